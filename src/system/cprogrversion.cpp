@@ -1,0 +1,61 @@
+#include "cprogrversion.h"
+
+#include <QFont>
+#include <QGuiApplication>
+
+QString GetProductName() { return QStringLiteral("Kivano"); }
+QString GetProgramShortName() { return QStringLiteral("Kivano70"); }
+QString GetProgramVersionShort() { return QStringLiteral("7.0"); }
+CProgrVersionNum GetProgramVersion() { return CProgrVersionNum(QStringLiteral("7.0.6")); }
+QString GetProgramVersionString() { return GetProgramVersion().GetVersionString(); }
+QString GetProgramVersionStringAbout() { return GetProgramVersionString(); }
+CProgrVersionNum GetMinReaderVersion() { return CProgrVersionNum(QStringLiteral("5.0.11")); }
+QString GetDocumentExtension() { return QStringLiteral("ac2"); }
+QString GetAutoBackupName() { return QStringLiteral("auto_backup"); }
+QString GetTranslationFilePattern() { return QStringLiteral("kiv7000*.qm"); }
+QString GetBuildId() { return QStringLiteral("70006-140408"); }
+
+QString GetDefaultFontFamily()
+{
+    // Without a GUI application there is no platform font; QFont's default family then
+    // is the framework's fallback, which is what a settings default needs anyway.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return QGuiApplication::font().family();
+    return QFont().defaultFamily();
+}
+
+// Neutral identity of our own; it only decides where the settings store lives.
+QString GetOrganizationName() { return QStringLiteral("Kivano Project"); }
+QString GetOrganizationDomain() { return QStringLiteral("kivano.invalid"); }
+
+QString GetHighestWriterVersion(const QString &stored)
+{
+    bool isNumber = false;
+    const long long number = stored.trimmed().toLongLong(&isNumber);
+    if (isNumber && number >= 4901)
+        return GetProgramVersionString();
+    if (CProgrVersionNum(stored) < GetProgramVersion())
+        return GetProgramVersionString();
+    return stored;
+}
+
+QString GetLowestReaderVersion(const QString &stored)
+{
+    if (CProgrVersionNum(stored) < GetMinReaderVersion())
+        return GetMinReaderVersion().GetVersionString();
+    return stored;
+}
+
+bool CProgrVersion::CheckNumbers()
+{
+    const CProgrVersionNum version = GetProgramVersion();
+    const CProgrVersionNum shortVersion(GetProgramVersionShort());
+    // The short version, the build id and the reader version must agree with the version.
+    const QString buildPrefix = QStringLiteral("%1%2%3")
+                                    .arg(version.major)
+                                    .arg(version.sub, 2, 10, QLatin1Char('0'))
+                                    .arg(version.minor, 2, 10, QLatin1Char('0'));
+    return version.IsValid() && shortVersion.major == version.major
+           && shortVersion.sub == version.sub && GetBuildId().startsWith(buildPrefix)
+           && !(version < GetMinReaderVersion());
+}

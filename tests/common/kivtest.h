@@ -1,0 +1,11 @@
+#pragma once
+
+// Included by every test class: the suite and the text forms that QCOMPARE prints for
+// our own value types. Each value type adds its toString here beside the others.
+#include "testsuite.h"
+
+#include <QStandardPaths>
+#include <QtTest>
+
+// Settings of a test never touch the user's store.
+#define KIV_TEST_INIT() QStandardPaths::setTestModeEnabled(true)

@@ -1,5 +1,7 @@
 #include "cprogrversion.h"
 
+#include "systemtext.h"
+
 #include <QFont>
 #include <QGuiApplication>
 
@@ -14,6 +16,31 @@ QString GetDocumentExtension() { return QStringLiteral("ac2"); }
 QString GetAutoBackupName() { return QStringLiteral("auto_backup"); }
 QString GetTranslationFilePattern() { return QStringLiteral("kiv7000*.qm"); }
 QString GetBuildId() { return QStringLiteral("70006-140408"); }
+
+// The captions come from the program language; a translation left empty must not leave the
+// window without a name, so each falls back to a built-in one.
+QString GetAppName()
+{
+    const QString name = SystemText(SystemText::NAME_APP).GetText();
+    return name.isEmpty() ? GetProductName() : name;
+}
+
+QString GetAppCaption()
+{
+    const QString caption = SystemText(SystemText::CAPTION_APP).GetText();
+    return caption.isEmpty() ? GetProductName() : caption;
+}
+
+QString GetPrintCaption()
+{
+    const QString caption = SystemText(SystemText::CAPTION_APP_STAMPA).GetText();
+    return caption.isEmpty() ? GetAppCaption() : caption;
+}
+
+QString GetProgramVersionText()
+{
+    return GetAppName() + QLatin1Char(' ') + GetProgramVersionShort();
+}
 
 QString GetDefaultFontFamily()
 {

@@ -9,3 +9,13 @@
 
 // Settings of a test never touch the user's store.
 #define KIV_TEST_INIT() QStandardPaths::setTestModeEnabled(true)
+
+// Catalogue entries, printed through their QDebug form.
+#include "msgbase.h"
+
+inline char *toString(const MsgBase &entry)
+{
+    QString text;
+    QDebug(&text) << entry;
+    return qstrdup(text.toUtf8().constData());
+}

@@ -4,6 +4,39 @@
 
 #include "cprogrversion.h"
 
+#include <QTranslator>
+
+namespace {
+
+// A translation that leaves chosen captions empty: the framework passes an empty (not null)
+// text on as the translation, as a file with a blank entry would.
+class BlankCaptions final : public QTranslator
+{
+public:
+    explicit BlankCaptions(QStringList blankComments) : m_blank(std::move(blankComments)) {}
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *comment,
+                      int n) const override
+    {
+        Q_UNUSED(sourceText)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "SystemText") != 0 || !comment)
+            return QString();
+        const QString which = QString::fromLatin1(comment);
+        if (m_blank.contains(which))
+            return QStringLiteral("");
+        if (which == QLatin1String("Main windows caption"))
+            return QStringLiteral("Kivano Main");
+        return QString();
+    }
+
+private:
+    QStringList m_blank;
+};
+
+} // namespace
+
 class TestCProgrVersion : public QObject
 {
     Q_OBJECT
@@ -109,6 +142,43 @@ private slots:
         QFETCH(QString, reader);
         QCOMPARE(GetHighestWriterVersion(stored), writer);
         QCOMPARE(GetLowestReaderVersion(stored), reader);
+    }
+
+    void captionsWithoutTranslation()
+    {
+        QCOMPARE(GetAppName(), QStringLiteral("Kivano Accounting"));
+        QCOMPARE(GetAppCaption(), QStringLiteral("Kivano"));
+        QCOMPARE(GetPrintCaption(), QStringLiteral("Kivano"));
+        QCOMPARE(GetProgramVersionText(), QStringLiteral("Kivano Accounting 7.0"));
+    }
+
+    void programVersionTextWithEmptyName()
+    {
+        BlankCaptions blank(QStringList{QStringLiteral("Localised application name"),
+                                        QStringLiteral("Print preview caption")});
+        QCoreApplication::installTranslator(&blank);
+        const QString name = GetAppName();
+        const QString versionText = GetProgramVersionText();
+        const QString caption = GetAppCaption();
+        const QString printCaption = GetPrintCaption();
+        QCoreApplication::removeTranslator(&blank);
+        QCOMPARE(name, QStringLiteral("Kivano"));
+        QCOMPARE(versionText, QStringLiteral("Kivano 7.0"));
+        QCOMPARE(caption, QStringLiteral("Kivano Main"));
+        // An empty print caption takes the main window's caption, translated or not.
+        QCOMPARE(printCaption, QStringLiteral("Kivano Main"));
+    }
+
+    void emptyCaptionsFallBackToTheProduct()
+    {
+        BlankCaptions blank(QStringList{QStringLiteral("Main windows caption"),
+                                        QStringLiteral("Print preview caption")});
+        QCoreApplication::installTranslator(&blank);
+        const QString caption = GetAppCaption();
+        const QString printCaption = GetPrintCaption();
+        QCoreApplication::removeTranslator(&blank);
+        QCOMPARE(caption, QStringLiteral("Kivano"));
+        QCOMPARE(printCaption, QStringLiteral("Kivano"));
     }
 };
 

@@ -54,6 +54,9 @@ LanguageDll::LanguageDll() : builtIn(std::make_unique<LangModuleInfo>())
 
 LanguageDll::~LanguageDll()
 {
+    // Without an application no translator is installed, and asking to remove one warns.
+    if (!QCoreApplication::instance())
+        return;
     for (const auto &module : modules) {
         if (QTranslator *translator = module->GetTranslator())
             QCoreApplication::removeTranslator(translator);

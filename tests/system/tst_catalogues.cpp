@@ -2,6 +2,7 @@
 // the translation of entries into the program language or a given language module.
 #include "kivtest.h"
 
+#include "appcommonfileext.h"
 #include "appmsg.h"
 #include "apptext.h"
 #include "cprogrversion.h"
@@ -423,6 +424,17 @@ private slots:
         QCOMPARE(GetProgramVersionText(), QStringLiteral("Kivano Contabilità 7.0"));
         QCOMPARE(GetAppCaption(), QStringLiteral("Kivano"));
         QCOMPARE(GetPrintCaption(), QStringLiteral("Kivano"));
+    }
+
+    void fileTypeNames()
+    {
+        QCOMPARE(AppCommonFileExt::tr("Text"), QStringLiteral("Text"));
+        LanguageDll::Instance()->SetProgramLanguage(QStringLiteral("it"));
+        QCOMPARE(AppCommonFileExt::tr("Text"), QStringLiteral("Testo"));
+        QCOMPARE(AppCommonFileExt::tr("Text", "Plain text file"),
+                 QStringLiteral("Testo semplice"));
+        // The names have a context of their own: the same text elsewhere is not translated.
+        QCOMPARE(QCoreApplication::translate("AppText", "Text"), QStringLiteral("Text"));
     }
 
 private:

@@ -56,4 +56,16 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AppCommonFileExt</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>Plain text file</comment>
+        <translation>Testo semplice</translation>
+    </message>
+</context>
 </TS>

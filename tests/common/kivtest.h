@@ -19,3 +19,14 @@ inline char *toString(const MsgBase &entry)
     QDebug(&text) << entry;
     return qstrdup(text.toUtf8().constData());
 }
+
+// Texts: an empty one prints as no value at all, any other as its UTF-8 form.
+#include "cstringw.h"
+
+namespace QTest {
+template <>
+inline char *toString(const CStringW &text)
+{
+    return text.isEmpty() ? nullptr : qstrdup(text.toUtf8().constData());
+}
+} // namespace QTest

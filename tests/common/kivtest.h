@@ -30,3 +30,21 @@ inline char *toString(const CStringW &text)
     return text.isEmpty() ? nullptr : qstrdup(text.toUtf8().constData());
 }
 } // namespace QTest
+
+// Progress levels and cell-edit requests, printed through their QDebug forms.
+#include "strueseguimacro.h"
+#include "waittoolentry.h"
+
+inline char *toString(const WaitToolEntry &entry)
+{
+    QString text;
+    QDebug(&text) << entry;
+    return qstrdup(text.toUtf8().constData());
+}
+
+inline char *toString(const StruEseguiMacro &request)
+{
+    QString text;
+    QDebug(&text) << request;
+    return qstrdup(text.toUtf8().constData());
+}

@@ -1,0 +1,110 @@
+#include "userdialogs.h"
+
+#include "waittoolsuspend.h"
+
+#include <cstdio>
+
+namespace kiv {
+
+namespace {
+
+void WriteToStderr(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// Answers without a user: tools, tests and early start-up must never block on a question
+// nobody can see, and the question must still leave a trace.
+class StderrDialogs final : public UserDialogs
+{
+protected:
+    int DoAsk(const QString &text, int buttons, int defaultButton, const QString &title,
+              Icon) override
+    {
+        WriteToStderr(QStringLiteral("Question (%1, buttons 0x%2): %3 -> 0x%4")
+                          .arg(title, QString::number(buttons, 16), text,
+                               QString::number(defaultButton, 16)));
+        return defaultButton;
+    }
+    QString DoAskPassword(const QString &prompt, bool &ok) override
+    {
+        WriteToStderr(QStringLiteral("Password: %1 -> cancelled").arg(prompt));
+        ok = false;
+        return QString();
+    }
+    bool DoShowNotice(const QString &text, const QString &helpId) override
+    {
+        WriteToStderr(QStringLiteral("Message [%1]: %2").arg(helpId, text));
+        return false;
+    }
+    QString DoChooseOpenFile(const QString &caption, const QString &dir, const QString &) override
+    {
+        WriteToStderr(QStringLiteral("Open file: %1 (%2) -> cancelled").arg(caption, dir));
+        return QString();
+    }
+    QString DoChooseSaveFile(const QString &caption, const QString &dir, const QString &) override
+    {
+        WriteToStderr(QStringLiteral("Save file: %1 (%2) -> cancelled").arg(caption, dir));
+        return QString();
+    }
+    void DoBeep() override { WriteToStderr(QStringLiteral("Beep")); }
+};
+
+StderrDialogs s_default;
+UserDialogs *s_installed = nullptr;
+
+} // namespace
+
+int UserDialogs::Ask(const QString &text, int buttons, int defaultButton, const QString &title,
+                     Icon icon)
+{
+    const WaitToolSuspend pause;
+    return DoAsk(text, buttons, defaultButton, title, icon);
+}
+
+QString UserDialogs::AskPassword(const QString &prompt, bool &ok)
+{
+    const WaitToolSuspend pause;
+    ok = false;
+    return DoAskPassword(prompt, ok);
+}
+
+bool UserDialogs::ShowNotice(const QString &text, const QString &helpId)
+{
+    const WaitToolSuspend pause;
+    return DoShowNotice(text, helpId);
+}
+
+QString UserDialogs::ChooseOpenFile(const QString &caption, const QString &dir,
+                                    const QString &filter)
+{
+    const WaitToolSuspend pause;
+    return DoChooseOpenFile(caption, dir, filter);
+}
+
+QString UserDialogs::ChooseSaveFile(const QString &caption, const QString &dir,
+                                    const QString &filter)
+{
+    const WaitToolSuspend pause;
+    return DoChooseSaveFile(caption, dir, filter);
+}
+
+void UserDialogs::Beep()
+{
+    DoBeep();
+}
+
+UserDialogs *SetUserDialogs(UserDialogs *dialogs)
+{
+    UserDialogs *previous = s_installed;
+    s_installed = dialogs;
+    return previous;
+}
+
+UserDialogs &GetUserDialogs()
+{
+    return s_installed ? *s_installed : static_cast<UserDialogs &>(s_default);
+}
+
+} // namespace kiv

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+
+namespace kiv {
+
+// Every question the program's logic asks the user goes through this one interface: message
+// boxes, the password prompt, the notice of a new message, file choice and the beep. Logic
+// code calls GetUserDialogs(); the application installs the widget implementation at start,
+// tests install a scripted one. Signatures carry values only, so that no widget type reaches
+// the logic libraries; the implementation picks the window to show over itself.
+//
+// The public operations are fixed: each question runs inside a pause of the progress service,
+// so the busy cursor goes away and the time the user needs to answer is not counted as work,
+// whatever implementation is installed. Implementations override the protected Do operations.
+//
+// Not owned by anyone here; GUI thread only.
+class UserDialogs
+{
+public:
+    // The same bit values as the widget toolkit's standard buttons, so the widget side converts
+    // with a cast. Combine them with | for the buttons of a question.
+    enum Button
+    {
+        NoButton = 0,
+        Ok = 0x00000400,
+        Save = 0x00000800,
+        Open = 0x00002000,
+        Yes = 0x00004000,
+        YesToAll = 0x00008000,
+        No = 0x00010000,
+        NoToAll = 0x00020000,
+        Abort = 0x00040000,
+        Retry = 0x00080000,
+        Ignore = 0x00100000,
+        Close = 0x00200000,
+        Cancel = 0x00400000,
+        Discard = 0x00800000,
+        Help = 0x01000000,
+    };
+
+    // Also the toolkit's values.
+    enum Icon
+    {
+        NoIcon = 0,
+        Information = 1,
+        Warning = 2,
+        Critical = 3,
+        Question = 4
+    };
+
+    virtual ~UserDialogs() = default;
+
+    // Asks text with the given buttons and returns the button pressed; an empty title means
+    // the application's name.
+    [[nodiscard]] int Ask(const QString &text, int buttons, int defaultButton,
+                          const QString &title = QString(), Icon icon = Question);
+    // ok tells whether the user accepted; the text is meaningful only then.
+    [[nodiscard]] QString AskPassword(const QString &prompt, bool &ok);
+    // The notice of a new message: text is the message's full text, helpId its identity for
+    // the help button (empty for a plain text). Returns true when the user ticked "don't warn".
+    [[nodiscard]] bool ShowNotice(const QString &text, const QString &helpId);
+    // Paths chosen by the user; empty when cancelled. filter is in the ";;"-separated form.
+    [[nodiscard]] QString ChooseOpenFile(const QString &caption, const QString &dir,
+                                         const QString &filter);
+    [[nodiscard]] QString ChooseSaveFile(const QString &caption, const QString &dir,
+                                         const QString &filter);
+    void Beep();
+
+protected:
+    virtual int DoAsk(const QString &text, int buttons, int defaultButton, const QString &title,
+                      Icon icon) = 0;
+    virtual QString DoAskPassword(const QString &prompt, bool &ok) = 0;
+    virtual bool DoShowNotice(const QString &text, const QString &helpId) = 0;
+    virtual QString DoChooseOpenFile(const QString &caption, const QString &dir,
+                                     const QString &filter) = 0;
+    virtual QString DoChooseSaveFile(const QString &caption, const QString &dir,
+                                     const QString &filter) = 0;
+    virtual void DoBeep() = 0;
+};
+
+// Installs the dialogs every later question goes to and returns the ones installed before
+// (null for the built-in default). Null installs the built-in default again, which answers
+// every question with its default (the default button, cancel for passwords and files, no
+// "don't warn") and writes the question to the standard error stream.
+UserDialogs *SetUserDialogs(UserDialogs *dialogs);
+// The installed dialogs, or the built-in default; never null.
+UserDialogs &GetUserDialogs();
+
+} // namespace kiv

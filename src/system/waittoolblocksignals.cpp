@@ -1,0 +1,11 @@
+#include "waittoolblocksignals.h"
+
+WaitToolBlockSignals::WaitToolBlockSignals()
+{
+    WaitTool::BlockSignals();
+}
+
+WaitToolBlockSignals::~WaitToolBlockSignals()
+{
+    WaitTool::UnblockSignals();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "userdialogs.h"
+
+#include <QDebug>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Test double of the user dialogs. A test scripts the questions it expects, in order, with
+// their answers; the fake installs itself for its lifetime and answers from the script. A
+// question that is not the next one scripted (other kind, or a text without the expected
+// part), or one asked after the script ran out, fails the running test, is recorded in
+// Errors() and is answered with the default. Answers left over when the fake is destroyed fail
+// the test too, unless it has already failed. Beeps are counted, not scripted.
+class ScriptedDialogs final : public kiv::UserDialogs
+{
+public:
+    enum class Kind
+    {
+        Ask,
+        Password,
+        Notice,
+        OpenFile,
+        SaveFile
+    };
+
+    // One question as it was asked.
+    struct Question
+    {
+        Kind kind = Kind::Ask;
+        QString text;   // text, prompt or caption
+        QString detail; // title, help id or folder
+        int buttons = 0;
+        int defaultButton = 0;
+        bool progressPaused = false; // the progress service stood in a pause while asked
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // textPart: a part the asked text must contain; empty accepts any text.
+    ScriptedDialogs &ExpectAsk(int answer, const QString &textPart = QString());
+    ScriptedDialogs &ExpectPassword(const QString &answer, bool ok = true,
+                                    const QString &textPart = QString());
+    ScriptedDialogs &ExpectNotice(bool dontWarn = false, const QString &textPart = QString());
+    ScriptedDialogs &ExpectOpenFile(const QString &path, const QString &textPart = QString());
+    ScriptedDialogs &ExpectSaveFile(const QString &path, const QString &textPart = QString());
+
+    QVector<Question> Questions() const { return m_asked; }
+    QStringList Errors() const { return m_errors; }
+    int RemainingAnswers() const { return m_script.size(); }
+    int BeepCount() const { return m_beeps; }
+
+protected:
+    int DoAsk(const QString &text, int buttons, int defaultButton, const QString &title,
+              Icon icon) override;
+    QString DoAskPassword(const QString &prompt, bool &ok) override;
+    bool DoShowNotice(const QString &text, const QString &helpId) override;
+    QString DoChooseOpenFile(const QString &caption, const QString &dir,
+                             const QString &filter) override;
+    QString DoChooseSaveFile(const QString &caption, const QString &dir,
+                             const QString &filter) override;
+    void DoBeep() override { ++m_beeps; }
+
+private:
+    struct Answer
+    {
+        Kind kind = Kind::Ask;
+        QString textPart;
+        int button = 0;
+        QString text;
+        bool flag = false;
+    };
+
+    // The scripted answer for this question, or null (error recorded) when it was not expected.
+    const Answer *Take(const Question &question);
+    void Fail(const QString &error);
+
+    Q_DISABLE_COPY(ScriptedDialogs)
+
+    kiv::UserDialogs *m_previous = nullptr;
+    QVector<Answer> m_script;
+    Answer m_current;
+    QVector<Question> m_asked;
+    QStringList m_errors;
+    int m_beeps = 0;
+};
+
+QDebug operator<<(QDebug debug, ScriptedDialogs::Kind kind);

@@ -118,7 +118,7 @@ QString GetSystemInfoText()
 int GetPlatformId()
 {
 #ifdef Q_OS_WIN
-    return 2;   // VER_PLATFORM_WIN32_NT: every Windows the program runs on
+    return 2; // VER_PLATFORM_WIN32_NT: every Windows the program runs on
 #else
     return 0;
 #endif

@@ -22,10 +22,10 @@ public:
     int LeggiSistema();
 
     QChar listSeparator;
-    QString dateFormat;         // the locale's short date format
+    QString dateFormat; // the locale's short date format
     QChar groupSeparator;
     QChar decimalPoint;
-    QChar identifierSeparator;  // always "_" once read
+    QChar identifierSeparator; // always "_" once read
     int currencyDigits = 0;
 };
 

@@ -82,8 +82,7 @@ int CStringTesto::compareString(const QString &a, const QString &b, bool caseSen
     return Collator().compare(a.toUpper(), b.toUpper());
 }
 
-int CStringTesto::compareStringAlphaNumeric(const QString &a, const QString &b,
-                                            bool caseSensitive)
+int CStringTesto::compareStringAlphaNumeric(const QString &a, const QString &b, bool caseSensitive)
 {
     if (a.isEmpty())
         return b.isEmpty() ? 0 : -1;

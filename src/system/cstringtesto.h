@@ -23,9 +23,8 @@ public:
                          bool wholeWord = false);
     // Every occurrence from the left; text put in place is never searched again. A whole
     // word needs no letter or digit before it and a blank or the end of the text after it.
-    static QString Replace(const QString &text, const QString &search,
-                           const QString &replacement, bool caseSensitive = true,
-                           bool wholeWord = false);
+    static QString Replace(const QString &text, const QString &search, const QString &replacement,
+                           bool caseSensitive = true, bool wholeWord = false);
     // Token index of text split at separator (empty tokens count); the null text when
     // there is no such token.
     static QString GetToken(const QString &text, int index, QChar separator);

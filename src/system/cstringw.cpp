@@ -14,9 +14,9 @@ namespace {
 // The characters that a header may hold but an XML name may not.
 const QString &IdentifierPunctuation()
 {
-    static const QString set = QStringLiteral(".,;:/\\#!?*+{}[]()'\"^~-<>&$%") +
-                               QChar(0x00AC) + QLatin1Char('|') + QChar(0x00A6) +
-                               QChar(0x00A7) + QChar(0x00B0) + QLatin1Char('@');
+    static const QString set = QStringLiteral(".,;:/\\#!?*+{}[]()'\"^~-<>&$%") + QChar(0x00AC) +
+                               QLatin1Char('|') + QChar(0x00A6) + QChar(0x00A7) + QChar(0x00B0) +
+                               QLatin1Char('@');
     return set;
 }
 
@@ -70,8 +70,7 @@ QString XmlEscaped(const QString &text, bool quotes)
 
 } // namespace
 
-CStringW::CStringW(const wchar_t *text)
-    : QString(text ? QString::fromWCharArray(text) : QString())
+CStringW::CStringW(const wchar_t *text) : QString(text ? QString::fromWCharArray(text) : QString())
 {
 }
 
@@ -216,7 +215,7 @@ QString CStringW::SetLength(const QString &text, int n, QChar fill)
         return text;
     if (n < text.size())
         return text.left(n);
-    if (n == INT_MAX)   // n + 1 characters cannot exist; the largest text the type holds
+    if (n == INT_MAX) // n + 1 would overflow
         n = INT_MAX - 1;
     return text + QString(n + 1 - text.size(), fill);
 }
@@ -365,7 +364,7 @@ int CStringW::ToInt(const QString &text)
             break;
         value = value * 10 + (u - '0');
         if (value > qint64(INT_MAX) + 1)
-            value = qint64(INT_MAX) + 1;   // stays clamped, however many digits follow
+            value = qint64(INT_MAX) + 1; // stays clamped, however many digits follow
     }
     if (negative)
         value = -value;

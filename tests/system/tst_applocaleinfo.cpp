@@ -87,9 +87,12 @@ private slots:
         QTest::addColumn<QChar>("listSeparator");
         QTest::addColumn<int>("currencyDigits");
         QTest::newRow("none: the defaults") << QString() << QString() << QChar(';') << 2;
-        QTest::newRow("first character of a longer separator") << "|;" << "3" << QChar('|') << 3;
-        QTest::newRow("digits that are no number") << ";" << "x" << QChar(';') << 0;
-        QTest::newRow("leading digits count") << ";" << "4 " << QChar(';') << 4;
+        QTest::newRow("first character of a longer separator") << "|;"
+                                                               << "3" << QChar('|') << 3;
+        QTest::newRow("digits that are no number") << ";"
+                                                   << "x" << QChar(';') << 0;
+        QTest::newRow("leading digits count") << ";"
+                                              << "4 " << QChar(';') << 4;
     }
 
     void systemSettingsRead()

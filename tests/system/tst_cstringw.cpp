@@ -9,12 +9,22 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-enum Expect { Less, Equal, Greater };
-enum Mode { Sensitive, Insensitive };
+enum Expect
+{
+    Less,
+    Equal,
+    Greater
+};
+enum Mode
+{
+    Sensitive,
+    Insensitive
+};
 
 // One comparison with its expected sign. Texts are UTF-8; nullptr stands for the null text.
 struct CompareCase
@@ -51,11 +61,10 @@ void CheckComparisons(CompareFunction compare, const std::vector<CompareCase> &c
     static const char *const signs[] = {"< 0", "== 0", "> 0"};
     for (const CompareCase &c : cases) {
         const int result = compare(Text(c.a), Text(c.b), c.mode == Sensitive);
-        const QByteArray context = QByteArray("\"") + (c.a ? c.a : "QString()") + "\" vs \"" +
-                                   (c.b ? c.b : "QString()") + "\" " +
-                                   (c.mode == Sensitive ? "sensitive" : "insensitive") +
-                                   ": expected " + signs[c.expected] + ", got " +
-                                   QByteArray::number(result);
+        const QByteArray context =
+            QByteArray("\"") + (c.a ? c.a : "QString()") + "\" vs \"" + (c.b ? c.b : "QString()") +
+            "\" " + (c.mode == Sensitive ? "sensitive" : "insensitive") + ": expected " +
+            signs[c.expected] + ", got " + QByteArray::number(result);
         QVERIFY2(Holds(result, c.expected), context.constData());
     }
 }
@@ -101,8 +110,8 @@ std::vector<CompareCase> PlainTextCases()
     };
 
     // Words: "kiv" and "KIV" against fourteen texts, in both modes.
-    static const char *const words[] = {"ki",   "KI",   "aaa", "AAA", "aaaa", "AAAA", "kiv",
-                                        "KIV",  "kiva", "KIVA", "pp", "PP",   "ppp",  "PPP"};
+    static const char *const words[] = {"ki",  "KI",   "aaa",  "AAA", "aaaa", "AAAA", "kiv",
+                                        "KIV", "kiva", "KIVA", "pp",  "PP",   "ppp",  "PPP"};
     static const Expect kivSensitive[] = {Greater, Greater, Greater, Greater, Greater,
                                           Greater, Equal,   Less,    Less,    Less,
                                           Less,    Less,    Less,    Less};
@@ -123,14 +132,14 @@ std::vector<CompareCase> PlainTextCases()
 
     // Accented letters: U+00E0 and U+00C0.
     const std::vector<CompareCase> accents = {
-        {"a", "à", Sensitive, Less},       {"a", "À", Sensitive, Less},
-        {"A", "à", Sensitive, Less},       {"A", "À", Sensitive, Less},
-        {"b", "à", Sensitive, Greater},    {"b", "À", Sensitive, Greater},
-        {"B", "à", Sensitive, Greater},    {"B", "À", Sensitive, Greater},
-        {"à", "a", Sensitive, Greater},    {"à", "à", Sensitive, Equal},
-        {"à", "À", Sensitive, Less},       {"à", "À", Insensitive, Equal},
-        {"À", "A", Sensitive, Greater},    {"À", "À", Sensitive, Equal},
-        {"À", "à", Sensitive, Greater},    {"À", "à", Insensitive, Equal},
+        {"a", "à", Sensitive, Less},    {"a", "À", Sensitive, Less},
+        {"A", "à", Sensitive, Less},    {"A", "À", Sensitive, Less},
+        {"b", "à", Sensitive, Greater}, {"b", "À", Sensitive, Greater},
+        {"B", "à", Sensitive, Greater}, {"B", "À", Sensitive, Greater},
+        {"à", "a", Sensitive, Greater}, {"à", "à", Sensitive, Equal},
+        {"à", "À", Sensitive, Less},    {"à", "À", Insensitive, Equal},
+        {"À", "A", Sensitive, Greater}, {"À", "À", Sensitive, Equal},
+        {"À", "à", Sensitive, Greater}, {"À", "à", Insensitive, Equal},
     };
     cases.insert(cases.end(), accents.begin(), accents.end());
     return cases;
@@ -155,15 +164,15 @@ private slots:
 
         // Digits and letters mixed, each pair in both modes.
         const std::vector<CompareCase> mixed = {
-            {"2aaa", "2AAA", Sensitive, Less},   {"2aaa", "2AAA", Insensitive, Equal},
-            {"2aaa", "2222", Sensitive, Less},   {"2aaa", "2222", Insensitive, Less},
-            {"2AAA", "2222", Sensitive, Less},   {"2AAA", "2222", Insensitive, Less},
-            {"2222", "a222", Sensitive, Less},   {"2222", "a222", Insensitive, Less},
-            {"2222", "A222", Sensitive, Less},   {"2222", "A222", Insensitive, Less},
-            {"a222", "aaaa", Sensitive, Less},   {"a222", "aaaa", Insensitive, Less},
-            {"a222", "AAAA", Sensitive, Less},   {"a222", "AAAA", Insensitive, Less},
-            {"A222", "aaaa", Sensitive, Less},   {"A222", "aaaa", Insensitive, Less},
-            {"A222", "AAAA", Sensitive, Less},   {"A222", "AAAA", Insensitive, Less},
+            {"2aaa", "2AAA", Sensitive, Less}, {"2aaa", "2AAA", Insensitive, Equal},
+            {"2aaa", "2222", Sensitive, Less}, {"2aaa", "2222", Insensitive, Less},
+            {"2AAA", "2222", Sensitive, Less}, {"2AAA", "2222", Insensitive, Less},
+            {"2222", "a222", Sensitive, Less}, {"2222", "a222", Insensitive, Less},
+            {"2222", "A222", Sensitive, Less}, {"2222", "A222", Insensitive, Less},
+            {"a222", "aaaa", Sensitive, Less}, {"a222", "aaaa", Insensitive, Less},
+            {"a222", "AAAA", Sensitive, Less}, {"a222", "AAAA", Insensitive, Less},
+            {"A222", "aaaa", Sensitive, Less}, {"A222", "aaaa", Insensitive, Less},
+            {"A222", "AAAA", Sensitive, Less}, {"A222", "AAAA", Insensitive, Less},
         };
         cases.insert(cases.end(), mixed.begin(), mixed.end());
 
@@ -176,16 +185,26 @@ private slots:
             Expect insensitive;
         };
         const std::vector<Cell> amounts = {
-            {"2", "2", Equal, Equal},           {"2", "2chf", Less, Less},
-            {"20", "2", Greater, Greater},      {"20", "2chf", Greater, Greater},
-            {"20", "20chf", Less, Less},        {"2chf", "2chf", Equal, Equal},
-            {"2chf", "2CHF", Less, Equal},      {"2chf", "2USD", Less, Less},
-            {"2chf", "2usd", Less, Less},       {"20chf", "2chf", Greater, Greater},
-            {"20chf", "2CHF", Greater, Greater}, {"20chf", "2USD", Greater, Greater},
-            {"20chf", "2usd", Greater, Greater}, {"2CHF", "2chf", Greater, Equal},
-            {"2CHF", "2CHF", Equal, Equal},     {"2CHF", "2USD", Less, Less},
-            {"2CHF", "2usd", Less, Less},       {"20CHF", "2chf", Greater, Greater},
-            {"20CHF", "2CHF", Greater, Greater}, {"20CHF", "2USD", Greater, Greater},
+            {"2", "2", Equal, Equal},
+            {"2", "2chf", Less, Less},
+            {"20", "2", Greater, Greater},
+            {"20", "2chf", Greater, Greater},
+            {"20", "20chf", Less, Less},
+            {"2chf", "2chf", Equal, Equal},
+            {"2chf", "2CHF", Less, Equal},
+            {"2chf", "2USD", Less, Less},
+            {"2chf", "2usd", Less, Less},
+            {"20chf", "2chf", Greater, Greater},
+            {"20chf", "2CHF", Greater, Greater},
+            {"20chf", "2USD", Greater, Greater},
+            {"20chf", "2usd", Greater, Greater},
+            {"2CHF", "2chf", Greater, Equal},
+            {"2CHF", "2CHF", Equal, Equal},
+            {"2CHF", "2USD", Less, Less},
+            {"2CHF", "2usd", Less, Less},
+            {"20CHF", "2chf", Greater, Greater},
+            {"20CHF", "2CHF", Greater, Greater},
+            {"20CHF", "2USD", Greater, Greater},
             {"20CHF", "2usd", Greater, Greater},
         };
         for (const Cell &cell : amounts) {
@@ -228,12 +247,9 @@ private slots:
             {"Testo 150 linee", "zzzzz 150 linee", Insensitive, Less},
 
             {"Testo 150 linee più 85 e oltre", "Testo linee più e oltre", Sensitive, Less},
-            {"Testo 150 linee più 85 e oltre", "Testo 150 linee più 3 e oltre", Sensitive,
-             Greater},
-            {"Testo 150 linee più 85 e oltre", "Testo 150 linee più 93 e oltre", Sensitive,
-             Less},
-            {"Testo 150 linee più 85 e oltre", "Testo 150 linee più 85 e oltre", Sensitive,
-             Equal},
+            {"Testo 150 linee più 85 e oltre", "Testo 150 linee più 3 e oltre", Sensitive, Greater},
+            {"Testo 150 linee più 85 e oltre", "Testo 150 linee più 93 e oltre", Sensitive, Less},
+            {"Testo 150 linee più 85 e oltre", "Testo 150 linee più 85 e oltre", Sensitive, Equal},
             {"Testo 150 linee più 85 e oltre", "Testo 150 linee più 14 e oltre", Sensitive,
              Greater},
 
@@ -387,9 +403,9 @@ private slots:
                  QString("x x ffffsalaridddd"));
         QCOMPARE(CStringTesto::Replace("a", "a", "ciao", true, true), QString("ciao"));
         QCOMPARE(CStringTesto::Replace("a", "A", "ciao", true, true), QString("a"));
-        QCOMPARE(CStringTesto::Replace("salari Salari (*) ffffsalaridddd", "(*)", "/", false,
-                                       false),
-                 QString("salari Salari / ffffsalaridddd"));
+        QCOMPARE(
+            CStringTesto::Replace("salari Salari (*) ffffsalaridddd", "(*)", "/", false, false),
+            QString("salari Salari / ffffsalaridddd"));
 
         const QString t = "cc (*)\bAd ccc/(*)\bAdccc ccc/(*)\badccc (*)\bad";
         QCOMPARE(CStringTesto::Replace(t, "(*)\b", "//", false, false),
@@ -468,18 +484,37 @@ private slots:
         QVERIFY(CStringTesto::compareStringAlphaNumeric("Conto 12", "Conto 12 bis") < 0);
     }
 
+    void sortsNumbersInText()
+    {
+        // Sorting with the comparison gives the order a user expects of numbered texts,
+        // whatever order the rows came in.
+        const QStringList expected = {"2chf", "20",       "20chf",     "a7",
+                                      "a8",   "Testo 48", "Testo 150", "Testo 1000"};
+        QStringList rows = {"Testo 1000", "a8", "20chf",     "Testo 48",
+                            "20",         "a7", "Testo 150", "2chf"};
+        std::sort(rows.begin(), rows.end(), [](const QString &a, const QString &b) {
+            return CStringTesto::compareStringAlphaNumeric(a, b) < 0;
+        });
+        QCOMPARE(rows, expected);
+        QCOMPARE(CStringTesto::compareStringAlphaNumeric("a07", "a7"), 0);
+    }
+
     void longDigitRuns_data()
     {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("sign");
         // Runs beyond 32 bits must still compare by value, not wrap around.
-        QTest::newRow("ten digits vs nine") << "x9999999999" << "x999999999" << 1;
-        QTest::newRow("beyond 64 bits") << "n123456789012345678901" << "n123456789012345678902"
-                                        << -1;
-        QTest::newRow("leading zeros of a long run") << "0000000000000042" << "42" << 0;
-        QTest::newRow("a07 equals a7") << "a07" << "a7" << 0;
-        QTest::newRow("2^31 vs 2^31-1") << "2147483648" << "2147483647" << 1;
+        QTest::newRow("ten digits vs nine") << "x9999999999"
+                                            << "x999999999" << 1;
+        QTest::newRow("beyond 64 bits") << "n123456789012345678901"
+                                        << "n123456789012345678902" << -1;
+        QTest::newRow("leading zeros of a long run") << "0000000000000042"
+                                                     << "42" << 0;
+        QTest::newRow("a07 equals a7") << "a07"
+                                       << "a7" << 0;
+        QTest::newRow("2^31 vs 2^31-1") << "2147483648"
+                                        << "2147483647" << 1;
         QTest::newRow("full-width digits by value") << QString::fromUtf8("X１０") << "X9" << 1;
     }
 
@@ -514,18 +549,31 @@ private slots:
         QTest::addColumn<bool>("wholeWord");
         QTest::addColumn<QString>("expected");
         QTest::newRow("replacement holding the search: one pass")
-            << "a a" << "a" << "aa" << true << false << "aa aa";
-        QTest::newRow("empty replacement removes")
-            << "x-y-z" << "-" << "" << true << false << "xyz";
-        QTest::newRow("search longer than text") << "ab" << "abc" << "x" << true << false << "ab";
-        QTest::newRow("empty text") << "" << "a" << "x" << true << false << "";
-        QTest::newRow("empty search") << "abc" << "" << "x" << true << false << "abc";
+            << "a a"
+            << "a"
+            << "aa" << true << false << "aa aa";
+        QTest::newRow("empty replacement removes") << "x-y-z"
+                                                   << "-"
+                                                   << "" << true << false << "xyz";
+        QTest::newRow("search longer than text") << "ab"
+                                                 << "abc"
+                                                 << "x" << true << false << "ab";
+        QTest::newRow("empty text") << ""
+                                    << "a"
+                                    << "x" << true << false << "";
+        QTest::newRow("empty search") << "abc"
+                                      << ""
+                                      << "x" << true << false << "abc";
         QTest::newRow("whole word needs a blank after, not punctuation")
-            << "salari, salari" << "salari" << "x" << true << true << "salari, x";
-        QTest::newRow("whole word after punctuation")
-            << "(salari salari" << "salari" << "x" << true << true << "(x x";
-        QTest::newRow("piece cut by the end of the text")
-            << "abcab" << "abc" << "x" << true << false << "xab";
+            << "salari, salari"
+            << "salari"
+            << "x" << true << true << "salari, x";
+        QTest::newRow("whole word after punctuation") << "(salari salari"
+                                                      << "salari"
+                                                      << "x" << true << true << "(x x";
+        QTest::newRow("piece cut by the end of the text") << "abcab"
+                                                          << "abc"
+                                                          << "x" << true << false << "xab";
     }
 
     void replaceEdges()
@@ -614,16 +662,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("upper");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("header with currency") << "Saldo iniziale (CHF)" << false
-                                              << "SaldoIniziale_CHF";
+        QTest::newRow("header with currency")
+            << "Saldo iniziale (CHF)" << false << "SaldoIniziale_CHF";
         QTest::newRow("upper") << "Saldo iniziale (CHF)" << true << "SALDOINIZIALE_CHF";
         QTest::newRow("three separators become two") << "a...b" << false << "A__B";
         QTest::newRow("two separators become one") << "a.-b" << false << "A_B";
         QTest::newRow("separators at the end go") << "Totale %." << false << "Totale";
         QTest::newRow("separator at the start stays") << "(a)" << false << "_A";
         QTest::newRow("other leading characters go") << "\u00AB Nota" << false << "Nota";
-        QTest::newRow("latin-1 punctuation") << QString::fromUtf8("a¬b¦c§d°e@f") << false
-                                             << "A_B_C_D_E_F";
+        QTest::newRow("latin-1 punctuation")
+            << QString::fromUtf8("a¬b¦c§d°e@f") << false << "A_B_C_D_E_F";
         QTest::newRow("digit starts a word") << "conto 1abc" << false << "Conto1Abc";
         QTest::newRow("only punctuation") << "..." << false << "";
         QTest::newRow("empty") << "" << false << "";
@@ -701,12 +749,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("accelerator and dots") << "&Save as..." << "Save as";
-        QTest::newRow("doubled ampersand") << "Fish && Chips" << "Fish & Chips";
-        QTest::newRow("accelerator inside") << "C&onvert to new file..." << "Convert to new file";
-        QTest::newRow("trimmed") << "  &Redo  " << "Redo";
-        QTest::newRow("triple ampersand") << "a&&&b" << "a&b";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("accelerator and dots") << "&Save as..."
+                                              << "Save as";
+        QTest::newRow("doubled ampersand") << "Fish && Chips"
+                                           << "Fish & Chips";
+        QTest::newRow("accelerator inside") << "C&onvert to new file..."
+                                            << "Convert to new file";
+        QTest::newRow("trimmed") << "  &Redo  "
+                                 << "Redo";
+        QTest::newRow("triple ampersand") << "a&&&b"
+                                          << "a&b";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void cleanActionText()
@@ -719,8 +773,7 @@ private slots:
     void xmlEscaping()
     {
         QCOMPARE(CStringW::XmlEscapeText("a<b & c>\"d'"), QString("a&lt;b &amp; c&gt;\"d'"));
-        QCOMPARE(CStringW::XmlEscape("a<b & c>\"d'"),
-                 QString("a&lt;b &amp; c&gt;&quot;d&apos;"));
+        QCOMPARE(CStringW::XmlEscape("a<b & c>\"d'"), QString("a&lt;b &amp; c&gt;&quot;d&apos;"));
         // Escaped once only: an existing entity is escaped as text.
         QCOMPARE(CStringW::XmlEscape("&amp;"), QString("&amp;amp;"));
         QCOMPARE(CStringW::XmlUnescape("&amp;lt;"), QString("&lt;"));
@@ -754,9 +807,9 @@ private slots:
                      QCryptographicHash::hash(QByteArray("\xAC\x20", 2), QCryptographicHash::Md5)
                          .toHex()));
         QCOMPARE(CStringW::HashMd5("abc", QCryptographicHash::Sha1),
-                 QString::fromLatin1(QCryptographicHash::hash(QByteArray("a\0b\0c\0", 6),
-                                                              QCryptographicHash::Sha1)
-                                         .toHex()));
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(QByteArray("a\0b\0c\0", 6), QCryptographicHash::Sha1)
+                         .toHex()));
     }
 
     void smallConversions_data()

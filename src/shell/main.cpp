@@ -1,3 +1,4 @@
+#include "applocaleinfo.h"
 #include "cprogrversion.h"
 
 #include <QApplication>
@@ -9,5 +10,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(GetOrganizationDomain());
     QCoreApplication::setApplicationName(GetProductName());
     QCoreApplication::setApplicationVersion(GetProgramVersionShort());
-    return 0;
+
+    // The locale record lives exactly as long as main: the text conversions fall back
+    // to their own defaults outside it.
+    CreateAppLocaleInfo();
+    const int result = 0;
+    DeleteAppLocaleInfo();
+    return result;
 }

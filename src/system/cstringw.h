@@ -9,6 +9,12 @@
 #include <type_traits>
 #include <utility>
 
+class CArrotonda;
+class CDecimal;
+class LangModuleInfo;
+class QDate;
+class QTime;
+
 // The program's text value: cell values, names, keys and messages. It is a QString with
 // no fields of its own, so it copies, shares and converts exactly like one; what it adds
 // are the text operations the program applies everywhere. A null and an empty text behave
@@ -104,6 +110,89 @@ public:
 
     // Number, date and time conversions between the typed, displayed and stored forms
     // are declared below this line.
+
+    // ---- Number, date and time texts (cstringw_conv.cpp) --------------------------------
+    // Stored forms: numbers "-1234.5" (no grouping; a computed zero is the empty text),
+    // dates "yyyyMMdd", times "hhmmsszzz" ("240000000" is the end of the day). These members
+    // work on this text and replace it with the result. Locale characters come from the
+    // program's locale record (GetAppLocaleInfo); without one the decimal point is ".",
+    // the group separator "'" and the date format "dd.mm.yy". Names of days and months
+    // follow the operating system's locale unless a language module is given.
+
+    // Values read from the text; an empty text reads as 0. The integer forms are the C
+    // library's reading; the double is read with "." whatever the process locale.
+    [[nodiscard]] int ConvToi() const;
+    [[nodiscard]] long ConvToli() const;
+    [[nodiscard]] double ConvTod() const;
+    [[nodiscard]] CDecimal ConvToDecimal() const;
+
+    // Texts from values.
+    CStringW &SetInt(int value, bool showZero);
+    CStringW &SetDecimal(const CDecimal &value, const CArrotonda &rounding, bool zeroForm);
+    CStringW &SetDouble(double value, const CArrotonda &rounding, bool zeroForm);
+    // The value rounded to a whole multiple of step (when step is a positive amount) by the
+    // rounding's method, then written with the rounding's decimals.
+    CStringW &SetDecimalStep(const CDecimal &value, const CArrotonda &rounding,
+                             const QString &step, bool zeroForm);
+
+    // Amount arithmetic on stored amounts; a zero result becomes the empty text.
+    // op 0 copies other unrounded, 1 adds, 2 subtracts, 3 clears, others only round.
+    bool ImportoOperazione(const QString &other, const CArrotonda &rounding, int op);
+    bool ImportoAddiziona(const QString &other, const CArrotonda &rounding);
+    bool ImportoSottrai(const QString &other, const CArrotonda &rounding);
+    // The sign operations read only the leading "-", never the value: "-0" is negative.
+    [[nodiscard]] int GetSegno() const;
+    CStringW &InvertiSegno();
+    CStringW &SetNegativo();
+    CStringW &SetPositivo();
+    // Trailing decimal zeros removed down to minDecimals; with 0 a trailing "." goes too.
+    // A negative minimum leaves the text as it is.
+    CStringW &ImportoTogliDecimaliZero(int minDecimals);
+
+    // Typed numbers to the stored form. dp is the decimal point the user typed with; a null
+    // dp leaves the full-width full stops alone.
+    CStringW &NormalizeFullWidth(QChar dp);
+    CStringW &TruncateToNumber();
+    CStringW &NormalizeNumber(QChar dp);
+    CStringW &ConvToSNum(QChar dp, QChar group);
+    CStringW &ConvNumToSNum();
+    CStringW &NormalizeNumberLocale();
+    CStringW &KeepNumberChars(QChar dp);
+    // Stored numbers to display forms.
+    CStringW &SetDecimalPoint();
+    CStringW &ConvSNumToNum();
+    // A mask such as "#,##0.00" gives only the number of decimals (the zeros after "#." or
+    // "0."); a value that is or rounds to zero becomes the empty text.
+    CStringW &FormatNumberMask(const QString &mask, int method);
+    CStringW &FormatNumberMaskPlain(const QString &mask, int method);
+
+    // Dates and times as values. ConvSNumToQDate cuts a text longer than 8 characters and
+    // gives today (of the program clock) for an empty or non-numeric text.
+    QDate ConvSNumToQDate();
+    [[nodiscard]] QTime ConvSNumToQTime() const;
+    CStringW &SetQDate(const QDate &date);
+
+    // Typed date (ordered by the letters d, m and y of mask; the locale's numeric mask when
+    // empty) to "yyyyMMdd". Missing parts take the defaults, 0 meaning today's. Nothing is
+    // range-checked here: CDate::TestaData validates.
+    bool ConvDateToSNum(const QString &mask, int defaultYear = 0, int defaultMonth = 0,
+                        int defaultDay = 0);
+    bool ConvIsoDateToSNum();
+    // Stored date to display by a lower-case mask ("ddd dd-mmm-yy"); false, and the text
+    // cleared, when the stored text holds anything but digits.
+    bool ConvSNumToDate(const QString &mask = QString(), const LangModuleInfo *module = nullptr);
+    bool ConvSNumToDate4();
+    bool ConvToXmlDate();
+    CStringW &KeepDateDigits();
+
+    // Typed time to "hhmmsszzz" (letters are copied like digits; midnight becomes empty).
+    bool ConvTimeToSNum();
+    // Stored time to display by a time mask; false, and the text cleared, when the stored
+    // text holds anything but digits. A time that is no clock time gives the empty text.
+    bool ConvSNumToTime(const QString &mask = QStringLiteral("hh:mm"),
+                        const LangModuleInfo *module = nullptr);
+    bool ConvToXmlTime();
+    CStringW &KeepTimeDigits();
 };
 
 Q_DECLARE_METATYPE(CStringW)
@@ -119,6 +208,9 @@ struct QConcatenable<CStringW> : QConcatenable<QString>
 QString CleanActionText(const QString &text);
 // The character that replaces punctuation in identifiers: the locale record's, else "_".
 QChar GetIdentifierSeparator();
+// The locale record's short date format in lower case ("dd.mm.yy" without a record); with
+// numericOnly a month or day name ("mmm", "ddd" as whole words) becomes its number.
+QString GetLocaleDateMask(bool numericOnly);
 // The language of the operating system's locale, as documents record it.
 QLocale::Language GetSystemLanguage();
 QString GetHomePath();

@@ -48,3 +48,24 @@ inline char *toString(const StruEseguiMacro &request)
     QDebug(&text) << request;
     return qstrdup(text.toUtf8().constData());
 }
+
+// Amounts and their rounding rules. An amount prints as the program prints it; zero
+// and NaN give "" (not null), so a report shows an empty value instead of "(null)".
+#include "carrotonda.h"
+#include "cdecimal.h"
+
+namespace QTest {
+template <>
+inline char *toString(const CDecimal &value)
+{
+    return qstrdup(value.ToQString(false).toUtf8().constData());
+}
+
+template <>
+inline char *toString(const CArrotonda &rule)
+{
+    const QByteArray text = "CArrotonda(" + QByteArray::number(rule.decimals) + ", "
+                            + QByteArray::number(rule.method) + ')';
+    return qstrdup(text.constData());
+}
+} // namespace QTest

@@ -1,0 +1,283 @@
+#include "cdecimal.h"
+
+#include <QByteArray>
+#include <QDebug>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Longest amount text read by SetQString; longer texts are cut.
+constexpr int kMaxTextChars = 47;
+// decNumberToString needs the digit count plus 14 bytes.
+constexpr int kTextBufferSize = DECNUMDIGITS + 14;
+
+// The decimal128 defaults with every trap cleared, so no condition ever raises a
+// signal. Built at compile time: the shared context is ready before any other
+// static initialiser could compute with an amount.
+constexpr decContext MakeDecimal128Context(enum rounding round)
+{
+    decContext context{};
+    context.digits = 34;
+    context.emax = 6144;
+    context.emin = -6143;
+    context.round = round;
+    context.traps = 0;
+    context.status = 0;
+    context.clamp = 1;
+    return context;
+}
+
+// Shared by all amount arithmetic. Its status collects every condition and is never
+// read: failures travel in the values themselves (NaN, infinity).
+decContext g_context = MakeDecimal128Context(DEC_ROUND_HALF_EVEN);
+
+// The value with exponent exactly `exponent`, discarded digits rounded by `round`;
+// NaN when the coefficient would need more than 34 digits. A context of its own keeps
+// the shared one's rounding fixed.
+void Rescale(decNumber *result, const decNumber *value, qint64 exponent, enum rounding round)
+{
+    decContext context = MakeDecimal128Context(round);
+    // Far beyond the exponent limits the library answers NaN anyway; clamping only
+    // keeps the number representable as 32 bits.
+    const qint64 bounded = qBound<qint64>(-DEC_MAX_EMAX, exponent, DEC_MAX_EMAX);
+    decNumber target;
+    decNumberFromInt32(&target, qint32(bounded));
+    decNumberRescale(result, value, &target, &context);
+}
+
+// The first step of the older rounding methods: half-even to two decimals more than
+// asked. Only digits beyond that point are rounded; a value without such digits is
+// left as it is, because padding it with zeros changes nothing but could need more
+// than 34 digits and so turn a valid amount into NaN.
+void PreRoundV4(decNumber *value, qint64 exponent)
+{
+    if (!decNumberIsSpecial(value) && value->exponent < exponent)
+        Rescale(value, value, exponent, DEC_ROUND_HALF_EVEN);
+}
+
+} // namespace
+
+CDecimal::CDecimal(const char *text)
+{
+    decNumberFromString(&m_num, text ? text : "", &g_context);
+}
+
+void CDecimal::Uno()
+{
+    decNumberFromInt32(&m_num, 1);
+}
+
+void CDecimal::SetQString(const QString &text)
+{
+    if (text.isEmpty()) {
+        SetZero();
+        return;
+    }
+    char bytes[kMaxTextChars + 1];
+    const int limit = qMin(text.size(), kMaxTextChars);
+    const QChar *chars = text.constData();
+    int length = 0;
+    for (; length < limit; ++length) {
+        const ushort code = chars[length].unicode();
+        if (code > 0xff)
+            break;
+        bytes[length] = char(code);
+    }
+    bytes[length] = '\0';
+    decNumberFromString(&m_num, bytes, &g_context);
+}
+
+void CDecimal::SetDouble(double value)
+{
+    if (value == 0.0) {
+        SetZero();
+        return;
+    }
+    // The small whole numbers keep exponent 0, so "-2" times an amount keeps the
+    // amount's decimals instead of gaining six.
+    if (value >= -1000.0 && value <= 1000.0 && value == std::trunc(value)) {
+        const int whole = int(value);
+        const int magnitude = whole < 0 ? -whole : whole;
+        if (magnitude <= 7 || magnitude == 10 || magnitude == 100 || magnitude == 1000) {
+            decNumberFromInt32(&m_num, whole);
+            return;
+        }
+    }
+    // Six decimals in fixed notation, not the shortest form: the decimals of an amount
+    // made from a double do not depend on its digits. Not cut at 47 characters, as
+    // large doubles print long.
+    const QByteArray text = QByteArray::number(value, 'f', 6);
+    decNumberFromString(&m_num, text.constData(), &g_context);
+}
+
+void CDecimal::SetLong(qint32 value)
+{
+    decNumberFromInt32(&m_num, value);
+}
+
+CDecimal &CDecimal::operator+=(const CDecimal &other)
+{
+    decNumberAdd(&m_num, &m_num, &other.m_num, &g_context);
+    return *this;
+}
+
+CDecimal &CDecimal::operator-=(const CDecimal &other)
+{
+    decNumberSubtract(&m_num, &m_num, &other.m_num, &g_context);
+    return *this;
+}
+
+CDecimal &CDecimal::operator*=(const CDecimal &other)
+{
+    decNumberMultiply(&m_num, &m_num, &other.m_num, &g_context);
+    return *this;
+}
+
+CDecimal &CDecimal::operator/=(const CDecimal &other)
+{
+    decNumberDivide(&m_num, &m_num, &other.m_num, &g_context);
+    return *this;
+}
+
+CDecimal &CDecimal::ImportoAddiziona(const QString &amount)
+{
+    if (!amount.isEmpty())
+        *this += CDecimal(amount);
+    return *this;
+}
+
+CDecimal &CDecimal::ImportoSottrai(const QString &amount)
+{
+    if (!amount.isEmpty())
+        *this -= CDecimal(amount);
+    return *this;
+}
+
+int CDecimal::Compare(const CDecimal &other) const
+{
+    decNumber result;
+    decNumberCompare(&result, &m_num, &other.m_num, &g_context);
+    if (decNumberIsNegative(&result))
+        return -1;
+    return decNumberIsZero(&result) ? 0 : 1;
+}
+
+int CDecimal::Segno() const
+{
+    if (IsZero())
+        return 0;
+    return decNumberIsNegative(&m_num) ? -1 : 1;
+}
+
+CDecimal CDecimal::Abs() const
+{
+    CDecimal result(*this);
+    return result.AbsInPlace();
+}
+
+CDecimal &CDecimal::AbsInPlace()
+{
+    decNumberAbs(&m_num, &m_num, &g_context);
+    return *this;
+}
+
+CDecimal CDecimal::Negativo() const
+{
+    CDecimal result(*this);
+    return result.NegativoInPlace();
+}
+
+CDecimal &CDecimal::NegativoInPlace()
+{
+    if (IsZero())
+        return *this;
+    if (decNumberIsSpecial(&m_num)) {
+        // Multiplying keeps the library's NaN rules (a NaN keeps its own sign).
+        decNumber minusOne;
+        decNumberFromInt32(&minusOne, -1);
+        decNumberMultiply(&m_num, &m_num, &minusOne, &g_context);
+    } else {
+        // Same as multiplying by -1, exponent kept, without the arithmetic.
+        decNumberCopyNegate(&m_num, &m_num);
+    }
+    return *this;
+}
+
+CDecimal CDecimal::Arrotonda(const CArrotonda &rule) const
+{
+    CDecimal result(*this);
+    return result.ArrotondaInPlace(rule);
+}
+
+CDecimal &CDecimal::ArrotondaInPlace(const CArrotonda &rule)
+{
+    const qint64 exponent = -qint64(rule.decimals);
+    switch (rule.method) {
+    case CArrotonda::ARROT_HALF_UP:
+        Rescale(&m_num, &m_num, exponent, DEC_ROUND_HALF_UP);
+        break;
+    case CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4:
+        PreRoundV4(&m_num, exponent - 2);
+        Rescale(&m_num, &m_num, exponent, DEC_ROUND_HALF_UP);
+        break;
+    case CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4:
+        PreRoundV4(&m_num, exponent - 2);
+        Rescale(&m_num, &m_num, exponent, DEC_ROUND_HALF_EVEN);
+        break;
+    case CArrotonda::ARROT_HALF_EVEN:
+    default:
+        Rescale(&m_num, &m_num, exponent, DEC_ROUND_HALF_EVEN);
+        break;
+    }
+    return *this;
+}
+
+QString CDecimal::ToQString(bool zeroAsText) const
+{
+    if (IsSpecial() || (IsZero() && !zeroAsText))
+        return QString();
+    char text[kTextBufferSize];
+    decNumberToString(&m_num, text);
+    return QString::fromLatin1(text);
+}
+
+QString CDecimal::GetAsQString(const CArrotonda &rule, bool zeroAsText) const
+{
+    return Arrotonda(rule).ToQString(zeroAsText);
+}
+
+QString CDecimal::GetAsQStringInteger() const
+{
+    return GetAsQString(CArrotonda(0, CArrotonda::ARROT_HALF_UP), false);
+}
+
+qint32 CDecimal::GetAsLong() const
+{
+    const CDecimal whole = Arrotonda(CArrotonda(0, CArrotonda::ARROT_HALF_UP));
+    if (whole.IsSpecial() || whole.IsZero())
+        return 0;
+    // Exponent 0 after the rounding; the library answers 0 beyond 32 bits.
+    decContext context = MakeDecimal128Context(DEC_ROUND_HALF_EVEN);
+    return decNumberToInt32(&whole.m_num, &context);
+}
+
+double CDecimal::GetAsDouble() const
+{
+    if (IsSpecial() || IsZero())
+        return 0.0;
+    char text[kTextBufferSize];
+    decNumberToString(&m_num, text);
+    return QByteArray::fromRawData(text, int(std::strlen(text))).toDouble();
+}
+
+QDebug operator<<(QDebug debug, const CDecimal &value)
+{
+    QDebugStateSaver saver(debug);
+    // The library's own text: unlike ToQString it tells NaN, infinity and zero apart.
+    char text[kTextBufferSize];
+    decNumberToString(&value.m_num, text);
+    debug.nospace() << "CDecimal(" << text << ')';
+    return debug;
+}

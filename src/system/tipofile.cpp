@@ -1,0 +1,756 @@
+#include "tipofile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBufferStream = 8192;
+constexpr qint64 kMarginBuffer = 512;
+
+enum class EsitoBlocco { Preso, Occupato, NonSupportato };
+
+// Shared (read) locks mark "open here"; the probe asks for an exclusive one. Open-file-description
+// locks, unlike classic record locks, are not released when the process closes some other
+// descriptor of the same file, and they conflict between descriptors of one process too.
+EsitoBlocco TentaBlocco(int fd, bool esclusivo)
+{
+#ifdef F_OFD_SETLK
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = esclusivo ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+        return EsitoBlocco::Preso;
+#else
+    if (::flock(fd, (esclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
+        return EsitoBlocco::Preso;
+#endif
+    if (errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK)
+        return EsitoBlocco::Occupato;
+    // A file system without locks: behave as a platform without sharing modes would.
+    return EsitoBlocco::NonSupportato;
+}
+
+QByteArray NomeLocale(const QString &nome)
+{
+    return QFile::encodeName(nome);
+}
+
+QString TogliSeparatoriFinali(QString dir)
+{
+    while (dir.length() > 1 && dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    return dir;
+}
+
+int LunghezzaFinoAZero(const char *data, int size)
+{
+    const char *end = std::find(data, data + size, '\0');
+    return static_cast<int>(end - data);
+}
+
+} // namespace
+
+TipoFile::TipoFile(const QString &nomeFile) : m_nomeFile(nomeFile) {}
+
+TipoFile::~TipoFile()
+{
+    Sblocca();
+    TipoFile::Chiudi();
+}
+
+bool TipoFile::Chiudi()
+{
+    bool ok = true;
+    if (m_file != nullptr) {
+        ok = std::fclose(m_file) == 0;
+        m_file = nullptr;
+    }
+    m_bufferStream.reset();
+    std::vector<char>().swap(m_bufferByte);
+    std::vector<quint16>().swap(m_bufferUnita);
+    return ok;
+}
+
+void TipoFile::SegnalaErrore()
+{
+    if (m_file != nullptr) {
+        errore = std::ferror(m_file);
+        // At a mere end of file errno holds whatever an unrelated call left there.
+        const int causa = errore != 0 ? errno : 0;
+        std::fprintf(stderr, "File error: %s\n", std::strerror(causa));
+        std::clearerr(m_file);
+    } else {
+        errore = errno;
+    }
+}
+
+bool TipoFile::Apri(int modo, bool testo)
+{
+    static const char *const kModi[] = {"r", "w", "a", "r+", "w+", "a+"};
+
+    Sblocca();
+    if (m_file != nullptr)
+        Chiudi();
+
+    const bool modoNoto = modo >= 0 && modo < 6;
+    m_modo.clear();
+    if (modoNoto)
+        m_modo = QLatin1String(kModi[modo]);
+    m_modo += QLatin1Char(testo ? 't' : 'b');
+    if (m_nomeFile.isEmpty())
+        return false;
+    if (!modoNoto) {
+        errno = EINVAL;
+        SegnalaErrore();
+        return false;
+    }
+
+    // Text and binary read the same bytes here; "e" keeps the descriptor out of child processes.
+    const QByteArray modoC = QByteArray(kModi[modo]) + "be";
+    std::FILE *file = std::fopen(NomeLocale(NormalizzaPath(m_nomeFile)).constData(),
+                                 modoC.constData());
+    if (file == nullptr) {
+        SegnalaErrore();
+        return false;
+    }
+    // A folder opens as a stream on this platform but cannot be read or written.
+    struct stat info;
+    if (::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fclose(file);
+        errno = EISDIR;
+        SegnalaErrore();
+        return false;
+    }
+
+    m_file = file;
+    m_bufferStream.reset(new char[kBufferStream]);
+    std::setvbuf(m_file, m_bufferStream.get(), _IOFBF, kBufferStream);
+    std::vector<char>().swap(m_bufferByte);
+    std::vector<quint16>().swap(m_bufferUnita);
+    return true;
+}
+
+bool TipoFile::AzzeraErrore()
+{
+    errore = 0;
+    return true;
+}
+
+bool TipoFile::SetNomeFile(const QString &nomeFile)
+{
+    if (m_file != nullptr)
+        return false;
+    m_nomeFile = nomeFile;
+    return true;
+}
+
+QString TipoFile::GetNomeFile() const
+{
+    return NormalizzaPath(m_nomeFile);
+}
+
+bool TipoFile::Esiste() const
+{
+    return Esiste(m_nomeFile);
+}
+
+qint64 TipoFile::GetPosizione() const
+{
+    if (m_file == nullptr)
+        return -1;
+    return ::ftello(m_file);
+}
+
+bool TipoFile::Posiziona(qint64 offset)
+{
+    if (m_file == nullptr)
+        return false;
+    return ::fseeko(m_file, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+bool TipoFile::Blocca()
+{
+    if (m_file != nullptr)
+        return false;
+    // A second lock would leak the first descriptor and keep the file held forever.
+    Sblocca();
+    const QString nome = NormalizzaPath(m_nomeFile);
+    if (!Esiste(nome))
+        return false;
+
+    const int fd = ::open(NomeLocale(nome).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    if (TentaBlocco(fd, false) == EsitoBlocco::Occupato) {
+        ::close(fd);
+        return false;
+    }
+    m_blocco.reset(new BloccoFile{nome, fd});
+    return true;
+}
+
+bool TipoFile::Sblocca()
+{
+    if (m_blocco) {
+        if (m_blocco->descrittore >= 0)
+            ::close(m_blocco->descrittore);
+        m_blocco.reset();
+    }
+    return true;
+}
+
+void TipoFile::SegnalaFileChiuso()
+{
+    errno = EBADF;
+    SegnalaErrore();
+}
+
+qint64 TipoFile::LeggiBytes(void *target, qint64 n)
+{
+    if (m_file == nullptr) {
+        SegnalaFileChiuso();
+        return 0;
+    }
+    const size_t letti = std::fread(target, 1, static_cast<size_t>(n), m_file);
+    if (letti == 0) {
+        SegnalaErrore();
+        return 0;
+    }
+    return static_cast<qint64>(letti);
+}
+
+bool TipoFile::ScriviBytes(const void *data, qint64 n)
+{
+    if (m_file == nullptr) {
+        SegnalaFileChiuso();
+        return false;
+    }
+    if (std::fwrite(data, 1, static_cast<size_t>(n), m_file) != static_cast<size_t>(n)) {
+        SegnalaErrore();
+        return false;
+    }
+    return true;
+}
+
+bool TipoFile::LeggiByte(quint8 &target)
+{
+    target = 0;
+    quint8 byte = 0;
+    if (LeggiBytes(&byte, 1) == 0)
+        return false;
+    target = byte;
+    return true;
+}
+
+bool TipoFile::LeggiByte(quint8 *target)
+{
+    if (m_file == nullptr) {
+        if (target != nullptr)
+            *target = 0;
+        return false;
+    }
+    if (target == nullptr)
+        return false;
+    quint8 byte = 0;
+    if (LeggiBytes(&byte, 1) == 0)
+        return false;
+    *target = byte;
+    return true;
+}
+
+bool TipoFile::LeggiShort(qint16 &target)
+{
+    target = 0;
+    quint8 b[2] = {0, 0};
+    if (LeggiBytes(b, 2) == 0)
+        return false;
+    target = static_cast<qint16>(static_cast<quint16>(b[0] | (b[1] << 8)));
+    return true;
+}
+
+bool TipoFile::LeggiLong(quint32 &target)
+{
+    target = 0;
+    quint8 b[4] = {0, 0, 0, 0};
+    if (LeggiBytes(b, 4) == 0)
+        return false;
+    target = static_cast<quint32>(b[0]) | (static_cast<quint32>(b[1]) << 8)
+             | (static_cast<quint32>(b[2]) << 16) | (static_cast<quint32>(b[3]) << 24);
+    return true;
+}
+
+bool TipoFile::LeggiLong(qint32 &target)
+{
+    quint32 value = 0;
+    const bool ok = LeggiLong(value);
+    target = static_cast<qint32>(value);
+    return ok;
+}
+
+bool TipoFile::LeggiBlocco(void *buffer, qint64 n)
+{
+    if (n == 0)
+        return true;
+    if (buffer == nullptr || n < 0)
+        return false;
+    return LeggiBytes(buffer, n) > 0;
+}
+
+bool TipoFile::LeggiByteArray(QByteArray &array, qint64 n)
+{
+    array.clear();
+    if (n == 0)
+        return true;
+    // A QByteArray cannot hold more; record lengths come from the file and may be garbage.
+    if (n < 0 || n > INT_MAX - kMarginBuffer)
+        return false;
+    char *buffer = BufferByte(n);
+    const qint64 letti = LeggiBytes(buffer, n);
+    if (letti == 0)
+        return false;
+    const int size = static_cast<int>(letti);
+    array = QByteArray(buffer, LunghezzaFinoAZero(buffer, size));
+    return true;
+}
+
+bool TipoFile::ScriviByte(const quint8 *value)
+{
+    if (value == nullptr)
+        return true;
+    return ScriviBytes(value, 1);
+}
+
+bool TipoFile::ScriviShort(qint16 value)
+{
+    const quint16 v = static_cast<quint16>(value);
+    const quint8 b[2] = {static_cast<quint8>(v & 0xFF), static_cast<quint8>(v >> 8)};
+    return ScriviBytes(b, 2);
+}
+
+bool TipoFile::ScriviLong(quint32 value)
+{
+    const quint8 b[4] = {static_cast<quint8>(value & 0xFF), static_cast<quint8>((value >> 8) & 0xFF),
+                         static_cast<quint8>((value >> 16) & 0xFF),
+                         static_cast<quint8>((value >> 24) & 0xFF)};
+    return ScriviBytes(b, 4);
+}
+
+bool TipoFile::ScriviLong(qint32 value)
+{
+    return ScriviLong(static_cast<quint32>(value));
+}
+
+bool TipoFile::ScriviBlocco(const void *data, qint64 n)
+{
+    if (data == nullptr || n == 0)
+        return true;
+    if (n < 0)
+        return false;
+    return ScriviBytes(data, n);
+}
+
+bool TipoFile::ScriviUnita(const quint16 *unita, qint64 n)
+{
+    if (n == 0)
+        return true;
+    if (unita == nullptr || n < 0)
+        return false;
+    // Assembled in explicit byte order so the file does not depend on the host.
+    constexpr qint64 kBlocco = 2048;
+    quint8 bytes[kBlocco * 2];
+    for (qint64 inizio = 0; inizio < n; inizio += kBlocco) {
+        const qint64 quanti = std::min(kBlocco, n - inizio);
+        for (qint64 i = 0; i < quanti; ++i) {
+            const quint16 u = unita[inizio + i];
+            bytes[2 * i] = static_cast<quint8>(u & 0xFF);
+            bytes[2 * i + 1] = static_cast<quint8>(u >> 8);
+        }
+        if (!ScriviBytes(bytes, quanti * 2))
+            return false;
+    }
+    return true;
+}
+
+bool TipoFile::ScriviTesto(const QString &text, bool utf8)
+{
+    if (text.isEmpty())
+        return true;
+    const QByteArray bytes = utf8 ? text.toUtf8() : text.toLatin1();
+    return ScriviBytes(bytes.constData(), bytes.size());
+}
+
+char *TipoFile::BufferByte(qint64 n)
+{
+    n = std::max<qint64>(n, 0);
+    if (n >= static_cast<qint64>(m_bufferByte.size()))
+        m_bufferByte.resize(static_cast<size_t>(n + kMarginBuffer));
+    return m_bufferByte.data();
+}
+
+quint16 *TipoFile::BufferUnita(qint64 n)
+{
+    n = std::max<qint64>(n, 0);
+    if (n >= static_cast<qint64>(m_bufferUnita.size()))
+        m_bufferUnita.resize(static_cast<size_t>(n + kMarginBuffer));
+    return m_bufferUnita.data();
+}
+
+bool TipoFile::LeggiUnita(qint64 n)
+{
+    // Lengths come from the file; one beyond any real document must not allocate gigabytes.
+    if (n < 0 || n > INT_MAX / 2 - kMarginBuffer)
+        return false;
+    quint16 *unita = BufferUnita(n);
+    if (n == 0) {
+        unita[0] = 0;
+        return true;
+    }
+    char *grezzi = BufferByte(2 * n);
+    const auto *bytes = reinterpret_cast<const quint8 *>(grezzi);
+    const qint64 letti = LeggiBytes(grezzi, 2 * n);
+    if (letti == 0)
+        return false;
+    for (qint64 i = 0; i < n; ++i) {
+        const quint8 basso = 2 * i < letti ? bytes[2 * i] : 0;
+        const quint8 alto = 2 * i + 1 < letti ? bytes[2 * i + 1] : 0;
+        unita[i] = static_cast<quint16>(basso | (alto << 8));
+    }
+    unita[n] = 0;
+    return true;
+}
+
+// ---- path helpers ----
+
+bool TipoFile::Esiste(const QString &nome)
+{
+    if (nome.isEmpty())
+        return false;
+    return QFileInfo::exists(NormalizzaPath(nome));
+}
+
+QString TipoFile::NormalizzaPath(const QString &nome)
+{
+    if (nome.isEmpty())
+        return QString();
+    // QDir::fromNativeSeparators leaves '\' alone where '/' is the native separator.
+    QString result = nome;
+    result.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return result;
+}
+
+QString TipoFile::EstraiNomeFile(const QString &nome, bool senzaEstensione)
+{
+    const QString n = NormalizzaPath(nome);
+    if (n.isEmpty())
+        return QString();
+    QString componente = n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
+    if (senzaEstensione) {
+        const int punto = componente.lastIndexOf(QLatin1Char('.'));
+        if (punto >= 0)
+            componente.truncate(punto);
+    }
+    return componente;
+}
+
+QString TipoFile::EstraiPath(const QString &nome)
+{
+    const QString n = NormalizzaPath(nome);
+    const int separatore = n.lastIndexOf(QLatin1Char('/'));
+    if (separatore < 0)
+        return QString();
+    if (separatore == 0)
+        return QStringLiteral("/");
+    QString dir = n.left(separatore);
+    if (dir == QLatin1String("."))
+        return QString();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+QString TipoFile::EstraiEstensione(const QString &nome)
+{
+    const QString componente = EstraiNomeFile(nome);
+    const int punto = componente.indexOf(QLatin1Char('.'));
+    if (punto < 0)
+        return QString();
+    return componente.mid(punto + 1);
+}
+
+bool TipoFile::CambiaEstensione(QString &nome, const QString &estensione)
+{
+    if (nome.isEmpty())
+        return false;
+    nome = NormalizzaPath(nome);
+    const int separatore = nome.lastIndexOf(QLatin1Char('/'));
+    const int punto = nome.lastIndexOf(QLatin1Char('.'));
+    if (punto > separatore)
+        nome = nome.left(punto + 1) + estensione;
+    else
+        nome += QLatin1Char('.') + estensione;
+    return true;
+}
+
+QString TipoFile::AggiungiPath(const QString &nome, const QString &dir)
+{
+    const QString n = NormalizzaPath(nome);
+    if (dir.isEmpty())
+        return n;
+    if (n.startsWith(QLatin1Char('/')))
+        return n;
+    const QString d = TogliSeparatoriFinali(NormalizzaPath(dir));
+    if (n.isEmpty())
+        return d;
+    if (d == QLatin1String("/"))
+        return d + n;
+    return d + QLatin1Char('/') + n;
+}
+
+QString TipoFile::CambiaPath(const QString &nome, const QString &dir)
+{
+    if (dir.isEmpty())
+        return NormalizzaPath(nome);
+    return AggiungiPath(EstraiNomeFile(nome), dir);
+}
+
+QString TipoFile::RimuoviPath(const QString &nome, const QString &dir)
+{
+    const QString n = NormalizzaPath(nome);
+    const QString d = TogliSeparatoriFinali(NormalizzaPath(dir));
+    if (d.isEmpty() || n.length() < d.length())
+        return n;
+    // The folder must end at a separator of the name: "/home/u2/x" does not lie in "/home/u".
+    if (QString::compare(n.left(d.length()), d, Qt::CaseInsensitive) != 0)
+        return n;
+    if (d != QLatin1String("/") && n.length() > d.length() && n.at(d.length()) != QLatin1Char('/'))
+        return n;
+
+    QString resto = n.mid(d.length());
+    int inizio = 0;
+    while (inizio < resto.length() && resto.at(inizio) == QLatin1Char('/'))
+        ++inizio;
+    int fine = resto.length();
+    while (fine > inizio && resto.at(fine - 1) == QLatin1Char('/'))
+        --fine;
+    return resto.mid(inizio, fine - inizio);
+}
+
+QString TipoFile::NomeFileValido(const QString &nome)
+{
+    QString result = nome;
+    for (QChar &c : result) {
+        switch (c.unicode()) {
+        case '/':
+            c = QLatin1Char('-');
+            break;
+        case '"':
+            c = QLatin1Char('\'');
+            break;
+        case '\\':
+        case ':':
+        case '*':
+        case '?':
+        case '<':
+        case '>':
+        case '|':
+            c = QLatin1Char(' ');
+            break;
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
+QString TipoFile::AbbreviaPath(const QString &path, int maxLen)
+{
+    if (maxLen >= 1 && maxLen <= 9)
+        maxLen = 20;
+    if (maxLen < 0)
+        maxLen = 0;
+
+    QString p = NormalizzaPath(path);
+    // Only a leading home folder is dropped: one further inside the path is another folder.
+    QString home = NormalizzaPath(QDir::homePath());
+    if (!home.isEmpty() && home != QLatin1String("/")) {
+        if (!home.endsWith(QLatin1Char('/')))
+            home += QLatin1Char('/');
+        if (p.startsWith(home))
+            p.remove(0, home.length());
+    }
+
+    if (maxLen == 0 || p.length() <= maxLen)
+        return p;
+    const QString inizio = p.left(3);
+    QString resto = p.mid(3);
+    while (resto.length() > maxLen - 6) {
+        const int separatore = resto.indexOf(QLatin1Char('/'));
+        resto.remove(0, separatore >= 0 ? separatore + 1 : 1);
+    }
+    return inizio + QLatin1String("...") + resto;
+}
+
+QString TipoFile::DirTemporanea()
+{
+    // A folder only this user can enter: names made in it cannot be taken or watched by others.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!base.isEmpty()) {
+        const QString dir = base + QLatin1String("/kivano/tmp");
+        if (QDir().mkpath(dir)) {
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            return dir;
+        }
+    }
+    return QDir::tempPath();
+}
+
+QString TipoFile::NomeFileTemporaneo(const QString &dir, const QString &prefisso)
+{
+    const QString cartella = dir.isEmpty() ? DirTemporanea() : dir;
+    const QString inizio = prefisso.isEmpty() ? QStringLiteral("kivtemp") : prefisso;
+    // Created exclusively with owner-only access and kept: removing it again would hand the
+    // name to whoever creates it first.
+    QTemporaryFile file(AggiungiPath(inizio + QLatin1String("XXXXXX"), cartella));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return QString();
+    const QString result = NormalizzaPath(file.fileName());
+    file.close();
+    return result;
+}
+
+qint64 TipoFile::DimensioneFile(const QString &nome)
+{
+    if (nome.isEmpty())
+        return 0;
+    const QFileInfo info(NormalizzaPath(nome));
+    return info.exists() ? info.size() : 0;
+}
+
+QString TipoFile::DataModifica(const QString &nome)
+{
+    if (nome.isEmpty())
+        return QString();
+    const QFileInfo info(NormalizzaPath(nome));
+    if (!info.exists())
+        return QString();
+    return info.lastModified().toLocalTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+bool TipoFile::CancellaFile(const QString &nome)
+{
+    if (nome.isEmpty())
+        return true;
+    const QString n = NormalizzaPath(nome);
+    const QFileInfo info(n);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return QFile::remove(n);
+}
+
+bool TipoFile::IsFileBloccato(const QString &nome)
+{
+    const QString n = NormalizzaPath(nome);
+    if (!Esiste(n))
+        return false;
+    if (!QFileInfo(n).isWritable())
+        return true;
+    const int fd = ::open(NomeLocale(n).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return true;
+    const bool bloccato = TentaBlocco(fd, true) == EsitoBlocco::Occupato;
+    ::close(fd);
+    return bloccato;
+}
+
+bool TipoFile::CreaBackup(const QString &nome)
+{
+    const QString n = NormalizzaPath(nome);
+    if (!Esiste(n))
+        return true;
+    if (IsFileBloccato(n))
+        return false;
+    QString backup = n + QLatin1String(".bak");
+    if (backup.length() > 256)
+        backup = n.left(250) + QLatin1String("~.bak");
+    if (Esiste(backup) && !CancellaFile(backup))
+        return false;
+    return QFile::copy(n, backup);
+}
+
+bool TipoFile::LeggiFileTesto(const QString &nome, QString &text, bool utf8)
+{
+    text.clear();
+    TipoFile file(nome);
+    if (!file.Apri(0, false))
+        return false;
+
+    QByteArray bytes;
+    char blocco[kBufferStream];
+    for (;;) {
+        const size_t letti = std::fread(blocco, 1, sizeof blocco, file.m_file);
+        bytes.append(blocco, static_cast<int>(letti));
+        if (letti < sizeof blocco)
+            break;
+    }
+    // A read error is not the end of the text: half a file must not pass for the whole of it.
+    if (std::ferror(file.m_file) != 0) {
+        file.SegnalaErrore();
+        file.Chiudi();
+        return false;
+    }
+    file.Chiudi();
+
+    const auto *b = reinterpret_cast<const quint8 *>(bytes.constData());
+    const int size = bytes.size();
+    if (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+        text = QString::fromUtf8(bytes.constData() + 3,
+                                 LunghezzaFinoAZero(bytes.constData() + 3, size - 3));
+    } else if (size >= 2 && ((b[0] == 0xFE && b[1] == 0xFF) || (b[0] == 0xFF && b[1] == 0xFE))) {
+        const bool bigEndian = b[0] == 0xFE;
+        const int resto = size - 2;
+        const int unita = (resto + 1) / 2;
+        text.resize(unita);
+        for (int i = 0; i < unita; ++i) {
+            const quint8 primo = b[2 + 2 * i];
+            const quint8 secondo = 2 + 2 * i + 1 < size ? b[2 + 2 * i + 1] : 0;
+            const quint16 u = bigEndian ? static_cast<quint16>((primo << 8) | secondo)
+                                        : static_cast<quint16>(primo | (secondo << 8));
+            text[i] = QChar(u);
+        }
+    } else {
+        const int lunghezza = LunghezzaFinoAZero(bytes.constData(), size);
+        text = utf8 ? QString::fromUtf8(bytes.constData(), lunghezza)
+                    : QString::fromLatin1(bytes.constData(), lunghezza);
+    }
+    return true;
+}
+
+bool TipoFile::ScriviFileTesto(const QString &nome, const QString &text, bool utf8)
+{
+    TipoFile file(nome);
+    if (!file.Apri(4, false))
+        return false;
+    const bool scritto = file.ScriviTesto(text, utf8);
+    const bool chiuso = file.Chiudi();
+    return scritto && chiuso;
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+// The program's file stream and its path helpers.
+//
+// A TipoFile wraps one buffered C stream on a named file. Integers are read and written byte by
+// byte in little-endian order whatever the host, so document files stay portable. Failures are
+// reported by the boolean results and by `errore`; the diagnostic "File error" goes to stderr
+// only. A failed read or write leaves the stream open with its indicators cleared, so the next
+// operation is attempted normally (the record readers rely on reading zeros at the end of a file).
+//
+// Besides the stream, an object can hold a lock on its file (Blocca/Sblocca) that tells other
+// instances of the program that the document is open here. The lock is advisory: it is an
+// open-file-description lock, so it belongs to this object's own descriptor and is not dropped
+// when some other descriptor of the same file is closed in this process (IsFileBloccato opens
+// and closes one). Other programs that take no locks can still write the file.
+//
+// The static helpers accept '\' as a separator as well as '/', and every path they hand back
+// uses '/'. A backslash is therefore never part of a file name for them.
+//
+// Owned by one owner (a document or a stack frame), not copyable, GUI thread only.
+class TipoFile
+{
+public:
+    explicit TipoFile(const QString &nomeFile = QString());
+    virtual ~TipoFile();
+
+    TipoFile(const TipoFile &) = delete;
+    TipoFile &operator=(const TipoFile &) = delete;
+
+    // Closes the file if open and frees the stream buffer and both reusable buffers. False only
+    // when closing fails, which for a written file means buffered data did not reach the disk.
+    virtual bool Chiudi();
+    // Records the failure of the last operation in `errore`: with a file open, the stream's error
+    // indicator (0 at a mere end of file), then the indicators are cleared; with no file open,
+    // the C library's last error number (13 when access was denied).
+    virtual void SegnalaErrore();
+    // Modes: 0 "r", 1 "w", 2 "a", 3 "r+", 4 "w+", 5 "a+"; `testo` selects text rather than
+    // binary, which on this platform reads the same bytes. Releases the lock and closes first.
+    // An empty name fails without touching `errore`; any other failure sets it.
+    [[nodiscard]] virtual bool Apri(int modo, bool testo);
+
+    bool AzzeraErrore();
+    bool SetNomeFile(const QString &nomeFile);
+    QString GetNomeFile() const;
+    bool Esiste() const;
+    bool IsAperto() const { return m_file != nullptr; }
+
+    qint64 GetPosizione() const;
+    bool Posiziona(qint64 offset);
+
+    // Lock of the closed file for as long as the document stays open here. False while the file
+    // is open, when it does not exist, or when an instance is writing it under its own probe.
+    bool Blocca();
+    bool Sblocca();
+
+    // Typed reads. Each fails only when not a single byte could be read; a value cut short by
+    // the end of the file keeps the bytes read as its low bytes, the missing ones as 0.
+    bool LeggiByte(quint8 &target);
+    // Leaves *target untouched when the read fails, sets it to 0 when no file is open.
+    bool LeggiByte(quint8 *target);
+    bool LeggiShort(qint16 &target);
+    bool LeggiLong(qint32 &target);
+    bool LeggiLong(quint32 &target);
+    bool LeggiBlocco(void *buffer, qint64 n);
+    // The bytes up to the first zero byte; bytes the file could not deliver are not included.
+    bool LeggiByteArray(QByteArray &array, qint64 n);
+
+    bool ScriviByte(const quint8 *value);
+    bool ScriviShort(qint16 value);
+    bool ScriviLong(qint32 value);
+    bool ScriviLong(quint32 value);
+    bool ScriviBlocco(const void *data, qint64 n);
+    bool ScriviUnita(const quint16 *unita, qint64 n);
+    // UTF-8, or Latin-1 with "?" for characters outside it; no terminator.
+    bool ScriviTesto(const QString &text, bool utf8);
+
+    // 0 or the last failure recorded by SegnalaErrore.
+    int errore = 0;
+
+    // Path helpers.
+    static bool Esiste(const QString &nome);
+    static QString NormalizzaPath(const QString &nome);
+    static QString EstraiNomeFile(const QString &nome, bool senzaEstensione = false);
+    static QString EstraiPath(const QString &nome);
+    static QString EstraiEstensione(const QString &nome);
+    static bool CambiaEstensione(QString &nome, const QString &estensione);
+    static QString AggiungiPath(const QString &nome, const QString &dir);
+    static QString CambiaPath(const QString &nome, const QString &dir);
+    // The name relative to dir when it lies inside dir, compared component by component without
+    // regard to case; any other name comes back whole, so an absolute path stays absolute.
+    static QString RimuoviPath(const QString &nome, const QString &dir);
+    static QString NomeFileValido(const QString &nome);
+    static QString AbbreviaPath(const QString &path, int maxLen);
+
+    // A private per-user folder for temporary files (owner-only access), created on demand.
+    static QString DirTemporanea();
+    // Creates a new empty file with a random name in dir (the private temporary folder when dir
+    // is empty), readable by the owner only, and returns its name; empty when nothing could be
+    // created. The file is left in place so no other process can take the name before the
+    // caller writes it; the caller deletes it with CancellaFile.
+    static QString NomeFileTemporaneo(const QString &dir, const QString &prefisso = QString());
+
+    static qint64 DimensioneFile(const QString &nome);
+    static QString DataModifica(const QString &nome);
+    static bool CancellaFile(const QString &nome);
+    // True when the file is not writable or another holder keeps its lock (this process's own
+    // TipoFile locks included). Missing files and empty names are not locked.
+    static bool IsFileBloccato(const QString &nome);
+    // Copies the file to its name plus ".bak" (cut to 250 characters plus "~.bak" when that
+    // would pass 256). True when there is no file to keep.
+    [[nodiscard]] static bool CreaBackup(const QString &nome);
+
+    // A byte-order mark selects UTF-8 or UTF-16 (either order); without one the bytes are UTF-8
+    // when utf8 is set, else Latin-1. False when the file cannot be opened or read.
+    [[nodiscard]] static bool LeggiFileTesto(const QString &nome, QString &text, bool utf8);
+    [[nodiscard]] static bool ScriviFileTesto(const QString &nome, const QString &text, bool utf8);
+
+protected:
+    // Reusable read buffers for record payloads: they grow to the request plus 512 elements
+    // whenever a request reaches their capacity, never shrink while open, and are freed on close.
+    char *BufferByte(qint64 n);
+    quint16 *BufferUnita(qint64 n);
+    // Reads n little-endian 16-bit units into BufferUnita, followed by a zero unit. Units the
+    // file could not deliver read as 0; fails only when nothing at all could be read.
+    bool LeggiUnita(qint64 n);
+
+private:
+    struct BloccoFile
+    {
+        QString nomeFile;
+        int descrittore = -1;
+    };
+
+    // Reads up to n bytes; the number read, 0 after recording the failure.
+    qint64 LeggiBytes(void *target, qint64 n);
+    bool ScriviBytes(const void *data, qint64 n);
+    void SegnalaFileChiuso();
+
+    QString m_nomeFile;
+    QString m_modo;
+    std::FILE *m_file = nullptr;
+    std::unique_ptr<char[]> m_bufferStream;
+    std::vector<char> m_bufferByte;
+    std::vector<quint16> m_bufferUnita;
+    std::unique_ptr<BloccoFile> m_blocco;
+};

@@ -1,0 +1,818 @@
+// The file stream and its helpers beyond the path self-checks: the byte layout of typed reads
+// and writes, errors and the end of a file, text files with byte-order marks, backups,
+// temporary names, and the document lock seen from a second process.
+#include "kivtest.h"
+
+#include "tipofile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadAll(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+bool WriteAll(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
+}
+
+bool IsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Exposes the payload reader of derived record streams and counts the reports that reach the
+// derived error handler, as the record streams rely on both.
+class StreamUnita final : public TipoFile
+{
+public:
+    using TipoFile::TipoFile;
+    using TipoFile::BufferUnita;
+    using TipoFile::LeggiUnita;
+
+    void SegnalaErrore() override
+    {
+        ++reports;
+        TipoFile::SegnalaErrore();
+    }
+
+    int reports = 0;
+};
+
+} // namespace
+
+class TestTipoFilePaths : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aggiungiPath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("absolute folder with separator")
+            << "temp.ac2" << "/tmp/" << "/tmp/temp.ac2";
+        QTest::newRow("backslashes in both") << "sub\\temp.ac2" << "\\tmp\\" << "/tmp/sub/temp.ac2";
+        QTest::newRow("absolute name stays") << "/home/u/a.ac2" << "/tmp" << "/home/u/a.ac2";
+        QTest::newRow("root folder") << "a.ac2" << "/" << "/a.ac2";
+        QTest::newRow("doubled trailing separators") << "a.ac2" << "/tmp//" << "/tmp/a.ac2";
+    }
+
+    void aggiungiPath()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, dir);
+        QFETCH(QString, expected);
+        QCOMPARE(TipoFile::AggiungiPath(name, dir), expected);
+    }
+
+    void rimuoviPath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("roundTrip");
+        QTest::newRow("sibling folder sharing a prefix")
+            << "/home/u2/x.ac2" << "/home/u" << "/home/u2/x.ac2" << false;
+        QTest::newRow("sibling folder, drive form")
+            << "C:/Temp2/temp.ac2" << "C:/Temp" << "C:/Temp2/temp.ac2" << false;
+        QTest::newRow("name in lower case") << "c:/temp/temp.ac2" << "C:/Temp" << "temp.ac2" << false;
+        QTest::newRow("other case outside keeps its root")
+            << "/HOME/u2/x.ac2" << "/home/u" << "/HOME/u2/x.ac2" << false;
+        QTest::newRow("outside keeps its root") << "/data/x.ac2" << "/home/u" << "/data/x.ac2"
+                                                << false;
+        QTest::newRow("folder with separator") << "/home/u/x.ac2" << "/home/u/" << "x.ac2" << true;
+        QTest::newRow("subfolder") << "/home/u/sub/x.ac2" << "/home/u" << "sub/x.ac2" << true;
+        QTest::newRow("trailing separator of the rest") << "/home/u/sub/" << "/home/u" << "sub"
+                                                        << false;
+        QTest::newRow("the folder itself") << "/home/u" << "/home/u" << "" << false;
+        QTest::newRow("inside the root") << "/home/x.ac2" << "/" << "home/x.ac2" << true;
+        QTest::newRow("relative name outside") << "x.ac2" << "/home/u" << "x.ac2" << false;
+    }
+
+    void rimuoviPath()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, dir);
+        QFETCH(QString, expected);
+        QFETCH(bool, roundTrip);
+        const QString relative = TipoFile::RimuoviPath(name, dir);
+        QCOMPARE(relative, expected);
+        // A stored relative name must lead back to the same file.
+        if (roundTrip)
+            QCOMPARE(TipoFile::AggiungiPath(relative, dir), name);
+    }
+
+    void estraiNomeFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withoutExtension");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << "" << true << "";
+        QTest::newRow("backslashes") << "C:\\Temp\\a.b.ac2" << false << "a.b.ac2";
+        QTest::newRow("only the last extension goes") << "C:\\Temp\\a.b.ac2" << true << "a.b";
+        QTest::newRow("dot in the folder only") << "/tmp/dir.x/noext" << true << "noext";
+    }
+
+    void estraiNomeFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, withoutExtension);
+        QFETCH(QString, expected);
+        QCOMPARE(TipoFile::EstraiNomeFile(name, withoutExtension), expected);
+    }
+
+    void estensioni()
+    {
+        // The extension starts at the first dot of the file name, never in the folder.
+        QCOMPARE(TipoFile::EstraiEstensione(QStringLiteral("/tmp/a.tar.gz")),
+                 QStringLiteral("tar.gz"));
+        QCOMPARE(TipoFile::EstraiEstensione(QStringLiteral("/tmp.d/file")), QString());
+        QCOMPARE(TipoFile::EstraiEstensione(QString()), QString());
+
+        QString name = QStringLiteral("/tmp/dir.d/file");
+        QVERIFY(TipoFile::CambiaEstensione(name, QStringLiteral("ac2")));
+        QCOMPARE(name, QStringLiteral("/tmp/dir.d/file.ac2"));
+        name = QStringLiteral("C:\\x\\file.txt");
+        QVERIFY(TipoFile::CambiaEstensione(name, QStringLiteral("ac2")));
+        QCOMPARE(name, QStringLiteral("C:/x/file.ac2"));
+        name.clear();
+        QVERIFY(!TipoFile::CambiaEstensione(name, QStringLiteral("ac2")));
+        QCOMPARE(name, QString());
+    }
+
+    void estraiPathRoot()
+    {
+        QCOMPARE(TipoFile::EstraiPath(QStringLiteral("/temp.ac2")), QStringLiteral("/"));
+        QCOMPARE(TipoFile::EstraiPath(QStringLiteral("./temp.ac2")), QString());
+        QCOMPARE(TipoFile::NormalizzaPath(QStringLiteral("a\\b/c")), QStringLiteral("a/b/c"));
+    }
+
+    void nomeFileValido()
+    {
+        QCOMPARE(TipoFile::NomeFileValido(QStringLiteral("a/b\"c\\d:e*f?g<h>i|j.k")),
+                 QStringLiteral("a-b'c d e f g h i j.k"));
+    }
+
+    void abbreviaPath_data()
+    {
+        const QString home = QDir::homePath();
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("maxLen");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("home folder dropped") << QString(home + "/docs/a.ac2") << 0 << "docs/a.ac2";
+        QTest::newRow("home folder further in stays")
+            << QString("/mnt" + home + "/x.ac2") << 0 << QString("/mnt" + home + "/x.ac2");
+        QTest::newRow("short enough") << "/srv/a.ac2" << 20 << "/srv/a.ac2";
+        // Head "/sr"; the rest loses whole folders until it has at most 20 - 6 characters.
+        QTest::newRow("folders dropped") << "/srv/accounting/2024/clients/north/ledger.ac2" << 20
+                                         << "/sr...ledger.ac2";
+        QTest::newRow("small limit counts as 20")
+            << "/srv/accounting/2024/clients/north/ledger.ac2" << 5 << "/sr...ledger.ac2";
+        QTest::newRow("backslashes") << "\\srv\\accounting\\2024\\clients\\north\\ledger.ac2" << 20
+                                     << "/sr...ledger.ac2";
+        // Without separators the rest loses one character at a time down to 14.
+        QTest::newRow("no separators") << "abcdefghijklmnopqrstuvwxyz" << 20
+                                       << "abc...mnopqrstuvwxyz";
+    }
+
+    void abbreviaPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, maxLen);
+        QFETCH(QString, expected);
+        QCOMPARE(TipoFile::AbbreviaPath(path, maxLen), expected);
+    }
+};
+
+class TestTipoFileStream : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesLittleEndianByteByByte()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = dir.filePath(QStringLiteral("out.bin"));
+        TipoFile file(name);
+        QVERIFY(file.Apri(4, false));
+        const quint8 byte = 0xAB;
+        const quint16 units[] = {0x0031, 0xFFCE};
+        QVERIFY(file.ScriviShort(-2));
+        QVERIFY(file.ScriviLong(qint32(0x01020304)));
+        QVERIFY(file.ScriviLong(quint32(0xFFFFFFFEu)));
+        QVERIFY(file.ScriviByte(&byte));
+        QVERIFY(file.ScriviByte(nullptr));
+        QVERIFY(file.ScriviUnita(units, 2));
+        QVERIFY(file.ScriviUnita(nullptr, 0));
+        QVERIFY(file.ScriviBlocco("xy", 2));
+        QVERIFY(file.ScriviBlocco(nullptr, 0));
+        QVERIFY(file.ScriviTesto(QStringLiteral("\u00e9\u20ac"), false));
+        QVERIFY(file.ScriviTesto(QStringLiteral("\u00e9"), true));
+        QVERIFY(file.ScriviTesto(QString(), true));
+        QCOMPARE(file.GetPosizione(), qint64(21));
+        QVERIFY(file.Chiudi());
+        QCOMPARE(file.errore, 0);
+
+        // FFFE | 04030201 | FEFFFFFF | AB | 3100 CEFF | "xy" | Latin-1 e-acute, "?" | UTF-8
+        const QByteArray expected = QByteArray::fromHex("FEFF" "04030201" "FEFFFFFF" "AB"
+                                                        "3100CEFF" "7879" "E93F" "C3A9");
+        QCOMPARE(ReadAll(name).toHex(), expected.toHex());
+    }
+
+    void readsLittleEndian()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("in.bin"));
+        QVERIFY(WriteAll(name, QByteArray::fromHex("FEFF" "04030201" "FEFFFFFF" "AB")));
+        TipoFile file(name);
+        QVERIFY(file.Apri(0, false));
+        qint16 s = 0;
+        qint32 l = 0;
+        quint32 u = 0;
+        quint8 b = 0;
+        QVERIFY(file.LeggiShort(s));
+        QCOMPARE(s, qint16(-2));
+        QVERIFY(file.LeggiLong(l));
+        QCOMPARE(l, qint32(0x01020304));
+        QVERIFY(file.LeggiLong(u));
+        QCOMPARE(u, quint32(0xFFFFFFFEu));
+        QVERIFY(file.LeggiByte(b));
+        QCOMPARE(b, quint8(0xAB));
+        QCOMPARE(file.GetPosizione(), qint64(11));
+        QVERIFY(file.Posiziona(1));
+        QVERIFY(file.LeggiByte(&b));
+        QCOMPARE(b, quint8(0xFF));
+    }
+
+    void endOfFileIsNoError()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("one.bin"));
+        QVERIFY(WriteAll(name, QByteArray("\x7F", 1)));
+        TipoFile file(name);
+        QVERIFY(file.Apri(0, false));
+        quint8 b = 0;
+        QVERIFY(file.LeggiByte(b));
+        QCOMPARE(b, quint8(0x7F));
+
+        b = 0x55;
+        QVERIFY(!file.LeggiByte(b));
+        QCOMPARE(b, quint8(0));
+        QCOMPARE(file.errore, 0);
+        b = 0x55;
+        QVERIFY(!file.LeggiByte(&b));
+        QCOMPARE(b, quint8(0x55));
+        QCOMPARE(file.errore, 0);
+        qint32 l = 7;
+        QVERIFY(!file.LeggiLong(l));
+        QCOMPARE(l, 0);
+        QByteArray array("old");
+        QVERIFY(!file.LeggiByteArray(array, 4));
+        QCOMPARE(array, QByteArray());
+
+        // The stream stays usable after the failed reads.
+        QVERIFY(file.Posiziona(0));
+        QVERIFY(file.LeggiByte(b));
+        QCOMPARE(b, quint8(0x7F));
+        QCOMPARE(file.errore, 0);
+    }
+
+    void valueCutShortByTheEnd()
+    {
+        // Only one byte of the short is there: it becomes the low byte, the missing one 0.
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("cut.bin"));
+        QVERIFY(WriteAll(name, QByteArray("\x34", 1)));
+        TipoFile file(name);
+        QVERIFY(file.Apri(0, false));
+        qint16 s = -1;
+        QVERIFY(file.LeggiShort(s));
+        QCOMPARE(s, qint16(0x34));
+    }
+
+    void noFileOpen()
+    {
+        TipoFile file(QStringLiteral("/nonexistent/never.bin"));
+        quint8 b = 0x55;
+        QVERIFY(!file.LeggiByte(&b));
+        QCOMPARE(b, quint8(0));
+        QCOMPARE(file.errore, 0);
+
+        qint16 s = 9;
+        QVERIFY(!file.LeggiShort(s));
+        QCOMPARE(s, qint16(0));
+        QCOMPARE(file.errore, EBADF);
+        QVERIFY(file.AzzeraErrore());
+        QCOMPARE(file.errore, 0);
+        QVERIFY(!file.ScriviLong(qint32(1)));
+        QVERIFY2(file.errore != 0, "a write without a file must record an error");
+        QCOMPARE(file.GetPosizione(), qint64(-1));
+        QVERIFY(!file.Posiziona(0));
+        QVERIFY(file.Chiudi());
+    }
+
+    void apriFailures()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("a.bin"));
+        QVERIFY(WriteAll(name, "abc"));
+
+        TipoFile file(name);
+        QVERIFY(!file.Apri(7, false));
+        QVERIFY(!file.IsAperto());
+        QCOMPARE(file.errore, EINVAL);
+        QVERIFY(!file.Apri(-1, true));
+        QVERIFY(!file.IsAperto());
+
+        TipoFile unnamed{QString()};
+        unnamed.errore = 42;
+        QVERIFY(!unnamed.Apri(0, false));
+        QCOMPARE(unnamed.errore, 42);
+
+        TipoFile missing(dir.filePath(QStringLiteral("missing.bin")));
+        QVERIFY(!missing.Apri(0, false));
+        QCOMPARE(missing.errore, ENOENT);
+
+        TipoFile folder(dir.path());
+        QVERIFY(!folder.Apri(0, false));
+        QVERIFY(!folder.IsAperto());
+        QVERIFY2(folder.errore != 0, "a folder is not a file");
+    }
+
+    void apriAccessDenied()
+    {
+        if (IsRoot())
+            QSKIP("file permissions do not apply to root");
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("secret.bin"));
+        QVERIFY(WriteAll(name, "abc"));
+        QVERIFY(QFile::setPermissions(name, QFile::WriteOwner));
+        TipoFile file(name);
+        QVERIFY(!file.Apri(0, false));
+        QCOMPARE(file.errore, EACCES);
+    }
+
+    void modes()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("m.txt"));
+        QVERIFY(WriteAll(name, "abcdef"));
+        TipoFile file(name);
+
+        QVERIFY(file.Apri(3, false)); // read and write, keeps the content
+        QVERIFY(file.ScriviTesto(QStringLiteral("XY"), true));
+        QVERIFY(file.Chiudi());
+        QCOMPARE(ReadAll(name), QByteArray("XYcdef"));
+
+        QVERIFY(file.Apri(2, true)); // append
+        QVERIFY(file.ScriviTesto(QStringLiteral("gh"), true));
+        QVERIFY(file.Chiudi());
+        QCOMPARE(ReadAll(name), QByteArray("XYcdefgh"));
+
+        QVERIFY(file.Apri(4, false)); // emptied
+        QVERIFY(!file.SetNomeFile(QStringLiteral("other")));
+        QVERIFY(file.Chiudi());
+        QCOMPARE(ReadAll(name), QByteArray());
+
+        QVERIFY(file.SetNomeFile(QStringLiteral("C:\\dir\\x.ac2")));
+        QCOMPARE(file.GetNomeFile(), QStringLiteral("C:/dir/x.ac2"));
+    }
+
+    void leggiByteArray()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("b.bin"));
+        QVERIFY(WriteAll(name, QByteArray("ab\0cdFGH", 8)));
+        TipoFile file(name);
+        QVERIFY(file.Apri(0, false));
+        QByteArray array;
+        QVERIFY(file.LeggiByteArray(array, 0));
+        QCOMPARE(array, QByteArray());
+        QVERIFY(file.LeggiByteArray(array, 5));
+        QCOMPARE(array, QByteArray("ab"));
+        // Three bytes remain: the reused buffer still holds older bytes behind them, which must
+        // not be taken for file content.
+        QVERIFY(file.LeggiByteArray(array, 6));
+        QCOMPARE(array, QByteArray("FGH"));
+        char block[4] = {0, 0, 0, 0};
+        QVERIFY(file.Posiziona(0));
+        QVERIFY(!file.LeggiBlocco(nullptr, 4));
+        QVERIFY(file.LeggiBlocco(block, 0));
+        QVERIFY(file.LeggiBlocco(block, 4));
+        QCOMPARE(QByteArray(block, 4), QByteArray("ab\0c", 4));
+    }
+
+    void leggiUnitaForRecordStreams()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("u.bin"));
+        QVERIFY(WriteAll(name, QByteArray::fromHex("3100CEFF7F")));
+        StreamUnita file(name);
+        QVERIFY(file.Apri(0, false));
+        QVERIFY(file.LeggiUnita(3));
+        const quint16 *units = file.BufferUnita(0);
+        QCOMPARE(units[0], quint16(0x0031));
+        QCOMPARE(units[1], quint16(0xFFCE));
+        QCOMPARE(units[2], quint16(0x007F)); // cut short by the end: the high byte is 0
+        QCOMPARE(units[3], quint16(0));
+        QCOMPARE(file.reports, 0);
+        // At the end the report reaches the derived handler.
+        QVERIFY(!file.LeggiUnita(1));
+        QCOMPARE(file.reports, 1);
+        QCOMPARE(file.errore, 0);
+    }
+};
+
+class TestTipoFileText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void leggiFileTesto_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFEE900") << false << "\u00e9";
+        QTest::newRow("UTF-16 LE, utf8 flag") << QByteArray::fromHex("FFFEE900") << true
+                                              << "\u00e9";
+        QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF00E90041") << false << "\u00e9A";
+        QTest::newRow("UTF-16 LE odd byte") << QByteArray::fromHex("FFFE410042") << false << "AB";
+        QTest::newRow("UTF-16 BE odd byte")
+            << QByteArray::fromHex("FEFF004142") << false << QString(QString("A") + QChar(0x4200));
+        QTest::newRow("UTF-16 keeps zero units")
+            << QByteArray::fromHex("FFFE410000004200") << false
+            << QString(QString("A") + QChar(0) + QString("B"));
+        QTest::newRow("UTF-8 mark, cut at zero") << QByteArray::fromHex("EFBBBFC3A90078") << false
+                                                 << "\u00e9";
+        QTest::newRow("no mark, UTF-8") << QByteArray::fromHex("C3A9") << true << "\u00e9";
+        QTest::newRow("no mark, Latin-1") << QByteArray::fromHex("C3A9") << false
+                                          << "\u00c3\u00a9";
+        QTest::newRow("Latin-1 cut at zero") << QByteArray::fromHex("E90041") << false << "\u00e9";
+        QTest::newRow("single byte") << QByteArray::fromHex("FF") << false << "\u00ff";
+        QTest::newRow("empty file") << QByteArray() << true << "";
+    }
+
+    void leggiFileTesto()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("t.txt"));
+        QVERIFY(WriteAll(name, bytes));
+        QString text = QStringLiteral("old");
+        QVERIFY(TipoFile::LeggiFileTesto(name, text, utf8));
+        QCOMPARE(text, expected);
+    }
+
+    void leggiMissingFile()
+    {
+        QString text = QStringLiteral("old");
+        QVERIFY(!TipoFile::LeggiFileTesto(QStringLiteral("/nonexistent/t.txt"), text, true));
+        QCOMPARE(text, QString());
+    }
+
+    void readErrorIsNoSuccess()
+    {
+        // Reading this process's memory file from offset 0 fails with an I/O error at once.
+        QString text = QStringLiteral("old");
+        QVERIFY(!TipoFile::LeggiFileTesto(QStringLiteral("/proc/self/mem"), text, true));
+        QCOMPARE(text, QString());
+    }
+
+    void scriviFileTesto()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("w.txt"));
+        QVERIFY(WriteAll(name, "a much longer old content"));
+        QVERIFY(TipoFile::ScriviFileTesto(name, QStringLiteral("\u00e9\u20ac"), true));
+        QCOMPARE(ReadAll(name).toHex(), QByteArray("c3a9e282ac"));
+        QVERIFY(TipoFile::ScriviFileTesto(name, QStringLiteral("\u00e9\u20ac"), false));
+        QCOMPARE(ReadAll(name).toHex(), QByteArray("e93f"));
+
+        QString text;
+        QVERIFY(TipoFile::ScriviFileTesto(name, QStringLiteral("Konto \u00e4\u00df"), true));
+        QVERIFY(TipoFile::LeggiFileTesto(name, text, true));
+        QCOMPARE(text, QStringLiteral("Konto \u00e4\u00df"));
+
+        QVERIFY(!TipoFile::ScriviFileTesto(dir.filePath(QStringLiteral("no/such/dir.txt")),
+                                           QStringLiteral("x"), true));
+    }
+};
+
+class TestTipoFileHelpers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileFacts()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("sub/f.bin"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(WriteAll(name, "12345"));
+
+        QVERIFY(!TipoFile::Esiste(QString()));
+        QVERIFY(TipoFile::Esiste(dir.path()));
+        QVERIFY(TipoFile::Esiste(QString(name).replace('/', '\\')));
+        QVERIFY(TipoFile(name).Esiste());
+        QCOMPARE(TipoFile::DimensioneFile(name), qint64(5));
+        QCOMPARE(TipoFile::DimensioneFile(name + "x"), qint64(0));
+
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime moment(QDate(2024, 1, 31), QTime(15, 20, 36), Qt::LocalTime);
+        QVERIFY(file.setFileTime(moment, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(TipoFile::DataModifica(name), QStringLiteral("20240131152036"));
+        QCOMPARE(TipoFile::DataModifica(name + "x"), QString());
+    }
+
+    void cancellaFile()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("gone.bin"));
+        QVERIFY(TipoFile::CancellaFile(name));
+        QVERIFY(WriteAll(name, "x"));
+        QVERIFY(TipoFile::CancellaFile(name));
+        QVERIFY(!QFile::exists(name));
+        QVERIFY(!TipoFile::CancellaFile(dir.path()));
+    }
+
+    void creaBackup()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("doc.ac2"));
+        QVERIFY(TipoFile::CreaBackup(name));
+        QVERIFY(!QFile::exists(name + ".bak"));
+
+        QVERIFY(WriteAll(name, "v1"));
+        QVERIFY(TipoFile::CreaBackup(name));
+        QCOMPARE(ReadAll(name + ".bak"), QByteArray("v1"));
+        QVERIFY(WriteAll(name, "v2"));
+        QVERIFY(TipoFile::CreaBackup(name));
+        QCOMPARE(ReadAll(name + ".bak"), QByteArray("v2"));
+    }
+
+    void backupOfLongNames_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("252: 256 with .bak, kept") << 252 << false;
+        QTest::newRow("253: 257 with .bak, cut") << 253 << true;
+        QTest::newRow("260: cut") << 260 << true;
+    }
+
+    void backupOfLongNames()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, cut);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        const int nameLength = length - folder.length();
+        QVERIFY2(nameLength > 10 && nameLength < 250, qPrintable(folder));
+        const QString name = folder + QString(nameLength - 4, QLatin1Char('n')) + ".ac2";
+        QCOMPARE(name.length(), length);
+        QVERIFY(WriteAll(name, "content"));
+
+        QVERIFY(TipoFile::CreaBackup(name));
+        const QString backup = cut ? QString(name.left(250) + "~.bak") : QString(name + ".bak");
+        QVERIFY2(QFile::exists(backup), qPrintable(backup));
+        QCOMPARE(ReadAll(backup), QByteArray("content"));
+        if (cut)
+            QCOMPARE(backup.length(), 255);
+    }
+
+    void noBackupOfLockedFile()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("held.ac2"));
+        QVERIFY(WriteAll(name, "v1"));
+        TipoFile holder(name);
+        QVERIFY(holder.Blocca());
+        QVERIFY(!TipoFile::CreaBackup(name));
+        QVERIFY(!QFile::exists(name + ".bak"));
+        QVERIFY(holder.Sblocca());
+        QVERIFY(TipoFile::CreaBackup(name));
+    }
+
+    void temporaryNames()
+    {
+        const QString privateDir = TipoFile::DirTemporanea();
+        QVERIFY(!privateDir.isEmpty());
+        QVERIFY2(QDir(privateDir) != QDir(QDir::tempPath()), qPrintable(privateDir));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(int(QFileInfo(privateDir).permissions() & others), 0);
+
+        const QString first = TipoFile::NomeFileTemporaneo(QString());
+        const QString second = TipoFile::NomeFileTemporaneo(QString());
+        QVERIFY(!first.isEmpty());
+        QVERIFY(first != second);
+        QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(privateDir).absoluteFilePath());
+        QVERIFY(QFileInfo(first).fileName().startsWith(QLatin1String("kivtemp")));
+        // The name is held by an empty file only its owner can read until the caller uses it.
+        QVERIFY(QFile::exists(first));
+        QCOMPARE(QFileInfo(first).size(), qint64(0));
+        QCOMPARE(int(QFileInfo(first).permissions() & others), 0);
+        QVERIFY(TipoFile::ScriviFileTesto(first, QStringLiteral("x"), true));
+        QVERIFY(TipoFile::CancellaFile(first));
+        QVERIFY(TipoFile::CancellaFile(second));
+
+        QTemporaryDir dir;
+        const QString named = TipoFile::NomeFileTemporaneo(dir.path(), QStringLiteral("exp"));
+        QCOMPARE(TipoFile::EstraiPath(named), dir.path() + "/");
+        QVERIFY(TipoFile::EstraiNomeFile(named).startsWith(QLatin1String("exp")));
+        QCOMPARE(TipoFile::NomeFileTemporaneo(dir.filePath(QStringLiteral("missing"))), QString());
+    }
+};
+
+class TestTipoFileLock : public QObject
+{
+    Q_OBJECT
+private:
+    // Starts the helper and waits for its first line.
+    static QString StartHelper(QProcess &process, const QStringList &arguments)
+    {
+        process.start(QStringLiteral(KIV_LOCKHOLDER), arguments);
+        if (!process.waitForStarted(10000))
+            return QStringLiteral("<not started>");
+        while (!process.canReadLine()) {
+            if (!process.waitForReadyRead(10000))
+                return QStringLiteral("<no answer>");
+        }
+        return QString::fromLatin1(process.readLine()).trimmed();
+    }
+
+    static QString ProbeFromOtherProcess(const QString &name)
+    {
+        QProcess process;
+        const QString answer = StartHelper(process, {QStringLiteral("probe"), name});
+        process.waitForFinished(10000);
+        return answer;
+    }
+
+    static void StopHelper(QProcess &process)
+    {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(10000))
+            process.kill();
+    }
+
+private slots:
+    void nothingToLock()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("missing.ac2"));
+        QVERIFY(!TipoFile::IsFileBloccato(QString()));
+        QVERIFY(!TipoFile::IsFileBloccato(missing));
+        TipoFile file(missing);
+        QVERIFY(!file.Blocca());
+
+        const QString name = dir.filePath(QStringLiteral("open.ac2"));
+        QVERIFY(WriteAll(name, "x"));
+        TipoFile open(name);
+        QVERIFY(open.Apri(0, false));
+        QVERIFY(!open.Blocca());
+        QVERIFY(!TipoFile::IsFileBloccato(name));
+    }
+
+    void lockHeldHereSurvivesOwnProbe()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("doc.ac2"));
+        QVERIFY(WriteAll(name, "x"));
+        {
+            TipoFile holder(name);
+            QVERIFY(holder.Blocca());
+            // The probe opens and closes a descriptor of its own: the holder's lock must stay.
+            QVERIFY(TipoFile::IsFileBloccato(name));
+            QVERIFY(TipoFile::IsFileBloccato(name));
+            QCOMPARE(ProbeFromOtherProcess(name), QStringLiteral("1"));
+            QVERIFY(holder.Sblocca());
+            QVERIFY(!TipoFile::IsFileBloccato(name));
+            QCOMPARE(ProbeFromOtherProcess(name), QStringLiteral("0"));
+
+            QVERIFY(holder.Blocca());
+            QVERIFY(TipoFile::IsFileBloccato(name));
+        }
+        // Destruction releases it.
+        QVERIFY(!TipoFile::IsFileBloccato(name));
+    }
+
+    void lockHeldByOtherProcess()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("doc.ac2"));
+        QVERIFY(WriteAll(name, "x"));
+        QProcess holder;
+        // The helper probes its own file right after locking and reports what it saw.
+        const QString answer = StartHelper(holder, {QStringLiteral("hold"), name});
+        QVERIFY2(answer.startsWith(QLatin1String("held")), qPrintable(answer));
+        QVERIFY2(TipoFile::IsFileBloccato(name), "the holder's own probe released its lock");
+        QCOMPARE(answer, QStringLiteral("held 1"));
+        QVERIFY(!TipoFile::CreaBackup(name));
+        StopHelper(holder);
+        QCOMPARE(holder.exitCode(), 0);
+        QVERIFY(!TipoFile::IsFileBloccato(name));
+    }
+
+    void crashedHolderLeavesNoLock()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("doc.ac2"));
+        QVERIFY(WriteAll(name, "x"));
+        QProcess holder;
+        QCOMPARE(StartHelper(holder, {QStringLiteral("hold"), name}), QStringLiteral("held 1"));
+        holder.kill();
+        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(!TipoFile::IsFileBloccato(name));
+    }
+
+    void releasedLockIsNotKeptByChildProcesses()
+    {
+        // A child started while the document was locked must not keep the lock alive after
+        // the document releases it.
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("doc.ac2"));
+        QVERIFY(WriteAll(name, "x"));
+        TipoFile holder(name);
+        QVERIFY(holder.Blocca());
+        QVERIFY(TipoFile::IsFileBloccato(name));
+        QProcess child;
+        QCOMPARE(StartHelper(child, {QStringLiteral("wait")}), QStringLiteral("waiting"));
+        QVERIFY(holder.Sblocca());
+        QVERIFY(!TipoFile::IsFileBloccato(name));
+        StopHelper(child);
+    }
+
+    void apriReleasesTheLock()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("doc.ac2"));
+        QVERIFY(WriteAll(name, "x"));
+        TipoFile file(name);
+        QVERIFY(file.Blocca());
+        QVERIFY(file.Apri(0, false));
+        QVERIFY(!TipoFile::IsFileBloccato(name));
+    }
+
+    void readOnlyFileCountsAsLocked()
+    {
+        if (IsRoot())
+            QSKIP("file permissions do not apply to root");
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("ro.ac2"));
+        QVERIFY(WriteAll(name, "x"));
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner));
+        QVERIFY(TipoFile::IsFileBloccato(name));
+        QVERIFY(!TipoFile::CreaBackup(name));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    KIV_TEST_INIT();
+    int status = 0;
+    {
+        TestTipoFilePaths t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestTipoFileStream t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestTipoFileText t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestTipoFileHelpers t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestTipoFileLock t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_tipofile.moc"

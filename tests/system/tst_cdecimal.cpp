@@ -5,6 +5,7 @@
 
 #include "carrotonda.h"
 #include "cdecimal.h"
+#include "langmoduleinfo.h"
 
 #include <limits>
 
@@ -779,6 +780,9 @@ private slots:
         QCOMPARE(CArrotonda::ConvertMethodV4(method), converted);
         QCOMPARE(rule.WithoutCompatibility(), CArrotonda(4, converted));
         QCOMPARE(CArrotonda::GetMethodName(method), name);
+        // The built-in English module answers with the source texts.
+        LangModuleInfo english;
+        QCOMPARE(CArrotonda::GetMethodName(method, &english), name);
     }
 };
 

@@ -56,8 +56,9 @@ public:
     qint64 GetPosizione() const;
     bool Posiziona(qint64 offset);
 
-    // Lock of the closed file for as long as the document stays open here. False while the file
-    // is open, when it does not exist, or when an instance is writing it under its own probe.
+    // Lock of the closed file for as long as the document stays open here; a lock already held
+    // is released first. False while the file is open, when it does not exist, or during the
+    // moment another instance's IsFileBloccato holds the file exclusively.
     bool Blocca();
     bool Sblocca();
 

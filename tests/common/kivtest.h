@@ -69,3 +69,21 @@ inline char *toString(const CArrotonda &rule)
     return qstrdup(text.constData());
 }
 } // namespace QTest
+
+// File-dialog types and table page setups, printed through their QDebug forms.
+#include "datideftabstampa.h"
+#include "filetypefilter.h"
+
+inline char *toString(const FileTypeFilter &type)
+{
+    QString text;
+    QDebug(&text) << type;
+    return qstrdup(text.toUtf8().constData());
+}
+
+inline char *toString(const DatiDefTabStampa &setup)
+{
+    QString text;
+    QDebug(&text) << setup;
+    return qstrdup(text.toUtf8().constData());
+}

@@ -87,3 +87,49 @@ inline char *toString(const DatiDefTabStampa &setup)
     QDebug(&text) << setup;
     return qstrdup(text.toUtf8().constData());
 }
+
+// Column-value maps, by ascending column, through their QDebug form.
+#include "contcampo.h"
+
+inline char *toString(const ContCampo &map)
+{
+    QString text;
+    QDebug(&text) << map;
+    return qstrdup(text.toUtf8().constData());
+}
+
+// Field types, column definitions, style overrides and page margins of the document engine,
+// through their QDebug forms; only where the test links that library.
+#if __has_include("tipodefcampo.h")
+#include "formatopagina.h"
+#include "stileoverride.h"
+#include "tipodefcampo.h"
+
+inline char *toString(const TipoDatoCampo &type)
+{
+    QString text;
+    QDebug(&text) << type;
+    return qstrdup(text.toUtf8().constData());
+}
+
+inline char *toString(const TipoDefCampo &definition)
+{
+    QString text;
+    QDebug(&text) << definition;
+    return qstrdup(text.toUtf8().constData());
+}
+
+inline char *toString(const StileOverride &change)
+{
+    QString text;
+    QDebug(&text) << change;
+    return qstrdup(text.toUtf8().constData());
+}
+
+inline char *toString(const FormatoPagina::Margins &margins)
+{
+    QString text;
+    QDebug(&text) << margins;
+    return qstrdup(text.toUtf8().constData());
+}
+#endif

@@ -5,9 +5,12 @@
 #include "applocaleinfo.h"
 #include "cstringtesto.h"
 #include "cstringw.h"
+#include "langmoduleinfo.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QTime>
 
 #include <algorithm>
 #include <vector>
@@ -322,7 +325,152 @@ private slots:
         QVERIFY(text.startsWith(":25:"));
     }
 
-    // The number and date conversion slots convToFromNum and convToFromDate go here.
+    void convToFromNum()
+    {
+        CStringW cs;
+        CArrotonda arr(2, CArrotonda::ARROT_HALF_UP);
+        cs.SetDecimal(CDecimal(123.405), arr, false);
+        QCOMPARE(cs, CStringW("123.41"));
+        cs.SetDecimal(CDecimal(123.4), arr, false);
+        QCOMPARE(cs, CStringW("123.40"));
+        cs.SetDecimal(CDecimal(123.415), arr, false);
+        QCOMPARE(cs, CStringW("123.42"));
+        cs.SetDecimal(CDecimal(123.425), arr, false);
+        QCOMPARE(cs, CStringW("123.43"));
+        cs.SetDecimal(CDecimal(123.355018587), arr, false);
+        QCOMPARE(cs, CStringW("123.36"));
+        cs.SetDecimal(CDecimal(-22.294981412639405), arr, false);
+        QCOMPARE(cs, CStringW("-22.29"));
+        cs.SetDecimalStep(CDecimal(123.405), arr, "0.05", false);
+        QCOMPARE(cs, CStringW("123.40"));
+        cs.SetDecimalStep(CDecimal(123.43), arr, "0.05", false);
+        QCOMPARE(cs, CStringW("123.45"));
+        cs.SetDecimalStep(CDecimal(123.405), arr, "10", false);
+        QCOMPARE(cs, CStringW("120.00"));
+        cs.SetDecimalStep(CDecimal(152.43), arr, "10", false);
+        QCOMPARE(cs, CStringW("150.00"));
+
+        arr = CArrotonda(0, CArrotonda::ARROT_HALF_UP);
+        cs.SetDecimal(CDecimal(123.5), arr, false);
+        QCOMPARE(cs, CStringW("124"));
+        cs.SetDecimal(CDecimal(123.2), arr, false);
+        QCOMPARE(cs, CStringW("123"));
+        cs.SetDecimalStep(CDecimal(123.405), arr, "10", false);
+        QCOMPARE(cs, CStringW("120"));
+        cs.SetDecimalStep(CDecimal(152.43), arr, "10", false);
+        QCOMPARE(cs, CStringW("150"));
+
+        arr = CArrotonda(2, CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4);
+        cs.SetDecimal(CDecimal(123.355018587), arr, false);
+        QCOMPARE(cs, CStringW("123.36"));
+        cs.SetDecimal(CDecimal(-22.294981412639405), arr, false);
+        QCOMPARE(cs, CStringW("-22.30"));
+
+        arr = CArrotonda(2, CArrotonda::ARROT_HALF_EVEN);
+        cs.SetDecimal(CDecimal(123.405), arr, false);
+        QCOMPARE(cs, CStringW("123.40"));
+        cs.SetDecimal(CDecimal(123.4), arr, false);
+        QCOMPARE(cs, CStringW("123.40"));
+        cs.SetDecimal(CDecimal(123.415), arr, false);
+        QCOMPARE(cs, CStringW("123.42"));
+        cs.SetDecimal(CDecimal(123.425), arr, false);
+        QCOMPARE(cs, CStringW("123.42"));
+        cs.SetDecimal(CDecimal(1234567890123456.0), arr, false);
+        QCOMPARE(cs, CStringW("1234567890123456.00"));
+        cs.SetDecimal(CDecimal(QString("123456789012345678901234567890.12")), arr, false);
+        QCOMPARE(cs, CStringW("123456789012345678901234567890.12"));
+        cs.SetDecimal(CDecimal(QString("123456789012345678901234567890.123")), arr, false);
+        QCOMPARE(cs, CStringW("123456789012345678901234567890.12"));
+        cs.SetDecimal(CDecimal(QString("123456789012345678901234567890123")), arr, false);
+        QCOMPARE(cs, CStringW(""));
+
+        cs = "1.00000000";
+        QCOMPARE(cs.ConvToli(), 1L);
+        QCOMPARE(cs.ConvToi(), 1);
+        QCOMPARE(cs.ConvTod(), 1.0);
+        QCOMPARE(cs.ConvToDecimal(), CDecimal(1.0));
+        cs = "-1.00000000";
+        QCOMPARE(cs.ConvToli(), -1L);
+        QCOMPARE(cs.ConvToi(), -1);
+        QCOMPARE(cs.ConvTod(), -1.0);
+        QCOMPARE(cs.ConvToDecimal(), CDecimal(-1.0));
+    }
+
+    void convToFromDate()
+    {
+        const QLocale system = QLocale::system();
+        CStringW cs;
+
+        cs = "01032004";
+        cs.ConvDateToSNum("ddmmyyyy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20040301"));
+        cs = "040301";
+        cs.ConvDateToSNum("yymmdd");
+        QCOMPARE(cs, CStringW("20040301"));
+        cs = "20040301";
+        cs.ConvDateToSNum("yyyymmdd");
+        QCOMPARE(cs, CStringW("20040301"));
+        cs = "1.3.2004";
+        cs.ConvDateToSNum("dd-mm-yy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20040301"));
+        cs = "0.3.2.001";
+        cs.ConvDateToSNum("dd-mm-yy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20020300"));
+        cs = "0.333333.2.001";
+        cs.ConvDateToSNum("dd-mm-yy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20023300"));
+        cs = "14.3.2001";
+        cs.ConvDateToSNum("dd-mm-yy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20010314"));
+        cs = "aaaaaa";
+        cs.ConvDateToSNum("dd-mm-yy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20031011"));
+        cs = "14.AA.2001";
+        cs.ConvDateToSNum("dd-mm-yy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20011014"));
+        cs = "14." + system.monthName(3, QLocale::LongFormat) + ".2010";
+        cs.ConvDateToSNum("dd-mm-yy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20100314"));
+        cs = "14." + system.monthName(3, QLocale::ShortFormat) + ".2010";
+        cs.ConvDateToSNum("dd-mm-yy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20100314"));
+        cs = "14." + system.standaloneMonthName(3, QLocale::LongFormat) + ".2010";
+        cs.ConvDateToSNum("dd-mm-yy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20100314"));
+        cs = "14." + system.standaloneMonthName(3, QLocale::ShortFormat) + ".2010";
+        cs.ConvDateToSNum("dd-mm-yy", 2003, 10, 11);
+        QCOMPARE(cs, CStringW("20100314"));
+
+        cs = "20040301";
+        cs.ConvSNumToDate("dd-mm-yyyy");
+        QCOMPARE(cs, CStringW("01-03-2004"));
+        cs = "20040301";
+        cs.ConvSNumToDate("dd-mm-yy");
+        QCOMPARE(cs, CStringW("01-03-04"));
+        cs = "20040301";
+        cs.ConvSNumToDate("yyyy-mm-dd");
+        QCOMPARE(cs, CStringW("2004-03-01"));
+        cs = "20040301";
+        cs.ConvSNumToDate("yy-dd-mm");
+        QCOMPARE(cs, CStringW("04-01-03"));
+        cs = "20040301";
+        cs.ConvSNumToDate("dmyy");
+        QCOMPARE(cs, CStringW("1304"));
+        cs = "2004-03-01";
+        cs.ConvSNumToDate("dd-mm-yy");
+        QCOMPARE(cs, CStringW(""));
+
+        const LangModuleInfo english;
+        cs = "20090706";
+        cs.ConvSNumToDate("dddd dd-mm-yy", &english);
+        QCOMPARE(cs, CStringW("Monday 06-07-09"));
+        cs = "20090706";
+        cs.ConvSNumToDate("ddd dd-mm-yy", &english);
+        QCOMPARE(cs, CStringW("Mon 06-07-09"));
+        cs = "20090706";
+        cs.ConvSNumToDate("ddd dd-mmm-yy", &english);
+        QCOMPARE(cs, CStringW("Mon 06-Jul-09"));
+    }
 
     void convToFromQDate()
     {
@@ -333,7 +481,68 @@ private slots:
         QCOMPARE(back, qtText);
     }
 
-    // The time conversion slots ConvSNumToQTime, convToFromTime and convToFromTimeXml go here.
+    void ConvSNumToQTime()
+    {
+        CStringW cs;
+        cs = "010000000";
+        QCOMPARE(cs.ConvSNumToQTime(), QTime(1, 0, 0, 0));
+        cs = "2301";
+        QCOMPARE(cs.ConvSNumToQTime(), QTime(23, 1, 0, 0));
+        cs = "230113005";
+        QCOMPARE(cs.ConvSNumToQTime(), QTime(23, 1, 13, 5));
+    }
+
+    void convToFromTime()
+    {
+        struct Row
+        {
+            const char *typed;
+            const char *stored;
+            const char *mask;
+            const char *display;
+            bool returns;
+        };
+        const Row rows[] = {
+            {"0", "", "hh:mm:ss.zzz", "", true},
+            {"1", "010000000", "hh:mm:ss", "01:00:00", true},
+            {"24:1:13.5", "240113005", "hh:m:s", "", true},
+            {"31", "310000000", "hh:mm", "", true},
+            {"3:21:4.555", "032104555", "hh:mm", "03:21", true},
+            {"24:12:30.121", "241230121", "hh:mm:ss.zzz", "", true},
+            {"24:00", "240000000", "hh:mm:ss", "24:00:00", true},
+            {"24:ab", "24ab00000", "hh:mm:ss", "", false},
+            {"19:3:30.15", "190330015", "", "19:03", true},
+            {"243:ab:05xx623874987", "2403ab05x", "hh:mm:ss", "", false},
+        };
+        CStringW cs;
+        for (const Row &row : rows) {
+            cs = row.typed;
+            cs.ConvTimeToSNum();
+            QCOMPARE(cs, CStringW(row.stored));
+            const bool returned = cs.ConvSNumToTime(row.mask);
+            QCOMPARE(cs, CStringW(row.display));
+            QCOMPARE(returned, row.returns);
+        }
+        cs = "083328";
+        bool returned = cs.ConvSNumToTime(QString());
+        QCOMPARE(cs, CStringW("08:33"));
+        QCOMPARE(returned, true);
+        cs = "083328";
+        returned = cs.ConvSNumToTime("hh:mm:ss.zzz");
+        QCOMPARE(cs, CStringW("08:33:28.000"));
+        QCOMPARE(returned, true);
+    }
+
+    void convToFromTimeXml()
+    {
+        CStringW cs;
+        cs = "083328";
+        cs.ConvToXmlTime();
+        QCOMPARE(cs, CStringW("08:33:28.000"));
+        cs = "032104555";
+        cs.ConvToXmlTime();
+        QCOMPARE(cs, CStringW("03:21:04.555"));
+    }
 
     void convToFromUTF8()
     {
@@ -341,7 +550,55 @@ private slots:
         QCOMPARE(QString::fromUtf8(utf8).toUtf8(), utf8);
     }
 
-    // The stored-number slot convToSNum goes here.
+    void convToSNum()
+    {
+        const QChar comma(','), point('.'), apostrophe('\'');
+        CStringW cs;
+        cs = "1234,56";
+        cs.NormalizeNumber(comma);
+        QCOMPARE(cs, CStringW("1234.56"));
+        cs = "1234,56";
+        cs.NormalizeNumber(point);
+        QCOMPARE(cs, CStringW("1234.56"));
+        cs = "1'234,56";
+        cs.NormalizeNumber(comma);
+        QCOMPARE(cs, CStringW("1.234"));
+        cs = "1.234,56";
+        cs.NormalizeNumber(comma);
+        QCOMPARE(cs, CStringW("1.234"));
+
+        cs = "1234.56";
+        cs.ConvToSNum(point, comma);
+        QCOMPARE(cs, CStringW("1234.56"));
+        cs = "1234,56";
+        cs.ConvToSNum(point, apostrophe);
+        QCOMPARE(cs, CStringW("1234.56"));
+        cs = "1234,56";
+        cs.ConvToSNum(comma, point);
+        QCOMPARE(cs, CStringW("1234.56"));
+        cs = "1234,56";
+        cs.ConvToSNum(point, apostrophe);
+        QCOMPARE(cs, CStringW("1234.56"));
+        cs = "1'234,56";
+        cs.ConvToSNum(comma, apostrophe);
+        QCOMPARE(cs, CStringW("1234.56"));
+        cs = "1.234,56";
+        cs.ConvToSNum(comma, point);
+        QCOMPARE(cs, CStringW("1234.56"));
+
+        cs = "1234,56";
+        cs.KeepNumberChars(comma);
+        QCOMPARE(cs, CStringW("1234.56"));
+        cs = "1234,56";
+        cs.KeepNumberChars(point);
+        QCOMPARE(cs, CStringW("123456"));
+        cs = "1'234,56";
+        cs.KeepNumberChars(comma);
+        QCOMPARE(cs, CStringW("1234.56"));
+        cs = "1.234,56";
+        cs.KeepNumberChars(comma);
+        QCOMPARE(cs, CStringW("1234.56"));
+    }
 
     void hashMd5Crc()
     {
@@ -443,7 +700,65 @@ private slots:
         QCOMPARE(text, CStringW(QStringLiteral("salito sui lari")));
     }
 
-    // The slot international, reading and writing under six locales, goes here.
+    void international()
+    {
+        struct Block
+        {
+            QLocale::Language language;
+            QLocale::Country country;
+            const char *date;
+            const char *number;
+            const char *largeStored;
+            const char *largeText;
+        };
+        const Block blocks[] = {
+            {QLocale::Italian, QLocale::Switzerland, "12.07.11", "1'000.545", "1000000000.545",
+             "1'000'000'000.545"},
+            {QLocale::German, QLocale::Switzerland, "12.07.11", "1'000.545", nullptr, nullptr},
+            {QLocale::German, QLocale::Switzerland, "12.07.11", "1'000.545", nullptr, nullptr},
+            {QLocale::Italian, QLocale::Italy, "12/07/11", "1.000,545", nullptr, nullptr},
+            {QLocale::English, QLocale::UnitedStates, "7/12/11", "1,000.545",
+             "1000000000000.545", "1,000,000,000,000.545"},
+            {QLocale::Portuguese, QLocale::Brazil, "12/07/11", "1.000,545", nullptr, nullptr},
+            {QLocale::English, QLocale::Ireland, "12/07/2011", "1,000.545", nullptr, nullptr},
+        };
+        AppLocaleInfo *info = CreateAppLocaleInfo();
+        CStringW cs;
+        for (const Block &block : blocks) {
+            const QLocale locale(block.language, block.country);
+            info->Leggi(locale);
+
+            cs = block.date;
+            cs.ConvDateToSNum(QString());
+            QCOMPARE(cs, CStringW("20110712"));
+            cs.ConvSNumToDate(QString());
+            if (block.country == QLocale::Brazil && info->dateFormat.contains("yyyy"))
+                QEXPECT_FAIL("", "The framework's pt_BR data carries a four-digit year that "
+                                 "the locale record passes on unchanged", Continue);
+            QCOMPARE(cs, CStringW(block.date));
+
+            if (block.language == QLocale::Italian && block.country == QLocale::Switzerland) {
+                cs = "14." + QLocale::system().standaloneMonthName(3, QLocale::LongFormat)
+                     + ".2010";
+                cs.ConvDateToSNum(QString());
+                QCOMPARE(cs, CStringW("20100314"));
+            }
+
+            cs = "1000.545";
+            cs.ConvSNumToNum();
+            QCOMPARE(cs, CStringW(block.number));
+            cs.ConvNumToSNum();
+            QCOMPARE(cs, CStringW("1000.545"));
+
+            if (block.largeStored) {
+                cs = block.largeStored;
+                cs.ConvSNumToNum();
+                QCOMPARE(cs, CStringW(block.largeText));
+                cs.ConvNumToSNum();
+                QCOMPARE(cs, CStringW(block.largeStored));
+            }
+        }
+    }
 
     void CStringTestoGetToken()
     {
@@ -457,7 +772,12 @@ private slots:
         QCOMPARE(CStringTesto::GetToken("ddd/aaa/333/qqq", 1, QLatin1Char(';')), QString());
     }
 
-    // The slot cleanup, which reads the locale record again after every slot, goes here.
+    // Not a check: the locales set by international must not outlast it.
+    void cleanup()
+    {
+        if (AppLocaleInfo *info = GetAppLocaleInfo())
+            info->LeggiSistema();
+    }
 };
 
 // Beyond the self-checks: what they leave open about ordering and search.

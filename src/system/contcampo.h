@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QHash>
+#include <QMetaType>
+#include <QString>
+#include <QVector>
+
+class QByteArray;
+class QDebug;
+class QDomDocument;
+class QDomElement;
+class QDomNode;
+class StruCampiChiaviSort;
+
+// The program's general record: texts under column numbers 1 to 32700, for the cells of a
+// row, the properties of a column or table, the fields of a file record and the numbered
+// settings of dialogs, reports, imports and exports. Values are in stored form (plain
+// decimal numbers, eight-digit dates); an empty text and no value are the same thing, so
+// no empty value is ever kept. Column numbers out of range are ignored by writers and read
+// as empty. The map is implicitly shared: copying a row's values is cheap until one copy is
+// written. Plain value type, GUI thread only.
+//
+// The map has no order of its own: walks over all entries (ToPackedArray, FindValue,
+// GetNextColonna) follow the hash's iteration order, stable only while nothing changes;
+// walks by column (ToXml, ToDelimitedText) go from column 1 upwards.
+//
+// ToXml, FromXml and IsMinore take types of the document layer (DOM nodes, sort keys);
+// they are defined there (src/base/contcampo_base.cpp) and link only above this library.
+class ContCampo
+{
+public:
+    static constexpr int MinColonna = 1;
+    static constexpr int MaxColonna = 32700;
+
+    ContCampo() = default;
+
+    [[nodiscard]] static bool IsColonnaValida(int colonna)
+    {
+        return colonna >= MinColonna && colonna <= MaxColonna;
+    }
+
+    // Reading. Each gives an empty text or 0 for a column out of range or without value.
+    // GetString always returns true; the text is cleared when there is no value.
+    bool GetString(int colonna, QString &text) const;
+    // The C library's readings of the value (GetDouble with "." as decimal point).
+    [[nodiscard]] int GetInt(int colonna) const;
+    [[nodiscard]] long GetLong(int colonna) const;
+    [[nodiscard]] double GetDouble(int colonna) const;
+    [[nodiscard]] bool IsEqualValue(int colonna, const QString &text) const;
+    [[nodiscard]] bool HasAnyValue(int colonna1, int colonna2, int colonna3) const;
+    // 0 for an empty container.
+    [[nodiscard]] int GetMaxColonna() const;
+    // With 0 the first column in iteration order, else the one after colonna; 0 at the end
+    // or when colonna has no value.
+    [[nodiscard]] int GetNextColonna(int colonna) const;
+    // A column holding text (which one, when several do, follows the iteration order);
+    // 0 for an empty text or none.
+    [[nodiscard]] int FindValue(const QString &text) const;
+    // Same values under the same columns; the ordinal does not count.
+    [[nodiscard]] bool IsEqual(const ContCampo &other) const;
+    [[nodiscard]] int count() const { return valori.size(); }
+    [[nodiscard]] QString operator[](int colonna) const { return valori.value(colonna); }
+
+    // Writing. An empty text removes the value.
+    void SetString(int colonna, const QString &text);
+    // True when the value changed; false when it was already the text, or out of range.
+    bool SetStringIfChanged(int colonna, const QString &text);
+    // 0 removes the value.
+    void SetInt(int colonna, int value);
+    // operation 0 stores amount rounded and puts that rounded text back into amount;
+    // 1 adds amount, 2 subtracts it; 3 removes the value; any other rounds the value held.
+    // A result that is or rounds to zero removes the value.
+    void SetImporto(int colonna, QString &amount, int decimals, int method, int operation);
+    void InvertiSegno(int colonna);
+    void Cancella(int colonna);
+    void CancellaColonne(int first, int last);
+    // The column takes other's value (none when other has none); false only out of range.
+    bool CopiaColonna(int colonna, const ContCampo &other);
+    void SpostaColonna(int from, int to);
+
+    // XML: an element "ContCampo" with one "cc" (holding "nrColonna" and "valore") per value,
+    // by ascending column. FromXml reads such an element, or the one below node; it adds to
+    // what the container holds.
+    [[nodiscard]] QDomElement ToXml(QDomDocument &document) const;
+    void FromXml(const QDomNode &node);
+
+    // Packed 16-bit units, per entry: column, value length (low 16 bits, high 16 bits), the
+    // value's UTF-16 units. The array ends with one extra 0 unit that count leaves out.
+    [[nodiscard]] QVector<quint16> ToPackedArray(int &count) const;
+    // False for units that do not divide into whole entries; nothing is stored then.
+    // Adds to what the container holds.
+    [[nodiscard]] bool FromPackedArray(const quint16 *units, int count);
+
+    // One delimited line, columns 1 to max(GetMaxColonna(), minColumns). With quote, a value
+    // holding the separator or a double quote is written between double quotes, each double
+    // quote inside as \", so FromDelimitedText with the same arguments reads it back.
+    void ToDelimitedText(QString &text, QChar separator, bool quote, int minColumns) const;
+    void FromDelimitedText(const QString &text, QChar separator, bool quote);
+
+    // The byte form of version-2 files: byte 1 starts an entry, the next byte is its column
+    // (value - 1 up to 128, value + 383 from 129), Latin-1 bytes follow.
+    void FromByteArray(const QByteArray &bytes);
+
+    // a before b under the sort keys, the ordinals deciding between equal keys.
+    [[nodiscard]] static bool IsMinore(const StruCampiChiaviSort &keys, const ContCampo &a,
+                                       const ContCampo &b);
+
+    bool operator==(const ContCampo &other) const { return IsEqual(other); }
+    bool operator!=(const ContCampo &other) const { return !IsEqual(other); }
+
+    // Set by the owner (the row list numbers its rows before sorting); read only by
+    // IsMinore, as its last tie-break. 0 in a new container.
+    qint32 ordinale = 0;
+
+private:
+    QHash<qint32, QString> valori;
+
+    friend QDebug operator<<(QDebug debug, const ContCampo &map);
+};
+
+// "ContCampo(1: "x", 3: "abc")" by ascending column, with the ordinal when it is not 0.
+QDebug operator<<(QDebug debug, const ContCampo &map);
+
+Q_DECLARE_METATYPE(ContCampo)

@@ -1,0 +1,445 @@
+// The column-value container: column range, typed access, amount updates, and the packed,
+// delimited and byte forms read back and cut short.
+#include "kivtest.h"
+
+#include "contcampo.h"
+
+#include <QByteArray>
+#include <QRandomGenerator>
+
+namespace {
+
+ContCampo Make(std::initializer_list<std::pair<int, const char *>> values)
+{
+    ContCampo map;
+    for (const auto &value : values)
+        map.SetString(value.first, QString::fromUtf8(value.second));
+    return map;
+}
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (const int value : values)
+        bytes.append(char(value));
+    return bytes;
+}
+
+} // namespace
+
+class TestContCampoValues : public QObject
+{
+    Q_OBJECT
+private slots:
+    void emptyTextRemovesTheValue()
+    {
+        ContCampo map = Make({{3, "abc"}, {5, "x"}});
+        QCOMPARE(map.GetMaxColonna(), 5);
+        map.SetString(5, "");
+        QCOMPARE(map.GetMaxColonna(), 3);
+        QCOMPARE(map.count(), 1);
+        QCOMPARE(map, Make({{3, "abc"}}));
+        QCOMPARE(ContCampo().GetMaxColonna(), 0);
+    }
+
+    void columnRange_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("32700") << 32700 << true;
+        QTest::newRow("32701") << 32701 << false;
+        QTest::newRow("32767") << 32767 << false;
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("-1") << -1 << false;
+    }
+    void columnRange()
+    {
+        QFETCH(int, colonna);
+        QFETCH(bool, stored);
+        ContCampo map;
+        map.SetString(colonna, "v");
+        map.SetInt(colonna, 7);
+        QCOMPARE(map.count(), stored ? 1 : 0);
+        QString text = "left over";
+        QVERIFY(map.GetString(colonna, text));
+        QCOMPARE(text, stored ? QString("7") : QString());
+        QCOMPARE(map.GetInt(colonna), stored ? 7 : 0);
+        QCOMPARE(map.SetStringIfChanged(colonna, "w"), stored);
+        QCOMPARE(map.CopiaColonna(colonna, Make({{1, "z"}})), stored);
+    }
+
+    void setInt()
+    {
+        ContCampo map;
+        map.SetInt(2, -5);
+        QCOMPARE(map[2], QString("-5"));
+        map.SetInt(2, 0);
+        QCOMPARE(map.count(), 0);
+    }
+
+    void typedReaders()
+    {
+        const ContCampo map = Make({{1, "  12abc"}, {2, "-7.9"}, {3, "2.5e1"}, {4, "x"}});
+        QCOMPARE(map.GetInt(1), 12);
+        QCOMPARE(map.GetLong(2), -7L);
+        QCOMPARE(map.GetDouble(2), -7.9);
+        QCOMPARE(map.GetDouble(3), 25.0);
+        QCOMPARE(map.GetDouble(4), 0.0);
+        QCOMPARE(map.GetDouble(9), 0.0);
+        QCOMPARE(map.GetLong(9), 0L);
+    }
+
+    void setImporto_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("amountAfter");
+        const int up = CArrotonda::ARROT_HALF_UP;
+        const int even = CArrotonda::ARROT_HALF_EVEN;
+        QTest::newRow("add: 10.00 + 2.5 = 12.50") << "10.00" << "2.5" << 2 << up << 1 << "12.50"
+                                                  << "2.5";
+        QTest::newRow("subtract: 10 - 10 = 0 removes") << "10" << "10" << 2 << up << 2 << ""
+                                                       << "10";
+        QTest::newRow("subtract from nothing: -1.005 half-up") << "" << "1.005" << 2 << up << 2
+                                                               << "-1.01" << "1.005";
+        QTest::newRow("add rounding to zero removes: 0.004 at 2") << "" << "0.004" << 2 << up
+                                                                  << 1 << "" << "0.004";
+        QTest::newRow("set rounds and gives the text back") << "9" << "3.14159" << 2 << up << 0
+                                                            << "3.14" << "3.14";
+        QTest::newRow("set zero removes and empties the amount") << "9" << "0.004" << 2 << up
+                                                                 << 0 << "" << "";
+        QTest::newRow("remove") << "9" << "1" << 2 << up << 3 << "" << "1";
+        QTest::newRow("other operation rounds the value held") << "2.345" << "1" << 2 << even
+                                                               << 9 << "2.34" << "1";
+        QTest::newRow("other operation on zero removes") << "0.00" << "1" << 2 << even << 9 << ""
+                                                         << "1";
+    }
+    void setImporto()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, amount);
+        QFETCH(int, decimals);
+        QFETCH(int, method);
+        QFETCH(int, operation);
+        QFETCH(QString, result);
+        QFETCH(QString, amountAfter);
+        ContCampo map = Make({{1, "keep"}});
+        map.SetString(4, held);
+        map.SetImporto(4, amount, decimals, method, operation);
+        QCOMPARE(map[4], result);
+        QCOMPARE(amount, amountAfter);
+        QCOMPARE(map[1], QString("keep"));
+        QCOMPARE(map.count(), result.isEmpty() ? 1 : 2);
+    }
+
+    void setImportoOutOfRangeChangesNothing()
+    {
+        ContCampo map = Make({{1, "5"}});
+        QString amount = "3.14159";
+        map.SetImporto(32701, amount, 2, CArrotonda::ARROT_HALF_UP, 0);
+        QCOMPARE(amount, QString("3.14159"));
+        QCOMPARE(map, Make({{1, "5"}}));
+    }
+
+    void signAndColumnEdits()
+    {
+        ContCampo map = Make({{1, "5"}, {2, "--5"}, {3, "c"}, {4, "d"}, {5, "e"}});
+        map.InvertiSegno(1);
+        map.InvertiSegno(2);
+        map.InvertiSegno(9);
+        QCOMPARE(map[1], QString("-5"));
+        QCOMPARE(map[2], QString("5"));
+        QCOMPARE(map.count(), 5);
+
+        map.CancellaColonne(2, 4);
+        QCOMPARE(map, Make({{1, "-5"}, {5, "e"}}));
+        map.Cancella(5);
+        QCOMPARE(map, Make({{1, "-5"}}));
+
+        const ContCampo other = Make({{2, "two"}});
+        QVERIFY(map.CopiaColonna(2, other));
+        QVERIFY(map.CopiaColonna(1, other));   // other has none: the value goes
+        QCOMPARE(map, Make({{2, "two"}}));
+    }
+
+    void spostaColonna()
+    {
+        ContCampo map = Make({{1, "a"}, {2, "b"}});
+        map.SpostaColonna(1, 3);
+        QCOMPARE(map, Make({{2, "b"}, {3, "a"}}));
+        map.SpostaColonna(7, 2);   // nothing in 7: 2 is left without value
+        QCOMPARE(map, Make({{3, "a"}}));
+        map.SpostaColonna(3, 3);
+        map.SpostaColonna(3, 32701);
+        QCOMPARE(map, Make({{3, "a"}}));
+    }
+
+    void setStringIfChanged()
+    {
+        ContCampo map = Make({{1, "a"}});
+        QVERIFY(!map.SetStringIfChanged(1, "a"));
+        QVERIFY(!map.SetStringIfChanged(2, ""));
+        QVERIFY(map.SetStringIfChanged(1, "b"));
+        QVERIFY(map.SetStringIfChanged(1, ""));
+        QCOMPARE(map.count(), 0);
+    }
+
+    void lookups()
+    {
+        ContCampo map = Make({{4, "x"}, {9, "y"}, {300, "x"}, {12, "z"}});
+        QList<int> seen;
+        for (int colonna = map.GetNextColonna(0); colonna != 0;
+             colonna = map.GetNextColonna(colonna))
+            seen.append(colonna);
+        std::sort(seen.begin(), seen.end());
+        QCOMPARE(seen, QList<int>({4, 9, 12, 300}));
+        QCOMPARE(map.GetNextColonna(5), 0);
+        QCOMPARE(ContCampo().GetNextColonna(0), 0);
+
+        const int found = map.FindValue("x");
+        QVERIFY2(found == 4 || found == 300, qPrintable(QString::number(found)));
+        QCOMPARE(map.FindValue("q"), 0);
+        QCOMPARE(map.FindValue(""), 0);
+        QVERIFY(map.HasAnyValue(1, 2, 12));
+        QVERIFY(!map.HasAnyValue(1, 2, 3));
+        QVERIFY(map.IsEqualValue(9, "y"));
+        QVERIFY(map.IsEqualValue(10, ""));
+        QVERIFY(!map.IsEqualValue(9, "Y"));
+    }
+
+    void equalityIgnoresTheOrdinal()
+    {
+        ContCampo a = Make({{1, "a"}, {2, "b"}});
+        ContCampo b = Make({{2, "b"}, {1, "a"}});
+        a.ordinale = 3;
+        b.ordinale = 8;
+        QVERIFY(a.IsEqual(b));
+        QVERIFY(!a.IsEqual(Make({{1, "a"}})));
+        QVERIFY(!a.IsEqual(Make({{1, "a"}, {2, "B"}})));
+        QVERIFY(!a.IsEqual(Make({{1, "a"}, {3, "b"}})));
+        const ContCampo copy = a;
+        QCOMPARE(copy.ordinale, 3);
+    }
+
+    void debugForm()
+    {
+        ContCampo map = Make({{3, "abc"}, {1, "x"}});
+        QString text;
+        QDebug(&text) << map;
+        QCOMPARE(text, QString("ContCampo(1: \"x\", 3: \"abc\") "));
+    }
+};
+
+class TestContCampoPacked : public QObject
+{
+    Q_OBJECT
+private slots:
+    void packedForm()
+    {
+        int count = -1;
+        const QVector<quint16> units = Make({{7, "ab"}}).ToPackedArray(count);
+        QCOMPARE(count, 5);
+        QCOMPARE(units, QVector<quint16>({7, 2, 0, 'a', 'b', 0}));
+
+        ContCampo map;
+        QVERIFY(!map.FromPackedArray(units.constData(), 4));
+        QCOMPARE(map.count(), 0);
+        QVERIFY(map.FromPackedArray(units.constData(), 5));
+        QCOMPARE(map, Make({{7, "ab"}}));
+
+        const QVector<quint16> empty = ContCampo().ToPackedArray(count);
+        QCOMPARE(count, 0);
+        QCOMPARE(empty, QVector<quint16>({0}));
+        QVERIFY(map.FromPackedArray(nullptr, 0));
+    }
+
+    void lengthAbove16Bits()
+    {
+        // 70000 = 0x11170: low word 0x1170, high word 1.
+        const QString value(70000, QLatin1Char('k'));
+        ContCampo map;
+        map.SetString(3, value);
+        int count = 0;
+        const QVector<quint16> units = map.ToPackedArray(count);
+        QCOMPARE(count, 70003);
+        QCOMPARE(units.at(1), quint16(0x1170));
+        QCOMPARE(units.at(2), quint16(1));
+        ContCampo back;
+        QVERIFY(back.FromPackedArray(units.constData(), count));
+        QCOMPARE(back, map);
+    }
+
+    void addsAndRemovesWithoutClearing()
+    {
+        // Column 0 and 40000 are skipped; an empty value removes what column 2 held.
+        const QVector<quint16> units = {0, 1, 0, 'q', 40000, 1, 0, 'r', 2, 0, 0, 5, 1, 0, 's'};
+        ContCampo map = Make({{1, "kept"}, {2, "gone"}});
+        QVERIFY(map.FromPackedArray(units.constData(), units.size()));
+        QCOMPARE(map, Make({{1, "kept"}, {5, "s"}}));
+    }
+
+    // Every cut of a valid form is either a whole number of entries (read) or refused with
+    // the container as it was.
+    void cutAtEveryUnit()
+    {
+        const ContCampo source = Make({{1, "abc"}, {20, "é"}, {32700, "zz"}});
+        int count = 0;
+        const QVector<quint16> units = source.ToPackedArray(count);
+        QCOMPARE(count, 3 * 3 + 3 + 1 + 2);
+        const ContCampo before = Make({{9, "before"}});
+        for (int cut = 1; cut < count; ++cut) {
+            // Entry boundaries depend on the iteration order, so they are found by walking.
+            bool boundary = false;
+            for (int at = 0; at <= cut; at += 3 + units.at(at + 1)) {
+                if (at == cut) {
+                    boundary = true;
+                    break;
+                }
+            }
+            ContCampo map = before;
+            const bool read = map.FromPackedArray(units.constData(), cut);
+            QVERIFY2(read == boundary, qPrintable(QStringLiteral("cut at %1").arg(cut)));
+            if (!read)
+                QVERIFY2(map == before, qPrintable(QStringLiteral("cut at %1").arg(cut)));
+        }
+    }
+
+    void randomUnitsNeverHalfApply()
+    {
+        const quint32 seed = 20261213;
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 3000; ++round) {
+            QVector<quint16> units(random.bounded(12));
+            for (quint16 &unit : units)
+                unit = quint16(random.bounded(round % 2 ? 8 : 65536));
+            ContCampo map = Make({{1, "x"}});
+            if (!map.FromPackedArray(units.constData(), units.size()))
+                QVERIFY2(map == Make({{1, "x"}}),
+                         qPrintable(QStringLiteral("seed %1 round %2").arg(seed).arg(round)));
+        }
+    }
+};
+
+class TestContCampoText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void delimitedForm()
+    {
+        const ContCampo map = Make({{1, "a,b"}, {3, "c"}});
+        QString text;
+        map.ToDelimitedText(text, QLatin1Char(','), true, 0);
+        QCOMPARE(text, QString("\"a,b\",,c"));
+        ContCampo back = Make({{7, "cleared first"}});
+        back.FromDelimitedText(text, QLatin1Char(','), true);
+        QCOMPARE(back, map);
+
+        Make({{2, "b"}}).ToDelimitedText(text, QLatin1Char(','), true, 4);
+        QCOMPARE(text, QString(",b,,"));
+        ContCampo().ToDelimitedText(text, QLatin1Char(','), true, 0);
+        QCOMPARE(text, QString());
+    }
+
+    void quoteIsEscaped()
+    {
+        QString text;
+        Make({{1, "say \"hi\""}, {2, "x"}}).ToDelimitedText(text, QLatin1Char(','), true, 0);
+        QCOMPARE(text, QString("\"say \\\"hi\\\"\",x"));
+    }
+
+    // What the writer puts out with the quote flag, the reader gives back unchanged.
+    void delimitedRoundTrip_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QChar>("separator");
+        const char *const values[] = {
+            "plain",      "a,b",    "\"",        "\"\"",       "a\"b,c",     "\"starts",
+            "ends\"",     "\\",     "end\\",     "x,\\",       "\\\"",       "a\\,b",
+            "\\\\\"q,\\", ",",      ",,",        "tab\there",  "semi;colon", "é,ü \"x\"",
+        };
+        for (const char *value : values) {
+            for (const QChar separator : {QChar(','), QChar(';'), QChar('\t')})
+                QTest::addRow("%s sep %d", value, separator.unicode())
+                    << QString::fromUtf8(value) << separator;
+        }
+    }
+    void delimitedRoundTrip()
+    {
+        QFETCH(QString, value);
+        QFETCH(QChar, separator);
+        const ContCampo map = Make({{1, "first"}, {2, value.toUtf8().constData()}, {4, "last"}});
+        QString text;
+        map.ToDelimitedText(text, separator, true, 0);
+        ContCampo back;
+        back.FromDelimitedText(text, separator, true);
+        QVERIFY2(back == map, qPrintable(text));
+    }
+
+    void withoutQuoteFlagNothingIsQuoted()
+    {
+        QString text;
+        Make({{1, "a,\"b\""}}).ToDelimitedText(text, QLatin1Char(','), false, 0);
+        QCOMPARE(text, QString("a,\"b\""));
+        ContCampo back;
+        back.FromDelimitedText(text, QLatin1Char(','), false);
+        QCOMPARE(back, Make({{1, "a"}, {2, "\"b\""}}));
+        back.FromDelimitedText("x,,\"y,z\"", QLatin1Char(','), true);
+        QCOMPARE(back, Make({{1, "x"}, {3, "y,z"}}));
+    }
+
+    void byteForm_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<ContCampo>("expected");
+        QTest::newRow("column 2 and 513") << Bytes({1, 3, 'x', 'y', 1, 130, 'z'})
+                                          << Make({{2, "xy"}, {513, "z"}});
+        QTest::newRow("empty last entry removes its column") << Bytes({1, 3, 'x', 1, 3})
+                                                             << ContCampo();
+        QTest::newRow("empty middle entry changes nothing") << Bytes({1, 3, 1, 4, 'y'})
+                                                            << Make({{3, "y"}});
+        QTest::newRow("bytes before the first marker dropped") << Bytes({'q', 1, 2, 'a'})
+                                                               << Make({{1, "a"}});
+        QTest::newRow("marker as last byte") << Bytes({1, 2, 'a', 1}) << Make({{1, "a"}});
+        QTest::newRow("column codes 128 and 129") << Bytes({1, 128, 'a', 1, 129, 'b'})
+                                                  << Make({{127, "a"}, {512, "b"}});
+        QTest::newRow("column code 0 is out of range") << Bytes({1, 0, 'a', 1, 2, 'b'})
+                                                       << Make({{1, "b"}});
+        QTest::newRow("Latin-1 bytes") << Bytes({1, 2, 0xE9, 0xFC}) << Make({{1, "éü"}});
+        QTest::newRow("nothing") << QByteArray() << ContCampo();
+    }
+    void byteForm()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(ContCampo, expected);
+        ContCampo map = Make({{40, "cleared first"}});
+        map.FromByteArray(bytes);
+        QCOMPARE(map, expected);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    KIV_TEST_INIT();
+    int status = 0;
+    {
+        TestContCampoValues test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestContCampoPacked test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestContCampoText test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_contcampo.moc"

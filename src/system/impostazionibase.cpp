@@ -50,6 +50,31 @@ QString FilterKey(int n)
     return QStringLiteral("Filter%1").arg(n);
 }
 
+constexpr int kNameColumn = 1;
+
+QString EntryName(const ContCampo &entry)
+{
+    QString name;
+    entry.GetString(kNameColumn, name);
+    return name;
+}
+
+ContCampo MakeEntry(const QString &name)
+{
+    ContCampo entry;
+    entry.SetString(kNameColumn, name);
+    return entry;
+}
+
+// Stored names are compared as stored, in upper case, with the upper-cased name looked for.
+void RemoveEntries(QVector<ContCampo> &entries, const QString &upperName)
+{
+    for (int i = entries.size() - 1; i >= 0; --i) {
+        if (EntryName(entries.at(i)).toUpper() == upperName)
+            entries.removeAt(i);
+    }
+}
+
 bool ValidList(int list)
 {
     return list >= 0 && list < 4;
@@ -183,7 +208,8 @@ QStringList ImpostazioniBase::GetFileList(int list) const
     QStringList names;
     if (!ValidList(list))
         return names;
-    for (const QString &name : m_fileLists[list]) {
+    for (const ContCampo &entry : m_fileLists[list]) {
+        const QString name = EntryName(entry);
         if (name.isEmpty() || names.size() >= MaxFiles)
             break;
         names.append(name);
@@ -198,15 +224,11 @@ bool ImpostazioniBase::AddFileToList(int list, const QString &fileName)
     bool added = false;
     if (!fileName.isEmpty()) {
         const QString normalised = TipoFile::NormalizzaPath(fileName);
-        const QString upper = normalised.toUpper();
-        QStringList &names = m_fileLists[list];
-        for (int i = names.size() - 1; i >= 0; --i) {
-            if (names.at(i).toUpper() == upper)
-                names.removeAt(i);
-        }
-        while (names.size() > MaxFiles - 1)
-            names.removeLast();
-        names.prepend(normalised);
+        QVector<ContCampo> &entries = m_fileLists[list];
+        RemoveEntries(entries, normalised.toUpper());
+        while (entries.size() > MaxFiles - 1)
+            entries.removeLast();
+        entries.prepend(MakeEntry(normalised));
         added = true;
     }
     emit ListaUltimiFilesChanged();
@@ -217,12 +239,7 @@ void ImpostazioniBase::RemoveFileFromList(int list, const QString &fileName)
 {
     if (!ValidList(list))
         return;
-    const QString upper = TipoFile::NormalizzaPath(fileName).toUpper();
-    QStringList &names = m_fileLists[list];
-    for (int i = names.size() - 1; i >= 0; --i) {
-        if (names.at(i).toUpper() == upper)
-            names.removeAt(i);
-    }
+    RemoveEntries(m_fileLists[list], TipoFile::NormalizzaPath(fileName).toUpper());
     emit ListaUltimiFilesChanged();
 }
 
@@ -238,11 +255,11 @@ void ImpostazioniBase::SetFileList(int list, const QStringList &names)
 {
     if (!ValidList(list))
         return;
-    QStringList &stored = m_fileLists[list];
-    stored.clear();
+    QVector<ContCampo> &entries = m_fileLists[list];
+    entries.clear();
     for (int i = 0; i < names.size() && i < MaxFiles; ++i) {
-        if (!names.at(i).isEmpty() && stored.size() < MaxFiles)
-            stored.append(TipoFile::NormalizzaPath(names.at(i)));
+        if (!names.at(i).isEmpty() && entries.size() < MaxFiles)
+            entries.append(MakeEntry(TipoFile::NormalizzaPath(names.at(i))));
     }
     emit ListaUltimiFilesChanged();
 }
@@ -308,7 +325,7 @@ void ImpostazioniBase::ReadFileList(QSettings &store, int list)
 
 void ImpostazioniBase::WriteFileList(QSettings &store, int list) const
 {
-    const QStringList &names = m_fileLists[list];
+    const QStringList names = GetFileList(list);
     store.beginGroup(GetSettingsGroupName(kListGroups[list]));
     if (list == 3) {
         int n = 1;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "contcampo.h"
+
 #include <QList>
 #include <QLocale>
 #include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <array>
 
@@ -133,8 +136,8 @@ private:
     void WriteFileList(QSettings &store, int list) const;
 
     QString m_storeFile;
-    // Names as normalised, first entry first.
-    std::array<QStringList, NumeroListe> m_fileLists;
+    // First entry first; column 1 of each entry holds the name as normalised.
+    std::array<QVector<ContCampo>, NumeroListe> m_fileLists;
 };
 
 // The program-wide settings object, or null before it is created and after it is deleted.

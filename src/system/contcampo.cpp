@@ -127,15 +127,13 @@ void ContCampo::SetInt(int colonna, int value)
     SetString(colonna, value == 0 ? QString() : QString::number(value));
 }
 
-void ContCampo::SetImporto(int colonna, QString &amount, int decimals, int method,
-                           int operation)
+void ContCampo::SetImporto(int colonna, QString &amount, int decimals, int method, int operation)
 {
     if (!IsColonnaValida(colonna))
         return;
     switch (operation) {
     case 0:
-        amount = CStringW(amount).ConvToDecimal().GetAsQString(CArrotonda(decimals, method),
-                                                                false);
+        amount = CStringW(amount).ConvToDecimal().GetAsQString(CArrotonda(decimals, method), false);
         SetString(colonna, amount);
         return;
     case 1:
@@ -153,8 +151,8 @@ void ContCampo::SetImporto(int colonna, QString &amount, int decimals, int metho
         Cancella(colonna);
         return;
     default:
-        SetString(colonna, RoundedText(CStringW(valori.value(colonna)).ConvToDecimal(), decimals,
-                                       method));
+        SetString(colonna,
+                  RoundedText(CStringW(valori.value(colonna)).ConvToDecimal(), decimals, method));
         return;
     }
 }
@@ -236,8 +234,7 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
         i += 3;
         if (length > quint32(count - i))
             return false;
-        entries.append({colonna, QString(reinterpret_cast<const QChar *>(units + i),
-                                         int(length))});
+        entries.append({colonna, QString(reinterpret_cast<const QChar *>(units + i), int(length))});
         i += int(length);
     }
     for (const auto &entry : std::as_const(entries))
@@ -245,8 +242,7 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
     return true;
 }
 
-void ContCampo::ToDelimitedText(QString &text, QChar separator, bool quote,
-                                int minColumns) const
+void ContCampo::ToDelimitedText(QString &text, QChar separator, bool quote, int minColumns) const
 {
     text.clear();
     const int n = qMax(GetMaxColonna(), minColumns);
@@ -327,7 +323,7 @@ void ContCampo::FromByteArray(const QByteArray &bytes)
         current.clear();
         inEntry = true;
         if (i + 1 >= size) {
-            colonna = kNoColumn;   // a marker without its column byte starts nothing
+            colonna = kNoColumn; // a marker without its column byte starts nothing
             break;
         }
         const int code = uchar(bytes.at(++i));

@@ -132,9 +132,9 @@ int MonthFromName(const QString &name)
     const QLocale system = QLocale::system();
     for (int month = 1; month <= 12; ++month) {
         if (QString::compare(name, system.monthName(month, QLocale::ShortFormat),
-                             Qt::CaseInsensitive) == 0
-            || QString::compare(name, system.monthName(month, QLocale::LongFormat),
-                                Qt::CaseInsensitive) == 0)
+                             Qt::CaseInsensitive) == 0 ||
+            QString::compare(name, system.monthName(month, QLocale::LongFormat),
+                             Qt::CaseInsensitive) == 0)
             return month;
     }
     return 0;
@@ -677,8 +677,8 @@ bool CStringW::ConvTimeToSNum()
             inGroup = 0;
         }
     }
-    const QString joined = PadLeft(parts[0], 2) + PadLeft(parts[1], 2) + PadLeft(parts[2], 2)
-                           + PadLeft(parts[3], 3).left(3);
+    const QString joined = PadLeft(parts[0], 2) + PadLeft(parts[1], 2) + PadLeft(parts[2], 2) +
+                           PadLeft(parts[3], 3).left(3);
     *this = joined == QLatin1String("000000000") ? QString() : joined;
     return true;
 }
@@ -728,10 +728,10 @@ QString GetLocaleDateMask(bool numericOnly)
 {
     QString mask = LocaleDateFormatLower();
     if (numericOnly) {
-        mask = CStringTesto::Replace(mask, QStringLiteral("mmm"), QStringLiteral("mm"), false,
-                                     true);
-        mask = CStringTesto::Replace(mask, QStringLiteral("ddd"), QStringLiteral("dd"), false,
-                                     true);
+        mask =
+            CStringTesto::Replace(mask, QStringLiteral("mmm"), QStringLiteral("mm"), false, true);
+        mask =
+            CStringTesto::Replace(mask, QStringLiteral("ddd"), QStringLiteral("dd"), false, true);
     }
     return mask;
 }

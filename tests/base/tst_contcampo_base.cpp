@@ -81,7 +81,8 @@ private slots:
     void readsTheElementBelowANode()
     {
         QDomDocument document;
-        const QDomElement parent = Parse(document,
+        const QDomElement parent = Parse(
+            document,
             "<Parametri><Altro/><ContCampo><cc><nrColonna>5</nrColonna><valore>v</valore></cc>"
             "</ContCampo></Parametri>");
         QVERIFY(!parent.isNull());
@@ -95,16 +96,17 @@ private slots:
     void readingAddsSkipsAndRemoves()
     {
         QDomDocument document;
-        const QDomElement element = Parse(document,
-            "<ContCampo>"
-            "<cc><nrColonna>1</nrColonna></cc>"                               // no valore
-            "<cc><valore>no number element</valore></cc>"
-            "<cc><nrColonna>abc</nrColonna><valore>not a number</valore></cc>"
-            "<cc><nrColonna>32701</nrColonna><valore>too high</valore></cc>"
-            "<cc><nrColonna>0</nrColonna><valore>too low</valore></cc>"
-            "<cc><nrColonna> 7 </nrColonna><valore>seven</valore></cc>"
-            "<other><nrColonna>8</nrColonna><valore>any child counts</valore></other>"
-            "</ContCampo>");
+        const QDomElement element =
+            Parse(document,
+                  "<ContCampo>"
+                  "<cc><nrColonna>1</nrColonna></cc>" // no valore
+                  "<cc><valore>no number element</valore></cc>"
+                  "<cc><nrColonna>abc</nrColonna><valore>not a number</valore></cc>"
+                  "<cc><nrColonna>32701</nrColonna><valore>too high</valore></cc>"
+                  "<cc><nrColonna>0</nrColonna><valore>too low</valore></cc>"
+                  "<cc><nrColonna> 7 </nrColonna><valore>seven</valore></cc>"
+                  "<other><nrColonna>8</nrColonna><valore>any child counts</valore></other>"
+                  "</ContCampo>");
         QVERIFY(!element.isNull());
         ContCampo map = Make({{1, "removed"}, {2, "kept"}});
         map.FromXml(element);
@@ -123,26 +125,26 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("aFirst");
         QTest::addColumn<bool>("bFirst");
-        QTest::newRow("amount 9 before 10") << OneKey(4, true, true, 2) << "9" << "10" << true
-                                            << false;
-        QTest::newRow("plain text: 10 before 9") << OneKey(4, true, false, 0) << "9" << "10"
-                                                 << false << true;
+        QTest::newRow("amount 9 before 10") << OneKey(4, true, true, 2) << "9"
+                                            << "10" << true << false;
+        QTest::newRow("plain text: 10 before 9") << OneKey(4, true, false, 0) << "9"
+                                                 << "10" << false << true;
         QTest::newRow("text by numbers: 9 before 10") << OneKey(4, true, true, 0) << "9"
                                                       << "10" << true << false;
-        QTest::newRow("descending amount") << OneKey(4, false, true, 1) << "9" << "10" << false
-                                           << true;
+        QTest::newRow("descending amount") << OneKey(4, false, true, 1) << "9"
+                                           << "10" << false << true;
         QTest::newRow("date type compares by value") << OneKey(4, true, false, 3) << "20240131"
                                                      << "20240201" << true << false;
-        QTest::newRow("empty amount is zero") << OneKey(4, true, true, 2) << "" << "-1" << false
-                                              << true;
+        QTest::newRow("empty amount is zero") << OneKey(4, true, true, 2) << ""
+                                              << "-1" << false << true;
         QTest::newRow("text that is no amount is zero") << OneKey(4, true, true, 2) << "abc"
                                                         << "5" << true << false;
-        QTest::newRow("plain text by code units: Z before a") << OneKey(4, true, false, 0)
-                                                              << "a" << "Z" << false << true;
-        QTest::newRow("unknown type: plain text") << OneKey(4, true, true, 9) << "9" << "10"
-                                                  << false << true;
-        QTest::newRow("key column 0: only ordinals") << OneKey(0, true, true, 2) << "9" << "10"
-                                                     << true << false;
+        QTest::newRow("plain text by code units: Z before a") << OneKey(4, true, false, 0) << "a"
+                                                              << "Z" << false << true;
+        QTest::newRow("unknown type: plain text") << OneKey(4, true, true, 9) << "9"
+                                                  << "10" << false << true;
+        QTest::newRow("key column 0: only ordinals") << OneKey(0, true, true, 2) << "9"
+                                                     << "10" << true << false;
         QTest::newRow("equal amounts 1.0 and 1: ordinals") << OneKey(4, true, true, 2) << "1.0"
                                                            << "1" << true << false;
     }
@@ -172,7 +174,7 @@ private slots:
         ContCampo b = Make({{1, "Rossi"}, {2, "20"}});
         a.ordinale = 5;
         b.ordinale = 1;
-        QVERIFY(ContCampo::IsMinore(keys, a, b));   // descending: 100 before 20
+        QVERIFY(ContCampo::IsMinore(keys, a, b)); // descending: 100 before 20
         QVERIFY(!ContCampo::IsMinore(keys, b, a));
         // A key without column ends the list: the third key is never read.
         keys.SetChiave(2, 0);
@@ -180,7 +182,7 @@ private slots:
         a.SetString(2, "20");
         a.SetString(3, "a");
         b.SetString(3, "b");
-        QVERIFY(!ContCampo::IsMinore(keys, a, b));  // all keys equal: ordinal 5 after 1
+        QVERIFY(!ContCampo::IsMinore(keys, a, b)); // all keys equal: ordinal 5 after 1
         QVERIFY(ContCampo::IsMinore(keys, b, a));
         QVERIFY(!ContCampo::IsMinore(keys, a, a));
     }

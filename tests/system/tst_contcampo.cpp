@@ -101,22 +101,32 @@ private slots:
         QTest::addColumn<QString>("amountAfter");
         const int up = CArrotonda::ARROT_HALF_UP;
         const int even = CArrotonda::ARROT_HALF_EVEN;
-        QTest::newRow("add: 10.00 + 2.5 = 12.50") << "10.00" << "2.5" << 2 << up << 1 << "12.50"
+        QTest::newRow("add: 10.00 + 2.5 = 12.50") << "10.00"
+                                                  << "2.5" << 2 << up << 1 << "12.50"
                                                   << "2.5";
-        QTest::newRow("subtract: 10 - 10 = 0 removes") << "10" << "10" << 2 << up << 2 << ""
+        QTest::newRow("subtract: 10 - 10 = 0 removes") << "10"
+                                                       << "10" << 2 << up << 2 << ""
                                                        << "10";
-        QTest::newRow("subtract from nothing: -1.005 half-up") << "" << "1.005" << 2 << up << 2
-                                                               << "-1.01" << "1.005";
-        QTest::newRow("add rounding to zero removes: 0.004 at 2") << "" << "0.004" << 2 << up
-                                                                  << 1 << "" << "0.004";
-        QTest::newRow("set rounds and gives the text back") << "9" << "3.14159" << 2 << up << 0
-                                                            << "3.14" << "3.14";
-        QTest::newRow("set zero removes and empties the amount") << "9" << "0.004" << 2 << up
-                                                                 << 0 << "" << "";
-        QTest::newRow("remove") << "9" << "1" << 2 << up << 3 << "" << "1";
-        QTest::newRow("other operation rounds the value held") << "2.345" << "1" << 2 << even
-                                                               << 9 << "2.34" << "1";
-        QTest::newRow("other operation on zero removes") << "0.00" << "1" << 2 << even << 9 << ""
+        QTest::newRow("subtract from nothing: -1.005 half-up") << ""
+                                                               << "1.005" << 2 << up << 2 << "-1.01"
+                                                               << "1.005";
+        QTest::newRow("add rounding to zero removes: 0.004 at 2") << ""
+                                                                  << "0.004" << 2 << up << 1 << ""
+                                                                  << "0.004";
+        QTest::newRow("set rounds and gives the text back") << "9"
+                                                            << "3.14159" << 2 << up << 0 << "3.14"
+                                                            << "3.14";
+        QTest::newRow("set zero removes and empties the amount") << "9"
+                                                                 << "0.004" << 2 << up << 0 << ""
+                                                                 << "";
+        QTest::newRow("remove") << "9"
+                                << "1" << 2 << up << 3 << ""
+                                << "1";
+        QTest::newRow("other operation rounds the value held") << "2.345"
+                                                               << "1" << 2 << even << 9 << "2.34"
+                                                               << "1";
+        QTest::newRow("other operation on zero removes") << "0.00"
+                                                         << "1" << 2 << even << 9 << ""
                                                          << "1";
     }
     void setImporto()
@@ -163,7 +173,7 @@ private slots:
 
         const ContCampo other = Make({{2, "two"}});
         QVERIFY(map.CopiaColonna(2, other));
-        QVERIFY(map.CopiaColonna(1, other));   // other has none: the value goes
+        QVERIFY(map.CopiaColonna(1, other)); // other has none: the value goes
         QCOMPARE(map, Make({{2, "two"}}));
     }
 
@@ -172,7 +182,7 @@ private slots:
         ContCampo map = Make({{1, "a"}, {2, "b"}});
         map.SpostaColonna(1, 3);
         QCOMPARE(map, Make({{2, "b"}, {3, "a"}}));
-        map.SpostaColonna(7, 2);   // nothing in 7: 2 is left without value
+        map.SpostaColonna(7, 2); // nothing in 7: 2 is left without value
         QCOMPARE(map, Make({{3, "a"}}));
         map.SpostaColonna(3, 3);
         map.SpostaColonna(3, 32701);
@@ -358,9 +368,9 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QChar>("separator");
         const char *const values[] = {
-            "plain",      "a,b",    "\"",        "\"\"",       "a\"b,c",     "\"starts",
-            "ends\"",     "\\",     "end\\",     "x,\\",       "\\\"",       "a\\,b",
-            "\\\\\"q,\\", ",",      ",,",        "tab\there",  "semi;colon", "é,ü \"x\"",
+            "plain",      "a,b", "\"",    "\"\"",      "a\"b,c",     "\"starts",
+            "ends\"",     "\\",  "end\\", "x,\\",      "\\\"",       "a\\,b",
+            "\\\\\"q,\\", ",",   ",,",    "tab\there", "semi;colon", "é,ü \"x\"",
         };
         for (const char *value : values) {
             for (const QChar separator : {QChar(','), QChar(';'), QChar('\t')})
@@ -396,19 +406,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<ContCampo>("expected");
-        QTest::newRow("column 2 and 513") << Bytes({1, 3, 'x', 'y', 1, 130, 'z'})
-                                          << Make({{2, "xy"}, {513, "z"}});
-        QTest::newRow("empty last entry removes its column") << Bytes({1, 3, 'x', 1, 3})
-                                                             << ContCampo();
-        QTest::newRow("empty middle entry changes nothing") << Bytes({1, 3, 1, 4, 'y'})
-                                                            << Make({{3, "y"}});
-        QTest::newRow("bytes before the first marker dropped") << Bytes({'q', 1, 2, 'a'})
-                                                               << Make({{1, "a"}});
+        QTest::newRow("column 2 and 513")
+            << Bytes({1, 3, 'x', 'y', 1, 130, 'z'}) << Make({{2, "xy"}, {513, "z"}});
+        QTest::newRow("empty last entry removes its column")
+            << Bytes({1, 3, 'x', 1, 3}) << ContCampo();
+        QTest::newRow("empty middle entry changes nothing")
+            << Bytes({1, 3, 1, 4, 'y'}) << Make({{3, "y"}});
+        QTest::newRow("bytes before the first marker dropped")
+            << Bytes({'q', 1, 2, 'a'}) << Make({{1, "a"}});
         QTest::newRow("marker as last byte") << Bytes({1, 2, 'a', 1}) << Make({{1, "a"}});
-        QTest::newRow("column codes 128 and 129") << Bytes({1, 128, 'a', 1, 129, 'b'})
-                                                  << Make({{127, "a"}, {512, "b"}});
-        QTest::newRow("column code 0 is out of range") << Bytes({1, 0, 'a', 1, 2, 'b'})
-                                                       << Make({{1, "b"}});
+        QTest::newRow("column codes 128 and 129")
+            << Bytes({1, 128, 'a', 1, 129, 'b'}) << Make({{127, "a"}, {512, "b"}});
+        QTest::newRow("column code 0 is out of range")
+            << Bytes({1, 0, 'a', 1, 2, 'b'}) << Make({{1, "b"}});
         QTest::newRow("Latin-1 bytes") << Bytes({1, 2, 0xE9, 0xFC}) << Make({{1, "éü"}});
         QTest::newRow("nothing") << QByteArray() << ContCampo();
     }

@@ -75,13 +75,25 @@ private slots:
         QTest::addColumn<QString>("inverted");
         QTest::addColumn<QString>("negative");
         QTest::addColumn<QString>("positive");
-        QTest::newRow("empty") << "" << 0 << "" << "" << "";
-        QTest::newRow("positive") << "5" << 1 << "-5" << "-5" << "5";
-        QTest::newRow("negative") << "-5" << -1 << "5" << "-5" << "5";
-        QTest::newRow("two minus signs") << "--5" << -1 << "5" << "-5" << "5";
+        QTest::newRow("empty") << "" << 0 << ""
+                               << ""
+                               << "";
+        QTest::newRow("positive") << "5" << 1 << "-5"
+                                  << "-5"
+                                  << "5";
+        QTest::newRow("negative") << "-5" << -1 << "5"
+                                  << "-5"
+                                  << "5";
+        QTest::newRow("two minus signs") << "--5" << -1 << "5"
+                                         << "-5"
+                                         << "5";
         // Only the sign character counts, not the value.
-        QTest::newRow("zero") << "0" << 1 << "-0" << "-0" << "0";
-        QTest::newRow("minus alone") << "-" << -1 << "" << "" << "";
+        QTest::newRow("zero") << "0" << 1 << "-0"
+                              << "-0"
+                              << "0";
+        QTest::newRow("minus alone") << "-" << -1 << ""
+                                     << ""
+                                     << "";
     }
     void signs()
     {
@@ -109,18 +121,24 @@ private slots:
         QTest::addColumn<QString>("expected");
         const int up = CArrotonda::ARROT_HALF_UP;
         const int even = CArrotonda::ARROT_HALF_EVEN;
-        QTest::newRow("copy stays unrounded") << "1" << "3.456" << 2 << up << 0 << "3.456";
-        QTest::newRow("10.00 + 2.5 = 12.50") << "10.00" << "2.5" << 2 << up << 1 << "12.50";
-        QTest::newRow("10 - 10 = 0 gives empty") << "10" << "10" << 2 << up << 2 << "";
-        QTest::newRow("empty - 1.5 = -1.50") << "" << "1.5" << 2 << up << 2 << "-1.50";
-        QTest::newRow("clear") << "7.25" << "1" << 2 << up << 3 << "";
-        QTest::newRow("other op rounds 2.345 half-up") << "2.345" << "9" << 2 << up << 7
-                                                      << "2.35";
-        QTest::newRow("other op rounds 2.345 half-even") << "2.345" << "9" << 2 << even << 7
-                                                        << "2.34";
-        QTest::newRow("other op: rounds to zero") << "0.004" << "" << 2 << up << 9 << "";
-        QTest::newRow("0.005 + 0.004 = 0.009 at 2 decimals") << "0.005" << "0.004" << 2 << up
-                                                            << 1 << "0.01";
+        QTest::newRow("copy stays unrounded") << "1"
+                                              << "3.456" << 2 << up << 0 << "3.456";
+        QTest::newRow("10.00 + 2.5 = 12.50") << "10.00"
+                                             << "2.5" << 2 << up << 1 << "12.50";
+        QTest::newRow("10 - 10 = 0 gives empty") << "10"
+                                                 << "10" << 2 << up << 2 << "";
+        QTest::newRow("empty - 1.5 = -1.50") << ""
+                                             << "1.5" << 2 << up << 2 << "-1.50";
+        QTest::newRow("clear") << "7.25"
+                               << "1" << 2 << up << 3 << "";
+        QTest::newRow("other op rounds 2.345 half-up") << "2.345"
+                                                       << "9" << 2 << up << 7 << "2.35";
+        QTest::newRow("other op rounds 2.345 half-even") << "2.345"
+                                                         << "9" << 2 << even << 7 << "2.34";
+        QTest::newRow("other op: rounds to zero") << "0.004"
+                                                  << "" << 2 << up << 9 << "";
+        QTest::newRow("0.005 + 0.004 = 0.009 at 2 decimals") << "0.005"
+                                                             << "0.004" << 2 << up << 1 << "0.01";
     }
     void importoOperazione()
     {
@@ -150,16 +168,17 @@ private slots:
         QTest::newRow("full-width digits and full stop")
             << QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93\xef\xbc\x8e\xef\xbc\x95")
             << QChar('.') << "123.5";
-        QTest::newRow("full-width minus") << QString::fromUtf8("\xef\xbc\x8d\xef\xbc\x91")
-                                          << QChar('.') << "-1";
+        QTest::newRow("full-width minus")
+            << QString::fromUtf8("\xef\xbc\x8d\xef\xbc\x91") << QChar('.') << "-1";
         QTest::newRow("ideographic full stop as comma decimal point")
-            << QString::fromUtf8("12\xe3\x80\x82" "5") << QChar(',') << "12.5";
+            << QString::fromUtf8("12\xe3\x80\x82"
+                                 "5")
+            << QChar(',') << "12.5";
         QTest::newRow("leading plus leaves nothing") << "+5" << QChar('.') << "";
-        QTest::newRow("blanks trimmed, second point ends") << "  12.5.3 " << QChar('.')
-                                                          << "12.5";
+        QTest::newRow("blanks trimmed, second point ends") << "  12.5.3 " << QChar('.') << "12.5";
         QTest::newRow("minus inside ends") << "1-2" << QChar('.') << "1";
-        QTest::newRow("superscript digit is a number") << QString::fromUtf8("3\xc2\xb2")
-                                                       << QChar('.') << QString::fromUtf8("3\xc2\xb2");
+        QTest::newRow("superscript digit is a number")
+            << QString::fromUtf8("3\xc2\xb2") << QChar('.') << QString::fromUtf8("3\xc2\xb2");
         QTest::newRow("letters end the number") << "12abc" << QChar('.') << "12";
         QTest::newRow("empty") << "" << QChar(',') << "";
     }
@@ -177,20 +196,28 @@ private slots:
         CStringW cs = "abc-12x.5 CHF";
         QCOMPARE(cs.KeepNumberChars(QChar('.')), CStringW("-12.5"));
         // Without a decimal point the ideographic full stop is no number character at all.
-        cs = QString::fromUtf8("12\xe3\x80\x82" "5");
-        QCOMPARE(cs.NormalizeFullWidth(QChar()), CStringW(QString::fromUtf8("12\xe3\x80\x82" "5")));
+        cs = QString::fromUtf8("12\xe3\x80\x82"
+                               "5");
+        QCOMPARE(cs.NormalizeFullWidth(QChar()), CStringW(QString::fromUtf8("12\xe3\x80\x82"
+                                                                            "5")));
     }
 
     void groupingWithoutRecord_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("three digits, negative") << "-123" << "-123";
-        QTest::newRow("four digits, negative") << "-1234" << "-1'234";
-        QTest::newRow("seven digits") << "1234567" << "1'234'567";
-        QTest::newRow("six digits with decimals") << "123456.789" << "123'456.789";
-        QTest::newRow("three digits") << "100" << "100";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("three digits, negative") << "-123"
+                                                << "-123";
+        QTest::newRow("four digits, negative") << "-1234"
+                                               << "-1'234";
+        QTest::newRow("seven digits") << "1234567"
+                                      << "1'234'567";
+        QTest::newRow("six digits with decimals") << "123456.789"
+                                                  << "123'456.789";
+        QTest::newRow("three digits") << "100"
+                                      << "100";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void groupingWithoutRecord()
     {
@@ -210,19 +237,27 @@ private slots:
         QTest::addColumn<QString>("plain");
         const int up = CArrotonda::ARROT_HALF_UP;
         const int even = CArrotonda::ARROT_HALF_EVEN;
-        QTest::newRow("1234.565 half-up to 2") << "1234.565" << "#,##0.00" << up << "1'234.57"
+        QTest::newRow("1234.565 half-up to 2") << "1234.565"
+                                               << "#,##0.00" << up << "1'234.57"
                                                << "1234.57";
-        QTest::newRow("1234.565 half-even to 2") << "1234.565" << "#,##0.00" << even
-                                                 << "1'234.56" << "1234.56";
-        QTest::newRow("0. marker, 1 decimal") << "-1234.55" << "0.0" << up << "-1'234.6"
+        QTest::newRow("1234.565 half-even to 2") << "1234.565"
+                                                 << "#,##0.00" << even << "1'234.56"
+                                                 << "1234.56";
+        QTest::newRow("0. marker, 1 decimal") << "-1234.55"
+                                              << "0.0" << up << "-1'234.6"
                                               << "-1234.6";
-        QTest::newRow("rounds to zero: empty") << "0.004" << "#.00" << up << "" << "";
-        QTest::newRow("no decimal marker: unchanged") << "1234.5" << "#,##0" << up << "1234.5"
+        QTest::newRow("rounds to zero: empty") << "0.004"
+                                               << "#.00" << up << ""
+                                               << "";
+        QTest::newRow("no decimal marker: unchanged") << "1234.5"
+                                                      << "#,##0" << up << "1234.5"
                                                       << "1234.5";
-        QTest::newRow("no zeros after marker: 0 decimals") << "2.5" << "#.##" << up << "3"
+        QTest::newRow("no zeros after marker: 0 decimals") << "2.5"
+                                                           << "#.##" << up << "3"
                                                            << "3";
-        QTest::newRow("empty mask: grouping only, no rounding") << "1234.5678" << "" << up
-                                                                << "1'234.5678" << "1234.5678";
+        QTest::newRow("empty mask: grouping only, no rounding") << "1234.5678"
+                                                                << "" << up << "1'234.5678"
+                                                                << "1234.5678";
     }
     void formatNumberMask()
     {
@@ -258,7 +293,8 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::newRow("plain apostrophe") << "1'000.5";
-        QTest::newRow("typographic apostrophe") << QString::fromUtf8("1\xe2\x80\x99" "000.5");
+        QTest::newRow("typographic apostrophe") << QString::fromUtf8("1\xe2\x80\x99"
+                                                                     "000.5");
     }
     void swissApostrophesGroup()
     {
@@ -319,14 +355,22 @@ private slots:
         QTest::addColumn<QDateTime>("today");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("2026: 29 is 2029") << Day(2026, 5, 10) << "1.3.29" << "20290301";
-        QTest::newRow("2026: 30 is 1930") << Day(2026, 5, 10) << "1.3.30" << "19300301";
-        QTest::newRow("2029: still fixed") << Day(2029, 12, 31) << "1.3.99" << "19990301";
-        QTest::newRow("2031: current century, 99") << Day(2031, 1, 1) << "1.3.99" << "20990301";
-        QTest::newRow("2031: current century, 05") << Day(2031, 1, 1) << "1.3.05" << "20050301";
-        QTest::newRow("one-digit year") << Day(2026, 5, 10) << "1.3.7" << "20070301";
-        QTest::newRow("three-digit year kept") << Day(2026, 5, 10) << "1.3.123" << "1230301";
-        QTest::newRow("five-digit year cut") << Day(2026, 5, 10) << "1.3.20045" << "20040301";
+        QTest::newRow("2026: 29 is 2029") << Day(2026, 5, 10) << "1.3.29"
+                                          << "20290301";
+        QTest::newRow("2026: 30 is 1930") << Day(2026, 5, 10) << "1.3.30"
+                                          << "19300301";
+        QTest::newRow("2029: still fixed") << Day(2029, 12, 31) << "1.3.99"
+                                           << "19990301";
+        QTest::newRow("2031: current century, 99") << Day(2031, 1, 1) << "1.3.99"
+                                                   << "20990301";
+        QTest::newRow("2031: current century, 05") << Day(2031, 1, 1) << "1.3.05"
+                                                   << "20050301";
+        QTest::newRow("one-digit year") << Day(2026, 5, 10) << "1.3.7"
+                                        << "20070301";
+        QTest::newRow("three-digit year kept") << Day(2026, 5, 10) << "1.3.123"
+                                               << "1230301";
+        QTest::newRow("five-digit year cut") << Day(2026, 5, 10) << "1.3.20045"
+                                             << "20040301";
     }
     void centuryWindow()
     {
@@ -343,10 +387,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("empty text: today") << "" << "20140510";
-        QTest::newRow("day only") << "7" << "20140507";
-        QTest::newRow("day and month") << "7.3" << "20140307";
-        QTest::newRow("letters only") << "xyz" << "20140510";
+        QTest::newRow("empty text: today") << ""
+                                           << "20140510";
+        QTest::newRow("day only") << "7"
+                                  << "20140507";
+        QTest::newRow("day and month") << "7.3"
+                                       << "20140307";
+        QTest::newRow("letters only") << "xyz"
+                                      << "20140510";
     }
     void missingPartsFromToday()
     {
@@ -363,15 +411,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("month first, separated") << "03/01/2004" << "mm/dd/yyyy" << "20040301";
-        QTest::newRow("single letters, separated") << "3/1/04" << "m/d/yy" << "20040301";
-        QTest::newRow("single letters, unseparated") << "03012004" << "mdyy" << "20040301";
-        QTest::newRow("year first, unseparated") << "20040301" << "yyyy-mm-dd" << "20040301";
-        QTest::newRow("empty mask without record: dd.mm.yy") << "1.3.04" << "" << "20040301";
+        QTest::newRow("month first, separated") << "03/01/2004"
+                                                << "mm/dd/yyyy"
+                                                << "20040301";
+        QTest::newRow("single letters, separated") << "3/1/04"
+                                                   << "m/d/yy"
+                                                   << "20040301";
+        QTest::newRow("single letters, unseparated") << "03012004"
+                                                     << "mdyy"
+                                                     << "20040301";
+        QTest::newRow("year first, unseparated") << "20040301"
+                                                 << "yyyy-mm-dd"
+                                                 << "20040301";
+        QTest::newRow("empty mask without record: dd.mm.yy") << "1.3.04"
+                                                             << ""
+                                                             << "20040301";
         QTest::newRow("full-width digits")
             << QString::fromUtf8("\xef\xbc\x91.\xef\xbc\x93.\xef\xbc\x92\xef\xbc\x90\xef\xbc\x90"
                                  "\xef\xbc\x94")
-            << "dd-mm-yy" << "20040301";
+            << "dd-mm-yy"
+            << "20040301";
     }
     void masks()
     {
@@ -435,10 +494,14 @@ private slots:
     {
         QTest::addColumn<QString>("recordFormat");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("two-digit year widened") << "dd.MM.yy" << "01.03.2004";
-        QTest::newRow("single letters") << "M/d/yy" << "3/1/2004";
-        QTest::newRow("four digits stay") << "dd/MM/yyyy" << "01/03/2004";
-        QTest::newRow("month name becomes number") << "d MMM yyyy" << "1 03 2004";
+        QTest::newRow("two-digit year widened") << "dd.MM.yy"
+                                                << "01.03.2004";
+        QTest::newRow("single letters") << "M/d/yy"
+                                        << "3/1/2004";
+        QTest::newRow("four digits stay") << "dd/MM/yyyy"
+                                          << "01/03/2004";
+        QTest::newRow("month name becomes number") << "d MMM yyyy"
+                                                   << "1 03 2004";
     }
     void fourDigitYearMask()
     {
@@ -472,13 +535,23 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        QTest::newRow("iso date") << "2004-03-01" << "20040301" << "";
-        QTest::newRow("short date") << "2004-3-1" << ""
+        QTest::newRow("iso date") << "2004-03-01"
+                                  << "20040301"
+                                  << "";
+        QTest::newRow("short date") << "2004-3-1"
+                                    << ""
                                     << "";
-        QTest::newRow("long date cut") << "2004-03-0123" << "20040301" << "200403012";
-        QTest::newRow("iso time") << "15:20:36.001" << "15203600" << "152036001";
-        QTest::newRow("time cut") << "15:20:36.0019" << "15203600" << "152036001";
-        QTest::newRow("short time") << "15:20" << ""
+        QTest::newRow("long date cut") << "2004-03-0123"
+                                       << "20040301"
+                                       << "200403012";
+        QTest::newRow("iso time") << "15:20:36.001"
+                                  << "15203600"
+                                  << "152036001";
+        QTest::newRow("time cut") << "15:20:36.0019"
+                                  << "15203600"
+                                  << "152036001";
+        QTest::newRow("short time") << "15:20"
+                                    << ""
                                     << "";
     }
     void keepDigits()
@@ -515,11 +588,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("digits split by two") << "083328" << "083328000";
-        QTest::newRow("two separators in a row skip a part") << "8::5" << "080005000";
-        QTest::newRow("milliseconds collect the rest") << "1:2:3.4567" << "010203456";
-        QTest::newRow("midnight") << "00:00:00.000" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("digits split by two") << "083328"
+                                             << "083328000";
+        QTest::newRow("two separators in a row skip a part") << "8::5"
+                                                             << "080005000";
+        QTest::newRow("milliseconds collect the rest") << "1:2:3.4567"
+                                                       << "010203456";
+        QTest::newRow("midnight") << "00:00:00.000"
+                                  << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void typedTimes()
     {

@@ -5,10 +5,16 @@
 // the date order "dd.mm.yy".
 #include "kivtest.h"
 
+#include "appmsg.h"
 #include "cdecimal.h"
+#include "nomicampo.h"
 #include "tipodatocampo.h"
+#include "tipodefcampo.h"
 
 #include <QCoreApplication>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -451,6 +457,382 @@ void TestTipoDatoCampoShow::storedForms()
     QCOMPARE(type.ConvertStoredText(converted), converted);
 }
 
+class TestTipoDefCampo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void errorMessage_data();
+    void errorMessage();
+    void refusedAmountNamesItsReason();
+    void typeNames();
+    void boolTexts();
+    void placeholder();
+    void fromNames();
+    void setName();
+    void setAttribute_data();
+    void setAttribute();
+    void ignoredAttributesChangeNothing_data();
+    void ignoredAttributesChangeNothing();
+    void flagsByPresence_data();
+    void flagsByPresence();
+    void protectionsByNumber();
+    void properties();
+    void copyDisplayAttributes();
+};
+
+void TestTipoDefCampo::errorMessage_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("appMsg");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("1 unknown type") << 1 << 30 << "ERR_SCONOSCIUTOCAMPODATI"
+                                    << "Error: unknown column type";
+    QTest::newRow("2 column not found")
+        << 2 << 31 << "ERR_LOCKCOL"
+        << "Column not found: probably relates to a file created with a previous version";
+    QTest::newRow("4 below minimum") << 4 << 25 << "ERR_INFERIOREMIN"
+                                     << "Lower value has reached minimum allowed";
+    QTest::newRow("5 above maximum") << 5 << 24 << "ERR_SUPERIOREMAX"
+                                     << "Upper value has reached maximum allowed";
+    QTest::newRow("6 invalid date") << 6 << 27 << "ERR_DATAINESATTA" << "Invalid date";
+    QTest::newRow("7 not a number") << 7 << 29 << "ERR_VALNUMERICO" << "Must be a numeric value";
+    QTest::newRow("8 invalid time") << 8 << 28 << "ERR_ORAINESATTA" << "Invalid time";
+    QTest::newRow("9 too long") << 9 << 26 << "ERR_MAXLUNCAMPO"
+                                << "Row length has reached maximum allowed: data not saved";
+    QTest::newRow("0 is no code") << 0 << 11 << "ERR_SCONOSCIUTO" << "Undefined error";
+    QTest::newRow("3 is no code") << 3 << 11 << "ERR_SCONOSCIUTO" << "Undefined error";
+    QTest::newRow("negative") << -4 << 11 << "ERR_SCONOSCIUTO" << "Undefined error";
+}
+
+void TestTipoDefCampo::errorMessage()
+{
+    QFETCH(int, code);
+    QFETCH(int, appMsg);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+
+    const MsgBase message = TipoDefCampo::ErrorMessage(code);
+    QCOMPARE(message, MsgBase(AppMsg(appMsg)));
+    QCOMPARE(message.GetMsgId(), QString(QStringLiteral("AppMsg::") + key));
+    QCOMPARE(message.GetSourceText(), text);
+}
+
+void TestTipoDefCampo::refusedAmountNamesItsReason()
+{
+    // What the table reports when a script writes a word into an amount column: the cell
+    // keeps its value and the user reads why.
+    TipoDatoCampo amount(TipoDatoCampo::Amount);
+    amount.Rounding.decimals = 2;
+    QString value = QStringLiteral("abc");
+    const int code = amount.CheckValue(value);
+    QCOMPARE(code, 7);
+    QCOMPARE(value, QStringLiteral("abc"));
+    QCOMPARE(TipoDefCampo::ErrorMessage(code).GetSourceText(),
+             QStringLiteral("Must be a numeric value"));
+}
+
+void TestTipoDefCampo::typeNames()
+{
+    const QStringList names = {"Text", "Number", "Amount", "Date", "Time", "True/False"};
+    const QStringList xmlNames = {"String", "Number", "Amount", "Date", "Time", "Bool"};
+    for (int type = 0; type < 6; ++type) {
+        QCOMPARE(TipoDefCampo::TypeName(type), names.at(type));
+        QCOMPARE(TipoDefCampo::XmlTypeName(type), xmlNames.at(type));
+    }
+    QVERIFY(TipoDefCampo::TypeName(6).isEmpty());
+    QVERIFY(TipoDefCampo::TypeName(-1).isEmpty());
+    QCOMPARE(TipoDefCampo::XmlTypeName(6), QStringLiteral("Error"));
+    QCOMPARE(TipoDefCampo::XmlTypeName(-1), QStringLiteral("Error"));
+}
+
+void TestTipoDefCampo::boolTexts()
+{
+    QCOMPARE(TipoDefCampo::BoolText(true), QStringLiteral("Yes"));
+    QCOMPARE(TipoDefCampo::BoolText(false), QStringLiteral("No"));
+    // The texts a True/False column reads back: its own false text is false.
+    const TipoDatoCampo boolean(TipoDatoCampo::TrueFalse);
+    QVERIFY(boolean.ParseInput(TipoDefCampo::BoolText(false)).isEmpty());
+    QCOMPARE(boolean.ParseInput(TipoDefCampo::BoolText(true)), QStringLiteral("1"));
+}
+
+void TestTipoDefCampo::placeholder()
+{
+    const TipoDefCampo missing(true);
+    QCOMPARE(missing.Valid, false);
+    QCOMPARE(missing.Visible, false);
+    QCOMPARE(missing.Protected, true);
+    QCOMPARE(missing.System, true);
+    QCOMPARE(missing.SystemProtected, true);
+    QCOMPARE(missing.Number, 0);
+
+    const TipoDefCampo plain;
+    QCOMPARE(plain.Valid, true);
+    QCOMPARE(plain.Visible, true);
+    QCOMPARE(plain.Protected, false);
+    QCOMPARE(plain.DatoCampo, TipoDatoCampo(TipoDatoCampo::Text));
+    QCOMPARE(TipoDefCampo(false), plain);
+    QVERIFY(missing != plain);
+}
+
+void TestTipoDefCampo::fromNames()
+{
+    TipoDatoCampo amount(TipoDatoCampo::Amount);
+    amount.Rounding.decimals = 2;
+    amount.SetMinValue(QStringLiteral("0"));
+
+    const TipoDefCampo byName(QStringLiteral("Saldo iniziale (CHF)"), 1010, amount, 350.9);
+    QCOMPARE(byName.Name, QStringLiteral("SaldoIniziale_CHF"));
+    QCOMPARE(byName.XmlName, QStringLiteral("SaldoIniziale_CHF"));
+    QCOMPARE(byName.Header1, QStringLiteral("Saldo iniziale (CHF)"));
+    QCOMPARE(byName.Description, QStringLiteral("Saldo iniziale (CHF)"));
+    QVERIFY(byName.Header2.isEmpty());
+    QCOMPARE(byName.Number, 1010);
+    QCOMPARE(byName.Width, 350);
+    QCOMPARE(byName.Alignment, 1);
+    QCOMPARE(byName.DatoCampo, amount);
+    QCOMPARE(byName.Visible, true);
+
+    NomiCampo names;
+    names.Name = QStringLiteral("Descrizione");
+    names.XmlName = QStringLiteral("Description");
+    names.Header = QStringLiteral("Descr.");
+    names.Description = QStringLiteral("Text of the row");
+    const TipoDatoCampo text(TipoDatoCampo::Text);
+    const TipoDefCampo byNames(names, 1004, text, 600.0);
+    QCOMPARE(byNames.Name, names.Name);
+    QCOMPARE(byNames.XmlName, names.XmlName);
+    QCOMPARE(byNames.Header1, names.Header);
+    QCOMPARE(byNames.Description, names.Description);
+    QCOMPARE(byNames.Number, 1004);
+    QCOMPARE(byNames.Width, 600);
+    QCOMPARE(byNames.Alignment, 0);
+    QCOMPARE(byNames.DatoCampo, text);
+
+    // A width no int can hold is clamped rather than converted undefined.
+    const TipoDefCampo huge(QStringLiteral("x"), 1, text, 1e12);
+    QCOMPARE(huge.Width, std::numeric_limits<qint32>::max());
+}
+
+void TestTipoDefCampo::setName()
+{
+    TipoDefCampo definition;
+    definition.XmlName = QStringLiteral("Kept");
+    definition.SetName(QStringLiteral("conto 1abc"), false);
+    QCOMPARE(definition.Name, QStringLiteral("Conto1Abc"));
+    QCOMPARE(definition.XmlName, QStringLiteral("Kept"));
+    definition.SetName(QStringLiteral("Saldo iniziale (CHF)"), true);
+    QCOMPARE(definition.Name, QStringLiteral("SaldoIniziale_CHF"));
+    QCOMPARE(definition.XmlName, QStringLiteral("SaldoIniziale_CHF"));
+    definition.SetXmlName(QStringLiteral("a.-b"));
+    QCOMPARE(definition.XmlName, QStringLiteral("A_B"));
+    QCOMPARE(definition.Name, QStringLiteral("SaldoIniziale_CHF"));
+}
+
+namespace {
+
+QVariant Member(const TipoDefCampo &d, const QString &member)
+{
+    static const QHash<QString, std::function<QVariant(const TipoDefCampo &)>> readers = {
+        {"Header1", [](const TipoDefCampo &x) { return QVariant(x.Header1); }},
+        {"Header2", [](const TipoDefCampo &x) { return QVariant(x.Header2); }},
+        {"Description", [](const TipoDefCampo &x) { return QVariant(x.Description); }},
+        {"Name", [](const TipoDefCampo &x) { return QVariant(x.Name); }},
+        {"XmlName", [](const TipoDefCampo &x) { return QVariant(x.XmlName); }},
+        {"WidthPx", [](const TipoDefCampo &x) { return QVariant(x.WidthPx); }},
+        {"Style", [](const TipoDefCampo &x) { return QVariant(x.Style); }},
+        {"MinValue", [](const TipoDefCampo &x) { return QVariant(x.DatoCampo.MinValue); }},
+        {"MaxValue", [](const TipoDefCampo &x) { return QVariant(x.DatoCampo.MaxValue); }},
+        {"MinLength", [](const TipoDefCampo &x) { return QVariant(x.DatoCampo.MinLength); }},
+        {"MaxLength", [](const TipoDefCampo &x) { return QVariant(x.DatoCampo.MaxLength); }},
+        {"Format", [](const TipoDefCampo &x) { return QVariant(x.Format); }},
+        {"Width", [](const TipoDefCampo &x) { return QVariant(x.Width); }},
+        {"Property101", [](const TipoDefCampo &x) { return QVariant(x.GetProperty(101)); }},
+    };
+    const auto reader = readers.value(member);
+    return reader ? reader(d) : QVariant();
+}
+
+} // namespace
+
+void TestTipoDefCampo::setAttribute_data()
+{
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("1 header") << 1 << "Debit" << "Header1" << QVariant("Debit");
+    QTest::newRow("2 second header") << 2 << "CHF" << "Header2" << QVariant("CHF");
+    QTest::newRow("3 description") << 3 << "Debit amount" << "Description"
+                                   << QVariant("Debit amount");
+    QTest::newRow("4 name as identifier") << 4 << "Saldo iniziale (CHF)" << "Name"
+                                          << QVariant("SaldoIniziale_CHF");
+    QTest::newRow("5 XML name as identifier") << 5 << "a.-b" << "XmlName" << QVariant("A_B");
+    QTest::newRow("7 pixel width") << 7 << "120" << "WidthPx" << QVariant(120);
+    QTest::newRow("7 pixel width not a number") << 7 << "wide" << "WidthPx" << QVariant(0);
+    QTest::newRow("9 style") << 9 << "1024" << "Style" << QVariant(1024);
+    QTest::newRow("13 minimum") << 13 << "-5.00" << "MinValue" << QVariant("-5.00");
+    QTest::newRow("14 maximum") << 14 << "100" << "MaxValue" << QVariant("100");
+    QTest::newRow("16 minimum length") << 16 << "3" << "MinLength" << QVariant(3);
+    QTest::newRow("17 maximum length") << 17 << " 40" << "MaxLength" << QVariant(40);
+    QTest::newRow("18 format") << 18 << "#,##0.00" << "Format" << QVariant("#,##0.00");
+    QTest::newRow("19 width") << 19 << "350" << "Width" << QVariant(350);
+    QTest::newRow("101 property") << 101 << "M" << "Property101" << QVariant("M");
+    QTest::newRow("1 emptied") << 1 << "" << "Header1" << QVariant(QString());
+}
+
+void TestTipoDefCampo::setAttribute()
+{
+    QFETCH(int, attribute);
+    QFETCH(QString, value);
+    QFETCH(QString, member);
+    QFETCH(QVariant, expected);
+
+    TipoDefCampo definition(QStringLiteral("Start"), 1000, TipoDatoCampo(TipoDatoCampo::Amount),
+                            200);
+    definition.Header1 = QStringLiteral("Old");
+    definition.SetAttribute(attribute, value);
+    QCOMPARE(Member(definition, member).toString(), expected.toString());
+}
+
+void TestTipoDefCampo::ignoredAttributesChangeNothing_data()
+{
+    QTest::addColumn<int>("attribute");
+
+    QTest::newRow("10") << 10;
+    QTest::newRow("0") << 0;
+    QTest::newRow("20") << 20;
+    QTest::newRow("100") << 100;
+    QTest::newRow("beyond the map's columns") << 32701;
+}
+
+void TestTipoDefCampo::ignoredAttributesChangeNothing()
+{
+    QFETCH(int, attribute);
+
+    const TipoDefCampo before(QStringLiteral("Start"), 1000,
+                              TipoDatoCampo(TipoDatoCampo::Amount), 200);
+    TipoDefCampo after = before;
+    after.SetAttribute(attribute, QStringLiteral("7"));
+    QCOMPARE(after, before);
+}
+
+void TestTipoDefCampo::flagsByPresence_data()
+{
+    QTest::addColumn<int>("attribute");
+
+    QTest::newRow("6 visible") << 6;
+    QTest::newRow("8 wrap text") << 8;
+    QTest::newRow("15 exclude from print") << 15;
+}
+
+void TestTipoDefCampo::flagsByPresence()
+{
+    QFETCH(int, attribute);
+
+    const auto flag = [attribute](const TipoDefCampo &d) {
+        return attribute == 6 ? d.Visible : attribute == 8 ? d.WrapText : d.ExcludeFromPrint;
+    };
+    TipoDefCampo definition;
+    definition.SetAttribute(attribute, QString());
+    QCOMPARE(flag(definition), false);
+    // "0" is present: it sets the flag.
+    definition.SetAttribute(attribute, QStringLiteral("0"));
+    QCOMPARE(flag(definition), true);
+    definition.SetAttribute(attribute, QString());
+    QCOMPARE(flag(definition), false);
+    definition.SetAttribute(attribute, QStringLiteral("yes"));
+    QCOMPARE(flag(definition), true);
+}
+
+void TestTipoDefCampo::protectionsByNumber()
+{
+    TipoDefCampo definition;
+    definition.SetAttribute(11, QStringLiteral("1"));
+    definition.SetAttribute(12, QStringLiteral("2"));
+    QCOMPARE(definition.SystemProtected, true);
+    QCOMPARE(definition.AppProtected, true);
+    definition.SetAttribute(11, QStringLiteral("0"));
+    definition.SetAttribute(12, QStringLiteral("yes"));
+    QCOMPARE(definition.SystemProtected, false);
+    QCOMPARE(definition.AppProtected, false);
+    QCOMPARE(definition.Protected, false);
+}
+
+void TestTipoDefCampo::properties()
+{
+    TipoDefCampo definition;
+    definition.SetAttribute(TipoDefCampo::PropPeriodBegin, QStringLiteral("20240101"));
+    definition.SetAttribute(TipoDefCampo::PropPeriodEnd, QStringLiteral("20241231"));
+    QCOMPARE(definition.GetProperty(103), QStringLiteral("20240101"));
+    QCOMPARE(definition.GetProperty(104), QStringLiteral("20241231"));
+    QVERIFY(definition.GetProperty(105).isEmpty());
+
+    // A copy carries the properties; the copies then differ only where changed.
+    TipoDefCampo copy = definition;
+    QCOMPARE(copy, definition);
+    copy.SetAttribute(103, QString());
+    QVERIFY(copy.GetProperty(103).isEmpty());
+    QCOMPARE(definition.GetProperty(103), QStringLiteral("20240101"));
+    QVERIFY(copy != definition);
+}
+
+void TestTipoDefCampo::copyDisplayAttributes()
+{
+    TipoDefCampo source(QStringLiteral("Source"), 2001, TipoDatoCampo(TipoDatoCampo::Date), 250);
+    source.Header1 = QStringLiteral("H1");
+    source.Header2 = QStringLiteral("H2");
+    source.Description = QStringLiteral("D");
+    source.Format = QStringLiteral("dd.mm.yyyy");
+    source.Style = 0x400;
+    source.SetAttribute(101, QStringLiteral("M"));
+    source.Alignment = 2;
+    source.WidthPx = 77;
+    source.WidthPercent = 12.5;
+    source.Protected = true;
+    source.Visible = false;
+    source.System = true;
+    source.SystemProtected = true;
+    source.AppProtected = true;
+    source.WrapText = true;
+    source.ExcludeFromPrint = true;
+
+    const TipoDefCampo target(QStringLiteral("Target"), 3001,
+                              TipoDatoCampo(TipoDatoCampo::Amount), 400);
+
+    TipoDefCampo copied = target;
+    copied.CopyDisplayAttributes(source, false);
+    QCOMPARE(copied.Header1, source.Header1);
+    QCOMPARE(copied.Header2, source.Header2);
+    QCOMPARE(copied.Description, source.Description);
+    QCOMPARE(copied.Format, source.Format);
+    QCOMPARE(copied.Style, source.Style);
+    QCOMPARE(copied.Properties, source.Properties);
+    QCOMPARE(copied.Alignment, 2);
+    QCOMPARE(copied.WidthPx, 77);
+    QCOMPARE(copied.WidthPercent, 12.5);
+    QCOMPARE(copied.Width, 250);
+    QCOMPARE(copied.Protected, true);
+    // Identity, type and the program's flags stay the target's.
+    QCOMPARE(copied.Visible, true);
+    QCOMPARE(copied.Name, target.Name);
+    QCOMPARE(copied.XmlName, target.XmlName);
+    QCOMPARE(copied.Number, 3001);
+    QCOMPARE(copied.DatoCampo, target.DatoCampo);
+    QCOMPARE(copied.System, false);
+    QCOMPARE(copied.SystemProtected, false);
+    QCOMPARE(copied.AppProtected, false);
+    QCOMPARE(copied.WrapText, false);
+    QCOMPARE(copied.ExcludeFromPrint, false);
+
+    TipoDefCampo withVisible = target;
+    withVisible.CopyDisplayAttributes(source, true);
+    QCOMPARE(withVisible.Visible, false);
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -466,6 +848,10 @@ int main(int argc, char **argv)
     }
     {
         TestTipoDatoCampoShow t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestTipoDefCampo t;
         status |= QTest::qExec(&t, argc, argv);
     }
     return status;

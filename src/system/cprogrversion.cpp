@@ -44,11 +44,11 @@ QString GetProgramVersionText()
 
 QString GetDefaultFontFamily()
 {
-    // Without a GUI application there is no platform font; QFont's default family then
-    // is the framework's fallback, which is what a settings default needs anyway.
+    // Without a GUI application there is no font database and QFont would crash; the
+    // settings then fall back to the family that documents name most often.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return QGuiApplication::font().family();
-    return QFont().defaultFamily();
+    return QStringLiteral("Arial");
 }
 
 // Neutral identity of our own; it only decides where the settings store lives.

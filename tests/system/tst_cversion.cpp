@@ -4,6 +4,7 @@
 
 #include "cprogrversion.h"
 
+#include <QGuiApplication>
 #include <QTranslator>
 
 namespace {
@@ -106,6 +107,13 @@ class TestVersionRules : public QObject
 {
     Q_OBJECT
 private slots:
+    // Regression: without a GUI application QFont has no database and crashed here.
+    void defaultFontFamilyWithoutGui()
+    {
+        QVERIFY(!qobject_cast<QGuiApplication *>(QCoreApplication::instance()));
+        QCOMPARE(GetDefaultFontFamily(), QStringLiteral("Arial"));
+    }
+
     void parseOddTexts_data()
     {
         QTest::addColumn<QString>("text");

@@ -11,7 +11,8 @@ class QDebug;
 class FormatoPagina : public ContCampo
 {
 public:
-    enum Key : int {
+    enum Key : int
+    {
         KeyTop = 1,
         KeyBottom = 2,
         KeyLeft = 3,
@@ -32,8 +33,8 @@ public:
 
         bool operator==(const Margins &other) const
         {
-            return left == other.left && top == other.top && right == other.right
-                   && bottom == other.bottom;
+            return left == other.left && top == other.top && right == other.right &&
+                   bottom == other.bottom;
         }
         bool operator!=(const Margins &other) const { return !(*this == other); }
     };

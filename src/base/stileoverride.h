@@ -31,8 +31,8 @@ public:
 
     bool operator==(const StileOverride &other) const
     {
-        return setBold == other.setBold && bold == other.bold && setItalic == other.setItalic
-               && italic == other.italic && setSize == other.setSize && size == other.size;
+        return setBold == other.setBold && bold == other.bold && setItalic == other.setItalic &&
+               italic == other.italic && setSize == other.setSize && size == other.size;
     }
     bool operator!=(const StileOverride &other) const { return !(*this == other); }
 

@@ -116,7 +116,8 @@ ListaContCampo StileRiga::StyleChoices(bool withDefault)
     for (int i = 0; i < 4; ++i) {
         const int size = kSizes[i];
         const QString sizeText = Translate(kSizeTexts[i]);
-        const struct {
+        const struct
+        {
             int code;
             QString text;
         } variants[] = {

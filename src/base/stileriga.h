@@ -14,7 +14,8 @@ class QFont;
 class StileRiga
 {
 public:
-    enum : int {
+    enum : int
+    {
         Bold = 0x400,
         Italic = 0x800,
     };

@@ -39,8 +39,7 @@ QString ParseBool(const QString &typed, const LangModuleInfo *language)
 } // namespace
 
 TipoDatoCampo::TipoDatoCampo(int datatype)
-    : Datatype(datatype)
-    , MaxLength(datatype == TrueFalse ? 5 : 256)
+    : Datatype(datatype), MaxLength(datatype == TrueFalse ? 5 : 256)
 {
 }
 
@@ -306,18 +305,16 @@ int TipoDatoCampo::CheckBool(QString &value)
 
 bool TipoDatoCampo::operator==(const TipoDatoCampo &other) const
 {
-    return Datatype == other.Datatype && MaxLength == other.MaxLength
-           && MinLength == other.MinLength && Rounding == other.Rounding
-           && AllCaps == other.AllCaps && MinValue == other.MinValue
-           && MaxValue == other.MaxValue;
+    return Datatype == other.Datatype && MaxLength == other.MaxLength &&
+           MinLength == other.MinLength && Rounding == other.Rounding && AllCaps == other.AllCaps &&
+           MinValue == other.MinValue && MaxValue == other.MaxValue;
 }
 
 QDebug operator<<(QDebug debug, const TipoDatoCampo &type)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "TipoDatoCampo(" << type.Datatype << ", max " << type.MaxLength
-                    << ", min " << type.MinLength << ", " << type.Rounding
-                    << (type.AllCaps ? ", caps" : "") << ", [" << type.MinValue << ", "
-                    << type.MaxValue << "])";
+    debug.nospace() << "TipoDatoCampo(" << type.Datatype << ", max " << type.MaxLength << ", min "
+                    << type.MinLength << ", " << type.Rounding << (type.AllCaps ? ", caps" : "")
+                    << ", [" << type.MinValue << ", " << type.MaxValue << "])";
     return debug;
 }

@@ -19,7 +19,8 @@ class QDebug;
 class TipoDatoCampo
 {
 public:
-    enum Type : qint32 {
+    enum Type : qint32
+    {
         Text = 0,
         Number = 1,
         Amount = 2,
@@ -29,7 +30,8 @@ public:
     };
 
     // Error codes of CheckValue (and of the table, for a missing column).
-    enum Error : int {
+    enum Error : int
+    {
         ErrNone = 0,
         ErrUnknownType = 1,
         ErrColumnNotFound = 2,

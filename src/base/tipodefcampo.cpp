@@ -17,12 +17,9 @@ namespace {
 const char *const kContext = "TipoDefCampo";
 
 const char *const kTypeNames[] = {
-    QT_TRANSLATE_NOOP("TipoDefCampo", "Text"),
-    QT_TRANSLATE_NOOP("TipoDefCampo", "Number"),
-    QT_TRANSLATE_NOOP("TipoDefCampo", "Amount"),
-    QT_TRANSLATE_NOOP("TipoDefCampo", "Date"),
-    QT_TRANSLATE_NOOP("TipoDefCampo", "Time"),
-    QT_TRANSLATE_NOOP("TipoDefCampo", "True/False"),
+    QT_TRANSLATE_NOOP("TipoDefCampo", "Text"),   QT_TRANSLATE_NOOP("TipoDefCampo", "Number"),
+    QT_TRANSLATE_NOOP("TipoDefCampo", "Amount"), QT_TRANSLATE_NOOP("TipoDefCampo", "Date"),
+    QT_TRANSLATE_NOOP("TipoDefCampo", "Time"),   QT_TRANSLATE_NOOP("TipoDefCampo", "True/False"),
 };
 
 const char *const kXmlTypeNames[] = {"String", "Number", "Amount", "Date", "Time", "Bool"};
@@ -65,27 +62,15 @@ TipoDefCampo::TipoDefCampo(bool placeholder)
 
 TipoDefCampo::TipoDefCampo(const NomiCampo &names, int number, const TipoDatoCampo &type,
                            double width)
-    : Name(names.Name)
-    , XmlName(names.XmlName)
-    , Header1(names.Header)
-    , Description(names.Description)
-    , Alignment(AlignmentFor(type))
-    , DatoCampo(type)
-    , Width(TruncateWidth(width))
-    , Number(number)
+    : Name(names.Name), XmlName(names.XmlName), Header1(names.Header),
+      Description(names.Description), Alignment(AlignmentFor(type)), DatoCampo(type),
+      Width(TruncateWidth(width)), Number(number)
 {
 }
 
-TipoDefCampo::TipoDefCampo(const QString &name, int number, const TipoDatoCampo &type,
-                           double width)
-    : Name(CStringW::ToIdentifier(name))
-    , XmlName(Name)
-    , Header1(name)
-    , Description(name)
-    , Alignment(AlignmentFor(type))
-    , DatoCampo(type)
-    , Width(TruncateWidth(width))
-    , Number(number)
+TipoDefCampo::TipoDefCampo(const QString &name, int number, const TipoDatoCampo &type, double width)
+    : Name(CStringW::ToIdentifier(name)), XmlName(Name), Header1(name), Description(name),
+      Alignment(AlignmentFor(type)), DatoCampo(type), Width(TruncateWidth(width)), Number(number)
 {
 }
 
@@ -250,16 +235,16 @@ void TipoDefCampo::CopyDisplayAttributes(const TipoDefCampo &other, bool alsoVis
 
 bool TipoDefCampo::operator==(const TipoDefCampo &other) const
 {
-    return Name == other.Name && XmlName == other.XmlName && Header1 == other.Header1
-           && Header2 == other.Header2 && Description == other.Description
-           && Format == other.Format && Alignment == other.Alignment
-           && ToRemove == other.ToRemove && DatoCampo == other.DatoCampo
-           && System == other.System && SystemProtected == other.SystemProtected
-           && WidthPx == other.WidthPx && Width == other.Width && Number == other.Number
-           && Protected == other.Protected && AppProtected == other.AppProtected
-           && Visible == other.Visible && WrapText == other.WrapText && Style == other.Style
-           && ExcludeFromPrint == other.ExcludeFromPrint && Valid == other.Valid
-           && WidthPercent == other.WidthPercent && Properties.IsEqual(other.Properties);
+    return Name == other.Name && XmlName == other.XmlName && Header1 == other.Header1 &&
+           Header2 == other.Header2 && Description == other.Description && Format == other.Format &&
+           Alignment == other.Alignment && ToRemove == other.ToRemove &&
+           DatoCampo == other.DatoCampo && System == other.System &&
+           SystemProtected == other.SystemProtected && WidthPx == other.WidthPx &&
+           Width == other.Width && Number == other.Number && Protected == other.Protected &&
+           AppProtected == other.AppProtected && Visible == other.Visible &&
+           WrapText == other.WrapText && Style == other.Style &&
+           ExcludeFromPrint == other.ExcludeFromPrint && Valid == other.Valid &&
+           WidthPercent == other.WidthPercent && Properties.IsEqual(other.Properties);
 }
 
 QDebug operator<<(QDebug debug, const TipoDefCampo &definition)

@@ -19,7 +19,8 @@ class TipoDefCampo
 {
 public:
     // Column attributes settable from a text (SetAttribute); above 100 a property key.
-    enum Attribute : int {
+    enum Attribute : int
+    {
         AttrHeader1 = 1,
         AttrHeader2 = 2,
         AttrDescription = 3,
@@ -41,7 +42,8 @@ public:
     };
 
     // Keys of Properties.
-    enum Property : int {
+    enum Property : int
+    {
         PropPeriod = 101,
         PropPeriodBegin = 103,
         PropPeriodEnd = 104,

@@ -80,8 +80,7 @@ void TestStileRiga::codeParts_data()
     QTest::newRow("10 points bold") << 100 + B << 100 << 10 << true << false << "s10b";
     QTest::newRow("14 points italic") << 140 + I << 140 << 14 << false << true << "s14i";
     QTest::newRow("8 points") << 80 << 80 << 8 << false << false << "s8";
-    QTest::newRow("12 points bold italic") << 120 + B + I << 120 << 12 << true << true
-                                           << "s12bi";
+    QTest::newRow("12 points bold italic") << 120 + B + I << 120 << 12 << true << true << "s12bi";
     QTest::newRow("10 points plain is named") << 100 << 100 << 10 << false << false << "s10";
     QTest::newRow("90 is the plain default") << 90 << 0 << 10 << false << false << "";
     QTest::newRow("90 bold") << 90 + B << 0 << 10 << true << false << "s0b";
@@ -246,8 +245,7 @@ void TestStileOverride::apply_data()
     notBoldAt14.SetSize(140);
 
     QTest::newRow("nothing set changes nothing") << StileOverride() << 90 + I << 90 + I;
-    QTest::newRow("12 points bold over 8 points italic") << sizeAndBold << 80 + I
-                                                         << 120 + B + I;
+    QTest::newRow("12 points bold over 8 points italic") << sizeAndBold << 80 + I << 120 + B + I;
     QTest::newRow("default size keeps the flags") << defaultSize << 140 + B << B;
     QTest::newRow("a size that is none gives the default") << oddSize << 100 + I << I;
     QTest::newRow("italic off") << notItalic << 100 + B + I << 100 + B;

@@ -1,0 +1,876 @@
+// Rows and row lists: row numbers, copy-on-write, cell and column operations, searches and
+// counts, the system-key store, the chain value over locked rows, lines of a text and the
+// short lists of records.
+#include "kivtest.h"
+
+#include "listacontcampo.h"
+#include "listarighe.h"
+#include "strucampichiavisort.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+TipoRiga MakeRow(std::initializer_list<std::pair<int, const char *>> cells)
+{
+    TipoRiga row;
+    for (const auto &cell : cells)
+        row.SetCampo(cell.first, QString::fromUtf8(cell.second));
+    return row;
+}
+
+QStringList Column(const ListaRighe &list, int ncd)
+{
+    QStringList texts;
+    for (int i = 0; i < list.GetCount(); ++i)
+        texts.append(list.At(i).GetCampo(ncd));
+    return texts;
+}
+
+QList<int> Numbers(const ListaRighe &list)
+{
+    QList<int> numbers;
+    for (int i = 0; i < list.GetCount(); ++i)
+        numbers.append(list.At(i).GetNumero());
+    return numbers;
+}
+
+// MD5 of the text's UTF-16 code units, low byte first, built byte by byte so the expected
+// value does not depend on the host's byte order.
+QString Md5Utf16Le(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar ch : text) {
+        bytes.append(char(ch.unicode() & 0xff));
+        bytes.append(char(ch.unicode() >> 8));
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+} // namespace
+
+class TestTipoRiga : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newRowDefaults()
+    {
+        const TipoRiga row;
+        QCOMPARE(row.GetNumero(), 0);
+        QCOMPARE(row.GetProtezione(), 0);
+        QCOMPARE(row.GetStato(), 0);
+        QCOMPARE(row.GetStile(), 0);
+        QCOMPARE(row.GetRigaOrigine(), -1);
+        QCOMPARE(row.GetTrailing(), 0);
+        QVERIFY(row.IsEmpty());
+    }
+
+    void isEmptyIgnoresMarksButNotSecondTexts()
+    {
+        TipoRiga row;
+        row.SetStato(2);
+        row.SetNumero(17);
+        QVERIFY2(row.IsEmpty(), "a check mark and a row number are no content");
+        row.SetCampoSecondario(1010, QStringLiteral("note"));
+        QVERIFY2(!row.IsEmpty(), "a second text is content");
+        QVERIFY(row.HasCampo(1010));
+        QVERIFY(!row.CampiValori().HasAnyValue(1010, 0, 0));
+    }
+
+    void copyKeepsTrailingOnlyWhenAsked()
+    {
+        TipoRiga row = MakeRow({{1, "a"}});
+        row.SetProtezione(2);
+        const TipoRiga saved(row, 42);
+        QCOMPARE(saved.GetTrailing(), 42);
+        QCOMPARE(saved.GetCampo(1), QStringLiteral("a"));
+        QCOMPARE(saved.GetProtezione(), 2);
+
+        TipoRiga target;
+        target = saved;
+        QCOMPARE(target.GetTrailing(), 0);
+        QCOMPARE(target.GetCampo(1), QStringLiteral("a"));
+        QCOMPARE(target, saved);
+    }
+
+    void writingACopyLeavesTheOriginal()
+    {
+        const TipoRiga original = MakeRow({{1, "a"}, {2, "b"}});
+        TipoRiga copy(original);
+        QVERIFY(copy.IsShared());
+        copy.SetCampo(1, QStringLiteral("changed"));
+        copy.SetStato(1);
+        QCOMPARE(original.GetCampo(1), QStringLiteral("a"));
+        QCOMPARE(original.GetStato(), 0);
+        QCOMPARE(copy.GetCampo(1), QStringLiteral("changed"));
+        QCOMPARE(copy.GetCampo(2), QStringLiteral("b"));
+    }
+
+    void setCampoNumero_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1.50 + 0.50 = 2.00") << "1.50" << "0.50" << 1 << "2.00";
+        QTest::newRow("1.50 + -1.50 = 0, removed") << "1.50" << "-1.50" << 1 << "";
+        QTest::newRow("1.50 - 0.25 = 1.25") << "1.50" << "0.25" << 2 << "1.25";
+        QTest::newRow("set 2.345 half-up = 2.35") << "9" << "2.345" << 0 << "2.35";
+        QTest::newRow("clear") << "1.50" << "7" << 3 << "";
+    }
+    void setCampoNumero()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, amount);
+        QFETCH(int, operation);
+        QFETCH(QString, expected);
+        TipoRiga row;
+        row.SetCampo(1020, held);
+        row.SetCampoSecondario(1020, QStringLiteral("old second text"));
+        row.SetCampoNumero(1020, amount, 2, CArrotonda::ARROT_HALF_UP, operation);
+        QCOMPARE(row.GetCampo(1020), expected);
+        QVERIFY2(!row.CampiSecondari().HasAnyValue(1020, 0, 0),
+                 "storing a number clears the cell's second text");
+    }
+
+    void clearKeepsIntegers()
+    {
+        TipoRiga row = MakeRow({{1, "a"}});
+        row.SetNumero(5);
+        row.SetProtezione(1);
+        row.SetStato(2);
+        row.SetRigaOrigine(9);
+        row.SetCampoSecondario(1, QStringLiteral("b"));
+        row.SetCampi3(MakeRow({{3, "c"}}).CampiValori());
+        const TipoRiga saved(row, 4);
+        TipoRiga cleared(saved, 4);
+        cleared.Clear();
+        QVERIFY(cleared.IsEmpty());
+        QCOMPARE(cleared.GetCampi3().count(), 0);
+        QCOMPARE(cleared.GetRigaOrigine(), -1);
+        QCOMPARE(cleared.GetTrailing(), 0);
+        QCOMPARE(cleared.GetNumero(), 5);
+        QCOMPARE(cleared.GetProtezione(), 1);
+        QCOMPARE(cleared.GetStato(), 2);
+        QCOMPARE(saved.GetCampo(1), QStringLiteral("a"));
+    }
+
+    void setStatoReportsChange()
+    {
+        TipoRiga row;
+        QVERIFY(row.SetStato(1));
+        QVERIFY(!row.SetStato(1));
+        QVERIFY(row.SetStato(0));
+    }
+
+    void userColumnIds()
+    {
+        const TipoRiga row = MakeRow({{5, "a"}, {4095, "b"}, {4096, "c"}, {8192, "d"}, {8193, "e"}});
+        QVector<int> ids = row.GetUserColumnIds();
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, QVector<int>({4096, 8192}));
+    }
+
+    void cellWriters()
+    {
+        TipoRiga row;
+        QVERIFY(row.SetCampoIfChanged(1, QStringLiteral("x")));
+        QVERIFY(!row.SetCampoIfChanged(1, QStringLiteral("x")));
+        row.SetCampoInt(2, -5);
+        QCOMPARE(row.GetCampo(2), QStringLiteral("-5"));
+        QCOMPARE(row.GetCampoInt(2), -5);
+        row.SetCampoInt(2, 0);
+        QVERIFY(!row.HasCampo(2));
+        const TipoRiga other = MakeRow({{3, "z"}});
+        row.CopyCampo(3, other);
+        QCOMPARE(row.GetCampo(3), QStringLiteral("z"));
+        row.CopyCampo(1, other);
+        QVERIFY2(!row.HasCampo(1), "copying a cell the other row lacks removes it");
+        row.SetCampo(3, QString());
+        QVERIFY(row.IsEmpty());
+    }
+};
+
+class TestListaRighe : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rowNumbersComeFromTheCounter()
+    {
+        ListaRighe list;
+        list.SetTipo(ListaRighe::TIPO_RIGHE);
+        for (int i = 0; i < 3; ++i)
+            list.AppendRiga(TipoRiga(), true);
+        QCOMPARE(Numbers(list), QList<int>({1, 2, 3}));
+        QVERIFY(list.RemoveAt(2));
+        list.AppendRiga(TipoRiga(), true);
+        QCOMPARE(Numbers(list), QList<int>({1, 2, 4}));
+
+        list.RemoveAll();
+        list.AppendRiga(TipoRiga(), true);
+        QCOMPARE(Numbers(list), QList<int>({1}));
+        QCOMPARE(list.GetTipo(), int(ListaRighe::TIPO_RIGHE));
+
+        list.Clear();
+        QCOMPARE(list.GetTipo(), 0);
+        QCOMPARE(list.GetCount(), 0);
+        list.AppendRiga(TipoRiga(), true);
+        QCOMPARE(Numbers(list), QList<int>({1}));
+    }
+
+    void insertAndAppendKeepOrGiveNumbers()
+    {
+        ListaRighe list;
+        TipoRiga numbered;
+        numbered.SetNumero(40);
+        list.AppendRiga(numbered, false);
+        QVERIFY(list.InsertAt(0, TipoRiga(), true));
+        QVERIFY(list.InsertAt(2, TipoRiga(), true));
+        QVERIFY2(!list.InsertAt(4, TipoRiga(), true), "beyond the end");
+        QVERIFY(!list.InsertAt(-1, TipoRiga(), true));
+        QCOMPARE(Numbers(list), QList<int>({1, 40, 2}));
+        QCOMPARE(list.GetContatore(), 2);
+
+        ListaRighe other;
+        other.AppendAll(list, true);
+        QCOMPARE(Numbers(other), QList<int>({1, 2, 3}));
+        other.AppendAll(other, false);
+        QCOMPARE(Numbers(other), QList<int>({1, 2, 3, 1, 2, 3}));
+    }
+
+    void copiesShareUntilWritten()
+    {
+        ListaRighe list;
+        list.AppendRiga(MakeRow({{1, "a"}}), true);
+        list.AppendRiga(MakeRow({{1, "b"}}), true);
+        ListaRighe copy(list);
+        QVERIFY(copy.IsSharedWith(list));
+        QCOMPARE(copy.SetCampo(1, 1, QStringLiteral("changed")), 0);
+        QVERIFY(!copy.IsSharedWith(list));
+        QCOMPARE(Column(list, 1), QStringList({"a", "b"}));
+        QCOMPARE(Column(copy, 1), QStringList({"a", "changed"}));
+        QCOMPARE(copy.GetContatore(), 2);
+
+        // A row handed out is a copy too.
+        TipoRiga row;
+        QVERIFY(list.GetRiga(0, row));
+        row.SetCampo(1, QStringLiteral("x"));
+        QCOMPARE(list.At(0).GetCampo(1), QStringLiteral("a"));
+    }
+
+    void badIndexChangesNothing()
+    {
+        ListaRighe list;
+        list.AppendRiga(MakeRow({{1, "a"}}), true);
+        const ListaRighe before(list);
+        QString text = QStringLiteral("junk");
+        QVERIFY(!list.GetCampo(1, 1, text));
+        QCOMPARE(text, QString());
+        QCOMPARE(list.SetCampo(1, 1, QStringLiteral("x")), 7);
+        QCOMPARE(list.SetCampo(-1, 1, QStringLiteral("x")), 7);
+        QString amount = QStringLiteral("1");
+        QCOMPARE(list.SetCampoNumero(3, 1, amount, 2, 3, 0), 7);
+        QCOMPARE(list.SetCampoSecondario(1, 1, QStringLiteral("x")), 7);
+        QVERIFY(!list.RemoveCampoAt(1, 1));
+        QVERIFY(!list.RemoveAt(1));
+        QVERIFY(!list.SetRiga(1, TipoRiga()));
+        QVERIFY(!list.SetStato(1, 1));
+        TipoRiga row;
+        QVERIFY(!list.GetRiga(5, row));
+        QCOMPARE(list, before);
+    }
+
+    void setRigaTakesTheNumber()
+    {
+        ListaRighe list;
+        list.AppendRiga(MakeRow({{1, "a"}}), true);
+        TipoRiga other = MakeRow({{1, "b"}});
+        other.SetNumero(77);
+        QVERIFY(list.SetRiga(0, other));
+        QCOMPARE(list.At(0).GetNumero(), 77);
+        QCOMPARE(list.At(0).GetCampo(1), QStringLiteral("b"));
+        QVERIFY(list.SetStato(0, 2));
+        QVERIFY2(!list.SetStato(0, 2), "the mark did not change");
+    }
+
+    void countValue()
+    {
+        ListaRighe list;
+        for (const char *text : {"t", "u", "t", "t"})
+            list.AppendRiga(MakeRow({{3, text}}), true);
+        QCOMPARE(list.CountValue(3, QStringLiteral("t"), 1), 1);
+        QCOMPARE(list.CountValue(3, QStringLiteral("t"), 2), 2);
+        QCOMPARE(list.CountValue(3, QStringLiteral("t"), 0), 3);
+        QCOMPARE(list.CountValue(0, QStringLiteral("t"), 0), 0);
+        QCOMPARE(list.CountValue(3, QString(), 0), 0);
+        QCOMPARE(list.CountValue(4, QString(), 0), 4);
+    }
+
+    void countRows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0: check mark 2") << 0 << 2;
+        QTest::newRow("1: check mark 1") << 1 << 1;
+        QTest::newRow("2: protected") << 2 << 1;
+        QTest::newRow("3: locked") << 3 << 3;
+        QTest::newRow("4: value in column 9, main or second map") << 4 << 2;
+        QTest::newRow("5: no such kind") << 5 << 0;
+    }
+    void countRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, expected);
+        ListaRighe list;
+        const int marks[] = {2, 2, 1, 0, 0};
+        const int protections[] = {2, 2, 2, 1, 0};
+        for (int i = 0; i < 5; ++i) {
+            TipoRiga row;
+            row.SetStato(marks[i]);
+            row.SetProtezione(protections[i]);
+            list.AppendRiga(row, true);
+        }
+        list.SetCampo(0, 9, QStringLiteral("v"));
+        list.SetCampoSecondario(3, 9, QStringLiteral("s"));
+        QCOMPARE(list.CountRows(kind, 9), expected);
+    }
+
+    void searches()
+    {
+        ListaRighe list;
+        list.AppendRiga(MakeRow({{1, "a"}, {2, "x"}, {3, "p"}}), true);
+        list.AppendRiga(MakeRow({{1, "a"}, {2, "y"}, {3, "q"}}), true);
+        list.AppendRiga(MakeRow({{1, "b"}, {2, "y"}, {3, "q"}}), true);
+        int index = 99;
+        QVERIFY(list.FindValue(1, QStringLiteral("a"), index));
+        QCOMPARE(index, 0);
+        QVERIFY(list.FindValues2(1, QStringLiteral("a"), 2, QStringLiteral("y"), index));
+        QCOMPARE(index, 1);
+        QVERIFY(list.FindValues3(1, QStringLiteral("b"), 2, QStringLiteral("y"), 3,
+                                 QStringLiteral("q"), index));
+        QCOMPARE(index, 2);
+        QVERIFY(!list.FindValues3(1, QStringLiteral("b"), 2, QStringLiteral("x"), 3,
+                                  QStringLiteral("q"), index));
+        QCOMPARE(index, -1);
+        QCOMPARE(list.CountValues3(1, QStringLiteral("a"), 2, QStringLiteral("y"), 3,
+                                   QStringLiteral("q"), 0), 1);
+        QCOMPARE(list.CountValues3(2, QStringLiteral("y"), 3, QStringLiteral("q"), 0,
+                                   QString(), 0), 2);
+        QVERIFY(list.FindRowId(3, index));
+        QCOMPARE(index, 2);
+        QVERIFY(!list.FindRowId(4, index));
+        QCOMPARE(index, -1);
+        QVERIFY(list.AnyRowHasCampo(7, 3));
+        QVERIFY(!list.AnyRowHasCampo(7, 8, 9));
+    }
+
+    void keyIndexAnswersTheLastRow()
+    {
+        ListaRighe list;
+        for (const char *text : {"k", "", "k", "m"})
+            list.AppendRiga(MakeRow({{5, text}}), true);
+        QMultiHash<QString, int> index;
+        QVERIFY(list.BuildKeyIndex(index, 5));
+        QCOMPARE(index.value(QStringLiteral("k")), 2);
+        QCOMPARE(index.count(QStringLiteral("k")), 2);
+        QCOMPARE(index.value(QStringLiteral("m")), 3);
+        QVERIFY2(!index.contains(QString()), "empty cells are not indexed");
+        QVERIFY(!list.BuildKeyIndex(index, 0));
+        QVERIFY(index.isEmpty());
+    }
+
+    void columnOperations()
+    {
+        ListaRighe list;
+        list.AppendRiga(MakeRow({{1, "  a "}, {2, "1.5"}}), true);
+        list.AppendRiga(MakeRow({{1, "   "}, {2, "0.001"}}), true);
+        list.AppendRiga(MakeRow({{1, "old"}, {2, "abc"}}), true);
+        list.SetCampoSecondario(0, 1, QStringLiteral("second"));
+
+        list.TrimColumn(1);
+        QCOMPARE(Column(list, 1), QStringList({"a", "", "old"}));
+        QVERIFY2(!list.At(1).HasCampo(1), "a cell trimmed to nothing is removed");
+
+        QVERIFY(list.ReplaceValue(1, QStringLiteral("old"), QStringLiteral("new")));
+        QVERIFY(!list.ReplaceValue(1, QStringLiteral("old"), QStringLiteral("new")));
+        QCOMPARE(list.At(2).GetCampo(1), QStringLiteral("new"));
+
+        list.ReformatNumbers(2, 2, CArrotonda::ARROT_HALF_UP, false);
+        // 1.5 at two decimals; 0.001 rounds to zero and goes; a text that is no number is
+        // kept, not erased.
+        QCOMPARE(Column(list, 2), QStringList({"1.50", "", "abc"}));
+
+        list.SetCampo(1, 2, QStringLiteral("0.001"));
+        list.ReformatNumbers(2, 2, CArrotonda::ARROT_HALF_UP, true);
+        QCOMPARE(list.At(1).GetCampo(2), QStringLiteral("0.00"));
+
+        list.RenameColumn(1, 11);
+        QCOMPARE(Column(list, 11), QStringList({"a", "", "new"}));
+        QCOMPARE(list.At(0).CampiSecondari().IsEqualValue(11, QStringLiteral("second")), true);
+        QVERIFY(!list.AnyRowHasCampo(1));
+
+        list.RemoveCampoAll(11);
+        QVERIFY(!list.AnyRowHasCampo(11));
+        QCOMPARE(list.CountRows(4, 11), 0);
+    }
+};
+
+class TestSystemKeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void setTwiceChangesNothing()
+    {
+        ListaRighe keys;
+        QVERIFY(keys.SetSystemKey(QStringLiteral("v1"), QStringLiteral("SEC"),
+                                  QStringLiteral("KEY"), QStringLiteral("SUB")));
+        QVERIFY2(!keys.SetSystemKey(QStringLiteral("v1"), QStringLiteral("SEC"),
+                                    QStringLiteral("KEY"), QStringLiteral("SUB")),
+                 "the same four texts again");
+        QCOMPARE(keys.GetCount(), 1);
+        QVERIFY(keys.SetSystemKey(QStringLiteral("v2"), QStringLiteral("SEC"),
+                                  QStringLiteral("KEY"), QStringLiteral("SUB")));
+        QCOMPARE(keys.GetCount(), 1);
+        QVERIFY(keys.SetSystemKey(QStringLiteral("v3"), QStringLiteral("SEC"),
+                                  QStringLiteral("KEY"), QStringLiteral("SUB2")));
+        QCOMPARE(keys.GetCount(), 2);
+        QCOMPARE(Numbers(keys), QList<int>({1, 2}));
+
+        QString value;
+        QVERIFY(keys.GetSystemKey(value, QStringLiteral("SEC"), QStringLiteral("KEY"),
+                                  QStringLiteral("SUB")));
+        QCOMPARE(value, QStringLiteral("v2"));
+        QVERIFY(keys.GetSystemKey(value, QStringLiteral("SEC"), QStringLiteral("KEY"),
+                                  QStringLiteral("SUB2")));
+        QCOMPARE(value, QStringLiteral("v3"));
+        QVERIFY2(!keys.GetSystemKey(value, QStringLiteral("sec"), QStringLiteral("KEY"),
+                                    QStringLiteral("SUB")),
+                 "key parts compare as exact texts");
+        QCOMPARE(value, QString());
+    }
+
+    void emptySectionFails()
+    {
+        ListaRighe keys;
+        QVERIFY(!keys.SetSystemKey(QStringLiteral("v"), QString(), QStringLiteral("K"),
+                                   QString()));
+        QVERIFY(!keys.SetSystemKeyInt(3, QString(), QStringLiteral("K"), QString()));
+        QCOMPARE(keys.GetCount(), 0);
+        ContCampo map;
+        map.SetString(ListaRighe::SYSKEY_CHIAVE, QStringLiteral("K"));
+        QVERIFY(!keys.UpsertSystemKey(map));
+        QVERIFY(!keys.SystemKeyExists(QString(), QStringLiteral("K"), QString()));
+    }
+
+    void typedReads()
+    {
+        ListaRighe keys;
+        keys.SetSystemKey(QStringLiteral("0"), QStringLiteral("S"), QStringLiteral("zero"),
+                          QString());
+        keys.SetSystemKeyInt(-42, QStringLiteral("S"), QStringLiteral("n"), QString());
+        bool flag = false;
+        QVERIFY(keys.GetSystemKeyBool(flag, QStringLiteral("S"), QStringLiteral("zero"),
+                                      QString()));
+        QVERIFY2(flag, "any stored value, the digit 0 included, is true");
+        flag = true;
+        QVERIFY(!keys.GetSystemKeyBool(flag, QStringLiteral("S"), QStringLiteral("none"),
+                                       QString()));
+        QVERIFY(!flag);
+        int number = 7;
+        QVERIFY(keys.GetSystemKeyInt(number, QStringLiteral("S"), QStringLiteral("n"),
+                                     QString()));
+        QCOMPARE(number, -42);
+        QVERIFY(!keys.GetSystemKeyInt(number, QStringLiteral("S"), QStringLiteral("x"),
+                                      QString()));
+        QCOMPARE(number, 0);
+    }
+
+    void fieldsWithoutKeyParts()
+    {
+        ListaRighe keys;
+        ContCampo map;
+        map.SetString(1, QStringLiteral("one"));
+        map.SetString(ListaRighe::SYSKEY_VALORE, QStringLiteral("v"));
+        QVERIFY(keys.SetSystemKeyValue(map, QStringLiteral("S"), QStringLiteral("K"),
+                                       QStringLiteral("B")));
+        ContCampo fields;
+        fields.SetString(99, QStringLiteral("junk"));
+        QVERIFY(keys.GetSystemKeyFields(fields, QStringLiteral("S"), QStringLiteral("K"),
+                                        QStringLiteral("B")));
+        QCOMPARE(fields, map);
+        QVERIFY(!keys.GetSystemKeyFields(fields, QStringLiteral("S"), QStringLiteral("K"),
+                                         QString()));
+        QCOMPARE(fields.count(), 0);
+
+        ContCampo probe;
+        probe.SetString(ListaRighe::SYSKEY_SEZIONE, QStringLiteral("S"));
+        probe.SetString(ListaRighe::SYSKEY_CHIAVE, QStringLiteral("K"));
+        probe.SetString(ListaRighe::SYSKEY_SOTTOCHIAVE, QStringLiteral("B"));
+        probe.SetString(5, QStringLiteral("dropped"));
+        QVERIFY(keys.FindSystemKeyRow(probe));
+        QCOMPARE(probe.count(), 5);
+        QCOMPARE(probe[1], QStringLiteral("one"));
+        QCOMPARE(probe[5], QString());
+    }
+
+    void removeSystemKeys()
+    {
+        ListaRighe keys;
+        keys.SetSystemKey(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("k1"),
+                          QStringLiteral("s1"));
+        keys.SetSystemKey(QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("k1"),
+                          QStringLiteral("s2"));
+        keys.SetSystemKey(QStringLiteral("3"), QStringLiteral("A"), QStringLiteral("k2"),
+                          QString());
+        keys.SetSystemKey(QStringLiteral("4"), QStringLiteral("B"), QStringLiteral("k1"),
+                          QString());
+        QVERIFY2(!keys.RemoveSystemKeys(QStringLiteral("A"), QString(), QStringLiteral("s1")),
+                 "a sub-key without a key is refused");
+        QCOMPARE(keys.GetCount(), 4);
+        QVERIFY(!keys.RemoveSystemKeys(QString(), QString(), QString()));
+        QCOMPARE(keys.GetCount(), 4);
+
+        ListaRighe bySubKey(keys);
+        QVERIFY(bySubKey.RemoveSystemKeys(QStringLiteral("A"), QStringLiteral("k1"),
+                                          QStringLiteral("s2")));
+        QCOMPARE(Column(bySubKey, ListaRighe::SYSKEY_VALORE), QStringList({"1", "3", "4"}));
+
+        QVERIFY(keys.RemoveSystemKeys(QStringLiteral("A"), QString(), QString()));
+        QCOMPARE(Column(keys, ListaRighe::SYSKEY_VALORE), QStringList({"4"}));
+        QString value;
+        QVERIFY2(!keys.GetSystemKey(value, QStringLiteral("A"), QStringLiteral("k2"), QString()),
+                 "a removed key is not found any more");
+        QVERIFY(keys.GetSystemKey(value, QStringLiteral("B"), QStringLiteral("k1"), QString()));
+        QCOMPARE(value, QStringLiteral("4"));
+    }
+
+    void mergeFilters_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("subKey");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("section and key") << "A" << "k1" << "" << true
+                                         << QStringList({"old", "1", "2"});
+        QTest::newRow("section, key and sub-key") << "A" << "k1" << "s2" << true
+                                                  << QStringList({"old", "2"});
+        QTest::newRow("section alone") << "A" << "" << "" << true
+                                       << QStringList({"old", "1", "2", "3"});
+        QTest::newRow("nothing: every row") << "" << "" << "" << true
+                                            << QStringList({"old", "1", "2", "3", "4"});
+        QTest::newRow("key without section refused") << "" << "k1" << "" << false
+                                                     << QStringList({"old"});
+        QTest::newRow("section and sub-key refused") << "A" << "" << "s1" << false
+                                                     << QStringList({"old"});
+    }
+    void mergeFilters()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, subKey);
+        QFETCH(bool, result);
+        QFETCH(QStringList, values);
+        ListaRighe other;
+        other.SetSystemKey(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("k1"),
+                           QStringLiteral("s1"));
+        other.SetSystemKey(QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("k1"),
+                           QStringLiteral("s2"));
+        other.SetSystemKey(QStringLiteral("3"), QStringLiteral("A"), QStringLiteral("k2"),
+                           QString());
+        other.SetSystemKey(QStringLiteral("4"), QStringLiteral("B"), QStringLiteral("k1"),
+                           QString());
+        ListaRighe keys;
+        keys.SetSystemKey(QStringLiteral("old"), QStringLiteral("Z"), QStringLiteral("z"),
+                          QString());
+        QCOMPARE(keys.MergeSystemKeys(other, section, key, subKey), result);
+        QCOMPARE(Column(keys, ListaRighe::SYSKEY_VALORE), values);
+        QVERIFY2(!keys.MergeSystemKeys(other, section, key, subKey),
+                 "merging the same rows again changes nothing");
+    }
+
+    void updateFromOnlyReplacesKnownKeys()
+    {
+        ListaRighe keys;
+        keys.SetSystemKey(QStringLiteral("mine"), QStringLiteral("A"), QStringLiteral("k"),
+                          QString());
+        keys.SetSystemKey(QStringLiteral("same"), QStringLiteral("A"), QStringLiteral("j"),
+                          QString());
+        ListaRighe other;
+        other.SetSystemKey(QStringLiteral("theirs"), QStringLiteral("A"), QStringLiteral("k"),
+                           QString());
+        other.SetSystemKey(QStringLiteral("same"), QStringLiteral("A"), QStringLiteral("j"),
+                           QString());
+        other.SetSystemKey(QStringLiteral("new"), QStringLiteral("A"), QStringLiteral("n"),
+                           QString());
+        QVERIFY(keys.UpdateSystemKeysFrom(other));
+        QCOMPARE(Column(keys, ListaRighe::SYSKEY_VALORE), QStringList({"theirs", "same"}));
+        QVERIFY(!keys.UpdateSystemKeysFrom(other));
+    }
+
+    // The store answers lookups from an index; a change made through any other operation
+    // must not leave a stale answer behind.
+    void lookupsFollowEveryChange()
+    {
+        ListaRighe keys;
+        keys.SetSystemKey(QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("a"),
+                          QString());
+        keys.SetSystemKey(QStringLiteral("2"), QStringLiteral("S"), QStringLiteral("b"),
+                          QString());
+        QVERIFY(keys.SystemKeyExists(QStringLiteral("S"), QStringLiteral("b"), QString()));
+
+        keys.SetCampo(1, ListaRighe::SYSKEY_CHIAVE, QStringLiteral("c"));
+        QVERIFY(!keys.SystemKeyExists(QStringLiteral("S"), QStringLiteral("b"), QString()));
+        QVERIFY(keys.SystemKeyExists(QStringLiteral("S"), QStringLiteral("c"), QString()));
+
+        keys.RemoveAt(0);
+        QString value;
+        QVERIFY(keys.GetSystemKey(value, QStringLiteral("S"), QStringLiteral("c"), QString()));
+        QCOMPARE(value, QStringLiteral("2"));
+        QVERIFY(!keys.SystemKeyExists(QStringLiteral("S"), QStringLiteral("a"), QString()));
+
+        keys.InsertAt(0, keys.At(0), true);
+        keys.SetCampo(1, ListaRighe::SYSKEY_VALORE, QStringLiteral("second"));
+        QVERIFY(keys.GetSystemKey(value, QStringLiteral("S"), QStringLiteral("c"), QString()));
+        QCOMPARE(value, QStringLiteral("2"));
+        QVERIFY2(!keys.SetSystemKey(QStringLiteral("2"), QStringLiteral("S"),
+                                    QStringLiteral("c"), QString()),
+                 "the first row with the key is the one addressed");
+
+        ListaRighe copy(keys);
+        copy.Clear();
+        QVERIFY(!copy.SystemKeyExists(QStringLiteral("S"), QStringLiteral("c"), QString()));
+        QVERIFY(keys.SystemKeyExists(QStringLiteral("S"), QStringLiteral("c"), QString()));
+    }
+
+    void fourthKeyPartSeparatesRows()
+    {
+        ListaRighe keys;
+        ContCampo map;
+        map.SetString(ListaRighe::SYSKEY_SEZIONE, QStringLiteral("S"));
+        map.SetString(ListaRighe::SYSKEY_CHIAVE, QStringLiteral("K"));
+        map.SetString(ListaRighe::SYSKEY_QUARTA, QStringLiteral("4"));
+        map.SetString(ListaRighe::SYSKEY_VALORE, QStringLiteral("fourth"));
+        QVERIFY(keys.UpsertSystemKey(map));
+        QString value;
+        QVERIFY(!keys.GetSystemKey(value, QStringLiteral("S"), QStringLiteral("K"), QString()));
+        QVERIFY(keys.SystemKeyExists(QStringLiteral("S"), QStringLiteral("K"), QString(),
+                                     QStringLiteral("4")));
+        QVERIFY(keys.SetSystemKey(QStringLiteral("plain"), QStringLiteral("S"),
+                                  QStringLiteral("K"), QString()));
+        QCOMPARE(keys.GetCount(), 2);
+    }
+};
+
+class TestHashChain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void chainOverLockedRows()
+    {
+        ContCampo columns;
+        columns.SetString(1, QStringLiteral("1010"));
+        ListaRighe list;
+        TipoRiga x = MakeRow({{1010, "x"}});
+        x.SetProtezione(TipoRiga::PROT_BLOCCATA);
+        TipoRiga open = MakeRow({{1010, "not locked"}});
+        TipoRiga y = MakeRow({{1010, "y"}});
+        y.SetProtezione(TipoRiga::PROT_BLOCCATA);
+        list.AppendRiga(x, true);
+        list.AppendRiga(open, true);
+        list.AppendRiga(y, true);
+
+        QString chain = QStringLiteral("stale");
+        list.HashChain(chain, columns, true);
+        // MD5 of UTF-16LE("y" + md5hex("x")).
+        QCOMPARE(chain, QStringLiteral("0db5c4aa77a6cab096b9aa499de73295"));
+        QCOMPARE(chain, Md5Utf16Le(QStringLiteral("y") + Md5Utf16Le(QStringLiteral("x"))));
+
+        list.HashChain(chain, columns, false);
+        const QString expected = Md5Utf16Le(
+            QStringLiteral("y") +
+            Md5Utf16Le(QStringLiteral("not locked") + Md5Utf16Le(QStringLiteral("x"))));
+        QCOMPARE(chain, expected);
+    }
+
+    void listedColumnsInOrder()
+    {
+        // Columns 1 and 3 list ids; column 2 is missing and reads as column 0, always empty.
+        ContCampo columns;
+        columns.SetString(1, QStringLiteral("20"));
+        columns.SetString(3, QStringLiteral("10"));
+        ListaRighe list;
+        list.AppendRiga(MakeRow({{10, "b"}, {20, "a"}, {30, "ignored"}}), true);
+        QString chain;
+        list.HashChain(chain, columns, false);
+        QCOMPARE(chain, Md5Utf16Le(QStringLiteral("ab")));
+    }
+
+    void emptyListGivesEmptyChain()
+    {
+        ContCampo columns;
+        columns.SetString(1, QStringLiteral("1"));
+        ListaRighe list;
+        list.AppendRiga(TipoRiga(), true);
+        QString chain = QStringLiteral("stale");
+        list.HashChain(chain, columns, true);
+        QCOMPARE(chain, QString());
+        list.HashChain(chain, columns, false);
+        QVERIFY2(chain.isEmpty(), "an empty text hashes to an empty result");
+    }
+};
+
+class TestLines : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splitLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("crlf, lf, empty line, last line without end")
+            << "a\r\nb\n\nc" << 0 << QStringList({"a", "b", "", "c"});
+        QTest::newRow("max 2") << "a\r\nb\n\nc" << 2 << QStringList({"a", "b"});
+        QTest::newRow("lf cr is one line end") << "a\n\rb" << 0 << QStringList({"a", "b"});
+        QTest::newRow("cr alone") << "a\rb\r" << 0 << QStringList({"a", "b"});
+        QTest::newRow("cr cr gives an empty line") << "a\r\rb" << 0 << QStringList({"a", "", "b"});
+        QTest::newRow("only a line end") << "\n" << 0 << QStringList({""});
+        QTest::newRow("empty text") << "" << 0 << QStringList();
+        QTest::newRow("no line end") << "abc" << 0 << QStringList({"abc"});
+    }
+    void splitLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, max);
+        QFETCH(QStringList, lines);
+        QCOMPARE(SplitLines(text, max), lines);
+    }
+
+    void fromTextOneMapPerLine()
+    {
+        ListaContCampo list;
+        list.FromText(QStringLiteral("a;b\n\rc"), QLatin1Char(';'), false);
+        QCOMPARE(list.GetCount(), 2);
+        QCOMPARE(list.GetCampo1At(0), QStringLiteral("a"));
+        QCOMPARE(list.At(0)[2], QStringLiteral("b"));
+        QCOMPARE(list.GetCampo1At(1), QStringLiteral("c"));
+
+        list.FromText(QStringLiteral("x\n\ny\n"), QLatin1Char(';'), false);
+        QCOMPARE(list.GetCount(), 3);
+        QCOMPARE(list.At(1).count(), 0);
+    }
+
+    void toTextPadsToTheWidestMap()
+    {
+        ListaContCampo list;
+        ContCampo first;
+        first.SetString(1, QStringLiteral("a"));
+        ContCampo second;
+        second.SetString(3, QStringLiteral("c,d"));
+        list.Append(first);
+        list.Append(second);
+        QString text;
+        list.ToText(text, QLatin1Char(','), true);
+        QCOMPARE(text, QStringLiteral("a,,\r\n,,\"c,d\"\r\n"));
+        ListaContCampo back;
+        back.FromText(text, QLatin1Char(','), true);
+        QCOMPARE(back, list);
+    }
+};
+
+class TestListaContCampo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void accessAndSearch()
+    {
+        ListaContCampo list;
+        for (const char *text : {"a", "b", "a"}) {
+            ContCampo map;
+            map.SetString(1, QString::fromLatin1(text));
+            map.SetString(2, QStringLiteral("x"));
+            list.Append(map);
+        }
+        QCOMPARE(list.FindByValue(1, QStringLiteral("b")), 1);
+        QCOMPARE(list.FindByValue(1, QStringLiteral("z")), -1);
+        ContCampo map;
+        map.SetString(7, QStringLiteral("junk"));
+        QVERIFY(!list.GetAt(3, map));
+        QCOMPARE(map.count(), 0);
+        QCOMPARE(list.GetCampo1At(3), QString());
+        QVERIFY(!list.SetAt(3, map));
+        QVERIFY(!list.RemoveAt(-1));
+
+        ListaContCampo copy(list);
+        copy.KeepEqual(1, QStringLiteral("a"));
+        QCOMPARE(copy.GetCount(), 2);
+        QCOMPARE(list.GetCount(), 3);
+        copy.AppendAll(list);
+        QCOMPARE(copy.GetCount(), 5);
+        QVERIFY(copy.RemoveAt(0));
+        QCOMPARE(copy.GetCampo1At(0), QStringLiteral("a"));
+        QCOMPARE(copy.GetCampo1At(1), QStringLiteral("a"));
+        QCOMPARE(copy.GetCampo1At(2), QStringLiteral("b"));
+    }
+
+    void sortByKey_data()
+    {
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("ascending, digits by value")
+            << true << QStringList({"", "9", "10", "Item 48", "Item 150"});
+        QTest::newRow("descending") << false
+                                    << QStringList({"Item 150", "Item 48", "10", "9", ""});
+    }
+    void sortByKey()
+    {
+        QFETCH(bool, ascending);
+        QFETCH(QStringList, expected);
+        ListaContCampo list;
+        for (const char *text : {"Item 150", "10", "", "Item 48", "9"}) {
+            ContCampo map;
+            map.SetString(4, QString::fromLatin1(text));
+            list.Append(map);
+        }
+        list.SortByKey(ascending);
+        QStringList texts;
+        for (int i = 0; i < list.GetCount(); ++i)
+            texts.append(list.At(i)[4]);
+        QCOMPARE(texts, expected);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    KIV_TEST_INIT();
+    int status = 0;
+    {
+        TestTipoRiga test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestListaRighe test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestSystemKeys test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestHashChain test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestLines test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestListaContCampo test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_listarighe.moc"

@@ -1,0 +1,448 @@
+// Extraction and sorting of rows: the condition's options beyond the comparison tables,
+// extraction in place and into a new list (with cancelling), and the stable sort by up to
+// five keys with its range of rows.
+#include "kivtest.h"
+
+#include "listacontcampo.h"
+#include "listarighe.h"
+#include "strucampichiavisort.h"
+#include "strurigheestrai.h"
+#include "waittool.h"
+#include "waittooloperation.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr int kLetter = 1;
+constexpr int kDigit = 2;
+
+ListaRighe RowsOf(int ncd, const QStringList &texts)
+{
+    ListaRighe list;
+    for (const QString &text : texts) {
+        TipoRiga row;
+        row.SetCampo(ncd, text);
+        list.AppendRiga(row, true);
+    }
+    return list;
+}
+
+QStringList Column(const ListaRighe &list, int ncd)
+{
+    QStringList texts;
+    for (int i = 0; i < list.GetCount(); ++i)
+        texts.append(list.At(i).GetCampo(ncd));
+    return texts;
+}
+
+QList<int> Numbers(const ListaRighe &list)
+{
+    QList<int> numbers;
+    for (int i = 0; i < list.GetCount(); ++i)
+        numbers.append(list.At(i).GetNumero());
+    return numbers;
+}
+
+// Rows "A2", "B1", "A1": the letter in one column, the digit in another.
+ListaRighe LetterDigitRows()
+{
+    ListaRighe list;
+    for (const char *code : {"A2", "B1", "A1"}) {
+        TipoRiga row;
+        row.SetCampo(kLetter, QString(QLatin1Char(code[0])));
+        row.SetCampo(kDigit, QString(QLatin1Char(code[1])));
+        list.AppendRiga(row, true);
+    }
+    return list;
+}
+
+QStringList Codes(const ListaRighe &list)
+{
+    QStringList codes;
+    for (int i = 0; i < list.GetCount(); ++i)
+        codes.append(list.At(i).GetCampo(kLetter) + list.At(i).GetCampo(kDigit));
+    return codes;
+}
+
+} // namespace
+
+class TestConditionOptions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void invert_data()
+    {
+        QTest::addColumn<int>("operatore");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("no operator, inverted: always true") << 0 << "" << true;
+        QTest::newRow("operator 11, inverted: true") << 11 << "abc" << true;
+        QTest::newRow("equal Cat, inverted") << 1 << "Cat" << false;
+        QTest::newRow("different, inverted") << 1 << "dog" << true;
+        QTest::newRow("blank, inverted") << 9 << "" << false;
+    }
+    void invert()
+    {
+        QFETCH(int, operatore);
+        QFETCH(QString, cell);
+        QFETCH(bool, expected);
+        StruRigheEstrai condition;
+        condition.operatore = operatore;
+        condition.valore = QStringLiteral("Cat");
+        condition.inverti = true;
+        QCOMPARE(condition.CondizioneVera(cell), expected);
+    }
+
+    // A cell that holds no number must not pass a numeric comparison: read as NaN it
+    // would otherwise count as greater than (or equal to) every value.
+    void numericNeedsNumbers_data()
+    {
+        QTest::addColumn<int>("operatore");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("valore");
+        QTest::addColumn<bool>("expected");
+        const QStringList notNumbers = {"abc", "Infinity", "NaN", "12abc"};
+        const int ops[] = {1, 2, 3, 4, 5, 6, 9, 10};
+        const bool results[] = {false, true, false, false, false, false, false, true};
+        for (const QString &cell : notNumbers) {
+            for (int i = 0; i < 8; ++i) {
+                QTest::newRow(qPrintable(QStringLiteral("cell %1, op %2").arg(cell).arg(ops[i])))
+                    << ops[i] << cell << "0" << results[i];
+            }
+        }
+        QTest::newRow("value abc, op 5, cell 3") << 5 << "3" << "abc" << false;
+        QTest::newRow("value abc, op 2, cell 3") << 2 << "3" << "abc" << true;
+        QTest::newRow("contains stays textual") << 7 << "12abc" << "2a" << true;
+    }
+    void numericNeedsNumbers()
+    {
+        QFETCH(int, operatore);
+        QFETCH(QString, cell);
+        QFETCH(QString, valore);
+        QFETCH(bool, expected);
+        StruRigheEstrai condition;
+        condition.numerico = true;
+        condition.operatore = operatore;
+        condition.valore = valore;
+        QCOMPARE(condition.CondizioneVera(cell), expected);
+    }
+
+    void operatorNames()
+    {
+        const QStringList names = {"",
+                                   "= Equal",
+                                   "<> Different",
+                                   "> Greater",
+                                   "< Less",
+                                   ">= Greater or equal",
+                                   "<= Less or equal",
+                                   "Contains text",
+                                   "Does not contain the text",
+                                   "Blank",
+                                   "Not blank",
+                                   ""};
+        for (int op = 0; op < names.size(); ++op)
+            QCOMPARE(StruRigheEstrai::OperatorName(op), names.at(op));
+        QCOMPARE(StruRigheEstrai::OperatorName(-1), QString());
+    }
+};
+
+class TestExtract : public QObject
+{
+    Q_OBJECT
+private slots:
+    void extractInPlace()
+    {
+        ListaRighe list = RowsOf(5, {"cat", "ca", "cata", "", "xxx"});
+        StruRigheEstrai condition;
+        condition.colonna = 5;
+        condition.operatore = StruRigheEstrai::OP_MAGGIORE;
+        condition.valore = QStringLiteral("Cat");
+        condition.ignoraMaiuscole = true;
+        QVERIFY(list.Extract(condition));
+        QCOMPARE(Column(list, 5), QStringList({"cata", "xxx"}));
+        QCOMPARE(Numbers(list), QList<int>({3, 5}));
+        QVERIFY2(!list.Extract(condition), "nothing left to delete");
+    }
+
+    void allRowsDoesNothing()
+    {
+        ListaRighe list = RowsOf(5, {"a", "b"});
+        StruRigheEstrai condition;
+        condition.colonna = 5;
+        condition.tutteLeRighe = true;
+        QVERIFY(!list.Extract(condition));
+        QCOMPARE(list.GetCount(), 2);
+
+        ListaRighe out = RowsOf(5, {"old"});
+        list.ExtractTo(condition, out);
+        QVERIFY(out.IsSharedWith(list));
+        QCOMPARE(out, list);
+    }
+
+    void extractToProtectsAndRenumbers()
+    {
+        const ListaRighe list = RowsOf(5, {"keep", "drop", "keep", "keep"});
+        StruRigheEstrai condition;
+        condition.colonna = 5;
+        condition.operatore = StruRigheEstrai::OP_UGUALE;
+        condition.valore = QStringLiteral("keep");
+        ListaRighe out = RowsOf(5, {"old", "old"});
+        out.SetTipo(4);
+        list.ExtractTo(condition, out);
+        QCOMPARE(out.GetCount(), 3);
+        QCOMPARE(Numbers(out), QList<int>({1, 2, 3}));
+        QCOMPARE(out.GetTipo(), 4);
+        const int origins[] = {0, 2, 3};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(out.At(i).GetProtezione(), int(TipoRiga::PROT_PROTETTA));
+            QCOMPARE(out.At(i).GetRigaOrigine(), origins[i]);
+        }
+        QCOMPARE(list.At(0).GetProtezione(), 0);
+        QCOMPARE(Numbers(list), QList<int>({1, 2, 3, 4}));
+
+        ListaRighe self(list);
+        self.ExtractTo(condition, self);
+        QCOMPARE(Column(self, 5), QStringList({"keep", "keep", "keep"}));
+    }
+
+    void missingColumnTestsTheEmptyText()
+    {
+        ListaRighe list = RowsOf(5, {"a", "b"});
+        StruRigheEstrai condition;
+        condition.colonna = 6;
+        condition.operatore = StruRigheEstrai::OP_VUOTO;
+        QVERIFY(!list.Extract(condition));
+        QCOMPARE(list.GetCount(), 2);
+    }
+
+    // The first step after a cancel answers false: the walk stops after one row, and the
+    // rows not yet examined stay (in place) or stay out (into a new list).
+    void cancelStopsTheWalk()
+    {
+        WaitTool tool([] { return qint64(0); });
+        WaitToolOperation outer(QStringLiteral("outer"), 1);
+        tool.Cancel();
+
+        ListaRighe list = RowsOf(5, {"drop", "drop", "keep", "drop"});
+        StruRigheEstrai condition;
+        condition.colonna = 5;
+        condition.operatore = StruRigheEstrai::OP_UGUALE;
+        condition.valore = QStringLiteral("keep");
+        QVERIFY(list.Extract(condition));
+        QCOMPARE(Column(list, 5), QStringList({"drop", "keep", "drop"}));
+
+        const ListaRighe source = RowsOf(5, {"keep", "keep"});
+        ListaRighe out;
+        source.ExtractTo(condition, out);
+        QCOMPARE(Column(out, 5), QStringList({"keep"}));
+    }
+};
+
+class TestSort : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stableOnEqualKeys()
+    {
+        ListaRighe list = LetterDigitRows();
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, kLetter);
+        list.Sort(keys);
+        QCOMPARE(Codes(list), QStringList({"A2", "A1", "B1"}));
+        QCOMPARE(Numbers(list), QList<int>({1, 3, 2}));
+
+        list = LetterDigitRows();
+        keys.SetChiave(1, kDigit);
+        list.Sort(keys);
+        QCOMPARE(Codes(list), QStringList({"A1", "A2", "B1"}));
+    }
+
+    void descendingKeepsEqualKeysInOrder()
+    {
+        ListaRighe list;
+        for (const char *code : {"A1", "B1", "A2", "C1", "B2"}) {
+            TipoRiga row;
+            row.SetCampo(kLetter, QString(QLatin1Char(code[0])));
+            row.SetCampo(kDigit, QString(QLatin1Char(code[1])));
+            list.AppendRiga(row, true);
+        }
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, kLetter, false);
+        list.Sort(keys);
+        QCOMPARE(Codes(list), QStringList({"C1", "B1", "B2", "A1", "A2"}));
+    }
+
+    void keyKinds_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("alphanumeric");
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList mixed = {"10", "Item 150", "9", "Item 48"};
+        QTest::newRow("text as numbers") << 0 << true << mixed
+                                         << QStringList({"9", "10", "Item 48", "Item 150"});
+        QTest::newRow("plain text") << 0 << false << mixed
+                                    << QStringList({"10", "9", "Item 150", "Item 48"});
+        QTest::newRow("amounts") << 2 << true << QStringList({"10", "-5", "", "9.5", "-12.25"})
+                                 << QStringList({"-12.25", "-5", "", "9.5", "10"});
+        QTest::newRow("dates") << 3 << false << QStringList({"20240131", "", "20231231"})
+                               << QStringList({"", "20231231", "20240131"});
+        // A text that is no amount counts as zero, so the order stays strict.
+        QTest::newRow("amount key over a text") << 1 << true << QStringList({"3", "abc", "-1", ""})
+                                                << QStringList({"-1", "abc", "", "3"});
+    }
+    void keyKinds()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, alphanumeric);
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, expected);
+        ListaRighe list = RowsOf(7, input);
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, 7, true, alphanumeric, type);
+        list.Sort(keys);
+        QCOMPARE(Column(list, 7), expected);
+    }
+
+    void range_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("2 to 99 on five rows") << 2 << 99 << QStringList({"e", "d", "a", "b", "c"});
+        QTest::newRow("3 to 1: nothing moves") << 3 << 1 << QStringList({"e", "d", "c", "b", "a"});
+        QTest::newRow("negative first counts as 0") << -4 << 1
+                                                    << QStringList({"d", "e", "c", "b", "a"});
+        QTest::newRow("negative last: nothing moves") << 2 << -1
+                                                      << QStringList({"e", "d", "c", "b", "a"});
+    }
+    void range()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QStringList, expected);
+        ListaRighe list = RowsOf(7, {"e", "d", "c", "b", "a"});
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, 7);
+        keys.soloSelezionate = true;
+        keys.primaRiga = first;
+        keys.ultimaRiga = last;
+        list.Sort(keys);
+        QCOMPARE(Column(list, 7), expected);
+    }
+
+    void ordinalsStayAndEmptyKeysKeepOrder()
+    {
+        ListaRighe list = RowsOf(7, {"b", "a"});
+        StruCampiChiaviSort none;
+        list.Sort(none);
+        QCOMPARE(Column(list, 7), QStringList({"b", "a"}));
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, 7);
+        list.Sort(keys);
+        QCOMPARE(list.At(0).CampiValori().ordinale, 1);
+        QCOMPARE(list.At(1).CampiValori().ordinale, 0);
+        ListaRighe empty;
+        empty.Sort(keys);
+        QCOMPARE(empty.GetCount(), 0);
+    }
+
+    void sortedCopyLeavesTheOriginal()
+    {
+        const ListaRighe original = RowsOf(7, {"b", "a"});
+        ListaRighe copy(original);
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, 7);
+        copy.Sort(keys);
+        QCOMPARE(Column(copy, 7), QStringList({"a", "b"}));
+        QCOMPARE(Column(original, 7), QStringList({"b", "a"}));
+        QCOMPARE(original.At(0).CampiValori().ordinale, 0);
+    }
+
+    // The sort reads each key once per row; its order must be the one the pairwise
+    // comparison of the maps defines, on any data and any combination of keys.
+    void agreesWithPairwiseComparison()
+    {
+        const quint32 seed = 20261213;
+        QRandomGenerator random(seed);
+        const QStringList pool = {"",    "0",    "1",   "10",   "9",     "-3.5", "abc",
+                                  "Abc", "a10",  "a9",  "0.00", "20240131", "x y", "-0"};
+        for (int round = 0; round < 200; ++round) {
+            ListaRighe list;
+            const int rows = 1 + int(random.bounded(40));
+            for (int r = 0; r < rows; ++r) {
+                TipoRiga row;
+                for (int c = 1; c <= 3; ++c)
+                    row.SetCampo(c, pool.at(int(random.bounded(pool.size()))));
+                list.AppendRiga(row, true);
+            }
+            StruCampiChiaviSort keys;
+            const int keyCount = 1 + int(random.bounded(3));
+            for (int k = 0; k < keyCount; ++k) {
+                keys.SetChiave(k, 1 + int(random.bounded(3)), random.bounded(2) == 0,
+                               random.bounded(2) == 0, int(random.bounded(7)));
+            }
+            QVector<TipoRiga> expected;
+            for (int r = 0; r < rows; ++r) {
+                TipoRiga row = list.At(r);
+                row.SetOrdinale(r);
+                expected.append(row);
+            }
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](const TipoRiga &a, const TipoRiga &b) {
+                                 return TipoRiga::IsMinore(keys, a, b);
+                             });
+            list.Sort(keys);
+            for (int r = 0; r < rows; ++r) {
+                QVERIFY2(list.At(r).GetNumero() == expected.at(r).GetNumero(),
+                         qPrintable(QStringLiteral("seed %1, round %2, position %3")
+                                        .arg(seed)
+                                        .arg(round)
+                                        .arg(r)));
+            }
+        }
+    }
+
+    void listOfRecords()
+    {
+        ListaContCampo list;
+        for (const char *code : {"A2", "B1", "A1"}) {
+            ContCampo map;
+            map.SetString(kLetter, QString(QLatin1Char(code[0])));
+            map.SetString(kDigit, QString(QLatin1Char(code[1])));
+            map.ordinale = 99;
+            list.Append(map);
+        }
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, kLetter);
+        list.Sort(keys);
+        QStringList codes;
+        for (int i = 0; i < list.GetCount(); ++i)
+            codes.append(list.At(i)[kLetter] + list.At(i)[kDigit]);
+        QCOMPARE(codes, QStringList({"A2", "A1", "B1"}));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    KIV_TEST_INIT();
+    int status = 0;
+    {
+        TestConditionOptions test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestExtract test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestSort test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_rowextraction.moc"

@@ -50,6 +50,10 @@ int AppLocaleInfo::Leggi(const QLocale &locale)
 {
     dateFormat = locale.dateFormat(QLocale::ShortFormat);
     groupSeparator = locale.groupSeparator();
+    // Swiss number texts group with the plain apostrophe everywhere documents and
+    // scripts meet them; the framework's data gives the typographic one instead.
+    if (groupSeparator == QChar(0x2019))
+        groupSeparator = QLatin1Char('\'');
     decimalPoint = locale.decimalPoint();
     listSeparator = QLatin1Char(';');
     currencyDigits = 2;

@@ -51,6 +51,15 @@ class TestAppLocaleInfo : public QObject
 {
     Q_OBJECT
 private slots:
+    // Swiss amounts must read back with the apostrophe that documents and scripts use.
+    void swissGroupSeparatorIsPlainApostrophe()
+    {
+        AppLocaleInfo info;
+        info.Leggi(QLocale(QLocale::German, QLocale::Switzerland));
+        QCOMPARE(info.groupSeparator, QChar('\''));
+        QCOMPARE(info.decimalPoint, QChar('.'));
+    }
+
     void injectedSystemSettings()
     {
         const FakeSystemSettings system(QStringLiteral(","), QStringLiteral("0"));
@@ -69,7 +78,7 @@ private slots:
         QCOMPARE(info.Leggi(kSwissGerman), 0);
         QCOMPARE(info.dateFormat, QString("dd.MM.yy"));
         QCOMPARE(info.decimalPoint, QChar(QLatin1Char('.')));
-        QCOMPARE(info.groupSeparator, kSwissGerman.groupSeparator());
+        QCOMPARE(info.groupSeparator, QChar(QLatin1Char('\'')));
         QCOMPARE(info.listSeparator, QChar(QLatin1Char(',')));
         QCOMPARE(info.currencyDigits, 0);
 

@@ -312,6 +312,12 @@ private slots:
             "1520", "15:20", "152000", "15:20:00", "152000000", "152000.000", "15:20:00.000"};
         for (const char *text : quarterPastThree)
             QTest::newRow(text) << text << "152000000";
+        const char *const twentyPast[][2] = {{"152036000", "152036000"},
+                                             {"152036.000", "152036000"},
+                                             {"15:20:36.000", "152036000"},
+                                             {"152036001", "152036001"}};
+        for (const auto &row : twentyPast)
+            QTest::newRow(row[0]) << row[0] << row[1];
         QTest::newRow("152036.001") << "152036.001"
                                     << "152036001";
         QTest::newRow("15:20:36.001") << "15:20:36.001"
@@ -320,13 +326,20 @@ private slots:
                                         "000000000", "000000.000", "00:00:00.000"};
         for (const char *text : midnight)
             QTest::addRow("midnight %s", text) << text << "";
+        QTest::newRow("000001000") << "000001000"
+                                   << "000001000";
         QTest::newRow("000001.000") << "000001.000"
                                     << "000001000";
         QTest::newRow("00:00:01.000") << "00:00:01.000"
                                       << "000001000";
+        QTest::newRow("000000001") << "000000001"
+                                   << "000000001";
         QTest::newRow("000000.001") << "000000.001"
                                     << "000000001";
-        const char *const endOfDay[] = {"2400", "24:00", "240000.000", "24:00:00.000"};
+        QTest::newRow("00:00:00.001") << "00:00:00.001"
+                                      << "000000001";
+        const char *const endOfDay[] = {"2400", "24:00", "240000000", "240000.000",
+                                        "24:00:00.000"};
         for (const char *text : endOfDay)
             QTest::addRow("end of day %s", text) << text << "240000000";
         QTest::newRow("empty") << ""

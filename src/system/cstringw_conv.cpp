@@ -469,18 +469,30 @@ CStringW &CStringW::ConvSNumToNum()
     return *this;
 }
 
-CStringW &CStringW::FormatNumberMask(const QString &mask, int method)
+namespace {
+// The decimals a number mask asks for: the zeros after "#." or "0."; -1 without either.
+int MaskDecimals(const QString &mask)
 {
-    if (mask.isEmpty())
-        return ConvSNumToNum();
     int marker = mask.indexOf(QLatin1String("#."));
     if (marker < 0)
         marker = mask.indexOf(QLatin1String("0."));
     if (marker < 0)
-        return *this;
+        return -1;
     int decimals = 0;
     for (int i = marker + 2; i < mask.size() && mask.at(i) == QLatin1Char('0'); ++i)
         ++decimals;
+    return decimals;
+}
+
+} // namespace
+
+CStringW &CStringW::FormatNumberMask(const QString &mask, int method)
+{
+    if (mask.isEmpty())
+        return ConvSNumToNum();
+    const int decimals = MaskDecimals(mask);
+    if (decimals < 0)
+        return *this;
     SetDecimal(ConvToDecimal(), CArrotonda(decimals, method), false);
     return ConvSNumToNum();
 }
@@ -489,14 +501,9 @@ CStringW &CStringW::FormatNumberMaskPlain(const QString &mask, int method)
 {
     if (mask.isEmpty())
         return SetDecimalPoint();
-    int marker = mask.indexOf(QLatin1String("#."));
-    if (marker < 0)
-        marker = mask.indexOf(QLatin1String("0."));
-    if (marker < 0)
+    const int decimals = MaskDecimals(mask);
+    if (decimals < 0)
         return *this;
-    int decimals = 0;
-    for (int i = marker + 2; i < mask.size() && mask.at(i) == QLatin1Char('0'); ++i)
-        ++decimals;
     SetDecimal(ConvToDecimal(), CArrotonda(decimals, method), false);
     return SetDecimalPoint();
 }

@@ -1,9 +1,12 @@
 #include "tipofile.h"
 
+#include "contcampo.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -21,6 +24,10 @@ namespace {
 
 constexpr int kBufferStream = 8192;
 constexpr qint64 kMarginBuffer = 512;
+// Record payloads are decoded by code that counts units in int.
+constexpr qint64 kMaxUnita = INT_MAX / 2 - kMarginBuffer;
+// Every byte of a text file may become one character, and a QString holds fewer than 2^30.
+constexpr qint64 kMaxByteTesto = (qint64(1) << 30) - 4096;
 
 enum class EsitoBlocco { Preso, Occupato, NonSupportato };
 
@@ -64,6 +71,45 @@ int LunghezzaFinoAZero(const char *data, int size)
 {
     const char *end = std::find(data, data + size, '\0');
     return static_cast<int>(end - data);
+}
+
+// The entries of one folder, by name, under the columns from colonna on while they last.
+void ElencaVoci(const QString &dir, const QString &filter, QDir::Filters tipo, ContCampo &list,
+                int &colonna)
+{
+    const QString d = TipoFile::NormalizzaPath(dir);
+    if (d.isEmpty() || !ContCampo::IsColonnaValida(colonna))
+        return;
+    const QString modello = filter.isEmpty() ? QStringLiteral("*") : filter;
+    // Without QDir::Hidden and QDir::System, dot files, devices, pipes, sockets and dangling
+    // links stay out; the name filter ignores letter case unless told otherwise.
+    const QFileInfoList voci = QDir(d).entryInfoList(QStringList{modello},
+                                                     tipo | QDir::NoDotAndDotDot,
+                                                     QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &voce : voci) {
+        if (!ContCampo::IsColonnaValida(colonna))
+            return;
+        list.SetString(colonna++, TipoFile::NormalizzaPath(voce.absoluteFilePath()));
+    }
+}
+
+void TrovaFileIn(const QString &dir, const QString &filter, ContCampo &list, int &colonna,
+                 bool sottocartelle, QSet<QString> &visitate)
+{
+    // A link back to a folder above would otherwise send the walk round for ever.
+    const QString canonica = QFileInfo(TipoFile::NormalizzaPath(dir)).canonicalFilePath();
+    if (canonica.isEmpty() || visitate.contains(canonica))
+        return;
+    visitate.insert(canonica);
+
+    ElencaVoci(dir, filter, QDir::Files, list, colonna);
+    if (!sottocartelle)
+        return;
+    ContCampo cartelle;
+    TipoFile::TrovaCartelle(dir, QStringLiteral("*"), cartelle);
+    const int quante = cartelle.GetMaxColonna();
+    for (int i = 1; i <= quante && ContCampo::IsColonnaValida(colonna); ++i)
+        TrovaFileIn(cartelle[i], filter, list, colonna, true, visitate);
 }
 
 } // namespace
@@ -321,14 +367,52 @@ bool TipoFile::LeggiByteArray(QByteArray &array, qint64 n)
     if (n == 0)
         return true;
     // A QByteArray cannot hold more; record lengths come from the file and may be garbage.
-    if (n < 0 || n > INT_MAX - kMarginBuffer)
+    if (n < 0 || n > INT_MAX - kMarginBuffer) {
+        SegnalaErrore();
         return false;
-    char *buffer = BufferByte(n);
-    const qint64 letti = LeggiBytes(buffer, n);
+    }
+    const qint64 letti = LeggiInBufferByte(n);
     if (letti == 0)
         return false;
-    const int size = static_cast<int>(letti);
-    array = QByteArray(buffer, LunghezzaFinoAZero(buffer, size));
+    const char *buffer = m_bufferByte.data();
+    array = QByteArray(buffer, LunghezzaFinoAZero(buffer, static_cast<int>(letti)));
+    return true;
+}
+
+bool TipoFile::LeggiCampi(ContCampo &campi, qint64 n, bool inverti)
+{
+    const qint32 ordinale = campi.ordinale;
+    campi = ContCampo();
+    campi.ordinale = ordinale;
+    if (n == 0)
+        return true;
+    if (m_file == nullptr) {
+        SegnalaFileChiuso();
+        return false;
+    }
+    // The length comes from the file: it is refused before anything is read or buffered when
+    // the file cannot hold that many units.
+    const qint64 rimanenti = BytesRimanenti();
+    if (n < 0 || n > kMaxUnita || (rimanenti >= 0 && 2 * n > rimanenti)) {
+        SegnalaErrore();
+        return false;
+    }
+    const qint64 letti = LeggiInBufferByte(2 * n);
+    if (letti == 0)
+        return false;
+    if (letti < 2 * n) {
+        SegnalaErrore();
+        return false;
+    }
+    quint16 *unita = ComponiUnita(letti, n);
+    if (inverti) {
+        for (qint64 i = 0; i < n; ++i)
+            unita[i] = static_cast<quint16>(~unita[i]);
+    }
+    if (!campi.FromPackedArray(unita, static_cast<int>(n))) {
+        SegnalaErrore();
+        return false;
+    }
     return true;
 }
 
@@ -416,26 +500,79 @@ quint16 *TipoFile::BufferUnita(qint64 n)
 
 bool TipoFile::LeggiUnita(qint64 n)
 {
-    // Lengths come from the file; one beyond any real document must not allocate gigabytes.
-    if (n < 0 || n > INT_MAX / 2 - kMarginBuffer)
-        return false;
-    quint16 *unita = BufferUnita(n);
     if (n == 0) {
-        unita[0] = 0;
+        BufferUnita(0)[0] = 0;
         return true;
     }
-    char *grezzi = BufferByte(2 * n);
-    const auto *bytes = reinterpret_cast<const quint8 *>(grezzi);
-    const qint64 letti = LeggiBytes(grezzi, 2 * n);
+    // Lengths come from the file: one the file cannot hold must not allocate gigabytes.
+    const qint64 rimanenti = BytesRimanenti();
+    if (n < 0 || n > kMaxUnita || (rimanenti >= 0 && rimanenti < 2 * n - 1)) {
+        SegnalaErrore();
+        return false;
+    }
+    const qint64 letti = LeggiInBufferByte(2 * n);
     if (letti == 0)
         return false;
+    if (letti < 2 * n - 1) {
+        SegnalaErrore();
+        return false;
+    }
+    ComponiUnita(letti, n);
+    return true;
+}
+
+quint16 *TipoFile::ComponiUnita(qint64 letti, qint64 n)
+{
+    quint16 *unita = BufferUnita(n);
+    const auto *bytes = reinterpret_cast<const quint8 *>(m_bufferByte.data());
     for (qint64 i = 0; i < n; ++i) {
         const quint8 basso = 2 * i < letti ? bytes[2 * i] : 0;
         const quint8 alto = 2 * i + 1 < letti ? bytes[2 * i + 1] : 0;
         unita[i] = static_cast<quint16>(basso | (alto << 8));
     }
     unita[n] = 0;
-    return true;
+    return unita;
+}
+
+qint64 TipoFile::BytesRimanenti() const
+{
+    if (m_file == nullptr)
+        return -1;
+    struct stat info;
+    if (::fstat(::fileno(m_file), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    const qint64 posizione = ::ftello(m_file);
+    if (posizione < 0)
+        return -1;
+    return std::max<qint64>(static_cast<qint64>(info.st_size) - posizione, 0);
+}
+
+qint64 TipoFile::LeggiInBufferByte(qint64 n)
+{
+    if (m_file == nullptr) {
+        SegnalaFileChiuso();
+        return 0;
+    }
+    const qint64 rimanenti = BytesRimanenti();
+    if (rimanenti >= 0) {
+        // At the end one byte is still asked for, so the end is reported as any failed read is.
+        const qint64 quanti = std::min(n, std::max<qint64>(rimanenti, 1));
+        return LeggiBytes(BufferByte(quanti), quanti);
+    }
+    // Nothing tells how much a pipe or a device still holds: the buffer grows with what arrives.
+    constexpr qint64 kPasso = 65536;
+    qint64 letti = 0;
+    while (letti < n) {
+        const qint64 passo = std::min(kPasso, n - letti);
+        char *buffer = BufferByte(letti + passo);
+        const size_t arrivati = std::fread(buffer + letti, 1, static_cast<size_t>(passo), m_file);
+        letti += static_cast<qint64>(arrivati);
+        if (static_cast<qint64>(arrivati) < passo)
+            break;
+    }
+    if (letti == 0)
+        SegnalaErrore();
+    return letti;
 }
 
 // ---- path helpers ----
@@ -609,6 +746,22 @@ QString TipoFile::AbbreviaPath(const QString &path, int maxLen)
     return inizio + QLatin1String("...") + resto;
 }
 
+bool TipoFile::TrovaFile(const QString &dir, const QString &filter, ContCampo &list,
+                         bool sottocartelle)
+{
+    int colonna = list.GetMaxColonna() + 1;
+    QSet<QString> visitate;
+    TrovaFileIn(dir, filter, list, colonna, sottocartelle, visitate);
+    return true;
+}
+
+bool TipoFile::TrovaCartelle(const QString &dir, const QString &filter, ContCampo &list)
+{
+    int colonna = list.GetMaxColonna() + 1;
+    ElencaVoci(dir, filter, QDir::Dirs, list, colonna);
+    return true;
+}
+
 QString TipoFile::DirTemporanea()
 {
     // A folder only this user can enter: names made in it cannot be taken or watched by others.
@@ -704,10 +857,19 @@ bool TipoFile::LeggiFileTesto(const QString &nome, QString &text, bool utf8)
     if (!file.Apri(0, false))
         return false;
 
+    // A text longer than a QString can hold would end the program in the middle of reading.
+    if (file.BytesRimanenti() > kMaxByteTesto) {
+        file.Chiudi();
+        return false;
+    }
     QByteArray bytes;
     char blocco[kBufferStream];
     for (;;) {
         const size_t letti = std::fread(blocco, 1, sizeof blocco, file.m_file);
+        if (bytes.size() + static_cast<qint64>(letti) > kMaxByteTesto) {
+            file.Chiudi();
+            return false;
+        }
         bytes.append(blocco, static_cast<int>(letti));
         if (letti < sizeof blocco)
             break;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class ContCampo;
+
 // The program's file stream and its path helpers.
 //
 // A TipoFile wraps one buffered C stream on a named file. Integers are read and written byte by
@@ -72,7 +74,13 @@ public:
     bool LeggiLong(quint32 &target);
     bool LeggiBlocco(void *buffer, qint64 n);
     // The bytes up to the first zero byte; bytes the file could not deliver are not included.
+    // Only as many bytes as the file still holds are buffered, whatever n says.
     bool LeggiByteArray(QByteArray &array, qint64 n);
+    // A record payload: n 16-bit units in the packed column-value form, each complemented
+    // first when `inverti` is set, replace the contents of campi. n = 0 succeeds with campi
+    // empty. A length beyond the bytes left in the file, a payload the file does not deliver
+    // whole, or units that do not decode fail the read with campi empty.
+    bool LeggiCampi(ContCampo &campi, qint64 n, bool inverti);
 
     bool ScriviByte(const quint8 *value);
     bool ScriviShort(qint16 value);
@@ -100,6 +108,17 @@ public:
     static QString RimuoviPath(const QString &nome, const QString &dir);
     static QString NomeFileValido(const QString &nome);
     static QString AbbreviaPath(const QString &path, int maxLen);
+
+    // Append the absolute paths of the files (TrovaFile) or folders (TrovaCartelle) in dir whose
+    // names match the wildcard filter ("*" when empty; letter case ignored) to list, a numbered
+    // list: each takes the column after the highest one in use, and nothing is added once
+    // column 32700 is taken. Hidden entries, devices, pipes and sockets are left out. Entries
+    // come by name, letter case ignored; with sottocartelle, every subfolder's files follow,
+    // subfolder by subfolder, those of its own subfolders included. A folder reached a second
+    // time through a link is not walked again. A missing or empty dir adds nothing. Always true.
+    static bool TrovaFile(const QString &dir, const QString &filter, ContCampo &list,
+                          bool sottocartelle);
+    static bool TrovaCartelle(const QString &dir, const QString &filter, ContCampo &list);
 
     // A private per-user folder for temporary files (owner-only access), created on demand.
     static QString DirTemporanea();
@@ -129,8 +148,10 @@ protected:
     // whenever a request reaches their capacity, never shrink while open, and are freed on close.
     char *BufferByte(qint64 n);
     quint16 *BufferUnita(qint64 n);
-    // Reads n little-endian 16-bit units into BufferUnita, followed by a zero unit. Units the
-    // file could not deliver read as 0; fails only when nothing at all could be read.
+    // Reads n little-endian 16-bit units into BufferUnita, followed by a zero unit. A last odd
+    // byte is the low byte of the last unit. Fails when nothing at all could be read, and when
+    // the file ends before the last unit begins (nothing is buffered for lengths the file
+    // cannot hold).
     bool LeggiUnita(qint64 n);
 
 private:
@@ -142,6 +163,12 @@ private:
 
     // Reads up to n bytes; the number read, 0 after recording the failure.
     qint64 LeggiBytes(void *target, qint64 n);
+    // Reads up to n bytes into BufferByte, which grows only as far as the file can fill it.
+    qint64 LeggiInBufferByte(qint64 n);
+    // Bytes between the position and the end of a regular file; -1 for other kinds of file.
+    qint64 BytesRimanenti() const;
+    // The 2n bytes read into BufferByte as units in BufferUnita, with a zero unit after them.
+    quint16 *ComponiUnita(qint64 letti, qint64 n);
     bool ScriviBytes(const void *data, qint64 n);
     void SegnalaFileChiuso();
 

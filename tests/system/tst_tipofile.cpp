@@ -3,6 +3,7 @@
 // temporary names, and the document lock seen from a second process.
 #include "kivtest.h"
 
+#include "contcampo.h"
 #include "tipofile.h"
 
 #include <QDateTime>
@@ -13,7 +14,12 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <initializer_list>
+#include <utility>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +61,53 @@ public:
 
     int reports = 0;
 };
+
+// Caps the address space of this process a little above what it uses now, so a buffer sized
+// from a length field instead of from the file's contents cannot be allocated unnoticed.
+class LimiteMemoria
+{
+public:
+    explicit LimiteMemoria(qint64 margine)
+    {
+        m_valido = ::getrlimit(RLIMIT_AS, &m_vecchio) == 0;
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        qint64 pagine = 0;
+        if (m_valido && statm.open(QIODevice::ReadOnly))
+            pagine = statm.readAll().split(' ').value(0).toLongLong();
+        m_valido = m_valido && pagine > 0;
+        if (!m_valido)
+            return;
+        struct rlimit nuovo = m_vecchio;
+        const rlim_t tetto = static_cast<rlim_t>(pagine * ::sysconf(_SC_PAGESIZE) + margine);
+        if (nuovo.rlim_cur == RLIM_INFINITY || nuovo.rlim_cur > tetto)
+            nuovo.rlim_cur = tetto;
+        m_valido = ::setrlimit(RLIMIT_AS, &nuovo) == 0;
+    }
+    ~LimiteMemoria()
+    {
+        if (m_valido)
+            ::setrlimit(RLIMIT_AS, &m_vecchio);
+    }
+    LimiteMemoria(const LimiteMemoria &) = delete;
+    LimiteMemoria &operator=(const LimiteMemoria &) = delete;
+
+    bool IsValido() const { return m_valido; }
+
+private:
+    struct rlimit m_vecchio;
+    bool m_valido = false;
+};
+
+// The packed entry 9999 = "1102" with every unit complemented, as a section opener stores it.
+const char kSezione1102Invertita[] = "F0D8FBFFFFFFCEFFCEFFCFFFCDFF";
+
+ContCampo Campi(std::initializer_list<std::pair<int, const char *>> valori)
+{
+    ContCampo campi;
+    for (const auto &valore : valori)
+        campi.SetString(valore.first, QString::fromUtf8(valore.second));
+    return campi;
+}
 
 } // namespace
 
@@ -787,6 +840,353 @@ private slots:
     }
 };
 
+class TestTipoFileCampi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void leggiCampi_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<bool>("inverti");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<ContCampo>("expected");
+        QTest::addColumn<qint64>("position");
+
+        const QByteArray sezione = QByteArray::fromHex(kSezione1102Invertita);
+        const ContCampo c1102 = Campi({{9999, "1102"}});
+        QTest::newRow("inverted section opener") << sezione << qint64(7) << true << true << c1102
+                                                 << qint64(14);
+        QTest::newRow("plain units") << QByteArray::fromHex("0F27040000003100310030003200")
+                                     << qint64(7) << false << true << c1102 << qint64(14);
+        QTest::newRow("plain read of inverted units gives garbage, not a value")
+            << sezione << qint64(7) << false << false << ContCampo() << qint64(14);
+        QTest::newRow("two entries, more bytes behind")
+            << QByteArray::fromHex("070002000000610062000100010000007800FFFF") << qint64(9) << false
+            << true << Campi({{7, "ab"}, {1, "x"}}) << qint64(18);
+        QTest::newRow("columns 0 and 40000 skipped")
+            << QByteArray::fromHex("0000010000004100409C01000000420005000100000043")
+                   + QByteArray(1, '\0')
+            << qint64(12) << false << true << Campi({{5, "C"}}) << qint64(24);
+        QTest::newRow("entry longer than the payload")
+            << QByteArray::fromHex("0700050000006100") << qint64(4) << false << false
+            << ContCampo() << qint64(8);
+        QTest::newRow("entry cut after its column")
+            << QByteArray::fromHex("070002000000610062000100") << qint64(6) << false << false
+            << ContCampo() << qint64(12);
+        QTest::newRow("zero length reads nothing") << sezione << qint64(0) << true << true
+                                                   << ContCampo() << qint64(0);
+        // Lengths beyond the bytes left are refused before anything is read.
+        QTest::newRow("one unit beyond the end") << sezione << qint64(8) << true << false
+                                                 << ContCampo() << qint64(0);
+        QTest::newRow("last unit cut in half") << sezione.left(13) << qint64(7) << true << false
+                                               << ContCampo() << qint64(0);
+        QTest::newRow("length of a damaged head") << sezione << qint64(0x3FFFFFF0) << true
+                                                  << false << ContCampo() << qint64(0);
+        QTest::newRow("negative length") << sezione << qint64(-5) << true << false << ContCampo()
+                                         << qint64(0);
+        QTest::newRow("empty file") << QByteArray() << qint64(1) << true << false << ContCampo()
+                                    << qint64(0);
+    }
+
+    void leggiCampi()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, n);
+        QFETCH(bool, inverti);
+        QFETCH(bool, ok);
+        QFETCH(ContCampo, expected);
+        QFETCH(qint64, position);
+
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("r.bin"));
+        QVERIFY(WriteAll(name, bytes));
+        StreamUnita file(name);
+        QVERIFY(file.Apri(0, false));
+        // Whatever the container held before is replaced, on failure too.
+        ContCampo campi = Campi({{3, "old"}, {9999, "old"}});
+        campi.ordinale = 12;
+        QCOMPARE(file.LeggiCampi(campi, n, inverti), ok);
+        QCOMPARE(campi, expected);
+        QCOMPARE(campi.ordinale, 12);
+        QCOMPARE(file.GetPosizione(), position);
+        QCOMPARE(file.reports, ok ? 0 : 1);
+        QCOMPARE(file.errore, 0);
+    }
+
+    void refusedRecordLeavesTheStreamUsable()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("r.bin"));
+        const QByteArray sezione = QByteArray::fromHex(kSezione1102Invertita);
+        QVERIFY(WriteAll(name, sezione + QByteArray::fromHex("FEFFFEFFFFFFBEFF") + sezione));
+        StreamUnita file(name);
+        QVERIFY(file.Apri(0, false));
+        ContCampo campi;
+        QVERIFY(file.LeggiCampi(campi, 7, true));
+        QCOMPARE(campi, Campi({{9999, "1102"}}));
+        // 15 units stated, 11 left.
+        QVERIFY(!file.LeggiCampi(campi, 15, true));
+        QCOMPARE(file.GetPosizione(), qint64(14));
+        QVERIFY(file.LeggiCampi(campi, 4, true));
+        QCOMPARE(campi, Campi({{1, "A"}}));
+        // A large payload, then a small one from the same grown buffer.
+        QVERIFY(file.LeggiCampi(campi, 7, true));
+        QCOMPARE(campi, Campi({{9999, "1102"}}));
+        QVERIFY(file.Posiziona(14));
+        QVERIFY(file.LeggiCampi(campi, 4, true));
+        QCOMPARE(campi, Campi({{1, "A"}}));
+        QCOMPARE(file.reports, 1);
+        // At the end a stated length is refused like any read past the end.
+        QVERIFY(file.Posiziona(36));
+        QVERIFY(!file.LeggiCampi(campi, 1, true));
+        QCOMPARE(campi, ContCampo());
+        QCOMPARE(file.errore, 0);
+        QCOMPARE(file.reports, 2);
+    }
+
+    void noFileOpen()
+    {
+        StreamUnita file(QStringLiteral("never-opened.bin"));
+        ContCampo campi = Campi({{1, "x"}});
+        QVERIFY(!file.LeggiCampi(campi, 3, false));
+        QCOMPARE(campi, ContCampo());
+        QCOMPARE(file.reports, 1);
+        QVERIFY(file.LeggiCampi(campi, 0, false));
+    }
+
+    void oddLengthsOfUnits()
+    {
+        // A last odd byte still forms the last unit; a file ending before a unit begins does not.
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("u.bin"));
+        QVERIFY(WriteAll(name, QByteArray::fromHex("31003200")));
+        StreamUnita file(name);
+        QVERIFY(file.Apri(0, false));
+        QVERIFY(!file.LeggiUnita(3));
+        QCOMPARE(file.GetPosizione(), qint64(0));
+        QCOMPARE(file.reports, 1);
+        QVERIFY(file.LeggiUnita(2));
+        QCOMPARE(file.BufferUnita(0)[1], quint16(0x0032));
+        QCOMPARE(file.BufferUnita(0)[2], quint16(0));
+        QVERIFY(!file.LeggiUnita(-1));
+        QCOMPARE(file.reports, 2);
+    }
+
+    // Lengths read from a damaged file must not size buffers: only the bytes the file holds do.
+    void hugeLengthsAllocateNothing()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("small.bin"));
+        QVERIFY(WriteAll(name, QByteArray::fromHex(kSezione1102Invertita)));
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        // Held open for writing so that opening the reading end does not wait for a writer.
+        const int scrittore = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(scrittore >= 0);
+        const QByteArray sezione = QByteArray::fromHex(kSezione1102Invertita);
+        QCOMPARE(::write(scrittore, sezione.constData(), 14), ssize_t(14));
+        StreamUnita pipe(fifo);
+        QVERIFY(pipe.Apri(0, false));
+        ::close(scrittore);
+
+        StreamUnita file(name);
+        QVERIFY(file.Apri(0, false));
+        QByteArray array;
+        ContCampo campi;
+        {
+            LimiteMemoria limite(256 << 20);
+            QVERIFY2(limite.IsValido(), "address space limit not set");
+            QVERIFY(!file.LeggiUnita(1000000000));
+            QVERIFY(!file.LeggiCampi(campi, 1000000000, true));
+            QVERIFY(file.LeggiByteArray(array, 1500000000));
+            QCOMPARE(array.size(), 14);
+            // A pipe tells no size: what it holds is all that may be buffered.
+            QVERIFY(!pipe.LeggiCampi(campi, 1000000000, true));
+        }
+        QCOMPARE(file.reports, 2);
+        QCOMPARE(pipe.reports, 1);
+        QCOMPARE(campi, ContCampo());
+    }
+
+    void pipeDeliversWholeRecords()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const int scrittore = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(scrittore >= 0);
+        const QByteArray bytes = QByteArray::fromHex(kSezione1102Invertita) + "ab";
+        QCOMPARE(::write(scrittore, bytes.constData(), bytes.size()), ssize_t(bytes.size()));
+        StreamUnita pipe(fifo);
+        QVERIFY(pipe.Apri(0, false));
+        ::close(scrittore);
+        ContCampo campi;
+        QVERIFY(pipe.LeggiCampi(campi, 7, true));
+        QCOMPARE(campi, Campi({{9999, "1102"}}));
+        QByteArray array;
+        QVERIFY(pipe.LeggiByteArray(array, 100));
+        QCOMPARE(array, QByteArray("ab"));
+        QVERIFY(!pipe.LeggiByteArray(array, 1));
+        QCOMPARE(pipe.reports, 1);
+        QCOMPARE(pipe.errore, 0);
+    }
+
+    void textFileBeyondAStringIsRefused()
+    {
+        // One byte per character in Latin-1: 2^30 characters take 2^31 bytes, more than a
+        // QString can hold. The file is sparse, so it costs no disk space.
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("huge.txt"));
+        {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("abc") == 3);
+            QVERIFY(file.resize(qint64(1) << 30));
+        }
+        QString text = QStringLiteral("before");
+        LimiteMemoria limite(256 << 20);
+        QVERIFY2(limite.IsValido(), "address space limit not set");
+        QVERIFY(!TipoFile::LeggiFileTesto(name, text, false));
+        QCOMPARE(text, QString());
+    }
+};
+
+class TestTipoFileTrova : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_root;
+
+    QString Path(const QString &relative) const { return m_root + QLatin1Char('/') + relative; }
+
+    static QStringList Elenco(const ContCampo &list, int from)
+    {
+        QStringList result;
+        for (int colonna = from; colonna <= list.GetMaxColonna(); ++colonna)
+            result << list[colonna];
+        return result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_root = m_dir.filePath(QStringLiteral("root"));
+        const QStringList dirs = {QStringLiteral("root/sub2"), QStringLiteral("root/Sub1/deeper"),
+                                  QStringLiteral("root/.hidden")};
+        for (const QString &d : dirs)
+            QVERIFY(QDir(m_dir.path()).mkpath(d));
+        const QStringList files = {
+            QStringLiteral("B.cfg"),       QStringLiteral("a.cfg"),
+            QStringLiteral("c.CFG"),       QStringLiteral("notes.txt"),
+            QStringLiteral(".secret.cfg"), QStringLiteral("sub2/z.cfg"),
+            QStringLiteral("Sub1/y.cfg"),  QStringLiteral("Sub1/deeper/x.cfg"),
+            QStringLiteral(".hidden/h.cfg")};
+        for (const QString &f : files)
+            QVERIFY(WriteAll(Path(f), "x"));
+        // A way back up, a pipe and a link to nothing: none of them is a file to list.
+        QVERIFY(QFile::link(m_root, Path(QStringLiteral("loop"))));
+        QVERIFY(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.cfg"))).constData(), 0600)
+                == 0);
+        QVERIFY(QFile::link(Path(QStringLiteral("missing.cfg")), Path(QStringLiteral("dead.cfg"))));
+    }
+
+    void filesOfOneFolder()
+    {
+        ContCampo list = Campi({{1, "keep"}, {3, "three"}});
+        QVERIFY(TipoFile::TrovaFile(m_root, QStringLiteral("*.cfg"), list, false));
+        QCOMPARE(list[1], QStringLiteral("keep"));
+        QCOMPARE(list[3], QStringLiteral("three"));
+        QCOMPARE(Elenco(list, 4), QStringList({Path("a.cfg"), Path("B.cfg"), Path("c.CFG")}));
+        QCOMPARE(list.count(), 5);
+    }
+
+    void filesOfSubfolders()
+    {
+        ContCampo list;
+        QVERIFY(TipoFile::TrovaFile(m_root, QStringLiteral("*.cfg"), list, true));
+        const QStringList expected = {Path("a.cfg"), Path("B.cfg"), Path("c.CFG"),
+                                      Path("Sub1/y.cfg"), Path("Sub1/deeper/x.cfg"),
+                                      Path("sub2/z.cfg")};
+        QCOMPARE(Elenco(list, 1), expected);
+        QCOMPARE(list.count(), expected.size());
+
+        // The same walk from a name written with backslashes and a trailing separator.
+        ContCampo backslash;
+        QString nome = m_root + QLatin1String("/");
+        nome.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        QVERIFY(TipoFile::TrovaFile(nome, QStringLiteral("*.cfg"), backslash, true));
+        QCOMPARE(Elenco(backslash, 1), expected);
+    }
+
+    void emptyFilterTakesEverything()
+    {
+        ContCampo list;
+        QVERIFY(TipoFile::TrovaFile(Path("sub2"), QString(), list, false));
+        QCOMPARE(Elenco(list, 1), QStringList({Path("sub2/z.cfg")}));
+    }
+
+    void relativeFolderGivesAbsolutePaths()
+    {
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_root));
+        // The working folder as the system reports it, links resolved.
+        const QString base = QDir::currentPath();
+        ContCampo list;
+        const bool ok = TipoFile::TrovaFile(QStringLiteral("Sub1"), QStringLiteral("*"), list,
+                                            true);
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(ok);
+        QCOMPARE(Elenco(list, 1), QStringList({base + "/Sub1/y.cfg", base + "/Sub1/deeper/x.cfg"}));
+    }
+
+    void folders_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("all") << QStringLiteral("*")
+                             << QStringList({Path("loop"), Path("Sub1"), Path("sub2")});
+        QTest::newRow("letter case ignored") << QStringLiteral("SUB*")
+                                             << QStringList({Path("Sub1"), Path("sub2")});
+        QTest::newRow("no match") << QStringLiteral("*.cfg") << QStringList();
+    }
+
+    void folders()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, expected);
+        ContCampo list = Campi({{2, "two"}});
+        QVERIFY(TipoFile::TrovaCartelle(m_root, filter, list));
+        QCOMPARE(Elenco(list, 3), expected);
+        QCOMPARE(list.count(), expected.size() + 1);
+    }
+
+    void nothingToFind()
+    {
+        ContCampo list = Campi({{4, "four"}});
+        QVERIFY(TipoFile::TrovaFile(Path("missing"), QStringLiteral("*"), list, true));
+        QVERIFY(TipoFile::TrovaFile(QString(), QStringLiteral("*"), list, true));
+        QVERIFY(TipoFile::TrovaCartelle(Path("missing"), QStringLiteral("*"), list));
+        QVERIFY(TipoFile::TrovaCartelle(Path("a.cfg"), QStringLiteral("*"), list));
+        QCOMPARE(list, Campi({{4, "four"}}));
+    }
+
+    void fullListStopsAtTheLastColumn()
+    {
+        ContCampo list = Campi({{32698, "x"}});
+        QVERIFY(TipoFile::TrovaFile(m_root, QStringLiteral("*.cfg"), list, true));
+        QCOMPARE(list.count(), 3);
+        QCOMPARE(list[32699], Path("a.cfg"));
+        QCOMPARE(list[32700], Path("B.cfg"));
+
+        ContCampo full = Campi({{32700, "x"}});
+        QVERIFY(TipoFile::TrovaCartelle(m_root, QStringLiteral("*"), full));
+        QCOMPARE(full, Campi({{32700, "x"}}));
+    }
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -810,6 +1210,14 @@ int main(int argc, char **argv)
     }
     {
         TestTipoFileLock t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestTipoFileCampi t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestTipoFileTrova t;
         status |= QTest::qExec(&t, argc, argv);
     }
     return status;

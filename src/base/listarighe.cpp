@@ -50,6 +50,13 @@ TipoRiga &ListaRighe::Riga(int index)
     return m_righe[index];
 }
 
+TipoRiga &ListaRighe::RigaCella(int index, int ncd)
+{
+    if (ncd >= SYSKEY_SEZIONE && ncd <= SYSKEY_QUARTA)
+        m_systemKeyIndexValid = false;
+    return m_righe[index];
+}
+
 void ListaRighe::Clear()
 {
     Righe().clear();
@@ -132,7 +139,7 @@ int ListaRighe::SetCampo(int index, int ncd, const QString &text)
     if (!IsValidIndex(index))
         return ERR_INDICE;
     if (!m_righe.at(index).IsCampoEqual(ncd, text))
-        Riga(index).SetCampo(ncd, text);
+        RigaCella(index, ncd).SetCampo(ncd, text);
     return 0;
 }
 
@@ -141,7 +148,7 @@ int ListaRighe::SetCampoNumero(int index, int ncd, QString &amount, int decimals
 {
     if (!IsValidIndex(index))
         return ERR_INDICE;
-    Riga(index).SetCampoNumero(ncd, amount, decimals, method, operation);
+    RigaCella(index, ncd).SetCampoNumero(ncd, amount, decimals, method, operation);
     return 0;
 }
 
@@ -149,7 +156,8 @@ int ListaRighe::SetCampoSecondario(int index, int ncd, const QString &text)
 {
     if (!IsValidIndex(index))
         return ERR_INDICE;
-    Riga(index).SetCampoSecondario(ncd, text);
+    // The key parts live in the main map only.
+    m_righe[index].SetCampoSecondario(ncd, text);
     return 0;
 }
 
@@ -158,7 +166,7 @@ bool ListaRighe::RemoveCampoAt(int index, int ncd)
     if (!IsValidIndex(index))
         return false;
     if (m_righe.at(index).HasCampo(ncd))
-        Riga(index).RemoveCampo(ncd);
+        RigaCella(index, ncd).RemoveCampo(ncd);
     return true;
 }
 
@@ -166,7 +174,7 @@ bool ListaRighe::SetStato(int index, int mark)
 {
     if (!IsValidIndex(index) || m_righe.at(index).GetStato() == mark)
         return false;
-    return Riga(index).SetStato(mark);
+    return m_righe[index].SetStato(mark);
 }
 
 void ListaRighe::RemoveCampoAll(int ncd)
@@ -408,15 +416,18 @@ void ListaRighe::ExtractTo(const StruRigheEstrai &condition, ListaRighe &out) co
         return;
     }
     out.RemoveAll();
+    out.m_righe.reserve(m_righe.size());
     WaitToolOperation operation(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(),
                                 m_righe.size());
     for (int i = 0; i < m_righe.size(); ++i) {
         const TipoRiga &row = m_righe.at(i);
         if (condition.CondizioneVera(Cell(row, condition.colonna))) {
-            TipoRiga copy(row);
+            // Built in place: each copied row detaches once, not once per member set.
+            out.m_righe.append(row);
+            TipoRiga &copy = out.m_righe.last();
             copy.SetProtezione(TipoRiga::PROT_PROTETTA);
             copy.SetRigaOrigine(i);
-            out.AppendRiga(copy, true);
+            copy.SetNumero(++out.m_contatore);
         }
         if (!ProgressStep())
             break;

@@ -182,6 +182,8 @@ private:
     // Every write goes through these, so the system-key index never outlives a change.
     QVector<TipoRiga> &Righe();
     TipoRiga &Riga(int index);
+    // A cell write: the index goes stale only when the column is a key part.
+    TipoRiga &RigaCella(int index, int ncd);
 
     QVector<TipoRiga> m_righe;
     qint32 m_contatore = 0;

@@ -735,6 +735,13 @@ QDebug operator<<(QDebug debug, const ListaRighe &list)
 {
     QDebugStateSaver saver(debug);
     debug.nospace() << "ListaRighe(kind " << list.GetTipo() << ", counter "
-                    << list.GetContatore() << ", " << list.GetCount() << " rows)";
+                    << list.GetContatore() << ", " << list.GetCount() << " rows";
+    // Enough rows to see where two lists part, not a whole table.
+    const int shown = qMin(list.GetCount(), 10);
+    for (int i = 0; i < shown; ++i)
+        debug << ", " << list.At(i);
+    if (shown < list.GetCount())
+        debug << ", ...";
+    debug << ')';
     return debug;
 }

@@ -133,3 +133,31 @@ inline char *toString(const FormatoPagina::Margins &margins)
     return qstrdup(text.toUtf8().constData());
 }
 #endif
+
+// Rows, row lists, extraction conditions, sort keys, names, views and table structures,
+// through their QDebug forms; only where the test links the document engine.
+#if __has_include("strutabella.h")
+#include "listacontcampo.h"
+#include "listarighe.h"
+#include "nomicampo.h"
+#include "strucampichiavisort.h"
+#include "strurigheestrai.h"
+#include "strutabella.h"
+
+template <typename T>
+inline char *KivDebugText(const T &value)
+{
+    QString text;
+    QDebug(&text) << value;
+    return qstrdup(text.toUtf8().constData());
+}
+
+inline char *toString(const TipoRiga &row) { return KivDebugText(row); }
+inline char *toString(const ListaRighe &list) { return KivDebugText(list); }
+inline char *toString(const ListaContCampo &list) { return KivDebugText(list); }
+inline char *toString(const NomiCampo &names) { return KivDebugText(names); }
+inline char *toString(const StruCampiChiaviSort &keys) { return KivDebugText(keys); }
+inline char *toString(const StruRigheEstrai &condition) { return KivDebugText(condition); }
+inline char *toString(const StruVista &view) { return KivDebugText(view); }
+inline char *toString(const StruTabella &structure) { return KivDebugText(structure); }
+#endif

@@ -18,7 +18,10 @@ public:
     ListaContCampo() = default;
 
     [[nodiscard]] int GetCount() const { return m_lista.size(); }
-    [[nodiscard]] bool IsValidIndex(int index) const { return index >= 0 && index < m_lista.size(); }
+    [[nodiscard]] bool IsValidIndex(int index) const
+    {
+        return index >= 0 && index < m_lista.size();
+    }
     void Clear() { m_lista.clear(); }
 
     void Append(const ContCampo &map);

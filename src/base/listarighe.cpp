@@ -417,8 +417,7 @@ void ListaRighe::ExtractTo(const StruRigheEstrai &condition, ListaRighe &out) co
     }
     out.RemoveAll();
     out.m_righe.reserve(m_righe.size());
-    WaitToolOperation operation(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(),
-                                m_righe.size());
+    WaitToolOperation operation(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(), m_righe.size());
     for (int i = 0; i < m_righe.size(); ++i) {
         const TipoRiga &row = m_righe.at(i);
         if (condition.CondizioneVera(Cell(row, condition.colonna))) {
@@ -515,8 +514,8 @@ int ListaRighe::FindSystemKey(const SystemKey &key) const
     return m_systemKeyIndex.value(key, -1);
 }
 
-bool ListaRighe::SystemKeyExists(const QString &section, const QString &key,
-                                 const QString &subKey, const QString &fourth) const
+bool ListaRighe::SystemKeyExists(const QString &section, const QString &key, const QString &subKey,
+                                 const QString &fourth) const
 {
     return FindSystemKey({section, key, subKey, fourth}) >= 0;
 }
@@ -625,8 +624,8 @@ bool ListaRighe::SetSystemKeyInt(int value, const QString &section, const QStrin
     return SetSystemKey(QString::number(value), section, key, subKey);
 }
 
-bool ListaRighe::SetSystemKeyValue(const ContCampo &map, const QString &section,
-                                   const QString &key, const QString &subKey)
+bool ListaRighe::SetSystemKeyValue(const ContCampo &map, const QString &section, const QString &key,
+                                   const QString &subKey)
 {
     ContCampo row(map);
     row.SetString(SYSKEY_SEZIONE, section);
@@ -649,8 +648,7 @@ bool ListaRighe::MergeSystemKeys(const ListaRighe &other, const QString &section
     for (const TipoRiga &row : rows) {
         const SystemKey rowKey = KeyOf(row.CampiValori());
         if ((!section.isEmpty() && rowKey.section != section) ||
-            (!key.isEmpty() && rowKey.key != key) ||
-            (!subKey.isEmpty() && rowKey.subKey != subKey))
+            (!key.isEmpty() && rowKey.key != key) || (!subKey.isEmpty() && rowKey.subKey != subKey))
             continue;
         if (UpsertSystemKey(row.CampiValori()))
             changed = true;
@@ -674,8 +672,7 @@ bool ListaRighe::UpdateSystemKeysFrom(const ListaRighe &other)
     return changed;
 }
 
-bool ListaRighe::RemoveSystemKeys(const QString &section, const QString &key,
-                                  const QString &subKey)
+bool ListaRighe::RemoveSystemKeys(const QString &section, const QString &key, const QString &subKey)
 {
     if (section.isEmpty() || (key.isEmpty() && !subKey.isEmpty()))
         return false;
@@ -697,8 +694,7 @@ bool ListaRighe::RemoveSystemKeys(const QString &section, const QString &key,
 
 bool ListaRighe::operator==(const ListaRighe &other) const
 {
-    return m_contatore == other.m_contatore && m_tipo == other.m_tipo &&
-           m_righe == other.m_righe;
+    return m_contatore == other.m_contatore && m_tipo == other.m_tipo && m_righe == other.m_righe;
 }
 
 bool ListaRighe::IsSharedWith(const ListaRighe &other) const
@@ -734,8 +730,8 @@ QStringList SplitLines(const QString &text, int max)
 QDebug operator<<(QDebug debug, const ListaRighe &list)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "ListaRighe(kind " << list.GetTipo() << ", counter "
-                    << list.GetContatore() << ", " << list.GetCount() << " rows";
+    debug.nospace() << "ListaRighe(kind " << list.GetTipo() << ", counter " << list.GetContatore()
+                    << ", " << list.GetCount() << " rows";
     // Enough rows to see where two lists part, not a whole table.
     const int shown = qMin(list.GetCount(), 10);
     for (int i = 0; i < shown; ++i)

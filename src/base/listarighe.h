@@ -23,11 +23,17 @@ class StruRigheEstrai;
 class ListaRighe
 {
 public:
-    enum Tipo : int { TIPO_NONDEFINITO = 0, TIPO_RIGHE = 1, TIPO_RIGHEMEMORIZZATE = 2 };
+    enum Tipo : int
+    {
+        TIPO_NONDEFINITO = 0,
+        TIPO_RIGHE = 1,
+        TIPO_RIGHEMEMORIZZATE = 2
+    };
 
     // Columns of a system-key row; the fourth key part has no column in the table and is
     // empty in every lookup by section, key and sub-key.
-    enum SystemKeyColumn : int {
+    enum SystemKeyColumn : int
+    {
         SYSKEY_SEZIONE = 32010,
         SYSKEY_CHIAVE = 32011,
         SYSKEY_SOTTOCHIAVE = 32012,
@@ -46,7 +52,10 @@ public:
     void RemoveAll();
 
     [[nodiscard]] int GetCount() const { return m_righe.size(); }
-    [[nodiscard]] bool IsValidIndex(int index) const { return index >= 0 && index < m_righe.size(); }
+    [[nodiscard]] bool IsValidIndex(int index) const
+    {
+        return index >= 0 && index < m_righe.size();
+    }
     [[nodiscard]] int GetContatore() const { return m_contatore; }
     // Reading a file restores the stored counter.
     void SetContatore(int counter) { m_contatore = counter; }
@@ -96,9 +105,8 @@ public:
 
     // Rows whose cell equals text; 0 for ncd 0 or less; stops at max when max is above 0.
     [[nodiscard]] int CountValue(int ncd, const QString &text, int max = 0) const;
-    [[nodiscard]] int CountValues3(int ncd1, const QString &text1, int ncd2,
-                                   const QString &text2, int ncd3, const QString &text3,
-                                   int max = 0) const;
+    [[nodiscard]] int CountValues3(int ncd1, const QString &text1, int ncd2, const QString &text2,
+                                   int ncd3, const QString &text3, int max = 0) const;
     // kind 0: check mark 2; 1: check mark 1; 2: protection 1; 3: protection 2; 4: a value in
     // column ncd (main or second map); 0 for any other kind.
     [[nodiscard]] int CountRows(int kind, int ncd = 0) const;
@@ -170,8 +178,7 @@ private:
         QString fourth;
         bool operator==(const SystemKey &o) const
         {
-            return section == o.section && key == o.key && subKey == o.subKey &&
-                   fourth == o.fourth;
+            return section == o.section && key == o.key && subKey == o.subKey && fourth == o.fourth;
         }
     };
     friend uint qHash(const SystemKey &key, uint seed);

@@ -25,7 +25,7 @@ NomiCampo NomiCampo::FromCatalogue(const MsgBase &entry, LangModuleInfo *languag
 QDebug operator<<(QDebug debug, const NomiCampo &names)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "NomiCampo(" << names.Name << ", " << names.XmlName << ", "
-                    << names.Header << ", " << names.Description << ')';
+    debug.nospace() << "NomiCampo(" << names.Name << ", " << names.XmlName << ", " << names.Header
+                    << ", " << names.Description << ')';
     return debug;
 }

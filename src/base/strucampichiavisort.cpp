@@ -10,7 +10,12 @@
 
 namespace {
 
-enum class KeyKind { AlphaNumeric, Numeric, Plain };
+enum class KeyKind
+{
+    AlphaNumeric,
+    Numeric,
+    Plain
+};
 
 KeyKind KindOf(const StruCampiChiaviSort &keys, int k)
 {

@@ -14,7 +14,8 @@ class QDebug;
 class StruRigheEstrai
 {
 public:
-    enum Operatore : int {
+    enum Operatore : int
+    {
         OP_NESSUNO = 0,
         OP_UGUALE = 1,
         OP_DIVERSO = 2,
@@ -43,16 +44,16 @@ public:
     bool operator==(const StruRigheEstrai &other) const;
     bool operator!=(const StruRigheEstrai &other) const { return !(*this == other); }
 
-    QString testo;                  // carried with the condition; the test does not read it
-    qint32 colonna = 0;             // column id whose cell text is tested
+    QString testo;      // carried with the condition; the test does not read it
+    qint32 colonna = 0; // column id whose cell text is tested
     qint32 operatore = OP_NESSUNO;
     bool inverti = false;
     QString valore;
-    bool ignoraMaiuscole = false;   // the dialog stores the negation of "&Match case"
-    bool parolaIntera = false;      // "Contains text" only as a whole word
-    bool numerico = false;          // cell and value compared as amounts
-    bool tutteLeRighe = false;      // the extraction keeps every row
-    bool righeSelezionate = false;  // the view extracts the selected rows
+    bool ignoraMaiuscole = false;  // the dialog stores the negation of "&Match case"
+    bool parolaIntera = false;     // "Contains text" only as a whole word
+    bool numerico = false;         // cell and value compared as amounts
+    bool tutteLeRighe = false;     // the extraction keeps every row
+    bool righeSelezionate = false; // the view extracts the selected rows
 
 private:
     bool TestNumerico(const QString &text) const;

@@ -17,10 +17,8 @@ bool SameTextIgnoringCase(const QString &a, const QString &b)
 } // namespace
 
 StruTabella::StruTabella(const StruTabella &other)
-    : m_viste(other.m_viste)
-    , m_vistaCorrente(other.m_vistaCorrente)
-    , m_righeIntestazione(other.m_righeIntestazione)
-    , m_colonne(other.m_colonne)
+    : m_viste(other.m_viste), m_vistaCorrente(other.m_vistaCorrente),
+      m_righeIntestazione(other.m_righeIntestazione), m_colonne(other.m_colonne)
 {
 }
 

@@ -380,8 +380,8 @@ StruVista StruVista::SortedCopy(int kind) const
 bool StruVista::operator==(const StruVista &other) const
 {
     return Name == other.Name && XmlName == other.XmlName && Number == other.Number &&
-           DatiStampa == other.DatiStampa && System == other.System &&
-           Visible == other.Visible && nValore == other.nValore && m_colonne == other.m_colonne;
+           DatiStampa == other.DatiStampa && System == other.System && Visible == other.Visible &&
+           nValore == other.nValore && m_colonne == other.m_colonne;
 }
 
 QDebug operator<<(QDebug debug, const StruVista &view)

@@ -21,7 +21,8 @@ public:
     static constexpr int UltimaColonnaUtente = 8191;
 
     // Kinds of SortedCopy.
-    enum Ordine : int {
+    enum Ordine : int
+    {
         ORDINE_HEADER1 = 1,
         ORDINE_HEADER2 = 2,
         ORDINE_XMLNAME = 4,

@@ -340,9 +340,9 @@ bool TipoRiga::operator==(const TipoRiga &other) const
     const TipoRigaData &b = *other.d;
     return a.intero1 == b.intero1 && a.numero == b.numero && a.testo == b.testo &&
            a.intero2 == b.intero2 && a.intero3 == b.intero3 && a.campi2.IsEqual(b.campi2) &&
-           a.campi3.IsEqual(b.campi3) && a.campi4.IsEqual(b.campi4) &&
-           a.campi.IsEqual(b.campi) && a.protezione == b.protezione && a.stato == b.stato &&
-           a.flag == b.flag && a.stile == b.stile && a.rigaOrigine == b.rigaOrigine;
+           a.campi3.IsEqual(b.campi3) && a.campi4.IsEqual(b.campi4) && a.campi.IsEqual(b.campi) &&
+           a.protezione == b.protezione && a.stato == b.stato && a.flag == b.flag &&
+           a.stile == b.stile && a.rigaOrigine == b.rigaOrigine;
 }
 
 bool TipoRiga::IsShared() const

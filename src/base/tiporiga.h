@@ -20,7 +20,12 @@ class TipoRigaData;
 class TipoRiga
 {
 public:
-    enum Protezione : int { PROT_NESSUNA = 0, PROT_PROTETTA = 1, PROT_BLOCCATA = 2 };
+    enum Protezione : int
+    {
+        PROT_NESSUNA = 0,
+        PROT_PROTETTA = 1,
+        PROT_BLOCCATA = 2
+    };
 
     // Every integer 0 except the origin row (-1), empty text and maps.
     TipoRiga();

@@ -112,11 +112,16 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("1.50 + 0.50 = 2.00") << "1.50" << "0.50" << 1 << "2.00";
-        QTest::newRow("1.50 + -1.50 = 0, removed") << "1.50" << "-1.50" << 1 << "";
-        QTest::newRow("1.50 - 0.25 = 1.25") << "1.50" << "0.25" << 2 << "1.25";
-        QTest::newRow("set 2.345 half-up = 2.35") << "9" << "2.345" << 0 << "2.35";
-        QTest::newRow("clear") << "1.50" << "7" << 3 << "";
+        QTest::newRow("1.50 + 0.50 = 2.00") << "1.50"
+                                            << "0.50" << 1 << "2.00";
+        QTest::newRow("1.50 + -1.50 = 0, removed") << "1.50"
+                                                   << "-1.50" << 1 << "";
+        QTest::newRow("1.50 - 0.25 = 1.25") << "1.50"
+                                            << "0.25" << 2 << "1.25";
+        QTest::newRow("set 2.345 half-up = 2.35") << "9"
+                                                  << "2.345" << 0 << "2.35";
+        QTest::newRow("clear") << "1.50"
+                               << "7" << 3 << "";
     }
     void setCampoNumero()
     {
@@ -165,7 +170,8 @@ private slots:
 
     void userColumnIds()
     {
-        const TipoRiga row = MakeRow({{5, "a"}, {4095, "b"}, {4096, "c"}, {8192, "d"}, {8193, "e"}});
+        const TipoRiga row =
+            MakeRow({{5, "a"}, {4095, "b"}, {4096, "c"}, {8192, "d"}, {8193, "e"}});
         QVector<int> ids = row.GetUserColumnIds();
         std::sort(ids.begin(), ids.end());
         QCOMPARE(ids, QVector<int>({4096, 8192}));
@@ -353,9 +359,10 @@ private slots:
                                   QStringLiteral("q"), index));
         QCOMPARE(index, -1);
         QCOMPARE(list.CountValues3(1, QStringLiteral("a"), 2, QStringLiteral("y"), 3,
-                                   QStringLiteral("q"), 0), 1);
-        QCOMPARE(list.CountValues3(2, QStringLiteral("y"), 3, QStringLiteral("q"), 0,
-                                   QString(), 0), 2);
+                                   QStringLiteral("q"), 0),
+                 1);
+        QCOMPARE(list.CountValues3(2, QStringLiteral("y"), 3, QStringLiteral("q"), 0, QString(), 0),
+                 2);
         QVERIFY(list.FindRowId(3, index));
         QCOMPARE(index, 2);
         QVERIFY(!list.FindRowId(4, index));
@@ -452,8 +459,7 @@ private slots:
     void emptySectionFails()
     {
         ListaRighe keys;
-        QVERIFY(!keys.SetSystemKey(QStringLiteral("v"), QString(), QStringLiteral("K"),
-                                   QString()));
+        QVERIFY(!keys.SetSystemKey(QStringLiteral("v"), QString(), QStringLiteral("K"), QString()));
         QVERIFY(!keys.SetSystemKeyInt(3, QString(), QStringLiteral("K"), QString()));
         QCOMPARE(keys.GetCount(), 0);
         ContCampo map;
@@ -469,19 +475,17 @@ private slots:
                           QString());
         keys.SetSystemKeyInt(-42, QStringLiteral("S"), QStringLiteral("n"), QString());
         bool flag = false;
-        QVERIFY(keys.GetSystemKeyBool(flag, QStringLiteral("S"), QStringLiteral("zero"),
-                                      QString()));
+        QVERIFY(
+            keys.GetSystemKeyBool(flag, QStringLiteral("S"), QStringLiteral("zero"), QString()));
         QVERIFY2(flag, "any stored value, the digit 0 included, is true");
         flag = true;
-        QVERIFY(!keys.GetSystemKeyBool(flag, QStringLiteral("S"), QStringLiteral("none"),
-                                       QString()));
+        QVERIFY(
+            !keys.GetSystemKeyBool(flag, QStringLiteral("S"), QStringLiteral("none"), QString()));
         QVERIFY(!flag);
         int number = 7;
-        QVERIFY(keys.GetSystemKeyInt(number, QStringLiteral("S"), QStringLiteral("n"),
-                                     QString()));
+        QVERIFY(keys.GetSystemKeyInt(number, QStringLiteral("S"), QStringLiteral("n"), QString()));
         QCOMPARE(number, -42);
-        QVERIFY(!keys.GetSystemKeyInt(number, QStringLiteral("S"), QStringLiteral("x"),
-                                      QString()));
+        QVERIFY(!keys.GetSystemKeyInt(number, QStringLiteral("S"), QStringLiteral("x"), QString()));
         QCOMPARE(number, 0);
     }
 
@@ -498,8 +502,8 @@ private slots:
         QVERIFY(keys.GetSystemKeyFields(fields, QStringLiteral("S"), QStringLiteral("K"),
                                         QStringLiteral("B")));
         QCOMPARE(fields, map);
-        QVERIFY(!keys.GetSystemKeyFields(fields, QStringLiteral("S"), QStringLiteral("K"),
-                                         QString()));
+        QVERIFY(
+            !keys.GetSystemKeyFields(fields, QStringLiteral("S"), QStringLiteral("K"), QString()));
         QCOMPARE(fields.count(), 0);
 
         ContCampo probe;
@@ -551,18 +555,25 @@ private slots:
         QTest::addColumn<QString>("subKey");
         QTest::addColumn<bool>("result");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("section and key") << "A" << "k1" << "" << true
-                                         << QStringList({"old", "1", "2"});
-        QTest::newRow("section, key and sub-key") << "A" << "k1" << "s2" << true
-                                                  << QStringList({"old", "2"});
-        QTest::newRow("section alone") << "A" << "" << "" << true
-                                       << QStringList({"old", "1", "2", "3"});
-        QTest::newRow("nothing: every row") << "" << "" << "" << true
-                                            << QStringList({"old", "1", "2", "3", "4"});
-        QTest::newRow("key without section refused") << "" << "k1" << "" << false
-                                                     << QStringList({"old"});
-        QTest::newRow("section and sub-key refused") << "A" << "" << "s1" << false
-                                                     << QStringList({"old"});
+        QTest::newRow("section and key") << "A"
+                                         << "k1"
+                                         << "" << true << QStringList({"old", "1", "2"});
+        QTest::newRow("section, key and sub-key") << "A"
+                                                  << "k1"
+                                                  << "s2" << true << QStringList({"old", "2"});
+        QTest::newRow("section alone") << "A"
+                                       << ""
+                                       << "" << true << QStringList({"old", "1", "2", "3"});
+        QTest::newRow("nothing: every row")
+            << ""
+            << ""
+            << "" << true << QStringList({"old", "1", "2", "3", "4"});
+        QTest::newRow("key without section refused") << ""
+                                                     << "k1"
+                                                     << "" << false << QStringList({"old"});
+        QTest::newRow("section and sub-key refused") << "A"
+                                                     << ""
+                                                     << "s1" << false << QStringList({"old"});
     }
     void mergeFilters()
     {
@@ -613,10 +624,8 @@ private slots:
     void lookupsFollowEveryChange()
     {
         ListaRighe keys;
-        keys.SetSystemKey(QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("a"),
-                          QString());
-        keys.SetSystemKey(QStringLiteral("2"), QStringLiteral("S"), QStringLiteral("b"),
-                          QString());
+        keys.SetSystemKey(QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("a"), QString());
+        keys.SetSystemKey(QStringLiteral("2"), QStringLiteral("S"), QStringLiteral("b"), QString());
         QVERIFY(keys.SystemKeyExists(QStringLiteral("S"), QStringLiteral("b"), QString()));
 
         keys.SetCampo(1, ListaRighe::SYSKEY_CHIAVE, QStringLiteral("c"));
@@ -633,8 +642,8 @@ private slots:
         keys.SetCampo(1, ListaRighe::SYSKEY_VALORE, QStringLiteral("second"));
         QVERIFY(keys.GetSystemKey(value, QStringLiteral("S"), QStringLiteral("c"), QString()));
         QCOMPARE(value, QStringLiteral("2"));
-        QVERIFY2(!keys.SetSystemKey(QStringLiteral("2"), QStringLiteral("S"),
-                                    QStringLiteral("c"), QString()),
+        QVERIFY2(!keys.SetSystemKey(QStringLiteral("2"), QStringLiteral("S"), QStringLiteral("c"),
+                                    QString()),
                  "the first row with the key is the one addressed");
 
         ListaRighe copy(keys);
@@ -656,8 +665,8 @@ private slots:
         QVERIFY(!keys.GetSystemKey(value, QStringLiteral("S"), QStringLiteral("K"), QString()));
         QVERIFY(keys.SystemKeyExists(QStringLiteral("S"), QStringLiteral("K"), QString(),
                                      QStringLiteral("4")));
-        QVERIFY(keys.SetSystemKey(QStringLiteral("plain"), QStringLiteral("S"),
-                                  QStringLiteral("K"), QString()));
+        QVERIFY(keys.SetSystemKey(QStringLiteral("plain"), QStringLiteral("S"), QStringLiteral("K"),
+                                  QString()));
         QCOMPARE(keys.GetCount(), 2);
     }
 };
@@ -687,9 +696,9 @@ private slots:
         QCOMPARE(chain, Md5Utf16Le(QStringLiteral("y") + Md5Utf16Le(QStringLiteral("x"))));
 
         list.HashChain(chain, columns, false);
-        const QString expected = Md5Utf16Le(
-            QStringLiteral("y") +
-            Md5Utf16Le(QStringLiteral("not locked") + Md5Utf16Le(QStringLiteral("x"))));
+        const QString expected =
+            Md5Utf16Le(QStringLiteral("y") +
+                       Md5Utf16Le(QStringLiteral("not locked") + Md5Utf16Le(QStringLiteral("x"))));
         QCOMPARE(chain, expected);
     }
 
@@ -820,8 +829,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("ascending, digits by value")
             << true << QStringList({"", "9", "10", "Item 48", "Item 150"});
-        QTest::newRow("descending") << false
-                                    << QStringList({"Item 150", "Item 48", "10", "9", ""});
+        QTest::newRow("descending") << false << QStringList({"Item 150", "Item 48", "10", "9", ""});
     }
     void sortByKey()
     {

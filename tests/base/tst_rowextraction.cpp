@@ -111,9 +111,12 @@ private slots:
                     << ops[i] << cell << "0" << results[i];
             }
         }
-        QTest::newRow("value abc, op 5, cell 3") << 5 << "3" << "abc" << false;
-        QTest::newRow("value abc, op 2, cell 3") << 2 << "3" << "abc" << true;
-        QTest::newRow("contains stays textual") << 7 << "12abc" << "2a" << true;
+        QTest::newRow("value abc, op 5, cell 3") << 5 << "3"
+                                                 << "abc" << false;
+        QTest::newRow("value abc, op 2, cell 3") << 2 << "3"
+                                                 << "abc" << true;
+        QTest::newRow("contains stays textual") << 7 << "12abc"
+                                                << "2a" << true;
     }
     void numericNeedsNumbers()
     {
@@ -281,10 +284,10 @@ private slots:
         QTest::addColumn<QStringList>("input");
         QTest::addColumn<QStringList>("expected");
         const QStringList mixed = {"10", "Item 150", "9", "Item 48"};
-        QTest::newRow("text as numbers") << 0 << true << mixed
-                                         << QStringList({"9", "10", "Item 48", "Item 150"});
-        QTest::newRow("plain text") << 0 << false << mixed
-                                    << QStringList({"10", "9", "Item 150", "Item 48"});
+        QTest::newRow("text as numbers")
+            << 0 << true << mixed << QStringList({"9", "10", "Item 48", "Item 150"});
+        QTest::newRow("plain text")
+            << 0 << false << mixed << QStringList({"10", "9", "Item 150", "Item 48"});
         QTest::newRow("amounts") << 2 << true << QStringList({"10", "-5", "", "9.5", "-12.25"})
                                  << QStringList({"-12.25", "-5", "", "9.5", "10"});
         QTest::newRow("dates") << 3 << false << QStringList({"20240131", "", "20231231"})
@@ -313,10 +316,10 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("2 to 99 on five rows") << 2 << 99 << QStringList({"e", "d", "a", "b", "c"});
         QTest::newRow("3 to 1: nothing moves") << 3 << 1 << QStringList({"e", "d", "c", "b", "a"});
-        QTest::newRow("negative first counts as 0") << -4 << 1
-                                                    << QStringList({"d", "e", "c", "b", "a"});
-        QTest::newRow("negative last: nothing moves") << 2 << -1
-                                                      << QStringList({"e", "d", "c", "b", "a"});
+        QTest::newRow("negative first counts as 0")
+            << -4 << 1 << QStringList({"d", "e", "c", "b", "a"});
+        QTest::newRow("negative last: nothing moves")
+            << 2 << -1 << QStringList({"e", "d", "c", "b", "a"});
     }
     void range()
     {
@@ -367,8 +370,8 @@ private slots:
     {
         const quint32 seed = 20261213;
         QRandomGenerator random(seed);
-        const QStringList pool = {"",    "0",    "1",   "10",   "9",     "-3.5", "abc",
-                                  "Abc", "a10",  "a9",  "0.00", "20240131", "x y", "-0"};
+        const QStringList pool = {"",    "0",   "1",  "10",   "9",        "-3.5", "abc",
+                                  "Abc", "a10", "a9", "0.00", "20240131", "x y",  "-0"};
         for (int round = 0; round < 200; ++round) {
             ListaRighe list;
             const int rows = 1 + int(random.bounded(40));

@@ -277,11 +277,11 @@ private slots:
     {
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<QList<double>>("shares");
-        QTest::newRow("three of 100: 33 each") << QList<int>({100, 100, 100})
-                                               << QList<double>({33, 33, 33});
+        QTest::newRow("three of 100: 33 each")
+            << QList<int>({100, 100, 100}) << QList<double>({33, 33, 33});
         QTest::newRow("all 0") << QList<int>({0, 0}) << QList<double>({0, 0});
-        QTest::newRow("300 and 100: 75 and 25") << QList<int>({300, 100})
-                                                << QList<double>({75, 25});
+        QTest::newRow("300 and 100: 75 and 25")
+            << QList<int>({300, 100}) << QList<double>({75, 25});
         QTest::newRow("truncated: 1 of 3") << QList<int>({1, 2}) << QList<double>({33, 66});
     }
     void widthPercent()

@@ -65,17 +65,17 @@ void AddTable(const QVector<Block> &blocks, const QVector<Line> &lines)
             const char mark = line.results[b];
             if (mark == '-')
                 continue;
-            const QString name = QStringLiteral("op %1, %2%3%4: %5")
-                                     .arg(block.operatore)
-                                     .arg(Shown(block.valore))
-                                     .arg(block.ignoraMaiuscole ? QStringLiteral(", ignoring case")
-                                                                : QStringLiteral(", case"))
-                                     .arg(block.parolaIntera ? QStringLiteral(", whole word")
-                                                             : QString())
-                                     .arg(Shown(line.cell));
+            const QString name =
+                QStringLiteral("op %1, %2%3%4: %5")
+                    .arg(block.operatore)
+                    .arg(Shown(block.valore))
+                    .arg(block.ignoraMaiuscole ? QStringLiteral(", ignoring case")
+                                               : QStringLiteral(", case"))
+                    .arg(block.parolaIntera ? QStringLiteral(", whole word") : QString())
+                    .arg(Shown(line.cell));
             QTest::newRow(qPrintable(name))
-                << block.valore << block.ignoraMaiuscole << block.operatore
-                << block.parolaIntera << block.numerico << line.cell << (mark == 'T');
+                << block.valore << block.ignoraMaiuscole << block.operatore << block.parolaIntera
+                << block.numerico << line.cell << (mark == 'T');
         }
     }
 }
@@ -150,12 +150,10 @@ private slots:
     void testConfrontoNumerico_data()
     {
         AddColumns();
-        const QVector<Line> zeroLines = {{QStringLiteral("-12"), "FTFTFT"},
-                                         {QString(), "TFFFTT"},
-                                         {QStringLiteral("0"), "TFFFTT"},
-                                         {QStringLiteral("0.00"), "TFFFTT"},
-                                         {QStringLiteral("0.01"), "FTTFTF"},
-                                         {QStringLiteral("10"), "FTTFTF"}};
+        const QVector<Line> zeroLines = {
+            {QStringLiteral("-12"), "FTFTFT"},  {QString(), "TFFFTT"},
+            {QStringLiteral("0"), "TFFFTT"},    {QStringLiteral("0.00"), "TFFFTT"},
+            {QStringLiteral("0.01"), "FTTFTF"}, {QStringLiteral("10"), "FTTFTF"}};
         AddTable({{QString(), false, 9, false, true}, {QString(), false, 10, false, true}},
                  {{QStringLiteral("-12"), "FT"},
                   {QString(), "TF"},
@@ -164,16 +162,14 @@ private slots:
                   {QStringLiteral("0.01"), "FT"},
                   {QStringLiteral("10"), "FT"}});
         AddTable(NumericBlocks(QStringLiteral("0.0")), zeroLines);
-        AddTable(NumericBlocks(QStringLiteral("12")),
-                 {{QStringLiteral("-12"), "FTFTFT"},
-                  {QString(), "FTFTFT"},
-                  {QStringLiteral("12"), "TFFFTT"},
-                  {QStringLiteral("14"), "FTTFTF"}});
-        AddTable(NumericBlocks(QStringLiteral("-12.50")),
-                 {{QStringLiteral("-14"), "FTFTFT"},
-                  {QStringLiteral("-12.50"), "TFFFTT"},
-                  {QString(), "FTTFTF"},
-                  {QStringLiteral("12"), "FTTFTF"}});
+        AddTable(NumericBlocks(QStringLiteral("12")), {{QStringLiteral("-12"), "FTFTFT"},
+                                                       {QString(), "FTFTFT"},
+                                                       {QStringLiteral("12"), "TFFFTT"},
+                                                       {QStringLiteral("14"), "FTTFTF"}});
+        AddTable(NumericBlocks(QStringLiteral("-12.50")), {{QStringLiteral("-14"), "FTFTFT"},
+                                                           {QStringLiteral("-12.50"), "TFFFTT"},
+                                                           {QString(), "FTTFTF"},
+                                                           {QStringLiteral("12"), "FTTFTF"}});
     }
     void testConfrontoNumerico()
     {

@@ -413,7 +413,7 @@ private slots:
 
         list.RenameColumn(1, 11);
         QCOMPARE(Column(list, 11), QStringList({"a", "", "new"}));
-        QCOMPARE(list.At(0).CampiSecondari().IsEqualValue(11, QStringLiteral("second")), true);
+        QVERIFY(list.At(0).CampiSecondari().IsEqualValue(11, QStringLiteral("second")));
         QVERIFY(!list.AnyRowHasCampo(1));
 
         list.RemoveCampoAll(11);

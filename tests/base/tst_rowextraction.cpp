@@ -398,13 +398,15 @@ private slots:
                                  return TipoRiga::IsMinore(keys, a, b);
                              });
             list.Sort(keys);
+            QList<int> got;
+            QList<int> want;
             for (int r = 0; r < rows; ++r) {
-                QVERIFY2(list.At(r).GetNumero() == expected.at(r).GetNumero(),
-                         qPrintable(QStringLiteral("seed %1, round %2, position %3")
-                                        .arg(seed)
-                                        .arg(round)
-                                        .arg(r)));
+                got.append(list.At(r).GetNumero());
+                want.append(expected.at(r).GetNumero());
             }
+            if (got != want)
+                qWarning() << "seed" << seed << "round" << round << keys;
+            QCOMPARE(got, want);
         }
     }
 

@@ -161,3 +161,13 @@ inline char *toString(const StruRigheEstrai &condition) { return KivDebugText(co
 inline char *toString(const StruVista &view) { return KivDebugText(view); }
 inline char *toString(const StruTabella &structure) { return KivDebugText(structure); }
 #endif
+
+// Document file headers and record heads, through their QDebug forms; only where the test
+// links the document engine.
+#if __has_include("tipofileparsec.h")
+#include "intestazionefile.h"
+#include "tipofileparsec.h"
+
+inline char *toString(const IntestazioneFile &header) { return KivDebugText(header); }
+inline char *toString(const TipoFileParsec::Testata &testata) { return KivDebugText(testata); }
+#endif

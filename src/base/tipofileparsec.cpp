@@ -1,0 +1,243 @@
+#include "tipofileparsec.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QVector>
+
+TipoFileParsec::TipoFileParsec(const QString &nomeFile) : TipoFile(nomeFile) {}
+
+TipoFileParsec::~TipoFileParsec() = default;
+
+bool TipoFileParsec::Chiudi()
+{
+    m_dimensioneFile = -1;
+    return TipoFile::Chiudi();
+}
+
+void TipoFileParsec::SegnalaErrore()
+{
+    TipoFile::SegnalaErrore();
+    SvuotaRecord();
+}
+
+bool TipoFileParsec::Apri(int modo, bool testo)
+{
+    livelloScrittura = 0;
+    m_dimensioneFile = -1;
+    if (!TipoFile::Apri(modo, testo))
+        return false;
+    AzzeraErrore();
+    return true;
+}
+
+void TipoFileParsec::SvuotaRecord()
+{
+    record = Testata();
+    campi = ContCampo();
+}
+
+qint64 TipoFileParsec::DimensioneFileAperto()
+{
+    if (m_dimensioneFile < 0)
+        m_dimensioneFile = DimensioneFile(GetNomeFile());
+    return m_dimensioneFile;
+}
+
+bool TipoFileParsec::LeggiRecord()
+{
+    campi = ContCampo();
+    Testata testata;
+    const bool corrente = m_versioneFormato >= VersioneTestataCorrente;
+    if (corrente) {
+        if (!LeggiTestataCorrente(testata))
+            return false;
+    } else {
+        // The switches are handled in a loop: a file made of nothing but switches must not
+        // nest one call per record.
+        for (;;) {
+            if (!LeggiTestataVecchia(testata))
+                return false;
+            if (testata.tipo == TipoInversioneOn)
+                m_inversioneVecchia = true;
+            else if (testata.tipo == TipoInversioneOff)
+                m_inversioneVecchia = false;
+            else
+                break;
+        }
+    }
+
+    if (testata.riservato != 0) {
+        SegnalaErrore();
+        return false;
+    }
+    if (testata.lunghezza > 0) {
+        const bool letto = corrente ? LeggiPayloadCorrente(testata) : LeggiPayloadVecchio(testata);
+        if (!letto)
+            return false;
+    }
+    // Set only now: a typed read that meets the end of the file reports it, and reporting
+    // empties the current record.
+    record = testata;
+    return true;
+}
+
+bool TipoFileParsec::LeggiTestataCorrente(Testata &testata)
+{
+    // At the end of the file each read fails without an error and leaves 0, so the end reads
+    // as an all-zero head; only a real read error stops here.
+    const qint64 inizio = GetPosizione();
+    LeggiShort(testata.tipo);
+    LeggiByte(testata.livello);
+    LeggiByte(testata.flag);
+    LeggiLong(testata.lunghezza);
+    LeggiShort(testata.riservato);
+    if (errore != 0) {
+        // The failing read has reported it already; reporting again would clear the code.
+        SvuotaRecord();
+        return false;
+    }
+    return TestataIntera(inizio, DimensioneTestata);
+}
+
+bool TipoFileParsec::TestataIntera(qint64 inizio, int dimensione)
+{
+    // A head that the end of the file cuts short would pass for a record of some other type
+    // or length made of its first bytes.
+    const qint64 fine = GetPosizione();
+    if (inizio >= 0 && fine != inizio && fine != inizio + dimensione) {
+        SegnalaErrore();
+        return false;
+    }
+    return true;
+}
+
+bool TipoFileParsec::LeggiTestataVecchia(Testata &testata)
+{
+    const qint64 inizio = GetPosizione();
+    qint16 valori[4] = {0, 0, 0, 0};
+    for (qint16 &valore : valori)
+        LeggiShort(valore);
+    if (errore != 0) {
+        SvuotaRecord();
+        return false;
+    }
+    if (!TestataIntera(inizio, DimensioneTestataVecchia))
+        return false;
+    testata.tipo = valori[0];
+    testata.livello = static_cast<quint8>(static_cast<quint16>(valori[1]) & 0xFF);
+    testata.flag = 0;
+    testata.lunghezza = valori[2];
+    testata.riservato = valori[3];
+    return true;
+}
+
+bool TipoFileParsec::LeggiPayloadCorrente(Testata &testata)
+{
+    const qint64 posizione = GetPosizione();
+    const qint64 dimensione = DimensioneFileAperto();
+    const qint64 byte = 2 * static_cast<qint64>(testata.lunghezza);
+    // Nothing is read or buffered for a length the file cannot hold.
+    if (posizione < 0 || dimensione <= 0 || posizione + byte > dimensione) {
+        SegnalaErrore();
+        return false;
+    }
+    const bool inverti = testata.flag == 1;
+    if (inverti)
+        testata.flag = 0;
+    // Reads into the unit buffer, complements and decodes; a failure has been reported and has
+    // emptied the current record.
+    if (!LeggiCampi(campi, testata.lunghezza, inverti)) {
+        SvuotaRecord();
+        return false;
+    }
+    return true;
+}
+
+bool TipoFileParsec::LeggiPayloadVecchio(Testata &testata)
+{
+    QByteArray bytes;
+    if (!LeggiByteArray(bytes, testata.lunghezza)) {
+        if (errore != 0) {
+            SvuotaRecord();
+            return false;
+        }
+        // The file ended before the payload: the record stands without fields.
+        return true;
+    }
+    // Cut at the first zero byte as stored, before complementing: a complemented value may
+    // well hold 0xFF bytes, never stored zeros.
+    if (m_inversioneVecchia) {
+        for (char &c : bytes)
+            c = static_cast<char>(~static_cast<quint8>(c));
+    }
+    campi.FromByteArray(bytes);
+    return true;
+}
+
+bool TipoFileParsec::ScriviTestata(const Testata &testata)
+{
+    m_testataScrittura = testata;
+    bool ok = ScriviShort(testata.tipo);
+    ok = ok && ScriviByte(&testata.livello);
+    ok = ok && ScriviByte(&testata.flag);
+    ok = ok && ScriviLong(testata.lunghezza);
+    ok = ok && ScriviShort(testata.riservato);
+    // A failed write has reported itself; an error left from an earlier write of this open
+    // fails the record too, so a save goes no further than its first failure.
+    return ok && errore == 0;
+}
+
+bool TipoFileParsec::ScriviRecord(const ContCampo &campiRecord, int tipo)
+{
+    Q_ASSERT(tipo >= -32768 && tipo <= 32767);
+    int n = 0;
+    QVector<quint16> unita = campiRecord.ToPackedArray(n);
+    Testata testata;
+    testata.tipo = static_cast<qint16>(tipo);
+    testata.livello = static_cast<quint8>(livelloScrittura & 0xFF);
+    testata.lunghezza = n;
+    if (n > 0) {
+        testata.flag = 1;
+        // ToPackedArray leaves its closing zero unit after the n units: room for InvertiUnita.
+        InvertiUnita(unita.data(), n);
+    }
+    if (!ScriviTestata(testata))
+        return false;
+    return ScriviUnita(unita.constData(), n);
+}
+
+bool TipoFileParsec::ScriviRecordVuoto(int tipo)
+{
+    Q_ASSERT(tipo >= -32768 && tipo <= 32767);
+    Testata testata;
+    testata.tipo = static_cast<qint16>(tipo);
+    testata.livello = static_cast<quint8>(livelloScrittura & 0xFF);
+    return ScriviTestata(testata);
+}
+
+bool TipoFileParsec::ApriSezione(int tipo)
+{
+    m_campiScrittura = ContCampo();
+    m_campiScrittura.SetString(ColonnaApertura, QString::number(tipo));
+    return ScriviRecord(m_campiScrittura, tipo);
+}
+
+void TipoFileParsec::InvertiUnita(quint16 *unita, qint64 n)
+{
+    if (unita == nullptr || n < 0)
+        return;
+    for (qint64 i = 0; i < n; ++i)
+        unita[i] = static_cast<quint16>(~unita[i]);
+    unita[n] = 0;
+}
+
+QDebug operator<<(QDebug debug, const TipoFileParsec::Testata &testata)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "Testata(type " << testata.tipo << ", level " << int(testata.livello)
+                    << ", flag " << int(testata.flag) << ", length " << testata.lunghezza;
+    if (testata.riservato != 0)
+        debug << ", reserved " << testata.riservato;
+    debug << ')';
+    return debug;
+}

@@ -40,19 +40,15 @@ public:
     // Text of the last failure; empty until an operation fails.
     QString LastError() const { return m_lastError; }
 
+private:
     // Position of one member: the number of its header block (blocks counted from 1 at the
     // start of the archive) and its size in bytes.
     struct EntryPos
     {
         qint32 headerBlock = 0;
         qint32 size = 0;
-        friend bool operator==(const EntryPos &a, const EntryPos &b)
-        {
-            return a.headerBlock == b.headerBlock && a.size == b.size;
-        }
     };
 
-private:
     enum class ReadResult
     {
         Ok,

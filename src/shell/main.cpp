@@ -1,10 +1,19 @@
 #include "applocaleinfo.h"
 #include "cprogrversion.h"
+#include "crashdumpfilter.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    SetCrashDumpName(GetProgramShortName());
+    // A crashed instance starts us again only to ask whether its dump is kept.
+    if (IsCrashDumpQuestion(argc, argv)) {
+        QApplication app(argc, argv);
+        return RunCrashDumpQuestion(QCoreApplication::arguments());
+    }
+    InstallExceptionFilterOnRequest(argc, argv);
+
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(GetOrganizationName());
     QCoreApplication::setOrganizationDomain(GetOrganizationDomain());

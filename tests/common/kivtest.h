@@ -98,6 +98,16 @@ inline char *toString(const ContCampo &map)
     return qstrdup(text.toUtf8().constData());
 }
 
+// Messages of the message manager, through their QDebug form.
+#include "msgmgrmessage.h"
+
+inline char *toString(const MsgMgrMessage &message)
+{
+    QString text;
+    QDebug(&text) << message;
+    return qstrdup(text.toUtf8().constData());
+}
+
 // Field types, column definitions, style overrides and page margins of the document engine,
 // through their QDebug forms; only where the test links that library.
 #if __has_include("tipodefcampo.h")

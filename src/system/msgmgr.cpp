@@ -1,0 +1,332 @@
+#include "msgmgr.h"
+
+#include "msgbase.h"
+#include "msgdocumentinfo.h"
+#include "userdialogs.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace {
+
+qint64 ProcessMonotonicMs()
+{
+    static const QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
+}
+
+} // namespace
+
+MsgMgr::MsgMgr(ClockFunction clock) : m_clock(std::move(clock))
+{
+    m_clockStart = Now();
+}
+
+MsgMgr::~MsgMgr()
+{
+    RemoveAll();
+    emit MessagesCleared();
+}
+
+void MsgMgr::SetClock(ClockFunction clock)
+{
+    m_clock = std::move(clock);
+    m_clockStart = Now();
+}
+
+void MsgMgr::SetHelpFunction(HelpFunction help)
+{
+    m_help = std::move(help);
+}
+
+qint64 MsgMgr::Now() const
+{
+    return m_clock ? m_clock() : ProcessMonotonicMs();
+}
+
+void MsgMgr::AddMessage(const MsgMgrMessage &m)
+{
+    // Our own copy: the caller's message must not change under us while slots run.
+    const MsgMgrMessage message = m;
+
+    while (m_messages.size() >= std::size_t(MaxMessages)) {
+        const qulonglong oldest = m_messages.front().id;
+        emit MessageDeleted(oldest);
+        Remove(oldest);
+    }
+
+    // Ids only grow, so the list stays sorted by id. 2^64 messages are out of reach; the guard
+    // only keeps 0, which stands for "no message", from ever being handed out.
+    if (++m_lastId == 0)
+        ++m_lastId;
+    const qulonglong id = m_lastId;
+    m_messages.push_back(Stored{id, message});
+    m_byRow[KeyOf(message)].append(id);
+    emit MessageAdded(id);
+
+    Notify(message);
+}
+
+void MsgMgr::Notify(const MsgMgrMessage &m)
+{
+    if (suonoOn) {
+        const qint64 now = Now();
+        const qint64 elapsed = now - m_clockStart;
+        m_clockStart = now;
+        if (elapsed > BeepSpacingMs)
+            kiv::GetUserDialogs().Beep();
+    }
+    if (!logMode && msgDisplay) {
+        const bool dontWarn = kiv::GetUserDialogs().ShowNotice(m.GetFullText(false, true), m.msgId);
+        if (dontWarn)
+            SetMsgDisplay(false);
+    }
+}
+
+void MsgMgr::Post(const QString &text, const QString &msgId, const QString &extraText,
+                  KivCartella *document, KivDataUnit *table, int row, int column, int type)
+{
+    MsgMgrMessage m;
+    m.document = document;
+    m.table = table;
+    m.row = row;
+    m.column = column;
+    m.extraText = extraText;
+    m.text = text;
+    m.msgId = msgId;
+    m.type = type;
+    AddMessage(m);
+}
+
+void MsgMgr::PostForTable(const QString &text, const QString &msgId, const QString &extraText,
+                          KivDataUnit *table, int row, int column, int type)
+{
+    KivCartella *document = nullptr;
+    if (table) {
+        if (const kiv::MsgDocumentInfo *info = kiv::GetMsgDocumentInfo())
+            document = info->GetDocumentOf(table);
+    }
+    Post(text, msgId, extraText, document, table, row, column, type);
+}
+
+void MsgMgr::AddMessageText(const QString &text, KivCartella *document)
+{
+    Post(text, QString(), QString(), document, nullptr, -1, 0, 0);
+}
+
+void MsgMgr::AddMessageTextRow(const QString &text, KivDataUnit *table, int row, int column)
+{
+    PostForTable(text, QString(), QString(), table, row, column, 0);
+}
+
+void MsgMgr::AddMessageTextFile(const QString &text, const QString &extraText,
+                                KivCartella *document)
+{
+    Post(text, QString(), extraText, document, nullptr, -1, 0, 0);
+}
+
+void MsgMgr::AddMessageTextRowFile(const QString &text, const QString &extraText,
+                                   KivDataUnit *table, int row, int column)
+{
+    PostForTable(text, QString(), extraText, table, row, column, 0);
+}
+
+void MsgMgr::AddMsg(const MsgBase &msg, KivCartella *document)
+{
+    Post(msg.GetText(), msg.GetMsgId(), QString(), document, nullptr, -1, 0, 0);
+}
+
+void MsgMgr::AddMsgRow(const MsgBase &msg, KivDataUnit *table, int row, int column)
+{
+    PostForTable(msg.GetText(), msg.GetMsgId(), QString(), table, row, column, 0);
+}
+
+void MsgMgr::AddMsgText(const MsgBase &msg, const QString &extraText, KivCartella *document)
+{
+    Post(msg.GetText(), msg.GetMsgId(), extraText, document, nullptr, -1, 0, 0);
+}
+
+void MsgMgr::AddMsgTextRow(const MsgBase &msg, const QString &extraText, KivDataUnit *table,
+                           int row, int column)
+{
+    PostForTable(msg.GetText(), msg.GetMsgId(), extraText, table, row, column, 0);
+}
+
+void MsgMgr::AddMsgTextRowId(const QString &msgId, const QString &text, const QString &extraText,
+                             KivDataUnit *table, int row, int column)
+{
+    PostForTable(text, msgId, extraText, table, row, column, 0);
+}
+
+void MsgMgr::AddMsgRowType1(const MsgBase &msg, KivDataUnit *table, int row, int column)
+{
+    PostForTable(msg.GetText(), msg.GetMsgId(), QString(), table, row, column, 1);
+}
+
+void MsgMgr::AddMsgTextRowType1(const MsgBase &msg, const QString &extraText, KivDataUnit *table,
+                                int row, int column)
+{
+    PostForTable(msg.GetText(), msg.GetMsgId(), extraText, table, row, column, 1);
+}
+
+void MsgMgr::AddMsgRowType2(const MsgBase &msg, KivDataUnit *table, int row, int column)
+{
+    PostForTable(msg.GetText(), msg.GetMsgId(), QString(), table, row, column, 2);
+}
+
+void MsgMgr::AddMsgTextRowType2(const MsgBase &msg, const QString &extraText, KivDataUnit *table,
+                                int row, int column)
+{
+    PostForTable(msg.GetText(), msg.GetMsgId(), extraText, table, row, column, 2);
+}
+
+std::deque<MsgMgr::Stored>::const_iterator MsgMgr::Find(qulonglong id) const
+{
+    const auto it =
+        std::lower_bound(m_messages.cbegin(), m_messages.cend(), id,
+                         [](const Stored &s, qulonglong value) { return s.id < value; });
+    return (it != m_messages.cend() && it->id == id) ? it : m_messages.cend();
+}
+
+void MsgMgr::Unindex(const Stored &stored)
+{
+    const auto it = m_byRow.find(KeyOf(stored.message));
+    if (it == m_byRow.end())
+        return;
+    it->removeOne(stored.id);
+    if (it->isEmpty())
+        m_byRow.erase(it);
+}
+
+bool MsgMgr::Remove(qulonglong id)
+{
+    const auto it = Find(id);
+    if (it == m_messages.cend())
+        return false;
+    Unindex(*it);
+    m_messages.erase(it);
+    return true;
+}
+
+void MsgMgr::RemoveAll()
+{
+    m_messages.clear();
+    m_byRow.clear();
+}
+
+void MsgMgr::ClearList(bool forceLogContinuo)
+{
+    if (ClearingBlocked(forceLogContinuo))
+        return;
+    RemoveAll();
+    emit MessagesCleared();
+}
+
+void MsgMgr::ClearList(KivCartella *bc, bool forceLogContinuo)
+{
+    if (ClearingBlocked(forceLogContinuo))
+        return;
+    if (!bc) {
+        if (m_messages.empty())
+            return;
+        RemoveAll();
+        emit MessagesCleared();
+        return;
+    }
+    const auto firstRemoved =
+        std::stable_partition(m_messages.begin(), m_messages.end(),
+                              [bc](const Stored &s) { return s.message.document != bc; });
+    if (firstRemoved == m_messages.end())
+        return;
+    for (auto it = firstRemoved; it != m_messages.end(); ++it)
+        Unindex(*it);
+    m_messages.erase(firstRemoved, m_messages.end());
+    emit MessagesCleared();
+}
+
+void MsgMgr::ClearList(KivCartella *bc, KivDataUnit *bdu, int nrRiga, bool forceLogContinuo)
+{
+    if (ClearingBlocked(forceLogContinuo))
+        return;
+    const auto found = m_byRow.constFind(RowKey{bc, bdu, nrRiga});
+    if (found == m_byRow.cend())
+        return;
+    // A copy: the slots of MessageDeleted may change the list and its index.
+    const QVector<qulonglong> ids = found.value();
+    for (const qulonglong id : ids) {
+        // A slot may already have removed it; a message that is gone is not announced twice.
+        if (Find(id) == m_messages.cend())
+            continue;
+        emit MessageDeleted(id);
+        Remove(id);
+    }
+}
+
+void MsgMgr::GetHelpOnMessage(int index)
+{
+    if (index < 0 || std::size_t(index) >= m_messages.size()) {
+        kiv::GetUserDialogs().Beep();
+        return;
+    }
+    const QString topic = m_messages[std::size_t(index)].message.msgId;
+    if (m_help)
+        m_help(topic);
+    else
+        kiv::GetUserDialogs().Beep();
+}
+
+void MsgMgr::SetMsgDisplay(bool b)
+{
+    msgDisplay = b;
+    emit MsgDisplayChanged(b);
+}
+
+void MsgMgr::SetSuonoOn(bool b)
+{
+    suonoOn = b;
+    emit SuonoOnChanged(b);
+}
+
+MsgMgrMessage MsgMgr::GetMessage(qulonglong id) const
+{
+    const auto it = Find(id);
+    if (it != m_messages.cend())
+        return it->message;
+    MsgMgrMessage none;
+    none.row = 0;
+    return none;
+}
+
+QVector<qulonglong> MsgMgr::GetMessageIds() const
+{
+    QVector<qulonglong> ids;
+    ids.reserve(int(m_messages.size()));
+    for (const Stored &s : m_messages)
+        ids.append(s.id);
+    return ids;
+}
+
+QVector<qulonglong> MsgMgr::GetMessageIds(KivCartella *bc) const
+{
+    if (!bc)
+        return GetMessageIds();
+    QVector<qulonglong> ids;
+    for (const Stored &s : m_messages) {
+        if (s.message.document == bc)
+            ids.append(s.id);
+    }
+    return ids;
+}
+
+QString MsgMgr::GetMessagesText() const
+{
+    QString result;
+    for (const Stored &s : m_messages)
+        result += s.message.GetFullText(false, false) + QLatin1String("\r\n");
+    return result;
+}

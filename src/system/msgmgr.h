@@ -1,0 +1,165 @@
+#pragma once
+
+#include "msgmgrmessage.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <deque>
+#include <functional>
+
+class KivCartella;
+class KivDataUnit;
+class MsgBase;
+
+// The program-wide list of messages: problems that are not answered on the spot (a file that
+// cannot be read, a value that does not convert, a row that fails a check), each tied to the
+// place it concerns. Callers that recheck something clear the messages of that document, table
+// or row first and then add the new ones. The list keeps the newest MaxMessages messages,
+// oldest first; each has an id that is unique among the stored ones, never 0, and grows with
+// every message, which the message panel follows through the signals.
+//
+// A new message beeps (at most once per burst) and opens the notice through
+// kiv::GetUserDialogs(), unless notices are off or the log mode collects messages for a
+// command. Document and table pointers in messages are compared, never followed here.
+//
+// Lifetime: one instance without parent, owned by the application globals. GUI thread only.
+// The notice runs a nested event loop, so slots may add or clear messages while an add or a
+// clear is in progress; every operation re-reads the list after it emitted a signal.
+class MsgMgr final : public QObject
+{
+    Q_OBJECT
+public:
+    // Monotonic milliseconds; empty reads the process's monotonic clock.
+    using ClockFunction = std::function<qint64()>;
+    // Opens the help page of a message's id.
+    using HelpFunction = std::function<void(const QString &topicId)>;
+
+    static constexpr int MaxMessages = 30000;
+    // A burst of messages beeps once: only a message notified more than this long after the
+    // previous one beeps.
+    static constexpr qint64 BeepSpacingMs = 500;
+
+    explicit MsgMgr(ClockFunction clock = ClockFunction());
+    // Destroys the remaining messages and announces it with MessagesCleared().
+    ~MsgMgr() override;
+
+    // Replaces the clock; the beep interval restarts on the new clock.
+    void SetClock(ClockFunction clock);
+    // Without a help function the help request beeps, as the help does when it cannot be shown.
+    void SetHelpFunction(HelpFunction help);
+
+    void AddMessage(const MsgMgrMessage &m);
+
+    // Where a table is given, the message's document is the table's document.
+    void AddMessageText(const QString &text, KivCartella *document = nullptr);
+    void AddMessageTextRow(const QString &text, KivDataUnit *table, int row, int column);
+    void AddMessageTextFile(const QString &text, const QString &extraText,
+                            KivCartella *document = nullptr);
+    void AddMessageTextRowFile(const QString &text, const QString &extraText, KivDataUnit *table,
+                               int row, int column);
+    void AddMsg(const MsgBase &msg, KivCartella *document = nullptr);
+    void AddMsgRow(const MsgBase &msg, KivDataUnit *table, int row, int column);
+    void AddMsgText(const MsgBase &msg, const QString &extraText, KivCartella *document = nullptr);
+    void AddMsgTextRow(const MsgBase &msg, const QString &extraText, KivDataUnit *table, int row,
+                       int column);
+    void AddMsgTextRowId(const QString &msgId, const QString &text, const QString &extraText,
+                         KivDataUnit *table, int row, int column);
+    void AddMsgRowType1(const MsgBase &msg, KivDataUnit *table, int row, int column);
+    void AddMsgTextRowType1(const MsgBase &msg, const QString &extraText, KivDataUnit *table,
+                            int row, int column);
+    void AddMsgRowType2(const MsgBase &msg, KivDataUnit *table, int row, int column);
+    void AddMsgTextRowType2(const MsgBase &msg, const QString &extraText, KivDataUnit *table,
+                            int row, int column);
+
+    // While set, clearing without force does nothing and no notice opens: a command that
+    // writes a log collects every message of its run. No signal.
+    void SetLogMode(bool on) { logMode = on; }
+    [[nodiscard]] bool IsLogMode() const { return logMode; }
+    [[nodiscard]] bool IsMsgDisplay() const { return msgDisplay; }
+    [[nodiscard]] bool IsSuonoOn() const { return suonoOn; }
+
+    // A copy of the stored message; for an id not stored, a message with no place at all:
+    // row 0 (not -1), column 0, empty texts.
+    [[nodiscard]] MsgMgrMessage GetMessage(qulonglong id) const;
+    [[nodiscard]] int GetMessageCount() const { return int(m_messages.size()); }
+    // Oldest first.
+    [[nodiscard]] QVector<qulonglong> GetMessageIds() const;
+    // The ids of the messages of that document, oldest first; all of them for null.
+    [[nodiscard]] QVector<qulonglong> GetMessageIds(KivCartella *bc) const;
+    // Every message's full text without file name, each followed by CR LF, oldest first.
+    [[nodiscard]] QString GetMessagesText() const;
+
+public slots:
+    // Removes every message and emits MessagesCleared(), even for an empty list.
+    void ClearList(bool forceLogContinuo = false);
+    // Removes the messages of that document (all for null), keeping the order of the rest;
+    // emits MessagesCleared() once when at least one was removed.
+    void ClearList(KivCartella *bc, bool forceLogContinuo = false);
+    // Removes the messages of exactly that document, table and row (null pointers and -1
+    // included), each announced by MessageDeleted() before it goes.
+    void ClearList(KivCartella *bc, KivDataUnit *bdu, int nrRiga, bool forceLogContinuo = false);
+    // Opens the help of the message at that index; beeps for an index outside the list.
+    void GetHelpOnMessage(int index);
+    void SetMsgDisplay(bool b = true);
+    void SetSuonoOn(bool b = true);
+
+signals:
+    void MessageAdded(qulonglong id);
+    void MessagesCleared();
+    void MessageDeleted(qulonglong id);
+    void MsgDisplayChanged(bool on);
+    void SuonoOnChanged(bool on);
+
+private:
+    struct Stored
+    {
+        qulonglong id = 0;
+        MsgMgrMessage message;
+    };
+    // The exact place a row check clears; indexed so that clearing a row without messages,
+    // which a recheck of every row does, does not walk the whole list.
+    struct RowKey
+    {
+        KivCartella *document;
+        KivDataUnit *table;
+        int row;
+        bool operator==(const RowKey &other) const
+        {
+            return document == other.document && table == other.table && row == other.row;
+        }
+    };
+    friend uint qHash(const RowKey &key, uint seed)
+    {
+        uint h = qHash(quintptr(key.document), seed);
+        h = h * 31 + qHash(quintptr(key.table), seed);
+        return h * 31 + qHash(key.row, seed);
+    }
+
+    static RowKey KeyOf(const MsgMgrMessage &m) { return {m.document, m.table, m.row}; }
+    // Builds the message from its parts; the document is the table's when a table is given.
+    void Post(const QString &text, const QString &msgId, const QString &extraText,
+              KivCartella *document, KivDataUnit *table, int row, int column, int type);
+    void PostForTable(const QString &text, const QString &msgId, const QString &extraText,
+                      KivDataUnit *table, int row, int column, int type);
+    void Notify(const MsgMgrMessage &m);
+    [[nodiscard]] bool ClearingBlocked(bool force) const { return logMode && !force; }
+    [[nodiscard]] std::deque<Stored>::const_iterator Find(qulonglong id) const;
+    // Removes the message with that id; false when it is no longer stored.
+    bool Remove(qulonglong id);
+    void Unindex(const Stored &stored);
+    void RemoveAll();
+    [[nodiscard]] qint64 Now() const;
+
+    std::deque<Stored> m_messages; // oldest first, so ids ascend
+    QHash<RowKey, QVector<qulonglong>> m_byRow;
+    qulonglong m_lastId = 0;
+    bool suonoOn = true;
+    bool msgDisplay = true;
+    bool logMode = false;
+    ClockFunction m_clock;
+    qint64 m_clockStart = 0;
+    HelpFunction m_help;
+};

@@ -1,0 +1,244 @@
+#include "kivaction.h"
+
+#include "apptext.h"
+#include "cstringw.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "nomicampo.h"
+
+namespace {
+// The file-information table's columns of the section and item identifiers.
+constexpr int ColSectionId = 1002;
+constexpr int ColItemId = 1003;
+constexpr int FileInfoTableId = 1000;
+} // namespace
+
+KivAction::KivAction(KivCartella *document, const ParametriNuovoFile & /*params*/)
+    : m_document(document)
+{
+}
+
+KivAction::KivAction(KivCartella *document) : m_document(document) {}
+
+KivAction::~KivAction() = default;
+
+bool KivAction::KindQuery()
+{
+    return false;
+}
+
+bool KivAction::ExportWithParams(CmdExecute_param & /*params*/)
+{
+    // The whole-document exporter lives in the export library, above this one; until a kind
+    // brings it, nothing is written and the command is told so.
+    return false;
+}
+
+void KivAction::NotifyRowsChanged(int tableId, const QVector<int> &rows)
+{
+    for (int row : rows)
+        NotifyRowChanged(tableId, row);
+}
+
+void KivAction::NotifyRowChanged(int /*tableId*/, int /*row*/) {}
+
+void KivAction::CopyPreferitiFrom(KivCartella * /*other*/, int /*flag*/) {}
+
+bool KivAction::CreateDataUnits()
+{
+    return false;
+}
+
+void KivAction::UpdateTotals(bool /*flag*/) {}
+
+bool KivAction::RowEntered(int /*tableId*/, int /*row*/, int /*column*/)
+{
+    return true;
+}
+
+bool KivAction::RowLeaving(int /*tableId*/, int /*row*/, int /*column*/)
+{
+    return true;
+}
+
+bool KivAction::CallRowLeaving(int tableId, int row, int column)
+{
+    return RowLeaving(tableId, row, column);
+}
+
+bool KivAction::CallRowEntered(int tableId, int row, int column)
+{
+    return RowEntered(tableId, row, column);
+}
+
+void KivAction::AdjustCellInput(int /*tableId*/, int /*columnId*/, QString & /*text*/) {}
+
+bool KivAction::ValidateCellInput(int /*tableId*/, int /*columnId*/, const QString & /*text*/)
+{
+    return true;
+}
+
+void KivAction::HandleCommand(CmdExecute_param & /*command*/) {}
+
+KivCartella *KivAction::CreateNewFileFrom(const ParametriNuovoFile & /*params*/)
+{
+    // Creating a document is the open-documents manager's work, which this library does not
+    // reach; without it no document is made.
+    return nullptr;
+}
+
+bool KivAction::ClearDataOfCopy(bool /*clearA*/, bool /*clearB*/, bool /*clearC*/)
+{
+    return true;
+}
+
+void KivAction::AddFileInfoRows(StruFileInfo & /*info*/) {}
+
+bool KivAction::ExecuteTableCommand(int /*command*/, int /*tableId*/, int /*a*/, int /*b*/)
+{
+    return false;
+}
+
+bool KivAction::CheckCellEdit(StruEseguiMacro & /*request*/)
+{
+    return false;
+}
+
+bool KivAction::GetRowText(QString &out, int /*tableId*/, int /*row*/, int /*columnId*/)
+{
+    out.clear();
+    return false;
+}
+
+void KivAction::GetOptions(ParametriNuovoFile & /*params*/) {}
+
+int KivAction::GetColumnKind(int /*tableId*/, int /*columnId*/)
+{
+    return 0;
+}
+
+bool KivAction::IsSpecialColumn(int /*tableId*/, int /*row*/, int /*columnId*/)
+{
+    return false;
+}
+
+bool KivAction::HasParts(int /*tableId*/, int /*columnId*/)
+{
+    return false;
+}
+
+void KivAction::HandleCellHook(int /*tableId*/, int /*row*/, int /*columnId*/,
+                               const QString & /*text*/, int /*cursorPosition*/, bool /*filter*/,
+                               KivPairModel * /*model*/)
+{
+}
+
+void KivAction::FillBoolValues(KivPairModel * /*model*/)
+{
+    // The pair model belongs to the table views, above this library; the views fill the
+    // true/false texts themselves until the model is reachable from here.
+}
+
+void KivAction::FormatPartsText(int /*tableId*/, int /*row*/, int /*columnId*/, QString &out,
+                                int &length, const QString &text)
+{
+    out = text;
+    length = text.length();
+}
+
+bool KivAction::IsPartSeparator(int /*tableId*/, int /*row*/, int /*columnId*/, QChar /*c*/)
+{
+    return false;
+}
+
+bool KivAction::GetFlag()
+{
+    return false;
+}
+
+bool KivAction::CheckFileInfoRow(KDTabDati *table, int row, const QString &baseText, QString &out)
+{
+    if (!table || table->GetId() != FileInfoTableId)
+        return false;
+    // Table 1000 may also hold an extract of another table; only the file information is
+    // recognised, by its language-independent name.
+    const QString fileInfoXmlName =
+        NomiCampo::FromCatalogue(AppText(AppText::STATISTICA_NOMETAB)).XmlName;
+    if (table->GetXmlName() != fileInfoXmlName)
+        return false;
+
+    QString sectionId;
+    QString itemId;
+    table->GetCampo(row, ColSectionId, sectionId);
+    table->GetCampo(row, ColItemId, itemId);
+    if (!sectionId.isEmpty() || !itemId.isEmpty()) {
+        const QChar separator = GetIdentifierSeparator();
+        out = baseText;
+        if (!sectionId.isEmpty())
+            out += separator + sectionId;
+        if (!itemId.isEmpty())
+            out += separator + itemId;
+    }
+    return true;
+}
+
+bool KivAction::CheckRowBeforeStore(KDTabDati * /*table*/, const TipoRiga & /*row*/)
+{
+    return true;
+}
+
+bool KivAction::TakeDataFrom(KivCartella * /*other*/)
+{
+    return true;
+}
+
+KivDataUnit *KivAction::CreateVatSummaryTable(const RiassuntoIva_Parametri & /*params*/)
+{
+    return nullptr;
+}
+
+KivDataUnit *KivAction::CreateJournalTable(bool /*flag*/)
+{
+    return nullptr;
+}
+
+void KivAction::Recalculate() {}
+
+void KivAction::RecheckAll() {}
+
+bool KivAction::CheckCellWithParts(int /*tableId*/, int /*row*/, int /*columnId*/)
+{
+    return false;
+}
+
+bool KivAction::SetCellWithParts(int /*tableId*/, int /*row*/, int /*columnId*/,
+                                 const QString & /*text*/)
+{
+    return false;
+}
+
+void KivAction::AdjustColumnDefinitions() {}
+
+void KivAction::SetArrotondaSu05(int /*rounding*/) {}
+
+void KivAction::ReadPrintSettings() {}
+
+void KivAction::WritePrintSettings() {}
+
+bool KivAction::AcceptOpening(bool /*showMessages*/)
+{
+    return true;
+}
+
+bool KivAction::AttachDataUnits()
+{
+    return false;
+}
+
+void KivAction::UpgradeDocument() {}
+
+bool KivAction::CollectRowInfo(InfoMessages & /*info*/, int /*tableId*/, int /*row*/,
+                               int /*columnId*/)
+{
+    return false;
+}

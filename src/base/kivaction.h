@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class CmdExecute_param;
+class InfoMessages;
+class KDTabDati;
+class KivCartella;
+class KivDataUnit;
+class KivPairModel;
+class ParametriNuovoFile;
+class RiassuntoIva_Parametri;
+class StruFileInfo;
+class TipoRiga;
+struct StruEseguiMacro;
+
+// The document kind's logic: every question of the document engine whose answer depends on
+// the kind of document (which tables a new file has, what a row edit means for the totals,
+// how typed input is adjusted, what a row's identifier is) is a virtual operation here. The
+// base class answers as a document that has no rules of its own; each kind overrides what it
+// needs. The engine never asks which kind it talks to.
+//
+// Owned by its document (created by the catalogue of kinds, deleted with the document);
+// keeps the document pointer, not owned. No parent, GUI thread only.
+//
+// Row hooks: the column argument is a column id for one cell, -1 for a whole row inserted,
+// deleted or put back by an undo, -2 for a whole row replaced by KDTabDati::SetRiga.
+// RowLeaving runs BEFORE a change and may stop a cell or row edit; RowEntered runs AFTER it.
+//
+// Other code and older notes know some operations by other names. Map by meaning, never by
+// the word: two of them swap before and after.
+//   UpdateTotals       AutoRecalculate, RecalculateTotalsIfNeeded, Recalculate(bool)
+//   RowEntered (after) CanChangeRows (accounting core), RowsChangeDone (accounting views)
+//   RowLeaving (before) RowsChangeDone (accounting core), CanChangeRows (accounting views)
+//   CallRowLeaving     CallRowsChangeDone / CallCanChangeRows, as above
+//   CallRowEntered     CallCanChangeRows / CallRowsChangeDone, as above
+//   KindQuery          CanAddAddressColumns
+//   CopyPreferitiFrom  TakeSettingsFrom
+//   ValidateCellInput  AcceptRenameValue
+//   AddFileInfoRows    FillInfoList, AddFileStatistics
+//   CheckCellEdit      ExecuteCellCommand
+//   GetRowText         GetKeyActionHint, CellCommandText
+//   GetOptions         GetCreationOptions
+//   GetColumnKind      ColumnKind
+//   IsSpecialColumn    HasSmartFill, IsSmartFillColumn, UsesSmartFill
+//   HasParts           ColumnHasParts, HasColumnParts
+//   HandleCellHook     GetSmartFill, FillSmartList, FillSmartFill
+//   FillBoolValues     FillFieldTypeList
+//   IsPartSeparator    IsPartsSeparator
+//   GetFlag            UsesMinusSegmentSeparator, SegmentsUseMinus
+//   CheckRowBeforeStore AcceptMergeRow
+//   TakeDataFrom       PropertiesTakenOver, AfterMerge
+//   CreateVatSummaryTable ComputeVatSummary
+//   RecheckAll         RecheckAccounting, FullRecheck, RicontrollaTutto
+//   CheckCellWithParts HasIdValue, CanRename, CanRenameCell
+//   SetCellWithParts   Rename, RenameCell
+//   SetArrotondaSu05   SetAmountRounding
+class KivAction : public QObject
+{
+    Q_OBJECT
+public:
+    // The base ignores the new-file parameters; the kinds read their options from them.
+    KivAction(KivCartella *document, const ParametriNuovoFile &params);
+    // For a kind made without new-file parameters.
+    explicit KivAction(KivCartella *document);
+    ~KivAction() override;
+
+    [[nodiscard]] KivCartella *GetDocument() const { return m_document; }
+
+    virtual bool KindQuery();
+    virtual bool ExportWithParams(CmdExecute_param &params);
+    // Calls NotifyRowChanged for every row, in list order.
+    virtual void NotifyRowsChanged(int tableId, const QVector<int> &rows);
+    virtual void NotifyRowChanged(int tableId, int row);
+    virtual void CopyPreferitiFrom(KivCartella *other, int flag);
+    // A kind that creates no tables cannot make a new file: false.
+    virtual bool CreateDataUnits();
+    virtual void UpdateTotals(bool flag);
+    virtual bool RowEntered(int tableId, int row, int column);
+    virtual bool RowLeaving(int tableId, int row, int column);
+    // Used by row deletions, insertions and undo, which ignore the answer.
+    virtual bool CallRowLeaving(int tableId, int row, int column);
+    virtual bool CallRowEntered(int tableId, int row, int column);
+    virtual void AdjustCellInput(int tableId, int columnId, QString &text);
+    // False refuses an edit; the kind reports its own message.
+    virtual bool ValidateCellInput(int tableId, int columnId, const QString &text);
+    virtual void HandleCommand(CmdExecute_param &command);
+    virtual KivCartella *CreateNewFileFrom(const ParametriNuovoFile &params);
+    virtual bool ClearDataOfCopy(bool clearA, bool clearB, bool clearC);
+    virtual void AddFileInfoRows(StruFileInfo &info);
+    virtual bool ExecuteTableCommand(int command, int tableId, int a, int b);
+    virtual bool CheckCellEdit(StruEseguiMacro &request);
+    // out is emptied first.
+    virtual bool GetRowText(QString &out, int tableId, int row, int columnId);
+    virtual void GetOptions(ParametriNuovoFile &params);
+    virtual int GetColumnKind(int tableId, int columnId);
+    virtual bool IsSpecialColumn(int tableId, int row, int columnId);
+    virtual bool HasParts(int tableId, int columnId);
+    // Fills the completion list of a cell being typed into.
+    virtual void HandleCellHook(int tableId, int row, int columnId, const QString &text,
+                                int cursorPosition, bool filter, KivPairModel *model);
+    virtual void FillBoolValues(KivPairModel *model);
+    // Default: the text unchanged and its length.
+    virtual void FormatPartsText(int tableId, int row, int columnId, QString &out, int &length,
+                                 const QString &text);
+    virtual bool IsPartSeparator(int tableId, int row, int columnId, QChar c);
+    virtual bool GetFlag();
+    // The identifier of a row of the file-information table, built from its section and item
+    // identifiers; false (out untouched) for any other table.
+    virtual bool CheckFileInfoRow(KDTabDati *table, int row, const QString &baseText, QString &out);
+    virtual bool CheckRowBeforeStore(KDTabDati *table, const TipoRiga &row);
+    virtual bool TakeDataFrom(KivCartella *other);
+    virtual KivDataUnit *CreateVatSummaryTable(const RiassuntoIva_Parametri &params);
+    virtual KivDataUnit *CreateJournalTable(bool flag);
+    virtual void Recalculate();
+    virtual void RecheckAll();
+    virtual bool CheckCellWithParts(int tableId, int row, int columnId);
+    virtual bool SetCellWithParts(int tableId, int row, int columnId, const QString &text);
+    virtual void AdjustColumnDefinitions();
+    virtual void SetArrotondaSu05(int rounding);
+    virtual void ReadPrintSettings();
+    virtual void WritePrintSettings();
+    virtual bool AcceptOpening(bool showMessages);
+    // A kind that finds no tables cannot be loaded: false.
+    virtual bool AttachDataUnits();
+    virtual void UpgradeDocument();
+    // Lines of the information panel for a cell; default none, false.
+    virtual bool CollectRowInfo(InfoMessages &info, int tableId, int row, int columnId);
+
+private:
+    KivCartella *m_document = nullptr;
+};

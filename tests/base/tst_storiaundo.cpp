@@ -22,13 +22,6 @@
 
 #include <memory>
 
-char *toString(const Posizione &position)
-{
-    const QByteArray text =
-        QByteArray::number(position.riga) + ", " + QByteArray::number(position.colonna);
-    return qstrdup(text.constData());
-}
-
 namespace {
 
 constexpr int MainTable = KivTestKind::TAB_MOV;

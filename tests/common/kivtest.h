@@ -98,6 +98,16 @@ inline char *toString(const ContCampo &map)
     return qstrdup(text.toUtf8().constData());
 }
 
+// Cell positions (row, column), through their QDebug form.
+#include "posizione.h"
+
+inline char *toString(const Posizione &position)
+{
+    QString text;
+    QDebug(&text) << position;
+    return qstrdup(text.toUtf8().constData());
+}
+
 // Messages of the message manager, through their QDebug form.
 #include "msgmgrmessage.h"
 

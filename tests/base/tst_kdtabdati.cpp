@@ -2,6 +2,9 @@
 #include "kivtest.h"
 #include "kivtestkind.h"
 
+#include "indicechiave.h"
+#include "vistastampa.h"
+
 #include <QSignalSpy>
 
 namespace {
@@ -176,6 +179,36 @@ private slots:
             QVERIFY(doc.mov->FindRiga(K::COL_DOC, "C", row));
             QCOMPARE(row, 1);
         }
+    }
+
+    // The stand-alone index keeps the FIRST row of a text, where the table's keeps the last.
+    void standAloneIndex()
+    {
+        KivTestDocument doc;
+        doc.SetColumnRows(K::COL_DOC, {"A", "B", "A", ""});
+        ListaRighe rows = doc.mov->GetRighe();
+        rows.SetCampo(1, K::COL_NOTES, "A");
+        const IndiceChiave index(rows, K::COL_DOC, 0);
+        int row = 99;
+        QVERIFY(index.FindRiga(K::COL_DOC, "A", row));
+        QCOMPARE(row, 0);
+        QVERIFY(index.FindRiga(K::COL_DOC, "B", row));
+        QCOMPARE(row, 1);
+        QVERIFY(!index.FindRiga(K::COL_DOC, "C", row));
+        QCOMPARE(row, -1);
+        QVERIFY(!index.FindRiga(K::COL_DOC, QString(), row));
+        QCOMPARE(row, -1);
+        // A column without index is searched row by row.
+        QVERIFY(index.FindRiga(K::COL_NOTES, "A", row));
+        QCOMPARE(row, 1);
+        // A column id of 0 builds nothing: 0 is not an indexed column.
+        QVERIFY(!index.FindRiga(0, "A", row));
+
+        const IndiceChiave both(rows, K::COL_NOTES, K::COL_DOC);
+        QVERIFY(both.FindRiga(K::COL_DOC, "A", row));
+        QCOMPARE(row, 0);
+        QVERIFY(both.FindRiga(K::COL_NOTES, "A", row));
+        QCOMPARE(row, 1);
     }
 
     void noKeyColumnSearchesLinearly()
@@ -581,6 +614,30 @@ private slots:
         QVERIFY(doc.conti->FindRiga(K::COL_DOC, "B", row));
         QCOMPARE(row, 1);
         QVERIFY(!doc.document.IsModified());
+    }
+
+    void printParts()
+    {
+        StruVista columns;
+        columns.Name = "View";
+        const VistaStampa whole(columns);
+        QVERIFY(whole.TuttaTabella);
+        QCOMPARE(whole.PrimaRiga, 0);
+        QCOMPARE(whole.UltimaRiga, INT_MAX);
+        QCOMPARE(whole.UltimaColonna, INT_MAX);
+        QCOMPARE(whole.Colonne.Name, QString("View"));
+        const VistaStampa rows(columns, 3, 7);
+        QVERIFY(!rows.TuttaTabella);
+        QCOMPARE(rows.PrimaRiga, 3);
+        QCOMPARE(rows.UltimaRiga, 7);
+        QCOMPARE(rows.PrimaColonna, 0);
+        QCOMPARE(rows.UltimaColonna, INT_MAX);
+        const VistaStampa block(columns, 3, 7, 1, 2);
+        QVERIFY(!block.TuttaTabella);
+        QCOMPARE(block.PrimaColonna, 1);
+        QCOMPARE(block.UltimaColonna, 2);
+        QVERIFY(block != rows);
+        QVERIFY(VistaStampa(columns, 3, 7) == rows);
     }
 
     void sortTakesColumnTypes()

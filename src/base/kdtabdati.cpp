@@ -2,15 +2,19 @@
 
 #include "appmsg.h"
 #include "apptext.h"
+#include "gruppoundo.h"
 #include "kivaction.h"
 #include "kivcartella.h"
 #include "msgmgr.h"
+#include "operazioneundo.h"
 #include "strucampichiavisort.h"
 #include "strurigheestrai.h"
 #include "tipodatocampo.h"
 #include "tipodefcampo.h"
 #include "waittool.h"
 #include "waittooloperation.h"
+
+#include <memory>
 
 namespace {
 // Column argument of the row hooks for a row that goes away or comes back whole.
@@ -269,12 +273,21 @@ bool KDTabDati::AppendEmptyRowUndo(GruppoUndo *group, int column)
 {
     if (IsProtected())
         return false;
-    // The undo step is not reachable from this library yet: an append that could not be
-    // undone is refused rather than recorded nowhere.
     if (group)
-        return false;
-    Q_UNUSED(column)
+        group->AddOperation(OperazioneUndo::RIGHE_INSERITE, this, GetRowCount(), 1, column);
     return AppendEmptyRow();
+}
+
+bool KDTabDati::AppendEmptyRowMacro(int column)
+{
+    KivCartella *document = GetDocument();
+    if (!document)
+        return AppendEmptyRowUndo(nullptr, column);
+    auto step = std::make_unique<GruppoUndo>(AppText(AppText::UNDO_RIGHEINSERISCI));
+    if (!AppendEmptyRowUndo(step.get(), column))
+        return false;
+    document->GetStoriaUndo().AddGroup(step.release());
+    return true;
 }
 
 bool KDTabDati::RemoveRighe(int first, int count)
@@ -290,6 +303,8 @@ bool KDTabDati::RemoveRighe(int first, int count)
     NotifyViewBeginRemoveRows(first, n);
     {
         WaitToolOperation operation(AppText(AppText::WAIT_ELIMINARIGHE).GetText(), 2L * n);
+        if (KivCartella *document = GetDocument())
+            document->GetStoriaUndo().SetEditedTable(this);
         KivAction *action = GetAction();
         for (int row = first; row <= last; ++row) {
             ProgressStep();

@@ -75,7 +75,11 @@ public:
     bool InsertRighe(int row, const TipoRiga &newRow, bool newNumber);
     bool InsertEmptyRows(int row, int count);
     bool AppendEmptyRow();
+    // Refused on a protected table. With a step, records in it the row's removal as its undo,
+    // the cursor at the new row and the given column.
     bool AppendEmptyRowUndo(GruppoUndo *group, int column);
+    // The same with a step of its own, added to the document's history only on success.
+    bool AppendEmptyRowMacro(int column);
     // Deletes count rows from first (count 0 or less: one row), stopping at the end.
     bool RemoveRighe(int first, int count);
     // True, announced in the row header, only when the check mark changed.

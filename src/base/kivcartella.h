@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storiaundo.h"
+
 #include <QObject>
 #include <QString>
 
@@ -49,6 +51,9 @@ public:
     // Every table announces a reset to its views.
     void ResetTableViews();
 
+    // The document's undo and redo history.
+    [[nodiscard]] StoriaUndo &GetStoriaUndo() { return m_storiaUndo; }
+
     // The kind's logic. The document owns it and deletes it after its units.
     [[nodiscard]] KivAction *GetAction() const { return m_action.get(); }
     void SetAction(std::unique_ptr<KivAction> action);
@@ -93,6 +98,7 @@ private:
     int m_mainTableId = 0;
     int m_category = 0;
     LangModuleInfo *m_languageInfo = nullptr;
+    StoriaUndo m_storiaUndo;
     std::unique_ptr<KivAction> m_action;
 };
 

@@ -2,10 +2,16 @@
 #include "kivtest.h"
 #include "kivtestkind.h"
 
+#include "apptext.h"
+#include "gruppoundo.h"
 #include "indicechiave.h"
+#include "operazioneundo.h"
+#include "storiaundo.h"
 #include "vistastampa.h"
 
 #include <QSignalSpy>
+
+#include <memory>
 
 namespace {
 
@@ -503,22 +509,75 @@ private slots:
         QCOMPARE(doc.mov->GetRowCount(), 6);
     }
 
-    // An edit on the new-row line appends a row first; when the edit is refused the row goes
-    // again and the table is as before.
+    // An edit on the new-row line appends a row first, recorded in the edit's step; when the
+    // edit is refused the row goes again and the table is as before.
     void refusedEditOnNewRowLine()
     {
         KivTestDocument doc;
         doc.SetColumnRows(K::COL_DOC, {"0", "1", "2", "3"});
-        QVERIFY(doc.mov->AppendEmptyRowUndo(nullptr, K::COL_AMOUNT));
+        GruppoUndo step(AppText(AppText::UNDO_MODIFICA));
+        QVERIFY(doc.mov->AppendEmptyRowUndo(&step, K::COL_AMOUNT));
         QCOMPARE(doc.mov->GetRowCount(), 5);
+        QCOMPARE(step.GetCount(), 1);
+        QCOMPARE(step.At(0)->GetKind(), int(OperazioneUndo::RIGHE_INSERITE));
+        QCOMPARE(step.At(0)->GetRow(), 4);
+        QCOMPARE(step.At(0)->GetCount(), 1);
+        QCOMPARE(step.At(0)->GetPosition(), Posizione(4, K::COL_AMOUNT));
         QString text = "abc"; // not a number
         QVERIFY(!doc.mov->SetCampo(4, K::COL_AMOUNT, text));
         QVERIFY(doc.mov->RemoveRighe(4, 1));
         QCOMPARE(doc.mov->GetRowCount(), 4);
 
         doc.mov->SetProtected(true);
+        GruppoUndo refused(AppText(AppText::UNDO_MODIFICA));
+        QVERIFY(!doc.mov->AppendEmptyRowUndo(&refused, K::COL_AMOUNT));
         QVERIFY(!doc.mov->AppendEmptyRowUndo(nullptr, K::COL_AMOUNT));
+        QCOMPARE(refused.GetCount(), 0);
         QCOMPARE(doc.mov->GetRowCount(), 4);
+    }
+
+    // The accepted edit on the new-row line is one step; undoing it removes the row again.
+    void acceptedEditOnNewRowLineUndoes()
+    {
+        KivTestDocument doc;
+        doc.SetColumnRows(K::COL_DOC, {"0", "1", "2", "3"});
+        auto step = std::make_unique<GruppoUndo>(AppText(AppText::UNDO_MODIFICA));
+        QVERIFY(doc.mov->AppendEmptyRowUndo(step.get(), K::COL_NOTES));
+        QString text = "new";
+        QVERIFY(doc.mov->SetCampo(4, K::COL_NOTES, text));
+        StoriaUndo &history = doc.document.GetStoriaUndo();
+        QVERIFY(history.AddGroup(step.release()));
+        QVERIFY(history.Undo());
+        QCOMPARE(doc.mov->GetRowCount(), 4);
+    }
+
+    void appendWithAStepOfItsOwn()
+    {
+        KivTestDocument doc;
+        doc.SetColumnRows(K::COL_DOC, {"0", "1"});
+        StoriaUndo &history = doc.document.GetStoriaUndo();
+        QVERIFY(doc.mov->AppendEmptyRowMacro(K::COL_DOC));
+        QCOMPARE(doc.mov->GetRowCount(), 3);
+        QCOMPARE(history.GetUndoCount(), 1);
+        QCOMPARE(history.UndoCaption(), QString("Insert/Add rows"));
+        QVERIFY(history.Undo());
+        QCOMPARE(doc.mov->GetRowCount(), 2);
+
+        doc.mov->SetProtected(true);
+        const int steps = history.GetUndoCount();
+        QVERIFY(!doc.mov->AppendEmptyRowMacro(K::COL_DOC));
+        QCOMPARE(history.GetUndoCount(), steps);
+        QCOMPARE(doc.mov->GetRowCount(), 2);
+    }
+
+    // The document's row deletion collects the rows of the table the table itself names.
+    void removingNamesTheEditedTable()
+    {
+        KivTestDocument doc;
+        doc.SetColumnRows(K::COL_DOC, {"0", "1"});
+        doc.document.GetStoriaUndo().SetEditedTable(doc.conti);
+        QVERIFY(doc.mov->RemoveRighe(0, 1));
+        QCOMPARE(doc.document.GetStoriaUndo().GetEditedTable(), doc.mov);
     }
 
     void rowAttributes()

@@ -115,6 +115,33 @@ public:
     // Depth of the open resets and all-data changes.
     [[nodiscard]] int GetResetNesting() const { return m_resetNesting; }
 
+    // ---- Column renumbering, merging and row identifiers (kdtabdati_merge.cpp) -----------
+    // None of these marks the table modified except ImportStructure and ImportDataUnit.
+
+    // Renumbers a column in the key columns, the current column list, every view, the rows
+    // and the memorized rows (main and second map). False, with nothing changed, when newId
+    // is already used in the current column list (or is below 1).
+    bool ChangeColumnId(int oldId, int newId);
+    // Deletes the values of every definition marked ToRemove from the rows and memorized
+    // rows, then merges the list into the structure (removed everywhere, others merged).
+    void RemoveColumn(const StruVista &columns);
+    // Takes over the other table's column definitions; the other's values are moved in its
+    // own rows to the ids they get here, so that its rows can be merged afterwards. The other
+    // table is changed: callers pass a snapshot copy.
+    bool ImportColumns(KDTabDati *other, bool add, bool keepSystem);
+    // Adds, hidden, the other's user columns whose ids this table lacks.
+    void ImportUserColumns(const KDTabDati *other);
+    // False unless other is a table; the other unit itself is never changed.
+    bool ImportStructure(KivDataUnit *other, bool add);
+    // Merges the columns, rows and memorized rows of another table; false unless it is one.
+    bool ImportDataUnit(KivDataUnit *other, bool add) override;
+    // A unique identifier in column 1 of every row, for the time of an export. An empty
+    // prefix takes the XML name; with that empty too, column 1 is only cleared.
+    void AssignRowXmlIds(const QString &prefix);
+    void ClearRowXmlIds();
+    // Title and second text of the print setup of every view.
+    void SetHeaderText(const QString &text1, const QString &text2);
+
 public slots:
     void NotifyViewAllDataChanged();
     void NotifyViewBeginAllDataChange();

@@ -22,6 +22,24 @@ KivAction::KivAction(KivCartella *document) : m_document(document) {}
 
 KivAction::~KivAction() = default;
 
+void KivAction::RefreshMemorizedTable(int tableId)
+{
+    if (!m_document || tableId == KivDataUnit::ID_MEMORIZED)
+        return;
+    KDTabDati *memorized = m_document->GetTabDati(KivDataUnit::ID_MEMORIZED);
+    KDTabDati *source = m_document->GetTabDati(tableId);
+    if (!memorized || !source || memorized->GetMemorizedSourceId() != tableId)
+        return;
+    ListaRighe rows = source->GetRigheMemorizzate();
+    // They are the rows of table 1001, shown and edited like any table's rows.
+    rows.SetTipo(ListaRighe::TIPO_RIGHE);
+    memorized->NotifyViewBeginResetTable();
+    memorized->SetStruttura(source->GetStruttura());
+    memorized->SetRighe(rows);
+    memorized->NotifyViewEndResetTable();
+    memorized->SetModified(false);
+}
+
 bool KivAction::KindQuery()
 {
     return false;

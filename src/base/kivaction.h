@@ -69,6 +69,11 @@ public:
 
     [[nodiscard]] KivCartella *GetDocument() const { return m_document; }
 
+    // When the document's memorized-rows table shows the memorized rows of tableId, it takes
+    // that table's structure and memorized rows again and is marked not modified; called by a
+    // table after it received another table's data.
+    void RefreshMemorizedTable(int tableId);
+
     virtual bool KindQuery();
     virtual bool ExportWithParams(CmdExecute_param &params);
     // Calls NotifyRowChanged for every row, in list order.

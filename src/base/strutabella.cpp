@@ -224,6 +224,28 @@ void StruTabella::MergeColumns(const StruVista &columns)
     }
 }
 
+bool StruTabella::ChangeColumnIdAll(int oldId, int newId)
+{
+    if (!m_colonne.ChangeColumnId(oldId, newId))
+        return false;
+    // A view built with a column of its own under newId keeps oldId rather than losing a
+    // column to a duplicate id.
+    for (StruVista &view : m_viste)
+        view.ChangeColumnId(oldId, newId);
+    return true;
+}
+
+void StruTabella::SetPrintTitlesAll(const QString &title, const QString &text)
+{
+    const auto apply = [&](StruVista &view) {
+        view.DatiStampa.testi[DatiDefTabStampa::titoloTabella] = title;
+        view.DatiStampa.testi[DatiDefTabStampa::testo5] = text;
+    };
+    apply(m_colonne);
+    for (StruVista &view : m_viste)
+        apply(view);
+}
+
 bool StruTabella::operator==(const StruTabella &other) const
 {
     return m_viste == other.m_viste && m_vistaCorrente == other.m_vistaCorrente &&

@@ -66,6 +66,11 @@ public:
     // the others merged into the current list and every view (appended hidden to a view
     // that lacks them).
     void MergeColumns(const StruVista &columns);
+    // False when newId is in use in the current list (or below 1), with nothing changed;
+    // else the column takes newId in the current list and in every view that can take it.
+    bool ChangeColumnIdAll(int oldId, int newId);
+    // The title and the following print text of the current list and of every view.
+    void SetPrintTitlesAll(const QString &title, const QString &text);
 
     bool operator==(const StruTabella &other) const;
     bool operator!=(const StruTabella &other) const { return !(*this == other); }

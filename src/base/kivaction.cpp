@@ -1,16 +1,37 @@
 #include "kivaction.h"
 
+#include "appmsg.h"
 #include "apptext.h"
 #include "cstringw.h"
+#include "documentexporter.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "kivpairmodel.h"
+#include "localfileopener.h"
+#include "msgmgr.h"
 #include "nomicampo.h"
+#include "tipodefcampo.h"
+
+#include <QFile>
+
+#include <memory>
 
 namespace {
 // The file-information table's columns of the section and item identifiers.
 constexpr int ColSectionId = 1002;
 constexpr int ColItemId = 1003;
 constexpr int FileInfoTableId = 1000;
+
+// The file an export was to write could not be opened or kept its bytes. The message is not
+// tied to the document: it concerns a file outside it.
+void ReportFileNotWritten(const QString &fileName)
+{
+    MsgMgr *manager = kiv::GetDocumentMsgMgr();
+    if (!manager)
+        return;
+    manager->SetMsgDisplay(true);
+    manager->AddMsgText(AppMsg(AppMsg::ERR_FILENONSCRIVE), fileName);
+}
 } // namespace
 
 KivAction::KivAction(KivCartella *document, const ParametriNuovoFile & /*params*/)
@@ -45,11 +66,49 @@ bool KivAction::KindQuery()
     return false;
 }
 
-bool KivAction::ExportWithParams(CmdExecute_param & /*params*/)
+bool KivAction::ExportWithParams(CmdExecute_param &params)
 {
-    // The whole-document exporter lives in the export library, above this one; until a kind
-    // brings it, nothing is written and the command is told so.
-    return false;
+    // The exporters live in the export library above this one; until it is installed, nothing
+    // can be written and the command is told so.
+    kiv::DocumentExporterFactory *factory = kiv::GetDocumentExporterFactory();
+    if (!factory)
+        return false;
+    const int format = kiv::TipoFormatoDaNome(factory->GetNomeFormato(params));
+    if (format == 0)
+        return false;
+    const std::unique_ptr<kiv::DocumentExporter> exporter =
+        factory->CreaExporter(m_document, format);
+    if (!exporter)
+        return false;
+
+    // A command runs unattended: the written file is opened afterwards only when the options
+    // last used for the format ask for it, never because the format's defaults do.
+    exporter->SetApriDopoExport(false);
+    exporter->CaricaPreferito();
+    if (factory->HasParametro(params, QStringLiteral("export_use_param")))
+        exporter->ImpostaNomeFileDefault();
+    exporter->LeggiParametriComando(params);
+    const QString fileName = exporter->GetNomeFile();
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        ReportFileNotWritten(fileName);
+        return false;
+    }
+    if (!exporter->Esegui(file))
+        return false;
+    // Bytes the disk refused, while the export wrote or still buffered now (a full disk),
+    // make a failed export, not a written one.
+    bool written = file.flush() && file.error() == QFileDevice::NoError;
+    file.close();
+    written = written && file.error() == QFileDevice::NoError;
+    if (!written) {
+        ReportFileNotWritten(fileName);
+        return false;
+    }
+    if (exporter->IsApriDopoExport())
+        kiv::OpenLocalFile(fileName);
+    return true;
 }
 
 void KivAction::NotifyRowsChanged(int tableId, const QVector<int> &rows)
@@ -151,10 +210,15 @@ void KivAction::HandleCellHook(int /*tableId*/, int /*row*/, int /*columnId*/,
 {
 }
 
-void KivAction::FillBoolValues(KivPairModel * /*model*/)
+void KivAction::FillBoolValues(KivPairModel *model)
 {
-    // The pair model belongs to the table views, above this library; the views fill the
-    // true/false texts themselves until the model is reachable from here.
+    if (!model)
+        return;
+    model->kivSetKeyOnly(true);
+    // The cell shows the document's texts, which need not be the program's language.
+    const LangModuleInfo *language = m_document ? m_document->GetLanguageInfo() : nullptr;
+    model->kivAddKey(TipoDefCampo::BoolText(true, language));
+    model->kivAddKey(TipoDefCampo::BoolText(false, language));
 }
 
 void KivAction::FormatPartsText(int /*tableId*/, int /*row*/, int /*columnId*/, QString &out,
@@ -208,6 +272,11 @@ bool KivAction::CheckRowBeforeStore(KDTabDati * /*table*/, const TipoRiga & /*ro
 bool KivAction::TakeDataFrom(KivCartella * /*other*/)
 {
     return true;
+}
+
+IPreferiti KivAction::GetPreferiti(const QString & /*name*/)
+{
+    return IPreferiti();
 }
 
 KivDataUnit *KivAction::CreateVatSummaryTable(const RiassuntoIva_Parametri & /*params*/)

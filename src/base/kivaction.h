@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ipreferiti.h"
+
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -75,6 +77,9 @@ public:
     void RefreshMemorizedTable(int tableId);
 
     virtual bool KindQuery();
+    // Exports every table in the format the command names, through the exporter that the
+    // export library installed (documentexporter.h). False without one, for a format name
+    // it does not know, when the file cannot be written and when the export fails.
     virtual bool ExportWithParams(CmdExecute_param &params);
     // Calls NotifyRowChanged for every row, in list order.
     virtual void NotifyRowsChanged(int tableId, const QVector<int> &rows);
@@ -106,6 +111,8 @@ public:
     // Fills the completion list of a cell being typed into.
     virtual void HandleCellHook(int tableId, int row, int columnId, const QString &text,
                                 int cursorPosition, bool filter, KivPairModel *model);
+    // Switches the model to keys only and adds the true text, then the false text, in the
+    // document's language.
     virtual void FillBoolValues(KivPairModel *model);
     // Default: the text unchanged and its length.
     virtual void FormatPartsText(int tableId, int row, int columnId, QString &out, int &length,
@@ -117,6 +124,8 @@ public:
     virtual bool CheckFileInfoRow(KDTabDati *table, int row, const QString &baseText, QString &out);
     virtual bool CheckRowBeforeStore(KDTabDati *table, const TipoRiga &row);
     virtual bool TakeDataFrom(KivCartella *other);
+    // The compositions of a report or dialog id; the base knows no id: the empty store.
+    virtual IPreferiti GetPreferiti(const QString &name);
     virtual KivDataUnit *CreateVatSummaryTable(const RiassuntoIva_Parametri &params);
     virtual KivDataUnit *CreateJournalTable(bool flag);
     virtual void Recalculate();

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class CmdExecute_param;
+class KivCartella;
+class QFile;
+
+// The whole-document export as the document logic drives it for the external "export"
+// command. The exporters themselves (the format converters, their options and the options'
+// compositions) live in the import and export library, which sits above this one; that
+// library installs a factory here at start, and the document logic talks only to these
+// interfaces. Without an installed factory a document cannot be exported.
+//
+// The command parameters belong to the command interface, also above this library, so the
+// factory reads them for the logic as well.
+//
+// Not owned here: the installer keeps the factory alive while it is installed and uninstalls
+// it (null) before destroying it. GUI thread only.
+namespace kiv {
+
+// The export format of a format name: "excel" 3, "html" 1, "xml" 2, "pdf" 5; any other
+// name, compared exactly (case-sensitive), 0, which no exporter accepts.
+[[nodiscard]] int TipoFormatoDaNome(const QString &name);
+
+// One export of every table of one document in one format, with its options (the parameter
+// object): the output file name, the two header texts and the option to open the written
+// file afterwards. A new exporter holds the format's default options.
+class DocumentExporter
+{
+public:
+    virtual ~DocumentExporter() = default;
+
+    // The output name made from the document's name and the format's extension, and the two
+    // header texts taken from the document.
+    virtual void ImpostaNomeFileDefault() = 0;
+    // ImpostaNomeFileDefault, then the options last used for this format, from the
+    // document's compositions; defaults stay where none were stored. False without options.
+    virtual bool CaricaPreferito() = 0;
+    // The options read what they know from the command's parameters (output file, flags).
+    virtual void LeggiParametriComando(const CmdExecute_param &params) = 0;
+    // The output file name, absolute against the document's folder.
+    [[nodiscard]] virtual QString GetNomeFile() const = 0;
+    // Writes the export into the open file; true on success.
+    [[nodiscard]] virtual bool Esegui(QFile &file) = 0;
+    // Whether the written file is to be opened with the system's default program.
+    [[nodiscard]] virtual bool IsApriDopoExport() const = 0;
+    virtual void SetApriDopoExport(bool on) = 0;
+};
+
+class DocumentExporterFactory
+{
+public:
+    virtual ~DocumentExporterFactory() = default;
+
+    // The format name the command asks for; empty when it names none.
+    [[nodiscard]] virtual QString GetNomeFormato(const CmdExecute_param &params) const = 0;
+    // Whether the command's parameters hold the key, whatever its value.
+    [[nodiscard]] virtual bool HasParametro(const CmdExecute_param &params,
+                                            const QString &key) const = 0;
+    // A new exporter of the document in the format (a code of TipoFormatoDaNome); null when
+    // the format cannot be exported.
+    [[nodiscard]] virtual std::unique_ptr<DocumentExporter> CreaExporter(KivCartella *document,
+                                                                         int format) = 0;
+};
+
+// The installed factory, or null.
+[[nodiscard]] DocumentExporterFactory *GetDocumentExporterFactory();
+// Installs a factory (not owned); null uninstalls.
+void SetDocumentExporterFactory(DocumentExporterFactory *factory);
+
+} // namespace kiv

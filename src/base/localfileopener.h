@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Opens a local file with the program the desktop associates with it (a written export, a
+// report). The desktop services are reached only here, so tests install an opener that
+// records the request instead of starting a program. GUI thread only.
+namespace kiv {
+
+using LocalFileOpener = std::function<bool(const QString &path)>;
+
+// True when the desktop accepted the request; the opened program's fate is not known.
+bool OpenLocalFile(const QString &path);
+// Installs an opener and returns the one installed before; an empty function goes back to
+// the desktop services.
+LocalFileOpener SetLocalFileOpener(LocalFileOpener opener);
+
+} // namespace kiv

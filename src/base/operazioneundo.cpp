@@ -56,34 +56,6 @@ void PutRowsSameCount(KDTabDati *table, const ListaRighe &rows)
     table->NotifyViewEndAllDataChange();
 }
 
-// The document's table 1001 holds edits of some table's memorized rows; they go back to that
-// table before its memorized rows are replaced, so that no edit is lost or later written over
-// the restored rows.
-void CommitMemorizedTable(KivCartella *document)
-{
-    if (!document)
-        return;
-    KDTabDati *work = document->GetTabDati(KivDataUnit::ID_MEMORIZED);
-    if (!work || !work->IsModified())
-        return;
-    if (KDTabDati *source = document->GetTabDati(work->GetMemorizedSourceId()))
-        source->SetRigheMemorizzate(work->GetRighe());
-    work->SetModified(false);
-}
-
-// The system-key rows are the only stored form of the document's base data: they are brought
-// up to date before being saved for a redo, and the base data follow the restored rows. The
-// document holds no base data apart from its system keys yet, so both have nothing to do.
-void WriteBaseData(KivCartella *document)
-{
-    Q_UNUSED(document)
-}
-
-void ReadBaseData(KivCartella *document)
-{
-    Q_UNUSED(document)
-}
-
 } // namespace
 
 OperazioneUndo::OperazioneUndo(int kind, KDTabDati *table, int row, int count,
@@ -149,12 +121,14 @@ void OperazioneUndo::RestoreSystemRows(bool counterJustMade)
     KDTabDati *system = document->GetTabDati(KivDataUnit::ID_SYSTEMTABLE);
     if (!system)
         return;
-    WriteBaseData(document);
+    // The system-key rows are the stored form of the document's base data: they are brought up
+    // to date before being saved for a redo, and the base data follow the restored rows.
+    document->ScriviDatiBase();
     system->NotifyViewBeginResetTable();
     if (counterJustMade && m_counter && !m_counter->m_savedSystemRows)
         m_counter->m_savedSystemRows = system->GetRighe();
     system->SetRighe(*m_savedSystemRows);
-    ReadBaseData(document);
+    document->LeggiDatiBase();
     system->NotifyViewEndResetTable();
 }
 
@@ -366,7 +340,10 @@ void OperazioneUndo::RunTable(KDTabDati *table, bool tellLogic)
 
 void OperazioneUndo::RunMemorized(KDTabDati *table)
 {
-    CommitMemorizedTable(table->GetDocument());
+    // Edits in the document's table 1001 go back to their table first, so that none is lost or
+    // later written over the restored rows.
+    if (KivCartella *document = table->GetDocument())
+        document->CommitMemorizedTable();
     RestoreSystemRows(false);
     if (MakeCounter(RIGHE_MEMORIZZATE, m_row, m_count))
         m_counter->m_savedRows = table->GetRigheMemorizzate();

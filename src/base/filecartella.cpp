@@ -1,0 +1,1156 @@
+#include "filecartella.h"
+
+#include "appmsg.h"
+#include "cprogrversion.h"
+#include "datibasecartella.h"
+#include "datideftabstampa.h"
+#include "kdtabdati.h"
+#include "impostazionibase.h"
+#include "kivcartella.h"
+#include "languagedll.h"
+#include "msgmgr.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tipodatocampo.h"
+#include "tipodefcampo.h"
+#include "tipofileparsec.h"
+#include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int kRecord1 = 1;
+constexpr int kRecord2 = 2;
+constexpr int kRecord3 = 3;
+constexpr int kRecord4 = 4;
+constexpr int kRecord5 = 5;
+
+// Flags go through the integer setter like every other number: absent reads as false.
+void SetFlag(ContCampo &campi, int colonna, bool flag)
+{
+    campi.SetInt(colonna, flag ? 1 : 0);
+}
+
+bool GetFlag(const ContCampo &campi, int colonna)
+{
+    return campi.GetInt(colonna) != 0;
+}
+
+QString GetTesto(const ContCampo &campi, int colonna)
+{
+    return campi[colonna];
+}
+
+// The table offers its structure only for reading, and assigning a structure keeps the
+// target's properties (they belong to the table); the properties read from the file have no
+// other way in, and dropping them would lose them at the next save.
+void ImpostaProprietaStruttura(KDTabDati &tabella, const ContCampo &proprieta)
+{
+    const_cast<StruTabella &>(tabella.GetStruttura()).Properties = proprieta;
+}
+
+void AvanzaProgresso()
+{
+    if (WaitTool *tool = WaitTool::Instance())
+        tool->Step();
+}
+
+} // namespace
+
+FileCartella::FileCartella(KivCartella *cartella, TipoFileParsec *file)
+    : m_cartella(cartella), m_file(file)
+{
+    if (m_cartella) {
+        const IdApplicazione tipo = m_cartella->GetDatiBase().tipoFile;
+        m_intestazione.gruppo = tipo.GetGroup();
+        m_intestazione.applicazione = tipo.GetNumber();
+        m_intestazione.versioneApplicazione = tipo.GetVersion();
+    }
+}
+
+// ---- Record helpers --------------------------------------------------------------------------
+
+bool FileCartella::Scrivi(const ContCampo &campi, int tipo)
+{
+    return m_file->ScriviRecord(campi, tipo);
+}
+
+bool FileCartella::ApriSezione(int tipo)
+{
+    if (!m_file->ApriSezione(tipo))
+        return false;
+    ++m_file->livelloScrittura;
+    return true;
+}
+
+void FileCartella::ChiudiSezione()
+{
+    --m_file->livelloScrittura;
+}
+
+bool FileCartella::Avanza()
+{
+    const qint64 prima = m_file->GetPosizione();
+    if (!m_file->LeggiRecord())
+        return false;
+    // The stream answers the end of the file with an all-zero record and does not move; a
+    // real record always moves it by its head at least.
+    m_fineFile = m_file->GetPosizione() == prima;
+    return true;
+}
+
+void FileCartella::SegnaPosizione()
+{
+    if (WaitTool *tool = WaitTool::Instance())
+        tool->SetActualCount(static_cast<long>(m_file->GetPosizione()));
+}
+
+template <typename Gestore>
+bool FileCartella::LeggiSezione(int tipoApertura, Gestore &&gestore, bool *chiusa)
+{
+    if (chiusa)
+        *chiusa = false;
+    if (m_fineFile || m_file->record.tipo != tipoApertura)
+        return true;
+    const int livelloApertura = m_file->record.livello;
+    if (!Avanza())
+        return false;
+    const int livello = m_file->record.livello;
+    // A record no deeper than the opener is not its content: the section is empty and that
+    // record belongs to the caller.
+    if (livello <= livelloApertura)
+        return true;
+    while (!m_fineFile && m_file->record.livello >= livello) {
+        Esito esito = Esito::Ignorato;
+        if (m_file->record.livello == livello)
+            esito = gestore(static_cast<int>(m_file->record.tipo));
+        switch (esito) {
+        case Esito::Errore:
+            return false;
+        case Esito::Fine:
+            if (chiusa)
+                *chiusa = true;
+            return Avanza();
+        case Esito::Avanzato:
+            break;
+        case Esito::Ignorato:
+        case Esito::Letto:
+            if (!Avanza())
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+// ---- Load and save entries -------------------------------------------------------------------
+
+bool FileCartella::Salva()
+{
+    if (!m_cartella || !m_file)
+        return false;
+    m_intestazione.versioneFormato = IntestazioneFile::VersioneFormatoCorrente;
+    m_intestazione.sottoversioneFormato = 0;
+    if (!IntestazioneFile::ScriviIntestazione(*m_file, m_intestazione))
+        return false;
+    return ScriviCartella();
+}
+
+bool FileCartella::Carica()
+{
+    if (!m_cartella || !m_file)
+        return false;
+    if (!IntestazioneFile::LeggiIntestazione(*m_file, m_intestazione))
+        return false;
+    const qint32 versione = m_intestazione.versioneFormato;
+    const qint32 sottoversione = m_intestazione.sottoversioneFormato;
+    const QString testoVersione = QString::number(versione) + QLatin1Char('.') +
+                                  QString::number(sottoversione);
+    MsgMgr *msgMgr = kiv::GetDocumentMsgMgr();
+
+    m_file->SetVersioneFormato(versione);
+    m_fineFile = false;
+    if (!Avanza())
+        return false;
+
+    WaitToolOperation progresso(static_cast<long>(TipoFile::DimensioneFile(m_file->GetNomeFile())));
+    bool letto = false;
+    if (versione == IntestazioneFile::VersioneFormatoCorrente) {
+        if (sottoversione != 0 && msgMgr)
+            msgMgr->AddMsg(AppMsg(AppMsg::VERSIONEPIURECENTE).AddArg(testoVersione));
+        letto = LeggiCartella();
+        if (!letto && msgMgr)
+            msgMgr->AddMsg(AppMsg(AppMsg::ERR_FILENONVALIDO));
+    }
+    // Formats 0, 300 and 400 are converted by readers of their own; this load refuses them
+    // like any other version it cannot read.
+    if (static_cast<quint32>(versione) > static_cast<quint32>(IntestazioneFile::VersioneFormatoCorrente)
+        && msgMgr)
+        msgMgr->AddMsg(AppMsg(AppMsg::VERSIONEPIURECENTENUM).AddArg(testoVersione));
+    if (!letto)
+        return false;
+    return CompletaCaricamento();
+}
+
+bool FileCartella::CompletaCaricamento()
+{
+    if (!m_cartella)
+        return false;
+    if (!m_cartella->AttachSystemTable())
+        return false;
+    m_cartella->LeggiDatiBase();
+    m_cartella->CompleteLoading();
+    return true;
+}
+
+// ---- Writers ---------------------------------------------------------------------------------
+
+bool FileCartella::ScriviCartella()
+{
+    if (!m_cartella)
+        return false;
+    if (!ApriSezione(SEZ_CARTELLA))
+        return false;
+
+    ContCampo record;
+    record.SetInt(1, m_cartella->GetMainTableId());
+    record.SetInt(2, m_cartella->GetDocumentFlag());
+    if (!Scrivi(record, kRecord1))
+        return false;
+
+    // A stored highest-writer text that reads as a plain number of 4901 or more is a build
+    // number of an old program, not a version: ours replaces it.
+    record = ContCampo();
+    record.SetString(1, m_cartella->GetVersionCreated());
+    record.SetString(2, GetProgramVersionString());
+    record.SetString(3, GetHighestWriterVersion(m_cartella->GetVersionMaxSaved()));
+    record.SetString(4, GetLowestReaderVersion(m_cartella->GetVersionMinReader()));
+    if (!Scrivi(record, kRecord2))
+        return false;
+
+    // The VAT-report marker lives only until the document is first written.
+    m_cartella->GetProperties().Cancella(2000);
+    if (!Scrivi(m_cartella->GetProperties(), kRecord5))
+        return false;
+
+    if (!ScriviImpostazioni() || !ScriviSezioneVuota())
+        return false;
+
+    // The kind is what the reader places a list by: a list that lost it would be dropped.
+    for (int tipo = 1; tipo <= NumeroListeCartella; ++tipo) {
+        ListaRighe lista = *m_cartella->GetRowList(tipo);
+        lista.SetTipo(tipo);
+        if (!ScriviListaRighe(lista))
+            return false;
+    }
+
+    {
+        const int unita = m_cartella->GetDataUnitCount();
+        WaitToolOperation progresso(
+            AppMsg(AppMsg::SALVAFILE).AddArg(m_file->GetNomeFile()).GetText(), unita);
+        for (int i = 0; i < unita; ++i) {
+            const KivDataUnit *unit = m_cartella->DataUnitAt(i);
+            if (unit && unit->IsTabDati() && (unit->IsPersistentRows() || unit->IsPersistent())) {
+                if (!ScriviTabella(*static_cast<const KDTabDati *>(unit)))
+                    return false;
+            }
+            AvanzaProgresso();
+        }
+    }
+
+    if (!m_file->ScriviRecordVuoto(REC_FINE))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool FileCartella::ScriviImpostazioni()
+{
+    const DatiBaseCartella &dati = m_cartella->GetDatiBase();
+    if (!ApriSezione(SEZ_IMPOSTAZIONI))
+        return false;
+    ContCampo record;
+    record.SetString(10, dati.intestazione1);
+    record.SetString(11, dati.intestazione2);
+    record.SetInt(20, dati.decimaliImporto);
+    record.SetString(21, dati.GetStoredPassword());
+    record.SetInt(22, dati.arrotonda);
+    record.SetInt(30, LangIdFromQLocale(dati.GetCurrentLocale()));
+    const int creazione = LangIdFromQLocale(dati.GetCreationLocale());
+    record.SetInt(31, creazione);
+    record.SetInt(32, creazione);
+    record.SetString(33, dati.GetCurrentLocale().name());
+    record.SetString(34, dati.GetCreationLocale().name());
+    record.SetString(35, dati.GetCreationLocale().name());
+    if (!Scrivi(record, kRecord1))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool FileCartella::ScriviSezioneVuota()
+{
+    if (!m_file->ScriviRecordVuoto(SEZ_LOGICA))
+        return false;
+    ++m_file->livelloScrittura;
+    const bool ok = Scrivi(ContCampo(), kRecord1);
+    ChiudiSezione();
+    return ok;
+}
+
+bool FileCartella::ScriviListaRighe(const ListaRighe &lista)
+{
+    if (!ApriSezione(SEZ_LISTARIGHE))
+        return false;
+    ContCampo record;
+    record.SetInt(1, lista.GetCount());
+    record.SetInt(2, lista.GetContatore());
+    record.SetInt(3, lista.GetTipo());
+    if (!Scrivi(record, kRecord1))
+        return false;
+    const int righe = lista.GetCount();
+    WaitToolOperation progresso(righe);
+    WaitTool *tool = WaitTool::Instance();
+    for (int i = 0; i < righe; ++i) {
+        if (!ScriviRiga(lista.At(i)))
+            return false;
+        if (tool)
+            tool->Step();
+    }
+    ChiudiSezione();
+    return true;
+}
+
+bool FileCartella::ScriviRiga(const TipoRiga &riga)
+{
+    if (!ApriSezione(SEZ_RIGA))
+        return false;
+    ContCampo record;
+    record.SetInt(8, riga.GetIntero1());
+    record.SetInt(6, riga.GetNumero());
+    record.SetInt(1, riga.GetIntero2());
+    record.SetInt(2, riga.GetIntero3());
+    record.SetInt(3, riga.GetProtezione());
+    record.SetInt(7, riga.GetStato());
+    record.SetInt(4, riga.GetFlag());
+    record.SetInt(5, riga.GetStile());
+    if (!Scrivi(record, kRecord1) || !Scrivi(riga.CampiValori(), kRecord2))
+        return false;
+    if (riga.CampiSecondari().count() > 0 && !Scrivi(riga.CampiSecondari(), kRecord3))
+        return false;
+    if (riga.GetCampi3().count() > 0 && !Scrivi(riga.GetCampi3(), kRecord4))
+        return false;
+    if (riga.GetCampi4().count() > 0 && !Scrivi(riga.GetCampi4(), kRecord5))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool FileCartella::ScriviTabella(const KDTabDati &tabella)
+{
+    if (!tabella.IsPersistentRows() && !tabella.IsPersistent())
+        return true;
+    if (!ApriSezione(SEZ_TABELLA) || !ScriviDataUnit(tabella))
+        return false;
+    ContCampo record;
+    record.SetInt(1, tabella.GetKeyColumn2());
+    SetFlag(record, 2, tabella.IsProtected());
+    if (!Scrivi(record, kRecord1))
+        return false;
+    if (tabella.IsPersistentRows()) {
+        // The kinds tell the reader which list is which; the table's own lists stay as they
+        // are.
+        ListaRighe memorizzate = tabella.GetRigheMemorizzate();
+        memorizzate.SetTipo(ListaRighe::TIPO_RIGHEMEMORIZZATE);
+        if (!ScriviListaRighe(memorizzate))
+            return false;
+        AvanzaProgresso();
+        ListaRighe righe = tabella.GetRighe();
+        righe.SetTipo(ListaRighe::TIPO_RIGHE);
+        if (!ScriviListaRighe(righe))
+            return false;
+        AvanzaProgresso();
+    }
+    if (!ScriviStruttura(tabella.GetStruttura()))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool FileCartella::ScriviDataUnit(const KDTabDati &tabella)
+{
+    if (!ApriSezione(SEZ_DATAUNIT))
+        return false;
+    ContCampo record;
+    record.SetInt(1, tabella.GetId());
+    record.SetString(2, tabella.GetName());
+    record.SetString(3, tabella.GetXmlName());
+    record.SetString(4, tabella.GetHeaderName());
+    record.SetString(5, tabella.GetDescription());
+    SetFlag(record, 10, tabella.IsPersistentRows());
+    SetFlag(record, 11, tabella.IsPersistent());
+    SetFlag(record, 12, tabella.IsDerived());
+    record.SetInt(21, tabella.GetFirstInteger());
+    record.SetInt(22, tabella.GetExtractSourceId());
+    record.SetInt(23, tabella.GetMemorizedSourceId());
+    record.SetInt(24, tabella.GetDisplayGroup());
+    if (!Scrivi(record, kRecord1) || !Scrivi(tabella.GetProperties(), kRecord5))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool FileCartella::ScriviStruttura(const StruTabella &struttura)
+{
+    if (!ApriSezione(SEZ_STRUTTURA))
+        return false;
+    ContCampo record;
+    record.SetInt(1, struttura.GetCurrentView());
+    record.SetInt(2, struttura.GetHeaderLines());
+    if (!Scrivi(record, kRecord1) || !Scrivi(struttura.Properties, kRecord2))
+        return false;
+    for (int i = 0; i < struttura.GetViewCount(); ++i) {
+        if (!ScriviVista(struttura.ViewAt(i)))
+            return false;
+    }
+    ChiudiSezione();
+    return true;
+}
+
+bool FileCartella::ScriviVista(const StruVista &vista)
+{
+    if (!ApriSezione(SEZ_VISTA))
+        return false;
+    ContCampo record;
+    record.SetString(1, vista.Name);
+    record.SetInt(2, vista.Number);
+    SetFlag(record, 3, vista.Visible);
+    record.SetString(4, vista.XmlName);
+    SetFlag(record, 5, vista.System);
+    if (!Scrivi(record, kRecord1) || !ScriviStampa(vista.DatiStampa))
+        return false;
+    for (int i = 0; i < vista.GetCount(); ++i) {
+        if (!ScriviCampo(vista.At(i)))
+            return false;
+    }
+    ChiudiSezione();
+    return true;
+}
+
+bool FileCartella::ScriviStampa(const DatiDefTabStampa &stampa)
+{
+    if (!ApriSezione(SEZ_STAMPA))
+        return false;
+    ContCampo record;
+    record.SetInt(1, stampa.nValore1);
+    record.SetInt(2, stampa.nValore2);
+    record.SetInt(3, stampa.nValore3);
+    SetFlag(record, 4, stampa.stampaOrizzontale);
+    record.SetInt(6, stampa.nZoom);
+    record.SetInt(5, stampa.nValore4);
+    if (!Scrivi(record, kRecord1))
+        return false;
+
+    record = ContCampo();
+    record.SetInt(1, stampa.nMargineSinistro);
+    record.SetInt(2, stampa.nMargineDestro);
+    record.SetInt(3, stampa.nMargineSuperiore);
+    record.SetInt(4, stampa.nMargineInferiore);
+    if (!Scrivi(record, kRecord2))
+        return false;
+
+    // Keys 1 to 12 follow the flags after the shrink-to-printable-area flag, which is not
+    // stored.
+    record = ContCampo();
+    for (int flag = DatiDefTabStampa::intestazioniFile; flag < DatiDefTabStampa::NumeroFlags;
+         ++flag)
+        SetFlag(record, flag, stampa.flags[static_cast<size_t>(flag)]);
+    // An absent page-breaks key reads as true, so a cleared flag must be written as 0 or it
+    // would come back set.
+    if (!stampa.flags[DatiDefTabStampa::saltoPagina])
+        record.SetString(DatiDefTabStampa::saltoPagina, QStringLiteral("0"));
+    if (!Scrivi(record, kRecord3))
+        return false;
+
+    const auto testo = [&stampa](int indice) { return stampa.testi[static_cast<size_t>(indice)]; };
+    record = ContCampo();
+    record.SetString(1, testo(0));
+    record.SetString(2, testo(1));
+    if (!Scrivi(record, 10))
+        return false;
+    record = ContCampo();
+    record.SetString(1, testo(2));
+    record.SetString(2, testo(3));
+    if (!Scrivi(record, 11))
+        return false;
+    record = ContCampo();
+    record.SetString(1, testo(4));
+    record.SetString(2, testo(5));
+    if (!Scrivi(record, 12))
+        return false;
+    record = ContCampo();
+    record.SetString(1, testo(6));
+    if (!Scrivi(record, 13))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool FileCartella::ScriviCampo(const TipoDefCampo &campo)
+{
+    if (!ApriSezione(SEZ_CAMPO))
+        return false;
+    ContCampo record;
+    record.SetString(1, campo.Name);
+    record.SetString(16, campo.XmlName);
+    record.SetString(2, campo.Header1);
+    record.SetString(15, campo.Header2);
+    record.SetString(3, campo.Description);
+    record.SetString(4, campo.Format);
+    record.SetInt(5, campo.Alignment);
+    record.SetInt(14, campo.Style);
+    SetFlag(record, 17, campo.ExcludeFromPrint);
+    SetFlag(record, 6, campo.System);
+    SetFlag(record, 7, campo.SystemProtected);
+    record.SetInt(8, campo.WidthPx);
+    record.SetInt(9, campo.Width);
+    record.SetInt(10, campo.Number);
+    SetFlag(record, 11, campo.Protected);
+    SetFlag(record, 12, campo.Visible);
+    SetFlag(record, 13, campo.WrapText);
+    if (!Scrivi(record, kRecord1) || !Scrivi(campo.Properties, kRecord2) ||
+        !ScriviTipoCampo(campo.DatoCampo))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool FileCartella::ScriviTipoCampo(const TipoDatoCampo &tipo)
+{
+    if (!ApriSezione(SEZ_TIPOCAMPO))
+        return false;
+    ContCampo record;
+    record.SetString(1, tipo.MinValue);
+    record.SetString(2, tipo.MaxValue);
+    record.SetInt(3, tipo.Datatype);
+    record.SetInt(4, tipo.MaxLength);
+    record.SetInt(5, tipo.MinLength);
+    record.SetInt(6, tipo.Decimals());
+    SetFlag(record, 7, tipo.AllCaps);
+    if (!Scrivi(record, kRecord1))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+// ---- Readers ---------------------------------------------------------------------------------
+
+bool FileCartella::LeggiCartella()
+{
+    if (!m_cartella)
+        return false;
+    bool chiusa = false;
+    const bool ok = LeggiSezione(
+        SEZ_CARTELLA,
+        [this](int tipo) {
+            const ContCampo &campi = m_file->campi;
+            switch (tipo) {
+            case kRecord1:
+                m_cartella->SetMainTableId(campi.GetInt(1));
+                m_cartella->SetDocumentFlag(campi.GetInt(2));
+                return Esito::Letto;
+            case kRecord2:
+                m_cartella->SetVersionCreated(GetTesto(campi, 1));
+                m_cartella->SetVersionLastSaved(GetTesto(campi, 2));
+                m_cartella->SetVersionMaxSaved(GetTesto(campi, 3));
+                m_cartella->SetVersionMinReader(GetTesto(campi, 4));
+                return Esito::Letto;
+            case kRecord5: {
+                ContCampo proprieta = campi;
+                // Older files kept the writing version among the properties.
+                if (m_cartella->GetVersionLastSaved().isEmpty() && !proprieta[1000].isEmpty())
+                    m_cartella->SetVersionLastSaved(proprieta[1000]);
+                proprieta.Cancella(1000);
+                proprieta.Cancella(1001);
+                m_cartella->GetProperties() = proprieta;
+                return Esito::Letto;
+            }
+            case SEZ_LISTARIGHE: {
+                ListaRighe lista;
+                if (!LeggiListaRighe(lista))
+                    return Esito::Errore;
+                const int kind = lista.GetTipo();
+                if (kind >= 1 && kind <= NumeroListeCartella)
+                    *m_cartella->GetRowList(kind) = lista;
+                return Esito::Avanzato;
+            }
+            case SEZ_IMPOSTAZIONI:
+                return LeggiImpostazioni() ? Esito::Avanzato : Esito::Errore;
+            case SEZ_LOGICA:
+                return SaltaSezione() ? Esito::Avanzato : Esito::Errore;
+            case SEZ_TABELLA: {
+                auto tabella = std::make_unique<KDTabDati>(m_cartella, 0);
+                if (!LeggiTabella(*tabella))
+                    return Esito::Errore;
+                m_cartella->AddDataUnit(tabella.release());
+                return Esito::Avanzato;
+            }
+            case REC_FINE:
+                return Esito::Fine;
+            default:
+                return Esito::Ignorato;
+            }
+        },
+        &chiusa);
+    // A document section that stops before its closing record is a file cut short: taking
+    // it as complete would open a book with its last tables silently missing.
+    return ok && chiusa;
+}
+
+bool FileCartella::LeggiImpostazioni()
+{
+    DatiBaseCartella dati = m_cartella->GetDatiBase();
+    bool letto = false;
+    const bool ok = LeggiSezione(SEZ_IMPOSTAZIONI, [this, &dati, &letto](int tipo) {
+        const ContCampo &campi = m_file->campi;
+        switch (tipo) {
+        case kRecord1:
+            break;
+        case kRecord5:
+            dati.varLibereChiave = campi;
+            letto = true;
+            return Esito::Letto;
+        case 6:
+            dati.varLibereValore = campi;
+            letto = true;
+            return Esito::Letto;
+        default:
+            // Records 10 to 19 are the settings of older formats, kept for their conversion.
+            if (tipo >= 10 && tipo < 10 + NumeroCampiVecchi) {
+                m_campiVecchi[static_cast<size_t>(tipo - 10)] = campi;
+                return Esito::Letto;
+            }
+            return Esito::Ignorato;
+        }
+        dati.intestazione1 = GetTesto(campi, 10);
+        dati.intestazione2 = GetTesto(campi, 11);
+        dati.decimaliImporto = campi.GetInt(20);
+        dati.SetStoredPassword(GetTesto(campi, 21));
+        dati.arrotonda = campi.GetInt(22);
+        if (!GetTesto(campi, 33).isEmpty()) {
+            dati.SetCurrentLocale(QLocale(GetTesto(campi, 33)));
+            dati.SetCreationLocale(QLocale(GetTesto(campi, 34)));
+            dati.SetDesiredLocale(QLocale(GetTesto(campi, 35)));
+        } else {
+            // Files written before locale names were stored carry only language ids.
+            dati.SetCurrentLangId(campi.GetInt(30));
+            dati.SetCreationLangId(campi.GetInt(31));
+            const int desiderata = campi.GetInt(32);
+            dati.SetDesiredLangId(desiderata != 0 ? desiderata : campi.GetInt(31));
+        }
+        letto = true;
+        return Esito::Letto;
+    });
+    if (ok && letto)
+        m_cartella->SetDatiBase(dati, nullptr);
+    return ok;
+}
+
+bool FileCartella::SaltaSezione()
+{
+    const int tipo = m_file->record.tipo;
+    return LeggiSezione(tipo, [](int) { return Esito::Ignorato; });
+}
+
+bool FileCartella::LeggiListaRighe(ListaRighe &lista)
+{
+    if (m_file->record.tipo == SEZ_LISTARIGHE)
+        SegnaPosizione();
+    return LeggiSezione(SEZ_LISTARIGHE, [this, &lista](int tipo) {
+        if (tipo == kRecord1) {
+            lista.SetContatore(m_file->campi.GetInt(2));
+            lista.SetTipo(m_file->campi.GetInt(3));
+            return Esito::Letto;
+        }
+        if (tipo == SEZ_RIGA) {
+            if (lista.GetCount() % 15 == 0)
+                SegnaPosizione();
+            TipoRiga riga;
+            if (!LeggiRiga(riga))
+                return Esito::Errore;
+            // Rows take fresh numbers from the stored counter on every load.
+            lista.AppendRiga(riga, true);
+            return Esito::Avanzato;
+        }
+        return Esito::Ignorato;
+    });
+}
+
+bool FileCartella::LeggiRiga(TipoRiga &riga)
+{
+    return LeggiSezione(SEZ_RIGA, [this, &riga](int tipo) {
+        const ContCampo &campi = m_file->campi;
+        switch (tipo) {
+        case kRecord1:
+            riga.SetIntero1(campi.GetInt(8));
+            riga.SetNumero(campi.GetInt(6));
+            riga.SetIntero2(campi.GetInt(1));
+            riga.SetIntero3(campi.GetInt(2));
+            riga.SetProtezione(campi.GetInt(3));
+            riga.SetStato(campi.GetInt(7));
+            riga.SetFlag(static_cast<quint8>(campi.GetInt(4)));
+            riga.SetStile(campi.GetInt(5));
+            return Esito::Letto;
+        case kRecord2:
+            riga.SetCampiValori(campi);
+            return Esito::Letto;
+        case kRecord3:
+            riga.SetCampiSecondari(campi);
+            return Esito::Letto;
+        case kRecord4:
+            riga.SetCampi3(campi);
+            return Esito::Letto;
+        case kRecord5:
+            riga.SetCampi4(campi);
+            return Esito::Letto;
+        default:
+            return Esito::Ignorato;
+        }
+    });
+}
+
+bool FileCartella::LeggiTabella(KDTabDati &tabella)
+{
+    const bool ok = LeggiSezione(SEZ_TABELLA, [this, &tabella](int tipo) {
+        switch (tipo) {
+        case kRecord1:
+            tabella.SetKeyColumn2(m_file->campi.GetInt(1));
+            tabella.SetProtected(GetFlag(m_file->campi, 2));
+            return Esito::Letto;
+        case SEZ_LISTARIGHE: {
+            ListaRighe lista;
+            if (!LeggiListaRighe(lista))
+                return Esito::Errore;
+            if (lista.GetTipo() == ListaRighe::TIPO_RIGHE)
+                tabella.SetRighe(lista);
+            else if (lista.GetTipo() == ListaRighe::TIPO_RIGHEMEMORIZZATE)
+                tabella.SetRigheMemorizzate(lista);
+            return Esito::Avanzato;
+        }
+        case SEZ_STRUTTURA: {
+            StruTabella struttura;
+            if (!LeggiStruttura(struttura))
+                return Esito::Errore;
+            tabella.SetStruttura(struttura);
+            ImpostaProprietaStruttura(tabella, struttura.Properties);
+            return Esito::Avanzato;
+        }
+        case SEZ_DATAUNIT:
+            return LeggiDataUnit(tabella) ? Esito::Avanzato : Esito::Errore;
+        default:
+            return Esito::Ignorato;
+        }
+    });
+    if (ok)
+        tabella.RebuildKeyIndexes(true);
+    return ok;
+}
+
+bool FileCartella::LeggiDataUnit(KDTabDati &tabella)
+{
+    SegnaPosizione();
+    return LeggiSezione(SEZ_DATAUNIT, [this, &tabella](int tipo) {
+        const ContCampo &campi = m_file->campi;
+        if (tipo == kRecord1) {
+            tabella.SetId(campi.GetInt(1));
+            tabella.SetIdName(GetTesto(campi, 2));
+            tabella.SetXmlName(GetTesto(campi, 3));
+            tabella.SetName(GetTesto(campi, 4));
+            tabella.SetDescription(GetTesto(campi, 5));
+            tabella.SetPersistentRows(GetFlag(campi, 10));
+            tabella.SetPersistent(GetFlag(campi, 11));
+            // The mark follows the rows flag as files have always been read (key 12 is not
+            // consulted); the document clears it on its system table when it attaches it.
+            tabella.SetDerived(GetFlag(campi, 10));
+            tabella.SetFirstInteger(campi.GetInt(21));
+            tabella.SetExtractSourceId(campi.GetInt(22));
+            tabella.SetMemorizedSourceId(campi.GetInt(23));
+            tabella.SetDisplayGroup(campi.GetInt(24));
+            return Esito::Letto;
+        }
+        if (tipo == kRecord5) {
+            for (int c = campi.GetNextColonna(0); c != 0; c = campi.GetNextColonna(c))
+                tabella.SetProperty(c, campi[c]);
+            return Esito::Letto;
+        }
+        return Esito::Ignorato;
+    });
+}
+
+bool FileCartella::LeggiStruttura(StruTabella &struttura)
+{
+    struttura = StruTabella();
+    struttura.Properties = ContCampo();
+    // The structure takes only a view it holds as current, and the views follow record 1.
+    int vistaCorrente = 0;
+    const bool ok = LeggiSezione(SEZ_STRUTTURA, [this, &struttura, &vistaCorrente](int tipo) {
+        switch (tipo) {
+        case kRecord1:
+            vistaCorrente = m_file->campi.GetInt(1);
+            struttura.SetHeaderLines(m_file->campi.GetInt(2));
+            return Esito::Letto;
+        case kRecord2:
+            struttura.Properties = m_file->campi;
+            return Esito::Letto;
+        case SEZ_VISTA: {
+            StruVista vista;
+            if (!LeggiVista(vista))
+                return Esito::Errore;
+            struttura.StoreView(vista);
+            return Esito::Avanzato;
+        }
+        default:
+            return Esito::Ignorato;
+        }
+    });
+    struttura.SetCurrentView(vistaCorrente);
+    return ok;
+}
+
+bool FileCartella::LeggiVista(StruVista &vista)
+{
+    return LeggiSezione(SEZ_VISTA, [this, &vista](int tipo) {
+        const ContCampo &campi = m_file->campi;
+        switch (tipo) {
+        case kRecord1:
+            vista.Name = GetTesto(campi, 1);
+            vista.Number = campi.GetInt(2);
+            vista.Visible = GetFlag(campi, 3);
+            vista.XmlName = GetTesto(campi, 4);
+            vista.System = GetFlag(campi, 5);
+            return Esito::Letto;
+        case SEZ_STAMPA:
+            return LeggiStampa(vista.DatiStampa) ? Esito::Avanzato : Esito::Errore;
+        case SEZ_CAMPO: {
+            TipoDefCampo campo;
+            if (!LeggiCampo(campo))
+                return Esito::Errore;
+            if (campo.Number >= 1 && !vista.HasColumn(campo.Number))
+                vista.InsertColumn(campo, -1);
+            return Esito::Avanzato;
+        }
+        default:
+            return Esito::Ignorato;
+        }
+    });
+}
+
+bool FileCartella::LeggiStampa(DatiDefTabStampa &stampa)
+{
+    return LeggiSezione(SEZ_STAMPA, [this, &stampa](int tipo) {
+        const ContCampo &campi = m_file->campi;
+        switch (tipo) {
+        case kRecord1:
+            stampa.nValore1 = campi.GetInt(1);
+            stampa.nValore2 = campi.GetInt(2);
+            stampa.nValore3 = campi.GetInt(3);
+            stampa.stampaOrizzontale = GetFlag(campi, 4);
+            stampa.nZoom = campi.GetInt(6);
+            stampa.nValore4 = campi.GetInt(5);
+            return Esito::Letto;
+        case kRecord2:
+            stampa.nMargineSinistro = campi.GetInt(1);
+            stampa.nMargineDestro = campi.GetInt(2);
+            stampa.nMargineSuperiore = campi.GetInt(3);
+            stampa.nMargineInferiore = campi.GetInt(4);
+            return Esito::Letto;
+        case kRecord3:
+            for (int flag = DatiDefTabStampa::intestazioniFile;
+                 flag < DatiDefTabStampa::NumeroFlags; ++flag)
+                stampa.flags[static_cast<size_t>(flag)] = GetFlag(campi, flag);
+            stampa.flags[DatiDefTabStampa::saltoPagina] =
+                GetTesto(campi, DatiDefTabStampa::saltoPagina).isEmpty() ||
+                GetFlag(campi, DatiDefTabStampa::saltoPagina);
+            return Esito::Letto;
+        case 10:
+        case 11:
+        case 12:
+        case 13: {
+            const size_t primo = static_cast<size_t>((tipo - 10) * 2);
+            stampa.testi[primo] = GetTesto(campi, 1);
+            if (primo + 1 < stampa.testi.size())
+                stampa.testi[primo + 1] = GetTesto(campi, 2);
+            return Esito::Letto;
+        }
+        default:
+            return Esito::Ignorato;
+        }
+    });
+}
+
+bool FileCartella::LeggiCampo(TipoDefCampo &campo)
+{
+    return LeggiSezione(SEZ_CAMPO, [this, &campo](int tipo) {
+        const ContCampo &campi = m_file->campi;
+        switch (tipo) {
+        case kRecord1:
+            campo.Name = GetTesto(campi, 1);
+            campo.XmlName = GetTesto(campi, 16);
+            campo.Header1 = GetTesto(campi, 2);
+            campo.Header2 = GetTesto(campi, 15);
+            campo.Description = GetTesto(campi, 3);
+            campo.Format = GetTesto(campi, 4);
+            campo.Alignment = campi.GetInt(5);
+            campo.Style = campi.GetInt(14);
+            campo.ExcludeFromPrint = GetFlag(campi, 17);
+            campo.System = GetFlag(campi, 6);
+            campo.SystemProtected = GetFlag(campi, 7);
+            campo.WidthPx = campi.GetInt(8);
+            campo.Width = campi.GetInt(9);
+            campo.Number = campi.GetInt(10);
+            campo.Protected = GetFlag(campi, 11);
+            campo.Visible = GetFlag(campi, 12);
+            campo.WrapText = GetFlag(campi, 13);
+            return Esito::Letto;
+        case kRecord2:
+            campo.Properties = campi;
+            return Esito::Letto;
+        case SEZ_TIPOCAMPO:
+            return LeggiTipoCampo(campo.DatoCampo) ? Esito::Avanzato : Esito::Errore;
+        default:
+            return Esito::Ignorato;
+        }
+    });
+}
+
+bool FileCartella::LeggiTipoCampo(TipoDatoCampo &tipo)
+{
+    return LeggiSezione(SEZ_TIPOCAMPO, [this, &tipo](int record) {
+        if (record != kRecord1)
+            return Esito::Ignorato;
+        const ContCampo &campi = m_file->campi;
+        tipo.MinValue = GetTesto(campi, 1);
+        tipo.MaxValue = GetTesto(campi, 2);
+        tipo.Datatype = campi.GetInt(3);
+        tipo.MaxLength = campi.GetInt(4);
+        tipo.MinLength = campi.GetInt(5);
+        tipo.SetDecimals(campi.GetInt(6));
+        tipo.AllCaps = GetFlag(campi, 7);
+        return Esito::Letto;
+    });
+}
+
+// ---- Saving a document -----------------------------------------------------------------------
+
+namespace {
+
+void MostraErrore(KivCartella &cartella, int codice, const QString &nome, bool accendi)
+{
+    MsgMgr *msgMgr = kiv::GetDocumentMsgMgr();
+    if (!msgMgr)
+        return;
+    if (accendi)
+        msgMgr->SetMsgDisplay(true);
+    msgMgr->AddMsgText(AppMsg(codice), nome, &cartella);
+}
+
+// Makes a rename in the folder survive a power cut; QSaveFile syncs only the file.
+void SincronizzaCartella(const QString &fileName)
+{
+    const QByteArray cartella = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const int fd = ::open(cartella.constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+bool FileCartella::ScriviFile(KivCartella &cartella, const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    const QString destinazione = TipoFile::NormalizzaPath(fileName);
+
+    // The record stream writes through a file of its own: it goes to a private temporary file
+    // first and reaches the target only whole, through QSaveFile.
+    QTemporaryFile appoggio(QDir::tempPath() + QStringLiteral("/kivano-save-XXXXXX"));
+    if (!appoggio.open())
+        return false;
+    appoggio.close();
+    {
+        TipoFileParsec file(appoggio.fileName());
+        if (!file.Apri(4, false))
+            return false;
+        FileCartella writer(&cartella, &file);
+        const bool scritto = writer.Salva();
+        const bool chiuso = file.Chiudi();
+        if (!scritto || !chiuso || file.errore != 0)
+            return false;
+    }
+
+    QFile sorgente(appoggio.fileName());
+    if (!sorgente.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile uscita(destinazione);
+    uscita.setDirectWriteFallback(false);
+    if (!uscita.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray blocco;
+    constexpr qint64 kBlocco = 1 << 20;
+    while (!sorgente.atEnd()) {
+        blocco = sorgente.read(kBlocco);
+        if (blocco.isEmpty() || uscita.write(blocco) != blocco.size()) {
+            uscita.cancelWriting();
+            return false;
+        }
+    }
+    if (!uscita.commit())
+        return false;
+    SincronizzaCartella(destinazione);
+    return true;
+}
+
+bool FileCartella::Save(KivCartella &cartella)
+{
+    return SaveAs(cartella, cartella.GetFileName(), true, true);
+}
+
+bool FileCartella::SaveAs(KivCartella &cartella, const QString &fileName, bool showMessages,
+                          bool makeBackup)
+{
+    WaitToolOperation progresso(AppMsg(AppMsg::SALVAFILE).AddArg(fileName).GetText(), 0);
+    cartella.CommitMemorizedTable();
+    cartella.ScriviDatiBase();
+
+    TipoFileParsec &file = cartella.GetFile();
+    file.AzzeraErrore();
+    file.Sblocca();
+    const QString vecchioNome = file.GetNomeFile();
+    const auto ripristina = [&cartella, &file, &vecchioNome]() {
+        file.SetNomeFile(vecchioNome);
+        if (!cartella.IsReadOnly())
+            file.Blocca();
+    };
+
+    ImpostazioniBase *impostazioni = GetImpostazioniBase();
+    const bool vuoleBackup = impostazioni ? impostazioni->CreateBackup : true;
+    if (makeBackup && vuoleBackup && !TipoFile::IsFileBloccato(vecchioNome)) {
+        if (!TipoFile::CreaBackup(fileName) && showMessages)
+            MostraErrore(cartella, AppMsg::ERR_IMPOSSIBILECREAREBILEBAK,
+                         fileName + QLatin1String(".bak"), true);
+    }
+
+    if (!ScriviFile(cartella, fileName)) {
+        if (showMessages)
+            MostraErrore(cartella, AppMsg::ERR_FILENONSCRIVE, fileName, true);
+        ripristina();
+        return false;
+    }
+    file.SetNomeFile(fileName);
+
+    if (impostazioni && !vecchioNome.isEmpty() &&
+        TipoFile::NormalizzaPath(vecchioNome) != TipoFile::NormalizzaPath(fileName)) {
+        impostazioni->RemoveFileFromList(0, fileName);
+        impostazioni->AddFileToList(0, vecchioNome);
+    }
+    cartella.SetModified(false);
+    cartella.ClearReadOnly();
+    cartella.SetConverted(false);
+    file.Blocca();
+    DeleteAutoCopy(cartella);
+    emit cartella.CartellaModified(cartella.IsModified());
+    return true;
+}
+
+bool FileCartella::SaveAutoCopy(KivCartella &cartella)
+{
+    cartella.SetAutoCopyTime(kiv::GetMinutesSinceStart());
+    cartella.CommitMemorizedTable();
+    cartella.ScriviDatiBase();
+    DeleteAutoCopy(cartella);
+
+    const QString nome = NomeCopiaAutomatica(cartella.GetFileName());
+    if (nome.isEmpty())
+        return false;
+    if (!ScriviFile(cartella, nome)) {
+        MostraErrore(cartella, AppMsg::ERR_FILENONSCRIVE, nome, false);
+        return false;
+    }
+    cartella.SetAutoCopyName(nome);
+    if (ImpostazioniBase *impostazioni = GetImpostazioniBase()) {
+        impostazioni->AddFileToList(1, nome);
+        impostazioni->Salva();
+    }
+    return true;
+}
+
+bool FileCartella::DeleteAutoCopy(KivCartella &cartella)
+{
+    const QString nome = cartella.GetAutoCopyName();
+    if (nome.isEmpty())
+        return true;
+    if (!TipoFile::CancellaFile(nome))
+        return false;
+    if (ImpostazioniBase *impostazioni = GetImpostazioniBase()) {
+        impostazioni->RemoveFileFromList(1, nome);
+        impostazioni->Salva();
+    }
+    cartella.SetAutoCopyName(QString());
+    return true;
+}
+
+QString FileCartella::CartellaCopieAutomatiche()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (base.isEmpty())
+        return QString();
+    const QString cartella = base + QStringLiteral("/autobackup");
+    if (!QDir().mkpath(cartella))
+        return QString();
+    // Copies of untitled books are nobody else's business.
+    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner);
+    return cartella;
+}
+
+QString FileCartella::NomeCopiaAutomatica(const QString &fileName)
+{
+    QString cartella = TipoFile::EstraiPath(fileName);
+    QString nome;
+    if (cartella.isEmpty()) {
+        cartella = CartellaCopieAutomatiche();
+        if (cartella.isEmpty())
+            return QString();
+        cartella += QLatin1Char('/');
+        nome = QLatin1Char('.') + GetDocumentExtension();
+    } else {
+        nome = TipoFile::EstraiNomeFile(fileName);
+    }
+    const QString prefisso = cartella + GetAutoBackupName();
+    QString candidato = prefisso + nome;
+    if (!TipoFile::Esiste(candidato))
+        return candidato;
+    for (int n = 2; n <= 9; ++n) {
+        candidato = prefisso + QStringLiteral("(%1) ").arg(n) + nome;
+        if (!TipoFile::Esiste(candidato))
+            return candidato;
+    }
+    return QString();
+}

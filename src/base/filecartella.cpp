@@ -193,9 +193,8 @@ bool FileCartella::Carica()
     if (versione == IntestazioneFile::VersioneFormatoCorrente) {
         if (sottoversione != 0 && msgMgr)
             msgMgr->AddMsg(AppMsg(AppMsg::VERSIONEPIURECENTE).AddArg(testoVersione));
+        // Contents that do not read are reported by the caller, which names the file.
         letto = LeggiCartella();
-        if (!letto && msgMgr)
-            msgMgr->AddMsg(AppMsg(AppMsg::ERR_FILENONVALIDO));
     }
     // Formats 0, 300 and 400 are converted by readers of their own; this load refuses them
     // like any other version it cannot read.

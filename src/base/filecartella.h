@@ -62,7 +62,8 @@ public:
     // Reads the header and the contents of a version-500 file into the (new, empty)
     // document. A file of a later sub-version posts AppMsg 69 and is read; a later major
     // version posts AppMsg 70 and fails; older versions, which need a conversion this object
-    // does not hold, fail without a message. Contents that do not read post AppMsg 1.
+    // does not hold, fail without a message. Contents that do not read (a damaged record, a
+    // file cut short) fail without a message too: the caller reports the file as invalid.
     [[nodiscard]] bool Carica();
     // The document's after-load steps; false, with the later steps skipped, when the document
     // has no system table.

@@ -311,6 +311,7 @@ private slots:
     void oldWritingVersionFromProperties();
     void settingsRecordLocales_data();
     void settingsRecordLocales();
+    void recordKeysAsOtherProgramsReadThem();
 
 private:
     QTemporaryDir m_dir;
@@ -591,6 +592,104 @@ void TestFileCartellaContents::settingsRecordLocales()
     QCOMPARE(dati.GetDesiredLocale().language(), desired);
 }
 
+struct RecordLetto
+{
+    int tipo;
+    int livello;
+    ContCampo campi;
+};
+
+// Every record of a file written without header, as the stream reads them.
+QVector<RecordLetto> Records(const QString &name)
+{
+    QVector<RecordLetto> out;
+    TipoFileParsec file(name);
+    if (!file.Apri(0, false))
+        return out;
+    const qint64 size = TipoFile::DimensioneFile(name);
+    while (file.GetPosizione() < size && file.LeggiRecord())
+        out.append({file.record.tipo, file.record.livello, file.campi});
+    return out;
+}
+
+ContCampo Campi(std::initializer_list<std::pair<int, const char *>> values)
+{
+    ContCampo campi;
+    for (const auto &value : values)
+        campi.SetString(value.first, QString::fromUtf8(value.second));
+    return campi;
+}
+
+void TestFileCartellaContents::recordKeysAsOtherProgramsReadThem()
+{
+    // Keys written by hand from the file layout: a file must stay readable by every program
+    // version that reads these records, so each member must sit under its own key.
+    TipoRiga row;
+    row.SetIntero1(81);
+    row.SetNumero(61);
+    row.SetIntero2(11);
+    row.SetIntero3(21);
+    row.SetProtezione(2);
+    row.SetStato(1);
+    row.SetFlag(4);
+    row.SetStile(51);
+    row.SetCampo(7, QStringLiteral("cell"));
+
+    TipoDefCampo column = Colonna(QStringLiteral("N"), 4100, TipoDatoCampo::Amount, 33);
+    column.XmlName = QStringLiteral("X");
+    column.Header2 = QStringLiteral("H2");
+    column.Description = QStringLiteral("D");
+    column.Format = QStringLiteral("F");
+    column.Alignment = 1;
+    column.Style = 3;
+    column.ExcludeFromPrint = true;
+    column.System = true;
+    column.SystemProtected = true;
+    column.WidthPx = 80;
+    column.Protected = true;
+    column.Visible = false;
+    column.WrapText = true;
+    column.DatoCampo.MinValue = QStringLiteral("-5");
+    column.DatoCampo.MaxValue = QStringLiteral("5");
+    column.DatoCampo.MaxLength = 12;
+    column.DatoCampo.MinLength = 1;
+    column.DatoCampo.SetDecimals(2);
+    column.DatoCampo.AllCaps = true;
+
+    const QString name = m_dir.filePath(QStringLiteral("keys.bin"));
+    {
+        TipoFileParsec file(name);
+        QVERIFY(file.Apri(4, false));
+        FileCartella writer(nullptr, &file);
+        QVERIFY(writer.ScriviRiga(row));
+        QVERIFY(writer.ScriviCampo(column));
+        QVERIFY(file.Chiudi());
+    }
+    const QVector<RecordLetto> records = Records(name);
+    QCOMPARE(records.size(), 8);
+    QCOMPARE(records[0].tipo, 1103);
+    QCOMPARE(records[1].tipo, 1);
+    QCOMPARE(records[1].livello, 1);
+    QCOMPARE(records[1].campi, Campi({{8, "81"}, {6, "61"}, {1, "11"}, {2, "21"}, {3, "2"},
+                                      {7, "1"}, {4, "4"}, {5, "51"}}));
+    QCOMPARE(records[2].tipo, 2);
+    QCOMPARE(records[2].campi, Campi({{7, "cell"}}));
+    QCOMPARE(records[3].tipo, 1105);
+    QCOMPARE(records[3].livello, 0);
+    QCOMPARE(records[4].tipo, 1);
+    QCOMPARE(records[4].campi,
+             Campi({{1, "N"}, {16, "X"}, {2, "N head"}, {15, "H2"}, {3, "D"}, {4, "F"},
+                    {5, "1"}, {14, "3"}, {17, "1"}, {6, "1"}, {7, "1"}, {8, "80"}, {9, "33"},
+                    {10, "4100"}, {11, "1"}, {13, "1"}}));
+    QCOMPARE(records[5].tipo, 2);
+    QCOMPARE(records[6].tipo, 1110);
+    QCOMPARE(records[6].livello, 1);
+    QCOMPARE(records[7].tipo, 1);
+    QCOMPARE(records[7].livello, 2);
+    QCOMPARE(records[7].campi, Campi({{1, "-5"}, {2, "5"}, {3, "2"}, {4, "12"}, {5, "1"},
+                                      {6, "2"}, {7, "1"}}));
+}
+
 // ---- Load dispatch and damaged files -----------------------------------------------------------
 
 class TestFileCartellaLoad : public QObject
@@ -644,7 +743,7 @@ private slots:
     void versions_data();
     void versions();
     void fileCutAtEveryPositionIsRefused();
-    void missingClosingRecordPostsInvalidFormat();
+    void missingClosingRecordIsRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -718,16 +817,21 @@ void TestFileCartellaLoad::fileCutAtEveryPositionIsRefused()
     QCOMPARE(loaded->GetTabDati(103)->GetRighe().GetCount(), 2);
 }
 
-void TestFileCartellaLoad::missingClosingRecordPostsInvalidFormat()
+void TestFileCartellaLoad::missingClosingRecordIsRefused()
 {
-    // The closing record is the last 10 bytes; without them every record still reads.
+    // The closing record is the last 10 bytes; without them every record still reads, and
+    // only the missing end tells that tables may be lost. The caller names the file in its
+    // own message, so the load posts none.
     const QString name = m_dir.filePath(QStringLiteral("noend.ac2"));
     QVERIFY(ScriviBytes(name, m_bytes.left(m_bytes.size() - TipoFileParsec::DimensioneTestata)));
     bool ok = true;
     auto loaded = Carica(name, ok);
     QVERIFY(!ok);
-    QCOMPARE(Messaggi(m_msgMgr),
-             QStringList{QStringLiteral("AppMsg::ERR_FILENONVALIDO | Invalid file format")});
+    QCOMPARE(Messaggi(m_msgMgr), QStringList());
+    // The same file with its closing record opens.
+    QVERIFY(ScriviBytes(name, m_bytes));
+    auto whole = Carica(name, ok);
+    QVERIFY(ok);
 }
 
 // ---- Saving, backups and automatic copies -------------------------------------------------------

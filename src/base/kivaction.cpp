@@ -306,7 +306,11 @@ bool KivAction::SetCellWithParts(int /*tableId*/, int /*row*/, int /*columnId*/,
 
 void KivAction::AdjustColumnDefinitions() {}
 
-void KivAction::SetArrotondaSu05(int /*rounding*/) {}
+void KivAction::SetArrotondaSu05(int rounding)
+{
+    if (m_document)
+        m_document->SetArrotondamento(rounding);
+}
 
 void KivAction::ReadPrintSettings() {}
 

@@ -5,6 +5,7 @@
 #include "kivtestkind.h"
 #include "scripteddialogs.h"
 
+#include "addbasecolumns.h"
 #include "appmsg.h"
 #include "apptext.h"
 #include "datibasecartella.h"
@@ -400,6 +401,9 @@ private slots:
         TipoDefCampo value;
         QVERIFY(system->GetStruttura().GetColonne().GetDefCampo(ListaRighe::SYSKEY_VALORE, value));
         QCOMPARE(value.DatoCampo.MaxLength, 0);
+        // The kind's default keeps the rounding in the base data.
+        doc.kind->SetArrotondaSu05(4);
+        QCOMPARE(doc.document.GetDatiBase().arrotonda, 4);
     }
 
     void newDocumentCreatesItsTables()
@@ -650,6 +654,39 @@ private:
     std::unique_ptr<QuietMessages> messages;
 };
 
+// ---- Base columns --------------------------------------------------------------------------
+
+class TestAddBaseColumns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void threeHiddenSystemColumnsAfterTheOthers()
+    {
+        StruVista columns;
+        columns.InsertColumn(TipoDefCampo(QStringLiteral("Own"), 1000,
+                                          TipoDatoCampo(TipoDatoCampo::Amount), 200));
+        AddBaseColumns(columns, nullptr);
+        QCOMPARE(columns.GetCount(), 4);
+        const QVector<int> ids{1000, 1, 2, 4};
+        const QStringList names{"Own", "Index", "SysCod", "Section"};
+        const QVector<bool> systemProtected{false, true, true, false};
+        for (int i = 1; i < 4; ++i) {
+            const TipoDefCampo &column = columns.At(i);
+            QCOMPARE(column.Number, ids.at(i));
+            QCOMPARE(column.XmlName, names.at(i));
+            QCOMPARE(column.Header1, names.at(i));
+            QCOMPARE(column.DatoCampo.Datatype, int(TipoDatoCampo::Text));
+            QCOMPARE(column.Width, 100);
+            QCOMPARE(column.Alignment, 0);
+            QVERIFY(!column.Visible);
+            QVERIFY(column.System);
+            QCOMPARE(column.SystemProtected, systemProtected.at(i));
+        }
+        QCOMPARE(columns.At(0).Number, 1000);
+    }
+};
+
 // ---- New-file parameters ------------------------------------------------------------------
 
 class TestParametriNuovoFile : public QObject
@@ -726,6 +763,8 @@ int main(int argc, char *argv[])
     status |= QTest::qExec(&document, argc, argv);
     TestKivCartellaPassword password;
     status |= QTest::qExec(&password, argc, argv);
+    TestAddBaseColumns base;
+    status |= QTest::qExec(&base, argc, argv);
     TestParametriNuovoFile params;
     status |= QTest::qExec(&params, argc, argv);
     return status;

@@ -3,6 +3,7 @@
 #include "appmsg.h"
 #include "apptext.h"
 #include "cprogrversion.h"
+#include "filecartella.h"
 #include "gruppoundo.h"
 #include "kdtabdati.h"
 #include "kivaction.h"
@@ -202,8 +203,8 @@ KivCartella::KivCartella() : KivCartella(ParametriNuovoFile()) {}
 
 KivCartella::~KivCartella()
 {
-    // The automatic copy belongs to the file layer, which deletes it when the document is
-    // closed through the manager.
+    // A copy that outlives its document would be taken for unsaved work after the next start.
+    FileCartella::DeleteAutoCopy(*this);
     if (MsgMgr *manager = kiv::GetDocumentMsgMgr())
         manager->ClearList(this, true);
     emit CartellaDeleted();

@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 
 #include <memory>
@@ -472,6 +474,20 @@ private slots:
         QCOMPARE(document.GetCaption(), QStringLiteral("Shop - 2026 [Read only]"));
         QVERIFY(document.SetDefaultDirectory(QStringLiteral("/tmp/books")));
         QCOMPARE(document.GetDirectory(), QStringLiteral("/tmp/books"));
+    }
+
+    void closingDeletesTheAutomaticCopy()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath(QStringLiteral("auto_backupa.ac2"));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        auto document = std::make_unique<KivCartella>();
+        document->SetAutoCopyName(copy);
+        document.reset();
+        QVERIFY2(!QFile::exists(copy), qPrintable(copy));
     }
 
     void liveDocumentsAnswerTheMessageManager()

@@ -143,9 +143,10 @@ bool FileCartella::LeggiSezione(int tipoApertura, Gestore &&gestore, bool *chius
         case Esito::Errore:
             return false;
         case Esito::Fine:
+            // The closing record ends the outermost section: nothing follows it to read.
             if (chiusa)
                 *chiusa = true;
-            return Avanza();
+            return true;
         case Esito::Avanzato:
             break;
         case Esito::Ignorato:

@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -744,6 +745,7 @@ private slots:
     void versions();
     void fileCutAtEveryPositionIsRefused();
     void missingClosingRecordIsRefused();
+    void damagedBytesAreReadOrRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -832,6 +834,30 @@ void TestFileCartellaLoad::missingClosingRecordIsRefused()
     QVERIFY(ScriviBytes(name, m_bytes));
     auto whole = Carica(name, ok);
     QVERIFY(ok);
+}
+
+void TestFileCartellaLoad::damagedBytesAreReadOrRefused()
+{
+    // Random damage after the header (the header's checksum refuses damage there): every
+    // file must be refused or read into a usable document, never crash or hang.
+    const unsigned seed = 20261213;
+    std::mt19937 random(seed);
+    const QString name = m_dir.filePath(QStringLiteral("damaged.ac2"));
+    std::uniform_int_distribution<int> position(IntestazioneFile::Dimensione,
+                                                m_small.size() - 1);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes = m_small;
+        for (int hits = 0; hits <= round % 4; ++hits)
+            bytes[position(random)] = static_cast<char>(byte(random));
+        QVERIFY(ScriviBytes(name, bytes));
+        bool ok = false;
+        auto loaded = Carica(name, ok);
+        if (ok)
+            QVERIFY2(loaded->GetSystemTable(),
+                     qPrintable(QStringLiteral("seed %1, round %2").arg(seed).arg(round)));
+        m_msgMgr.ClearList();
+    }
 }
 
 // ---- Saving, backups and automatic copies -------------------------------------------------------

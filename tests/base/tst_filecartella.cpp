@@ -890,6 +890,8 @@ private slots:
     void autoCopyNames();
     void autoCopyLeavesDocumentState();
     void autoCopyOfUntitledDocumentIsPrivate();
+    void backupThatCannotBeMadeIsReported();
+    void autoCopyThatCannotBeDeletedKeepsItsName();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -1039,6 +1041,51 @@ void TestFileCartellaSave::autoCopyOfUntitledDocumentIsPrivate()
              QFileDevice::Permissions());
     QVERIFY(FileCartella::DeleteAutoCopy(*doc));
     QVERIFY(!QFile::exists(copy));
+}
+
+void TestFileCartellaSave::backupThatCannotBeMadeIsReported()
+{
+    auto doc = DocumentoVuoto();
+    const QString name = m_dir->filePath(QStringLiteral("a.ac2"));
+    QVERIFY(FileCartella::SaveAs(*doc, name, false, false));
+    // A folder with content where the backup should go cannot be replaced by it.
+    QVERIFY(QDir().mkpath(name + QStringLiteral(".bak/inside")));
+    doc->SetModified(true);
+    QVERIFY(FileCartella::SaveAs(*doc, name, true, true));
+    QVERIFY(!doc->IsModified());
+    const QStringList messages = Messaggi(m_msgMgr);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).startsWith(QStringLiteral("AppMsg::ERR_IMPOSSIBILECREAREBILEBAK |")),
+             qPrintable(messages.at(0)));
+    QCOMPARE(m_msgMgr.GetMessage(m_msgMgr.GetMessageIds().at(0)).extraText,
+             name + QStringLiteral(".bak"));
+
+    // Without messages asked for, the same save is silent.
+    m_msgMgr.ClearList();
+    QVERIFY(FileCartella::SaveAs(*doc, name, false, true));
+    QCOMPARE(Messaggi(m_msgMgr), QStringList());
+}
+
+void TestFileCartellaSave::autoCopyThatCannotBeDeletedKeepsItsName()
+{
+    auto doc = DocumentoVuoto();
+    const QString document = m_dir->filePath(QStringLiteral("a.ac2"));
+    QVERIFY(FileCartella::SaveAs(*doc, document, false, false));
+    doc->SetModified(true);
+    QVERIFY(FileCartella::SaveAutoCopy(*doc));
+    const QString copy = doc->GetAutoCopyName();
+    QVERIFY(QFile::remove(copy));
+    QVERIFY(QDir().mkpath(copy + QStringLiteral("/inside")));
+
+    QVERIFY(!FileCartella::DeleteAutoCopy(*doc));
+    QCOMPARE(doc->GetAutoCopyName(), copy);
+    QCOMPARE(m_settings->GetFileList(1), QStringList{TipoFile::NormalizzaPath(copy)});
+
+    // Once it can go, a later call removes it and forgets the name.
+    QVERIFY(QDir(copy).removeRecursively());
+    QVERIFY(FileCartella::DeleteAutoCopy(*doc));
+    QCOMPARE(doc->GetAutoCopyName(), QString());
+    QCOMPARE(m_settings->GetFileList(1), QStringList());
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,8 @@
 #include "kivcartella.h"
 
+#include "addbasecolumns.h"
 #include "appmsg.h"
+#include "carrotonda.h"
 #include "apptext.h"
 #include "cprogrversion.h"
 #include "filecartella.h"
@@ -16,6 +18,7 @@
 #include "msgmgr.h"
 #include "nomicampo.h"
 #include "operazioneundo.h"
+#include "strufileinfo.h"
 #include "strutabella.h"
 #include "struvista.h"
 #include "tipodatocampo.h"
@@ -50,6 +53,11 @@ const QLatin1String SubVarValore("ccVarLibereValore");
 const QLatin1String SubPrefVisualizza("ccPrefVisualizza");
 
 constexpr int SystemTableGroup = 900;
+constexpr int ExtractTableGroup = 990;
+constexpr int MemorizedTableGroup = 991;
+constexpr int BaseViewNumber = 1;
+constexpr int CompleteViewNumber = 2;
+constexpr int BoldStyle = 1024;
 constexpr int SystemColumnWidth = 500;
 constexpr int SectionColumnId = 4;
 constexpr int SectionColumnWidth = 130;
@@ -397,6 +405,7 @@ bool KivCartella::SetSystemKeyInt(int value, const QString &section, const QStri
 void KivCartella::DefineSystemKeyColumns(StruTabella &structure, LangModuleInfo *language)
 {
     StruVista view(NomiCampo::FromCatalogue(AppText(AppText::NOMEVISTABASE), language));
+    view.Number = BaseViewNumber;
     view.InsertColumn(
         SystemColumn(AppText(AppText::CD_SYSKEY_ID_KEY1), ListaRighe::SYSKEY_SEZIONE, language));
     view.InsertColumn(
@@ -665,6 +674,334 @@ void KivCartella::CommitMemorizedTable()
     if (KDTabDati *source = GetTabDati(work->GetMemorizedSourceId()))
         source->SetRigheMemorizzate(work->GetRighe());
     work->SetModified(false);
+}
+
+// ---- Extract, memorized-rows and file-information tables ----------------------------------
+
+KDTabDati *KivCartella::GetDerivedTable(int newId, int sourceId)
+{
+    KDTabDati *source = GetTabDati(sourceId);
+    if (!source)
+        return nullptr;
+    KDTabDati *table = GetTabDati(newId);
+    if (table) {
+        ListaRighe empty;
+        empty.SetTipo(ListaRighe::TIPO_RIGHE);
+        table->SetRighe(empty);
+    } else {
+        auto created = std::make_unique<KDTabDati>(this, newId);
+        created->SetKeyColumn2(source->GetKeyColumn2());
+        created->SetKeyColumn(source->GetKeyColumn());
+        table = created.get();
+        if (!AddDataUnit(created.release()))
+            return nullptr;
+    }
+    table->NotifyViewBeginResetTable();
+    table->SetExtractSourceId(0);
+    table->SetMemorizedSourceId(0);
+    LangModuleInfo *language = GetLanguageInfo();
+    if (newId == KivDataUnit::ID_EXTRACT) {
+        table->SetDisplayGroup(ExtractTableGroup);
+        table->SetNames(NomiCampo::FromCatalogue(AppText(AppText::ESTRAI_NOMETAB), language));
+    } else if (newId == KivDataUnit::ID_MEMORIZED) {
+        table->SetDisplayGroup(MemorizedTableGroup);
+        table->SetNames(NomiCampo::FromCatalogue(AppText(AppText::ESEMPI_NOMETAB), language));
+    }
+    table->SetStruttura(source->GetStruttura());
+    table->NotifyViewEndResetTable();
+    return table;
+}
+
+KDTabDati *KivCartella::GetExtractTable(int sourceId)
+{
+    KDTabDati *source = GetTabDati(sourceId);
+    if (!source)
+        return nullptr;
+    if (sourceId == KivDataUnit::ID_EXTRACT)
+        return source;
+    KDTabDati *table = GetDerivedTable(KivDataUnit::ID_EXTRACT, sourceId);
+    if (!table)
+        return nullptr;
+    table->SetIdName(AppText(AppText::ESTRAI_NOMETAB).GetText());
+    ListaRighe rows = source->GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        TipoRiga row = rows.At(i);
+        row.SetProtezione(TipoRiga::PROT_PROTETTA);
+        row.SetRigaOrigine(i);
+        rows.SetRiga(i, row);
+    }
+    table->SetRighe(rows);
+    table->SetExtractSourceId(sourceId);
+    const NomiCampo names =
+        NomiCampo::FromCatalogue(AppText(AppText::ESTRAI_NOMETAB), GetLanguageInfo());
+    table->SetName(names.Header + QLatin1String(" (") + source->GetDisplayName() +
+                   QLatin1Char(')'));
+    table->SetProtected(false);
+    table->SetDerived(true);
+    table->NotifyViewResetTable();
+    return table;
+}
+
+KDTabDati *KivCartella::OpenMemorizedTable(int sourceId)
+{
+    KDTabDati *source = GetTabDati(sourceId);
+    if (!source || sourceId == KivDataUnit::ID_MEMORIZED || source->GetExtractSourceId() != 0 ||
+        source->GetMemorizedSourceId() != 0)
+        return nullptr;
+    CommitMemorizedTable();
+    KDTabDati *table = GetDerivedTable(KivDataUnit::ID_MEMORIZED, sourceId);
+    if (!table)
+        return nullptr;
+    const NomiCampo names =
+        NomiCampo::FromCatalogue(AppText(AppText::ESEMPI_NOMETAB), GetLanguageInfo());
+    table->SetNames(names);
+    table->SetMemorizedSourceId(sourceId);
+    if (source->GetRigheMemorizzate().GetCount() > 0) {
+        ListaRighe rows = source->GetRigheMemorizzate();
+        rows.SetTipo(ListaRighe::TIPO_RIGHE);
+        table->SetRighe(rows);
+    }
+    if (table->GetRowCount() == 0)
+        table->AppendEmptyRow();
+    table->SetName(QStringLiteral("%1 (%2)").arg(names.Header, source->GetDisplayName()));
+    table->SetProtected(false);
+    table->SetDerived(true);
+    // Nothing was edited yet: a commit now would only write the same rows back.
+    table->SetModified(false);
+    return table;
+}
+
+void KivCartella::DefineFileInfoColumns(KDTabDati *table)
+{
+    if (!table)
+        return;
+    LangModuleInfo *language = GetLanguageInfo();
+    StruVista base(NomiCampo::FromCatalogue(AppText(AppText::NOMEVISTABASE), language));
+    base.Number = BaseViewNumber;
+    AddBaseColumns(base, language);
+    struct Column
+    {
+        int text;
+        int id;
+        int width;
+        bool hiddenInBase;
+    };
+    const Column columns[] = {
+        {AppText::CD_STAT_SECTION_TEXT, StruFileInfo::COL_SECTION, 400, false},
+        {AppText::CD_STAT_ID, StruFileInfo::COL_ID, 400, false},
+        {AppText::CD_STAT_DESCRIPTION, StruFileInfo::COL_DESCRIPTION, 800, false},
+        {AppText::CD_STAT_VALUE, StruFileInfo::COL_VALUE, 900, false},
+        {AppText::CD_STAT_SECTION_XML, StruFileInfo::COL_SECTION_XML, 600, true},
+        {AppText::CD_STAT_ID_XML, StruFileInfo::COL_ID_XML, 600, true},
+        {AppText::CD_STAT_VALUE_XML, StruFileInfo::COL_VALUE_XML, 900, true},
+    };
+    for (const Column &column : columns) {
+        TipoDefCampo definition(NomiCampo::FromCatalogue(AppText(column.text), language),
+                                column.id, TipoDatoCampo(TipoDatoCampo::Text), column.width);
+        definition.Visible = !column.hiddenInBase;
+        base.InsertColumn(definition);
+    }
+    StruVista complete = base;
+    complete.SetNames(NomiCampo::FromCatalogue(AppText(AppText::NOMEVISTACOMPLETA), language),
+                      true);
+    complete.Number = CompleteViewNumber;
+    for (const Column &column : columns)
+        complete.SetColumnVisible(column.id, true);
+    // Stored base, complete, base again: the base view first, and the current column list a
+    // copy of it.
+    StruTabella structure;
+    structure.StoreView(base);
+    structure.StoreView(complete);
+    structure.StoreView(base);
+    structure.SetCurrentView(BaseViewNumber);
+    table->SetStruttura(structure);
+}
+
+KDTabDati *KivCartella::GetFileInfoTable(StruFileInfo &info)
+{
+    KDTabDati *table = GetTabDati(KivDataUnit::ID_EXTRACT);
+    if (!table) {
+        auto created = std::make_unique<KDTabDati>(this, KivDataUnit::ID_EXTRACT);
+        table = created.get();
+        if (!AddDataUnit(created.release()))
+            return nullptr;
+    }
+    DefineFileInfoColumns(table);
+    ListaRighe empty;
+    empty.SetTipo(ListaRighe::TIPO_RIGHE);
+    table->SetRighe(empty);
+    table->SetExtractSourceId(0);
+    table->SetMemorizedSourceId(0);
+    table->SetDisplayGroup(ExtractTableGroup);
+    table->SetNames(NomiCampo::FromCatalogue(AppText(AppText::STATISTICA_NOMETAB),
+                                             GetLanguageInfo()));
+    table->SetProtected(false);
+    table->SetDerived(info.GetFlag3());
+    return table;
+}
+
+void KivCartella::FillFileInfoTable(StruFileInfo &info)
+{
+    KDTabDati *table = GetFileInfoTable(info);
+    if (!table)
+        return;
+    info.SetTable(table);
+    table->NotifyViewBeginResetTable();
+    table->SetRighe(info.GetRighe());
+    if (info.HasCaption())
+        table->SetNames(NomiCampo::FromCatalogue(info.GetCaption(), GetLanguageInfo()));
+    table->NotifyViewEndResetTable();
+    table->SetProtected(true);
+}
+
+void KivCartella::BuildFileInfo(StruFileInfo &info)
+{
+    ScriviDatiBase();
+    if (MsgMgr *manager = kiv::GetDocumentMsgMgr())
+        manager->SetMsgDisplay(true);
+    LangModuleInfo *language = GetLanguageInfo();
+    const auto item = [&info](int code, const QString &value, int kind = 0) {
+        info.AddItem(AppText(code), value, kind, 0);
+    };
+
+    // 1. Base section.
+    info.SetSection(AppText(AppText::STAT_SECTION_BASE));
+    info.AddTitle(AppText(AppText::STAT_TITOLO), QString());
+    const QDateTime now = kiv::CurrentDateTime();
+    item(AppText::STAT_DATE, now.toString(QStringLiteral("yyyyMMdd")), StruFileInfo::VALORE_DATA);
+    item(AppText::STAT_TIME, now.toString(QStringLiteral("hhmmsszzz")), StruFileInfo::VALORE_ORA);
+    item(AppText::STAT_PROGRAMVERSION, GetProgramVersionString());
+    const int hashRow = info.GetRighe().GetCount();
+    item(AppText::STAT_HASHTOTALE, QString());
+    info.AddEmptyRow();
+
+    // 2. The file.
+    info.AddTitle(AppText(AppText::STAT_CARTELLA_NOME), QString());
+    const QString fileName = GetFileName();
+    item(AppText::STAT_CARTELLA_FILE, TipoFile::NormalizzaPath(fileName));
+    const QString modified = fileName.isEmpty() ? QString() : TipoFile::DataModifica(fileName);
+    item(AppText::STAT_CARTELLA_SAVEDATE, modified.left(8), StruFileInfo::VALORE_DATA);
+    item(AppText::STAT_CARTELLA_SAVETIME, modified.mid(8), StruFileInfo::VALORE_ORA);
+    item(AppText::STAT_CARTELLA_FILESIZE,
+         fileName.isEmpty() ? QString() : QString::number(TipoFile::DimensioneFile(fileName)));
+    info.AddItemYesNo(AppText(AppText::STAT_CARTELLA_FILEPWDPROTECTED),
+                      m_datiBase.HasPassword());
+    item(AppText::STAT_CARTELLA_INTESTAZIONE1, m_datiBase.intestazione1);
+    item(AppText::STAT_CARTELLA_INTESTAZIONE2, m_datiBase.intestazione2);
+    info.AddItemNumber(AppText(AppText::STAT_CARTELLA_DECIMALIIMPORTI),
+                       m_datiBase.decimaliImporto);
+
+    // 3. Rounding.
+    const QString rounding = QString::number(m_datiBase.arrotonda) + QLatin1Char(':');
+    info.AddItemTexts(
+        AppText(AppText::STAT_CARTELLA_ARROTONDA05SU),
+        rounding + CArrotonda::GetMethodName(m_datiBase.arrotonda, language),
+        rounding +
+            CArrotonda::GetMethodName(m_datiBase.arrotonda, LanguageDll::Instance()->DefaultModule()),
+        0);
+
+    // 4. Languages.
+    const auto languageItem = [&info](int code, const QLocale &locale) {
+        const LangModuleInfo *module = LanguageDll::Instance()->FindModule(locale);
+        const QString name = module && !module->GetLanguageNameLocal().isEmpty()
+                                 ? module->GetLanguageNameLocal()
+                                 : locale.nativeLanguageName();
+        const QString code3 = module && !module->GetLanguageCode3().isEmpty()
+                                  ? module->GetLanguageCode3()
+                                  : locale.name();
+        info.AddItemTexts(AppText(code), name, code3, 0);
+    };
+    languageItem(AppText::STAT_CARTELLA_LANGID_CURRENT, m_datiBase.GetCurrentLocale());
+    languageItem(AppText::STAT_CARTELLA_LANGID_CREAZIONE, m_datiBase.GetCreationLocale());
+
+    // 5. Versions.
+    item(AppText::STAT_PROGRAMVERSION_CREATED, m_versionCreated);
+    item(AppText::STAT_PROGRAMVERSION_LASTSAVED, m_versionLastSaved);
+    item(AppText::STAT_PROGRAMVERSION_MAXSAVED, m_versionMaxSaved);
+
+    // 6. The kind.
+    const IdApplicazione &type = m_datiBase.tipoFile;
+    const kiv::FileTypeDescription &describe = TypeDescription();
+    const QString description = describe ? describe(type, language) : QString();
+    item(AppText::STAT_CREAZIONE_TIPO, type.ToString());
+    item(AppText::STAT_CREAZIONE_GR,
+         QString(QString::number(type.GetGroup()) + QLatin1Char(' ') + description).trimmed());
+    item(AppText::STAT_CREAZIONE_APP, QString::number(type.GetNumber()));
+    item(AppText::STAT_CREAZIONE_VERSIONE, QString::number(type.GetVersion()));
+    info.AddEmptyRow();
+
+    // 7. Free texts.
+    info.SetSection(AppText(AppText::STAT_VARIA_VARLIBERE));
+    info.AddTitle(AppText(AppText::STAT_VARIA_VARLIBERE), QString());
+    const int freeTexts = m_datiBase.varLibereChiave.count();
+    for (int i = 1; i <= freeTexts; ++i) {
+        const QString key = m_datiBase.varLibereChiave[i];
+        info.SetIdNames(key, key);
+        const QString value = m_datiBase.varLibereValore[i];
+        info.SetValueTexts(value, value);
+        info.SetRowStyle(0);
+        info.AddRow();
+    }
+    info.AddEmptyRow();
+
+    // 8. The kind's own sections, which add their tables' hashes.
+    if (m_action)
+        m_action->AddFileInfoRows(info);
+
+    // 9. The hash over every table the kind hashed.
+    ListaRighe &rows = info.Righe();
+    rows.SetCampo(hashRow, StruFileInfo::COL_VALUE, info.GetHash());
+    rows.SetCampo(hashRow, StruFileInfo::COL_VALUE_XML, info.GetHash());
+
+    // 10.
+    FillFileInfoTable(info);
+}
+
+KDTabDati *KivCartella::BuildFileInfoTable()
+{
+    StruFileInfo info(this);
+    info.SetFlag2(true);
+    BuildFileInfo(info);
+    return info.GetTable();
+}
+
+void KivCartella::AddTableInfoRows(StruFileInfo &info, KDTabDati *table,
+                                   const ContCampo &hashColumns)
+{
+    if (!table)
+        return;
+    info.SetSectionNames(table->GetName(), table->GetXmlName());
+    info.AddEmptyRow();
+    const auto item = [&info](int code, const QString &value) {
+        info.AddItem(AppText(code), value, 0, 0);
+    };
+    item(AppText::STAT_TABELLA_NOME, table->GetName());
+    item(AppText::STAT_TABELLA_NOMEXML, table->GetXmlName());
+    item(AppText::STAT_TABELLA_HEADER, table->GetDisplayName());
+    const ListaRighe &rows = table->GetRighe();
+    const int errors = rows.CountRows(0);
+    const int warnings = rows.CountRows(1);
+    const int protectedRows = rows.CountRows(2);
+    const int lockedRows = rows.CountRows(3);
+    QString completeHash;
+    QString lockedHash;
+    if (hashColumns.count() > 0) {
+        rows.HashChain(completeHash, hashColumns, false);
+        rows.HashChain(lockedHash, hashColumns, true);
+        info.AddHash(completeHash);
+        info.AddHash(lockedHash);
+        completeHash = completeHash.left(32);
+        lockedHash = lockedHash.left(32);
+    }
+    item(AppText::STAT_VARIA_RIGHE_NUMERO, QString::number(rows.GetCount()));
+    if (!completeHash.isEmpty())
+        item(AppText::STAT_VARIA_HASHCOMPLETO, completeHash);
+    item(AppText::STAT_VARIA_RIGHE_ERRORI, QString::number(errors));
+    item(AppText::STAT_VARIA_RIGHE_WARNING, QString::number(warnings));
+    item(AppText::STAT_VARIA_RIGHEPROTETTE, QString::number(protectedRows));
+    item(AppText::STAT_VARIA_RIGHEBLOCCATE, QString::number(lockedRows));
+    if (!lockedHash.isEmpty())
+        item(AppText::STAT_VARIA_HASHBLOCCATE, lockedHash);
 }
 
 // ---- Row operations with undo --------------------------------------------------------------

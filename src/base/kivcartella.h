@@ -22,6 +22,7 @@ class KivDataUnit;
 class LangModuleInfo;
 class MsgBase;
 class MsgMgr;
+class StruFileInfo;
 class StruTabella;
 class StruVista;
 class TipoRiga;
@@ -139,6 +140,24 @@ public:
     bool InitNewDocument();
     // The edited memorized-rows table (1001) back into its source table.
     void CommitMemorizedTable();
+
+    // ---- Extract, memorized-rows and file-information tables ------------------------------
+    // Table newId (1000 or 1001) emptied or created, with the source's column structure;
+    // null when the source is not a table.
+    KDTabDati *GetDerivedTable(int newId, int sourceId);
+    // Table 1000 holding protected copies of the source's rows.
+    KDTabDati *GetExtractTable(int sourceId);
+    // Table 1001 holding the source's memorized rows for editing; null for a derived source.
+    KDTabDati *OpenMemorizedTable(int sourceId);
+    // The base columns, the seven information columns and the two views.
+    void DefineFileInfoColumns(KDTabDati *table);
+    KDTabDati *GetFileInfoTable(StruFileInfo &info);
+    void FillFileInfoTable(StruFileInfo &info);
+    // The document's information rows (and the kind's), then the table filled with them.
+    void BuildFileInfo(StruFileInfo &info);
+    KDTabDati *BuildFileInfoTable();
+    // The information rows of one table; hashColumns lists the column ids to hash.
+    void AddTableInfoRows(StruFileInfo &info, KDTabDati *table, const ContCampo &hashColumns);
 
     // ---- Undo -----------------------------------------------------------------------------
     [[nodiscard]] StoriaUndo &GetStoriaUndo() { return m_storiaUndo; }

@@ -18,8 +18,10 @@
 #include "parametrinuovofile.h"
 #include "passwordhash.h"
 #include "storiaundo.h"
+#include "strufileinfo.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QTemporaryDir>
@@ -670,6 +672,166 @@ private:
     std::unique_ptr<QuietMessages> messages;
 };
 
+// ---- Extract, memorized-rows and file-information tables -----------------------------------
+
+namespace {
+
+// A kind that reports its transactions table in the file information, hashing the notes.
+class InfoKind final : public KivAction
+{
+public:
+    explicit InfoKind(KivCartella *document) : KivAction(document) {}
+    void AddFileInfoRows(StruFileInfo &info) override
+    {
+        ContCampo columns;
+        columns.SetString(1, QString::number(K::COL_NOTES));
+        GetDocument()->AddTableInfoRows(info, GetDocument()->GetTabDati(K::TAB_MOV), columns);
+    }
+};
+
+QString Md5Utf16(const QString &text)
+{
+    QByteArray bytes;
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xff));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+// The value of the information row whose item identifier is xmlId; "<none>" when absent.
+QString InfoValue(const KDTabDati *table, const QString &xmlId)
+{
+    for (int i = 0; i < table->GetRowCount(); ++i) {
+        const TipoRiga &row = table->GetRighe().At(i);
+        if (row.GetCampo(StruFileInfo::COL_ID_XML) == xmlId)
+            return row.GetCampo(StruFileInfo::COL_VALUE);
+    }
+    return QStringLiteral("<none>");
+}
+
+void FillNotes(KDTabDati *table, const QStringList &notes, const QVector<int> &protection)
+{
+    ListaRighe rows;
+    rows.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int i = 0; i < notes.size(); ++i) {
+        TipoRiga row;
+        row.SetCampo(K::COL_NOTES, notes.at(i));
+        row.SetProtezione(protection.value(i));
+        rows.AppendRiga(row, true);
+    }
+    table->SetRighe(rows);
+}
+
+} // namespace
+
+class TestReservedTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void extractHoldsProtectedCopiesOfTheSource()
+    {
+        KivTestDocument doc;
+        FillNotes(doc.mov, {"a", "b"}, {});
+        KDTabDati *extract = doc.document.GetExtractTable(K::TAB_MOV);
+        QVERIFY(extract);
+        QCOMPARE(extract->GetId(), 1000);
+        QCOMPARE(extract->GetRowCount(), 2);
+        QCOMPARE(extract->GetRighe().At(1).GetCampo(K::COL_NOTES), QStringLiteral("b"));
+        QCOMPARE(extract->GetRighe().At(1).GetProtezione(), int(TipoRiga::PROT_PROTETTA));
+        QCOMPARE(extract->GetRighe().At(1).GetRigaOrigine(), 1);
+        QCOMPARE(extract->GetExtractSourceId(), int(K::TAB_MOV));
+        QCOMPARE(extract->GetDisplayGroup(), 990);
+        QCOMPARE(extract->GetDisplayName(), QStringLiteral("Extract (Transactions)"));
+        QVERIFY(extract->IsDerived());
+        QVERIFY(!extract->IsProtected());
+        QCOMPARE(extract->GetStruttura(), doc.mov->GetStruttura());
+        // The source rows stay as they were.
+        QCOMPARE(doc.mov->GetRighe().At(1).GetProtezione(), 0);
+
+        QCOMPARE(doc.document.GetExtractTable(1000), extract);
+        QCOMPARE(extract->GetRowCount(), 2);
+        QCOMPARE(doc.document.GetExtractTable(4711), nullptr);
+    }
+
+    void memorizedRowsAreEditedInTheirOwnTable()
+    {
+        KivTestDocument doc;
+        KDTabDati *memo = doc.document.OpenMemorizedTable(K::TAB_MOV);
+        QVERIFY(memo);
+        QCOMPARE(memo->GetId(), 1001);
+        QCOMPARE(memo->GetRowCount(), 1);
+        QCOMPARE(memo->GetMemorizedSourceId(), int(K::TAB_MOV));
+        QCOMPARE(memo->GetDisplayGroup(), 991);
+        QCOMPARE(memo->GetDisplayName(), QStringLiteral("Memorized text (Transactions)"));
+        QCOMPARE(doc.document.OpenMemorizedTable(1001), nullptr);
+        QVERIFY(doc.document.GetExtractTable(K::TAB_CONTI));
+        QCOMPARE(doc.document.OpenMemorizedTable(1000), nullptr);
+
+        // Unchanged: committing writes nothing back.
+        doc.document.CommitMemorizedTable();
+        QCOMPARE(doc.mov->GetRigheMemorizzate().GetCount(), 0);
+
+        QString text = QStringLiteral("template");
+        QVERIFY(memo->SetCampo(0, K::COL_NOTES, text));
+        doc.document.CommitMemorizedTable();
+        QCOMPARE(doc.mov->GetRigheMemorizzate().GetCount(), 1);
+        QCOMPARE(doc.mov->GetRigheMemorizzate().At(0).GetCampo(K::COL_NOTES), text);
+        QVERIFY(!memo->IsModified());
+
+        // Opened again, it shows the memorized rows.
+        memo = doc.document.OpenMemorizedTable(K::TAB_MOV);
+        QCOMPARE(memo->GetRowCount(), 1);
+        QCOMPARE(memo->GetRighe().At(0).GetCampo(K::COL_NOTES), text);
+    }
+
+    void fileInformationCountsAndHashesTheKindsTables()
+    {
+        KivTestDocument doc;
+        doc.document.SetAction(std::make_unique<InfoKind>(&doc.document));
+        doc.mov = doc.document.GetTabDati(K::TAB_MOV);
+        doc.document.EnsureSystemTable();
+        FillNotes(doc.mov, {"x", "y", "z"},
+                  {TipoRiga::PROT_NESSUNA, TipoRiga::PROT_PROTETTA, TipoRiga::PROT_BLOCCATA});
+        DatiBaseCartella data = doc.document.GetDatiBase();
+        data.intestazione1 = QStringLiteral("Left header");
+        doc.document.SetDatiBase(data, nullptr);
+
+        KDTabDati *info = doc.document.BuildFileInfoTable();
+
+        QVERIFY(info);
+        QCOMPARE(info->GetId(), 1000);
+        QVERIFY(info->IsProtected());
+        QCOMPARE(info->GetStruttura().GetViewCount(), 2);
+        QCOMPARE(info->GetStruttura().GetColonne().GetCount(), 10);
+        QCOMPARE(info->GetXmlName(), QStringLiteral("FileInfo"));
+        QCOMPARE(InfoValue(info, "HeaderLeft"), QStringLiteral("Left header"));
+        QCOMPARE(InfoValue(info, "CountRows"), QStringLiteral("3"));
+        QCOMPARE(InfoValue(info, "CountRowsProtected"), QStringLiteral("1"));
+        QCOMPARE(InfoValue(info, "CountRowsLocked"), QStringLiteral("1"));
+
+        QString complete;
+        QString locked;
+        ContCampo columns;
+        columns.SetString(1, QString::number(K::COL_NOTES));
+        doc.mov->GetRighe().HashChain(complete, columns, false);
+        doc.mov->GetRighe().HashChain(locked, columns, true);
+        QVERIFY(!complete.isEmpty());
+        const QString total = Md5Utf16(Md5Utf16(complete + complete) + locked);
+        QCOMPARE(InfoValue(info, "HashTotal"), total);
+    }
+
+    void withoutTableHashesTheTotalIsEmpty()
+    {
+        KivTestDocument doc;
+        KDTabDati *info = doc.document.BuildFileInfoTable();
+        QVERIFY(info);
+        QCOMPARE(InfoValue(info, "HashTotal"), QString());
+        QCOMPARE(InfoValue(info, "CountRows"), QStringLiteral("<none>"));
+    }
+};
+
 // ---- Base columns --------------------------------------------------------------------------
 
 class TestAddBaseColumns : public QObject
@@ -779,6 +941,8 @@ int main(int argc, char *argv[])
     status |= QTest::qExec(&document, argc, argv);
     TestKivCartellaPassword password;
     status |= QTest::qExec(&password, argc, argv);
+    TestReservedTables reserved;
+    status |= QTest::qExec(&reserved, argc, argv);
     TestAddBaseColumns base;
     status |= QTest::qExec(&base, argc, argv);
     TestParametriNuovoFile params;

@@ -97,8 +97,9 @@ void Fill(KivCartella &doc)
         row.SetCampo(1013, QString::number(account(random)));
         row.SetCampo(1014, QString::number(account(random)));
         const int amount = cents(random);
-        row.SetCampo(1020, QStringLiteral("%1.%2").arg(amount / 100).arg(amount % 100, 2, 10,
-                                                                             QLatin1Char('0')));
+        row.SetCampo(
+            1020,
+            QStringLiteral("%1.%2").arg(amount / 100).arg(amount % 100, 2, 10, QLatin1Char('0')));
         if (i % 3 == 0)
             row.SetCampo(1030, QStringLiteral("V77"));
         rows.AppendRiga(row, true);
@@ -155,8 +156,7 @@ int main(int argc, char *argv[])
 
     const double megabytes = QFileInfo(name).size() / (1024.0 * 1024.0);
     const double save = Median(saveMs), load = Median(loadMs);
-    std::printf("document of %d rows, file %.2f MB, median of %d runs\n", kRows, megabytes,
-                kRuns);
+    std::printf("document of %d rows, file %.2f MB, median of %d runs\n", kRows, megabytes, kRuns);
     std::printf("save  %8.1f ms  %7.1f MB/s  %8.0f rows/s\n", save, megabytes / (save / 1000),
                 kRows / (save / 1000));
     std::printf("load  %8.1f ms  %7.1f MB/s  %8.0f rows/s\n", load, megabytes / (load / 1000),

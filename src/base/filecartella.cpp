@@ -4,8 +4,8 @@
 #include "cprogrversion.h"
 #include "datibasecartella.h"
 #include "datideftabstampa.h"
-#include "kdtabdati.h"
 #include "impostazionibase.h"
+#include "kdtabdati.h"
 #include "kivcartella.h"
 #include "languagedll.h"
 #include "msgmgr.h"
@@ -180,8 +180,8 @@ bool FileCartella::Carica()
         return false;
     const qint32 versione = m_intestazione.versioneFormato;
     const qint32 sottoversione = m_intestazione.sottoversioneFormato;
-    const QString testoVersione = QString::number(versione) + QLatin1Char('.') +
-                                  QString::number(sottoversione);
+    const QString testoVersione =
+        QString::number(versione) + QLatin1Char('.') + QString::number(sottoversione);
     MsgMgr *msgMgr = kiv::GetDocumentMsgMgr();
 
     m_file->SetVersioneFormato(versione);
@@ -199,8 +199,9 @@ bool FileCartella::Carica()
     }
     // Formats 0, 300 and 400 are converted by readers of their own; this load refuses them
     // like any other version it cannot read.
-    if (static_cast<quint32>(versione) > static_cast<quint32>(IntestazioneFile::VersioneFormatoCorrente)
-        && msgMgr)
+    if (static_cast<quint32>(versione) >
+            static_cast<quint32>(IntestazioneFile::VersioneFormatoCorrente) &&
+        msgMgr)
         msgMgr->AddMsg(AppMsg(AppMsg::VERSIONEPIURECENTENUM).AddArg(testoVersione));
     if (!letto)
         return false;
@@ -1125,8 +1126,8 @@ QString FileCartella::CartellaCopieAutomatiche()
     if (!QDir().mkpath(cartella))
         return QString();
     // Copies of untitled books are nobody else's business.
-    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                        QFileDevice::ExeOwner);
+    QFile::setPermissions(cartella,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return cartella;
 }
 

@@ -132,10 +132,10 @@ private:
     // What a section reader's handler did with the current record.
     enum class Esito
     {
-        Ignorato,   // not the section's: the next record is read
-        Letto,      // a plain record, used: the next record is read
-        Avanzato,   // a nested section, read: the record after it is already current
-        Fine,       // the closing record: the section ends with success
+        Ignorato, // not the section's: the next record is read
+        Letto,    // a plain record, used: the next record is read
+        Avanzato, // a nested section, read: the record after it is already current
+        Fine,     // the closing record: the section ends with success
         Errore
     };
 

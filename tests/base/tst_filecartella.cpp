@@ -186,8 +186,8 @@ void RiempiDocumento(KivCartella &doc)
     table->SetStruttura(structure);
 
     ListaRighe rows;
-    TipoRiga first = Riga(QStringLiteral("20240131"), QStringLiteral("Rent"),
-                          QStringLiteral("-1200.50"));
+    TipoRiga first =
+        Riga(QStringLiteral("20240131"), QStringLiteral("Rent"), QStringLiteral("-1200.50"));
     first.SetIntero1(5);
     first.SetIntero2(6);
     first.SetIntero3(7);
@@ -206,13 +206,11 @@ void RiempiDocumento(KivCartella &doc)
     first.SetCampi4(fourth);
     rows.AppendRiga(first, true);
     rows.AppendRiga(TipoRiga(), true); // all zero: an empty record 1 and an empty map
-    rows.AppendRiga(Riga(QStringLiteral("20240201"), QStringLiteral("Salary"),
-                         QStringLiteral("5000")),
-                    true);
+    rows.AppendRiga(
+        Riga(QStringLiteral("20240201"), QStringLiteral("Salary"), QStringLiteral("5000")), true);
     table->SetRighe(rows);
     ListaRighe memorized;
-    memorized.AppendRiga(Riga(QString(), QStringLiteral("Template"), QStringLiteral("1")),
-                         true);
+    memorized.AppendRiga(Riga(QString(), QStringLiteral("Template"), QStringLiteral("1")), true);
     table->SetRigheMemorizzate(memorized);
     table->SetKeyColumn2(2);
     table->SetProtected(true);
@@ -671,24 +669,38 @@ void TestFileCartellaContents::recordKeysAsOtherProgramsReadThem()
     QCOMPARE(records[0].tipo, 1103);
     QCOMPARE(records[1].tipo, 1);
     QCOMPARE(records[1].livello, 1);
-    QCOMPARE(records[1].campi, Campi({{8, "81"}, {6, "61"}, {1, "11"}, {2, "21"}, {3, "2"},
-                                      {7, "1"}, {4, "4"}, {5, "51"}}));
+    QCOMPARE(
+        records[1].campi,
+        Campi(
+            {{8, "81"}, {6, "61"}, {1, "11"}, {2, "21"}, {3, "2"}, {7, "1"}, {4, "4"}, {5, "51"}}));
     QCOMPARE(records[2].tipo, 2);
     QCOMPARE(records[2].campi, Campi({{7, "cell"}}));
     QCOMPARE(records[3].tipo, 1105);
     QCOMPARE(records[3].livello, 0);
     QCOMPARE(records[4].tipo, 1);
-    QCOMPARE(records[4].campi,
-             Campi({{1, "N"}, {16, "X"}, {2, "N head"}, {15, "H2"}, {3, "D"}, {4, "F"},
-                    {5, "1"}, {14, "3"}, {17, "1"}, {6, "1"}, {7, "1"}, {8, "80"}, {9, "33"},
-                    {10, "4100"}, {11, "1"}, {13, "1"}}));
+    QCOMPARE(records[4].campi, Campi({{1, "N"},
+                                      {16, "X"},
+                                      {2, "N head"},
+                                      {15, "H2"},
+                                      {3, "D"},
+                                      {4, "F"},
+                                      {5, "1"},
+                                      {14, "3"},
+                                      {17, "1"},
+                                      {6, "1"},
+                                      {7, "1"},
+                                      {8, "80"},
+                                      {9, "33"},
+                                      {10, "4100"},
+                                      {11, "1"},
+                                      {13, "1"}}));
     QCOMPARE(records[5].tipo, 2);
     QCOMPARE(records[6].tipo, 1110);
     QCOMPARE(records[6].livello, 1);
     QCOMPARE(records[7].tipo, 1);
     QCOMPARE(records[7].livello, 2);
-    QCOMPARE(records[7].campi, Campi({{1, "-5"}, {2, "5"}, {3, "2"}, {4, "12"}, {5, "1"},
-                                      {6, "2"}, {7, "1"}}));
+    QCOMPARE(records[7].campi,
+             Campi({{1, "-5"}, {2, "5"}, {3, "2"}, {4, "12"}, {5, "1"}, {6, "2"}, {7, "1"}}));
 }
 
 // ---- Load dispatch and damaged files -----------------------------------------------------------
@@ -843,8 +855,7 @@ void TestFileCartellaLoad::damagedBytesAreReadOrRefused()
     const unsigned seed = 20261213;
     std::mt19937 random(seed);
     const QString name = m_dir.filePath(QStringLiteral("damaged.ac2"));
-    std::uniform_int_distribution<int> position(IntestazioneFile::Dimensione,
-                                                m_small.size() - 1);
+    std::uniform_int_distribution<int> position(IntestazioneFile::Dimensione, m_small.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
     for (int round = 0; round < 300; ++round) {
         QByteArray bytes = m_small;
@@ -975,7 +986,8 @@ void TestFileCartellaSave::autoCopyNames()
 {
     const QString folder = m_dir->path() + QLatin1Char('/');
     const QString document = folder + QStringLiteral("a.ac2");
-    QCOMPARE(FileCartella::NomeCopiaAutomatica(document), folder + QStringLiteral("auto_backupa.ac2"));
+    QCOMPARE(FileCartella::NomeCopiaAutomatica(document),
+             folder + QStringLiteral("auto_backupa.ac2"));
     QVERIFY(ScriviBytes(folder + QStringLiteral("auto_backupa.ac2"), "x"));
     QCOMPARE(FileCartella::NomeCopiaAutomatica(document),
              folder + QStringLiteral("auto_backup(2) a.ac2"));
@@ -1035,9 +1047,8 @@ void TestFileCartellaSave::autoCopyOfUntitledDocumentIsPrivate()
     QVERIFY(!folder.isEmpty());
     QCOMPARE(copy, folder + QStringLiteral("/auto_backup.ac2"));
     QVERIFY2(!copy.startsWith(QDir::tempPath()), qPrintable(copy));
-    QCOMPARE(QFile::permissions(folder) &
-                 (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                  QFileDevice::WriteOther),
+    QCOMPARE(QFile::permissions(folder) & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                           QFileDevice::ReadOther | QFileDevice::WriteOther),
              QFileDevice::Permissions());
     QVERIFY(FileCartella::DeleteAutoCopy(*doc));
     QVERIFY(!QFile::exists(copy));

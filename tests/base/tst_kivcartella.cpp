@@ -82,6 +82,19 @@ QString BaseKey(const KivCartella &document, const QString &subKey)
     return value;
 }
 
+void FillNotes(KDTabDati *table, const QStringList &notes, const QVector<int> &protection)
+{
+    ListaRighe rows;
+    rows.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int i = 0; i < notes.size(); ++i) {
+        TipoRiga row;
+        row.SetCampo(K::COL_NOTES, notes.at(i));
+        row.SetProtezione(protection.value(i));
+        rows.AppendRiga(row, true);
+    }
+    table->SetRighe(rows);
+}
+
 } // namespace
 
 // ---- The kind of a document ------------------------------------------------------------------
@@ -347,6 +360,33 @@ private slots:
         QVERIFY(mine.MergeFrom(&other, 0, true, 0, false));
         QCOMPARE(mine.GetDatiBase().intestazione1, QStringLiteral("Their header"));
         QCOMPARE(mine.GetStoriaUndo().UndoCaption(), AppText(AppText::UNDO_MERGE).GetText());
+    }
+
+    void mergeTakesTheOtherRowsAndUndoesAsOneStep()
+    {
+        KivTestDocument mine;
+        KivTestDocument other;
+        mine.document.EnsureSystemTable();
+        FillNotes(mine.mov, {"mine"}, {});
+        FillNotes(other.mov, {"theirs"}, {});
+        FillNotes(mine.conti, {"kept"}, {});
+        FillNotes(other.conti, {"not taken"}, {});
+        mine.conti->SetProtected(true);
+
+        QVERIFY(mine.document.MergeFrom(&other.document, 1, false, 0, false));
+
+        QStringList notes;
+        for (int i = 0; i < mine.mov->GetRowCount(); ++i)
+            notes << mine.mov->GetRighe().At(i).GetCampo(K::COL_NOTES);
+        QVERIFY2(notes.contains(QStringLiteral("theirs")), qPrintable(notes.join(',')));
+        QCOMPARE(mine.conti->GetRowCount(), 1);
+        QCOMPARE(mine.conti->GetRighe().At(0).GetCampo(K::COL_NOTES), QStringLiteral("kept"));
+        QCOMPARE(mine.kind->log.count(QStringLiteral("totals 1")), 1);
+        QCOMPARE(mine.document.GetStoriaUndo().GetUndoCount(), 1);
+
+        QVERIFY(mine.document.GetStoriaUndo().Undo());
+        QCOMPARE(mine.mov->GetRowCount(), 1);
+        QCOMPARE(mine.mov->GetRighe().At(0).GetCampo(K::COL_NOTES), QStringLiteral("mine"));
     }
 
     void compatibility_data()
@@ -708,19 +748,6 @@ QString InfoValue(const KDTabDati *table, const QString &xmlId)
             return row.GetCampo(StruFileInfo::COL_VALUE);
     }
     return QStringLiteral("<none>");
-}
-
-void FillNotes(KDTabDati *table, const QStringList &notes, const QVector<int> &protection)
-{
-    ListaRighe rows;
-    rows.SetTipo(ListaRighe::TIPO_RIGHE);
-    for (int i = 0; i < notes.size(); ++i) {
-        TipoRiga row;
-        row.SetCampo(K::COL_NOTES, notes.at(i));
-        row.SetProtezione(protection.value(i));
-        rows.AppendRiga(row, true);
-    }
-    table->SetRighe(rows);
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 class ContaMsg : public MsgBase
 {
 public:
-    enum Code : int {
+    enum Code : int
+    {
         CODIVANONTROVATO = 0,
         CODIVADOPPIO = 1,
         GRUPPOIVANONTROVATO = 2,

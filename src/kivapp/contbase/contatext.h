@@ -10,7 +10,8 @@
 class ContaText : public MsgBase
 {
 public:
-    enum Code : int {
+    enum Code : int
+    {
         CONTI_NOMETAB = 0,
         CAT_NOMETAB = 1,
         BUDGET_NOMETAB = 2,

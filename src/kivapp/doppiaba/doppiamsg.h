@@ -11,7 +11,8 @@
 class DoppiaMsg : public MsgBase
 {
 public:
-    enum Code : int {
+    enum Code : int
+    {
         RICALCOLOINTERRROTTO = 0,
         DIFFDAREAVERE = 1,
         PROSPNONTROVATO = 2,

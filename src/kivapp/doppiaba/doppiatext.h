@@ -11,7 +11,8 @@
 class DoppiaText : public MsgBase
 {
 public:
-    enum Code : int {
+    enum Code : int
+    {
         CD_CONTI_IMP_DARE = 0,
         CD_CONTI_IMP_AVERE = 1,
         CD_CONTI_IMP_PERIODO_DARE = 2,

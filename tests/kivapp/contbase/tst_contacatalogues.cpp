@@ -23,7 +23,10 @@ MsgBase MakeEntry(const QString &catalogue, int code, int n = -1)
     return MsgBase();
 }
 
-QString Text(const char *text) { return text ? QString::fromLatin1(text) : QString(); }
+QString Text(const char *text)
+{
+    return text ? QString::fromLatin1(text) : QString();
+}
 
 QList<int> Range(int first, int last, const QList<int> &except = {})
 {
@@ -77,8 +80,8 @@ private slots:
         row("msg warning", "ContaMsg", 36, "wrnPercCCNonUsata",
             "Credit card percentage not used (the Amount type column of the VAT/Sales tax "
             "code is not with VAT/Sales tax)");
-        row("msg err key with Warning text", "ContaMsg", 65,
-            "errRipartizioneContoIvaNonTrovata", "Warning: VAT Account segment not found");
+        row("msg err key with Warning text", "ContaMsg", 65, "errRipartizioneContoIvaNonTrovata",
+            "Warning: VAT Account segment not found");
         row("msg typo then", "ContaMsg", 68, "wrnContoIvaUsatoAncheNellaReg",
             "Warning: VAT/Sales tax account is used more then once");
         row("msg conversion among row checks", "ContaMsg", 77, "CONVERSIONE_SALDODIVERSO",
@@ -90,8 +93,7 @@ private slots:
         row("text first", "ContaText", 0, "CONTI_NOMETAB", "Accounts;Accounts");
         row("text recurring", "ContaText", 3, "MOVRICORRENTI_NOMETAB",
             "RecurringTransactions;Recurring transactions");
-        row("text three parts", "ContaText", 20, "CD_CONTI_ID_GRUPPO",
-            "Group;Group;Group name");
+        row("text three parts", "ContaText", 20, "CD_CONTI_ID_GRUPPO", "Group;Group;Group name");
         row("text typo percentagee", "ContaText", 47, "CD_CONTI_IMP_PERIODO_FINEMOV_DIFF_PERC",
             "DifferenceTotalPerc;Total Diff.%;Total period differenc percentagee");
         row("text typo Calclulated", "ContaText", 63, "CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2",
@@ -116,8 +118,7 @@ private slots:
         row("text apostrophe", "ContaText", 232, "CD_IVACOD_NOWARNING", "NoWarning;Don't warn");
         row("text currency", "ContaText", 249, "EURO_SIGLA", "EUR");
         row("text key typo SUDDIVSIONE", "ContaText", 258, "TXT_SUDDIVSIONE_PER", "Columns");
-        row("text key hint", "ContaText", 270, "TXT_F6_COLDATA",
-            "%1 Key = increase date by a day");
+        row("text key hint", "ContaText", 270, "TXT_F6_COLDATA", "%1 Key = increase date by a day");
         row("text quoted markers", "ContaText", 277, "TXT_CONTISPIEGAGRUPPO",
             "This is the '%1' group that will be added to the '%2' group");
         row("text first document type", "ContaText", 282, "DOCTYPE_TXT_01",
@@ -129,8 +130,7 @@ private slots:
             "2=VAT/Sales tax amount");
         row("text key typo MOFIFICA", "ContaText", 329, "UNDO_MOFIFICAPROSPETTI",
             "Edit report data");
-        row("text question", "ContaText", 335, "STAT_RICALCOLA",
-            "Recalculate entire accounting?");
+        row("text question", "ContaText", 335, "STAT_RICALCOLA", "Recalculate entire accounting?");
         row("text leading blank 362", "ContaText", 362, "STAT_BASE_ROUNGINGVAT",
             "VatRounding;VAT rounding; VAT/Sales tax rounding");
         row("text leading blank 381", "ContaText", 381, "STAT_BASE_ADDR_VATNUMBER",
@@ -217,8 +217,7 @@ private slots:
                 continue;
             found << code;
             const QString key = Text(entry.msgId);
-            const QRegularExpression &form =
-                rowCheckCodes.contains(code) ? rowCheckKey : upperKey;
+            const QRegularExpression &form = rowCheckCodes.contains(code) ? rowCheckKey : upperKey;
             QVERIFY2(form.match(key).hasMatch(), qPrintable(where + QLatin1Char(' ') + key));
             QVERIFY2(!keys.contains(key), qPrintable(where + QLatin1String(" repeats ") + key));
             keys.insert(key);
@@ -236,8 +235,7 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QList<int>>("oneMarker");
         QTest::addColumn<QList<int>>("twoMarkers");
-        QTest::newRow("ContaMsg") << "ContaMsg" << QList<int>{3, 5, 6, 7, 17, 20}
-                                  << QList<int>{18};
+        QTest::newRow("ContaMsg") << "ContaMsg" << QList<int>{3, 5, 6, 7, 17, 20} << QList<int>{18};
         QTest::newRow("ContaText")
             << "ContaText" << (Range(270, 276) << 304 << 394 << 395 << 396 << 403 << 404 << 411)
             << QList<int>{277, 278};
@@ -271,9 +269,9 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("recalculate key") << "ContaMsg" << int(ContaMsg::TOTALINONAGG_RICALC)
-                                         << QStringList{"F9"}
-                                         << "Totals not updated: Recalculate F9";
+        QTest::newRow("recalculate key")
+            << "ContaMsg" << int(ContaMsg::TOTALINONAGG_RICALC) << QStringList{"F9"}
+            << "Totals not updated: Recalculate F9";
         QTest::newRow("row range keeps double blank")
             << "ContaMsg" << int(ContaMsg::POSSIBILEDIFF) << QStringList{"12", "345"}
             << "Possible difference (from row: 12  - to row: 345)";
@@ -283,8 +281,8 @@ private slots:
             << "This is the '1020' account that will be added to the 'AssetsGroup' group";
         QTest::newRow("file extension") << "ContaText" << int(ContaText::CDIMPORTA_CONTI_CDAC2)
                                         << QStringList{"ac2"} << "Accounting file (*.ac2)";
-        QTest::newRow("segment level") << "ContaText" << int(ContaText::LIVELLO_SEGMENTO)
-                                       << QStringList{"3"} << "Segment 3";
+        QTest::newRow("segment level")
+            << "ContaText" << int(ContaText::LIVELLO_SEGMENTO) << QStringList{"3"} << "Segment 3";
     }
     void argumentsFillTheText()
     {
@@ -313,8 +311,8 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         QTest::addColumn<QString>("text");
-        QTest::newRow("VAT code not found") << "ContaMsg" << 0 << 34
-                                            << "VAT/Sales tax code not found";
+        QTest::newRow("VAT code not found")
+            << "ContaMsg" << 0 << 34 << "VAT/Sales tax code not found";
         QTest::newRow("budget") << "ContaText" << 2 << 5 << "Budget;Budget";
         QTest::newRow("totals") << "ContaText" << 13 << 76 << "Totals;Totals";
         QTest::newRow("currency2") << "ContaText" << 11 << 80 << "Currency2;Currency2";
@@ -347,8 +345,8 @@ private slots:
     // must all have that form; document types carry a two-digit code as their first part.
     void nameTexts()
     {
-        const QList<int> named = Range(0, 208) + Range(212, 248) + Range(282, 299)
-                                 + Range(336, 388) + QList<int>{390, 391};
+        const QList<int> named = Range(0, 208) + Range(212, 248) + Range(282, 299) +
+                                 Range(336, 388) + QList<int>{390, 391};
         const QRegularExpression twoDigits(QStringLiteral("^\\d\\d$"));
         QList<int> found;
         for (int code = 0; code <= 414; ++code) {

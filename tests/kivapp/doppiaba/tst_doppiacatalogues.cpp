@@ -23,7 +23,10 @@ MsgBase MakeEntry(const QString &catalogue, int code, int n = -1)
     return MsgBase();
 }
 
-QString Text(const char *text) { return text ? QString::fromLatin1(text) : QString(); }
+QString Text(const char *text)
+{
+    return text ? QString::fromLatin1(text) : QString();
+}
 
 QList<int> Range(int first, int last)
 {
@@ -177,8 +180,7 @@ private slots:
                 continue;
             found << code;
             const QString key = Text(entry.msgId);
-            const QRegularExpression &form =
-                rowCheckCodes.contains(code) ? rowCheckKey : upperKey;
+            const QRegularExpression &form = rowCheckCodes.contains(code) ? rowCheckKey : upperKey;
             QVERIFY2(form.match(key).hasMatch(), qPrintable(where + QLatin1Char(' ') + key));
             QVERIFY2(!keys.contains(key), qPrintable(where + QLatin1String(" repeats ") + key));
             keys.insert(key);
@@ -229,8 +231,8 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         QTest::addColumn<QString>("text");
-        QTest::newRow("imbalances") << "DoppiaMsg" << 23 << 27
-                                    << "Warning: there are imbalances. \nContinue anyway?";
+        QTest::newRow("imbalances")
+            << "DoppiaMsg" << 23 << 27 << "Warning: there are imbalances. \nContinue anyway?";
         QTest::newRow("debit currency2") << "DoppiaText" << 4 << 21 << "DebitCurrency2;Debit";
         QTest::newRow("credit currency2") << "DoppiaText" << 5 << 22 << "CreditCurrency2;Credit";
         QTest::newRow("balance") << "DoppiaText" << 32 << 35 << "Balance;Balance";

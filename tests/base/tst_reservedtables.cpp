@@ -2,9 +2,12 @@
 #include "kivtest.h"
 
 #include "apptext.h"
+#include "kdtabdati.h"
 #include "kivcartella.h"
 #include "stileriga.h"
 #include "strufileinfo.h"
+#include "tipodatocampo.h"
+#include "tipodefcampo.h"
 
 namespace {
 
@@ -18,6 +21,59 @@ QStringList CellsOf(const TipoRiga &row)
         out << row.GetCampo(id);
     return out;
 }
+
+// Item identifier and value of every row, "id=value", empty rows left out.
+QStringList Items(const ListaRighe &rows)
+{
+    QStringList out;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &row = rows.At(i);
+        if (!row.IsEmpty())
+            out << row.GetCampo(F::COL_ID_XML) + QLatin1Char('=') + row.GetCampo(F::COL_VALUE);
+    }
+    return out;
+}
+
+QStringList VisibleIds(const StruVista &view)
+{
+    QStringList ids;
+    for (int i = 0; i < view.GetCount(); ++i) {
+        if (view.At(i).Visible)
+            ids << QString::number(view.At(i).Number);
+    }
+    return ids;
+}
+
+// A document with one table of documents in column 1010; each row has a protection and a
+// check mark.
+struct TableDocument
+{
+    explicit TableDocument(const QVector<std::tuple<const char *, int, int>> &rows)
+    {
+        table = new KDTabDati(&document, 103);
+        table->SetIdName(QStringLiteral("Transactions"));
+        StruVista columns;
+        columns.InsertColumn(
+            TipoDefCampo(QStringLiteral("Doc"), 1010, TipoDatoCampo(TipoDatoCampo::Text), 100));
+        StruTabella structure;
+        structure.StoreView(columns);
+        table->SetStruttura(structure);
+        document.AddDataUnit(table);
+        ListaRighe list;
+        list.SetTipo(ListaRighe::TIPO_RIGHE);
+        for (const auto &r : rows) {
+            TipoRiga row;
+            row.SetCampo(1010, QString::fromLatin1(std::get<0>(r)));
+            row.SetProtezione(std::get<1>(r));
+            row.SetStato(std::get<2>(r));
+            list.AppendRiga(row, true);
+        }
+        table->SetRighe(list);
+    }
+
+    KivCartella document;
+    KDTabDati *table = nullptr;
+};
 
 } // namespace
 
@@ -171,6 +227,88 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(FileInfoBuilderTest)
+class TableInfoRowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void countsAndHashesOfATable()
+    {
+        // Check marks 2, 1, 1 and protections 1, 2, 2 spread over five rows.
+        TableDocument doc({{"A", 0, 2}, {"B", 2, 1}, {"C", 1, 0}, {"D", 2, 1}, {"E", 0, 0}});
+        StruFileInfo info(&doc.document);
+        ContCampo columns;
+        columns.SetString(1, QStringLiteral("1010"));
+
+        doc.document.AddTableInfoRows(info, doc.table, columns);
+
+        // MD5 over UTF-16LE, each step the cell and then the hash so far: A..E chains to
+        // a440a6ec..., the locked rows B and D to cca3f3e4...
+        const QString complete = QStringLiteral("a440a6ec959d8fc930eaf8dd7939cae5");
+        const QString locked = QStringLiteral("cca3f3e47a170d4b9f3ac12e311dacee");
+        QCOMPARE(Items(info.GetRighe()),
+                 QStringList({"TableName=Transactions", "TableNameXml=Transactions",
+                              "TableHeader=Transactions", "CountRows=5", "HashComplete=" + complete,
+                              "CountRowsError=1", "CountRowsWarning=2", "CountRowsProtected=1",
+                              "CountRowsLocked=2", "HashRowsLocked=" + locked}));
+        // The section opens with an empty row and is named after the table.
+        QVERIFY(info.GetRighe().At(0).IsEmpty());
+        QCOMPARE(info.GetRighe().At(1).GetCampo(F::COL_SECTION_XML),
+                 QStringLiteral("Transactions"));
+        // Running hash: "complete" twice, then the locked chain after it.
+        QCOMPARE(info.GetHash(), QStringLiteral("1cc13ff0266492623b5e508e750385d6"));
+    }
+
+    void withoutHashColumnsNoHashRows()
+    {
+        TableDocument doc({{"A", 0, 0}});
+        StruFileInfo info(&doc.document);
+        doc.document.AddTableInfoRows(info, doc.table, ContCampo());
+        QCOMPARE(Items(info.GetRighe()),
+                 QStringList({"TableName=Transactions", "TableNameXml=Transactions",
+                              "TableHeader=Transactions", "CountRows=1", "CountRowsError=0",
+                              "CountRowsWarning=0", "CountRowsProtected=0", "CountRowsLocked=0"}));
+        QCOMPARE(info.GetHash(), QString());
+    }
+
+    void identifierColumnsShownInTheCompleteViewOnly()
+    {
+        TableDocument doc({});
+        StruFileInfo info(&doc.document);
+        KDTabDati *table = doc.document.GetFileInfoTable(info);
+        QVERIFY(table);
+        const StruTabella &structure = table->GetStruttura();
+        QCOMPARE(structure.GetViewCount(), 2);
+        QStringList seen;
+        for (int i = 0; i < structure.GetViewCount(); ++i) {
+            const StruVista &view = structure.ViewAt(i);
+            seen << view.XmlName;
+            if (view.XmlName == QLatin1String("Base"))
+                QCOMPARE(VisibleIds(view), QStringList({"1000", "1001", "1004", "1005"}));
+            else
+                QCOMPARE(VisibleIds(view),
+                         QStringList({"1000", "1001", "1004", "1005", "1002", "1003", "1006"}));
+        }
+        seen.sort();
+        QCOMPARE(seen, QStringList({"Base", "Complete"}));
+        QVERIFY(info.GetFlag3());
+        QVERIFY(table->IsDerived());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    KIV_TEST_INIT();
+    int status = 0;
+    {
+        FileInfoBuilderTest test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TableInfoRowsTest test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    return status;
+}
 
 #include "tst_reservedtables.moc"

@@ -89,8 +89,7 @@ bool DatiBaseCartella::operator==(const DatiBaseCartella &other) const
            hashMethod == other.hashMethod && varLibereChiave.IsEqual(other.varLibereChiave) &&
            varLibereValore.IsEqual(other.varLibereValore) &&
            prefVisualizza.IsEqual(other.prefVisualizza) && m_password == other.m_password &&
-           m_currentLocale == other.m_currentLocale &&
-           m_creationLocale == other.m_creationLocale &&
+           m_currentLocale == other.m_currentLocale && m_creationLocale == other.m_creationLocale &&
            m_desiredLocale == other.m_desiredLocale && m_languageInfo == other.m_languageInfo;
 }
 

@@ -2,8 +2,8 @@
 
 #include "addbasecolumns.h"
 #include "appmsg.h"
-#include "carrotonda.h"
 #include "apptext.h"
+#include "carrotonda.h"
 #include "cprogrversion.h"
 #include "filecartella.h"
 #include "gruppoundo.h"
@@ -146,7 +146,7 @@ public:
             return QString();
         TipoDefCampo definition;
         if (!static_cast<KDTabDati *>(table)->GetStruttura().GetColonne().GetDefCampo(columnId,
-                                                                                     definition))
+                                                                                      definition))
             return QString();
         return definition.Header1.isEmpty() ? definition.Name : definition.Header1;
     }
@@ -371,16 +371,14 @@ bool KivCartella::GetSystemKeyInt(int &value, const QString &section, const QStr
                                   const QString &subKey) const
 {
     value = 0;
-    return m_systemTable &&
-           m_systemTable->GetRighe().GetSystemKeyInt(value, section, key, subKey);
+    return m_systemTable && m_systemTable->GetRighe().GetSystemKeyInt(value, section, key, subKey);
 }
 
 bool KivCartella::GetSystemKeyBool(bool &value, const QString &section, const QString &key,
                                    const QString &subKey) const
 {
     value = false;
-    return m_systemTable &&
-           m_systemTable->GetRighe().GetSystemKeyBool(value, section, key, subKey);
+    return m_systemTable && m_systemTable->GetRighe().GetSystemKeyBool(value, section, key, subKey);
 }
 
 bool KivCartella::SetSystemKey(const QString &value, const QString &section, const QString &key,
@@ -412,8 +410,8 @@ void KivCartella::DefineSystemKeyColumns(StruTabella &structure, LangModuleInfo 
         SystemColumn(AppText(AppText::CD_SYSKEY_ID_KEY2), ListaRighe::SYSKEY_CHIAVE, language));
     view.InsertColumn(SystemColumn(AppText(AppText::CD_SYSKEY_ID_KEY3),
                                    ListaRighe::SYSKEY_SOTTOCHIAVE, language));
-    view.InsertColumn(SystemColumn(AppText(AppText::CD_SYSKEY_ID_VALUE1),
-                                   ListaRighe::SYSKEY_VALORE, language));
+    view.InsertColumn(
+        SystemColumn(AppText(AppText::CD_SYSKEY_ID_VALUE1), ListaRighe::SYSKEY_VALORE, language));
     structure.StoreView(view);
 }
 
@@ -523,8 +521,7 @@ void KivCartella::LeggiDatiBase()
         // A password an older version kept in clear must not stay readable in the system
         // keys, where the table view and every export would show it.
         if (m_datiBase.UpgradeLegacyPassword())
-            SetSystemKey(m_datiBase.GetStoredPassword(), SectionCartella, KeyDatiBase,
-                         SubPassword);
+            SetSystemKey(m_datiBase.GetStoredPassword(), SectionCartella, KeyDatiBase, SubPassword);
     }
     if (m_action)
         m_action->ReadPrintSettings();
@@ -644,8 +641,8 @@ void KivCartella::CompleteLoading()
         if (m_systemTable->GetStruttura().GetColonne().FindColumn(ListaRighe::SYSKEY_VALORE,
                                                                   index)) {
             StruTabella structure = m_systemTable->GetStruttura();
-            structure.SetColumnAttributeAll(ListaRighe::SYSKEY_VALORE,
-                                            TipoDefCampo::AttrMaxLength, QString());
+            structure.SetColumnAttributeAll(ListaRighe::SYSKEY_VALORE, TipoDefCampo::AttrMaxLength,
+                                            QString());
             m_systemTable->SetStruttura(structure);
         }
     }
@@ -796,8 +793,8 @@ void KivCartella::DefineFileInfoColumns(KDTabDati *table)
         {AppText::CD_STAT_VALUE_XML, StruFileInfo::COL_VALUE_XML, 900, true},
     };
     for (const Column &column : columns) {
-        TipoDefCampo definition(NomiCampo::FromCatalogue(AppText(column.text), language),
-                                column.id, TipoDatoCampo(TipoDatoCampo::Text), column.width);
+        TipoDefCampo definition(NomiCampo::FromCatalogue(AppText(column.text), language), column.id,
+                                TipoDatoCampo(TipoDatoCampo::Text), column.width);
         definition.Visible = !column.hiddenInBase;
         base.InsertColumn(definition);
     }
@@ -833,8 +830,8 @@ KDTabDati *KivCartella::GetFileInfoTable(StruFileInfo &info)
     table->SetExtractSourceId(0);
     table->SetMemorizedSourceId(0);
     table->SetDisplayGroup(ExtractTableGroup);
-    table->SetNames(NomiCampo::FromCatalogue(AppText(AppText::STATISTICA_NOMETAB),
-                                             GetLanguageInfo()));
+    table->SetNames(
+        NomiCampo::FromCatalogue(AppText(AppText::STATISTICA_NOMETAB), GetLanguageInfo()));
     table->SetProtected(false);
     table->SetDerived(info.GetFlag3());
     return table;
@@ -884,21 +881,19 @@ void KivCartella::BuildFileInfo(StruFileInfo &info)
     item(AppText::STAT_CARTELLA_SAVETIME, modified.mid(8), StruFileInfo::VALORE_ORA);
     item(AppText::STAT_CARTELLA_FILESIZE,
          fileName.isEmpty() ? QString() : QString::number(TipoFile::DimensioneFile(fileName)));
-    info.AddItemYesNo(AppText(AppText::STAT_CARTELLA_FILEPWDPROTECTED),
-                      m_datiBase.HasPassword());
+    info.AddItemYesNo(AppText(AppText::STAT_CARTELLA_FILEPWDPROTECTED), m_datiBase.HasPassword());
     item(AppText::STAT_CARTELLA_INTESTAZIONE1, m_datiBase.intestazione1);
     item(AppText::STAT_CARTELLA_INTESTAZIONE2, m_datiBase.intestazione2);
-    info.AddItemNumber(AppText(AppText::STAT_CARTELLA_DECIMALIIMPORTI),
-                       m_datiBase.decimaliImporto);
+    info.AddItemNumber(AppText(AppText::STAT_CARTELLA_DECIMALIIMPORTI), m_datiBase.decimaliImporto);
 
     // 3. Rounding.
     const QString rounding = QString::number(m_datiBase.arrotonda) + QLatin1Char(':');
-    info.AddItemTexts(
-        AppText(AppText::STAT_CARTELLA_ARROTONDA05SU),
-        rounding + CArrotonda::GetMethodName(m_datiBase.arrotonda, language),
-        rounding +
-            CArrotonda::GetMethodName(m_datiBase.arrotonda, LanguageDll::Instance()->DefaultModule()),
-        0);
+    info.AddItemTexts(AppText(AppText::STAT_CARTELLA_ARROTONDA05SU),
+                      rounding + CArrotonda::GetMethodName(m_datiBase.arrotonda, language),
+                      rounding +
+                          CArrotonda::GetMethodName(m_datiBase.arrotonda,
+                                                    LanguageDll::Instance()->DefaultModule()),
+                      0);
 
     // 4. Languages.
     const auto languageItem = [&info](int code, const QLocale &locale) {
@@ -1369,10 +1364,10 @@ bool KivCartella::MergeFrom(KivCartella *other, int mode, bool askHeaders, int p
     RecordDocumentForUndo(AppText(AppText::UNDO_MERGE), 0);
     CopyDataFrom(other, mode);
     if (askHeaders) {
-        const int answer = kiv::GetUserDialogs().Ask(
-            AppMsg(AppMsg::UINIONECOPIADATIBASE).GetText(),
-            kiv::UserDialogs::Yes | kiv::UserDialogs::No | kiv::UserDialogs::Cancel,
-            kiv::UserDialogs::Yes);
+        const int answer = kiv::GetUserDialogs().Ask(AppMsg(AppMsg::UINIONECOPIADATIBASE).GetText(),
+                                                     kiv::UserDialogs::Yes | kiv::UserDialogs::No |
+                                                         kiv::UserDialogs::Cancel,
+                                                     kiv::UserDialogs::Yes);
         if (answer == kiv::UserDialogs::Yes) {
             m_datiBase.intestazione1 = other->m_datiBase.intestazione1;
             m_datiBase.intestazione2 = other->m_datiBase.intestazione2;

@@ -183,8 +183,8 @@ public:
     // rows), pushed onto the history and returned; null when the history records nothing.
     GruppoUndo *RecordDocumentForUndo(const MsgBase &caption, int flag);
     // A step holding the system keys (those of section and key when both are given).
-    bool RecordSystemKeysForUndo(const MsgBase &caption, const QString &section,
-                                 const QString &key, const QString &subKey);
+    bool RecordSystemKeysForUndo(const MsgBase &caption, const QString &section, const QString &key,
+                                 const QString &subKey);
 
     // ---- Logic ----------------------------------------------------------------------------
     // The kind's logic. The document owns it and deletes it after its units.
@@ -268,8 +268,7 @@ public:
     bool AssignUnitsFrom(KivCartella *other);
     // Units that are not protected (and not the system keys) take the other's data.
     bool CopyDataFrom(KivCartella *other, int mode);
-    bool MergeFrom(KivCartella *other, int mode, bool askHeaders, int propertiesFlag,
-                   bool recheck);
+    bool MergeFrom(KivCartella *other, int mode, bool askHeaders, int propertiesFlag, bool recheck);
 
     // ---- Password -------------------------------------------------------------------------
     // True when given (upper-cased) is the password; an empty given asks the user, at most

@@ -14,8 +14,7 @@ constexpr int OptionAddresses = 1;
 constexpr int OptionCostCenters = 2;
 constexpr int OptionCurrency2 = 4;
 
-template <typename Fn>
-void WithSettings(Fn fn)
+template <typename Fn> void WithSettings(Fn fn)
 {
     if (ImpostazioniBase *settings = GetImpostazioniBase()) {
         fn(*settings);

@@ -139,7 +139,6 @@ bool kiv::VerifyPassword(const QString &password, const QString &stored)
     // the work.
     if (expected.size() != KeyLength)
         return false;
-    const QByteArray key =
-        Pbkdf2Sha256(PasswordBytes(password), salt, iterations, expected.size());
+    const QByteArray key = Pbkdf2Sha256(PasswordBytes(password), salt, iterations, expected.size());
     return ConstantTimeEqual(key, expected);
 }

@@ -22,8 +22,7 @@ inline constexpr int PasswordSaltBytes = 16;
 // (a document without password).
 [[nodiscard]] QString HashPassword(const QString &password);
 // The same with a given salt and count (a stored form must be reproducible to be checked).
-[[nodiscard]] QString HashPassword(const QString &password, const QByteArray &salt,
-                                   int iterations);
+[[nodiscard]] QString HashPassword(const QString &password, const QByteArray &salt, int iterations);
 // Whether the text has the stored form's marker; any other non-empty text is a password
 // kept in clear by an older program version.
 [[nodiscard]] bool IsHashedPassword(const QString &stored);

@@ -24,8 +24,8 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -306,8 +306,8 @@ private slots:
         data.intestazione1 = QStringLiteral("before");
         document.SetDatiBase(data, nullptr);
 
-        auto step = std::make_unique<GruppoUndo>(&document,
-                                                 AppText(AppText::UNDO_MODIFICADATIBASE));
+        auto step =
+            std::make_unique<GruppoUndo>(&document, AppText(AppText::UNDO_MODIFICADATIBASE));
         data.intestazione1 = QStringLiteral("after");
         document.SetDatiBase(data, step.get());
         QVERIFY(document.GetStoriaUndo().AddGroup(step.release()));
@@ -394,14 +394,22 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("compatible");
-        QTest::newRow("same kind, other version") << "100.110.100" << "100.110.200" << true;
-        QTest::newRow("accounting levels") << "100.120.100" << "100.100.100" << true;
-        QTest::newRow("accounting 130 and 110") << "100.130.100" << "100.110.100" << true;
-        QTest::newRow("address books") << "130.100.100" << "130.110.100" << true;
-        QTest::newRow("110 group") << "110.110.100" << "110.100.100" << true;
-        QTest::newRow("group 400") << "400.100.100" << "400.300.100" << true;
-        QTest::newRow("accounting and address book") << "100.100.100" << "130.100.100" << false;
-        QTest::newRow("cash book and double entry") << "100.200.100" << "100.100.100" << false;
+        QTest::newRow("same kind, other version") << "100.110.100"
+                                                  << "100.110.200" << true;
+        QTest::newRow("accounting levels") << "100.120.100"
+                                           << "100.100.100" << true;
+        QTest::newRow("accounting 130 and 110") << "100.130.100"
+                                                << "100.110.100" << true;
+        QTest::newRow("address books") << "130.100.100"
+                                       << "130.110.100" << true;
+        QTest::newRow("110 group") << "110.110.100"
+                                   << "110.100.100" << true;
+        QTest::newRow("group 400") << "400.100.100"
+                                   << "400.300.100" << true;
+        QTest::newRow("accounting and address book") << "100.100.100"
+                                                     << "130.100.100" << false;
+        QTest::newRow("cash book and double entry") << "100.200.100"
+                                                    << "100.100.100" << false;
     }
 
     void compatibility()
@@ -428,8 +436,8 @@ private slots:
                                         QStringLiteral("80"));
         system->SetStruttura(structure);
         TipoDefCampo limited;
-        QVERIFY(system->GetStruttura().GetColonne().GetDefCampo(ListaRighe::SYSKEY_VALORE,
-                                                                limited));
+        QVERIFY(
+            system->GetStruttura().GetColonne().GetDefCampo(ListaRighe::SYSKEY_VALORE, limited));
         QCOMPARE(limited.DatoCampo.MaxLength, 80);
         doc.document.AddDataUnit(system);
 
@@ -493,10 +501,9 @@ private slots:
     void titleOfAnUnnamedDocument()
     {
         KivCartella document(ParametriNuovoFile(IdApplicazione(100, 110, 100)));
-        kiv::SetFileTypeDescription(
-            [](const IdApplicazione &id, LangModuleInfo *) {
-                return id.GetNumber() == 110 ? QStringLiteral("Double entry") : QString();
-            });
+        kiv::SetFileTypeDescription([](const IdApplicazione &id, LangModuleInfo *) {
+            return id.GetNumber() == 110 ? QStringLiteral("Double entry") : QString();
+        });
         QCOMPARE(document.GetTitle(true), QStringLiteral("Double entry.ac2"));
         document.ResetAsNew();
         const int number = document.GetDatiBase().numeroNuovoDocumento;
@@ -601,8 +608,7 @@ private slots:
         for (int i = 0; i < document.GetSystemTable()->GetRowCount(); ++i) {
             QString row;
             QDebug(&row) << document.GetSystemTable()->GetRighe().At(i);
-            QVERIFY2(!row.contains(QLatin1String("SECRET7"), Qt::CaseInsensitive),
-                     qPrintable(row));
+            QVERIFY2(!row.contains(QLatin1String("SECRET7"), Qt::CaseInsensitive), qPrintable(row));
         }
         // A second hash of the same password differs: the salt is random.
         data.SetPassword(QStringLiteral("Secret7"));
@@ -648,9 +654,9 @@ private slots:
 
         QVERIFY(!document.CheckPassword(QString()));
 
-        QCOMPARE(messages->Ids(), (QStringList{"ERR_PASSWORDERRATA", "ERR_PASSWORDERRATA",
-                                               "ERR_PASSWORDERRATA",
-                                               "ERR_PASSWORDESAURITITENTATIVI"}));
+        QCOMPARE(messages->Ids(),
+                 (QStringList{"ERR_PASSWORDERRATA", "ERR_PASSWORDERRATA", "ERR_PASSWORDERRATA",
+                              "ERR_PASSWORDESAURITITENTATIVI"}));
     }
 
     void theRightAnswerOnTheSecondAttempt()
@@ -703,9 +709,8 @@ private slots:
         QFETCH(QString, stored);
         QVERIFY(!kiv::VerifyPassword(QStringLiteral("PW"), stored));
         QVERIFY(!kiv::VerifyPassword(QString(), stored));
-        QVERIFY(kiv::VerifyPassword(QStringLiteral("PW"),
-                                    kiv::HashPassword(QStringLiteral("PW"), "0123456789abcdef",
-                                                      10)));
+        QVERIFY(kiv::VerifyPassword(
+            QStringLiteral("PW"), kiv::HashPassword(QStringLiteral("PW"), "0123456789abcdef", 10)));
     }
 
 private:
@@ -869,8 +874,8 @@ private slots:
     void threeHiddenSystemColumnsAfterTheOthers()
     {
         StruVista columns;
-        columns.InsertColumn(TipoDefCampo(QStringLiteral("Own"), 1000,
-                                          TipoDatoCampo(TipoDatoCampo::Amount), 200));
+        columns.InsertColumn(
+            TipoDefCampo(QStringLiteral("Own"), 1000, TipoDatoCampo(TipoDatoCampo::Amount), 200));
         AddBaseColumns(columns, nullptr);
         QCOMPARE(columns.GetCount(), 4);
         const QVector<int> ids{1000, 1, 2, 4};

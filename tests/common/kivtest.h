@@ -191,3 +191,15 @@ inline char *toString(const StruTabella &structure) { return KivDebugText(struct
 inline char *toString(const IntestazioneFile &header) { return KivDebugText(header); }
 inline char *toString(const TipoFileParsec::Testata &testata) { return KivDebugText(testata); }
 #endif
+
+// A document's kind, base data and new-file parameters; only where the test links the
+// document engine. The base data print no password.
+#if __has_include("datibasecartella.h")
+#include "datibasecartella.h"
+#include "idapplicazione.h"
+#include "parametrinuovofile.h"
+
+inline char *toString(const IdApplicazione &id) { return KivDebugText(id); }
+inline char *toString(const DatiBaseCartella &data) { return KivDebugText(data); }
+inline char *toString(const ParametriNuovoFile &params) { return KivDebugText(params); }
+#endif

@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -1046,7 +1047,9 @@ void TestFileCartellaSave::autoCopyOfUntitledDocumentIsPrivate()
     const QString folder = FileCartella::CartellaCopieAutomatiche();
     QVERIFY(!folder.isEmpty());
     QCOMPARE(copy, folder + QStringLiteral("/auto_backup.ac2"));
-    QVERIFY2(!copy.startsWith(QDir::tempPath()), qPrintable(copy));
+    // Not straight in the shared temporary folder (the test's own HOME may lie below it).
+    QVERIFY2(QFileInfo(copy).absolutePath() != QDir(QDir::tempPath()).absolutePath(),
+             qPrintable(copy));
     QCOMPARE(QFile::permissions(folder) & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                            QFileDevice::ReadOther | QFileDevice::WriteOther),
              QFileDevice::Permissions());

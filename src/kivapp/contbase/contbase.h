@@ -1,0 +1,153 @@
+#pragma once
+
+#include "contadatibase.h"
+#include "contcampo.h"
+#include "kivaction.h"
+#include "listarighe.h"
+
+#include <QString>
+
+class KDTabDati;
+class KivCartella;
+class ParametriNuovoFile;
+class StruVista;
+class TipoDefCampo;
+class TipoRiga;
+
+namespace kiv {
+struct ColumnSetContext;
+}
+
+// The logic shared by every accounting document: the basic data of the accounting, its print
+// settings, the transaction rows of the previous year and one reference per accounting table.
+// Only the double-entry and cash-book logics construct it.
+//
+// The table references are not owned: the document owns its tables. They are set when a kind
+// creates its tables or by AttachDataUnits after a load, and stay null for a table the
+// document lacks; every operation tests them. An operation that replaces a table must be
+// followed by AttachDataUnits. GUI thread only.
+class ContBase : public KivAction
+{
+    Q_OBJECT
+public:
+    // Table ids of accounting documents.
+    enum TableId : int
+    {
+        TabConti = 100,
+        TabCategorie = 101,
+        TabMovimenti = 103,
+        TabCambi = 105,
+        TabBudget = 106,
+        TabCodiciIva = 110,
+        TabRiassuntoIva = 111,
+        TabSchedaConto = 120,
+        TabTotali = 150,
+        TabGiornalePeriodo = 160,
+        TabGiornale = 161,
+    };
+
+    ~ContBase() override;
+
+    [[nodiscard]] const ContaDatiBase &GetDatiBaseConta() const { return m_datiBase; }
+    [[nodiscard]] ContaDatiBase &DatiBaseConta() { return m_datiBase; }
+    [[nodiscard]] const ListaRighe &GetRigheAnnoPrecedente() const { return m_righeAnnoPrec; }
+    [[nodiscard]] ListaRighe &RigheAnnoPrecedente() { return m_righeAnnoPrec; }
+    // The print settings: variables, margins, texts and style.
+    [[nodiscard]] ContCampo &Variabili() { return m_variabili; }
+    [[nodiscard]] ContCampo &Margini() { return m_margini; }
+    [[nodiscard]] ContCampo &Testi() { return m_testi; }
+    [[nodiscard]] ContCampo &Stile() { return m_stile; }
+
+    [[nodiscard]] KDTabDati *GetTabBudget() const { return m_tabBudget; }
+    [[nodiscard]] KDTabDati *GetTabConti() const { return m_tabConti; }
+    [[nodiscard]] KDTabDati *GetTabCategorie() const { return m_tabCategorie; }
+    [[nodiscard]] KDTabDati *GetTabMovimenti() const { return m_tabMovimenti; }
+    [[nodiscard]] KDTabDati *GetTabCodiciIva() const { return m_tabCodiciIva; }
+    [[nodiscard]] KDTabDati *GetTabCambi() const { return m_tabCambi; }
+    [[nodiscard]] KDTabDati *GetTabSchedaConto() const { return m_tabSchedaConto; }
+    [[nodiscard]] KDTabDati *GetTabRiassuntoIva() const { return m_tabRiassuntoIva; }
+    [[nodiscard]] KDTabDati *GetTabTotali() const { return m_tabTotali; }
+
+    // Document kind.
+    [[nodiscard]] bool IsContDoppia() const;
+    [[nodiscard]] bool IsTipoCassa() const;
+    [[nodiscard]] bool IsEntrateUscite() const;
+    [[nodiscard]] bool IsCassaSemplice() const;
+
+    // Accounts for 100, Categories for 101, null for any other id.
+    [[nodiscard]] KDTabDati *GetTabellaConti(int tableId) const;
+    // The memorized-rows table 1001 showing the memorized transactions.
+    [[nodiscard]] bool IsTransactionsMemorizedRows(int tableId) const;
+    // A leading '.', ',' or ';' names cost centre 1, 2 or 3 in an account cell.
+    [[nodiscard]] static bool HasCostCenterPrefix(const QString &text);
+    // A new, empty document of the same kind and options, made through the document manager;
+    // its logic, or null (the document released) when that is not an accounting logic.
+    [[nodiscard]] ContBase *CreateFreshDocument();
+
+    // KivAction: which kinds may take the address columns.
+    bool KindQuery() override;
+    // KivAction: copies the five new-file options and the currency decimals into params.
+    void GetOptions(ParametriNuovoFile &params) override;
+    // KivAction: the minus sign separates the segments of account ids.
+    bool GetFlag() override;
+    // KivAction: refuses accounts, groups and VAT codes that the table already holds.
+    bool CheckRowBeforeStore(KDTabDati *table, const TipoRiga &row) override;
+    // KivAction: the document's rounding method and that of both currency roundings.
+    void SetArrotondaSu05(int rounding) override;
+    // KivAction: finds the tables by id; false when a table this kind needs is missing.
+    bool AttachDataUnits() override;
+
+    // Column sets, in the document's language. Those returning a list start a new one.
+    [[nodiscard]] StruVista DefineLockColumns() const;
+    [[nodiscard]] StruVista DefineAddressColumns() const;
+    [[nodiscard]] StruVista DefineTransactionDateColumns(bool budget) const;
+    [[nodiscard]] StruVista DefineCostCenterColumns() const;
+    [[nodiscard]] StruVista DefineExpiryColumns() const;
+    [[nodiscard]] StruVista DefineVatCodesColumns() const;
+    [[nodiscard]] StruVista DefineTransactionVatColumns() const;
+    // Names the list after the VAT report and appends its columns.
+    void DefineVatReportColumns(StruVista &list) const;
+    // Appends the extra columns of account cards.
+    virtual void DefineAccountCardColumns(StruVista &list);
+
+    // The tables of a new file; the caller adds them to the document.
+    [[nodiscard]] KDTabDati *CreateVatCodesTable();
+    [[nodiscard]] KDTabDati *CreateVatReportTable(StruVista &base);
+
+    // Removes the values of columns 1350 to 1499, the ones the logic computes.
+    static void RemoveCalculatedFields(TipoRiga &row);
+    void ResetPeriodColumns();
+    void RimuoviVista15();
+    void RemoveVatData();
+    void RemoveAddressData();
+    void RemoveSectionData();
+    // Inserts the definition after afterId (at the end when that column is missing) in the
+    // field list and every view, unless the table already has the column.
+    static void AddColumnIfMissing(KDTabDati *table, const TipoDefCampo &definition, int afterId);
+    void RemoveObsoleteVatColumns();
+    static void SetAddressViewColumns(StruVista &view);
+
+protected:
+    // Sets the document's main table to Transactions.
+    ContBase(KivCartella *document, const ParametriNuovoFile &creation);
+
+    [[nodiscard]] kiv::ColumnSetContext ColumnContext() const;
+    [[nodiscard]] LangModuleInfo *Language() const;
+
+    // Members in the order of their release in reverse.
+    ContaDatiBase m_datiBase;
+    ListaRighe m_righeAnnoPrec;
+    ContCampo m_variabili;
+    ContCampo m_margini;
+    ContCampo m_testi;
+    ContCampo m_stile;
+    KDTabDati *m_tabBudget = nullptr;
+    KDTabDati *m_tabConti = nullptr;
+    KDTabDati *m_tabCategorie = nullptr;
+    KDTabDati *m_tabMovimenti = nullptr;
+    KDTabDati *m_tabCodiciIva = nullptr;
+    KDTabDati *m_tabCambi = nullptr;
+    KDTabDati *m_tabSchedaConto = nullptr;
+    KDTabDati *m_tabRiassuntoIva = nullptr;
+    KDTabDati *m_tabTotali = nullptr;
+};

@@ -68,10 +68,9 @@ bool CreateAppGlobals()
         g.rows = std::make_unique<RigheCopiate>();
     RememberedPrinter().clear();
     // Window titles of unnamed documents name their kind from the catalogue.
-    kiv::SetFileTypeDescription(
-        [](const IdApplicazione &kind, LangModuleInfo *language) {
-            return GruppiApplicazioni::DescrizioneApplicazione(kind, language);
-        });
+    kiv::SetFileTypeDescription([](const IdApplicazione &kind, LangModuleInfo *language) {
+        return GruppiApplicazioni::DescrizioneApplicazione(kind, language);
+    });
     g.settings->Leggi();
     QObject::connect(g.settings.get(), &ImpostazioniBase::ImpostazioniChanged, g.documents.get(),
                      &KivCartMgr::UpdateImpostazioniBaseChange);

@@ -336,9 +336,9 @@ void GruppiApplicazioni::ListaEsempi(int groupNumber, int kindNumber, const QStr
         list.Append(entry);
     }
     ContCampo blank;
-    blank.SetString(kTextKey,
-                    tr(QT_TRANSLATE_NOOP("GruppiApplicazioni",
-                                         "New blank file (without data, without chart of accounts)")));
+    blank.SetString(kTextKey, tr(QT_TRANSLATE_NOOP(
+                                  "GruppiApplicazioni",
+                                  "New blank file (without data, without chart of accounts)")));
     list.Append(blank);
 }
 

@@ -148,9 +148,8 @@ KivCartella *KivCartMgr::OpenSequence(const QString &name, const QString &passwo
 }
 
 KivCartella *KivCartMgr::ApriFileGuarded(const QString &name, const QString &password,
-                                         bool warnReadOnly, bool showMessages,
-                                         bool allowSystemFile, bool updateRecentList,
-                                         bool checkPassword)
+                                         bool warnReadOnly, bool showMessages, bool allowSystemFile,
+                                         bool updateRecentList, bool checkPassword)
 {
     WaitToolOperation progress(AppMsg(AppMsg::LETTURAFILE).AddArg(name).GetText(), 0);
 
@@ -258,9 +257,8 @@ KivCartella *KivCartMgr::ApriFileGuarded(const QString &name, const QString &pas
 KivCartella *KivCartMgr::ImportStatement(const QString &name, bool showMessages)
 {
     // Without a statement importer no new cash book is made only to be thrown away.
-    KivCartella *cashBook = m_statementImporter
-                                ? CreaKivCartella(ParametriNuovoFile(kCashBookKind), false)
-                                : nullptr;
+    KivCartella *cashBook =
+        m_statementImporter ? CreaKivCartella(ParametriNuovoFile(kCashBookKind), false) : nullptr;
     if (!cashBook || !m_statementImporter(cashBook, name)) {
         if (cashBook)
             Chiudi(cashBook, false);
@@ -460,8 +458,8 @@ bool KivCartMgr::SalvaAutomatico()
         const int lastCopy = document->GetAutoCopyTime();
         const int lastChange = document->GetModificationTime();
         const int reference = lastCopy != 0 ? lastCopy : lastChange;
-        if (reference + interval <= now && document->IsModified()
-            && static_cast<unsigned>(lastChange) > static_cast<unsigned>(lastCopy))
+        if (reference + interval <= now && document->IsModified() &&
+            static_cast<unsigned>(lastChange) > static_cast<unsigned>(lastCopy))
             (void)FileCartella::SaveAutoCopy(*document);
     }
     return false;

@@ -9,8 +9,8 @@ void RigheCopiate::Clear()
 
 bool RigheCopiate::operator==(const RigheCopiate &other) const
 {
-    return tabellaOrigine == other.tabellaOrigine && nomeTabella == other.nomeTabella
-           && struttura == other.struttura && righe == other.righe;
+    return tabellaOrigine == other.tabellaOrigine && nomeTabella == other.nomeTabella &&
+           struttura == other.struttura && righe == other.righe;
 }
 
 QDebug operator<<(QDebug debug, const RigheCopiate &store)

@@ -28,8 +28,8 @@ public:
 
     int tabellaOrigine = 0; // id of the table the rows came from; 0 when empty
     QString nomeTabella;
-    StruVista struttura;    // every column of the source table, not one view's
-    ListaRighe righe;       // copies of the rows, in order
+    StruVista struttura; // every column of the source table, not one view's
+    ListaRighe righe;    // copies of the rows, in order
 };
 
 QDebug operator<<(QDebug debug, const RigheCopiate &store);

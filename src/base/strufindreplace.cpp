@@ -19,19 +19,19 @@ bool StruFindReplace::FindText(const QString &text)
 
 void StruFindReplace::ReplaceText(QString &out, const QString &text) const
 {
-    out = CStringTesto::Replace(text, testoCerca, testoSostituisci, IsCaseSensitive(),
-                                paroleIntere);
+    out =
+        CStringTesto::Replace(text, testoCerca, testoSostituisci, IsCaseSensitive(), paroleIntere);
 }
 
 bool StruFindReplace::operator==(const StruFindReplace &other) const
 {
-    return inizio == other.inizio && fine == other.fine && corrente == other.corrente
-           && trovato == other.trovato && testoCerca == other.testoCerca
-           && testoSostituisci == other.testoSostituisci && testoCella == other.testoCella
-           && listaCerca == other.listaCerca && listaSostituisci == other.listaSostituisci
-           && caseSensitivity == other.caseSensitivity && paroleIntere == other.paroleIntere
-           && soloSelezione == other.soloSelezione && sostituisci == other.sostituisci
-           && tabellaId == other.tabellaId && cercaIn == other.cercaIn;
+    return inizio == other.inizio && fine == other.fine && corrente == other.corrente &&
+           trovato == other.trovato && testoCerca == other.testoCerca &&
+           testoSostituisci == other.testoSostituisci && testoCella == other.testoCella &&
+           listaCerca == other.listaCerca && listaSostituisci == other.listaSostituisci &&
+           caseSensitivity == other.caseSensitivity && paroleIntere == other.paroleIntere &&
+           soloSelezione == other.soloSelezione && sostituisci == other.sostituisci &&
+           tabellaId == other.tabellaId && cercaIn == other.cercaIn;
 }
 
 QDebug operator<<(QDebug debug, const StruFindReplace &state)
@@ -43,7 +43,6 @@ QDebug operator<<(QDebug debug, const StruFindReplace &state)
                     << ", found " << state.trovato << ", case " << state.caseSensitivity
                     << (state.paroleIntere ? ", whole words" : "")
                     << (state.soloSelezione ? ", selection" : "")
-                    << (state.sostituisci ? ", replacing" : "") << ", in " << state.cercaIn
-                    << ")";
+                    << (state.sostituisci ? ", replacing" : "") << ", in " << state.cercaIn << ")";
     return debug;
 }

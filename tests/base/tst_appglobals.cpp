@@ -90,18 +90,21 @@ void TestStruFindReplace::findAndReplace_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("replaced");
-    QTest::newRow("any case by default") << "bank" << "Cash" << 0 << false << "Bank fees"
-                                         << true << "Cash fees";
-    QTest::newRow("case 1 is exact") << "bank" << "Cash" << 1 << false << "Bank fees" << false
-                                     << "Bank fees";
-    QTest::newRow("whole words") << "fee" << "tax" << 0 << true << "fee and fees" << true
-                                 << "tax and fees";
+    QTest::newRow("any case by default")
+        << "bank"
+        << "Cash" << 0 << false << "Bank fees" << true << "Cash fees";
+    QTest::newRow("case 1 is exact") << "bank"
+                                     << "Cash" << 1 << false << "Bank fees" << false << "Bank fees";
+    QTest::newRow("whole words") << "fee"
+                                 << "tax" << 0 << true << "fee and fees" << true << "tax and fees";
     // Only the first occurrence is tested for a whole word.
-    QTest::newRow("first occurrence inside a word") << "fee" << "tax" << 0 << true
-                                                    << "fees and fee" << false << "fees and tax";
-    QTest::newRow("empty search finds nothing") << "" << "x" << 0 << false << "Bank" << false
-                                                << "Bank";
-    QTest::newRow("empty cell") << "bank" << "x" << 0 << false << "" << false << "";
+    QTest::newRow("first occurrence inside a word")
+        << "fee"
+        << "tax" << 0 << true << "fees and fee" << false << "fees and tax";
+    QTest::newRow("empty search finds nothing") << ""
+                                                << "x" << 0 << false << "Bank" << false << "Bank";
+    QTest::newRow("empty cell") << "bank"
+                                << "x" << 0 << false << "" << false << "";
 }
 
 void TestStruFindReplace::findAndReplace()
@@ -267,9 +270,9 @@ void TestAppGlobals::minutesSinceStart()
     for (const auto &c : cases) {
         kiv::ScopedFixedClock later(now.addSecs(c.first));
         const int minutes = kiv::GetMinutesSinceStart();
-        QVERIFY2(minutes == c.second, qPrintable(QStringLiteral("%1 s after the start gave %2")
-                                                     .arg(c.first)
-                                                     .arg(minutes)));
+        QVERIFY2(
+            minutes == c.second,
+            qPrintable(QStringLiteral("%1 s after the start gave %2").arg(c.first).arg(minutes)));
     }
 }
 
@@ -309,8 +312,8 @@ void TestDefaultPrinter::firstWorkingPrinter()
 {
     QVERIFY(CreateAppGlobals()); // clears the remembered name
     FakePrinter printer({QStringLiteral("B"), QStringLiteral("C")});
-    kiv::ApplyDefaultPrinter(printer, {QStringLiteral("A"), QStringLiteral("B"),
-                                       QStringLiteral("C")});
+    kiv::ApplyDefaultPrinter(printer,
+                             {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     QCOMPARE(printer.names, QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     QVERIFY(!printer.pdf);
     DeleteAppGlobals();

@@ -46,8 +46,9 @@ public:
                                  GruppiApplicazioni::KivRubrica, GruppiApplicazioni::AppSystem}) {
             const QString className = QLatin1String(name);
             GruppiApplicazioni::RegisterLogic(
-                className, [className](KivCartella *document, const ParametriNuovoFile &params,
-                                       int mode) -> std::unique_ptr<KivAction> {
+                className,
+                [className](KivCartella *document, const ParametriNuovoFile &params,
+                            int mode) -> std::unique_ptr<KivAction> {
                     return std::make_unique<RecordingLogic>(document, params, className, mode);
                 });
             m_names << className;
@@ -126,21 +127,33 @@ void TestGruppiApplicazioni::descriptions_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("description");
-    QTest::newRow("double entry") << "100.100.100" << "Double-entry";
-    QTest::newRow("version ignored") << "100.110.7" << "Double-entry with VAT/Sales tax";
-    QTest::newRow("report layout") << "100.500.100" << "Accounting report";
+    QTest::newRow("double entry") << "100.100.100"
+                                  << "Double-entry";
+    QTest::newRow("version ignored") << "100.110.7"
+                                     << "Double-entry with VAT/Sales tax";
+    QTest::newRow("report layout") << "100.500.100"
+                                   << "Accounting report";
     QTest::newRow("income second currency VAT")
-        << "110.150.100" << "Income & Expense accounting with second currency and VAT/Sales tax";
-    QTest::newRow("cash book VAT") << "130.110.100" << "Cash book with VAT/Sales tax";
-    QTest::newRow("VAT report") << "135.100.100" << "VAT/Sales tax Report";
-    QTest::newRow("labels progressive")
-        << "400.110.100" << "Labels with progressive fields (1,2,3...)";
-    QTest::newRow("payroll, no logic") << "400.200.100" << "Payroll";
-    QTest::newRow("system") << "600.100.100" << "App System";
-    QTest::newRow("100.140 has no description") << "100.140.100" << "";
-    QTest::newRow("100.150 has no description") << "100.150.100" << "";
-    QTest::newRow("unknown kind") << "130.120.100" << "";
-    QTest::newRow("unknown group") << "999.100.100" << "";
+        << "110.150.100"
+        << "Income & Expense accounting with second currency and VAT/Sales tax";
+    QTest::newRow("cash book VAT") << "130.110.100"
+                                   << "Cash book with VAT/Sales tax";
+    QTest::newRow("VAT report") << "135.100.100"
+                                << "VAT/Sales tax Report";
+    QTest::newRow("labels progressive") << "400.110.100"
+                                        << "Labels with progressive fields (1,2,3...)";
+    QTest::newRow("payroll, no logic") << "400.200.100"
+                                       << "Payroll";
+    QTest::newRow("system") << "600.100.100"
+                            << "App System";
+    QTest::newRow("100.140 has no description") << "100.140.100"
+                                                << "";
+    QTest::newRow("100.150 has no description") << "100.150.100"
+                                                << "";
+    QTest::newRow("unknown kind") << "130.120.100"
+                                  << "";
+    QTest::newRow("unknown group") << "999.100.100"
+                                   << "";
 }
 
 void TestGruppiApplicazioni::descriptions()
@@ -166,7 +179,8 @@ void TestGruppiApplicazioni::offeredLists()
     groups.Append(Entry(QStringLiteral("stale"), QStringLiteral("stale")));
     GruppiApplicazioni::ListaGruppi(groups);
     ListaContCampo expectedGroups;
-    expectedGroups.Append(Entry(QStringLiteral("2"), QStringLiteral("Income & Expense accounting")));
+    expectedGroups.Append(
+        Entry(QStringLiteral("2"), QStringLiteral("Income & Expense accounting")));
     expectedGroups.Append(Entry(QStringLiteral("1"), QStringLiteral("Double-entry accounting")));
     expectedGroups.Append(Entry(QStringLiteral("8"), QStringLiteral("Addresses / Labels")));
     QCOMPARE(groups, expectedGroups);
@@ -180,7 +194,8 @@ void TestGruppiApplicazioni::offeredLists()
     expectedKinds.Append(Entry(QStringLiteral("400.120.100"), QStringLiteral("Address book")));
     expectedKinds.Append(Entry(QStringLiteral("400.110.100"),
                                QStringLiteral("Labels with progressive fields (1,2,3...)")));
-    expectedKinds.Append(Entry(QStringLiteral("400.100.100"), QStringLiteral("Labels to be composed")));
+    expectedKinds.Append(
+        Entry(QStringLiteral("400.100.100"), QStringLiteral("Labels to be composed")));
     QCOMPARE(kinds, expectedKinds);
 
     ListaContCampo none;
@@ -230,16 +245,26 @@ void TestGruppiApplicazioni::factoryClass_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("className");
     QTest::addColumn<int>("mode");
-    QTest::newRow("110.140 cash logic") << "110.140.100" << "ContCassa" << 0;
-    QTest::newRow("130.150 cash logic") << "130.150.100" << "ContCassa" << 0;
-    QTest::newRow("100.100 double entry") << "100.100.100" << "ContDoppia" << 0;
-    QTest::newRow("100.140 double entry") << "100.140.100" << "ContDoppia" << 0;
-    QTest::newRow("100.500 report layout") << "100.500.100" << "ContProsp1" << 0;
-    QTest::newRow("100.200 rates") << "100.200.100" << "StoricoCambi" << 0;
-    QTest::newRow("400.100 labels") << "400.100.100" << "KivRubrica" << 0;
-    QTest::newRow("400.110 progressive labels") << "400.110.100" << "KivRubrica" << 1;
-    QTest::newRow("400.120 address book") << "400.120.100" << "KivRubrica" << 2;
-    QTest::newRow("600.100 system") << "600.100.100" << "AppSystem" << 0;
+    QTest::newRow("110.140 cash logic") << "110.140.100"
+                                        << "ContCassa" << 0;
+    QTest::newRow("130.150 cash logic") << "130.150.100"
+                                        << "ContCassa" << 0;
+    QTest::newRow("100.100 double entry") << "100.100.100"
+                                          << "ContDoppia" << 0;
+    QTest::newRow("100.140 double entry") << "100.140.100"
+                                          << "ContDoppia" << 0;
+    QTest::newRow("100.500 report layout") << "100.500.100"
+                                           << "ContProsp1" << 0;
+    QTest::newRow("100.200 rates") << "100.200.100"
+                                   << "StoricoCambi" << 0;
+    QTest::newRow("400.100 labels") << "400.100.100"
+                                    << "KivRubrica" << 0;
+    QTest::newRow("400.110 progressive labels") << "400.110.100"
+                                                << "KivRubrica" << 1;
+    QTest::newRow("400.120 address book") << "400.120.100"
+                                          << "KivRubrica" << 2;
+    QTest::newRow("600.100 system") << "600.100.100"
+                                    << "AppSystem" << 0;
 }
 
 void TestGruppiApplicazioni::factoryClass()
@@ -392,12 +417,12 @@ void TestGruppiApplicazioni::templatesOfKind_data()
     QTest::addColumn<QStringList>("descriptions"); // without the blank-file entry
     QTest::addColumn<bool>("blankEntry");
     QTest::newRow("CH;LI fits li") << 130 << 100 << "li" << QStringList{"Liechtenstein"} << true;
-    QTest::newRow("one of several codes") << 130 << 100 << "de; ch"
-                                          << QStringList{"Liechtenstein", "Swiss"} << true;
-    QTest::newRow("empty field 6 fits empty codes") << 130 << 100 << " "
-                                                    << QStringList{"Anywhere"} << true;
-    QTest::newRow("empty field 6 does not fit a code") << 130 << 110 << "CH" << QStringList{}
-                                                       << true;
+    QTest::newRow("one of several codes")
+        << 130 << 100 << "de; ch" << QStringList{"Liechtenstein", "Swiss"} << true;
+    QTest::newRow("empty field 6 fits empty codes")
+        << 130 << 100 << " " << QStringList{"Anywhere"} << true;
+    QTest::newRow("empty field 6 does not fit a code")
+        << 130 << 110 << "CH" << QStringList{} << true;
     QTest::newRow("no fit: blank entry only") << 130 << 100 << "FR" << QStringList{} << true;
     QTest::newRow("other kind") << 110 << 100 << "CH" << QStringList{"Income"} << true;
     QTest::newRow("group 0") << 0 << 100 << "CH" << QStringList{} << false;
@@ -415,16 +440,14 @@ void TestGruppiApplicazioni::templatesOfKind()
     lines.Append(CfgLine(QStringLiteral("130"), QStringLiteral("100"), {},
                          QStringLiteral("Liechtenstein"), QStringLiteral("/t/li.ac2"),
                          QStringLiteral("CH;LI")));
-    lines.Append(CfgLine(QStringLiteral("130"), QStringLiteral("100"), {},
-                         QStringLiteral("Swiss"), QStringLiteral("/t/ch.ac2"),
-                         QStringLiteral(" ch ")));
+    lines.Append(CfgLine(QStringLiteral("130"), QStringLiteral("100"), {}, QStringLiteral("Swiss"),
+                         QStringLiteral("/t/ch.ac2"), QStringLiteral(" ch ")));
     lines.Append(CfgLine(QStringLiteral("130"), QStringLiteral("100"), {},
                          QStringLiteral("Anywhere"), QStringLiteral("/t/any.ac2"), {}));
     lines.Append(CfgLine(QStringLiteral("130"), QStringLiteral("110"), {},
                          QStringLiteral("No country"), QStringLiteral("/t/nc.ac2"), {}));
-    lines.Append(CfgLine(QStringLiteral("110"), QStringLiteral("100"), {},
-                         QStringLiteral("Income"), QStringLiteral("/t/inc.ac2"),
-                         QStringLiteral("ch")));
+    lines.Append(CfgLine(QStringLiteral("110"), QStringLiteral("100"), {}, QStringLiteral("Income"),
+                         QStringLiteral("/t/inc.ac2"), QStringLiteral("ch")));
     lines.Append(CfgLine(QStringLiteral("COUNTRY"), QStringLiteral("CH"),
                          QStringLiteral("Switzerland"), {}, {}, {}));
     ListaContCampo list;

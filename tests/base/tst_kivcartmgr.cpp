@@ -48,8 +48,7 @@ constexpr int kColumn = 1010;
 class TestLogic final : public KivAction
 {
 public:
-    TestLogic(KivCartella *document, const ParametriNuovoFile &params)
-        : KivAction(document, params)
+    TestLogic(KivCartella *document, const ParametriNuovoFile &params) : KivAction(document, params)
     {
     }
 
@@ -88,8 +87,9 @@ public:
     {
         for (const char *name : {GruppiApplicazioni::ContCassa, GruppiApplicazioni::AppSystem}) {
             GruppiApplicazioni::RegisterLogic(
-                QLatin1String(name), [](KivCartella *document, const ParametriNuovoFile &params,
-                                        int) -> std::unique_ptr<KivAction> {
+                QLatin1String(name),
+                [](KivCartella *document, const ParametriNuovoFile &params,
+                   int) -> std::unique_ptr<KivAction> {
                     return std::make_unique<TestLogic>(document, params);
                 });
         }
@@ -268,7 +268,8 @@ QString TestKivCartMgr::MakeFile(const QString &name, const IdApplicazione &kind
 
 void TestKivCartMgr::sameFileTwiceIsOneDocument()
 {
-    const QString path = MakeFile(QStringLiteral("twice.ac2"), {130, 100, 100}, QStringLiteral("A"));
+    const QString path =
+        MakeFile(QStringLiteral("twice.ac2"), {130, 100, 100}, QStringLiteral("A"));
     QVERIFY(!path.isEmpty());
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     QVERIFY(manager->GetDocuments().isEmpty());
@@ -296,7 +297,8 @@ void TestKivCartMgr::sameFileTwiceIsOneDocument()
 
 void TestKivCartMgr::findByFileName()
 {
-    const QString path = MakeFile(QStringLiteral("Ledger2024.ac2"), {130, 100, 100}, QStringLiteral("A"));
+    const QString path =
+        MakeFile(QStringLiteral("Ledger2024.ac2"), {130, 100, 100}, QStringLiteral("A"));
     QVERIFY(!path.isEmpty());
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     KivCartella *document = manager->Apri(path, QString(), false);
@@ -358,7 +360,8 @@ void TestKivCartMgr::systemDocumentNotRemembered()
     KivCartella *plain = manager->CreaKivCartella(ParametriNuovoFile({130, 100, 100}), false);
     QVERIFY(system && plain);
     QVERIFY(FileCartella::SaveAs(*system, m_dir.filePath(QStringLiteral("sys.ac2")), false, false));
-    QVERIFY(FileCartella::SaveAs(*plain, m_dir.filePath(QStringLiteral("plain.ac2")), false, false));
+    QVERIFY(
+        FileCartella::SaveAs(*plain, m_dir.filePath(QStringLiteral("plain.ac2")), false, false));
     system->SetCategory(10);
     QVERIFY(manager->Chiudi(system, true));
     QVERIFY(manager->Chiudi(plain, true));
@@ -369,8 +372,10 @@ void TestKivCartMgr::systemDocumentNotRemembered()
 
 void TestKivCartMgr::reentrantOpenGivesNothingSilently()
 {
-    const QString outer = MakeFile(QStringLiteral("outer.ac2"), {130, 100, 100}, QStringLiteral("O"));
-    const QString inner = MakeFile(QStringLiteral("inner.ac2"), {130, 100, 100}, QStringLiteral("I"));
+    const QString outer =
+        MakeFile(QStringLiteral("outer.ac2"), {130, 100, 100}, QStringLiteral("O"));
+    const QString inner =
+        MakeFile(QStringLiteral("inner.ac2"), {130, 100, 100}, QStringLiteral("I"));
     QVERIFY(!outer.isEmpty() && !inner.isEmpty());
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     bool asked = false;
@@ -404,7 +409,8 @@ void TestKivCartMgr::missingFileReportedAndForgotten()
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     QVERIFY(!manager->Apri(path, QString(), false));
     const MsgMgr *messages = ToolMgr::GetMsgMgr();
-    QCOMPARE(MessageIds(*messages), QStringList(SystemMsg(SystemMsg::ERR_FILENONTROVATO).GetMsgId()));
+    QCOMPARE(MessageIds(*messages),
+             QStringList(SystemMsg(SystemMsg::ERR_FILENONTROVATO).GetMsgId()));
     QCOMPARE(messages->GetMessage(messages->GetMessageIds().first()).extraText, path);
     QVERIFY(!GetImpostazioniBase()->GetFileList(0).contains(path));
     QVERIFY(!KivCartMgr::IsOpenInProgress());
@@ -420,7 +426,8 @@ void TestKivCartMgr::missingFileReportedAndForgotten()
 
 void TestKivCartMgr::permissionDeniedReported()
 {
-    const QString path = MakeFile(QStringLiteral("locked.ac2"), {130, 100, 100}, QStringLiteral("L"));
+    const QString path =
+        MakeFile(QStringLiteral("locked.ac2"), {130, 100, 100}, QStringLiteral("L"));
     QVERIFY(!path.isEmpty());
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     GetImpostazioniBase()->AddFileToList(0, path);
@@ -458,8 +465,8 @@ void TestKivCartMgr::newerFileAsksBeforeOpening()
     QFETCH(int, answer);
     QFETCH(bool, opened);
     QCOMPARE(GetProgramVersion().GetVersionString(), QStringLiteral("7.0.6"));
-    const QString path = MakeFile(QStringLiteral("newer.ac2"), {130, 100, 100},
-                                  QStringLiteral("N"), minReader);
+    const QString path =
+        MakeFile(QStringLiteral("newer.ac2"), {130, 100, 100}, QStringLiteral("N"), minReader);
     QVERIFY(!path.isEmpty());
     ScriptedDialogs dialogs;
     if (answer != 0)
@@ -486,7 +493,8 @@ void TestKivCartMgr::newerFileAsksBeforeOpening()
 
 void TestKivCartMgr::systemFileRefused()
 {
-    const QString path = MakeFile(QStringLiteral("system.ac2"), {600, 100, 100}, QStringLiteral("S"));
+    const QString path =
+        MakeFile(QStringLiteral("system.ac2"), {600, 100, 100}, QStringLiteral("S"));
     QVERIFY(!path.isEmpty());
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     QVERIFY(!manager->Apri(path, QString(), false));
@@ -510,8 +518,9 @@ void TestKivCartMgr::notADocumentFile()
     QVERIFY(!manager->Apri(path, QString(), false));
     QCOMPARE(MessageIds(*ToolMgr::GetMsgMgr()),
              QStringList(AppMsg(AppMsg::ERR_FILENONVALIDO).GetMsgId()));
-    QCOMPARE(ToolMgr::GetMsgMgr()->GetMessage(ToolMgr::GetMsgMgr()->GetMessageIds().first()).extraText,
-             path);
+    QCOMPARE(
+        ToolMgr::GetMsgMgr()->GetMessage(ToolMgr::GetMsgMgr()->GetMessageIds().first()).extraText,
+        path);
     QVERIFY(manager->GetDocuments().isEmpty());
     QVERIFY(!KivCartMgr::IsOpenInProgress());
 }
@@ -572,7 +581,8 @@ void TestKivCartMgr::damagedFileRefused()
 
 void TestKivCartMgr::readOnlyFile()
 {
-    const QString path = MakeFile(QStringLiteral("readonly.ac2"), {130, 100, 100}, QStringLiteral("R"));
+    const QString path =
+        MakeFile(QStringLiteral("readonly.ac2"), {130, 100, 100}, QStringLiteral("R"));
     QVERIFY(!path.isEmpty());
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     KivCartMgr *manager = ToolMgr::GetCartMgr();
@@ -633,8 +643,8 @@ void TestKivCartMgr::createWithOutlineDialog()
 
 void TestKivCartMgr::newFileFromTemplate()
 {
-    const QString path = MakeFile(QStringLiteral("template.ac2"), {130, 100, 100},
-                                  QStringLiteral("from template"));
+    const QString path =
+        MakeFile(QStringLiteral("template.ac2"), {130, 100, 100}, QStringLiteral("from template"));
     QVERIFY(!path.isEmpty());
     QTemporaryDir examples;
     QFile cfg(examples.filePath(QStringLiteral("ch.cfg")));
@@ -642,7 +652,8 @@ void TestKivCartMgr::newFileFromTemplate()
     cfg.write("130,100,,Template,template.ac2,CH\n");
     cfg.close();
     KivCartMgr *manager = ToolMgr::GetCartMgr();
-    manager->SetExamplesDirectoryProvider([&examples] { return examples.path() + QLatin1Char('/'); });
+    manager->SetExamplesDirectoryProvider(
+        [&examples] { return examples.path() + QLatin1Char('/'); });
     FakeNewFileDialogs dialogs;
     manager->SetNewFileDialogs(&dialogs);
     dialogs.templateFile = path;
@@ -673,8 +684,8 @@ void TestKivCartMgr::newFileFromOpenTemplateLeavesItAlone()
 {
     // The user has the template open: the new file must be a separate copy, not the user's
     // document renamed to untitled.
-    const QString path = MakeFile(QStringLiteral("open_template.ac2"), {130, 100, 100},
-                                  QStringLiteral("T"));
+    const QString path =
+        MakeFile(QStringLiteral("open_template.ac2"), {130, 100, 100}, QStringLiteral("T"));
     QVERIFY(!path.isEmpty());
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     KivCartella *open = manager->Apri(path, QString(), false);
@@ -738,7 +749,8 @@ void TestKivCartMgr::automaticCopies()
     KivCartella *edited = manager->CreaKivCartella(ParametriNuovoFile({130, 100, 100}), false);
     KivCartella *untouched = manager->CreaKivCartella(ParametriNuovoFile({130, 100, 100}), false);
     QVERIFY(edited && untouched);
-    QVERIFY(FileCartella::SaveAs(*edited, m_dir.filePath(QStringLiteral("edited.ac2")), false, false));
+    QVERIFY(
+        FileCartella::SaveAs(*edited, m_dir.filePath(QStringLiteral("edited.ac2")), false, false));
     QVERIFY(FileCartella::SaveAs(*untouched, m_dir.filePath(QStringLiteral("untouched.ac2")), false,
                                  false));
     edited->SetModified(true);
@@ -783,7 +795,8 @@ void TestKivCartMgr::automaticCopiesNeedTheSetting()
     kiv::ScopedFixedClock clock(base);
     KivCartella *document = manager->CreaKivCartella(ParametriNuovoFile({130, 100, 100}), false);
     QVERIFY(document);
-    QVERIFY(FileCartella::SaveAs(*document, m_dir.filePath(QStringLiteral("off.ac2")), false, false));
+    QVERIFY(
+        FileCartella::SaveAs(*document, m_dir.filePath(QStringLiteral("off.ac2")), false, false));
     document->SetModified(true);
     kiv::ScopedFixedClock later(base.addSecs(30 * 60));
     manager->SalvaAutomatico();

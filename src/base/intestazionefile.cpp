@@ -109,3 +109,8 @@ QDebug operator<<(QDebug debug, const IntestazioneFile &header)
     debug << ')';
     return debug;
 }
+
+IdApplicazione IntestazioneFile::GetTipoApplicazione() const
+{
+    return IdApplicazione(gruppo, applicazione, 100);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "idapplicazione.h"
+
 #include <QMetaType>
 #include <QtGlobal>
 
@@ -27,6 +29,8 @@ public:
     IntestazioneFile();
 
     [[nodiscard]] qint32 Checksum() const;
+    // The file's document kind: its group and number, with the kind's version fixed at 100.
+    [[nodiscard]] IdApplicazione GetTipoApplicazione() const;
 
     // Seeks to 0 and reads the header into header; on success the stream stands at offset
     // 100. False on a read error, on a header cut short by the end of the file, or when the

@@ -167,6 +167,19 @@ class TestIntestazioneFile : public QObject
     Q_OBJECT
 
 private slots:
+    // The kind read from a header ignores whatever kind version the file carries.
+    void kindOfFileHasVersion100()
+    {
+        IntestazioneFile header;
+        header.gruppo = 100;
+        header.applicazione = 130;
+        header.versioneApplicazione = 7;
+        const IdApplicazione kind = header.GetTipoApplicazione();
+        QCOMPARE(kind.GetGroup(), 100);
+        QCOMPARE(kind.GetNumber(), 130);
+        QCOMPARE(kind.GetVersion(), 100);
+    }
+
     void newHeader();
     void checksum_data();
     void checksum();

@@ -1,6 +1,7 @@
 #include "kivcartella.h"
 
 #include "addbasecolumns.h"
+#include "appglobals.h"
 #include "appmsg.h"
 #include "apptext.h"
 #include "carrotonda.h"
@@ -9,6 +10,7 @@
 #include "gruppoundo.h"
 #include "kdtabdati.h"
 #include "kivaction.h"
+#include "kivcartmgr.h"
 #include "kivclock.h"
 #include "kivdataunit.h"
 #include "langmoduleinfo.h"
@@ -1304,6 +1306,30 @@ bool KivCartella::IsCompatibleWith(const KivCartella *other) const
     };
     return both({130}, {100, 110}) || both({110}, {100, 110}) ||
            both({100}, {100, 110, 120, 130}) || (a.GetGroup() == 400 && b.GetGroup() == 400);
+}
+
+KivCartella *KivCartella::CreateCopy()
+{
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    if (!manager)
+        return nullptr;
+    ParametriNuovoFile params;
+    params.FromSettings();
+    FillNewFileParams(params);
+    KivCartella *copy = manager->CreaKivCartella(params, false);
+    if (!copy)
+        return nullptr;
+    copy->CopyPropertiesFrom(this, 0);
+    copy->AssignUnitsFrom(this);
+    return copy;
+}
+
+KivCartella *KivCartella::CreateCopyWithOptions(bool keepA, bool keepB, bool keepC)
+{
+    KivCartella *copy = CreateCopy();
+    if (copy && copy->GetAction())
+        copy->GetAction()->ClearDataOfCopy(!keepA, !keepB, !keepC);
+    return copy;
 }
 
 bool KivCartella::AssignUnitsFrom(KivCartella *other)

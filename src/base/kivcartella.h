@@ -264,6 +264,12 @@ public:
 
     // ---- Copy, merge and comparison ---------------------------------------------------------
     [[nodiscard]] bool IsCompatibleWith(const KivCartella *other) const;
+    // A new document of the same kind and settings made by the open-documents manager, with
+    // this document's properties and units; null without manager or when it cannot make one.
+    // The caller holds one reference of it.
+    KivCartella *CreateCopy();
+    // The copy, then the kind clears what is not kept.
+    KivCartella *CreateCopyWithOptions(bool keepA, bool keepB, bool keepC);
     // Each unit takes the properties of the other's unit with the same id.
     bool AssignUnitsFrom(KivCartella *other);
     // Units that are not protected (and not the system keys) take the other's data.

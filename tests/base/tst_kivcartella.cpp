@@ -6,12 +6,15 @@
 #include "scripteddialogs.h"
 
 #include "addbasecolumns.h"
+#include "appglobals.h"
 #include "appmsg.h"
 #include "apptext.h"
 #include "datibasecartella.h"
+#include "gruppiapplicazioni.h"
 #include "gruppoundo.h"
 #include "idapplicazione.h"
 #include "impostazionibase.h"
+#include "kivcartmgr.h"
 #include "languagedll.h"
 #include "msgdocumentinfo.h"
 #include "msgmgr.h"
@@ -387,6 +390,44 @@ private slots:
         QVERIFY(mine.document.GetStoriaUndo().Undo());
         QCOMPARE(mine.mov->GetRowCount(), 1);
         QCOMPARE(mine.mov->GetRighe().At(0).GetCampo(K::COL_NOTES), QStringLiteral("mine"));
+    }
+
+    void copyIsANewListedDocumentWithTheSameContent()
+    {
+        QVERIFY(CreateAppGlobals());
+        ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+        kiv::SetDocumentMsgMgr(&messages->manager);
+        const QLatin1String cashBook(GruppiApplicazioni::ContCassa);
+        GruppiApplicazioni::RegisterLogic(
+            cashBook, [](KivCartella *document, const ParametriNuovoFile &, int) {
+                return std::unique_ptr<KivAction>(std::make_unique<KivTestKind>(document));
+            });
+        KivCartMgr *manager = ToolMgr::GetCartMgr();
+        KivCartella *source = manager->CreaKivCartella(ParametriNuovoFile({130, 100, 100}), false);
+        QVERIFY(source);
+        FillNotes(source->GetTabDati(K::TAB_MOV), {"first", "second"}, {});
+        DatiBaseCartella data = source->GetDatiBase();
+        data.intestazione1 = QStringLiteral("Shop");
+        data.decimaliImporto = 3;
+        source->SetDatiBase(data, nullptr);
+
+        KivCartella *copy = source->CreateCopy();
+
+        QVERIFY(copy);
+        QVERIFY(copy != source);
+        QVERIFY(manager->IsDocumentOpen(copy));
+        QCOMPARE(copy->GetIdApplicazione().ToString(), QStringLiteral("130.100.100"));
+        QCOMPARE(copy->GetDatiBase().intestazione1, QStringLiteral("Shop"));
+        QCOMPARE(copy->GetDatiBase().decimaliImporto, 3);
+        QCOMPARE(copy->GetTabDati(K::TAB_MOV)->GetRighe(),
+                 source->GetTabDati(K::TAB_MOV)->GetRighe());
+        QVERIFY(copy->GetFileName().isEmpty());
+
+        QVERIFY(source->CreateCopyWithOptions(true, true, true));
+        GruppiApplicazioni::RegisterLogic(cashBook, {});
+        DeleteAppGlobals();
+        kiv::SetDocumentMsgMgr(&messages->manager);
+        QVERIFY(!KivCartella().CreateCopy());
     }
 
     void compatibility_data()

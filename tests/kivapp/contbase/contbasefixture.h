@@ -30,6 +30,11 @@ public:
         m_datiBase.MultiValuta = kind.multiCurrency;
         m_datiBase.EntrateUscite = kind.incomeExpense;
     }
+
+    // Counts the calls, so tests see that attaching always adjusts the columns.
+    void AdjustColumnDefinitions() override { ++adjustCalls; }
+
+    int adjustCalls = 0;
 };
 
 // A document owning its test logic.

@@ -1,0 +1,582 @@
+// The accounting logic base: basic data from the new-file parameters, rounding, creation
+// options, attaching the tables of a loaded file, the merge checks and the column and value
+// helpers shared by every accounting.
+
+#include "contbasefixture.h"
+
+#include "kivtest.h"
+#include "msgmgr.h"
+#include "msgmgrmessage.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tipodefcampo.h"
+#include "tiporiga.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The message manager of the document layer for the length of one test.
+class MessageCapture
+{
+public:
+    MessageCapture() { kiv::SetDocumentMsgMgr(&manager); }
+    ~MessageCapture() { kiv::SetDocumentMsgMgr(nullptr); }
+    MessageCapture(const MessageCapture &) = delete;
+    MessageCapture &operator=(const MessageCapture &) = delete;
+
+    MsgMgr manager;
+};
+
+TipoRiga Row(std::initializer_list<std::pair<int, const char *>> values)
+{
+    TipoRiga row;
+    for (const auto &value : values)
+        row.SetCampo(value.first, QString::fromUtf8(value.second));
+    return row;
+}
+
+void SetRows(KDTabDati *table, std::initializer_list<TipoRiga> rows)
+{
+    ListaRighe list;
+    for (const TipoRiga &row : rows)
+        list.AppendRiga(row, true);
+    table->SetRighe(list);
+}
+
+QStringList ColumnValues(const KDTabDati *table, int id)
+{
+    QStringList values;
+    for (int row = 0; row < table->GetRowCount(); ++row)
+        values.append(table->GetRighe().At(row).GetCampo(id));
+    return values;
+}
+
+TipoDefCampo TextColumn(int id)
+{
+    return TipoDefCampo(QStringLiteral("C") + QString::number(id), id,
+                        TipoDatoCampo(TipoDatoCampo::Text), 100);
+}
+
+// A structure of the given columns in views 1 and 15.
+StruTabella Structure(std::initializer_list<int> ids)
+{
+    StruVista view;
+    for (int id : ids)
+        view.InsertColumn(TextColumn(id));
+    view.Number = 15;
+    StruTabella structure;
+    structure.StoreView(view);
+    view.Number = 1;
+    structure.StoreView(view);
+    return structure;
+}
+
+QVector<int> Ids(const StruVista &view)
+{
+    QVector<int> ids;
+    for (int i = 0; i < view.GetCount(); ++i)
+        ids.append(view.At(i).Number);
+    return ids;
+}
+
+} // namespace
+
+class TestContBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void construction();
+    void amountRounding();
+    void creationOptions();
+    void kindTests_data();
+    void kindTests();
+    void attach_data();
+    void attach();
+    void attachSetsGroupKeys();
+    void mergeAccounts();
+    void mergeVatCodes();
+    void mergeLockedTransactions();
+    void accountTables();
+    void memorizedTransactions();
+    void costCenterPrefix_data();
+    void costCenterPrefix();
+    void removeCalculatedFields();
+    void addColumnIfMissing();
+    void removeObsoleteVatColumns();
+    void removeData();
+    void removeView15();
+    void resetPeriodColumns();
+};
+
+void TestContBase::construction()
+{
+    ParametriNuovoFile params = TestAccountingFile::DefaultCreation();
+    params.decimaliImporti = 3;
+    params.arrotondamento = CArrotonda::ARROT_HALF_UP;
+    params.SetOpzione(1, 1); // address columns
+    params.SetOpzione(3, 1); // DATEV columns
+    params.SetOpzione(5, 1); // Budget table
+    TestAccountingFile file({}, params);
+    const ContaDatiBase &data = file.logic->GetDatiBaseConta();
+
+    QCOMPARE(file.document.GetMainTableId(), 103);
+    QCOMPARE(data.ConIndirizziInTabConti, true);
+    QCOMPARE(data.ConCentriDiCosto, false);
+    QCOMPARE(data.ConColonneDatev, true);
+    QCOMPARE(data.ConDivisa2, false);
+    QCOMPARE(data.ConTabBudget, true);
+    QCOMPARE(data.DecimaliImportiDivisa, CArrotonda(3, CArrotonda::ARROT_HALF_UP));
+    QCOMPARE(data.DecimaliImportiDivisa2, CArrotonda(3, CArrotonda::ARROT_HALF_UP));
+    // The three settings that start true.
+    QCOMPARE(data.DataRegistrazioneObbligatoria, true);
+    QCOMPARE(data.CambioValidoDivisaBase, true);
+    QCOMPARE(data.usaSegnoMenoComeSeparatoreSegmenti, true);
+    QCOMPARE(data.DeveRicalcolareTotali, false);
+    QCOMPARE(data.DataInizio, QString());
+    QVERIFY(file.logic->GetRigheAnnoPrecedente().GetCount() == 0);
+    QVERIFY(!file.logic->GetTabConti());
+    QVERIFY(!file.logic->GetTabMovimenti());
+}
+
+void TestContBase::amountRounding()
+{
+    TestAccountingFile file;
+    file.logic->SetArrotondaSu05(CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4);
+    const ContaDatiBase &data = file.logic->GetDatiBaseConta();
+    QCOMPARE(file.document.GetDatiBase().arrotonda, int(CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4));
+    QCOMPARE(data.DecimaliImportiDivisa, CArrotonda(2, CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4));
+    QCOMPARE(data.DecimaliImportiDivisa2, CArrotonda(2, CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4));
+}
+
+void TestContBase::creationOptions()
+{
+    TestAccountingFile file;
+    ContaDatiBase &data = file.logic->DatiBaseConta();
+    data.ConCentriDiCosto = true;
+    data.ConDivisa2 = true;
+    data.DecimaliImportiDivisa.decimals = 4;
+
+    ParametriNuovoFile out;
+    out.SetOpzione(1, 1); // overwritten: the file has no address columns
+    out.nazione = 41;     // not an option: left as it is
+    out.decimaliImportiDivisa = 7;
+    file.logic->GetOptions(out);
+    QCOMPARE(out.GetOpzione(1), 0);
+    QCOMPARE(out.GetOpzione(2), 1);
+    QCOMPARE(out.GetOpzione(3), 0);
+    QCOMPARE(out.GetOpzione(4), 1);
+    QCOMPARE(out.GetOpzione(5), 0);
+    QCOMPARE(out.decimaliImporti, 4);
+    QCOMPARE(out.nazione, 41);
+    QCOMPARE(out.decimaliImportiDivisa, 7);
+}
+
+void TestContBase::kindTests_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("incomeExpense");
+    QTest::addColumn<bool>("addressColumns");
+    QTest::addColumn<bool>("doubleEntry");
+    QTest::addColumn<bool>("cashFamily");
+    QTest::addColumn<bool>("plainCash");
+    QTest::addColumn<bool>("canAddAddresses");
+
+    const int d = ContaDatiBase::KindDoubleEntry;
+    const int c = ContaDatiBase::KindCashBook;
+    QTest::newRow("double entry") << d << false << false << true << false << false << true;
+    QTest::newRow("double entry with addresses")
+        << d << false << true << true << false << false << false;
+    QTest::newRow("plain cash book") << c << false << false << false << true << true << false;
+    QTest::newRow("income and expense") << c << true << false << false << true << false << true;
+    QTest::newRow("neither") << int(ContaDatiBase::KindNone) << true << false << false << false
+                             << false << true;
+}
+
+void TestContBase::kindTests()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, incomeExpense);
+    QFETCH(bool, addressColumns);
+    QFETCH(bool, doubleEntry);
+    QFETCH(bool, cashFamily);
+    QFETCH(bool, plainCash);
+    QFETCH(bool, canAddAddresses);
+
+    TestAccounting::Kind k;
+    k.accounting = kind;
+    k.incomeExpense = incomeExpense;
+    TestAccountingFile file(k);
+    file.logic->DatiBaseConta().ConIndirizziInTabConti = addressColumns;
+    QCOMPARE(file.logic->IsContDoppia(), doubleEntry);
+    QCOMPARE(file.logic->IsTipoCassa(), cashFamily);
+    QCOMPARE(file.logic->IsCassaSemplice(), plainCash);
+    QCOMPARE(file.logic->IsEntrateUscite(), cashFamily && incomeExpense);
+    QCOMPARE(file.logic->KindQuery(), canAddAddresses);
+}
+
+void TestContBase::attach_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("vat");
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<bool>("budgetOption");
+    QTest::addColumn<QVector<int>>("tables");
+    QTest::addColumn<bool>("complete");
+
+    const int d = ContaDatiBase::KindDoubleEntry;
+    const int c = ContaDatiBase::KindCashBook;
+    QTest::newRow("double entry") << d << false << false << false
+                                  << QVector<int>{100, 103, 120, 150} << true;
+    QTest::newRow("double entry without Totals")
+        << d << false << false << false << QVector<int>{100, 103, 120} << false;
+    QTest::newRow("double entry without AccountCard")
+        << d << false << false << false << QVector<int>{100, 103, 150} << false;
+    QTest::newRow("VAT file complete")
+        << d << true << false << false << QVector<int>{100, 103, 120, 150, 110, 111} << true;
+    QTest::newRow("VAT file without VatReport")
+        << d << true << false << false << QVector<int>{100, 103, 120, 150, 110} << false;
+    QTest::newRow("budget option without Budget")
+        << d << false << false << true << QVector<int>{100, 103, 120, 150} << false;
+    QTest::newRow("budget option with Budget")
+        << d << false << false << true << QVector<int>{106, 100, 103, 120, 150} << true;
+    QTest::newRow("multi-currency without ExchangeRates")
+        << d << false << true << false << QVector<int>{100, 103, 120, 150} << false;
+    QTest::newRow("multi-currency with ExchangeRates")
+        << d << false << true << false << QVector<int>{100, 103, 120, 150, 105} << true;
+    QTest::newRow("cash book") << c << false << true << false << QVector<int>{100, 101, 103, 120}
+                               << true;
+    QTest::newRow("cash book without Categories")
+        << c << false << false << false << QVector<int>{100, 103, 120, 150} << false;
+}
+
+void TestContBase::attach()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, vat);
+    QFETCH(bool, multi);
+    QFETCH(bool, budgetOption);
+    QFETCH(QVector<int>, tables);
+    QFETCH(bool, complete);
+
+    TestAccounting::Kind k;
+    k.accounting = kind;
+    k.vat = vat;
+    k.multiCurrency = multi;
+    TestAccountingFile file(k);
+    file.logic->DatiBaseConta().ConTabBudget = budgetOption;
+    for (int id : tables)
+        file.AddTable(id);
+
+    QCOMPARE(file.logic->AttachDataUnits(), complete);
+    QCOMPARE(file.logic->adjustCalls, 1);
+    const auto attached = [&](int id, KDTabDati *reference) {
+        QVERIFY2(reference == file.document.GetTabDati(id), QByteArray::number(id).constData());
+    };
+    attached(106, file.logic->GetTabBudget());
+    attached(100, file.logic->GetTabConti());
+    attached(101, file.logic->GetTabCategorie());
+    attached(103, file.logic->GetTabMovimenti());
+    attached(110, file.logic->GetTabCodiciIva());
+    attached(105, file.logic->GetTabCambi());
+    attached(120, file.logic->GetTabSchedaConto());
+    attached(111, file.logic->GetTabRiassuntoIva());
+    attached(150, file.logic->GetTabTotali());
+}
+
+void TestContBase::attachSetsGroupKeys()
+{
+    TestAccounting::Kind k;
+    k.accounting = ContaDatiBase::KindCashBook;
+    TestAccountingFile file(k);
+    KDTabDati *accounts = file.AddTable(100);
+    KDTabDati *categories = file.AddTable(101);
+    KDTabDati *transactions = file.AddTable(103);
+    file.AddTable(120);
+    QVERIFY(file.logic->AttachDataUnits());
+    QCOMPARE(accounts->GetKeyColumn(), 1010);
+    QCOMPARE(categories->GetKeyColumn(), 1010);
+    QCOMPARE(transactions->GetKeyColumn(), 0);
+}
+
+void TestContBase::mergeAccounts()
+{
+    TestAccountingFile file;
+    KDTabDati *accounts = file.AddTable(100);
+    QVERIFY(!file.logic->AttachDataUnits());
+    accounts->SetKeyColumn2(1011);
+    SetRows(accounts, {Row({{1011, "1000"}}), Row({{1010, "G1"}})});
+
+    KDTabDati incoming(&file.document, 100);
+    SetRows(&incoming,
+            {Row({{1011, "1000"}, {1012, "already there"}}),
+             Row({{1010, "G1"}, {1012, "group already there"}}), Row({{1012, "text only"}}),
+             Row({{1011, "2000"}}), Row({{1011, "3000"}, {1010, "G1"}})});
+    QVERIFY(accounts->ImportDataUnit(&incoming, false));
+
+    QCOMPARE(ColumnValues(accounts, 1011), (QStringList{"1000", "", "", "2000"}));
+    QCOMPARE(ColumnValues(accounts, 1012), (QStringList{"", "", "text only", ""}));
+}
+
+void TestContBase::mergeVatCodes()
+{
+    MessageCapture messages;
+    TestAccountingFile file;
+    KDTabDati *codes = file.AddTable(110);
+    codes->SetKeyColumn2(1011);
+    SetRows(codes, {Row({{1011, "V8"}, {1016, "8.00"}, {1017, "2200"}, {1015, "1"}})});
+
+    KDTabDati incoming(&file.document, 110);
+    SetRows(&incoming,
+            {Row({{1011, "V8"}, {1016, "8.00"}, {1017, "2200"}, {1015, "1"}, {1012, "same"}}),
+             Row({{1011, "V8"}, {1016, "7.70"}, {1017, "2200"}, {1015, "1"}, {1012, "other"}})});
+    QVERIFY(codes->ImportDataUnit(&incoming, false));
+
+    QCOMPARE(ColumnValues(codes, 1012), (QStringList{"", "other"}));
+    QCOMPARE(messages.manager.GetMessageCount(), 1);
+    const MsgMgrMessage message =
+        messages.manager.GetMessage(messages.manager.GetMessageIds().constFirst());
+    QCOMPARE(message.type, 1);
+    QCOMPARE(message.extraText, QStringLiteral("V8"));
+    QCOMPARE(message.table, static_cast<KivDataUnit *>(codes));
+    QCOMPARE(message.row, 1); // the row count when the row was checked
+    QCOMPARE(message.column, 0);
+    QCOMPARE(message.msgId, QStringLiteral("ContaMsg::MERGE_CODIVAUGUALEVALORIDIVERSI"));
+}
+
+void TestContBase::mergeLockedTransactions()
+{
+    TestAccountingFile file;
+    KDTabDati *transactions = file.AddTable(103);
+    SetRows(transactions, {Row({{1010, "20240101"}})});
+
+    TipoRiga locked =
+        Row({{1010, "20240102"}, {1050, "1"}, {1051, "ab12"}, {1052, "10.00"}, {1053, "cd34"}});
+    locked.SetProtezione(2);
+    TipoRiga protectedRow = locked;
+    protectedRow.SetProtezione(1);
+    KDTabDati incoming(&file.document, 103);
+    SetRows(&incoming, {locked, protectedRow});
+    QVERIFY(transactions->ImportDataUnit(&incoming, false));
+    QCOMPARE(transactions->GetRowCount(), 3);
+
+    // A row with another mark keeps its lock values.
+    QCOMPARE(transactions->GetRighe().At(2).GetCampo(1051), QStringLiteral("ab12"));
+    QCOMPARE(transactions->GetRighe().At(2).GetProtezione(), 1);
+
+    // The engine hands the row to the logic read-only and appends its own copy, so the lock
+    // of a merged row cannot be taken off yet.
+    QEXPECT_FAIL("", "the merge passes the logic a read-only row", Continue);
+    QCOMPARE(transactions->GetRighe().At(1).GetProtezione(), 0);
+    QEXPECT_FAIL("", "the merge passes the logic a read-only row", Continue);
+    QCOMPARE(transactions->GetRighe().At(1).GetCampo(1051), QString());
+    QCOMPARE(transactions->GetRighe().At(1).GetCampo(1010), QStringLiteral("20240102"));
+}
+
+void TestContBase::accountTables()
+{
+    TestAccountingFile file;
+    file.AddTable(100);
+    file.AddTable(101);
+    file.AddTable(103);
+    file.logic->AttachDataUnits();
+    QCOMPARE(file.logic->GetTabellaConti(100), file.document.GetTabDati(100));
+    QCOMPARE(file.logic->GetTabellaConti(101), file.document.GetTabDati(101));
+    QVERIFY(file.document.GetTabDati(103));
+    QCOMPARE(file.logic->GetTabellaConti(103), static_cast<KDTabDati *>(nullptr));
+}
+
+void TestContBase::memorizedTransactions()
+{
+    TestAccountingFile file;
+    QVERIFY(!file.logic->IsTransactionsMemorizedRows(1001));
+    KDTabDati *memorized = file.AddTable(1001);
+    memorized->SetMemorizedSourceId(103);
+    QVERIFY(file.logic->IsTransactionsMemorizedRows(1001));
+    QVERIFY(!file.logic->IsTransactionsMemorizedRows(103));
+    memorized->SetMemorizedSourceId(100);
+    QVERIFY(!file.logic->IsTransactionsMemorizedRows(1001));
+}
+
+void TestContBase::costCenterPrefix_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("prefixed");
+    QTest::newRow("point") << ".CC1" << true;
+    QTest::newRow("comma") << ",P7" << true;
+    QTest::newRow("semicolon") << ";X" << true;
+    QTest::newRow("prefix alone") << "." << true;
+    QTest::newRow("account") << "1000" << false;
+    QTest::newRow("minus") << "-.CC1" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestContBase::costCenterPrefix()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, prefixed);
+    QCOMPARE(ContBase::HasCostCenterPrefix(text), prefixed);
+}
+
+void TestContBase::removeCalculatedFields()
+{
+    TipoRiga row =
+        Row({{1010, "20240101"}, {1349, "a"}, {1350, "b"}, {1420, "c"}, {1499, "d"}, {1500, "e"}});
+    ContBase::RemoveCalculatedFields(row);
+    QCOMPARE(row.GetCampo(1349), QStringLiteral("a"));
+    QCOMPARE(row.GetCampo(1500), QStringLiteral("e"));
+    QCOMPARE(row.GetCampo(1010), QStringLiteral("20240101"));
+    for (int id : {1350, 1420, 1499})
+        QVERIFY2(row.GetCampo(id).isEmpty(), QByteArray::number(id).constData());
+}
+
+void TestContBase::addColumnIfMissing()
+{
+    TestAccountingFile file;
+    KDTabDati *table = file.AddTable(103);
+    table->SetStruttura(Structure({1010, 1011, 1012}));
+
+    ContBase::AddColumnIfMissing(table, TextColumn(1131), 1010);
+    ContBase::AddColumnIfMissing(table, TextColumn(1132), 999);
+    ContBase::AddColumnIfMissing(table, TextColumn(1131), 1012); // already there
+    ContBase::AddColumnIfMissing(nullptr, TextColumn(1133), 1010);
+
+    const QVector<int> expected{1010, 1131, 1011, 1012, 1132};
+    const StruTabella &structure = table->GetStruttura();
+    QCOMPARE(Ids(structure.GetColonne()), expected);
+    for (int i = 0; i < structure.GetViewCount(); ++i)
+        QCOMPARE(Ids(structure.ViewAt(i)), expected);
+}
+
+void TestContBase::removeObsoleteVatColumns()
+{
+    for (bool used : {false, true}) {
+        TestAccountingFile file;
+        KDTabDati *transactions = file.AddTable(103);
+        KDTabDati *report = file.AddTable(111);
+        KDTabDati *card = file.AddTable(120);
+        for (KDTabDati *table : {transactions, report, card})
+            table->SetStruttura(Structure({1010, 1113, 1142, 1111}));
+        SetRows(transactions,
+                {Row({{1010, "20240101"}}), Row({{1010, "20240102"}, {1142, used ? "X" : ""}})});
+        file.logic->AttachDataUnits();
+        file.logic->RemoveObsoleteVatColumns();
+
+        const QVector<int> expected =
+            used ? QVector<int>{1010, 1113, 1142, 1111} : QVector<int>{1010, 1111};
+        for (KDTabDati *table : {transactions, report, card}) {
+            QCOMPARE(Ids(table->GetStruttura().GetColonne()), expected);
+            for (int i = 0; i < table->GetStruttura().GetViewCount(); ++i)
+                QCOMPARE(Ids(table->GetStruttura().ViewAt(i)), expected);
+        }
+    }
+}
+
+void TestContBase::removeData()
+{
+    TestAccountingFile file;
+    KDTabDati *accounts = file.AddTable(100);
+    KDTabDati *transactions = file.AddTable(103);
+    KDTabDati *budget = file.AddTable(106);
+    SetRows(accounts, {Row({{4, "1"},
+                            {1011, "1000"},
+                            {1042, "V8"},
+                            {1017, "x"},
+                            {1100, "Mr"},
+                            {1102, "Firm"},
+                            {1116, "Smith"},
+                            {1122, "K1"},
+                            {1103, "a"},
+                            {1123, "note"},
+                            {1127, "5.00"},
+                            {1132, "clr"}})});
+    SetRows(transactions,
+            {Row({{1010, "20240101"}, {1111, "V8"}, {1142, "y"}, {1206, "z"}, {1012, "kept"}})});
+    SetRows(budget, {Row({{1111, "V8"}, {1131, "1"}, {1012, "kept"}})});
+    file.logic->AttachDataUnits();
+    file.logic->DatiBaseConta().ContoIva = QStringLiteral("2200");
+    file.logic->DatiBaseConta().RoundingIva = QStringLiteral("0.05");
+    file.logic->DatiBaseConta().CC2_RegIva_usaImporto = 2;
+
+    file.logic->RemoveVatData();
+    QCOMPARE(file.logic->GetDatiBaseConta().ContoIva, QString());
+    QCOMPARE(file.logic->GetDatiBaseConta().RoundingIva, QString());
+    QCOMPARE(file.logic->GetDatiBaseConta().CC2_RegIva_usaImporto, 0);
+    QCOMPARE(ColumnValues(accounts, 1042), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, 1017), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, 1011), QStringList{"1000"});
+    for (int id : {1111, 1142, 1206})
+        QCOMPARE(ColumnValues(transactions, id), QStringList{""});
+    QCOMPARE(ColumnValues(transactions, 1012), QStringList{"kept"});
+    QCOMPARE(ColumnValues(budget, 1131), QStringList{""});
+    QCOMPARE(ColumnValues(budget, 1012), QStringList{"kept"});
+
+    file.logic->RemoveAddressData();
+    for (int id : {1100, 1103, 1123, 1127, 1132})
+        QCOMPARE(ColumnValues(accounts, id), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, 1102), QStringList{"Firm"});
+    QCOMPARE(ColumnValues(accounts, 1116), QStringList{"Smith"});
+    QCOMPARE(ColumnValues(accounts, 1122), QStringList{"K1"});
+
+    QCOMPARE(ColumnValues(accounts, 4), QStringList{"1"});
+    file.logic->RemoveSectionData();
+    QCOMPARE(ColumnValues(accounts, 4), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, 1011), QStringList{"1000"});
+}
+
+void TestContBase::removeView15()
+{
+    TestAccounting::Kind k;
+    k.accounting = ContaDatiBase::KindCashBook;
+    TestAccountingFile file(k);
+    KDTabDati *accounts = file.AddTable(100);
+    KDTabDati *categories = file.AddTable(101);
+    accounts->SetStruttura(Structure({1010, 1011}));
+    categories->SetStruttura(Structure({1010, 1011}));
+    file.logic->AttachDataUnits();
+    file.logic->RimuoviVista15();
+    for (KDTabDati *table : {accounts, categories}) {
+        QVERIFY(!table->GetStruttura().HasView(15));
+        QVERIFY(table->GetStruttura().HasView(1));
+    }
+}
+
+void TestContBase::resetPeriodColumns()
+{
+    TestAccountingFile file;
+    KDTabDati *accounts = file.AddTable(100);
+    StruTabella structure = Structure({1011, 1030, 1034, 1035});
+    for (int id : {1030, 1034, 1035}) {
+        structure.SetHeader2All(id, QStringLiteral("Jan"));
+        structure.SetColumnAttributeAll(id, TipoDefCampo::PropPeriodBegin,
+                                        QStringLiteral("20240101"));
+        structure.SetColumnAttributeAll(id, TipoDefCampo::PropPeriodFreq, QStringLiteral("M"));
+    }
+    accounts->SetStruttura(structure);
+    SetRows(accounts, {Row({{1011, "1000"}, {1030, "1.00"}, {1034, "2.00"}, {1035, "3.00"}})});
+    file.logic->AttachDataUnits();
+    file.logic->ResetPeriodColumns();
+
+    QCOMPARE(ColumnValues(accounts, 1030), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, 1034), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, 1035), QStringList{"3.00"});
+    const StruTabella &after = accounts->GetStruttura();
+    QVector<const StruVista *> lists{&after.GetColonne()};
+    for (int i = 0; i < after.GetViewCount(); ++i)
+        lists.append(&after.ViewAt(i));
+    for (const StruVista *list : lists) {
+        for (int id : {1030, 1034}) {
+            const TipoDefCampo d = list->GetDefCampoById(id);
+            QCOMPARE(d.Header2, QString());
+            QCOMPARE(d.GetProperty(TipoDefCampo::PropPeriodBegin), QString());
+            QCOMPARE(d.GetProperty(TipoDefCampo::PropPeriodFreq), QString());
+        }
+        QCOMPARE(list->GetDefCampoById(1035).Header2, QStringLiteral("Jan"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestContBase)
+#include "tst_contbase.moc"

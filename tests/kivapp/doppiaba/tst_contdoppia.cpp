@@ -1,0 +1,609 @@
+// The double-entry document: the kind flags of each double-entry kind, the tables a new file
+// gets for every kind and option, the rows of the Totals table, the columns that differ by
+// kind, the tables a loaded file must have, and a new file saved and opened again through the
+// document manager.
+#include "contdoppia.h"
+
+#include "appglobals.h"
+#include "filecartella.h"
+#include "gruppiapplicazioni.h"
+#include "idapplicazione.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "kivdataunit.h"
+#include "kivtest.h"
+#include "listarighe.h"
+#include "msgmgr.h"
+#include "parametrinuovofile.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tipodatocampo.h"
+#include "tipodefcampo.h"
+#include "tipofile.h"
+#include "tiporiga.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Option bytes of the new-file parameters.
+constexpr int OptionAddressColumns = 1;
+constexpr int OptionBudgetTable = 5;
+
+using Ids = QVector<int>;
+
+ParametriNuovoFile Params(int number, bool budget = false, bool address = false)
+{
+    ParametriNuovoFile params(IdApplicazione(100, number, 100));
+    params.decimaliImporti = 2;
+    params.SetOpzione(OptionBudgetTable, budget ? 1 : 0);
+    params.SetOpzione(OptionAddressColumns, address ? 1 : 0);
+    return params;
+}
+
+// The document's tables in their order, without the engine's own system-key store.
+Ids TableIds(const KivCartella *document)
+{
+    Ids ids;
+    for (int i = 0; i < document->GetDataUnitCount(); ++i) {
+        const int id = document->DataUnitAt(i)->GetId();
+        if (id != KivDataUnit::ID_SYSTEMTABLE)
+            ids.append(id);
+    }
+    return ids;
+}
+
+Ids ColumnIds(const StruVista &list)
+{
+    Ids ids;
+    for (int i = 0; i < list.GetCount(); ++i)
+        ids.append(list.At(i).Number);
+    return ids;
+}
+
+Ids VisibleIds(const StruVista &list)
+{
+    Ids ids;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (list.At(i).Visible)
+            ids.append(list.At(i).Number);
+    }
+    return ids;
+}
+
+Ids ViewNumbers(const StruTabella &structure)
+{
+    Ids ids;
+    for (int i = 0; i < structure.GetViewCount(); ++i)
+        ids.append(structure.ViewAt(i).Number);
+    return ids;
+}
+
+StruVista View(const KDTabDati *table, int number)
+{
+    StruVista view;
+    table->GetStruttura().GetView(number, view);
+    return view;
+}
+
+TipoDefCampo Column(const KDTabDati *table, int id)
+{
+    return table->GetStruttura().GetColonne().GetDefCampoById(id);
+}
+
+// A new document of the manager, given back when the test ends.
+class NewDocument
+{
+public:
+    explicit NewDocument(const ParametriNuovoFile &params)
+        : document(ToolMgr::GetCartMgr()->CreaKivCartella(params, false))
+    {
+    }
+    ~NewDocument()
+    {
+        if (document)
+            ToolMgr::GetCartMgr()->Release(document, false);
+    }
+    NewDocument(const NewDocument &) = delete;
+    NewDocument &operator=(const NewDocument &) = delete;
+
+    [[nodiscard]] ContDoppia *Logic() const
+    {
+        return document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+    }
+
+    KivCartella *document = nullptr;
+};
+
+} // namespace
+
+// Lists of ids print as "100 103 150" in a failed comparison.
+char *toString(const QVector<int> &ids)
+{
+    QStringList texts;
+    for (int id : ids)
+        texts << QString::number(id);
+    return qstrdup(texts.join(QLatin1Char(' ')).toUtf8().constData());
+}
+
+class TestContDoppia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void kindFlags_data();
+    void kindFlags();
+    void tableSets_data();
+    void tableSets();
+    void totalsRows();
+    void tableProperties();
+    void accountsColumns_data();
+    void accountsColumns();
+    void accountsViews();
+    void budgetColumns();
+    void accountCardColumns_data();
+    void accountCardColumns();
+    void attachRequiresTables_data();
+    void attachRequiresTables();
+    void savedAndOpenedAgain_data();
+    void savedAndOpenedAgain();
+    void newFileOfAnotherKind_data();
+    void newFileOfAnotherKind();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestContDoppia::initTestCase()
+{
+    KIV_TEST_INIT();
+    QVERIFY(m_dir.isValid());
+}
+
+void TestContDoppia::init()
+{
+    QVERIFY(CreateAppGlobals());
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    RegisterContDoppia();
+}
+
+void TestContDoppia::cleanup()
+{
+    DeleteAppGlobals();
+    GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+}
+
+void TestContDoppia::kindFlags_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("vat");
+    QTest::addColumn<bool>("multiCurrency");
+    QTest::newRow("100 plain") << 100 << false << false;
+    QTest::newRow("110 VAT") << 110 << true << false;
+    QTest::newRow("120 currencies") << 120 << false << true;
+    QTest::newRow("130 currencies and VAT") << 130 << true << true;
+    QTest::newRow("140 as 120") << 140 << false << true;
+    QTest::newRow("150 as 130") << 150 << true << true;
+}
+
+void TestContDoppia::kindFlags()
+{
+    QFETCH(int, number);
+    QFETCH(bool, vat);
+    QFETCH(bool, multiCurrency);
+    NewDocument file(Params(number));
+    QVERIFY2(file.Logic(), "the catalogue of kinds gives double-entry kinds this logic");
+    const ContaDatiBase &data = file.Logic()->GetDatiBaseConta();
+    QCOMPARE(data.ConIva, vat);
+    QCOMPARE(data.MultiValuta, multiCurrency);
+    QCOMPARE(data.TipoContabilita, int(ContaDatiBase::KindDoubleEntry));
+    QVERIFY(file.Logic()->IsContDoppia());
+    QCOMPARE(file.document->GetMainTableId(), 103);
+    QCOMPARE(file.Logic()->IsCurrency2InfoUpToDate(), false);
+}
+
+void TestContDoppia::tableSets_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("budget");
+    QTest::addColumn<Ids>("expected");
+    QTest::newRow("100") << 100 << false << Ids{100, 103, 150, 120};
+    QTest::newRow("100 budget") << 100 << true << Ids{106, 100, 103, 150, 120};
+    QTest::newRow("110") << 110 << false << Ids{100, 103, 150, 110, 120, 111};
+    QTest::newRow("120") << 120 << false << Ids{100, 103, 150, 105, 120};
+    QTest::newRow("130") << 130 << false << Ids{100, 103, 150, 110, 105, 120, 111};
+    QTest::newRow("130 budget") << 130 << true << Ids{106, 100, 103, 150, 110, 105, 120, 111};
+    QTest::newRow("140 as 120") << 140 << false << Ids{100, 103, 150, 105, 120};
+    QTest::newRow("150 as 130") << 150 << false << Ids{100, 103, 150, 110, 105, 120, 111};
+}
+
+void TestContDoppia::tableSets()
+{
+    QFETCH(int, number);
+    QFETCH(bool, budget);
+    QFETCH(Ids, expected);
+    NewDocument file(Params(number, budget));
+    QVERIFY(file.Logic());
+    QCOMPARE(TableIds(file.document), expected);
+
+    // The references of the logic point at the document's own tables.
+    ContDoppia *logic = file.Logic();
+    QCOMPARE(logic->GetTabConti(), file.document->GetTabDati(100));
+    QCOMPARE(logic->GetTabMovimenti(), file.document->GetTabDati(103));
+    QCOMPARE(logic->GetTabTotali(), file.document->GetTabDati(150));
+    QCOMPARE(logic->GetTabSchedaConto(), file.document->GetTabDati(120));
+    QCOMPARE(logic->GetTabBudget(), file.document->GetTabDati(106));
+    QCOMPARE(logic->GetTabCodiciIva(), file.document->GetTabDati(110));
+    QCOMPARE(logic->GetTabCambi(), file.document->GetTabDati(105));
+    QCOMPARE(logic->GetTabRiassuntoIva(), file.document->GetTabDati(111));
+    QVERIFY(logic->AttachDataUnits());
+}
+
+void TestContDoppia::totalsRows()
+{
+    NewDocument file(Params(100));
+    QVERIFY(file.Logic());
+    KDTabDati *totals = file.document->GetTabDati(150);
+    QVERIFY(totals);
+
+    struct Expected
+    {
+        const char *group;
+        const char *description;
+        const char *gr;
+    };
+    const Expected expected[] = {
+        {"1", "Total Assets", "01"},
+        {"2", "Total Liabilities", "01"},
+        {"01", "Net Profit(+) Loss(-) from Balance Sheet", "00"},
+        {"3", "Total Expenses", "02"},
+        {"4", "Total Revenue", "02"},
+        {"02", "Loss(+)  Profit(-) from Profit & Loss Statement", "00"},
+        {"00", "Difference should be = 0 (or empty)", ""},
+        {"5", "Total off balance sheet: Assets", ""},
+        {"6", "Total off balance sheet: Liabilities", ""},
+        {"7", "Total class 7", ""},
+        {"8", "Total class 8", ""},
+        {"9", "Total class 9", ""},
+    };
+    QCOMPARE(totals->GetRowCount(), 12);
+    QStringList groups, descriptions, grs, keep, expectedGroups, expectedDescriptions, expectedGrs;
+    QVector<int> styles;
+    for (int i = 0; i < 12; ++i) {
+        const TipoRiga &row = totals->GetRighe().At(i);
+        groups << row.GetCampo(1010);
+        descriptions << row.GetCampo(1012);
+        grs << row.GetCampo(1014);
+        keep << row.GetCampo(1019) + row.GetCampo(1024) + row.GetCampo(1025);
+        styles << row.GetStile();
+        expectedGroups << QLatin1String(expected[i].group);
+        expectedDescriptions << QLatin1String(expected[i].description);
+        expectedGrs << QLatin1String(expected[i].gr);
+    }
+    QCOMPARE(groups, expectedGroups);
+    QCOMPARE(descriptions, expectedDescriptions);
+    QCOMPARE(grs, expectedGrs);
+    // "Keep rows" on every row, and no amounts yet.
+    QCOMPARE(keep, QStringList(QVector<QString>(12, QStringLiteral("1")).toList()));
+    // Default size with the bold bit.
+    QCOMPARE(styles, QVector<int>(12, 1024));
+
+    // The group is the table's key: each group is found at its row.
+    int found = -1;
+    QVERIFY(totals->FindRiga(1010, QStringLiteral("02"), found));
+    QCOMPARE(found, 5);
+    QVERIFY(totals->FindRiga(1010, QStringLiteral("9"), found));
+    QCOMPARE(found, 11);
+    QCOMPARE(totals->GetKeyColumn2(), 1010);
+
+    // Fixed rows: the user can neither add nor delete one.
+    QVERIFY(totals->IsProtected());
+    QVERIFY(!totals->AppendEmptyRowUndo(nullptr, -1));
+    QCOMPARE(file.document->DeleteRows(totals, 0, 1, false), 0);
+    QCOMPARE(totals->GetRowCount(), 12);
+}
+
+void TestContDoppia::tableProperties()
+{
+    NewDocument file(Params(130, true));
+    QVERIFY(file.Logic());
+    struct Expected
+    {
+        int id;
+        const char *name;
+        int number;
+        int mode;
+        int rows;
+        bool rowsStored;
+    };
+    const Expected expected[] = {
+        {100, "Accounts", 1, 2, 1, true},      {103, "Transactions", 3, 1, 1, true},
+        {106, "Budget", 4, 1, 1, true},        {150, "Totals", 5, 2, 12, true},
+        {105, "ExchangeRates", 7, 2, 1, true}, {120, "AccountCard", 8, 2, 0, false},
+    };
+    for (const Expected &e : expected) {
+        const KDTabDati *table = file.document->GetTabDati(e.id);
+        QVERIFY2(table, QByteArray::number(e.id).constData());
+        // Each value is prefixed with the table's id, so that a failure names the table.
+        const QString where = QString::number(e.id) + QLatin1Char(':');
+        QCOMPARE(where + table->GetXmlName(), where + QLatin1String(e.name));
+        QCOMPARE(where + QString::number(table->GetDisplayGroup()),
+                 where + QString::number(e.number));
+        QCOMPARE(where + QString::number(table->GetStruttura().GetHeaderLines()),
+                 where + QString::number(e.mode));
+        QCOMPARE(where + QString::number(table->GetRowCount()), where + QString::number(e.rows));
+        QCOMPARE(where + QString::number(table->IsPersistentRows()),
+                 where + QString::number(e.rowsStored));
+        QCOMPARE(where + QString::number(table->IsPersistent()), where + QStringLiteral("1"));
+        QCOMPARE(where + QString::number(table->GetStruttura().GetCurrentView()),
+                 where + QStringLiteral("1"));
+    }
+    QCOMPARE(file.document->GetTabDati(100)->GetKeyColumn2(), 1011);
+    QCOMPARE(file.document->GetTabDati(105)->GetKeyColumn2(), 1010);
+    QCOMPARE(file.document->GetTabDati(120)->GetFirstInteger(), 103);
+
+    // Without currencies the account card keeps the default mode.
+    NewDocument plain(Params(100));
+    QCOMPARE(plain.document->GetTabDati(120)->GetStruttura().GetHeaderLines(), 1);
+}
+
+void TestContDoppia::accountsColumns_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<Ids>("expected");
+    const Ids base{1, 2, 4};
+    QTest::newRow("100") << 100 << base + Ids{1010, 1011, 1012, 1021, 1040, 1041, 1013, 1014,
+                                              1015, 1016, 1024, 1026, 1027, 1025, 1035, 1036,
+                                              1037, 1038, 1030, 1031, 1032, 1034, 1033};
+    QTest::newRow("130") << 130
+                         << base + Ids{1010, 1011, 1012, 1021, 1042, 1017, 1040, 1041, 1013, 1014,
+                                       1015, 1016, 1050, 1051, 1024, 1026, 1027, 1060, 1061, 1052,
+                                       1025, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1035, 1036,
+                                       1037, 1038, 1030, 1031, 1032, 1034, 1033};
+}
+
+void TestContDoppia::accountsColumns()
+{
+    QFETCH(int, number);
+    QFETCH(Ids, expected);
+    NewDocument file(Params(number));
+    QVERIFY(file.Logic());
+    const KDTabDati *accounts = file.document->GetTabDati(100);
+    QCOMPARE(ColumnIds(accounts->GetStruttura().GetColonne()), expected);
+
+    // Only a file without currencies lets the user type the opening in base currency.
+    const bool multi = number == 130;
+    QCOMPARE(Column(accounts, 1024).SystemProtected, multi);
+    if (multi) {
+        QCOMPARE(Column(accounts, 1051).SystemProtected, false);
+        QCOMPARE(Column(accounts, 1051).DatoCampo.Datatype, int(TipoDatoCampo::Amount));
+    }
+    const TipoDefCampo bclass = Column(accounts, 1013);
+    QCOMPARE(bclass.DatoCampo.MaxLength, 1);
+    QCOMPARE(bclass.DatoCampo.AllCaps, true);
+    QCOMPARE(bclass.Alignment, 2);
+    QCOMPARE(bclass.Header1, QStringLiteral("BClass"));
+    QCOMPARE(Column(accounts, 1026).Header1, QStringLiteral("Debit"));
+    QCOMPARE(Column(accounts, 1026).Description, QStringLiteral("Total debit transactions"));
+    const TipoDefCampo disable = Column(accounts, 1021);
+    QCOMPARE(disable.DatoCampo.MinValue, QStringLiteral("0"));
+    QCOMPARE(disable.DatoCampo.MaxValue, QStringLiteral("2"));
+    QCOMPARE(disable.Visible, false);
+    QCOMPARE(Column(accounts, 1025).DatoCampo.Rounding.decimals, 2);
+}
+
+void TestContDoppia::accountsViews()
+{
+    NewDocument file(Params(130, false, true));
+    QVERIFY(file.Logic());
+    const KDTabDati *accounts = file.document->GetTabDati(100);
+    QCOMPARE(ViewNumbers(accounts->GetStruttura()), (Ids{1, 12, 17, 19, 13, 14, 18, 16, 21}));
+    QVERIFY(View(accounts, 1).GetDefCampoById(4).Visible);
+    QCOMPARE(VisibleIds(View(accounts, 12)), (Ids{1011, 1012, 1024, 1026, 1027, 1025}));
+    QCOMPARE(VisibleIds(View(accounts, 17)), (Ids{1011, 1012, 1050, 1052, 1025, 1053, 1054}));
+    QCOMPARE(VisibleIds(View(accounts, 19)), (Ids{1011, 1012, 1055, 1056, 1057, 1058, 1059}));
+    QCOMPARE(VisibleIds(View(accounts, 18)), (Ids{1011, 1012, 1021, 1042, 1017, 1040, 1041}));
+    const StruVista print = View(accounts, 16);
+    QCOMPARE(VisibleIds(print), (Ids{1010, 1011, 1012, 1025}));
+    QCOMPARE(print.GetDefCampoById(1010).ExcludeFromPrint, true);
+    QCOMPARE(print.GetDefCampoById(1012).Width, 900);
+    QCOMPARE(print.GetDefCampoById(1025).Width, 320);
+    // The print view's widths belong to that view alone.
+    QCOMPARE(View(accounts, 1).GetDefCampoById(1012).Width, 600);
+    // The address columns follow the account columns.
+    QCOMPARE(ColumnIds(accounts->GetStruttura().GetColonne()).last(), 1123);
+    QVERIFY(View(accounts, 21).GetDefCampoById(1108).Visible);
+    QVERIFY(!View(accounts, 21).GetDefCampoById(1025).Visible);
+}
+
+void TestContDoppia::budgetColumns()
+{
+    NewDocument file(Params(100, true));
+    QVERIFY(file.Logic());
+    const KDTabDati *budget = file.document->GetTabDati(106);
+    const KDTabDati *transactions = file.document->GetTabDati(103);
+    const StruVista &columns = budget->GetStruttura().GetColonne();
+    QVERIFY(columns.HasColumn(1060)); // DateEnd
+    QVERIFY(columns.HasColumn(1061)); // Repeat
+    for (int lock : {1050, 1051, 1052, 1053}) {
+        QVERIFY2(!columns.HasColumn(lock), QByteArray::number(lock).constData());
+        QVERIFY2(transactions->GetStruttura().GetColonne().HasColumn(lock),
+                 QByteArray::number(lock).constData());
+    }
+    QVERIFY(!transactions->GetStruttura().GetColonne().HasColumn(1060));
+    // The Lock view has nothing to show in the budget: it shows what the base view shows.
+    QCOMPARE(VisibleIds(View(budget, 13)), VisibleIds(View(budget, 1)));
+    QCOMPARE(ViewNumbers(budget->GetStruttura()), (Ids{1, 15, 12, 13}));
+    QVERIFY(View(transactions, 13).GetDefCampoById(1051).Visible);
+    QVERIFY(!View(transactions, 1).GetDefCampoById(1051).Visible);
+}
+
+void TestContDoppia::accountCardColumns_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<Ids>("inserted");
+    QTest::addColumn<Ids>("views");
+    QTest::newRow("100") << 100 << Ids{1355, 1358, 1360, 1361, 1362} << Ids{1, 15, 12};
+    QTest::newRow("130") << 130
+                         << Ids{1355, 1358, 1360, 1361, 1362, 1375, 1376, 1377, 1378, 1379, 1380}
+                         << Ids{1, 16, 17, 18, 14, 15, 12};
+}
+
+void TestContDoppia::accountCardColumns()
+{
+    QFETCH(int, number);
+    QFETCH(Ids, inserted);
+    QFETCH(Ids, views);
+    NewDocument file(Params(number));
+    QVERIFY(file.Logic());
+    const KDTabDati *card = file.document->GetTabDati(120);
+    const Ids ids = ColumnIds(card->GetStruttura().GetColonne());
+    const int notes = ids.indexOf(1026);
+    QVERIFY(notes > 0);
+    QCOMPARE(ids.mid(notes + 1, inserted.size()), inserted);
+    // The accounts and the cost centres come after the inserted columns.
+    QCOMPARE(ids.at(notes + 1 + inserted.size()), 1350);
+    QVERIFY(ids.indexOf(1020) > notes + inserted.size());
+    for (int id : inserted)
+        QVERIFY2(Column(card, id).SystemProtected, QByteArray::number(id).constData());
+    for (int id : {1350, 1351, 1352})
+        QVERIFY2(!Column(card, id).Visible, QByteArray::number(id).constData());
+    QCOMPARE(ViewNumbers(card->GetStruttura()), views);
+    QCOMPARE(Column(card, 1355).Width, 150);
+    QCOMPARE(Column(card, 1360).Width, 220);
+    // The transactions keep their own columns.
+    QVERIFY(!file.document->GetTabDati(103)->GetStruttura().GetColonne().HasColumn(1355));
+}
+
+void TestContDoppia::attachRequiresTables_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("budget");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<bool>("attached");
+    QTest::newRow("nothing removed") << 130 << true << 0 << true;
+    QTest::newRow("Totals") << 100 << false << 150 << false;
+    QTest::newRow("Accounts") << 100 << false << 100 << false;
+    QTest::newRow("Transactions") << 100 << false << 103 << false;
+    QTest::newRow("AccountCard") << 100 << false << 120 << false;
+    QTest::newRow("VatReport with VAT") << 110 << false << 111 << false;
+    QTest::newRow("VatCodes with VAT") << 110 << false << 110 << false;
+    QTest::newRow("Budget with the option") << 100 << true << 106 << false;
+    QTest::newRow("ExchangeRates with currencies") << 120 << false << 105 << false;
+    QTest::newRow("ExchangeRates of 140") << 140 << false << 105 << false;
+}
+
+void TestContDoppia::attachRequiresTables()
+{
+    QFETCH(int, number);
+    QFETCH(bool, budget);
+    QFETCH(int, removed);
+    QFETCH(bool, attached);
+    NewDocument file(Params(number, budget));
+    QVERIFY(file.Logic());
+    if (removed)
+        QVERIFY(file.document->RemoveDataUnit(file.document->GetTabDati(removed)));
+    QCOMPARE(file.Logic()->AttachDataUnits(), attached);
+}
+
+void TestContDoppia::savedAndOpenedAgain_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("budget");
+    QTest::addColumn<bool>("address");
+    QTest::newRow("100") << 100 << false << false;
+    QTest::newRow("110 budget") << 110 << true << false;
+    QTest::newRow("130 budget address") << 130 << true << true;
+}
+
+void TestContDoppia::savedAndOpenedAgain()
+{
+    QFETCH(int, number);
+    QFETCH(bool, budget);
+    QFETCH(bool, address);
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    const QString path = TipoFile::NormalizzaPath(
+        m_dir.filePath(QStringLiteral("new%1_%2%3.ac2").arg(number).arg(budget).arg(address)));
+
+    // What the new document holds, kept apart: saved, it stands for its file, so the file must
+    // be read again once it is closed.
+    Ids tables;
+    QVector<StruTabella> structures;
+    QStringList names;
+    QVector<int> rowCounts;
+    ContaDatiBase data;
+    {
+        NewDocument created(Params(number, budget, address));
+        QVERIFY(created.Logic());
+        data = created.Logic()->GetDatiBaseConta();
+        tables = TableIds(created.document);
+        for (int id : tables) {
+            const KDTabDati *table = created.document->GetTabDati(id);
+            structures.append(table->GetStruttura());
+            names.append(table->GetXmlName());
+            rowCounts.append(table->GetRowCount());
+        }
+        QVERIFY(FileCartella::SaveAs(*created.document, path, false, false));
+    }
+    QCOMPARE(manager->GetDocuments().size(), 0);
+
+    KivCartella *opened = manager->ApriFile(path, QString(), false, false, false, false, true);
+    QVERIFY2(opened, qPrintable(path));
+    auto *logic = qobject_cast<ContDoppia *>(opened->GetAction());
+    QVERIFY(logic);
+    QCOMPARE(logic->GetDatiBaseConta().ConIva, data.ConIva);
+    QCOMPARE(logic->GetDatiBaseConta().MultiValuta, data.MultiValuta);
+    QCOMPARE(TableIds(opened), tables);
+    for (int i = 0; i < tables.size(); ++i) {
+        const KDTabDati *after = opened->GetTabDati(tables.at(i));
+        QVERIFY2(after, QByteArray::number(tables.at(i)).constData());
+        // Views, their order, the current view and the mode come back as they were. The
+        // file keeps no field list of its own: the reader rebuilds it from the views, so only
+        // its columns are compared.
+        const StruTabella &read = after->GetStruttura();
+        const StruTabella &written = structures.at(i);
+        QCOMPARE(ViewNumbers(read), ViewNumbers(written));
+        for (int v = 0; v < written.GetViewCount(); ++v)
+            QCOMPARE(read.ViewAt(v), written.ViewAt(v));
+        QCOMPARE(read.GetCurrentView(), written.GetCurrentView());
+        QCOMPARE(read.GetHeaderLines(), written.GetHeaderLines());
+        QCOMPARE(ColumnIds(read.GetColonne()), ColumnIds(written.GetColonne()));
+        QCOMPARE(after->GetXmlName(), names.at(i));
+        QCOMPARE(after->GetRowCount(), rowCounts.at(i));
+    }
+    QCOMPARE(logic->GetTabTotali()->GetRighe().At(2).GetCampo(1010), QStringLiteral("01"));
+    QVERIFY(logic->GetTabTotali()->IsProtected());
+    manager->Release(opened, false);
+}
+
+void TestContDoppia::newFileOfAnotherKind_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("number");
+    QTest::newRow("group 130") << 130 << 100;
+    QTest::newRow("cash book") << 110 << 100;
+    QTest::newRow("double entry with VAT") << 100 << 110;
+}
+
+void TestContDoppia::newFileOfAnotherKind()
+{
+    QFETCH(int, group);
+    QFETCH(int, number);
+    NewDocument file(Params(100));
+    QVERIFY(file.Logic());
+    const int open = ToolMgr::GetCartMgr()->GetDocuments().size();
+    ParametriNuovoFile requested(IdApplicazione(group, number, 100));
+    QCOMPARE(file.Logic()->CreateNewFileFrom(requested), static_cast<KivCartella *>(nullptr));
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), open);
+    QCOMPARE(TableIds(file.document), (Ids{100, 103, 150, 120}));
+}
+
+QTEST_GUILESS_MAIN(TestContDoppia)
+
+#include "tst_contdoppia.moc"

@@ -344,6 +344,8 @@ void TestTableDefiners::vatCodesTable()
     QVERIFY(table->GetRighe().At(0).IsEmpty());
     QVERIFY(table->IsPersistent());
     QVERIFY(table->IsPersistentRows());
+    QVERIFY(table->IsDerived()); // the numbered-rows mark
+    QVERIFY(!table->IsProtected());
     QCOMPARE(table->GetDisplayGroup(), 6);
 
     const StruTabella &structure = table->GetStruttura();

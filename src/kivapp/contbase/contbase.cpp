@@ -34,7 +34,7 @@ enum Option : int
 // Lock mark of a locked transaction row (the row's protection value).
 constexpr int LockedRow = 2;
 
-// Row state, the structure's mode value and the table order numbers of the tables made here.
+// The structure's mode value and the table order numbers of the tables made here.
 constexpr int ModeValue = 2;
 constexpr int TableNumberVatCodes = 6;
 constexpr int TableNumberVatReport = 9;

@@ -134,7 +134,7 @@ protected:
     [[nodiscard]] kiv::ColumnSetContext ColumnContext() const;
     [[nodiscard]] LangModuleInfo *Language() const;
 
-    // Members in the order of their release in reverse.
+    // Released in reverse order of declaration; the tables are never deleted here.
     ContaDatiBase m_datiBase;
     ListaRighe m_righeAnnoPrec;
     ContCampo m_variabili;

@@ -147,6 +147,10 @@ private slots:
     void accountsColumns();
     void accountsViews();
     void budgetColumns();
+    void transactionsColumns();
+    void totalsColumns();
+    void otherViews();
+    void mergeIntoAccounts();
     void accountCardColumns_data();
     void accountCardColumns();
     void attachRequiresTables_data();
@@ -442,6 +446,139 @@ void TestContDoppia::budgetColumns()
     QCOMPARE(ViewNumbers(budget->GetStruttura()), (Ids{1, 15, 12, 13}));
     QVERIFY(View(transactions, 13).GetDefCampoById(1051).Visible);
     QVERIFY(!View(transactions, 1).GetDefCampoById(1051).Visible);
+}
+
+void TestContDoppia::transactionsColumns()
+{
+    NewDocument file(Params(130));
+    QVERIFY(file.Logic());
+    const KDTabDati *transactions = file.document->GetTabDati(103);
+    const Ids ids = ColumnIds(transactions->GetStruttura().GetColonne());
+    const int debit = ids.indexOf(1350);
+    QVERIFY(debit > ids.indexOf(1026));
+    QCOMPARE(ids.mid(debit, 9), (Ids{1350, 1356, 1351, 1357, 1371, 1370, 1372, 1373, 1352}));
+    // VAT, then cost centres, expiry and lock.
+    QCOMPARE(ids.at(debit + 9), 1111);
+    QCOMPARE(ids.mid(ids.indexOf(1020), 6), (Ids{1020, 1028, 1021, 1029, 1022, 1025}));
+    QCOMPARE(ids.mid(ids.indexOf(1016)), (Ids{1016, 1017, 1050, 1052, 1051, 1053}));
+
+    const TipoDefCampo rate = Column(transactions, 1372);
+    QCOMPARE(rate.DatoCampo.Datatype, int(TipoDatoCampo::Number));
+    QCOMPARE(rate.DatoCampo.Decimals(), 12);
+    QCOMPARE(rate.DatoCampo.MinValue, QStringLiteral("0"));
+    QCOMPARE(rate.Format, QStringLiteral("0.000000"));
+    QCOMPARE(rate.Width, 220);
+    const TipoDefCampo multiplier = Column(transactions, 1373);
+    QCOMPARE(multiplier.Visible, false);
+    QCOMPARE(multiplier.SystemProtected, true);
+    QCOMPARE(multiplier.Format, QStringLiteral("0.00"));
+    const TipoDefCampo currency = Column(transactions, 1370);
+    QCOMPARE(currency.Alignment, 2);
+    QCOMPARE(currency.DatoCampo.AllCaps, true);
+    QCOMPARE(Column(transactions, 1350).Header1, QStringLiteral("Debit A/C "));
+    QCOMPARE(Column(transactions, 1350).Description, QStringLiteral("Debit account"));
+    QCOMPARE(Column(transactions, 1356).SystemProtected, true);
+    QCOMPARE(Column(transactions, 1352).DatoCampo.MinValue, QStringLiteral("0"));
+    QCOMPARE(Column(transactions, 1352).DatoCampo.Datatype, int(TipoDatoCampo::Amount));
+
+    // Without currencies there are no currency columns.
+    NewDocument plain(Params(100));
+    const StruVista &columns = plain.document->GetTabDati(103)->GetStruttura().GetColonne();
+    for (int id : {1370, 1371, 1372, 1373, 1111})
+        QVERIFY2(!columns.HasColumn(id), QByteArray::number(id).constData());
+}
+
+void TestContDoppia::totalsColumns()
+{
+    NewDocument file(Params(100));
+    QVERIFY(file.Logic());
+    const KDTabDati *totals = file.document->GetTabDati(150);
+    QCOMPARE(ColumnIds(totals->GetStruttura().GetColonne()),
+             (Ids{1, 2, 4, 1010, 1012, 1014, 1024, 1025, 1018, 1019, 1020}));
+    const TipoDefCampo group = Column(totals, 1010);
+    QCOMPARE(group.Header1, QStringLiteral("Group"));
+    QCOMPARE(group.SystemProtected, true);
+    QCOMPARE(group.DatoCampo.AllCaps, true);
+    QCOMPARE(group.Width, 150);
+    QCOMPARE(Column(totals, 1012).SystemProtected, false);
+    QCOMPARE(Column(totals, 1012).Width, 800);
+    QCOMPARE(Column(totals, 1014).Alignment, 2);
+    for (int id : {1018, 1019, 1020}) {
+        const TipoDefCampo flag = Column(totals, id);
+        QCOMPARE(flag.DatoCampo.Datatype, int(TipoDatoCampo::TrueFalse));
+        QVERIFY2(!flag.System && !flag.Visible, QByteArray::number(id).constData());
+    }
+    QCOMPARE(ViewNumbers(totals->GetStruttura()), (Ids{1, 12}));
+    QCOMPARE(VisibleIds(View(totals, 12)), (Ids{1010, 1012, 1014, 1024, 1025, 1018, 1019, 1020}));
+}
+
+void TestContDoppia::otherViews()
+{
+    NewDocument file(Params(130));
+    QVERIFY(file.Logic());
+    const KDTabDati *rates = file.document->GetTabDati(105);
+    QCOMPARE(ViewNumbers(rates->GetStruttura()), (Ids{1, 13, 12}));
+    QVERIFY(!View(rates, 1).GetDefCampoById(1019).Visible);
+    QVERIFY(View(rates, 13).GetDefCampoById(1019).Visible);
+    for (int id : {1020, 1016, 1017, 1019, 1022})
+        QVERIFY2(View(rates, 12).GetDefCampoById(id).Visible, QByteArray::number(id).constData());
+
+    const KDTabDati *transactions = file.document->GetTabDati(103);
+    QCOMPARE(ViewNumbers(transactions->GetStruttura()), (Ids{1, 14, 15, 12, 13}));
+    // The base view shows the VAT code and rate; the complete VAT view the VAT amount too.
+    QVERIFY(View(transactions, 1).GetDefCampoById(1111).Visible);
+    QVERIFY(!View(transactions, 1).GetDefCampoById(1115).Visible);
+    QVERIFY(View(transactions, 14).GetDefCampoById(1115).Visible);
+    QCOMPARE(View(transactions, 14).DatiStampa.stampaOrizzontale, true);
+    QVERIFY(View(transactions, 15).GetDefCampoById(1021).Visible);
+    QVERIFY(View(transactions, 12).GetDefCampoById(1016).Visible);
+
+    // The VAT report is built on the transaction columns without accounts and amounts.
+    const KDTabDati *report = file.document->GetTabDati(111);
+    const StruVista &reportColumns = report->GetStruttura().GetColonne();
+    for (int id : {1350, 1351, 1352, 1370, 1371, 1372})
+        QVERIFY2(!View(report, 1).GetDefCampoById(id).Visible, QByteArray::number(id).constData());
+    QVERIFY(reportColumns.HasColumn(1133));
+    QVERIFY(reportColumns.HasColumn(1010));
+}
+
+void TestContDoppia::mergeIntoAccounts()
+{
+    NewDocument file(Params(100));
+    QVERIFY(file.Logic());
+    KDTabDati *accounts = file.document->GetTabDati(100);
+    ListaRighe own;
+    TipoRiga account;
+    account.SetCampo(1011, QStringLiteral("1000"));
+    own.AppendRiga(account, true);
+    TipoRiga group;
+    group.SetCampo(1010, QStringLiteral("G1"));
+    own.AppendRiga(group, true);
+    accounts->SetRighe(own);
+
+    // A duplicate account and a row with an existing group are dropped; a new account and a
+    // row with neither come in.
+    KDTabDati incoming(file.document, 100);
+    ListaRighe rows;
+    TipoRiga duplicate;
+    duplicate.SetCampo(1011, QStringLiteral("1000"));
+    duplicate.SetCampo(1012, QStringLiteral("duplicate"));
+    rows.AppendRiga(duplicate, true);
+    TipoRiga sameGroup;
+    sameGroup.SetCampo(1010, QStringLiteral("G1"));
+    sameGroup.SetCampo(1012, QStringLiteral("same group"));
+    rows.AppendRiga(sameGroup, true);
+    TipoRiga fresh;
+    fresh.SetCampo(1011, QStringLiteral("2000"));
+    fresh.SetCampo(1012, QStringLiteral("new"));
+    rows.AppendRiga(fresh, true);
+    incoming.SetRighe(rows);
+    QVERIFY(accounts->ImportDataUnit(&incoming, false));
+
+    QStringList descriptions;
+    for (int row = 0; row < accounts->GetRowCount(); ++row)
+        descriptions << accounts->GetRighe().At(row).GetCampo(1012);
+    QCOMPARE(descriptions, (QStringList{QString(), QString(), QStringLiteral("new")}));
 }
 
 void TestContDoppia::accountCardColumns_data()

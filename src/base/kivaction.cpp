@@ -1,15 +1,18 @@
 #include "kivaction.h"
 
+#include "appglobals.h"
 #include "appmsg.h"
 #include "apptext.h"
 #include "cstringw.h"
 #include "documentexporter.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "kivcartmgr.h"
 #include "kivpairmodel.h"
 #include "localfileopener.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
+#include "parametrinuovofile.h"
 #include "tipodefcampo.h"
 
 #include <QFile>
@@ -157,11 +160,20 @@ bool KivAction::ValidateCellInput(int /*tableId*/, int /*columnId*/, const QStri
 
 void KivAction::HandleCommand(CmdExecute_param & /*command*/) {}
 
-KivCartella *KivAction::CreateNewFileFrom(const ParametriNuovoFile & /*params*/)
+KivCartella *KivAction::CreateNewFileFrom(const ParametriNuovoFile &params)
 {
-    // Creating a document is the open-documents manager's work, which this library does not
-    // reach; without it no document is made.
-    return nullptr;
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    if (!m_document || !manager)
+        return nullptr;
+    ParametriNuovoFile newParams;
+    newParams.FromCartella(m_document, 0);
+    newParams.tipoFile = params.tipoFile;
+    KivCartella *created = manager->CreaKivCartella(newParams, true);
+    if (!created)
+        return nullptr;
+    created->CopyPropertiesFrom(m_document, 0);
+    created->CopyDataFrom(m_document, 0);
+    return created;
 }
 
 bool KivAction::ClearDataOfCopy(bool /*clearA*/, bool /*clearB*/, bool /*clearC*/)

@@ -97,6 +97,10 @@ public:
     // False refuses an edit; the kind reports its own message.
     virtual bool ValidateCellInput(int tableId, int columnId, const QString &text);
     virtual void HandleCommand(CmdExecute_param &command);
+    // A new document of the parameters' kind, made with the new-file dialog from this
+    // document's settings, holding its properties and data; one reference counted for the
+    // caller, who gives it back to the open-documents manager. Null when cancelled or when
+    // no manager exists.
     virtual KivCartella *CreateNewFileFrom(const ParametriNuovoFile &params);
     virtual bool ClearDataOfCopy(bool clearA, bool clearB, bool clearC);
     virtual void AddFileInfoRows(StruFileInfo &info);

@@ -5,12 +5,18 @@
 #include "kivtestkind.h"
 #include "scripteddialogs.h"
 
+#include "appglobals.h"
+#include "datibasecartella.h"
 #include "documentexporter.h"
+#include "gruppiapplicazioni.h"
+#include "idapplicazione.h"
 #include "ipreferiti.h"
+#include "kivcartmgr.h"
 #include "kivpairmodel.h"
 #include "langmoduleinfo.h"
 #include "localfileopener.h"
 #include "msgmgr.h"
+#include "parametrinuovofile.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -169,6 +175,71 @@ QByteArray FileBytes(const QString &path)
         return QByteArray("<not readable>");
     return file.readAll();
 }
+
+// A kind with one table of texts whose rows a copy of the document takes over.
+class OneTableKind final : public KivAction
+{
+public:
+    static constexpr int Table = 103;
+    static constexpr int Column = 1010;
+
+    OneTableKind(KivCartella *document, const ParametriNuovoFile &params)
+        : KivAction(document, params)
+    {
+    }
+
+    bool CreateDataUnits() override
+    {
+        auto *table = new KDTabDati(GetDocument(), Table);
+        table->SetIdName(QStringLiteral("Transactions"));
+        table->SetPersistent(true);
+        table->SetPersistentRows(true);
+        StruVista columns;
+        columns.InsertColumn(TipoDefCampo(QStringLiteral("Description"), Column,
+                                          TipoDatoCampo(TipoDatoCampo::Text), 100));
+        StruTabella structure;
+        structure.StoreView(columns);
+        table->SetStruttura(structure);
+        return GetDocument()->AddDataUnit(table);
+    }
+
+    bool AttachDataUnits() override { return GetDocument()->GetTabDati(Table) != nullptr; }
+};
+
+// The texts of the one table, top to bottom.
+QStringList Descriptions(KivCartella *document)
+{
+    QStringList texts;
+    KDTabDati *table = document ? document->GetTabDati(OneTableKind::Table) : nullptr;
+    if (!table)
+        return {QStringLiteral("<no table>")};
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QString text;
+        table->GetCampo(row, OneTableKind::Column, text);
+        texts << text;
+    }
+    return texts;
+}
+
+// The outline dialog of a new file: records what it was shown and accepts or cancels.
+class OutlineDialog final : public KivCartMgr::NewFileDialogs
+{
+public:
+    bool ChooseNewFile(const ListaContCampo &, QString &, IdApplicazione &, QLocale &) override
+    {
+        ++chooseCount;
+        return false;
+    }
+    bool EditNewFileParams(ParametriNuovoFile &params, bool) override
+    {
+        shown << params;
+        return accept;
+    }
+
+    bool accept = true;
+    QVector<ParametriNuovoFile> shown;
+    int chooseCount = 0;
+};
 
 } // namespace
 
@@ -606,6 +677,127 @@ private slots:
     }
 };
 
+class CreateNewFileFromTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(CreateAppGlobals());
+        ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+        for (const char *name : {GruppiApplicazioni::ContDoppia, GruppiApplicazioni::ContCassa}) {
+            GruppiApplicazioni::RegisterLogic(
+                QLatin1String(name),
+                [](KivCartella *document, const ParametriNuovoFile &params,
+                   int) -> std::unique_ptr<KivAction> {
+                    return std::make_unique<OneTableKind>(document, params);
+                });
+        }
+        ToolMgr::GetCartMgr()->SetNewFileDialogs(&m_dialog);
+        m_dialog = OutlineDialog();
+        m_source = MakeSource();
+        QVERIFY(m_source);
+    }
+
+    void cleanup()
+    {
+        if (KivCartMgr *manager = ToolMgr::GetCartMgr())
+            manager->SetNewFileDialogs(nullptr);
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContCassa), {});
+        m_source = nullptr;
+        DeleteAppGlobals();
+    }
+
+    void newDocumentOfTheGivenKind()
+    {
+        ParametriNuovoFile asked;
+        asked.tipoFile = IdApplicazione(130, 100, 100);
+        asked.decimaliImporti = 5; // only the kind is taken from what the caller asks
+
+        KivCartella *created = m_source->GetAction()->CreateNewFileFrom(asked);
+        QVERIFY(created);
+        QVERIFY(created != m_source);
+
+        // The outline dialog starts from this document's settings, of the asked kind.
+        QCOMPARE(m_dialog.shown.size(), 1);
+        QCOMPARE(m_dialog.shown.at(0).tipoFile, IdApplicazione(130, 100, 100));
+        QCOMPARE(m_dialog.shown.at(0).decimaliImporti, 3);
+        QCOMPARE(m_dialog.shown.at(0).nazione, 41);
+        QCOMPARE(m_dialog.chooseCount, 0);
+
+        QCOMPARE(created->GetIdApplicazione(), IdApplicazione(130, 100, 100));
+        QCOMPARE(created->GetDatiBase().intestazione1, QStringLiteral("Bakery Ltd"));
+        QCOMPARE(created->GetDatiBase().intestazione2, QStringLiteral("Accounts 2024"));
+        QCOMPARE(Descriptions(created),
+                 (QStringList{QStringLiteral("Flour"), QStringLiteral("Rent")}));
+        // The open document keeps what it had.
+        QCOMPARE(Descriptions(m_source),
+                 (QStringList{QStringLiteral("Flour"), QStringLiteral("Rent")}));
+        QCOMPARE(m_source->GetIdApplicazione(), IdApplicazione(100, 100, 100));
+
+        // Listed, with the one reference the caller gives back.
+        QVERIFY(ToolMgr::GetCartMgr()->GetDocuments().contains(created));
+        QCOMPARE(created->GetRefCount(), 1);
+        ToolMgr::GetCartMgr()->Release(created, false);
+        QVERIFY(!ToolMgr::GetCartMgr()->IsDocumentOpen(created));
+        ToolMgr::GetCartMgr()->Release(m_source, false);
+    }
+
+    void cancelledOutlineMakesNothing()
+    {
+        m_dialog.accept = false;
+        ParametriNuovoFile asked;
+        asked.tipoFile = IdApplicazione(100, 110, 100);
+        QCOMPARE(m_source->GetAction()->CreateNewFileFrom(asked), nullptr);
+        QCOMPARE(m_dialog.shown.size(), 1);
+        QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments(), QVector<KivCartella *>{m_source});
+        ToolMgr::GetCartMgr()->Release(m_source, false);
+    }
+
+    void withoutManagerNothingIsMade()
+    {
+        ToolMgr::GetCartMgr()->Release(m_source, false);
+        m_source = nullptr;
+        DeleteAppGlobals();
+        KivCartella document;
+        KivAction action(&document);
+        ParametriNuovoFile asked;
+        asked.tipoFile = IdApplicazione(100, 100, 100);
+        QCOMPARE(action.CreateNewFileFrom(asked), nullptr);
+        QCOMPARE(m_dialog.shown.size(), 0);
+    }
+
+private:
+    // An open double entry with three decimals, a country, two headers and two rows.
+    static KivCartella *MakeSource()
+    {
+        ParametriNuovoFile params;
+        params.tipoFile = IdApplicazione(100, 100, 100);
+        KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+        if (!document)
+            return nullptr;
+        DatiBaseCartella data = document->GetDatiBase();
+        data.decimaliImporto = 3;
+        data.nazione = 41;
+        data.intestazione1 = QStringLiteral("Bakery Ltd");
+        data.intestazione2 = QStringLiteral("Accounts 2024");
+        document->SetDatiBase(data, nullptr);
+        ListaRighe rows;
+        rows.SetTipo(ListaRighe::TIPO_RIGHE);
+        for (const char *text : {"Flour", "Rent"}) {
+            TipoRiga row;
+            row.SetCampo(OneTableKind::Column, QString::fromLatin1(text));
+            rows.AppendRiga(row, true);
+        }
+        document->GetTabDati(OneTableKind::Table)->SetRighe(rows);
+        return document;
+    }
+
+    OutlineDialog m_dialog;
+    KivCartella *m_source = nullptr;
+};
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -625,6 +817,10 @@ int main(int argc, char *argv[])
     }
     {
         GetPreferitiTest test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        CreateNewFileFromTest test;
         status |= QTest::qExec(&test, argc, argv);
     }
     return status;

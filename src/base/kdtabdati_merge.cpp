@@ -91,7 +91,7 @@ void ApplyMoves(ListaRighe &rows, const QVector<ColumnMove> &moves)
 // single empty row was dropped for the merge. Trailing empty rows beyond the count the
 // target had before are dropped afterwards, unless it was emptied.
 void MergeRows(ListaRighe &target, const ListaRighe &rows,
-               const std::function<bool(const TipoRiga &)> &accept)
+               const std::function<bool(TipoRiga &)> &accept)
 {
     if (rows.GetCount() == 0)
         return;
@@ -101,7 +101,9 @@ void MergeRows(ListaRighe &target, const ListaRighe &rows,
     const int countBefore = target.GetCount();
     bool appended = false;
     for (int i = 0; i < rows.GetCount(); ++i) {
-        const TipoRiga &row = rows.At(i);
+        // The logic may adjust the row it accepts (a merged locked row arrives unlocked), so
+        // it gets a copy of its own; the other table stays untouched.
+        TipoRiga row = rows.At(i);
         ProgressStep();
         if (accept && !accept(row) && !emptied)
             continue;
@@ -252,7 +254,7 @@ bool KDTabDati::ImportDataUnit(KivDataUnit *other, bool add)
 
     KivAction *action = GetAction();
     NotifyViewBeginResetTable();
-    MergeRows(m_righe, copy.m_righe, [this, action](const TipoRiga &row) {
+    MergeRows(m_righe, copy.m_righe, [this, action](TipoRiga &row) {
         return action ? action->CheckRowBeforeStore(this, row) : true;
     });
     MergeRows(m_righeMemorizzate, copy.m_righeMemorizzate, nullptr);

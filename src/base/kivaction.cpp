@@ -276,7 +276,7 @@ bool KivAction::CheckFileInfoRow(KDTabDati *table, int row, const QString &baseT
     return true;
 }
 
-bool KivAction::CheckRowBeforeStore(KDTabDati * /*table*/, const TipoRiga & /*row*/)
+bool KivAction::CheckRowBeforeStore(KDTabDati * /*table*/, TipoRiga & /*row*/)
 {
     return true;
 }

@@ -126,7 +126,7 @@ public:
     // The identifier of a row of the file-information table, built from its section and item
     // identifiers; false (out untouched) for any other table.
     virtual bool CheckFileInfoRow(KDTabDati *table, int row, const QString &baseText, QString &out);
-    virtual bool CheckRowBeforeStore(KDTabDati *table, const TipoRiga &row);
+    virtual bool CheckRowBeforeStore(KDTabDati *table, TipoRiga &row);
     virtual bool TakeDataFrom(KivCartella *other);
     // The compositions of a report or dialog id; the base knows no id: the empty store.
     virtual IPreferiti GetPreferiti(const QString &name);

@@ -86,7 +86,8 @@ private slots:
         QVERIFY(action.ClearDataOfCopy(true, true, true));
         QVERIFY(action.TakeDataFrom(nullptr));
         QVERIFY(action.AcceptOpening(true));
-        QVERIFY(action.CheckRowBeforeStore(nullptr, TipoRiga()));
+        TipoRiga row;
+        QVERIFY(action.CheckRowBeforeStore(nullptr, row));
         QVERIFY(!action.GetFlag());
         QVERIFY(!action.HasParts(103, 1350));
         QVERIFY(!action.IsSpecialColumn(100, 0, 1014));

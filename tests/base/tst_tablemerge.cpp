@@ -24,7 +24,7 @@ class MergeKind final : public KivAction
 public:
     explicit MergeKind(KivCartella *document) : KivAction(document) {}
 
-    bool CheckRowBeforeStore(KDTabDati *table, const TipoRiga &row) override
+    bool CheckRowBeforeStore(KDTabDati *table, TipoRiga &row) override
     {
         checked << row.GetCampo(4096);
         return !(table && row.GetCampo(4096) == QLatin1String("no"));

@@ -225,7 +225,7 @@ bool ContBase::GetFlag()
     return m_datiBase.usaSegnoMenoComeSeparatoreSegmenti;
 }
 
-bool ContBase::CheckRowBeforeStore(KDTabDati *table, const TipoRiga &row)
+bool ContBase::CheckRowBeforeStore(KDTabDati *table, TipoRiga &row)
 {
     if (!table)
         return true;
@@ -259,9 +259,15 @@ bool ContBase::CheckRowBeforeStore(KDTabDati *table, const TipoRiga &row)
         }
         return true;
     }
+    case TabMovimenti:
+        // A lock belongs to the book that made it: merged into another, the row is unlocked.
+        if (row.GetProtezione() == 2) {
+            row.SetProtezione(0);
+            for (int id : {1050, 1051, 1052, 1053})
+                row.RemoveCampo(id);
+        }
+        return true;
     default:
-        // A locked transaction should arrive unlocked and without its lock values, but the
-        // engine hands the row over read-only and appends its own copy; see the merge tests.
         return true;
     }
 }

@@ -91,7 +91,7 @@ public:
     // KivAction: the minus sign separates the segments of account ids.
     bool GetFlag() override;
     // KivAction: refuses accounts, groups and VAT codes that the table already holds.
-    bool CheckRowBeforeStore(KDTabDati *table, const TipoRiga &row) override;
+    bool CheckRowBeforeStore(KDTabDati *table, TipoRiga &row) override;
     // KivAction: the document's rounding method and that of both currency roundings.
     void SetArrotondaSu05(int rounding) override;
     // KivAction: finds the tables by id; false when a table this kind needs is missing.

@@ -367,12 +367,13 @@ void TestContBase::mergeLockedTransactions()
     QCOMPARE(transactions->GetRighe().At(2).GetCampo(1051), QStringLiteral("ab12"));
     QCOMPARE(transactions->GetRighe().At(2).GetProtezione(), 1);
 
-    // The engine hands the row to the logic read-only and appends its own copy, so the lock
-    // of a merged row cannot be taken off yet.
-    QEXPECT_FAIL("", "the merge passes the logic a read-only row", Continue);
+    // A locked row arrives unlocked and without its lock values.
     QCOMPARE(transactions->GetRighe().At(1).GetProtezione(), 0);
-    QEXPECT_FAIL("", "the merge passes the logic a read-only row", Continue);
-    QCOMPARE(transactions->GetRighe().At(1).GetCampo(1051), QString());
+    for (int id : {1050, 1051, 1052, 1053})
+        QCOMPARE(transactions->GetRighe().At(1).GetCampo(id), QString());
+    // The other table is left as it was.
+    QCOMPARE(incoming.GetRighe().At(0).GetProtezione(), 2);
+    QCOMPARE(incoming.GetRighe().At(0).GetCampo(1051), QStringLiteral("ab12"));
     QCOMPARE(transactions->GetRighe().At(1).GetCampo(1010), QStringLiteral("20240102"));
 }
 

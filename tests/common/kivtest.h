@@ -203,3 +203,12 @@ inline char *toString(const IdApplicazione &id) { return KivDebugText(id); }
 inline char *toString(const DatiBaseCartella &data) { return KivDebugText(data); }
 inline char *toString(const ParametriNuovoFile &params) { return KivDebugText(params); }
 #endif
+
+// Parameter records, base fields only; only where the test links the accounting core.
+#if __has_include("parametridlgxml.h")
+#include "parametridlgcc.h"
+#include "parametridlgxml.h"
+
+inline char *toString(const ParametriDlgCC &record) { return KivDebugText(record); }
+inline char *toString(const ParametriDlgXML &record) { return KivDebugText(record); }
+#endif

@@ -653,7 +653,7 @@ void TestKivCartMgr::newFileFromTemplate()
     cfg.close();
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     manager->SetExamplesDirectoryProvider(
-        [&examples] { return examples.path() + QLatin1Char('/'); });
+        [&examples]() -> QString { return examples.path() + QLatin1Char('/'); });
     FakeNewFileDialogs dialogs;
     manager->SetNewFileDialogs(&dialogs);
     dialogs.templateFile = path;

@@ -1,4 +1,5 @@
 #include "applocaleinfo.h"
+#include "contdoppia.h"
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
 
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     // The locale record lives exactly as long as main: the text conversions fall back
     // to their own defaults outside it.
     CreateAppLocaleInfo();
+    // Document kinds whose logic this program carries; a kind without it cannot be opened.
+    RegisterContDoppia();
     const int result = 0;
     DeleteAppLocaleInfo();
     return result;

@@ -6,7 +6,7 @@
 class ContCampo;
 class QDebug;
 
-// A sort specification: up to five keys (column id, direction, compare-as-number option,
+// The sort keys of a table: up to five keys (column id, direction, compare-as-number option,
 // field type) and an optional range of rows. The first key whose column is 0 or less ends
 // the list. Tables fill the field types from their column definitions before sorting; the
 // row lists and the lists of records sort by it stably. Plain value type.

@@ -11,8 +11,7 @@ int TipoCampoConParti::RemarkIndex(const QString &value) const
 
 // Separators inside a remark still count in this walk, as they do in GetPartCount, so the
 // two agree on how many parts a value has.
-TipoCampoConParti::PartPosInfo TipoCampoConParti::LocateById(const QString &value,
-                                                             int index) const
+TipoCampoConParti::PartPosInfo TipoCampoConParti::LocateById(const QString &value, int index) const
 {
     PartPosInfo info;
     if (index < 0)
@@ -43,8 +42,7 @@ TipoCampoConParti::PartPosInfo TipoCampoConParti::LocateById(const QString &valu
     return info;
 }
 
-TipoCampoConParti::PartPosInfo TipoCampoConParti::LocateAtPos(const QString &value,
-                                                              int pos) const
+TipoCampoConParti::PartPosInfo TipoCampoConParti::LocateAtPos(const QString &value, int pos) const
 {
     PartPosInfo info;
     if (pos < 0 || value.length() < pos)
@@ -90,8 +88,7 @@ uint TipoCampoConParti::GetPartCount(const QString &value) const
     return uint(value.count(separator)) + 1;
 }
 
-QString TipoCampoConParti::GetPartByIndex(const QString &value, int index,
-                                          PartPosInfo *info) const
+QString TipoCampoConParti::GetPartByIndex(const QString &value, int index, PartPosInfo *info) const
 {
     if (value.isEmpty())
         return QString();
@@ -228,15 +225,13 @@ QString TipoCampoConParti::GetSegmentNotAssigned()
 QDebug operator<<(QDebug debug, const TipoCampoConParti &parts)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "TipoCampoConParti(" << parts.separator << ", " << parts.remarkChar
-                    << ')';
+    debug.nospace() << "TipoCampoConParti(" << parts.separator << ", " << parts.remarkChar << ')';
     return debug;
 }
 
 QDebug operator<<(QDebug debug, const TipoCampoConParti::PartPosInfo &info)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "PartPosInfo(" << info.id << ", " << info.start << ", " << info.end
-                    << ')';
+    debug.nospace() << "PartPosInfo(" << info.id << ", " << info.start << ", " << info.end << ')';
     return debug;
 }

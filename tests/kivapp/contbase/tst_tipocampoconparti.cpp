@@ -316,35 +316,49 @@ void TestTipoCampoConPartiEdits::edits_data()
     QTest::addColumn<int>("outEnd");
 
     const QString c(":"), m("-"), none, sl("/");
-    QTest::newRow("by index past the end adds separators")
-        << c << none << "SetPartById" << "x:nnn" << 4 << "z" << "x:nnn:::z" << 4 << 8 << 9;
-    QTest::newRow("by index on empty creates leading parts")
-        << c << none << "SetPartById" << "" << 3 << "xxx" << ":::xxx" << 3 << 3 << 6;
-    QTest::newRow("by index, remark kept behind the new part")
-        << c << sl << "SetPartById" << "x:nnn/ss" << 4 << "z" << "x:nnn:::z/ss" << 4 << 8 << 9;
-    QTest::newRow("at pos fills the empty middle part")
-        << c << none << "SetPartAtPos" << "xxx::nnn" << 4 << "b" << "xxx:b:nnn" << 1 << 4 << 5;
-    QTest::newRow("at pos beyond the end changes nothing")
-        << c << none << "SetPartAtPos" << "xxx::zzz" << 10 << "xxx" << "xxx::zzz" << -1 << -1
-        << -1;
-    QTest::newRow("at pos in the remark replaces the remark")
-        << c << sl << "SetPartAtPos" << "a:b/old" << 5 << "new" << "a:b/new" << -2 << 4 << 7;
+    QTest::newRow("by index past the end adds separators") << c << none << "SetPartById"
+                                                           << "x:nnn" << 4 << "z"
+                                                           << "x:nnn:::z" << 4 << 8 << 9;
+    QTest::newRow("by index on empty creates leading parts") << c << none << "SetPartById"
+                                                             << "" << 3 << "xxx"
+                                                             << ":::xxx" << 3 << 3 << 6;
+    QTest::newRow("by index, remark kept behind the new part") << c << sl << "SetPartById"
+                                                               << "x:nnn/ss" << 4 << "z"
+                                                               << "x:nnn:::z/ss" << 4 << 8 << 9;
+    QTest::newRow("at pos fills the empty middle part") << c << none << "SetPartAtPos"
+                                                        << "xxx::nnn" << 4 << "b"
+                                                        << "xxx:b:nnn" << 1 << 4 << 5;
+    QTest::newRow("at pos beyond the end changes nothing") << c << none << "SetPartAtPos"
+                                                           << "xxx::zzz" << 10 << "xxx"
+                                                           << "xxx::zzz" << -1 << -1 << -1;
+    QTest::newRow("at pos in the remark replaces the remark") << c << sl << "SetPartAtPos"
+                                                              << "a:b/old" << 5 << "new"
+                                                              << "a:b/new" << -2 << 4 << 7;
     QTest::newRow("at pos, separator in the remark does not end the part")
-        << c << sl << "SetPartAtPos" << "a/b:c" << 0 << "x" << "x/b:c" << 0 << 0 << 1;
-    QTest::newRow("minus separator, set by index")
-        << m << none << "SetPartById" << "1000" << 2 << "A" << "1000--A" << 2 << 6 << 7;
-    QTest::newRow("minus separator, colon is plain text")
-        << m << none << "SetPartById" << "1000:01" << 1 << "B" << "1000:01-B" << 1 << 8 << 9;
-    QTest::newRow("delete by index trims emptied tail")
-        << c << none << "DeletePartById" << "xxx::zzz" << 2 << "" << "xxx" << 0 << 0 << 0;
-    QTest::newRow("delete by index keeps separators")
-        << c << none << "DeletePartById" << "xxx::zzz" << 0 << "" << "::zzz" << 0 << 0 << 0;
-    QTest::newRow("delete at pos keeps separators")
-        << c << none << "DeletePartAtPos" << "xxx::zzz" << 0 << "" << "::zzz" << 0 << 0 << 0;
-    QTest::newRow("delete with minus separator")
-        << m << none << "DeletePartById" << "1-2-3" << 2 << "" << "1-2" << 0 << 0 << 0;
-    QTest::newRow("remove remark then trailing separators")
-        << c << sl << "RemoveRemark" << "xxx::/eee" << 0 << "" << "xxx" << 0 << 0 << 0;
+        << c << sl << "SetPartAtPos"
+        << "a/b:c" << 0 << "x"
+        << "x/b:c" << 0 << 0 << 1;
+    QTest::newRow("minus separator, set by index") << m << none << "SetPartById"
+                                                   << "1000" << 2 << "A"
+                                                   << "1000--A" << 2 << 6 << 7;
+    QTest::newRow("minus separator, colon is plain text") << m << none << "SetPartById"
+                                                          << "1000:01" << 1 << "B"
+                                                          << "1000:01-B" << 1 << 8 << 9;
+    QTest::newRow("delete by index trims emptied tail") << c << none << "DeletePartById"
+                                                        << "xxx::zzz" << 2 << ""
+                                                        << "xxx" << 0 << 0 << 0;
+    QTest::newRow("delete by index keeps separators") << c << none << "DeletePartById"
+                                                      << "xxx::zzz" << 0 << ""
+                                                      << "::zzz" << 0 << 0 << 0;
+    QTest::newRow("delete at pos keeps separators") << c << none << "DeletePartAtPos"
+                                                    << "xxx::zzz" << 0 << ""
+                                                    << "::zzz" << 0 << 0 << 0;
+    QTest::newRow("delete with minus separator") << m << none << "DeletePartById"
+                                                 << "1-2-3" << 2 << ""
+                                                 << "1-2" << 0 << 0 << 0;
+    QTest::newRow("remove remark then trailing separators") << c << sl << "RemoveRemark"
+                                                            << "xxx::/eee" << 0 << ""
+                                                            << "xxx" << 0 << 0 << 0;
 }
 
 void TestTipoCampoConPartiEdits::edits()

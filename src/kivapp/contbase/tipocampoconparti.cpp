@@ -148,7 +148,9 @@ void TipoCampoConParti::SetPartById(QString &value, int index, const QString &pa
     } else if (index >= 0) {
         const int remark = RemarkIndex(value);
         int i = remark >= 0 ? remark : value.length();
-        for (int j = int(GetPartCount(value)); j <= index; ++j) {
+        // Only the parts in front of the remark count here: separators inside the remark
+        // would otherwise leave the new part glued to the last one.
+        for (int j = int(GetPartCount(value.left(i))); j <= index; ++j) {
             if (j > 0) {
                 value.insert(i, separator);
                 ++i;

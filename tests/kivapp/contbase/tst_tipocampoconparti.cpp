@@ -331,6 +331,12 @@ void TestTipoCampoConPartiEdits::edits_data()
     QTest::newRow("at pos beyond the end changes nothing") << c << none << "SetPartAtPos"
                                                            << "xxx::zzz" << 10 << "xxx"
                                                            << "xxx::zzz" << -1 << -1 << -1;
+    QTest::newRow("by index, separator in the remark is not a part") << c << sl << "SetPartById"
+                                                                     << "a/b:c" << 1 << "x"
+                                                                     << "a:x/b:c" << 1 << 2 << 3;
+    QTest::newRow("by index before a remark on an empty id") << c << sl << "SetPartById"
+                                                             << "/ss" << 0 << "x"
+                                                             << "x/ss" << 0 << 0 << 1;
     QTest::newRow("at pos in the remark replaces the remark") << c << sl << "SetPartAtPos"
                                                               << "a:b/old" << 5 << "new"
                                                               << "a:b/new" << -2 << 4 << 7;

@@ -18,6 +18,7 @@
 #include "tiporiga.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -580,4 +581,252 @@ void ContBase::SetAddressViewColumns(StruVista &view)
                                   1108, 1109, 1110, 1117, 1118, 1111, 1112, 1113, 1114,
                                   1115, 1124, 1126, 1130, 1131, 1132, 1123},
                            true);
+}
+
+namespace {
+
+const QString BasicDataSection = QStringLiteral("CONTADATIBASE");
+const QString PrintSection = QStringLiteral("CONTBASE");
+const QString PrintGroup = QStringLiteral("REPORT1");
+
+QString FlagText(bool flag)
+{
+    return flag ? QStringLiteral("1") : QString();
+}
+
+QString IntText(int value)
+{
+    return value == 0 ? QString() : QString::number(value);
+}
+
+// The leading decimal integer of a stored text; empty or unreadable gives 0.
+int LeadingInt(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    int end = 0;
+    if (end < trimmed.size() && (trimmed[end] == QLatin1Char('-') || trimmed[end] == QLatin1Char('+')))
+        ++end;
+    while (end < trimmed.size() && trimmed[end].isDigit())
+        ++end;
+    bool ok = false;
+    const int value = trimmed.left(end).toInt(&ok);
+    return ok ? value : 0;
+}
+
+// Reads one basic-data key of the given group; the readers clear the output first, so a
+// missing key leaves the empty form.
+class BasicDataReader
+{
+public:
+    explicit BasicDataReader(const ListaRighe &rows) : m_rows(rows) {}
+    void SetGroup(const QString &group) { m_group = group; }
+    QString Text(const char *key) const
+    {
+        QString value;
+        m_rows.GetSystemKey(value, BasicDataSection, m_group, QLatin1String(key));
+        return value;
+    }
+    bool Flag(const char *key) const
+    {
+        bool value = false;
+        if (!m_rows.GetSystemKeyBool(value, BasicDataSection, m_group, QLatin1String(key)))
+            return false;
+        return value;
+    }
+    int Int(const char *key) const { return LeadingInt(Text(key)); }
+
+private:
+    const ListaRighe &m_rows;
+    QString m_group;
+};
+
+class BasicDataWriter
+{
+public:
+    explicit BasicDataWriter(ListaRighe &rows) : m_rows(rows) {}
+    void SetGroup(const QString &group) { m_group = group; }
+    void Text(const char *key, const QString &value)
+    {
+        m_rows.SetSystemKey(value, BasicDataSection, m_group, QLatin1String(key));
+    }
+    void Flag(const char *key, bool value) { Text(key, FlagText(value)); }
+    void Int(const char *key, int value) { Text(key, IntText(value)); }
+
+private:
+    ListaRighe &m_rows;
+    QString m_group;
+};
+
+} // namespace
+
+void ContBase::WriteBasicData(ListaRighe &rows) const
+{
+    const ContaDatiBase &d = m_datiBase;
+    BasicDataWriter w(rows);
+    w.SetGroup(QStringLiteral("CREAZIONE"));
+    w.Flag("ConIndirizziInTabConti", d.ConIndirizziInTabConti);
+    w.Flag("ConCentriDiCosto", d.ConCentriDiCosto);
+    w.Flag("ConColonneDatev", d.ConColonneDatev);
+    w.Flag("ConDivisa2", d.ConDivisa2);
+    w.Flag("ConTabBudget", d.ConTabBudget);
+    w.SetGroup(QStringLiteral("PERIODOCONTA"));
+    w.Text("DataInizio", d.DataInizio);
+    w.Text("DataFine", d.DataFine);
+    w.Text("BloccoRegistrazioni_ActualDate", d.BloccoRegistrazioni_ActualDate);
+    w.Text("BloccoRegistrazioni_Pw", d.BloccoRegistrazioni_Pw);
+    w.Flag("DataRegistrazioneObbligatoria", d.DataRegistrazioneObbligatoria);
+    w.Flag("segnoCCisSegnoImporto", d.segnoCCisSegnoImporto);
+    w.SetGroup(QStringLiteral("DIVISA"));
+    w.Text("DivisaBase", d.DivisaBase);
+    w.Text("Divisa2", d.Divisa2);
+    w.Int("DecimaliImportiDivisa", d.DecimaliImportiDivisa.decimals);
+    w.Int("DecimaliImportiDivisa2", d.DecimaliImportiDivisa2.decimals);
+    w.Text("ContoUtiliDiCambio", d.ContoUtiliDiCambio);
+    w.Text("ContoPerditeDiCambio", d.ContoPerditeDiCambio);
+    w.Text("Divisa2_Molt", d.Divisa2_Molt);
+    w.Text("Divisa2_Cambio", d.Divisa2_Cambio);
+    w.Flag("CambioValidoDivisaBase", d.CambioValidoDivisaBase);
+    w.SetGroup(QStringLiteral("CONTAVALORI"));
+    w.Text("DifferenzaSaldiIniziali", d.DifferenzaSaldiIniziali);
+    w.Text("DifferenzaDareAvere", d.DifferenzaDareAvere);
+    w.Text("BudgetDifferenzaDareAvere", d.BudgetDifferenzaDareAvere);
+    w.Text("DifferenzaMovimenti", d.DifferenzaMovimenti);
+    w.Flag("DeveRicalcolareTotali", d.DeveRicalcolareTotali);
+    w.Flag("DeveRicalcolareTutto", d.DeveRicalcolareTutto);
+    w.Flag("RicalcoloManuale", d.RicalcoloManuale);
+    w.SetGroup(QStringLiteral("VARIA"));
+    w.Text("NomeFileAnnoPrecedente", d.NomeFileAnnoPrecedente);
+    w.Text("HashFileAnnoPrecedente", d.HashFileAnnoPrecedente);
+    w.Flag("RiprendiDesMovAnnoPrec", d.RiprendiDesMovAnnoPrec);
+    w.Text("ContoIva", d.ContoIva);
+    w.Text("RoundingIva", d.RoundingIva);
+    w.Int("CC1_RegIva_usaImporto", d.CC1_RegIva_usaImporto);
+    w.Int("CC2_RegIva_usaImporto", d.CC2_RegIva_usaImporto);
+    w.Int("CC3_RegIva_usaImporto", d.CC3_RegIva_usaImporto);
+    w.Flag("usaSegnoMenoComeSeparatoreSegmenti", d.usaSegnoMenoComeSeparatoreSegmenti);
+    w.Flag("utenteModificaIvaImportoBaseIs", d.utenteModificaIvaImportoBaseIs);
+    w.SetGroup(QStringLiteral("ADDRESS"));
+    w.Text("csAddressCompany", d.csAddressCompany);
+    w.Text("csAddressName", d.csAddressName);
+    w.Text("csAddressStreet1", d.csAddressStreet1);
+    w.Text("csAddressStreet2", d.csAddressStreet2);
+    w.Text("csAddressZip", d.csAddressZip);
+    w.Text("csAddressCity", d.csAddressCity);
+    w.Text("csAddressRegion", d.csAddressRegion);
+    w.Text("csAddressCountry", d.csAddressCountry);
+    w.Text("csAddressWeb", d.csAddressWeb);
+    w.Text("csAddressEmail", d.csAddressEmail);
+    w.Text("csAddressPhone", d.csAddressPhone);
+    w.Text("csAddressFax", d.csAddressFax);
+    w.Text("csAddressFiscalNumber", d.csAddressFiscalNumber);
+    w.Text("csAddressVatNumber", d.csAddressVatNumber);
+}
+
+void ContBase::ReadBasicData(const ListaRighe &rows)
+{
+    ContaDatiBase &d = m_datiBase;
+    BasicDataReader r(rows);
+    r.SetGroup(QStringLiteral("CREAZIONE"));
+    d.ConIndirizziInTabConti = r.Flag("ConIndirizziInTabConti");
+    d.ConCentriDiCosto = r.Flag("ConCentriDiCosto");
+    d.ConColonneDatev = r.Flag("ConColonneDatev");
+    d.ConDivisa2 = r.Flag("ConDivisa2");
+    d.ConTabBudget = r.Flag("ConTabBudget");
+    r.SetGroup(QStringLiteral("PERIODOCONTA"));
+    d.DataInizio = r.Text("DataInizio");
+    d.DataFine = r.Text("DataFine");
+    d.BloccoRegistrazioni_ActualDate = r.Text("BloccoRegistrazioni_ActualDate");
+    d.BloccoRegistrazioni_Pw = r.Text("BloccoRegistrazioni_Pw");
+    d.DataRegistrazioneObbligatoria = r.Flag("DataRegistrazioneObbligatoria");
+    d.segnoCCisSegnoImporto = r.Flag("segnoCCisSegnoImporto");
+    r.SetGroup(QStringLiteral("DIVISA"));
+    d.DivisaBase = r.Text("DivisaBase");
+    d.Divisa2 = r.Text("Divisa2");
+    d.DecimaliImportiDivisa.decimals = r.Int("DecimaliImportiDivisa");
+    d.DecimaliImportiDivisa2.decimals = r.Int("DecimaliImportiDivisa2");
+    d.ContoUtiliDiCambio = r.Text("ContoUtiliDiCambio");
+    d.ContoPerditeDiCambio = r.Text("ContoPerditeDiCambio");
+    d.Divisa2_Molt = r.Text("Divisa2_Molt");
+    d.Divisa2_Cambio = r.Text("Divisa2_Cambio");
+    d.CambioValidoDivisaBase = r.Flag("CambioValidoDivisaBase");
+    r.SetGroup(QStringLiteral("CONTAVALORI"));
+    d.DifferenzaSaldiIniziali = r.Text("DifferenzaSaldiIniziali");
+    d.DifferenzaDareAvere = r.Text("DifferenzaDareAvere");
+    d.BudgetDifferenzaDareAvere = r.Text("BudgetDifferenzaDareAvere");
+    d.DifferenzaMovimenti = r.Text("DifferenzaMovimenti");
+    d.DeveRicalcolareTotali = r.Flag("DeveRicalcolareTotali");
+    d.DeveRicalcolareTutto = r.Flag("DeveRicalcolareTutto");
+    d.RicalcoloManuale = r.Flag("RicalcoloManuale");
+    r.SetGroup(QStringLiteral("VARIA"));
+    d.NomeFileAnnoPrecedente = r.Text("NomeFileAnnoPrecedente");
+    d.HashFileAnnoPrecedente = r.Text("HashFileAnnoPrecedente");
+    d.RiprendiDesMovAnnoPrec = r.Flag("RiprendiDesMovAnnoPrec");
+    d.ContoIva = r.Text("ContoIva");
+    d.RoundingIva = r.Text("RoundingIva");
+    d.CC1_RegIva_usaImporto = r.Int("CC1_RegIva_usaImporto");
+    d.CC2_RegIva_usaImporto = r.Int("CC2_RegIva_usaImporto");
+    d.CC3_RegIva_usaImporto = r.Int("CC3_RegIva_usaImporto");
+    d.usaSegnoMenoComeSeparatoreSegmenti = r.Flag("usaSegnoMenoComeSeparatoreSegmenti");
+    d.utenteModificaIvaImportoBaseIs = r.Flag("utenteModificaIvaImportoBaseIs");
+    r.SetGroup(QStringLiteral("ADDRESS"));
+    d.csAddressCompany = r.Text("csAddressCompany");
+    d.csAddressName = r.Text("csAddressName");
+    d.csAddressStreet1 = r.Text("csAddressStreet1");
+    d.csAddressStreet2 = r.Text("csAddressStreet2");
+    d.csAddressZip = r.Text("csAddressZip");
+    d.csAddressCity = r.Text("csAddressCity");
+    d.csAddressRegion = r.Text("csAddressRegion");
+    d.csAddressCountry = r.Text("csAddressCountry");
+    d.csAddressWeb = r.Text("csAddressWeb");
+    d.csAddressEmail = r.Text("csAddressEmail");
+    d.csAddressPhone = r.Text("csAddressPhone");
+    d.csAddressFax = r.Text("csAddressFax");
+    d.csAddressFiscalNumber = r.Text("csAddressFiscalNumber");
+    d.csAddressVatNumber = r.Text("csAddressVatNumber");
+}
+
+void ContBase::ReadPrintSettings()
+{
+    KDTabDati *table = GetDocument() ? GetDocument()->GetSystemTable() : nullptr;
+    if (!table)
+        return;
+    const ListaRighe &rows = table->GetRighe();
+    ReadBasicData(rows);
+    const std::pair<const char *, ContCampo *> maps[] = {
+        {"Margini", &m_margini}, {"Testi", &m_testi}, {"Variabili", &m_variabili},
+        {"Stile", &m_stile}};
+    for (const auto &[key, map] : maps) {
+        *map = ContCampo();
+        ContCampo fields;
+        if (!rows.GetSystemKeyFields(fields, PrintSection, PrintGroup, QLatin1String(key)))
+            continue;
+        // The name fields belong to the row, never to the settings.
+        fields.CancellaColonne(ListaRighe::SYSKEY_SEZIONE, ListaRighe::SYSKEY_QUARTA);
+        *map = fields;
+    }
+}
+
+void ContBase::WritePrintSettings()
+{
+    KDTabDati *table = GetDocument() ? GetDocument()->GetSystemTable() : nullptr;
+    if (!table)
+        return;
+    ListaRighe rows = table->GetRighe();
+    const ListaRighe before = rows;
+    WriteBasicData(rows);
+    const std::pair<const char *, const ContCampo *> maps[] = {
+        {"Margini", &m_margini}, {"Testi", &m_testi}, {"Variabili", &m_variabili},
+        {"Stile", &m_stile}};
+    for (const auto &[key, map] : maps) {
+        ContCampo row = *map;
+        row.CancellaColonne(ListaRighe::SYSKEY_SEZIONE, ListaRighe::SYSKEY_QUARTA);
+        row.SetString(ListaRighe::SYSKEY_SEZIONE, PrintSection);
+        row.SetString(ListaRighe::SYSKEY_CHIAVE, PrintGroup);
+        row.SetString(ListaRighe::SYSKEY_SOTTOCHIAVE, QLatin1String(key));
+        rows.UpsertSystemKey(row);
+    }
+    if (rows == before)
+        return;
+    table->SetRighe(rows);
+    table->SetModified(true);
 }

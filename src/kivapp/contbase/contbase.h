@@ -96,6 +96,16 @@ public:
     void SetArrotondaSu05(int rounding) override;
     // KivAction: finds the tables by id; false when a table this kind needs is missing.
     bool AttachDataUnits() override;
+    // KivAction: the basic data, then the four print-setting maps, from (into) the document's
+    // system keys; nothing without a system-key table.
+    void ReadPrintSettings() override;
+    void WritePrintSettings() override;
+
+    // The basic data under section "CONTADATIBASE". Reading gives every missing key its empty
+    // form (empty text, false, 0), so a written record reads back unchanged; the fields fixed
+    // by the kind are never touched.
+    void WriteBasicData(ListaRighe &rows) const;
+    void ReadBasicData(const ListaRighe &rows);
 
     // Column sets, in the document's language. Those returning a list start a new one.
     [[nodiscard]] StruVista DefineLockColumns() const;

@@ -1,0 +1,259 @@
+#include "contbasefixture.h"
+#include "kivtest.h"
+#include "listarighe.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString Section = QStringLiteral("CONTADATIBASE");
+
+// A record whose every stored field differs from its value at construction, so a field that
+// is not written or not read back shows up in the comparison.
+void FillStoredFields(ContaDatiBase &d)
+{
+    d.ConIndirizziInTabConti = true;
+    d.ConCentriDiCosto = true;
+    d.ConColonneDatev = true;
+    d.ConDivisa2 = true;
+    d.ConTabBudget = true;
+    d.DataInizio = QStringLiteral("20260101");
+    d.DataFine = QStringLiteral("20261231");
+    d.BloccoRegistrazioni_ActualDate = QStringLiteral("20260630");
+    d.BloccoRegistrazioni_Pw = QStringLiteral("lock entry");
+    d.DataRegistrazioneObbligatoria = false;
+    d.segnoCCisSegnoImporto = true;
+    d.DivisaBase = QStringLiteral("CHF");
+    d.Divisa2 = QStringLiteral("EUR");
+    d.DecimaliImportiDivisa.decimals = 3;
+    d.DecimaliImportiDivisa2.decimals = 4;
+    d.ContoUtiliDiCambio = QStringLiteral("6950");
+    d.ContoPerditeDiCambio = QStringLiteral("6960");
+    d.Divisa2_Molt = QStringLiteral("100");
+    d.Divisa2_Cambio = QStringLiteral("1.0825");
+    d.CambioValidoDivisaBase = false;
+    d.DifferenzaSaldiIniziali = QStringLiteral("10.50");
+    d.DifferenzaDareAvere = QStringLiteral("-3.25");
+    d.BudgetDifferenzaDareAvere = QStringLiteral("7.00");
+    d.DifferenzaMovimenti = QStringLiteral("0.05");
+    d.DeveRicalcolareTotali = true;
+    d.DeveRicalcolareTutto = true;
+    d.RicalcoloManuale = true;
+    d.NomeFileAnnoPrecedente = QStringLiteral("/data/2025.ac2");
+    d.HashFileAnnoPrecedente = QStringLiteral("ab12cd");
+    d.RiprendiDesMovAnnoPrec = true;
+    d.ContoIva = QStringLiteral("2200");
+    d.RoundingIva = QStringLiteral("0.05");
+    d.CC1_RegIva_usaImporto = 1;
+    d.CC2_RegIva_usaImporto = 2;
+    d.CC3_RegIva_usaImporto = 3;
+    d.usaSegnoMenoComeSeparatoreSegmenti = false;
+    d.utenteModificaIvaImportoBaseIs = true;
+    d.csAddressCompany = QStringLiteral("Company");
+    d.csAddressName = QStringLiteral("Name");
+    d.csAddressStreet1 = QStringLiteral("Street 1");
+    d.csAddressStreet2 = QStringLiteral("Street 2");
+    d.csAddressZip = QStringLiteral("6900");
+    d.csAddressCity = QStringLiteral("City");
+    d.csAddressRegion = QStringLiteral("Region");
+    d.csAddressCountry = QStringLiteral("Country");
+    d.csAddressWeb = QStringLiteral("www.example.org");
+    d.csAddressEmail = QStringLiteral("a@example.org");
+    d.csAddressPhone = QStringLiteral("+41 1");
+    d.csAddressFax = QStringLiteral("+41 2");
+    d.csAddressFiscalNumber = QStringLiteral("F-1");
+    d.csAddressVatNumber = QStringLiteral("V-1");
+}
+
+QString Stored(const ListaRighe &rows, const char *group, const char *key)
+{
+    QString value;
+    rows.GetSystemKey(value, Section, QLatin1String(group), QLatin1String(key));
+    return value;
+}
+
+} // namespace
+
+class TestContaDatiBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripKeepsEveryStoredField()
+    {
+        TestAccountingFile source;
+        FillStoredFields(source.logic->DatiBaseConta());
+        ListaRighe rows;
+        source.logic->WriteBasicData(rows);
+
+        TestAccountingFile target;
+        target.logic->ReadBasicData(rows);
+        QCOMPARE(target.logic->GetDatiBaseConta(), source.logic->GetDatiBaseConta());
+    }
+
+    void storedForms()
+    {
+        TestAccountingFile file;
+        ContaDatiBase &d = file.logic->DatiBaseConta();
+        FillStoredFields(d);
+        d.ConTabBudget = false;
+        d.DecimaliImportiDivisa.decimals = 0;
+        ListaRighe rows;
+        file.logic->WriteBasicData(rows);
+
+        QCOMPARE(Stored(rows, "CREAZIONE", "ConIndirizziInTabConti"), QStringLiteral("1"));
+        QVERIFY2(rows.SystemKeyExists(Section, "CREAZIONE", "ConTabBudget"),
+                 "a false flag is written as an empty value");
+        QCOMPARE(Stored(rows, "CREAZIONE", "ConTabBudget"), QString());
+        QVERIFY(rows.SystemKeyExists(Section, "DIVISA", "DecimaliImportiDivisa"));
+        QCOMPARE(Stored(rows, "DIVISA", "DecimaliImportiDivisa"), QString());
+        QCOMPARE(Stored(rows, "DIVISA", "DecimaliImportiDivisa2"), QStringLiteral("4"));
+        QCOMPARE(Stored(rows, "DIVISA", "CambioValidoDivisaBase"), QString());
+        QCOMPARE(Stored(rows, "VARIA", "CC3_RegIva_usaImporto"), QStringLiteral("3"));
+        QCOMPARE(Stored(rows, "ADDRESS", "csAddressZip"), QStringLiteral("6900"));
+
+        d.DecimaliImportiDivisa.decimals = 5;
+        file.logic->ReadBasicData(rows);
+        QCOMPARE(d.DecimaliImportiDivisa.decimals, 0);
+        QCOMPARE(d.DecimaliImportiDivisa.method, int(CArrotonda::ARROT_HALF_EVEN));
+    }
+
+    void emptyStoreReadsEmptyForms()
+    {
+        TestAccountingFile file({ContaDatiBase::KindDoubleEntry, true, true, false});
+        ContaDatiBase &d = file.logic->DatiBaseConta();
+        FillStoredFields(d);
+        d.TestoImpostazioni = QStringLiteral("kept");
+        file.logic->ReadBasicData(ListaRighe());
+
+        ContaDatiBase expected;
+        expected.DecimaliImportiDivisa = CArrotonda(0, CArrotonda::ARROT_HALF_EVEN);
+        expected.DecimaliImportiDivisa2 = CArrotonda(0, CArrotonda::ARROT_HALF_EVEN);
+        expected.DataRegistrazioneObbligatoria = false;
+        expected.CambioValidoDivisaBase = false;
+        expected.usaSegnoMenoComeSeparatoreSegmenti = false;
+        // Never stored, so reading leaves them alone.
+        expected.TipoContabilita = ContaDatiBase::KindDoubleEntry;
+        expected.ConIva = true;
+        expected.MultiValuta = true;
+        expected.TestoImpostazioni = QStringLiteral("kept");
+        QCOMPARE(d, expected);
+    }
+
+    void anyStoredTextIsTrue_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("creation") << "CREAZIONE" << "ConDivisa2";
+        QTest::newRow("period") << "PERIODOCONTA" << "DataRegistrazioneObbligatoria";
+        QTest::newRow("currency") << "DIVISA" << "CambioValidoDivisaBase";
+        QTest::newRow("values") << "CONTAVALORI" << "RicalcoloManuale";
+        QTest::newRow("various") << "VARIA" << "usaSegnoMenoComeSeparatoreSegmenti";
+    }
+
+    void anyStoredTextIsTrue()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        ListaRighe rows;
+        rows.SetSystemKey(QStringLiteral("0"), Section, group, key);
+        TestAccountingFile file;
+        file.logic->ReadBasicData(rows);
+        const ContaDatiBase &d = file.logic->GetDatiBaseConta();
+        const bool value = key == "ConDivisa2"                      ? d.ConDivisa2
+                           : key == "DataRegistrazioneObbligatoria" ? d.DataRegistrazioneObbligatoria
+                           : key == "CambioValidoDivisaBase"        ? d.CambioValidoDivisaBase
+                           : key == "RicalcoloManuale"              ? d.RicalcoloManuale
+                                                       : d.usaSegnoMenoComeSeparatoreSegmenti;
+        QVERIFY2(value, qPrintable(key));
+    }
+};
+
+class TestPrintSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripWithoutNameFields()
+    {
+        TestAccountingFile source;
+        source.document.EnsureSystemTable();
+        source.logic->Margini().SetString(1, QStringLiteral("20"));
+        source.logic->Testi().SetString(2, QStringLiteral("Title"));
+        source.logic->Variabili().SetString(5, QStringLiteral("1"));
+        source.logic->Stile().SetString(3, QStringLiteral("bold"));
+        source.logic->DatiBaseConta().csAddressCity = QStringLiteral("City");
+        source.logic->WritePrintSettings();
+
+        // Another writer left a fourth name part on the texts row.
+        KDTabDati *table = source.document.GetSystemTable();
+        ListaRighe rows = table->GetRighe();
+        ContCampo texts;
+        QVERIFY(rows.GetSystemKeyFields(texts, "CONTBASE", "REPORT1", "Testi"));
+        texts.SetString(ListaRighe::SYSKEY_SEZIONE, QStringLiteral("CONTBASE"));
+        texts.SetString(ListaRighe::SYSKEY_CHIAVE, QStringLiteral("REPORT1"));
+        texts.SetString(ListaRighe::SYSKEY_SOTTOCHIAVE, QStringLiteral("Testi"));
+        rows.UpsertSystemKey(texts);
+        table->SetRighe(rows);
+
+        source.logic->Margini() = ContCampo();
+        source.logic->Testi().SetString(9, QStringLiteral("gone after reading"));
+        source.logic->DatiBaseConta().csAddressCity.clear();
+        source.logic->ReadPrintSettings();
+
+        ContCampo margins;
+        margins.SetString(1, QStringLiteral("20"));
+        ContCampo expectedTexts;
+        expectedTexts.SetString(2, QStringLiteral("Title"));
+        ContCampo variables;
+        variables.SetString(5, QStringLiteral("1"));
+        ContCampo style;
+        style.SetString(3, QStringLiteral("bold"));
+        QCOMPARE(source.logic->Margini(), margins);
+        QCOMPARE(source.logic->Testi(), expectedTexts);
+        QCOMPARE(source.logic->Variabili(), variables);
+        QCOMPARE(source.logic->Stile(), style);
+        QCOMPARE(source.logic->GetDatiBaseConta().csAddressCity, QStringLiteral("City"));
+        for (int id = ListaRighe::SYSKEY_SEZIONE; id <= ListaRighe::SYSKEY_QUARTA; ++id)
+            QVERIFY2(source.logic->Testi()[id].isEmpty(), qPrintable(QString::number(id)));
+    }
+
+    void missingRowsGiveEmptyMaps()
+    {
+        TestAccountingFile file;
+        file.document.EnsureSystemTable();
+        file.logic->Stile().SetString(1, QStringLiteral("x"));
+        file.logic->DatiBaseConta().DataRegistrazioneObbligatoria = true;
+        file.logic->ReadPrintSettings();
+        QCOMPARE(file.logic->Stile(), ContCampo());
+        QCOMPARE(file.logic->GetDatiBaseConta().DataRegistrazioneObbligatoria, false);
+    }
+
+    void secondWriteAddsNoRow()
+    {
+        TestAccountingFile file;
+        file.document.EnsureSystemTable();
+        file.logic->Variabili().SetString(4, QStringLiteral("v"));
+        file.logic->WritePrintSettings();
+        const ListaRighe first = file.document.GetSystemTable()->GetRighe();
+        QVERIFY(first.SystemKeyExists("CONTBASE", "REPORT1", "Variabili"));
+        file.logic->WritePrintSettings();
+        const ListaRighe second = file.document.GetSystemTable()->GetRighe();
+        QCOMPARE(second.GetCount(), first.GetCount());
+        QVERIFY(second == first);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    KIV_TEST_INIT();
+    int status = 0;
+    TestContaDatiBase basicData;
+    status |= QTest::qExec(&basicData, argc, argv);
+    TestPrintSettings printSettings;
+    status |= QTest::qExec(&printSettings, argc, argv);
+    return status;
+}
+
+#include "tst_contadatibase.moc"

@@ -5,6 +5,9 @@
 #include "apptext.h"
 #include "contamsg.h"
 #include "contatext.h"
+#include "datibasecartella.h"
+#include "gruppoundo.h"
+#include "operazioneundo.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
@@ -829,4 +832,115 @@ void ContBase::WritePrintSettings()
         return;
     table->SetRighe(rows);
     table->SetModified(true);
+}
+
+namespace {
+
+void SetSecondHeader(KDTabDati *table, std::initializer_list<int> ids, const QString &text)
+{
+    if (!table)
+        return;
+    StruTabella structure = table->GetStruttura();
+    for (int id : ids)
+        structure.SetHeader2All(id, text);
+    // Replacing the structure resets the table's views.
+    table->SetStruttura(structure);
+    table->SetModified(true);
+}
+
+} // namespace
+
+void ContBase::AddUndoTableStructures(GruppoUndo *undoGroup)
+{
+    if (undoGroup) {
+        for (KDTabDati *table : {m_tabConti, m_tabCategorie, m_tabMovimenti, m_tabTotali,
+                                 m_tabSchedaConto, m_tabRiassuntoIva}) {
+            if (table)
+                undoGroup->AddOperation(OperazioneUndo::SISTEMA, table)
+                    ->SetSavedStructure(table->GetStruttura());
+        }
+    }
+    const ContaDatiBase &d = m_datiBase;
+    const QString labelA = d.DivisaBase.isEmpty() ? QStringLiteral("Basic Currency") : d.DivisaBase;
+    const QString labelB =
+        d.Divisa2.isEmpty() ? QStringLiteral("Currency 2") : d.Divisa2 + QLatin1Char('*');
+    const bool multi = d.MultiValuta;
+    if (IsContDoppia()) {
+        SetSecondHeader(m_tabConti, {1024, 1025, 1026, 1027, 1035, 1036, 1037, 1038}, labelA);
+        if (multi) {
+            SetSecondHeader(m_tabConti, {1055, 1056, 1057, 1058, 1059}, labelB);
+            SetSecondHeader(m_tabConti, {1053, 1054}, labelA);
+        }
+        SetSecondHeader(m_tabMovimenti, {1352}, d.DivisaBase);
+        SetSecondHeader(m_tabTotali, {1024, 1025}, labelA);
+        SetSecondHeader(m_tabSchedaConto, {1352, 1360, 1361, 1362}, labelA);
+        if (multi)
+            SetSecondHeader(m_tabSchedaConto, {1378, 1379, 1380}, labelB);
+    } else if (IsTipoCassa()) {
+        SetSecondHeader(m_tabConti, {1026, 1027, 1025, 1035, 1036}, labelA);
+        if (multi)
+            SetSecondHeader(m_tabConti, {1055, 1056, 1057, 1058}, labelB);
+        SetSecondHeader(m_tabCategorie, {1055}, labelB);
+        SetSecondHeader(m_tabCategorie, {1026, 1027, 1025, 1035, 1036}, labelA);
+        if (multi)
+            SetSecondHeader(m_tabCategorie, {1056, 1057, 1058}, labelB);
+        SetSecondHeader(m_tabMovimenti, {1351, 1352, 1353}, d.DivisaBase);
+        if (multi && !d.EntrateUscite)
+            SetSecondHeader(m_tabMovimenti, {1360, 1361}, labelB);
+        SetSecondHeader(m_tabSchedaConto, {1351, 1352, 1353}, labelA);
+        if (multi)
+            SetSecondHeader(m_tabSchedaConto, {1360, 1361}, labelB);
+    }
+    if (d.ConIva) {
+        SetSecondHeader(m_tabMovimenti, {1100, 1115, 1117}, labelA);
+        SetSecondHeader(m_tabSchedaConto, {1100, 1115, 1117}, labelA);
+        SetSecondHeader(m_tabRiassuntoIva, {1100, 1115, 1117, 1132, 1133, 1134}, labelA);
+        if (multi)
+            SetSecondHeader(m_tabRiassuntoIva, {1137, 1138, 1139, 1140}, labelB);
+    }
+}
+
+void ContBase::ApplyFileProperties(const ParametriNuovoFile &creation,
+                                   const ContaDatiBase &newData, GruppoUndo *undoGroup)
+{
+    KivCartella *document = GetDocument();
+    if (!document)
+        return;
+    document->ScriviDatiBase();
+    if (undoGroup) {
+        // The undo puts its rows back as the whole system-key table, so it keeps all of them:
+        // the rows of a few groups alone would lose every other key on undo.
+        OperazioneUndo *operation =
+            undoGroup->AddDocumentOperation(OperazioneUndo::SISTEMA, document);
+        operation->SetSavedSystemRows(document->GetSystemTable()
+                                          ? document->GetSystemTable()->GetRighe()
+                                          : ListaRighe());
+    }
+
+    const ContaDatiBase &old = m_datiBase;
+    const bool recheck = newData.CC1_RegIva_usaImporto != old.CC1_RegIva_usaImporto
+                         || newData.CC2_RegIva_usaImporto != old.CC2_RegIva_usaImporto
+                         || newData.CC3_RegIva_usaImporto != old.CC3_RegIva_usaImporto
+                         || newData.segnoCCisSegnoImporto != old.segnoCCisSegnoImporto
+                         || newData.RoundingIva != old.RoundingIva || newData.ContoIva != old.ContoIva;
+    const bool currencies = newData.DivisaBase != old.DivisaBase || newData.Divisa2 != old.Divisa2;
+    const bool previousYear = newData.RiprendiDesMovAnnoPrec != old.RiprendiDesMovAnnoPrec
+                              || newData.NomeFileAnnoPrecedente != old.NomeFileAnnoPrecedente;
+
+    m_datiBase = newData;
+    if (recheck)
+        m_datiBase.DeveRicalcolareTutto = true;
+
+    DatiBaseCartella properties(creation);
+    properties.tipoFile = creation.tipoFile;
+    // Recorded above with the system keys, so the document records no step of its own.
+    document->SetDatiBase(properties, nullptr);
+    document->ScriviDatiBase();
+
+    if (currencies)
+        AddUndoTableStructures(undoGroup);
+    if (previousYear)
+        m_righeAnnoPrec.RemoveAll();
+    UpdateTotals(true);
+    document->SetModified(true);
 }

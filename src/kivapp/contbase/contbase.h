@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class GruppoUndo;
 class KDTabDati;
 class KivCartella;
 class ParametriNuovoFile;
@@ -106,6 +107,14 @@ public:
     // by the kind are never touched.
     void WriteBasicData(ListaRighe &rows) const;
     void ReadBasicData(const ListaRighe &rows);
+    // New creation parameters and basic data from the properties dialog. The system keys are
+    // recorded in the group (when one is given) before anything changes; a change of the VAT
+    // account, VAT rounding or cost-centre VAT options asks for a full recheck.
+    virtual void ApplyFileProperties(const ParametriNuovoFile &creation,
+                                     const ContaDatiBase &newData, GruppoUndo *undoGroup);
+    // Records the column structures of the accounting tables in the group (when one is given)
+    // and labels the amount columns' second header line with the currency codes.
+    void AddUndoTableStructures(GruppoUndo *undoGroup);
 
     // Column sets, in the document's language. Those returning a list start a new one.
     [[nodiscard]] StruVista DefineLockColumns() const;

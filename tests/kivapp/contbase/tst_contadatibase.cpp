@@ -1,6 +1,10 @@
 #include "contbasefixture.h"
 #include "kivtest.h"
+#include "gruppoundo.h"
 #include "listarighe.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tipodefcampo.h"
 
 #include <QtTest>
 
@@ -72,7 +76,144 @@ QString Stored(const ListaRighe &rows, const char *group, const char *key)
     return value;
 }
 
+// The second header line of a column in view 1 of the table.
+QString SecondHeader(const KDTabDati *table, int id)
+{
+    StruVista view;
+    table->GetStruttura().GetView(1, view);
+    for (int i = 0; i < view.GetCount(); ++i) {
+        int columnId = 0;
+        if (view.ColumnIdAt(i, columnId) && columnId == id)
+            return view.At(i).Header2;
+    }
+    return QStringLiteral("<no column>");
+}
+
+StruTabella Structure(std::initializer_list<int> ids)
+{
+    StruVista view;
+    for (int id : ids) {
+        view.InsertColumn(TipoDefCampo(QStringLiteral("C") + QString::number(id), id,
+                                       TipoDatoCampo(TipoDatoCampo::Text), 100));
+    }
+    view.Number = 1;
+    StruTabella structure;
+    structure.StoreView(view);
+    return structure;
+}
+
 } // namespace
+
+class TestApplyFileProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recheckOnlyForVatSettings_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("recheck");
+        QTest::newRow("VAT account") << "vat account" << true;
+        QTest::newRow("VAT rounding") << "vat rounding" << true;
+        QTest::newRow("cost centre VAT") << "cc2" << true;
+        QTest::newRow("address") << "address" << false;
+        QTest::newRow("closing date") << "closing date" << false;
+    }
+
+    void recheckOnlyForVatSettings()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, recheck);
+        TestAccountingFile file;
+        file.document.EnsureSystemTable();
+        ContaDatiBase changed = file.logic->GetDatiBaseConta();
+        QVERIFY(!changed.DeveRicalcolareTutto);
+        if (change == "vat account")
+            changed.ContoIva = QStringLiteral("2201");
+        else if (change == "vat rounding")
+            changed.RoundingIva = QStringLiteral("0.05");
+        else if (change == "cc2")
+            changed.CC2_RegIva_usaImporto = 2;
+        else if (change == "address")
+            changed.csAddressStreet1 = QStringLiteral("New street");
+        else
+            changed.DataFine = QStringLiteral("20271231");
+        file.logic->ApplyFileProperties(TestAccountingFile::DefaultCreation(), changed, nullptr);
+
+        const ContaDatiBase &now = file.logic->GetDatiBaseConta();
+        QCOMPARE(now.DeveRicalcolareTutto, recheck);
+        QCOMPARE(now.csAddressStreet1, changed.csAddressStreet1);
+        QCOMPARE(now.DataFine, changed.DataFine);
+        QVERIFY(file.document.IsModified());
+        // The store already holds what is in force.
+        QString stored;
+        file.document.GetSystemTable()->GetRighe().GetSystemKey(stored, Section, "VARIA",
+                                                                  "ContoIva");
+        QCOMPARE(stored, changed.ContoIva);
+    }
+
+    void currencyCodesBecomeSecondHeaders()
+    {
+        TestAccountingFile file({ContaDatiBase::KindDoubleEntry, false, true, false});
+        file.document.EnsureSystemTable();
+        KDTabDati *accounts = file.AddTable(ContBase::TabConti);
+        accounts->SetStruttura(Structure({1024, 1053, 1055, 1059}));
+        KDTabDati *transactions = file.AddTable(ContBase::TabMovimenti);
+        transactions->SetStruttura(Structure({1352}));
+        file.logic->AttachDataUnits();
+        QCOMPARE(file.logic->GetTabConti(), accounts);
+
+        ContaDatiBase changed = file.logic->GetDatiBaseConta();
+        changed.DivisaBase = QStringLiteral("CHF");
+        changed.Divisa2 = QStringLiteral("EUR");
+        file.logic->ApplyFileProperties(TestAccountingFile::DefaultCreation(), changed, nullptr);
+
+        QCOMPARE(SecondHeader(accounts, 1024), QStringLiteral("CHF"));
+        QCOMPARE(SecondHeader(accounts, 1053), QStringLiteral("CHF"));
+        QCOMPARE(SecondHeader(accounts, 1055), QStringLiteral("EUR*"));
+        QCOMPARE(SecondHeader(accounts, 1059), QStringLiteral("EUR*"));
+        QCOMPARE(SecondHeader(transactions, 1352), QStringLiteral("CHF"));
+
+        // Without a currency change the headers are left as they are.
+        StruTabella structure = accounts->GetStruttura();
+        structure.SetHeader2All(1024, QStringLiteral("mine"));
+        accounts->SetStruttura(structure);
+        changed.DataFine = QStringLiteral("20271231");
+        file.logic->ApplyFileProperties(TestAccountingFile::DefaultCreation(), changed, nullptr);
+        QCOMPARE(SecondHeader(accounts, 1024), QStringLiteral("mine"));
+    }
+
+    void undoRestoresPreviousBasicData()
+    {
+        TestAccountingFile file({ContaDatiBase::KindDoubleEntry, false, true, false});
+        file.document.EnsureSystemTable();
+        KDTabDati *accounts = file.AddTable(ContBase::TabConti);
+        accounts->SetStruttura(Structure({1024}));
+        file.logic->AttachDataUnits();
+        ContaDatiBase &d = file.logic->DatiBaseConta();
+        d.csAddressCity = QStringLiteral("Old city");
+        d.DivisaBase = QStringLiteral("USD");
+        d.DataFine = QStringLiteral("20261231");
+        file.logic->Stile().SetString(1, QStringLiteral("kept"));
+        const ContaDatiBase before = d;
+
+        ContaDatiBase changed = before;
+        changed.csAddressCity = QStringLiteral("New city");
+        changed.DivisaBase = QStringLiteral("CHF");
+        changed.DataFine = QStringLiteral("20271231");
+        changed.ContoIva = QStringLiteral("2200");
+        auto *group = new GruppoUndo(&file.document, MsgBase());
+        file.logic->ApplyFileProperties(TestAccountingFile::DefaultCreation(), changed, group);
+        QVERIFY(group->GetCount() > 1); // the system keys and the Accounts structure
+        QCOMPARE(SecondHeader(accounts, 1024), QStringLiteral("CHF"));
+        QVERIFY(file.document.GetStoriaUndo().AddGroup(group));
+
+        QVERIFY(file.document.GetStoriaUndo().Undo());
+        QCOMPARE(file.logic->GetDatiBaseConta(), before);
+        QCOMPARE(file.logic->Stile()[1], QStringLiteral("kept"));
+        QCOMPARE(SecondHeader(accounts, 1024), QString());
+    }
+};
 
 class TestContaDatiBase : public QObject
 {
@@ -253,6 +394,8 @@ int main(int argc, char *argv[])
     status |= QTest::qExec(&basicData, argc, argv);
     TestPrintSettings printSettings;
     status |= QTest::qExec(&printSettings, argc, argv);
+    TestApplyFileProperties properties;
+    status |= QTest::qExec(&properties, argc, argv);
     return status;
 }
 

@@ -1,0 +1,313 @@
+#include "controwhelpers.h"
+
+#include "appextention.h"
+#include "carrotonda.h"
+#include "cdecimal.h"
+#include "contbase.h"
+#include "cstringw.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "tipocontibase.h"
+#include "tiporiga.h"
+#include "tiporigacodiva.h"
+
+namespace kiv {
+
+namespace {
+
+CArrotonda DocumentRounding(const ContBase &logic)
+{
+    const KivCartella *document = logic.GetDocument();
+    if (!document)
+        return CArrotonda(2, CArrotonda::ARROT_HALF_EVEN);
+    return CArrotonda(document->GetDatiBase().decimaliImporto, document->GetDatiBase().arrotonda);
+}
+
+QString RoundWith(const QString &amount, const CArrotonda &rounding)
+{
+    if (amount.isEmpty())
+        return QString();
+    return CStringW(amount).ConvToDecimal().GetAsQString(rounding);
+}
+
+} // namespace
+
+QString ContRowHelpers::RoundAmountToString(const ContBase &logic, const QString &amount)
+{
+    return RoundWith(amount, DocumentRounding(logic));
+}
+
+QString ContRowHelpers::RoundCurrencyAmountToString(const ContBase &logic, const QString &amount)
+{
+    return RoundWith(amount, logic.GetDatiBaseConta().DecimaliImportiDivisa);
+}
+
+QString ContRowHelpers::GetTextNotBracketed(const QString &text)
+{
+    if (text.isEmpty() || text.at(0) == QLatin1Char('['))
+        return QString();
+    return text;
+}
+
+QString ContRowHelpers::BracketText(const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+    return QLatin1Char('[') + text + QLatin1Char(']');
+}
+
+QString ContRowHelpers::AllText()
+{
+    return QStringLiteral("[*]");
+}
+
+QString ContRowHelpers::UnbracketText(const QString &text)
+{
+    if (text == AllText())
+        return QString();
+    if (text.startsWith(QLatin1Char('[')))
+        return text.mid(1, text.size() - 2);
+    return text;
+}
+
+TipoCampoConParti ContRowHelpers::NewTipoCampoConto(const ContBase &logic)
+{
+    return TipoCampoConParti(logic.GetDatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti
+                                 ? QLatin1Char('-')
+                                 : QLatin1Char(':'));
+}
+
+bool ContRowHelpers::FindIdInTable(KDTabDati *table, const QString &id, int &row)
+{
+    row = -1;
+    if (!table)
+        return false;
+    return table->FindRiga(1011, id, row);
+}
+
+bool ContRowHelpers::FindAccount(const ContBase &logic, const QString &id, int &row)
+{
+    return FindIdInTable(logic.GetTabConti(), id, row);
+}
+
+bool ContRowHelpers::FindAccountOrCategory(const ContBase &logic, const QString &id, int &tableId,
+                                           int &row)
+{
+    if (FindIdInTable(logic.GetTabCategorie(), id, row)) {
+        tableId = ContBase::TabCategorie;
+        return true;
+    }
+    if (FindIdInTable(logic.GetTabConti(), id, row)) {
+        tableId = ContBase::TabConti;
+        return true;
+    }
+    tableId = 0;
+    row = -1;
+    return false;
+}
+
+bool ContRowHelpers::GetAccountCell(const ContBase &logic, int tableId, int row, int column,
+                                    QString &text)
+{
+    text.clear();
+    if (tableId != ContBase::TabConti && tableId != ContBase::TabCategorie)
+        return false;
+    const KDTabDati *table = logic.GetTabellaConti(tableId);
+    if (!table)
+        return false;
+    return table->GetCampo(row, column, text);
+}
+
+bool ContRowHelpers::CopyAccountDescription(const ContBase &logic, int accountRow, int tableId,
+                                            TipoRiga &target, int column)
+{
+    QString description;
+    if (accountRow >= 0)
+        GetAccountCell(logic, tableId, accountRow, 1012, description);
+    return target.SetCampoIfChanged(column, description);
+}
+
+bool ContRowHelpers::SetAmountInAccountRow(const ContBase &logic, const QString &amount,
+                                           int tableId, int row, bool add, int kind)
+{
+    if (amount.isEmpty() || kind == 0)
+        return true;
+    if (tableId != ContBase::TabConti && tableId != ContBase::TabCategorie)
+        return false;
+    KDTabDati *table = logic.GetTabellaConti(tableId);
+    if (!table)
+        return false;
+    if (kind < 1 || kind > 3)
+        return true;
+
+    const CArrotonda rounding = DocumentRounding(logic);
+    const int same = add ? 1 : 2;
+    const int opposite = add ? 2 : 1;
+    CStringW absolute(amount);
+    const bool negative = absolute.GetSegno() < 0;
+    absolute.SetPositivo();
+    bool ok = true;
+    const auto apply = [&](int ncd, int operation) {
+        QString value = absolute;
+        ok = table->SetCampoChecked(row, ncd, value, rounding.decimals, rounding.method,
+                                    operation) &&
+             ok;
+    };
+    switch (kind) {
+    case 1:
+        if (!negative) {
+            apply(1026, same);
+            apply(1025, same);
+        } else {
+            apply(1027, same);
+            apply(1025, opposite);
+        }
+        break;
+    case 2:
+        apply(1030, negative ? opposite : same);
+        break;
+    case 3:
+        apply(negative ? 1032 : 1031, same);
+        break;
+    }
+    return ok;
+}
+
+bool ContRowHelpers::RemoveLockValues(TipoRiga &row)
+{
+    if (IsGeneratedRow(row) || !row.HasCampo(1050))
+        return false;
+    row.RemoveCampo(1050);
+    row.RemoveCampo(1052);
+    row.RemoveCampo(1051);
+    row.RemoveCampo(1053);
+    return true;
+}
+
+int ContRowHelpers::SetIdKindFlags(TipoContiBase &record)
+{
+    const int kind = GetAccountIdKind(record.account);
+    record.isAccount = kind == 1;
+    record.isCostCentre1 = kind == 2;
+    record.isCostCentre2 = kind == 3;
+    record.isCostCentre3 = kind == 4;
+    record.isSegment = kind == 5 || kind == 6;
+    return kind;
+}
+
+bool ContRowHelpers::SetAccountErrorState(TipoContiBase &record)
+{
+    if (record.HasError())
+        record.state = 2;
+    return true;
+}
+
+bool ContRowHelpers::ReadAccountRowBase(const ContBase &logic, KDTabDati *table, int index,
+                                        const TipoRiga &row, TipoContiBase &record)
+{
+    record.Reset(index);
+    if (!table)
+        return false;
+    record.group = row.GetCampo(1010);
+    record.account = row.GetCampo(1011);
+    record.gr = row.GetCampo(1014);
+    record.section = row.GetCampo(4);
+    record.opening = row.GetCampo(1024);
+    record.balance = row.GetCampo(1025);
+    SetIdKindFlags(record);
+
+    if (record.account.isEmpty() && record.group.isEmpty() && !record.opening.isEmpty())
+        record.errAperturaSenzaConto = true;
+    if (logic.GetDatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti &&
+        record.account.contains(QLatin1Char('-')))
+        record.errSegnoMenoNelConto = true;
+    if (!record.group.isEmpty() && !record.account.isEmpty())
+        record.errContoENomeGruppo = true;
+    if (!record.group.isEmpty() && table->CountRowsWithValue(1010, record.group) > 1)
+        record.errGruppoDoppio = true;
+    if (!record.gr.isEmpty() && !table->FindRiga(1010, record.gr, record.grRow))
+        record.errGruppoNonTrovato = true;
+    if (!record.gr.isEmpty() && record.gr == record.group)
+        record.errGruppoEGrUguale = true;
+    if (!record.account.isEmpty() && table->CountRowsWithValue(1011, record.account) > 1)
+        record.errContoDoppio = true;
+    return SetAccountErrorState(record);
+}
+
+bool ContRowHelpers::ReadVatCodeRowBase(const ContBase &logic, int index, const TipoRiga &row,
+                                        TipoRigaCodIva &record)
+{
+    KDTabDati *table = logic.GetTabCodiciIva();
+    if (!table)
+        return false;
+    record.Init(index, row);
+    record.group = row.GetCampo(1010);
+    record.gr = row.GetCampo(1013);
+    record.vatAccountColumn = row.GetCampo(1017);
+    record.vatAccountText = GetTextNotBracketed(record.vatAccountColumn);
+    record.vatAccount = NewTipoCampoConto(logic).GetPartByIndex(record.vatAccountText, 0);
+    record.vatCode = row.GetCampo(1011);
+
+    if (!record.vatAccount.isEmpty()) {
+        if (!FindAccountOrCategory(logic, record.vatAccount, record.vatAccountTable,
+                                   record.vatAccountRow)) {
+            record.errContoIvaNonTrovato = true;
+        } else {
+            const ContaDatiBase &data = logic.GetDatiBaseConta();
+            if (logic.IsContDoppia() && data.MultiValuta) {
+                GetAccountCell(logic, record.vatAccountTable, record.vatAccountRow, 1050,
+                               record.vatAccountCurrency);
+                if (record.vatAccountCurrency != data.DivisaBase)
+                    record.errContoIvaNonInDivisaBase = true;
+            }
+        }
+    }
+    if (!record.vatCode.isEmpty() && table->CountRowsWithValue(1011, record.vatCode) > 1)
+        record.CODIVADOPPIO = true;
+    if (!record.group.isEmpty() && !record.vatCode.isEmpty())
+        record.errCodIvaENomeGruppo = true;
+    if (!record.group.isEmpty() && table->CountRowsWithValue(1010, record.group) > 1)
+        record.errGruppoDoppio = true;
+    if (!record.gr.isEmpty() && !table->FindRiga(1010, record.gr, record.grRow))
+        record.errGruppoNonTrovato = true;
+    if (!record.gr.isEmpty() && record.gr == record.group)
+        record.errGruppoEGrUguale = true;
+    if (record.HasError())
+        record.state = 2;
+    return true;
+}
+
+bool ContRowHelpers::ReadVatCodeRow(const ContBase &logic, TipoRiga &row, bool copyAmountType,
+                                    bool copyNonDeductible)
+{
+    KDTabDati *table = logic.GetTabCodiciIva();
+    if (!logic.GetDatiBaseConta().utenteModificaIvaImportoBaseIs || !table)
+        return false;
+    const QString code = LookupId(row.GetCampo(1111));
+    int found = -1;
+    if (code.isEmpty() || !table->FindRiga(1011, code, found))
+        return true;
+    TipoRiga codeRow;
+    if (!table->GetRiga(found, codeRow))
+        return true;
+    if (copyNonDeductible)
+        row.SetCampo(1116, codeRow.GetCampo(1026));
+    if (copyAmountType)
+        row.SetCampo(1131, codeRow.GetCampo(1018));
+    return true;
+}
+
+QString ContRowHelpers::LookupId(const QString &column)
+{
+    QString id = GetTextNotBracketed(column);
+    if (!id.isEmpty())
+        StripMinusSign(id);
+    return id;
+}
+
+bool ContRowHelpers::IsGeneratedRow(const TipoRiga &row)
+{
+    return row.GetIntero1() == 2;
+}
+
+} // namespace kiv

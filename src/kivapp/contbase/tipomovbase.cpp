@@ -1,0 +1,288 @@
+#include "tipomovbase.h"
+
+#include "appextention.h"
+#include "contbase.h"
+#include "controwhelpers.h"
+#include "cstringw.h"
+#include "kdtabdati.h"
+#include "tiporiga.h"
+
+using kiv::ContRowHelpers;
+
+namespace {
+
+QString WithoutMinusSigns(QString text)
+{
+    text.remove(QLatin1Char('-'));
+    return text;
+}
+
+QString StrippedId(const QString &text)
+{
+    QString id = text;
+    StripMinusSign(id);
+    return id;
+}
+
+const int kCostCentreColumns[3] = {1020, 1021, 1022};
+const QChar kCostCentrePrefixes[3] = {QLatin1Char('.'), QLatin1Char(','), QLatin1Char(';')};
+
+} // namespace
+
+void TipoMovBase::Reset(int index)
+{
+    state = 0;
+    rowIndex = index;
+    ignored = false;
+    sysCod.clear();
+    date.clear();
+    hasContent = false;
+    vatCode.clear();
+    vatCodeColumn.clear();
+    vatCodeRow = -1;
+    vatNoWarning = false;
+    errCodiceIvaNonTrovato = false;
+    errDatiIvaDiversiDaRigaCodice = false;
+    vatAccount.clear();
+    vatAccountColumn.clear();
+    vatAccountText.clear();
+    vatAccountCurrency.clear();
+    vatPosted.clear();
+    vatPostedCurrency.clear();
+    amountWithVat.clear();
+    amountWithoutVat.clear();
+    vatContraAccount.clear();
+    vatAccountRow = -1;
+    vatAccountTable = 0;
+    vatAccountValid = false;
+    vatOnCredit = false;
+    errContoIvaNonTrovato = false;
+    errContoIvaNonInDivisaBase = false;
+    errRipartizioneContoIvaNonTrovata = false;
+    vatAccountMissingSegments.clear();
+    errIvaMaggioreImportoReg = false;
+    wrnPossibileErrRegIvaRecuperabile = false;
+    wrnPossibileErrRegIvaDovuta = false;
+    wrnContoIvaUsatoAncheNellaReg = false;
+    vatAccountError = false;
+    wrnPercCCNonUsata = false;
+    wrnPercCCFunzioneDefunta = false;
+    for (CentroCosto &centre : cc)
+        centre = CentroCosto();
+    errCC1NonTrovato = errCC2NonTrovato = errCC3NonTrovato = false;
+    errCC1NonInDivisaReg = errCC2NonInDivisaReg = errCC3NonInDivisaReg = false;
+    errCC1RegConIvaNonScomponibile = false;
+    errCC2RegConIvaNonScomponibile = false;
+    errCC3RegConIvaNonScomponibile = false;
+    wrnCCSegnoMenoNonUsato = false;
+    errDataInferioreDataInizioConta = false;
+    errDataSuperioreDataFineConta = false;
+    errNessunaDataRegistrazione = false;
+    errDataInferioreDataBloccoConta = false;
+}
+
+bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
+{
+    date = row.GetCampo(1010);
+    sysCod = row.GetCampo(2);
+    // Rows the program generated are never read further: they carry no postings.
+    if (ContRowHelpers::IsGeneratedRow(row))
+        return true;
+
+    const ContaDatiBase &data = logic.GetDatiBaseConta();
+    if (data.ConIva) {
+        vatCodeColumn = row.GetCampo(1111);
+        vatCode = ContRowHelpers::LookupId(vatCodeColumn);
+        KDTabDati *codes = logic.GetTabCodiciIva();
+        if (!vatCode.isEmpty() && codes) {
+            int found = -1;
+            TipoRiga code;
+            if (!codes->FindRiga(1011, vatCode, found) || !codes->GetRiga(found, code)) {
+                errCodiceIvaNonTrovato = true;
+            } else {
+                vatCodeRow = found;
+                vatNoWarning = !code.GetCampo(1020).isEmpty();
+                QString codeAccount = StrippedId(code.GetCampo(1017));
+                if (codeAccount.isEmpty() && !data.ContoIva.isEmpty())
+                    codeAccount = data.ContoIva;
+                QString codeRounding = code.GetCampo(1021);
+                if (codeRounding.isEmpty() && !data.RoundingIva.isEmpty())
+                    codeRounding = data.RoundingIva;
+                const bool same = code.IsCampoEqual(1016, WithoutMinusSigns(row.GetCampo(1112))) &&
+                                  code.IsCampoEqual(1015, row.GetCampo(1130)) &&
+                                  (data.utenteModificaIvaImportoBaseIs ||
+                                   code.IsCampoEqual(1018, row.GetCampo(1131))) &&
+                                  StrippedId(row.GetCampo(1114)) == codeAccount &&
+                                  code.IsCampoEqual(1019, row.GetCampo(1144)) &&
+                                  row.GetCampo(1141) == codeRounding;
+                errDatiIvaDiversiDaRigaCodice = !same;
+            }
+        } else if (!vatCode.isEmpty()) {
+            errCodiceIvaNonTrovato = true;
+        }
+        errIvaMaggioreImportoReg = row.GetCampo(1125) == QLatin1String("1");
+
+        const QString percentCC = row.GetCampo(1113);
+        const int amountType = CStringW(row.GetCampo(1131)).ConvToi();
+        if (!errCodiceIvaNonTrovato && !percentCC.isEmpty() && (amountType == 1 || amountType == 2))
+            wrnPercCCNonUsata = true;
+        if (!percentCC.isEmpty())
+            wrnPercCCFunzioneDefunta = true;
+
+        vatPosted = WithoutMinusSigns(row.GetCampo(1117));
+        amountWithVat = row.GetCampo(1121);
+        amountWithoutVat = row.GetCampo(1122);
+        vatContraAccount = row.GetCampo(1123);
+        vatAccountColumn = row.GetCampo(1114);
+        vatAccountText = ContRowHelpers::GetTextNotBracketed(vatAccountColumn);
+        vatAccount = ContRowHelpers::NewTipoCampoConto(logic).GetPartByIndex(vatAccountText, 0);
+        if (!vatAccount.isEmpty()) {
+            if (!ContRowHelpers::FindAccountOrCategory(logic, vatAccount, vatAccountTable,
+                                                       vatAccountRow))
+                errContoIvaNonTrovato = true;
+        } else if (!vatPosted.isEmpty()) {
+            // VAT to post with nowhere to post it would vanish from the balances.
+            errContoIvaNonTrovato = true;
+        }
+        vatOnCredit = !row.GetCampo(1124).isEmpty();
+    }
+
+    for (int k = 0; k < 3; ++k) {
+        CentroCosto &centre = cc[k];
+        centre.ccColumn = row.GetCampo(kCostCentreColumns[k]);
+        QString id = ContRowHelpers::GetTextNotBracketed(centre.ccColumn);
+        if (!id.isEmpty())
+            centre.ccNegative = StripMinusSign(id, kCostCentrePrefixes[k]);
+        centre.ccId = id;
+        if (centre.ccId.isEmpty())
+            continue;
+        if (!ContRowHelpers::FindAccountOrCategory(logic, centre.ccId, centre.ccTable,
+                                                   centre.ccRow))
+            NotFoundFlag(k) = true;
+        if (data.segnoCCisSegnoImporto && centre.ccNegative)
+            wrnCCSegnoMenoNonUsato = true;
+        hasContent = true;
+    }
+    return true;
+}
+
+void TipoMovBase::SetPostingFlags(const TipoRiga &row, bool vat)
+{
+    Q_UNUSED(row)
+    if (vat && !vatAccountValid && vatAccountRow >= 0) {
+        if (!errContoIvaNonTrovato && !errContoIvaNonInDivisaBase)
+            vatAccountValid = true;
+        else
+            vatAccountError = true;
+    }
+    for (int k = 0; k < 3; ++k) {
+        CentroCosto &centre = cc[k];
+        centre.ccError = NotFoundFlag(k);
+        if (centre.ccRow >= 0) {
+            centre.ccError = CcFlag(k);
+            centre.ccValid = !centre.ccError;
+        }
+    }
+}
+
+bool TipoMovBase::CompleteState(const TipoRiga &row, const ContBase &logic)
+{
+    const ContaDatiBase &data = logic.GetDatiBaseConta();
+    const QString &lockDate = data.BloccoRegistrazioni_ActualDate;
+    if (!date.isEmpty()) {
+        errDataInferioreDataInizioConta = !data.DataInizio.isEmpty() && data.DataInizio > date;
+        errDataSuperioreDataFineConta = !data.DataFine.isEmpty() && data.DataFine < date;
+        // Rows the transaction lock has sealed carry a lock number and stay counted.
+        errDataInferioreDataBloccoConta =
+            !lockDate.isEmpty() && date <= lockDate && !row.HasCampo(1050);
+    } else {
+        errNessunaDataRegistrazione =
+            hasContent && (data.DataRegistrazioneObbligatoria || !lockDate.isEmpty());
+    }
+
+    if (state != 2 &&
+        (wrnPercCCNonUsata || wrnPercCCFunzioneDefunta || errDataInferioreDataInizioConta ||
+         errDataSuperioreDataFineConta || wrnCCSegnoMenoNonUsato || wrnContoIvaUsatoAncheNellaReg ||
+         wrnPossibileErrRegIvaRecuperabile || wrnPossibileErrRegIvaDovuta))
+        state = 1;
+    if (errCodiceIvaNonTrovato || errContoIvaNonTrovato || errDatiIvaDiversiDaRigaCodice ||
+        errContoIvaNonInDivisaBase || errIvaMaggioreImportoReg || cc[0].ccError || cc[1].ccError ||
+        cc[2].ccError)
+        state = 2;
+    if (errDataInferioreDataBloccoConta || errNessunaDataRegistrazione) {
+        state = 2;
+        ignored = true;
+    }
+    return true;
+}
+
+bool TipoMovBase::GetVatAccountAmounts(QString &amount, QString &amountCurrency) const
+{
+    amount.clear();
+    amountCurrency.clear();
+    if (!vatAccountValid || ignored)
+        return false;
+    if (vatPosted.isEmpty() && vatPostedCurrency.isEmpty())
+        return false;
+    CStringW value(vatPosted);
+    CStringW valueCurrency(vatPostedCurrency);
+    if (vatOnCredit) {
+        value.SetNegativo();
+        valueCurrency.SetNegativo();
+    }
+    amount = value;
+    amountCurrency = valueCurrency;
+    return true;
+}
+
+bool TipoMovBase::GetCc1Amounts(QString &amount, QString &amountCurrency) const
+{
+    return GetCcAmounts(0, amount, amountCurrency);
+}
+
+bool TipoMovBase::GetCc2Amounts(QString &amount, QString &amountCurrency) const
+{
+    return GetCcAmounts(1, amount, amountCurrency);
+}
+
+bool TipoMovBase::GetCc3Amounts(QString &amount, QString &amountCurrency) const
+{
+    return GetCcAmounts(2, amount, amountCurrency);
+}
+
+bool &TipoMovBase::NotFoundFlag(int k)
+{
+    return k == 0 ? errCC1NonTrovato : (k == 1 ? errCC2NonTrovato : errCC3NonTrovato);
+}
+
+bool TipoMovBase::CcFlag(int k) const
+{
+    switch (k) {
+    case 0:
+        return errCC1NonTrovato || errCC1NonInDivisaReg || errCC1RegConIvaNonScomponibile;
+    case 1:
+        return errCC2NonTrovato || errCC2NonInDivisaReg || errCC2RegConIvaNonScomponibile;
+    default:
+        return errCC3NonTrovato || errCC3NonInDivisaReg || errCC3RegConIvaNonScomponibile;
+    }
+}
+
+bool TipoMovBase::GetCcAmounts(int k, QString &amount, QString &amountCurrency) const
+{
+    amount.clear();
+    amountCurrency.clear();
+    const CentroCosto &centre = cc[k];
+    if (!centre.ccValid || ignored)
+        return false;
+    if (centre.ccAmount.isEmpty() && centre.ccAmountCurrency.isEmpty())
+        return false;
+    CStringW value(centre.ccAmount);
+    CStringW valueCurrency(centre.ccAmountCurrency);
+    if (centre.ccNegative) {
+        value.SetNegativo();
+        valueCurrency.SetNegativo();
+    }
+    amount = value;
+    amountCurrency = valueCurrency;
+    return true;
+}

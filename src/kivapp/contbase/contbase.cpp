@@ -5,12 +5,14 @@
 #include "apptext.h"
 #include "contamsg.h"
 #include "contatext.h"
+#include "cstringtesto.h"
 #include "datibasecartella.h"
 #include "gruppoundo.h"
 #include "operazioneundo.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "langmoduleinfo.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
 #include "parametrinuovofile.h"
@@ -943,4 +945,64 @@ void ContBase::ApplyFileProperties(const ParametriNuovoFile &creation,
         m_righeAnnoPrec.RemoveAll();
     UpdateTotals(true);
     document->SetModified(true);
+}
+
+namespace {
+
+// The id of the column with that xml name (case respected), or 0.
+int ColumnIdByXmlName(const StruVista &columns, const QString &xmlName)
+{
+    for (int i = 0; i < columns.GetCount(); ++i) {
+        if (CStringTesto::compareString(columns.At(i).XmlName, xmlName, true) == 0)
+            return columns.At(i).Number;
+    }
+    return 0;
+}
+
+constexpr int ViewDatev = 18;
+
+} // namespace
+
+bool ContBase::HasDatevColumns() const
+{
+    if (!m_tabConti)
+        return false;
+    const StruVista &columns = m_tabConti->GetStruttura().GetColonne();
+    return ColumnIdByXmlName(columns, QStringLiteral("DatevAccount")) != 0
+           && ColumnIdByXmlName(columns, QStringLiteral("DatevAuto")) != 0;
+}
+
+void ContBase::AddDatevColumns()
+{
+    if (!m_tabConti || HasDatevColumns())
+        return;
+    StruTabella structure = m_tabConti->GetStruttura();
+    const StruVista &columns = structure.GetColonne();
+    const int accountId = ColumnIdByXmlName(columns, QStringLiteral("DatevAccount"));
+    const int autoId = ColumnIdByXmlName(columns, QStringLiteral("DatevAuto"));
+    StruVista view;
+    // An unknown number gives the first view.
+    structure.GetView(ViewDatev, view);
+    LangModuleInfo *language = Language();
+    const auto header = [language](const char *text) {
+        return language ? language->Translate("ContBase", text) : QString::fromLatin1(text);
+    };
+    const auto addOrShow = [&](int id, const char *xmlName, const char *text, int type) {
+        if (id != 0) {
+            view.SetColumnVisible(id, true);
+            return;
+        }
+        TipoDefCampo definition(header(text), view.NextFreeColumnId(), TipoDatoCampo(type), 400);
+        definition.SetXmlName(QLatin1String(xmlName));
+        definition.Visible = true;
+        view.InsertColumn(definition);
+    };
+    addOrShow(accountId, "DatevAccount", "Datev Account", TipoDatoCampo::Text);
+    addOrShow(autoId, "DatevAuto", "Datev Is Automatic", TipoDatoCampo::TrueFalse);
+    structure.StoreView(view);
+    // Replacing the structure resets every view of the table.
+    m_tabConti->SetStruttura(structure);
+    m_tabConti->SetModified(true);
+    if (HasDatevColumns())
+        m_datiBase.ConColonneDatev = true;
 }

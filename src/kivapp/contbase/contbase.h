@@ -115,6 +115,10 @@ public:
     // Records the column structures of the accounting tables in the group (when one is given)
     // and labels the amount columns' second header line with the currency codes.
     void AddUndoTableStructures(GruppoUndo *undoGroup);
+    // The Accounts table's field list has the columns "DatevAccount" and "DatevAuto".
+    [[nodiscard]] bool HasDatevColumns() const;
+    // Shows (or adds) both columns in the Accounts table's view 18, then sets ConColonneDatev.
+    void AddDatevColumns();
 
     // Column sets, in the document's language. Those returning a list start a new one.
     [[nodiscard]] StruVista DefineLockColumns() const;

@@ -215,6 +215,60 @@ private slots:
     }
 };
 
+class TestDatevColumns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addsOnlyTheMissingColumn()
+    {
+        TestAccountingFile file;
+        KDTabDati *accounts = file.AddTable(ContBase::TabConti);
+        StruVista view;
+        view.InsertColumn(TipoDefCampo(QStringLiteral("Account"), 1001,
+                                       TipoDatoCampo(TipoDatoCampo::Text), 100));
+        TipoDefCampo datevAccount(QStringLiteral("DatevAccount"), 4096,
+                                  TipoDatoCampo(TipoDatoCampo::Text), 100);
+        datevAccount.Visible = false;
+        view.InsertColumn(datevAccount);
+        view.Number = 18;
+        StruTabella structure;
+        structure.StoreView(view);
+        accounts->SetStruttura(structure);
+        file.logic->AttachDataUnits();
+        QVERIFY(!file.logic->HasDatevColumns());
+
+        file.logic->AddDatevColumns();
+
+        QVERIFY(file.logic->HasDatevColumns());
+        QVERIFY(file.logic->GetDatiBaseConta().ConColonneDatev);
+        StruVista after;
+        accounts->GetStruttura().GetView(18, after);
+        QCOMPARE(after.GetCount(), 3);
+        QCOMPARE(after.At(1).XmlName, QStringLiteral("DatevAccount"));
+        QVERIFY(after.At(1).Visible);
+        const TipoDefCampo &added = after.At(2);
+        QCOMPARE(added.XmlName, QStringLiteral("DatevAuto"));
+        QCOMPARE(added.Header1, QStringLiteral("Datev Is Automatic"));
+        QCOMPARE(added.Number, 4097); // the next free id after the existing 4096
+        QVERIFY(added.DatoCampo == TipoDatoCampo(TipoDatoCampo::TrueFalse));
+        QVERIFY(added.Visible);
+
+        // Already complete: nothing more is added.
+        file.logic->AddDatevColumns();
+        accounts->GetStruttura().GetView(18, after);
+        QCOMPARE(after.GetCount(), 3);
+    }
+
+    void withoutAccountsNothingHappens()
+    {
+        TestAccountingFile file;
+        file.logic->AddDatevColumns();
+        QVERIFY(!file.logic->HasDatevColumns());
+        QVERIFY(!file.logic->GetDatiBaseConta().ConColonneDatev);
+    }
+};
+
 class TestContaDatiBase : public QObject
 {
     Q_OBJECT
@@ -396,6 +450,8 @@ int main(int argc, char *argv[])
     status |= QTest::qExec(&printSettings, argc, argv);
     TestApplyFileProperties properties;
     status |= QTest::qExec(&properties, argc, argv);
+    TestDatevColumns datev;
+    status |= QTest::qExec(&datev, argc, argv);
     return status;
 }
 

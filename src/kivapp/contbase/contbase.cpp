@@ -22,6 +22,8 @@
 #include "tipodefcampo.h"
 #include "tiporiga.h"
 
+#include <QCoreApplication>
+
 #include <initializer_list>
 #include <utility>
 
@@ -863,9 +865,16 @@ void ContBase::AddUndoTableStructures(GruppoUndo *undoGroup)
         }
     }
     const ContaDatiBase &d = m_datiBase;
-    const QString labelA = d.DivisaBase.isEmpty() ? QStringLiteral("Basic Currency") : d.DivisaBase;
+    // The double-entry catalogue's texts, looked up by context as its entries are, since
+    // that catalogue lives above this library.
+    LangModuleInfo *language = Language();
+    const auto catalogueText = [language](const char *text) {
+        return language ? language->Translate("DoppiaText", text)
+                        : QCoreApplication::translate("DoppiaText", text);
+    };
+    const QString labelA = d.DivisaBase.isEmpty() ? catalogueText("Basic Currency") : d.DivisaBase;
     const QString labelB =
-        d.Divisa2.isEmpty() ? QStringLiteral("Currency 2") : d.Divisa2 + QLatin1Char('*');
+        d.Divisa2.isEmpty() ? catalogueText("Currency 2") : d.Divisa2 + QLatin1Char('*');
     const bool multi = d.MultiValuta;
     if (IsContDoppia()) {
         SetSecondHeader(m_tabConti, {1024, 1025, 1026, 1027, 1035, 1036, 1037, 1038}, labelA);

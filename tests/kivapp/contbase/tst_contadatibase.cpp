@@ -174,6 +174,12 @@ private slots:
         QCOMPARE(SecondHeader(accounts, 1059), QStringLiteral("EUR*"));
         QCOMPARE(SecondHeader(transactions, 1352), QStringLiteral("CHF"));
 
+        // A currency code removed gives back the catalogue's label.
+        changed.Divisa2.clear();
+        file.logic->ApplyFileProperties(TestAccountingFile::DefaultCreation(), changed, nullptr);
+        QCOMPARE(SecondHeader(accounts, 1055), QStringLiteral("Currency 2"));
+        QCOMPARE(SecondHeader(accounts, 1024), QStringLiteral("CHF"));
+
         // Without a currency change the headers are left as they are.
         StruTabella structure = accounts->GetStruttura();
         structure.SetHeader2All(1024, QStringLiteral("mine"));

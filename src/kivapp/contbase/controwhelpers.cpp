@@ -2,12 +2,14 @@
 
 #include "appextention.h"
 #include "carrotonda.h"
+#include "cdate.h"
 #include "cdecimal.h"
 #include "contbase.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "tipocontibase.h"
+#include "tipodatocampo.h"
 #include "tiporiga.h"
 #include "tiporigacodiva.h"
 
@@ -75,6 +77,30 @@ TipoCampoConParti ContRowHelpers::NewTipoCampoConto(const ContBase &logic)
     return TipoCampoConParti(logic.GetDatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti
                                  ? QLatin1Char('-')
                                  : QLatin1Char(':'));
+}
+
+bool ContRowHelpers::IsUserAmountColumn(const KDTabDati *table, int column)
+{
+    if (!table || column < 4096)
+        return false;
+    TipoDatoCampo type;
+    return table->GetDatoCampo(column, type) && type.Datatype == TipoDatoCampo::Amount;
+}
+
+QString ContRowHelpers::GetStartPeriod(const ContBase &logic, const QString &code)
+{
+    const ContaDatiBase &data = logic.GetDatiBaseConta();
+    if (code.isEmpty())
+        return data.DataInizio;
+    return CDate::StartPeriod(data.DataInizio, code);
+}
+
+QString ContRowHelpers::GetEndPeriod(const ContBase &logic, const QString &code)
+{
+    const ContaDatiBase &data = logic.GetDatiBaseConta();
+    if (code.isEmpty())
+        return CDate::EndPeriod(data.DataFine, code);
+    return CDate::EndPeriod(data.DataInizio, code);
 }
 
 bool ContRowHelpers::FindIdInTable(KDTabDati *table, const QString &id, int &row)

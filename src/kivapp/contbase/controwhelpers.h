@@ -34,6 +34,13 @@ public:
     // The parts definition of account ids: '-' or ':' by the basic data.
     [[nodiscard]] static TipoCampoConParti NewTipoCampoConto(const ContBase &logic);
 
+    // A column the user added (id 4096 or more) of field type Amount.
+    [[nodiscard]] static bool IsUserAmountColumn(const KDTabDati *table, int column);
+    // An empty code gives the accounting's start date, respectively the end of the period
+    // containing its end date; a code the start or end of its period containing the start.
+    [[nodiscard]] static QString GetStartPeriod(const ContBase &logic, const QString &code);
+    [[nodiscard]] static QString GetEndPeriod(const ContBase &logic, const QString &code);
+
     // Searches column 1011; no table or no match gives row -1 and false.
     static bool FindIdInTable(KDTabDati *table, const QString &id, int &row);
     static bool FindAccount(const ContBase &logic, const QString &id, int &row);

@@ -89,6 +89,11 @@ private slots:
     void accountRow();
     void vatCodeRow();
     void readVatCodeRowNeedsSetting();
+    void rounding_data();
+    void rounding();
+    void lookups();
+    void periods_data();
+    void periods();
 };
 
 void TestRowHelpers::brackets_data()
@@ -299,6 +304,99 @@ void TestRowHelpers::readVatCodeRowNeedsSetting()
     QVERIFY(ContRowHelpers::ReadVatCodeRow(*book.file.logic, row, true, true));
     QCOMPARE(row.GetCampo(1116), QStringLiteral("50"));
     QCOMPARE(row.GetCampo(1131), QStringLiteral("1"));
+}
+
+void TestRowHelpers::rounding_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("basic");
+    QTest::addColumn<QString>("currency");
+    // Basic currency: 2 decimals half-even; foreign currency: 3 decimals half-up.
+    QTest::newRow("tie to even") << "10.125"
+                                 << "10.12"
+                                 << "10.125";
+    QTest::newRow("negative tie, four decimals") << "-1.0005"
+                                                 << "-1.00"
+                                                 << "-1.001";
+    QTest::newRow("whole") << "7"
+                           << "7.00"
+                           << "7.000";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+}
+
+void TestRowHelpers::rounding()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, basic);
+    QFETCH(QString, currency);
+    TestAccountingFile file;
+    file.logic->DatiBaseConta().DecimaliImportiDivisa = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
+    QCOMPARE(ContRowHelpers::RoundAmountToString(*file.logic, amount), basic);
+    QCOMPARE(ContRowHelpers::RoundCurrencyAmountToString(*file.logic, amount), currency);
+}
+
+void TestRowHelpers::lookups()
+{
+    TestAccountingFile file;
+    KDTabDati *accounts = file.AddTable(100);
+    KDTabDati *categories = file.AddTable(101);
+    (void)file.logic->AttachDataUnits();
+    SetRows(accounts, {Row({{1011, "A"}, {1012, "account A"}}), Row({{1011, "B"}})});
+    SetRows(categories, {Row({{1011, "X"}}), Row({{1011, "B"}, {1012, "category B"}})});
+
+    int table = -5, row = -5;
+    QVERIFY(ContRowHelpers::FindAccountOrCategory(*file.logic, QStringLiteral("B"), table, row));
+    QVERIFY2(table == 101 && row == 1, "Categories are searched first");
+    QVERIFY(ContRowHelpers::FindAccountOrCategory(*file.logic, QStringLiteral("A"), table, row));
+    QVERIFY2(table == 100 && row == 0, "then Accounts");
+    QVERIFY(!ContRowHelpers::FindAccountOrCategory(*file.logic, QStringLiteral("Z"), table, row));
+    QVERIFY2(table == 0 && row == -1, "not found");
+    QVERIFY(!ContRowHelpers::FindIdInTable(nullptr, QStringLiteral("A"), row));
+    QCOMPARE(row, -1);
+
+    TipoRiga target = Row({{1012, "old"}});
+    QVERIFY(ContRowHelpers::CopyAccountDescription(*file.logic, 0, 100, target, 1012));
+    QCOMPARE(target.GetCampo(1012), QStringLiteral("account A"));
+    QVERIFY2(!ContRowHelpers::CopyAccountDescription(*file.logic, 0, 100, target, 1012),
+             "the same description again changes nothing");
+    QVERIFY(ContRowHelpers::CopyAccountDescription(*file.logic, -1, 100, target, 1012));
+    QCOMPARE(target.GetCampo(1012), QString());
+
+    QString text = QStringLiteral("stale");
+    QVERIFY(!ContRowHelpers::GetAccountCell(*file.logic, 103, 0, 1011, text));
+    QCOMPARE(text, QString());
+}
+
+void TestRowHelpers::periods_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    // The accounting runs from 15 February to 20 November 2026; a code counts its periods
+    // from the start: the first quarter ends with April, the second month is March.
+    QTest::newRow("no code") << ""
+                             << "20260215"
+                             << "20261120";
+    QTest::newRow("first quarter") << "1Q"
+                                   << "20260215"
+                                   << "20260430";
+    QTest::newRow("second month") << "2M"
+                                  << "20260301"
+                                  << "20260331";
+}
+
+void TestRowHelpers::periods()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    TestAccountingFile file;
+    file.logic->DatiBaseConta().DataInizio = QStringLiteral("20260215");
+    file.logic->DatiBaseConta().DataFine = QStringLiteral("20261120");
+    QCOMPARE(ContRowHelpers::GetStartPeriod(*file.logic, code), start);
+    QCOMPARE(ContRowHelpers::GetEndPeriod(*file.logic, code), end);
 }
 
 class TestTransactionRecord : public QObject

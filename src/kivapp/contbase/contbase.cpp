@@ -8,13 +8,13 @@
 #include "cstringtesto.h"
 #include "datibasecartella.h"
 #include "gruppoundo.h"
-#include "operazioneundo.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "langmoduleinfo.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
+#include "operazioneundo.h"
 #include "parametrinuovofile.h"
 #include "strutabella.h"
 #include "struvista.h"
@@ -611,7 +611,8 @@ int LeadingInt(const QString &text)
 {
     const QString trimmed = text.trimmed();
     int end = 0;
-    if (end < trimmed.size() && (trimmed[end] == QLatin1Char('-') || trimmed[end] == QLatin1Char('+')))
+    if (end < trimmed.size() &&
+        (trimmed[end] == QLatin1Char('-') || trimmed[end] == QLatin1Char('+')))
         ++end;
     while (end < trimmed.size() && trimmed[end].isDigit())
         ++end;
@@ -799,9 +800,10 @@ void ContBase::ReadPrintSettings()
         return;
     const ListaRighe &rows = table->GetRighe();
     ReadBasicData(rows);
-    const std::pair<const char *, ContCampo *> maps[] = {
-        {"Margini", &m_margini}, {"Testi", &m_testi}, {"Variabili", &m_variabili},
-        {"Stile", &m_stile}};
+    const std::pair<const char *, ContCampo *> maps[] = {{"Margini", &m_margini},
+                                                         {"Testi", &m_testi},
+                                                         {"Variabili", &m_variabili},
+                                                         {"Stile", &m_stile}};
     for (const auto &[key, map] : maps) {
         *map = ContCampo();
         ContCampo fields;
@@ -821,9 +823,10 @@ void ContBase::WritePrintSettings()
     ListaRighe rows = table->GetRighe();
     const ListaRighe before = rows;
     WriteBasicData(rows);
-    const std::pair<const char *, const ContCampo *> maps[] = {
-        {"Margini", &m_margini}, {"Testi", &m_testi}, {"Variabili", &m_variabili},
-        {"Stile", &m_stile}};
+    const std::pair<const char *, const ContCampo *> maps[] = {{"Margini", &m_margini},
+                                                               {"Testi", &m_testi},
+                                                               {"Variabili", &m_variabili},
+                                                               {"Stile", &m_stile}};
     for (const auto &[key, map] : maps) {
         ContCampo row = *map;
         row.CancellaColonne(ListaRighe::SYSKEY_SEZIONE, ListaRighe::SYSKEY_QUARTA);
@@ -911,8 +914,8 @@ void ContBase::AddUndoTableStructures(GruppoUndo *undoGroup)
     }
 }
 
-void ContBase::ApplyFileProperties(const ParametriNuovoFile &creation,
-                                   const ContaDatiBase &newData, GruppoUndo *undoGroup)
+void ContBase::ApplyFileProperties(const ParametriNuovoFile &creation, const ContaDatiBase &newData,
+                                   GruppoUndo *undoGroup)
 {
     KivCartella *document = GetDocument();
     if (!document)
@@ -923,20 +926,19 @@ void ContBase::ApplyFileProperties(const ParametriNuovoFile &creation,
         // the rows of a few groups alone would lose every other key on undo.
         OperazioneUndo *operation =
             undoGroup->AddDocumentOperation(OperazioneUndo::SISTEMA, document);
-        operation->SetSavedSystemRows(document->GetSystemTable()
-                                          ? document->GetSystemTable()->GetRighe()
-                                          : ListaRighe());
+        operation->SetSavedSystemRows(
+            document->GetSystemTable() ? document->GetSystemTable()->GetRighe() : ListaRighe());
     }
 
     const ContaDatiBase &old = m_datiBase;
-    const bool recheck = newData.CC1_RegIva_usaImporto != old.CC1_RegIva_usaImporto
-                         || newData.CC2_RegIva_usaImporto != old.CC2_RegIva_usaImporto
-                         || newData.CC3_RegIva_usaImporto != old.CC3_RegIva_usaImporto
-                         || newData.segnoCCisSegnoImporto != old.segnoCCisSegnoImporto
-                         || newData.RoundingIva != old.RoundingIva || newData.ContoIva != old.ContoIva;
+    const bool recheck = newData.CC1_RegIva_usaImporto != old.CC1_RegIva_usaImporto ||
+                         newData.CC2_RegIva_usaImporto != old.CC2_RegIva_usaImporto ||
+                         newData.CC3_RegIva_usaImporto != old.CC3_RegIva_usaImporto ||
+                         newData.segnoCCisSegnoImporto != old.segnoCCisSegnoImporto ||
+                         newData.RoundingIva != old.RoundingIva || newData.ContoIva != old.ContoIva;
     const bool currencies = newData.DivisaBase != old.DivisaBase || newData.Divisa2 != old.Divisa2;
-    const bool previousYear = newData.RiprendiDesMovAnnoPrec != old.RiprendiDesMovAnnoPrec
-                              || newData.NomeFileAnnoPrecedente != old.NomeFileAnnoPrecedente;
+    const bool previousYear = newData.RiprendiDesMovAnnoPrec != old.RiprendiDesMovAnnoPrec ||
+                              newData.NomeFileAnnoPrecedente != old.NomeFileAnnoPrecedente;
 
     m_datiBase = newData;
     if (recheck)
@@ -977,8 +979,8 @@ bool ContBase::HasDatevColumns() const
     if (!m_tabConti)
         return false;
     const StruVista &columns = m_tabConti->GetStruttura().GetColonne();
-    return ColumnIdByXmlName(columns, QStringLiteral("DatevAccount")) != 0
-           && ColumnIdByXmlName(columns, QStringLiteral("DatevAuto")) != 0;
+    return ColumnIdByXmlName(columns, QStringLiteral("DatevAccount")) != 0 &&
+           ColumnIdByXmlName(columns, QStringLiteral("DatevAuto")) != 0;
 }
 
 void ContBase::AddDatevColumns()

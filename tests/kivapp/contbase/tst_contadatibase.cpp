@@ -1,6 +1,6 @@
 #include "contbasefixture.h"
-#include "kivtest.h"
 #include "gruppoundo.h"
+#include "kivtest.h"
 #include "listarighe.h"
 #include "strutabella.h"
 #include "struvista.h"
@@ -148,7 +148,7 @@ private slots:
         // The store already holds what is in force.
         QString stored;
         file.document.GetSystemTable()->GetRighe().GetSystemKey(stored, Section, "VARIA",
-                                                                  "ContoIva");
+                                                                "ContoIva");
         QCOMPARE(stored, changed.ContoIva);
     }
 
@@ -231,8 +231,8 @@ private slots:
         TestAccountingFile file;
         KDTabDati *accounts = file.AddTable(ContBase::TabConti);
         StruVista view;
-        view.InsertColumn(TipoDefCampo(QStringLiteral("Account"), 1001,
-                                       TipoDatoCampo(TipoDatoCampo::Text), 100));
+        view.InsertColumn(
+            TipoDefCampo(QStringLiteral("Account"), 1001, TipoDatoCampo(TipoDatoCampo::Text), 100));
         TipoDefCampo datevAccount(QStringLiteral("DatevAccount"), 4096,
                                   TipoDatoCampo(TipoDatoCampo::Text), 100);
         datevAccount.Visible = false;
@@ -345,11 +345,16 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("key");
-        QTest::newRow("creation") << "CREAZIONE" << "ConDivisa2";
-        QTest::newRow("period") << "PERIODOCONTA" << "DataRegistrazioneObbligatoria";
-        QTest::newRow("currency") << "DIVISA" << "CambioValidoDivisaBase";
-        QTest::newRow("values") << "CONTAVALORI" << "RicalcoloManuale";
-        QTest::newRow("various") << "VARIA" << "usaSegnoMenoComeSeparatoreSegmenti";
+        QTest::newRow("creation") << "CREAZIONE"
+                                  << "ConDivisa2";
+        QTest::newRow("period") << "PERIODOCONTA"
+                                << "DataRegistrazioneObbligatoria";
+        QTest::newRow("currency") << "DIVISA"
+                                  << "CambioValidoDivisaBase";
+        QTest::newRow("values") << "CONTAVALORI"
+                                << "RicalcoloManuale";
+        QTest::newRow("various") << "VARIA"
+                                 << "usaSegnoMenoComeSeparatoreSegmenti";
     }
 
     void anyStoredTextIsTrue()
@@ -361,11 +366,12 @@ private slots:
         TestAccountingFile file;
         file.logic->ReadBasicData(rows);
         const ContaDatiBase &d = file.logic->GetDatiBaseConta();
-        const bool value = key == "ConDivisa2"                      ? d.ConDivisa2
-                           : key == "DataRegistrazioneObbligatoria" ? d.DataRegistrazioneObbligatoria
-                           : key == "CambioValidoDivisaBase"        ? d.CambioValidoDivisaBase
-                           : key == "RicalcoloManuale"              ? d.RicalcoloManuale
-                                                       : d.usaSegnoMenoComeSeparatoreSegmenti;
+        const bool value = key == "ConDivisa2" ? d.ConDivisa2
+                           : key == "DataRegistrazioneObbligatoria"
+                               ? d.DataRegistrazioneObbligatoria
+                           : key == "CambioValidoDivisaBase" ? d.CambioValidoDivisaBase
+                           : key == "RicalcoloManuale"       ? d.RicalcoloManuale
+                                                             : d.usaSegnoMenoComeSeparatoreSegmenti;
         QVERIFY2(value, qPrintable(key));
     }
 };

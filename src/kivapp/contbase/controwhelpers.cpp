@@ -10,6 +10,7 @@
 #include "kivcartella.h"
 #include "tipocontibase.h"
 #include "tipodatocampo.h"
+#include "tipomovbase.h"
 #include "tiporiga.h"
 #include "tiporigacodiva.h"
 
@@ -197,6 +198,40 @@ bool ContRowHelpers::SetAmountInAccountRow(const ContBase &logic, const QString 
         break;
     }
     return ok;
+}
+
+bool ContRowHelpers::SetCalculatedRowAmounts(const ContBase &logic, TipoRiga &target,
+                                             const TipoMovBase &mov)
+{
+    const ContaDatiBase &data = logic.GetDatiBaseConta();
+    bool changed = false;
+    QString amount, amountCurrency;
+    if (data.ConIva) {
+        mov.GetVatAccountAmounts(amount, amountCurrency);
+        changed = target.SetCampoIfChanged(1205, amount) || changed;
+    }
+    const auto costCentre = [&](bool found, int column) {
+        if (!found) {
+            amount.clear();
+            amountCurrency.clear();
+        }
+        changed = target.SetCampoIfChanged(column, amount) || changed;
+        if (data.MultiValuta)
+            changed = target.SetCampoIfChanged(column + 1, amountCurrency) || changed;
+    };
+    costCentre(mov.GetCc1Amounts(amount, amountCurrency), 1207);
+    costCentre(mov.GetCc2Amounts(amount, amountCurrency), 1209);
+    costCentre(mov.GetCc3Amounts(amount, amountCurrency), 1211);
+    return changed;
+}
+
+void ContRowHelpers::RebuildAccountIndexes(const ContBase &logic, bool force)
+{
+    for (KDTabDati *table :
+         {logic.GetTabConti(), logic.GetTabCategorie(), logic.GetTabCodiciIva()}) {
+        if (table)
+            table->RebuildKeyIndexes(force);
+    }
 }
 
 bool ContRowHelpers::RemoveLockValues(TipoRiga &row)

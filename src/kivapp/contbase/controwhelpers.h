@@ -7,6 +7,7 @@
 class ContBase;
 class KDTabDati;
 class TipoContiBase;
+class TipoMovBase;
 class TipoRiga;
 class TipoRigaCodIva;
 
@@ -57,6 +58,12 @@ public:
     // period; other kinds and an empty amount change nothing.
     static bool SetAmountInAccountRow(const ContBase &logic, const QString &amount, int tableId,
                                       int row, bool add, int kind);
+    // The amounts the transaction posts to its VAT account and cost centres, written into
+    // the row's calculated columns; true when any column changed.
+    static bool SetCalculatedRowAmounts(const ContBase &logic, TipoRiga &target,
+                                        const TipoMovBase &mov);
+    // The key indexes of Accounts, Categories and VatCodes, forced or when out of date.
+    static void RebuildAccountIndexes(const ContBase &logic, bool force);
     // Removes the lock values of a locked row that is not generated; true when removed.
     static bool RemoveLockValues(TipoRiga &row);
 

@@ -414,6 +414,7 @@ private slots:
     void vatValuesCompared_data();
     void vatValuesCompared();
     void amountGetters();
+    void calculatedAmounts();
 };
 
 void TestTransactionRecord::vatCodeLookup_data()
@@ -623,6 +624,25 @@ void TestTransactionRecord::amountGetters()
     mov.ignored = true;
     QVERIFY(!mov.GetVatAccountAmounts(amount, currency));
     QCOMPARE(amount, QString());
+}
+
+void TestTransactionRecord::calculatedAmounts()
+{
+    VatBook book;
+    TestMov mov;
+    book.Read(Row({{1010, "20260105"}, {1114, "2200"}, {1117, "4.00"}, {1020, "-100"}}), mov);
+    mov.vatPostedCurrency = mov.vatPosted;
+    mov.cc[0].ccAmount = QStringLiteral("30.00");
+    mov.cc[0].ccAmountCurrency = QStringLiteral("27.00");
+
+    TipoRiga target = Row({{1209, "stale"}});
+    QVERIFY(ContRowHelpers::SetCalculatedRowAmounts(*book.file.logic, target, mov));
+    QCOMPARE(target.GetCampo(1205), QStringLiteral("4.00"));
+    QCOMPARE(target.GetCampo(1207), QStringLiteral("-30.00"));
+    QVERIFY2(!target.HasCampo(1208), "currency amounts only in a multi-currency accounting");
+    QVERIFY2(!target.HasCampo(1209), "no second cost centre: its amount is removed");
+    QVERIFY2(!ContRowHelpers::SetCalculatedRowAmounts(*book.file.logic, target, mov),
+             "the same amounts again change nothing");
 }
 
 int main(int argc, char **argv)

@@ -232,8 +232,8 @@ bool ContDoppia::CreateDataUnits()
         m_tabRiassuntoIva = CreateVatReportTable(base);
         document->AddDataUnit(m_tabRiassuntoIva);
     }
-    // The DATEV columns of the option are added by the basic-data code once it exists; a
-    // file made with the option meanwhile simply lacks them and gets them on a later upgrade.
+    if (m_datiBase.ConColonneDatev)
+        AddDatevColumns();
     AdjustColumnDefinitions();
     return true;
 }

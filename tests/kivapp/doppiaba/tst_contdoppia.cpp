@@ -147,6 +147,7 @@ private slots:
     void accountsColumns();
     void accountsViews();
     void budgetColumns();
+    void datevColumnsWithOption();
     void transactionsColumns();
     void totalsColumns();
     void otherViews();
@@ -446,6 +447,19 @@ void TestContDoppia::budgetColumns()
     QCOMPARE(ViewNumbers(budget->GetStruttura()), (Ids{1, 15, 12, 13}));
     QVERIFY(View(transactions, 13).GetDefCampoById(1051).Visible);
     QVERIFY(!View(transactions, 1).GetDefCampoById(1051).Visible);
+}
+
+void TestContDoppia::datevColumnsWithOption()
+{
+    NewDocument plain(Params(100));
+    QVERIFY(plain.Logic());
+    QVERIFY(!plain.Logic()->HasDatevColumns());
+
+    ParametriNuovoFile params = Params(100);
+    params.SetOpzione(3, 1); // with DATEV columns
+    NewDocument file(params);
+    QVERIFY(file.Logic());
+    QVERIFY(file.Logic()->HasDatevColumns());
 }
 
 void TestContDoppia::transactionsColumns()

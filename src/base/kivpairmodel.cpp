@@ -1,5 +1,20 @@
 #include "kivpairmodel.h"
 
+#include "contcampo.h"
+#include "listacontcampo.h"
+
+#include <QItemSelection>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+// Columns of the list records: the key, the text shown, and the mark of a chosen entry.
+constexpr int kKeyColumn = 1;
+constexpr int kTextColumn = 3;
+constexpr int kSelectedColumn = 6;
+} // namespace
+
 KivPairModel::KivPairModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 int KivPairModel::rowCount(const QModelIndex &parent) const
@@ -23,6 +38,67 @@ QVariant KivPairModel::data(const QModelIndex &index, int role) const
     return index.column() == 0 ? pair.chiave : pair.valore;
 }
 
+template <typename Less> void KivPairModel::Reorder(Less less)
+{
+    const int count = coppie.size();
+    QVector<int> order(count); // order[new row] = old row
+    std::iota(order.begin(), order.end(), 0);
+    // Stable, so pairs that compare equal keep the order the user saw.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return less(coppie.at(a), coppie.at(b)); });
+    bool moved = false;
+    for (int row = 0; row < count && !moved; ++row)
+        moved = order.at(row) != row;
+    if (!moved)
+        return;
+
+    // Without the layout change a view keeps painting the old order and its selection
+    // would point at other pairs than the ones the user chose.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QVector<int> newRowOf(count);
+    QVector<Coppia> sorted;
+    sorted.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        newRowOf[order.at(row)] = row;
+        sorted.append(coppie.at(order.at(row)));
+    }
+    coppie.swap(sorted);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &old : from)
+        to.append(index(newRowOf.at(old.row()), old.column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void KivPairModel::sort(int column, Qt::SortOrder order)
+{
+    const bool byKey = column == 0;
+    const auto text = [byKey](const Coppia &pair) -> const QString & {
+        return byKey ? pair.chiave : pair.valore;
+    };
+    if (order == Qt::AscendingOrder) {
+        Reorder([&](const Coppia &a, const Coppia &b) {
+            return QString::compare(text(a), text(b), Qt::CaseInsensitive) < 0;
+        });
+    } else {
+        Reorder([&](const Coppia &a, const Coppia &b) {
+            return QString::compare(text(a), text(b), Qt::CaseSensitive) > 0;
+        });
+    }
+}
+
+void KivPairModel::SortByKey()
+{
+    if (coppie.isEmpty())
+        return;
+    Reorder([](const Coppia &a, const Coppia &b) {
+        return QString::compare(a.chiave, b.chiave, Qt::CaseSensitive) < 0;
+    });
+    emit dataChanged(index(0, 0), index(coppie.size() - 1, columnCount() - 1));
+}
+
 void KivPairModel::kivAppendPair(const QString &key, const QString &value, int flags)
 {
     const int row = coppie.size();
@@ -39,6 +115,120 @@ void KivPairModel::kivAddPair(const QString &key, const QString &value)
 void KivPairModel::kivAddKey(const QString &text)
 {
     kivAddPair(text, text);
+}
+
+void KivPairModel::kivInsertPairAt(int row, const QString &key, const QString &value)
+{
+    // An insertion announced outside the rows would corrupt every attached view.
+    if (row < 0 || row > coppie.size())
+        return;
+    beginInsertRows(QModelIndex(), row, row);
+    coppie.insert(row, Coppia{key, value, 0});
+    endInsertRows();
+}
+
+void KivPairModel::kivRemovePair(int row)
+{
+    if (row < 0 || row >= coppie.size())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    coppie.remove(row);
+    endRemoveRows();
+}
+
+void KivPairModel::kivSetPairs(const KivPairModel &other)
+{
+    beginResetModel();
+    coppie = other.coppie;
+    endResetModel();
+}
+
+void KivPairModel::kivClear()
+{
+    beginResetModel();
+    coppie.clear();
+    endResetModel();
+}
+
+QString KivPairModel::kivGetKey(int row) const
+{
+    return row >= 0 && row < coppie.size() ? coppie.at(row).chiave : QString();
+}
+
+QString KivPairModel::kivGetValue(int row) const
+{
+    return row >= 0 && row < coppie.size() ? coppie.at(row).valore : QString();
+}
+
+void KivPairModel::kivGetPair(int row, QString &key, QString &value) const
+{
+    key = kivGetKey(row);
+    value = kivGetValue(row);
+}
+
+bool KivPairModel::kivTestFlag(int row, int mask) const
+{
+    return row >= 0 && row < coppie.size() && (coppie.at(row).flags & mask) != 0;
+}
+
+bool KivPairModel::Matches(const QString &candidate, const QString &text, int mode)
+{
+    switch (mode) {
+    case FindEqual:
+        return candidate == text;
+    case FindStartsWith:
+        return candidate.startsWith(text, Qt::CaseInsensitive);
+    case FindContains:
+        return candidate.contains(text, Qt::CaseInsensitive);
+    default:
+        return false;
+    }
+}
+
+int KivPairModel::kivFindRowFromKey(const QString &text, int mode) const
+{
+    for (int row = 0; row < coppie.size(); ++row) {
+        if (Matches(coppie.at(row).chiave, text, mode))
+            return row;
+    }
+    return -1;
+}
+
+int KivPairModel::kivFindRowFromValue(const QString &text, int mode) const
+{
+    for (int row = 0; row < coppie.size(); ++row) {
+        if (Matches(coppie.at(row).valore, text, mode))
+            return row;
+    }
+    return -1;
+}
+
+void KivPairModel::kivFillContCampo(const ContCampo &record)
+{
+    const int last = record.GetMaxColonna();
+    for (int column = ContCampo::MinColonna; column <= last; ++column) {
+        QString text;
+        record.GetString(column, text);
+        kivAddPair(QString::number(column), text);
+    }
+}
+
+void KivPairModel::kivFillListaCc(const ListaContCampo &records, QItemSelection *selection)
+{
+    kivClear();
+    for (int i = 0; i < records.GetCount(); ++i) {
+        const ContCampo &record = records.At(i);
+        QString key;
+        QString text;
+        record.GetString(kKeyColumn, key);
+        record.GetString(kTextColumn, text);
+        kivAddPair(key, text);
+        if (selection && record.HasAnyValue(kSelectedColumn, kSelectedColumn, kSelectedColumn)) {
+            const int row = coppie.size() - 1;
+            // The last column shown, so a key-only list still gets a valid range.
+            selection->append(QItemSelectionRange(index(row, 0), index(row, columnCount() - 1)));
+        }
+    }
 }
 
 void KivPairModel::kivSetKeyOnly(bool on)

@@ -212,3 +212,10 @@ inline char *toString(const ParametriNuovoFile &params) { return KivDebugText(pa
 inline char *toString(const ParametriDlgCC &record) { return KivDebugText(record); }
 inline char *toString(const ParametriDlgXML &record) { return KivDebugText(record); }
 #endif
+
+// Lines of the information panel; only where the test links the document engine.
+#if __has_include("infomessages.h")
+#include "infomessages.h"
+
+inline char *toString(const InfoMessageEntry &entry) { return KivDebugText(entry); }
+#endif

@@ -1,0 +1,131 @@
+#include "kivdatawindow.h"
+
+#include "appglobals.h"
+#include "cstringw.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+
+#include <QRect>
+
+namespace {
+
+const QString SectionPlacement = QStringLiteral("MAINWINDOW");
+const QString KeyPlacement = QStringLiteral("PLACEMENT");
+const QString ItemMaximized = QStringLiteral("IsMaximized");
+const QString ItemLeft = QStringLiteral("PosLeft");
+const QString ItemTop = QStringLiteral("PosTop");
+const QString ItemRight = QStringLiteral("PosRight");
+const QString ItemBottom = QStringLiteral("PosBottom");
+
+} // namespace
+
+KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_cartella(cartella)
+{
+    if (cartella) {
+        cartella->IncRefCount();
+        connect(cartella, &KivCartella::CartellaModified, this,
+                &KivDataWindow::AggiornaWindowTitle);
+    }
+    AggiornaWindowTitle();
+}
+
+KivDataWindow::~KivDataWindow()
+{
+    KivCartella *cartella = m_cartella.data();
+    if (!cartella)
+        return;
+    disconnect(cartella, nullptr, this, nullptr);
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    // A document the manager no longer lists has already been closed by it; only a listed
+    // one may be given back.
+    if (manager && manager->IsDocumentOpen(cartella))
+        manager->Release(cartella, true);
+    else
+        cartella->DecRefCount();
+}
+
+KivCartella *KivDataWindow::GetCartella() const
+{
+    return m_cartella.data();
+}
+
+bool KivDataWindow::restorePlacement(bool *maximized, QRect *rect)
+{
+    KivCartella *cartella = m_cartella.data();
+    if (!cartella || !maximized || !rect)
+        return false;
+    QString flag;
+    const bool hasFlag =
+        cartella->GetSystemKey(flag, SectionPlacement, KeyPlacement, ItemMaximized);
+    if (hasFlag)
+        *maximized = !flag.isEmpty();
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    const bool hasLeft = cartella->GetSystemKeyInt(left, SectionPlacement, KeyPlacement, ItemLeft);
+    const bool hasTop = cartella->GetSystemKeyInt(top, SectionPlacement, KeyPlacement, ItemTop);
+    const bool hasRight =
+        cartella->GetSystemKeyInt(right, SectionPlacement, KeyPlacement, ItemRight);
+    const bool hasBottom =
+        cartella->GetSystemKeyInt(bottom, SectionPlacement, KeyPlacement, ItemBottom);
+    if (hasLeft)
+        rect->setLeft(left);
+    if (hasTop)
+        rect->setTop(top);
+    if (hasRight)
+        rect->setRight(right);
+    if (hasBottom)
+        rect->setBottom(bottom);
+    return hasFlag && hasLeft && hasTop && hasRight && hasBottom;
+}
+
+void KivDataWindow::savePlacement()
+{
+    KivCartella *cartella = m_cartella.data();
+    if (!cartella)
+        return;
+    cartella->SetSystemKey(CStringW::FromBool(isMaximized()), SectionPlacement, KeyPlacement,
+                           ItemMaximized);
+    QWidget *frame = parentWidget() ? parentWidget() : this;
+    // The normal geometry survives a save while the window is minimised or maximised.
+    if (frame->isMinimized() || frame->isMaximized())
+        return;
+    const QRect geometry = frame->geometry();
+    cartella->SetSystemKeyInt(geometry.left(), SectionPlacement, KeyPlacement, ItemLeft);
+    cartella->SetSystemKeyInt(geometry.top(), SectionPlacement, KeyPlacement, ItemTop);
+    cartella->SetSystemKeyInt(geometry.right(), SectionPlacement, KeyPlacement, ItemRight);
+    cartella->SetSystemKeyInt(geometry.bottom(), SectionPlacement, KeyPlacement, ItemBottom);
+}
+
+void KivDataWindow::RecuperaInfo(InfoMessages & /*info*/) {}
+
+void KivDataWindow::SetWindowNumber(int n)
+{
+    m_windowNumber = n;
+    AggiornaWindowTitle();
+}
+
+QWidget *KivDataWindow::ShowKivDataUnit(int /*dataId*/, long /*nrRiga*/, int /*ncd*/)
+{
+    return nullptr;
+}
+
+void KivDataWindow::RifareVisualizzazione() {}
+
+void KivDataWindow::AboutToActivate() {}
+
+void KivDataWindow::AggiornaWindowTitle()
+{
+    KivCartella *cartella = m_cartella.data();
+    if (!cartella)
+        return;
+    QString title = cartella->GetCaption();
+    if (m_windowNumber > 0)
+        title += QLatin1Char(':') + QString::number(m_windowNumber);
+    if (cartella->IsModified())
+        title += QStringLiteral(" (*)");
+    setWindowTitle(title);
+    emit captionChanged();
+}

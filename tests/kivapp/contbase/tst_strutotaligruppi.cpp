@@ -1,0 +1,741 @@
+// Group totals: sums through nested groups, signed members, loops and missing groups, the
+// row styles by level, flags, linked currency columns, the order by groups, the walk up a
+// group chain and the difference columns.
+#include "kivtest.h"
+
+#include "cdecimal.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "listarighe.h"
+#include "msgmgr.h"
+#include "strutotaligruppi.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <algorithm>
+#include <initializer_list>
+#include <random>
+
+namespace {
+
+constexpr int kGroup = 1010;
+constexpr int kAccount = 1011;
+constexpr int kGr = 1014;
+constexpr int kFlags = 1019;
+constexpr int kBalance = 1025;
+constexpr int kBudget = 1035;
+constexpr int kBudgetDifference = 1036;
+constexpr int kCurrency = 1050;
+constexpr int kBalanceCurrency = 1052;
+constexpr int kUserAmount = 4100;
+
+constexpr int kPlain100 = 100;
+constexpr int kBold100 = 100 + 0x400;
+constexpr int kBoldItalic100 = 100 + 0x400 + 0x800;
+constexpr int kBold120 = 120 + 0x400;
+
+const QString kLoopId = QStringLiteral("AppMsg::ERR_RICORSIONEINF");
+const QString kMissingGroupId = QStringLiteral("AppMsg::GRUPPOTOTNONTR");
+
+// The message manager of the document layer for the length of one test, silent.
+class MessageCapture
+{
+public:
+    MessageCapture()
+    {
+        manager.SetMsgDisplay(false);
+        manager.SetSuonoOn(false);
+        kiv::SetDocumentMsgMgr(&manager);
+    }
+    ~MessageCapture() { kiv::SetDocumentMsgMgr(nullptr); }
+    MessageCapture(const MessageCapture &) = delete;
+    MessageCapture &operator=(const MessageCapture &) = delete;
+
+    QVector<MsgMgrMessage> Messages() const
+    {
+        QVector<MsgMgrMessage> list;
+        const QVector<qulonglong> ids = manager.GetMessageIds();
+        for (const qulonglong id : ids)
+            list.append(manager.GetMessage(id));
+        return list;
+    }
+
+    MsgMgr manager;
+};
+
+TipoRiga Row(std::initializer_list<std::pair<int, const char *>> values)
+{
+    TipoRiga row;
+    for (const auto &value : values)
+        row.SetCampo(value.first, QString::fromUtf8(value.second));
+    return row;
+}
+
+ListaRighe Rows(std::initializer_list<TipoRiga> rows)
+{
+    ListaRighe list;
+    for (const TipoRiga &row : rows)
+        list.AppendRiga(row, true);
+    return list;
+}
+
+// The row that defines the group id (first one) or holds the account id.
+int RowOf(const ListaRighe &rows, const QString &id)
+{
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        if (rows.At(i).GetCampo(kGroup) == id || rows.At(i).GetCampo(kAccount) == id)
+            return i;
+    }
+    return -1;
+}
+
+QString Cell(const ListaRighe &rows, const char *id, int column)
+{
+    const int row = RowOf(rows, QString::fromUtf8(id));
+    return row < 0 ? QStringLiteral("<no row %1>").arg(QString::fromUtf8(id))
+                   : rows.At(row).GetCampo(column);
+}
+
+StruTotaliGruppi Totaliser()
+{
+    StruTotaliGruppi totals(2, CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+    totals.groupColumn = kGroup;
+    totals.parentColumn = kGr;
+    totals.AggiungiColonna(kBalance);
+    return totals;
+}
+
+// The ids of the rows in their order: account id, else group id.
+QStringList Order(const ListaRighe &rows)
+{
+    QStringList ids;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const QString account = rows.At(i).GetCampo(kAccount);
+        ids.append(account.isEmpty() ? rows.At(i).GetCampo(kGroup) : account);
+    }
+    return ids;
+}
+
+bool AnyRowHasWorkColumns(const ListaRighe &rows)
+{
+    return rows.AnyRowHasCampo(StruTotaliGruppi::LevelColumn) ||
+           rows.AnyRowHasCampo(StruTotaliGruppi::SortKeyColumn);
+}
+
+// A chain of groups g1 .. gN above one account of 1.00: g1 holds the account, gK is in
+// gK+1, gN has no group.
+ListaRighe Chain(int groups)
+{
+    ListaRighe rows;
+    TipoRiga account;
+    account.SetCampo(kAccount, QStringLiteral("a"));
+    account.SetCampo(kGr, QStringLiteral("g1"));
+    account.SetCampo(kBalance, QStringLiteral("1.00"));
+    rows.AppendRiga(account, true);
+    for (int k = 1; k <= groups; ++k) {
+        TipoRiga group;
+        group.SetCampo(kGroup, QStringLiteral("g%1").arg(k));
+        if (k < groups)
+            group.SetCampo(kGr, QStringLiteral("g%1").arg(k + 1));
+        rows.AppendRiga(group, true);
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestGroupTotals : public QObject
+{
+    Q_OBJECT
+private slots:
+    void twoMembers_data()
+    {
+        QTest::addColumn<QString>("secondParent");
+        QTest::addColumn<bool>("signedParents");
+        QTest::addColumn<QString>("total");
+
+        QTest::newRow("10.00 + 5.50") << QStringLiteral("G") << false << QStringLiteral("15.50");
+        QTest::newRow("10.00 - 5.50") << QStringLiteral("-G") << true << QStringLiteral("4.50");
+        QTest::newRow("bracketed minus, 10.00 - 5.50")
+            << QStringLiteral("[-G]") << true << QStringLiteral("4.50");
+        QTest::newRow("brackets only, 10.00 + 5.50")
+            << QStringLiteral("[G]") << true << QStringLiteral("15.50");
+        // Without the sign rule "-G" is a group of its own, which does not exist.
+        QTest::newRow("minus without the sign rule")
+            << QStringLiteral("-G") << false << QStringLiteral("10.00");
+    }
+    void twoMembers()
+    {
+        QFETCH(QString, secondParent);
+        QFETCH(bool, signedParents);
+        QFETCH(QString, total);
+        ListaRighe rows = Rows({
+            Row({{kAccount, "1"}, {kGr, "G"}, {kBalance, "10.00"}}),
+            Row({{kAccount, "2"}, {kBalance, "5.50"}}),
+            Row({{kGroup, "G"}}),
+        });
+        rows.SetCampo(1, kGr, secondParent);
+        StruTotaliGruppi totals = Totaliser();
+        totals.signedParents = signedParents;
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(Cell(rows, "G", kBalance), total);
+        QCOMPARE(Cell(rows, "1", kBalance), QStringLiteral("10.00"));
+        QCOMPARE(Cell(rows, "2", kBalance), QStringLiteral("5.50"));
+    }
+
+    void emptyTotals()
+    {
+        ListaRighe rows = Rows({
+            Row({{kAccount, "1"}, {kGr, "G"}, {kBalance, "10.00"}}),
+            Row({{kAccount, "2"}, {kGr, "G"}, {kBalance, "-10.00"}}),
+            Row({{kGroup, "G"}, {kBalance, "99.00"}}), // an old total
+            Row({{kAccount, "3"}, {kGr, "H"}}),
+            Row({{kGroup, "H"}, {kBalance, "7.00"}}),
+            Row({{kAccount, "4"}, {kGr, "K"}, {kBalance, "1.00"}}),
+            Row({{kAccount, "5"}, {kGr, "K"}}),
+            Row({{kGroup, "K"}}),
+        });
+        StruTotaliGruppi totals = Totaliser();
+        totals.Totalizza(rows, nullptr);
+        // Members that cancel out leave no "0.00" behind.
+        QVERIFY2(!rows.At(2).HasCampo(kBalance), qPrintable(Cell(rows, "G", kBalance)));
+        QVERIFY2(!rows.At(4).HasCampo(kBalance), qPrintable(Cell(rows, "H", kBalance)));
+        QCOMPARE(Cell(rows, "K", kBalance), QStringLiteral("1.00"));
+        QVERIFY(!rows.At(6).HasCampo(kBalance));
+    }
+
+    // Groups come before and after their members; the sums are worked out by hand.
+    void threeLevels()
+    {
+        ListaRighe rows = Rows({
+            Row({{kGroup, "T"}}),
+            Row({{kGroup, "G2"}, {kGr, "T"}}),
+            Row({{kAccount, "a3"}, {kGr, "G2"}, {kBalance, "-50.05"}, {kUserAmount, "2.250"}}),
+            Row({{kAccount, "a1"}, {kGr, "G1"}, {kBalance, "100.10"}, {kUserAmount, "1.125"}}),
+            Row({{kGroup, "G1"}, {kGr, "T"}}),
+            Row({{kAccount, "a2"}, {kGr, "G1"}, {kBalance, "200.20"}}),
+            Row({{kAccount, "a5"}, {kGr, "T"}, {kBalance, "9.00"}}),
+            Row({{kAccount, "a4"}, {kGr, "G2"}, {kBalance, "0.75"}}),
+        });
+        StruTotaliGruppi totals = Totaliser();
+        totals.AggiungiColonnaParam(kUserAmount, 3, CArrotonda(3, CArrotonda::ARROT_HALF_UP));
+        QCOMPARE(totals.GetColumnIds(), (QVector<int>{kBalance, kUserAmount}));
+        totals.Totalizza(rows, nullptr);
+        // G1 = 100.10 + 200.20; G2 = -50.05 + 0.75; T = 300.30 - 49.30 + 9.00.
+        QCOMPARE(Cell(rows, "G1", kBalance), QStringLiteral("300.30"));
+        QCOMPARE(Cell(rows, "G2", kBalance), QStringLiteral("-49.30"));
+        QCOMPARE(Cell(rows, "T", kBalance), QStringLiteral("260.00"));
+        // G1 = 1.125; G2 = 2.250; T = 3.375.
+        QCOMPARE(Cell(rows, "G1", kUserAmount), QStringLiteral("1.125"));
+        QCOMPARE(Cell(rows, "G2", kUserAmount), QStringLiteral("2.250"));
+        QCOMPARE(Cell(rows, "T", kUserAmount), QStringLiteral("3.375"));
+        QCOMPARE(Cell(rows, "a3", kBalance), QStringLiteral("-50.05"));
+        QVERIFY(!AnyRowHasWorkColumns(rows));
+    }
+
+    // The total takes the column's decimals and rounding, and the group above adds the
+    // rounded total.
+    // The total takes the column's decimals and rounding, and the group above adds the
+    // stored (rounded) total: G2 = G1 + 1.005.
+    void columnFormat_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("g1Total");
+        QTest::addColumn<QString>("g2Total");
+        // 1.01 + 1.005 = 2.015 -> 2.02
+        QTest::newRow("half-up") << int(CArrotonda::ARROT_HALF_UP) << QStringLiteral("1.01")
+                                 << QStringLiteral("2.02");
+        // 1.00 + 1.005 = 2.005 -> 2.00
+        QTest::newRow("half-even")
+            << int(CArrotonda::ARROT_HALF_EVEN) << QStringLiteral("1.00") << QStringLiteral("2.00");
+    }
+    void columnFormat()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, g1Total);
+        QFETCH(QString, g2Total);
+        ListaRighe rows = Rows({
+            Row({{kAccount, "1"}, {kGr, "G1"}, {kBalance, "1.005"}}),
+            Row({{kGroup, "G1"}, {kGr, "G2"}}),
+            Row({{kAccount, "2"}, {kGr, "G2"}, {kBalance, "1.005"}}),
+            Row({{kGroup, "G2"}}),
+        });
+        StruTotaliGruppi totals(0, CArrotonda(0, CArrotonda::ARROT_HALF_UP));
+        totals.groupColumn = kGroup;
+        totals.parentColumn = kGr;
+        totals.AggiungiColonnaParam(kBalance, 2, CArrotonda(0, method));
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(Cell(rows, "G1", kBalance), g1Total);
+        QCOMPARE(Cell(rows, "G2", kBalance), g2Total);
+    }
+
+    void noColumnsConfigured()
+    {
+        const ListaRighe before = Rows({
+            Row({{kAccount, "1"}, {kGr, "G"}, {kBalance, "10.00"}}),
+            Row({{kGroup, "G"}, {kBalance, "3.00"}}),
+        });
+        ListaRighe rows = before;
+        StruTotaliGruppi totals = Totaliser();
+        totals.parentColumn = 0;
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(rows, before);
+    }
+
+    // G1 names a group that does not exist: it keeps its own total, which reaches no other
+    // group. G1 comes before its member, so the level passes meet it twice; its missing
+    // group is still one fault and one message.
+    void missingParentGroup_data()
+    {
+        QTest::addColumn<bool>("report");
+        QTest::addColumn<bool>("withTable");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("reported") << true << true << 1;
+        QTest::newRow("not asked for") << false << true << 0;
+        QTest::newRow("no table") << true << false << 0;
+    }
+    void missingParentGroup()
+    {
+        QFETCH(bool, report);
+        QFETCH(bool, withTable);
+        QFETCH(int, messages);
+        MessageCapture capture;
+        KDTabDati table(nullptr, 100);
+        ListaRighe rows = Rows({
+            Row({{kGroup, "G1"}, {kGr, "ZZ"}}),
+            Row({{kGroup, "S"}, {kGr, "G1"}}),
+            Row({{kAccount, "1"}, {kGr, "S"}, {kBalance, "10.00"}}),
+            Row({{kAccount, "2"}, {kGr, "G1"}, {kBalance, "1.00"}}),
+            Row({{kGroup, "T"}}),
+            Row({{kAccount, "3"}, {kGr, "T"}, {kBalance, "5.00"}}),
+        });
+        StruTotaliGruppi totals = Totaliser();
+        totals.reportMissingGroups = report;
+        totals.Totalizza(rows, withTable ? &table : nullptr);
+        QCOMPARE(Cell(rows, "S", kBalance), QStringLiteral("10.00"));
+        QCOMPARE(Cell(rows, "G1", kBalance), QStringLiteral("11.00"));
+        QCOMPARE(Cell(rows, "T", kBalance), QStringLiteral("5.00"));
+        const QVector<MsgMgrMessage> posted = capture.Messages();
+        QCOMPARE(posted.size(), messages);
+        if (messages == 1) {
+            QCOMPARE(posted.at(0).msgId, kMissingGroupId);
+            QCOMPARE(posted.at(0).text, QStringLiteral("Totalization group not found"));
+            QCOMPARE(posted.at(0).extraText, QStringLiteral("ZZ"));
+            QCOMPARE(posted.at(0).row, 0);
+            QCOMPARE(posted.at(0).column, 0);
+            QCOMPARE(posted.at(0).table, static_cast<KivDataUnit *>(&table));
+        }
+    }
+
+    void loopLeavesTotalsEmpty()
+    {
+        MessageCapture capture;
+        KDTabDati table(nullptr, 100);
+        ListaRighe rows = Rows({
+            Row({{kGroup, "G1"}, {kGr, "G2"}, {kBalance, "5.00"}}),
+            Row({{kGroup, "G2"}, {kGr, "G1"}}),
+            Row({{kAccount, "1"}, {kGr, "G1"}, {kBalance, "10.00"}}),
+            Row({{kGroup, "T"}, {kBalance, "3.00"}}),
+            Row({{kAccount, "2"}, {kGr, "T"}, {kBalance, "2.00"}}),
+        });
+        StruTotaliGruppi totals = Totaliser();
+        totals.styleRows = true;
+        totals.sortByGroups = true;
+        totals.Totalizza(rows, &table);
+        for (const char *group : {"G1", "G2", "T"})
+            QCOMPARE(Cell(rows, group, kBalance), QString());
+        QCOMPARE(Cell(rows, "1", kBalance), QStringLiteral("10.00"));
+        QVERIFY(!AnyRowHasWorkColumns(rows));
+        QCOMPARE(Order(rows), (QStringList{"G1", "G2", "1", "T", "2"}));
+        const QVector<MsgMgrMessage> posted = capture.Messages();
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(posted.at(0).msgId, kLoopId);
+        QCOMPARE(posted.at(0).text,
+                 QStringLiteral("Infinite loop: impossible to calculate totals"));
+        QCOMPARE(posted.at(0).row, -1);
+        QCOMPARE(posted.at(0).column, 0);
+        QVERIFY2(posted.at(0).extraText == QLatin1String("G1") ||
+                     posted.at(0).extraText == QLatin1String("G2"),
+                 qPrintable(posted.at(0).extraText));
+    }
+
+    // 98 levels of groups above an account are settled; 99 count as a loop.
+    void nestingDepth_data()
+    {
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<QString>("topTotal");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("98 levels") << 98 << QStringLiteral("1.00") << 0;
+        QTest::newRow("99 levels") << 99 << QString() << 1;
+    }
+    void nestingDepth()
+    {
+        QFETCH(int, groups);
+        QFETCH(QString, topTotal);
+        QFETCH(int, messages);
+        MessageCapture capture;
+        KDTabDati table(nullptr, 100);
+        ListaRighe rows = Chain(groups);
+        StruTotaliGruppi totals = Totaliser();
+        totals.Totalizza(rows, &table);
+        QCOMPARE(rows.At(groups).GetCampo(kBalance), topTotal);
+        QCOMPARE(capture.Messages().size(), messages);
+    }
+
+    void tableIsWrittenBack()
+    {
+        KDTabDati table(nullptr, 100);
+        table.SetRighe(Rows({
+            Row({{kAccount, "1"}, {kGr, "G"}, {kBalance, "10.00"}}),
+            Row({{kAccount, "2"}, {kGr, "G"}, {kBalance, "5.50"}}),
+            Row({{kGroup, "G"}}),
+        }));
+        StruTotaliGruppi totals = Totaliser();
+        totals.TotalizzaTabella(&table);
+        QCOMPARE(Cell(table.GetRighe(), "G", kBalance), QStringLiteral("15.50"));
+        QVERIFY(!AnyRowHasWorkColumns(table.GetRighe()));
+        totals.TotalizzaTabella(nullptr); // nothing to do, and no crash
+    }
+
+    // Property: totals do not depend on the order of the rows. The expected total of each
+    // group is the sum of the accounts below it, found by walking up from every account.
+    void totalsIndependentOfRowOrder()
+    {
+        const unsigned seed = 20261213;
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> cents(-99999, 99999);
+        QVector<TipoRiga> chart;
+        QHash<QString, QString> parentOf;
+        const QStringList tops{"T1", "T2"};
+        for (const QString &top : tops)
+            chart.append(Row({{kGroup, qPrintable(top)}}));
+        for (int g = 0; g < 6; ++g) {
+            const QString id = QStringLiteral("G%1").arg(g);
+            const QString parent = tops.at(g % 2);
+            parentOf.insert(id, parent);
+            TipoRiga row;
+            row.SetCampo(kGroup, id);
+            row.SetCampo(kGr, parent);
+            chart.append(row);
+        }
+        QHash<QString, CDecimal> expected;
+        for (int a = 0; a < 40; ++a) {
+            const QString parent = QStringLiteral("G%1").arg(a % 6);
+            const QString amount = (CDecimal(QString::number(cents(random))) / CDecimal("100"))
+                                       .GetAsQString(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+            TipoRiga row;
+            row.SetCampo(kAccount, QStringLiteral("A%1").arg(a));
+            row.SetCampo(kGr, parent);
+            row.SetCampo(kBalance, amount);
+            chart.append(row);
+            for (QString up = parent; !up.isEmpty(); up = parentOf.value(up))
+                expected[up] += CDecimal(amount);
+        }
+        for (int round = 0; round < 5; ++round) {
+            std::shuffle(chart.begin(), chart.end(), random);
+            ListaRighe rows;
+            for (const TipoRiga &row : std::as_const(chart))
+                rows.AppendRiga(row, true);
+            StruTotaliGruppi totals = Totaliser();
+            totals.Totalizza(rows, nullptr);
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+                const QString want = it.value().GetAsQString(CArrotonda(2, 3));
+                QVERIFY2(Cell(rows, qPrintable(it.key()), kBalance) == want,
+                         qPrintable(
+                             QStringLiteral("seed %1, round %2, group %3: %4, want %5")
+                                 .arg(seed)
+                                 .arg(round)
+                                 .arg(it.key(), Cell(rows, qPrintable(it.key()), kBalance), want)));
+            }
+        }
+    }
+};
+
+class TestGroupTotalOptions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stylesByLevel()
+    {
+        ListaRighe rows = Rows({
+            Row({{kAccount, "a1"}, {kGr, "G1"}}),
+            Row({{kGroup, "G1"}, {kGr, "T"}}),
+            Row({{kAccount, "a2"}, {kGr, "G1"}}),
+            Row({{kGroup, "GE"}, {kGr, "T"}}), // a group without members
+            Row({{kGroup, "T"}}),
+            Row({{kAccount, "a3"}}),
+        });
+        StruTotaliGruppi totals = Totaliser();
+        totals.styleRows = true;
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(rows.At(RowOf(rows, "a1")).GetStile(), kPlain100);
+        QCOMPARE(rows.At(RowOf(rows, "a3")).GetStile(), kPlain100);
+        QCOMPARE(rows.At(RowOf(rows, "G1")).GetStile(), kBold100);
+        QCOMPARE(rows.At(RowOf(rows, "GE")).GetStile(), kBold100);
+        QCOMPARE(rows.At(RowOf(rows, "T")).GetStile(), kBoldItalic100);
+    }
+
+    void stylesWithoutNesting()
+    {
+        ListaRighe rows = Rows({
+            Row({{kAccount, "a1"}}),
+            Row({{kGroup, "G"}}),
+        });
+        // A style from before must be replaced.
+        TipoRiga styled = rows.At(1);
+        styled.SetStile(kBold120);
+        rows.SetRiga(1, styled);
+        StruTotaliGruppi totals = Totaliser();
+        totals.styleRows = true;
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(rows.At(0).GetStile(), kPlain100);
+        QCOMPARE(rows.At(1).GetStile(), kPlain100);
+    }
+
+    void stylesOfDeepGroups()
+    {
+        ListaRighe rows = Chain(3);
+        StruTotaliGruppi totals = Totaliser();
+        totals.styleRows = true;
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(rows.At(0).GetStile(), kPlain100);
+        QCOMPARE(rows.At(1).GetStile(), kBold100);
+        QCOMPARE(rows.At(2).GetStile(), kBoldItalic100);
+        QCOMPARE(rows.At(3).GetStile(), kBold120);
+    }
+
+    void stylesKeptWhenNotAsked()
+    {
+        ListaRighe rows = Chain(2);
+        TipoRiga styled = rows.At(2);
+        styled.SetStile(kBold120);
+        rows.SetRiga(2, styled);
+        StruTotaliGruppi totals = Totaliser();
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(rows.At(2).GetStile(), kBold120);
+        QCOMPARE(rows.At(0).GetStile(), 0);
+    }
+
+    void flagsCarriedUp_data()
+    {
+        QTest::addColumn<bool>("markAccounts");
+        QTest::addColumn<QString>("groupFlags");
+        QTest::addColumn<QString>("topFlags");
+        // G: own 4 | member 2 | 1 for the accounts; T takes G's, no mark for a group.
+        QTest::newRow("accounts marked") << true << QStringLiteral("7") << QStringLiteral("7");
+        QTest::newRow("accounts not marked") << false << QStringLiteral("6") << QStringLiteral("6");
+    }
+    void flagsCarriedUp()
+    {
+        QFETCH(bool, markAccounts);
+        QFETCH(QString, groupFlags);
+        QFETCH(QString, topFlags);
+        ListaRighe rows = Rows({
+            Row({{kAccount, "a1"}, {kGr, "G"}, {kFlags, "2"}}),
+            Row({{kAccount, "a2"}, {kGr, "G"}}),
+            Row({{kGroup, "G"}, {kGr, "T"}, {kFlags, "4"}}),
+            Row({{kGroup, "T"}}),
+        });
+        StruTotaliGruppi totals = Totaliser();
+        totals.flagsColumn = kFlags;
+        totals.markAccountRows = markAccounts;
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(Cell(rows, "G", kFlags), groupFlags);
+        QCOMPARE(Cell(rows, "T", kFlags), topFlags);
+        QCOMPARE(Cell(rows, "a2", kFlags), QString());
+    }
+
+    void noFlagsLeaveNoValue()
+    {
+        ListaRighe rows = Rows({
+            Row({{kAccount, "a1"}, {kGr, "G"}}),
+            Row({{kGroup, "G"}}),
+        });
+        StruTotaliGruppi totals = Totaliser();
+        totals.flagsColumn = kFlags;
+        totals.markAccountRows = false;
+        totals.Totalizza(rows, nullptr);
+        QVERIFY(!rows.At(1).HasCampo(kFlags));
+    }
+
+    void linkedCurrencyColumn()
+    {
+        ListaRighe rows = Rows({
+            Row({{kAccount, "1"},
+                 {kGr, "G1"},
+                 {kCurrency, "EUR"},
+                 {kBalanceCurrency, "10.00"},
+                 {kBalance, "10.00"}}),
+            Row({{kAccount, "2"},
+                 {kGr, "G1"},
+                 {kCurrency, "EUR"},
+                 {kBalanceCurrency, "5.00"},
+                 {kBalance, "5.00"}}),
+            Row({{kGroup, "G1"}, {kCurrency, "EUR"}}),
+            Row({{kAccount, "3"},
+                 {kGr, "G2"},
+                 {kCurrency, "EUR"},
+                 {kBalanceCurrency, "10.00"},
+                 {kBalance, "10.00"}}),
+            Row({{kAccount, "4"},
+                 {kGr, "G2"},
+                 {kCurrency, "USD"},
+                 {kBalanceCurrency, "5.00"},
+                 {kBalance, "4.00"}}),
+            Row({{kGroup, "G2"}, {kCurrency, "EUR"}}),
+            Row({{kAccount, "5"},
+                 {kGr, "G3"},
+                 {kCurrency, "EUR"},
+                 {kBalanceCurrency, "1.00"},
+                 {kBalance, "1.00"}}),
+            Row({{kGroup, "G3"}}),
+        });
+        StruTotaliGruppi totals = Totaliser();
+        totals.AggiungiColonna(kBalanceCurrency);
+        totals.AggiungiVincoloColonna(kBalanceCurrency, kCurrency);
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(Cell(rows, "G1", kBalanceCurrency), QStringLiteral("15.00"));
+        QCOMPARE(Cell(rows, "G2", kBalanceCurrency), QString()); // EUR and USD
+        QCOMPARE(Cell(rows, "G3", kBalanceCurrency), QString()); // no currency of its own
+        // The basic-currency totals are not linked.
+        QCOMPARE(Cell(rows, "G2", kBalance), QStringLiteral("14.00"));
+        QCOMPARE(Cell(rows, "G3", kBalance), QStringLiteral("1.00"));
+    }
+
+    // Top T (order 5) holds account A (1) and subgroup S (2), which holds account M (3).
+    void sortByGroups()
+    {
+        ListaRighe rows = Rows({
+            Row({{kGroup, "T"}, {StruTotaliGruppi::OrderColumn, "5"}}),
+            Row({{kGroup, "S"}, {kGr, "T"}, {StruTotaliGruppi::OrderColumn, "2"}}),
+            Row({{kAccount, "M"}, {kGr, "S"}, {StruTotaliGruppi::OrderColumn, "3"}}),
+            Row({{kAccount, "A"}, {kGr, "T"}, {StruTotaliGruppi::OrderColumn, "1"}}),
+        });
+        StruTotaliGruppi totals = Totaliser();
+        totals.sortByGroups = true;
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(Order(rows), (QStringList{"A", "M", "S", "T"}));
+        QVERIFY(!AnyRowHasWorkColumns(rows));
+        QCOMPARE(Cell(rows, "T", StruTotaliGruppi::OrderColumn), QStringLiteral("5"));
+    }
+
+    // Regression: order values written from the row index as plain decimals put row 10
+    // before row 9 under a text comparison; siblings must keep their order past nine rows.
+    void sortKeepsManySiblingsInOrder()
+    {
+        ListaRighe rows;
+        rows.AppendRiga(Row({{kGroup, "G"}}), true);
+        QStringList expected;
+        for (int i = 1; i <= 12; ++i) {
+            const QString id = QStringLiteral("a%1").arg(i);
+            TipoRiga row;
+            row.SetCampo(kAccount, id);
+            row.SetCampo(kGr, QStringLiteral("G"));
+            rows.AppendRiga(row, true);
+            expected.append(id);
+        }
+        expected.append(QStringLiteral("G"));
+        // Order values of the caller, 9 before 10 by number.
+        rows.AppendRiga(Row({{kGroup, "H"}, {StruTotaliGruppi::OrderColumn, "100"}}), true);
+        rows.AppendRiga(Row({{kAccount, "h10"}, {kGr, "H"}, {StruTotaliGruppi::OrderColumn, "10"}}),
+                        true);
+        rows.AppendRiga(Row({{kAccount, "h9"}, {kGr, "H"}, {StruTotaliGruppi::OrderColumn, "9"}}),
+                        true);
+        expected << QStringLiteral("h9") << QStringLiteral("h10") << QStringLiteral("H");
+        StruTotaliGruppi totals = Totaliser();
+        totals.sortByGroups = true;
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(Order(rows), expected);
+    }
+};
+
+class TestGroupChainAndDifference : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findRowInGroupChain_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("found");
+        QTest::newRow("account in G1 in G2, asked G2") << 0 << QStringLiteral("G2") << 2;
+        QTest::newRow("account in G1, asked G1") << 0 << QStringLiteral("G1") << 1;
+        QTest::newRow("outside the chain") << 0 << QStringLiteral("X") << -1;
+        QTest::newRow("the row itself") << 1 << QStringLiteral("G1") << 1;
+        QTest::newRow("loop without the id") << 3 << QStringLiteral("X") << -1;
+        QTest::newRow("loop with the id") << 3 << QStringLiteral("L2") << 4;
+        QTest::newRow("no such row") << 9 << QStringLiteral("G1") << -1;
+    }
+    void findRowInGroupChain()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, id);
+        QFETCH(int, found);
+        const ListaRighe rows = Rows({
+            Row({{kAccount, "1000"}, {kGr, "G1"}}),
+            Row({{kGroup, "G1"}, {kGr, "G2"}}),
+            Row({{kGroup, "G2"}}),
+            Row({{kGroup, "L1"}, {kGr, "L2"}}),
+            Row({{kGroup, "L2"}, {kGr, "L1"}}),
+        });
+        QCOMPARE(FindRowInGroupChainInRows(rows, row, id, kGroup, kGr), found);
+        KDTabDati table(nullptr, 100);
+        table.SetRighe(rows);
+        QCOMPARE(FindRowInGroupChain(&table, row, id, kGroup, kGr), found);
+        QCOMPARE(FindRowInGroupChain(nullptr, row, id, kGroup, kGr), -1);
+    }
+
+    void differenceColumn()
+    {
+        KDTabDati table(nullptr, 100);
+        table.SetRighe(Rows({
+            Row({{kBalance, "100.00"}, {kBudget, "40.00"}}),
+            Row({{kBalance, "10"}}),
+            Row({{kBudget, "5.5"}}),
+            Row({{kBudgetDifference, "1.00"}}),
+        }));
+        SetDifferenceColumn(&table, kBalance, kBudget, kBudgetDifference, 2,
+                            CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+        const ListaRighe &rows = table.GetRighe();
+        QCOMPARE(rows.At(0).GetCampo(kBudgetDifference), QStringLiteral("60.00"));
+        QCOMPARE(rows.At(1).GetCampo(kBudgetDifference), QStringLiteral("10.00"));
+        QCOMPARE(rows.At(2).GetCampo(kBudgetDifference), QStringLiteral("-5.50"));
+        QVERIFY(!rows.At(3).HasCampo(kBudgetDifference));
+    }
+
+    void differenceColumnWithoutSubtrahend()
+    {
+        KDTabDati table(nullptr, 100);
+        table.SetRighe(Rows({
+            Row({{kBalance, "100.00"}, {kBudgetDifference, "3.00"}}),
+            Row({{kBalance, "7.00"}}),
+        }));
+        SetDifferenceColumn(&table, kBalance, kBudget, kBudgetDifference, 2,
+                            CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+        QVERIFY(!table.GetRighe().AnyRowHasCampo(kBudgetDifference));
+        SetDifferenceColumn(nullptr, kBalance, kBudget, kBudgetDifference, 2, CArrotonda());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    KIV_TEST_INIT();
+    int status = 0;
+    {
+        TestGroupTotals t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestGroupTotalOptions t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestGroupChainAndDifference t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_strutotaligruppi.moc"

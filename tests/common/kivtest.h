@@ -219,3 +219,10 @@ inline char *toString(const ParametriDlgXML &record) { return KivDebugText(recor
 
 inline char *toString(const InfoMessageEntry &entry) { return KivDebugText(entry); }
 #endif
+
+// Selection areas; only where the test links the document engine.
+#if __has_include("areaselezione.h")
+#include "areaselezione.h"
+
+inline char *toString(const AreaSelezione &area) { return KivDebugText(area); }
+#endif

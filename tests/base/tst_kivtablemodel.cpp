@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 using namespace kivtest;
@@ -917,6 +918,46 @@ private slots:
     }
 };
 
+
+// ---- Consistency of the model's announcements -----------------------------------------------
+
+// The framework's model checker watches every announcement while the table changes in all the
+// ways the engine changes it: a count the views were not told about fails the test.
+class KivTableModelConsistencyTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyChangeIsAnnouncedConsistently()
+    {
+        ModelFixture f(kFourRows);
+        QAbstractItemModelTester tester(f.model.get(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(f.model->setData(f.model->index(4, C_DOC), "E"));
+        QVERIFY(f.history().Undo());
+        QVERIFY(f.history().Redo());
+        QVERIFY(f.model->InsertRowsUndo(2, 3, f.model->index(0, C_DOC)));
+        QVERIFY(f.history().Undo());
+        QVERIFY(f.model->removeRows(1, 2));
+        QVERIFY(f.history().Undo());
+        f.model->ClearRows({f.model->index(0, 0), f.model->index(1, 0)}, AppText::UNDO_RIGHECANCELLA);
+        f.model->ClearCells({f.model->index(2, 0), f.model->index(3, 1)}, AppText::UNDO_TAGLIA);
+        QVERIFY(f.history().Undo());
+        // All rows away: the document leaves one empty row behind.
+        QVERIFY(f.model->removeRows(0, f.table()->GetRowCount()));
+        QCOMPARE(f.table()->GetRowCount(), 1);
+        f.model->SetVista(VIEW_SHORT);
+        f.model->SetVista(VIEW_MAIN);
+        f.model->SetColumnAttribute(K::COL_AMOUNT, TipoDefCampo::AttrWidth, "300");
+        f.table()->NotifyViewHeaderDataChanged(Qt::Horizontal, 0);
+        f.table()->SetProtected(true);
+        f.table()->NotifyViewResetTable();
+        QCOMPARE(f.model->rowCount(), 1);
+        QVERIFY(f.doc.document.RemoveDataUnit(f.doc.mov));
+        f.doc.mov = nullptr;
+        QCOMPARE(f.model->rowCount(), 0);
+    }
+};
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -944,6 +985,10 @@ int main(int argc, char *argv[])
     }
     {
         KivTableModelViewTest test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        KivTableModelConsistencyTest test;
         status |= QTest::qExec(&test, argc, argv);
     }
     return status;

@@ -44,15 +44,19 @@ struct ColumnSpec
 };
 
 const ColumnSpec kColumns[] = {
-    {"Date", 1001, TipoDatoCampo::Date, 0},         {"Doc", 1002, TipoDatoCampo::Text, 0},
-    {"Description", 1003, TipoDatoCampo::Text, 0},  {"Debit", 1004, TipoDatoCampo::Text, 0},
-    {"Credit", 1005, TipoDatoCampo::Text, 0},       {"Amount", 1006, TipoDatoCampo::Amount, 2},
-    {"Quantity", 1007, TipoDatoCampo::Number, 3},   {"Vat", 1008, TipoDatoCampo::Text, 0},
+    {"Date", 1001, TipoDatoCampo::Date, 0},        {"Doc", 1002, TipoDatoCampo::Text, 0},
+    {"Description", 1003, TipoDatoCampo::Text, 0}, {"Debit", 1004, TipoDatoCampo::Text, 0},
+    {"Credit", 1005, TipoDatoCampo::Text, 0},      {"Amount", 1006, TipoDatoCampo::Amount, 2},
+    {"Quantity", 1007, TipoDatoCampo::Number, 3},  {"Vat", 1008, TipoDatoCampo::Text, 0},
 };
 constexpr int kAmountColumn = 5;
 
-const int kRoles[] = {Qt::DisplayRole,    Qt::EditRole,       Qt::FontRole,
-                      Qt::TextAlignmentRole, Qt::BackgroundRole, Qt::ForegroundRole,
+const int kRoles[] = {Qt::DisplayRole,
+                      Qt::EditRole,
+                      Qt::FontRole,
+                      Qt::TextAlignmentRole,
+                      Qt::BackgroundRole,
+                      Qt::ForegroundRole,
                       KivTableModel::EditRefusalRole};
 
 struct Book
@@ -85,7 +89,8 @@ struct Book
         rows.SetTipo(ListaRighe::TIPO_RIGHE);
         for (int i = 0; i < kRows; ++i) {
             TipoRiga row;
-            row.SetCampo(1001, QStringLiteral("202401%1").arg(days(random), 2, 10, QLatin1Char('0')));
+            row.SetCampo(1001,
+                         QStringLiteral("202401%1").arg(days(random), 2, 10, QLatin1Char('0')));
             row.SetCampo(1002, QString::number(i + 1));
             row.SetCampo(1003, QStringLiteral("Invoice %1").arg(units(random)));
             row.SetCampo(1004, QStringLiteral("1000"));
@@ -145,7 +150,8 @@ int main(int argc, char *argv[])
                 }
             }
         });
-        const QByteArray name = "data(), 7 roles, page of 40 x 8 from row " + QByteArray::number(first);
+        const QByteArray name =
+            "data(), 7 roles, page of 40 x 8 from row " + QByteArray::number(first);
         Report(name.constData(), ms, calls);
     }
 

@@ -579,8 +579,8 @@ bool KivTableModel::setData(const QModelIndex &index, const QVariant &value, int
         QString text = value.toString();
         if (definition.Valid) {
             KivCartella *document = table->GetDocument();
-            text = definition.DatoCampo.ParseInput(text,
-                                                   document ? document->GetLanguageInfo() : nullptr);
+            text = definition.DatoCampo.ParseInput(text, document ? document->GetLanguageInfo()
+                                                                  : nullptr);
         }
         return SetCampoDati(index.row(), index.column(), text, true);
     }
@@ -855,8 +855,7 @@ void KivTableModel::ClearCells(const QModelIndexList &indexes, int undoText)
     for (const QModelIndex &cell : qAsConst(sorted)) {
         const int row = cell.row();
         const TipoDefCampo &definition = DefAt(cell.column());
-        if (row < 0 || row >= tableRows || !definition.Valid ||
-            !(flags(cell) & Qt::ItemIsEditable))
+        if (row < 0 || row >= tableRows || !definition.Valid || !(flags(cell) & Qt::ItemIsEditable))
             continue;
         if (row != current) {
             if (current >= 0)
@@ -935,7 +934,8 @@ void KivTableModel::SetPageBreak(int row, bool on)
         return;
     const bool modified = table->IsModified();
     auto group = std::make_unique<GruppoUndo>(AppText(AppText::UNDO_DEFAULT));
-    OperazioneUndo *operation = group->AddOperation(OperazioneUndo::RIGHE_MODIFICATE, table, row, 1);
+    OperazioneUndo *operation =
+        group->AddOperation(OperazioneUndo::RIGHE_MODIFICATE, table, row, 1);
     operation->SetTableModified(modified);
     operation->AddSavedRow(copy, row);
     if (KivCartella *document = table->GetDocument())

@@ -25,7 +25,8 @@ QItemSelection MakeSelection(const QAbstractItemModel &model, const QVector<Rect
 {
     QItemSelection selection;
     for (const Rect &r : ranges)
-        selection.append(QItemSelectionRange(model.index(r.top, r.left), model.index(r.bottom, r.right)));
+        selection.append(
+            QItemSelectionRange(model.index(r.top, r.left), model.index(r.bottom, r.right)));
     return selection;
 }
 
@@ -107,8 +108,8 @@ private slots:
             << QVector<Rect>{{0, 0, 0, 0}, {2, 2, 2, 2}} << false << false << 3;
         QTest::newRow("one rectangle") << QVector<Rect>{{1, 1, 5, 2}} << false << true << 5;
         // 3 + 3 + 2 = 8 cells in a 3 x 3 box.
-        QTest::newRow("L shape") << QVector<Rect>{{0, 0, 0, 2}, {1, 0, 2, 0}, {1, 1, 2, 1}}
-                                 << false << false << 3;
+        QTest::newRow("L shape") << QVector<Rect>{{0, 0, 0, 2}, {1, 0, 2, 0}, {1, 1, 2, 1}} << false
+                                 << false << 3;
         QTest::newRow("two ranges side by side")
             << QVector<Rect>{{4, 0, 6, 0}, {4, 1, 6, 3}} << false << true << 3;
         // First range starts at (2,1), the last ends at (2,1): a single cell by that rule.

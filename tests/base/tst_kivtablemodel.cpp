@@ -8,11 +8,11 @@
 #include "gruppoundo.h"
 #include "stileriga.h"
 
+#include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 using namespace kivtest;
@@ -272,8 +272,10 @@ private slots:
         QTest::addColumn<int>("alignment");
 
         // Amounts are right-aligned (0x02), text left (0x01); centre is 0x04.
-        QTest::newRow("amount, one line") << int(C_AMOUNT) << 0 << int(Qt::AlignRight | Qt::AlignVCenter);
-        QTest::newRow("amount, three lines") << int(C_AMOUNT) << 3 << int(Qt::AlignRight | Qt::AlignTop);
+        QTest::newRow("amount, one line")
+            << int(C_AMOUNT) << 0 << int(Qt::AlignRight | Qt::AlignVCenter);
+        QTest::newRow("amount, three lines")
+            << int(C_AMOUNT) << 3 << int(Qt::AlignRight | Qt::AlignTop);
         QTest::newRow("text, one line") << int(C_DOC) << 0 << int(Qt::AlignLeft | Qt::AlignVCenter);
         QTest::newRow("centred") << int(C_NOTES) << 0 << int(Qt::AlignHCenter | Qt::AlignVCenter);
         QTest::newRow("unknown code") << int(C_ACCOUNT) << 2 << int(Qt::AlignTop);
@@ -297,7 +299,8 @@ private slots:
         structure.StoreView(view);
         f.table()->SetStruttura(structure);
         f.ChangeRow(0, [lines](TipoRiga &row) { row.SetIntero2(lines); });
-        QCOMPARE(f.model->data(f.model->index(0, column), Qt::TextAlignmentRole).toInt(), alignment);
+        QCOMPARE(f.model->data(f.model->index(0, column), Qt::TextAlignmentRole).toInt(),
+                 alignment);
     }
 
     void ownRoles()
@@ -329,18 +332,18 @@ private slots:
         QTest::addColumn<bool>("italic");
 
         QTest::newRow("plain") << 0 << 0 << 0 << 100 << 10 << false << false;
-        QTest::newRow("row 12 bold") << (StileRiga::Bold | 120) << 0 << 0 << 100 << 12 << true
-                                     << false;
+        QTest::newRow("row 12 bold")
+            << (StileRiga::Bold | 120) << 0 << 0 << 100 << 12 << true << false;
         QTest::newRow("column size wins") << 120 << 140 << 0 << 100 << 14 << false << false;
         QTest::newRow("row without size takes the document's")
             << int(StileRiga::Italic) << 0 << 80 << 100 << 8 << false << true;
-        QTest::newRow("row size beats the document's") << 120 << 0 << 80 << 100 << 12 << false
-                                                       << false;
-        QTest::newRow("document bold") << 0 << 0 << (StileRiga::Bold | 100) << 100 << 10 << true
-                                       << false;
+        QTest::newRow("row size beats the document's")
+            << 120 << 0 << 80 << 100 << 12 << false << false;
+        QTest::newRow("document bold")
+            << 0 << 0 << (StileRiga::Bold | 100) << 100 << 10 << true << false;
         QTest::newRow("zoom 150: 12 x 150 / 100") << 120 << 0 << 0 << 150 << 18 << false << false;
-        QTest::newRow("column italic merges") << 100 << int(StileRiga::Italic) << 0 << 100 << 10
-                                              << false << true;
+        QTest::newRow("column italic merges")
+            << 100 << int(StileRiga::Italic) << 0 << 100 << 10 << false << true;
     }
     void cellFont()
     {
@@ -393,7 +396,8 @@ private slots:
         QCOMPARE(f.model->headerData(C_DOC, Qt::Horizontal).toString(), QString("Doc"));
         QCOMPARE(f.model->headerData(C_AMOUNT, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QString("In francs"));
-        QCOMPARE(f.model->headerData(C_AMOUNT, Qt::Horizontal, KivTableModel::LinesRole).toInt(), 2);
+        QCOMPARE(f.model->headerData(C_AMOUNT, Qt::Horizontal, KivTableModel::LinesRole).toInt(),
+                 2);
         QCOMPARE(f.model->headerData(C_DOC, Qt::Horizontal, KivTableModel::LinesRole).toInt(), 3);
         QCOMPARE(f.model->headerData(C_DOC, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 4228);
         QVERIFY(!f.model->headerData(6, Qt::Horizontal).isValid());
@@ -656,7 +660,8 @@ class KivTableModelRelayTest : public QObject
 private:
     static QPair<QModelIndex, QModelIndex> Range(const QSignalSpy &spy, int i)
     {
-        return qMakePair(spy.at(i).at(0).value<QModelIndex>(), spy.at(i).at(1).value<QModelIndex>());
+        return qMakePair(spy.at(i).at(0).value<QModelIndex>(),
+                         spy.at(i).at(1).value<QModelIndex>());
     }
 
 private slots:
@@ -705,7 +710,8 @@ private slots:
         // Only the table rows, never the append row.
         f.table()->NotifyViewColumnDataChanged(K::COL_AMOUNT);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(Range(changed, 0), qMakePair(f.model->index(0, C_AMOUNT), f.model->index(3, C_AMOUNT)));
+        QCOMPARE(Range(changed, 0),
+                 qMakePair(f.model->index(0, C_AMOUNT), f.model->index(3, C_AMOUNT)));
         f.table()->NotifyViewAllDataChanged();
         QCOMPARE(changed.count(), 2);
         QCOMPARE(Range(changed, 1), qMakePair(f.model->index(0, 0), f.model->index(3, 5)));
@@ -877,7 +883,8 @@ private slots:
         QTest::addColumn<int>("count");
 
         using P = QPoint;
-        QTest::newRow("two empty amounts") << QVector<P>{P(C_AMOUNT, 2), P(C_AMOUNT, 3)} << "0" << 0;
+        QTest::newRow("two empty amounts")
+            << QVector<P>{P(C_AMOUNT, 2), P(C_AMOUNT, 3)} << "0" << 0;
         QTest::newRow("one cell") << QVector<P>{P(C_AMOUNT, 0)} << "" << 0;
         // 10.50 + -0.25 = 10.25; the text cell is left out.
         QTest::newRow("amounts and a text")
@@ -885,8 +892,8 @@ private slots:
         QTest::newRow("hidden number left out")
             << QVector<P>{P(C_AMOUNT, 0), P(C_QTY, 0), P(C_QTY, 1)} << "10.50" << 1;
         // 10.50 + -10.50 = 0.
-        QTest::newRow("amounts cancelling") << QVector<P>{P(C_AMOUNT, 0), P(C_AMOUNT, 4)} << "0"
-                                            << 2;
+        QTest::newRow("amounts cancelling")
+            << QVector<P>{P(C_AMOUNT, 0), P(C_AMOUNT, 4)} << "0" << 2;
         QTest::newRow("with the append row")
             << QVector<P>{P(C_AMOUNT, 1), P(C_AMOUNT, 5)} << "-0.25" << 1;
     }
@@ -918,7 +925,6 @@ private slots:
     }
 };
 
-
 // ---- Consistency of the model's announcements -----------------------------------------------
 
 // The framework's model checker watches every announcement while the table changes in all the
@@ -939,7 +945,8 @@ private slots:
         QVERIFY(f.history().Undo());
         QVERIFY(f.model->removeRows(1, 2));
         QVERIFY(f.history().Undo());
-        f.model->ClearRows({f.model->index(0, 0), f.model->index(1, 0)}, AppText::UNDO_RIGHECANCELLA);
+        f.model->ClearRows({f.model->index(0, 0), f.model->index(1, 0)},
+                           AppText::UNDO_RIGHECANCELLA);
         f.model->ClearCells({f.model->index(2, 0), f.model->index(3, 1)}, AppText::UNDO_TAGLIA);
         QVERIFY(f.history().Undo());
         // All rows away: the document leaves one empty row behind.

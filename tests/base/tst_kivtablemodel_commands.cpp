@@ -148,9 +148,9 @@ private slots:
         ModelFixture f(kRows);
         const ListaRighe before = f.table()->GetRighe();
         // Given out of order; the rows are still recorded once each.
-        f.model->ClearCells({f.model->index(2, C_DOC), f.model->index(0, C_NOTES),
-                             f.model->index(0, C_DOC)},
-                            AppText::UNDO_TAGLIA);
+        f.model->ClearCells(
+            {f.model->index(2, C_DOC), f.model->index(0, C_NOTES), f.model->index(0, C_DOC)},
+            AppText::UNDO_TAGLIA);
         QCOMPARE(f.Cell(0, K::COL_DOC), QString());
         QCOMPARE(f.Cell(0, K::COL_NOTES), QString());
         QCOMPARE(f.Cell(0, K::COL_AMOUNT), QString("10.50"));
@@ -189,9 +189,9 @@ private slots:
     {
         ModelFixture f(kRows);
         f.ChangeRow(0, [](TipoRiga &row) { row.SetProtezione(TipoRiga::PROT_BLOCCATA); });
-        f.model->ClearCells({f.model->index(0, C_DOC), f.model->index(0, C_AMOUNT),
-                             f.model->index(3, C_DOC)},
-                            AppText::UNDO_TAGLIA);
+        f.model->ClearCells(
+            {f.model->index(0, C_DOC), f.model->index(0, C_AMOUNT), f.model->index(3, C_DOC)},
+            AppText::UNDO_TAGLIA);
         QCOMPARE(f.Cell(0, K::COL_DOC), QString("A"));
         QCOMPARE(f.history().GetUndoCount(), 0);
     }
@@ -203,9 +203,9 @@ private slots:
         // The user cancels as soon as the operation starts: the first cell is cleared, its row
         // is stored and recorded, and nothing more.
         connect(&tool, &WaitTool::started, &tool, &WaitTool::Cancel);
-        f.model->ClearCells({f.model->index(0, C_DOC), f.model->index(0, C_NOTES),
-                             f.model->index(1, C_DOC)},
-                            AppText::UNDO_TAGLIA);
+        f.model->ClearCells(
+            {f.model->index(0, C_DOC), f.model->index(0, C_NOTES), f.model->index(1, C_DOC)},
+            AppText::UNDO_TAGLIA);
         QVERIFY(!tool.IsRunning());
         QCOMPARE(f.Cell(0, K::COL_DOC), QString());
         QCOMPARE(f.Cell(0, K::COL_NOTES), QString("n0"));

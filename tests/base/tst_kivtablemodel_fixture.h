@@ -111,8 +111,7 @@ struct ModelFixture
     }
 
     // Changes the stored row directly, as the document logic would, without undo.
-    template <typename Change>
-    void ChangeRow(int row, Change change)
+    template <typename Change> void ChangeRow(int row, Change change)
     {
         TipoRiga copy;
         QVERIFY(table()->GetRiga(row, copy));

@@ -117,11 +117,18 @@ public:
         }
     }
 
-    QString OrderOf(int row) const
+    QString OrderOf(int row)
     {
         const QString order = m_rows.At(row).GetCampo(StruTotaliGruppi::OrderColumn);
-        return PadOrder(order.isEmpty() ? QString::number(row) : order);
+        if (order.isEmpty())
+            return PadOrder(QString::number(row));
+        if (!IsAllDigits(order))
+            m_textOrders = true;
+        return PadOrder(order);
     }
+
+    // Some order value of the caller is not a number.
+    bool HasTextOrders() const { return m_textOrders; }
 
     // Empty for an id that names no row.
     QString AncestorKey(const QString &id, int depth)
@@ -147,6 +154,7 @@ private:
     int m_parentColumn;
     QHash<QString, int> m_groupIndex;
     QHash<int, QString> m_keyOfGroupRow;
+    bool m_textOrders = false;
 };
 
 } // namespace
@@ -407,8 +415,11 @@ void StruTotaliGruppi::SortByGroups(ListaRighe &rows) const
         if (!key.isEmpty())
             rows.SetCampo(i, SortKeyColumn, key);
     }
+    // Keys of padded numbers, "." and "ZZZZ" sort right by their code units, which is much
+    // faster than comparing digit runs by value and words by the locale; order values of
+    // the caller that are words need the latter ("a" before "ZZZZ").
     StruCampiChiaviSort sortKeys;
-    sortKeys.SetChiave(0, SortKeyColumn);
+    sortKeys.SetChiave(0, SortKeyColumn, true, keys.HasTextOrders());
     rows.Sort(sortKeys);
     rows.RemoveCampoAll(SortKeyColumn);
 }

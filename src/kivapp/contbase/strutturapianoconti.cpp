@@ -9,6 +9,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -84,6 +85,7 @@ bool StrutturaPianoConti::BuildChartStructure(const ListaRighe &rows)
 
     Chain common[kClasses + 1];
     Chain merged[kClasses + 1];
+    QSet<QString> mergedIds[kClasses + 1];
     // Ordered as the ids of the base structure: plain text, code unit by code unit.
     std::map<QString, bool> tops[kClasses + 1];
     bool seen[kClasses + 1] = {};
@@ -107,9 +109,16 @@ bool StrutturaPianoConti::BuildChartStructure(const ListaRighe &rows)
                 seen[k] = true;
                 common[k] = chain;
                 merged[k] = chain;
+                mergedIds[k] = QSet<QString>(chain.cbegin(), chain.cend());
             } else {
                 common[k] = CommonChain(common[k], chain);
-                merged[k] = MergeChains(merged[k], chain);
+                // The merged chain is only asked which ids it holds; a chain that brings no
+                // new id would only repeat ids in it, and let it grow with every row.
+                if (std::any_of(chain.cbegin(), chain.cend(),
+                                [&](const QString &id) { return !mergedIds[k].contains(id); })) {
+                    merged[k] = MergeChains(merged[k], chain);
+                    mergedIds[k] = QSet<QString>(merged[k].cbegin(), merged[k].cend());
+                }
             }
             if (!chain.isEmpty())
                 tops[k][chain.last()] = true;

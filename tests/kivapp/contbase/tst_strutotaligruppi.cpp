@@ -620,6 +620,20 @@ private slots:
         QCOMPARE(Cell(rows, "T", StruTotaliGruppi::OrderColumn), QStringLiteral("5"));
     }
 
+    // Order values of the caller that are words still put a group after its members.
+    void sortWithWordOrders()
+    {
+        ListaRighe rows = Rows({
+            Row({{kGroup, "W"}, {StruTotaliGruppi::OrderColumn, "w"}}),
+            Row({{kAccount, "m"}, {kGr, "W"}, {StruTotaliGruppi::OrderColumn, "m"}}),
+            Row({{kAccount, "b"}, {kGr, "W"}, {StruTotaliGruppi::OrderColumn, "b"}}),
+        });
+        StruTotaliGruppi totals = Totaliser();
+        totals.sortByGroups = true;
+        totals.Totalizza(rows, nullptr);
+        QCOMPARE(Order(rows), (QStringList{"b", "m", "W"}));
+    }
+
     // Regression: order values written from the row index as plain decimals put row 10
     // before row 9 under a text comparison; siblings must keep their order past nine rows.
     void sortKeepsManySiblingsInOrder()

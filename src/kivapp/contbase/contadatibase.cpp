@@ -52,7 +52,8 @@ ContaDatiBase::ContaDatiBase(const ParametriNuovoFile &creation)
 
 bool ContaDatiBase::operator==(const ContaDatiBase &other) const
 {
-    return Fields(*this) == Fields(other);
+    return Fields(*this) == Fields(other) && schedaContoTutte == other.schedaContoTutte &&
+           periodoGiornale == other.periodoGiornale;
 }
 
 QDebug operator<<(QDebug debug, const ContaDatiBase &data)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "carrotonda.h"
+#include "datiselezionaperiodo.h"
+#include "schedaconto_parametri.h"
 
 #include <QMetaType>
 #include <QString>
@@ -86,6 +88,10 @@ public:
     QString csAddressFax;
     QString csAddressFiscalNumber;
     QString csAddressVatNumber;
+    // The report records kept with the basic data: the cards of all accounts (group
+    // "SCHEDACONTOTUTTE") and the period of the journal (group "GIORNALE").
+    SchedaConto_Parametri schedaContoTutte;
+    DatiSelezionaPeriodo periodoGiornale;
 };
 
 QDebug operator<<(QDebug debug, const ContaDatiBase &data);

@@ -713,6 +713,10 @@ void ContBase::WriteBasicData(ListaRighe &rows) const
     w.Int("CC3_RegIva_usaImporto", d.CC3_RegIva_usaImporto);
     w.Flag("usaSegnoMenoComeSeparatoreSegmenti", d.usaSegnoMenoComeSeparatoreSegmenti);
     w.Flag("utenteModificaIvaImportoBaseIs", d.utenteModificaIvaImportoBaseIs);
+    d.schedaContoTutte.SalvaInListaRighe(rows, BasicDataSection, QStringLiteral("SCHEDACONTOTUTTE"),
+                                         QString());
+    d.periodoGiornale.SalvaInListaRighe(rows, BasicDataSection, QStringLiteral("GIORNALE"),
+                                        QString());
     w.SetGroup(QStringLiteral("ADDRESS"));
     w.Text("csAddressCompany", d.csAddressCompany);
     w.Text("csAddressName", d.csAddressName);
@@ -776,6 +780,13 @@ void ContBase::ReadBasicData(const ListaRighe &rows)
     d.CC3_RegIva_usaImporto = r.Int("CC3_RegIva_usaImporto");
     d.usaSegnoMenoComeSeparatoreSegmenti = r.Flag("usaSegnoMenoComeSeparatoreSegmenti");
     d.utenteModificaIvaImportoBaseIs = r.Flag("utenteModificaIvaImportoBaseIs");
+    // A record that was never stored reads as its defaults, like every other missing key.
+    d.schedaContoTutte = SchedaConto_Parametri();
+    d.schedaContoTutte.LeggiDaListaRighe(rows, BasicDataSection, QStringLiteral("SCHEDACONTOTUTTE"),
+                                         QString());
+    d.periodoGiornale = DatiSelezionaPeriodo();
+    d.periodoGiornale.LeggiDaListaRighe(rows, BasicDataSection, QStringLiteral("GIORNALE"),
+                                        QString());
     r.SetGroup(QStringLiteral("ADDRESS"));
     d.csAddressCompany = r.Text("csAddressCompany");
     d.csAddressName = r.Text("csAddressName");

@@ -2,12 +2,10 @@
 
 #include "appextention.h"
 #include "contbase.h"
-#include "controwhelpers.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "tiporiga.h"
 
-using kiv::ContRowHelpers;
 
 namespace {
 
@@ -86,13 +84,13 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
     date = row.GetCampo(1010);
     sysCod = row.GetCampo(2);
     // Rows the program generated are never read further: they carry no postings.
-    if (ContRowHelpers::IsGeneratedRow(row))
+    if (ContBase::IsGeneratedRow(row))
         return true;
 
     const ContaDatiBase &data = logic.GetDatiBaseConta();
     if (data.ConIva) {
         vatCodeColumn = row.GetCampo(1111);
-        vatCode = ContRowHelpers::LookupId(vatCodeColumn);
+        vatCode = ContBase::LookupId(vatCodeColumn);
         KDTabDati *codes = logic.GetTabCodiciIva();
         if (!vatCode.isEmpty() && codes) {
             int found = -1;
@@ -134,10 +132,10 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
         amountWithoutVat = row.GetCampo(1122);
         vatContraAccount = row.GetCampo(1123);
         vatAccountColumn = row.GetCampo(1114);
-        vatAccountText = ContRowHelpers::GetTextNotBracketed(vatAccountColumn);
-        vatAccount = ContRowHelpers::NewTipoCampoConto(logic).GetPartByIndex(vatAccountText, 0);
+        vatAccountText = ContBase::GetTextNotBracketed(vatAccountColumn);
+        vatAccount = logic.NewTipoCampoConto().GetPartByIndex(vatAccountText, 0);
         if (!vatAccount.isEmpty()) {
-            if (!ContRowHelpers::FindAccountOrCategory(logic, vatAccount, vatAccountTable,
+            if (!logic.FindAccountOrCategory(vatAccount, vatAccountTable,
                                                        vatAccountRow))
                 errContoIvaNonTrovato = true;
         } else if (!vatPosted.isEmpty()) {
@@ -150,13 +148,13 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
     for (int k = 0; k < 3; ++k) {
         CentroCosto &centre = cc[k];
         centre.ccColumn = row.GetCampo(kCostCentreColumns[k]);
-        QString id = ContRowHelpers::GetTextNotBracketed(centre.ccColumn);
+        QString id = ContBase::GetTextNotBracketed(centre.ccColumn);
         if (!id.isEmpty())
             centre.ccNegative = StripMinusSign(id, kCostCentrePrefixes[k]);
         centre.ccId = id;
         if (centre.ccId.isEmpty())
             continue;
-        if (!ContRowHelpers::FindAccountOrCategory(logic, centre.ccId, centre.ccTable,
+        if (!logic.FindAccountOrCategory(centre.ccId, centre.ccTable,
                                                    centre.ccRow))
             NotFoundFlag(k) = true;
         if (data.segnoCCisSegnoImporto && centre.ccNegative)

@@ -67,6 +67,12 @@ void FillStoredFields(ContaDatiBase &d)
     d.csAddressFax = QStringLiteral("+41 2");
     d.csAddressFiscalNumber = QStringLiteral("F-1");
     d.csAddressVatNumber = QStringLiteral("V-1");
+    d.schedaContoTutte.csConto = QStringLiteral("1020");
+    d.schedaContoTutte.unContoPerPagina = false;
+    d.schedaContoTutte.righePrimaFinePagina = 7;
+    d.schedaContoTutte.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
+    d.periodoGiornale.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20260331"));
+    d.periodoGiornale.ncdCampoPerSort = 0;
 }
 
 QString Stored(const ListaRighe &rows, const char *group, const char *key)

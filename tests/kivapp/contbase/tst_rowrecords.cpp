@@ -3,7 +3,6 @@
 // and the account-row amounts.
 #include "contamsg.h"
 #include "contbasefixture.h"
-#include "controwhelpers.h"
 #include "kivtest.h"
 #include "listarighe.h"
 #include "tipocontibase.h"
@@ -13,7 +12,6 @@
 
 #include <QtTest>
 
-using kiv::ContRowHelpers;
 
 namespace {
 
@@ -126,10 +124,10 @@ void TestRowHelpers::brackets()
     QFETCH(QString, unbracketed);
     QFETCH(QString, notBracketed);
     QFETCH(QString, bracketed);
-    QCOMPARE(ContRowHelpers::UnbracketText(text), unbracketed);
-    QCOMPARE(ContRowHelpers::GetTextNotBracketed(text), notBracketed);
-    QCOMPARE(ContRowHelpers::BracketText(text), bracketed);
-    QCOMPARE(ContRowHelpers::AllText(), QStringLiteral("[*]"));
+    QCOMPARE(ContBase::UnbracketText(text), unbracketed);
+    QCOMPARE(ContBase::GetTextNotBracketed(text), notBracketed);
+    QCOMPARE(ContBase::BracketText(text), bracketed);
+    QCOMPARE(ContBase::AllText(), QStringLiteral("[*]"));
 }
 
 void TestRowHelpers::amountInAccountRow_data()
@@ -163,7 +161,7 @@ void TestRowHelpers::amountInAccountRow()
     (void)file.logic->AttachDataUnits();
     SetRows(accounts, {Row({{1011, "1000"}, {1025, "100"}, {1026, "100"}})});
 
-    QVERIFY(ContRowHelpers::SetAmountInAccountRow(*file.logic, amount, 100, 0, add, kind));
+    QVERIFY(file.logic->SetAmountInAccountRow(amount, 100, 0, add, kind));
     QStringList actual;
     for (int column : {1025, 1026, 1027, 1030, 1031, 1032}) {
         QString text;
@@ -171,19 +169,19 @@ void TestRowHelpers::amountInAccountRow()
         actual << text;
     }
     QCOMPARE(actual, expected);
-    QVERIFY2(!ContRowHelpers::SetAmountInAccountRow(*file.logic, amount, 103, 0, add, kind),
+    QVERIFY2(!file.logic->SetAmountInAccountRow(amount, 103, 0, add, kind),
              "only Accounts and Categories hold account amounts");
 }
 
 void TestRowHelpers::removeLockValues()
 {
     TipoRiga locked = Row({{1050, "7"}, {1051, "h1"}, {1052, "h2"}, {1053, "d"}, {1011, "x"}});
-    QVERIFY(ContRowHelpers::RemoveLockValues(locked));
+    QVERIFY(ContBase::RemoveLockValues(locked));
     QCOMPARE(locked, Row({{1011, "x"}}));
 
     TipoRiga generated = Row({{1050, "7"}});
     generated.SetIntero1(2);
-    QVERIFY(!ContRowHelpers::RemoveLockValues(generated));
+    QVERIFY(!ContBase::RemoveLockValues(generated));
     QCOMPARE(generated.GetCampo(1050), QStringLiteral("7"));
 }
 
@@ -221,7 +219,7 @@ void TestRowHelpers::accountRow()
     TipoRiga source;
     QVERIFY(accounts->GetRiga(row, source));
     TipoContiBase record;
-    QVERIFY(ContRowHelpers::ReadAccountRowBase(*file.logic, accounts, row, source, record));
+    QVERIFY(file.logic->ReadAccountRowBase(accounts, row, source, record));
 
     QStringList set;
     if (record.errContoDoppio)
@@ -246,7 +244,7 @@ void TestRowHelpers::accountRow()
         QVERIFY2(record.isCostCentre1 && !record.isAccount, "a '.' id is cost centre 1");
     }
 
-    QVERIFY(!ContRowHelpers::ReadAccountRowBase(*file.logic, nullptr, row, source, record));
+    QVERIFY(!file.logic->ReadAccountRowBase(nullptr, row, source, record));
     QCOMPARE(record.state, 0);
 }
 
@@ -267,7 +265,7 @@ void TestRowHelpers::vatCodeRow()
     const auto read = [&](int index, TipoRigaCodIva &record) {
         TipoRiga row;
         QVERIFY(codes->GetRiga(index, row));
-        QVERIFY(ContRowHelpers::ReadVatCodeRowBase(*file.logic, index, row, record));
+        QVERIFY(file.logic->ReadVatCodeRowBase(index, row, record));
     };
     TipoRigaCodIva record;
     read(0, record);
@@ -297,11 +295,11 @@ void TestRowHelpers::readVatCodeRowNeedsSetting()
     SetRows(book.codes, {Row({{1011, "V1"}, {1026, "50"}, {1018, "1"}})});
     TipoRiga row = Row({{1111, "-V1"}, {1116, "10"}});
     const TipoRiga before = row;
-    QVERIFY(!ContRowHelpers::ReadVatCodeRow(*book.file.logic, row, true, true));
+    QVERIFY(!book.file.logic->ReadVatCodeRow(row, true, true));
     QCOMPARE(row, before);
 
     book.Data().utenteModificaIvaImportoBaseIs = true;
-    QVERIFY(ContRowHelpers::ReadVatCodeRow(*book.file.logic, row, true, true));
+    QVERIFY(book.file.logic->ReadVatCodeRow(row, true, true));
     QCOMPARE(row.GetCampo(1116), QStringLiteral("50"));
     QCOMPARE(row.GetCampo(1131), QStringLiteral("1"));
 }
@@ -333,8 +331,8 @@ void TestRowHelpers::rounding()
     QFETCH(QString, currency);
     TestAccountingFile file;
     file.logic->DatiBaseConta().DecimaliImportiDivisa = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
-    QCOMPARE(ContRowHelpers::RoundAmountToString(*file.logic, amount), basic);
-    QCOMPARE(ContRowHelpers::RoundCurrencyAmountToString(*file.logic, amount), currency);
+    QCOMPARE(file.logic->RoundAmountToString(amount), basic);
+    QCOMPARE(file.logic->RoundCurrencyAmountToString(amount), currency);
 }
 
 void TestRowHelpers::lookups()
@@ -347,25 +345,25 @@ void TestRowHelpers::lookups()
     SetRows(categories, {Row({{1011, "X"}}), Row({{1011, "B"}, {1012, "category B"}})});
 
     int table = -5, row = -5;
-    QVERIFY(ContRowHelpers::FindAccountOrCategory(*file.logic, QStringLiteral("B"), table, row));
+    QVERIFY(file.logic->FindAccountOrCategory(QStringLiteral("B"), table, row));
     QVERIFY2(table == 101 && row == 1, "Categories are searched first");
-    QVERIFY(ContRowHelpers::FindAccountOrCategory(*file.logic, QStringLiteral("A"), table, row));
+    QVERIFY(file.logic->FindAccountOrCategory(QStringLiteral("A"), table, row));
     QVERIFY2(table == 100 && row == 0, "then Accounts");
-    QVERIFY(!ContRowHelpers::FindAccountOrCategory(*file.logic, QStringLiteral("Z"), table, row));
+    QVERIFY(!file.logic->FindAccountOrCategory(QStringLiteral("Z"), table, row));
     QVERIFY2(table == 0 && row == -1, "not found");
-    QVERIFY(!ContRowHelpers::FindIdInTable(nullptr, QStringLiteral("A"), row));
+    QVERIFY(!ContBase::FindIdInTable(nullptr, QStringLiteral("A"), row));
     QCOMPARE(row, -1);
 
     TipoRiga target = Row({{1012, "old"}});
-    QVERIFY(ContRowHelpers::CopyAccountDescription(*file.logic, 0, 100, target, 1012));
+    QVERIFY(file.logic->CopyAccountDescription(0, 100, target, 1012));
     QCOMPARE(target.GetCampo(1012), QStringLiteral("account A"));
-    QVERIFY2(!ContRowHelpers::CopyAccountDescription(*file.logic, 0, 100, target, 1012),
+    QVERIFY2(!file.logic->CopyAccountDescription(0, 100, target, 1012),
              "the same description again changes nothing");
-    QVERIFY(ContRowHelpers::CopyAccountDescription(*file.logic, -1, 100, target, 1012));
+    QVERIFY(file.logic->CopyAccountDescription(-1, 100, target, 1012));
     QCOMPARE(target.GetCampo(1012), QString());
 
     QString text = QStringLiteral("stale");
-    QVERIFY(!ContRowHelpers::GetAccountCell(*file.logic, 103, 0, 1011, text));
+    QVERIFY(!file.logic->GetAccountCell(103, 0, 1011, text));
     QCOMPARE(text, QString());
 }
 
@@ -395,8 +393,8 @@ void TestRowHelpers::periods()
     TestAccountingFile file;
     file.logic->DatiBaseConta().DataInizio = QStringLiteral("20260215");
     file.logic->DatiBaseConta().DataFine = QStringLiteral("20261120");
-    QCOMPARE(ContRowHelpers::GetStartPeriod(*file.logic, code), start);
-    QCOMPARE(ContRowHelpers::GetEndPeriod(*file.logic, code), end);
+    QCOMPARE(file.logic->GetStartPeriod(code), start);
+    QCOMPARE(file.logic->GetEndPeriod(code), end);
 }
 
 class TestTransactionRecord : public QObject
@@ -636,12 +634,12 @@ void TestTransactionRecord::calculatedAmounts()
     mov.cc[0].ccAmountCurrency = QStringLiteral("27.00");
 
     TipoRiga target = Row({{1209, "stale"}});
-    QVERIFY(ContRowHelpers::SetCalculatedRowAmounts(*book.file.logic, target, mov));
+    QVERIFY(book.file.logic->SetCalculatedRowAmounts(target, mov));
     QCOMPARE(target.GetCampo(1205), QStringLiteral("4.00"));
     QCOMPARE(target.GetCampo(1207), QStringLiteral("-30.00"));
     QVERIFY2(!target.HasCampo(1208), "currency amounts only in a multi-currency accounting");
     QVERIFY2(!target.HasCampo(1209), "no second cost centre: its amount is removed");
-    QVERIFY2(!ContRowHelpers::SetCalculatedRowAmounts(*book.file.logic, target, mov),
+    QVERIFY2(!book.file.logic->SetCalculatedRowAmounts(target, mov),
              "the same amounts again change nothing");
 }
 

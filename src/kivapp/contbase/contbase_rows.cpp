@@ -1,4 +1,4 @@
-#include "controwhelpers.h"
+#include "contbase.h"
 
 #include "appextention.h"
 #include "carrotonda.h"
@@ -13,8 +13,6 @@
 #include "tipomovbase.h"
 #include "tiporiga.h"
 #include "tiporigacodiva.h"
-
-namespace kiv {
 
 namespace {
 
@@ -35,36 +33,36 @@ QString RoundWith(const QString &amount, const CArrotonda &rounding)
 
 } // namespace
 
-QString ContRowHelpers::RoundAmountToString(const ContBase &logic, const QString &amount)
+QString ContBase::RoundAmountToString(const QString &amount) const
 {
-    return RoundWith(amount, DocumentRounding(logic));
+    return RoundWith(amount, DocumentRounding(*this));
 }
 
-QString ContRowHelpers::RoundCurrencyAmountToString(const ContBase &logic, const QString &amount)
+QString ContBase::RoundCurrencyAmountToString(const QString &amount) const
 {
-    return RoundWith(amount, logic.GetDatiBaseConta().DecimaliImportiDivisa);
+    return RoundWith(amount, GetDatiBaseConta().DecimaliImportiDivisa);
 }
 
-QString ContRowHelpers::GetTextNotBracketed(const QString &text)
+QString ContBase::GetTextNotBracketed(const QString &text)
 {
     if (text.isEmpty() || text.at(0) == QLatin1Char('['))
         return QString();
     return text;
 }
 
-QString ContRowHelpers::BracketText(const QString &text)
+QString ContBase::BracketText(const QString &text)
 {
     if (text.isEmpty())
         return QString();
     return QLatin1Char('[') + text + QLatin1Char(']');
 }
 
-QString ContRowHelpers::AllText()
+QString ContBase::AllText()
 {
     return QStringLiteral("[*]");
 }
 
-QString ContRowHelpers::UnbracketText(const QString &text)
+QString ContBase::UnbracketText(const QString &text)
 {
     if (text == AllText())
         return QString();
@@ -73,14 +71,14 @@ QString ContRowHelpers::UnbracketText(const QString &text)
     return text;
 }
 
-TipoCampoConParti ContRowHelpers::NewTipoCampoConto(const ContBase &logic)
+TipoCampoConParti ContBase::NewTipoCampoConto() const
 {
-    return TipoCampoConParti(logic.GetDatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti
+    return TipoCampoConParti(GetDatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti
                                  ? QLatin1Char('-')
                                  : QLatin1Char(':'));
 }
 
-bool ContRowHelpers::IsUserAmountColumn(const KDTabDati *table, int column)
+bool ContBase::IsUserAmountColumn(const KDTabDati *table, int column)
 {
     if (!table || column < 4096)
         return false;
@@ -88,23 +86,23 @@ bool ContRowHelpers::IsUserAmountColumn(const KDTabDati *table, int column)
     return table->GetDatoCampo(column, type) && type.Datatype == TipoDatoCampo::Amount;
 }
 
-QString ContRowHelpers::GetStartPeriod(const ContBase &logic, const QString &code)
+QString ContBase::GetStartPeriod(const QString &code) const
 {
-    const ContaDatiBase &data = logic.GetDatiBaseConta();
+    const ContaDatiBase &data = GetDatiBaseConta();
     if (code.isEmpty())
         return data.DataInizio;
     return CDate::StartPeriod(data.DataInizio, code);
 }
 
-QString ContRowHelpers::GetEndPeriod(const ContBase &logic, const QString &code)
+QString ContBase::GetEndPeriod(const QString &code) const
 {
-    const ContaDatiBase &data = logic.GetDatiBaseConta();
+    const ContaDatiBase &data = GetDatiBaseConta();
     if (code.isEmpty())
         return CDate::EndPeriod(data.DataFine, code);
     return CDate::EndPeriod(data.DataInizio, code);
 }
 
-bool ContRowHelpers::FindIdInTable(KDTabDati *table, const QString &id, int &row)
+bool ContBase::FindIdInTable(KDTabDati *table, const QString &id, int &row)
 {
     row = -1;
     if (!table)
@@ -112,19 +110,19 @@ bool ContRowHelpers::FindIdInTable(KDTabDati *table, const QString &id, int &row
     return table->FindRiga(1011, id, row);
 }
 
-bool ContRowHelpers::FindAccount(const ContBase &logic, const QString &id, int &row)
+bool ContBase::FindAccount(const QString &id, int &row) const
 {
-    return FindIdInTable(logic.GetTabConti(), id, row);
+    return FindIdInTable(GetTabConti(), id, row);
 }
 
-bool ContRowHelpers::FindAccountOrCategory(const ContBase &logic, const QString &id, int &tableId,
-                                           int &row)
+bool ContBase::FindAccountOrCategory(const QString &id, int &tableId,
+                                           int &row) const
 {
-    if (FindIdInTable(logic.GetTabCategorie(), id, row)) {
+    if (FindIdInTable(GetTabCategorie(), id, row)) {
         tableId = ContBase::TabCategorie;
         return true;
     }
-    if (FindIdInTable(logic.GetTabConti(), id, row)) {
+    if (FindIdInTable(GetTabConti(), id, row)) {
         tableId = ContBase::TabConti;
         return true;
     }
@@ -133,41 +131,41 @@ bool ContRowHelpers::FindAccountOrCategory(const ContBase &logic, const QString 
     return false;
 }
 
-bool ContRowHelpers::GetAccountCell(const ContBase &logic, int tableId, int row, int column,
-                                    QString &text)
+bool ContBase::GetAccountCell(int tableId, int row, int column,
+                                    QString &text) const
 {
     text.clear();
     if (tableId != ContBase::TabConti && tableId != ContBase::TabCategorie)
         return false;
-    const KDTabDati *table = logic.GetTabellaConti(tableId);
+    const KDTabDati *table = GetTabellaConti(tableId);
     if (!table)
         return false;
     return table->GetCampo(row, column, text);
 }
 
-bool ContRowHelpers::CopyAccountDescription(const ContBase &logic, int accountRow, int tableId,
-                                            TipoRiga &target, int column)
+bool ContBase::CopyAccountDescription(int accountRow, int tableId,
+                                            TipoRiga &target, int column) const
 {
     QString description;
     if (accountRow >= 0)
-        GetAccountCell(logic, tableId, accountRow, 1012, description);
+        GetAccountCell(tableId, accountRow, 1012, description);
     return target.SetCampoIfChanged(column, description);
 }
 
-bool ContRowHelpers::SetAmountInAccountRow(const ContBase &logic, const QString &amount,
-                                           int tableId, int row, bool add, int kind)
+bool ContBase::SetAmountInAccountRow(const QString &amount,
+                                           int tableId, int row, bool add, int kind) const
 {
     if (amount.isEmpty() || kind == 0)
         return true;
     if (tableId != ContBase::TabConti && tableId != ContBase::TabCategorie)
         return false;
-    KDTabDati *table = logic.GetTabellaConti(tableId);
+    KDTabDati *table = GetTabellaConti(tableId);
     if (!table)
         return false;
     if (kind < 1 || kind > 3)
         return true;
 
-    const CArrotonda rounding = DocumentRounding(logic);
+    const CArrotonda rounding = DocumentRounding(*this);
     const int same = add ? 1 : 2;
     const int opposite = add ? 2 : 1;
     CStringW absolute(amount);
@@ -200,10 +198,10 @@ bool ContRowHelpers::SetAmountInAccountRow(const ContBase &logic, const QString 
     return ok;
 }
 
-bool ContRowHelpers::SetCalculatedRowAmounts(const ContBase &logic, TipoRiga &target,
-                                             const TipoMovBase &mov)
+bool ContBase::SetCalculatedRowAmounts(TipoRiga &target,
+                                             const TipoMovBase &mov) const
 {
-    const ContaDatiBase &data = logic.GetDatiBaseConta();
+    const ContaDatiBase &data = GetDatiBaseConta();
     bool changed = false;
     QString amount, amountCurrency;
     if (data.ConIva) {
@@ -225,16 +223,16 @@ bool ContRowHelpers::SetCalculatedRowAmounts(const ContBase &logic, TipoRiga &ta
     return changed;
 }
 
-void ContRowHelpers::RebuildAccountIndexes(const ContBase &logic, bool force)
+void ContBase::RebuildAccountIndexes(bool force) const
 {
     for (KDTabDati *table :
-         {logic.GetTabConti(), logic.GetTabCategorie(), logic.GetTabCodiciIva()}) {
+         {GetTabConti(), GetTabCategorie(), GetTabCodiciIva()}) {
         if (table)
             table->RebuildKeyIndexes(force);
     }
 }
 
-bool ContRowHelpers::RemoveLockValues(TipoRiga &row)
+bool ContBase::RemoveLockValues(TipoRiga &row)
 {
     if (IsGeneratedRow(row) || !row.HasCampo(1050))
         return false;
@@ -245,7 +243,7 @@ bool ContRowHelpers::RemoveLockValues(TipoRiga &row)
     return true;
 }
 
-int ContRowHelpers::SetIdKindFlags(TipoContiBase &record)
+int ContBase::SetIdKindFlags(TipoContiBase &record)
 {
     const int kind = GetAccountIdKind(record.account);
     record.isAccount = kind == 1;
@@ -256,15 +254,15 @@ int ContRowHelpers::SetIdKindFlags(TipoContiBase &record)
     return kind;
 }
 
-bool ContRowHelpers::SetAccountErrorState(TipoContiBase &record)
+bool ContBase::SetAccountErrorState(TipoContiBase &record)
 {
     if (record.HasError())
         record.state = 2;
     return true;
 }
 
-bool ContRowHelpers::ReadAccountRowBase(const ContBase &logic, KDTabDati *table, int index,
-                                        const TipoRiga &row, TipoContiBase &record)
+bool ContBase::ReadAccountRowBase(KDTabDati *table, int index,
+                                        const TipoRiga &row, TipoContiBase &record) const
 {
     record.Reset(index);
     if (!table)
@@ -279,7 +277,7 @@ bool ContRowHelpers::ReadAccountRowBase(const ContBase &logic, KDTabDati *table,
 
     if (record.account.isEmpty() && record.group.isEmpty() && !record.opening.isEmpty())
         record.errAperturaSenzaConto = true;
-    if (logic.GetDatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti &&
+    if (GetDatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti &&
         record.account.contains(QLatin1Char('-')))
         record.errSegnoMenoNelConto = true;
     if (!record.group.isEmpty() && !record.account.isEmpty())
@@ -295,10 +293,10 @@ bool ContRowHelpers::ReadAccountRowBase(const ContBase &logic, KDTabDati *table,
     return SetAccountErrorState(record);
 }
 
-bool ContRowHelpers::ReadVatCodeRowBase(const ContBase &logic, int index, const TipoRiga &row,
-                                        TipoRigaCodIva &record)
+bool ContBase::ReadVatCodeRowBase(int index, const TipoRiga &row,
+                                        TipoRigaCodIva &record) const
 {
-    KDTabDati *table = logic.GetTabCodiciIva();
+    KDTabDati *table = GetTabCodiciIva();
     if (!table)
         return false;
     record.Init(index, row);
@@ -306,17 +304,17 @@ bool ContRowHelpers::ReadVatCodeRowBase(const ContBase &logic, int index, const 
     record.gr = row.GetCampo(1013);
     record.vatAccountColumn = row.GetCampo(1017);
     record.vatAccountText = GetTextNotBracketed(record.vatAccountColumn);
-    record.vatAccount = NewTipoCampoConto(logic).GetPartByIndex(record.vatAccountText, 0);
+    record.vatAccount = NewTipoCampoConto().GetPartByIndex(record.vatAccountText, 0);
     record.vatCode = row.GetCampo(1011);
 
     if (!record.vatAccount.isEmpty()) {
-        if (!FindAccountOrCategory(logic, record.vatAccount, record.vatAccountTable,
+        if (!FindAccountOrCategory(record.vatAccount, record.vatAccountTable,
                                    record.vatAccountRow)) {
             record.errContoIvaNonTrovato = true;
         } else {
-            const ContaDatiBase &data = logic.GetDatiBaseConta();
-            if (logic.IsContDoppia() && data.MultiValuta) {
-                GetAccountCell(logic, record.vatAccountTable, record.vatAccountRow, 1050,
+            const ContaDatiBase &data = GetDatiBaseConta();
+            if (IsContDoppia() && data.MultiValuta) {
+                GetAccountCell(record.vatAccountTable, record.vatAccountRow, 1050,
                                record.vatAccountCurrency);
                 if (record.vatAccountCurrency != data.DivisaBase)
                     record.errContoIvaNonInDivisaBase = true;
@@ -338,11 +336,11 @@ bool ContRowHelpers::ReadVatCodeRowBase(const ContBase &logic, int index, const 
     return true;
 }
 
-bool ContRowHelpers::ReadVatCodeRow(const ContBase &logic, TipoRiga &row, bool copyAmountType,
-                                    bool copyNonDeductible)
+bool ContBase::ReadVatCodeRow(TipoRiga &row, bool copyAmountType,
+                                    bool copyNonDeductible) const
 {
-    KDTabDati *table = logic.GetTabCodiciIva();
-    if (!logic.GetDatiBaseConta().utenteModificaIvaImportoBaseIs || !table)
+    KDTabDati *table = GetTabCodiciIva();
+    if (!GetDatiBaseConta().utenteModificaIvaImportoBaseIs || !table)
         return false;
     const QString code = LookupId(row.GetCampo(1111));
     int found = -1;
@@ -358,7 +356,7 @@ bool ContRowHelpers::ReadVatCodeRow(const ContBase &logic, TipoRiga &row, bool c
     return true;
 }
 
-QString ContRowHelpers::LookupId(const QString &column)
+QString ContBase::LookupId(const QString &column)
 {
     QString id = GetTextNotBracketed(column);
     if (!id.isEmpty())
@@ -366,9 +364,7 @@ QString ContRowHelpers::LookupId(const QString &column)
     return id;
 }
 
-bool ContRowHelpers::IsGeneratedRow(const TipoRiga &row)
+bool ContBase::IsGeneratedRow(const TipoRiga &row)
 {
     return row.GetIntero1() == 2;
 }
-
-} // namespace kiv

@@ -1,0 +1,462 @@
+// The period selection and account-card records: period abbreviations, periods picked by
+// number, command options, stored forms and the default period of an accounting.
+
+#include "kivtest.h"
+
+#include "contcampo.h"
+#include "contbasefixture.h"
+#include "datiselezionaperiodo.h"
+#include "kdtabdati.h"
+#include "kivdataunit.h"
+#include "listarighe.h"
+#include "tiporiga.h"
+#include "schedaconto_parametri.h"
+
+#include <QDomDocument>
+#include <QtTest>
+
+// The current row's value of a data column, where a named local would only be used once.
+#define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
+
+namespace {
+
+DatiSelezionaPeriodo Period(const char *start, const char *end)
+{
+    DatiSelezionaPeriodo p;
+    p.SetPeriodo(QLatin1String(start), QLatin1String(end));
+    return p;
+}
+
+} // namespace
+
+class TestDatiSelezionaPeriodo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void abbreviation_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("year") << "20100101" << "20101231" << "2010Y01";
+        QTest::newRow("half") << "20100701" << "20101231" << "2010S02";
+        QTest::newRow("quarter") << "20100701" << "20100930" << "2010Q03";
+        QTest::newRow("month") << "20100901" << "20100930" << "2010M09";
+        QTest::newRow("two months") << "20100901" << "20101031" << "";
+        QTest::newRow("not from a first day") << "20100902" << "20100930" << "";
+        QTest::newRow("across years") << "20101201" << "20110131" << "";
+        QTest::newRow("open start") << "" << "20101231" << "";
+    }
+    void abbreviation()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        DatiSelezionaPeriodo p;
+        p.SetPeriodo(start, end);
+        QCOMPARE(p.AbbrevPeriodo_Get(), FETCHED(QString, expected));
+    }
+
+    void previousPeriods_data()
+    {
+        QTest::addColumn<QString>("abbreviation");
+        QTest::addColumn<QString>("previousYear");
+        QTest::addColumn<QString>("previousPeriod");
+        QTest::newRow("Y01") << "2010Y01" << "2009Y01" << "2009Y01";
+        QTest::newRow("S01") << "2010S01" << "2009S01" << "2009S02";
+        QTest::newRow("S02") << "2010S02" << "2009S02" << "2010S01";
+        QTest::newRow("Q01") << "2010Q01" << "2009Q01" << "2009Q04";
+        QTest::newRow("Q04") << "2010Q04" << "2009Q04" << "2010Q03";
+        QTest::newRow("M01") << "2010M01" << "2009M01" << "2009M12";
+        QTest::newRow("M06") << "2010M06" << "2009M06" << "2010M05";
+        QTest::newRow("M12") << "2010M12" << "2009M12" << "2010M11";
+        QTest::newRow("six characters") << "2010M1" << "" << "";
+        QTest::newRow("eight characters") << "2010M012" << "" << "";
+        QTest::newRow("unknown letter at 01") << "2010X01" << "2009X01" << "";
+    }
+    void previousPeriods()
+    {
+        QFETCH(QString, abbreviation);
+        QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousYear(abbreviation),
+                 FETCHED(QString, previousYear));
+        QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod(abbreviation),
+                 FETCHED(QString, previousPeriod));
+    }
+
+    void periodByNumber_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("month 2") << "20080103" << 1 << 2 << "20080201" << "20080229";
+        QTest::newRow("quarter 1") << "20080103" << 3 << 1 << "20080101" << "20080331";
+        QTest::newRow("quarter 4") << "20080103" << 3 << 4 << "20081001" << "20081231";
+        QTest::newRow("semester 4") << "20080103" << 6 << 4 << "20090701" << "20091231";
+        QTest::newRow("year 1") << "20080103" << 12 << 1 << "20080101" << "20081231";
+        QTest::newRow("day 1") << "20080103" << 0 << 1 << "20080103" << "20080103";
+        QTest::newRow("day 365") << "20080103" << 0 << 365 << "20090101" << "20090101";
+        QTest::newRow("week 10") << "20080103" << -7 << 10 << "20080306" << "20080312";
+        QTest::newRow("year 11") << "20080603" << 12 << 11 << "20180101" << "20181231";
+    }
+    void periodByNumber()
+    {
+        QFETCH(QString, date);
+        QFETCH(int, frequency);
+        QFETCH(int, number);
+        DatiSelezionaPeriodo p;
+        p.SetPeriodoNr(date, frequency, number);
+        QCOMPARE(p.GetDataInizio(), FETCHED(QString, start));
+        QCOMPARE(p.GetDataFine(), FETCHED(QString, end));
+        QCOMPARE(p.GetPeriodID(), QString::number(number));
+        QCOMPARE(p.intFrequency, frequency);
+    }
+
+    void numberZeroSelectsWithoutPass()
+    {
+        DatiSelezionaPeriodo p = Period("20080101", "20080131");
+        p.SetPeriodoNr(QStringLiteral("20100101"), 3, 0);
+        QVERIFY(p.periodoSpecificato);
+        QCOMPARE(p.intFrequency, 0);
+        QCOMPARE(p.GetPeriodID(), QString());
+        QCOMPARE(p.GetDataInizio(), QStringLiteral("20080101"));
+    }
+
+    void unselectedSelectsEverything()
+    {
+        DatiSelezionaPeriodo p;
+        p.csPeriodo_DataInizio = QStringLiteral("20100101");
+        p.csPeriodo_DataFine = QStringLiteral("20101231");
+        p.csPeriodID = QStringLiteral("2");
+        QVERIFY(p.DataNelPeriodo(QStringLiteral("19990101")));
+        QVERIFY(!p.DataPrimaDellInizio(QStringLiteral("19990101")));
+        QCOMPARE(p.GetDataInizio(), QString());
+        QCOMPARE(p.GetDataFine(), QString());
+        QCOMPARE(p.GetPeriodID(), QString());
+        QCOMPARE(p.GetTestoPeriodo(), QString());
+    }
+
+    void dateInPeriod_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("before") << "20100201" << "20100228" << "20100131" << false;
+        QTest::newRow("first day") << "20100201" << "20100228" << "20100201" << true;
+        QTest::newRow("last day") << "20100201" << "20100228" << "20100228" << true;
+        QTest::newRow("after") << "20100201" << "20100228" << "20100301" << false;
+        QTest::newRow("open start") << "" << "20100228" << "19000101" << true;
+        QTest::newRow("open end") << "20100201" << "" << "29991231" << true;
+        QTest::newRow("undated before start") << "20100201" << "" << "" << false;
+    }
+    void dateInPeriod()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, date);
+        DatiSelezionaPeriodo p;
+        p.SetPeriodo(start, end);
+        QCOMPARE(p.DataNelPeriodo(date), FETCHED(bool, inside));
+    }
+
+    void periodText()
+    {
+        QCOMPARE(Period("20100301", "20100301").GetTestoPeriodo().contains(QLatin1Char('\\')),
+                 false);
+        const QString text = Period("20100301", "").GetTestoPeriodo();
+        QVERIFY2(text.endsWith(QStringLiteral("\\...")), qPrintable(text));
+        QVERIFY2(Period("", "20100331").GetTestoPeriodo().startsWith(QStringLiteral("...\\")),
+                 "an open start reads ...");
+    }
+
+    void descriptions()
+    {
+        QCOMPARE(Period("20100101", "20101231").GetDescrizionePeriodo(false),
+                 QStringLiteral("2010"));
+        QCOMPARE(Period("20100901", "20100930").GetDescrizionePeriodo(false),
+                 QStringLiteral("September 2010"));
+        QCOMPARE(Period("20100701", "20100930").GetDescrizionePeriodo(false),
+                 QStringLiteral("3. Quarter 2010"));
+        QCOMPARE(Period("20100701", "20100930").GetDescrizionePeriodo(true),
+                 QStringLiteral("3.Quart 2010"));
+        QCOMPARE(Period("20100701", "20101231").GetDescrizionePeriodo(false),
+                 QStringLiteral("2. Semester 2010"));
+        QCOMPARE(Period("20100701", "20101130").GetDescrizionePeriodo(false), QString());
+    }
+
+    void frequencyTexts_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("week") << -7 << "7D" << "Week";
+        QTest::newRow("day") << -1 << "1D" << "Day";
+        QTest::newRow("none") << 0 << "" << "";
+        QTest::newRow("month") << 1 << "1M" << "Month";
+        QTest::newRow("quarter") << 3 << "3M" << "Quarter";
+        QTest::newRow("semester") << 6 << "6M" << "Semester";
+        QTest::newRow("year") << 12 << "12M" << "Year";
+    }
+    void frequencyTexts()
+    {
+        DatiSelezionaPeriodo p;
+        p.intFrequency = FETCHED(int, frequency);
+        QCOMPARE(p.GetFrequenzaTesto(), FETCHED(QString, code));
+        QCOMPARE(p.GetNomeFrequenza(), FETCHED(QString, name));
+    }
+
+    void commandOptions()
+    {
+        DatiSelezionaPeriodo p = Period("20090101", "20091231");
+        p.LeggiDaParametriComando({{QStringLiteral("period_begin"), QStringLiteral("2010-01-01")}});
+        QCOMPARE(p.csPeriodo_DataInizio, QStringLiteral("20100101"));
+        QCOMPARE(p.csPeriodo_DataFine, QStringLiteral("20091231"));
+        QVERIFY(p.periodoSpecificato);
+
+        p.LeggiDaParametriComando({{QStringLiteral("period_all"), QString()},
+                                   {QStringLiteral("period_begin"), QStringLiteral("2011-02-01")}});
+        QVERIFY2(p.periodoSpecificato, "period_all beside period_begin is ignored");
+        QCOMPARE(p.csPeriodo_DataInizio, QStringLiteral("20110201"));
+
+        p.LeggiDaParametriComando({{QStringLiteral("period_all"), QString()}});
+        QVERIFY(!p.periodoSpecificato);
+    }
+
+    void numberedForm()
+    {
+        DatiSelezionaPeriodo p = Period("20100101", "20100331");
+        p.csPeriodID = QStringLiteral("3");
+        p.intFrequency = 3;
+        p.lastPage = 2;
+        ContCampo fields;
+        p.ScriviInContCampo(fields, 100);
+        QCOMPARE(fields[101], QStringLiteral("2"));
+        QCOMPARE(fields[120], QStringLiteral("20100101"));
+        QCOMPARE(fields[121], QStringLiteral("20100331"));
+        QCOMPARE(fields[122], QStringLiteral("1"));
+        QCOMPARE(fields[123], QStringLiteral("1010"));
+        QCOMPARE(fields.count(), 5);
+
+        DatiSelezionaPeriodo back;
+        back.csPeriodID = QStringLiteral("7");
+        back.intFrequency = -7;
+        back.LeggiDaContCampo(fields, 100);
+        QCOMPARE(back, p);
+        QCOMPARE(back.lastPage, 2);
+        QCOMPARE(back.csPeriodID, QStringLiteral("7"));
+        QCOMPARE(back.intFrequency, -7);
+
+        DatiSelezionaPeriodo none;
+        none.ncdCampoPerSort = 0;
+        ContCampo empty;
+        none.ScriviInContCampo(empty, 0);
+        QCOMPARE(empty.count(), 0);
+    }
+
+    void xmlForm()
+    {
+        DatiSelezionaPeriodo p = Period("20100101", "20100331");
+        p.csPeriodID = QStringLiteral("1");
+        p.intFrequency = 3;
+        p.csDescrizioneParametri = QStringLiteral("first quarter");
+        const QDomElement element = p.ScriviInXml();
+        QCOMPARE(element.tagName(), QStringLiteral("DatiSelezionaPeriodo"));
+        QStringList children;
+        for (QDomElement c = element.firstChildElement(); !c.isNull();
+             c = c.nextSiblingElement())
+            children << c.tagName();
+        QCOMPARE(children, QStringList({"intFrequency", "csPeriodID", "csPeriodo_DataFine",
+                                        "csPeriodo_DataInizio", "ncdCampoPerSort",
+                                        "periodoSpecificato", "ParametriDlgCC_default"}));
+
+        QDomDocument holder;
+        QDomElement root = holder.createElement(QStringLiteral("holder"));
+        holder.appendChild(root);
+        root.appendChild(holder.importNode(element, true));
+        DatiSelezionaPeriodo back;
+        back.LeggiDaXml(root);
+        QCOMPARE(back, p);
+        QCOMPARE(back.csPeriodID, QStringLiteral("1"));
+        QCOMPARE(back.intFrequency, 3);
+        QCOMPARE(back.csDescrizioneParametri, QStringLiteral("first quarter"));
+    }
+
+    void resetKeepsSeriesAndSortColumn()
+    {
+        DatiSelezionaPeriodo p;
+        p.SetPeriodoNr(QStringLiteral("20100101"), 3, 2);
+        p.ncdCampoPerSort = 1020;
+        p.Reset();
+        QVERIFY(!p.periodoSpecificato);
+        QCOMPARE(p.csPeriodo_DataInizio, QString());
+        QCOMPARE(p.csPeriodID, QStringLiteral("2"));
+        QCOMPARE(p.intFrequency, 3);
+        QCOMPARE(p.ncdCampoPerSort, 1020);
+    }
+
+    void widenToWholePeriods()
+    {
+        const DatiSelezionaPeriodo p = Period("20100215", "20100420");
+        const DatiSelezionaPeriodo months = p.EstendiAPeriodiInteri(1, 12);
+        QCOMPARE(months.csPeriodo_DataInizio, QStringLiteral("20100201"));
+        QCOMPARE(months.csPeriodo_DataFine, QStringLiteral("20100430"));
+        const DatiSelezionaPeriodo capped = p.EstendiAPeriodiInteri(1, 2);
+        QCOMPARE(capped.csPeriodo_DataFine, QStringLiteral("20100331"));
+        const DatiSelezionaPeriodo none = p.EstendiAPeriodiInteri(1, 0);
+        QCOMPARE(none.csPeriodo_DataFine, QStringLiteral("20100420"));
+    }
+
+    void addPeriod()
+    {
+        DatiSelezionaPeriodo empty;
+        QVERIFY(!empty.AggiungiPeriodo(DatiSelezionaPeriodo(), false));
+        QVERIFY(!empty.AggiungiPeriodo(Period("20100301", ""), false));
+
+        DatiSelezionaPeriodo p;
+        QVERIFY(p.AggiungiPeriodo(Period("20100301", "20110215"), true));
+        QCOMPARE(p.csPeriodo_DataInizio, QStringLiteral("20100101"));
+        QCOMPARE(p.csPeriodo_DataFine, QStringLiteral("20111231"));
+    }
+
+    void tableProperties()
+    {
+        TestAccountingFile file;
+        KivDataUnit &unit = *file.AddTable(103);
+        unit.SetProperty(1, QStringLiteral("stale"));
+        DatiSelezionaPeriodo p = Period("20100101", "20100331");
+        p.ScriviInProprietaTabella(&unit);
+        QCOMPARE(unit.GetProperty(4), QStringLiteral("20100101"));
+        QCOMPARE(unit.GetProperty(5), QStringLiteral("20100331"));
+        QCOMPARE(unit.GetProperty(6), QString());
+        QCOMPARE(unit.GetProperty(1), QString());
+        QVERIFY(!unit.GetProperty(8).isEmpty());
+        p.ScriviInProprietaTabella(nullptr);
+    }
+
+    void defaultPeriodOfAnAccounting()
+    {
+        QCOMPARE(GetPeriodoContabilitaDefault(nullptr, false).periodoSpecificato, false);
+
+        TestAccountingFile file;
+        ContaDatiBase &d = file.logic->DatiBaseConta();
+        d.DataInizio = QStringLiteral("20100101");
+        d.DataFine = QStringLiteral("20101231");
+        // Without a transactions table there is nothing to find undated.
+        DatiSelezionaPeriodo p = GetPeriodoContabilitaDefault(file.logic, true);
+        QVERIFY(p.periodoSpecificato);
+        QCOMPARE(p.csPeriodo_DataInizio, QStringLiteral("20100101"));
+        QCOMPARE(p.csPeriodo_DataFine, QStringLiteral("20101231"));
+
+        KDTabDati *transactions = file.AddTable(103);
+        (void)file.logic->AttachDataUnits();
+        QCOMPARE(file.logic->GetTabMovimenti(), transactions);
+        ListaRighe rows;
+        TipoRiga undated;
+        undated.SetCampo(1011, QStringLiteral("0"));
+        rows.AppendRiga(undated, true);
+        transactions->SetRighe(rows);
+        p = GetPeriodoContabilitaDefault(file.logic, true);
+        QCOMPARE(p.csPeriodo_DataInizio, QString());
+        p = GetPeriodoContabilitaDefault(file.logic, false);
+        QCOMPARE(p.csPeriodo_DataInizio, QStringLiteral("20100101"));
+
+        // An undated row counts as the smallest date: the accounting's start then holds.
+        rows.Clear();
+        TipoRiga dated;
+        dated.SetCampo(1010, QStringLiteral("20090615"));
+        dated.SetCampo(1011, QStringLiteral("1"));
+        rows.AppendRiga(dated, true);
+        TipoRiga late;
+        late.SetCampo(1010, QStringLiteral("20110105"));
+        late.SetCampo(1011, QStringLiteral("2"));
+        rows.AppendRiga(late, true);
+        transactions->SetRighe(rows);
+        p = GetPeriodoContabilitaDefault(file.logic, true);
+        QCOMPARE(p.csPeriodo_DataInizio, QStringLiteral("20090615"));
+        QCOMPARE(p.csPeriodo_DataFine, QStringLiteral("20110105"));
+    }
+};
+
+class TestSchedaContoParametri : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commandOptions()
+    {
+        SchedaConto_Parametri p;
+        p.LeggiDaParametriComando({{QStringLiteral("cmd_op"), QStringLiteral("Abc")},
+                                   {QStringLiteral("cmd_p1"), QStringLiteral("1000")},
+                                   {QStringLiteral("cmd_p2"), QString()}});
+        QVERIFY(p.includiContiSenzaMovimenti);
+        QVERIFY(!p.unContoPerPagina);
+        QVERIFY(!p.ripetiIntestazioni);
+        QCOMPARE(p.csConto, QStringLiteral("1000"));
+        QCOMPARE(p.righePrimaFinePagina, 3);
+        p.LeggiDaParametriComando({{QStringLiteral("cmd_p2"), QStringLiteral("25")},
+                                   {QStringLiteral("cmd_op"), QStringLiteral("Aa")}});
+        QCOMPARE(p.righePrimaFinePagina, 25);
+        QVERIFY2(!p.includiContiSenzaMovimenti, "the lower case wins");
+        QCOMPARE(p.csConto, QStringLiteral("1000"));
+    }
+
+    void numberedForm()
+    {
+        SchedaConto_Parametri p;
+        ContCampo fields;
+        p.ScriviInContCampo(fields, 0);
+        QCOMPARE(fields[1002], QStringLiteral("1"));
+        QCOMPARE(fields[1003], QStringLiteral("1"));
+        QCOMPARE(fields[1004], QStringLiteral("3"));
+        QCOMPARE(fields[1123], QStringLiteral("1010"));
+
+        p.unContoPerPagina = false;
+        p.ripetiIntestazioni = false;
+        p.righePrimaFinePagina = 0;
+        ContCampo none;
+        p.ScriviInContCampo(none, 0);
+        for (int key = 1001; key <= 1005; ++key)
+            QVERIFY2(none[key].isEmpty(), qPrintable(QString::number(key)));
+    }
+
+    void roundTripLeavesListAndCardFlag()
+    {
+        SchedaConto_Parametri p;
+        p.csConto = QStringLiteral(".P1");
+        p.ordineAlfabetico = true;
+        p.unContoPerPagina = false;
+        p.righePrimaFinePagina = 12;
+        p.periodo.SetPeriodo(QStringLiteral("20100101"), QStringLiteral("20100630"));
+        p.listaConti.AddEntry(QStringLiteral("1000"), QStringLiteral("1000 Cash"), true);
+        p.schedaConMovimenti = true;
+        ContCampo fields;
+        p.ScriviInContCampo(fields, 500);
+        QCOMPARE(fields[1620], QStringLiteral("20100101"));
+
+        SchedaConto_Parametri back;
+        back.LeggiDaContCampo(fields, 500);
+        QCOMPARE(back.listaConti.GetCount(), 0);
+        QVERIFY(!back.schedaConMovimenti);
+        back.listaConti = p.listaConti;
+        back.schedaConMovimenti = true;
+        QCOMPARE(back, p);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    KIV_TEST_INIT();
+    int status = 0;
+    {
+        TestDatiSelezionaPeriodo t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestSchedaContoParametri t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_datiselezionaperiodo.moc"

@@ -172,14 +172,15 @@ bool StoricoCambi::CreaNuovaSerie(const QString &date)
         if (waitTool)
             waitTool->Step(1);
         const TipoRiga &row = table->GetRighe().At(i);
-        const bool qualifies = (!row.GetCampo(Currency).isEmpty()
-                                || !row.GetCampo(CurrencyReference).isEmpty())
-                               && row.GetCampo(Date).isEmpty();
+        const bool qualifies =
+            (!row.GetCampo(Currency).isEmpty() || !row.GetCampo(CurrencyReference).isEmpty()) &&
+            row.GetCampo(Date).isEmpty();
         if (!qualifies)
             continue;
         if (appended == 0) {
             TipoRiga title;
-            title.SetCampo(Description, document->GetCatalogueText(CambiText(CambiText::NUOVASERIE)));
+            title.SetCampo(Description,
+                           document->GetCatalogueText(CambiText(CambiText::NUOVASERIE)));
             title.SetCampo(Date, seriesDate);
             title.SetStile(StileRiga::Bold);
             append(title);
@@ -270,8 +271,8 @@ bool StoricoCambi::Cambio_CaricaFileDivise(ListaRighe &rows, bool showMessage)
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     KivCartella *document = nullptr;
     if (manager) {
-        const QString path = manager->GetExamplesDirectory() + QStringLiteral("exchange.")
-                             + GetDocumentExtension();
+        const QString path =
+            manager->GetExamplesDirectory() + QStringLiteral("exchange.") + GetDocumentExtension();
         if (QFileInfo::exists(path))
             document = manager->ApriFile(path, QString(), false, showMessage, false, false, true);
     }

@@ -174,8 +174,7 @@ public:
                                                TipoRiga &laRigaCambio);
     // The same for the rate valid at the transaction date.
     [[nodiscard]] static bool Cambio_Storico_TrovaRiga(const ContaDatiBase &datiBaseConta,
-                                                       KDTabDati *tabCambi,
-                                                       const QString &dataMov,
+                                                       KDTabDati *tabCambi, const QString &dataMov,
                                                        const QString &divisaMov,
                                                        TipoRiga &laRigaCambioStorico);
 
@@ -189,8 +188,8 @@ public:
     [[nodiscard]] static bool Cambio_Storico_TrovaRigheIncrociate(const ListaRighe &rows,
                                                                   const QString &date,
                                                                   const QString &x,
-                                                                  const QString &y,
-                                                                  TipoRiga &leg1, TipoRiga &leg2);
+                                                                  const QString &y, TipoRiga &leg1,
+                                                                  TipoRiga &leg2);
     // The cross rate from x (reference) to y (currency); the rounding gives the method.
     // False, out unchanged, when no legs are found or no rate can be computed from them.
     [[nodiscard]] static bool Cambio_TrovaCambioIncrociato(const ListaRighe &rows,
@@ -200,8 +199,7 @@ public:
     [[nodiscard]] static bool Cambio_Storico_TrovaCambioIncrociato(const ListaRighe &rows,
                                                                    const QString &date,
                                                                    const QString &x,
-                                                                   const QString &y,
-                                                                   TipoRiga &out,
+                                                                   const QString &y, TipoRiga &out,
                                                                    const CArrotonda &rounding);
     // The cross-rate row of two legs that share a currency. Rates and multipliers are
     // written with 12 decimals. False, out unchanged, when the legs do not link x to y or a

@@ -40,8 +40,8 @@ QString Write(const CDecimal &value, int method)
 
 // V of the cross rate from the two legs' values, by which legs state their rate in the
 // direction of the result.
-CDecimal CrossValue(const CDecimal &r1, const CDecimal &r2, const CDecimal &a1,
-                    const CDecimal &a2, bool e1, bool e2)
+CDecimal CrossValue(const CDecimal &r1, const CDecimal &r2, const CDecimal &a1, const CDecimal &a2,
+                    bool e1, bool e2)
 {
     if (e1 && e2)
         return r1 * r2 / (a1 * a2);
@@ -52,8 +52,8 @@ CDecimal CrossValue(const CDecimal &r1, const CDecimal &r2, const CDecimal &a1,
     return a1 * a2 / (r1 * r2);
 }
 
-using PairFinder = bool (*)(const ListaRighe &, const QString &, const QString &,
-                            const QString &, TipoRiga &);
+using PairFinder = bool (*)(const ListaRighe &, const QString &, const QString &, const QString &,
+                            TipoRiga &);
 
 // The scan shared by the exact and the valid-at legs. Exact: candidates are the rows at the
 // date, the first leg the candidate itself. Valid at: candidates are the undated rows, the
@@ -63,8 +63,8 @@ bool FindLegs(const ListaRighe &rows, const QString &date, const QString &x, con
 {
     if (x.isEmpty() || y.isEmpty())
         return false;
-    const PairFinder find = validAt ? &SC::Cambio_Storico_TrovaRigaDivise
-                                    : &SC::Cambio_TrovaRigaDivise;
+    const PairFinder find =
+        validAt ? &SC::Cambio_Storico_TrovaRigaDivise : &SC::Cambio_TrovaRigaDivise;
     const QString candidateDate = validAt ? QString() : date;
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &candidate = rows.At(i);
@@ -214,15 +214,15 @@ bool StoricoCambi::Cambio_CalcolaIncrociato(TipoRiga &out, const TipoRiga &leg1,
 
     const CDecimal absS = s.Abs();
     const CDecimal rate = CrossValue(ReadOrOne(first.GetCampo(Rate)),
-                                     ReadOrOne(second.GetCampo(Rate)), a1, a2, e1, e2)
-                          * absS;
+                                     ReadOrOne(second.GetCampo(Rate)), a1, a2, e1, e2) *
+                          absS;
     // A zero or non-numeric leg leaves an infinite, undefined or zero rate: no rate at all,
     // which must not come back as a found one.
     if (rate.IsSpecial() || rate.IsZero())
         return false;
     const CDecimal opening = CrossValue(ReadOrOne(first.GetCampo(RateOpening)),
-                                        ReadOrOne(second.GetCampo(RateOpening)), a1, a2, e1, e2)
-                             * absS;
+                                        ReadOrOne(second.GetCampo(RateOpening)), a1, a2, e1, e2) *
+                             absS;
 
     if (withMultiplier)
         result.SetCampo(Multiplier, Write(s, rounding.method));
@@ -235,31 +235,29 @@ bool StoricoCambi::Cambio_CalcolaIncrociato(TipoRiga &out, const TipoRiga &leg1,
 }
 
 bool StoricoCambi::Cambio_TrovaRigheIncrociate(const ListaRighe &rows, const QString &date,
-                                               const QString &x, const QString &y,
-                                               TipoRiga &leg1, TipoRiga &leg2)
+                                               const QString &x, const QString &y, TipoRiga &leg1,
+                                               TipoRiga &leg2)
 {
     return FindLegs(rows, date, x, y, leg1, leg2, false);
 }
 
-bool StoricoCambi::Cambio_Storico_TrovaRigheIncrociate(const ListaRighe &rows,
-                                                       const QString &date, const QString &x,
-                                                       const QString &y, TipoRiga &leg1,
-                                                       TipoRiga &leg2)
+bool StoricoCambi::Cambio_Storico_TrovaRigheIncrociate(const ListaRighe &rows, const QString &date,
+                                                       const QString &x, const QString &y,
+                                                       TipoRiga &leg1, TipoRiga &leg2)
 {
     return FindLegs(rows, date, x, y, leg1, leg2, true);
 }
 
 bool StoricoCambi::Cambio_TrovaCambioIncrociato(const ListaRighe &rows, const QString &date,
-                                                const QString &x, const QString &y,
-                                                TipoRiga &out, const CArrotonda &rounding)
+                                                const QString &x, const QString &y, TipoRiga &out,
+                                                const CArrotonda &rounding)
 {
     return FindCross(rows, date, x, y, out, rounding, false);
 }
 
-bool StoricoCambi::Cambio_Storico_TrovaCambioIncrociato(const ListaRighe &rows,
-                                                        const QString &date, const QString &x,
-                                                        const QString &y, TipoRiga &out,
-                                                        const CArrotonda &rounding)
+bool StoricoCambi::Cambio_Storico_TrovaCambioIncrociato(const ListaRighe &rows, const QString &date,
+                                                        const QString &x, const QString &y,
+                                                        TipoRiga &out, const CArrotonda &rounding)
 {
     return FindCross(rows, date, x, y, out, rounding, true);
 }
@@ -271,15 +269,14 @@ bool StoricoCambi::Cambio_TrovaRiga(const ContaDatiBase &datiBaseConta, KDTabDat
         return SecondCurrencyRow(datiBaseConta, divisaMov, laRigaCambio);
     const ListaRighe &rows = tabCambi->GetRighe();
     const QString &base = datiBaseConta.DivisaBase;
-    return Cambio_TrovaRigaDivise(rows, QString(), QString(), divisaMov, laRigaCambio)
-           || Cambio_TrovaRigaDivise(rows, QString(), base, divisaMov, laRigaCambio)
-           || Cambio_TrovaCambioIncrociato(rows, QString(), base, divisaMov, laRigaCambio,
-                                           datiBaseConta.DecimaliImportiDivisa);
+    return Cambio_TrovaRigaDivise(rows, QString(), QString(), divisaMov, laRigaCambio) ||
+           Cambio_TrovaRigaDivise(rows, QString(), base, divisaMov, laRigaCambio) ||
+           Cambio_TrovaCambioIncrociato(rows, QString(), base, divisaMov, laRigaCambio,
+                                        datiBaseConta.DecimaliImportiDivisa);
 }
 
-bool StoricoCambi::Cambio_Storico_TrovaRiga(const ContaDatiBase &datiBaseConta,
-                                            KDTabDati *tabCambi, const QString &dataMov,
-                                            const QString &divisaMov,
+bool StoricoCambi::Cambio_Storico_TrovaRiga(const ContaDatiBase &datiBaseConta, KDTabDati *tabCambi,
+                                            const QString &dataMov, const QString &divisaMov,
                                             TipoRiga &laRigaCambioStorico)
 {
     if (!tabCambi)
@@ -287,9 +284,8 @@ bool StoricoCambi::Cambio_Storico_TrovaRiga(const ContaDatiBase &datiBaseConta,
     const ListaRighe &rows = tabCambi->GetRighe();
     const QString &base = datiBaseConta.DivisaBase;
     return Cambio_Storico_TrovaRigaDivise(rows, dataMov, QString(), divisaMov,
-                                          laRigaCambioStorico)
-           || Cambio_Storico_TrovaRigaDivise(rows, dataMov, base, divisaMov, laRigaCambioStorico)
-           || Cambio_Storico_TrovaCambioIncrociato(rows, dataMov, base, divisaMov,
-                                                   laRigaCambioStorico,
-                                                   datiBaseConta.DecimaliImportiDivisa);
+                                          laRigaCambioStorico) ||
+           Cambio_Storico_TrovaRigaDivise(rows, dataMov, base, divisaMov, laRigaCambioStorico) ||
+           Cambio_Storico_TrovaCambioIncrociato(rows, dataMov, base, divisaMov, laRigaCambioStorico,
+                                                datiBaseConta.DecimaliImportiDivisa);
 }

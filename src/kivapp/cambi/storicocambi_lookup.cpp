@@ -24,8 +24,8 @@ constexpr int RateDecimals = 12;
 
 bool IsPair(const TipoRiga &row, const QString &reference, const QString &currency)
 {
-    return row.IsCampoEqual(SC::Currency, currency)
-           && row.IsCampoEqual(SC::CurrencyReference, reference);
+    return row.IsCampoEqual(SC::Currency, currency) &&
+           row.IsCampoEqual(SC::CurrencyReference, reference);
 }
 
 // The first row of the pair at exactly the date.
@@ -210,8 +210,8 @@ bool StoricoCambi::Cambio_TrovaRigaDivise(const ListaRighe &rows, const QString 
 }
 
 bool StoricoCambi::Cambio_Storico_TrovaRigaDivise(const ListaRighe &rows, const QString &date,
-                                                  const QString &reference,
-                                                  const QString &currency, TipoRiga &out)
+                                                  const QString &reference, const QString &currency,
+                                                  TipoRiga &out)
 {
     return FindPair(rows, date, reference, currency, out, &Cambio_Storico_TrovaRigaDiretta,
                     &Cambio_Storico_TrovaRigaInversa);
@@ -243,9 +243,8 @@ bool StoricoCambi::Cambio_ConvertiInDivisa(const CArrotonda &rounding, const Tip
     return Convert(rounding, rateRow, amount, out, true);
 }
 
-bool StoricoCambi::Cambio_ConvertiInRiferimento(const CArrotonda &rounding,
-                                                const TipoRiga &rateRow, const QString &amount,
-                                                QString &out)
+bool StoricoCambi::Cambio_ConvertiInRiferimento(const CArrotonda &rounding, const TipoRiga &rateRow,
+                                                const QString &amount, QString &out)
 {
     return Convert(rounding, rateRow, amount, out, false);
 }
@@ -304,8 +303,8 @@ bool StoricoCambi::LeggiRigaCambio(KDTabDati *table, int rowIndex, const TipoRig
         else if (rows.At(undated).GetCampo(Multiplier) != multiplier)
             out.moltiplicatoreDiverso = true;
     }
-    if (!currency.isEmpty()
-        && rows.CountValues3(Date, date, CurrencyReference, reference, Currency, currency, 2) >= 2)
+    if (!currency.isEmpty() &&
+        rows.CountValues3(Date, date, CurrencyReference, reference, Currency, currency, 2) >= 2)
         out.cambioDoppio = true;
 
     if (out.mancaCambioSenzaData)
@@ -319,7 +318,7 @@ bool StoricoCambi::Cambio_SegnalaErrore(KDTabDati *table, const TipoCambiConta &
 {
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     if (check.mancaCambioSenzaData && messages)
-        messages->AddMsgRowType2(CambiMsg(CambiMsg::errCambioAperturaNonTrovato), table,
-                                 check.riga, Date);
+        messages->AddMsgRowType2(CambiMsg(CambiMsg::errCambioAperturaNonTrovato), table, check.riga,
+                                 Date);
     return true;
 }

@@ -13,10 +13,10 @@ void TipoCambiConta::Init(int row)
 
 bool TipoCambiConta::operator==(const TipoCambiConta &other) const
 {
-    return stato == other.stato && riga == other.riga
-           && mancaCambioSenzaData == other.mancaCambioSenzaData
-           && cambioDoppio == other.cambioDoppio
-           && moltiplicatoreDiverso == other.moltiplicatoreDiverso;
+    return stato == other.stato && riga == other.riga &&
+           mancaCambioSenzaData == other.mancaCambioSenzaData &&
+           cambioDoppio == other.cambioDoppio &&
+           moltiplicatoreDiverso == other.moltiplicatoreDiverso;
 }
 
 QDebug operator<<(QDebug debug, const TipoCambiConta &check)

@@ -78,8 +78,7 @@ public:
 class OtherKind final : public KivAction
 {
 public:
-    OtherKind(KivCartella *document, const ParametriNuovoFile &params)
-        : KivAction(document, params)
+    OtherKind(KivCartella *document, const ParametriNuovoFile &params) : KivAction(document, params)
     {
     }
     bool CreateDataUnits() override
@@ -345,8 +344,7 @@ void TestStoricoCambi::sortRows()
               RateRow().Ref("CHF").Cur("EUR").Date("20240101").Des("CHF-EUR-0101"),
               RateRow().Ref("CHF").Cur("EUR").Des("CHF-EUR-")});
     file.Load(rows);
-    QVERIFY(byCurrency ? file.Logic()->OrdinaRighePerDivisa()
-                       : file.Logic()->OrdinaRighePerData());
+    QVERIFY(byCurrency ? file.Logic()->OrdinaRighePerDivisa() : file.Logic()->OrdinaRighePerData());
     QCOMPARE(Column(file.Table()->GetRighe(), SC::Description), rates);
     QVERIFY(file.document->IsModified());
 
@@ -354,24 +352,22 @@ void TestStoricoCambi::sortRows()
     QCOMPARE(history.GetUndoCount(), 1);
     QCOMPARE(history.UndoCaption(), QStringLiteral("Sort rows"));
     QVERIFY(history.Undo());
-    QCOMPARE(Column(file.Table()->GetRighe(), SC::Description),
-             Column(rows, SC::Description));
+    QCOMPARE(Column(file.Table()->GetRighe(), SC::Description), Column(rows, SC::Description));
 }
 
 void TestStoricoCambi::seriesList()
 {
     // D1 before D2; the row without Currency dated D3 (after D2) makes no series.
-    const ListaRighe rows = Rows({RateRow().Cur("EUR").Ref("CHF").Date("20240131"),
-                                  RateRow().Cur("EUR").Ref("CHF"),
-                                  RateRow().Ref("CHF").Des("no currency").Date("20241231"),
-                                  RateRow().Cur("USD").Ref("CHF").Date("20240630"),
-                                  RateRow().Cur("USD").Ref("CHF"),
-                                  RateRow().Cur("USD").Ref("CHF").Date("20240131")});
+    const ListaRighe rows =
+        Rows({RateRow().Cur("EUR").Ref("CHF").Date("20240131"), RateRow().Cur("EUR").Ref("CHF"),
+              RateRow().Ref("CHF").Des("no currency").Date("20241231"),
+              RateRow().Cur("USD").Ref("CHF").Date("20240630"), RateRow().Cur("USD").Ref("CHF"),
+              RateRow().Cur("USD").Ref("CHF").Date("20240131")});
     ListaContCampo list;
     list.Append(RateRow().Des("stale").Fields());
     QVERIFY(StoricoCambi::Cambio_ListaSerie(rows, list));
-    QCOMPARE(Key(list, 1), (QStringList{QString(), QStringLiteral("20240630"),
-                                        QStringLiteral("20240131")}));
+    QCOMPARE(Key(list, 1),
+             (QStringList{QString(), QStringLiteral("20240630"), QStringLiteral("20240131")}));
     QCOMPARE(Key(list, 4), (QStringList{QStringLiteral("99999999"), QStringLiteral("20240630"),
                                         QStringLiteral("20240131")}));
     QCOMPARE(list.At(0)[3], QStringLiteral("Most recent exchange rates"));
@@ -398,8 +394,7 @@ void TestStoricoCambi::currencyList()
     // Added to what the list holds; a row without reference currency adds the empty entry
     // once, which sorts first.
     const ListaRighe more = Rows({RateRow().Cur("GBP").Des("Pound"),
-                                  RateRow().Cur("USD").Des("Dollar again"),
-                                  RateRow().Cur("AUD")});
+                                  RateRow().Cur("USD").Des("Dollar again"), RateRow().Cur("AUD")});
     QVERIFY(StoricoCambi::Cambio_ListaDivise(more, list));
     QVERIFY(StoricoCambi::Cambio_ListaDivise(more, list));
     QCOMPARE(Key(list, 1), (QStringList{QString(), QStringLiteral("AUD"), QStringLiteral("EUR"),
@@ -434,10 +429,10 @@ void TestStoricoCambi::currencyListFile()
         NewDocument file(HistoryParams());
         QVERIFY(file.Logic());
         file.Table()->SetRighe(rows);
-        QVERIFY(FileCartella::SaveAs(*file.document,
-                                     TipoFile::NormalizzaPath(examples.filePath(
-                                         QStringLiteral("exchange.ac2"))),
-                                     false, false));
+        QVERIFY(FileCartella::SaveAs(
+            *file.document,
+            TipoFile::NormalizzaPath(examples.filePath(QStringLiteral("exchange.ac2"))), false,
+            false));
     }
     QCOMPARE(manager->GetDocuments().size(), 0);
 
@@ -465,10 +460,10 @@ void TestStoricoCambi::currencyListFileOfAnotherKind()
         NewDocument file(ParametriNuovoFile(IdApplicazione(100, 500, 100)));
         QVERIFY(file.document);
         file.document->GetTabDati(SC::TabCambi)->SetRighe(Rows({RateRow().Cur("EUR")}));
-        QVERIFY(FileCartella::SaveAs(*file.document,
-                                     TipoFile::NormalizzaPath(examples.filePath(
-                                         QStringLiteral("exchange.ac2"))),
-                                     false, false));
+        QVERIFY(FileCartella::SaveAs(
+            *file.document,
+            TipoFile::NormalizzaPath(examples.filePath(QStringLiteral("exchange.ac2"))), false,
+            false));
     }
     QCOMPARE(manager->GetDocuments().size(), 0);
 

@@ -188,8 +188,8 @@ void TestStoricoCambiCross::perUnitFields()
     // Opening: 0.8 × 0.6 / 100 × 100.
     QCOMPARE(Value(out, SC::RateOpening), Dec("0.48"));
     // The legs given are not changed.
-    QCOMPARE(Fields(leg1), RateRow().Cur("EUR").Ref("CHF").Rate("0.9").Opening("0.8").Mult("1")
-                               .Fields());
+    QCOMPARE(Fields(leg1),
+             RateRow().Cur("EUR").Ref("CHF").Rate("0.9").Opening("0.8").Mult("1").Fields());
 }
 
 void TestStoricoCambiCross::fixedAndLimits_data()
@@ -235,10 +235,10 @@ void TestStoricoCambiCross::crossValidAtDate()
 {
     QFETCH(QString, date);
     QFETCH(QString, rate);
-    const auto table = TableOf(Rows({RateRow().Cur("EUR").Ref("CHF").Rate("0.95"),
-                                     RateRow().Cur("USD").Ref("EUR").Rate("0.9"),
-                                     RateRow().Cur("EUR").Ref("CHF").Rate("0.96").Date("20240131"),
-                                     RateRow().Cur("EUR").Ref("USD").Rate("1.25").Date("20240131")}));
+    const auto table = TableOf(Rows(
+        {RateRow().Cur("EUR").Ref("CHF").Rate("0.95"), RateRow().Cur("USD").Ref("EUR").Rate("0.9"),
+         RateRow().Cur("EUR").Ref("CHF").Rate("0.96").Date("20240131"),
+         RateRow().Cur("EUR").Ref("USD").Rate("1.25").Date("20240131")}));
     TipoRiga out;
     QVERIFY(SC::Cambio_Storico_TrovaRiga(Accounting(CHF), table.get(), date, USD, out));
     QCOMPARE(out.GetCampo(SC::Currency), USD);
@@ -255,12 +255,11 @@ void TestStoricoCambiCross::crossValidAtDate()
 
 void TestStoricoCambiCross::historicWithoutDateIsCurrent()
 {
-    const auto table = TableOf(Rows({RateRow().Cur("EUR").Ref("CHF").Rate("0.95"),
-                                     RateRow().Cur("USD").Ref("EUR").Rate("0.9"),
-                                     RateRow().Cur("GBP").Ref("").Rate("1.1"),
-                                     RateRow().Cur("CHF").Ref("JPY").Rate("160").Mult("-1000"),
-                                     RateRow().Cur("EUR").Ref("CHF").Rate("0.97").Date(
-                                         "20240131")}));
+    const auto table = TableOf(
+        Rows({RateRow().Cur("EUR").Ref("CHF").Rate("0.95"),
+              RateRow().Cur("USD").Ref("EUR").Rate("0.9"), RateRow().Cur("GBP").Ref("").Rate("1.1"),
+              RateRow().Cur("CHF").Ref("JPY").Rate("160").Mult("-1000"),
+              RateRow().Cur("EUR").Ref("CHF").Rate("0.97").Date("20240131")}));
     const ContaDatiBase data = Accounting(CHF);
     for (const char *code : {"EUR", "USD", "GBP", "JPY", "CHF", "", "XXX"}) {
         const QString currency = QString::fromLatin1(code);
@@ -307,12 +306,18 @@ void TestStoricoCambiCross::withoutRatesTable_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("asked");
     QTest::addColumn<bool>("found");
-    QTest::newRow("second currency, asked in lower case") << true << "USD" << "usd" << true;
-    QTest::newRow("second currency") << true << "USD" << "USD" << true;
-    QTest::newRow("another currency") << true << "USD" << "EUR" << false;
-    QTest::newRow("the base currency") << true << "USD" << "CHF" << false;
-    QTest::newRow("no second currency, empty code") << true << "" << "" << false;
-    QTest::newRow("not multi-currency") << false << "USD" << "USD" << false;
+    QTest::newRow("second currency, asked in lower case") << true << "USD"
+                                                          << "usd" << true;
+    QTest::newRow("second currency") << true << "USD"
+                                     << "USD" << true;
+    QTest::newRow("another currency") << true << "USD"
+                                      << "EUR" << false;
+    QTest::newRow("the base currency") << true << "USD"
+                                       << "CHF" << false;
+    QTest::newRow("no second currency, empty code") << true << ""
+                                                    << "" << false;
+    QTest::newRow("not multi-currency") << false << "USD"
+                                        << "USD" << false;
 }
 
 void TestStoricoCambiCross::withoutRatesTable()
@@ -326,8 +331,8 @@ void TestStoricoCambiCross::withoutRatesTable()
     data.Divisa2 = second;
     data.Divisa2_Molt = QStringLiteral("100");
     data.Divisa2_Cambio = QStringLiteral("88.5");
-    const ContCampo expected = RateRow().Fixed().Ref("CHF").Cur("USD").Mult("100").Rate("88.5")
-                                   .Opening("88.5").Fields();
+    const ContCampo expected =
+        RateRow().Fixed().Ref("CHF").Cur("USD").Mult("100").Rate("88.5").Opening("88.5").Fields();
 
     TipoRiga out = RateRow().Des("left over");
     QCOMPARE(SC::Cambio_TrovaRiga(data, nullptr, asked, out), found);
@@ -345,15 +350,14 @@ void TestStoricoCambiCross::withoutRatesTable()
 void TestStoricoCambiCross::storicoArgumentOrder()
 {
     // (datiBaseConta, table, DATE, CURRENCY, out): only one dated USD row exists.
-    const auto table = TableOf(Rows({RateRow().Cur("USD").Ref("CHF").Rate("0.9").Date(
-        "20240131")}));
+    const auto table =
+        TableOf(Rows({RateRow().Cur("USD").Ref("CHF").Rate("0.9").Date("20240131")}));
     const ContaDatiBase data = Accounting(CHF);
     TipoRiga out;
     QVERIFY(SC::Cambio_Storico_TrovaRiga(data, table.get(), QStringLiteral("20240215"), USD, out));
     QCOMPARE(out.GetCampo(SC::Rate), QStringLiteral("0.9"));
     out = TipoRiga();
-    QVERIFY(!SC::Cambio_Storico_TrovaRiga(data, table.get(), USD, QStringLiteral("20240215"),
-                                          out));
+    QVERIFY(!SC::Cambio_Storico_TrovaRiga(data, table.get(), USD, QStringLiteral("20240215"), out));
     QVERIFY(out.IsEmpty());
 }
 
@@ -367,10 +371,9 @@ void TestStoricoCambiCross::legsGivingNoRate_data()
         << TipoRiga(RateRow().Cur("EUR").Ref("CHF").Rate("0")) << good2;
     QTest::newRow("zero rate, dividing leg")
         << good1 << TipoRiga(RateRow().Cur("EUR").Ref("USD").Rate("0"));
-    QTest::newRow("zero multiplier") << TipoRiga(RateRow().Cur("EUR").Ref("CHF").Rate("0.95").Mult(
-                                            "0"))
-                                     << TipoRiga(RateRow().Cur("USD").Ref("EUR").Rate("0.9").Mult(
-                                            "1"));
+    QTest::newRow("zero multiplier")
+        << TipoRiga(RateRow().Cur("EUR").Ref("CHF").Rate("0.95").Mult("0"))
+        << TipoRiga(RateRow().Cur("USD").Ref("EUR").Rate("0.9").Mult("1"));
     QTest::newRow("rate not a number")
         << good1 << TipoRiga(RateRow().Cur("USD").Ref("EUR").Rate("n/a"));
     QTest::newRow("multiplier not a number")
@@ -399,14 +402,20 @@ void TestStoricoCambiCross::normalisation_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<ContCampo>("expected");
     const TipoRiga jpy = RateRow().Cur("JPY").Ref("CHF").Rate("0.65").Opening("0.6").Mult("100");
-    QTest::newRow("M 100: per unit")
-        << jpy << CHF << true
-        << RateRow().Cur("JPY").Ref("CHF").Rate("0.006500000000").Opening("0.006000000000")
-               .Fields();
-    QTest::newRow("turned first: -100")
-        << jpy << QStringLiteral("JPY") << true
-        << RateRow().Cur("CHF").Ref("JPY").Rate("0.006500000000").Opening("0.006000000000")
-               .Fields();
+    QTest::newRow("M 100: per unit") << jpy << CHF << true
+                                     << RateRow()
+                                            .Cur("JPY")
+                                            .Ref("CHF")
+                                            .Rate("0.006500000000")
+                                            .Opening("0.006000000000")
+                                            .Fields();
+    QTest::newRow("turned first: -100") << jpy << QStringLiteral("JPY") << true
+                                        << RateRow()
+                                               .Cur("CHF")
+                                               .Ref("JPY")
+                                               .Rate("0.006500000000")
+                                               .Opening("0.006000000000")
+                                               .Fields();
     QTest::newRow("no Multiplier text: texts kept")
         << TipoRiga(RateRow().Cur("EUR").Ref("CHF").Rate("0.95")) << CHF << true
         << RateRow().Cur("EUR").Ref("CHF").Rate("0.95").Fields();

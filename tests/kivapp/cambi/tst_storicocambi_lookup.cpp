@@ -120,9 +120,11 @@ void TestStoricoCambiLookup::identity()
 {
     QFETCH(ListaRighe, rows);
     QFETCH(QString, currency);
-    const ContCampo expected =
-        RateRow().Rate("1").Set(SC::CurrencyReference, qPrintable(currency))
-            .Set(SC::Currency, qPrintable(currency)).Fields();
+    const ContCampo expected = RateRow()
+                                   .Rate("1")
+                                   .Set(SC::CurrencyReference, qPrintable(currency))
+                                   .Set(SC::Currency, qPrintable(currency))
+                                   .Fields();
     for (const QString &date : {QString(), D1}) {
         TipoRiga out = RateRow().Des("left over").Mult("7");
         QVERIFY(SC::Cambio_TrovaRigaDivise(rows, date, currency, currency, out));
@@ -167,8 +169,8 @@ void TestStoricoCambiLookup::inverseMultiplier()
 {
     QFETCH(QString, stored);
     QFETCH(QString, inverted);
-    const ListaRighe rows = Rows({RateRow().Cur("JPY").Ref("CHF").Rate("0.65").Set(
-        SC::Multiplier, qPrintable(stored))});
+    const ListaRighe rows = Rows(
+        {RateRow().Cur("JPY").Ref("CHF").Rate("0.65").Set(SC::Multiplier, qPrintable(stored))});
     TipoRiga out;
     QVERIFY(SC::Cambio_TrovaRigaDivise(rows, QString(), QStringLiteral("JPY"), CHF, out));
     // Read with JPY as reference: the row now prices CHF in JPY.
@@ -267,8 +269,8 @@ void TestStoricoCambiLookup::historicInverse()
                                   RateRow().Cur("CHF").Ref("USD").Rate("0.8").Date("20240630")});
     TipoRiga out;
     QVERIFY(SC::Cambio_Storico_TrovaRigaDivise(rows, QStringLiteral("20240701"), CHF, USD, out));
-    QCOMPARE(Fields(out), RateRow().Cur("USD").Ref("CHF").Rate("0.8").Mult("-1").Date("20240630")
-                              .Fields());
+    QCOMPARE(Fields(out),
+             RateRow().Cur("USD").Ref("CHF").Rate("0.8").Mult("-1").Date("20240630").Fields());
     QVERIFY(SC::Cambio_Storico_TrovaRigaInversa(rows, QStringLiteral("20240301"), CHF, USD, out));
     QCOMPARE(Field(out, SC::Rate), QStringLiteral("0.9"));
     out = RateRow().Des("kept");
@@ -304,8 +306,8 @@ void TestStoricoCambiLookup::argumentOrder_data()
 void TestStoricoCambiLookup::argumentOrder()
 {
     QFETCH(QString, lookup);
-    using Lookup = bool (*)(const ListaRighe &, const QString &, const QString &,
-                            const QString &, TipoRiga &);
+    using Lookup =
+        bool (*)(const ListaRighe &, const QString &, const QString &, const QString &, TipoRiga &);
     Lookup find = nullptr;
     if (lookup == QLatin1String("TrovaRigaDivise"))
         find = &SC::Cambio_TrovaRigaDivise;
@@ -452,20 +454,31 @@ void TestStoricoCambiLookup::calculatedRate_data()
     QTest::addColumn<QString>("currencyAmount");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("150 CHF for 100 USD: 1.5")
-        << QString() << "150" << "100" << true << "1.500000000000";
-    QTest::newRow("13 CHF for 2000 JPY at M 100: 0.65")
-        << "100" << "13" << "2000" << true << "0.650000000000";
-    QTest::newRow("100 CHF for 95 EUR at M -1: 0.95")
-        << "-1" << "100" << "95" << true << "0.950000000000";
-    QTest::newRow("1 for 3: twelve decimals") << "1" << "1" << "3" << true << "0.333333333333";
-    QTest::newRow("M 0 reads 1") << "0" << "2" << "1" << true << "2.000000000000";
+    QTest::newRow("150 CHF for 100 USD: 1.5") << QString() << "150"
+                                              << "100" << true << "1.500000000000";
+    QTest::newRow("13 CHF for 2000 JPY at M 100: 0.65") << "100"
+                                                        << "13"
+                                                        << "2000" << true << "0.650000000000";
+    QTest::newRow("100 CHF for 95 EUR at M -1: 0.95") << "-1"
+                                                      << "100"
+                                                      << "95" << true << "0.950000000000";
+    QTest::newRow("1 for 3: twelve decimals") << "1"
+                                              << "1"
+                                              << "3" << true << "0.333333333333";
+    QTest::newRow("M 0 reads 1") << "0"
+                                 << "2"
+                                 << "1" << true << "2.000000000000";
     QTest::newRow("empty reference amount") << QString() << QString() << "100" << true << QString();
     QTest::newRow("empty currency amount") << QString() << "100" << QString() << true << QString();
-    QTest::newRow("zero reference amount") << QString() << "0" << "100" << false << QString();
-    QTest::newRow("zero currency amount") << QString() << "100" << "0.00" << false << QString();
-    QTest::newRow("amount not a number") << QString() << "1oo" << "100" << false << QString();
-    QTest::newRow("multiplier not a number") << "ten" << "100" << "100" << false << QString();
+    QTest::newRow("zero reference amount") << QString() << "0"
+                                           << "100" << false << QString();
+    QTest::newRow("zero currency amount") << QString() << "100"
+                                          << "0.00" << false << QString();
+    QTest::newRow("amount not a number") << QString() << "1oo"
+                                         << "100" << false << QString();
+    QTest::newRow("multiplier not a number") << "ten"
+                                             << "100"
+                                             << "100" << false << QString();
 }
 
 void TestStoricoCambiLookup::calculatedRate()
@@ -495,10 +508,10 @@ void TestStoricoCambiLookup::calculatedRate()
 
 void TestStoricoCambiLookup::currencyDecimals()
 {
-    const ListaRighe rows = Rows({RateRow().Cur("JPY").Ref("CHF").Decimals("4").Date("20240101"),
-                                  RateRow().Cur("JPY").Ref("EUR").Decimals("0"),
-                                  RateRow().Cur("JPY").Ref("CHF").Decimals("2"),
-                                  RateRow().Cur("EUR").Ref("CHF")});
+    const ListaRighe rows =
+        Rows({RateRow().Cur("JPY").Ref("CHF").Decimals("4").Date("20240101"),
+              RateRow().Cur("JPY").Ref("EUR").Decimals("0"),
+              RateRow().Cur("JPY").Ref("CHF").Decimals("2"), RateRow().Cur("EUR").Ref("CHF")});
     QString out;
     QVERIFY(SC::Cambio_TrovaDecimaliDivisa(rows, QStringLiteral("JPY"), out));
     QCOMPARE(out, QStringLiteral("0"));
@@ -519,8 +532,9 @@ void TestStoricoCambiLookup::rowCheck_data()
     QTest::newRow("two undated rows, first") << twoUndated << 0 << Check(0, 1, false, true, false);
     QTest::newRow("two undated rows, second") << twoUndated << 1 << Check(1, 1, false, true, false);
 
-    const ListaRighe datedAlone = Rows({RateRow().Cur("EUR").Ref("CHF").Rate("0.95"),
-                                        RateRow().Cur("USD").Ref("CHF").Rate("0.9").Date("20240131")});
+    const ListaRighe datedAlone =
+        Rows({RateRow().Cur("EUR").Ref("CHF").Rate("0.95"),
+              RateRow().Cur("USD").Ref("CHF").Rate("0.9").Date("20240131")});
     QTest::newRow("dated without undated row")
         << datedAlone << 1 << Check(1, 2, true, false, false);
     QTest::newRow("its neighbour is fine") << datedAlone << 0 << Check(0, 0, false, false, false);
@@ -534,10 +548,9 @@ void TestStoricoCambiLookup::rowCheck_data()
     QTest::newRow("same multiplier text") << multipliers << 2 << Check(2, 0, false, false, false);
     QTest::newRow("the undated row itself") << multipliers << 0 << Check(0, 0, false, false, false);
 
-    const ListaRighe worst =
-        Rows({RateRow().Cur("USD").Ref("EUR").Rate("1").Date("20240131"),
-              RateRow().Cur("USD").Ref("EUR").Rate("1").Date("20240131"),
-              RateRow().Cur("USD").Ref("CHF").Rate("1")});
+    const ListaRighe worst = Rows({RateRow().Cur("USD").Ref("EUR").Rate("1").Date("20240131"),
+                                   RateRow().Cur("USD").Ref("EUR").Rate("1").Date("20240131"),
+                                   RateRow().Cur("USD").Ref("CHF").Rate("1")});
     QTest::newRow("error wins over a warning") << worst << 0 << Check(0, 2, true, true, false);
 
     const ListaRighe blank = Rows({RateRow().Des("note"), RateRow().Des("note")});

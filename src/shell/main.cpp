@@ -1,9 +1,15 @@
 #include "applocaleinfo.h"
+#include "comserver.h"
+#include "comserveroptions.h"
 #include "contdoppia.h"
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
+#include "pr2app.h"
+#include "widgetuserdialogs.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -11,22 +17,51 @@ int main(int argc, char *argv[])
     // A crashed instance starts us again only to ask whether its dump is kept.
     if (IsCrashDumpQuestion(argc, argv)) {
         QApplication app(argc, argv);
-        return RunCrashDumpQuestion(QCoreApplication::arguments());
+        kiv::WidgetUserDialogs dialogs;
+        kiv::SetUserDialogs(&dialogs);
+        const int result = RunCrashDumpQuestion(QCoreApplication::arguments());
+        kiv::SetUserDialogs(nullptr);
+        return result;
     }
+
+    // The automation options come first, as the automation entry would see them. There is no
+    // class registry here, so the registration options end the process at once.
+    const ComServerOptions com = ComServerOptions::Parse(argc, argv);
+    if (com.EndsProcess()) {
+        std::fprintf(stderr, "%s\n", qPrintable(com.UnavailableText()));
+        return ComServerOptions::UnavailableExitCode;
+    }
+
     InstallExceptionFilterOnRequest(argc, argv);
 
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(GetOrganizationName());
-    QCoreApplication::setOrganizationDomain(GetOrganizationDomain());
-    QCoreApplication::setApplicationName(GetProductName());
-    QCoreApplication::setApplicationVersion(GetProgramVersionShort());
-
-    // The locale record lives exactly as long as main: the text conversions fall back
-    // to their own defaults outside it.
-    CreateAppLocaleInfo();
-    // Document kinds whose logic this program carries; a kind without it cannot be opened.
-    RegisterContDoppia();
-    const int result = 0;
-    DeleteAppLocaleInfo();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        kiv::WidgetUserDialogs dialogs;
+        kiv::SetUserDialogs(&dialogs);
+        // The locale record lives exactly as long as main: the text conversions fall back
+        // to their own defaults outside it.
+        CreateAppLocaleInfo();
+        {
+            Pr2App application;
+            // Document kinds whose logic this program carries; a kind without it cannot be
+            // opened.
+            RegisterContDoppia();
+            // Closing the main window asks every document first; the program ends only when
+            // the window really went, through lastWindowClosed below.
+            QApplication::setQuitOnLastWindowClosed(false);
+            // A process started for automation ignores its command line.
+            if (!com.IsServer())
+                application.SetArguments(argc, argv);
+            {
+                ComServer server;
+                QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app,
+                                 &QCoreApplication::quit);
+                result = application.Run();
+            }
+        }
+        DeleteAppLocaleInfo();
+        kiv::SetUserDialogs(nullptr);
+    }
     return result;
 }

@@ -1,0 +1,109 @@
+#include "cmdexecute_param.h"
+
+#include "appmsg.h"
+#include "kdtabdati.h"
+#include "kivdataunit.h"
+#include "parseflagletter.h"
+
+namespace {
+
+// One "-key=value" argument into its lower-case key and its value; only the first "="
+// splits, so values may hold further "=".
+void ParseOption(const QString &argument, QString &key, QString &value)
+{
+    QString textPart = argument.trimmed();
+    if (textPart.startsWith(QLatin1Char('-')))
+        textPart.remove(0, 1);
+    const int equals = textPart.indexOf(QLatin1Char('='));
+    if (equals < 0) {
+        key = textPart.toLower();
+        value.clear();
+    } else {
+        key = textPart.left(equals).toLower();
+        value = textPart.mid(equals + 1);
+    }
+}
+
+int MessageOfCode(int code)
+{
+    switch (code) {
+    case 2:
+    case 4:
+        return AppMsg::ERR_CMDPARAMNONVALIDO;
+    case 5:
+        return AppMsg::ERR_CMDFILENONTROVATO;
+    case 6:
+        return AppMsg::ERR_CMDTABNONTROVATA;
+    case 7:
+        return AppMsg::ERR_CMDCOLNONTROVATA;
+    case 8:
+        return AppMsg::ERR_CMDRIGANONTROVATA;
+    case 9:
+        return AppMsg::ERR_CMDCOLCONFRNONTROVATA;
+    case 10:
+        return AppMsg::ERR_CMDVALORECONFRNONTROVATO;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+CmdExecute_param::CmdExecute_param() = default;
+
+CmdExecute_param::CmdExecute_param(KivCartella *document, KivDataUnit *table)
+    : document(document), table(table), commandLineMode(false)
+{
+}
+
+CmdExecute_param::~CmdExecute_param() = default;
+
+bool CmdExecute_param::SetCommandLine(const QStringList &arguments)
+{
+    files.clear();
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-'))) {
+            QString key;
+            QString value;
+            ParseOption(argument, key, value);
+            options.insert(key, value);
+        } else if (!argument.isEmpty()) {
+            files.append(argument);
+        }
+    }
+    LeggiOpzioni();
+    return true;
+}
+
+void CmdExecute_param::LeggiOpzioni()
+{
+    cmd = options.value(QStringLiteral("cmd"));
+    cmd_file = options.value(QStringLiteral("cmd_file"));
+    cmd_pw = options.value(QStringLiteral("cmd_pw"));
+    cmd_table = options.value(QStringLiteral("cmd_table"));
+    cmd_column = options.value(QStringLiteral("cmd_column"));
+    cmd_row = options.value(QStringLiteral("cmd_row"));
+    cmd_p1 = options.value(QStringLiteral("cmd_p1"));
+    cmd_p2 = options.value(QStringLiteral("cmd_p2"));
+    cmd_p3 = options.value(QStringLiteral("cmd_p3"));
+    log_file = options.value(QStringLiteral("log_file"));
+    cmd_op = options.value(QStringLiteral("cmd_op"));
+    if (options.value(QStringLiteral("cmd_exit")) == QLatin1String("1"))
+        exitAfter = true;
+    kiv::ParseFlagLetter(options.value(QStringLiteral("cmd_names")), QLatin1Char('A'), useXmlNames);
+}
+
+KDTabDati *CmdExecute_param::GetTabDati() const
+{
+    return table && table->IsTabDati() ? static_cast<KDTabDati *>(table) : nullptr;
+}
+
+void CmdExecute_param::SetErrore(int code, const QString &argument1, const QString &argument2)
+{
+    errorCode = code;
+    errorText = QStringLiteral("%1: ").arg(code, 3, 10, QLatin1Char('0')) +
+                AppMsg(AppMsg::ERR_CMDERROR).GetText();
+    const int message = MessageOfCode(code);
+    if (message >= 0)
+        errorText += AppMsg(message).AddArg(argument1).AddArg(argument2).GetText();
+}

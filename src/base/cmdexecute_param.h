@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class KDTabDati;
+class KivCartella;
+class KivDataUnit;
+
+// The parameters of one external command: the options of the program's command line (or of
+// an internal caller), the document and table the command works on, its reply and its error.
+// Options are written as a minus sign, a key, an equals sign and a value; keys are kept in
+// lower case. Copied by value; holds the document and the table without owning them. GUI
+// thread only.
+class CmdExecute_param
+{
+public:
+    // The command-line form: every field at its initial value.
+    CmdExecute_param();
+    // For internal callers (the row import): the document and table given, not a
+    // command-line run.
+    CmdExecute_param(KivCartella *document, KivDataUnit *table);
+    virtual ~CmdExecute_param();
+    CmdExecute_param(const CmdExecute_param &) = default;
+    CmdExecute_param &operator=(const CmdExecute_param &) = default;
+
+    // Sorts the program's arguments (without the program path) into options and file names,
+    // then reads the options into the fields. Always true.
+    bool SetCommandLine(const QStringList &arguments);
+    void LeggiOpzioni();
+    [[nodiscard]] bool HasCommand() const { return !cmd.isEmpty(); }
+    // The table when it is a table of rows, else null.
+    [[nodiscard]] KDTabDati *GetTabDati() const;
+    // Records the error code and its text: the code in at least three digits, ": ",
+    // "COMMAND ERROR:" and the code's message with the two arguments in place.
+    void SetErrore(int code, const QString &argument1 = QString(),
+                   const QString &argument2 = QString());
+
+    QMap<QString, QString> options;
+    KivCartella *document = nullptr;
+    KivDataUnit *table = nullptr;
+    QString text;
+    QString cmd_file;
+    QString cmd_table;
+    QString cmd_column;
+    QString cmd_row;
+    QString cmd_pw;
+    QString cmd_p1;
+    QString cmd_p2;
+    QString cmd_p3;
+    QString log_file;
+    QString cmd;
+    QString cmd_op;
+    QString reply;
+    bool useXmlNames = true;
+    int errorCode = 0;
+    QString errorText;
+    bool commandLineMode = true;
+    bool openIfNeeded = false;
+    bool exitAfter = false;
+    bool withUndo = true;
+    bool handled = false;
+    QStringList files;
+};

@@ -1,0 +1,65 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>LangModuleInfo</name>
+    <message>
+        <source>en_US</source>
+        <comment>Locale in form of language_COUNTRY, where language is a lowercase, two-letter ISO 639 language code, and country is an uppercase, two-letter ISO 3166 country code</comment>
+        <translation>it_IT</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>Language name in the locale language</comment>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>Language name in english</comment>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>enu</source>
+        <comment>Language three characters abbreviation</comment>
+        <translation>ita</translation>
+    </message>
+</context>
+<context>
+    <name>kiv70</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Edit bar</source>
+        <translation>Barra di modifica</translation>
+    </message>
+    <message>
+        <source>Start page</source>
+        <translation>Pagina iniziale</translation>
+    </message>
+    <message>
+        <source>Welcome to %1</source>
+        <translation>Benvenuti in %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpShortcuts</name>
+    <message>
+        <source>Short-cut Keys</source>
+        <translation>Tasti di scelta rapida</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>not assigned</source>
+        <translation>non assegnato</translation>
+    </message>
+</context>
+</TS>

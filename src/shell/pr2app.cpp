@@ -1,0 +1,252 @@
+#include "pr2app.h"
+
+#include "appglobals.h"
+#include "appmsg.h"
+#include "ccmdexecute.h"
+#include "contexthelp.h"
+#include "cprogrversion.h"
+#include "impostazionibase.h"
+#include "kiv70.h"
+#include "kivcartmgr.h"
+#include "languagedll.h"
+#include "msgmgr.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+Pr2App *g_application = nullptr;
+kiv70 *g_mainWindow = nullptr;
+
+// One "/" at the end, whatever the path brought with it.
+QString WithSlash(const QString &path)
+{
+    QString clean = QDir::cleanPath(path);
+    while (clean.endsWith(QLatin1Char('/')) && clean.size() > 1)
+        clean.chop(1);
+    if (clean.endsWith(QLatin1Char('/')))
+        return clean;
+    return clean + QLatin1Char('/');
+}
+
+QString ProgramDirectory()
+{
+    return WithSlash(QCoreApplication::applicationDirPath());
+}
+
+QString Created(const QString &path)
+{
+    QDir().mkpath(path);
+    return path;
+}
+
+QString UserDataDirectory()
+{
+    return WithSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                     QLatin1Char('/') + GetProgramVersionShort());
+}
+
+// The folder of the system-wide settings file of this organisation and application, then the
+// organisation, application and version, each unless the path already names it.
+QString SharedSettingsDirectory()
+{
+    const QString organisation = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    QSettings systemWide(QSettings::IniFormat, QSettings::SystemScope, organisation, application);
+    QString path = QFileInfo(systemWide.fileName()).absolutePath();
+    if (!path.contains(organisation, Qt::CaseSensitive))
+        path += QLatin1Char('/') + organisation;
+    if (!path.endsWith(application, Qt::CaseSensitive))
+        path += QLatin1Char('/') + application;
+    path += QLatin1Char('/') + QCoreApplication::applicationVersion();
+    return WithSlash(path);
+}
+
+} // namespace
+
+Pr2App *GetPr2App()
+{
+    return g_application;
+}
+
+kiv70 *GetMainWindow()
+{
+    return g_mainWindow;
+}
+
+Pr2App::Pr2App()
+{
+    QCoreApplication::setOrganizationName(GetOrganizationName());
+    QCoreApplication::setOrganizationDomain(GetOrganizationDomain());
+    QCoreApplication::setApplicationName(GetProductName());
+    QCoreApplication::setApplicationVersion(GetProgramVersionShort());
+
+    CreateAppGlobals();
+    // The help button of a message opens its topic like every other help request.
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+        messages->SetHelpFunction([](const QString &topic) { OpenHelpTopic(topic); });
+    g_application = this;
+    // No instance marker: nothing waits on one or asks whether another instance runs, and a
+    // second instance is as welcome as the first.
+    LoadLanguages();
+}
+
+Pr2App::~Pr2App()
+{
+    DeleteAppGlobals();
+    LanguageDll::DestroyInstance();
+    g_mainWindow = nullptr;
+    if (g_application == this)
+        g_application = nullptr;
+}
+
+void Pr2App::LoadLanguages()
+{
+    LanguageDll *languages = LanguageDll::Instance();
+    const QString folder = GetDirectory(DirLang);
+    if (QFileInfo(folder).isDir())
+        languages->LoadModules(folder);
+    const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    languages->SetProgramLanguage(settings ? settings->LangProgram.name() : QLocale().name());
+}
+
+bool Pr2App::SetArguments(int &argc, char **argv)
+{
+    Q_UNUSED(argv)
+    if (argc > 1) {
+        QStringList arguments = QCoreApplication::arguments();
+        if (!arguments.isEmpty())
+            arguments.removeFirst();
+        m_params.SetCommandLine(arguments);
+    }
+    return true;
+}
+
+int Pr2App::Run()
+{
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    // "nonetwork" holds for this run only. The main window writes the settings when it goes,
+    // so the user's own choices are put back first, or one offline start would switch the
+    // update check and the news off for good.
+    const bool noNetwork = m_params.options.contains(QStringLiteral("nonetwork")) && settings;
+    const bool checkForUpdate = settings && settings->CheckForProgramUpdate;
+    const bool downloadNews = settings && settings->DownloadNews;
+    if (noNetwork) {
+        settings->CheckForProgramUpdate = false;
+        settings->DownloadNews = false;
+    }
+
+    QVector<KivCartella *> documentsToShow;
+    if (m_params.HasCommand()) {
+        m_params.openIfNeeded = true;
+        CCmdExecute executor;
+        executor.EseguiComando(m_params);
+        if (m_params.exitAfter)
+            return m_params.errorCode;
+        documentsToShow = executor.GetListaDocumenti();
+        // The command's own reference of a document it found but does not ask to show.
+        if (m_params.document && !documentsToShow.contains(m_params.document)) {
+            if (KivCartMgr *manager = ToolMgr::GetCartMgr())
+                manager->Release(m_params.document, false);
+            m_params.document = nullptr;
+        }
+    }
+
+    auto *window = new kiv70();
+    g_mainWindow = window;
+    window->initMainWindow();
+    window->show();
+
+    if (settings && settings->DownloadNews && m_params.files.isEmpty())
+        window->showStartPageWindow(true);
+
+    const QString languageFolder = GetDirectory(DirLang);
+    if (!QFileInfo(languageFolder).isDir()) {
+        if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
+            messages->SetMsgDisplay(true);
+            messages->AddMsgText(AppMsg(AppMsg::ERR_PATHLANGDLLNONTROVATO), languageFolder);
+        }
+    }
+
+    for (const QString &file : std::as_const(m_params.files))
+        window->open(file);
+    // Each shown window holds its own reference; the command's goes back.
+    for (KivCartella *document : std::as_const(documentsToShow)) {
+        window->showDocument(document);
+        if (KivCartMgr *manager = ToolMgr::GetCartMgr())
+            manager->Release(document, false);
+    }
+    m_params.document = nullptr;
+
+    ScheduleQuit(window);
+    const int result = QApplication::exec();
+    g_mainWindow = nullptr;
+    if (noNetwork) {
+        settings->CheckForProgramUpdate = checkForUpdate;
+        settings->DownloadNews = downloadNews;
+    }
+    delete window;
+    return result;
+}
+
+void Pr2App::ScheduleQuit(kiv70 *window)
+{
+    bool ok = false;
+    const int milliseconds = m_params.options.value(QStringLiteral("test_quit_after")).toInt(&ok);
+    if (!ok || milliseconds < 0)
+        return;
+    QTimer::singleShot(milliseconds, window, [window]() { window->close(); });
+}
+
+QString Pr2App::GetDirectory(int index)
+{
+    switch (index) {
+    case DirProgram:
+        return ProgramDirectory();
+    case DirExamples:
+        return WithSlash(ProgramDirectory() + QLatin1String("Examples"));
+    case DirDoc:
+        return WithSlash(ProgramDirectory() + QLatin1String("Doc"));
+    case DirPlugins:
+        return WithSlash(ProgramDirectory() + QLatin1String("Plugins"));
+    case DirPluginsImport:
+        return WithSlash(ProgramDirectory() + QLatin1String("Plugins/Import"));
+    case DirPluginsExport:
+        return WithSlash(ProgramDirectory() + QLatin1String("Plugins/Export"));
+    case DirPluginsReport:
+        return WithSlash(ProgramDirectory() + QLatin1String("Plugins/Report"));
+    case DirFilters:
+        return WithSlash(ProgramDirectory() + QLatin1String("Filters"));
+    case DirSharedFilters:
+        return WithSlash(SharedSettingsDirectory() + QLatin1String("Filters"));
+    case DirUserFilters:
+        return WithSlash(GetDirectory(DirUserData) + QLatin1String("Filters"));
+    case DirLang:
+        return WithSlash(ProgramDirectory() + QLatin1String("Lang"));
+    case DirPortal:
+        return Created(WithSlash(GetDirectory(DirUserData2) + QLatin1String("Portal")));
+    case DirUserData:
+    case DirUserData2:
+        return Created(UserDataDirectory());
+    case DirSharedSettings:
+    case DirSharedSettings2:
+        return SharedSettingsDirectory();
+    case DirTemp:
+        return WithSlash(QDir::tempPath());
+    case DirApplications:
+        return WithSlash(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+    default:
+        return QString();
+    }
+}
+
+bool Pr2App::IsLanguageAvailable(const QString &code)
+{
+    Q_UNUSED(code)
+    return true;
+}

@@ -1,0 +1,62 @@
+#include "appicons.h"
+
+#include <QFile>
+
+namespace {
+
+const QString ResourceRoot = QStringLiteral(":/kiv70/resources/");
+constexpr int IconSizes[] = {16, 24, 32, 64, 128, 256, 512};
+
+// The maker's site. The domain is reserved, so nothing reaches a stranger's server until
+// the real address is configured here.
+const QString WebRoot = QStringLiteral("https://www.kivano.invalid");
+
+} // namespace
+
+QIcon LoadAppIcon(const char *name)
+{
+    QIcon icon;
+    const QString base = ResourceRoot + QString::fromLatin1(name);
+    for (int size : IconSizes) {
+        const QString file =
+            base + QLatin1Char('_') + QString::number(size) + QLatin1String(".png");
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size), QIcon::Normal, QIcon::Off);
+    }
+    const QString single = base + QLatin1String(".png");
+    if (QFile::exists(single))
+        icon.addFile(single);
+    return icon;
+}
+
+QIcon GetAppIcon()
+{
+    return LoadAppIcon("kivico");
+}
+
+QIcon LoadAppIconFile(const char *fileName)
+{
+    return QIcon(ResourceRoot + QString::fromLatin1(fileName));
+}
+
+QPixmap LoadAppPixmap(const char *fileName)
+{
+    QPixmap pixmap;
+    // A failed load leaves the pixmap null, which is the answer for a missing file.
+    (void)pixmap.load(ResourceRoot + QString::fromLatin1(fileName), "png");
+    return pixmap;
+}
+
+QString GetWebUrl(int index)
+{
+    switch (index) {
+    case 0:
+        return WebRoot;
+    case 1:
+        return WebRoot + QLatin1String("/portal/");
+    case 2:
+        return WebRoot + QLatin1String("/redirect/kivano70.php");
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,51 @@
+#include "contexthelp.h"
+
+#include "userdialogs.h"
+
+namespace {
+
+kiv::HelpPortal *g_portal = nullptr;
+
+} // namespace
+
+namespace kiv {
+
+HelpPortal *SetHelpPortal(HelpPortal *portal)
+{
+    HelpPortal *before = g_portal;
+    g_portal = portal;
+    return before;
+}
+
+HelpPortal *GetHelpPortal()
+{
+    return g_portal;
+}
+
+} // namespace kiv
+
+void OpenHelpTopic(const QString &topic)
+{
+    if (!g_portal) {
+        kiv::GetUserDialogs().Beep();
+        return;
+    }
+    (void)g_portal->OpenHelpTopic(topic, QString());
+}
+
+bool OpenManual()
+{
+    if (!g_portal) {
+        kiv::GetUserDialogs().Beep();
+        return false;
+    }
+    return g_portal->OpenPage(2);
+}
+
+bool OpenCellHelp(const QString &helpLink)
+{
+    if (helpLink.isEmpty())
+        return false;
+    OpenHelpTopic(helpLink);
+    return true;
+}

@@ -1,0 +1,248 @@
+#include "shortcutkeys.h"
+
+#include "dlghelppageviewer.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("HelpShortcuts", text);
+}
+
+QString Native(const QKeySequence &sequence)
+{
+    return sequence.toString(QKeySequence::NativeText);
+}
+
+// The page is written line by line; every piece ends with a line break.
+class PageWriter
+{
+public:
+    void Line(const QString &text)
+    {
+        m_page += text;
+        m_page += QLatin1Char('\n');
+    }
+    void Header(const QString &first, const QString &second)
+    {
+        Line(QStringLiteral("<tr class=\"header\">"));
+        Line(QLatin1String("<td>") + first + QLatin1String("</td>"));
+        Line(QLatin1String("<td>") + second + QLatin1String("</td>"));
+        Line(QStringLiteral("</tr>"));
+    }
+    void Section(const char *title) { Header(Tr(title), Tr("Description")); }
+    // A key without text (a standard key the platform does not bind) shows as not assigned.
+    void Row(const QString &keyText, const char *description)
+    {
+        Line(QStringLiteral("<tr>"));
+        if (!keyText.isEmpty())
+            Line(QLatin1String("<td class=\"keysequence\">") + keyText + QLatin1String("</td>"));
+        else
+            Line(QLatin1String("<td>") + Tr("not assigned") + QLatin1String("</td>"));
+        Line(QLatin1String("<td>") + Tr(description) + QLatin1String("</td>"));
+        Line(QStringLiteral("</tr>"));
+    }
+    void Row(const QKeySequence &keys, const char *description) { Row(Native(keys), description); }
+    void Row(QKeySequence::StandardKey key, const char *description)
+    {
+        Row(QKeySequence(key), description);
+    }
+    void KindRow(int kind, const char *description) { Row(GetShortcutText(kind), description); }
+    QString Page() const { return m_page; }
+
+private:
+    QString m_page;
+};
+
+} // namespace
+
+QKeySequence GetShortcut(int kind)
+{
+    switch (kind) {
+    case ShortcutSimpleRecheck:
+        return QKeySequence(Qt::Key_F9);
+    case ShortcutGlobalRecheck:
+        return QKeySequence(Qt::SHIFT | Qt::Key_F9);
+    case ShortcutCopyFromAbove:
+        return QKeySequence(Qt::Key_F4);
+    case ShortcutCopyFromAboveNext:
+        return QKeySequence(Qt::SHIFT | Qt::Key_F4);
+    case ShortcutColumnFunction:
+        return QKeySequence(Qt::Key_F6);
+    case ShortcutInsertRows:
+        return QKeySequence(Qt::CTRL | Qt::Key_Plus);
+    case ShortcutAddRow:
+        return QKeySequence(Qt::CTRL | Qt::Key_Enter, Qt::CTRL | Qt::Key_Return);
+    case ShortcutCopyRows:
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    case ShortcutDeleteRows:
+        return QKeySequence(Qt::CTRL | Qt::Key_Minus);
+    case ShortcutPasteRows:
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    case ShortcutGotoRow:
+        return QKeySequence(Qt::Key_F5);
+    case ShortcutGotoLinkedRow:
+        return QKeySequence(Qt::SHIFT | Qt::Key_F5);
+    case ShortcutNextTable:
+        return QKeySequence(Qt::CTRL | Qt::Key_PageDown);
+    case ShortcutNextView:
+        return QKeySequence(Qt::ALT | Qt::Key_PageDown);
+    case ShortcutPreviousTable:
+        return QKeySequence(Qt::CTRL | Qt::Key_PageUp);
+    case ShortcutPreviousView:
+        return QKeySequence(Qt::ALT | Qt::Key_PageUp);
+    case ShortcutRegionLeft:
+        return QKeySequence(QKeySequence::MoveToPreviousWord);
+    case ShortcutRegionRight:
+        return QKeySequence(QKeySequence::MoveToNextWord);
+    case ShortcutRegionDown:
+        return QKeySequence(Qt::CTRL | Qt::Key_Down);
+    case ShortcutRegionUp:
+        return QKeySequence(Qt::CTRL | Qt::Key_Up);
+    default:
+        return QKeySequence();
+    }
+}
+
+QString GetShortcutText(int kind)
+{
+    return Native(GetShortcut(kind));
+}
+
+QKeySequence ShortcutEditCell()
+{
+    return QKeySequence(Qt::Key_F2);
+}
+
+QString BuildShortcutPage()
+{
+    PageWriter w;
+    w.Line(QStringLiteral("<html>"));
+    w.Line(QStringLiteral("<head>"));
+    w.Line(QLatin1String("<title>") + Tr("Short-cut Keys") + QLatin1String("</title>"));
+    w.Line(QStringLiteral("<style type=\"text/css\">"));
+    w.Line(QStringLiteral(".header { font-weight: bold; }"));
+    w.Line(QStringLiteral(".keysequence { font-weight: bold; padding-right: 1em;}"));
+    w.Line(QStringLiteral("tr.header td { padding-top: 1em; padding-bottom: 0.2em;}"));
+    w.Line(QStringLiteral("</style>"));
+    w.Line(QStringLiteral("</head>"));
+    w.Line(QStringLiteral("<body>"));
+    w.Line(QLatin1String("<h1>") + Tr("Short-cut Keys") + QLatin1String("</h1>"));
+    w.Line(QStringLiteral("<table>"));
+
+    w.Section("Accounting Keys");
+    w.KindRow(ShortcutSimpleRecheck, "Perform simple recheck.");
+    w.KindRow(ShortcutGlobalRecheck, "Perform global recheck.");
+    w.KindRow(ShortcutColumnFunction,
+              "This key executes different functions depending on the column the user is "
+              "working on. The functions are explained in the information window.");
+    w.Row(Native(QKeySequence(Qt::ALT)) + QLatin1Char(' ') + Tr("Left click"),
+          "Display the Extract rows table or the Account card table when clicking on an "
+          "account number.");
+    w.Row(QStringLiteral(". (%1)").arg(Tr("Full stop/Period")),
+          "On a date column insert the current date.");
+
+    w.Section("Editing Keys");
+    w.Row(QKeySequence(Qt::Key_Enter, Qt::Key_Tab),
+          "Confirming keyed-in text and advance one cell.");
+    w.Row(QKeySequence(Qt::ALT | Qt::Key_Enter), "Confirming keyed-in text and advance one row.");
+    w.Row(QKeySequence(Qt::SHIFT | Qt::Key_Tab),
+          "Confirming keyed-in text and return to previous cell.");
+    w.Row(QKeySequence(Qt::Key_F2), "Edit content of cell.");
+    w.Row(Tr("Double click"),
+          "Edit content of cell. Under the program options you can select to edit content of "
+          "cell with a single click.");
+    w.Row(QKeySequence(Qt::Key_Backspace, Qt::Key_Space),
+          "Delete content of current cell and edit the content.");
+    w.Row(QKeySequence(Qt::Key_Backspace), "Delete preceding character.");
+    w.Row(QKeySequence(Qt::Key_Delete), "Delete subsequent characters.");
+    w.Row(QKeySequence::Copy, "Copy selected text or cells.");
+    w.Row(QKeySequence::Paste, "Paste copied text or cells.");
+    w.Row(QKeySequence::Delete, "Delete content of selection.");
+    w.Row(QKeySequence::DeleteEndOfLine,
+          "Delete text from the cursor point to the end of the cell.");
+    w.KindRow(ShortcutCopyFromAbove, "Copy previous cell from same column.");
+    w.KindRow(ShortcutCopyFromAboveNext,
+              "Copy previous cell from same column and advance one cell.");
+    w.KindRow(ShortcutCopyRows, "Copy selected rows.");
+    w.KindRow(ShortcutPasteRows, "Insert copied rows.");
+    w.KindRow(ShortcutDeleteRows, "Delete selected rows.");
+    w.KindRow(ShortcutInsertRows, "Insert rows before position of cursor.");
+    w.KindRow(ShortcutAddRow, "Add one row below position of cursor.");
+
+    w.Section("Moving keys");
+    w.Row(QKeySequence::MoveToPreviousChar, "Scroll towards left.");
+    w.Row(QKeySequence::MoveToNextChar, "Scroll towards right.");
+    w.Row(QKeySequence::MoveToPreviousLine, "Scroll up.");
+    w.Row(QKeySequence::MoveToNextLine, "Scroll down.");
+    w.Row(QKeySequence::MoveToPreviousPage, "Scroll up one screen page.");
+    w.Row(QKeySequence::MoveToNextPage, "Scroll down one screen page.");
+    w.Row(QKeySequence(Qt::Key_Home), "Scroll to beginning of row.");
+    w.Row(QKeySequence(Qt::Key_End), "Scroll to end of row.");
+    w.Row(QKeySequence(Qt::CTRL | Qt::Key_Home), "Scroll to top-left angle of table.");
+    w.Row(QKeySequence(Qt::CTRL | Qt::Key_End), "Scroll to bottom-right angle of table.");
+    w.Row(QKeySequence::MoveToPreviousWord,
+          "Moves towards left to the edge of the current data region.");
+    w.Row(QKeySequence::MoveToNextWord,
+          "Moves towards right to the edge of the current data region.");
+    w.Row(QKeySequence(Qt::CTRL | Qt::Key_Up), "Moves up to the edge of the current data region.");
+    w.Row(QKeySequence(Qt::CTRL | Qt::Key_Down),
+          "Moves down to the edge of the current data region.");
+    w.KindRow(ShortcutNextView, "Next view.");
+    w.KindRow(ShortcutPreviousView, "Previous view.");
+    w.KindRow(ShortcutNextTable, "Next table.");
+    w.KindRow(ShortcutPreviousTable, "Previous table.");
+    w.Row(QKeySequence::NextChild, "Next window.");
+    w.Row(QKeySequence::PreviousChild, "Previous window.");
+    w.KindRow(ShortcutGotoRow, "Scroll to desired row by keying in row number in active window.");
+    w.KindRow(ShortcutGotoLinkedRow, "Go to original row.");
+
+    w.Section("Selection Keys");
+    w.Row(QKeySequence::SelectPreviousPage, "Select column moving upwards, page by page.");
+    w.Row(QKeySequence::SelectNextPage, "Select column moving downwards, page by page.");
+    w.Row(QKeySequence::SelectPreviousChar, "Select row to left.");
+    w.Row(QKeySequence::SelectNextChar, "Select row to right.");
+    w.Row(QKeySequence::SelectPreviousLine, "Select upper column.");
+    w.Row(QKeySequence::SelectNextLine, "Select lower column.");
+    w.Row(QKeySequence(Qt::SHIFT | Qt::Key_Home), "Select back to start of row.");
+    w.Row(QKeySequence(Qt::SHIFT | Qt::Key_End), "Select forward to end of row.");
+    w.Row(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Home), "Select back to top of table.");
+    w.Row(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_End), "Select forward to end of table.");
+    w.Row(QKeySequence::SelectAll, "Select entire table.");
+
+    w.Section("Other Keys");
+    w.Row(QKeySequence::Close, "Close active window.");
+    w.Row(QKeySequence::Quit, "Exit program.");
+    w.Row(QKeySequence::New, "New file.");
+    w.Row(QKeySequence::Save, "Save.");
+    w.Row(QKeySequence::Open, "Open.");
+    w.Row(QKeySequence::Print, "Print.");
+    w.Row(QKeySequence(Qt::Key_Escape), "Cancel operation.");
+    w.Row(QKeySequence::Undo, "Undo operation.");
+    w.Row(QKeySequence::Redo, "Redo operation.");
+    w.Row(QKeySequence::Find, "Find.");
+    w.Row(QKeySequence::FindNext, "Find next.");
+    w.Row(QKeySequence::Bold, "Bold text.");
+    w.Row(QKeySequence::Italic, "Italic text.");
+    w.Row(QKeySequence::HelpContents, "View help.");
+
+    w.Header(Tr("Multimedia keyboard"), Tr("Is performed by"));
+    w.Row(Tr("Funtion key (eg. F6)"),
+          "Press the fn key as well as the corresponding function key (e.g. Fn+F6).");
+
+    w.Line(QStringLiteral("</table>"));
+    w.Line(QStringLiteral("</body>"));
+    w.Line(QStringLiteral("</html>"));
+    return w.Page();
+}
+
+void ShowShortcutPage(QWidget *parent)
+{
+    auto *viewer = new DlgHelpPageViewer(parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setWindowTitle(Tr("Short-cut Keys"));
+    viewer->setHtml(BuildShortcutPage());
+    viewer->show();
+}

@@ -1,0 +1,286 @@
+// The main window: its form, the placement it restores and keeps in the settings (also when
+// maximised), the closing rule with modified documents, the file-open events and the caption.
+#include "kiv70.h"
+
+#include "appglobals.h"
+#include "contdoppia.h"
+#include "cprogrversion.h"
+#include "documentsubwindow.h"
+#include "impostazionibase.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "kivtest.h"
+#include "msgmgr.h"
+#include "scripteddialogs.h"
+#include "shelltestdocument.h"
+
+#include <QApplication>
+#include <QFileOpenEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include <memory>
+
+class TestKiv70 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void form();
+    void defaultPlacement();
+    void storedPlacementRestored();
+    void normalMoveStored();
+    void maximisedMoveKeepsGeometry();
+    void closeStoresMaximisedFlag();
+    void closeWithOnlyStartPage();
+    void closeCancelledKeepsWindow();
+    void closeSavesOnYes();
+    void fileOpenEventOpensDocument();
+    void captionNamesCurrentWindow();
+
+private:
+    std::unique_ptr<kiv70> NewWindow();
+
+    QTemporaryDir m_dir;
+};
+
+void TestKiv70::initTestCase()
+{
+    KIV_TEST_INIT();
+    QVERIFY(m_dir.isValid());
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestKiv70::init()
+{
+    QVERIFY(CreateAppGlobals());
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    settings->SetStoreFile(m_dir.filePath(QStringLiteral("settings.ini")));
+    settings->SetDefaults();
+    // No version check is scheduled in these tests.
+    settings->CheckForProgramUpdate = false;
+    RegisterContDoppia();
+}
+
+void TestKiv70::cleanup()
+{
+    DeleteAppGlobals();
+}
+
+std::unique_ptr<kiv70> TestKiv70::NewWindow()
+{
+    auto window = std::make_unique<kiv70>();
+    window->initMainWindow();
+    return window;
+}
+
+void TestKiv70::form()
+{
+    const auto window = NewWindow();
+    QCOMPARE(window->objectName(), QStringLiteral("kiv70"));
+    QVERIFY(window->acceptDrops());
+    QVERIFY(!window->centralWidget()->acceptDrops());
+    QSplitter *splitter = window->findChild<QSplitter *>(QStringLiteral("splitter"));
+    QVERIFY(splitter);
+    QCOMPARE(splitter->orientation(), Qt::Vertical);
+    QVERIFY(!splitter->childrenCollapsible());
+    QCOMPARE(splitter->widget(0), window->GetMdiArea());
+    QCOMPARE(splitter->widget(1), window->GetTabWidget());
+    QCOMPARE(window->GetTabWidget()->tabPosition(), QTabWidget::South);
+    QCOMPARE(window->GetTabWidget()->tabText(0), QStringLiteral("Info"));
+    QVERIFY(!window->GetInfoWidget()->openLinks());
+    QCOMPARE(window->GetInfoWidget()->lineWrapMode(), QTextEdit::NoWrap);
+    auto *mainBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    auto *editBar = window->findChild<QToolBar *>(QStringLiteral("cellEditBar"));
+    QVERIFY(mainBar && editBar);
+    QVERIFY(!mainBar->isMovable() && !mainBar->isFloatable());
+    QCOMPARE(mainBar->windowTitle(), QStringLiteral("Standard"));
+    QCOMPARE(editBar->windowTitle(), QStringLiteral("Edit bar"));
+    QVERIFY(window->toolBarBreak(editBar));
+    QVERIFY(window->findChild<QStatusBar *>(QStringLiteral("statusBar")));
+}
+
+void TestKiv70::defaultPlacement()
+{
+    const auto window = NewWindow();
+    const QRect expected(QPoint(100, 100), QPoint(899, 649));
+    QCOMPARE(expected.size(), QSize(800, 550));
+    QCOMPARE(window->geometry(), expected);
+    QVERIFY(!window->isMaximized());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(!window->isMaximized());
+    QCOMPARE(window->geometry(), expected);
+}
+
+void TestKiv70::storedPlacementRestored()
+{
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    settings->MainWindowRect = QRect(40, 30, 700, 500);
+    settings->MainWindowMaximized = true;
+    const auto window = NewWindow();
+    QCOMPARE(window->geometry(), QRect(40, 30, 700, 500));
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+}
+
+void TestKiv70::normalMoveStored()
+{
+    const auto window = NewWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->move(150, 120);
+    QTRY_COMPARE(ToolMgr::GetImpostazioni()->MainWindowRect.topLeft(),
+                 window->geometry().topLeft());
+    window->resize(640, 480);
+    QTRY_COMPARE(ToolMgr::GetImpostazioni()->MainWindowRect.size(), QSize(640, 480));
+}
+
+void TestKiv70::maximisedMoveKeepsGeometry()
+{
+    const auto window = NewWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QCoreApplication::processEvents();
+    const QRect normal(QPoint(100, 100), QPoint(899, 649));
+    QCOMPARE(ToolMgr::GetImpostazioni()->MainWindowRect, normal);
+    // The system moves and resizes the maximised window (another screen, a changed panel);
+    // a call to move() would instead put the window back to its normal state.
+    QMoveEvent moved(QPoint(300, 260), window->pos());
+    QCoreApplication::sendEvent(window.get(), &moved);
+    QResizeEvent resized(QSize(500, 300), window->size());
+    QCoreApplication::sendEvent(window.get(), &resized);
+    QVERIFY(window->isMaximized());
+    QCOMPARE(ToolMgr::GetImpostazioni()->MainWindowRect, normal);
+}
+
+void TestKiv70::closeStoresMaximisedFlag()
+{
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    {
+        const auto window = NewWindow();
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        QVERIFY(window->close());
+        QVERIFY(settings->MainWindowMaximized);
+    }
+    {
+        const auto window = NewWindow();
+        window->showNormal();
+        QTRY_VERIFY(!window->isMaximized());
+        QVERIFY(window->close());
+        QVERIFY(!settings->MainWindowMaximized);
+    }
+}
+
+void TestKiv70::closeWithOnlyStartPage()
+{
+    const auto window = NewWindow();
+    window->show();
+    window->showStartPageWindow(true);
+    QVERIFY(window->GetStartPage());
+    ScriptedDialogs dialogs; // nothing may be asked
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+}
+
+void TestKiv70::closeCancelledKeepsWindow()
+{
+    const auto window = NewWindow();
+    window->show();
+    KivCartella *document = shelltest::NewDoubleEntryDocument();
+    QVERIFY(document);
+    QVERIFY(window->showDocument(document));
+    ToolMgr::GetCartMgr()->Release(document, false); // the window holds its own reference
+    document->SetModified(true);
+
+    {
+        ScriptedDialogs dialogs;
+        dialogs.ExpectAsk(kiv::UserDialogs::Cancel, QStringLiteral("has been modified"));
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(kiv::DocumentWindows(window->GetMdiArea()).size(), 1);
+        QVERIFY(ToolMgr::GetCartMgr()->IsDocumentOpen(document));
+        const auto asked = dialogs.Questions();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().buttons,
+                 int(kiv::UserDialogs::Yes | kiv::UserDialogs::No | kiv::UserDialogs::Cancel));
+    }
+    {
+        // The second attempt asks again; No closes without saving.
+        ScriptedDialogs dialogs;
+        dialogs.ExpectAsk(kiv::UserDialogs::No, QStringLiteral("Do you want to save"));
+        QVERIFY(window->close());
+        QCOMPARE(dialogs.Questions().size(), 1);
+    }
+    QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), 0);
+}
+
+void TestKiv70::closeSavesOnYes()
+{
+    const QString file = m_dir.filePath(QStringLiteral("saved.ac2"));
+    QVERIFY(shelltest::WriteDoubleEntryFile(file));
+    const QDateTime before = QFileInfo(file).lastModified();
+    const auto window = NewWindow();
+    window->show();
+    window->open(file);
+    const auto windows = kiv::DocumentWindows(window->GetMdiArea());
+    QCOMPARE(windows.size(), 1);
+    KivCartella *document = windows.first()->GetCartella();
+    document->SetModified(true);
+    QTest::qWait(1100); // the file's time stamp must be able to differ
+    ScriptedDialogs dialogs;
+    dialogs.ExpectAsk(kiv::UserDialogs::Yes, QStringLiteral("has been modified"));
+    QVERIFY(window->close());
+    QVERIFY(QFileInfo(file).lastModified() > before);
+}
+
+void TestKiv70::fileOpenEventOpensDocument()
+{
+    const QString file = m_dir.filePath(QStringLiteral("dropped.ac2"));
+    QVERIFY(shelltest::WriteDoubleEntryFile(file));
+    const auto window = NewWindow();
+    window->show();
+    QCoreApplication::postEvent(qApp, new QFileOpenEvent(file));
+    QTRY_COMPARE(kiv::DocumentWindows(window->GetMdiArea()).size(), 1);
+    // Opening the same file again shows the window it already has.
+    window->open(file);
+    QCOMPARE(kiv::DocumentWindows(window->GetMdiArea()).size(), 1);
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), 1);
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().first()->GetRefCount(), 1);
+    QCOMPARE(ToolMgr::GetImpostazioni()->OpenFileLastDirectory.isEmpty(), false);
+    QVERIFY(window->close());
+}
+
+void TestKiv70::captionNamesCurrentWindow()
+{
+    const auto window = NewWindow();
+    window->show();
+    window->updateCaption();
+    QCOMPARE(window->windowTitle(), GetAppName());
+    KivCartella *document = shelltest::NewDoubleEntryDocument();
+    DocumentSubWindow *sub = window->showDocument(document);
+    ToolMgr::GetCartMgr()->Release(document, false);
+    QVERIFY(sub);
+    QTRY_COMPARE(window->GetMdiArea()->currentSubWindow(), sub);
+    QCOMPARE(window->windowTitle(),
+             GetAppName() + QLatin1String(" - [") + sub->windowTitle() + QLatin1Char(']'));
+    QVERIFY(window->close());
+}
+
+QTEST_MAIN(TestKiv70)
+#include "tst_kiv70.moc"

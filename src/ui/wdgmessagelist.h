@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class KivCartella;
+class MsgMgr;
+class QAction;
+
+// The list of messages in the main window's message pane. It mirrors the program's message
+// manager: every message posted there is one line, all of them or only those of one document
+// (the document of the active window). A double click opens the document's window at the
+// table, row and column the message concerns. The list keeps only the manager's message ids
+// in its items and asks the manager for a message whenever it needs one, so it never holds a
+// message the manager has dropped.
+//
+// Created once by the main window; lives as long as it. The message manager is the
+// application's one (not owned). GUI thread only.
+class WdgMessageList : public QListWidget
+{
+    Q_OBJECT
+public:
+    // A burst of changes gives one messageCountChanged(), this long after the last one.
+    static constexpr int CountDelayMs = 250;
+
+    // Opens the help page of a message's help id.
+    using HelpOpener = std::function<void(const QString &topic)>;
+
+    explicit WdgMessageList(QWidget *parent = nullptr);
+    ~WdgMessageList() override;
+
+    [[nodiscard]] KivCartella *GetFiltroCartella() const;
+    // The application installs the help; without it a help request only beeps.
+    void SetHelpOpener(HelpOpener opener) { m_helpOpener = std::move(opener); }
+
+    [[nodiscard]] QAction *GetGoToRowAction() const { return m_goToRow; }
+    [[nodiscard]] QAction *GetRecheckAction() const { return m_recheck; }
+    [[nodiscard]] QAction *GetCopyAction() const { return m_copy; }
+    [[nodiscard]] QAction *GetClearAllAction() const { return m_clearAll; }
+    [[nodiscard]] QAction *GetViewHelpAction() const { return m_viewHelp; }
+
+public slots:
+    void aggiorna();
+    void setFiltroCartella(KivCartella *cartella);
+    bool openHelp();
+    void addMessage(qulonglong id);
+    void deleteMessage(qulonglong id);
+    void copyMessages();
+    void clearClicked();
+    void goToRowClicked();
+    void ricontrollaClicked();
+    void itemDoubleClicked(QListWidgetItem *item);
+    void itemSelectionChanged();
+    // While on, the list stops following the message manager.
+    void testModeChanged(bool on);
+
+signals:
+    void messageCountChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void FollowManager(bool follow);
+    [[nodiscard]] static qulonglong IdOf(const QListWidgetItem *item);
+
+    QAction *m_goToRow = nullptr;
+    QAction *m_recheck = nullptr;
+    QAction *m_copy = nullptr;
+    QAction *m_clearAll = nullptr;
+    QAction *m_viewHelp = nullptr;
+    QPointer<KivCartella> m_filtro;
+    QTimer m_countTimer;
+    QPointer<MsgMgr> m_manager;
+    HelpOpener m_helpOpener;
+};

@@ -1,6 +1,7 @@
 #include "kdwindowmangager.h"
 
 #include "appglobals.h"
+#include "appicons.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivdatawindow.h"
@@ -138,8 +139,7 @@ KivDataWindow *KDWindowMangager::createNewKivWindow(KivCartella *cartella)
     const bool previousMaximized = previous && previous->isMaximized();
 
     QMdiSubWindow *subWindow = m_mdiArea->addSubWindow(window);
-    if (!m_subWindowIcon.isNull())
-        subWindow->setWindowIcon(m_subWindowIcon);
+    subWindow->setWindowIcon(LoadAppIcon("kivtable"));
     connect(subWindow, &QMdiSubWindow::aboutToActivate, window, [window] {
         QMetaObject::invokeMethod(window, "AboutToActivate", Qt::DirectConnection);
     });

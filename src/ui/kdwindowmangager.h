@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QList>
 #include <QMdiArea>
 #include <QObject>
@@ -49,9 +48,6 @@ public:
     static void RegisterWindowClass(LogicMatcher matches, WindowFactory create);
     static void ClearWindowClasses();
 
-    // The icon every new document sub-window gets.
-    void SetSubWindowIcon(const QIcon &icon) { m_subWindowIcon = icon; }
-
     [[nodiscard]] QMdiArea *GetMdiArea() const { return m_mdiArea.data(); }
     [[nodiscard]] int GetCascadeOffset() const { return m_cascadeOffset; }
 
@@ -89,5 +85,4 @@ private:
     QPointer<QMdiArea> m_mdiArea;
     QPointer<KivCartella> m_lastActiveCartella;
     int m_cascadeOffset = 0;
-    QIcon m_subWindowIcon;
 };

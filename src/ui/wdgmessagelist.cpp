@@ -1,6 +1,7 @@
 #include "wdgmessagelist.h"
 
 #include "appglobals.h"
+#include "contexthelp.h"
 #include "kdwindowmangager.h"
 #include "kivaction.h"
 #include "kivcartella.h"
@@ -209,8 +210,8 @@ bool WdgMessageList::openHelp()
     if (!item || !m_manager)
         return false;
     const MsgMgrMessage message = m_manager->GetMessage(IdOf(item));
-    if (!message.msgId.isEmpty() && m_helpOpener) {
-        m_helpOpener(message.msgId);
+    if (!message.msgId.isEmpty()) {
+        OpenHelpTopic(message.msgId);
         return true;
     }
     kiv::GetUserDialogs().Beep();

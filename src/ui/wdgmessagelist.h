@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <functional>
-
 class KivCartella;
 class MsgMgr;
 class QAction;
@@ -26,15 +24,10 @@ public:
     // A burst of changes gives one messageCountChanged(), this long after the last one.
     static constexpr int CountDelayMs = 250;
 
-    // Opens the help page of a message's help id.
-    using HelpOpener = std::function<void(const QString &topic)>;
-
     explicit WdgMessageList(QWidget *parent = nullptr);
     ~WdgMessageList() override;
 
     [[nodiscard]] KivCartella *GetFiltroCartella() const;
-    // The application installs the help; without it a help request only beeps.
-    void SetHelpOpener(HelpOpener opener) { m_helpOpener = std::move(opener); }
 
     [[nodiscard]] QAction *GetGoToRowAction() const { return m_goToRow; }
     [[nodiscard]] QAction *GetRecheckAction() const { return m_recheck; }
@@ -75,5 +68,4 @@ private:
     QPointer<KivCartella> m_filtro;
     QTimer m_countTimer;
     QPointer<MsgMgr> m_manager;
-    HelpOpener m_helpOpener;
 };

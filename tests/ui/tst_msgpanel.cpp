@@ -1,6 +1,7 @@
 #include "kivtest.h"
 
 #include "appglobals.h"
+#include "contexthelp.h"
 #include "infomessages.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
@@ -60,6 +61,19 @@ public:
     QString status = QStringLiteral("Row 3 / 10");
     QString sum = QStringLiteral("Sum 12.00");
     QVector<QVector<int>> shown;
+};
+
+// Remembers the help topics asked for instead of opening a browser.
+class RecordingPortal : public kiv::HelpPortal
+{
+public:
+    bool OpenHelpTopic(const QString &topic, const QString & /*extra*/) override
+    {
+        topics << topic;
+        return true;
+    }
+    bool OpenPage(int /*page*/) override { return true; }
+    QStringList topics;
 };
 
 } // namespace
@@ -292,8 +306,9 @@ void TestMsgPanel::goToRowOfAClosedDocumentDoesNothing()
 
 void TestMsgPanel::helpOfAMessage()
 {
-    QStringList opened;
-    List()->SetHelpOpener([&opened](const QString &topic) { opened << topic; });
+    RecordingPortal portal;
+    kiv::HelpPortal *previous = kiv::SetHelpPortal(&portal);
+    const QStringList &opened = portal.topics;
     QCOMPARE(List()->openHelp(), false); // no current item: no beep either
     QCOMPARE(m_dialogs->BeepCount(), 0);
 
@@ -307,6 +322,7 @@ void TestMsgPanel::helpOfAMessage()
     List()->setCurrentRow(1);
     QCOMPARE(List()->openHelp(), true);
     QCOMPARE(opened, QStringList{QStringLiteral("AppMsg::ERR_FILENONVALIDO")});
+    kiv::SetHelpPortal(previous);
 }
 
 void TestMsgPanel::copyPutsTheSelectedLinesOnTheClipboard()

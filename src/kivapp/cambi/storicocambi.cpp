@@ -171,7 +171,8 @@ bool StoricoCambi::CreaNuovaSerie(const QString &date)
     for (int i = 0; i < before; ++i) {
         if (waitTool)
             waitTool->Step(1);
-        const TipoRiga &row = table->GetRighe().At(i);
+        // A copy: appending below may move the rows.
+        const TipoRiga row = table->GetRighe().At(i);
         const bool qualifies =
             (!row.GetCampo(Currency).isEmpty() || !row.GetCampo(CurrencyReference).isEmpty()) &&
             row.GetCampo(Date).isEmpty();
@@ -186,7 +187,7 @@ bool StoricoCambi::CreaNuovaSerie(const QString &date)
             append(title);
             ++appended;
         }
-        TipoRiga copy = table->GetRighe().At(i);
+        TipoRiga copy = row;
         copy.SetCampo(Date, seriesDate);
         copy.SetProtezione(TipoRiga::PROT_NESSUNA);
         const int index = append(copy);

@@ -76,6 +76,7 @@ private slots:
     void withoutRatesTable_data();
     void withoutRatesTable();
     void storicoArgumentOrder();
+    void crossArgumentOrder();
     void legsGivingNoRate_data();
     void legsGivingNoRate();
     void normalisation_data();
@@ -359,6 +360,46 @@ void TestStoricoCambiCross::storicoArgumentOrder()
     out = TipoRiga();
     QVERIFY(!SC::Cambio_Storico_TrovaRiga(data, table.get(), USD, QStringLiteral("20240215"), out));
     QVERIFY(out.IsEmpty());
+}
+
+void TestStoricoCambiCross::crossArgumentOrder()
+{
+    // (rows, date, X the reference, Y the currency, ...): 1 EUR = 0.95 CHF, 1 USD = 0.9 EUR.
+    const ListaRighe rows = Rows({RateRow().Cur("EUR").Ref("CHF").Rate("0.95"),
+                                  RateRow().Cur("USD").Ref("EUR").Rate("0.9")});
+    TipoRiga out;
+    QVERIFY(SC::Cambio_TrovaCambioIncrociato(rows, QString(), CHF, USD, out, HalfUp));
+    QCOMPARE(out.GetCampo(SC::Currency), USD);
+    QCOMPARE(out.GetCampo(SC::CurrencyReference), CHF);
+    QVERIFY(!out.HasCampo(SC::Multiplier));
+    QCOMPARE(Value(out, SC::Rate), Dec("0.855"));
+
+    // X and Y swapped: the same statement from the other side, 1 USD (reference) = 0.855 CHF.
+    QVERIFY(SC::Cambio_TrovaCambioIncrociato(rows, QString(), USD, CHF, out, HalfUp));
+    QCOMPARE(out.GetCampo(SC::Currency), CHF);
+    QCOMPARE(out.GetCampo(SC::CurrencyReference), USD);
+    QCOMPARE(out.GetCampo(SC::CrossCurrency), EUR);
+    QCOMPARE(Value(out, SC::Multiplier), Dec("-1"));
+    QCOMPARE(Value(out, SC::Rate), Dec("0.855"));
+
+    TipoRiga leg1;
+    TipoRiga leg2;
+    QVERIFY(SC::Cambio_TrovaRigheIncrociate(rows, QString(), CHF, USD, leg1, leg2));
+    QCOMPARE(leg1.GetCampo(SC::CurrencyReference), CHF);
+    QCOMPARE(leg1.GetCampo(SC::Currency), EUR);
+    QCOMPARE(leg2.GetCampo(SC::CurrencyReference), USD);
+    QCOMPARE(leg2.GetCampo(SC::Currency), EUR);
+
+    // A date where a currency belongs finds nothing.
+    const TipoRiga before = RateRow().Des("kept");
+    out = before;
+    QVERIFY(SC::Cambio_Storico_TrovaCambioIncrociato(rows, D1, CHF, USD, out, HalfUp));
+    out = before;
+    QVERIFY(!SC::Cambio_Storico_TrovaCambioIncrociato(rows, CHF, D1, USD, out, HalfUp));
+    QVERIFY(!SC::Cambio_Storico_TrovaCambioIncrociato(rows, CHF, USD, D1, out, HalfUp));
+    QVERIFY(!SC::Cambio_TrovaCambioIncrociato(rows, CHF, QString(), USD, out, HalfUp));
+    QVERIFY(!SC::Cambio_Storico_TrovaRigheIncrociate(rows, USD, CHF, D1, leg1, leg2));
+    QCOMPARE(out, before);
 }
 
 void TestStoricoCambiCross::legsGivingNoRate_data()

@@ -14,6 +14,7 @@
 #include "storicocambi.h"
 #include "tipocambiconta.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <memory>
@@ -295,52 +296,72 @@ void TestStoricoCambiLookup::notFoundLeavesOutRow()
 void TestStoricoCambiLookup::argumentOrder_data()
 {
     // Every pair lookup takes (rows, date, reference, currency, out). The table has one row,
-    // USD against CHF at D1; the texts cannot be mistaken for each other.
+    // USD priced in CHF at D1, stored directly or inversely; the three texts cannot be
+    // mistaken for each other.
     QTest::addColumn<QString>("lookup");
-    QTest::newRow("Cambio_TrovaRigaDivise") << QStringLiteral("TrovaRigaDivise");
-    QTest::newRow("Cambio_Storico_TrovaRigaDivise") << QStringLiteral("Storico_TrovaRigaDivise");
-    QTest::newRow("Cambio_TrovaRigaDiretta") << QStringLiteral("TrovaRigaDiretta");
-    QTest::newRow("Cambio_Storico_TrovaRigaDiretta") << QStringLiteral("Storico_TrovaRigaDiretta");
+    QTest::addColumn<bool>("storedInverse");
+    QTest::newRow("TrovaRigaDivise, direct row") << QStringLiteral("TrovaRigaDivise") << false;
+    QTest::newRow("TrovaRigaDivise, inverse row") << QStringLiteral("TrovaRigaDivise") << true;
+    QTest::newRow("Storico_TrovaRigaDivise, direct row")
+        << QStringLiteral("Storico_TrovaRigaDivise") << false;
+    QTest::newRow("Storico_TrovaRigaDivise, inverse row")
+        << QStringLiteral("Storico_TrovaRigaDivise") << true;
+    QTest::newRow("TrovaRigaDiretta") << QStringLiteral("TrovaRigaDiretta") << false;
+    QTest::newRow("TrovaRigaInversa") << QStringLiteral("TrovaRigaInversa") << true;
+    QTest::newRow("Storico_TrovaRigaDiretta")
+        << QStringLiteral("Storico_TrovaRigaDiretta") << false;
+    QTest::newRow("Storico_TrovaRigaInversa") << QStringLiteral("Storico_TrovaRigaInversa") << true;
 }
 
 void TestStoricoCambiLookup::argumentOrder()
 {
     QFETCH(QString, lookup);
+    QFETCH(bool, storedInverse);
     using Lookup =
         bool (*)(const ListaRighe &, const QString &, const QString &, const QString &, TipoRiga &);
-    Lookup find = nullptr;
-    if (lookup == QLatin1String("TrovaRigaDivise"))
-        find = &SC::Cambio_TrovaRigaDivise;
-    else if (lookup == QLatin1String("Storico_TrovaRigaDivise"))
-        find = &SC::Cambio_Storico_TrovaRigaDivise;
-    else if (lookup == QLatin1String("TrovaRigaDiretta"))
-        find = &SC::Cambio_TrovaRigaDiretta;
-    else
-        find = &SC::Cambio_Storico_TrovaRigaDiretta;
+    const QHash<QString, Lookup> lookups = {
+        {QStringLiteral("TrovaRigaDivise"), &SC::Cambio_TrovaRigaDivise},
+        {QStringLiteral("Storico_TrovaRigaDivise"), &SC::Cambio_Storico_TrovaRigaDivise},
+        {QStringLiteral("TrovaRigaDiretta"), &SC::Cambio_TrovaRigaDiretta},
+        {QStringLiteral("TrovaRigaInversa"), &SC::Cambio_TrovaRigaInversa},
+        {QStringLiteral("Storico_TrovaRigaDiretta"), &SC::Cambio_Storico_TrovaRigaDiretta},
+        {QStringLiteral("Storico_TrovaRigaInversa"), &SC::Cambio_Storico_TrovaRigaInversa},
+    };
+    const Lookup find = lookups.value(lookup);
+    QVERIFY(find);
+    const bool pair = lookup.endsWith(QLatin1String("Divise"));
+    const bool validAt = lookup.startsWith(QLatin1String("Storico"));
 
-    const ListaRighe rows = Rows({RateRow().Cur("USD").Ref("CHF").Rate("0.9").Date("20240131")});
+    // 1 USD = 0.9 CHF, or the same read from the other side.
+    const ListaRighe rows =
+        storedInverse ? Rows({RateRow().Cur("CHF").Ref("USD").Rate("0.9").Date("20240131")})
+                      : Rows({RateRow().Cur("USD").Ref("CHF").Rate("0.9").Date("20240131")});
     TipoRiga out;
     QVERIFY2(find(rows, D1, CHF, USD, out), "date, reference, currency");
     QCOMPARE(Field(out, SC::Currency), USD);
     QCOMPARE(Field(out, SC::CurrencyReference), CHF);
     QCOMPARE(Field(out, SC::Rate), QStringLiteral("0.9"));
+    QCOMPARE(Field(out, SC::Multiplier), storedInverse ? QStringLiteral("-1") : QString());
+    // The date counts as a date: a later one finds the row only when the lookup asks what is
+    // valid then.
+    out = TipoRiga();
+    QCOMPARE(find(rows, QStringLiteral("20240215"), CHF, USD, out), validAt);
 
-    // Any other order finds nothing of this pair.
+    // The date in any other place finds nothing.
     out = TipoRiga();
     QVERIFY2(!find(rows, USD, CHF, D1, out), "currency, reference, date");
     QVERIFY2(!find(rows, CHF, D1, USD, out), "reference, date, currency");
     QVERIFY2(!find(rows, USD, D1, CHF, out), "currency, date, reference");
+    QVERIFY2(!find(rows, D1, USD, D1, out), "date twice");
     QVERIFY(out.IsEmpty());
 
-    // Reference and currency swapped: the pair lookups turn the row round, the direct ones
-    // find nothing; either way no row states USD in CHF.
-    const bool found = find(rows, D1, USD, CHF, out);
-    if (found) {
+    // Reference and currency swapped: a pair lookup answers the other question (CHF priced
+    // in USD), a one-way lookup finds nothing; never USD priced in CHF.
+    QCOMPARE(find(rows, D1, USD, CHF, out), pair);
+    if (pair) {
         QCOMPARE(Field(out, SC::Currency), CHF);
         QCOMPARE(Field(out, SC::CurrencyReference), USD);
-        QCOMPARE(Field(out, SC::Multiplier), QStringLiteral("-1"));
-    } else {
-        QVERIFY(lookup.contains(QLatin1String("Diretta")));
+        QCOMPARE(Field(out, SC::Multiplier), storedInverse ? QString() : QStringLiteral("-1"));
     }
 }
 

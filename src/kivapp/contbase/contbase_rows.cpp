@@ -4,12 +4,15 @@
 #include "carrotonda.h"
 #include "cdate.h"
 #include "cdecimal.h"
-#include "contbase.h"
 #include "cstringw.h"
+#include "datiselezionaperiodo.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "schedaconto_parametri.h"
+#include "strutabella.h"
 #include "tipocontibase.h"
 #include "tipodatocampo.h"
+#include "tipodefcampo.h"
 #include "tipomovbase.h"
 #include "tiporiga.h"
 #include "tiporigacodiva.h"
@@ -367,4 +370,64 @@ QString ContBase::LookupId(const QString &column)
 bool ContBase::IsGeneratedRow(const TipoRiga &row)
 {
     return row.GetIntero1() == 2;
+}
+
+void ContBase::SetTableTitlePeriod(const DatiSelezionaPeriodo &period, KDTabDati *table,
+                                   bool withColumnHeader) const
+{
+    if (!table)
+        return;
+    // The texts come in the document's language, not the program's.
+    const LangModuleInfo *language = Language();
+    QString description;
+    if (period.periodoSpecificato) {
+        description = period.GetDescrizionePeriodo(false, language);
+        if (description.isEmpty())
+            description = period.GetTestoPeriodo();
+        table->SetName(table->GetDisplayName() + QStringLiteral(" [") + description +
+                       QLatin1Char(']'));
+    }
+    table->SetHeaderText(description, QString());
+    table->SetProperty(17, description);
+    if (!withColumnHeader)
+        return;
+    const StruVista &columns = table->GetStruttura().GetColonne();
+    int index = -1;
+    if (!columns.FindColumn(1012, index))
+        return;
+    const TipoDefCampo &column = columns.At(index);
+    // The column's own heading carries the period, so repeated titles never pile up.
+    const QString header2 =
+        description.isEmpty()
+            ? QString()
+            : column.Header1 + QStringLiteral(" [") + description + QLatin1Char(']');
+    StruTabella structure = table->GetStruttura();
+    structure.SetHeader2All(1012, header2);
+    table->SetStruttura(structure);
+    table->NotifyViewHeaderDataChanged(Qt::Horizontal, 0);
+}
+
+void ContBase::PrepareCardParameters(SchedaConto_Parametri &params, KDTabDati *table) const
+{
+    if (params.periodo.periodoSpecificato && params.periodo.ncdCampoPerSort == 0)
+        params.periodo.ncdCampoPerSort = 1010;
+    params.schedaConMovimenti = false;
+    if (table)
+        table->SetExtractSourceId(TabMovimenti);
+    RebuildAccountIndexes(false);
+}
+
+bool ContBase::MarkRowGroupKey(const ParametriRaggruppamento &params, RigaRaggruppata &row)
+{
+    QString key;
+    if (params.ncdRaggruppamento != 0)
+        key = row.riga.GetCampo(params.ncdRaggruppamento);
+    if (key.isEmpty())
+        key = row.riga.GetCampo(1010);
+    if (params.chiaviEscluse.contains(key))
+        return false;
+    row.riga.SetCampo(1999, key);
+    row.inclusa = true;
+    row.secondoSegno = false;
+    return true;
 }

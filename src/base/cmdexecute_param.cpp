@@ -1,9 +1,12 @@
 #include "cmdexecute_param.h"
 
 #include "appmsg.h"
+#include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivdataunit.h"
 #include "parseflagletter.h"
+#include "strutabella.h"
+#include "struvista.h"
 
 namespace {
 
@@ -106,4 +109,34 @@ void CmdExecute_param::SetErrore(int code, const QString &argument1, const QStri
     const int message = MessageOfCode(code);
     if (message >= 0)
         errorText += AppMsg(message).AddArg(argument1).AddArg(argument2).GetText();
+}
+
+int CmdExecute_param::TrovaRiga()
+{
+    if (cmd_row == QLatin1String("0"))
+        return 0;
+    KDTabDati *rows = GetTabDati();
+    const int rowCount = rows ? rows->GetRowCount() : 0;
+    int candidate = CStringW::ToInt(cmd_row);
+    if (candidate >= 1 && candidate <= rowCount)
+        return candidate;
+    const int equals = cmd_row.indexOf(QLatin1Char('='));
+    if (equals >= 0 && rows) {
+        const QString columnName = cmd_row.left(equals);
+        const QString value = cmd_row.mid(equals + 1);
+        const StruVista &columns = rows->GetStruttura().GetColonne();
+        int columnId = 0;
+        const bool found = useXmlNames ? columns.FindColumnByXmlName(columnName, columnId, true)
+                                       : columns.FindColumnByName(columnName, columnId, false);
+        if (!found) {
+            SetErrore(9);
+            return -1;
+        }
+        int row = -1;
+        candidate = rows->FindRiga(columnId, value, row) ? row + 1 : 0;
+    }
+    if (candidate >= 1 && candidate <= rowCount)
+        return candidate;
+    SetErrore(8);
+    return -1;
 }

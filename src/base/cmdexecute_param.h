@@ -36,6 +36,10 @@ public:
     // "COMMAND ERROR:" and the code's message with the two arguments in place.
     void SetErrore(int code, const QString &argument1 = QString(),
                    const QString &argument2 = QString());
+    // The row cmd_row selects, counted from 1: "0" the header (0), a row number within the
+    // table, or "column=value" for the first row holding the value. -1 after recording error 9
+    // (no such column) or 8 (no such row).
+    [[nodiscard]] int TrovaRiga();
 
     QMap<QString, QString> options;
     KivCartella *document = nullptr;

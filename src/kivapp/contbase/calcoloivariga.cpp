@@ -1,0 +1,359 @@
+#include "calcoloivariga.h"
+
+#include "appextention.h"
+#include "carrotonda.h"
+#include "cdecimal.h"
+#include "contbase.h"
+#include "cstringw.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "tiporiga.h"
+
+namespace {
+
+QString Round(const CDecimal &value, int decimals, int rounding)
+{
+    return CStringW().SetDecimal(value, CArrotonda(decimals, rounding), false);
+}
+
+// Rounded to a whole multiple of the minimum (when it is a positive amount), then to the
+// amount decimals.
+QString RoundMin(const CDecimal &value, int decimals, int rounding, const QString &minimum)
+{
+    return CStringW().SetDecimalStep(value, CArrotonda(decimals, rounding), minimum, false);
+}
+
+CDecimal Dec(const QString &text)
+{
+    return CStringW(text).ConvToDecimal();
+}
+
+QString Negative(const QString &text)
+{
+    return CStringW(text).SetNegativo();
+}
+
+// The columns written, in the order they are compared and written.
+constexpr int kColumns[] = {1112, 1119, 1100, 1115, 1117, 1126, 1114, 1116, 1131,
+                            1121, 1122, 1124, 1125, 1130, 1141, 1142, 1144};
+
+} // namespace
+
+CalcoloIvaRiga::CalcoloIvaRiga(ContBase *logic) : m_logic(logic)
+{
+    const KivCartella *document = logic ? logic->GetDocument() : nullptr;
+    if (document) {
+        m_decimals = document->GetDatiBase().decimaliImporto;
+        m_rounding = document->GetDatiBase().arrotonda;
+    }
+}
+
+void CalcoloIvaRiga::calcolaCommissioneCC(const QString &amount, const QString &percentage,
+                                          QString &net, QString &commission, int decimals,
+                                          int rounding)
+{
+    net = amount;
+    commission.clear();
+    if (amount.isEmpty() || percentage.isEmpty())
+        return;
+    const CDecimal p = Dec(percentage);
+    if (!(p > CDecimal()))
+        return;
+    const CDecimal hundred(QStringLiteral("100"));
+    CDecimal q;
+    q.Uno();
+    q -= p / hundred;
+    const CDecimal a = Dec(amount);
+    const CDecimal gross = q > CDecimal() ? a / q : CDecimal();
+    net = Round(gross, decimals, rounding);
+    commission = Round(gross - a, decimals, rounding);
+}
+
+void CalcoloIvaRiga::calcolaIvaDaImporto(const QString &gross, const QString &rate, QString &vat,
+                                         QString &taxable, int decimals, int rounding,
+                                         const QString &minimum)
+{
+    vat.clear();
+    taxable = gross;
+    if (gross.isEmpty() || rate.isEmpty())
+        return;
+    CDecimal d;
+    d.Uno();
+    d += Dec(rate) / CDecimal(QStringLiteral("100"));
+    if (d.IsZero())
+        return;
+    d.AbsInPlace();
+    const CDecimal g = Dec(gross);
+    vat = RoundMin(g - g / d, decimals, rounding, minimum);
+    taxable = Round(g - Dec(vat), decimals, rounding);
+}
+
+void CalcoloIvaRiga::calcolaIvaDaImponibile(const QString &taxable, const QString &rate,
+                                            QString &vat, QString &gross, int decimals,
+                                            int rounding, const QString &minimum)
+{
+    vat.clear();
+    gross = taxable;
+    if (taxable.isEmpty() || rate.isEmpty())
+        return;
+    const CDecimal f = (Dec(rate) / CDecimal(QStringLiteral("100"))).Abs();
+    if (f.IsZero())
+        return;
+    const CDecimal n = Dec(taxable);
+    vat = RoundMin(n * f, decimals, rounding, minimum);
+    gross = Round(n + Dec(vat), decimals, rounding);
+}
+
+void CalcoloIvaRiga::calcolaImponibileDaIva(const QString &vat, const QString &rate,
+                                            QString &taxable, QString &gross, int decimals,
+                                            int rounding, const QString &minimum)
+{
+    taxable.clear();
+    gross.clear();
+    if (vat.isEmpty() || rate.isEmpty())
+        return;
+    const CDecimal f = (Dec(rate) / CDecimal(QStringLiteral("100"))).Abs();
+    if (f.IsZero())
+        return;
+    const CDecimal v = Dec(vat);
+    taxable = RoundMin(v / f, decimals, rounding, minimum);
+    gross = Round(v + Dec(taxable), decimals, rounding);
+}
+
+void CalcoloIvaRiga::calcolaIvaContabilizzata(const QString &vat, const QString &nonDeductible,
+                                              QString &posted, int decimals, int rounding,
+                                              const QString &minimum)
+{
+    posted = vat;
+    if (vat.isEmpty() || nonDeductible.isEmpty())
+        return;
+    const CDecimal n = Dec(nonDeductible).Abs();
+    if (n.IsZero())
+        return;
+    const CDecimal hundred(QStringLiteral("100"));
+    const CDecimal x = Dec(vat) * (hundred - n) / hundred;
+    posted = x.IsZero() ? QString() : RoundMin(x, decimals, rounding, minimum);
+}
+
+void CalcoloIvaRiga::calcolaPercentualeEffettiva(const QString &onGross, const QString &rate,
+                                                 QString &effective)
+{
+    effective = rate;
+    if (onGross.isEmpty() || rate.isEmpty())
+        return;
+    const CDecimal r = Dec(rate);
+    const CDecimal hundred(QStringLiteral("100"));
+    if (!(r < hundred) || r <= CDecimal()) {
+        effective.clear();
+        return;
+    }
+    effective = (r / (hundred - r) * hundred).ToQString();
+}
+
+bool CalcoloIvaRiga::ReadCode(const QString &code, const TipoRiga *row)
+{
+    KDTabDati *codes = m_logic ? m_logic->GetTabCodiciIva() : nullptr;
+    if (!codes || !m_logic->GetDocument())
+        return false;
+    QString id = ContBase::GetTextNotBracketed(code);
+    if (id.isEmpty())
+        return false;
+    bSegnoMeno = StripMinusSign(id);
+    csVatCode = id;
+    if (!codes->FindRiga(1011, id, nRowCodice)) {
+        bCodiceNonTrovato = true;
+        return false;
+    }
+    const ContaDatiBase &data = m_logic->GetDatiBaseConta();
+    const auto cell = [&](int column) {
+        QString text;
+        codes->GetCampo(nRowCodice, column, text);
+        return text;
+    };
+    if (row)
+        csCreditCardPercent = row->GetCampo(1113);
+    csVatRate = cell(1016);
+    csRateOnGross = cell(1019);
+    csVatAccount = cell(1017);
+    if (csVatAccount.isEmpty())
+        csVatAccount = data.ContoIva;
+    csIsDue = cell(1015);
+    bIvaDovuta = !csIsDue.isEmpty();
+    csRoundMin = cell(1021);
+    if (csRoundMin.isEmpty())
+        csRoundMin = data.RoundingIva;
+    QString amountType;
+    if (row) {
+        csVatPercentNonDeductible = row->GetCampo(1116);
+        amountType = row->GetCampo(1131);
+    }
+    if (!row || !data.utenteModificaIvaImportoBaseIs)
+        amountType = cell(1018);
+    csVatAmountType = amountType;
+    if (!amountType.isEmpty())
+        nTipoImporto = CStringW::ToInt(amountType);
+    csEffectiveRate = csVatRate;
+    if (!csRateOnGross.isEmpty())
+        calcolaPercentualeEffettiva(csRateOnGross, csVatRate, csEffectiveRate);
+    return true;
+}
+
+bool CalcoloIvaRiga::LeggiCodiceIva(const TipoRiga &row)
+{
+    return ReadCode(row.GetCampo(1111), &row);
+}
+
+bool CalcoloIvaRiga::LeggiCodiceIvaDaCodice(const QString &code)
+{
+    return ReadCode(code, nullptr);
+}
+
+bool CalcoloIvaRiga::CalcolaImporto(const QString &amount)
+{
+    if (!m_logic)
+        return false;
+    const int dec = m_decimals;
+    const int rnd = m_rounding;
+    csAmount = CStringW(amount).SetPositivo();
+    const QString &in = csAmount;
+    const QString &rate = csEffectiveRate;
+    QString gross;
+    switch (nTipoImporto) {
+    case 0:
+        calcolaCommissioneCC(in, csCreditCardPercent, gross, csCommission, dec, rnd);
+        calcolaIvaDaImporto(gross, rate, csVatAmount, csVatTaxable, dec, rnd, csRoundMin);
+        break;
+    case 1:
+        csVatTaxable = in;
+        calcolaIvaDaImponibile(in, rate, csVatAmount, gross, dec, rnd, csRoundMin);
+        break;
+    case 2:
+        csVatAmount = in;
+        calcolaImponibileDaIva(in, rate, csVatTaxable, gross, dec, rnd, csRoundMin);
+        break;
+    default:
+        break;
+    }
+    if (Dec(in) < Dec(csVatAmount)) {
+        csVatAmount.clear();
+        csVatTaxable.clear();
+        bIvaMaggioreImporto = true;
+        csVatGreater = QStringLiteral("1");
+        return false;
+    }
+    calcolaIvaContabilizzata(csVatAmount, csVatPercentNonDeductible, csVatPosted, dec, rnd,
+                             csRoundMin);
+    CStringW nonDeductible(csVatAmount);
+    nonDeductible.ImportoSottrai(csVatPosted, CArrotonda(dec, rnd));
+    csVatNonDeductible = nonDeductible;
+
+    if (nTipoImporto == 1)
+        csGross = Round(Dec(in) + Dec(csVatAmount), dec, rnd);
+    else if (nTipoImporto == 2)
+        csGross = csVatAmount;
+    else
+        csGross = in;
+    csGrossMinusPosted = Round(Dec(csGross) - Dec(csVatPosted), dec, rnd);
+
+    if (bIvaDovuta != bSegnoMeno) {
+        bIvaNegata = true;
+        csVatNegated = QStringLiteral("1");
+        csVatRate = Negative(csVatRate);
+        csVatAmount = Negative(csVatAmount);
+        csVatPosted = Negative(csVatPosted);
+        csVatNonDeductible = Negative(csVatNonDeductible);
+    }
+    csVatRateEffective = csVatRate;
+    if (!csVatAmount.isEmpty() && !csVatTaxable.isEmpty()) {
+        const CDecimal hundred(QStringLiteral("100"));
+        csVatRateEffective = Round(Dec(csVatAmount) / Dec(csVatTaxable) * hundred, 2, rnd);
+    }
+    if (bSegnoMeno)
+        csVatTaxable = Negative(csVatTaxable);
+    return true;
+}
+
+bool CalcoloIvaRiga::Calcola(TipoRiga &row, const QString &amount)
+{
+    if (LeggiCodiceIva(row) && CalcolaImporto(amount)) {
+        ScriviColonne(row);
+        return true;
+    }
+    if (bIvaMaggioreImporto)
+        csVatGreater = QStringLiteral("1");
+    CancellaColonne(row);
+    return false;
+}
+
+bool CalcoloIvaRiga::ScriviColonne(TipoRiga &row)
+{
+    const QString *values[] = {&csVatRate,
+                               &csVatRateEffective,
+                               &csVatTaxable,
+                               &csVatAmount,
+                               &csVatPosted,
+                               &csVatNonDeductible,
+                               &csVatAccount,
+                               &csVatPercentNonDeductible,
+                               &csVatAmountType,
+                               &csGross,
+                               &csGrossMinusPosted,
+                               &csVatNegated,
+                               &csVatGreater,
+                               &csIsDue,
+                               &csRoundMin,
+                               &csCommission,
+                               &csRateOnGross};
+    static_assert(sizeof(values) / sizeof(values[0]) == sizeof(kColumns) / sizeof(kColumns[0]),
+                  "one value per column");
+    bool differs = false;
+    for (std::size_t i = 0; i < sizeof(kColumns) / sizeof(kColumns[0]) && !differs; ++i)
+        differs = row.GetCampo(kColumns[i]) != *values[i];
+    bRigaModificata = differs;
+    if (!differs)
+        return false;
+    for (std::size_t i = 0; i < sizeof(kColumns) / sizeof(kColumns[0]); ++i) {
+        if (values[i]->isEmpty())
+            row.RemoveCampo(kColumns[i]);
+        else
+            row.SetCampo(kColumns[i], *values[i]);
+    }
+    return true;
+}
+
+bool CalcoloIvaRiga::CancellaColonne(TipoRiga &row)
+{
+    // The percentage and the amount type are the user's input where the user may set the
+    // amount type per transaction: they stay while the row has a VAT code.
+    const bool userType = m_logic && m_logic->GetDatiBaseConta().utenteModificaIvaImportoBaseIs;
+    const bool withoutCode = row.GetCampo(1111).isEmpty();
+    const bool clearType = !userType || withoutCode;
+    const bool clearPercentage = userType && withoutCode;
+    bool holds = row.GetCampo(1125) != csVatGreater;
+    for (const int column : kColumns) {
+        if (holds)
+            break;
+        if (column == 1125 || (column == 1131 && !clearType) ||
+            (column == 1116 && !clearPercentage))
+            continue;
+        holds = row.HasCampo(column);
+    }
+    bRigaModificata = holds;
+    if (!holds)
+        return false;
+    for (const int column : {1112, 1119, 1100, 1115, 1142, 1114, 1124})
+        row.RemoveCampo(column);
+    if (clearType)
+        row.RemoveCampo(1131);
+    if (clearPercentage)
+        row.RemoveCampo(1116);
+    if (csVatGreater.isEmpty())
+        row.RemoveCampo(1125);
+    else
+        row.SetCampo(1125, csVatGreater);
+    // The non-deductible VAT goes with the VAT it was part of: left alone it would still be
+    // reported for a row that has no VAT any more.
+    for (const int column : {1117, 1126, 1130, 1141, 1144, 1121, 1122})
+        row.RemoveCampo(column);
+    return true;
+}

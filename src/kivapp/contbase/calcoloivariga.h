@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+
+class ContBase;
+class TipoRiga;
+
+// The VAT of one transaction row: reads the row's VAT code and the code's row, computes the
+// taxable amount, the VAT, the part posted on the VAT account and the gross amount from the
+// row's amount, and writes them into the row's VAT columns. All arithmetic is exact decimal.
+// One object serves one row: its flags are never reset. Built on the stack by whoever reads or
+// computes a row; the logic is not owned and may be null (then every operation fails).
+// GUI thread only.
+class CalcoloIvaRiga
+{
+public:
+    explicit CalcoloIvaRiga(ContBase *logic);
+
+    // The row's VAT code (1111) and the code's row; false for a missing, bracketed or unknown
+    // code, or without a VatCodes table.
+    bool LeggiCodiceIva(const TipoRiga &row);
+    // The same from a code text, without a transaction row.
+    bool LeggiCodiceIvaDaCodice(const QString &code);
+    // The computation on the values read; the sign of the amount takes no part in it.
+    bool CalcolaImporto(const QString &amount);
+    // Read, compute and write the row's VAT columns; on failure the columns are cleared.
+    bool Calcola(TipoRiga &row, const QString &amount);
+    // True when the row changed.
+    bool ScriviColonne(TipoRiga &row);
+    bool CancellaColonne(TipoRiga &row);
+
+    // Formula helpers on amount texts; decimals and rounding name the result's format and the
+    // minimum text, when positive, the step the VAT is rounded to. Negative rates and
+    // percentages count by their absolute value.
+    static void calcolaCommissioneCC(const QString &amount, const QString &percentage,
+                                     QString &net, QString &commission, int decimals,
+                                     int rounding);
+    static void calcolaIvaDaImporto(const QString &gross, const QString &rate, QString &vat,
+                                    QString &taxable, int decimals, int rounding,
+                                    const QString &minimum);
+    static void calcolaIvaDaImponibile(const QString &taxable, const QString &rate, QString &vat,
+                                       QString &gross, int decimals, int rounding,
+                                       const QString &minimum);
+    static void calcolaImponibileDaIva(const QString &vat, const QString &rate, QString &taxable,
+                                       QString &gross, int decimals, int rounding,
+                                       const QString &minimum);
+    static void calcolaIvaContabilizzata(const QString &vat, const QString &nonDeductible,
+                                         QString &posted, int decimals, int rounding,
+                                         const QString &minimum);
+    // Empty for a rate of 100 or more (or 0 or less) on gross; full precision.
+    static void calcolaPercentualeEffettiva(const QString &onGross, const QString &rate,
+                                            QString &effective);
+
+    // The values written, by column.
+    QString csVatRate;                 // 1112
+    QString csVatRateEffective;        // 1119
+    QString csVatTaxable;              // 1100
+    QString csVatAmount;               // 1115
+    QString csVatPosted;               // 1117
+    QString csVatNonDeductible;        // 1126
+    QString csVatAccount;              // 1114
+    QString csVatPercentNonDeductible; // 1116
+    QString csVatAmountType;           // 1131
+    QString csGross;                   // 1121
+    QString csGrossMinusPosted;        // 1122
+    QString csVatNegated;              // 1124
+    QString csVatGreater;              // 1125
+    QString csIsDue;                   // 1130
+    QString csRoundMin;                // 1141
+    QString csCommission;              // 1142
+    QString csRateOnGross;             // 1144
+
+    // The values read.
+    QString csVatCode; // brackets and minus sign removed
+    QString csAmount;
+    QString csCreditCardPercent;
+    QString csEffectiveRate; // the rate the computation uses
+    int nRowCodice = -1;
+    int nTipoImporto = 0;
+    bool bCodiceNonTrovato = false;
+    bool bIvaMaggioreImporto = false;
+    bool bSegnoMeno = false;
+    bool bIvaDovuta = false;
+    bool bIvaNegata = false;
+    bool bRigaModificata = false;
+
+private:
+    bool ReadCode(const QString &code, const TipoRiga *row);
+
+    ContBase *m_logic;
+    int m_decimals = 2;
+    int m_rounding = 3;
+};

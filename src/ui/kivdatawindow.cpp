@@ -1,10 +1,17 @@
 #include "kivdatawindow.h"
 
 #include "appglobals.h"
+#include "appmsg.h"
 #include "cstringw.h"
+#include "filecartella.h"
+#include "filetypefilter.h"
+#include "kdwindowmangager.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "userdialogs.h"
+#include "waittool.h"
 
+#include <QCloseEvent>
 #include <QRect>
 
 namespace {
@@ -100,6 +107,47 @@ void KivDataWindow::savePlacement()
 }
 
 void KivDataWindow::RecuperaInfo(InfoMessages & /*info*/) {}
+
+bool KivDataWindow::SalvaFile()
+{
+    KivCartella *cartella = m_cartella.data();
+    if (!cartella)
+        return false;
+    savePlacement();
+    if (!cartella->GetFileName().isEmpty())
+        return FileCartella::Save(*cartella);
+    const QString fileName = kiv::GetUserDialogs().ChooseSaveFile(
+        QString(), cartella->GetDirectory(), FileTypeFilterString(FileTypeFilter(1), true));
+    if (fileName.isEmpty())
+        return false;
+    return FileCartella::SaveAs(*cartella, fileName, true, true);
+}
+
+void KivDataWindow::closeEvent(QCloseEvent *event)
+{
+    // The running operation works on this document: closing it would pull the tables from
+    // under the operation.
+    if (WaitTool *tool = WaitTool::Instance(); tool && tool->IsRunning()) {
+        event->ignore();
+        return;
+    }
+    KivCartella *cartella = m_cartella.data();
+    if (cartella && cartella->IsModified()) {
+        const int answer = kiv::GetUserDialogs().Ask(
+            AppMsg(AppMsg::SALVAREKIVAPP).AddArg(cartella->GetCaption()).GetText(),
+            kiv::UserDialogs::Save | kiv::UserDialogs::Discard | kiv::UserDialogs::Cancel,
+            kiv::UserDialogs::Save);
+        const bool close = answer == kiv::UserDialogs::Discard ||
+                           (answer == kiv::UserDialogs::Save && SalvaFile());
+        if (!close) {
+            event->ignore();
+            return;
+        }
+    }
+    if (auto *windows = qobject_cast<KDWindowMangager *>(GetRegisteredWindowManager()))
+        windows->activatePreviousKivWindow();
+    event->accept();
+}
 
 void KivDataWindow::SetWindowNumber(int n)
 {

@@ -10,10 +10,10 @@ class QRect;
 // The window of one open document inside the main window's MDI area.
 //
 // Minimal first version: it holds the document (one unit of its open count), keeps its window
-// number and title, and reads its stored placement, which is what the window manager and the
-// main window's panels ask of it. The tabs with the table views, the document commands and
-// the edit bar come with the full window; the operations kept virtual here are the ones the
-// document kinds' windows override.
+// number and title, reads and writes its stored placement and carries the closing rule, which
+// is what the window manager and the main window's panels ask of it. The tabs with the table views,
+// the document commands and the edit bar come with the full window; the operations kept virtual
+// here are the ones the document kinds' windows override.
 //
 // Owned by its MDI sub-window (Qt parent). GUI thread only.
 class KivDataWindow : public QWidget
@@ -36,6 +36,9 @@ public:
     virtual void savePlacement();
     // Collects the information lines of the current cell for the information panel.
     virtual void RecuperaInfo(InfoMessages &info);
+    // Saves the document under its file name (asking for one when it has none); false when
+    // it was not saved.
+    virtual bool SalvaFile();
 
     // 0 when the document has a single window, else its 1-based number among them.
     [[nodiscard]] int GetWindowNumber() const { return m_windowNumber; }
@@ -49,6 +52,10 @@ public slots:
 protected slots:
     void AboutToActivate();
     void AggiornaWindowTitle();
+
+protected:
+    // Refused while a long operation runs; a modified document asks to be saved first.
+    void closeEvent(QCloseEvent *event) override;
 
 signals:
     void cartellaModified();

@@ -7,6 +7,9 @@
 #include "kivcartmgr.h"
 #include "kivdatawindow.h"
 #include "msgmgr.h"
+#include "scripteddialogs.h"
+#include "userdialogs.h"
+#include "waittool.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -69,6 +72,10 @@ private slots:
     void secondWindowNumbersBoth();
     void remainingWindowLosesItsNumberLater();
     void windowClassChosenInRegistrationOrder();
+    void closingAModifiedDocument_data();
+    void closingAModifiedDocument();
+    void closingRefusedWhileAnOperationRuns();
+    void closingActivatesThePreviousWindow();
 
 private:
     KivCartella *NewDocument(int mainTableId = 103);
@@ -356,6 +363,68 @@ void TestKDWindowMangager::remainingWindowLosesItsNumberLater()
     m_manager->setCurrentKivWindow(other);
     QCOMPARE(first->GetWindowNumber(), 0);
     QVERIFY2(!first->windowTitle().contains(QLatin1Char(':')), qPrintable(first->windowTitle()));
+}
+
+void TestKDWindowMangager::closingAModifiedDocument_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("cancel keeps the window") << int(kiv::UserDialogs::Cancel) << false;
+    QTest::newRow("don't save closes it") << int(kiv::UserDialogs::Discard) << true;
+}
+
+void TestKDWindowMangager::closingAModifiedDocument()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    ScriptedDialogs dialogs;
+    kiv::UserDialogs *previous = kiv::SetUserDialogs(&dialogs);
+    KivCartella *document = NewDocument();
+    QPointer<RecordingWindow> window = Open(document);
+    document->SetModified(true);
+    dialogs.ExpectAsk(answer, QStringLiteral("has been modified"));
+    SubWindowOf(window)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(dialogs.Questions().size(), 1);
+    QCOMPARE(dialogs.Questions().first().buttons,
+             int(kiv::UserDialogs::Save | kiv::UserDialogs::Discard | kiv::UserDialogs::Cancel));
+    QCOMPARE(dialogs.Questions().first().defaultButton, int(kiv::UserDialogs::Save));
+    QCOMPARE(window.isNull() || !window->isVisible(), closed);
+    QVERIFY2(dialogs.Errors().isEmpty(), qPrintable(dialogs.Errors().join(QLatin1Char('\n'))));
+    kiv::SetUserDialogs(previous);
+}
+
+void TestKDWindowMangager::closingRefusedWhileAnOperationRuns()
+{
+    ScriptedDialogs dialogs;
+    kiv::UserDialogs *previous = kiv::SetUserDialogs(&dialogs);
+    KivCartella *document = NewDocument();
+    RecordingWindow *window = Open(document);
+    document->SetModified(true);
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    tool->Start(QStringLiteral("Recalculation"), 10);
+    QVERIFY(!SubWindowOf(window)->close());
+    tool->End();
+    // Nothing was asked: the operation alone kept the window open.
+    QCOMPARE(dialogs.Questions().size(), 0);
+    QVERIFY(window->isVisible());
+    kiv::SetUserDialogs(previous);
+}
+
+void TestKDWindowMangager::closingActivatesThePreviousWindow()
+{
+    RegisterWindowManager(m_manager.get());
+    RecordingWindow *a = Open(NewDocument());
+    RecordingWindow *b = Open(NewDocument());
+    QPointer<RecordingWindow> c = Open(NewDocument());
+    // The area itself would go back to the window active before, a; the previous one in
+    // creation order is b.
+    m_manager->setCurrentKivWindow(a);
+    m_manager->setCurrentKivWindow(c);
+    SubWindowOf(c)->close();
+    QCOMPARE(m_manager->currentKivWindow(), b);
+    RegisterWindowManager(nullptr);
 }
 
 void TestKDWindowMangager::windowClassChosenInRegistrationOrder()

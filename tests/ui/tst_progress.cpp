@@ -174,8 +174,13 @@ void TestProgressDisplay::shortOperationNeverShows()
     QVERIFY(!StripVisible());
     QVERIFY(!m_display->GetTimer().isActive());
     QCOMPARE(Message(), QStringLiteral("'X' done."));
-    QCOMPARE(int(kiv::ProgressDisplay::NoteDurationMs), 2000);
-    // Still there once the pending events ran.
+    // The status bar's own timer takes the note away after 2000 ms.
+    QList<int> running;
+    for (const QTimer *timer : m_window->statusBar()->findChildren<QTimer *>()) {
+        if (timer->isActive())
+            running << timer->interval();
+    }
+    QCOMPARE(running, QList<int>{2000});
     QCoreApplication::processEvents();
     QCOMPARE(Message(), QStringLiteral("'X' done."));
 }

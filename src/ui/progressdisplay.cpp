@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <vector>
 

@@ -19,6 +19,7 @@ class GruppoUndo;
 class InfoMessages;
 class KDTabDati;
 class KivCartella;
+class KivPairModel;
 class ParametriNuovoFile;
 class StruRinomina;
 class StruVista;
@@ -314,6 +315,45 @@ public:
     static void SetShortcutTextProvider(ShortcutTextProvider provider);
     [[nodiscard]] static QString GetShortcutText(int kind);
 
+    // ---- Cell input and column queries (contbase_input.cpp) ----------------------------
+    // Typed ids lose blanks, brackets and the prefixes their column does not take; full-width
+    // digits and punctuation become ASCII.
+    void AdjustCellInput(int tableId, int columnId, QString &text) override;
+    // Whether the cell offers a completion list while typing.
+    bool IsSpecialColumn(int tableId, int row, int columnId) override;
+    // 0 nothing, 1 account, 2-4 cost centre 1-3, 5 VAT code, 6 VAT rate, 7 link to a file.
+    int GetColumnKind(int tableId, int columnId) override;
+    // An id cell of Accounts, Categories, VatCodes or ExchangeRates that holds a value.
+    bool CheckCellWithParts(int tableId, int row, int columnId) override;
+    // The hint of the key action of a Transactions cell.
+    bool GetRowText(QString &out, int tableId, int row, int columnId) override;
+    // The identifier of an exported row of the accounting tables.
+    bool CheckFileInfoRow(KDTabDati *table, int row, const QString &baseText,
+                          QString &out) override;
+
+    // The key actions; each writes the row back as one undo step.
+    bool InvertAmountSign(int tableId, int row, const QString &text, int columnId);
+    bool IncrementDate(KDTabDati *table, int row, int columnId, const QString &text);
+    bool NextProgressiveNumber(KDTabDati *table, int row, int columnId, const QString &text);
+    bool ApplyVatToAmount(KDTabDati *table, int row, const QString &vatCode);
+    // Completion lists of the Repeat and VatAmountType columns and of date cells.
+    void FillRepeatList(KivPairModel *list) const;
+    void FillAmountTypeList(KivPairModel *list) const;
+    void FillSmartFillDate(KDTabDati *table, const ContaDatiBase &data, const QString &typed,
+                           int row, int columnId, KivPairModel *list) const;
+    static void NormalizeFullWidthText(QString &text);
+
+protected:
+    // The transaction columns of the document's kind that hold account ids (1350 and 1351 in
+    // double entry, 1350 and 1357 in the cash book) and those whose amounts are typed without
+    // sign (1352 and 1371 in double entry). The defaults follow the kind of the basic data.
+    [[nodiscard]] virtual bool IsKindAccountColumn(int columnId) const;
+    [[nodiscard]] virtual bool IsUnsignedAmountColumn(int columnId) const;
+    // After the VAT key action changed the currency amount of a multi-currency transaction
+    // (its basic amount removed): the kind computes the basic amount again. Nothing here.
+    virtual void UpdateAmountsAfterVat(KDTabDati *table, int row, TipoRiga &values);
+
+public:
 protected:
     // Sets the document's main table to Transactions.
     ContBase(KivCartella *document, const ParametriNuovoFile &creation);
@@ -338,3 +378,7 @@ protected:
     KDTabDati *m_tabRiassuntoIva = nullptr;
     KDTabDati *m_tabTotali = nullptr;
 };
+
+// An account id from an import: no brackets and no leading cost-centre or minus characters;
+// a negative one gets one minus in front when something remains.
+[[nodiscard]] QString CleanAccountIdText(const QString &text, bool negative);

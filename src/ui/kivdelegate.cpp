@@ -1,0 +1,316 @@
+#include "kivdelegate.h"
+
+#include "kivaction.h"
+#include "kivcompleter.h"
+#include "kivlineedit.h"
+#include "kdtabdati.h"
+#include "kivtablemodel.h"
+#include "tipodefcampo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleValidator>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolBar>
+
+namespace {
+
+// The region keys of the program's short-cut table, written out here until that table is part
+// of the build; they must stay the same keys as the table's region kinds.
+QKeySequence RegionDownKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Down);
+}
+QKeySequence RegionUpKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Up);
+}
+
+bool ColumnDefinition(const QModelIndex &index, TipoDefCampo &definition)
+{
+    const QVariant value = index.data(KivTableModel::ColumnDefinitionRole);
+    if (!value.isValid() || !value.canConvert<TipoDefCampo>())
+        return false;
+    definition = value.value<TipoDefCampo>();
+    return true;
+}
+
+bool IsMouseEvent(int type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+}
+
+} // namespace
+
+KivDelegate::KivDelegate(QObject *parent) : QStyledItemDelegate(parent)
+{
+}
+
+KivDelegate::~KivDelegate() = default;
+
+void KivDelegate::setCopiedCells(int left, int right, int top, int bottom)
+{
+    copiedLeft = left;
+    copiedRight = right;
+    copiedTop = top;
+    copiedBottom = bottom;
+}
+
+void KivDelegate::resetCopiedCells()
+{
+    setCopiedCells(-1, -1, -1, -1);
+}
+
+void KivDelegate::setEditBarEditor(KivLineEdit *editor)
+{
+    editBarEditor = editor;
+}
+
+bool KivDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                              const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    lastEventType = int(event->type());
+    lastKey = -1;
+    if (IsMouseEvent(lastEventType))
+        lastMousePos = QCursor::pos();
+    if (event->type() == QEvent::KeyPress)
+        lastKey = static_cast<QKeyEvent *>(event)->key();
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+KivCompleter *KivDelegate::createCompleter(const QModelIndex &index, KivLineEdit *editor) const
+{
+    auto *provider =
+        static_cast<KivAction *>(index.data(KivTableModel::ActionRole).value<void *>());
+    if (!provider)
+        return nullptr;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int tableId = index.data(KivTableModel::TableIdRole).toInt();
+    TipoDefCampo definition;
+    ColumnDefinition(index, definition);
+    KivCompleter *completer = nullptr;
+    if (provider->IsSpecialColumn(tableId, index.row(), definition.Number) ||
+        definition.DatoCampo.Datatype == TipoDatoCampo::TrueFalse)
+        completer = new KivCompleter(editor, definition, tableId, index.row(), provider);
+    QApplication::restoreOverrideCursor();
+    return completer;
+}
+
+void KivDelegate::attachCompleter(const QModelIndex &index, KivLineEdit *editor,
+                                  KivCompleter *completer) const
+{
+    if (!editor)
+        return;
+    if (!completer)
+        completer = createCompleter(index, editor);
+    if (completer)
+        editor->setCompleter(completer);
+}
+
+QWidget *KivDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    Q_UNUSED(option)
+    if (!parent || !parent->isVisible())
+        return nullptr;
+    TipoDefCampo definition;
+    const bool hasDefinition = ColumnDefinition(index, definition);
+    const QString text = index.data(Qt::EditRole).toString();
+    const QVariant fontValue = index.data(Qt::FontRole);
+
+    auto *editor = new KivLineEdit(parent);
+    if (fontValue.canConvert<QFont>())
+        editor->setFont(fontValue.value<QFont>());
+    editor->setCellEditor(true);
+    if (editBarEditor)
+        editor->setMirrorEditor(editBarEditor);
+    if (IsMouseEvent(lastEventType))
+        editor->setClickPosition(lastMousePos);
+    if (lastKey == Qt::Key_F2)
+        editor->setCursorAtEnd();
+    editor->setOpeningText(text);
+    editor->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+    attachCompleter(index, editor, createCompleter(index, editor));
+
+    const int type = hasDefinition ? definition.DatoCampo.Datatype : TipoDatoCampo::Text;
+    if (type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount)
+        editor->setValidator(new QDoubleValidator(editor));
+    else if (type == 100)
+        editor->setEnabled(false);
+
+    connect(editor, &KivLineEdit::completionDone, this, &KivDelegate::completionDone);
+    const int maxLength = hasDefinition ? definition.DatoCampo.MaxLength : 0;
+    editor->setMaxLength(maxLength > 0 ? maxLength : 32767);
+    emit const_cast<KivDelegate *>(this)->editorCreated();
+    return editor;
+}
+
+void KivDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    QString text = index.data(Qt::EditRole).toString();
+    // The edit was started by clearing the cell.
+    if (lastKey == Qt::Key_Space || lastKey == Qt::Key_Backspace)
+        text.clear();
+    if (auto *lineEdit = qobject_cast<KivLineEdit *>(editor)) {
+        lineEdit->setEditText(text);
+        lineEdit->emitEditDataSetted(text);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void KivDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                               const QModelIndex &index) const
+{
+    TipoDefCampo definition;
+    if (!ColumnDefinition(index, definition))
+        return;
+    const int type = definition.DatoCampo.Datatype;
+    auto *lineEdit = qobject_cast<KivLineEdit *>(editor);
+    if (type >= TipoDatoCampo::Text && type <= TipoDatoCampo::TrueFalse && lineEdit) {
+        model->setData(index, lineEdit->text(), Qt::EditRole);
+        if (copiedLeft != -1)
+            QApplication::clipboard()->clear();
+        return;
+    }
+    if (type == 100)
+        return; // a disabled editor cannot change its cell
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+void KivDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                       const QModelIndex &index) const
+{
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+}
+
+void KivDelegate::StoreAndClose(QWidget *editor)
+{
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool KivDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !object->isWidgetType())
+        return QStyledItemDelegate::eventFilter(object, event);
+    auto *editor = static_cast<QWidget *>(object);
+    auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        auto *lineEdit = qobject_cast<KivLineEdit *>(editor);
+        if (lineEdit && lineEdit->isMacroChosen()) {
+            emit eseguiMacro();
+            key->accept();
+            return true;
+        }
+        if (key->modifiers().testFlag(Qt::AltModifier)) {
+            StoreAndClose(editor);
+            emit moveCursorRequired(KivTableView::Down);
+            return true;
+        }
+        Q_FALLTHROUGH();
+    }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        StoreAndClose(editor);
+        // Not accepted: the key travels on to the table widget, which moves the current cell
+        // or asks for a new line.
+        key->ignore();
+        return true;
+    default:
+        break;
+    }
+    const QKeySequence typed(int(key->modifiers() & ~Qt::KeypadModifier) | key->key());
+    if (typed.matches(RegionDownKey()) == QKeySequence::ExactMatch) {
+        StoreAndClose(editor);
+        emit moveCursorRequired(KivTableView::Down);
+        return true;
+    }
+    if (typed.matches(RegionUpKey()) == QKeySequence::ExactMatch) {
+        StoreAndClose(editor);
+        emit moveCursorRequired(KivTableView::Up);
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void KivDelegate::completionDone()
+{
+    auto *lineEdit = qobject_cast<KivLineEdit *>(sender());
+    if (!lineEdit)
+        return;
+    if (lineEdit->isMacroChosen()) {
+        emit eseguiMacro();
+        return;
+    }
+    StoreAndClose(lineEdit);
+}
+
+void KivDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                        const QModelIndex &index) const
+{
+    QStyleOptionViewItem wrapped(option);
+    TipoDefCampo definition;
+    if (ColumnDefinition(index, definition) && definition.WrapText && index.model() &&
+        index.model()->headerData(index.row(), Qt::Vertical, KivTableModel::LinesRole).toInt() >
+            1)
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+    QStyledItemDelegate::paint(painter, wrapped, index);
+
+    const QRect r = option.rect;
+    if (copiedLeft >= 0) {
+        const int row = index.row();
+        const int column = index.column();
+        painter->save();
+        QPen pen(QApplication::palette().color(QPalette::Text));
+        pen.setStyle(Qt::DashLine);
+        painter->setPen(pen);
+        const bool rowInside = row >= copiedTop && row <= copiedBottom;
+        const bool columnInside = column >= copiedLeft && column <= copiedRight;
+        if (column == copiedLeft && rowInside)
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+        if (column == copiedRight && rowInside)
+            painter->drawLine(r.topRight(), r.bottomRight());
+        if (row == copiedTop && columnInside)
+            painter->drawLine(r.topLeft(), r.topRight());
+        if (row == copiedBottom && columnInside)
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+
+    if (index.data(KivTableModel::PageBreakRole).toBool()) {
+        painter->save();
+        painter->setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->restore();
+    }
+
+    QToolBar *bar = floatingBar.data();
+    if (!bar || !index.isValid() || index != floatingBarIndex)
+        return;
+    bool show = false;
+    emit const_cast<KivDelegate *>(this)->paintedCurrentIndex(show);
+    bar->setVisible(show);
+    if (!show)
+        return;
+    const int h = r.height();
+    if (QAction *action = bar->actionAt(bar->width() / 2, bar->height() / 2)) {
+        const QSize actual = action->icon().actualSize(QSize(h, h / 2), QIcon::Normal, QIcon::Off);
+        if (actual != bar->iconSize()) {
+            bar->setIconSize(actual);
+            bar->update();
+        }
+    }
+    const int x = r.width() >= bar->width() ? r.right() - bar->width() : r.left();
+    const int y = r.top() - bar->height() / 2;
+    bar->move(x, y);
+}

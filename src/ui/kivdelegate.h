@@ -1,0 +1,77 @@
+#pragma once
+
+#include "kivtableview.h"
+
+#include <QModelIndex>
+#include <QPoint>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+class KivCompleter;
+class KivLineEdit;
+class QToolBar;
+
+// The item delegate of every table view: paints the cells (word wrap in rows of several lines,
+// the dashed frame of copied cells, the page-break line, the floating tool bar at the current
+// cell), creates the KivLineEdit cell editor, decides from the key or click that started an
+// edit how the editor opens, and from the key that ends it whether the value is stored and
+// where the current cell goes next. Values are written back through the table model's EditRole.
+//
+// Owned by its table widget (Qt parent); never owns the edit bar or the floating bar. GUI
+// thread only.
+class KivDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit KivDelegate(QObject *parent = nullptr);
+    ~KivDelegate() override;
+
+    bool eventFilter(QObject *object, QEvent *event) override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+    void setCopiedCells(int left, int right, int top, int bottom);
+    [[nodiscard]] bool hasCopiedCells() const { return copiedLeft != -1; }
+    void setEditBarEditor(KivLineEdit *editor);
+    [[nodiscard]] KivLineEdit *getEditBarEditor() const { return editBarEditor; }
+    // Null when the cell's column offers no completion.
+    KivCompleter *createCompleter(const QModelIndex &index, KivLineEdit *editor) const;
+    void attachCompleter(const QModelIndex &index, KivLineEdit *editor,
+                         KivCompleter *completer) const;
+
+    int copiedLeft = -1;
+    int copiedRight = -1;
+    int copiedTop = -1;
+    int copiedBottom = -1;
+    // The key that started the edit (-1 when the last event was no key press) and the type of
+    // the last event seen; the view writes both when it starts an edit itself.
+    int lastKey = -1;
+    int lastEventType = 0;
+    QPoint lastMousePos;
+    QModelIndex floatingBarIndex;
+    QPointer<QToolBar> floatingBar;
+
+public slots:
+    void resetCopiedCells();
+    void completionDone();
+
+signals:
+    void editorCreated();
+    void eseguiMacro();
+    void paintedCurrentIndex(bool &showFloatingBar);
+    void moveCursorRequired(KivTableView::selectNextDirection direction);
+
+private:
+    void StoreAndClose(QWidget *editor);
+
+    QPointer<KivLineEdit> editBarEditor;
+};

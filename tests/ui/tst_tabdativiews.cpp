@@ -1,0 +1,302 @@
+// The table view as a document window shows it: which keys start an edit and which are
+// refused, today's date with a full stop, the status text, the card request with Alt+click,
+// clearing cells as one step, the first cell when shown, and a view without table.
+#include "kivtest.h"
+
+#include "tst_kivtableview_fixture.h"
+
+#include "appglobals.h"
+#include "infomessages.h"
+#include "kivclock.h"
+#include "kivlineedit.h"
+#include "msgmgr.h"
+
+#include <QSignalSpy>
+
+using namespace kivtest;
+
+namespace {
+
+KivLineEdit *FocusedEditor()
+{
+    return qobject_cast<KivLineEdit *>(QApplication::focusWidget());
+}
+
+QPoint CellCentre(KivTableView *table, const QModelIndex &index)
+{
+    return table->visualRect(index).center();
+}
+
+} // namespace
+
+class TabDatiViewEditingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ToolMgr::GetMsgMgr());
+        ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    }
+    void init() { ToolMgr::GetMsgMgr()->ClearList(true); }
+
+    void protectedCellIsNeverOpened_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("F2") << int(Qt::Key_F2) << QString();
+        QTest::newRow("space") << int(Qt::Key_Space) << QStringLiteral(" ");
+        QTest::newRow("letter") << int(Qt::Key_A) << QStringLiteral("a");
+    }
+    void protectedCellIsNeverOpened()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        TableViewFixture f(NumberedRows(3));
+        f.doc.mov->SetRiga(1, [&f] {
+            TipoRiga row;
+            f.doc.mov->GetRiga(1, row);
+            row.SetProtezione(1);
+            return row;
+        }());
+        QVERIFY(ShowActive(f.view.get()));
+        f.SetCurrent(1, C_NOTES);
+        MsgMgr *messages = ToolMgr::GetMsgMgr();
+        const int before = messages->GetMessageCount();
+        QTest::sendKeyEvent(QTest::Click, f.table(), Qt::Key(key), text, Qt::NoModifier);
+        QCOMPARE(FocusedEditor(), nullptr);
+        QVERIFY(!f.view->isEditorOpen());
+        QCOMPARE(QApplication::focusWidget(), f.table());
+        QCOMPARE(messages->GetMessageCount(), before + 1);
+        const QString posted = messages->GetMessagesText();
+        QVERIFY2(posted.contains(QStringLiteral("Edit is not allowed")), qPrintable(posted));
+        QVERIFY2(posted.contains(QStringLiteral("The row is protected")), qPrintable(posted));
+    }
+
+    void tabOnAProtectedCellStillMoves()
+    {
+        TableViewFixture f(NumberedRows(3));
+        TipoRiga row;
+        f.doc.mov->GetRiga(0, row);
+        row.SetProtezione(1);
+        f.doc.mov->SetRiga(0, row);
+        QVERIFY(ShowActive(f.view.get()));
+        f.SetCurrent(0, C_DOC);
+        const int before = ToolMgr::GetMsgMgr()->GetMessageCount();
+        QTest::keyClick(f.table(), Qt::Key_Tab);
+        QCOMPARE(f.table()->currentIndex(), f.Index(0, C_AMOUNT));
+        QCOMPARE(ToolMgr::GetMsgMgr()->GetMessageCount(), before);
+    }
+
+    void fullStopEntersToday()
+    {
+        const kiv::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 30, 15)));
+        TableViewFixture f(NumberedRows(3));
+        QVERIFY(ShowActive(f.view.get()));
+        f.SetCurrent(1, C_DATE);
+        QTest::keyClick(f.table(), '.');
+        QCOMPARE(FocusedEditor(), nullptr);
+        QCOMPARE(f.Cell(1, KivTestKind::COL_DATE), QStringLiteral("20261213"));
+        QCOMPARE(f.history().GetUndoCount(), 1);
+        // In a text cell the full stop is typed into the editor.
+        f.SetCurrent(1, C_NOTES);
+        QTest::keyClick(f.table(), '.');
+        KivLineEdit *editor = FocusedEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("."));
+    }
+
+    void altEnterOnTheTableMovesDown()
+    {
+        TableViewFixture f(NumberedRows(3));
+        QVERIFY(ShowActive(f.view.get()));
+        f.SetCurrent(0, C_NOTES);
+        QTest::keyClick(f.table(), Qt::Key_Return, Qt::AltModifier);
+        QCOMPARE(f.table()->currentIndex(), f.Index(1, C_NOTES));
+        QCOMPARE(FocusedEditor(), nullptr);
+    }
+
+    void tabAfterTheLastCellAddsARow()
+    {
+        TableViewFixture f(NumberedRows(2));
+        QVERIFY(ShowActive(f.view.get()));
+        f.SetCurrent(2, C_ACCOUNT); // the append row
+        QTest::keyClick(f.table(), Qt::Key_Tab);
+        QCOMPARE(f.doc.mov->GetRowCount(), 3);
+        QCOMPARE(f.history().GetUndoCount(), 1);
+    }
+
+    void deleteClearsTheSelectionAsOneStep()
+    {
+        QVector<RowValues> rows = NumberedRows(3);
+        rows[0].insert(KivTestKind::COL_NOTES, QStringLiteral("n1"));
+        TableViewFixture f(rows);
+        QVERIFY(ShowActive(f.view.get()));
+        f.SetCurrent(0, C_DOC);
+        QItemSelectionModel *selection = f.table()->selectionModel();
+        selection->select(f.Index(0, C_NOTES), QItemSelectionModel::Select);
+        selection->select(f.Index(1, C_DOC), QItemSelectionModel::Select);
+        QTest::keyClick(f.table(), Qt::Key_Delete);
+        QCOMPARE(f.Cell(0, KivTestKind::COL_DOC), QString());
+        QCOMPARE(f.Cell(0, KivTestKind::COL_NOTES), QString());
+        QCOMPARE(f.Cell(1, KivTestKind::COL_DOC), QString());
+        QCOMPARE(f.Cell(2, KivTestKind::COL_DOC), QStringLiteral("3"));
+        QCOMPARE(f.history().GetUndoCount(), 1);
+        QVERIFY(f.history().Undo());
+        QCOMPARE(f.Cell(0, KivTestKind::COL_DOC), QStringLiteral("1"));
+        QCOMPARE(f.Cell(0, KivTestKind::COL_NOTES), QStringLiteral("n1"));
+        QCOMPARE(f.Cell(1, KivTestKind::COL_DOC), QStringLiteral("2"));
+    }
+
+    void tableKeysForTabs()
+    {
+        TableViewFixture f(NumberedRows(2));
+        QVERIFY(ShowActive(f.view.get()));
+        QSignalSpy spy(f.view.get(), &TabDatiView::gotoTab);
+        QTest::keyClick(f.table(), Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(f.table(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+        QCOMPARE(spy.at(1).at(0).toBool(), false);
+    }
+};
+
+class TabDatiViewTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void statusCountsRowsFromOne_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("first") << 0 << QStringLiteral("1/120");
+        QTest::newRow("fifth") << 4 << QStringLiteral("5/120");
+        QTest::newRow("last") << 119 << QStringLiteral("120/120");
+    }
+    void statusCountsRowsFromOne()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, status);
+        TableViewFixture f(NumberedRows(120));
+        QVERIFY(ShowActive(f.view.get()));
+        f.SetCurrent(row, C_DOC);
+        InfoMessages info;
+        f.view->RecuperaInfo(info);
+        QCOMPARE(info.GetStatusText(), status);
+        QCOMPARE(info.GetSumText(), status);
+    }
+
+    void selectionSumInTheSumText()
+    {
+        QVector<RowValues> rows = NumberedRows(3);
+        rows[0].insert(KivTestKind::COL_AMOUNT, QStringLiteral("10.00"));
+        rows[1].insert(KivTestKind::COL_AMOUNT, QStringLiteral("20.50"));
+        TableViewFixture f(rows);
+        QVERIFY(ShowActive(f.view.get()));
+        f.table()->selectionModel()->select(QItemSelection(f.Index(0, C_AMOUNT),
+                                                           f.Index(1, C_AMOUNT)),
+                                            QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(f.view->getSelectionCount(), 2);
+        InfoMessages info;
+        f.view->RecuperaInfo(info);
+        QVERIFY2(info.GetSumText().startsWith(QStringLiteral("Count: 2     Sum: ")),
+                 qPrintable(info.GetSumText()));
+        QVERIFY2(info.GetSumText().endsWith(QStringLiteral("30.50")), qPrintable(info.GetSumText()));
+    }
+
+    void altClickAsksForTheCard()
+    {
+        QVector<RowValues> rows = NumberedRows(3);
+        rows[1].insert(KivTestKind::COL_ACCOUNT, QStringLiteral("1000"));
+        TableViewFixture f(rows);
+        QVERIFY(ShowActive(f.view.get()));
+        QSignalSpy spy(f.view.get(), &TabDatiView::SchedaContoRequested);
+        const QModelIndex cell = f.Index(1, C_ACCOUNT);
+        QTest::mouseClick(f.table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentre(f.table(), cell));
+        QCOMPARE(spy.count(), 0);
+        QTest::mouseClick(f.table()->viewport(), Qt::LeftButton, Qt::AltModifier,
+                          CellCentre(f.table(), cell));
+        QCOMPARE(spy.count(), 1);
+        const QList<QVariant> arguments = spy.at(0);
+        QCOMPARE(arguments.at(0).toInt(), int(KivTestKind::TAB_MOV));
+        QCOMPARE(arguments.at(1).toInt(), 1);
+        QCOMPARE(arguments.at(2).toInt(), int(KivTestKind::COL_ACCOUNT));
+        QCOMPARE(arguments.at(3).toString(), QStringLiteral("1000"));
+    }
+
+    void shownViewSelectsTheTopLeftCell()
+    {
+        TableViewFixture f(NumberedRows(3));
+        QVERIFY(!f.table()->currentIndex().isValid());
+        QVERIFY(ShowActive(f.view.get()));
+        QCOMPARE(f.table()->currentIndex(), f.Index(0, C_DOC));
+    }
+
+    void hiddenColumnsFollowTheView()
+    {
+        TableViewFixture f(NumberedRows(3));
+        QVERIFY(f.table()->isColumnHidden(C_QTY));
+        QVERIFY(!f.view->isColumnVisible(kivtest::COL_QTY));
+        QVERIFY(f.view->isColumnVisible(KivTestKind::COL_NOTES));
+        QVERIFY(ShowActive(f.view.get()));
+        f.SetCurrent(0, C_NOTES);
+        // A hidden column keeps the current one.
+        f.view->gotoRigaColonna(2, kivtest::COL_QTY);
+        QCOMPARE(f.table()->currentIndex(), f.Index(2, C_NOTES));
+        f.view->gotoRigaColonna(1, KivTestKind::COL_ACCOUNT);
+        QCOMPARE(f.table()->currentIndex(), f.Index(1, C_ACCOUNT));
+        QCOMPARE(f.view->currentPosition(), qMakePair(1, int(KivTestKind::COL_ACCOUNT)));
+        QVERIFY(f.view->isCurrentCell(-1, KivTestKind::COL_ACCOUNT));
+        QVERIFY(!f.view->isCurrentCell(2, 0));
+    }
+
+    void viewWithoutTableDoesNothing()
+    {
+        TabDatiView view(nullptr);
+        QVERIFY(ShowActive(&view));
+        QCOMPARE(view.tableModel(), nullptr);
+        QCOMPARE(view.unitName(), QString());
+        QVERIFY(view.isClosable());
+        InfoMessages info;
+        view.RecuperaInfo(info);
+        QVERIFY(info.GetEntries().isEmpty());
+        QCOMPARE(info.GetStatusText(), QString());
+        view.gotoInizio();
+        view.addNewLine();
+        view.cancellaCelle(68);
+        QTest::keyClick(view.tableView(), Qt::Key_F2);
+        QCOMPARE(view.currentRowStyle(), 0);
+    }
+
+    void resetUnitDetachesTheTable()
+    {
+        TableViewFixture f(NumberedRows(3));
+        QVERIFY(ShowActive(f.view.get()));
+        f.view->resetUnit();
+        QCOMPARE(f.view->tableModel(), nullptr);
+        QCOMPARE(f.view->GetUnit(), nullptr);
+        f.view->addNewLine();
+        QCOMPARE(f.doc.mov->GetRowCount(), 3);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    KIV_TEST_INIT();
+    CreateAppGlobals();
+    int status = 0;
+    {
+        TabDatiViewEditingTest editing;
+        status |= QTest::qExec(&editing, argc, argv);
+    }
+    {
+        TabDatiViewTest view;
+        status |= QTest::qExec(&view, argc, argv);
+    }
+    DeleteAppGlobals();
+    return status;
+}
+
+#include "tst_tabdativiews.moc"

@@ -315,6 +315,26 @@ public:
     static void SetShortcutTextProvider(ShortcutTextProvider provider);
     [[nodiscard]] static QString GetShortcutText(int kind);
 
+    // ---- Row checks and their messages (contbase_checks.cpp) ----------------------------
+    // The record's problems as information-panel lines; nothing is cleared first.
+    void PostRowMessages(InfoMessages &info, const TipoMovBase &record) const;
+    // Replaces the messages of the record's row by those of its problems. Always true; the
+    // kinds call it first and add their own messages after it.
+    bool PostCommonTransactionMessages(KDTabDati *table, const TipoMovBase &record) const;
+    // The segment ids of the account text that are in neither Categories nor Accounts, or
+    // that are the not-assigned marker, appended to missing; true when there are any.
+    bool CheckAccountSegments(const QString &accountText, QStringList &missing) const;
+    // The segments of the account texts with their descriptions, by level, then by text.
+    void ListAccountSegments(InfoMessages &info, const QStringList &accountTexts) const;
+    // Clears the document's messages, then marks where the final debit-credit difference
+    // starts and each stretch of rows that may hold a difference; the first row of the last
+    // unbalanced stretch, or -1.
+    int FindTransactionDifference();
+    [[nodiscard]] static QString PossibleDifferenceText(int firstRow, int lastRow);
+    // Every account of a with the same balance in b (and the same movements, when asked);
+    // each difference is posted on a's Accounts table.
+    static bool CompareDocumentBalances(ContBase *a, ContBase *b, bool compareMovements);
+
     // ---- Cell input and column queries (contbase_input.cpp) ----------------------------
     // Typed ids lose blanks, brackets and the prefixes their column does not take; full-width
     // digits and punctuation become ASCII.

@@ -1,0 +1,414 @@
+// Row checks: the messages of a transaction row in the message list and in the information
+// panel, account segments, the search for where a debit-credit difference starts and the
+// comparison of two documents' balances.
+#include "appglobals.h"
+#include "calcoloivariga.h"
+#include "contamsg.h"
+#include "contbase.h"
+#include "idapplicazione.h"
+#include "infomessages.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivtest.h"
+#include "listarighe.h"
+#include "msgmgr.h"
+#include "parametrinuovofile.h"
+#include "scripteddialogs.h"
+#include "tipomovbase.h"
+#include "tiporiga.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+TipoRiga Row(std::initializer_list<std::pair<int, const char *>> values)
+{
+    TipoRiga row;
+    for (const auto &value : values)
+        row.SetCampo(value.first, QString::fromUtf8(value.second));
+    return row;
+}
+
+void SetRows(KDTabDati *table, const QVector<TipoRiga> &rows)
+{
+    ListaRighe list;
+    for (const TipoRiga &row : rows)
+        list.AppendRiga(row, true);
+    table->SetRighe(list);
+}
+
+// A transaction whose unbalanced amount is its column 1352, signed.
+class AmountMov final : public TipoMovBase
+{
+public:
+    QString GetRowAmount() const override { return amount; }
+    QString amount;
+};
+
+// An accounting logic whose transaction reader is the shared reading plus the amount.
+class CheckedAccounting final : public ContBase
+{
+public:
+    CheckedAccounting(KivCartella *document, const ParametriNuovoFile &creation)
+        : ContBase(document, creation)
+    {
+        m_datiBase.TipoContabilita = ContaDatiBase::KindDoubleEntry;
+        m_datiBase.ConIva = true;
+        m_datiBase.usaSegnoMenoComeSeparatoreSegmenti = false;
+    }
+
+    std::unique_ptr<TipoMovBase> NewTipoMov() const override
+    {
+        return std::make_unique<AmountMov>();
+    }
+
+    bool DispatchReadTransactionRow(int index, const TipoRiga &row,
+                                    TipoMovBase *record) override
+    {
+        auto *mov = dynamic_cast<AmountMov *>(record);
+        if (!mov)
+            return false;
+        mov->Reset(index);
+        mov->ReadCommonColumns(row, *this);
+        mov->SetPostingFlags(row, true);
+        mov->amount = row.GetCampo(1352);
+        return mov->CompleteState(row, *this);
+    }
+};
+
+ParametriNuovoFile Creation()
+{
+    ParametriNuovoFile params;
+    params.tipoFile = IdApplicazione(100, 100, 100);
+    params.decimaliImporti = 2;
+    params.arrotondamento = CArrotonda::ARROT_HALF_UP;
+    return params;
+}
+
+// A document with Accounts, Categories, Transactions and VatCodes.
+struct CheckedFile
+{
+    CheckedFile() : document(Creation())
+    {
+        auto owned = std::make_unique<CheckedAccounting>(&document, Creation());
+        logic = owned.get();
+        document.SetAction(std::move(owned));
+        for (const int id : {100, 101, 103, 110}) {
+            auto *table = new KDTabDati(&document, id);
+            document.AddDataUnit(table);
+        }
+        (void)logic->AttachDataUnits();
+    }
+
+    KDTabDati *Accounts() const { return logic->GetTabConti(); }
+    KDTabDati *Categories() const { return logic->GetTabCategorie(); }
+    KDTabDati *Transactions() const { return logic->GetTabMovimenti(); }
+
+    KivCartella document;
+    CheckedAccounting *logic = nullptr;
+};
+
+QVector<MsgMgrMessage> Messages()
+{
+    QVector<MsgMgrMessage> list;
+    MsgMgr *manager = ToolMgr::GetMsgMgr();
+    for (const qulonglong id : manager->GetMessageIds())
+        list.append(manager->GetMessage(id));
+    return list;
+}
+
+// Rows with unbalanced amounts, each (date, amount).
+QVector<TipoRiga> Transactions(const QVector<QPair<const char *, const char *>> &rows)
+{
+    QVector<TipoRiga> list;
+    for (const auto &row : rows) {
+        TipoRiga values = Row({{1010, row.first}});
+        if (*row.second)
+            values.SetCampo(1352, QString::fromUtf8(row.second));
+        list.append(values);
+    }
+    return list;
+}
+
+} // namespace
+
+class TestRowChecks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void missingVatCodeAndCostCentre();
+    void postingOrder();
+    void panelEntries();
+    void accountSegments();
+    void listedSegments();
+    void differenceStart();
+    void differenceWithinEarlierDates();
+    void balancedFile();
+    void possibleDifferenceText();
+    void compareBalances();
+};
+
+void TestRowChecks::initTestCase()
+{
+    KIV_TEST_INIT();
+}
+
+void TestRowChecks::init()
+{
+    QVERIFY(CreateAppGlobals());
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+}
+
+void TestRowChecks::cleanup()
+{
+    DeleteAppGlobals();
+}
+
+void TestRowChecks::missingVatCodeAndCostCentre()
+{
+    CheckedFile file;
+    SetRows(file.Accounts(),
+            {Row({{1011, "1000"}}), Row({{1011, ",CC2"}}), Row({{1011, "2200"}})});
+    SetRows(file.logic->GetTabCodiciIva(), {Row({{1011, "V80"}, {1016, "8"}, {1017, "2200"}})});
+    SetRows(file.Transactions(),
+            {Row({{1010, "20240105"}, {1111, "X9"}, {1021, "CC9"}, {1352, "10.00"}})});
+    TipoRiga row;
+    file.Transactions()->GetRiga(0, row);
+    AmountMov record;
+    file.logic->DispatchReadTransactionRow(0, row, &record);
+    QVERIFY(file.logic->PostCommonTransactionMessages(file.Transactions(), record));
+
+    const QVector<MsgMgrMessage> posted = Messages();
+    QCOMPARE(posted.size(), 2);
+    QCOMPARE(posted[0].msgId, QStringLiteral("ContaMsg::errCodiceIvaNonTrovato"));
+    QCOMPARE(posted[0].column, 1111);
+    QCOMPARE(posted[0].extraText, QStringLiteral("X9"));
+    QCOMPARE(posted[0].type, 2);
+    QCOMPARE(posted[1].msgId, QStringLiteral("ContaMsg::errCC2NonTrovato"));
+    QCOMPARE(posted[1].column, 1021);
+    QVERIFY2(posted[1].extraText.contains(QLatin1String("CC9")), qPrintable(posted[1].extraText));
+    for (const MsgMgrMessage &message : posted) {
+        QCOMPARE(message.row, 0);
+        QCOMPARE(message.table, static_cast<KivDataUnit *>(file.Transactions()));
+    }
+
+    // Corrected and checked again: both messages go.
+    row.SetCampo(1111, QStringLiteral("V80"));
+    row.SetCampo(1021, QStringLiteral("CC2"));
+    CalcoloIvaRiga vat(file.logic);
+    QVERIFY(vat.Calcola(row, row.GetCampo(1352)));
+    file.logic->DispatchReadTransactionRow(0, row, &record);
+    QVERIFY(file.logic->PostCommonTransactionMessages(file.Transactions(), record));
+    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().value(0).msgId));
+}
+
+void TestRowChecks::postingOrder()
+{
+    CheckedFile file;
+    AmountMov record;
+    record.Reset(4);
+    record.vatCode = QStringLiteral("V1");
+    record.vatAccount = QStringLiteral("2200");
+    record.date = QStringLiteral("20230101");
+    record.errDatiIvaDiversiDaRigaCodice = true;
+    record.wrnPercCCNonUsata = true;
+    record.errCodiceIvaNonTrovato = true;
+    record.errIvaMaggioreImportoReg = true;
+    record.errCC1RegConIvaNonScomponibile = true;
+    record.errDataInferioreDataBloccoConta = true;
+    record.errDataInferioreDataInizioConta = true;
+    QVERIFY(file.logic->PostCommonTransactionMessages(file.Transactions(), record));
+
+    const QVector<MsgMgrMessage> posted = Messages();
+    QStringList keys;
+    for (const MsgMgrMessage &message : posted)
+        keys << message.msgId.section(QLatin1String("::"), 1);
+    // The credit-card warning follows the missing code; VAT splitting of a cost centre is
+    // left to the panel.
+    QCOMPARE(keys, (QStringList{"errDataInferioreDataBloccoConta", "errCodiceIvaNonTrovato",
+                                "wrnPercCCNonUsata", "errDatiIvaDiversiDaRigaCodice",
+                                "errIvaMaggioreImportoReg", "errDataInferioreDataInizioConta"}));
+    QCOMPARE(posted[0].extraText, QString());
+    QCOMPARE(posted[2].type, 1);
+    QCOMPARE(posted[2].column, 1113);
+    QCOMPARE(posted[4].extraText, QString());
+    QCOMPARE(posted[5].column, 1010);
+    QCOMPARE(posted[5].type, 2);
+    QVERIFY2(posted[5].extraText.contains(QLatin1String("2023")), qPrintable(posted[5].extraText));
+    for (const MsgMgrMessage &message : posted)
+        QCOMPARE(message.row, 4);
+}
+
+void TestRowChecks::panelEntries()
+{
+    CheckedFile file;
+    AmountMov record;
+    record.Reset(0);
+    record.vatCode = QStringLiteral("V1");
+    record.vatAccount = QStringLiteral("2200");
+    record.cc[2].ccId = QStringLiteral(";CC3");
+    record.errNessunaDataRegistrazione = true;
+    record.errCodiceIvaNonTrovato = true;
+    record.wrnPercCCNonUsata = true;
+    record.errIvaMaggioreImportoReg = true;
+    record.errCC3NonTrovato = true;
+    record.wrnPossibileErrRegIvaDovuta = true;
+    InfoMessages info;
+    file.logic->PostRowMessages(info, record);
+
+    const QVector<InfoMessageEntry> &entries = info.GetEntries();
+    QCOMPARE(entries.size(), 6);
+    QCOMPARE(entries[0].kind, int(InfoMessageEntry::Error));
+    QCOMPARE(entries[0].value, QString());
+    QCOMPARE(entries[0].description, QStringLiteral("Transaction ignored: no entry date"));
+    QCOMPARE(entries[1].value, QStringLiteral("V1"));
+    QCOMPARE(entries[1].description, QStringLiteral("VAT/Sales tax code not found"));
+    QCOMPARE(entries[2].value, QStringLiteral("2200"));
+    QCOMPARE(entries[3].value, QStringLiteral(";CC3"));
+    QCOMPARE(entries[3].description, QStringLiteral("CC3 not found"));
+    QCOMPARE(entries[4].kind, int(InfoMessageEntry::Link));
+    QCOMPARE(entries[4].link, QStringLiteral("ContaMsg::wrnPossibileErrRegIvaDovuta"));
+    QCOMPARE(entries[4].value, QString());
+    QCOMPARE(entries[5].link, QStringLiteral("ContaMsg::wrnPercCCNonUsata"));
+}
+
+void TestRowChecks::accountSegments()
+{
+    CheckedFile file;
+    SetRows(file.Accounts(), {Row({{1011, "1000"}}), Row({{1011, ":P1"}}), Row({{1011, "::*"}})});
+    SetRows(file.Categories(), {Row({{1011, ":::C"}})});
+    QStringList missing;
+    // The marker counts as missing even where the chart has it.
+    QVERIFY(file.logic->CheckAccountSegments(QStringLiteral("1000:P1:*"), missing));
+    QCOMPARE(missing, QStringList{QStringLiteral("::*")});
+    missing.clear();
+    QVERIFY(file.logic->CheckAccountSegments(QStringLiteral("1000:P2::C"), missing));
+    QCOMPARE(missing, QStringList{QStringLiteral(":P2")});
+    missing.clear();
+    QVERIFY(!file.logic->CheckAccountSegments(QStringLiteral("1000"), missing));
+    QVERIFY(!file.logic->CheckAccountSegments(QString(), missing));
+    QVERIFY(missing.isEmpty());
+}
+
+void TestRowChecks::listedSegments()
+{
+    CheckedFile file;
+    SetRows(file.Accounts(), {Row({{1011, ":P1"}, {1012, "Project 1"}}),
+                              Row({{1011, "::A"}, {1012, "Area A"}})});
+    SetRows(file.Categories(), {Row({{1011, ":B"}, {1012, "Branch B"}})});
+    InfoMessages info;
+    file.logic->ListAccountSegments(
+        info, {QStringLiteral("1000:P2:A"), QStringLiteral("1000:P1"), QStringLiteral("2000:B:A")});
+    const QVector<InfoMessageEntry> &entries = info.GetEntries();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[0].value, QStringLiteral("1.B"));
+    QCOMPARE(entries[0].description, QStringLiteral("Branch B"));
+    QCOMPARE(entries[1].value, QStringLiteral("1.P1"));
+    QCOMPARE(entries[2].value, QStringLiteral("2.A"));
+    QCOMPARE(entries[2].description, QStringLiteral("Area A"));
+    QCOMPARE(entries[2].kind, int(InfoMessageEntry::Plain));
+}
+
+void TestRowChecks::differenceStart()
+{
+    // The search switches the message display on: the first notice is answered "do not
+    // warn again".
+    ScriptedDialogs dialogs;
+    dialogs.ExpectNotice(true);
+    CheckedFile file;
+    // +100 on the third row and -100 on the fifth on one date, +50 on the eighth later.
+    SetRows(file.Transactions(),
+            Transactions({{"20240110", ""}, {"20240110", ""}, {"20240110", "100.00"},
+                          {"20240110", ""}, {"20240110", "-100.00"}, {"20240110", ""},
+                          {"20240120", ""}, {"20240120", "50.00"}}));
+    ToolMgr::GetMsgMgr()->AddMessageText(QStringLiteral("earlier"), &file.document);
+
+    QCOMPARE(file.logic->FindTransactionDifference(), 7);
+    const QVector<MsgMgrMessage> posted = Messages();
+    QCOMPARE(posted.size(), 2);
+    QCOMPARE(posted[0].msgId, QStringLiteral("ContaMsg::DIFFSTARTATLINE"));
+    QCOMPARE(posted[0].text, QStringLiteral("Difference starts at row"));
+    QCOMPARE(posted[0].row, 7);
+    QCOMPARE(posted[0].column, 0);
+    QCOMPARE(posted[1].text, QStringLiteral("Possible difference (from row: 8  - to row: 8)"));
+    QCOMPARE(posted[1].extraText, QStringLiteral("50.00"));
+    QCOMPARE(posted[1].row, 7);
+    QVERIFY2(file.logic->GetDatiBaseConta().DeveRicalcolareTutto,
+             "the difference is not the one the totals know");
+}
+
+void TestRowChecks::differenceWithinEarlierDates()
+{
+    // The search switches the message display on: the first notice is answered "do not
+    // warn again".
+    ScriptedDialogs dialogs;
+    dialogs.ExpectNotice(true);
+    CheckedFile file;
+    file.logic->DatiBaseConta().DifferenzaDareAvere = QStringLiteral("15");
+    SetRows(file.Transactions(),
+            Transactions({{"20240110", "10.00"}, {"20240110", "5.00"}, {"20240111", ""}}));
+    QCOMPARE(file.logic->FindTransactionDifference(), 0);
+    const QVector<MsgMgrMessage> posted = Messages();
+    QCOMPARE(posted.size(), 2);
+    QCOMPARE(posted[0].row, 0);
+    QCOMPARE(posted[1].text, QStringLiteral("Possible difference (from row: 1  - to row: 2)"));
+    QCOMPARE(posted[1].extraText, QStringLiteral("15.00"));
+    QVERIFY(!file.logic->GetDatiBaseConta().DeveRicalcolareTutto);
+}
+
+void TestRowChecks::balancedFile()
+{
+    ScriptedDialogs dialogs;
+    CheckedFile file;
+    // Unbalanced inside one date, balanced before the next.
+    SetRows(file.Transactions(),
+            Transactions({{"20240110", "10.00"}, {"20240110", "-4.00"}, {"20240110", "-6.00"},
+                          {"20240111", "7.00"}, {"20240111", "-7.00"}}));
+    QCOMPARE(file.logic->FindTransactionDifference(), -1);
+    QCOMPARE(Messages().size(), 0);
+}
+
+void TestRowChecks::possibleDifferenceText()
+{
+    QCOMPARE(ContBase::PossibleDifferenceText(0, 11),
+             QStringLiteral("Possible difference (from row: 1  - to row: 12)"));
+}
+
+void TestRowChecks::compareBalances()
+{
+    // The search switches the message display on: the first notice is answered "do not
+    // warn again".
+    ScriptedDialogs dialogs;
+    dialogs.ExpectNotice(true);
+    CheckedFile a;
+    CheckedFile b;
+    SetRows(a.Accounts(), {Row({{1011, "1000"}, {1025, "100.00"}, {1026, "100.00"}}),
+                           Row({{1011, "2000"}, {1025, "-5"}})});
+    SetRows(a.Categories(), {Row({{1011, "3000"}, {1025, "20"}})});
+    QVERIFY(ContBase::CompareDocumentBalances(a.logic, a.logic, true));
+    QCOMPARE(Messages().size(), 0);
+
+    // 1000 is a category in b: its balance counts with the opposite sign. 2000 differs, 3000
+    // is missing.
+    SetRows(b.Accounts(), {Row({{1011, "2000"}, {1025, "-5.01"}})});
+    SetRows(b.Categories(), {Row({{1011, "1000"}, {1025, "-100"}, {1027, "100"}})});
+    QVERIFY(!ContBase::CompareDocumentBalances(a.logic, b.logic, true));
+    const QVector<MsgMgrMessage> posted = Messages();
+    QCOMPARE(posted.size(), 2);
+    QCOMPARE(posted[0].extraText, QStringLiteral("2000"));
+    QCOMPARE(posted[0].msgId, QStringLiteral("ContaMsg::CONVERSIONE_SALDODIVERSO"));
+    QCOMPARE(posted[0].table, static_cast<KivDataUnit *>(a.Accounts()));
+    QCOMPARE(posted[0].row, 1);
+    QCOMPARE(posted[0].column, 1011);
+    QCOMPARE(posted[1].extraText, QStringLiteral("3000"));
+    QCOMPARE(posted[1].table, static_cast<KivDataUnit *>(a.Categories()));
+    QCOMPARE(posted[1].row, 0);
+}
+
+QTEST_GUILESS_MAIN(TestRowChecks)
+#include "tst_rowchecks.moc"

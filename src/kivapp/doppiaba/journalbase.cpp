@@ -1,0 +1,161 @@
+#include "journalbase.h"
+
+#include "apptext.h"
+#include "contatext.h"
+#include "contbase.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "nomicampo.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tabledefiners.h"
+#include "tiporiga.h"
+
+namespace {
+
+// The journal sits with the journal-by-period table in the document's table order, and both
+// are made from the Transactions table.
+constexpr int JournalOrderValue = 97;
+constexpr int StructureValue = 2;
+
+enum View : int
+{
+    ViewBase = 1,
+    ViewComplete = 2,
+    ViewCompleteVat = 14,
+    ViewCostCenters = 15,
+    ViewGrouping = 300,
+    ViewSegments = 301,
+    ViewPeriod = 302,
+};
+
+// Every view starts from the full list with everything hidden but the date, the document,
+// the description and the account; the journal date and its group come first.
+StruVista StartView(const StruVista &all, int number, const MsgBase &names,
+                    LangModuleInfo *language)
+{
+    StruVista view = all;
+    view.HideAll();
+    view.MoveColumn(JournalBase::JCGroup, 0);
+    view.MoveColumn(JournalBase::JCTransactionDate, 0);
+    kiv::SetColumnsVisible(view, {1999, 1031, 1030, 1012, 2013, 2015}, true);
+    view.SetNames(NomiCampo::FromCatalogue(names, language), true);
+    view.Number = number;
+    return view;
+}
+
+StruTabella JournalStructure(const ContBase &accounting, const KDTabDati *transactions)
+{
+    LangModuleInfo *language =
+        accounting.GetDocument() ? accounting.GetDocument()->GetLanguageInfo() : nullptr;
+    StruVista all;
+    if (transactions)
+        all.AppendAll(transactions->GetStruttura().GetColonne());
+    all.AppendAll(accounting.DefineJournalColumns());
+
+    StruTabella structure;
+    structure.SetHeaderLines(StructureValue);
+
+    StruVista base = StartView(all, ViewBase, AppText(AppText::NOMEVISTABASE), language);
+    kiv::SetColumnsVisible(base,
+                           {2014, 2035, 2022, 2036, 2030, 2037, 2031, 2038, 2034, 1111, 2025, 2026,
+                            2043, 2044, 2045, 2046, 2047, 2048, 2049},
+                           true);
+    structure.StoreView(base);
+
+    StruVista vat =
+        StartView(all, ViewCompleteVat, ContaText(ContaText::MOV_NOMEVISTA_IVACOMPLETA), language);
+    ShowVatColumnsComplete(vat);
+    kiv::SetColumnsVisible(vat, {2100, 2101, 2102, 2103, 2114, 2115}, true);
+    structure.StoreView(vat);
+
+    StruVista grouping = StartView(
+        all, ViewGrouping, ContaText(ContaText::JOURNALCALC_NOMEVISTA_RAGGRUPPAMENTO), language);
+    kiv::SetColumnsVisible(grouping, {2001, 2002, 2018, 2020, 2019}, true);
+    structure.StoreView(grouping);
+
+    StruVista costCenters =
+        StartView(all, ViewCostCenters, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
+    kiv::SetColumnsVisible(costCenters, {2010, 2011, 2012}, true);
+    structure.StoreView(costCenters);
+
+    StruVista segments = StartView(all, ViewSegments,
+                                   ContaText(ContaText::JOURNALCALC_NOMEVISTA_SEGMENTI), language);
+    for (int level = 1; level <= JournalBase::SegmentLevels; ++level)
+        segments.SetColumnVisible(JournalBase::JCSegment1 - 1 + level, true);
+    structure.StoreView(segments);
+
+    StruVista period =
+        StartView(all, ViewPeriod, ContaText(ContaText::JOURNALCALC_NOMEVISTA_PERIODO), language);
+    kiv::SetColumnsVisible(period, {2085, 2086, 2087}, true);
+    structure.StoreView(period);
+
+    StruVista complete =
+        StartView(all, ViewComplete, AppText(AppText::NOMEVISTACOMPLETA), language);
+    for (int i = 0; i < complete.GetCount(); ++i)
+        complete.SetColumnVisible(complete.At(i).Number, true);
+    structure.StoreView(complete);
+
+    // Storing the base view again makes the current column list that view.
+    StruVista current;
+    structure.GetView(ViewBase, current);
+    structure.StoreView(current);
+    structure.SetCurrentView(ViewBase);
+    return structure;
+}
+
+} // namespace
+
+JournalBase::JournalBase(ContBase *accounting) : m_accounting(accounting) {}
+
+JournalBase::~JournalBase() = default;
+
+KDTabDati *JournalBase::BuildJournalTable(const ListaRighe &rows)
+{
+    KivCartella *document = m_accounting ? m_accounting->GetDocument() : nullptr;
+    if (!document)
+        return nullptr;
+
+    KDTabDati *table = document->GetTabDati(JournalTableId);
+    if (table) {
+        table->NotifyViewBeginResetTable();
+    } else {
+        table = new KDTabDati(document, JournalTableId);
+        document->AddDataUnit(table);
+        table->NotifyViewBeginResetTable();
+    }
+
+    table->SetPersistent(false);
+    table->SetPersistentRows(false);
+    table->SetFirstInteger(ContBase::TabMovimenti);
+    table->SetDisplayGroup(JournalOrderValue);
+    table->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::CAPTION_GIORNALE),
+                                             document->GetLanguageInfo()));
+    table->SetStruttura(JournalStructure(*m_accounting, m_accounting->GetTabMovimenti()));
+
+    // Protected copies: the user can neither edit nor delete a journal row.
+    ListaRighe copies;
+    copies.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        TipoRiga row = rows.At(i);
+        row.SetProtezione(TipoRiga::PROT_PROTETTA);
+        copies.AppendRiga(row, true);
+    }
+    if (copies.GetCount() == 0)
+        copies.AppendRiga(TipoRiga(), true);
+    table->SetRighe(copies);
+
+    table->NotifyViewEndResetTable();
+    return table;
+}
+
+void JournalBase::Reset()
+{
+    m_righe.Clear();
+    m_fileMap.clear();
+}
+
+KDTabDati *JournalBase::CreateTable()
+{
+    return BuildJournalTable(m_righe);
+}

@@ -309,19 +309,25 @@ public:
     // The information-panel lines of a cell of the VatCodes table.
     void DescribeVatCodeCell(InfoMessages &info, int row, int columnId);
 
+    // ---- Account cards (contbase_card.cpp) ---------------------------------------------
+    // Builds the card of the parameters' account (a leading '.', ',' or ';' names a cost
+    // centre) into card and returns card, with its title set; the builder also sets the
+    // parameters' has-movements flag, which is why they are not const. A kind without
+    // account cards builds nothing and returns null.
+    virtual KDTabDati *BuildAccountCard(SchedaConto_Parametri &params, KDTabDati *card);
+    // The same into the document's AccountCard table.
+    KDTabDati *CallBuildAccountCard(SchedaConto_Parametri &params);
+    // Titles the card after its account: the id, the currency in a multi-currency document,
+    // the description; an unknown id gets "Account not found" in brackets, an empty one the
+    // table's own name. Writes the id into property 10 and the period into the table.
+    virtual void NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDati *card);
+    // ---- End of account cards -------------------------------------------------------------
+
     // The key texts named in hints and messages come from the application shell: kind 1 is
     // the full recheck, kind 4 the key action of a cell. Without a provider they are empty.
     using ShortcutTextProvider = std::function<QString(int kind)>;
     static void SetShortcutTextProvider(ShortcutTextProvider provider);
     [[nodiscard]] static QString GetShortcutText(int kind);
-
-    // ---- Journal columns (contbase_journal.cpp) -------------------------------------------
-    // The journal's own 63 columns, in the document's language, as a list named like the base
-    // view: system columns 220 wide; the amounts round as the document's amounts, the amount
-    // in the account's currency as the accounting's currency amounts. The journal table puts
-    // them after the columns of the Transactions table.
-    [[nodiscard]] StruVista DefineJournalColumns() const;
-    // ---- End of journal columns -----------------------------------------------------------
 
     // ---- Row checks and their messages (contbase_checks.cpp) ----------------------------
     // The record's problems as information-panel lines; nothing is cleared first.

@@ -6,6 +6,8 @@ class KDTabDati;
 class KivCartella;
 class ParametriNuovoFile;
 class StruVista;
+class TipoContiDoppia;
+class TipoMovDoppia;
 
 // The logic of a double-entry accounting: plain, with VAT, with foreign currencies, or with
 // both, as the document's kind says (100.100 to 100.150). It fixes the kind in the basic
@@ -43,6 +45,47 @@ public:
 
     // Set once the second currency's multiplier and rate were taken from the rates table.
     [[nodiscard]] bool IsCurrency2InfoUpToDate() const { return m_currency2InfoUpToDate; }
+
+    // ---- Account card (contdoppia_card.cpp) -------------------------------------------
+    // The card lists every transaction posting to the account or cost centre with its
+    // contra account, the amounts by sign in the basic, the account's and the second
+    // currency and the running balances, framed by the opening (or carry-forward) and the
+    // totals row. It is rebuilt from the rows on every call, inside one table reset.
+    KDTabDati *BuildAccountCard(SchedaConto_Parametri &params, KDTabDati *card) override;
+    // The base title, then the account's currency as second header line of the three
+    // currency columns (empty for an unknown account or without currencies).
+    void NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDati *card) override;
+    // The generated rows of a card: protected, of row type 2.
+    [[nodiscard]] TipoRiga NewCarryForwardRow(const SchedaConto_Parametri &params) const;
+    [[nodiscard]] TipoRiga NewOpeningRow() const;
+    [[nodiscard]] TipoRiga NewTotalsRow(const SchedaConto_Parametri &params) const;
+    // The steps of a card build, in their order; the first gives the account's Accounts row,
+    // -1 when the id is no account.
+    int AddOpeningRow(SchedaConto_Parametri &params, KDTabDati *card, ListaRighe &rows);
+    void FillAccountCard(SchedaConto_Parametri &params, KDTabDati *card, ListaRighe &rows);
+    // column: 1020, 1021 or 1022, the transaction column of the cost centre's level.
+    void FillCostCentreCard(SchedaConto_Parametri &params, KDTabDati *card, int column,
+                            ListaRighe &rows);
+    void CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *card, int accountRow,
+                             ListaRighe &rows);
+    // A signed amount into the debit or, without its sign, the credit columns of a card row.
+    void SetCardAmounts(TipoRiga &row, const QString &amount, const QString &currencyAmount,
+                        const QString &currency) const;
+    // The account a contra text names: brackets removed; empty for "[*]" (several).
+    [[nodiscard]] static QString ContraAccountId(const QString &text);
+
+    // ---- Information panel (contdoppia_info.cpp) ---------------------------------------
+    // The lines about the current cell, by table; nothing is changed and nothing posted.
+    bool CollectRowInfo(InfoMessages &info, int tableId, int row, int columnId) override;
+    virtual void ExchangeRateRowInfo(InfoMessages &info, int row, int columnId);
+    virtual void AccountRowInfo(InfoMessages &info, int tableId, int row, int columnId);
+    virtual void AccountStatusInfo(InfoMessages &info, const TipoContiDoppia &record);
+    virtual void TransactionRowInfo(InfoMessages &info, int tableId, int row, int columnId);
+    virtual void AccountInfoLine(InfoMessages &info, const QString &account, const QString &amount,
+                                 const QString &currencyAmount);
+    virtual void TransactionCheckInfo(InfoMessages &info, int tableId,
+                                      const TipoMovDoppia &record);
+    // ---- End of account card and information panel -------------------------------------
 
 private:
     // Transactions and Budget share their columns and views.

@@ -1,0 +1,607 @@
+#include "contdoppia.h"
+
+#include "appglobals.h"
+#include "appmsg.h"
+#include "carrotonda.h"
+#include "cdecimal.h"
+#include "contamsg.h"
+#include "contatext.h"
+#include "cstringw.h"
+#include "datibasecartella.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "msgmgr.h"
+#include "schedaconto_parametri.h"
+#include "strucampichiavisort.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tipodefcampo.h"
+#include "tipomovdoppia.h"
+#include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
+
+namespace {
+
+// Card and Accounts columns.
+constexpr int ColSysCod = 2;
+constexpr int ColDate = 1010;
+constexpr int ColAccount = 1011;
+constexpr int ColDescription = 1012;
+constexpr int ColOpening = 1024;
+constexpr int ColBalanceAccount = 1025;
+constexpr int ColCurrency = 1050;
+constexpr int ColOpeningCurrency = 1051;
+constexpr int ColBalanceCurrencyAccount = 1052;
+constexpr int ColContra = 1355;
+constexpr int ColContraDescription = 1358;
+constexpr int ColDebit = 1360;
+constexpr int ColCredit = 1361;
+constexpr int ColBalance = 1362;
+constexpr int ColDebitCurrency = 1375;
+constexpr int ColCreditCurrency = 1376;
+constexpr int ColBalanceCurrency = 1377;
+constexpr int ColDebitCurrency2 = 1378;
+constexpr int ColCreditCurrency2 = 1379;
+constexpr int ColBalanceCurrency2 = 1380;
+constexpr int ColCardDate = 1999;
+
+constexpr int StyleTotals = 1024;
+constexpr int GeneratedRowType = 2;
+constexpr int RecheckShortcut = 1;
+
+const QString SysOpening = QStringLiteral("Opening");
+const QString SysCarryForward = QStringLiteral("CarryForward");
+const QString SysTotals = QStringLiteral("Totals");
+
+CArrotonda BaseRounding(const KivCartella *document)
+{
+    if (!document)
+        return CArrotonda(2, CArrotonda::ARROT_HALF_EVEN);
+    return CArrotonda(document->GetDatiBase().decimaliImporto, document->GetDatiBase().arrotonda);
+}
+
+QString Rounded(const QString &amount, const CArrotonda &rounding)
+{
+    if (amount.isEmpty())
+        return QString();
+    CStringW out;
+    out.SetDecimal(CStringW(amount).ConvToDecimal(), rounding, false);
+    return out;
+}
+
+// Running sums are texts, as the cells are; each step rounds, an empty text is zero.
+void Add(QString &sum, const QString &amount, const CArrotonda &rounding)
+{
+    if (amount.isEmpty())
+        return;
+    CStringW value(sum);
+    value.ImportoAddiziona(amount, rounding);
+    sum = value;
+}
+
+void Subtract(QString &sum, const QString &amount, const CArrotonda &rounding)
+{
+    if (amount.isEmpty())
+        return;
+    CStringW value(sum);
+    value.ImportoSottrai(amount, rounding);
+    sum = value;
+}
+
+QString WithoutSign(const QString &amount)
+{
+    CStringW value(amount);
+    value.SetPositivo();
+    return value;
+}
+
+void RemoveCardAmounts(TipoRiga &row)
+{
+    for (int column : {ColDebit, ColDebitCurrency, ColDebitCurrency2, ColCredit, ColCreditCurrency,
+                       ColCreditCurrency2})
+        row.RemoveCampo(column);
+}
+
+TipoRiga GeneratedRow(const QString &sysCod, const QString &description)
+{
+    TipoRiga row;
+    row.SetCampo(ColSysCod, sysCod);
+    row.SetCampo(ColDescription, description);
+    row.SetProtezione(TipoRiga::PROT_PROTETTA);
+    row.SetIntero1(GeneratedRowType);
+    return row;
+}
+
+// The date that places a row in the period: the period's date column, else Date.
+QString CardDate(const TipoRiga &row, const DatiSelezionaPeriodo &period)
+{
+    QString date;
+    if (period.ncdCampoPerSort > 0)
+        date = row.GetCampo(period.ncdCampoPerSort);
+    if (date.isEmpty())
+        date = row.GetCampo(ColDate);
+    return date;
+}
+
+// Rows after the end never reach the card; earlier ones are folded into the carry-forward
+// when the card is completed.
+bool AcceptCardRow(TipoRiga &row, const DatiSelezionaPeriodo &period)
+{
+    const QString date = CardDate(row, period);
+    if (period.DataDopoLaFine(date))
+        return false;
+    row.SetCampo(ColCardDate, date);
+    row.SetProtezione(TipoRiga::PROT_PROTETTA);
+    return true;
+}
+
+// What the row posts to its credit account: the registered amount with its sign inverted,
+// so a negative amount (a refund) lands on the credit account as a debit and the row still
+// balances. Nothing for an ignored row or an account in error.
+bool CreditPosting(const TipoMovDoppia &record, QString &amount, QString &amountCurrency)
+{
+    if (!record.GetCreditAccountAmounts(amount, amountCurrency))
+        return false;
+    CStringW value(record.creditAmount);
+    CStringW valueCurrency(record.creditAmountCurrency);
+    amount = value.InvertiSegno();
+    amountCurrency = valueCurrency.InvertiSegno();
+    return true;
+}
+
+bool Cancelled(WaitTool *tool)
+{
+    return tool && !tool->Step();
+}
+
+} // namespace
+
+// ---- Generated rows -------------------------------------------------------------------
+
+TipoRiga ContDoppia::NewCarryForwardRow(const SchedaConto_Parametri &params) const
+{
+    TipoRiga row = GeneratedRow(SysCarryForward,
+                                ContaText(ContaText::TXT_RIPORTOPRECEDENTE).GetText(Language()));
+    if (params.periodo.ncdCampoPerSort > 0)
+        row.SetCampo(params.periodo.ncdCampoPerSort, params.periodo.GetDataInizio());
+    return row;
+}
+
+TipoRiga ContDoppia::NewOpeningRow() const
+{
+    return GeneratedRow(SysOpening, ContaText(ContaText::TXT_SALDOINIZIALE).GetText(Language()));
+}
+
+TipoRiga ContDoppia::NewTotalsRow(const SchedaConto_Parametri &params) const
+{
+    LangModuleInfo *language = Language();
+    QString caption = ContaText(ContaText::TXT_TOTALEMOVIMENTI).GetText(language);
+    const DatiSelezionaPeriodo &period = params.periodo;
+    if (period.periodoSpecificato) {
+        QString text = period.GetDescrizionePeriodo(false, language);
+        if (text.isEmpty())
+            text = period.GetTestoPeriodo();
+        caption += QStringLiteral(" [") + text + QLatin1Char(']');
+    }
+    TipoRiga row = GeneratedRow(SysTotals, caption);
+    if (period.periodoSpecificato)
+        row.SetCampo(ColDate, period.GetDataFine());
+    row.SetStile(StyleTotals);
+    return row;
+}
+
+// ---- Title ----------------------------------------------------------------------------
+
+void ContDoppia::NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDati *card)
+{
+    ContBase::NameAccountCardTable(params, card);
+    if (!card)
+        return;
+    QString currency;
+    int row = -1;
+    if (GetDatiBaseConta().MultiValuta && !params.csConto.isEmpty() &&
+        FindAccount(params.csConto, row))
+        GetAccountCell(TabConti, row, ColCurrency, currency);
+    const StruVista &columns = card->GetStruttura().GetColonne();
+    for (int id : {ColDebitCurrency, ColCreditCurrency, ColBalanceCurrency}) {
+        int index = -1;
+        if (!columns.FindColumn(id, index))
+            continue;
+        StruTabella structure = card->GetStruttura();
+        structure.SetHeader2All(id, currency);
+        card->SetStruttura(structure);
+        card->NotifyViewHeaderDataChanged(Qt::Horizontal, index);
+    }
+}
+
+// ---- Card build -----------------------------------------------------------------------
+
+KDTabDati *ContDoppia::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati *card)
+{
+    if (!card)
+        return nullptr;
+    card->NotifyViewBeginResetTable();
+    PrepareCardParameters(params, card);
+    ListaRighe rows = card->GetRighe();
+    rows.RemoveAll();
+    UpdateCurrency2Info();
+
+    const int accountRow = AddOpeningRow(params, card, rows);
+    const QString &id = params.csConto;
+    const QChar first = id.isEmpty() ? QChar() : id.at(0);
+    if (first == QLatin1Char(';'))
+        FillCostCentreCard(params, card, 1022, rows);
+    else if (first == QLatin1Char('.'))
+        FillCostCentreCard(params, card, 1020, rows);
+    else if (first == QLatin1Char(','))
+        FillCostCentreCard(params, card, 1021, rows);
+    else
+        FillAccountCard(params, card, rows);
+    CompleteAccountCard(params, card, accountRow, rows);
+
+    card->SetRighe(rows);
+    card->NotifyViewEndResetTable();
+    return card;
+}
+
+int ContDoppia::AddOpeningRow(SchedaConto_Parametri &params, KDTabDati *card, ListaRighe &rows)
+{
+    NameAccountCardTable(params, card);
+    int accountRow = -1;
+    if (!FindAccount(params.csConto, accountRow))
+        return -1;
+    const bool multi = GetDatiBaseConta().MultiValuta;
+    QString opening, currency, openingCurrency;
+    GetAccountCell(TabConti, accountRow, ColOpening, opening);
+    if (multi) {
+        GetAccountCell(TabConti, accountRow, ColCurrency, currency);
+        GetAccountCell(TabConti, accountRow, ColOpeningCurrency, openingCurrency);
+    }
+    if (opening.isEmpty() && openingCurrency.isEmpty())
+        return accountRow;
+    TipoRiga row = NewOpeningRow();
+    row.SetCampo(ColBalance, opening);
+    if (multi) {
+        row.SetCampo(ColBalanceCurrency, openingCurrency);
+        QString second;
+        ComputeCurrency2Amount(currency, openingCurrency, opening, second);
+        row.SetCampo(ColBalanceCurrency2, second);
+    }
+    rows.AppendRiga(row, true);
+    return accountRow;
+}
+
+void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*card*/,
+                                 ListaRighe &rows)
+{
+    KDTabDati *transactions = GetTabMovimenti();
+    if (!transactions)
+        return;
+    const QString &id = params.csConto;
+    const ListaRighe &source = transactions->GetRighe();
+    const CArrotonda rounding = BaseRounding(GetDocument());
+    const TipoCampoConParti accountParts = NewTipoCampoConto();
+    const QString vatText = ContaText(ContaText::TXT_TESTOIVASCHEDA).GetText(Language());
+
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText() + QStringLiteral(" : ") + id,
+                               source.GetCount());
+    WaitTool *tool = WaitTool::Instance();
+
+    // A transaction spread over several rows of one date: the rows until their amounts
+    // balance form a group whose single-sided rows name the opening row's account.
+    QString groupDate;
+    QString groupSum;
+    QString groupContra;
+    int groupFirst = -1;
+
+    TipoMovDoppia record;
+    for (int i = 0; i < source.GetCount(); ++i) {
+        if (Cancelled(tool))
+            break;
+        const TipoRiga &transaction = source.At(i);
+        ReadTransactionRow(i, transaction, record);
+        QString contra;
+        QString vatDescription;
+        bool error = false;
+
+        const QString date = transaction.GetCampo(ColDate);
+        if (date != groupDate || groupSum.isEmpty()) {
+            groupContra.clear();
+            groupSum.clear();
+            groupFirst = -1;
+        }
+        const bool hasDebit = !record.debitAccount.isEmpty();
+        const bool hasCredit = !record.creditAccount.isEmpty();
+        if (hasDebit && hasCredit) {
+            groupContra.clear();
+            groupSum.clear();
+            groupFirst = -1;
+        } else if (hasDebit && groupSum.isEmpty()) {
+            groupContra = BracketText(record.debitText);
+            groupFirst = i;
+            groupDate = date;
+        } else if (hasCredit && groupSum.isEmpty()) {
+            groupContra = BracketText(record.creditText);
+            groupFirst = i;
+            groupDate = date;
+        }
+
+        QString debitAmount, debitCurrency, creditAmount, creditCurrency, vatAmount, vatCurrency;
+        const bool debitPosted = record.GetDebitAccountAmounts(debitAmount, debitCurrency);
+        const bool creditPosted = CreditPosting(record, creditAmount, creditCurrency);
+        const bool vatPosted = record.GetVatAccountAmounts(vatAmount, vatCurrency);
+        if (debitPosted)
+            Add(groupSum, debitAmount, rounding);
+        if (creditPosted)
+            Add(groupSum, creditAmount, rounding);
+        if (vatPosted)
+            Add(groupSum, vatAmount, rounding);
+
+        const bool onDebit = hasDebit && record.debitAccount == id;
+        const bool onCredit = hasCredit && record.creditAccount == id;
+        const bool onVat = !record.vatAccount.isEmpty() && record.vatAccount == id;
+        if (!onDebit && !onCredit && !onVat)
+            continue;
+
+        TipoRiga row = transaction;
+        const QString opened = groupFirst == i ? AllText() : groupContra;
+        if (onDebit) {
+            contra = hasCredit ? record.creditText : opened;
+            error = error || record.debitError;
+            SetCardAmounts(row, debitAmount, debitCurrency, record.debitCurrency);
+        }
+        if (onCredit) {
+            contra = hasDebit ? record.debitText : opened;
+            error = error || record.creditError;
+            SetCardAmounts(row, creditAmount, creditCurrency, record.creditCurrency);
+        }
+        if (onVat) {
+            if (record.vatAccountError || record.errContoIvaNonTrovato) {
+                error = true;
+            } else {
+                vatDescription = vatText + transaction.GetCampo(ColDescription);
+                if (contra.isEmpty())
+                    contra = record.vatOnCredit ? record.debitText : record.creditText;
+                SetCardAmounts(row, vatAmount, vatCurrency, record.vatAccountCurrency);
+            }
+        }
+
+        if (record.ignored)
+            RemoveCardAmounts(row);
+        if (!AcceptCardRow(row, params.periodo))
+            continue;
+        row.SetRigaOrigine(i);
+        row.SetCampo(ColContra, contra);
+        QString contraId = contra;
+        while (contraId.startsWith(QLatin1Char('[')))
+            contraId.remove(0, 1);
+        while (contraId.endsWith(QLatin1Char(']')))
+            contraId.chop(1);
+        contraId = accountParts.GetPartByIndex(contraId, 0);
+        int contraRow = -1;
+        QString contraDescription;
+        if (!contraId.isEmpty() && FindAccount(contraId, contraRow))
+            GetAccountCell(TabConti, contraRow, ColDescription, contraDescription);
+        row.SetCampo(ColContraDescription, contraDescription);
+        if (!vatDescription.isEmpty())
+            row.SetCampo(ColDescription, vatDescription);
+        if (error)
+            row.SetStato(2);
+        rows.AppendRiga(row, true);
+    }
+}
+
+void ContDoppia::FillCostCentreCard(SchedaConto_Parametri &params, KDTabDati * /*card*/, int column,
+                                    ListaRighe &rows)
+{
+    KDTabDati *transactions = GetTabMovimenti();
+    if (!transactions)
+        return;
+    const int level = column - 1020;
+    if (level < 0 || level > 2)
+        return;
+    const QString &id = params.csConto;
+    const ListaRighe &source = transactions->GetRighe();
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), source.GetCount());
+    WaitTool *tool = WaitTool::Instance();
+
+    TipoMovDoppia record;
+    for (int i = 0; i < source.GetCount(); ++i) {
+        if (Cancelled(tool))
+            break;
+        const TipoRiga &transaction = source.At(i);
+        ReadTransactionRow(i, transaction, record);
+        const TipoMovBase::CentroCosto &centre = record.cc[level];
+        if (centre.ccId.isEmpty() || centre.ccId != id)
+            continue;
+        QString amount, amountCurrency;
+        switch (level) {
+        case 0:
+            record.GetCc1Amounts(amount, amountCurrency);
+            break;
+        case 1:
+            record.GetCc2Amounts(amount, amountCurrency);
+            break;
+        default:
+            record.GetCc3Amounts(amount, amountCurrency);
+            break;
+        }
+        TipoRiga row = transaction;
+        if (!centre.ccError)
+            SetCardAmounts(row, amount, amountCurrency, centre.ccCurrency);
+        if (record.ignored)
+            RemoveCardAmounts(row);
+        if (!AcceptCardRow(row, params.periodo))
+            continue;
+        row.SetRigaOrigine(i);
+        if (centre.ccError)
+            row.SetStato(2);
+        rows.AppendRiga(row, true);
+    }
+}
+
+void ContDoppia::SetCardAmounts(TipoRiga &row, const QString &amount, const QString &currencyAmount,
+                                const QString &currency) const
+{
+    // The sign of the basic amount decides the side; without one, that of the currency
+    // amount, so a posting known only in its currency still lands on the right side.
+    const QString &signedText = amount.isEmpty() ? currencyAmount : amount;
+    const bool negative = signedText.startsWith(QLatin1Char('-'));
+    const int columnBase = negative ? ColCredit : ColDebit;
+    const int columnCurrency = negative ? ColCreditCurrency : ColDebitCurrency;
+    const int columnCurrency2 = negative ? ColCreditCurrency2 : ColDebitCurrency2;
+    const QString base = negative ? WithoutSign(amount) : amount;
+    const QString inCurrency = negative ? WithoutSign(currencyAmount) : currencyAmount;
+    row.SetCampo(columnBase, Rounded(base, BaseRounding(GetDocument())));
+    const ContaDatiBase &data = GetDatiBaseConta();
+    if (!data.MultiValuta)
+        return;
+    row.SetCampo(columnCurrency, Rounded(inCurrency, data.DecimaliImportiDivisa));
+    QString second;
+    ComputeCurrency2Amount(currency, inCurrency, base, second);
+    row.SetCampo(columnCurrency2, Rounded(second, data.DecimaliImportiDivisa));
+}
+
+QString ContDoppia::ContraAccountId(const QString &text)
+{
+    if (text.isEmpty() || text == AllText())
+        return QString();
+    QString id = text;
+    id.remove(QLatin1Char('['));
+    id.remove(QLatin1Char(']'));
+    return id;
+}
+
+// ---- Completion -----------------------------------------------------------------------
+
+void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *card, int accountRow,
+                                     ListaRighe &rows)
+{
+    const DatiSelezionaPeriodo &period = params.periodo;
+    if (period.ncdCampoPerSort > 0) {
+        StruCampiChiaviSort keys;
+        // Dates are compared as dates; a stable sort keeps the table order within a day.
+        keys.SetChiave(0, ColCardDate, true, true, 3);
+        rows.Sort(keys);
+    }
+    params.schedaConMovimenti = false;
+
+    const bool multi = GetDatiBaseConta().MultiValuta;
+    const CArrotonda rounding = BaseRounding(GetDocument());
+    const CArrotonda currencyRounding = GetDatiBaseConta().DecimaliImportiDivisa;
+    TipoRiga totals = NewTotalsRow(params);
+    TipoRiga carryForward = NewCarryForwardRow(params);
+    bool carryForwardNeeded = false;
+
+    KDTabDati *transactions = GetTabMovimenti();
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(),
+                               transactions ? transactions->GetRowCount() : 0);
+    WaitTool *tool = WaitTool::Instance();
+
+    QString balance, balanceCurrency, balanceCurrency2;
+    QString totalDebit, totalCredit, totalDebitCurrency, totalCreditCurrency, totalDebit2,
+        totalCredit2;
+    QHash<int, QString> userTotals;
+    ListaRighe kept = rows;
+    kept.RemoveAll();
+
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        if (Cancelled(tool))
+            break;
+        TipoRiga row = rows.At(i);
+        const QString date = row.GetCampo(ColCardDate);
+        const bool inPeriod = !period.periodoSpecificato || period.DataNelPeriodo(date);
+        // The opening row carries its balances instead of movements.
+        if (row.IsCampoEqual(ColSysCod, SysOpening)) {
+            Add(balance, row.GetCampo(ColBalance), rounding);
+            if (multi) {
+                Add(balanceCurrency, row.GetCampo(ColBalanceCurrency), currencyRounding);
+                Add(balanceCurrency2, row.GetCampo(ColBalanceCurrency2), currencyRounding);
+            }
+        }
+        Add(balance, row.GetCampo(ColDebit), rounding);
+        Subtract(balance, row.GetCampo(ColCredit), rounding);
+        row.SetCampo(ColBalance, balance);
+        if (inPeriod) {
+            Add(totalDebit, row.GetCampo(ColDebit), rounding);
+            Add(totalCredit, row.GetCampo(ColCredit), rounding);
+        }
+        if (multi) {
+            Add(balanceCurrency, row.GetCampo(ColDebitCurrency), currencyRounding);
+            Subtract(balanceCurrency, row.GetCampo(ColCreditCurrency), currencyRounding);
+            Add(balanceCurrency2, row.GetCampo(ColDebitCurrency2), currencyRounding);
+            Subtract(balanceCurrency2, row.GetCampo(ColCreditCurrency2), currencyRounding);
+            row.SetCampo(ColBalanceCurrency, balanceCurrency);
+            row.SetCampo(ColBalanceCurrency2, balanceCurrency2);
+            if (inPeriod) {
+                Add(totalDebitCurrency, row.GetCampo(ColDebitCurrency), currencyRounding);
+                Add(totalCreditCurrency, row.GetCampo(ColCreditCurrency), currencyRounding);
+                Add(totalDebit2, row.GetCampo(ColDebitCurrency2), currencyRounding);
+                Add(totalCredit2, row.GetCampo(ColCreditCurrency2), currencyRounding);
+            }
+        }
+        if (inPeriod) {
+            for (int column : row.GetUserColumnIds()) {
+                if (IsUserAmountColumn(card, column))
+                    Add(userTotals[column], row.GetCampo(column), rounding);
+            }
+        }
+
+        if (period.periodoSpecificato && period.DataPrimaDellInizio(date)) {
+            carryForward.SetCampo(ColBalance, balance);
+            carryForward.SetCampo(ColBalanceCurrency, balanceCurrency);
+            carryForward.SetCampo(ColBalanceCurrency2, balanceCurrency2);
+            carryForwardNeeded = true;
+            continue;
+        }
+        if (!inPeriod)
+            continue;
+        // Only a transaction counts as a movement; an opening balance alone does not.
+        if (!IsGeneratedRow(row))
+            params.schedaConMovimenti = true;
+        kept.AppendRiga(row, false);
+    }
+
+    totals.SetCampo(ColDebit, totalDebit);
+    totals.SetCampo(ColCredit, totalCredit);
+    totals.SetCampo(ColBalance, balance);
+    if (multi) {
+        totals.SetCampo(ColDebitCurrency, totalDebitCurrency);
+        totals.SetCampo(ColCreditCurrency, totalCreditCurrency);
+        totals.SetCampo(ColDebitCurrency2, totalDebit2);
+        totals.SetCampo(ColCreditCurrency2, totalCredit2);
+        totals.SetCampo(ColBalanceCurrency, balanceCurrency);
+        totals.SetCampo(ColBalanceCurrency2, balanceCurrency2);
+    }
+    for (auto it = userTotals.cbegin(); it != userTotals.cend(); ++it)
+        totals.SetCampo(it.key(), it.value());
+    kept.AppendRiga(totals, true);
+    if (carryForwardNeeded)
+        kept.InsertAt(0, carryForward, true);
+    rows = kept;
+
+    if (accountRow < 0 || period.periodoSpecificato)
+        return;
+    QString account, stored, storedCurrency;
+    GetAccountCell(TabConti, accountRow, ColAccount, account);
+    GetAccountCell(TabConti, accountRow, ColBalanceAccount, stored);
+    GetAccountCell(TabConti, accountRow, ColBalanceCurrencyAccount, storedCurrency);
+    // Both sides are amounts of the same decimals, an empty text meaning zero; comparing
+    // their values keeps "0.00" and "" from raising a false alarm.
+    auto differs = [](const QString &a, const QString &b) {
+        return CStringW(a).ConvToDecimal() != CStringW(b).ConvToDecimal();
+    };
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    auto report = [&]() {
+        DatiBaseConta().DeveRicalcolareTutto = true;
+        if (messages)
+            messages->AddMsgTextRowType1(
+                ContaMsg(ContaMsg::SALCOSCHEDADIVERSO).AddArg(GetShortcutText(RecheckShortcut)),
+                account, GetTabConti(), accountRow, 0);
+    };
+    if (differs(balance, stored))
+        report();
+    if (multi && differs(balanceCurrency, storedCurrency))
+        report();
+}

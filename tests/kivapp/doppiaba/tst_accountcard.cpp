@@ -1,0 +1,372 @@
+// The account card of a double-entry accounting: opening, movements with contra account and
+// running balance, multi-row transactions, VAT lines, cost centres, negative amounts, the
+// account's currency, a period with its carry-forward, and the check of the stored balance.
+// Every expected value is worked out by hand from the fixture (see cardfixture.h).
+#include "contdoppia.h"
+
+#include "appglobals.h"
+#include "cardfixture.h"
+#include "contamsg.h"
+#include "contatext.h"
+#include "gruppiapplicazioni.h"
+#include "kdtabdati.h"
+#include "kivtest.h"
+#include "msgmgr.h"
+#include "schedaconto_parametri.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tipodefcampo.h"
+#include "tiporiga.h"
+
+#include <QTest>
+
+using namespace cardtest;
+
+namespace {
+
+// One card row as the tests compare it.
+struct CardLine
+{
+    QString sysCod;
+    QString description;
+    QString contra;
+    QString contraDescription;
+    QString debit;
+    QString credit;
+    QString balance;
+
+    bool operator==(const CardLine &o) const
+    {
+        return sysCod == o.sysCod && description == o.description && contra == o.contra &&
+               contraDescription == o.contraDescription && debit == o.debit && credit == o.credit &&
+               balance == o.balance;
+    }
+};
+
+QVector<CardLine> Lines(const KDTabDati *card)
+{
+    QVector<CardLine> lines;
+    for (int i = 0; i < card->GetRowCount(); ++i) {
+        const TipoRiga &row = card->GetRighe().At(i);
+        lines.append({row.GetCampo(2), row.GetCampo(1012), row.GetCampo(1355), row.GetCampo(1358),
+                      row.GetCampo(1360), row.GetCampo(1361), row.GetCampo(1362)});
+    }
+    return lines;
+}
+
+QString Text(int code)
+{
+    return ContaText(code).GetText();
+}
+
+} // namespace
+
+char *toString(const CardLine &line)
+{
+    return qstrdup(QStringLiteral("[%1|%2|%3|%4|D %5|C %6|B %7]")
+                       .arg(line.sysCod, line.description, line.contra, line.contraDescription,
+                            line.debit, line.credit, line.balance)
+                       .toUtf8()
+                       .constData());
+}
+
+char *toString(const QVector<CardLine> &lines)
+{
+    QStringList parts;
+    for (const CardLine &line : lines) {
+        char *text = toString(line);
+        parts << QString::fromUtf8(text);
+        delete[] text;
+    }
+    return qstrdup(parts.join(QLatin1Char('\n')).toUtf8().constData());
+}
+
+class TestAccountCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void accountCard();
+    void multiRowTransaction();
+    void vatAccountCard();
+    void costCentreCard();
+    void currencyColumns();
+    void periodCarriesEarlierRowsForward();
+    void outdatedStoredBalance();
+    void unknownAccount();
+    void noOpeningRowWithoutOpening();
+    void plainAccountingCard();
+
+private:
+    SchedaConto_Parametri Params(const QString &account) const
+    {
+        SchedaConto_Parametri params;
+        params.csConto = account;
+        return params;
+    }
+};
+
+void TestAccountCard::initTestCase()
+{
+    KIV_TEST_INIT();
+}
+
+void TestAccountCard::init()
+{
+    QVERIFY(CreateAppGlobals());
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    RegisterContDoppia();
+    ContBase::SetShortcutTextProvider(
+        [](int kind) { return kind == 1 ? QStringLiteral("Shift+F9") : QStringLiteral("F9"); });
+}
+
+void TestAccountCard::cleanup()
+{
+    ContBase::SetShortcutTextProvider({});
+    DeleteAppGlobals();
+    GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+}
+
+void TestAccountCard::accountCard()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    SchedaConto_Parametri params = Params(QStringLiteral("1000"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QCOMPARE(card, book.logic->GetTabSchedaConto());
+
+    // 1000 + 100 (cash sale) + 100 (split sale) - 50 (supplies) - 20 (refund, a negative
+    // debit shown as credit) = 1130.
+    const QVector<CardLine> expected = {
+        {"Opening", Text(ContaText::TXT_SALDOINIZIALE), "", "", "", "", "1000.00"},
+        {"", "Cash sale", "3000", "Sales", "100.00", "", "1100.00"},
+        {"", "Split sale", "[*]", "", "100.00", "", "1200.00"},
+        {"", "Office supplies", "4000", "Purchases", "", "50.00", "1150.00"},
+        {"", "Refund", "3000", "Sales", "", "20.00", "1130.00"},
+        {"Totals", Text(ContaText::TXT_TOTALEMOVIMENTI), "", "", "200.00", "70.00", "1130.00"},
+    };
+    QCOMPARE(Lines(card), expected);
+
+    // Card rows point back at their transactions and cannot be edited; the generated rows
+    // are of row type 2 and the totals carry their style.
+    const ListaRighe &rows = card->GetRighe();
+    QCOMPARE(rows.At(1).GetRigaOrigine(), 0);
+    QCOMPARE(rows.At(4).GetRigaOrigine(), 7);
+    for (int i = 0; i < rows.GetCount(); ++i)
+        QVERIFY2(rows.At(i).GetProtezione() != 0, qPrintable(QString::number(i)));
+    QCOMPARE(rows.At(0).GetIntero1(), 2);
+    QCOMPARE(rows.At(5).GetIntero1(), 2);
+    QCOMPARE(rows.At(5).GetStile(), 1024);
+    QCOMPARE(rows.At(1).GetCampo(1999), QStringLiteral("20260105"));
+    QVERIFY2(params.schedaConMovimenti, "the card holds transactions");
+
+    // Titled after the account, its currency and description.
+    QCOMPARE(card->GetHeaderName(), QStringLiteral("1000 CHF Cash"));
+    QCOMPARE(card->GetProperty(10), QStringLiteral("1000"));
+    // The stored balance matches: no recheck asked for.
+    QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
+}
+
+void TestAccountCard::multiRowTransaction()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    SchedaConto_Parametri params = Params(QStringLiteral("3000"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    // The credit row of the three-row transaction names the account of the row that opened
+    // it. 0 - 100 - 60 - 30 + 20 = -170.
+    const QVector<CardLine> expected = {
+        {"", "Cash sale", "1000", "Cash", "", "100.00", "-100.00"},
+        {"", "", "[1000]", "Cash", "", "60.00", "-160.00"},
+        {"", "Sale in EUR", "1010", "Bank EUR", "", "30.00", "-190.00"},
+        {"", "Refund", "1000", "Cash", "20.00", "", "-170.00"},
+        {"Totals", Text(ContaText::TXT_TOTALEMOVIMENTI), "", "", "20.00", "190.00", "-170.00"},
+    };
+    QCOMPARE(Lines(card), expected);
+
+    SchedaConto_Parametri other = Params(QStringLiteral("3010"));
+    card = book.logic->CallBuildAccountCard(other);
+    QCOMPARE(Lines(card).value(0), (CardLine{"", "", "[1000]", "Cash", "", "40.00", "-40.00"}));
+}
+
+void TestAccountCard::vatAccountCard()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    SchedaConto_Parametri params = Params(QStringLiteral("1170"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    const QVector<CardLine> expected = {
+        {"", Text(ContaText::TXT_TESTOIVASCHEDA) + QStringLiteral("Purchase goods"), "2000",
+         "Payables", "8.00", "", "8.00"},
+        {"Totals", Text(ContaText::TXT_TOTALEMOVIMENTI), "", "", "8.00", "", "8.00"},
+    };
+    QCOMPARE(Lines(card), expected);
+    QCOMPARE(expected.at(0).description, QStringLiteral("[VAT/Sales tax]Purchase goods"));
+
+    // The purchase's own account gets the amount without VAT.
+    SchedaConto_Parametri purchases = Params(QStringLiteral("4000"));
+    card = book.logic->CallBuildAccountCard(purchases);
+    QCOMPARE(Lines(card).value(1),
+             (CardLine{"", "Purchase goods", "2000", "Payables", "100.00", "", "150.00"}));
+}
+
+void TestAccountCard::costCentreCard()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    SchedaConto_Parametri params = Params(QStringLiteral(".P1"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    // "-P1" inverts the sign: 100 - 30 = 70. Cost centres get no contra account.
+    const QVector<CardLine> expected = {
+        {"", "Cash sale", "", "", "100.00", "", "100.00"},
+        {"", "Sale in EUR", "", "", "", "30.00", "70.00"},
+        {"Totals", Text(ContaText::TXT_TOTALEMOVIMENTI), "", "", "100.00", "30.00", "70.00"},
+    };
+    QCOMPARE(Lines(card), expected);
+    QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
+}
+
+void TestAccountCard::currencyColumns()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    SchedaConto_Parametri params = Params(QStringLiteral("1010"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    QCOMPARE(card->GetRowCount(), 3);
+    const ListaRighe &rows = card->GetRighe();
+    // Opening 150.00 CHF / 100.00 EUR, then 30.00 CHF / 20.00 EUR.
+    QCOMPARE(rows.At(0).GetCampo(1362), QStringLiteral("150.00"));
+    QCOMPARE(rows.At(0).GetCampo(1377), QStringLiteral("100.00"));
+    QCOMPARE(rows.At(1).GetCampo(1360), QStringLiteral("30.00"));
+    QCOMPARE(rows.At(1).GetCampo(1375), QStringLiteral("20.00"));
+    QCOMPARE(rows.At(1).GetCampo(1362), QStringLiteral("180.00"));
+    QCOMPARE(rows.At(1).GetCampo(1377), QStringLiteral("120.00"));
+    QCOMPARE(rows.At(2).GetCampo(2), QStringLiteral("Totals"));
+    QCOMPARE(rows.At(2).GetCampo(1375), QStringLiteral("20.00"));
+    QCOMPARE(rows.At(2).GetCampo(1377), QStringLiteral("120.00"));
+    QCOMPARE(rows.At(2).GetCampo(1362), QStringLiteral("180.00"));
+    // Without a second currency its columns stay empty.
+    QCOMPARE(rows.At(1).GetCampo(1378), QString());
+
+    // The currency columns are headed by the account's currency, and by nothing on the card
+    // of an account without one.
+    const StruVista &columns = card->GetStruttura().GetColonne();
+    QCOMPARE(columns.GetDefCampoById(1375).Header2, QStringLiteral("EUR"));
+    QCOMPARE(columns.GetDefCampoById(1377).Header2, QStringLiteral("EUR"));
+    SchedaConto_Parametri unknown = Params(QStringLiteral("9999"));
+    card = book.logic->CallBuildAccountCard(unknown);
+    QCOMPARE(card->GetStruttura().GetColonne().GetDefCampoById(1376).Header2, QString());
+    QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
+}
+
+void TestAccountCard::periodCarriesEarlierRowsForward()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    SchedaConto_Parametri params = Params(QStringLiteral("1000"));
+    params.periodo.SetPeriodo(QStringLiteral("20260201"), QStringLiteral("20260228"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    // January (1000 opening + 100 + 100 = 1200) becomes the carry-forward; March is not on
+    // the card and not in the totals.
+    QString periodText = params.periodo.GetDescrizionePeriodo(false);
+    if (periodText.isEmpty())
+        periodText = params.periodo.GetTestoPeriodo();
+    const QVector<CardLine> expected = {
+        {"CarryForward", Text(ContaText::TXT_RIPORTOPRECEDENTE), "", "", "", "", "1200.00"},
+        {"", "Office supplies", "4000", "Purchases", "", "50.00", "1150.00"},
+        {"Totals",
+         Text(ContaText::TXT_TOTALEMOVIMENTI) + QStringLiteral(" [") + periodText +
+             QLatin1Char(']'),
+         "", "", "", "50.00", "1150.00"},
+    };
+    QCOMPARE(Lines(card), expected);
+    const ListaRighe &rows = card->GetRighe();
+    QCOMPARE(rows.At(0).GetCampo(1010), QStringLiteral("20260201"));
+    QCOMPARE(rows.At(2).GetCampo(1010), QStringLiteral("20260228"));
+    QVERIFY(params.schedaConMovimenti);
+    // A period card is not compared with the stored balance (1130).
+    QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
+
+    // A period without any movement of the account: only the carry-forward and the totals.
+    params.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260430"));
+    card = book.logic->CallBuildAccountCard(params);
+    QCOMPARE(card->GetRowCount(), 2);
+    QCOMPARE(card->GetRighe().At(0).GetCampo(1362), QStringLiteral("1130.00"));
+    QCOMPARE(card->GetRighe().At(1).GetCampo(1362), QStringLiteral("1130.00"));
+    QVERIFY2(!params.schedaConMovimenti, "no transaction lies in April");
+}
+
+void TestAccountCard::outdatedStoredBalance()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    KDTabDati *accounts = book.logic->GetTabConti();
+    int row = -1;
+    QVERIFY(book.logic->FindAccount(QStringLiteral("1010"), row));
+    ListaRighe list = accounts->GetRighe();
+    list.SetCampo(row, 1025, QStringLiteral("170.00"));
+    list.SetCampo(row, 1052, QStringLiteral("119.00"));
+    accounts->SetRighe(list);
+
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    const int before = messages->GetMessageIds(book.document).size();
+    SchedaConto_Parametri params = Params(QStringLiteral("1010"));
+    QVERIFY(book.logic->CallBuildAccountCard(params));
+    // Both the basic (180 against 170) and the currency balance (120 against 119) differ.
+    QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, true);
+    QCOMPARE(messages->GetMessageIds(book.document).size(), before + 2);
+    QCOMPARE(ContaMsg(ContaMsg::SALCOSCHEDADIVERSO).AddArg(QStringLiteral("Shift+F9")).GetText(),
+             QStringLiteral("Account balance and account card total don't match: Recheck "
+                            "accounting (Shift+F9)"));
+}
+
+void TestAccountCard::unknownAccount()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    SchedaConto_Parametri params = Params(QStringLiteral("9999"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    QCOMPARE(card->GetHeaderName(), QStringLiteral("9999 [") +
+                                        ContaMsg(ContaMsg::CONTONONTR).GetText() +
+                                        QLatin1Char(']'));
+    QCOMPARE(card->GetRowCount(), 1);
+    QCOMPARE(card->GetRighe().At(0).GetCampo(2), QStringLiteral("Totals"));
+    QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
+}
+
+void TestAccountCard::noOpeningRowWithoutOpening()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    SchedaConto_Parametri params = Params(QStringLiteral("2000"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    QCOMPARE(Lines(card).value(0),
+             (CardLine{"", "Purchase goods", "4000", "Purchases", "", "108.00", "-108.00"}));
+}
+
+void TestAccountCard::plainAccountingCard()
+{
+    // A plain double-entry file (no currencies, no VAT): the same card in basic currency.
+    Accounting book(100);
+    QVERIFY(book.Fill());
+    SchedaConto_Parametri params = Params(QStringLiteral("1000"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    QCOMPARE(card->GetHeaderName(), QStringLiteral("1000 Cash"));
+    QCOMPARE(Lines(card).last().balance, QStringLiteral("1130.00"));
+    QCOMPARE(card->GetRighe().At(1).GetCampo(1375), QString());
+}
+
+QTEST_GUILESS_MAIN(TestAccountCard)
+#include "tst_accountcard.moc"

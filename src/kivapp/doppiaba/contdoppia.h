@@ -3,11 +3,13 @@
 #include "contbase.h"
 
 class KDTabDati;
+class KivPairModel;
 class KivCartella;
 class ParametriNuovoFile;
 class StruVista;
 class TipoContiDoppia;
 class TipoMovDoppia;
+class TipoRiga;
 
 // The logic of a double-entry accounting: plain, with VAT, with foreign currencies, or with
 // both, as the document's kind says (100.100 to 100.150). It fixes the kind in the basic
@@ -45,6 +47,62 @@ public:
 
     // Set once the second currency's multiplier and rate were taken from the rates table.
     [[nodiscard]] bool IsCurrency2InfoUpToDate() const { return m_currency2InfoUpToDate; }
+
+    // ---- Row readers, currency helpers and row messages (contdoppia_readers.cpp) ---------
+    // Rates of the rates table, as this accounting reads them: a row with multiplier m > 0
+    // (empty or 0 reads 1) gives the foreign units per m basic units, m < 0 the basic units
+    // per |m| foreign units.
+    //
+    // Proposals for the rate cell of a transaction row, appended to list as (rate, origin):
+    // the rate valid at the row's date in the rates table, and the rate of the closest
+    // earlier row in the same currency and with the same multiplier.
+    virtual void FillExchangeRateProposals(int rowIndex, KivPairModel &list);
+
+    bool DispatchReadAccountRow(KDTabDati *table, int index, const TipoRiga &row,
+                                TipoContiBase &record) override;
+    [[nodiscard]] std::unique_ptr<TipoContiBase> NewTipoConti() const override;
+    bool DispatchReadTransactionRow(int index, const TipoRiga &row, TipoMovBase *record) override;
+    [[nodiscard]] std::unique_ptr<TipoMovBase> NewTipoMov() const override;
+
+    // An Accounts row: base class, currency amounts and their basic-currency values, flags
+    // and state. False only without a table.
+    bool ReadAccountRow(KDTabDati *table, int index, const TipoRiga &row,
+                        TipoContiDoppia &record);
+    // A Transactions or Budget row: accounts, amounts, rate checks, flags and state. Always
+    // true: every problem is a flag of the record.
+    bool ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppia &record);
+
+    // A foreign amount into the basic currency (document decimals); false, out empty, for a
+    // rate row without a usable rate. An empty amount gives true and an empty out.
+    bool ConvertToBase(const TipoRiga &rateRow, const QString &amountCurrency,
+                       QString &out) const;
+    // The same at the row's opening rate; rateRow's Rate is replaced by its RateOpening.
+    bool ConvertToBaseAtOpeningRate(TipoRiga &rateRow, const QString &amountCurrency,
+                                    QString &out) const;
+    // A basic amount into the foreign currency (currency decimals); empty without a rate.
+    // Always true.
+    bool ConvertToCurrency(const TipoRiga &rateRow, QString &out, const QString &amount) const;
+    // The rate linking the two amounts (12 decimals); empty and true when one is empty,
+    // false when one is zero.
+    bool ComputeRate(QString &rate, const QString &multiplier, const QString &amountCurrency,
+                     const QString &amount) const;
+    // The currency's current rate row of the rates table.
+    bool FindRateRow(const QString &currency, TipoRiga &out) const;
+    // The currency's rate row valid at the date.
+    bool FindRateRowAtDate(const QString &currency, const QString &date, TipoRiga &out) const;
+    // A basic amount typed in a currency column, rounded to the document's decimals when
+    // they differ from the currency decimals. Always true.
+    bool RoundToBaseDecimals(const QString &amount, QString &out) const;
+
+    // Refreshes the second currency's multiplier and rate from the rates table.
+    void UpdateCurrency2Info();
+    // The amount in the second currency; false without currencies.
+    bool ComputeCurrency2Amount(const QString &currency, const QString &amountCurrency,
+                                const QString &amount, QString &out) const;
+
+    // Replace the messages of the record's row by those of its flags.
+    void PostAccountRowMessages(KDTabDati *table, const TipoContiDoppia &record) const;
+    void PostTransactionRowMessages(KDTabDati *table, const TipoMovDoppia &record);
 
     // ---- Account card (contdoppia_card.cpp) -------------------------------------------
     // The card lists every transaction posting to the account or cost centre with its

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "tipomovbase.h"
+
+#include <QString>
+#include <QStringList>
+
+class QDebug;
+
+// One row of a double-entry Transactions or Budget table as the double-entry reader sees it:
+// the shared transaction values plus the debit and credit accounts with what the row
+// registers on each (in the basic currency and in the account's currency), the row's
+// currency, amounts and rate with the rate row valid at its date, and the signed amount the
+// row leaves unbalanced. One flag per problem, named after its message. Owned by whoever
+// reads rows into it; reused through Reset. GUI thread.
+class TipoMovDoppia : public TipoMovBase
+{
+public:
+    TipoMovDoppia() = default;
+    TipoMovDoppia(const TipoMovDoppia &) = default;
+    TipoMovDoppia &operator=(const TipoMovDoppia &) = default;
+    ~TipoMovDoppia() override = default;
+
+    void Reset(int index) override;
+    // Debit side minus credit side in the basic currency; empty when the row balances.
+    [[nodiscard]] QString GetRowAmount() const override;
+
+    // What the row posts to its debit account; false when nothing is posted there.
+    bool GetDebitAccountAmounts(QString &amount, QString &amountCurrency) const;
+    // The same for the credit account, both amounts negative.
+    bool GetCreditAccountAmounts(QString &amount, QString &amountCurrency) const;
+
+    QString amountCurrency;
+    QString amount;
+    QString currencyFromBase;
+    QString baseFromCurrency;
+    QString rowAmount;
+    QString currency;
+    QString rate;
+    QString multiplier;
+    QString tableRate;
+    QString tableMultiplier;
+    QString rateMin;
+    QString rateMax;
+    QString tableIsFixed;
+    bool errCambioInferioreAlMinimo = false;
+    bool errCambioSuperioreAlMassimo = false;
+    bool errCambioInesatto = false;
+    bool errDivisaMovNonTrovata = false;
+    bool errImportoDivisaBaseDiverso = false;
+    bool errCambioDivisaBase = false;
+    bool wrnCambioDiversoDaCambioFisso = false;
+    bool wrnMoltDiversoDaTabCambio = false;
+
+    QString debitAccount;
+    QString debitColumn;
+    QString debitText;
+    QString debitCurrency;
+    QString debitAmount;
+    QString debitAmountCurrency;
+    int debitRow = -1;
+    bool debitValid = false;
+    bool errContoDareNonTrovato = false;
+    bool errContoDareNonInDivisaReg = false;
+    bool errContoDareConIvaNonInDivisaBase = false;
+    bool wrnIvaInDareSenzaContoDare = false;
+    bool wrnIvaBaseImponibileConImportoNonInDivisaBase = false;
+    bool wrnContoDareSenzaClasse = false;
+    bool debitError = false;
+    int debitBClass = 0;
+
+    QString creditAccount;
+    QString creditColumn;
+    QString creditText;
+    QString creditCurrency;
+    QString creditAmount;
+    QString creditAmountCurrency;
+    int creditRow = -1;
+    bool creditValid = false;
+    bool errContoAvereNonTrovato = false;
+    bool errContoAvereNonInDivisaReg = false;
+    bool errContoAvereConIvaNonInDivisaBase = false;
+    bool wrnContoAvereSenzaClasse = false;
+    bool wrnIvaInAvereSenzaContoAvere = false;
+    bool creditError = false;
+    int creditBClass = 0;
+
+    bool errRipartizioneContoDareNonTrovata = false;
+    QStringList debitMissingSegments;
+    bool errRipartizioneContoAvereNonTrovata = false;
+    QStringList creditMissingSegments;
+};
+
+QDebug operator<<(QDebug debug, const TipoMovDoppia &record);

@@ -1,0 +1,188 @@
+#pragma once
+
+// A multi-currency double-entry book in CHF with VAT, made by the document manager as a new
+// file is, and filled with rows written here. Amounts are kept at two decimals, rounded half
+// up, in both the basic and the foreign currencies, so that every expected value can be
+// computed on paper.
+//
+// Rates (multiplier m > 0: foreign units per m francs; m < 0: francs per |m| foreign units):
+//   USD  m 1, 1.25 (opening 1.20); from 2024-03-01 1.30 (opening 1.30)
+//   EUR  m -1, 0.80 (opening 0.75)
+//   GBP  m 1, 0.50, fixed
+//   AUD  m 1, 0.50
+//   JPY  m 100, 150 (at least 140, at most 160)
+//   CAD  m 1, 1.00, no opening rate
+#include "appglobals.h"
+#include "contdoppia.h"
+#include "gruppiapplicazioni.h"
+#include "idapplicazione.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "listarighe.h"
+#include "msgmgr.h"
+#include "msgmgrmessage.h"
+#include "parametrinuovofile.h"
+#include "tiporiga.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <initializer_list>
+#include <utility>
+
+namespace readertest {
+
+using Cells = std::initializer_list<std::pair<int, const char *>>;
+
+inline TipoRiga Row(Cells cells)
+{
+    TipoRiga row;
+    for (const auto &cell : cells)
+        row.SetCampo(cell.first, QString::fromUtf8(cell.second));
+    return row;
+}
+
+inline ParametriNuovoFile Params(int number)
+{
+    ParametriNuovoFile params(IdApplicazione(100, number, 100));
+    params.decimaliImporti = 2;
+    params.decimaliImportiDivisa = 2;
+    params.arrotondamento = CArrotonda::ARROT_HALF_UP;
+    return params;
+}
+
+// Program-wide state for one test function: the globals, quiet messages and the
+// double-entry kind in the catalogue. Construct in init(), destroy in cleanup().
+class Globals
+{
+public:
+    Globals()
+    {
+        ok = CreateAppGlobals();
+        if (ok) {
+            ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+            RegisterContDoppia();
+        }
+    }
+    ~Globals()
+    {
+        DeleteAppGlobals();
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+    }
+    Globals(const Globals &) = delete;
+    Globals &operator=(const Globals &) = delete;
+
+    bool ok = false;
+};
+
+class Book
+{
+public:
+    explicit Book(int number = 130)
+        : document(ToolMgr::GetCartMgr()->CreaKivCartella(Params(number), false))
+    {
+        logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+        if (!logic)
+            return;
+        ContaDatiBase &data = logic->DatiBaseConta();
+        data.DivisaBase = QStringLiteral("CHF");
+        data.DecimaliImportiDivisa = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+        data.DecimaliImportiDivisa2 = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+        data.DataRegistrazioneObbligatoria = false;
+        SetRows(logic->GetTabCambi(), DefaultRates());
+        SetRows(logic->GetTabConti(), DefaultAccounts());
+        SetRows(logic->GetTabMovimenti(), {});
+    }
+    ~Book()
+    {
+        if (document)
+            ToolMgr::GetCartMgr()->Release(document, false);
+    }
+    Book(const Book &) = delete;
+    Book &operator=(const Book &) = delete;
+
+    static QVector<TipoRiga> DefaultRates()
+    {
+        return {
+            Row({{1010, "USD"}, {1013, "1"}, {1014, "1.25"}, {1015, "1.20"}}),
+            Row({{1010, "USD"}, {1013, "1"}, {1014, "1.30"}, {1015, "1.30"}, {1019, "20240301"}}),
+            Row({{1010, "EUR"}, {1013, "-1"}, {1014, "0.80"}, {1015, "0.75"}}),
+            Row({{1010, "GBP"}, {1013, "1"}, {1014, "0.50"}, {1020, "1"}}),
+            Row({{1010, "AUD"}, {1013, "1"}, {1014, "0.50"}, {1015, "0.50"}}),
+            Row({{1010, "JPY"},
+                 {1013, "100"},
+                 {1014, "150"},
+                 {1015, "150"},
+                 {1016, "140"},
+                 {1017, "160"}}),
+            Row({{1010, "CAD"}, {1013, "1"}, {1014, "1.00"}}),
+        };
+    }
+
+    static QVector<TipoRiga> DefaultAccounts()
+    {
+        return {
+            Row({{1011, "1000"}, {1013, "1"}, {1050, "CHF"}}),
+            Row({{1011, "1020"}, {1013, "1"}, {1050, "USD"}}),
+            Row({{1011, "1030"}, {1013, "1"}, {1050, "EUR"}}),
+            Row({{1011, "2000"}, {1013, "2"}, {1050, "CHF"}}),
+            Row({{1011, "3000"}, {1013, "3"}, {1050, "CHF"}}),
+            Row({{1011, "4000"}, {1013, "4"}, {1050, "CHF"}}),
+            Row({{1011, "1090"}, {1050, "CHF"}}),
+        };
+    }
+
+    // Replaces every row of the table.
+    static void SetRows(KDTabDati *table, const QVector<TipoRiga> &rows)
+    {
+        if (!table)
+            return;
+        ListaRighe list;
+        for (const TipoRiga &row : rows)
+            list.AppendRiga(row, true);
+        table->SetRighe(list);
+        table->RebuildKeyIndexes(true);
+    }
+
+    static void AppendRow(KDTabDati *table, const TipoRiga &row)
+    {
+        ListaRighe list = table->GetRighe();
+        list.AppendRiga(row, true);
+        table->SetRighe(list);
+        table->RebuildKeyIndexes(true);
+    }
+
+    KivCartella *document = nullptr;
+    ContDoppia *logic = nullptr;
+};
+
+// The messages of one row as "id column type [text]", in the order posted.
+inline QStringList RowMessages(KivCartella *document, KDTabDati *table, int row)
+{
+    QStringList out;
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    for (qulonglong id : messages->GetMessageIds(document)) {
+        const MsgMgrMessage m = messages->GetMessage(id);
+        if (m.table != table || m.row != row)
+            continue;
+        QString line = m.msgId + QLatin1Char(' ') + QString::number(m.column) +
+                       QLatin1Char(' ') + QString::number(m.type);
+        if (!m.extraText.isEmpty())
+            line += QLatin1Char(' ') + m.extraText;
+        out << line;
+    }
+    return out;
+}
+
+inline QString Expected(const MsgBase &msg, int column, int type, const QString &text = {})
+{
+    QString line = msg.GetMsgId() + QLatin1Char(' ') + QString::number(column) +
+                   QLatin1Char(' ') + QString::number(type);
+    if (!text.isEmpty())
+        line += QLatin1Char(' ') + text;
+    return line;
+}
+
+} // namespace readertest

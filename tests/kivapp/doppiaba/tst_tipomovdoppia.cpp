@@ -1,0 +1,611 @@
+// The double-entry transaction reader: the rate checks of foreign and basic-currency rows
+// against the rate valid at the row's date, the accounts and the currency each side is posted
+// in, the signed amount of the row, the messages on their columns, the record's amount
+// getters and dispatch; then the conversions and the second currency.
+#include "contamsg.h"
+#include "readerfixture.h"
+#include "doppiamsg.h"
+#include "kivtest.h"
+#include "tipomovdoppia.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace readertest;
+
+namespace {
+
+// A USD row dated 15 February 2024, before the dated USD rate: the current 1.25 applies.
+TipoRiga UsdRow(const char *amountCurrency, const char *amount, const char *rate,
+                const char *multiplier = "1")
+{
+    return Row({{1010, "20240215"},
+                {1350, "1020"},
+                {1351, "1000"},
+                {1370, "USD"},
+                {1371, amountCurrency},
+                {1352, amount},
+                {1372, rate},
+                {1373, multiplier}});
+}
+
+QString Flags(const TipoMovDoppia &r)
+{
+    QStringList set;
+    const std::pair<bool, const char *> flags[] = {
+        {r.errCambioInferioreAlMinimo, "min"},
+        {r.errCambioSuperioreAlMassimo, "max"},
+        {r.errCambioInesatto, "inexact"},
+        {r.errDivisaMovNonTrovata, "currency"},
+        {r.errImportoDivisaBaseDiverso, "baseAmounts"},
+        {r.errCambioDivisaBase, "baseRate"},
+        {r.wrnCambioDiversoDaCambioFisso, "notFixed"},
+        {r.wrnMoltDiversoDaTabCambio, "multiplier"},
+        {r.errContoDareNonTrovato, "debitMissing"},
+        {r.errContoDareNonInDivisaReg, "debitCurrency"},
+        {r.errContoAvereNonTrovato, "creditMissing"},
+        {r.errContoAvereNonInDivisaReg, "creditCurrency"},
+        {r.wrnContoDareSenzaClasse, "debitNoClass"},
+        {r.wrnContoAvereSenzaClasse, "creditNoClass"},
+    };
+    for (const auto &flag : flags) {
+        if (flag.first)
+            set << QLatin1String(flag.second);
+    }
+    return set.join(QLatin1Char(' '));
+}
+
+// A record of some other kind of accounting.
+class OtherRecord final : public TipoMovBase
+{
+public:
+    QString GetRowAmount() const override { return QString(); }
+};
+
+} // namespace
+
+class TestTipoMovDoppia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { KIV_TEST_INIT(); }
+    void init() { m_globals = std::make_unique<Globals>(); }
+    void cleanup() { m_globals.reset(); }
+
+    void rateChecks_data();
+    void rateChecks();
+    void rateValidAtTheRowsDate_data();
+    void rateValidAtTheRowsDate();
+    void exactBackConversionAccepted_data();
+    void exactBackConversionAccepted();
+    void accountSides_data();
+    void accountSides();
+    void segmentsOfTheAccounts();
+    void rowAmount_data();
+    void rowAmount();
+    void generatedRowReadNoFurther();
+    void typedAmountLosesItsSign_data();
+    void typedAmountLosesItsSign();
+    void messagesOnTheirColumns();
+    void dispatchByRecordKind();
+    void conversions_data();
+    void conversions();
+    void computedRate_data();
+    void computedRate();
+    void secondCurrency_data();
+    void secondCurrency();
+
+private:
+    std::unique_ptr<Globals> m_globals;
+};
+
+void TestTipoMovDoppia::rateChecks_data()
+{
+    QTest::addColumn<TipoRiga>("row");
+    QTest::addColumn<QString>("baseFromCurrency");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("state");
+
+    // 125.00 USD at 1.25 USD per franc: 125 x 1 / 1.25 = 100.00.
+    QTest::newRow("USD 125.00 = 100.00 at 1.25")
+        << UsdRow("125.00", "100.00", "1.25") << "100.00" << "" << 0;
+    QTest::newRow("USD 125.00 against 100.01")
+        << UsdRow("125.00", "100.01", "1.25") << "100.00" << "inexact" << 2;
+    // Multiplier -1: francs per euro: 125 x 0.80 / 1 = 100.00.
+    QTest::newRow("EUR multiplier -1 at 0.80")
+        << Row({{1010, "20240215"}, {1370, "EUR"}, {1371, "125.00"}, {1352, "100.00"},
+                {1372, "0.80"}, {1373, "-1"}})
+        << "100.00" << "" << 0;
+    // 15000 JPY x 100 / 139 = 10791.3669 -> 10791.37: consistent, but below the minimum.
+    QTest::newRow("JPY below the minimum")
+        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "10791.37"},
+                {1372, "139"}, {1373, "100"}})
+        << "10791.37" << "min" << 2;
+    // 15000 x 100 / 161 = 9316.7702 -> 9316.77.
+    QTest::newRow("JPY above the maximum")
+        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "9316.77"},
+                {1372, "161"}, {1373, "100"}})
+        << "9316.77" << "max" << 2;
+    QTest::newRow("JPY at the limit")
+        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "10714.29"},
+                {1372, "140"}, {1373, "100"}})
+        << "10714.29" << "" << 0;
+    // 125 x 100 / 125 = 100.00, but the table says multiplier 1.
+    QTest::newRow("multiplier other than the table's")
+        << UsdRow("125.00", "100.00", "125", "100") << "100.00" << "multiplier" << 1;
+    // At its own 0.51: 51 / 0.51 = 100.00; at the fixed 0.50 it would be 102.00.
+    QTest::newRow("GBP not at its fixed rate")
+        << Row({{1010, "20240215"}, {1370, "GBP"}, {1371, "51.00"}, {1352, "100.00"},
+                {1372, "0.51"}, {1373, "1"}})
+        << "100.00" << "notFixed" << 1;
+    QTest::newRow("GBP at its fixed rate, written otherwise")
+        << Row({{1010, "20240215"}, {1370, "GBP"}, {1371, "50.00"}, {1352, "100.00"},
+                {1372, "0.5"}, {1373, "1"}})
+        << "100.00" << "" << 0;
+    QTest::newRow("francs both, rate 1")
+        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "1"}}) << "100.00"
+        << "" << 0;
+    QTest::newRow("francs both, rate 1.5 reads as 1")
+        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "1.5"}})
+        << "100.00" << "" << 0;
+    QTest::newRow("francs both, rate 0.9")
+        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "0.9"}})
+        << "100.00" << "baseRate" << 2;
+    QTest::newRow("francs, two amounts")
+        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "90.00"}}) << "100.00" << "baseAmounts"
+        << 2;
+    QTest::newRow("amount without currency")
+        << Row({{1352, "90.00"}}) << "" << "currency" << 2;
+    QTest::newRow("unknown currency")
+        << Row({{1010, "20240215"}, {1370, "XYZ"}, {1371, "1.00"}}) << "" << "currency" << 2;
+}
+
+void TestTipoMovDoppia::rateChecks()
+{
+    QFETCH(TipoRiga, row);
+    QFETCH(QString, baseFromCurrency);
+    QFETCH(QString, flags);
+    QFETCH(int, state);
+    Book book;
+    QVERIFY(book.logic);
+    TipoMovDoppia record;
+    QVERIFY(book.logic->ReadTransactionRow(3, row, record));
+    QCOMPARE(record.rowIndex, 3);
+    QCOMPARE(record.baseFromCurrency, baseFromCurrency);
+    QCOMPARE(Flags(record), flags);
+    QCOMPARE(record.state, state);
+}
+
+void TestTipoMovDoppia::rateValidAtTheRowsDate_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("tableRate");
+    QTest::addColumn<QString>("flags");
+    // USD has 1.25 undated and 1.30 from 1 March 2024; the row says 1.30 and 130.00 = 100.00.
+    // Looked up with currency and date swapped, no rate would be found at all.
+    QTest::newRow("15 March: the dated rate") << "20240315" << "1.30" << "";
+    QTest::newRow("1 March: from that day") << "20240301" << "1.30" << "";
+    QTest::newRow("29 February: the current rate") << "20240229" << "1.25" << "";
+}
+
+void TestTipoMovDoppia::rateValidAtTheRowsDate()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, tableRate);
+    QFETCH(QString, flags);
+    Book book;
+    QVERIFY(book.logic);
+    TipoRiga row = UsdRow("130.00", "100.00", "1.30");
+    row.SetCampo(1010, date);
+    TipoMovDoppia record;
+    QVERIFY(book.logic->ReadTransactionRow(0, row, record));
+    QCOMPARE(record.tableRate, tableRate);
+    QCOMPARE(record.tableMultiplier, QStringLiteral("1"));
+    QCOMPARE(Flags(record), flags);
+
+    TipoRiga found;
+    QVERIFY(book.logic->FindRateRowAtDate(QStringLiteral("USD"), date, found));
+    QCOMPARE(found.GetCampo(1014), tableRate);
+    QVERIFY(!book.logic->FindRateRowAtDate(date, QStringLiteral("USD"), found));
+}
+
+void TestTipoMovDoppia::exactBackConversionAccepted_data()
+{
+    QTest::addColumn<bool>("validBackwards");
+    QTest::addColumn<QString>("flags");
+    QTest::newRow("accepted when the back conversion holds") << true << "";
+    QTest::newRow("refused without") << false << "inexact";
+}
+
+void TestTipoMovDoppia::exactBackConversionAccepted()
+{
+    QFETCH(bool, validBackwards);
+    QFETCH(QString, flags);
+    Book book;
+    QVERIFY(book.logic);
+    book.logic->DatiBaseConta().CambioValidoDivisaBase = validBackwards;
+    // 10.00 AUD at 0.50 AUD per franc is 20.00 francs, not the 19.99 typed; but
+    // 19.99 x 0.50 = 9.995 gives back exactly 10.00 AUD.
+    const TipoRiga row = Row({{1010, "20240215"}, {1370, "AUD"}, {1371, "10.00"},
+                              {1352, "19.99"}, {1372, "0.50"}, {1373, "1"}});
+    TipoMovDoppia record;
+    QVERIFY(book.logic->ReadTransactionRow(0, row, record));
+    QCOMPARE(record.baseFromCurrency, QStringLiteral("20.00"));
+    QCOMPARE(record.currencyFromBase, QStringLiteral("10.00"));
+    QCOMPARE(Flags(record), flags);
+}
+
+void TestTipoMovDoppia::accountSides_data()
+{
+    QTest::addColumn<TipoRiga>("row");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("debitAmountCurrency");
+    QTest::addColumn<QString>("creditAmountCurrency");
+
+    const TipoRiga usd = Row({{1010, "20240215"}, {1370, "USD"}, {1371, "125.00"},
+                              {1352, "100.00"}, {1353, "100.00"}, {1354, "100.00"},
+                              {1372, "1.25"}, {1373, "1"}});
+    TipoRiga eurDebit = usd;
+    eurDebit.SetCampo(1350, QStringLiteral("1030"));
+    eurDebit.SetCampo(1351, QStringLiteral("1000"));
+    QTest::newRow("EUR debit account on a USD row")
+        << eurDebit << "debitCurrency" << 2 << "" << "100.00";
+    TipoRiga eurCredit = usd;
+    eurCredit.SetCampo(1350, QStringLiteral("1020"));
+    eurCredit.SetCampo(1351, QStringLiteral("1030"));
+    QTest::newRow("EUR credit account on a USD row")
+        << eurCredit << "creditCurrency" << 2 << "125.00" << "";
+    TipoRiga missing = usd;
+    missing.SetCampo(1350, QStringLiteral("9999"));
+    missing.SetCampo(1351, QStringLiteral("[1000]"));
+    QTest::newRow("missing debit, bracketed credit")
+        << missing << "debitMissing" << 2 << "" << "";
+    TipoRiga noClass = usd;
+    noClass.SetCampo(1350, QStringLiteral("1020"));
+    noClass.SetCampo(1351, QStringLiteral("1090"));
+    QTest::newRow("credit account without class")
+        << noClass << "creditNoClass" << 1 << "125.00" << "100.00";
+    TipoRiga segmented = usd;
+    segmented.SetCampo(1350, QStringLiteral("1020:P1"));
+    segmented.SetCampo(1351, QStringLiteral("1000"));
+    QTest::newRow("segments leave the account") << segmented << "" << 0 << "125.00" << "100.00";
+}
+
+void TestTipoMovDoppia::accountSides()
+{
+    QFETCH(TipoRiga, row);
+    QFETCH(QString, flags);
+    QFETCH(int, state);
+    QFETCH(QString, debitAmountCurrency);
+    QFETCH(QString, creditAmountCurrency);
+    Book book;
+    QVERIFY(book.logic);
+    book.logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    TipoMovDoppia record;
+    QVERIFY(book.logic->ReadTransactionRow(0, row, record));
+    QCOMPARE(Flags(record), flags);
+    QCOMPARE(record.state, state);
+    QCOMPARE(record.debitAmountCurrency, debitAmountCurrency);
+    QCOMPARE(record.creditAmountCurrency, creditAmountCurrency);
+    QCOMPARE(record.debitValid, record.debitRow >= 0 && !record.errContoDareNonInDivisaReg);
+    QCOMPARE(record.debitError, record.errContoDareNonInDivisaReg);
+    QCOMPARE(record.creditError, record.errContoAvereNonInDivisaReg);
+    QCOMPARE(record.hasContent, true);
+}
+
+void TestTipoMovDoppia::segmentsOfTheAccounts()
+{
+    Book book;
+    QVERIFY(book.logic);
+    book.logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    KDTabDati *accounts = book.logic->GetTabConti();
+    Book::AppendRow(accounts, Row({{1011, ":P1"}, {1012, "Project 1"}}));
+    KDTabDati *transactions = book.logic->GetTabMovimenti();
+    // The debit segment exists; of the credit's, the second level does not.
+    const TipoRiga row = Row({{1010, "20240215"}, {1350, "1000:P1"}, {1351, "2000:P1:Q7"},
+                              {1352, "10.00"}, {1353, "10.00"}, {1354, "10.00"},
+                              {1370, "CHF"}, {1371, "10.00"}});
+    TipoMovDoppia record;
+    QVERIFY(book.logic->ReadTransactionRow(2, row, record));
+    QCOMPARE(record.debitAccount, QStringLiteral("1000"));
+    QCOMPARE(record.creditAccount, QStringLiteral("2000"));
+    QCOMPARE(record.errRipartizioneContoDareNonTrovata, false);
+    QCOMPARE(record.errRipartizioneContoAvereNonTrovata, true);
+    QCOMPARE(record.creditMissingSegments, QStringList{QStringLiteral("::Q7")});
+    // A missing segment is told but changes nothing else: the row still posts.
+    QCOMPARE(record.state, 0);
+    QCOMPARE(record.GetRowAmount(), QString());
+    book.logic->PostTransactionRowMessages(transactions, record);
+    QCOMPARE(RowMessages(book.document, transactions, 2),
+             QStringList{Expected(DoppiaMsg(DoppiaMsg::errRipartizioneContoAvereNonTrovata),
+                                  1351, 2, QStringLiteral("::Q7"))});
+}
+
+void TestTipoMovDoppia::rowAmount_data()
+{
+    QTest::addColumn<TipoRiga>("row");
+    QTest::addColumn<QString>("rowAmount");
+    QTest::addColumn<QString>("debit");
+    QTest::addColumn<QString>("credit");
+    QTest::newRow("debit only") << Row({{1010, "20240215"}, {1350, "1000"}, {1352, "80.00"},
+                                        {1353, "80.00"}, {1370, "CHF"}, {1371, "80.00"}})
+                                << "80.00" << "80.00" << "";
+    QTest::newRow("credit only") << Row({{1010, "20240215"}, {1351, "1000"}, {1352, "80.00"},
+                                         {1354, "80.00"}, {1370, "CHF"}, {1371, "80.00"}})
+                                 << "-80.00" << "" << "-80.00";
+    QTest::newRow("both sides") << Row({{1010, "20240215"}, {1350, "1000"}, {1351, "2000"},
+                                        {1352, "80.00"}, {1353, "80.00"}, {1354, "80.00"},
+                                        {1370, "CHF"}, {1371, "80.00"}})
+                                << "" << "80.00" << "-80.00";
+    QTest::newRow("credit side refused")
+        << Row({{1010, "20240215"}, {1350, "1020"}, {1351, "1030"}, {1352, "100.00"},
+                {1353, "100.00"}, {1354, "100.00"}, {1370, "USD"}, {1371, "125.00"},
+                {1372, "1.25"}, {1373, "1"}})
+        << "100.00" << "100.00" << "";
+}
+
+void TestTipoMovDoppia::rowAmount()
+{
+    QFETCH(TipoRiga, row);
+    QFETCH(QString, rowAmount);
+    QFETCH(QString, debit);
+    QFETCH(QString, credit);
+    Book book;
+    QVERIFY(book.logic);
+    TipoMovDoppia record;
+    QVERIFY(book.logic->ReadTransactionRow(0, row, record));
+    QCOMPARE(record.GetRowAmount(), rowAmount);
+    QString amount, amountCurrency;
+    QCOMPARE(record.GetDebitAccountAmounts(amount, amountCurrency), !debit.isEmpty());
+    QCOMPARE(amount, debit);
+    QCOMPARE(record.GetCreditAccountAmounts(amount, amountCurrency), !credit.isEmpty());
+    QCOMPARE(amount, credit);
+
+    // An ignored row posts nothing.
+    record.ignored = true;
+    QVERIFY(!record.GetDebitAccountAmounts(amount, amountCurrency));
+    QVERIFY(!record.GetCreditAccountAmounts(amount, amountCurrency));
+    QCOMPARE(amount, QString());
+}
+
+void TestTipoMovDoppia::generatedRowReadNoFurther()
+{
+    Book book;
+    QVERIFY(book.logic);
+    TipoRiga row = Row({{1010, "20240215"}, {2, "S1"}, {1350, "9999"}, {1352, "5.00"},
+                        {1370, "XYZ"}});
+    row.SetIntero1(2);
+    TipoMovDoppia record;
+    QVERIFY(book.logic->ReadTransactionRow(1, row, record));
+    QCOMPARE(record.date, QStringLiteral("20240215"));
+    QCOMPARE(record.sysCod, QStringLiteral("S1"));
+    QCOMPARE(record.debitAccount, QString());
+    QCOMPARE(record.amount, QString());
+    QCOMPARE(Flags(record), QString());
+    QCOMPARE(record.state, 0);
+}
+
+void TestTipoMovDoppia::typedAmountLosesItsSign_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    // The side of a double-entry amount is its account column, never a sign.
+    QTest::newRow("Amount -500") << 1352 << "-500" << "500";
+    QTest::newRow("AmountCurrency --12.5") << 1371 << "--12.5" << "12.5";
+    QTest::newRow("ExchangeRate keeps what it is given") << 1372 << "1.25" << "1.25";
+}
+
+void TestTipoMovDoppia::typedAmountLosesItsSign()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Book book;
+    QVERIFY(book.logic);
+    KDTabDati *transactions = book.logic->GetTabMovimenti();
+    Book::SetRows(transactions, {UsdRow("", "", "")});
+    QString text = typed;
+    QVERIFY(transactions->SetCampo(0, column, text));
+    TipoRiga row;
+    QVERIFY(transactions->GetRiga(0, row));
+    QCOMPARE(CStringW(row.GetCampo(column)).ConvToDecimal(), CStringW(stored).ConvToDecimal());
+    QVERIFY2(!row.GetCampo(column).startsWith(QLatin1Char('-')), qPrintable(row.GetCampo(column)));
+}
+
+void TestTipoMovDoppia::messagesOnTheirColumns()
+{
+    Book book;
+    QVERIFY(book.logic);
+    KDTabDati *transactions = book.logic->GetTabMovimenti();
+    // Inexact and below the minimum: only the inexact rate is told. The debit account is
+    // unknown, the credit account in euros on a yen row.
+    const TipoRiga bad = Row({{1010, "20240215"}, {1350, "9999"}, {1351, "1030"},
+                              {1370, "JPY"}, {1371, "15000.00"}, {1352, "10000.00"},
+                              {1372, "139"}, {1373, "100"}});
+    TipoMovDoppia record;
+    QVERIFY(book.logic->ReadTransactionRow(5, bad, record));
+    book.logic->PostTransactionRowMessages(transactions, record);
+    const QStringList expected = {
+        Expected(ContaMsg(ContaMsg::errCambioInesatto), 1372, 2),
+        Expected(DoppiaMsg(DoppiaMsg::errContoDareNonTrovato), 1350, 2, QStringLiteral("9999")),
+        Expected(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg), 1351, 2,
+                 QStringLiteral("1030")),
+    };
+    QCOMPARE(RowMessages(book.document, transactions, 5), expected);
+
+    const TipoRiga currencyMissing =
+        Row({{1010, "20240215"}, {1350, "1090"}, {1370, "XYZ"}, {1371, "1.00"}});
+    QVERIFY(book.logic->ReadTransactionRow(5, currencyMissing, record));
+    book.logic->PostTransactionRowMessages(transactions, record);
+    QCOMPARE(RowMessages(book.document, transactions, 5),
+             (QStringList{Expected(ContaMsg(ContaMsg::errDivisaMovNonTrovata), 1370, 2,
+                                   QStringLiteral("XYZ")),
+                          Expected(DoppiaMsg(DoppiaMsg::wrnContoDareSenzaClasse), 1350, 1,
+                                   QStringLiteral("1090"))}));
+
+    const TipoRiga francs = Row({{1010, "20240215"}, {1350, "1000"}, {1370, "CHF"},
+                                 {1371, "100.00"}, {1352, "90.00"}, {1372, "0.9"}});
+    QVERIFY(book.logic->ReadTransactionRow(5, francs, record));
+    book.logic->PostTransactionRowMessages(transactions, record);
+    QCOMPARE(RowMessages(book.document, transactions, 5),
+             (QStringList{Expected(ContaMsg(ContaMsg::errImportoDivisaBaseDiverso), 1371, 2),
+                          Expected(ContaMsg(ContaMsg::errCambioDivisaBase), 1372, 2)}));
+
+    const TipoRiga good = UsdRow("125.00", "100.00", "1.25");
+    QVERIFY(book.logic->ReadTransactionRow(5, good, record));
+    book.logic->PostTransactionRowMessages(transactions, record);
+    QCOMPARE(RowMessages(book.document, transactions, 5), QStringList());
+}
+
+void TestTipoMovDoppia::dispatchByRecordKind()
+{
+    Book book;
+    QVERIFY(book.logic);
+    ContBase *accounting = book.logic;
+    std::unique_ptr<TipoMovBase> record = accounting->NewTipoMov();
+    QVERIFY(dynamic_cast<TipoMovDoppia *>(record.get()));
+    const TipoRiga row = UsdRow("125.00", "100.01", "1.25");
+    QVERIFY(accounting->DispatchReadTransactionRow(2, row, record.get()));
+    QCOMPARE(record->state, 2);
+    QCOMPARE(static_cast<TipoMovDoppia *>(record.get())->errCambioInesatto, true);
+
+    QVERIFY(!accounting->DispatchReadTransactionRow(2, row, nullptr));
+    OtherRecord other;
+    other.date = QStringLiteral("left over");
+    QVERIFY(!accounting->DispatchReadTransactionRow(4, row, &other));
+    QCOMPARE(other.date, QString());
+    QCOMPARE(other.rowIndex, 4);
+}
+
+void TestTipoMovDoppia::conversions_data()
+{
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("foreign");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<bool>("converted");
+    QTest::addColumn<QString>("foreignOf100");
+    QTest::addColumn<QString>("atOpening");
+    // m > 0: francs = foreign x m / rate; foreign = francs x rate / m.
+    // At the opening rate 2.5: 125 x 1 / 2.5 = 50.00; m -1: 125 x 2.5 = 312.50.
+    QTest::newRow("m 1, 1.25") << "1" << "1.25" << "125.00" << "100.00" << true << "125.00"
+                               << "50.00";
+    QTest::newRow("m empty reads 1")
+        << "" << "1.25" << "125.00" << "100.00" << true << "125.00" << "50.00";
+    QTest::newRow("m 100, 150") << "100" << "150" << "15000.00" << "10000.00" << true
+                                << "150.00" << "600000.00";
+    // m < 0: francs = foreign x rate / |m|; foreign = francs x |m| / rate.
+    QTest::newRow("m -1, 0.80") << "-1" << "0.80" << "125.00" << "100.00" << true << "125.00"
+                                << "312.50";
+    QTest::newRow("no rate") << "1" << "" << "125.00" << "" << false << "" << "50.00";
+    QTest::newRow("zero rate") << "1" << "0" << "125.00" << "" << false << "" << "50.00";
+}
+
+void TestTipoMovDoppia::conversions()
+{
+    QFETCH(QString, multiplier);
+    QFETCH(QString, rate);
+    QFETCH(QString, foreign);
+    QFETCH(QString, base);
+    QFETCH(bool, converted);
+    QFETCH(QString, foreignOf100);
+    QFETCH(QString, atOpening);
+    Book book;
+    QVERIFY(book.logic);
+    TipoRiga rateRow;
+    rateRow.SetCampo(1013, multiplier);
+    rateRow.SetCampo(1014, rate);
+    QString out = QStringLiteral("stale");
+    QCOMPARE(book.logic->ConvertToBase(rateRow, foreign, out), converted);
+    QCOMPARE(out, base);
+    QVERIFY(book.logic->ConvertToCurrency(rateRow, out, QStringLiteral("100.00")));
+    QCOMPARE(out, foreignOf100);
+    QVERIFY(book.logic->ConvertToBase(rateRow, QString(), out));
+    QCOMPARE(out, QString());
+
+    // The opening conversion takes RateOpening in place of Rate, in the row itself.
+    rateRow.SetCampo(1015, QStringLiteral("2.5"));
+    QVERIFY(book.logic->ConvertToBaseAtOpeningRate(rateRow, foreign, out));
+    QCOMPARE(out, atOpening);
+    QCOMPARE(rateRow.GetCampo(1014), QStringLiteral("2.5"));
+}
+
+void TestTipoMovDoppia::computedRate_data()
+{
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QString>("foreign");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("rate");
+    // m > 0: foreign / francs x m; m < 0: francs / foreign x |m|.
+    QTest::newRow("125 USD for 100") << "1" << "125.00" << "100.00" << true << "1.250000000000";
+    QTest::newRow("m -1") << "-1" << "125.00" << "100.00" << true << "0.800000000000";
+    QTest::newRow("m 100") << "100" << "15000.00" << "10000.00" << true << "150.000000000000";
+    QTest::newRow("thirds") << "1" << "1.00" << "3.00" << true << "0.333333333333";
+    QTest::newRow("empty amount") << "1" << "" << "3.00" << true << "";
+    QTest::newRow("zero amount") << "1" << "0" << "3.00" << false << "";
+}
+
+void TestTipoMovDoppia::computedRate()
+{
+    QFETCH(QString, multiplier);
+    QFETCH(QString, foreign);
+    QFETCH(QString, base);
+    QFETCH(bool, ok);
+    QFETCH(QString, rate);
+    Book book;
+    QVERIFY(book.logic);
+    QString out = QStringLiteral("stale");
+    QCOMPARE(book.logic->ComputeRate(out, multiplier, foreign, base), ok);
+    QCOMPARE(out, rate);
+}
+
+void TestTipoMovDoppia::secondCurrency_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("amountCurrency");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("expected");
+    // EUR is m -1 at 0.80 francs per euro: 100 francs are 100 / 0.80 = 125 euros.
+    QTest::newRow("USD row into EUR") << "EUR" << "USD" << "125.00" << "100.00" << "125.000";
+    QTest::newRow("EUR row keeps its amount") << "EUR" << "EUR" << "50.00" << "40.00"
+                                              << "50.000";
+    QTest::newRow("second currency is the basic one")
+        << "CHF" << "USD" << "125.00" << "100.00" << "100.000";
+    QTest::newRow("no second currency") << "" << "USD" << "125.00" << "100.00" << "";
+    QTest::newRow("row without currency amount") << "EUR" << "USD" << "" << "100.00" << "";
+}
+
+void TestTipoMovDoppia::secondCurrency()
+{
+    QFETCH(QString, second);
+    QFETCH(QString, currency);
+    QFETCH(QString, amountCurrency);
+    QFETCH(QString, amount);
+    QFETCH(QString, expected);
+    Book book;
+    QVERIFY(book.logic);
+    ContaDatiBase &data = book.logic->DatiBaseConta();
+    data.Divisa2 = second;
+    data.DecimaliImportiDivisa2 = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
+    QCOMPARE(book.logic->IsCurrency2InfoUpToDate(), false);
+    book.logic->UpdateCurrency2Info();
+    QCOMPARE(book.logic->IsCurrency2InfoUpToDate(), true);
+    if (second == QLatin1String("EUR")) {
+        QCOMPARE(data.Divisa2_Molt, QStringLiteral("-1"));
+        QCOMPARE(data.Divisa2_Cambio, QStringLiteral("0.80"));
+    } else if (second == data.DivisaBase) {
+        QCOMPARE(data.Divisa2_Cambio, QString());
+    }
+    QString out = QStringLiteral("stale");
+    QVERIFY(book.logic->ComputeCurrency2Amount(currency, amountCurrency, amount, out));
+    QCOMPARE(out, expected);
+}
+
+QTEST_GUILESS_MAIN(TestTipoMovDoppia)
+#include "tst_tipomovdoppia.moc"

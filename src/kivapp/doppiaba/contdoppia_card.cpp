@@ -26,7 +26,9 @@ namespace {
 // Card and Accounts columns.
 constexpr int ColSysCod = 2;
 constexpr int ColDate = 1010;
+constexpr int ColGroupId = 1010;
 constexpr int ColAccount = 1011;
+constexpr int ColGr = 1014;
 constexpr int ColDescription = 1012;
 constexpr int ColOpening = 1024;
 constexpr int ColBalanceAccount = 1025;
@@ -96,6 +98,9 @@ QString WithoutSign(const QString &amount)
     return value;
 }
 
+const int kCardAmountColumns[] = {ColDebit,          ColCredit,         ColDebitCurrency,
+                                  ColCreditCurrency, ColDebitCurrency2, ColCreditCurrency2};
+
 void RemoveCardAmounts(TipoRiga &row)
 {
     for (int column : {ColDebit, ColDebitCurrency, ColDebitCurrency2, ColCredit, ColCreditCurrency,
@@ -150,6 +155,64 @@ bool CreditPosting(const TipoMovDoppia &record, QString &amount, QString &amount
     return true;
 }
 
+// The accounts that add up into the group through their Gr, at any depth. A chain that
+// loops or runs deeper than any real chart stops there, so a broken chart cannot hang the
+// card.
+QSet<QString> GroupMembers(const ListaRighe &accounts, const QString &group)
+{
+    constexpr int MaxDepth = 100;
+    QHash<QString, QString> parents;
+    for (int i = 0; i < accounts.GetCount(); ++i) {
+        const TipoRiga &row = accounts.At(i);
+        const QString id = row.GetCampo(ColGroupId);
+        if (!id.isEmpty())
+            parents.insert(id, row.GetCampo(ColGr));
+    }
+    QSet<QString> members;
+    for (int i = 0; i < accounts.GetCount(); ++i) {
+        const TipoRiga &row = accounts.At(i);
+        const QString account = row.GetCampo(ColAccount);
+        if (account.isEmpty())
+            continue;
+        QString parent = row.GetCampo(ColGr);
+        for (int depth = 0; depth < MaxDepth && !parent.isEmpty(); ++depth) {
+            if (parent == group) {
+                members.insert(account);
+                break;
+            }
+            parent = parents.value(parent);
+        }
+    }
+    return members;
+}
+
+// A group id of the Accounts table (column Group), as the card's account text.
+bool IsAccountGroup(KDTabDati *accounts, const QString &id)
+{
+    int row = -1;
+    return accounts && !id.isEmpty() && accounts->GetRighe().FindValue(ColGroupId, id, row);
+}
+
+// The opening of a group card: the openings of its accounts added up, in basic currency.
+void AddGroupOpening(const ContDoppia &logic, const QString &group, ListaRighe &rows)
+{
+    KDTabDati *accounts = logic.GetTabConti();
+    const QSet<QString> members = GroupMembers(accounts->GetRighe(), group);
+    const CArrotonda rounding = BaseRounding(logic.GetDocument());
+    QString opening;
+    const ListaRighe &list = accounts->GetRighe();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const TipoRiga &row = list.At(i);
+        if (members.contains(row.GetCampo(ColAccount)))
+            Add(opening, row.GetCampo(ColOpening), rounding);
+    }
+    if (opening.isEmpty())
+        return;
+    TipoRiga row = logic.NewOpeningRow();
+    row.SetCampo(ColBalance, opening);
+    rows.AppendRiga(row, true);
+}
+
 bool Cancelled(WaitTool *tool)
 {
     return tool && !tool->Step();
@@ -198,6 +261,13 @@ void ContDoppia::NameAccountCardTable(const SchedaConto_Parametri &params, KDTab
     ContBase::NameAccountCardTable(params, card);
     if (!card)
         return;
+    int groupRow = -1;
+    int accountRow = -1;
+    KDTabDati *accounts = GetTabConti();
+    if (!FindAccount(params.csConto, accountRow) && IsAccountGroup(accounts, params.csConto) &&
+        accounts->GetRighe().FindValue(ColGroupId, params.csConto, groupRow))
+        card->SetName(params.csConto + QLatin1Char(' ') +
+                      accounts->GetRighe().At(groupRow).GetCampo(ColDescription));
     QString currency;
     int row = -1;
     if (GetDatiBaseConta().MultiValuta && !params.csConto.isEmpty() &&
@@ -249,8 +319,11 @@ int ContDoppia::AddOpeningRow(SchedaConto_Parametri &params, KDTabDati *card, Li
 {
     NameAccountCardTable(params, card);
     int accountRow = -1;
-    if (!FindAccount(params.csConto, accountRow))
+    if (!FindAccount(params.csConto, accountRow)) {
+        if (IsAccountGroup(GetTabConti(), params.csConto))
+            AddGroupOpening(*this, params.csConto, rows);
         return -1;
+    }
     const bool multi = GetDatiBaseConta().MultiValuta;
     QString opening, currency, openingCurrency;
     GetAccountCell(TabConti, accountRow, ColOpening, opening);
@@ -281,8 +354,16 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
     const QString &id = params.csConto;
     const ListaRighe &source = transactions->GetRighe();
     const CArrotonda rounding = BaseRounding(GetDocument());
+    const CArrotonda currencyRounding = GetDatiBaseConta().DecimaliImportiDivisa;
     const TipoCampoConParti accountParts = NewTipoCampoConto();
     const QString vatText = ContaText(ContaText::TXT_TESTOIVASCHEDA).GetText(Language());
+    // The card of a group collects the postings of every account that adds up into it; its
+    // accounts may keep different currencies, so it shows the basic currency only.
+    QSet<QString> ids{id};
+    int found = -1;
+    const bool group = !FindAccount(id, found) && IsAccountGroup(GetTabConti(), id);
+    if (group)
+        ids = GroupMembers(GetTabConti()->GetRighe(), id);
 
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText() + QStringLiteral(" : ") + id,
                                source.GetCount());
@@ -338,23 +419,38 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         if (vatPosted)
             Add(groupSum, vatAmount, rounding);
 
-        const bool onDebit = hasDebit && record.debitAccount == id;
-        const bool onCredit = hasCredit && record.creditAccount == id;
-        const bool onVat = !record.vatAccount.isEmpty() && record.vatAccount == id;
+        const bool onDebit = hasDebit && ids.contains(record.debitAccount);
+        const bool onCredit = hasCredit && ids.contains(record.creditAccount);
+        const bool onVat = !record.vatAccount.isEmpty() && ids.contains(record.vatAccount);
         if (!onDebit && !onCredit && !onVat)
             continue;
 
         TipoRiga row = transaction;
+        // One row may post to the card more than once (an account that is also the VAT
+        // account, two members of a group): the postings add up.
+        QHash<int, QString> sums;
+        auto post = [&](const QString &amount, const QString &amountCurrency,
+                        const QString &currency) {
+            TipoRiga one;
+            SetCardAmounts(one, amount, amountCurrency, currency);
+            for (int column : kCardAmountColumns) {
+                if (group && column != ColDebit && column != ColCredit)
+                    continue;
+                const CArrotonda &columnRounding =
+                    column == ColDebit || column == ColCredit ? rounding : currencyRounding;
+                Add(sums[column], one.GetCampo(column), columnRounding);
+            }
+        };
         const QString opened = groupFirst == i ? AllText() : groupContra;
         if (onDebit) {
             contra = hasCredit ? record.creditText : opened;
             error = error || record.debitError;
-            SetCardAmounts(row, debitAmount, debitCurrency, record.debitCurrency);
+            post(debitAmount, debitCurrency, record.debitCurrency);
         }
         if (onCredit) {
             contra = hasDebit ? record.debitText : opened;
             error = error || record.creditError;
-            SetCardAmounts(row, creditAmount, creditCurrency, record.creditCurrency);
+            post(creditAmount, creditCurrency, record.creditCurrency);
         }
         if (onVat) {
             if (record.vatAccountError || record.errContoIvaNonTrovato) {
@@ -363,10 +459,12 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
                 vatDescription = vatText + transaction.GetCampo(ColDescription);
                 if (contra.isEmpty())
                     contra = record.vatOnCredit ? record.debitText : record.creditText;
-                SetCardAmounts(row, vatAmount, vatCurrency, record.vatAccountCurrency);
+                post(vatAmount, vatCurrency, record.vatAccountCurrency);
             }
         }
 
+        for (int column : kCardAmountColumns)
+            row.SetCampo(column, sums.value(column));
         if (record.ignored)
             RemoveCardAmounts(row);
         if (!AcceptCardRow(row, params.periodo))

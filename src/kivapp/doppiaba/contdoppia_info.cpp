@@ -267,6 +267,7 @@ void ContDoppia::TransactionRowInfo(InfoMessages &info, int tableId, int row, in
     if (GetDatiBaseConta().ConIva && record.vatCodeRow >= 0)
         AddValueLine(info, record.vatCode,
                      Cell(GetTabCodiciIva(), record.vatCodeRow, ColDescription));
+    ListAccountSegments(info, {record.debitText, record.creditText, record.vatAccountText});
 }
 
 void ContDoppia::AccountInfoLine(InfoMessages &info, const QString &account, const QString &amount,
@@ -299,6 +300,8 @@ void ContDoppia::TransactionCheckInfo(InfoMessages &info, int tableId, const Tip
         info.AddErrorText(DoppiaMsg(DoppiaMsg::DIFFDAREAVERE), data.DifferenzaDareAvere);
     else if (tableId == TabBudget && !data.BudgetDifferenzaDareAvere.isEmpty())
         info.AddErrorText(DoppiaMsg(DoppiaMsg::DIFFDAREAVERE), data.BudgetDifferenzaDareAvere);
+
+    PostRowMessages(info, record);
 
     using D = DoppiaMsg;
     using C = ContaMsg;

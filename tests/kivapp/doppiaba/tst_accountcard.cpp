@@ -94,6 +94,7 @@ private slots:
     void multiRowTransaction();
     void vatAccountCard();
     void costCentreCard();
+    void groupCardSumsItsMembers();
     void currencyColumns();
     void periodCarriesEarlierRowsForward();
     void outdatedStoredBalance();
@@ -230,6 +231,60 @@ void TestAccountCard::costCentreCard()
         {"Totals", Text(ContaText::TXT_TOTALEMOVIMENTI), "", "", "100.00", "30.00", "70.00"},
     };
     QCOMPARE(Lines(card), expected);
+    QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
+}
+
+void TestAccountCard::groupCardSumsItsMembers()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    SchedaConto_Parametri params = Params(QStringLiteral("10"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    QCOMPARE(card->GetHeaderName(), QStringLiteral("10 Liquid assets"));
+    // Group 10 = 1000 and 1010: openings 1000 + 150; then +100, +100, -50, +30 (the EUR
+    // sale, in CHF), -20. 1130 + 180 = 1310, the two accounts' balances added.
+    const QVector<CardLine> expected = {
+        {"Opening", Text(ContaText::TXT_SALDOINIZIALE), "", "", "", "", "1150.00"},
+        {"", "Cash sale", "3000", "Sales", "100.00", "", "1250.00"},
+        {"", "Split sale", "[*]", "", "100.00", "", "1350.00"},
+        {"", "Office supplies", "4000", "Purchases", "", "50.00", "1300.00"},
+        {"", "Sale in EUR", "3000", "Sales", "30.00", "", "1330.00"},
+        {"", "Refund", "3000", "Sales", "", "20.00", "1310.00"},
+        {"Totals", Text(ContaText::TXT_TOTALEMOVIMENTI), "", "", "230.00", "70.00", "1310.00"},
+    };
+    QCOMPARE(Lines(card), expected);
+    // Its accounts keep different currencies: the card shows none.
+    QCOMPARE(card->GetRighe().At(4).GetCampo(1375), QString());
+    QCOMPARE(card->GetRighe().At(0).GetCampo(1377), QString());
+
+    // Two levels up, 1A also holds 1170 with its VAT line: 1310 + 8 = 1318.
+    SchedaConto_Parametri upper = Params(QStringLiteral("1A"));
+    card = book.logic->CallBuildAccountCard(upper);
+    QCOMPARE(card->GetRowCount(), 8);
+    QCOMPARE(Lines(card).at(5), (CardLine{"", QStringLiteral("[VAT/Sales tax]Purchase goods"),
+                                          "2000", "Payables", "8.00", "", "1338.00"}));
+    QCOMPARE(Lines(card).last().balance, QStringLiteral("1318.00"));
+    QCOMPARE(Lines(card).last().debit, QStringLiteral("238.00"));
+
+    // A transfer between two accounts of the group (1100 and 1000, both in 1A) shows both
+    // sides and leaves the balance.
+    KDTabDati *transactions = book.logic->GetTabMovimenti();
+    ListaRighe rows = transactions->GetRighe();
+    rows.AppendRiga(Row({{1010, "20260325"},
+                         {1012, "Transfer"},
+                         {1350, "1100"},
+                         {1351, "1000"},
+                         {1352, "10.00"},
+                         {1353, "10.00"},
+                         {1354, "10.00"},
+                         {1370, "CHF"},
+                         {1371, "10.00"}}),
+                    true);
+    transactions->SetRighe(rows);
+    card = book.logic->CallBuildAccountCard(upper);
+    QCOMPARE(Lines(card).at(7),
+             (CardLine{"", "Transfer", "1100", "Receivables", "10.00", "10.00", "1318.00"}));
     QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
 }
 

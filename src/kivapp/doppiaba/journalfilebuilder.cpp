@@ -1,0 +1,553 @@
+#include "journalfilebuilder.h"
+
+#include "carrotonda.h"
+#include "cdate.h"
+#include "cdecimal.h"
+#include "contatext.h"
+#include "contbase.h"
+#include "contdoppia.h"
+#include "journalbase.h"
+#include "journaltransactions.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "tipocampoconparti.h"
+#include "tipocontidoppia.h"
+#include "tipomovdoppia.h"
+#include "waittool.h"
+#include "waittooloperation.h"
+
+#include <algorithm>
+
+namespace {
+
+using J = JournalBase;
+
+constexpr int ColDate = 1010;
+constexpr int ColDescription = 1012;
+constexpr int ColAccountId = 1011;
+constexpr int ColOpening = 1024;
+constexpr int ColBudget = 1035;
+constexpr int ColPrior = 1037;
+constexpr int ColCurrency = 1050;
+constexpr int ColOpeningCurrency = 1051;
+constexpr int ColAmount = 1352;
+constexpr int ColDebitRegistered = 1353;
+constexpr int ColCreditRegistered = 1354;
+constexpr int ColDateEnd = 1060;
+constexpr int ColRepeat = 1061;
+constexpr int ColContraCalculated = 1201;
+constexpr int ColVatCode = 1111;
+constexpr int ColVatTaxable = 1100;
+constexpr int ColVatSignNegative = 1124;
+constexpr int CostCentreColumns[3] = {J::JCC1, J::JCC2, J::JCC3};
+
+// One step of the innermost progress operation; false once the user asked to cancel.
+bool Step()
+{
+    WaitTool *tool = WaitTool::Instance();
+    return !tool || tool->Step(1);
+}
+
+bool IsNegative(const QString &amount)
+{
+    return amount.startsWith(QLatin1Char('-'));
+}
+
+QString Negated(const QString &amount)
+{
+    if (amount.isEmpty())
+        return amount;
+    return IsNegative(amount) ? amount.mid(1) : QLatin1Char('-') + amount;
+}
+
+QString StripMinus(const QString &code)
+{
+    return code.startsWith(QLatin1Char('-')) ? code.mid(1) : code;
+}
+
+CArrotonda AmountRounding(const ContBase *accounting)
+{
+    const KivCartella *document = accounting ? accounting->GetDocument() : nullptr;
+    if (!document)
+        return CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    return CArrotonda(document->GetDatiBase().decimaliImporto, document->GetDatiBase().arrotonda);
+}
+
+} // namespace
+
+JournalFileBuilder::JournalFileBuilder(JournalTransactions &builder, ContBase *accounting,
+                                       const QString &code)
+    : m_builder(builder), m_accounting(accounting),
+      m_doppia(qobject_cast<ContDoppia *>(accounting)), m_code(code)
+{
+}
+
+bool JournalFileBuilder::BuildRows()
+{
+    const JournalTransactionsParam &param = m_builder.m_param;
+    WaitToolOperation operation(4);
+    if (!m_doppia)
+        return true;
+    if (param.addOpeningAmounts && !AddOpeningRows(J::OriginActual))
+        return false;
+    if (!Step())
+        return false;
+    if (param.addTransactions) {
+        // The journal reads the transaction groups (and their contra accounts) that the
+        // recalculation keeps in the calculated columns.
+        QVector<TipoRiga> rows;
+        if (const KDTabDati *table = m_accounting->GetTabMovimenti()) {
+            const ListaRighe &source = table->GetRighe();
+            rows.reserve(source.GetCount());
+            for (int i = 0; i < source.GetCount(); ++i)
+                rows.append(source.At(i));
+        }
+        m_newRows.reserve(m_newRows.size() + 2 * rows.size());
+        if (!AddTransactionRows(rows, J::OriginActual, J::OperationNormal))
+            return false;
+    }
+    if (!Step())
+        return false;
+    if (param.addBudget) {
+        const KDTabDati *budget = m_accounting->GetTabBudget();
+        bool budgetInUse = false;
+        if (budget) {
+            const ListaRighe &rows = budget->GetRighe();
+            for (int i = 0; i < rows.GetCount() && !budgetInUse; ++i)
+                budgetInUse = !rows.At(i).IsEmpty();
+        }
+        if (budgetInUse) {
+            if (param.addBudgetOpeningAmounts && !AddOpeningRows(J::OriginBudget))
+                return false;
+            QVector<TipoRiga> expanded = ExpandBudgetRows(budget);
+            if (!AddBudgetRows(expanded))
+                return false;
+        } else if (!AddAccountBudgets()) {
+            return false;
+        }
+    }
+    return Step();
+}
+
+bool JournalFileBuilder::IsSelected(const QString &id) const
+{
+    const QSet<QString> &selection = m_builder.m_param.selectedAccounts;
+    return selection.isEmpty() || selection.contains(id);
+}
+
+int JournalFileBuilder::OpeningType(bool account, bool cc1, bool cc23) const
+{
+    if (account)
+        return J::TypeAccount;
+    if (!m_builder.m_param.addSeparateLineForCostCenters)
+        return 0;
+    if (cc1)
+        return J::TypeCostCenter1;
+    if (cc23)
+        return J::TypeCostCenter23;
+    return 0;
+}
+
+void JournalFileBuilder::AppendRow(const TipoRiga &row)
+{
+    if (!m_builder.m_param.selectedAccounts.isEmpty() &&
+        !m_builder.m_param.selectedAccounts.contains(row.GetCampo(J::JCAccountID)))
+        return;
+    TipoRiga copy(row);
+    const QString date = copy.GetCampo(ColDate);
+    if (date.isEmpty() && copy.GetCampoInt(J::JCOperationType) == J::OperationNormal)
+        m_withoutDate = true;
+    copy.SetCampo(J::JCTransactionDate, date);
+    const int year = CDate::GetAnno(date);
+    if (year > 0 && CDate::IsDataValida(year, CDate::GetMese(date), CDate::GetGiorno(date))) {
+        copy.SetCampo(J::JCPeriodYear, QString::number(year));
+        copy.SetCampo(J::JCPeriodQuarter, QString::number(CDate::GetTrimestre(date)));
+        copy.SetCampo(J::JCPeriodMonth, QString::number(CDate::GetMese(date)));
+    } else {
+        copy.RemoveCampo(J::JCPeriodYear);
+        copy.RemoveCampo(J::JCPeriodQuarter);
+        copy.RemoveCampo(J::JCPeriodMonth);
+    }
+    copy.SetCampo(J::JCFileOrigin, m_code);
+    m_newRows.append(copy);
+}
+
+void JournalFileBuilder::SetAmounts(TipoRiga &row, const QString &accountId,
+                                    const QString &currency, const QString &amount,
+                                    const QString &amountCurrency, const QString &segmentSource)
+{
+    QString inCurrency = amountCurrency;
+    if (!m_accounting->GetDatiBaseConta().MultiValuta)
+        inCurrency = amount;
+    row.SetCampo(J::JCAccountID, accountId);
+    row.SetCampo(J::JCAccountCurrency, currency);
+    row.SetCampo(J::JCAmount, amount);
+    row.SetCampo(J::JCAmountCurrency, inCurrency);
+    if (IsNegative(amount)) {
+        row.SetCampo(J::JCCredit, Negated(amount));
+        row.SetCampo(J::JCCreditCurrency, Negated(inCurrency));
+        row.RemoveCampo(J::JCDebit);
+        row.RemoveCampo(J::JCDebitCurrency);
+    } else {
+        row.SetCampo(J::JCDebit, amount);
+        row.SetCampo(J::JCDebitCurrency, inCurrency);
+        row.RemoveCampo(J::JCCredit);
+        row.RemoveCampo(J::JCCreditCurrency);
+    }
+
+    if (!m_builder.m_param.addSegmenti || segmentSource.isEmpty()) {
+        AppendRow(row);
+        return;
+    }
+    const TipoCampoConParti parts = m_accounting->NewTipoCampoConto();
+    const int count = static_cast<int>(parts.GetPartCount(segmentSource));
+    QVector<int> written;
+    for (int level = 1; level < count && level <= J::SegmentLevels; ++level) {
+        const QString part = parts.GetPartByIndex(segmentSource, level);
+        if (part.isEmpty())
+            continue;
+        row.SetCampo(J::JCSegment1 - 1 + level, part);
+        written.append(level);
+        m_builder.m_maxSegmentLevel = std::max(m_builder.m_maxSegmentLevel, level);
+    }
+    AppendRow(row);
+    for (int level : std::as_const(written))
+        row.RemoveCampo(J::JCSegment1 - 1 + level);
+}
+
+void JournalFileBuilder::SetVatColumns(TipoRiga &row) const
+{
+    const QString code = row.GetCampo(ColVatCode);
+    if (code.isEmpty())
+        return;
+    const QString withoutSign = StripMinus(code);
+    if (withoutSign != code)
+        row.SetCampo(J::JCVatCodWithMinus, QStringLiteral("1"));
+    else
+        row.RemoveCampo(J::JCVatCodWithMinus);
+    row.SetCampo(J::JCVatCodWithoutSign, withoutSign);
+    row.RemoveCampo(J::JCVatCodDescription);
+    if (KDTabDati *vatCodes = m_accounting->GetTabCodiciIva()) {
+        int index = -1;
+        QString description;
+        if (vatCodes->FindRiga(ColAccountId, withoutSign, index) &&
+            vatCodes->GetCampo(index, ColDescription, description) && !description.isEmpty())
+            row.SetCampo(J::JCVatCodDescription, description);
+    }
+    const QString signNegative = row.GetCampo(ColVatSignNegative);
+    row.SetCampo(J::JCVatSignPostedNegative, signNegative);
+    const QString taxable = row.GetCampo(ColVatTaxable);
+    if (!taxable.isEmpty()) {
+        QString absolute = StripMinus(taxable);
+        row.SetCampo(J::JCVatTaxableSignPosted,
+                     signNegative.isEmpty() ? absolute : Negated(absolute));
+    }
+}
+
+bool JournalFileBuilder::AddTransactionRows(const QVector<TipoRiga> &rows, int origin,
+                                            int operationType)
+{
+    if (!m_doppia)
+        return true;
+    const JournalTransactionsParam &param = m_builder.m_param;
+    WaitToolOperation operation(rows.size());
+    TipoMovDoppia record;
+    for (int i = 0; i < rows.size(); ++i) {
+        const TipoRiga &source = rows.at(i);
+        TipoRiga row(source);
+        row.SetCampoInt(J::JCValueOrigin, origin);
+        row.SetCampoInt(J::JCOperationType, operationType);
+        row.SetCampoInt(J::JCTransactionRowNumber, i + 1);
+        m_doppia->ReadTransactionRow(i, source, record);
+
+        if (param.addVatInfo && !record.vatCode.isEmpty())
+            SetVatColumns(row);
+
+        for (int k = 0; k < 3; ++k) {
+            const QString &id = record.cc[k].ccId;
+            if (!id.isEmpty() && IsSelected(id))
+                row.SetCampo(CostCentreColumns[k], id.mid(1));
+        }
+
+        const QString calculatedContra = source.GetCampo(ColContraCalculated);
+        QString amount;
+        QString amountCurrency;
+        if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
+            const QString contra =
+                record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount;
+            row.SetCampo(J::JCContraAccount, contra);
+            row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+            record.GetDebitAccountAmounts(amount, amountCurrency);
+            SetAmounts(row, record.debitAccount, record.debitCurrency, amount, amountCurrency,
+                       record.debitText);
+        }
+        if (!record.creditAccount.isEmpty() && IsSelected(record.creditAccount)) {
+            const QString contra =
+                record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount;
+            row.SetCampo(J::JCContraAccount, contra);
+            row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+            record.GetCreditAccountAmounts(amount, amountCurrency);
+            SetAmounts(row, record.creditAccount, record.creditCurrency, amount, amountCurrency,
+                       record.creditText);
+        }
+        const bool vatAccountRow = !record.vatAccount.isEmpty() && IsSelected(record.vatAccount);
+        if (vatAccountRow || (param.addVatInfo && !record.vatCode.isEmpty())) {
+            record.GetVatAccountAmounts(amount, amountCurrency);
+            QString contra = calculatedContra;
+            if (IsNegative(amount) && !record.debitAccount.isEmpty())
+                contra = record.debitAccount;
+            else if (!amount.isEmpty() && !IsNegative(amount) && !record.creditAccount.isEmpty())
+                contra = record.creditAccount;
+            row.SetCampo(J::JCVatIsVatOperation, QStringLiteral("1"));
+            row.SetCampo(J::JCContraAccount, contra);
+            row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+            SetAmounts(row, record.vatAccount, record.vatAccountCurrency, amount, amountCurrency,
+                       record.vatAccountText);
+        }
+        for (int column : {J::JCContraAccount, J::JCContraAccountDes, J::JCVatIsVatOperation,
+                           J::JCC1, J::JCC2, J::JCC3})
+            row.RemoveCampo(column);
+
+        if (param.addSeparateLineForCostCenters) {
+            for (int k = 0; k < 3; ++k) {
+                const TipoMovBase::CentroCosto &centre = record.cc[k];
+                if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
+                    continue;
+                row.SetCampoInt(J::JCAccountType,
+                                k == 0 ? J::TypeCostCenter1 : J::TypeCostCenter23);
+                bool found = false;
+                switch (k) {
+                case 0:
+                    found = record.GetCc1Amounts(amount, amountCurrency);
+                    break;
+                case 1:
+                    found = record.GetCc2Amounts(amount, amountCurrency);
+                    break;
+                default:
+                    found = record.GetCc3Amounts(amount, amountCurrency);
+                    break;
+                }
+                Q_UNUSED(found)
+                SetAmounts(row, centre.ccId, centre.ccCurrency, amount, amountCurrency, QString());
+            }
+        }
+        if (!Step())
+            return false;
+    }
+    return true;
+}
+
+bool JournalFileBuilder::AddOpeningRows(int origin)
+{
+    // The cash book's variant belongs to its own logic, which this library does not reach.
+    return m_doppia ? AddOpeningRowsDoppia(origin) : true;
+}
+
+bool JournalFileBuilder::AddOpeningRowsDoppia(int origin)
+{
+    KDTabDati *accounts = m_accounting->GetTabConti();
+    if (!accounts || !m_doppia)
+        return true;
+    const JournalTransactionsParam &param = m_builder.m_param;
+    const ContaDatiBase &data = m_accounting->GetDatiBaseConta();
+    const QString date = param.periodoComplessivo.periodoSpecificato
+                             ? param.periodoComplessivo.csPeriodo_DataInizio
+                             : data.DataInizio;
+    const QString description =
+        m_accounting->GetDocument()->GetCatalogueText(ContaText(ContaText::TXT_SALDOINIZIALE));
+    const ListaRighe &rows = accounts->GetRighe();
+    WaitToolOperation operation(rows.GetCount());
+    TipoContiDoppia record;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &source = rows.At(i);
+        const QString opening = source.GetCampo(ColOpening);
+        const QString openingCurrency = source.GetCampo(ColOpeningCurrency);
+        if (!opening.isEmpty() || !openingCurrency.isEmpty()) {
+            m_doppia->ReadAccountRow(accounts, i, source, record);
+            const int type = OpeningType(record.isAccount, record.isCostCentre1,
+                                         record.isCostCentre2 || record.isCostCentre3);
+            if (!record.account.isEmpty() && IsSelected(record.account) && type != 0) {
+                TipoRiga row;
+                row.SetCampoInt(J::JCValueOrigin, origin);
+                const bool incomeOrExpense =
+                    record.isAccount && (record.bClassNumber == 3 || record.bClassNumber == 4);
+                row.SetCampoInt(J::JCOperationType,
+                                incomeOrExpense ? J::OperationNormal : J::OperationOpening);
+                row.SetCampo(ColDescription, description);
+                row.SetCampoInt(J::JCAccountType, type);
+                row.SetCampo(ColDate, date);
+                SetAmounts(row, record.account, source.GetCampo(ColCurrency), opening,
+                           openingCurrency, QString());
+            }
+        }
+        if (!Step())
+            return false;
+    }
+    return true;
+}
+
+QVector<TipoRiga> JournalFileBuilder::ExpandBudgetRows(const KDTabDati *budget) const
+{
+    QVector<TipoRiga> expanded;
+    if (!budget)
+        return expanded;
+    const JournalTransactionsParam &param = m_builder.m_param;
+    const QString accountingEnd = param.periodoComplessivo.periodoSpecificato
+                                      ? param.periodoComplessivo.csPeriodo_DataFine
+                                      : m_accounting->GetDatiBaseConta().DataFine;
+    const ListaRighe &rows = budget->GetRighe();
+    expanded.reserve(rows.GetCount());
+    WaitToolOperation operation(rows.GetCount());
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        TipoRiga copy(rows.At(i));
+        const QString repeat = copy.GetCampo(ColRepeat);
+        const QString date = copy.GetCampo(ColDate);
+        const QString dateEnd = copy.GetCampo(ColDateEnd);
+        copy.RemoveCampo(ColRepeat);
+        copy.RemoveCampo(ColDateEnd);
+        copy.SetCampoInt(J::JCTransactionRowNumber, i);
+
+        QString limit = accountingEnd;
+        if (!dateEnd.isEmpty() && dateEnd < limit)
+            limit = dateEnd;
+        expanded.append(copy);
+        if (!repeat.isEmpty()) {
+            // Each date is counted from the first one, so a series on the 31st keeps to the
+            // month ends instead of drifting to the 28th after February.
+            QString next = CDate::AggiungiRipetizione(date, repeat, date);
+            while (!next.isEmpty() && next <= limit) {
+                TipoRiga repeated(copy);
+                repeated.SetCampo(ColDate, next);
+                expanded.append(repeated);
+                next = CDate::AggiungiRipetizione(next, repeat, date);
+            }
+        }
+        if (!Step())
+            break;
+    }
+    std::stable_sort(expanded.begin(), expanded.end(), [](const TipoRiga &a, const TipoRiga &b) {
+        const QString da = a.GetCampo(ColDate);
+        const QString db = b.GetCampo(ColDate);
+        if (da != db)
+            return da < db;
+        return a.GetCampoInt(J::JCTransactionRowNumber) < b.GetCampoInt(J::JCTransactionRowNumber);
+    });
+    return expanded;
+}
+
+bool JournalFileBuilder::AddBudgetRows(QVector<TipoRiga> &expanded)
+{
+    if (!m_doppia)
+        return true;
+    const CArrotonda rounding = AmountRounding(m_accounting);
+    for (TipoRiga &row : expanded) {
+        // A budget row carries no registered amounts of its own until it was posted once;
+        // without VAT both sides register the row's amount.
+        if (row.GetCampo(ColDebitRegistered).isEmpty() &&
+            row.GetCampo(ColCreditRegistered).isEmpty()) {
+            const QString amount = row.GetCampo(ColAmount);
+            if (!amount.isEmpty()) {
+                const QString rounded = CDecimal(amount).GetAsQString(rounding);
+                row.SetCampo(ColDebitRegistered, rounded);
+                row.SetCampo(ColCreditRegistered, rounded);
+            }
+        }
+        if (!AddTransactionRows(QVector<TipoRiga>{row}, J::OriginBudget, J::OperationNormal))
+            return false;
+    }
+    return true;
+}
+
+bool JournalFileBuilder::AddAccountBudgets()
+{
+    return AddAccountBudgetRows(m_accounting->GetTabConti());
+}
+
+bool JournalFileBuilder::AddAccountBudgetRows(KDTabDati *table)
+{
+    if (!table || !m_doppia)
+        return true;
+    const JournalTransactionsParam &param = m_builder.m_param;
+    const ContaDatiBase &data = m_accounting->GetDatiBaseConta();
+    const CArrotonda rounding = AmountRounding(m_accounting);
+    const bool period = param.periodoComplessivo.periodoSpecificato;
+    const QString start = period ? param.periodoComplessivo.csPeriodo_DataInizio : data.DataInizio;
+    const QString end = period ? param.periodoComplessivo.csPeriodo_DataFine : data.DataFine;
+    int months = CDate::ContaMesi(data.DataInizio, data.DataFine);
+    // An accounting without its own dates spreads the budget over the months of the period.
+    if (months <= 0)
+        months = CDate::ContaMesi(start, end);
+
+    const ListaRighe &rows = table->GetRighe();
+    WaitToolOperation operation(rows.GetCount());
+    TipoContiDoppia record;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &source = rows.At(i);
+        const QString budget = source.GetCampo(ColBudget);
+        if (!budget.isEmpty() && months > 0) {
+            m_doppia->ReadAccountRow(table, i, source, record);
+            const int type = OpeningType(record.isAccount, record.isCostCentre1,
+                                         record.isCostCentre2 || record.isCostCentre3);
+            if (!record.account.isEmpty() && IsSelected(record.account) && type != 0) {
+                const CDecimal total(budget);
+                CDecimal count;
+                count.SetLong(months);
+                const CDecimal monthly = (total / count).Arrotonda(rounding);
+                const CDecimal rest = total - (monthly * count).Arrotonda(rounding);
+                const CDecimal first = rest.IsZero() ? monthly : rest.Arrotonda(rounding) + monthly;
+
+                TipoRiga row;
+                row.SetCampoInt(J::JCValueOrigin, J::OriginBudget);
+                row.SetCampoInt(J::JCOperationType, J::OperationNormal);
+                row.SetCampo(ColDescription, QStringLiteral("Budget amount"));
+                row.SetCampoInt(J::JCAccountType, type);
+                bool isFirst = true;
+                for (QString date = start; !date.isEmpty() && !end.isEmpty() && date <= end;
+                     date = CDate::AggiungiRipetizione(date, QStringLiteral("M"), start)) {
+                    row.SetCampo(ColDate, date);
+                    const CDecimal &value = isFirst ? first : monthly;
+                    SetAmounts(row, record.account, QString(), value.GetAsQString(rounding),
+                               QString(), QString());
+                    isFirst = false;
+                }
+            }
+        }
+        if (!Step())
+            return false;
+    }
+    return true;
+}
+
+bool JournalFileBuilder::AddPreviousYearRows(const QString &date)
+{
+    KDTabDati *accounts = m_accounting->GetTabConti();
+    if (!accounts || !m_doppia)
+        return true;
+    const bool separate = m_builder.m_param.addSeparateLineForCostCenters;
+    const ListaRighe &rows = accounts->GetRighe();
+    WaitToolOperation operation(rows.GetCount());
+    TipoContiDoppia record;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &source = rows.At(i);
+        const QString prior = source.GetCampo(ColPrior);
+        if (!prior.isEmpty()) {
+            m_doppia->ReadAccountRow(accounts, i, source, record);
+            if (!record.account.isEmpty() && IsSelected(record.account)) {
+                int type = J::TypeAccount;
+                if (separate && record.isCostCentre1)
+                    type = J::TypeCostCenter1;
+                else if (separate && (record.isCostCentre2 || record.isCostCentre3))
+                    type = J::TypeCostCenter23;
+                TipoRiga row;
+                row.SetCampoInt(J::JCValueOrigin, J::OriginActual);
+                row.SetCampo(ColDescription, QStringLiteral("Previous year amount"));
+                row.SetCampoInt(J::JCAccountType, type);
+                row.SetCampo(ColDate, date);
+                SetAmounts(row, record.account, QString(), prior, QString(), QString());
+            }
+        }
+        if (!Step())
+            return false;
+    }
+    return true;
+}

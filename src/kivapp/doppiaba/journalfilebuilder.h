@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include "tiporiga.h"
+
+class ContBase;
+class ContDoppia;
+class JournalTransactions;
+class KDTabDati;
+
+// Makes the journal rows of one accounting file for one run of the journal builder: the
+// openings, the transactions, the budget and the previous-year amounts of that file, each
+// through SetAmounts and AppendRow so that every row gets the account filter, the debit and
+// credit split, the period columns and the file code. Short-lived; it refers to the builder
+// and the accounting without owning them. GUI thread only.
+class JournalFileBuilder final
+{
+public:
+    JournalFileBuilder(JournalTransactions &builder, ContBase *accounting, const QString &code);
+
+    // Openings, transactions and budget as the options ask; false when cancelled.
+    bool BuildRows();
+
+    // Every row passes here: dropped when its account is not selected, then dated, given
+    // the file code and appended.
+    void AppendRow(const TipoRiga &row);
+    // Account, currency and amounts with their debit or credit side, the segment columns
+    // while the row is appended; the row comes back without segment columns.
+    void SetAmounts(TipoRiga &row, const QString &accountId, const QString &currency,
+                    const QString &amount, const QString &amountCurrency,
+                    const QString &segmentSource);
+    void SetVatColumns(TipoRiga &row) const;
+
+    // Each false when cancelled.
+    bool AddTransactionRows(const QVector<TipoRiga> &rows, int origin, int operationType);
+    bool AddOpeningRows(int origin);
+    bool AddOpeningRowsDoppia(int origin);
+    [[nodiscard]] QVector<TipoRiga> ExpandBudgetRows(const KDTabDati *budget) const;
+    bool AddBudgetRows(QVector<TipoRiga> &expanded);
+    bool AddAccountBudgets();
+    bool AddAccountBudgetRows(KDTabDati *table);
+    bool AddPreviousYearRows(const QString &date);
+
+    [[nodiscard]] QVector<TipoRiga> &NewRows() { return m_newRows; }
+    [[nodiscard]] bool TransactionWithoutDate() const { return m_withoutDate; }
+    [[nodiscard]] const QString &GetFileCode() const { return m_code; }
+
+private:
+    [[nodiscard]] bool IsSelected(const QString &id) const;
+    // 0 when the id makes no opening or budget row.
+    [[nodiscard]] int OpeningType(bool account, bool cc1, bool cc23) const;
+
+    JournalTransactions &m_builder;
+    ContBase *m_accounting = nullptr;
+    // Null for an accounting of another kind, which gives no rows.
+    ContDoppia *m_doppia = nullptr;
+    QVector<TipoRiga> m_newRows;
+    QString m_code;
+    bool m_withoutDate = false;
+};

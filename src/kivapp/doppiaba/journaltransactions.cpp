@@ -1,0 +1,594 @@
+#include "journaltransactions.h"
+
+#include "appglobals.h"
+#include "cdate.h"
+#include "cdecimal.h"
+#include "contbase.h"
+#include "journalfilebuilder.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "struvista.h"
+#include "tipocampoconparti.h"
+#include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+using J = JournalBase;
+
+constexpr int ColGroup = 1010;
+constexpr int ColAccount = 1011;
+constexpr int ColDescription = 1012;
+constexpr int ColBClass = 1013;
+constexpr int ColGr = 1014;
+constexpr int ColSection = 4;
+constexpr int ColDate = 1010;
+constexpr int ColOpening = 1024;
+constexpr int ColBalance = 1025;
+constexpr int ColCurrency = 1050;
+constexpr int ColOpeningCurrency = 1051;
+constexpr int ColBalanceCurrency = 1052;
+
+// Balance-control values, counted from a file's base column.
+enum BalanceValue : int
+{
+    ValOpening = 0,
+    ValDebit = 1,
+    ValCredit = 2,
+    ValBalance = 3,
+    ValMovements = 4,
+    ValCurrencyOffset = 5,
+    ValDiffOpening = 10,
+    ValDiffOpeningCurrency = 15,
+    ValDiffBalance = 20,
+    ValDiffBalanceCurrency = 25,
+    ValDiffNextYear = 30,
+    ValDiffNextYearCurrency = 35,
+};
+
+bool Step()
+{
+    WaitTool *tool = WaitTool::Instance();
+    return !tool || tool->Step(1);
+}
+
+CArrotonda AmountRounding(const ContBase *accounting)
+{
+    const KivCartella *document = accounting ? accounting->GetDocument() : nullptr;
+    if (!document)
+        return CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    return CArrotonda(document->GetDatiBase().decimaliImporto, document->GetDatiBase().arrotonda);
+}
+
+// An amount text plus another, rounded; the empty text for a zero result.
+QString AddAmounts(const QString &a, const QString &b, const CArrotonda &rounding)
+{
+    CDecimal sum(a);
+    sum.ImportoAddiziona(b);
+    return sum.GetAsQString(rounding);
+}
+
+QString SubtractAmounts(const QString &a, const QString &b, const CArrotonda &rounding)
+{
+    CDecimal difference(a);
+    difference.ImportoSottrai(b);
+    return difference.GetAsQString(rounding);
+}
+
+QHash<QString, int> IndexByAccount(const ListaRighe &list)
+{
+    QHash<QString, int> index;
+    index.reserve(list.GetCount());
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const QString id = list.At(i).GetCampo(ColAccount);
+        if (!id.isEmpty() && !index.contains(id))
+            index.insert(id, i);
+    }
+    return index;
+}
+
+ListaRighe RowsOf(const KDTabDati *table)
+{
+    return table ? table->GetRighe() : ListaRighe();
+}
+
+int XbrlColumn(const KDTabDati *table)
+{
+    int id = 0;
+    if (table)
+        table->GetStruttura().GetColonne().FindColumnByXmlName(QStringLiteral("XbrlName"), id,
+                                                               false);
+    return id;
+}
+
+ContBase *OpenThroughManager(ContBase &accounting)
+{
+    const QString name = accounting.GetDatiBaseConta().NomeFileAnnoPrecedente;
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *document = accounting.GetDocument();
+    if (name.isEmpty() || !manager || !document)
+        return nullptr;
+    QString path = name;
+    if (!QFileInfo::exists(path))
+        path = document->AggiungiPathCartella(name);
+    if (!QFileInfo::exists(path))
+        return nullptr;
+    KivCartella *previous = manager->ApriFile(path, QString(), false, false, false, false, false);
+    if (!previous)
+        return nullptr;
+    auto *logic = qobject_cast<ContBase *>(previous->GetAction());
+    if (!logic)
+        manager->Release(previous, false);
+    return logic;
+}
+
+void ReleaseThroughManager(ContBase *previous)
+{
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    if (manager && previous && previous->GetDocument())
+        manager->Release(previous->GetDocument(), false);
+}
+
+} // namespace
+
+JournalTransactions::JournalTransactions(ContBase *accounting)
+    : JournalBase(accounting), m_openPrevious(OpenThroughManager),
+      m_releasePrevious(ReleaseThroughManager)
+{
+}
+
+JournalTransactions::~JournalTransactions() = default;
+
+void JournalTransactions::SetPreviousYearAccess(PreviousYearOpener opener,
+                                                PreviousYearReleaser releaser)
+{
+    m_openPrevious = opener ? std::move(opener) : PreviousYearOpener(OpenThroughManager);
+    m_releasePrevious =
+        releaser ? std::move(releaser) : PreviousYearReleaser(ReleaseThroughManager);
+}
+
+void JournalTransactions::Reset()
+{
+    JournalBase::Reset();
+    m_contiList.Clear();
+    m_categorieList.Clear();
+    m_knownIds.clear();
+    m_accountInfo.clear();
+    m_xbrl.clear();
+    m_maxSegmentLevel = 0;
+}
+
+void JournalTransactions::CreateJournal(ContBase *accounting)
+{
+    if (!accounting)
+        return;
+    WaitToolOperation operation(3);
+    if (!BuildFileRows(accounting, QStringLiteral("C"), 0) || !Step())
+        return;
+    AddPreviousYears(accounting, 0);
+    if (!Step())
+        return;
+    if (m_param.addAccountInfo)
+        AddAccountInfo();
+    Step();
+}
+
+bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &code, int index)
+{
+    WaitToolOperation operation(4);
+    JournalFileBuilder fileBuilder(*this, accounting, code);
+    const bool done = fileBuilder.BuildRows();
+
+    JournalFileInfo info;
+    info.fileName =
+        accounting->GetDocument() ? accounting->GetDocument()->GetFileName() : QString();
+    info.fileCode = code;
+    const ContaDatiBase &data = accounting->GetDatiBaseConta();
+    if (!data.DataInizio.isEmpty() || !data.DataFine.isEmpty())
+        info.period.SetPeriodo(data.DataInizio, data.DataFine);
+    info.fileIndex = index;
+    info.baseColumn = JournalFileInfo::BaseColumnOf(index);
+    info.transactionWithoutDate = fileBuilder.TransactionWithoutDate();
+    m_fileMap.insert(code, info);
+    if (!done)
+        return false;
+    Step();
+
+    QVector<TipoRiga> &newRows = fileBuilder.NewRows();
+    if (code == QLatin1String("C")) {
+        m_contiList = RowsOf(accounting->GetTabConti());
+        m_categorieList = RowsOf(accounting->GetTabCategorie());
+        CollectAccountIds();
+    } else {
+        MergePreviousYearAccounts(newRows, accounting);
+    }
+    Step();
+
+    if (m_param.addClosingEntries) {
+        AccumulateBalances(newRows, info);
+        CompareBalances(m_contiList, info);
+        if (accounting->GetTabCategorie())
+            CompareBalances(m_categorieList, info);
+        AddClosingEntries(newRows, m_contiList, info);
+        if (accounting->GetTabCategorie())
+            AddClosingEntries(newRows, m_categorieList, info);
+    }
+    Step();
+
+    for (const TipoRiga &row : std::as_const(newRows))
+        m_righe.AppendRiga(row, true);
+    return Step();
+}
+
+void JournalTransactions::AddPreviousYears(ContBase *accounting, int level)
+{
+    if (!accounting || !m_param.includiAnnoPrecedente || m_param.maxNrAnniPrecedenti < level + 1)
+        return;
+    const QString code = QStringLiteral("P%1").arg(level + 1);
+    ContBase *previous = nullptr;
+    if (!accounting->GetDatiBaseConta().NomeFileAnnoPrecedente.isEmpty() && m_openPrevious)
+        previous = m_openPrevious(*accounting);
+    if (!previous) {
+        AddPreviousYearAmounts(accounting, code, level + 1);
+        return;
+    }
+    if (BuildFileRows(previous, code, level + 1))
+        AddPreviousYears(previous, level + 1);
+    if (m_releasePrevious)
+        m_releasePrevious(previous);
+}
+
+void JournalTransactions::AddPreviousYearAmounts(ContBase *accounting, const QString &code,
+                                                 int index)
+{
+    WaitToolOperation operation(2);
+    JournalFileBuilder fileBuilder(*this, accounting, code);
+    const ContaDatiBase &data = accounting->GetDatiBaseConta();
+    const CDate::Periodo period = CDate::GetPeriodoDaDate(data.DataInizio, data.DataFine, 1);
+
+    JournalFileInfo info;
+    info.fileName =
+        accounting->GetDocument() ? accounting->GetDocument()->GetFileName() : QString();
+    info.fileCode = code;
+    if (!period.first.isEmpty() || !period.second.isEmpty())
+        info.period.SetPeriodo(period.first, period.second);
+    info.fileIndex = index;
+    info.baseColumn = JournalFileInfo::BaseColumnOf(index);
+    m_fileMap.insert(code, info);
+    if (!Step())
+        return;
+
+    const bool done = fileBuilder.AddPreviousYearRows(period.first);
+    QVector<TipoRiga> &newRows = fileBuilder.NewRows();
+    if (done && m_param.addClosingEntries) {
+        AccumulateBalances(newRows, info);
+        CompareBalances(m_contiList, info);
+        CompareBalances(m_categorieList, info);
+        AddClosingEntries(newRows, m_contiList, info);
+        AddClosingEntries(newRows, m_categorieList, info);
+    }
+    for (const TipoRiga &row : std::as_const(newRows))
+        m_righe.AppendRiga(row, true);
+    Step();
+}
+
+void JournalTransactions::CollectAccountIds()
+{
+    KDTabDati *accounts = m_accounting ? m_accounting->GetTabConti() : nullptr;
+    KDTabDati *categories = m_accounting ? m_accounting->GetTabCategorie() : nullptr;
+    const int columns[2] = {XbrlColumn(accounts), XbrlColumn(categories)};
+    const ListaRighe *lists[2] = {&m_contiList, &m_categorieList};
+    for (int l = 0; l < 2; ++l) {
+        const ListaRighe &list = *lists[l];
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const TipoRiga &row = list.At(i);
+            const QString id = row.GetCampo(ColAccount);
+            if (id.isEmpty())
+                continue;
+            m_knownIds.insert(id);
+            if (columns[l] > 0) {
+                const QString xbrl = row.GetCampo(columns[l]);
+                if (!xbrl.isEmpty())
+                    m_xbrl.insert(id, xbrl);
+            }
+        }
+    }
+}
+
+void JournalTransactions::MergePreviousYearAccounts(const QVector<TipoRiga> &newRows,
+                                                    ContBase *previous)
+{
+    QSet<QString> missing;
+    for (const TipoRiga &row : newRows) {
+        const QString id = row.GetCampo(J::JCAccountID);
+        if (!id.isEmpty() && !m_knownIds.contains(id))
+            missing.insert(id);
+        for (int level = 1; level <= J::SegmentLevels; ++level) {
+            const QString segment = row.GetCampo(J::JCSegment1 - 1 + level);
+            if (segment.isEmpty())
+                continue;
+            const QString segmentId = TipoCampoConParti::ConstructId(segment, level);
+            if (!m_knownIds.contains(segmentId))
+                missing.insert(segmentId);
+        }
+    }
+    if (missing.isEmpty() || !previous)
+        return;
+
+    const int xbrlColumns[2] = {
+        XbrlColumn(m_accounting ? m_accounting->GetTabConti() : nullptr),
+        XbrlColumn(m_accounting ? m_accounting->GetTabCategorie() : nullptr)};
+    const KDTabDati *sources[2] = {previous->GetTabConti(), previous->GetTabCategorie()};
+    ListaRighe *targets[2] = {&m_contiList, &m_categorieList};
+    for (int l = 0; l < 2; ++l) {
+        if (!sources[l])
+            continue;
+        ListaRighe &target = *targets[l];
+        QHash<QString, int> index = IndexByAccount(target);
+        const ListaRighe &rows = sources[l]->GetRighe();
+        int position = -1;
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const TipoRiga &row = rows.At(i);
+            const QString id = row.GetCampo(ColAccount);
+            if (id.isEmpty()) {
+                position = i;
+            } else if (index.contains(id)) {
+                position = index.value(id);
+            } else if (missing.contains(id)) {
+                const int at = position >= 0 ? position + 1 : i;
+                target.InsertAt(std::min(at, target.GetCount()), row, true);
+                position = std::min(at, target.GetCount() - 1);
+                // Rows after the insertion moved down by one.
+                index = IndexByAccount(target);
+                m_knownIds.insert(id);
+                missing.remove(id);
+                if (xbrlColumns[l] > 0) {
+                    const QString xbrl = row.GetCampo(xbrlColumns[l]);
+                    if (!xbrl.isEmpty())
+                        m_xbrl.insert(id, xbrl);
+                }
+            }
+        }
+    }
+}
+
+void JournalTransactions::AddAccountInfo()
+{
+    m_accountInfo.clear();
+    LoadAccountInfo(m_contiList);
+    LoadAccountInfo(m_categorieList);
+
+    WaitToolOperation operation(m_righe.GetCount());
+    for (int i = 0; i < m_righe.GetCount(); ++i) {
+        TipoRiga row = m_righe.At(i);
+        bool changed = false;
+        const auto info = m_accountInfo.constFind(row.GetCampo(J::JCAccountID));
+        if (info != m_accountInfo.constEnd()) {
+            row.SetCampo(J::JCAccountDes, info->description);
+            row.SetCampo(J::JCAccountSection, info->section);
+            row.SetCampo(J::JCAccountGrOriginal, info->gr);
+            row.SetCampo(J::JCAccountGrDes, info->grDescription);
+            row.SetCampo(J::JCAccountGr, info->grPath);
+            row.SetCampo(J::JCAccountClass, info->bClass);
+            const QString amount = row.GetCampo(J::JCAmount);
+            const bool inverted =
+                info->section == QLatin1String("2") || info->section == QLatin1String("4");
+            QString sectionAmount = amount;
+            if (inverted && !amount.isEmpty())
+                sectionAmount =
+                    amount.startsWith(QLatin1Char('-')) ? amount.mid(1) : QLatin1Char('-') + amount;
+            row.SetCampo(J::JCAmountSection, sectionAmount);
+            changed = true;
+        }
+        const QString contra = row.GetCampo(J::JCContraAccount);
+        if (!contra.isEmpty()) {
+            const auto contraInfo = m_accountInfo.constFind(contra);
+            if (contraInfo != m_accountInfo.constEnd()) {
+                row.SetCampo(J::JCContraAccountDes, contraInfo->description);
+                row.SetCampo(J::JCContraAccountClass, contraInfo->bClass);
+                row.SetCampo(J::JCContraAccountGr, contraInfo->grPath);
+                changed = true;
+            }
+        }
+        if (changed)
+            m_righe.SetRiga(i, row);
+        if (!Step())
+            return;
+    }
+}
+
+void JournalTransactions::LoadAccountInfo(const ListaRighe &accounts)
+{
+    QHash<QString, int> groups;
+    groups.reserve(accounts.GetCount());
+    for (int i = 0; i < accounts.GetCount(); ++i) {
+        const QString group = accounts.At(i).GetCampo(ColGroup);
+        if (!group.isEmpty() && !groups.contains(group))
+            groups.insert(group, i);
+    }
+
+    QString section;
+    for (int i = 0; i < accounts.GetCount(); ++i) {
+        const TipoRiga &row = accounts.At(i);
+        // Each row belongs to the last section named at or above it.
+        const QString rowSection = row.GetCampo(ColSection);
+        if (!rowSection.isEmpty())
+            section = rowSection;
+        const QString id = row.GetCampo(ColAccount);
+        if (id.isEmpty() || m_accountInfo.contains(id))
+            continue;
+        JournalAccountInfo info;
+        info.id = id;
+        info.description = row.GetCampo(ColDescription);
+        info.gr = row.GetCampo(ColGr);
+        info.bClass = row.GetCampo(ColBClass);
+        info.section = section;
+        if (info.gr.isEmpty()) {
+            info.grPath = QStringLiteral("/");
+        } else {
+            const auto groupRow = groups.constFind(info.gr);
+            if (groupRow != groups.constEnd())
+                info.grDescription = accounts.At(*groupRow).GetCampo(ColDescription);
+            QString path = QLatin1Char('/') + info.gr + QLatin1Char('/');
+            QString current = info.gr;
+            // The walk stops at a group already on the path, so a loop of groups ends.
+            for (auto it = groups.constFind(current); it != groups.constEnd();
+                 it = groups.constFind(current)) {
+                const QString parent = accounts.At(*it).GetCampo(ColGr);
+                if (parent.isEmpty() || path.contains(QLatin1Char('/') + parent + QLatin1Char('/')))
+                    break;
+                path.prepend(QLatin1Char('/') + parent);
+                current = parent;
+            }
+            if (path.size() >= 2 && path.startsWith(QLatin1Char('/')))
+                path.remove(0, 1);
+            info.grPath = path;
+        }
+        m_accountInfo.insert(id, info);
+    }
+}
+
+QString JournalTransactions::FindFileForPeriod(const DatiSelezionaPeriodo &period) const
+{
+    for (auto it = m_fileMap.constBegin(); it != m_fileMap.constEnd(); ++it) {
+        DatiSelezionaPeriodo months = it->period;
+        if (months.periodoSpecificato) {
+            if (!months.csPeriodo_DataInizio.isEmpty())
+                months.csPeriodo_DataInizio =
+                    CDate::GetInizioPeriodo(months.csPeriodo_DataInizio, 1);
+            if (!months.csPeriodo_DataFine.isEmpty())
+                months.csPeriodo_DataFine = CDate::GetFineMese(months.csPeriodo_DataFine);
+        }
+        if (months.DataNelPeriodo(period.GetDataFine()) ||
+            months.DataNelPeriodo(period.GetDataInizio()))
+            return it.key();
+    }
+    return QString();
+}
+
+void JournalTransactions::AccumulateBalances(QVector<TipoRiga> &newRows,
+                                             const JournalFileInfo &file)
+{
+    const CArrotonda rounding = AmountRounding(m_accounting);
+    const CArrotonda currencyRounding =
+        m_accounting ? m_accounting->GetDatiBaseConta().DecimaliImportiDivisa : rounding;
+    const QHash<QString, int> accounts = IndexByAccount(m_contiList);
+    const QHash<QString, int> categories = IndexByAccount(m_categorieList);
+    const int b = file.baseColumn;
+    for (TipoRiga &row : newRows) {
+        const QString id = row.GetCampo(J::JCAccountID);
+        if (id.isEmpty() || row.GetCampoInt(J::JCValueOrigin) != J::OriginActual)
+            continue;
+        ListaRighe *list = &m_contiList;
+        int index = accounts.value(id, -1);
+        if (index < 0) {
+            list = &m_categorieList;
+            index = categories.value(id, -1);
+        }
+        if (index < 0)
+            continue;
+        TipoRiga account = list->At(index);
+        const bool opening = row.GetCampoInt(J::JCOperationType) == J::OperationOpening;
+        const QString a = row.GetCampo(J::JCAmount);
+        const bool debit = CDecimal(a) > CDecimal();
+        auto add = [&account](int column, const QString &value, const CArrotonda &rule) {
+            account.SetCampo(column, AddAmounts(account.GetCampo(column), value, rule));
+        };
+        auto subtract = [&account](int column, const QString &value, const CArrotonda &rule) {
+            account.SetCampo(column, SubtractAmounts(account.GetCampo(column), value, rule));
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            const int o = pass == 0 ? 0 : ValCurrencyOffset;
+            const QString value = pass == 0 ? a : row.GetCampo(J::JCAmountCurrency);
+            const CArrotonda &rule = pass == 0 ? rounding : currencyRounding;
+            if (pass == 1 && value.isEmpty())
+                continue;
+            add(b + o + ValBalance, value, rule);
+            if (opening) {
+                add(b + o + ValOpening, value, rule);
+            } else {
+                add(b + o + ValMovements, value, rule);
+                if (debit)
+                    add(b + o + ValDebit, value, rule);
+                else
+                    subtract(b + o + ValCredit, value, rule);
+            }
+        }
+        row.SetCampo(J::JCRunningBalance, account.GetCampo(b + ValBalance));
+        row.SetCampo(J::JCRunningBalanceCurrency,
+                     account.GetCampo(b + ValCurrencyOffset + ValBalance));
+        list->SetRiga(index, account);
+    }
+}
+
+void JournalTransactions::CompareBalances(ListaRighe &list, const JournalFileInfo &file)
+{
+    const CArrotonda rounding = AmountRounding(m_accounting);
+    const CArrotonda currencyRounding =
+        m_accounting ? m_accounting->GetDatiBaseConta().DecimaliImportiDivisa : rounding;
+    const int b = file.baseColumn;
+    const bool previousFile = file.fileCode != QLatin1String("C");
+    for (int i = 0; i < list.GetCount(); ++i) {
+        TipoRiga row = list.At(i);
+        if (row.GetCampo(ColAccount).isEmpty())
+            continue;
+        const int c = ValCurrencyOffset;
+        row.SetCampo(b + ValDiffOpening, SubtractAmounts(row.GetCampo(ColOpening),
+                                                         row.GetCampo(b + ValOpening), rounding));
+        row.SetCampo(b + ValDiffOpeningCurrency,
+                     SubtractAmounts(row.GetCampo(ColOpeningCurrency),
+                                     row.GetCampo(b + c + ValOpening), currencyRounding));
+        row.SetCampo(b + ValDiffBalance, SubtractAmounts(row.GetCampo(ColBalance),
+                                                         row.GetCampo(b + ValBalance), rounding));
+        row.SetCampo(b + ValDiffBalanceCurrency,
+                     SubtractAmounts(row.GetCampo(ColBalanceCurrency),
+                                     row.GetCampo(b + c + ValBalance), currencyRounding));
+        if (previousFile) {
+            const int newer = b - JournalFileInfo::ColumnsPerFile;
+            row.SetCampo(b + ValDiffNextYear,
+                         SubtractAmounts(row.GetCampo(newer + ValOpening),
+                                         row.GetCampo(b + ValBalance), rounding));
+            row.SetCampo(b + ValDiffNextYearCurrency,
+                         SubtractAmounts(row.GetCampo(newer + c + ValOpening),
+                                         row.GetCampo(b + c + ValBalance), currencyRounding));
+        }
+        list.SetRiga(i, row);
+    }
+}
+
+void JournalTransactions::AddClosingEntries(QVector<TipoRiga> &newRows, const ListaRighe &list,
+                                            const JournalFileInfo &file)
+{
+    const int b = file.baseColumn;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const TipoRiga &account = list.At(i);
+        const QString id = account.GetCampo(ColAccount);
+        const QString amount = account.GetCampo(b + ValDiffNextYear);
+        const QString amountCurrency = account.GetCampo(b + ValDiffNextYearCurrency);
+        if (id.isEmpty() || (amount.isEmpty() && amountCurrency.isEmpty()))
+            continue;
+        TipoRiga row;
+        row.SetCampo(ColDescription, QStringLiteral("Closing entry"));
+        row.SetCampoInt(J::JCValueOrigin, J::OriginActual);
+        row.SetCampoInt(J::JCOperationType, J::OperationClosing);
+        row.SetCampo(J::JCFileOrigin, file.fileCode);
+        row.SetCampo(ColDate, file.period.csPeriodo_DataFine);
+        row.SetCampo(J::JCAccountID, id);
+        row.SetCampo(J::JCAccountCurrency, account.GetCampo(ColCurrency));
+        row.SetCampo(J::JCAmount, amount);
+        row.SetCampo(J::JCAmountCurrency, amountCurrency);
+        const bool negative = amount.startsWith(QLatin1Char('-'));
+        auto positive = [](const QString &text) {
+            return text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
+        };
+        row.SetCampo(negative ? J::JCCredit : J::JCDebit, positive(amount));
+        row.SetCampo(negative ? J::JCCreditCurrency : J::JCDebitCurrency,
+                     negative ? positive(amountCurrency) : amountCurrency);
+        newRows.append(row);
+    }
+}

@@ -329,6 +329,14 @@ public:
     static void SetShortcutTextProvider(ShortcutTextProvider provider);
     [[nodiscard]] static QString GetShortcutText(int kind);
 
+    // ---- Journal columns (contbase_journal.cpp) -------------------------------------------
+    // The journal's own 63 columns, in the document's language, as a list named like the base
+    // view: system columns 220 wide; the amounts round as the document's amounts, the amount
+    // in the account's currency as the accounting's currency amounts. The journal table puts
+    // them after the columns of the Transactions table.
+    [[nodiscard]] StruVista DefineJournalColumns() const;
+    // ---- End of journal columns -----------------------------------------------------------
+
     // ---- Row checks and their messages (contbase_checks.cpp) ----------------------------
     // The record's problems as information-panel lines; nothing is cleared first.
     void PostRowMessages(InfoMessages &info, const TipoMovBase &record) const;

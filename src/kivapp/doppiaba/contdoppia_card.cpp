@@ -308,7 +308,9 @@ KDTabDati *ContDoppia::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati
         FillCostCentreCard(params, card, 1021, rows);
     else
         FillAccountCard(params, card, rows);
-    CompleteAccountCard(params, card, accountRow, rows);
+    // A segment's row keeps no balance of its own to compare the card with.
+    const bool segmentCard = first == QLatin1Char(':');
+    CompleteAccountCard(params, card, segmentCard ? -1 : accountRow, rows);
 
     card->SetRighe(rows);
     card->NotifyViewEndResetTable();
@@ -364,6 +366,19 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
     const bool group = !FindAccount(id, found) && IsAccountGroup(GetTabConti(), id);
     if (group)
         ids = GroupMembers(GetTabConti()->GetRighe(), id);
+    // The card of a segment (":A1" for level 1, "::B2" for level 2) collects the postings of
+    // every account entered with that segment.
+    int segmentLevel = 0;
+    while (segmentLevel < id.size() && id.at(segmentLevel) == QLatin1Char(':'))
+        ++segmentLevel;
+    const QString segment = id.mid(segmentLevel);
+    auto onCard = [&](const QString &accountId, const QString &text) {
+        if (accountId.isEmpty())
+            return false;
+        if (segmentLevel > 0)
+            return !segment.isEmpty() && accountParts.GetPartByIndex(text, segmentLevel) == segment;
+        return ids.contains(accountId);
+    };
 
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText() + QStringLiteral(" : ") + id,
                                source.GetCount());
@@ -419,9 +434,9 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         if (vatPosted)
             Add(groupSum, vatAmount, rounding);
 
-        const bool onDebit = hasDebit && ids.contains(record.debitAccount);
-        const bool onCredit = hasCredit && ids.contains(record.creditAccount);
-        const bool onVat = !record.vatAccount.isEmpty() && ids.contains(record.vatAccount);
+        const bool onDebit = onCard(record.debitAccount, record.debitText);
+        const bool onCredit = onCard(record.creditAccount, record.creditText);
+        const bool onVat = onCard(record.vatAccount, record.vatAccountText);
         if (!onDebit && !onCredit && !onVat)
             continue;
 

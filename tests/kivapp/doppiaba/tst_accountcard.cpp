@@ -95,6 +95,7 @@ private slots:
     void vatAccountCard();
     void costCentreCard();
     void groupCardSumsItsMembers();
+    void segmentCard();
     void currencyColumns();
     void periodCarriesEarlierRowsForward();
     void outdatedStoredBalance();
@@ -286,6 +287,61 @@ void TestAccountCard::groupCardSumsItsMembers()
     QCOMPARE(Lines(card).at(7),
              (CardLine{"", "Transfer", "1100", "Receivables", "10.00", "10.00", "1318.00"}));
     QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
+}
+
+void TestAccountCard::segmentCard()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    KDTabDati *accounts = book.logic->GetTabConti();
+    ListaRighe list = accounts->GetRighe();
+    list.AppendRiga(Row({{1011, ":A1"}, {1012, "Region A"}}), true);
+    accounts->SetRighe(list);
+    // Accounts take their segments behind the file's separator (":" or "-").
+    const QString separator = book.logic->NewTipoCampoConto().separator;
+    KDTabDati *transactions = book.logic->GetTabMovimenti();
+    ListaRighe rows = transactions->GetRighe();
+    TipoRiga sale = Row({{1010, "20260326"},
+                         {1012, "Sale A"},
+                         {1350, "1000"},
+                         {1352, "15.00"},
+                         {1353, "15.00"},
+                         {1354, "15.00"},
+                         {1370, "CHF"},
+                         {1371, "15.00"}});
+    sale.SetCampo(1351, QStringLiteral("3000") + separator + QStringLiteral("A1"));
+    rows.AppendRiga(sale, true);
+    TipoRiga cost = Row({{1010, "20260327"},
+                         {1012, "Cost A"},
+                         {1351, "1000"},
+                         {1352, "5.00"},
+                         {1353, "5.00"},
+                         {1354, "5.00"},
+                         {1370, "CHF"},
+                         {1371, "5.00"}});
+    cost.SetCampo(1350, QStringLiteral("4000") + separator + QStringLiteral("A1"));
+    rows.AppendRiga(cost, true);
+    transactions->SetRighe(rows);
+    book.logic->RebuildAccountIndexes(true);
+
+    // Only the two rows entered with segment A1, whatever their account: -15 + 5 = -10.
+    SchedaConto_Parametri params = Params(QStringLiteral(":A1"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    const QVector<CardLine> expected = {
+        {"", "Sale A", "1000", "Cash", "", "15.00", "-15.00"},
+        {"", "Cost A", "1000", "Cash", "5.00", "", "-10.00"},
+        {"Totals", Text(ContaText::TXT_TOTALEMOVIMENTI), "", "", "5.00", "15.00", "-10.00"},
+    };
+    QCOMPARE(Lines(card), expected);
+    QCOMPARE(card->GetHeaderName(), QStringLiteral(":A1 Region A"));
+    // The segment's row has no balance to compare with.
+    QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
+
+    // The account's own card still takes the row entered with a segment.
+    SchedaConto_Parametri sales = Params(QStringLiteral("3000"));
+    card = book.logic->CallBuildAccountCard(sales);
+    QCOMPARE(Lines(card).last().credit, QStringLiteral("205.00"));
 }
 
 void TestAccountCard::currencyColumns()

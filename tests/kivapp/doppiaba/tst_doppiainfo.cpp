@@ -103,6 +103,7 @@ private slots:
     void oneStateLine();
     void accountCardContraLine();
     void tablesWithoutLines();
+    void memorizedTransactionIsNoEntry();
     void datedExchangeRate();
 };
 
@@ -335,6 +336,50 @@ void TestDoppiaInfo::tablesWithoutLines()
     InfoMessages outside;
     plain.logic->CollectRowInfo(outside, 103, 999, 1010);
     QCOMPARE(outside.GetEntries(), Entries());
+}
+
+void TestDoppiaInfo::memorizedTransactionIsNoEntry()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    book.logic->DatiBaseConta().DataRegistrazioneObbligatoria = true;
+    const TipoRiga pattern = Row({{1012, "Rent"},
+                                  {1350, "4000"},
+                                  {1351, "1000"},
+                                  {1352, "30.00"},
+                                  {1353, "30.00"},
+                                  {1354, "30.00"},
+                                  {1370, "CHF"},
+                                  {1371, "30.00"}});
+    const QString noDate = QStringLiteral("Transaction ignored: no entry date");
+
+    // As a transaction without date the row is ignored, and says so.
+    KDTabDati *transactions = book.logic->GetTabMovimenti();
+    ListaRighe rows = transactions->GetRighe();
+    rows.AppendRiga(pattern, true);
+    transactions->SetRighe(rows);
+    InfoMessages entered;
+    book.logic->CollectRowInfo(entered, 103, rows.GetCount() - 1, 1012);
+    QVERIFY2(Descriptions(OfKind(entered, InfoMessageEntry::Error)).contains(noDate),
+             qPrintable(Descriptions(entered.GetEntries()).join(QLatin1Char('|'))));
+
+    // The same row kept among the memorized transactions is a pattern, not an entry.
+    auto *memorized = new KDTabDati(book.document, KivDataUnit::ID_MEMORIZED);
+    memorized->SetStruttura(transactions->GetStruttura());
+    memorized->SetMemorizedSourceId(103);
+    QVERIFY(book.document->AddDataUnit(memorized));
+    FillTable(memorized, {pattern});
+    InfoMessages info;
+    QVERIFY(book.logic->CollectRowInfo(info, KivDataUnit::ID_MEMORIZED, 0, 1012));
+    QVERIFY2(!Descriptions(info.GetEntries()).contains(noDate),
+             qPrintable(Descriptions(info.GetEntries()).join(QLatin1Char('|'))));
+    QVERIFY(OfKind(info, InfoMessageEntry::Plain).size() >= 2);
+
+    // Memorized rows of another table get no lines.
+    memorized->SetMemorizedSourceId(100);
+    InfoMessages other;
+    QCOMPARE(book.logic->CollectRowInfo(other, KivDataUnit::ID_MEMORIZED, 0, 1012), false);
+    QCOMPARE(other.GetEntries(), Entries());
 }
 
 void TestDoppiaInfo::datedExchangeRate()

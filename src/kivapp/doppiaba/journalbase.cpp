@@ -136,11 +136,18 @@ KDTabDati *JournalBase::BuildJournalTable(const ListaRighe &rows)
     // Protected copies: the user can neither edit nor delete a journal row.
     ListaRighe copies;
     copies.SetTipo(ListaRighe::TIPO_RIGHE);
+    // Rows the builder already protected are shared, not copied.
     for (int i = 0; i < rows.GetCount(); ++i) {
-        TipoRiga row = rows.At(i);
-        row.SetProtezione(TipoRiga::PROT_PROTETTA);
-        copies.AppendRiga(row, true);
+        const TipoRiga &row = rows.At(i);
+        if (row.GetProtezione() == TipoRiga::PROT_PROTETTA) {
+            copies.AppendRiga(row, false);
+        } else {
+            TipoRiga copy(row);
+            copy.SetProtezione(TipoRiga::PROT_PROTETTA);
+            copies.AppendRiga(copy, false);
+        }
     }
+    copies.SetContatore(rows.GetContatore());
     if (copies.GetCount() == 0)
         copies.AppendRiga(TipoRiga(), true);
     table->SetRighe(copies);

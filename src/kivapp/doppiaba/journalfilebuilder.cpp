@@ -169,6 +169,9 @@ void JournalFileBuilder::AppendRow(const TipoRiga &row)
         copy.RemoveCampo(J::JCPeriodMonth);
     }
     copy.SetCampo(J::JCFileOrigin, m_code);
+    // Protected here, while the copy is still its own: the journal table then shares the row
+    // instead of copying it once more.
+    copy.SetProtezione(TipoRiga::PROT_PROTETTA);
     m_newRows.append(copy);
 }
 

@@ -92,6 +92,18 @@ QHash<QString, int> IndexByAccount(const ListaRighe &list)
     return index;
 }
 
+// Numbers the rows in place, where each is the only copy, so that appending them shares their
+// data instead of copying every row to number it.
+void AppendNumbered(ListaRighe &list, QVector<TipoRiga> &rows)
+{
+    int counter = list.GetContatore();
+    for (TipoRiga &row : rows) {
+        row.SetNumero(++counter);
+        list.AppendRiga(row, false);
+    }
+    list.SetContatore(counter);
+}
+
 ListaRighe RowsOf(const KDTabDati *table)
 {
     return table ? table->GetRighe() : ListaRighe();
@@ -220,8 +232,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
     }
     Step();
 
-    for (const TipoRiga &row : std::as_const(newRows))
-        m_righe.AppendRiga(row, true);
+    AppendNumbered(m_righe, newRows);
     return Step();
 }
 
@@ -272,8 +283,7 @@ void JournalTransactions::AddPreviousYearAmounts(ContBase *accounting, const QSt
         AddClosingEntries(newRows, m_contiList, info);
         AddClosingEntries(newRows, m_categorieList, info);
     }
-    for (const TipoRiga &row : std::as_const(newRows))
-        m_righe.AppendRiga(row, true);
+    AppendNumbered(m_righe, newRows);
     Step();
 }
 
@@ -589,6 +599,7 @@ void JournalTransactions::AddClosingEntries(QVector<TipoRiga> &newRows, const Li
         row.SetCampo(negative ? J::JCCredit : J::JCDebit, positive(amount));
         row.SetCampo(negative ? J::JCCreditCurrency : J::JCDebitCurrency,
                      negative ? positive(amountCurrency) : amountCurrency);
+        row.SetProtezione(TipoRiga::PROT_PROTETTA);
         newRows.append(row);
     }
 }

@@ -93,6 +93,7 @@ private slots:
     void rowWithoutDate();
     void selection();
     void segments();
+    void vatRowAndCodeColumns();
 };
 
 void TestJournalTransactionRows::debitAndCreditRows()
@@ -313,6 +314,48 @@ void TestJournalTransactionRows::segments()
     QCOMPARE(journal.GetMaxSegmentLevel(), 2);
 }
 
+void TestJournalTransactionRows::vatRowAndCodeColumns()
+{
+    JournalFile file(Params(110));
+    QVERIFY(file.Logic());
+    QVERIFY(file.Logic()->GetTabCodiciIva());
+    file.SetAccounts(
+        {Account("1000", "Bank"), Account("3000", "Sales"), Account("2200", "VAT due")});
+    JournalFile::Fill(file.Logic()->GetTabCodiciIva(), {Row({{1011, "V10"}, {1012, "Sales 10%"}})});
+    file.Logic()->RebuildAccountIndexes(true);
+    // A sale of 110 with 10 of VAT due: the sales account registers 100, the VAT account 10
+    // on the credit side.
+    TipoRiga sale = Transaction("20240415", "1000", "3000", "110.00",
+                                {{1111, "V10"},
+                                 {1114, "2200"},
+                                 {1117, "10.00"},
+                                 {1115, "10.00"},
+                                 {1100, "100.00"},
+                                 {1124, "1"}});
+    sale.SetCampo(1354, QStringLiteral("100.00"));
+    file.SetTransactions({sale});
+    JournalTransactions journal(file.Logic());
+    journal.Param().addTransactions = true;
+    journal.Param().addVatInfo = true;
+    journal.CreateJournal(file.Logic());
+
+    const QVector<TipoRiga> rows = Rows(journal);
+    QCOMPARE(Column(rows, J::JCAccountID), (QStringList{"1000", "3000", "2200"}));
+    QCOMPARE(Column(rows, J::JCAmount), (QStringList{"110.00", "-100.00", "-10.00"}));
+    QCOMPARE(Column(rows, J::JCVatIsVatOperation), (QStringList{"", "", "1"}));
+    const TipoRiga &vat = rows.at(2);
+    QCOMPARE(vat.GetCampo(J::JCCredit), QStringLiteral("10.00"));
+    // VAT on the credit side: its counterpart is the debit account.
+    QCOMPARE(vat.GetCampo(J::JCContraAccount), QStringLiteral("1000"));
+    for (const TipoRiga &row : rows) {
+        QCOMPARE(row.GetCampo(J::JCVatCodWithoutSign), QStringLiteral("V10"));
+        QCOMPARE(row.GetCampo(J::JCVatCodDescription), QStringLiteral("Sales 10%"));
+        QCOMPARE(row.GetCampo(J::JCVatCodWithMinus), QString());
+        QCOMPARE(row.GetCampo(J::JCVatSignPostedNegative), QStringLiteral("1"));
+        QCOMPARE(row.GetCampo(J::JCVatTaxableSignPosted), QStringLiteral("-100.00"));
+    }
+}
+
 class TestJournalExtraRows : public QObject
 {
     Q_OBJECT
@@ -324,6 +367,7 @@ private slots:
     void openingsAtPeriodStart();
     void budgetRepetition_data();
     void budgetRepetition();
+    void budgetOpenings();
     void yearlyBudget();
     void emptyBudgetTableUsesYearlyBudgets();
     void accountInfo();
@@ -422,6 +466,29 @@ void TestJournalExtraRows::budgetRepetition()
     QCOMPARE(debitDates, dates);
 }
 
+void TestJournalExtraRows::budgetOpenings()
+{
+    JournalFile file(Params(100, true));
+    QVERIFY(file.Logic());
+    file.SetAccounts({Account("1000", "Bank", {{1024, "80.00"}}), Account("3000", "Sales")});
+    JournalFile::Fill(file.Logic()->GetTabBudget(),
+                      {Row({{1010, "20240301"}, {1350, "1000"}, {1351, "3000"}, {1352, "5.00"}})});
+    JournalTransactions journal(file.Logic());
+    journal.Param().addBudget = true;
+    journal.CreateJournal(file.Logic());
+    QVector<TipoRiga> rows = Rows(journal);
+    // The opening again as a budget value, then the budget transaction.
+    QCOMPARE(Column(rows, J::JCAmount), (QStringList{"80.00", "5.00", "-5.00"}));
+    QCOMPARE(Column(rows, J::JCValueOrigin), (QStringList{"1", "1", "1"}));
+    QCOMPARE(rows.at(0).GetCampoInt(J::JCOperationType), 1);
+
+    journal.Reset();
+    journal.Param().addBudgetOpeningAmounts = false;
+    journal.CreateJournal(file.Logic());
+    rows = Rows(journal);
+    QCOMPARE(Column(rows, J::JCAmount), (QStringList{"5.00", "-5.00"}));
+}
+
 void TestJournalExtraRows::yearlyBudget()
 {
     JournalFile file;
@@ -501,6 +568,7 @@ private slots:
     void missingFileGivesPriorAmounts();
     void chainNamingItselfStopsAtMaximum();
     void closingEntries();
+    void accountsOfPreviousYearMerged();
     void findFileForPeriod();
 
 private:
@@ -655,6 +723,34 @@ void TestJournalPreviousYears::closingEntries()
             bank << row.GetCampo(J::JCRunningBalance);
     }
     QCOMPARE(bank, (QStringList{"100.00", "400.00"}));
+}
+
+void TestJournalPreviousYears::accountsOfPreviousYearMerged()
+{
+    JournalFile current;
+    QVERIFY(current.Logic());
+    current.SetAccounts({Account("1000", "Bank"), Account("3000", "Sales")});
+    current.Logic()->DatiBaseConta().NomeFileAnnoPrecedente = QStringLiteral("previous");
+    JournalFile previous;
+    QVERIFY(previous.Logic());
+    // 1100 was closed since: the journal takes its row from the previous year, after 1000.
+    previous.SetAccounts(
+        {Account("1000", "Bank"), Account("1100", "Old bank"), Account("3000", "Sales")});
+    previous.SetTransactions({Transaction("20230510", "1100", "3000", "9.00")});
+
+    JournalTransactions journal(current.Logic());
+    journal.SetPreviousYearAccess([&](ContBase &) -> ContBase * { return previous.Logic(); },
+                                  [](ContBase *) {});
+    journal.Param().addTransactions = true;
+    journal.Param().includiAnnoPrecedente = true;
+    journal.Param().addAccountInfo = true;
+    journal.CreateJournal(current.Logic());
+    QCOMPARE(Column(Rows(journal), J::JCAccountDes), (QStringList{"Old bank", "Sales"}));
+    QStringList ids;
+    for (int i = 0; i < journal.GetAccountList().GetCount(); ++i)
+        ids << journal.GetAccountList().At(i).GetCampo(1011);
+    QCOMPARE(ids, (QStringList{"1000", "1100", "3000"}));
+    QVERIFY(journal.GetKnownIds().contains(QStringLiteral("1100")));
 }
 
 void TestJournalPreviousYears::findFileForPeriod()

@@ -83,6 +83,8 @@ private slots:
     void accountSides_data();
     void accountSides();
     void segmentsOfTheAccounts();
+    void vatOfTheRow_data();
+    void vatOfTheRow();
     void rowAmount_data();
     void rowAmount();
     void generatedRowReadNoFurther();
@@ -322,6 +324,75 @@ void TestTipoMovDoppia::segmentsOfTheAccounts()
     QCOMPARE(RowMessages(book.document, transactions, 2),
              QStringList{Expected(DoppiaMsg(DoppiaMsg::errRipartizioneContoAvereNonTrovata),
                                   1351, 2, QStringLiteral("::Q7"))});
+}
+
+void TestTipoMovDoppia::vatOfTheRow_data()
+{
+    QTest::addColumn<TipoRiga>("row");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("state");
+
+    // Recoverable VAT (code without minus, posted on the debit side) from a liability to a
+    // revenue account: most likely entered the wrong way round.
+    const TipoRiga recoverable =
+        Row({{1010, "20240215"}, {1350, "2000"}, {1351, "4000"}, {1111, "V80"}, {1114, "1170"},
+             {1117, "8.00"}, {1352, "108.00"}, {1353, "100.00"}, {1354, "108.00"},
+             {1370, "CHF"}, {1371, "108.00"}});
+    QTest::newRow("recoverable VAT from class 2 to class 4") << recoverable << "recoverable" << 1;
+    TipoRiga silenced = recoverable;
+    silenced.SetCampo(1111, QStringLiteral("V90"));
+    QTest::newRow("the code says no warning") << silenced << "" << 0;
+    TipoRiga due = recoverable;
+    due.SetCampo(1124, QStringLiteral("1"));
+    QTest::newRow("due VAT the same way is plausible") << due << "" << 0;
+    TipoRiga noDebit = recoverable;
+    noDebit.RemoveCampo(1350);
+    QTest::newRow("VAT on the debit side without debit account") << noDebit << "vatNoDebit" << 1;
+    TipoRiga foreignDebit = recoverable;
+    foreignDebit.SetCampo(1350, QStringLiteral("1020"));
+    QTest::newRow("VAT on a foreign debit account") << foreignDebit << "recoverable debitVatForeign" << 2;
+    TipoRiga foreignVatAccount = recoverable;
+    foreignVatAccount.SetCampo(1114, QStringLiteral("1171"));
+    QTest::newRow("VAT account in dollars") << foreignVatAccount << "recoverable" << 2;
+    // 125.00 USD at 1.25 = 100.00, with a code whose amounts are net of VAT.
+    const TipoRiga net = Row({{1010, "20240215"}, {1350, "1020"}, {1351, "1000"},
+                              {1111, "V81"}, {1370, "USD"}, {1371, "125.00"},
+                              {1352, "100.00"}, {1372, "1.25"}, {1373, "1"}});
+    QTest::newRow("foreign row with a net-amount code") << net << "netForeign" << 2;
+}
+
+void TestTipoMovDoppia::vatOfTheRow()
+{
+    QFETCH(TipoRiga, row);
+    QFETCH(QString, flags);
+    QFETCH(int, state);
+    Book book;
+    QVERIFY(book.logic);
+    KDTabDati *codes = book.logic->GetTabCodiciIva();
+    QVERIFY(codes);
+    Book::SetRows(codes, {Row({{1011, "V80"}, {1016, "8.00"}, {1017, "1170"}}),
+                          Row({{1011, "V90"}, {1016, "8.00"}, {1017, "1170"}, {1020, "1"}}),
+                          Row({{1011, "V81"}, {1016, "8.00"}, {1018, "1"}})});
+    KDTabDati *accounts = book.logic->GetTabConti();
+    Book::AppendRow(accounts, Row({{1011, "1170"}, {1013, "1"}, {1050, "CHF"}}));
+    Book::AppendRow(accounts, Row({{1011, "1171"}, {1013, "1"}, {1050, "USD"}}));
+    TipoMovDoppia record;
+    QVERIFY(book.logic->ReadTransactionRow(0, row, record));
+    QStringList set;
+    if (record.wrnPossibileErrRegIvaRecuperabile)
+        set << QStringLiteral("recoverable");
+    if (record.wrnPossibileErrRegIvaDovuta)
+        set << QStringLiteral("due");
+    if (record.wrnIvaInDareSenzaContoDare)
+        set << QStringLiteral("vatNoDebit");
+    if (record.errContoDareConIvaNonInDivisaBase)
+        set << QStringLiteral("debitVatForeign");
+    if (record.wrnIvaBaseImponibileConImportoNonInDivisaBase)
+        set << QStringLiteral("netForeign");
+    QCOMPARE(set.join(QLatin1Char(' ')), flags);
+    QCOMPARE(record.errContoIvaNonInDivisaBase, row.GetCampo(1114) == QLatin1String("1171"));
+    // Every row here differs from its code's stored VAT values: that alone is an error.
+    QCOMPARE(record.state, qMax(state, record.errDatiIvaDiversiDaRigaCodice ? 2 : 0));
 }
 
 void TestTipoMovDoppia::rowAmount_data()

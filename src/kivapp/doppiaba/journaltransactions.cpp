@@ -207,11 +207,14 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
     info.baseColumn = JournalFileInfo::BaseColumnOf(index);
     info.transactionWithoutDate = fileBuilder.TransactionWithoutDate();
     m_fileMap.insert(code, info);
-    if (!done)
+    QVector<TipoRiga> &newRows = fileBuilder.NewRows();
+    if (!done) {
+        // A cancelled run keeps what it made so far.
+        AppendNumbered(m_righe, newRows);
         return false;
+    }
     Step();
 
-    QVector<TipoRiga> &newRows = fileBuilder.NewRows();
     if (code == QLatin1String("C")) {
         m_contiList = RowsOf(accounting->GetTabConti());
         m_categorieList = RowsOf(accounting->GetTabCategorie());

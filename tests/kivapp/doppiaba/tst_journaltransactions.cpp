@@ -17,6 +17,8 @@
 #include "kivtest.h"
 #include "msgmgr.h"
 #include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -94,6 +96,7 @@ private slots:
     void selection();
     void segments();
     void vatRowAndCodeColumns();
+    void cancelKeepsRowsMadeSoFar();
 };
 
 void TestJournalTransactionRows::debitAndCreditRows()
@@ -354,6 +357,34 @@ void TestJournalTransactionRows::vatRowAndCodeColumns()
         QCOMPARE(row.GetCampo(J::JCVatSignPostedNegative), QStringLiteral("1"));
         QCOMPARE(row.GetCampo(J::JCVatTaxableSignPosted), QStringLiteral("-100.00"));
     }
+}
+
+void TestJournalTransactionRows::cancelKeepsRowsMadeSoFar()
+{
+    JournalFile file;
+    QVERIFY(file.Logic());
+    file.SetAccounts({Account("1000", "Bank", {{1024, "1.00"}}),
+                      Account("1100", "Cash", {{1024, "2.00"}}), Account("3000", "Sales")});
+    file.SetTransactions({Transaction("20240415", "1000", "3000", "100.00")});
+    WaitTool own;
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    JournalTransactions journal(file.Logic());
+    journal.Param().addOpeningAmounts = true;
+    journal.Param().addTransactions = true;
+    {
+        // The user cancels while the first opening row is made.
+        WaitToolOperation outer(1);
+        tool->Cancel();
+        journal.CreateJournal(file.Logic());
+        QCOMPARE(Column(Rows(journal), J::JCAccountID), QStringList{QStringLiteral("1000")});
+        journal.Reset();
+        QVERIFY(!journal.BuildFileRows(file.Logic(), QStringLiteral("C"), 0));
+    }
+
+    journal.Reset();
+    journal.CreateJournal(file.Logic());
+    QCOMPARE(Column(Rows(journal), J::JCAccountID), (QStringList{"1000", "1100", "1000", "3000"}));
 }
 
 class TestJournalExtraRows : public QObject

@@ -938,9 +938,12 @@ void TabDatiView::editBarCellEditorLeaveEdit()
         return;
     DisconnectEditingFinished();
     const QModelIndex idx = model->editBarIndex;
+    // Focus passing through the bar without a change stores nothing: no undo step and no
+    // modified document for a mere click into the bar and out again.
+    const bool changed = editBarEditor->text() != editBarEditor->getOpeningText();
     if (editBarEditor->isMacroChosen())
         EseguiMacro();
-    else if (delegate && idx.isValid())
+    else if (delegate && idx.isValid() && changed)
         delegate->setModelData(editBarEditor, model, idx);
     model->editBarIndex = QModelIndex();
     if (idx.isValid())

@@ -1,0 +1,775 @@
+// Renaming an id across the tables of an accounting document: accounts, segments, cost
+// centres, VAT codes, currencies and groups, the existence question, refusals by protected
+// rows that leave the document as it was, and the single undo step "Rename".
+
+#include "contbasefixture.h"
+
+#include "appmsg.h"
+#include "classelistapreferiti.h"
+#include "gruppoundo.h"
+#include "kivtest.h"
+#include "msgmgr.h"
+#include "msgmgrmessage.h"
+#include "scripteddialogs.h"
+#include "strurinomina.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tipodefcampo.h"
+#include "tiporiga.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class MessageCapture
+{
+public:
+    MessageCapture()
+    {
+        manager.SetMsgDisplay(false);
+        manager.SetSuonoOn(false);
+        kiv::SetDocumentMsgMgr(&manager);
+    }
+    ~MessageCapture() { kiv::SetDocumentMsgMgr(nullptr); }
+    MessageCapture(const MessageCapture &) = delete;
+    MessageCapture &operator=(const MessageCapture &) = delete;
+
+    QVector<MsgMgrMessage> Messages() const
+    {
+        QVector<MsgMgrMessage> list;
+        for (const qulonglong id : manager.GetMessageIds())
+            list.append(manager.GetMessage(id));
+        return list;
+    }
+
+    MsgMgr manager;
+};
+
+TipoRiga Row(std::initializer_list<std::pair<int, const char *>> values, int protection = 0)
+{
+    TipoRiga row;
+    for (const auto &value : values)
+        row.SetCampo(value.first, QString::fromUtf8(value.second));
+    row.SetProtezione(protection);
+    return row;
+}
+
+ListaRighe Rows(std::initializer_list<TipoRiga> rows)
+{
+    ListaRighe list;
+    for (const TipoRiga &row : rows)
+        list.AppendRiga(row, true);
+    return list;
+}
+
+QStringList Column(const ListaRighe &rows, int id)
+{
+    QStringList values;
+    for (int row = 0; row < rows.GetCount(); ++row)
+        values.append(rows.At(row).GetCampo(id));
+    return values;
+}
+
+QStringList Column(const KDTabDati *table, int id)
+{
+    return Column(table->GetRighe(), id);
+}
+
+StruTabella Structure(std::initializer_list<int> ids)
+{
+    StruVista view;
+    for (int id : ids)
+        view.InsertColumn(TipoDefCampo(QStringLiteral("C") + QString::number(id), id,
+                                       TipoDatoCampo(TipoDatoCampo::Text), 100));
+    view.Number = 1;
+    StruTabella structure;
+    structure.StoreView(view);
+    return structure;
+}
+
+// The composition list of the enhanced report as a document stores it: one composition whose
+// rows name account 1000 and group G1, and account 10000 that must stay.
+QString EnhancedCompositions(const char *account, const char *group)
+{
+    return QStringLiteral("<?xml version=\"1.0\" ?>\n<listaPreferiti>\n <preferito>\n"
+                          "  <nomePreferito>Favorite</nomePreferito>\n  <parametri>\n"
+                          "   <ReportBilancioOpzioni2>\n    <customRiga>\n"
+                          "     <parametro1>%1</parametro1>\n     <parametro2>%2</parametro2>\n"
+                          "    </customRiga>\n    <customRiga>\n"
+                          "     <parametro1>10000</parametro1>\n    </customRiga>\n"
+                          "   </ReportBilancioOpzioni2>\n  </parametri>\n </preferito>\n"
+                          "</listaPreferiti>\n")
+        .arg(QLatin1String(account), QLatin1String(group));
+}
+
+const QVector<int> kAccountColumns{1010, 1011, 1012, 1014, 1042, 1050};
+const QVector<int> kTransactionColumns{1020, 1021, 1022, 1111, 1114, 1350, 1351, 1357, 1370};
+
+// A double-entry book whose ids appear in every place a rename reaches, with ":" as the
+// account separator.
+//   Accounts    0 1000, 1 10000, 2 01, 3 :01 (segment), 4 .P1 (cost centre), 5 2000,
+//               6 group G1, 7 member of G1
+//   Transactions  0 1000 / 1000:01, P1, V1   1 10000 / 01, -P1, -V1, USD
+//                 2 2000:01 / 1000, P2, V2
+//   VatCodes    0 V1 account 1000, 1 V2 account 10000:01
+//   ExchangeRates 0 USD/CHF
+class RenameBook
+{
+public:
+    RenameBook()
+    {
+        file.document.EnsureSystemTable();
+        accounts = Add(100, {1010, 1011, 1012, 1014, 1042, 1050});
+        transactions = Add(103, {1020, 1021, 1022, 1111, 1114, 1350, 1351, 1357, 1370});
+        vatCodes = Add(110, {1010, 1011, 1013, 1017});
+        rates = Add(105, {1010, 1018});
+        (void)file.logic->AttachDataUnits();
+
+        accounts->SetRighe(Rows({Row({{1011, "1000"}, {1042, "V1"}, {1050, "USD"}, {1014, "G1"}}),
+                                 Row({{1011, "10000"}}), Row({{1011, "01"}}),
+                                 Row({{1011, ":01"}}), Row({{1011, ".P1"}}),
+                                 Row({{1011, "2000"}, {1050, "CHF"}}), Row({{1010, "G1"}}),
+                                 Row({{1011, "3000"}, {1014, "G1"}})}));
+        transactions->SetRighe(Rows(
+            {Row({{1350, "1000"}, {1351, "1000:01"}, {1114, "1000"}, {1020, "P1"}, {1111, "V1"}}),
+             Row({{1350, "10000"}, {1351, "01"}, {1020, "-P1"}, {1111, "-V1"}, {1370, "USD"}}),
+             Row({{1350, "2000:01"}, {1351, "1000"}, {1020, "P2"}, {1111, "V2"}})}));
+        vatCodes->SetRighe(Rows({Row({{1011, "V1"}, {1017, "1000"}}),
+                                 Row({{1011, "V2"}, {1017, "10000:01"}})}));
+        rates->SetRighe(Rows({Row({{1010, "USD"}, {1018, "CHF"}})}));
+
+        ContaDatiBase &data = file.logic->DatiBaseConta();
+        data.usaSegnoMenoComeSeparatoreSegmenti = false;
+        data.ContoIva = QStringLiteral("1000");
+        data.ContoUtiliDiCambio = QStringLiteral("1000:01");
+        data.ContoPerditeDiCambio = QStringLiteral("10000");
+        data.DivisaBase = QStringLiteral("CHF");
+        data.Divisa2 = QStringLiteral("USD");
+        file.document.SetModified(false);
+    }
+
+    KDTabDati *Add(int id, std::initializer_list<int> columns)
+    {
+        KDTabDati *table = file.AddTable(id);
+        table->SetStruttura(Structure(columns));
+        return table;
+    }
+
+    // Everything a rename may touch, to compare a document before and after.
+    struct Snapshot
+    {
+        QVector<QStringList> cells;
+        QStringList basicData;
+        QString compositions;
+
+        bool operator==(const Snapshot &other) const
+        {
+            return cells == other.cells && basicData == other.basicData &&
+                   compositions == other.compositions;
+        }
+    };
+
+    Snapshot Take() const
+    {
+        Snapshot snapshot;
+        for (const KDTabDati *table : {accounts, transactions, vatCodes, rates}) {
+            for (int id = 1010; id <= 1370; ++id) {
+                snapshot.cells.append(Column(table, id));
+                snapshot.cells.append(Column(table->GetRigheMemorizzate(), id));
+            }
+        }
+        const ContaDatiBase &data = file.logic->GetDatiBaseConta();
+        snapshot.basicData = QStringList{data.ContoIva,
+                                         data.ContoUtiliDiCambio,
+                                         data.ContoPerditeDiCambio,
+                                         data.DivisaBase,
+                                         data.Divisa2,
+                                         data.DeveRicalcolareTutto ? "recheck" : ""};
+        file.document.GetSystemKey(const_cast<QString &>(snapshot.compositions),
+                                   QStringLiteral("PREFERITI"),
+                                   QStringLiteral("ReportEnhancedGruppi"), QString());
+        return snapshot;
+    }
+
+    void StoreCompositions(const QString &text)
+    {
+        file.document.SetSystemKey(text, QStringLiteral("PREFERITI"),
+                                   QStringLiteral("ReportEnhancedGruppi"), QString());
+        file.document.SetModified(false);
+    }
+
+    QString StoredCompositions() const
+    {
+        QString text;
+        file.document.GetSystemKey(text, QStringLiteral("PREFERITI"),
+                                   QStringLiteral("ReportEnhancedGruppi"), QString());
+        return text;
+    }
+
+    [[nodiscard]] bool Rename(int tableId, int row, int column, const char *text)
+    {
+        return file.logic->SetCellWithParts(tableId, row, column, QString::fromUtf8(text));
+    }
+
+    StoriaUndo &History() { return file.document.GetStoriaUndo(); }
+
+    TestAccountingFile file;
+    KDTabDati *accounts = nullptr;
+    KDTabDati *transactions = nullptr;
+    KDTabDati *vatCodes = nullptr;
+    KDTabDati *rates = nullptr;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<int>)
+
+class TestStruRinomina : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replacePart_data();
+    void replacePart();
+    void accountIds_data();
+    void accountIds();
+    void refusedAccountIds_data();
+    void refusedAccountIds();
+    void vatCodeKeepsSign();
+    void currency();
+    void group();
+    void mergedWithoutQuestion();
+    void existenceQuestion_data();
+    void existenceQuestion();
+    void undoIsOneStep();
+    void memorizedRowsOnly();
+    void protectedRowRefuses_data();
+    void protectedRowRefuses();
+    void minusSeparator_data();
+    void minusSeparator();
+    void notRenamed_data();
+    void notRenamed();
+    void compositionList();
+};
+
+void TestStruRinomina::replacePart_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("signAllowed");
+    QTest::addColumn<QString>("oldPart");
+    QTest::addColumn<QString>("newPart");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("merged");
+    QTest::addColumn<QChar>("separator");
+
+    QTest::newRow("whole value") << "1000" << 0 << false << "1000" << "1001" << true << "1001"
+                                 << false << QChar(':');
+    QTest::newRow("account part of an id with segments")
+        << "1000:01" << 0 << false << "1000" << "1001" << true << "1001:01" << false << QChar(':');
+    QTest::newRow("parts compare whole") << "10000" << 0 << false << "1000" << "1001" << false
+                                         << "10000" << false << QChar(':');
+    QTest::newRow("segment of level 1") << "1000:01" << 1 << false << "01" << "02" << true
+                                        << "1000:02" << false << QChar(':');
+    QTest::newRow("no part at that level") << "01" << 1 << false << "01" << "02" << false << "01"
+                                           << false << QChar(':');
+    QTest::newRow("sign kept") << "-V1" << 0 << true << "V1" << "V2" << true << "-V2" << false << QChar(':');
+    QTest::newRow("sign not allowed") << "-V1" << 0 << false << "V1" << "V2" << false << "-V1"
+                                      << false << QChar(':');
+    QTest::newRow("case-sensitive") << "v1" << 0 << false << "V1" << "V2" << false << "v1"
+                                    << false << QChar(':');
+    QTest::newRow("already the new value") << "V2" << 0 << false << "V1" << "V2" << false
+                                           << "V2" << true << QChar(':');
+
+    // With "-" separating the segments, a signed value still keeps its sign.
+    QTest::newRow("minus separator, sign kept")
+        << "-V1" << 0 << true << "V1" << "V2" << true << "-V2" << false << QChar('-');
+    QTest::newRow("minus separator, signed id with a segment")
+        << "-1000-01" << 0 << true << "1000" << "1001" << true << "-1001-01" << false
+        << QChar('-');
+    QTest::newRow("minus separator, segment") << "1000-01" << 1 << false << "01" << "02" << true
+                                              << "1000-02" << false << QChar('-');
+}
+
+void TestStruRinomina::replacePart()
+{
+    QFETCH(QString, value);
+    QFETCH(int, level);
+    QFETCH(bool, signAllowed);
+    QFETCH(QString, oldPart);
+    QFETCH(QString, newPart);
+    QFETCH(bool, changed);
+    QFETCH(QString, result);
+    QFETCH(bool, merged);
+    QFETCH(QChar, separator);
+
+    StruRinomina request(nullptr, 100, 0, 1011);
+    request.parts = TipoCampoConParti(separator);
+    request.oldPart = oldPart;
+    request.newPart = newPart;
+    QCOMPARE(request.ReplacePart(value, level, signAllowed), changed);
+    QCOMPARE(value, result);
+    QCOMPARE(request.merged, merged);
+}
+
+void TestStruRinomina::accountIds_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("newValue");
+    QTest::addColumn<QStringList>("accountIds");
+    QTest::addColumn<QStringList>("debit");
+    QTest::addColumn<QStringList>("credit");
+    QTest::addColumn<QStringList>("vatAccount");
+    QTest::addColumn<QStringList>("costCentre1");
+    QTest::addColumn<QStringList>("codeAccounts");
+    QTest::addColumn<QStringList>("basicAccounts");
+
+    const QStringList debit{"1000", "10000", "2000:01"};
+    const QStringList credit{"1000:01", "01", "1000"};
+    const QStringList ids{"1000", "10000", "01", ":01", ".P1", "2000", "", "3000"};
+    const QStringList centres{"P1", "-P1", "P2"};
+
+    // 10000 and the account 01 are not touched: parts compare whole.
+    QTest::newRow("account 1000 to 1001")
+        << 0 << "1001"
+        << QStringList{"1001", "10000", "01", ":01", ".P1", "2000", "", "3000"}
+        << QStringList{"1001", "10000", "2000:01"} << QStringList{"1001:01", "01", "1001"}
+        << QStringList{"1001", "", ""} << centres << QStringList{"1001", "10000:01"}
+        << QStringList{"1001", "1001:01", "10000"};
+    QTest::newRow("segment :01 to :02")
+        << 3 << ":02"
+        << QStringList{"1000", "10000", "01", ":02", ".P1", "2000", "", "3000"}
+        << QStringList{"1000", "10000", "2000:02"} << QStringList{"1000:02", "01", "1000"}
+        << QStringList{"1000", "", ""} << centres << QStringList{"1000", "10000:02"}
+        << QStringList{"1000", "1000:02", "10000"};
+    // The cost centre .P1 stands as P1 in its column, and -P1 keeps its sign.
+    QTest::newRow("cost centre .P1 to .P3")
+        << 4 << ".P3"
+        << QStringList{"1000", "10000", "01", ":01", ".P3", "2000", "", "3000"} << debit
+        << credit << QStringList{"1000", "", ""} << QStringList{"P3", "-P3", "P2"}
+        << QStringList{"1000", "10000:01"} << QStringList{"1000", "1000:01", "10000"};
+    Q_UNUSED(ids)
+}
+
+void TestStruRinomina::accountIds()
+{
+    QFETCH(int, row);
+    QFETCH(QString, newValue);
+    QFETCH(QStringList, accountIds);
+    QFETCH(QStringList, debit);
+    QFETCH(QStringList, credit);
+    QFETCH(QStringList, vatAccount);
+    QFETCH(QStringList, costCentre1);
+    QFETCH(QStringList, codeAccounts);
+    QFETCH(QStringList, basicAccounts);
+
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    QVERIFY(book.Rename(100, row, 1011, newValue.toUtf8().constData()));
+
+    QCOMPARE(Column(book.accounts, 1011), accountIds);
+    QCOMPARE(Column(book.transactions, 1350), debit);
+    QCOMPARE(Column(book.transactions, 1351), credit);
+    QCOMPARE(Column(book.transactions, 1114), vatAccount);
+    QCOMPARE(Column(book.transactions, 1020), costCentre1);
+    QCOMPARE(Column(book.vatCodes, 1017), codeAccounts);
+    const ContaDatiBase &data = book.file.logic->GetDatiBaseConta();
+    QCOMPARE((QStringList{data.ContoIva, data.ContoUtiliDiCambio, data.ContoPerditeDiCambio}),
+             basicAccounts);
+    QCOMPARE(data.DeveRicalcolareTutto, false);
+    QCOMPARE(messages.manager.GetMessageCount(), 0);
+    QCOMPARE(book.History().GetUndoCount(), 1);
+    QVERIFY(book.file.document.IsModified());
+}
+
+void TestStruRinomina::refusedAccountIds_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("newValue");
+
+    QTest::newRow("account to a cost centre") << 0 << ".1000";
+    QTest::newRow("segment to another level") << 3 << "::01";
+    QTest::newRow("cost centre to another centre") << 4 << ",P1";
+    QTest::newRow("account to a segment") << 0 << ":1000";
+}
+
+void TestStruRinomina::refusedAccountIds()
+{
+    QFETCH(int, row);
+    QFETCH(QString, newValue);
+
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    const RenameBook::Snapshot before = book.Take();
+    QVERIFY(!book.Rename(100, row, 1011, newValue.toUtf8().constData()));
+
+    QVERIFY(book.Take() == before);
+    QCOMPARE(book.History().GetUndoCount(), 0);
+    QVERIFY(!book.file.document.IsModified());
+    const QVector<MsgMgrMessage> posted = messages.Messages();
+    QCOMPARE(posted.size(), 1);
+    QCOMPARE(posted.at(0).msgId, QStringLiteral("AppMsg::ERR_RINOMINA_VALORENONVALIDO"));
+    QCOMPARE(posted.at(0).extraText, newValue);
+    QCOMPARE(posted.at(0).row, -1);
+    QCOMPARE(posted.at(0).column, 0);
+}
+
+void TestStruRinomina::vatCodeKeepsSign()
+{
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    QVERIFY(book.Rename(110, 0, 1011, "V3"));
+
+    QCOMPARE(Column(book.vatCodes, 1011), (QStringList{"V3", "V2"}));
+    QCOMPARE(Column(book.transactions, 1111), (QStringList{"V3", "-V3", "V2"}));
+    QCOMPARE(Column(book.accounts, 1042),
+             (QStringList{"V3", "", "", "", "", "", "", ""}));
+    QCOMPARE(messages.manager.GetMessageCount(), 0);
+    QCOMPARE(book.History().GetUndoCount(), 1);
+}
+
+void TestStruRinomina::currency()
+{
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    book.file.logic->DatiBaseConta().DivisaBase = QStringLiteral("USD");
+    book.file.logic->DatiBaseConta().Divisa2 = QStringLiteral("CHF");
+    QVERIFY(book.Rename(105, 0, 1010, "US2"));
+
+    QCOMPARE(Column(book.rates, 1010), QStringList{"US2"});
+    QCOMPARE(Column(book.rates, 1018), QStringList{"CHF"});
+    QCOMPARE(Column(book.transactions, 1370), (QStringList{"", "US2", ""}));
+    QCOMPARE(Column(book.accounts, 1050), (QStringList{"US2", "", "", "", "", "CHF", "", ""}));
+    QCOMPARE(book.file.logic->GetDatiBaseConta().DivisaBase, QStringLiteral("US2"));
+    QCOMPARE(book.file.logic->GetDatiBaseConta().Divisa2, QStringLiteral("CHF"));
+
+    // The reference currency column names the currency too.
+    QVERIFY(book.Rename(105, 0, 1018, "CH2"));
+    QCOMPARE(Column(book.rates, 1018), QStringList{"CH2"});
+    QCOMPARE(Column(book.accounts, 1050), (QStringList{"US2", "", "", "", "", "CH2", "", ""}));
+    QCOMPARE(book.file.logic->GetDatiBaseConta().Divisa2, QStringLiteral("CH2"));
+    QCOMPARE(book.History().GetUndoCount(), 2);
+
+    QVERIFY(book.History().Undo());
+    QCOMPARE(book.file.logic->GetDatiBaseConta().Divisa2, QStringLiteral("CHF"));
+    QCOMPARE(book.file.logic->GetDatiBaseConta().DivisaBase, QStringLiteral("US2"));
+}
+
+void TestStruRinomina::group()
+{
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    book.StoreCompositions(EnhancedCompositions("1000", "G1"));
+    QVERIFY(book.Rename(100, 6, 1010, "G9"));
+
+    QCOMPARE(Column(book.accounts, 1010), (QStringList{"", "", "", "", "", "", "G9", ""}));
+    QCOMPARE(Column(book.accounts, 1014), (QStringList{"G9", "", "", "", "", "", "", "G9"}));
+    // Groups are kept as parametro2 in the compositions; the account 1000 stays.
+    QCOMPARE(book.StoredCompositions().contains("<parametro2>G9</parametro2>"), true);
+    QCOMPARE(book.StoredCompositions().contains("<parametro1>1000</parametro1>"), true);
+    QCOMPARE(messages.manager.GetMessageCount(), 0);
+    QCOMPARE(book.History().GetUndoCount(), 1);
+
+    QVERIFY(book.History().Undo());
+    QCOMPARE(Column(book.accounts, 1014), (QStringList{"G1", "", "", "", "", "", "", "G1"}));
+    QCOMPARE(Column(book.accounts, 1010), (QStringList{"", "", "", "", "", "", "G1", ""}));
+    QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1000", "G1"));
+}
+
+void TestStruRinomina::mergedWithoutQuestion()
+{
+    MessageCapture messages;
+    ScriptedDialogs dialogs; // no question is expected: 4000 is no account
+    RenameBook book;
+    book.transactions->SetRighe(Rows({Row({{1350, "1000"}, {1351, "4000"}})}));
+    QVERIFY(book.Rename(100, 0, 1011, "4000"));
+
+    QCOMPARE(Column(book.transactions, 1350), QStringList{"4000"});
+    QCOMPARE(book.file.logic->GetDatiBaseConta().DeveRicalcolareTutto, true);
+    QCOMPARE(dialogs.Questions().size(), 0);
+}
+
+void TestStruRinomina::existenceQuestion_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("newValue");
+    QTest::addColumn<int>("answer");
+
+    const int ok = kiv::UserDialogs::Ok;
+    const int cancel = kiv::UserDialogs::Cancel;
+    QTest::newRow("account, Ok") << 100 << 0 << 1011 << "2000" << ok;
+    QTest::newRow("account, Cancel") << 100 << 0 << 1011 << "2000" << cancel;
+    QTest::newRow("VAT code, Ok") << 110 << 0 << 1011 << "V2" << ok;
+    QTest::newRow("VAT code, Cancel") << 110 << 0 << 1011 << "V2" << cancel;
+    QTest::newRow("currency, Cancel") << 105 << 0 << 1010 << "USD" << cancel;
+    QTest::newRow("group, Cancel") << 100 << 0 << 1010 << "G2" << cancel;
+}
+
+void TestStruRinomina::existenceQuestion()
+{
+    QFETCH(int, table);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, newValue);
+    QFETCH(int, answer);
+
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    dialogs.ExpectAsk(answer, QStringLiteral("The value already exists. Do you want to continue "
+                                             "anyway?"));
+    RenameBook book;
+    if (table == 100 && column == 1010)
+    {
+        book.accounts->SetRighe(Rows({Row({{1010, "G1"}}), Row({{1010, "G2"}})}));
+        book.file.document.SetModified(false);
+    }
+    const RenameBook::Snapshot before = book.Take();
+    const bool renamed = book.Rename(table, row, column, newValue.toUtf8().constData());
+
+    QCOMPARE(dialogs.Questions().size(), 1);
+    QCOMPARE(dialogs.Questions().at(0).buttons, kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel);
+    QCOMPARE(dialogs.Questions().at(0).defaultButton, int(kiv::UserDialogs::Ok));
+    if (answer == kiv::UserDialogs::Cancel) {
+        QCOMPARE(renamed, false);
+        QVERIFY(book.Take() == before);
+        QCOMPARE(book.History().GetUndoCount(), 0);
+        QVERIFY(!book.file.document.IsModified());
+    } else {
+        QCOMPARE(renamed, true);
+        QCOMPARE(book.file.logic->GetDatiBaseConta().DeveRicalcolareTutto, true);
+        QCOMPARE(book.History().GetUndoCount(), 1);
+    }
+    QCOMPARE(messages.manager.GetMessageCount(), 0);
+}
+
+void TestStruRinomina::undoIsOneStep()
+{
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    book.transactions->SetRigheMemorizzate(Rows({Row({{1350, "1000:01"}}), Row({{1351, "7"}})}));
+    book.StoreCompositions(EnhancedCompositions("1000", "G1"));
+    const RenameBook::Snapshot before = book.Take();
+
+    QVERIFY(book.Rename(100, 0, 1011, "1001"));
+    const RenameBook::Snapshot after = book.Take();
+    QCOMPARE(Column(book.transactions->GetRigheMemorizzate(), 1350),
+             (QStringList{"1001:01", ""}));
+    QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1001", "G1"));
+    QCOMPARE(book.History().GetUndoCount(), 1);
+    QCOMPARE(book.History().UndoCaption(), QStringLiteral("Rename"));
+
+    // Every renamed table, the memorized rows, the renamed cell, the basic data and the
+    // compositions come back in one step, and the redo renames them again.
+    QVERIFY(book.History().Undo());
+    QVERIFY2(book.Take() == before, "undo did not restore the document");
+    QCOMPARE(book.History().GetUndoCount(), 0);
+    QVERIFY(book.History().Redo());
+    QVERIFY2(book.Take() == after, "redo did not rename again");
+}
+
+void TestStruRinomina::memorizedRowsOnly()
+{
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    book.transactions->SetRighe(Rows({Row({{1350, "5000"}})}));
+    book.transactions->SetRigheMemorizzate(Rows({Row({{1351, "1000"}})}));
+    QSignalSpy resets(book.transactions, &KDTabDati::ResetTable);
+
+    StruRinomina request(&book.file.document, 100, 0, 1011);
+    request.newValue = QStringLiteral("1001");
+    request.oldPart = request.oldValue;
+    request.newPart = request.newValue;
+    QVERIFY(request.RenameInTable(book.transactions, {1350, 1351}, 0, false));
+
+    QCOMPARE(Column(book.transactions->GetRigheMemorizzate(), 1351), QStringList{"1001"});
+    QCOMPARE(Column(book.transactions, 1350), QStringList{"5000"});
+    QCOMPARE(request.GetUndoGroup()->GetCount(), 1);
+    QCOMPARE(request.GetUndoGroup()->At(0)->GetKind(), int(OperazioneUndo::RIGHE_MEMORIZZATE));
+    QCOMPARE(resets.count(), 1);
+}
+
+void TestStruRinomina::protectedRowRefuses_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("newValue");
+    QTest::addColumn<int>("protectedTable");
+    QTest::addColumn<bool>("inMemorized");
+    QTest::addColumn<int>("protectedRow");
+
+    // Transactions change before the VatCodes refuse: they must be put back.
+    QTest::newRow("account, first table") << 100 << 0 << 1011 << "1001" << 103 << false << 2;
+    QTest::newRow("account, later table") << 100 << 0 << 1011 << "1001" << 110 << false << 0;
+    QTest::newRow("account, memorized rows after the rows")
+        << 100 << 0 << 1011 << "1001" << 103 << true << 0;
+    QTest::newRow("cost centre") << 100 << 4 << 1011 << ".P3" << 103 << false << 1;
+    QTest::newRow("VAT code, Accounts after Transactions")
+        << 110 << 0 << 1011 << "V3" << 100 << false << 0;
+    QTest::newRow("currency, Accounts after two tables")
+        << 105 << 0 << 1010 << "US2" << 100 << false << 0;
+    QTest::newRow("group") << 100 << 6 << 1010 << "G9" << 100 << false << 7;
+}
+
+void TestStruRinomina::protectedRowRefuses()
+{
+    QFETCH(int, table);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, newValue);
+    QFETCH(int, protectedTable);
+    QFETCH(bool, inMemorized);
+    QFETCH(int, protectedRow);
+
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    book.StoreCompositions(EnhancedCompositions("1000", "G1"));
+    KDTabDati *locked = book.file.document.GetTabDati(protectedTable);
+    if (inMemorized) {
+        locked->SetRigheMemorizzate(Rows({Row({{1350, "1000"}}, 2)}));
+    } else {
+        ListaRighe rows = locked->GetRighe();
+        TipoRiga lockedRow = rows.At(protectedRow);
+        lockedRow.SetProtezione(2);
+        rows.SetRiga(protectedRow, lockedRow);
+        locked->SetRighe(rows);
+    }
+    book.file.document.SetModified(false);
+    const RenameBook::Snapshot before = book.Take();
+
+    QVERIFY(!book.Rename(table, row, column, newValue.toUtf8().constData()));
+
+    QVERIFY2(book.Take() == before, "a refused rename changed the document");
+    QCOMPARE(book.History().GetUndoCount(), 0);
+    QVERIFY(!book.file.document.IsModified());
+    const QVector<MsgMgrMessage> posted = messages.Messages();
+    QCOMPARE(posted.size(), 1);
+    QCOMPARE(posted.at(0).msgId, QStringLiteral("AppMsg::ERR_RIGHEPROT"));
+    QCOMPARE(posted.at(0).type, 2);
+    QCOMPARE(posted.at(0).table, static_cast<KivDataUnit *>(locked));
+    QCOMPARE(posted.at(0).row, protectedRow);
+    QCOMPARE(posted.at(0).column, 0);
+}
+
+void TestStruRinomina::minusSeparator_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("newValue");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("VAT code") << 110 << 0 << "V3" << 1111 << QStringList{"V1", "-V1", "V2"}
+                              << QStringList{"V3", "-V3", "V2"};
+    QTest::newRow("cost centre") << 100 << 4 << ".P3" << 1020 << QStringList{"P1", "-P1", "P2"}
+                                 << QStringList{"P3", "-P3", "P2"};
+    // The account 01 is no segment and stays.
+    QTest::newRow("segment") << 100 << 3 << ":02" << 1351
+                             << QStringList{"1000-01", "01", "2000-01-A"}
+                             << QStringList{"1000-02", "01", "2000-02-A"};
+    QTest::newRow("account with segments") << 100 << 0 << "1001" << 1350
+                                           << QStringList{"1000-01", "10000-01", "1000"}
+                                           << QStringList{"1001-01", "10000-01", "1001"};
+}
+
+// The default separator of segments is "-": signed cells and segments are renamed too.
+void TestStruRinomina::minusSeparator()
+{
+    QFETCH(int, table);
+    QFETCH(int, row);
+    QFETCH(QString, newValue);
+    QFETCH(int, column);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, expected);
+
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    book.file.logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = true;
+    ListaRighe rows;
+    for (const QString &cell : qAsConst(cells)) {
+        TipoRiga transaction;
+        transaction.SetCampo(column, cell);
+        rows.AppendRiga(transaction, true);
+    }
+    book.transactions->SetRighe(rows);
+
+    QVERIFY(book.Rename(table, row, 1011, newValue.toUtf8().constData()));
+    QCOMPARE(Column(book.transactions, column), expected);
+    QCOMPARE(messages.manager.GetMessageCount(), 0);
+}
+
+void TestStruRinomina::notRenamed_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("newValue");
+
+    QTest::newRow("description column") << 100 << 0 << 1012 << "x";
+    QTest::newRow("transactions") << 103 << 0 << 1350 << "1001";
+    QTest::newRow("empty new value") << 100 << 0 << 1011 << "";
+    QTest::newRow("empty cell") << 100 << 6 << 1011 << "1001";
+    QTest::newRow("row out of range") << 110 << 9 << 1011 << "V3";
+}
+
+void TestStruRinomina::notRenamed()
+{
+    QFETCH(int, table);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, newValue);
+
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    const RenameBook::Snapshot before = book.Take();
+    QVERIFY(!book.Rename(table, row, column, newValue.toUtf8().constData()));
+    QVERIFY(book.Take() == before);
+    QCOMPARE(book.History().GetUndoCount(), 0);
+    QCOMPARE(messages.manager.GetMessageCount(), 0);
+}
+
+void TestStruRinomina::compositionList()
+{
+    // Kind 2 renames parametro1 in every composition; 10000 and parametro2 stay.
+    ClasseListaPreferiti list;
+    list.FromString(EnhancedCompositions("1000", "1000"));
+    QCOMPARE(list.GetNumeroDiPreferiti(), 1);
+    QVERIFY(list.RinominaElemento(QStringLiteral("1000"), QStringLiteral("1000-C"), 2));
+    QCOMPARE(list.ToString(), EnhancedCompositions("1000-C", "1000"));
+    QVERIFY(!list.RinominaElemento(QStringLiteral("1000"), QStringLiteral("X"), 2));
+    QVERIFY(list.RinominaElemento(QStringLiteral("1000"), QStringLiteral("G"), 1));
+    QCOMPARE(list.ToString(), EnhancedCompositions("1000-C", "G"));
+
+    // Names are read unescaped; the stored text holds one UTF-8 byte per character.
+    list.FromString(QString::fromLatin1(
+        QStringLiteral("<listaPreferiti><preferito><nomePreferito>Gr\u00fcn</nomePreferito>"
+                       "<parametri><x><sezione>\u00e9</sezione></x></parametri></preferito>"
+                       "<ultimoSelezionato>A&amp;amp;B</ultimoSelezionato></listaPreferiti>")
+            .toUtf8()));
+    QCOMPARE(list.GetNomeFavoritoInUso(), QStringLiteral("A&B"));
+    QVERIFY(list.RinominaElemento(QStringLiteral("\u00e9"), QStringLiteral("\u00e8"), 0));
+    QVERIFY(QString::fromUtf8(list.ToString().toLatin1()).contains("<sezione>\u00e8</sezione>"));
+
+    // Text that does not parse gives an empty list.
+    list.FromString(QStringLiteral("<listaPreferiti><preferito>"));
+    QCOMPARE(list.GetNumeroDiPreferiti(), 0);
+    QVERIFY(!list.RinominaElemento(QStringLiteral("1000"), QStringLiteral("1001"), 2));
+}
+
+QTEST_GUILESS_MAIN(TestStruRinomina)
+#include "tst_strurinomina.moc"

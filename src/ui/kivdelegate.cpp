@@ -5,6 +5,7 @@
 #include "kivlineedit.h"
 #include "kdtabdati.h"
 #include "kivtablemodel.h"
+#include "shortcutkeys.h"
 #include "tipodefcampo.h"
 
 #include <QAction>
@@ -17,17 +18,6 @@
 #include <QToolBar>
 
 namespace {
-
-// The region keys of the program's short-cut table, written out here until that table is part
-// of the build; they must stay the same keys as the table's region kinds.
-QKeySequence RegionDownKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_Down);
-}
-QKeySequence RegionUpKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_Up);
-}
 
 bool ColumnDefinition(const QModelIndex &index, TipoDefCampo &definition)
 {
@@ -230,12 +220,12 @@ bool KivDelegate::eventFilter(QObject *object, QEvent *event)
         break;
     }
     const QKeySequence typed(int(key->modifiers() & ~Qt::KeypadModifier) | key->key());
-    if (typed.matches(RegionDownKey()) == QKeySequence::ExactMatch) {
+    if (typed.matches(GetShortcut(ShortcutRegionDown)) == QKeySequence::ExactMatch) {
         StoreAndClose(editor);
         emit moveCursorRequired(KivTableView::Down);
         return true;
     }
-    if (typed.matches(RegionUpKey()) == QKeySequence::ExactMatch) {
+    if (typed.matches(GetShortcut(ShortcutRegionUp)) == QKeySequence::ExactMatch) {
         StoreAndClose(editor);
         emit moveCursorRequired(KivTableView::Up);
         return true;

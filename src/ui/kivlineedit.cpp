@@ -1,7 +1,9 @@
 #include "kivlineedit.h"
 
 #include "applocaleinfo.h"
+#include "appicons.h"
 #include "kivcompleter.h"
+#include "shortcutkeys.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -16,21 +18,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Keys of the program's short-cut table that the editor reacts to. Written out here until that
-// table is part of the build; they must stay the same keys as the table's kinds.
-QKeySequence ColumnFunctionKey()
-{
-    return QKeySequence(Qt::Key_F6);
-}
-QKeySequence CopyFromAboveKey()
-{
-    return QKeySequence(Qt::Key_F4);
-}
-QKeySequence CopyFromAboveNextKey()
-{
-    return QKeySequence(Qt::SHIFT | Qt::Key_F4);
-}
 
 bool Matches(const QKeySequence &typed, const QKeySequence &key)
 {
@@ -237,9 +224,9 @@ void KivLineEdit::keyPressEvent(QKeyEvent *event)
 
     const QKeySequence typed(int(event->modifiers() & ~Qt::KeypadModifier) | key);
     bool taken = false;
-    if (Matches(typed, ColumnFunctionKey())) {
+    if (Matches(typed, GetShortcut(ShortcutColumnFunction))) {
         taken = true;
-    } else if (Matches(typed, CopyFromAboveKey()) || Matches(typed, CopyFromAboveNextKey())) {
+    } else if (Matches(typed, GetShortcut(ShortcutCopyFromAbove)) || Matches(typed, GetShortcut(ShortcutCopyFromAboveNext))) {
         restoreText();
         taken = true;
     }
@@ -254,12 +241,12 @@ void KivLineEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
 
-    if (Matches(typed, QKeySequence(QKeySequence::MoveToPreviousWord))) {
+    if (Matches(typed, GetShortcut(ShortcutRegionLeft))) {
         WordLeft();
         event->accept();
         return;
     }
-    if (Matches(typed, QKeySequence(QKeySequence::MoveToNextWord))) {
+    if (Matches(typed, GetShortcut(ShortcutRegionRight))) {
         WordRight();
         event->accept();
         return;
@@ -400,16 +387,15 @@ void KivLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     auto tr = [](const char *text) { return QCoreApplication::translate("KivLineEdit", text); };
-    // The application icons come from the shell's icon set; the menu works without them.
     QAction *copyAction = menu.addAction(tr("Copy"), this, &QLineEdit::copy);
     copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
+    copyAction->setIcon(LoadAppIcon("copy"));
     QAction *cutAction = menu.addAction(tr("Cut"), this, &QLineEdit::cut);
     cutAction->setShortcut(QKeySequence::Cut);
-    cutAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-cut")));
+    cutAction->setIcon(LoadAppIcon("cut"));
     QAction *pasteAction = menu.addAction(tr("Paste"), this, &QLineEdit::paste);
     pasteAction->setShortcut(QKeySequence::Paste);
-    pasteAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-paste")));
+    pasteAction->setIcon(LoadAppIcon("paste"));
     menu.addSeparator();
     QAction *selectAllAction = menu.addAction(tr("Select all"), this, &QLineEdit::selectAll);
     selectAllAction->setShortcut(QKeySequence::SelectAll);

@@ -5,6 +5,7 @@
 #include "kivtablemodel.h"
 #include "kivverticalheaderview.h"
 #include "mousereleaseeventscatcher.h"
+#include "shortcutkeys.h"
 #include "impostazionibase.h"
 #include "stileriga.h"
 #include "tipodefcampo.h"
@@ -23,25 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-// The region keys of the program's short-cut table. Written out here until that table is part
-// of the build; they must stay the same keys as the table's region kinds.
-QKeySequence RegionDownKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_Down);
-}
-QKeySequence RegionUpKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_Up);
-}
-QKeySequence RegionRightKey()
-{
-    return QKeySequence(QKeySequence::MoveToNextWord);
-}
-QKeySequence RegionLeftKey()
-{
-    return QKeySequence(QKeySequence::MoveToPreviousWord);
-}
 
 bool IsModelIndexEditable(const QModelIndex &index)
 {
@@ -431,13 +413,13 @@ void KivTableView::keyPressEvent(QKeyEvent *event)
 
     // Block jump to the edge of the data region.
     int jumpKey = 0;
-    if (sequence.matches(RegionDownKey()) == QKeySequence::ExactMatch)
+    if (sequence.matches(GetShortcut(ShortcutRegionDown)) == QKeySequence::ExactMatch)
         jumpKey = Qt::Key_Down;
-    else if (sequence.matches(RegionUpKey()) == QKeySequence::ExactMatch)
+    else if (sequence.matches(GetShortcut(ShortcutRegionUp)) == QKeySequence::ExactMatch)
         jumpKey = Qt::Key_Up;
-    else if (sequence.matches(RegionRightKey()) == QKeySequence::ExactMatch)
+    else if (sequence.matches(GetShortcut(ShortcutRegionRight)) == QKeySequence::ExactMatch)
         jumpKey = Qt::Key_Right;
-    else if (sequence.matches(RegionLeftKey()) == QKeySequence::ExactMatch)
+    else if (sequence.matches(GetShortcut(ShortcutRegionLeft)) == QKeySequence::ExactMatch)
         jumpKey = Qt::Key_Left;
     if (jumpKey != 0) {
         auto *tableModel = qobject_cast<KivTableModel *>(model());

@@ -3,6 +3,7 @@
 #include "appglobals.h"
 #include "apptext.h"
 #include "areaselezione.h"
+#include "contexthelp.h"
 #include "cstringw.h"
 #include "impostazionibase.h"
 #include "infomessages.h"
@@ -15,6 +16,7 @@
 #include "kivtablemodel.h"
 #include "kivtableview.h"
 #include "msgmgr.h"
+#include "shortcutkeys.h"
 #include "struvista.h"
 #include "tipodefcampo.h"
 #include "waittooloperation.h"
@@ -35,33 +37,6 @@
 #include <algorithm>
 
 namespace {
-
-// Keys of the program's short-cut table that the view reacts to, written out here until that
-// table is part of the build; they must stay the same keys as the table's kinds.
-QKeySequence EditCellKey()
-{
-    return QKeySequence(Qt::Key_F2);
-}
-QKeySequence NextTableKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_PageDown);
-}
-QKeySequence PreviousTableKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_PageUp);
-}
-QKeySequence CopyFromAboveNextKey()
-{
-    return QKeySequence(Qt::SHIFT | Qt::Key_F4);
-}
-QKeySequence RegionDownKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_Down);
-}
-QKeySequence RegionUpKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_Up);
-}
 
 bool Matches(const QKeySequence &typed, const QKeySequence &key)
 {
@@ -229,6 +204,17 @@ void TabDatiView::defaultFontChanged()
         return;
     tbvVista->verticalHeader()->setDefaultSectionSize(tbvVista->defaultRowHeight(0));
     aggiornaAltezzaRighe(nullptr);
+}
+
+bool TabDatiView::showInfo()
+{
+    InfoMessages info;
+    RecuperaInfo(info);
+    const QString link = info.GetHelpLink();
+    if (link.isEmpty())
+        return false;
+    OpenHelpTopic(link);
+    return true;
 }
 
 QString TabDatiView::unitName() const
@@ -773,7 +759,7 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &beforeEvent)
         }
         return;
     default:
-        startEdit = Matches(typed, EditCellKey());
+        startEdit = Matches(typed, ShortcutEditCell());
         break;
     }
 
@@ -796,17 +782,17 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &beforeEvent)
         beforeEvent.handled = true;
         return;
     }
-    if (Matches(typed, NextTableKey())) {
+    if (Matches(typed, GetShortcut(ShortcutNextTable))) {
         emit gotoTab(true);
         beforeEvent.handled = true;
         return;
     }
-    if (Matches(typed, PreviousTableKey())) {
+    if (Matches(typed, GetShortcut(ShortcutPreviousTable))) {
         emit gotoTab(false);
         beforeEvent.handled = true;
         return;
     }
-    if (Matches(typed, CopyFromAboveNextKey())) {
+    if (Matches(typed, GetShortcut(ShortcutCopyFromAboveNext))) {
         CampoRiprendiDaSopra();
         tbvVista->selectNextCell(KivTableView::Right);
         const QModelIndex now = tbvVista->currentIndex();
@@ -1002,12 +988,12 @@ bool TabDatiView::eventFilter(QObject *watched, QEvent *event)
         return KivUnitView::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     const QKeySequence typed(int(key->modifiers()) | key->key());
-    if (Matches(typed, CopyFromAboveNextKey())) {
+    if (Matches(typed, GetShortcut(ShortcutCopyFromAboveNext))) {
         CampoRiprendiDaSopraPoiNext();
         return true;
     }
-    const bool down = Matches(typed, RegionDownKey());
-    if (down || Matches(typed, RegionUpKey())) {
+    const bool down = Matches(typed, GetShortcut(ShortcutRegionDown));
+    if (down || Matches(typed, GetShortcut(ShortcutRegionUp))) {
         editBarEditor->deselect();
         emit editBarEditor->clickOk(nullptr);
         tbvVista->selectNextCell(down ? KivTableView::Down : KivTableView::Up);

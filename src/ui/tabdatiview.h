@@ -51,6 +51,9 @@ public:
     void resetUnit() override;
     [[nodiscard]] int currentRowStyle() const override;
     void defaultFontChanged() override;
+    // Opens the help topic of the current cell's most important message; false when it has
+    // none.
+    bool showInfo() override;
 
     [[nodiscard]] QList<QMenu *> menus() const { return m_menus; }
     [[nodiscard]] QString unitName() const;

@@ -49,9 +49,9 @@ public:
     [[nodiscard]] bool IsCurrency2InfoUpToDate() const { return m_currency2InfoUpToDate; }
 
     // ---- Row readers, currency helpers and row messages (contdoppia_readers.cpp) ---------
-    // Rates of the rates table, as this accounting reads them: a row with multiplier m > 0
-    // (empty or 0 reads 1) gives the foreign units per m basic units, m < 0 the basic units
-    // per |m| foreign units.
+    // Rates are read as the rate engine states them, against the basic currency: with
+    // multiplier m > 0 (empty or 0 reads 1) m foreign units are worth the Rate in the basic
+    // currency, with m < 0 |m| basic units are worth the Rate in the foreign currency.
     //
     // Proposals for the rate cell of a transaction row, appended to list as (rate, origin):
     // the rate valid at the row's date in the rates table, and the rate of the closest

@@ -73,20 +73,20 @@ QString Rounded(const QString &amount, const CArrotonda &rounding)
     return out;
 }
 
-// The rate engine states a row from the side of the row's reference currency; this
-// accounting states the same row from the side of its basic currency. A foreign amount
-// therefore reaches the basic currency through the engine's reference-to-currency
-// conversion, and the other way round.
+// A rate row of the accounting has the basic currency as its reference currency (stated or
+// left empty): m units of the currency are worth the Rate in francs (m < 0: |m| francs are
+// worth the Rate in the currency). Foreign amounts reach the basic currency as the engine
+// converts into the reference currency, and the other way round.
 bool ForeignToBase(const CArrotonda &rounding, const TipoRiga &rateRow, const QString &amount,
                    QString &out)
 {
-    return StoricoCambi::Cambio_ConvertiInDivisa(rounding, rateRow, amount, out);
+    return StoricoCambi::Cambio_ConvertiInRiferimento(rounding, rateRow, amount, out);
 }
 
 bool BaseToForeign(const CArrotonda &rounding, const TipoRiga &rateRow, const QString &amount,
                    QString &out)
 {
-    return StoricoCambi::Cambio_ConvertiInRiferimento(rounding, rateRow, amount, out);
+    return StoricoCambi::Cambio_ConvertiInDivisa(rounding, rateRow, amount, out);
 }
 
 // A rate is usable when it is a number other than zero.
@@ -538,10 +538,9 @@ bool ContDoppia::ConvertToCurrency(const TipoRiga &rateRow, QString &out,
 bool ContDoppia::ComputeRate(QString &rate, const QString &multiplier,
                              const QString &amountCurrency, const QString &amount) const
 {
-    // The engine's rate links a reference amount to a currency amount; seen from the basic
-    // currency the foreign amount takes the reference place (see ForeignToBase).
+    // The basic amount is the reference-currency amount of the rate (see ForeignToBase).
     const CArrotonda rounding(RateComputeDecimals, BaseRounding(*this).method);
-    return StoricoCambi::Cambio_CalcolaCambio(rounding, multiplier, rate, amountCurrency, amount);
+    return StoricoCambi::Cambio_CalcolaCambio(rounding, multiplier, rate, amount, amountCurrency);
 }
 
 bool ContDoppia::FindRateRow(const QString &currency, TipoRiga &out) const

@@ -5,12 +5,13 @@
 // up, in both the basic and the foreign currencies, so that every expected value can be
 // computed on paper.
 //
-// Rates (multiplier m > 0: foreign units per m francs; m < 0: francs per |m| foreign units):
-//   USD  m 1, 1.25 (opening 1.20); from 2024-03-01 1.30 (opening 1.30)
-//   EUR  m -1, 0.80 (opening 0.75)
-//   GBP  m 1, 0.50, fixed
-//   AUD  m 1, 0.50
-//   JPY  m 100, 150 (at least 140, at most 160)
+// Rates (multiplier m > 0: m foreign units are worth the rate in francs; m < 0: |m| francs
+// are worth the rate in the foreign currency):
+//   USD  m 1, 0.80 (opening 0.75); from 2024-03-01 0.90 (opening 0.90)
+//   EUR  m -1, 1.25 (opening 1.20)
+//   GBP  m 1, 2.00, fixed
+//   AUD  m 1, 2.00
+//   JPY  m 100, 0.60 (at least 0.55, at most 0.65)
 //   CAD  m 1, 1.00, no opening rate
 #include "appglobals.h"
 #include "contdoppia.h"
@@ -106,17 +107,17 @@ public:
     static QVector<TipoRiga> DefaultRates()
     {
         return {
-            Row({{1010, "USD"}, {1013, "1"}, {1014, "1.25"}, {1015, "1.20"}}),
-            Row({{1010, "USD"}, {1013, "1"}, {1014, "1.30"}, {1015, "1.30"}, {1019, "20240301"}}),
-            Row({{1010, "EUR"}, {1013, "-1"}, {1014, "0.80"}, {1015, "0.75"}}),
-            Row({{1010, "GBP"}, {1013, "1"}, {1014, "0.50"}, {1020, "1"}}),
-            Row({{1010, "AUD"}, {1013, "1"}, {1014, "0.50"}, {1015, "0.50"}}),
+            Row({{1010, "USD"}, {1013, "1"}, {1014, "0.80"}, {1015, "0.75"}}),
+            Row({{1010, "USD"}, {1013, "1"}, {1014, "0.90"}, {1015, "0.90"}, {1019, "20240301"}}),
+            Row({{1010, "EUR"}, {1013, "-1"}, {1014, "1.25"}, {1015, "1.20"}}),
+            Row({{1010, "GBP"}, {1013, "1"}, {1014, "2.00"}, {1020, "1"}}),
+            Row({{1010, "AUD"}, {1013, "1"}, {1014, "2.00"}, {1015, "2.00"}}),
             Row({{1010, "JPY"},
                  {1013, "100"},
-                 {1014, "150"},
-                 {1015, "150"},
-                 {1016, "140"},
-                 {1017, "160"}}),
+                 {1014, "0.60"},
+                 {1015, "0.60"},
+                 {1016, "0.55"},
+                 {1017, "0.65"}}),
             Row({{1010, "CAD"}, {1013, "1"}, {1014, "1.00"}}),
         };
     }

@@ -118,11 +118,11 @@ void TestRateProposals::historyRateAtTheRowsDate_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("valueDate");
     QTest::addColumn<QString>("expected");
-    // USD: 1.25 undated, 1.30 from 1 March 2024. Looked up with date and currency swapped,
+    // USD: 0.80 undated, 0.90 from 1 March 2024. Looked up with date and currency swapped,
     // nothing would be proposed.
-    QTest::newRow("15 March: dated") << "20240315" << "" << "1.30 | 1";
-    QTest::newRow("15 February: current, undated") << "20240215" << "" << "1.25 | 0";
-    QTest::newRow("value date counts first") << "20240315" << "20240215" << "1.25 | 0";
+    QTest::newRow("15 March: dated") << "20240315" << "" << "0.90 | 1";
+    QTest::newRow("15 February: current, undated") << "20240215" << "" << "0.80 | 0";
+    QTest::newRow("value date counts first") << "20240315" << "20240215" << "0.80 | 0";
 }
 
 void TestRateProposals::historyRateAtTheRowsDate()
@@ -161,7 +161,7 @@ void TestRateProposals::closestEarlierRow()
     KivPairModel list;
     book.logic->FillExchangeRateProposals(4, list);
     QCOMPARE(Pairs(list),
-             (QStringList{QLatin1String("1.30 | ") +
+             (QStringList{QLatin1String("0.90 | ") +
                               FromTable(book.logic->GetTabCambi(), "20240301"),
                           QLatin1String("1.32 | ") + FromTable(transactions, "20240312")}));
 }
@@ -194,7 +194,7 @@ void TestRateProposals::otherMultiplierNeverProposed()
     KivPairModel list;
     book.logic->FillExchangeRateProposals(2, list);
     QCOMPARE(list.rowCount(), 1);
-    QCOMPARE(list.kivGetKey(0), QStringLiteral("1.30"));
+    QCOMPARE(list.kivGetKey(0), QStringLiteral("0.90"));
 }
 
 void TestRateProposals::rowWithoutDate()
@@ -208,7 +208,7 @@ void TestRateProposals::rowWithoutDate()
                                  Transaction("USD", "", "")});
     KivPairModel list;
     book.logic->FillExchangeRateProposals(2, list);
-    QCOMPARE(Pairs(list), (QStringList{QLatin1String("1.25 | ") +
+    QCOMPARE(Pairs(list), (QStringList{QLatin1String("0.80 | ") +
                                            FromTable(book.logic->GetTabCambi()),
                                        QLatin1String("1.36 | ") +
                                            FromTable(transactions, "20240320")}));

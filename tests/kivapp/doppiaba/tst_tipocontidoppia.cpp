@@ -48,26 +48,27 @@ void TestTipoContiDoppia::currencyValues_data()
     QTest::addColumn<QString>("rateOpening");
     QTest::addColumn<bool>("fixed");
 
-    // 120.00 USD / 1.20 = 100.00; 250.00 USD / 1.25 = 200.00; 210.00 - 200.00 = 10.00. The
+    // 120.00 USD x 0.75 = 90.00; 250.00 USD x 0.80 = 200.00; 210.00 - 200.00 = 10.00. The
     // balance must be valued at the current rate, not at the opening rate used just before
-    // (250 / 1.20 would give 208.33).
-    QTest::newRow("USD: opening at 1.20, balance at 1.25")
+    // (250 x 0.75 would give 187.50).
+    QTest::newRow("USD: opening at 0.75, balance at 0.80")
         << Row({{1011, "1020"}, {1013, "1"}, {1025, "210.00"}, {1050, "USD"},
                 {1051, "120.00"}, {1052, "250.00"}})
-        << "100.00" << "200.00" << "10.00" << "1.20" << false;
-    // m -1: francs = EUR x rate: 100 x 0.75 = 75.00; 125 x 0.80 = 100.00; 90 - 100 = -10.00.
+        << "90.00" << "200.00" << "10.00" << "0.75" << false;
+    // m -1: 1 franc is worth the rate in euros: 120 / 1.20 = 100.00; 125 / 1.25 = 100.00;
+    // 90 - 100 = -10.00.
     QTest::newRow("EUR, multiplier -1")
         << Row({{1011, "1030"}, {1013, "1"}, {1025, "90.00"}, {1050, "EUR"},
-                {1051, "100.00"}, {1052, "125.00"}})
-        << "75.00" << "100.00" << "-10.00" << "0.75" << false;
-    // A fixed rate is its own opening rate: 50 / 0.50 = 100.00 for both.
+                {1051, "120.00"}, {1052, "125.00"}})
+        << "100.00" << "100.00" << "-10.00" << "1.20" << false;
+    // A fixed rate is its own opening rate: 50 x 2.00 = 100.00 for both.
     QTest::newRow("GBP fixed, no opening rate of its own")
         << Row({{1011, "1040"}, {1013, "1"}, {1025, "100.00"}, {1050, "GBP"},
                 {1051, "50.00"}, {1052, "50.00"}})
-        << "100.00" << "100.00" << "" << "0.50" << true;
+        << "100.00" << "100.00" << "" << "2.00" << true;
     QTest::newRow("USD, nothing in the currency")
         << Row({{1011, "1020"}, {1013, "1"}, {1025, "5.00"}, {1050, "USD"}})
-        << "" << "" << "5.00" << "1.20" << false;
+        << "" << "" << "5.00" << "0.75" << false;
 }
 
 void TestTipoContiDoppia::currencyValues()

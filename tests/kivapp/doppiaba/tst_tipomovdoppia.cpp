@@ -16,7 +16,7 @@ using namespace readertest;
 
 namespace {
 
-// A USD row dated 15 February 2024, before the dated USD rate: the current 1.25 applies.
+// A USD row dated 15 February 2024, before the dated USD rate: the current 0.80 applies.
 TipoRiga UsdRow(const char *amountCurrency, const char *amount, const char *rate,
                 const char *multiplier = "1")
 {
@@ -110,41 +110,41 @@ void TestTipoMovDoppia::rateChecks_data()
     QTest::addColumn<QString>("flags");
     QTest::addColumn<int>("state");
 
-    // 125.00 USD at 1.25 USD per franc: 125 x 1 / 1.25 = 100.00.
-    QTest::newRow("USD 125.00 = 100.00 at 1.25")
-        << UsdRow("125.00", "100.00", "1.25") << "100.00" << "" << 0;
+    // 1 USD is worth 0.80 francs: 125 x 0.80 / 1 = 100.00.
+    QTest::newRow("USD 125.00 = 100.00 at 0.80")
+        << UsdRow("125.00", "100.00", "0.80") << "100.00" << "" << 0;
     QTest::newRow("USD 125.00 against 100.01")
-        << UsdRow("125.00", "100.01", "1.25") << "100.00" << "inexact" << 2;
-    // Multiplier -1: francs per euro: 125 x 0.80 / 1 = 100.00.
-    QTest::newRow("EUR multiplier -1 at 0.80")
+        << UsdRow("125.00", "100.01", "0.80") << "100.00" << "inexact" << 2;
+    // Multiplier -1: 1 franc is worth 1.25 euros: 125 / 1.25 = 100.00.
+    QTest::newRow("EUR multiplier -1 at 1.25")
         << Row({{1010, "20240215"}, {1370, "EUR"}, {1371, "125.00"}, {1352, "100.00"},
-                {1372, "0.80"}, {1373, "-1"}})
+                {1372, "1.25"}, {1373, "-1"}})
         << "100.00" << "" << 0;
-    // 15000 JPY x 100 / 139 = 10791.3669 -> 10791.37: consistent, but below the minimum.
+    // 15000 JPY x 0.54 / 100 = 81.00: consistent, but below the minimum 0.55.
     QTest::newRow("JPY below the minimum")
-        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "10791.37"},
-                {1372, "139"}, {1373, "100"}})
-        << "10791.37" << "min" << 2;
-    // 15000 x 100 / 161 = 9316.7702 -> 9316.77.
+        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "81.00"},
+                {1372, "0.54"}, {1373, "100"}})
+        << "81.00" << "min" << 2;
+    // 15000 x 0.66 / 100 = 99.00, above the maximum 0.65.
     QTest::newRow("JPY above the maximum")
-        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "9316.77"},
-                {1372, "161"}, {1373, "100"}})
-        << "9316.77" << "max" << 2;
+        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "99.00"},
+                {1372, "0.66"}, {1373, "100"}})
+        << "99.00" << "max" << 2;
     QTest::newRow("JPY at the limit")
-        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "10714.29"},
-                {1372, "140"}, {1373, "100"}})
-        << "10714.29" << "" << 0;
-    // 125 x 100 / 125 = 100.00, but the table says multiplier 1.
+        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "82.50"},
+                {1372, "0.55"}, {1373, "100"}})
+        << "82.50" << "" << 0;
+    // 125 x 80 / 100 = 100.00, but the table says multiplier 1.
     QTest::newRow("multiplier other than the table's")
-        << UsdRow("125.00", "100.00", "125", "100") << "100.00" << "multiplier" << 1;
-    // At its own 0.51: 51 / 0.51 = 100.00; at the fixed 0.50 it would be 102.00.
+        << UsdRow("125.00", "100.00", "80", "100") << "100.00" << "multiplier" << 1;
+    // At its own 2.50: 40 x 2.50 = 100.00; at the fixed 2.00 it would be 80.00.
     QTest::newRow("GBP not at its fixed rate")
-        << Row({{1010, "20240215"}, {1370, "GBP"}, {1371, "51.00"}, {1352, "100.00"},
-                {1372, "0.51"}, {1373, "1"}})
+        << Row({{1010, "20240215"}, {1370, "GBP"}, {1371, "40.00"}, {1352, "100.00"},
+                {1372, "2.50"}, {1373, "1"}})
         << "100.00" << "notFixed" << 1;
     QTest::newRow("GBP at its fixed rate, written otherwise")
         << Row({{1010, "20240215"}, {1370, "GBP"}, {1371, "50.00"}, {1352, "100.00"},
-                {1372, "0.5"}, {1373, "1"}})
+                {1372, "2.0"}, {1373, "1"}})
         << "100.00" << "" << 0;
     QTest::newRow("francs both, rate 1")
         << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "1"}}) << "100.00"
@@ -185,11 +185,12 @@ void TestTipoMovDoppia::rateValidAtTheRowsDate_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("tableRate");
     QTest::addColumn<QString>("flags");
-    // USD has 1.25 undated and 1.30 from 1 March 2024; the row says 1.30 and 130.00 = 100.00.
+    // USD has 0.80 undated and 0.90 from 1 March 2024; the row says 0.90 and 100.00 = 90.00.
     // Looked up with currency and date swapped, no rate would be found at all.
-    QTest::newRow("15 March: the dated rate") << "20240315" << "1.30" << "";
-    QTest::newRow("1 March: from that day") << "20240301" << "1.30" << "";
-    QTest::newRow("29 February: the current rate") << "20240229" << "1.25" << "";
+    QTest::newRow("15 March: the dated rate") << "20240315" << "0.90" << "";
+    QTest::newRow("1 March: from that day") << "20240301" << "0.90" << "";
+    // The row is checked at its own rate; the table's only gives the limits and warnings.
+    QTest::newRow("29 February: the current rate") << "20240229" << "0.80" << "";
 }
 
 void TestTipoMovDoppia::rateValidAtTheRowsDate()
@@ -199,7 +200,7 @@ void TestTipoMovDoppia::rateValidAtTheRowsDate()
     QFETCH(QString, flags);
     Book book;
     QVERIFY(book.logic);
-    TipoRiga row = UsdRow("130.00", "100.00", "1.30");
+    TipoRiga row = UsdRow("100.00", "90.00", "0.90");
     row.SetCampo(1010, date);
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(0, row, record));
@@ -228,10 +229,10 @@ void TestTipoMovDoppia::exactBackConversionAccepted()
     Book book;
     QVERIFY(book.logic);
     book.logic->DatiBaseConta().CambioValidoDivisaBase = validBackwards;
-    // 10.00 AUD at 0.50 AUD per franc is 20.00 francs, not the 19.99 typed; but
-    // 19.99 x 0.50 = 9.995 gives back exactly 10.00 AUD.
+    // 10.00 AUD at 2.00 francs each is 20.00 francs, not the 19.99 typed; but
+    // 19.99 / 2.00 = 9.995 gives back exactly 10.00 AUD.
     const TipoRiga row = Row({{1010, "20240215"}, {1370, "AUD"}, {1371, "10.00"},
-                              {1352, "19.99"}, {1372, "0.50"}, {1373, "1"}});
+                              {1352, "19.99"}, {1372, "2.00"}, {1373, "1"}});
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(0, row, record));
     QCOMPARE(record.baseFromCurrency, QStringLiteral("20.00"));
@@ -249,7 +250,7 @@ void TestTipoMovDoppia::accountSides_data()
 
     const TipoRiga usd = Row({{1010, "20240215"}, {1370, "USD"}, {1371, "125.00"},
                               {1352, "100.00"}, {1353, "100.00"}, {1354, "100.00"},
-                              {1372, "1.25"}, {1373, "1"}});
+                              {1372, "0.80"}, {1373, "1"}});
     TipoRiga eurDebit = usd;
     eurDebit.SetCampo(1350, QStringLiteral("1030"));
     eurDebit.SetCampo(1351, QStringLiteral("1000"));
@@ -354,10 +355,10 @@ void TestTipoMovDoppia::vatOfTheRow_data()
     TipoRiga foreignVatAccount = recoverable;
     foreignVatAccount.SetCampo(1114, QStringLiteral("1171"));
     QTest::newRow("VAT account in dollars") << foreignVatAccount << "recoverable" << 2;
-    // 125.00 USD at 1.25 = 100.00, with a code whose amounts are net of VAT.
+    // 125.00 USD at 0.80 = 100.00, with a code whose amounts are net of VAT.
     const TipoRiga net = Row({{1010, "20240215"}, {1350, "1020"}, {1351, "1000"},
                               {1111, "V81"}, {1370, "USD"}, {1371, "125.00"},
-                              {1352, "100.00"}, {1372, "1.25"}, {1373, "1"}});
+                              {1352, "100.00"}, {1372, "0.80"}, {1373, "1"}});
     QTest::newRow("foreign row with a net-amount code") << net << "netForeign" << 2;
 }
 
@@ -414,7 +415,7 @@ void TestTipoMovDoppia::rowAmount_data()
     QTest::newRow("credit side refused")
         << Row({{1010, "20240215"}, {1350, "1020"}, {1351, "1030"}, {1352, "100.00"},
                 {1353, "100.00"}, {1354, "100.00"}, {1370, "USD"}, {1371, "125.00"},
-                {1372, "1.25"}, {1373, "1"}})
+                {1372, "0.80"}, {1373, "1"}})
         << "100.00" << "100.00" << "";
 }
 
@@ -496,7 +497,7 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
     // unknown, the credit account in euros on a yen row.
     const TipoRiga bad = Row({{1010, "20240215"}, {1350, "9999"}, {1351, "1030"},
                               {1370, "JPY"}, {1371, "15000.00"}, {1352, "10000.00"},
-                              {1372, "139"}, {1373, "100"}});
+                              {1372, "0.54"}, {1373, "100"}});
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(5, bad, record));
     book.logic->PostTransactionRowMessages(transactions, record);
@@ -526,7 +527,7 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
              (QStringList{Expected(ContaMsg(ContaMsg::errImportoDivisaBaseDiverso), 1371, 2),
                           Expected(ContaMsg(ContaMsg::errCambioDivisaBase), 1372, 2)}));
 
-    const TipoRiga good = UsdRow("125.00", "100.00", "1.25");
+    const TipoRiga good = UsdRow("125.00", "100.00", "0.80");
     QVERIFY(book.logic->ReadTransactionRow(5, good, record));
     book.logic->PostTransactionRowMessages(transactions, record);
     QCOMPARE(RowMessages(book.document, transactions, 5), QStringList());
@@ -539,7 +540,7 @@ void TestTipoMovDoppia::dispatchByRecordKind()
     ContBase *accounting = book.logic;
     std::unique_ptr<TipoMovBase> record = accounting->NewTipoMov();
     QVERIFY(dynamic_cast<TipoMovDoppia *>(record.get()));
-    const TipoRiga row = UsdRow("125.00", "100.01", "1.25");
+    const TipoRiga row = UsdRow("125.00", "100.01", "0.80");
     QVERIFY(accounting->DispatchReadTransactionRow(2, row, record.get()));
     QCOMPARE(record->state, 2);
     QCOMPARE(static_cast<TipoMovDoppia *>(record.get())->errCambioInesatto, true);
@@ -561,19 +562,21 @@ void TestTipoMovDoppia::conversions_data()
     QTest::addColumn<bool>("converted");
     QTest::addColumn<QString>("foreignOf100");
     QTest::addColumn<QString>("atOpening");
-    // m > 0: francs = foreign x m / rate; foreign = francs x rate / m.
-    // At the opening rate 2.5: 125 x 1 / 2.5 = 50.00; m -1: 125 x 2.5 = 312.50.
-    QTest::newRow("m 1, 1.25") << "1" << "1.25" << "125.00" << "100.00" << true << "125.00"
-                               << "50.00";
+    // m > 0: francs = foreign x rate / m; foreign = francs x m / rate.
+    // At the opening rate 2.5: 125 x 2.5 = 312.50; m 100: 15000 x 2.5 / 100 = 375.00;
+    // m -1: 125 / 2.5 = 50.00.
+    QTest::newRow("m 1, 0.80") << "1" << "0.80" << "125.00" << "100.00" << true << "125.00"
+                               << "312.50";
     QTest::newRow("m empty reads 1")
-        << "" << "1.25" << "125.00" << "100.00" << true << "125.00" << "50.00";
-    QTest::newRow("m 100, 150") << "100" << "150" << "15000.00" << "10000.00" << true
-                                << "150.00" << "600000.00";
-    // m < 0: francs = foreign x rate / |m|; foreign = francs x |m| / rate.
-    QTest::newRow("m -1, 0.80") << "-1" << "0.80" << "125.00" << "100.00" << true << "125.00"
-                                << "312.50";
-    QTest::newRow("no rate") << "1" << "" << "125.00" << "" << false << "" << "50.00";
-    QTest::newRow("zero rate") << "1" << "0" << "125.00" << "" << false << "" << "50.00";
+        << "" << "0.80" << "125.00" << "100.00" << true << "125.00" << "312.50";
+    // 100 x 100 / 0.60 = 16666.666... -> 16666.67.
+    QTest::newRow("m 100, 0.60") << "100" << "0.60" << "15000.00" << "90.00" << true
+                                 << "16666.67" << "375.00";
+    // m < 0: francs = foreign x |m| / rate; foreign = francs x rate / |m|.
+    QTest::newRow("m -1, 1.25") << "-1" << "1.25" << "125.00" << "100.00" << true << "125.00"
+                                << "50.00";
+    QTest::newRow("no rate") << "1" << "" << "125.00" << "" << false << "" << "312.50";
+    QTest::newRow("zero rate") << "1" << "0" << "125.00" << "" << false << "" << "312.50";
 }
 
 void TestTipoMovDoppia::conversions()
@@ -612,11 +615,11 @@ void TestTipoMovDoppia::computedRate_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("rate");
-    // m > 0: foreign / francs x m; m < 0: francs / foreign x |m|.
-    QTest::newRow("125 USD for 100") << "1" << "125.00" << "100.00" << true << "1.250000000000";
-    QTest::newRow("m -1") << "-1" << "125.00" << "100.00" << true << "0.800000000000";
-    QTest::newRow("m 100") << "100" << "15000.00" << "10000.00" << true << "150.000000000000";
-    QTest::newRow("thirds") << "1" << "1.00" << "3.00" << true << "0.333333333333";
+    // m > 0: francs / foreign x m; m < 0: foreign / francs x |m|.
+    QTest::newRow("125 USD for 100") << "1" << "125.00" << "100.00" << true << "0.800000000000";
+    QTest::newRow("m -1") << "-1" << "125.00" << "100.00" << true << "1.250000000000";
+    QTest::newRow("m 100") << "100" << "15000.00" << "90.00" << true << "0.600000000000";
+    QTest::newRow("thirds") << "1" << "3.00" << "1.00" << true << "0.333333333333";
     QTest::newRow("empty amount") << "1" << "" << "3.00" << true << "";
     QTest::newRow("zero amount") << "1" << "0" << "3.00" << false << "";
 }
@@ -642,7 +645,7 @@ void TestTipoMovDoppia::secondCurrency_data()
     QTest::addColumn<QString>("amountCurrency");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("expected");
-    // EUR is m -1 at 0.80 francs per euro: 100 francs are 100 / 0.80 = 125 euros.
+    // EUR is m -1 at 1.25 euros per franc: 100 francs are 125 euros.
     QTest::newRow("USD row into EUR") << "EUR" << "USD" << "125.00" << "100.00" << "125.000";
     QTest::newRow("EUR row keeps its amount") << "EUR" << "EUR" << "50.00" << "40.00"
                                               << "50.000";
@@ -669,7 +672,7 @@ void TestTipoMovDoppia::secondCurrency()
     QCOMPARE(book.logic->IsCurrency2InfoUpToDate(), true);
     if (second == QLatin1String("EUR")) {
         QCOMPARE(data.Divisa2_Molt, QStringLiteral("-1"));
-        QCOMPARE(data.Divisa2_Cambio, QStringLiteral("0.80"));
+        QCOMPARE(data.Divisa2_Cambio, QStringLiteral("1.25"));
     } else if (second == data.DivisaBase) {
         QCOMPARE(data.Divisa2_Cambio, QString());
     }

@@ -8,6 +8,7 @@
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "kivlineedit.h"
 #include "userdialogs.h"
 #include "waittool.h"
 
@@ -147,6 +148,21 @@ void KivDataWindow::closeEvent(QCloseEvent *event)
     if (auto *windows = qobject_cast<KDWindowMangager *>(GetRegisteredWindowManager()))
         windows->activatePreviousKivWindow();
     event->accept();
+}
+
+void KivDataWindow::setEditBarElements(KivLineEdit *textEdit)
+{
+    m_editBar = textEdit;
+}
+
+void KivDataWindow::resetEditBarElements()
+{
+    m_editBar = nullptr;
+}
+
+KivLineEdit *KivDataWindow::GetEditBar() const
+{
+    return m_editBar.data();
 }
 
 void KivDataWindow::SetWindowNumber(int n)

@@ -5,6 +5,7 @@
 
 class InfoMessages;
 class KivCartella;
+class KivLineEdit;
 class QRect;
 
 // The window of one open document inside the main window's MDI area.
@@ -40,6 +41,12 @@ public:
     // it was not saved.
     virtual bool SalvaFile();
 
+    // The main window's cell edit bar while it is attached to this window, else null; not
+    // owned.
+    virtual void setEditBarElements(KivLineEdit *textEdit);
+    virtual void resetEditBarElements();
+    [[nodiscard]] KivLineEdit *GetEditBar() const;
+
     // 0 when the document has a single window, else its 1-based number among them.
     [[nodiscard]] int GetWindowNumber() const { return m_windowNumber; }
     void SetWindowNumber(int n);
@@ -65,5 +72,6 @@ signals:
 
 private:
     QPointer<KivCartella> m_cartella;
+    QPointer<KivLineEdit> m_editBar;
     int m_windowNumber = 0;
 };

@@ -1,6 +1,7 @@
 #include "kivtest.h"
 
 #include "appglobals.h"
+#include "celleditbar.h"
 #include "contexthelp.h"
 #include "infomessages.h"
 #include "kdtabdati.h"
@@ -9,6 +10,7 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivdatawindow.h"
+#include "kivlineedit.h"
 #include "msgmgr.h"
 #include "msgpanel.h"
 #include "progressdisplay.h"
@@ -26,6 +28,8 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -101,6 +105,7 @@ private slots:
     void infoWindowFollowsTheCurrentWindow();
     void runningOperationKeepsTheStatusBar();
     void messageListFollowsTheCurrentDocument();
+    void editBarIsLentToTheCurrentWindow();
 
 private:
     KivCartella *NewDocument();
@@ -416,6 +421,36 @@ void TestMsgPanel::messageListFollowsTheCurrentDocument()
     m_panel->updateMessageList();
     QCOMPARE(List()->GetFiltroCartella(), nullptr);
     QCOMPARE(List()->count(), 3);
+}
+
+void TestMsgPanel::editBarIsLentToTheCurrentWindow()
+{
+    auto *bar = new QToolBar(m_window.get());
+    m_window->addToolBar(bar);
+    kiv::CellEditBar editBar(bar);
+    KivLineEdit *editor = editBar.GetEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->parentWidget(), bar);
+    QCOMPARE(editor->maximumHeight(), 22);
+    QVERIFY(editor->getResetButton());
+    QVERIFY(editor->getOkButton());
+    QVERIFY(editBar.GetPositionField()->isReadOnly());
+    QVERIFY(editBar.GetPositionField()->maximumWidth() <= 150);
+
+    InfoWindow *a = Open(NewDocument());
+    InfoWindow *b = Open(NewDocument());
+    editBar.updateEditBar(a);
+    QCOMPARE(a->GetEditBar(), editor);
+    editBar.updateEditBar(b);
+    QCOMPARE(b->GetEditBar(), editor);
+    QCOMPARE(a->GetEditBar(), nullptr);
+
+    editor->setOpeningText(QStringLiteral("4711"));
+    editor->setText(QStringLiteral("4711"));
+    editBar.updateEditBar(nullptr);
+    QCOMPARE(b->GetEditBar(), nullptr);
+    QCOMPARE(editor->text(), QString());
+    QCOMPARE(editor->getOpeningText(), QString());
 }
 
 QTEST_MAIN(TestMsgPanel)

@@ -20,8 +20,10 @@ class InfoMessages;
 class KDTabDati;
 class KivCartella;
 class KivPairModel;
+struct LockStatus;
 class ParametriNuovoFile;
 class StruRinomina;
+class StruFileInfo;
 class StruVista;
 class TipoDefCampo;
 class DatiSelezionaPeriodo;
@@ -356,6 +358,9 @@ public:
     // Every account of a with the same balance in b (and the same movements, when asked);
     // each difference is posted on a's Accounts table.
     static bool CompareDocumentBalances(ContBase *a, ContBase *b, bool compareMovements);
+    // The lock section of the information list, after the file section when asked.
+    void WriteLockSection(StruFileInfo &writer, const LockStatus &status,
+                          bool withFileSection) const;
 
     // ---- Cell input and column queries (contbase_input.cpp) ----------------------------
     // Typed ids lose blanks, brackets and the prefixes their column does not take; full-width

@@ -1,6 +1,12 @@
 #include "contbase.h"
 
 #include "appglobals.h"
+#include "apptext.h"
+#include "contatext.h"
+#include "cprogrversion.h"
+#include "kivclock.h"
+#include "lockstatus.h"
+#include "strufileinfo.h"
 #include "carrotonda.h"
 #include "cdecimal.h"
 #include "contamsg.h"
@@ -13,6 +19,8 @@
 #include "tipomovbase.h"
 #include "tiporiga.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 
@@ -400,4 +408,51 @@ bool ContBase::CompareDocumentBalances(ContBase *a, ContBase *b, bool compareMov
         }
     }
     return result;
+}
+
+void ContBase::WriteLockSection(StruFileInfo &writer, const LockStatus &status,
+                                bool withFileSection) const
+{
+    const KivCartella *document = GetDocument();
+    if (withFileSection) {
+        writer.SetSection(AppText(AppText::STAT_SECTION_BASE));
+        writer.AddTitle(AppText(AppText::STAT_TITOLO), QString());
+        const QDateTime now = kiv::CurrentDateTime();
+        writer.AddItem(AppText(AppText::STAT_DATE), now.toString(QStringLiteral("yyyyMMdd")),
+                       StruFileInfo::VALORE_DATA, 0);
+        writer.AddItem(AppText(AppText::STAT_TIME), now.toString(QStringLiteral("hhmmsszzz")),
+                       StruFileInfo::VALORE_ORA, 0);
+        writer.AddItem(AppText(AppText::STAT_PROGRAMVERSION), GetProgramVersionString(),
+                       StruFileInfo::VALORE_TESTO, 0);
+        const QString fileName = document ? document->GetFileName() : QString();
+        writer.AddItem(AppText(AppText::STAT_CARTELLA_FILE),
+                       fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath(),
+                       StruFileInfo::VALORE_TESTO, 0);
+        writer.AddItem(AppText(AppText::STAT_CARTELLA_INTESTAZIONE1),
+                       document ? document->GetDatiBase().intestazione1 : QString(),
+                       StruFileInfo::VALORE_TESTO, 0);
+        writer.AddItem(AppText(AppText::STAT_CARTELLA_INTESTAZIONE2),
+                       document ? document->GetDatiBase().intestazione2 : QString(),
+                       StruFileInfo::VALORE_TESTO, 0);
+    }
+    writer.AddEmptyRow();
+    writer.SetSection(AppText(AppText::STAT_VARIA_LOCK_SECTION));
+    writer.AddTitle(AppText(AppText::STAT_VARIA_LOCK_TITOLO), QString());
+    writer.AddItemYesNo(AppText(AppText::STAT_VARIA_HASHBLOCCOUSED), status.used);
+    if (!status.used)
+        return;
+    writer.AddItemYesNo(AppText(AppText::STAT_VARIA_HASHBLOCCOVALID), status.valid);
+    writer.AddItem(ContaText(ContaText::STAT_BASE_BLOCCOACTUALDATE), status.lockDate,
+                   StruFileInfo::VALORE_DATA, 0);
+    writer.AddItemYesNo(AppText(AppText::STAT_VARIA_HASHBLOCCOPWDPROTECTED),
+                        !GetDatiBaseConta().BloccoRegistrazioni_Pw.isEmpty());
+    writer.AddItem(ContaText(ContaText::STAT_BASE_BLOCCOLASTNUM),
+                   status.lastNumber == 0 ? QString() : QString::number(status.lastNumber),
+                   StruFileInfo::VALORE_TESTO, 0);
+    writer.AddItem(ContaText(ContaText::STAT_BASE_BLOCCOLASTDATE), status.lastDate,
+                   StruFileInfo::VALORE_DATA, 0);
+    writer.AddItem(ContaText(ContaText::STAT_BASE_BLOCCOLASTAMOUNT), status.lastAmount,
+                   StruFileInfo::VALORE_NUMERO, 0);
+    writer.AddItem(ContaText(ContaText::STAT_BASE_BLOCCOLASTHASHROPGR), status.lastProgressive,
+                   StruFileInfo::VALORE_TESTO, 0);
 }

@@ -11,9 +11,11 @@
 #include "kivcartella.h"
 #include "kivtest.h"
 #include "listarighe.h"
+#include "lockstatus.h"
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
 #include "scripteddialogs.h"
+#include "strufileinfo.h"
 #include "tipomovbase.h"
 #include "tiporiga.h"
 
@@ -151,6 +153,8 @@ private slots:
     void balancedFile();
     void possibleDifferenceText();
     void compareBalances();
+    void lockSectionWithoutLock();
+    void lockSectionOfALock();
 };
 
 void TestRowChecks::initTestCase()
@@ -408,6 +412,67 @@ void TestRowChecks::compareBalances()
     QCOMPARE(posted[1].extraText, QStringLiteral("3000"));
     QCOMPARE(posted[1].table, static_cast<KivDataUnit *>(a.Categories()));
     QCOMPARE(posted[1].row, 0);
+}
+
+namespace {
+
+// (section id, item id, exchange value) of each row of the information list.
+QStringList InfoRows(const StruFileInfo &info)
+{
+    QStringList rows;
+    const ListaRighe &list = info.GetRighe();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const TipoRiga &row = list.At(i);
+        rows << row.GetCampo(StruFileInfo::COL_SECTION_XML) + QLatin1Char('|') +
+                    row.GetCampo(StruFileInfo::COL_ID_XML) + QLatin1Char('|') +
+                    row.GetCampo(StruFileInfo::COL_VALUE_XML);
+    }
+    return rows;
+}
+
+} // namespace
+
+void TestRowChecks::lockSectionWithoutLock()
+{
+    CheckedFile file;
+    StruFileInfo info(&file.document);
+    file.logic->WriteLockSection(info, LockStatus(), false);
+    const QStringList rows = InfoRows(info);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0], QStringLiteral("||"));
+    QVERIFY2(rows[1].startsWith(QLatin1String("LockTransactions|")), qPrintable(rows[1]));
+    QCOMPARE(rows[2], QStringLiteral("LockTransactions|TransactionLockUsed|No"));
+}
+
+void TestRowChecks::lockSectionOfALock()
+{
+    CheckedFile file;
+    file.logic->DatiBaseConta().BloccoRegistrazioni_Pw = QStringLiteral("secret-hash");
+    LockStatus status;
+    status.used = true;
+    status.valid = false;
+    status.lockDate = QStringLiteral("20240630");
+    status.lastNumber = 0;
+    status.lastDate = QStringLiteral("20240629");
+    status.lastAmount = QStringLiteral("1250.50");
+    status.lastProgressive = QStringLiteral("ab12");
+    StruFileInfo info(&file.document);
+    file.logic->WriteLockSection(info, status, true);
+    const QStringList rows = InfoRows(info);
+    // The file section: title, date, time, version, file name and two headers.
+    QCOMPARE(rows.size(), 7 + 1 + 2 + 7);
+    QVERIFY2(rows[0].startsWith(QLatin1String("Base|")), qPrintable(rows[0]));
+    QVERIFY2(rows[4].startsWith(QLatin1String("Base|FileName|")), qPrintable(rows[4]));
+    QCOMPARE(rows[7], QStringLiteral("||"));
+    const QStringList lock = rows.mid(10);
+    QCOMPARE(lock[0], QStringLiteral("LockTransactions|TransactionLockValid|No"));
+    QVERIFY2(lock[1].startsWith(QLatin1String("LockTransactions|TransactionLockActiveDate|")),
+             qPrintable(lock[1]));
+    QCOMPARE(lock[2], QStringLiteral("LockTransactions|TransactionLockPwdProtected|Yes"));
+    QCOMPARE(lock[3], QStringLiteral("LockTransactions|TransactionLockLastNum|"));
+    QVERIFY2(lock[5].startsWith(QLatin1String("LockTransactions|TransactionLockLastAmount|")),
+             qPrintable(lock[5]));
+    QCOMPARE(lock[6], QStringLiteral("LockTransactions|TransactionLockLastHashProgr|ab12"));
 }
 
 QTEST_GUILESS_MAIN(TestRowChecks)

@@ -83,6 +83,8 @@ private slots:
     void accountSides_data();
     void accountSides();
     void segmentsOfTheAccounts();
+    void costCentres_data();
+    void costCentres();
     void vatOfTheRow_data();
     void vatOfTheRow();
     void rowAmount_data();
@@ -325,6 +327,71 @@ void TestTipoMovDoppia::segmentsOfTheAccounts()
     QCOMPARE(RowMessages(book.document, transactions, 2),
              QStringList{Expected(DoppiaMsg(DoppiaMsg::errRipartizioneContoAvereNonTrovata),
                                   1351, 2, QStringLiteral("::Q7"))});
+}
+
+void TestTipoMovDoppia::costCentres_data()
+{
+    QTest::addColumn<QString>("centre");
+    QTest::addColumn<int>("usage");
+    QTest::addColumn<QString>("vatCode");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("amountCurrency");
+    QTest::addColumn<QString>("flag");
+    // A USD row: 125.00 USD = 100.00 francs; with VAT 110.00 gross and 100.00 net.
+    QTest::newRow("centre in francs") << "PCHF" << 0 << "" << "100.00" << "100.00" << "";
+    QTest::newRow("centre in the row's currency") << "PUSD" << 0 << "" << "100.00" << "125.00"
+                                                  << "";
+    QTest::newRow("centre in another currency") << "PEUR" << 0 << "" << "100.00" << ""
+                                                << "currency";
+    QTest::newRow("gross amount, centre in francs") << "PCHF" << 1 << "V80" << "110.00"
+                                                    << "110.00" << "";
+    QTest::newRow("net amount, centre in francs") << "PCHF" << 2 << "V80" << "100.50" << "100.50"
+                                                  << "";
+    QTest::newRow("VAT split in a foreign centre") << "PUSD" << 1 << "V80" << "110.00" << ""
+                                                   << "split";
+    QTest::newRow("foreign centre, row amount") << "PUSD" << 0 << "V80" << "100.00" << "125.00"
+                                                << "";
+}
+
+void TestTipoMovDoppia::costCentres()
+{
+    QFETCH(QString, centre);
+    QFETCH(int, usage);
+    QFETCH(QString, vatCode);
+    QFETCH(QString, amount);
+    QFETCH(QString, amountCurrency);
+    QFETCH(QString, flag);
+    Book book;
+    QVERIFY(book.logic);
+    book.logic->DatiBaseConta().CC1_RegIva_usaImporto = usage;
+    Book::SetRows(book.logic->GetTabCodiciIva(),
+                  {Row({{1011, "V80"}, {1016, "10.00"}, {1017, "1170"}})});
+    KDTabDati *accounts = book.logic->GetTabConti();
+    Book::AppendRow(accounts, Row({{1011, "1170"}, {1013, "1"}, {1050, "CHF"}}));
+    Book::AppendRow(accounts, Row({{1011, ".PCHF"}, {1050, "CHF"}}));
+    Book::AppendRow(accounts, Row({{1011, ".PUSD"}, {1050, "USD"}}));
+    Book::AppendRow(accounts, Row({{1011, ".PEUR"}, {1050, "EUR"}}));
+    TipoRiga row = UsdRow("125.00", "100.00", "0.80");
+    row.SetCampo(1020, centre);
+    if (!vatCode.isEmpty()) {
+        row.SetCampo(1111, vatCode);
+        row.SetCampo(1114, QStringLiteral("1170"));
+        row.SetCampo(1117, QStringLiteral("10.00"));
+        row.SetCampo(1121, QStringLiteral("110.00"));
+        row.SetCampo(1122, QStringLiteral("100.50"));
+    }
+    TipoMovDoppia record;
+    QVERIFY(book.logic->ReadTransactionRow(0, row, record));
+    const TipoMovBase::CentroCosto &cc = record.cc[0];
+    QCOMPARE(cc.ccId, QLatin1Char('.') + centre);
+    QVERIFY(cc.ccRow >= 0);
+    QCOMPARE(cc.ccAmount, amount);
+    QCOMPARE(cc.ccAmountCurrency, amountCurrency);
+    QCOMPARE(record.errCC1NonInDivisaReg, flag == QLatin1String("currency"));
+    QCOMPARE(record.errCC1RegConIvaNonScomponibile, flag == QLatin1String("split"));
+    QCOMPARE(cc.ccValid, flag.isEmpty());
+    if (!flag.isEmpty())
+        QCOMPARE(record.state, 2);
 }
 
 void TestTipoMovDoppia::vatOfTheRow_data()

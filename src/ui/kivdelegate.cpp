@@ -65,8 +65,9 @@ bool KivDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
 {
     lastEventType = int(event->type());
     lastKey = -1;
+    // The event's own position: the pointer may have moved on since the click was queued.
     if (IsMouseEvent(lastEventType))
-        lastMousePos = QCursor::pos();
+        lastMousePos = static_cast<QMouseEvent *>(event)->globalPos();
     if (event->type() == QEvent::KeyPress)
         lastKey = static_cast<QKeyEvent *>(event)->key();
     return QStyledItemDelegate::editorEvent(event, model, option, index);

@@ -19,6 +19,7 @@
 #include "shortcutkeys.h"
 #include "struvista.h"
 #include "tipodefcampo.h"
+#include "vistastampa.h"
 #include "waittooloperation.h"
 
 #include <QAction>
@@ -581,6 +582,73 @@ void TabDatiView::RecuperaInfo(InfoMessages &info)
 AreaSelezione TabDatiView::selectionArea() const
 {
     return AreaSelezione(tbvVista->selectionModel());
+}
+
+namespace {
+
+// The model columns shown in the view, in their order.
+QVector<int> ShownColumns(const KivTableModel *model, const KivTableView *table)
+{
+    QVector<int> shown;
+    if (!model)
+        return shown;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (!table->isColumnHidden(column) && model->GetDefCampo(column).Visible)
+            shown.append(column);
+    }
+    return shown;
+}
+
+StruVista ShownView(const KivTableModel *model, const QVector<int> &shown)
+{
+    StruVista columns;
+    if (!model)
+        return columns;
+    columns.Number = model->VistaId();
+    for (int column : shown)
+        columns.InsertColumn(model->GetDefCampo(column));
+    return columns;
+}
+
+} // namespace
+
+VistaStampa TabDatiView::selectionRange() const
+{
+    const QVector<int> shown = ShownColumns(model, tbvVista);
+    const StruVista columns = ShownView(model, shown);
+    const AreaSelezione area = selectionArea();
+    if (area.selezione.isEmpty() || area.IsCellaSingola() || !area.IsContigua())
+        return VistaStampa(columns);
+    if (area.RigheIntere())
+        return VistaStampa(columns, area.top, area.bottom);
+    // Position among the shown columns: those shown before the column.
+    auto position = [&shown](int column) {
+        return int(std::count_if(shown.cbegin(), shown.cend(),
+                                 [column](int c) { return c < column; }));
+    };
+    return VistaStampa(columns, area.top, area.bottom, position(area.left), position(area.right));
+}
+
+VistaStampa TabDatiView::printRange() const
+{
+    const QVector<int> shown = ShownColumns(model, tbvVista);
+    const StruVista columns = ShownView(model, shown);
+    const AreaSelezione area = selectionArea();
+    if (area.selezione.isEmpty() || area.IsCellaSingola())
+        return VistaStampa(columns);
+    if (area.RigheIntere())
+        return VistaStampa(columns, area.top, area.bottom);
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (first < 0 && shown.at(i) >= area.left)
+            first = i;
+        if (shown.at(i) <= area.right)
+            last = i;
+    }
+    if (first < 0 || last < first)
+        return VistaStampa(columns, area.top, area.bottom);
+    return VistaStampa(columns, area.top, area.bottom, first, last);
 }
 
 bool TabDatiView::isColumnVisible(int ncd) const

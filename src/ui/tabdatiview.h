@@ -28,6 +28,7 @@ class QToolBar;
 class QVBoxLayout;
 class StruVista;
 class TipoDefCampo;
+class VistaStampa;
 class WaitToolOperation;
 
 // The editing view of one table of an open document, one per tab of a document window: the
@@ -76,6 +77,11 @@ public:
     void RecuperaInfo(InfoMessages &info);
 
     [[nodiscard]] AreaSelezione selectionArea() const;
+    // The selection as a range of rows and shown-column positions; the whole table for a single
+    // cell or a selection that is not one rectangle.
+    [[nodiscard]] VistaStampa selectionRange() const;
+    // The same for printing: the column limits are the shown columns inside the selection.
+    [[nodiscard]] VistaStampa printRange() const;
     [[nodiscard]] bool isColumnVisible(int ncd) const;
     [[nodiscard]] bool isCellProtected(int row, int col) const;
     [[nodiscard]] TipoDefCampo currentColumnDef() const;

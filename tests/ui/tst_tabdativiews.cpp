@@ -10,6 +10,7 @@
 #include "kivclock.h"
 #include "kivlineedit.h"
 #include "msgmgr.h"
+#include "vistastampa.h"
 
 #include <QSignalSpy>
 
@@ -21,6 +22,11 @@ KivLineEdit *FocusedEditor()
 {
     return qobject_cast<KivLineEdit *>(QApplication::focusWidget());
 }
+
+enum : int
+{
+    COL_TIME = 1031,
+};
 
 QPoint CellCentre(KivTableView *table, const QModelIndex &index)
 {
@@ -104,6 +110,61 @@ private slots:
         KivLineEdit *editor = FocusedEditor();
         QVERIFY(editor);
         QCOMPARE(editor->text(), QStringLiteral("."));
+    }
+
+    void fullStopEntersTheTimeNow()
+    {
+        const kiv::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 30, 15)));
+        StruTabella structure = MakeStructure();
+        StruVista main;
+        structure.GetView(VIEW_MAIN, main);
+        main.InsertColumn(MakeColumn("Time", COL_TIME, TipoDatoCampo::Time));
+        structure.StoreView(main);
+        TableViewFixture f(NumberedRows(2), structure);
+        QVERIFY(ShowActive(f.view.get()));
+        const QModelIndex cell = f.model()->IndexOfColumnId(1, COL_TIME);
+        f.SetCurrent(1, cell.column());
+        QTest::keyClick(f.table(), '.');
+        QCOMPARE(FocusedEditor(), nullptr);
+        QCOMPARE(f.Cell(1, COL_TIME), QStringLiteral("093015000"));
+    }
+
+    void doubleClickPlacesTheCursorAtTheClick()
+    {
+        QVector<RowValues> rows = NumberedRows(2);
+        rows[0].insert(KivTestKind::COL_NOTES, QStringLiteral("abcdefghij"));
+        TableViewFixture f(rows);
+        QVERIFY(ShowActive(f.view.get()));
+        const QModelIndex cell = f.Index(0, C_NOTES);
+        f.table()->setColumnWidth(C_NOTES, 300);
+        f.SetCurrent(0, C_NOTES);
+        const QRect rect = f.table()->visualRect(cell);
+        const QFont font = cell.data(Qt::FontRole).value<QFont>();
+        // Just after the fourth letter (the editor's text starts a few pixels in).
+        const int x = rect.left() + 3 + QFontMetrics(font).horizontalAdvance(QStringLiteral("abcd"));
+        // As the platform delivers it: a click, then the double click.
+        const QPoint at(x, rect.center().y());
+        QTest::mouseClick(f.table()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(FocusedEditor(), nullptr);
+        QTest::mouseDClick(f.table()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        KivLineEdit *editor = FocusedEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("abcdefghij"));
+        QVERIFY2(editor->cursorPosition() >= 3 && editor->cursorPosition() <= 5,
+                 qPrintable(QString::number(editor->cursorPosition())));
+    }
+
+    void shiftF4CopiesFromAboveAndMovesOn()
+    {
+        QVector<RowValues> rows = NumberedRows(3);
+        rows[0].insert(KivTestKind::COL_NOTES, QStringLiteral("above"));
+        TableViewFixture f(rows);
+        QVERIFY(ShowActive(f.view.get()));
+        f.SetCurrent(1, C_NOTES);
+        QTest::keyClick(f.table(), Qt::Key_F4, Qt::ShiftModifier);
+        QCOMPARE(f.Cell(1, KivTestKind::COL_NOTES), QStringLiteral("above"));
+        QCOMPARE(f.table()->currentIndex(), f.Index(1, C_ACCOUNT));
+        QCOMPARE(f.table()->selectedCellIndexes(), QModelIndexList{f.Index(1, C_ACCOUNT)});
     }
 
     void altEnterOnTheTableMovesDown()
@@ -249,6 +310,47 @@ private slots:
         QCOMPARE(f.view->currentPosition(), qMakePair(1, int(KivTestKind::COL_ACCOUNT)));
         QVERIFY(f.view->isCurrentCell(-1, KivTestKind::COL_ACCOUNT));
         QVERIFY(!f.view->isCurrentCell(2, 0));
+    }
+
+    void selectionAndPrintRanges()
+    {
+        TableViewFixture f(NumberedRows(6));
+        QVERIFY(ShowActive(f.view.get()));
+        QItemSelectionModel *selection = f.table()->selectionModel();
+        f.SetCurrent(2, C_DATE);
+        QVERIFY(f.view->selectionRange().TuttaTabella);
+        QVERIFY(f.view->printRange().TuttaTabella);
+        QVERIFY(!f.view->isRowInSelection(2));
+
+        selection->select(QItemSelection(f.Index(1, C_AMOUNT), f.Index(3, C_NOTES)),
+                          QItemSelectionModel::ClearAndSelect);
+        const VistaStampa range = f.view->selectionRange();
+        QVERIFY(!range.TuttaTabella);
+        QCOMPARE(range.PrimaRiga, 1);
+        QCOMPARE(range.UltimaRiga, 3);
+        QCOMPARE(range.PrimaColonna, 1);
+        QCOMPARE(range.UltimaColonna, 3);
+        QCOMPARE(range.Colonne.GetCount(), 5); // the hidden Qty column is not shown
+        QVERIFY(f.view->isRowInSelection(3));
+        QVERIFY(!f.view->isRowInSelection(4));
+
+        selection->select(QItemSelection(f.Index(2, 0), f.Index(4, 0)),
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const VistaStampa rowsRange = f.view->printRange();
+        QCOMPARE(rowsRange.PrimaRiga, 2);
+        QCOMPARE(rowsRange.UltimaRiga, 4);
+        QCOMPARE(rowsRange.PrimaColonna, 0);
+        QCOMPARE(rowsRange.UltimaColonna, INT_MAX);
+
+        // Two cells apart are no rectangle: the whole table, except for printing.
+        selection->select(f.Index(0, C_DOC), QItemSelectionModel::ClearAndSelect);
+        selection->select(f.Index(2, C_NOTES), QItemSelectionModel::Select);
+        QVERIFY(f.view->selectionRange().TuttaTabella);
+        const VistaStampa printed = f.view->printRange();
+        QCOMPARE(printed.PrimaRiga, 0);
+        QCOMPARE(printed.UltimaRiga, 2);
+        QCOMPARE(printed.PrimaColonna, 0);
+        QCOMPARE(printed.UltimaColonna, 3);
     }
 
     void viewWithoutTableDoesNothing()

@@ -287,22 +287,14 @@ bool CalcoloIvaRiga::Calcola(TipoRiga &row, const QString &amount)
 
 bool CalcoloIvaRiga::ScriviColonne(TipoRiga &row)
 {
-    const QString *values[] = {&csVatRate,
-                               &csVatRateEffective,
-                               &csVatTaxable,
-                               &csVatAmount,
-                               &csVatPosted,
-                               &csVatNonDeductible,
-                               &csVatAccount,
-                               &csVatPercentNonDeductible,
-                               &csVatAmountType,
-                               &csGross,
-                               &csGrossMinusPosted,
-                               &csVatNegated,
-                               &csVatGreater,
-                               &csIsDue,
-                               &csRoundMin,
-                               &csCommission,
+    const QString *values[] = {&csVatRate,          &csVatRateEffective,
+                               &csVatTaxable,       &csVatAmount,
+                               &csVatPosted,        &csVatNonDeductible,
+                               &csVatAccount,       &csVatPercentNonDeductible,
+                               &csVatAmountType,    &csGross,
+                               &csGrossMinusPosted, &csVatNegated,
+                               &csVatGreater,       &csIsDue,
+                               &csRoundMin,         &csCommission,
                                &csRateOnGross};
     static_assert(sizeof(values) / sizeof(values[0]) == sizeof(kColumns) / sizeof(kColumns[0]),
                   "one value per column");

@@ -32,9 +32,8 @@ public:
     // Formula helpers on amount texts; decimals and rounding name the result's format and the
     // minimum text, when positive, the step the VAT is rounded to. Negative rates and
     // percentages count by their absolute value.
-    static void calcolaCommissioneCC(const QString &amount, const QString &percentage,
-                                     QString &net, QString &commission, int decimals,
-                                     int rounding);
+    static void calcolaCommissioneCC(const QString &amount, const QString &percentage, QString &net,
+                                     QString &commission, int decimals, int rounding);
     static void calcolaIvaDaImporto(const QString &gross, const QString &rate, QString &vat,
                                     QString &taxable, int decimals, int rounding,
                                     const QString &minimum);

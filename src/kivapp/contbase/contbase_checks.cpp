@@ -2,19 +2,19 @@
 
 #include "appglobals.h"
 #include "apptext.h"
-#include "contatext.h"
-#include "cprogrversion.h"
-#include "kivclock.h"
-#include "lockstatus.h"
-#include "strufileinfo.h"
 #include "carrotonda.h"
 #include "cdecimal.h"
 #include "contamsg.h"
+#include "contatext.h"
+#include "cprogrversion.h"
 #include "cstringw.h"
 #include "infomessages.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "kivclock.h"
+#include "lockstatus.h"
 #include "msgmgr.h"
+#include "strufileinfo.h"
 #include "tipocampoconparti.h"
 #include "tipomovbase.h"
 #include "tiporiga.h"
@@ -53,34 +53,34 @@ QVector<ListEntry> ListEntries(const TipoMovBase &r)
     const QString segments = r.vatAccountMissingSegments.join(QLatin1Char(' '));
     return {
         {r.errNessunaDataRegistrazione, ContaMsg::errNessunaDataRegistrazione, 2, 1010, {}},
-        {r.errDataInferioreDataBloccoConta, ContaMsg::errDataInferioreDataBloccoConta, 2, 1010,
-         {}},
+        {r.errDataInferioreDataBloccoConta, ContaMsg::errDataInferioreDataBloccoConta, 2, 1010, {}},
         {r.errCodiceIvaNonTrovato, ContaMsg::errCodiceIvaNonTrovato, 2, 1111, r.vatCode},
         {r.wrnPercCCNonUsata, ContaMsg::wrnPercCCNonUsata, 1, 1113, {}},
         {r.errDatiIvaDiversiDaRigaCodice, ContaMsg::errDatiIvaDiversiDaRigaCodice, 2, 1111,
          r.vatCode},
         {r.errContoIvaNonTrovato, ContaMsg::errContoIvaNonTrovato, 2, 1111, r.vatAccount},
-        {r.errContoIvaNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase, 2, 1111,
-         r.vatAccount},
+        {r.errContoIvaNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase, 2, 1111, r.vatAccount},
         {r.errIvaMaggioreImportoReg, ContaMsg::errIvaMaggioreImportoReg, 2, 1111, {}},
-        {r.errRipartizioneContoIvaNonTrovata, ContaMsg::errRipartizioneContoIvaNonTrovata, 2,
-         1111, segments},
+        {r.errRipartizioneContoIvaNonTrovata, ContaMsg::errRipartizioneContoIvaNonTrovata, 2, 1111,
+         segments},
         {r.errCC1NonInDivisaReg, ContaMsg::errCC1NonInDivisaReg, 2, 1020, r.cc[0].ccId},
         {r.errCC1NonTrovato, ContaMsg::errCC1NonTrovato, 2, 1020, r.cc[0].ccId},
         {r.errCC2NonInDivisaReg, ContaMsg::errCC2NonInDivisaReg, 2, 1021, r.cc[1].ccId},
         {r.errCC2NonTrovato, ContaMsg::errCC2NonTrovato, 2, 1021, r.cc[1].ccId},
         {r.errCC3NonInDivisaReg, ContaMsg::errCC3NonInDivisaReg, 2, 1022, r.cc[2].ccId},
         {r.errCC3NonTrovato, ContaMsg::errCC3NonTrovato, 2, 1022, r.cc[2].ccId},
-        {r.wrnPossibileErrRegIvaRecuperabile, ContaMsg::wrnPossibileErrRegIvaRecuperabile, 1,
-         1115, {}},
+        {r.wrnPossibileErrRegIvaRecuperabile,
+         ContaMsg::wrnPossibileErrRegIvaRecuperabile,
+         1,
+         1115,
+         {}},
         {r.wrnPossibileErrRegIvaDovuta, ContaMsg::wrnPossibileErrRegIvaDovuta, 1, 1115, {}},
         {r.wrnContoIvaUsatoAncheNellaReg, ContaMsg::wrnContoIvaUsatoAncheNellaReg, 1, 0, {}},
         {r.wrnPercCCFunzioneDefunta, ContaMsg::wrnPercCCFunzioneDefunta, 1, 1113, {}},
         {r.wrnCCSegnoMenoNonUsato, ContaMsg::wrnCCSegnoMenoNonUsato, 1, 0, {}},
         {r.errDataInferioreDataInizioConta, ContaMsg::errDataInferioreDataInizioConta, 2, 1010,
          date},
-        {r.errDataSuperioreDataFineConta, ContaMsg::errDataSuperioreDataFineConta, 2, 1010,
-         date},
+        {r.errDataSuperioreDataFineConta, ContaMsg::errDataSuperioreDataFineConta, 2, 1010, date},
     };
 }
 
@@ -107,11 +107,10 @@ QVector<PanelEntry> PanelEntries(const TipoMovBase &r)
         {r.errDatiIvaDiversiDaRigaCodice, ContaMsg::errDatiIvaDiversiDaRigaCodice, 2, true,
          r.vatCode},
         {r.errContoIvaNonTrovato, ContaMsg::errContoIvaNonTrovato, 2, true, r.vatAccount},
-        {r.errContoIvaNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase, 2, true,
-         r.vatAccount},
+        {r.errContoIvaNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase, 2, true, r.vatAccount},
         {r.errIvaMaggioreImportoReg, ContaMsg::errIvaMaggioreImportoReg, 2, true, r.vatAccount},
-        {r.errRipartizioneContoIvaNonTrovata, ContaMsg::errRipartizioneContoIvaNonTrovata, 2,
-         true, segments},
+        {r.errRipartizioneContoIvaNonTrovata, ContaMsg::errRipartizioneContoIvaNonTrovata, 2, true,
+         segments},
         {r.errCC1RegConIvaNonScomponibile, ContaMsg::errCC1RegConIvaNonScomponibile, 2, true,
          r.cc[0].ccId},
         {r.errCC1NonInDivisaReg, ContaMsg::errCC1NonInDivisaReg, 2, true, r.cc[0].ccId},
@@ -124,8 +123,11 @@ QVector<PanelEntry> PanelEntries(const TipoMovBase &r)
          r.cc[2].ccId},
         {r.errCC3NonInDivisaReg, ContaMsg::errCC3NonInDivisaReg, 2, true, r.cc[2].ccId},
         {r.errCC3NonTrovato, ContaMsg::errCC3NonTrovato, 2, true, r.cc[2].ccId},
-        {r.wrnPossibileErrRegIvaRecuperabile, ContaMsg::wrnPossibileErrRegIvaRecuperabile, 1,
-         false, {}},
+        {r.wrnPossibileErrRegIvaRecuperabile,
+         ContaMsg::wrnPossibileErrRegIvaRecuperabile,
+         1,
+         false,
+         {}},
         {r.wrnPossibileErrRegIvaDovuta, ContaMsg::wrnPossibileErrRegIvaDovuta, 1, false, {}},
         {r.wrnContoIvaUsatoAncheNellaReg, ContaMsg::wrnContoIvaUsatoAncheNellaReg, 1, true,
          r.vatAccount},
@@ -134,8 +136,7 @@ QVector<PanelEntry> PanelEntries(const TipoMovBase &r)
         {r.wrnCCSegnoMenoNonUsato, ContaMsg::wrnCCSegnoMenoNonUsato, 1, false, {}},
         {r.errDataInferioreDataInizioConta, ContaMsg::errDataInferioreDataInizioConta, 1, true,
          date},
-        {r.errDataSuperioreDataFineConta, ContaMsg::errDataSuperioreDataFineConta, 1, true,
-         date},
+        {r.errDataSuperioreDataFineConta, ContaMsg::errDataSuperioreDataFineConta, 1, true, date},
     };
 }
 

@@ -51,8 +51,7 @@ void StripLeading(QString &text, const QString &characters)
 
 // The cell of that column in the nearest row above (limit rows looked at, current one
 // included when includeCurrent; no limit for a negative one) that holds a value.
-QString NearestAbove(const KDTabDati *table, int row, int columnId, int limit,
-                     bool includeCurrent)
+QString NearestAbove(const KDTabDati *table, int row, int columnId, int limit, bool includeCurrent)
 {
     if (!table)
         return QString();
@@ -161,9 +160,7 @@ bool ContBase::IsUnsignedAmountColumn(int columnId) const
     return IsContDoppia() && (columnId == 1352 || columnId == 1371);
 }
 
-void ContBase::UpdateAmountsAfterVat(KDTabDati *, int, TipoRiga &)
-{
-}
+void ContBase::UpdateAmountsAfterVat(KDTabDati *, int, TipoRiga &) {}
 
 void ContBase::AdjustCellInput(int tableId, int columnId, QString &text)
 {
@@ -174,8 +171,8 @@ void ContBase::AdjustCellInput(int tableId, int columnId, QString &text)
 
     const bool normalise =
         columnId == 4 ||
-        (transactions && (IsOneOf(columnId, {1111, 1114, 1020, 1021, 1022}) ||
-                          IsKindAccountColumn(columnId))) ||
+        (transactions &&
+         (IsOneOf(columnId, {1111, 1114, 1020, 1021, 1022}) || IsKindAccountColumn(columnId))) ||
         (accounts && IsOneOf(columnId, {1010, 1011, 1013, 1014, 1015, 1016, 1042})) ||
         (tableId == TabCodiciIva && IsOneOf(columnId, {1010, 1011, 1013, 1017, 1022, 1023})) ||
         (tableId == TabCambi && IsOneOf(columnId, {1010, 1018}));
@@ -360,8 +357,7 @@ bool ContBase::GetRowText(QString &out, int tableId, int row, int columnId)
     return true;
 }
 
-bool ContBase::CheckFileInfoRow(KDTabDati *table, int row, const QString &baseText,
-                                QString &out)
+bool ContBase::CheckFileInfoRow(KDTabDati *table, int row, const QString &baseText, QString &out)
 {
     if (KivAction::CheckFileInfoRow(table, row, baseText, out))
         return true;
@@ -474,8 +470,7 @@ bool ContBase::IncrementDate(KDTabDati *table, int row, int columnId, const QStr
     return SetCellWithUndo(table, row, columnId, CDate::AggiungiGiorni(date, 1));
 }
 
-bool ContBase::NextProgressiveNumber(KDTabDati *table, int row, int columnId,
-                                     const QString &text)
+bool ContBase::NextProgressiveNumber(KDTabDati *table, int row, int columnId, const QString &text)
 {
     if (!table)
         return true;
@@ -571,9 +566,8 @@ void ContBase::FillAmountTypeList(KivPairModel *list) const
                      ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_2).GetText());
 }
 
-void ContBase::FillSmartFillDate(KDTabDati *table, const ContaDatiBase &data,
-                                 const QString &typed, int row, int columnId,
-                                 KivPairModel *list) const
+void ContBase::FillSmartFillDate(KDTabDati *table, const ContaDatiBase &data, const QString &typed,
+                                 int row, int columnId, KivPairModel *list) const
 {
     if (!list)
         return;
@@ -593,9 +587,8 @@ void ContBase::FillSmartFillDate(KDTabDati *table, const ContaDatiBase &data,
         text.ConvSNumToDate(format);
         return QString(text);
     };
-    const bool threeDigits =
-        typed.size() >= 3 && typed.at(0).isDigit() && typed.at(1).isDigit() &&
-        typed.at(2).isDigit();
+    const bool threeDigits = typed.size() >= 3 && typed.at(0).isDigit() && typed.at(1).isDigit() &&
+                             typed.at(2).isDigit();
     if (yearFirst && !threeDigits) {
         const QString date = ParseDate(typed, QStringLiteral("ddmmyyyy"), reference);
         if (!date.isEmpty())

@@ -80,8 +80,8 @@ bool ContBase::PostVatCodeRowMessages(const TipoRigaCodIva &record)
         int column;
     } checks[] = {
         {record.CODIVADOPPIO, ContaMsg::CODIVADOPPIO, record.vatCode, 1011},
-        {record.errContoIvaNonTrovato, ContaMsg::errContoIvaNonTrovato,
-         record.vatAccountColumn, 1017},
+        {record.errContoIvaNonTrovato, ContaMsg::errContoIvaNonTrovato, record.vatAccountColumn,
+         1017},
         {record.errContoIvaNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase,
          record.vatAccountColumn, 1017},
         {record.errCodIvaENomeGruppo, ContaMsg::errCodIvaENomeGruppo, record.vatCode, 1011},
@@ -153,8 +153,8 @@ void ContBase::DescribeVatCodeCell(InfoMessages &info, int row, int columnId)
     if (record.vatAccountRow >= 0) {
         QString description;
         GetAccountCell(record.vatAccountTable, record.vatAccountRow, 1012, description);
-        info.AddTableRow(record.vatAccount, description, QString(), QString(), QString(),
-                         QString(), QString());
+        info.AddTableRow(record.vatAccount, description, QString(), QString(), QString(), QString(),
+                         QString());
     }
     if (record.grRow >= 0) {
         QString description;

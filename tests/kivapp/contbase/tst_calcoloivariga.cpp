@@ -57,8 +57,7 @@ struct VatFile
                 {Row({{1011, "V80"}, {1016, "8.0"}, {1017, "2200"}, {1018, "0"}}),
                  Row({{1011, "N80"}, {1016, "8.0"}, {1017, "2200"}, {1018, "1"}}),
                  Row({{1011, "A80"}, {1016, "8.0"}, {1017, "2200"}, {1018, "2"}}),
-                 Row({{1011, "R77"}, {1016, "7.7"}, {1017, "2200"}, {1018, "1"},
-                      {1021, "0.05"}}),
+                 Row({{1011, "R77"}, {1016, "7.7"}, {1017, "2200"}, {1018, "1"}, {1021, "0.05"}}),
                  Row({{1011, "N77"}, {1016, "7.7"}, {1017, "2200"}, {1018, "1"}}),
                  Row({{1011, "D80"}, {1016, "8.0"}, {1017, "2200"}, {1015, "1"}}),
                  Row({{1011, "G20"}, {1016, "20"}, {1017, "2200"}, {1018, "1"}, {1019, "1"}}),
@@ -126,39 +125,129 @@ void TestCalcoloIvaRiga::computation_data()
     QTest::addColumn<QString>("effective");
 
     // VAT = 108 - 108 / 1.08.
-    QTest::newRow("type 0 includes VAT") << "V80" << "108.00" << "" << ""
-                                         << "8.00" << "100.00" << "108.00" << "8.00" << ""
-                                         << "8.0" << "" << "8.00";
-    QTest::newRow("type 1 net of VAT") << "N80" << "100.00" << "" << ""
-                                       << "8.00" << "100.00" << "108.00" << "8.00" << ""
-                                       << "8.0" << "" << "8.00";
-    QTest::newRow("type 2 is the VAT") << "A80" << "8.00" << "" << ""
-                                       << "8.00" << "100.00" << "8.00" << "8.00" << ""
-                                       << "8.0" << "" << "8.00";
+    QTest::newRow("type 0 includes VAT") << "V80"
+                                         << "108.00"
+                                         << ""
+                                         << ""
+                                         << "8.00"
+                                         << "100.00"
+                                         << "108.00"
+                                         << "8.00"
+                                         << ""
+                                         << "8.0"
+                                         << ""
+                                         << "8.00";
+    QTest::newRow("type 1 net of VAT") << "N80"
+                                       << "100.00"
+                                       << ""
+                                       << ""
+                                       << "8.00"
+                                       << "100.00"
+                                       << "108.00"
+                                       << "8.00"
+                                       << ""
+                                       << "8.0"
+                                       << ""
+                                       << "8.00";
+    QTest::newRow("type 2 is the VAT") << "A80"
+                                       << "8.00"
+                                       << ""
+                                       << ""
+                                       << "8.00"
+                                       << "100.00"
+                                       << "8.00"
+                                       << "8.00"
+                                       << ""
+                                       << "8.0"
+                                       << ""
+                                       << "8.00";
     // 0.77 / 0.05 = 15.4, rounded to 15 steps: 0.75. 0.75 / 10.00 = 7.50 %.
-    QTest::newRow("minimum rounding 0.05") << "R77" << "10.00" << "" << ""
-                                           << "0.75" << "10.00" << "10.75" << "0.75" << ""
-                                           << "7.7" << "" << "7.50";
+    QTest::newRow("minimum rounding 0.05") << "R77"
+                                           << "10.00"
+                                           << ""
+                                           << ""
+                                           << "0.75"
+                                           << "10.00"
+                                           << "10.75"
+                                           << "0.75"
+                                           << ""
+                                           << "7.7"
+                                           << ""
+                                           << "7.50";
     // 7.70 x 50 / 100 posted, the rest is not deductible.
-    QTest::newRow("half not deductible") << "N77" << "100.00" << "50" << ""
-                                         << "7.70" << "100.00" << "107.70" << "3.85" << "3.85"
-                                         << "7.7" << "" << "7.70";
-    QTest::newRow("negative amount") << "V80" << "-108.00" << "" << ""
-                                     << "8.00" << "100.00" << "108.00" << "8.00" << ""
-                                     << "8.0" << "" << "8.00";
-    QTest::newRow("due code") << "D80" << "108.00" << "" << ""
-                              << "-8.00" << "100.00" << "108.00" << "-8.00" << ""
-                              << "-8.0" << "1" << "-8.00";
-    QTest::newRow("due code with minus") << "-D80" << "108.00" << "" << ""
-                                         << "8.00" << "-100.00" << "108.00" << "8.00" << ""
-                                         << "8.0" << "" << "8.00";
-    QTest::newRow("minus on a code not due") << "-V80" << "108.00" << "" << ""
-                                             << "-8.00" << "-100.00" << "108.00" << "-8.00"
-                                             << "" << "-8.0" << "1" << "-8.00";
+    QTest::newRow("half not deductible") << "N77"
+                                         << "100.00"
+                                         << "50"
+                                         << ""
+                                         << "7.70"
+                                         << "100.00"
+                                         << "107.70"
+                                         << "3.85"
+                                         << "3.85"
+                                         << "7.7"
+                                         << ""
+                                         << "7.70";
+    QTest::newRow("negative amount") << "V80"
+                                     << "-108.00"
+                                     << ""
+                                     << ""
+                                     << "8.00"
+                                     << "100.00"
+                                     << "108.00"
+                                     << "8.00"
+                                     << ""
+                                     << "8.0"
+                                     << ""
+                                     << "8.00";
+    QTest::newRow("due code") << "D80"
+                              << "108.00"
+                              << ""
+                              << ""
+                              << "-8.00"
+                              << "100.00"
+                              << "108.00"
+                              << "-8.00"
+                              << ""
+                              << "-8.0"
+                              << "1"
+                              << "-8.00";
+    QTest::newRow("due code with minus") << "-D80"
+                                         << "108.00"
+                                         << ""
+                                         << ""
+                                         << "8.00"
+                                         << "-100.00"
+                                         << "108.00"
+                                         << "8.00"
+                                         << ""
+                                         << "8.0"
+                                         << ""
+                                         << "8.00";
+    QTest::newRow("minus on a code not due") << "-V80"
+                                             << "108.00"
+                                             << ""
+                                             << ""
+                                             << "-8.00"
+                                             << "-100.00"
+                                             << "108.00"
+                                             << "-8.00"
+                                             << ""
+                                             << "-8.0"
+                                             << "1"
+                                             << "-8.00";
     // 98 / 0.98 = 100 grossed up; VAT = 100 - 100 / 1.08 = 7.407...
-    QTest::newRow("credit-card commission") << "V80" << "98.00" << "" << "2"
-                                            << "7.41" << "92.59" << "98.00" << "7.41" << ""
-                                            << "8.0" << "" << "8.00";
+    QTest::newRow("credit-card commission") << "V80"
+                                            << "98.00"
+                                            << ""
+                                            << "2"
+                                            << "7.41"
+                                            << "92.59"
+                                            << "98.00"
+                                            << "7.41"
+                                            << ""
+                                            << "8.0"
+                                            << ""
+                                            << "8.00";
 }
 
 void TestCalcoloIvaRiga::computation()
@@ -198,8 +287,14 @@ void TestCalcoloIvaRiga::vatAboveAmount()
 {
     VatFile vat;
     // Values of an earlier computation that must not survive.
-    TipoRiga row = Row({{1111, "B150"}, {1115, "5.00"}, {1100, "5.00"}, {1117, "2.00"},
-                        {1126, "3.00"}, {1121, "10.00"}, {1122, "8.00"}, {1112, "150"}});
+    TipoRiga row = Row({{1111, "B150"},
+                        {1115, "5.00"},
+                        {1100, "5.00"},
+                        {1117, "2.00"},
+                        {1126, "3.00"},
+                        {1121, "10.00"},
+                        {1122, "8.00"},
+                        {1112, "150"}});
     CalcoloIvaRiga calc(vat.file.logic);
     QVERIFY(!calc.Calcola(row, QStringLiteral("10.00")));
     QVERIFY(calc.bIvaMaggioreImporto);
@@ -250,9 +345,12 @@ void TestCalcoloIvaRiga::rateOnGross_data()
 {
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("effective");
-    QTest::newRow("20 on gross") << "20" << "25";
-    QTest::newRow("100 on gross") << "100" << "";
-    QTest::newRow("negative") << "-5" << "";
+    QTest::newRow("20 on gross") << "20"
+                                 << "25";
+    QTest::newRow("100 on gross") << "100"
+                                  << "";
+    QTest::newRow("negative") << "-5"
+                              << "";
 }
 
 void TestCalcoloIvaRiga::rateOnGross()
@@ -335,9 +433,8 @@ void TestCalcoloIvaRiga::vatCodeRowHook()
 void TestCalcoloIvaRiga::vatCodeCell()
 {
     VatFile vat;
-    ContBase::SetShortcutTextProvider([](int kind) {
-        return kind == 1 ? QStringLiteral("Shift+F9") : QString();
-    });
+    ContBase::SetShortcutTextProvider(
+        [](int kind) { return kind == 1 ? QStringLiteral("Shift+F9") : QString(); });
     vat.file.logic->DatiBaseConta().DeveRicalcolareTutto = true;
     InfoMessages info;
     vat.file.logic->DescribeVatCodeCell(info, 1, 1018);

@@ -44,8 +44,8 @@ QString Cell(const KDTabDati *table, int row, int column)
     return text;
 }
 
-const QString kFullWidth1000 = QString(QChar(0xFF11)) + QChar(0xFF10) + QChar(0xFF10) +
-                               QChar(0xFF10);
+const QString kFullWidth1000 =
+    QString(QChar(0xFF11)) + QChar(0xFF10) + QChar(0xFF10) + QChar(0xFF10);
 
 } // namespace
 
@@ -106,30 +106,47 @@ void TestContBaseInput::adjustCellInput_data()
     const int de = ContaDatiBase::KindDoubleEntry;
     const int cb = ContaDatiBase::KindCashBook;
 
-    QTest::newRow("account trimmed") << de << false << 100 << 1011 << "  1000 " << "1000";
+    QTest::newRow("account trimmed") << de << false << 100 << 1011 << "  1000 "
+                                     << "1000";
     QTest::newRow("account minus and bracket") << de << false << 100 << 1011 << "-[1000"
                                                << "1000";
-    QTest::newRow("account full width") << de << false << 100 << 1011 << kFullWidth1000
-                                        << "1000";
-    QTest::newRow("account inner blank") << de << false << 101 << 1011 << "10 00" << "1000";
-    QTest::newRow("cost centre minus dropped") << de << false << 100 << 1011 << ".-1" << ".1";
-    QTest::newRow("Gr colons removed") << de << false << 100 << 1014 << "a:b" << "ab";
-    QTest::newRow("description untouched") << de << false << 100 << 1012 << "  a b " << "  a b ";
-    QTest::newRow("VAT code brackets") << de << false << 110 << 1011 << "[V80]" << "V80";
-    QTest::newRow("VAT Gr colons") << de << false << 110 << 1013 << "a:b" << "ab";
-    QTest::newRow("VAT code emptied") << de << false << 110 << 1011 << " -[" << "";
-    QTest::newRow("double-entry amount") << de << false << 103 << 1352 << "-500" << "500";
-    QTest::newRow("currency amount") << de << false << 103 << 1371 << "-500" << "500";
-    QTest::newRow("cash-book income") << cb << false << 103 << 1351 << "-500" << "-500";
+    QTest::newRow("account full width") << de << false << 100 << 1011 << kFullWidth1000 << "1000";
+    QTest::newRow("account inner blank") << de << false << 101 << 1011 << "10 00"
+                                         << "1000";
+    QTest::newRow("cost centre minus dropped") << de << false << 100 << 1011 << ".-1"
+                                               << ".1";
+    QTest::newRow("Gr colons removed") << de << false << 100 << 1014 << "a:b"
+                                       << "ab";
+    QTest::newRow("description untouched") << de << false << 100 << 1012 << "  a b "
+                                           << "  a b ";
+    QTest::newRow("VAT code brackets") << de << false << 110 << 1011 << "[V80]"
+                                       << "V80";
+    QTest::newRow("VAT Gr colons") << de << false << 110 << 1013 << "a:b"
+                                   << "ab";
+    QTest::newRow("VAT code emptied") << de << false << 110 << 1011 << " -["
+                                      << "";
+    QTest::newRow("double-entry amount") << de << false << 103 << 1352 << "-500"
+                                         << "500";
+    QTest::newRow("currency amount") << de << false << 103 << 1371 << "-500"
+                                     << "500";
+    QTest::newRow("cash-book income") << cb << false << 103 << 1351 << "-500"
+                                      << "-500";
     QTest::newRow("double-entry debit account") << de << false << 103 << 1350 << " ;1 000"
                                                 << "1000";
-    QTest::newRow("cash-book account") << cb << false << 103 << 1357 << ".10 0" << "100";
-    QTest::newRow("cc sign is amount sign") << de << true << 103 << 1020 << "-.CC1" << "CC1";
-    QTest::newRow("budget keeps the sign") << de << true << 106 << 1020 << "-.CC1" << "-.CC1";
-    QTest::newRow("budget strips the prefix") << de << true << 106 << 1021 << ",CC2" << "CC2";
-    QTest::newRow("cc without the option") << de << false << 103 << 1022 << "-;CC3" << "-;CC3";
-    QTest::newRow("rate currency") << de << false << 105 << 1010 << " U SD " << "USD";
-    QTest::newRow("other table") << de << false << 120 << 1011 << " 1 0 " << " 1 0 ";
+    QTest::newRow("cash-book account") << cb << false << 103 << 1357 << ".10 0"
+                                       << "100";
+    QTest::newRow("cc sign is amount sign") << de << true << 103 << 1020 << "-.CC1"
+                                            << "CC1";
+    QTest::newRow("budget keeps the sign") << de << true << 106 << 1020 << "-.CC1"
+                                           << "-.CC1";
+    QTest::newRow("budget strips the prefix") << de << true << 106 << 1021 << ",CC2"
+                                              << "CC2";
+    QTest::newRow("cc without the option") << de << false << 103 << 1022 << "-;CC3"
+                                           << "-;CC3";
+    QTest::newRow("rate currency") << de << false << 105 << 1010 << " U SD "
+                                   << "USD";
+    QTest::newRow("other table") << de << false << 120 << 1011 << " 1 0 "
+                                 << " 1 0 ";
 }
 
 void TestContBaseInput::adjustCellInput()
@@ -310,14 +327,30 @@ void TestContBaseInput::fileInfoRows_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("identifier");
-    QTest::newRow("account") << 100 << "1000" << "" << "P_1000";
-    QTest::newRow("cost centre 2") << 100 << ",CC" << "" << "P_2_CC";
-    QTest::newRow("segment level 2") << 101 << "::S" << "" << "P_44_S";
-    QTest::newRow("group") << 100 << "" << "G1" << "P_Group_G1";
-    QTest::newRow("empty row") << 100 << "" << "" << "-";
-    QTest::newRow("VAT code") << 110 << "V80" << "" << "P_V80";
-    QTest::newRow("VAT group") << 110 << "" << "T" << "P_Group_T";
-    QTest::newRow("other table") << 103 << "1" << "" << "-";
+    QTest::newRow("account") << 100 << "1000"
+                             << ""
+                             << "P_1000";
+    QTest::newRow("cost centre 2") << 100 << ",CC"
+                                   << ""
+                                   << "P_2_CC";
+    QTest::newRow("segment level 2") << 101 << "::S"
+                                     << ""
+                                     << "P_44_S";
+    QTest::newRow("group") << 100 << ""
+                           << "G1"
+                           << "P_Group_G1";
+    QTest::newRow("empty row") << 100 << ""
+                               << ""
+                               << "-";
+    QTest::newRow("VAT code") << 110 << "V80"
+                              << ""
+                              << "P_V80";
+    QTest::newRow("VAT group") << 110 << ""
+                               << "T"
+                               << "P_Group_T";
+    QTest::newRow("other table") << 103 << "1"
+                                 << ""
+                                 << "-";
 }
 
 void TestContBaseInput::fileInfoRows()
@@ -379,8 +412,7 @@ void TestContBaseInput::progressiveNumber()
     QVERIFY(file.logic->NextProgressiveNumber(transactions, 0, 1019, QString()));
     QCOMPARE(Cell(transactions, 0, 1019), QStringLiteral("1"));
 
-    SetRows(transactions, {Row({{1019, "B8"}}), Row({{1019, "A3"}}), Row({{1019, "B9"}}),
-                           Row({})});
+    SetRows(transactions, {Row({{1019, "B8"}}), Row({{1019, "A3"}}), Row({{1019, "B9"}}), Row({})});
     // From the nearest value above, the highest of its series.
     QVERIFY(file.logic->NextProgressiveNumber(transactions, 3, 1019, QString()));
     QCOMPARE(Cell(transactions, 3, 1019), QStringLiteral("B10"));
@@ -408,12 +440,18 @@ void TestContBaseInput::applyVatToAmount_data()
     QTest::addColumn<bool>("applied");
     QTest::addColumn<QString>("result");
     // Type 0: the amount is net, the VAT is added; type 1: the VAT it holds is taken out.
-    QTest::newRow("add") << "v0" << "100.00" << true << "108.00";
-    QTest::newRow("subtract") << "v1" << "108.00" << true << "100.00";
-    QTest::newRow("negative keeps its sign") << "v0" << "-100.00" << true << "-108.00";
-    QTest::newRow("VAT amount") << "v2" << "100.00" << false << "100.00";
-    QTest::newRow("no amount") << "v0" << "" << false << "";
-    QTest::newRow("unknown code") << "x" << "100.00" << false << "100.00";
+    QTest::newRow("add") << "v0"
+                         << "100.00" << true << "108.00";
+    QTest::newRow("subtract") << "v1"
+                              << "108.00" << true << "100.00";
+    QTest::newRow("negative keeps its sign") << "v0"
+                                             << "-100.00" << true << "-108.00";
+    QTest::newRow("VAT amount") << "v2"
+                                << "100.00" << false << "100.00";
+    QTest::newRow("no amount") << "v0"
+                               << "" << false << "";
+    QTest::newRow("unknown code") << "x"
+                                  << "100.00" << false << "100.00";
 }
 
 void TestContBaseInput::applyVatToAmount()

@@ -66,8 +66,7 @@ public:
         return std::make_unique<AmountMov>();
     }
 
-    bool DispatchReadTransactionRow(int index, const TipoRiga &row,
-                                    TipoMovBase *record) override
+    bool DispatchReadTransactionRow(int index, const TipoRiga &row, TipoMovBase *record) override
     {
         auto *mov = dynamic_cast<AmountMov *>(record);
         if (!mov)
@@ -176,8 +175,7 @@ void TestRowChecks::cleanup()
 void TestRowChecks::missingVatCodeAndCostCentre()
 {
     CheckedFile file;
-    SetRows(file.Accounts(),
-            {Row({{1011, "1000"}}), Row({{1011, ",CC2"}}), Row({{1011, "2200"}})});
+    SetRows(file.Accounts(), {Row({{1011, "1000"}}), Row({{1011, ",CC2"}}), Row({{1011, "2200"}})});
     SetRows(file.logic->GetTabCodiciIva(), {Row({{1011, "V80"}, {1016, "8"}, {1017, "2200"}})});
     SetRows(file.Transactions(),
             {Row({{1010, "20240105"}, {1111, "X9"}, {1021, "CC9"}, {1352, "10.00"}})});
@@ -302,8 +300,8 @@ void TestRowChecks::accountSegments()
 void TestRowChecks::listedSegments()
 {
     CheckedFile file;
-    SetRows(file.Accounts(), {Row({{1011, ":P1"}, {1012, "Project 1"}}),
-                              Row({{1011, "::A"}, {1012, "Area A"}})});
+    SetRows(file.Accounts(),
+            {Row({{1011, ":P1"}, {1012, "Project 1"}}), Row({{1011, "::A"}, {1012, "Area A"}})});
     SetRows(file.Categories(), {Row({{1011, ":B"}, {1012, "Branch B"}})});
     InfoMessages info;
     file.logic->ListAccountSegments(
@@ -326,10 +324,14 @@ void TestRowChecks::differenceStart()
     dialogs.ExpectNotice(true);
     CheckedFile file;
     // +100 on the third row and -100 on the fifth on one date, +50 on the eighth later.
-    SetRows(file.Transactions(),
-            Transactions({{"20240110", ""}, {"20240110", ""}, {"20240110", "100.00"},
-                          {"20240110", ""}, {"20240110", "-100.00"}, {"20240110", ""},
-                          {"20240120", ""}, {"20240120", "50.00"}}));
+    SetRows(file.Transactions(), Transactions({{"20240110", ""},
+                                               {"20240110", ""},
+                                               {"20240110", "100.00"},
+                                               {"20240110", ""},
+                                               {"20240110", "-100.00"},
+                                               {"20240110", ""},
+                                               {"20240120", ""},
+                                               {"20240120", "50.00"}}));
     ToolMgr::GetMsgMgr()->AddMessageText(QStringLiteral("earlier"), &file.document);
 
     QCOMPARE(file.logic->FindTransactionDifference(), 7);
@@ -370,9 +372,11 @@ void TestRowChecks::balancedFile()
     ScriptedDialogs dialogs;
     CheckedFile file;
     // Unbalanced inside one date, balanced before the next.
-    SetRows(file.Transactions(),
-            Transactions({{"20240110", "10.00"}, {"20240110", "-4.00"}, {"20240110", "-6.00"},
-                          {"20240111", "7.00"}, {"20240111", "-7.00"}}));
+    SetRows(file.Transactions(), Transactions({{"20240110", "10.00"},
+                                               {"20240110", "-4.00"},
+                                               {"20240110", "-6.00"},
+                                               {"20240111", "7.00"},
+                                               {"20240111", "-7.00"}}));
     QCOMPARE(file.logic->FindTransactionDifference(), -1);
     QCOMPARE(Messages().size(), 0);
 }

@@ -2,6 +2,7 @@
 // the completion lists and the identifiers of exported rows.
 #include "appglobals.h"
 #include "contbasefixture.h"
+#include "kivcartella.h"
 #include "kivpairmodel.h"
 #include "kivtest.h"
 #include "listarighe.h"
@@ -47,6 +48,35 @@ QString Cell(const KDTabDati *table, int row, int column)
 const QString kFullWidth1000 =
     QString(QChar(0xFF11)) + QChar(0xFF10) + QChar(0xFF10) + QChar(0xFF10);
 
+// A multi-currency double entry whose kind computes the basic amount after the VAT key
+// action and takes one more unsigned amount column.
+class CurrencyAccounting final : public ContBase
+{
+public:
+    CurrencyAccounting(KivCartella *document, const ParametriNuovoFile &creation)
+        : ContBase(document, creation)
+    {
+        m_datiBase.TipoContabilita = ContaDatiBase::KindDoubleEntry;
+        m_datiBase.ConIva = true;
+        m_datiBase.MultiValuta = true;
+    }
+
+    bool IsUnsignedAmountColumn(int columnId) const override
+    {
+        return columnId == 1353 || ContBase::IsUnsignedAmountColumn(columnId);
+    }
+
+    void UpdateAmountsAfterVat(KDTabDati *, int row, TipoRiga &values) override
+    {
+        seenRow = row;
+        seenBasic = values.HasCampo(1352);
+        values.SetCampo(1352, QStringLiteral("basic ") + values.GetCampo(1371));
+    }
+
+    int seenRow = -1;
+    bool seenBasic = true;
+};
+
 } // namespace
 
 class TestContBaseInput : public QObject
@@ -74,6 +104,7 @@ private slots:
     void invertSign();
     void applyVatToAmount_data();
     void applyVatToAmount();
+    void kindHooks();
     void completionLists();
     void dateProposals();
 };
@@ -475,6 +506,36 @@ void TestContBaseInput::applyVatToAmount()
     QTEST(Cell(transactions, 0, 1352), "result");
     QFETCH(bool, applied);
     QCOMPARE(Cell(transactions, 0, 1111), applied ? code.toUpper() : QString());
+}
+
+void TestContBaseInput::kindHooks()
+{
+    KivCartella document(TestAccountingFile::DefaultCreation());
+    auto owned =
+        std::make_unique<CurrencyAccounting>(&document, TestAccountingFile::DefaultCreation());
+    CurrencyAccounting *logic = owned.get();
+    document.SetAction(std::move(owned));
+    auto *transactions = new KDTabDati(&document, 103);
+    document.AddDataUnit(transactions);
+    auto *codes = new KDTabDati(&document, 110);
+    document.AddDataUnit(codes);
+    (void)logic->AttachDataUnits();
+
+    QString typed = QStringLiteral("-7");
+    logic->AdjustCellInput(103, 1353, typed);
+    QCOMPARE(typed, QStringLiteral("7"));
+    typed = QStringLiteral("-7");
+    logic->AdjustCellInput(103, 1371, typed);
+    QCOMPARE(typed, QStringLiteral("7"));
+
+    // The currency amount gets the VAT; the basic amount is the kind's to compute again.
+    SetRows(codes, {Row({{1011, "V0"}, {1016, "10"}, {1018, "0"}})});
+    SetRows(transactions, {Row({{1371, "50.00"}, {1352, "45.00"}})});
+    QVERIFY(logic->ApplyVatToAmount(transactions, 0, QStringLiteral("V0")));
+    QCOMPARE(logic->seenRow, 0);
+    QVERIFY2(!logic->seenBasic, "the old basic amount is removed first");
+    QCOMPARE(Cell(transactions, 0, 1371), QStringLiteral("55.00"));
+    QCOMPARE(Cell(transactions, 0, 1352), QStringLiteral("basic 55.00"));
 }
 
 void TestContBaseInput::completionLists()

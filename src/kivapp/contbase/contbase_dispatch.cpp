@@ -15,8 +15,7 @@ std::unique_ptr<TipoContiBase> ContBase::NewTipoConti() const
     return nullptr;
 }
 
-bool ContBase::DispatchReadTransactionRow(int index, const TipoRiga & /*row*/,
-                                          TipoMovBase *record)
+bool ContBase::DispatchReadTransactionRow(int index, const TipoRiga & /*row*/, TipoMovBase *record)
 {
     if (record)
         record->Reset(index);

@@ -179,9 +179,8 @@ bool ContDoppia::ReadAccountRow(KDTabDati *table, int index, const TipoRiga &row
 
     record.bClass = row.GetCampo(AccBClass);
     record.bClassNumber = CStringW::ToInt(record.bClass);
-    record.wrnContoNormaleSenzaClasse =
-        record.isAccount && record.bClass.isEmpty() &&
-        (!record.balance.isEmpty() || !record.opening.isEmpty());
+    record.wrnContoNormaleSenzaClasse = record.isAccount && record.bClass.isEmpty() &&
+                                        (!record.balance.isEmpty() || !record.opening.isEmpty());
 
     if (data.MultiValuta) {
         record.currency = row.GetCampo(AccCurrency);
@@ -227,8 +226,7 @@ bool ContDoppia::ReadAccountRow(KDTabDati *table, int index, const TipoRiga &row
                     record.errCambioNonTrovato = true;
                 }
                 record.wrnContoClasse34NonInDivisaBase =
-                    (record.bClassNumber == 3 || record.bClassNumber == 4) &&
-                    !record.isFixedRate;
+                    (record.bClassNumber == 3 || record.bClassNumber == 4) && !record.isFixedRate;
             }
         }
     }
@@ -359,11 +357,11 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
          record.errContoDareConIvaNonInDivisaBase, record.wrnIvaInDareSenzaContoDare,
          record.debitBClass, record.debitMissingSegments,
          record.errRipartizioneContoDareNonTrovata},
-        {MovCredit, MovCreditAmount, record.vatOnCredit, record.creditAccount,
-         record.creditColumn, record.creditText, record.creditCurrency, record.creditAmount,
-         record.creditAmountCurrency, record.creditRow, record.errContoAvereNonTrovato,
-         record.errContoAvereNonInDivisaReg, record.errContoAvereConIvaNonInDivisaBase,
-         record.wrnIvaInAvereSenzaContoAvere, record.creditBClass, record.creditMissingSegments,
+        {MovCredit, MovCreditAmount, record.vatOnCredit, record.creditAccount, record.creditColumn,
+         record.creditText, record.creditCurrency, record.creditAmount, record.creditAmountCurrency,
+         record.creditRow, record.errContoAvereNonTrovato, record.errContoAvereNonInDivisaReg,
+         record.errContoAvereConIvaNonInDivisaBase, record.wrnIvaInAvereSenzaContoAvere,
+         record.creditBClass, record.creditMissingSegments,
          record.errRipartizioneContoAvereNonTrovata},
     };
     const TipoCampoConParti accountParts = NewTipoCampoConto();
@@ -382,10 +380,9 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
                     if (side.currency == data.DivisaBase) {
                         side.amountCurrency = side.amount;
                     } else {
-                        side.notInRowCurrency = !record.amountCurrency.isEmpty() &&
-                                                !record.amount.isEmpty() &&
-                                                side.currency != record.currency &&
-                                                !record.errDivisaMovNonTrovata;
+                        side.notInRowCurrency =
+                            !record.amountCurrency.isEmpty() && !record.amount.isEmpty() &&
+                            side.currency != record.currency && !record.errDivisaMovNonTrovata;
                         side.withVatNotInBase =
                             vat && !record.vatPosted.isEmpty() && side.vatOnThisSide;
                         if (!side.notInRowCurrency && !side.withVatNotInBase)
@@ -448,8 +445,7 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
     }
 
     if (record.debitRow >= 0) {
-        record.debitValid = !record.errContoDareNonTrovato &&
-                            !record.errContoDareNonInDivisaReg &&
+        record.debitValid = !record.errContoDareNonTrovato && !record.errContoDareNonInDivisaReg &&
                             !record.errContoDareConIvaNonInDivisaBase;
         record.debitError = !record.debitValid;
     }
@@ -702,8 +698,7 @@ void ContDoppia::PostTransactionRowMessages(KDTabDati *table, const TipoMovDoppi
     if (record.wrnContoAvereSenzaClasse)
         warning(DoppiaMsg(DoppiaMsg::wrnContoAvereSenzaClasse), record.creditAccount, MovCredit);
     if (record.errContoAvereNonInDivisaReg)
-        error(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg), record.creditAccount,
-              MovCredit);
+        error(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg), record.creditAccount, MovCredit);
     if (record.errContoAvereConIvaNonInDivisaBase)
         error(DoppiaMsg(DoppiaMsg::errContoAvereConIvaNonInDivisaBase), record.creditAccount,
               MovCredit);

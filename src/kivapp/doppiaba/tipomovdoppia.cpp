@@ -105,9 +105,9 @@ bool TipoMovDoppia::GetCreditAccountAmounts(QString &amountOut, QString &amountC
 QDebug operator<<(QDebug debug, const TipoMovDoppia &record)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "TipoMovDoppia(row " << record.rowIndex << ", " << record.debitAccount
-                    << '/' << record.creditAccount << ", " << record.amount << ' '
-                    << record.currency << ' ' << record.amountCurrency << " at "
-                    << record.rate << ", state " << record.state << ')';
+    debug.nospace() << "TipoMovDoppia(row " << record.rowIndex << ", " << record.debitAccount << '/'
+                    << record.creditAccount << ", " << record.amount << ' ' << record.currency
+                    << ' ' << record.amountCurrency << " at " << record.rate << ", state "
+                    << record.state << ')';
     return debug;
 }

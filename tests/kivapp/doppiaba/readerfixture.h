@@ -168,8 +168,8 @@ inline QStringList RowMessages(KivCartella *document, KDTabDati *table, int row)
         const MsgMgrMessage m = messages->GetMessage(id);
         if (m.table != table || m.row != row)
             continue;
-        QString line = m.msgId + QLatin1Char(' ') + QString::number(m.column) +
-                       QLatin1Char(' ') + QString::number(m.type);
+        QString line = m.msgId + QLatin1Char(' ') + QString::number(m.column) + QLatin1Char(' ') +
+                       QString::number(m.type);
         if (!m.extraText.isEmpty())
             line += QLatin1Char(' ') + m.extraText;
         out << line;
@@ -179,8 +179,8 @@ inline QStringList RowMessages(KivCartella *document, KDTabDati *table, int row)
 
 inline QString Expected(const MsgBase &msg, int column, int type, const QString &text = {})
 {
-    QString line = msg.GetMsgId() + QLatin1Char(' ') + QString::number(column) +
-                   QLatin1Char(' ') + QString::number(type);
+    QString line = msg.GetMsgId() + QLatin1Char(' ') + QString::number(column) + QLatin1Char(' ') +
+                   QString::number(type);
     if (!text.isEmpty())
         line += QLatin1Char(' ') + text;
     return line;

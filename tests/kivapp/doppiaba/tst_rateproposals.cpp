@@ -42,8 +42,8 @@ QStringList Pairs(const KivPairModel &list)
 TipoRiga Transaction(const char *currency, const char *date, const char *rate,
                      const char *multiplier = "1", const char *valueDate = "")
 {
-    return Row({{1010, date}, {1018, valueDate}, {1370, currency}, {1372, rate},
-                {1373, multiplier}});
+    return Row(
+        {{1010, date}, {1018, valueDate}, {1370, currency}, {1372, rate}, {1373, multiplier}});
 }
 
 } // namespace
@@ -76,10 +76,14 @@ void TestRateProposals::rateTexts_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("ten decimals") << "1.2345678900" << "1.23456789";
-    QTest::newRow("eight zeros keep six") << "0.90000000" << "0.900000";
-    QTest::newRow("fewer than six decimals kept") << "1.25" << "1.25";
-    QTest::newRow("whole") << "150" << "150";
+    QTest::newRow("ten decimals") << "1.2345678900"
+                                  << "1.23456789";
+    QTest::newRow("eight zeros keep six") << "0.90000000"
+                                          << "0.900000";
+    QTest::newRow("fewer than six decimals kept") << "1.25"
+                                                  << "1.25";
+    QTest::newRow("whole") << "150"
+                           << "150";
 }
 
 void TestRateProposals::rateTexts()
@@ -98,8 +102,8 @@ void TestRateProposals::rateTexts()
 
     KivPairModel list;
     book.logic->FillExchangeRateProposals(0, list);
-    QCOMPARE(Pairs(list), QStringList{proposed + QLatin1String(" | ") +
-                                      FromTable(rates, "20240301")});
+    QCOMPARE(Pairs(list),
+             QStringList{proposed + QLatin1String(" | ") + FromTable(rates, "20240301")});
 }
 
 void TestRateProposals::noCurrencyNoProposal()
@@ -120,9 +124,15 @@ void TestRateProposals::historyRateAtTheRowsDate_data()
     QTest::addColumn<QString>("expected");
     // USD: 0.80 undated, 0.90 from 1 March 2024. Looked up with date and currency swapped,
     // nothing would be proposed.
-    QTest::newRow("15 March: dated") << "20240315" << "" << "0.90 | 1";
-    QTest::newRow("15 February: current, undated") << "20240215" << "" << "0.80 | 0";
-    QTest::newRow("value date counts first") << "20240315" << "20240215" << "0.80 | 0";
+    QTest::newRow("15 March: dated") << "20240315"
+                                     << ""
+                                     << "0.90 | 1";
+    QTest::newRow("15 February: current, undated") << "20240215"
+                                                   << ""
+                                                   << "0.80 | 0";
+    QTest::newRow("value date counts first") << "20240315"
+                                             << "20240215"
+                                             << "0.80 | 0";
 }
 
 void TestRateProposals::historyRateAtTheRowsDate()
@@ -139,9 +149,8 @@ void TestRateProposals::historyRateAtTheRowsDate()
     Book::SetRows(book.logic->GetTabMovimenti(), {row});
     KivPairModel list;
     book.logic->FillExchangeRateProposals(0, list);
-    const QString description = expected.endsWith(QLatin1Char('1'))
-                                    ? FromTable(rates, "20240301")
-                                    : FromTable(rates);
+    const QString description =
+        expected.endsWith(QLatin1Char('1')) ? FromTable(rates, "20240301") : FromTable(rates);
     QCOMPARE(Pairs(list), QStringList{expected.left(expected.size() - 1) + description});
 }
 
@@ -152,18 +161,17 @@ void TestRateProposals::closestEarlierRow()
     KDTabDati *transactions = book.logic->GetTabMovimenti();
     // 12 March stands above 10 March: the later date wins, not the row nearer the end.
     // Rows after the edited one and rows dated later do not count.
-    Book::SetRows(transactions, {Transaction("USD", "20240312", "1.32"),
-                                 Transaction("USD", "20240310", "1.31"),
-                                 Transaction("EUR", "20240314", "0.81", "-1"),
-                                 Transaction("USD", "20240320", "1.40"),
-                                 Transaction("USD", "20240315", ""),
-                                 Transaction("USD", "20240318", "1.35")});
+    Book::SetRows(transactions,
+                  {Transaction("USD", "20240312", "1.32"), Transaction("USD", "20240310", "1.31"),
+                   Transaction("EUR", "20240314", "0.81", "-1"),
+                   Transaction("USD", "20240320", "1.40"), Transaction("USD", "20240315", ""),
+                   Transaction("USD", "20240318", "1.35")});
     KivPairModel list;
     book.logic->FillExchangeRateProposals(4, list);
-    QCOMPARE(Pairs(list),
-             (QStringList{QLatin1String("0.90 | ") +
-                              FromTable(book.logic->GetTabCambi(), "20240301"),
-                          QLatin1String("1.32 | ") + FromTable(transactions, "20240312")}));
+    QCOMPARE(
+        Pairs(list),
+        (QStringList{QLatin1String("0.90 | ") + FromTable(book.logic->GetTabCambi(), "20240301"),
+                     QLatin1String("1.32 | ") + FromTable(transactions, "20240312")}));
 }
 
 void TestRateProposals::sameDateWinsAtOnce()
@@ -171,10 +179,9 @@ void TestRateProposals::sameDateWinsAtOnce()
     Book book;
     QVERIFY(book.logic);
     KDTabDati *transactions = book.logic->GetTabMovimenti();
-    Book::SetRows(transactions, {Transaction("USD", "20240315", "1.33"),
-                                 Transaction("USD", "20240312", "1.32"),
-                                 Transaction("USD", "20240315", "1.34"),
-                                 Transaction("USD", "20240315", "")});
+    Book::SetRows(transactions,
+                  {Transaction("USD", "20240315", "1.33"), Transaction("USD", "20240312", "1.32"),
+                   Transaction("USD", "20240315", "1.34"), Transaction("USD", "20240315", "")});
     KivPairModel list;
     book.logic->FillExchangeRateProposals(3, list);
     QCOMPARE(list.rowCount(), 2);
@@ -188,9 +195,9 @@ void TestRateProposals::otherMultiplierNeverProposed()
     Book book;
     QVERIFY(book.logic);
     KDTabDati *transactions = book.logic->GetTabMovimenti();
-    Book::SetRows(transactions, {Transaction("USD", "20240310", "125", "100"),
-                                 Transaction("USD", "20240311", "1.3", ""),
-                                 Transaction("USD", "20240315", "")});
+    Book::SetRows(transactions,
+                  {Transaction("USD", "20240310", "125", "100"),
+                   Transaction("USD", "20240311", "1.3", ""), Transaction("USD", "20240315", "")});
     KivPairModel list;
     book.logic->FillExchangeRateProposals(2, list);
     QCOMPARE(list.rowCount(), 1);
@@ -203,15 +210,14 @@ void TestRateProposals::rowWithoutDate()
     QVERIFY(book.logic);
     KDTabDati *transactions = book.logic->GetTabMovimenti();
     // Without a date every matching row counts and the latest date wins...
-    Book::SetRows(transactions, {Transaction("USD", "20240312", "1.32"),
-                                 Transaction("USD", "20240320", "1.36"),
-                                 Transaction("USD", "", "")});
+    Book::SetRows(transactions,
+                  {Transaction("USD", "20240312", "1.32"), Transaction("USD", "20240320", "1.36"),
+                   Transaction("USD", "", "")});
     KivPairModel list;
     book.logic->FillExchangeRateProposals(2, list);
-    QCOMPARE(Pairs(list), (QStringList{QLatin1String("0.80 | ") +
-                                           FromTable(book.logic->GetTabCambi()),
-                                       QLatin1String("1.36 | ") +
-                                           FromTable(transactions, "20240320")}));
+    QCOMPARE(Pairs(list),
+             (QStringList{QLatin1String("0.80 | ") + FromTable(book.logic->GetTabCambi()),
+                          QLatin1String("1.36 | ") + FromTable(transactions, "20240320")}));
 
     // ...unless a row without date is met first from the end: it wins at once.
     Book::AppendRow(transactions, Transaction("USD", "", "1.37"));
@@ -227,8 +233,8 @@ void TestRateProposals::withoutTables()
     Book book(110);
     QVERIFY(book.logic);
     QVERIFY(!book.logic->GetTabCambi());
-    Book::SetRows(book.logic->GetTabMovimenti(), {Transaction("USD", "20240310", "1.31"),
-                                                  Transaction("USD", "20240315", "")});
+    Book::SetRows(book.logic->GetTabMovimenti(),
+                  {Transaction("USD", "20240310", "1.31"), Transaction("USD", "20240315", "")});
     KivPairModel list;
     book.logic->FillExchangeRateProposals(1, list);
     QCOMPARE(list.rowCount(), 0);

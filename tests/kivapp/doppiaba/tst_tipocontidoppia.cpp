@@ -3,9 +3,9 @@
 // fixed rates, the flags and state of each problem, the messages on their columns, and the
 // reader chosen through the accounting's dispatch.
 #include "contamsg.h"
-#include "readerfixture.h"
 #include "doppiamsg.h"
 #include "kivtest.h"
+#include "readerfixture.h"
 #include "tipocontidoppia.h"
 
 #include <QTest>
@@ -51,24 +51,44 @@ void TestTipoContiDoppia::currencyValues_data()
     // 120.00 USD x 0.75 = 90.00; 250.00 USD x 0.80 = 200.00; 210.00 - 200.00 = 10.00. The
     // balance must be valued at the current rate, not at the opening rate used just before
     // (250 x 0.75 would give 187.50).
-    QTest::newRow("USD: opening at 0.75, balance at 0.80")
-        << Row({{1011, "1020"}, {1013, "1"}, {1025, "210.00"}, {1050, "USD"},
-                {1051, "120.00"}, {1052, "250.00"}})
-        << "90.00" << "200.00" << "10.00" << "0.75" << false;
+    QTest::newRow("USD: opening at 0.75, balance at 0.80") << Row({{1011, "1020"},
+                                                                   {1013, "1"},
+                                                                   {1025, "210.00"},
+                                                                   {1050, "USD"},
+                                                                   {1051, "120.00"},
+                                                                   {1052, "250.00"}})
+                                                           << "90.00"
+                                                           << "200.00"
+                                                           << "10.00"
+                                                           << "0.75" << false;
     // m -1: 1 franc is worth the rate in euros: 120 / 1.20 = 100.00; 125 / 1.25 = 100.00;
     // 90 - 100 = -10.00.
-    QTest::newRow("EUR, multiplier -1")
-        << Row({{1011, "1030"}, {1013, "1"}, {1025, "90.00"}, {1050, "EUR"},
-                {1051, "120.00"}, {1052, "125.00"}})
-        << "100.00" << "100.00" << "-10.00" << "1.20" << false;
+    QTest::newRow("EUR, multiplier -1") << Row({{1011, "1030"},
+                                                {1013, "1"},
+                                                {1025, "90.00"},
+                                                {1050, "EUR"},
+                                                {1051, "120.00"},
+                                                {1052, "125.00"}})
+                                        << "100.00"
+                                        << "100.00"
+                                        << "-10.00"
+                                        << "1.20" << false;
     // A fixed rate is its own opening rate: 50 x 2.00 = 100.00 for both.
-    QTest::newRow("GBP fixed, no opening rate of its own")
-        << Row({{1011, "1040"}, {1013, "1"}, {1025, "100.00"}, {1050, "GBP"},
-                {1051, "50.00"}, {1052, "50.00"}})
-        << "100.00" << "100.00" << "" << "2.00" << true;
+    QTest::newRow("GBP fixed, no opening rate of its own") << Row({{1011, "1040"},
+                                                                   {1013, "1"},
+                                                                   {1025, "100.00"},
+                                                                   {1050, "GBP"},
+                                                                   {1051, "50.00"},
+                                                                   {1052, "50.00"}})
+                                                           << "100.00"
+                                                           << "100.00"
+                                                           << ""
+                                                           << "2.00" << true;
     QTest::newRow("USD, nothing in the currency")
-        << Row({{1011, "1020"}, {1013, "1"}, {1025, "5.00"}, {1050, "USD"}})
-        << "" << "" << "5.00" << "0.75" << false;
+        << Row({{1011, "1020"}, {1013, "1"}, {1025, "5.00"}, {1050, "USD"}}) << ""
+        << ""
+        << "5.00"
+        << "0.75" << false;
 }
 
 void TestTipoContiDoppia::currencyValues()
@@ -99,8 +119,10 @@ void TestTipoContiDoppia::baseCurrencyRoundedToDocumentDecimals_data()
     QTest::addColumn<QString>("openingBase");
     QTest::addColumn<QString>("balanceCalculated");
     // Typed with three decimals in a currency column, kept in francs at the document's two.
-    QTest::newRow("currency 3 decimals, document 2") << 3 << "100.13" << "-0.01";
-    QTest::newRow("same decimals: kept as typed") << 2 << "100.125" << "-0.005";
+    QTest::newRow("currency 3 decimals, document 2") << 3 << "100.13"
+                                                     << "-0.01";
+    QTest::newRow("same decimals: kept as typed") << 2 << "100.125"
+                                                  << "-0.005";
 }
 
 void TestTipoContiDoppia::baseCurrencyRoundedToDocumentDecimals()
@@ -128,8 +150,8 @@ void TestTipoContiDoppia::flagsAndState_data()
     QTest::addColumn<QString>("flags");
     QTest::addColumn<int>("state");
 
-    QTest::newRow("plain CHF account") << Row({{1011, "1000"}, {1013, "1"}, {1050, "CHF"}})
-                                       << "" << 0;
+    QTest::newRow("plain CHF account")
+        << Row({{1011, "1000"}, {1013, "1"}, {1050, "CHF"}}) << "" << 0;
     QTest::newRow("unknown currency")
         << Row({{1011, "1099"}, {1013, "1"}, {1050, "XYZ"}}) << "33" << 2;
     QTest::newRow("no currency, opening in currency")
@@ -148,12 +170,11 @@ void TestTipoContiDoppia::flagsAndState_data()
         << Row({{1011, ".P1"}, {1013, "3"}, {1050, "CHF"}}) << "35" << 2;
     QTest::newRow("class 5 is a Totals group")
         << Row({{1011, "5000"}, {1013, "5"}, {1050, "CHF"}}) << "" << 0;
-    QTest::newRow("class 12 is not") << Row({{1011, "5000"}, {1013, "12"}, {1050, "CHF"}})
-                                     << "37" << 2;
+    QTest::newRow("class 12 is not")
+        << Row({{1011, "5000"}, {1013, "12"}, {1050, "CHF"}}) << "37" << 2;
     QTest::newRow("balance without class")
         << Row({{1011, "1099"}, {1025, "1.00"}, {1050, "CHF"}}) << "41" << 1;
-    QTest::newRow("without class and amounts") << Row({{1011, "1099"}, {1050, "CHF"}}) << ""
-                                               << 0;
+    QTest::newRow("without class and amounts") << Row({{1011, "1099"}, {1050, "CHF"}}) << "" << 0;
     QTest::newRow("common error: duplicate account")
         << Row({{1011, "1000"}, {1013, "1"}, {1050, "CHF"}}) << "dup" << 2;
 }
@@ -214,8 +235,8 @@ void TestTipoContiDoppia::messagesOnTheirColumns()
     Book book;
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
-    const TipoRiga bad = Row({{1010, "G1"}, {1011, "1099"}, {1013, "12"}, {1014, "G1"},
-                              {1050, "XYZ"}, {1051, "5.00"}});
+    const TipoRiga bad = Row(
+        {{1010, "G1"}, {1011, "1099"}, {1013, "12"}, {1014, "G1"}, {1050, "XYZ"}, {1051, "5.00"}});
     TipoContiDoppia record;
     QVERIFY(book.logic->ReadAccountRow(accounts, 7, bad, record));
     book.logic->PostAccountRowMessages(accounts, record);
@@ -248,11 +269,14 @@ void TestTipoContiDoppia::resetClearsEverything()
     Book book;
     QVERIFY(book.logic);
     TipoContiDoppia record;
-    QVERIFY(book.logic->ReadAccountRow(
-        book.logic->GetTabConti(), 2,
-        Row({{1010, "G"}, {1011, "3099"}, {1013, "12"}, {1050, "USD"}, {1051, "1.00"},
-             {1052, "2.00"}}),
-        record));
+    QVERIFY(book.logic->ReadAccountRow(book.logic->GetTabConti(), 2,
+                                       Row({{1010, "G"},
+                                            {1011, "3099"},
+                                            {1013, "12"},
+                                            {1050, "USD"},
+                                            {1051, "1.00"},
+                                            {1052, "2.00"}}),
+                                       record));
     QVERIFY(record.state != 0);
     record.Reset(9);
     TipoContiDoppia fresh;
@@ -261,10 +285,18 @@ void TestTipoContiDoppia::resetClearsEverything()
     QCOMPARE(record.bClassRow, -1);
     QCOMPARE(record.bClassNumber, 0);
     QCOMPARE(record.isFixedRate, false);
-    QStringList texts = {record.bClass, record.currency, record.openingBase,
-                         record.openingCurrency, record.balanceCurrency,
-                         record.balanceCalculated, record.exchangeDifference, record.rate,
-                         record.rateOpening, record.multiplier, record.account, record.group};
+    QStringList texts = {record.bClass,
+                         record.currency,
+                         record.openingBase,
+                         record.openingCurrency,
+                         record.balanceCurrency,
+                         record.balanceCalculated,
+                         record.exchangeDifference,
+                         record.rate,
+                         record.rateOpening,
+                         record.multiplier,
+                         record.account,
+                         record.group};
     texts.removeAll(QString());
     QCOMPARE(texts, QStringList());
     QCOMPARE(record.errClasseNonTrovata || record.errClasseENomeGruppo ||

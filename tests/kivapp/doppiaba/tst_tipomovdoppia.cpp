@@ -3,9 +3,9 @@
 // in, the signed amount of the row, the messages on their columns, the record's amount
 // getters and dispatch; then the conversions and the second currency.
 #include "contamsg.h"
-#include "readerfixture.h"
 #include "doppiamsg.h"
 #include "kivtest.h"
+#include "readerfixture.h"
 #include "tipomovdoppia.h"
 
 #include <QTest>
@@ -113,57 +113,83 @@ void TestTipoMovDoppia::rateChecks_data()
     QTest::addColumn<int>("state");
 
     // 1 USD is worth 0.80 francs: 125 x 0.80 / 1 = 100.00.
-    QTest::newRow("USD 125.00 = 100.00 at 0.80")
-        << UsdRow("125.00", "100.00", "0.80") << "100.00" << "" << 0;
-    QTest::newRow("USD 125.00 against 100.01")
-        << UsdRow("125.00", "100.01", "0.80") << "100.00" << "inexact" << 2;
+    QTest::newRow("USD 125.00 = 100.00 at 0.80") << UsdRow("125.00", "100.00", "0.80") << "100.00"
+                                                 << "" << 0;
+    QTest::newRow("USD 125.00 against 100.01") << UsdRow("125.00", "100.01", "0.80") << "100.00"
+                                               << "inexact" << 2;
     // Multiplier -1: 1 franc is worth 1.25 euros: 125 / 1.25 = 100.00.
-    QTest::newRow("EUR multiplier -1 at 1.25")
-        << Row({{1010, "20240215"}, {1370, "EUR"}, {1371, "125.00"}, {1352, "100.00"},
-                {1372, "1.25"}, {1373, "-1"}})
-        << "100.00" << "" << 0;
+    QTest::newRow("EUR multiplier -1 at 1.25") << Row({{1010, "20240215"},
+                                                       {1370, "EUR"},
+                                                       {1371, "125.00"},
+                                                       {1352, "100.00"},
+                                                       {1372, "1.25"},
+                                                       {1373, "-1"}})
+                                               << "100.00"
+                                               << "" << 0;
     // 15000 JPY x 0.54 / 100 = 81.00: consistent, but below the minimum 0.55.
-    QTest::newRow("JPY below the minimum")
-        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "81.00"},
-                {1372, "0.54"}, {1373, "100"}})
-        << "81.00" << "min" << 2;
+    QTest::newRow("JPY below the minimum") << Row({{1010, "20240215"},
+                                                   {1370, "JPY"},
+                                                   {1371, "15000.00"},
+                                                   {1352, "81.00"},
+                                                   {1372, "0.54"},
+                                                   {1373, "100"}})
+                                           << "81.00"
+                                           << "min" << 2;
     // 15000 x 0.66 / 100 = 99.00, above the maximum 0.65.
-    QTest::newRow("JPY above the maximum")
-        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "99.00"},
-                {1372, "0.66"}, {1373, "100"}})
-        << "99.00" << "max" << 2;
-    QTest::newRow("JPY at the limit")
-        << Row({{1010, "20240215"}, {1370, "JPY"}, {1371, "15000.00"}, {1352, "82.50"},
-                {1372, "0.55"}, {1373, "100"}})
-        << "82.50" << "" << 0;
+    QTest::newRow("JPY above the maximum") << Row({{1010, "20240215"},
+                                                   {1370, "JPY"},
+                                                   {1371, "15000.00"},
+                                                   {1352, "99.00"},
+                                                   {1372, "0.66"},
+                                                   {1373, "100"}})
+                                           << "99.00"
+                                           << "max" << 2;
+    QTest::newRow("JPY at the limit") << Row({{1010, "20240215"},
+                                              {1370, "JPY"},
+                                              {1371, "15000.00"},
+                                              {1352, "82.50"},
+                                              {1372, "0.55"},
+                                              {1373, "100"}})
+                                      << "82.50"
+                                      << "" << 0;
     // 125 x 80 / 100 = 100.00, but the table says multiplier 1.
     QTest::newRow("multiplier other than the table's")
-        << UsdRow("125.00", "100.00", "80", "100") << "100.00" << "multiplier" << 1;
+        << UsdRow("125.00", "100.00", "80", "100") << "100.00"
+        << "multiplier" << 1;
     // At its own 2.50: 40 x 2.50 = 100.00; at the fixed 2.00 it would be 80.00.
-    QTest::newRow("GBP not at its fixed rate")
-        << Row({{1010, "20240215"}, {1370, "GBP"}, {1371, "40.00"}, {1352, "100.00"},
-                {1372, "2.50"}, {1373, "1"}})
-        << "100.00" << "notFixed" << 1;
-    QTest::newRow("GBP at its fixed rate, written otherwise")
-        << Row({{1010, "20240215"}, {1370, "GBP"}, {1371, "50.00"}, {1352, "100.00"},
-                {1372, "2.0"}, {1373, "1"}})
-        << "100.00" << "" << 0;
+    QTest::newRow("GBP not at its fixed rate") << Row({{1010, "20240215"},
+                                                       {1370, "GBP"},
+                                                       {1371, "40.00"},
+                                                       {1352, "100.00"},
+                                                       {1372, "2.50"},
+                                                       {1373, "1"}})
+                                               << "100.00"
+                                               << "notFixed" << 1;
+    QTest::newRow("GBP at its fixed rate, written otherwise") << Row({{1010, "20240215"},
+                                                                      {1370, "GBP"},
+                                                                      {1371, "50.00"},
+                                                                      {1352, "100.00"},
+                                                                      {1372, "2.0"},
+                                                                      {1373, "1"}})
+                                                              << "100.00"
+                                                              << "" << 0;
     QTest::newRow("francs both, rate 1")
         << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "1"}}) << "100.00"
         << "" << 0;
     QTest::newRow("francs both, rate 1.5 reads as 1")
-        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "1.5"}})
-        << "100.00" << "" << 0;
+        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "1.5"}}) << "100.00"
+        << "" << 0;
     QTest::newRow("francs both, rate 0.9")
-        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "0.9"}})
-        << "100.00" << "baseRate" << 2;
+        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "0.9"}}) << "100.00"
+        << "baseRate" << 2;
     QTest::newRow("francs, two amounts")
-        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "90.00"}}) << "100.00" << "baseAmounts"
-        << 2;
-    QTest::newRow("amount without currency")
-        << Row({{1352, "90.00"}}) << "" << "currency" << 2;
+        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "90.00"}}) << "100.00"
+        << "baseAmounts" << 2;
+    QTest::newRow("amount without currency") << Row({{1352, "90.00"}}) << ""
+                                             << "currency" << 2;
     QTest::newRow("unknown currency")
-        << Row({{1010, "20240215"}, {1370, "XYZ"}, {1371, "1.00"}}) << "" << "currency" << 2;
+        << Row({{1010, "20240215"}, {1370, "XYZ"}, {1371, "1.00"}}) << ""
+        << "currency" << 2;
 }
 
 void TestTipoMovDoppia::rateChecks()
@@ -189,10 +215,16 @@ void TestTipoMovDoppia::rateValidAtTheRowsDate_data()
     QTest::addColumn<QString>("flags");
     // USD has 0.80 undated and 0.90 from 1 March 2024; the row says 0.90 and 100.00 = 90.00.
     // Looked up with currency and date swapped, no rate would be found at all.
-    QTest::newRow("15 March: the dated rate") << "20240315" << "0.90" << "";
-    QTest::newRow("1 March: from that day") << "20240301" << "0.90" << "";
+    QTest::newRow("15 March: the dated rate") << "20240315"
+                                              << "0.90"
+                                              << "";
+    QTest::newRow("1 March: from that day") << "20240301"
+                                            << "0.90"
+                                            << "";
     // The row is checked at its own rate; the table's only gives the limits and warnings.
-    QTest::newRow("29 February: the current rate") << "20240229" << "0.80" << "";
+    QTest::newRow("29 February: the current rate") << "20240229"
+                                                   << "0.80"
+                                                   << "";
 }
 
 void TestTipoMovDoppia::rateValidAtTheRowsDate()
@@ -233,8 +265,12 @@ void TestTipoMovDoppia::exactBackConversionAccepted()
     book.logic->DatiBaseConta().CambioValidoDivisaBase = validBackwards;
     // 10.00 AUD at 2.00 francs each is 20.00 francs, not the 19.99 typed; but
     // 19.99 / 2.00 = 9.995 gives back exactly 10.00 AUD.
-    const TipoRiga row = Row({{1010, "20240215"}, {1370, "AUD"}, {1371, "10.00"},
-                              {1352, "19.99"}, {1372, "2.00"}, {1373, "1"}});
+    const TipoRiga row = Row({{1010, "20240215"},
+                              {1370, "AUD"},
+                              {1371, "10.00"},
+                              {1352, "19.99"},
+                              {1372, "2.00"},
+                              {1373, "1"}});
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(0, row, record));
     QCOMPARE(record.baseFromCurrency, QStringLiteral("20.00"));
@@ -250,33 +286,40 @@ void TestTipoMovDoppia::accountSides_data()
     QTest::addColumn<QString>("debitAmountCurrency");
     QTest::addColumn<QString>("creditAmountCurrency");
 
-    const TipoRiga usd = Row({{1010, "20240215"}, {1370, "USD"}, {1371, "125.00"},
-                              {1352, "100.00"}, {1353, "100.00"}, {1354, "100.00"},
-                              {1372, "0.80"}, {1373, "1"}});
+    const TipoRiga usd = Row({{1010, "20240215"},
+                              {1370, "USD"},
+                              {1371, "125.00"},
+                              {1352, "100.00"},
+                              {1353, "100.00"},
+                              {1354, "100.00"},
+                              {1372, "0.80"},
+                              {1373, "1"}});
     TipoRiga eurDebit = usd;
     eurDebit.SetCampo(1350, QStringLiteral("1030"));
     eurDebit.SetCampo(1351, QStringLiteral("1000"));
-    QTest::newRow("EUR debit account on a USD row")
-        << eurDebit << "debitCurrency" << 2 << "" << "100.00";
+    QTest::newRow("EUR debit account on a USD row") << eurDebit << "debitCurrency" << 2 << ""
+                                                    << "100.00";
     TipoRiga eurCredit = usd;
     eurCredit.SetCampo(1350, QStringLiteral("1020"));
     eurCredit.SetCampo(1351, QStringLiteral("1030"));
     QTest::newRow("EUR credit account on a USD row")
-        << eurCredit << "creditCurrency" << 2 << "125.00" << "";
+        << eurCredit << "creditCurrency" << 2 << "125.00"
+        << "";
     TipoRiga missing = usd;
     missing.SetCampo(1350, QStringLiteral("9999"));
     missing.SetCampo(1351, QStringLiteral("[1000]"));
-    QTest::newRow("missing debit, bracketed credit")
-        << missing << "debitMissing" << 2 << "" << "";
+    QTest::newRow("missing debit, bracketed credit") << missing << "debitMissing" << 2 << ""
+                                                     << "";
     TipoRiga noClass = usd;
     noClass.SetCampo(1350, QStringLiteral("1020"));
     noClass.SetCampo(1351, QStringLiteral("1090"));
-    QTest::newRow("credit account without class")
-        << noClass << "creditNoClass" << 1 << "125.00" << "100.00";
+    QTest::newRow("credit account without class") << noClass << "creditNoClass" << 1 << "125.00"
+                                                  << "100.00";
     TipoRiga segmented = usd;
     segmented.SetCampo(1350, QStringLiteral("1020:P1"));
     segmented.SetCampo(1351, QStringLiteral("1000"));
-    QTest::newRow("segments leave the account") << segmented << "" << 0 << "125.00" << "100.00";
+    QTest::newRow("segments leave the account") << segmented << "" << 0 << "125.00"
+                                                << "100.00";
 }
 
 void TestTipoMovDoppia::accountSides()
@@ -310,9 +353,14 @@ void TestTipoMovDoppia::segmentsOfTheAccounts()
     Book::AppendRow(accounts, Row({{1011, ":P1"}, {1012, "Project 1"}}));
     KDTabDati *transactions = book.logic->GetTabMovimenti();
     // The debit segment exists; of the credit's, the second level does not.
-    const TipoRiga row = Row({{1010, "20240215"}, {1350, "1000:P1"}, {1351, "2000:P1:Q7"},
-                              {1352, "10.00"}, {1353, "10.00"}, {1354, "10.00"},
-                              {1370, "CHF"}, {1371, "10.00"}});
+    const TipoRiga row = Row({{1010, "20240215"},
+                              {1350, "1000:P1"},
+                              {1351, "2000:P1:Q7"},
+                              {1352, "10.00"},
+                              {1353, "10.00"},
+                              {1354, "10.00"},
+                              {1370, "CHF"},
+                              {1371, "10.00"}});
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(2, row, record));
     QCOMPARE(record.debitAccount, QStringLiteral("1000"));
@@ -325,8 +373,8 @@ void TestTipoMovDoppia::segmentsOfTheAccounts()
     QCOMPARE(record.GetRowAmount(), QString());
     book.logic->PostTransactionRowMessages(transactions, record);
     QCOMPARE(RowMessages(book.document, transactions, 2),
-             QStringList{Expected(DoppiaMsg(DoppiaMsg::errRipartizioneContoAvereNonTrovata),
-                                  1351, 2, QStringLiteral("::Q7"))});
+             QStringList{Expected(DoppiaMsg(DoppiaMsg::errRipartizioneContoAvereNonTrovata), 1351,
+                                  2, QStringLiteral("::Q7"))});
 }
 
 void TestTipoMovDoppia::costCentres_data()
@@ -338,18 +386,33 @@ void TestTipoMovDoppia::costCentres_data()
     QTest::addColumn<QString>("amountCurrency");
     QTest::addColumn<QString>("flag");
     // A USD row: 125.00 USD = 100.00 francs; with VAT 110.00 gross and 100.00 net.
-    QTest::newRow("centre in francs") << "PCHF" << 0 << "" << "100.00" << "100.00" << "";
-    QTest::newRow("centre in the row's currency") << "PUSD" << 0 << "" << "100.00" << "125.00"
+    QTest::newRow("centre in francs") << "PCHF" << 0 << ""
+                                      << "100.00"
+                                      << "100.00"
+                                      << "";
+    QTest::newRow("centre in the row's currency") << "PUSD" << 0 << ""
+                                                  << "100.00"
+                                                  << "125.00"
                                                   << "";
-    QTest::newRow("centre in another currency") << "PEUR" << 0 << "" << "100.00" << ""
+    QTest::newRow("centre in another currency") << "PEUR" << 0 << ""
+                                                << "100.00"
+                                                << ""
                                                 << "currency";
-    QTest::newRow("gross amount, centre in francs") << "PCHF" << 1 << "V80" << "110.00"
-                                                    << "110.00" << "";
-    QTest::newRow("net amount, centre in francs") << "PCHF" << 2 << "V80" << "100.50" << "100.50"
+    QTest::newRow("gross amount, centre in francs") << "PCHF" << 1 << "V80"
+                                                    << "110.00"
+                                                    << "110.00"
+                                                    << "";
+    QTest::newRow("net amount, centre in francs") << "PCHF" << 2 << "V80"
+                                                  << "100.50"
+                                                  << "100.50"
                                                   << "";
-    QTest::newRow("VAT split in a foreign centre") << "PUSD" << 1 << "V80" << "110.00" << ""
+    QTest::newRow("VAT split in a foreign centre") << "PUSD" << 1 << "V80"
+                                                   << "110.00"
+                                                   << ""
                                                    << "split";
-    QTest::newRow("foreign centre, row amount") << "PUSD" << 0 << "V80" << "100.00" << "125.00"
+    QTest::newRow("foreign centre, row amount") << "PUSD" << 0 << "V80"
+                                                << "100.00"
+                                                << "125.00"
                                                 << "";
 }
 
@@ -402,10 +465,17 @@ void TestTipoMovDoppia::vatOfTheRow_data()
 
     // Recoverable VAT (code without minus, posted on the debit side) from a liability to a
     // revenue account: most likely entered the wrong way round.
-    const TipoRiga recoverable =
-        Row({{1010, "20240215"}, {1350, "2000"}, {1351, "4000"}, {1111, "V80"}, {1114, "1170"},
-             {1117, "8.00"}, {1352, "108.00"}, {1353, "100.00"}, {1354, "108.00"},
-             {1370, "CHF"}, {1371, "108.00"}});
+    const TipoRiga recoverable = Row({{1010, "20240215"},
+                                      {1350, "2000"},
+                                      {1351, "4000"},
+                                      {1111, "V80"},
+                                      {1114, "1170"},
+                                      {1117, "8.00"},
+                                      {1352, "108.00"},
+                                      {1353, "100.00"},
+                                      {1354, "108.00"},
+                                      {1370, "CHF"},
+                                      {1371, "108.00"}});
     QTest::newRow("recoverable VAT from class 2 to class 4") << recoverable << "recoverable" << 1;
     TipoRiga silenced = recoverable;
     silenced.SetCampo(1111, QStringLiteral("V90"));
@@ -418,14 +488,21 @@ void TestTipoMovDoppia::vatOfTheRow_data()
     QTest::newRow("VAT on the debit side without debit account") << noDebit << "vatNoDebit" << 1;
     TipoRiga foreignDebit = recoverable;
     foreignDebit.SetCampo(1350, QStringLiteral("1020"));
-    QTest::newRow("VAT on a foreign debit account") << foreignDebit << "recoverable debitVatForeign" << 2;
+    QTest::newRow("VAT on a foreign debit account")
+        << foreignDebit << "recoverable debitVatForeign" << 2;
     TipoRiga foreignVatAccount = recoverable;
     foreignVatAccount.SetCampo(1114, QStringLiteral("1171"));
     QTest::newRow("VAT account in dollars") << foreignVatAccount << "recoverable" << 2;
     // 125.00 USD at 0.80 = 100.00, with a code whose amounts are net of VAT.
-    const TipoRiga net = Row({{1010, "20240215"}, {1350, "1020"}, {1351, "1000"},
-                              {1111, "V81"}, {1370, "USD"}, {1371, "125.00"},
-                              {1352, "100.00"}, {1372, "0.80"}, {1373, "1"}});
+    const TipoRiga net = Row({{1010, "20240215"},
+                              {1350, "1020"},
+                              {1351, "1000"},
+                              {1111, "V81"},
+                              {1370, "USD"},
+                              {1371, "125.00"},
+                              {1352, "100.00"},
+                              {1372, "0.80"},
+                              {1373, "1"}});
     QTest::newRow("foreign row with a net-amount code") << net << "netForeign" << 2;
 }
 
@@ -469,21 +546,48 @@ void TestTipoMovDoppia::rowAmount_data()
     QTest::addColumn<QString>("rowAmount");
     QTest::addColumn<QString>("debit");
     QTest::addColumn<QString>("credit");
-    QTest::newRow("debit only") << Row({{1010, "20240215"}, {1350, "1000"}, {1352, "80.00"},
-                                        {1353, "80.00"}, {1370, "CHF"}, {1371, "80.00"}})
-                                << "80.00" << "80.00" << "";
-    QTest::newRow("credit only") << Row({{1010, "20240215"}, {1351, "1000"}, {1352, "80.00"},
-                                         {1354, "80.00"}, {1370, "CHF"}, {1371, "80.00"}})
-                                 << "-80.00" << "" << "-80.00";
-    QTest::newRow("both sides") << Row({{1010, "20240215"}, {1350, "1000"}, {1351, "2000"},
-                                        {1352, "80.00"}, {1353, "80.00"}, {1354, "80.00"},
-                                        {1370, "CHF"}, {1371, "80.00"}})
-                                << "" << "80.00" << "-80.00";
-    QTest::newRow("credit side refused")
-        << Row({{1010, "20240215"}, {1350, "1020"}, {1351, "1030"}, {1352, "100.00"},
-                {1353, "100.00"}, {1354, "100.00"}, {1370, "USD"}, {1371, "125.00"},
-                {1372, "0.80"}, {1373, "1"}})
-        << "100.00" << "100.00" << "";
+    QTest::newRow("debit only") << Row({{1010, "20240215"},
+                                        {1350, "1000"},
+                                        {1352, "80.00"},
+                                        {1353, "80.00"},
+                                        {1370, "CHF"},
+                                        {1371, "80.00"}})
+                                << "80.00"
+                                << "80.00"
+                                << "";
+    QTest::newRow("credit only") << Row({{1010, "20240215"},
+                                         {1351, "1000"},
+                                         {1352, "80.00"},
+                                         {1354, "80.00"},
+                                         {1370, "CHF"},
+                                         {1371, "80.00"}})
+                                 << "-80.00"
+                                 << ""
+                                 << "-80.00";
+    QTest::newRow("both sides") << Row({{1010, "20240215"},
+                                        {1350, "1000"},
+                                        {1351, "2000"},
+                                        {1352, "80.00"},
+                                        {1353, "80.00"},
+                                        {1354, "80.00"},
+                                        {1370, "CHF"},
+                                        {1371, "80.00"}})
+                                << ""
+                                << "80.00"
+                                << "-80.00";
+    QTest::newRow("credit side refused") << Row({{1010, "20240215"},
+                                                 {1350, "1020"},
+                                                 {1351, "1030"},
+                                                 {1352, "100.00"},
+                                                 {1353, "100.00"},
+                                                 {1354, "100.00"},
+                                                 {1370, "USD"},
+                                                 {1371, "125.00"},
+                                                 {1372, "0.80"},
+                                                 {1373, "1"}})
+                                         << "100.00"
+                                         << "100.00"
+                                         << "";
 }
 
 void TestTipoMovDoppia::rowAmount()
@@ -514,8 +618,8 @@ void TestTipoMovDoppia::generatedRowReadNoFurther()
 {
     Book book;
     QVERIFY(book.logic);
-    TipoRiga row = Row({{1010, "20240215"}, {2, "S1"}, {1350, "9999"}, {1352, "5.00"},
-                        {1370, "XYZ"}});
+    TipoRiga row =
+        Row({{1010, "20240215"}, {2, "S1"}, {1350, "9999"}, {1352, "5.00"}, {1370, "XYZ"}});
     row.SetIntero1(2);
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(1, row, record));
@@ -533,9 +637,12 @@ void TestTipoMovDoppia::typedAmountLosesItsSign_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     // The side of a double-entry amount is its account column, never a sign.
-    QTest::newRow("Amount -500") << 1352 << "-500" << "500";
-    QTest::newRow("AmountCurrency --12.5") << 1371 << "--12.5" << "12.5";
-    QTest::newRow("ExchangeRate keeps what it is given") << 1372 << "1.25" << "1.25";
+    QTest::newRow("Amount -500") << 1352 << "-500"
+                                 << "500";
+    QTest::newRow("AmountCurrency --12.5") << 1371 << "--12.5"
+                                           << "12.5";
+    QTest::newRow("ExchangeRate keeps what it is given") << 1372 << "1.25"
+                                                         << "1.25";
 }
 
 void TestTipoMovDoppia::typedAmountLosesItsSign()
@@ -562,9 +669,14 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
     KDTabDati *transactions = book.logic->GetTabMovimenti();
     // Inexact and below the minimum: only the inexact rate is told. The debit account is
     // unknown, the credit account in euros on a yen row.
-    const TipoRiga bad = Row({{1010, "20240215"}, {1350, "9999"}, {1351, "1030"},
-                              {1370, "JPY"}, {1371, "15000.00"}, {1352, "10000.00"},
-                              {1372, "0.54"}, {1373, "100"}});
+    const TipoRiga bad = Row({{1010, "20240215"},
+                              {1350, "9999"},
+                              {1351, "1030"},
+                              {1370, "JPY"},
+                              {1371, "15000.00"},
+                              {1352, "10000.00"},
+                              {1372, "0.54"},
+                              {1373, "100"}});
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(5, bad, record));
     book.logic->PostTransactionRowMessages(transactions, record);
@@ -586,8 +698,12 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
                           Expected(DoppiaMsg(DoppiaMsg::wrnContoDareSenzaClasse), 1350, 1,
                                    QStringLiteral("1090"))}));
 
-    const TipoRiga francs = Row({{1010, "20240215"}, {1350, "1000"}, {1370, "CHF"},
-                                 {1371, "100.00"}, {1352, "90.00"}, {1372, "0.9"}});
+    const TipoRiga francs = Row({{1010, "20240215"},
+                                 {1350, "1000"},
+                                 {1370, "CHF"},
+                                 {1371, "100.00"},
+                                 {1352, "90.00"},
+                                 {1372, "0.9"}});
     QVERIFY(book.logic->ReadTransactionRow(5, francs, record));
     book.logic->PostTransactionRowMessages(transactions, record);
     QCOMPARE(RowMessages(book.document, transactions, 5),
@@ -632,18 +748,38 @@ void TestTipoMovDoppia::conversions_data()
     // m > 0: francs = foreign x rate / m; foreign = francs x m / rate.
     // At the opening rate 2.5: 125 x 2.5 = 312.50; m 100: 15000 x 2.5 / 100 = 375.00;
     // m -1: 125 / 2.5 = 50.00.
-    QTest::newRow("m 1, 0.80") << "1" << "0.80" << "125.00" << "100.00" << true << "125.00"
+    QTest::newRow("m 1, 0.80") << "1"
+                               << "0.80"
+                               << "125.00"
+                               << "100.00" << true << "125.00"
                                << "312.50";
-    QTest::newRow("m empty reads 1")
-        << "" << "0.80" << "125.00" << "100.00" << true << "125.00" << "312.50";
+    QTest::newRow("m empty reads 1") << ""
+                                     << "0.80"
+                                     << "125.00"
+                                     << "100.00" << true << "125.00"
+                                     << "312.50";
     // 100 x 100 / 0.60 = 16666.666... -> 16666.67.
-    QTest::newRow("m 100, 0.60") << "100" << "0.60" << "15000.00" << "90.00" << true
-                                 << "16666.67" << "375.00";
+    QTest::newRow("m 100, 0.60") << "100"
+                                 << "0.60"
+                                 << "15000.00"
+                                 << "90.00" << true << "16666.67"
+                                 << "375.00";
     // m < 0: francs = foreign x |m| / rate; foreign = francs x rate / |m|.
-    QTest::newRow("m -1, 1.25") << "-1" << "1.25" << "125.00" << "100.00" << true << "125.00"
+    QTest::newRow("m -1, 1.25") << "-1"
+                                << "1.25"
+                                << "125.00"
+                                << "100.00" << true << "125.00"
                                 << "50.00";
-    QTest::newRow("no rate") << "1" << "" << "125.00" << "" << false << "" << "312.50";
-    QTest::newRow("zero rate") << "1" << "0" << "125.00" << "" << false << "" << "312.50";
+    QTest::newRow("no rate") << "1"
+                             << ""
+                             << "125.00"
+                             << "" << false << ""
+                             << "312.50";
+    QTest::newRow("zero rate") << "1"
+                               << "0"
+                               << "125.00"
+                               << "" << false << ""
+                               << "312.50";
 }
 
 void TestTipoMovDoppia::conversions()
@@ -683,12 +819,24 @@ void TestTipoMovDoppia::computedRate_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("rate");
     // m > 0: francs / foreign x m; m < 0: foreign / francs x |m|.
-    QTest::newRow("125 USD for 100") << "1" << "125.00" << "100.00" << true << "0.800000000000";
-    QTest::newRow("m -1") << "-1" << "125.00" << "100.00" << true << "1.250000000000";
-    QTest::newRow("m 100") << "100" << "15000.00" << "90.00" << true << "0.600000000000";
-    QTest::newRow("thirds") << "1" << "3.00" << "1.00" << true << "0.333333333333";
-    QTest::newRow("empty amount") << "1" << "" << "3.00" << true << "";
-    QTest::newRow("zero amount") << "1" << "0" << "3.00" << false << "";
+    QTest::newRow("125 USD for 100") << "1"
+                                     << "125.00"
+                                     << "100.00" << true << "0.800000000000";
+    QTest::newRow("m -1") << "-1"
+                          << "125.00"
+                          << "100.00" << true << "1.250000000000";
+    QTest::newRow("m 100") << "100"
+                           << "15000.00"
+                           << "90.00" << true << "0.600000000000";
+    QTest::newRow("thirds") << "1"
+                            << "3.00"
+                            << "1.00" << true << "0.333333333333";
+    QTest::newRow("empty amount") << "1"
+                                  << ""
+                                  << "3.00" << true << "";
+    QTest::newRow("zero amount") << "1"
+                                 << "0"
+                                 << "3.00" << false << "";
 }
 
 void TestTipoMovDoppia::computedRate()
@@ -713,13 +861,31 @@ void TestTipoMovDoppia::secondCurrency_data()
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("expected");
     // EUR is m -1 at 1.25 euros per franc: 100 francs are 125 euros.
-    QTest::newRow("USD row into EUR") << "EUR" << "USD" << "125.00" << "100.00" << "125.000";
-    QTest::newRow("EUR row keeps its amount") << "EUR" << "EUR" << "50.00" << "40.00"
+    QTest::newRow("USD row into EUR") << "EUR"
+                                      << "USD"
+                                      << "125.00"
+                                      << "100.00"
+                                      << "125.000";
+    QTest::newRow("EUR row keeps its amount") << "EUR"
+                                              << "EUR"
+                                              << "50.00"
+                                              << "40.00"
                                               << "50.000";
-    QTest::newRow("second currency is the basic one")
-        << "CHF" << "USD" << "125.00" << "100.00" << "100.000";
-    QTest::newRow("no second currency") << "" << "USD" << "125.00" << "100.00" << "";
-    QTest::newRow("row without currency amount") << "EUR" << "USD" << "" << "100.00" << "";
+    QTest::newRow("second currency is the basic one") << "CHF"
+                                                      << "USD"
+                                                      << "125.00"
+                                                      << "100.00"
+                                                      << "100.000";
+    QTest::newRow("no second currency") << ""
+                                        << "USD"
+                                        << "125.00"
+                                        << "100.00"
+                                        << "";
+    QTest::newRow("row without currency amount") << "EUR"
+                                                 << "USD"
+                                                 << ""
+                                                 << "100.00"
+                                                 << "";
 }
 
 void TestTipoMovDoppia::secondCurrency()

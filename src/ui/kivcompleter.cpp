@@ -2,8 +2,8 @@
 
 #include "kivlineedit.h"
 
-KivCompleter::KivCompleter(KivLineEdit *lineEdit, const TipoDefCampo &columnDefinition,
-                           int tableId, int row, KivAction *provider)
+KivCompleter::KivCompleter(KivLineEdit *lineEdit, const TipoDefCampo &columnDefinition, int tableId,
+                           int row, KivAction *provider)
     : QObject(nullptr), columnDefinition(columnDefinition), tableId(tableId), row(row),
       provider(provider), lineEdit(lineEdit)
 {

@@ -1,9 +1,9 @@
 #include "kivdelegate.h"
 
+#include "kdtabdati.h"
 #include "kivaction.h"
 #include "kivcompleter.h"
 #include "kivlineedit.h"
-#include "kdtabdati.h"
 #include "kivtablemodel.h"
 #include "shortcutkeys.h"
 #include "tipodefcampo.h"
@@ -36,9 +36,7 @@ bool IsMouseEvent(int type)
 
 } // namespace
 
-KivDelegate::KivDelegate(QObject *parent) : QStyledItemDelegate(parent)
-{
-}
+KivDelegate::KivDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
 KivDelegate::~KivDelegate() = default;
 
@@ -252,8 +250,7 @@ void KivDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     QStyleOptionViewItem wrapped(option);
     TipoDefCampo definition;
     if (ColumnDefinition(index, definition) && definition.WrapText && index.model() &&
-        index.model()->headerData(index.row(), Qt::Vertical, KivTableModel::LinesRole).toInt() >
-            1)
+        index.model()->headerData(index.row(), Qt::Vertical, KivTableModel::LinesRole).toInt() > 1)
         wrapped.features |= QStyleOptionViewItem::WrapText;
     QStyledItemDelegate::paint(painter, wrapped, index);
 

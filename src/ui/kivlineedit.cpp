@@ -1,7 +1,7 @@
 #include "kivlineedit.h"
 
-#include "applocaleinfo.h"
 #include "appicons.h"
+#include "applocaleinfo.h"
 #include "kivcompleter.h"
 #include "shortcutkeys.h"
 
@@ -226,7 +226,8 @@ void KivLineEdit::keyPressEvent(QKeyEvent *event)
     bool taken = false;
     if (Matches(typed, GetShortcut(ShortcutColumnFunction))) {
         taken = true;
-    } else if (Matches(typed, GetShortcut(ShortcutCopyFromAbove)) || Matches(typed, GetShortcut(ShortcutCopyFromAboveNext))) {
+    } else if (Matches(typed, GetShortcut(ShortcutCopyFromAbove)) ||
+               Matches(typed, GetShortcut(ShortcutCopyFromAboveNext))) {
         restoreText();
         taken = true;
     }
@@ -343,7 +344,8 @@ void KivLineEdit::UpdateTextMargins()
                       .arg(pad));
     const QSize hint = minimumSizeHint();
     const QSize buttonHint = b->sizeHint();
-    setMinimumSize(qMax(hint.width(), buttonHint.width()), qMax(hint.height(), buttonHint.height()));
+    setMinimumSize(qMax(hint.width(), buttonHint.width()),
+                   qMax(hint.height(), buttonHint.height()));
 }
 
 void KivLineEdit::addResetButton(bool onRight)

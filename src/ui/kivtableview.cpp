@@ -1,12 +1,12 @@
 #include "kivtableview.h"
 
-#include "kivhorizontalheaderview.h"
+#include "impostazionibase.h"
 #include "kdtabdati.h"
+#include "kivhorizontalheaderview.h"
 #include "kivtablemodel.h"
 #include "kivverticalheaderview.h"
 #include "mousereleaseeventscatcher.h"
 #include "shortcutkeys.h"
-#include "impostazionibase.h"
 #include "stileriga.h"
 #include "tipodefcampo.h"
 #include "waittool.h"
@@ -53,8 +53,8 @@ KivTableView::KivTableView(QWidget *parent) : QTableView(parent)
     vertical->setCascadingSectionResizes(false);
     vertical->setSelectionMode(QAbstractItemView::NoSelection);
 
-    for (QHeaderView *header : {static_cast<QHeaderView *>(horizontal),
-                                static_cast<QHeaderView *>(vertical)}) {
+    for (QHeaderView *header :
+         {static_cast<QHeaderView *>(horizontal), static_cast<QHeaderView *>(vertical)}) {
         header->setSectionResizeMode(QHeaderView::Interactive);
         header->setSectionsClickable(true);
     }
@@ -147,7 +147,8 @@ int KivTableView::rowLineCount(int row) const
         if (cell.data(Qt::DisplayRole).toString().isEmpty())
             continue;
         QStyleOptionViewItem cellOptions = options;
-        cellOptions.rect = QRect(0, 0, columnWidth(column), 0);
+        // The style wraps only within a valid rectangle, so the row's height is given too.
+        cellOptions.rect = QRect(0, 0, columnWidth(column), std::max(1, rowHeight(row)));
         cellOptions.features |= QStyleOptionViewItem::WrapText;
         QAbstractItemDelegate *cellDelegate = itemDelegateForColumn(column);
         if (!cellDelegate)

@@ -2,9 +2,7 @@
 
 #include "kdtabdati.h"
 
-KivUnitView::KivUnitView(KDTabDati *tabella, QWidget *parent) : QFrame(parent), unit(tabella)
-{
-}
+KivUnitView::KivUnitView(KDTabDati *tabella, QWidget *parent) : QFrame(parent), unit(tabella) {}
 
 KivUnitView::~KivUnitView()
 {

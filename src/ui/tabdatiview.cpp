@@ -80,7 +80,8 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
     hlyListaViste = new QHBoxLayout();
     horizontalLayout->addLayout(hlyListaViste);
-    horizontalLayout->addItem(new QSpacerItem(284, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout->addItem(
+        new QSpacerItem(284, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     hlyFavoriti = new QHBoxLayout();
     auto makeButton = [this](const char *text, const char *tip) {
         auto *button = new QPushButton(QString::fromLatin1(text), topFrame);
@@ -152,8 +153,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
         connect(delegate, &KivDelegate::moveCursorRequired, tbvVista,
                 &KivTableView::selectNextCell);
         connect(delegate, &KivDelegate::eseguiMacro, this, &TabDatiView::EseguiMacro);
-        connect(delegate, &KivDelegate::paintedCurrentIndex, this,
-                &TabDatiView::tbrFloatingUpdate);
+        connect(delegate, &KivDelegate::paintedCurrentIndex, this, &TabDatiView::tbrFloatingUpdate);
         connect(model, &QAbstractItemModel::rowsInserted, this, &TabDatiView::ClipboardAreaReset);
         connect(model, &QAbstractItemModel::rowsMoved, this, &TabDatiView::ClipboardAreaReset);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &TabDatiView::ClipboardAreaReset);
@@ -405,8 +405,8 @@ void TabDatiView::RigheInsert(bool after, int count)
     const int column = current.isValid() ? current.column() : FirstVisibleColumn();
     int firstColumn = FirstVisibleColumn();
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (!tbvVista->isColumnHidden(c) && (model->flags(model->index(first, c)) &
-                                             Qt::ItemIsEditable)) {
+        if (!tbvVista->isColumnHidden(c) &&
+            (model->flags(model->index(first, c)) & Qt::ItemIsEditable)) {
             firstColumn = c;
             break;
         }
@@ -623,8 +623,8 @@ VistaStampa TabDatiView::selectionRange() const
         return VistaStampa(columns, area.top, area.bottom);
     // Position among the shown columns: those shown before the column.
     auto position = [&shown](int column) {
-        return int(std::count_if(shown.cbegin(), shown.cend(),
-                                 [column](int c) { return c < column; }));
+        return int(
+            std::count_if(shown.cbegin(), shown.cend(), [column](int c) { return c < column; }));
     };
     return VistaStampa(columns, area.top, area.bottom, position(area.left), position(area.right));
 }
@@ -739,7 +739,8 @@ void TabDatiView::tbrFloatingUpdate(bool &showFloatingBar)
     KivAction *action = unit->GetDocument()->GetAction();
     if (!action)
         return;
-    const int kind = action->GetColumnKind(unit->GetId(), model->GetDefCampo(current.column()).Number);
+    const int kind =
+        action->GetColumnKind(unit->GetId(), model->GetDefCampo(current.column()).Number);
     if (kind <= 0 || kind == 6)
         return;
     accountCardAction->setText(kind == 7 ? Tr("&Open link") : Tr("Account &cards..."));

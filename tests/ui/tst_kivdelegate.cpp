@@ -52,10 +52,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("editorText");
         QTest::addColumn<int>("cursor");
-        QTest::newRow("space clears") << int(Qt::Key_Space) << " " << "" << 0;
-        QTest::newRow("backspace clears") << int(Qt::Key_Backspace) << "\b" << "" << 0;
-        QTest::newRow("F2 keeps, cursor at the end") << int(Qt::Key_F2) << "" << "kept" << 4;
-        QTest::newRow("a letter replaces") << int(Qt::Key_X) << "x" << "x" << 1;
+        QTest::newRow("space clears") << int(Qt::Key_Space) << " "
+                                      << "" << 0;
+        QTest::newRow("backspace clears") << int(Qt::Key_Backspace) << "\b"
+                                          << "" << 0;
+        QTest::newRow("F2 keeps, cursor at the end") << int(Qt::Key_F2) << ""
+                                                     << "kept" << 4;
+        QTest::newRow("a letter replaces") << int(Qt::Key_X) << "x"
+                                           << "x" << 1;
     }
     void openingKeys()
     {
@@ -178,8 +182,8 @@ private slots:
         KivLineEdit edit;
         edit.setText(QStringLiteral("1"));
         // The layout's key gives another character than the separator.
-        const QString layoutText = decimalPoint == QStringLiteral(",") ? QStringLiteral(".")
-                                                                        : QStringLiteral(",");
+        const QString layoutText =
+            decimalPoint == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, layoutText);
         QApplication::sendEvent(&edit, &press);
         DeleteAppLocaleInfo();

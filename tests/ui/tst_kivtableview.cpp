@@ -164,8 +164,8 @@ private slots:
         QCOMPARE(f.view.currentIndex(), f.Index(2, C_DOC));
         QModelIndexList selected = f.view.selectedCellIndexes();
         std::sort(selected.begin(), selected.end());
-        QCOMPARE(selected, (QModelIndexList{f.Index(0, C_DOC), f.Index(1, C_DOC),
-                                            f.Index(2, C_DOC)}));
+        QCOMPARE(selected,
+                 (QModelIndexList{f.Index(0, C_DOC), f.Index(1, C_DOC), f.Index(2, C_DOC)}));
     }
 
     void ctrlDownOnAnotherModelIsTheFrameworksMove()
@@ -194,6 +194,37 @@ private slots:
         QCOMPARE(area.bottom, 2);
         QCOMPARE(area.left, int(C_DOC));
         QCOMPARE(area.right, int(C_DATE));
+    }
+
+    void clickOnASelectedCellEditsOnlyASingleCell()
+    {
+        TableWidgetFixture f(NumberedRows(3));
+        f.view.setEditTriggers(QAbstractItemView::AnyKeyPressed |
+                               QAbstractItemView::SelectedClicked);
+        f.view.setEditOnClickSingleCellOnly(true);
+        QVERIFY(ShowActive(&f.view));
+        const QModelIndex cell = f.Index(1, C_NOTES);
+        const QPoint centre = f.view.visualRect(cell).center();
+        auto editorOpen = [&f, &cell] { return f.view.indexWidget(cell) != nullptr; };
+        // The framework opens a click editor only after the double-click interval, so its
+        // absence can only be seen after waiting that long.
+        const int settle = QApplication::doubleClickInterval() + 200;
+
+        f.view.setCurrentIndex(cell);
+        f.view.selectionModel()->select(f.Index(1, C_ACCOUNT), QItemSelectionModel::Select);
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::qWait(settle);
+        QVERIFY2(!editorOpen(), "two cells were selected: no editor");
+
+        f.view.StartTemporaryDisableEditOnClick();
+        f.view.setCurrentIndex(cell);
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::qWait(settle);
+        QVERIFY2(!editorOpen(), "clicks were suspended until the release");
+
+        // The release ended the suspension; the single selected cell now opens on a click.
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY(editorOpen());
     }
 
     void altGrCharacterStartsTheEdit_data()
@@ -290,6 +321,33 @@ private slots:
 
         QCOMPARE(headerHeight(72), styleSize.height());
         QCOMPARE(headerHeight(96), qRound(styleSize.height() * 4.0 / 3.0));
+    }
+
+    void rowLineCountOfWrappedTexts()
+    {
+        TableWidgetFixture f(NumberedRows(3));
+        StruTabella structure = MakeStructure();
+        structure.SetColumnAttributeAll(KivTestKind::COL_NOTES, TipoDefCampo::AttrWrapText,
+                                        QStringLiteral("1"));
+        f.data.table()->SetStruttura(structure);
+        f.view.setColumnHidden(C_QTY, true);
+        f.view.setColumnWidth(C_NOTES, 60);
+        f.view.setColumnWidth(C_ACCOUNT, 60);
+        const QString longText = QStringLiteral("one two three four five six seven eight");
+        f.data.ChangeRow(0, [](TipoRiga &row) { row.SetCampo(KivTestKind::COL_NOTES, "short"); });
+        f.data.ChangeRow(
+            1, [&longText](TipoRiga &row) { row.SetCampo(KivTestKind::COL_NOTES, longText); });
+        // The same text in a column without the wrap flag needs no more lines.
+        f.data.ChangeRow(
+            2, [&longText](TipoRiga &row) { row.SetCampo(KivTestKind::COL_ACCOUNT, longText); });
+        QVERIFY(f.Index(1, C_NOTES)
+                    .data(KivTableModel::ColumnDefinitionRole)
+                    .value<TipoDefCampo>()
+                    .WrapText);
+        QCOMPARE(f.view.rowLineCount(0), 0);
+        QVERIFY2(f.view.rowLineCount(1) >= 2, qPrintable(QString::number(f.view.rowLineCount(1))));
+        QCOMPARE(f.view.rowLineCount(2), 0);
+        QCOMPARE(f.view.rowLineCount(99), 0);
     }
 
     void verticalHeaderKeepsTheFrameworkSizeAt96Dpi()

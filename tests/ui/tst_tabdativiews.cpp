@@ -141,7 +141,8 @@ private slots:
         const QRect rect = f.table()->visualRect(cell);
         const QFont font = cell.data(Qt::FontRole).value<QFont>();
         // Just after the fourth letter (the editor's text starts a few pixels in).
-        const int x = rect.left() + 3 + QFontMetrics(font).horizontalAdvance(QStringLiteral("abcd"));
+        const int x =
+            rect.left() + 3 + QFontMetrics(font).horizontalAdvance(QStringLiteral("abcd"));
         // As the platform delivers it: a click, then the double click.
         const QPoint at(x, rect.center().y());
         QTest::mouseClick(f.table()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -254,15 +255,16 @@ private slots:
         rows[1].insert(KivTestKind::COL_AMOUNT, QStringLiteral("20.50"));
         TableViewFixture f(rows);
         QVERIFY(ShowActive(f.view.get()));
-        f.table()->selectionModel()->select(QItemSelection(f.Index(0, C_AMOUNT),
-                                                           f.Index(1, C_AMOUNT)),
-                                            QItemSelectionModel::ClearAndSelect);
+        f.table()->selectionModel()->select(
+            QItemSelection(f.Index(0, C_AMOUNT), f.Index(1, C_AMOUNT)),
+            QItemSelectionModel::ClearAndSelect);
         QCOMPARE(f.view->getSelectionCount(), 2);
         InfoMessages info;
         f.view->RecuperaInfo(info);
         QVERIFY2(info.GetSumText().startsWith(QStringLiteral("Count: 2     Sum: ")),
                  qPrintable(info.GetSumText()));
-        QVERIFY2(info.GetSumText().endsWith(QStringLiteral("30.50")), qPrintable(info.GetSumText()));
+        QVERIFY2(info.GetSumText().endsWith(QStringLiteral("30.50")),
+                 qPrintable(info.GetSumText()));
     }
 
     void altClickAsksForTheCard()

@@ -598,6 +598,7 @@ private slots:
     void filesOfTwoPreviousYears();
     void missingFileGivesPriorAmounts();
     void chainNamingItselfStopsAtMaximum();
+    void savedFileNamingItself();
     void closingEntries();
     void accountsOfPreviousYearMerged();
     void findFileForPeriod();
@@ -705,6 +706,38 @@ void TestJournalPreviousYears::chainNamingItselfStopsAtMaximum()
     QCOMPARE(journal.GetRighe().GetCount(), 8);
     QCOMPARE(opened, 3);
     QCOMPARE(released, 3);
+}
+
+void TestJournalPreviousYears::savedFileNamingItself()
+{
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("self.ac2"));
+    {
+        JournalFile file;
+        QVERIFY(file.Logic());
+        BasicAccounts(file);
+        file.SetTransactions({Transaction("20240510", "1000", "3000", "3.00")});
+        file.Logic()->DatiBaseConta().NomeFileAnnoPrecedente = QStringLiteral("self.ac2");
+        QVERIFY(FileCartella::SaveAs(*file.document, path, false, false));
+    }
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *document = manager->ApriFile(path, QString(), false, false, false, false, true);
+    QVERIFY(document);
+    auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
+    QVERIFY(logic);
+    const int open = manager->GetDocuments().size();
+    {
+        JournalTransactions journal(logic);
+        journal.Param().addTransactions = true;
+        journal.Param().includiAnnoPrecedente = true;
+        journal.Param().maxNrAnniPrecedenti = 3;
+        journal.CreateJournal(logic);
+        QCOMPARE(journal.GetFileMap().keys(), (QStringList{"C", "P1", "P2", "P3"}));
+        QCOMPARE(journal.GetRighe().GetCount(), 8);
+    }
+    QCOMPARE(manager->GetDocuments().size(), open);
+    QVERIFY(manager->IsDocumentOpen(document));
+    manager->Release(document, false);
 }
 
 void TestJournalPreviousYears::closingEntries()

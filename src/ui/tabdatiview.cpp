@@ -12,6 +12,7 @@
 #include "kivcartella.h"
 #include "kivclock.h"
 #include "kivdelegate.h"
+#include "kivlabel.h"
 #include "kivlineedit.h"
 #include "kivtablemodel.h"
 #include "kivtableview.h"
@@ -322,12 +323,32 @@ void TabDatiView::selectPosizione(const Posizione &position,
 
 void TabDatiView::setVista(int vista)
 {
-    // Minimal first version of the view switch: the model shows the view and the columns
-    // follow; the view labels and the stored view state come with the views commands.
+    // Minimal first version of the view switch: the copied-cells frame does not follow the
+    // view yet.
     if (!model)
         return;
+    // The current cell keeps its visual position among the shown columns.
+    const QModelIndex current = tbvVista->currentIndex();
+    int position = 0;
+    for (int column = 0; column < current.column(); ++column) {
+        if (!tbvVista->isColumnHidden(column))
+            ++position;
+    }
     model->SetVista(vista);
     aggiornaViste();
+    if (!current.isValid())
+        return;
+    int target = -1;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (tbvVista->isColumnHidden(column))
+            continue;
+        target = column;
+        if (position-- == 0)
+            break;
+    }
+    const QModelIndex moved = model->index(current.row(), target);
+    if (moved.isValid())
+        tbvVista->setCurrentIndex(moved);
 }
 
 void TabDatiView::aggiornaAltezzaRighe(WaitToolOperation *progress)
@@ -339,9 +360,61 @@ void TabDatiView::aggiornaAltezzaRighe(WaitToolOperation *progress)
 
 void TabDatiView::aggiornaViste()
 {
-    // Minimal first version: the columns of the shown view; the view labels come with the
-    // views commands.
+    RebuildViewLabels();
     aggiornaColonneVista();
+}
+
+void TabDatiView::RebuildViewLabels()
+{
+    // Minimal first version of the view labels: one per visible view, the current one shown
+    // as current; the combo box of the window and the stored view state come with the views
+    // commands.
+    if (!HasTable() || topFrame->isHidden())
+        return;
+    hlyListaViste->setSpacing(12);
+    // Later: a label's own click may be what rebuilds the labels.
+    for (KivLabel *label : std::as_const(viewLabels)) {
+        hlyListaViste->removeWidget(label);
+        label->hide();
+        label->deleteLater();
+    }
+    viewLabels.clear();
+    currentViewLabel = nullptr;
+    const StruTabella &structure = unit->GetStruttura();
+    for (int i = 0; i < structure.GetViewCount(); ++i) {
+        const StruVista &view = structure.ViewAt(i);
+        if (!view.Visible)
+            continue;
+        auto *label = new KivLabel(topFrame);
+        label->setText(view.Name);
+        label->setValue(view.Number);
+        hlyListaViste->addWidget(label);
+        label->show();
+        connect(label, &KivLabel::linkClicked, this, qOverload<>(&TabDatiView::vistaClicked),
+                Qt::QueuedConnection);
+        label->showAsLink();
+        if (view.Number == model->VistaId()) {
+            currentViewLabel = label;
+            label->showAsCurrent();
+        }
+        viewLabels.append(label);
+    }
+}
+
+void TabDatiView::vistaClicked(KivLabel *labelClicked)
+{
+    if (!labelClicked || labelClicked->getLinkState() != 1 || !model)
+        return;
+    if (currentViewLabel)
+        currentViewLabel->showAsLink();
+    labelClicked->showAsCurrent();
+    currentViewLabel = labelClicked;
+    setVista(labelClicked->value().toInt());
+}
+
+void TabDatiView::vistaClicked()
+{
+    vistaClicked(qobject_cast<KivLabel *>(sender()));
 }
 
 void TabDatiView::aggiornaColonneVista()
@@ -859,6 +932,21 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &beforeEvent)
     if (Matches(typed, GetShortcut(ShortcutPreviousTable))) {
         emit gotoTab(false);
         beforeEvent.handled = true;
+        return;
+    }
+    const bool nextView = Matches(typed, GetShortcut(ShortcutNextView));
+    if (nextView || Matches(typed, GetShortcut(ShortcutPreviousView))) {
+        beforeEvent.handled = true;
+        if (viewLabels.isEmpty())
+            return;
+        const int at = viewLabels.indexOf(currentViewLabel);
+        if (at < 0) {
+            vistaClicked(viewLabels.first());
+            return;
+        }
+        const int target = nextView ? at + 1 : at - 1;
+        if (target >= 0 && target < viewLabels.size())
+            vistaClicked(viewLabels.at(target));
         return;
     }
     if (Matches(typed, GetShortcut(ShortcutCopyFromAboveNext))) {

@@ -16,6 +16,7 @@
 class AreaSelezione;
 class InfoMessages;
 class KivDelegate;
+class KivLabel;
 class KivLineEdit;
 class KivTableModel;
 class KivTableView;
@@ -88,6 +89,7 @@ public:
     [[nodiscard]] StruVista currentViewColumns() const;
 
     [[nodiscard]] KivTableView *tableView() const { return tbvVista; }
+    [[nodiscard]] QList<KivLabel *> getViewLabels() const { return viewLabels; }
     [[nodiscard]] KivTableModel *tableModel() const { return model; }
     [[nodiscard]] KivDelegate *itemDelegate() const { return delegate; }
     [[nodiscard]] bool isEditorOpen() const { return editorOpen; }
@@ -113,6 +115,8 @@ public slots:
     void aggiornaAltezzaRighe(WaitToolOperation *progress);
     void aggiornaViste();
     void aggiornaColonneVista();
+    void vistaClicked(KivLabel *labelClicked);
+    void vistaClicked();
     void tableSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void columnMouseResized(int index, int newSize);
     void addNewLine();
@@ -160,6 +164,7 @@ private:
     void ConnectEditingFinished();
     void DisconnectEditingFinished();
     [[nodiscard]] int FirstVisibleColumn() const;
+    void RebuildViewLabels();
 
     // The widgets of the frame.
     QVBoxLayout *verticalLayout = nullptr;
@@ -172,7 +177,7 @@ private:
     QPushButton *refreshReportButton = nullptr;
     KivTableView *tbvVista = nullptr;
 
-    QLabel *currentViewLabel = nullptr;
+    KivLabel *currentViewLabel = nullptr;
     QPointer<KivLineEdit> editBarEditor;
     bool editorOpen = false;
     QString selectionSum;
@@ -184,7 +189,7 @@ private:
     int copiedRight = -1;
     KivTableModel *model = nullptr;
     KivDelegate *delegate = nullptr;
-    QList<QLabel *> viewLabels;
+    QList<KivLabel *> viewLabels;
     QList<QMenu *> m_menus;
     QToolBar *floatingBar = nullptr;
     QAction *accountCardAction = nullptr;

@@ -8,6 +8,7 @@
 #include "appglobals.h"
 #include "infomessages.h"
 #include "kivclock.h"
+#include "kivlabel.h"
 #include "kivlineedit.h"
 #include "msgmgr.h"
 #include "vistastampa.h"
@@ -208,6 +209,39 @@ private slots:
         QCOMPARE(f.Cell(0, KivTestKind::COL_DOC), QStringLiteral("1"));
         QCOMPARE(f.Cell(0, KivTestKind::COL_NOTES), QStringLiteral("n1"));
         QCOMPARE(f.Cell(1, KivTestKind::COL_DOC), QStringLiteral("2"));
+    }
+
+    void altPageKeysWalkTheViews()
+    {
+        // The table's views in order: Short (2), then Main (1), which is current.
+        TableViewFixture f(NumberedRows(3));
+        QVERIFY(ShowActive(f.view.get()));
+        const QList<KivLabel *> labels = f.view->getViewLabels();
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(labels.at(0)->text(), QStringLiteral("Short"));
+        QCOMPARE(labels.at(1)->getLinkState(), 2);
+        f.SetCurrent(1, C_DOC);
+        QTest::keyClick(f.table(), Qt::Key_PageDown, Qt::AltModifier);
+        QCOMPARE(f.model()->VistaId(), int(VIEW_MAIN)); // nothing after the last view
+        QTest::keyClick(f.table(), Qt::Key_PageUp, Qt::AltModifier);
+        QCOMPARE(f.model()->VistaId(), int(VIEW_SHORT));
+        // Short shows Doc and Account; the current cell stays in the first shown column.
+        QVERIFY(f.table()->isColumnHidden(1));
+        QCOMPARE(f.table()->currentIndex(), f.Index(1, 0));
+        QTest::keyClick(f.table(), Qt::Key_PageUp, Qt::AltModifier);
+        QCOMPARE(f.model()->VistaId(), int(VIEW_SHORT)); // nothing before the first view
+        QTest::keyClick(f.table(), Qt::Key_PageDown, Qt::AltModifier);
+        QCOMPARE(f.model()->VistaId(), int(VIEW_MAIN));
+        QCOMPARE(f.view->getViewLabels().at(1)->getLinkState(), 2);
+        QCOMPARE(f.view->getViewLabels().at(0)->getLinkState(), 1);
+    }
+
+    void clickOnAViewLabelShowsTheView()
+    {
+        TableViewFixture f(NumberedRows(3));
+        QVERIFY(ShowActive(f.view.get()));
+        QTest::mouseClick(f.view->getViewLabels().at(0), Qt::LeftButton);
+        QTRY_COMPARE(f.model()->VistaId(), int(VIEW_SHORT));
     }
 
     void tableKeysForTabs()

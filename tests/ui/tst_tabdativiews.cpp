@@ -13,6 +13,7 @@
 #include "msgmgr.h"
 #include "vistastampa.h"
 
+#include <QClipboard>
 #include <QSignalSpy>
 
 using namespace kivtest;
@@ -242,6 +243,28 @@ private slots:
         QVERIFY(ShowActive(f.view.get()));
         QTest::mouseClick(f.view->getViewLabels().at(0), Qt::LeftButton);
         QTRY_COMPARE(f.model()->VistaId(), int(VIEW_SHORT));
+    }
+
+    void copiedFrameGoesWithTheClipboard()
+    {
+        TableViewFixture f(NumberedRows(3));
+        QVERIFY(ShowActive(f.view.get()));
+        KivDelegate *delegate = f.view->itemDelegate();
+        QApplication::clipboard()->setText(QStringLiteral("copied"));
+        delegate->setCopiedCells(C_DOC, C_NOTES, 0, 1);
+        // Another program (or this one) changes the clipboard: the frame goes.
+        QApplication::clipboard()->setText(QStringLiteral("other"));
+        QVERIFY(!delegate->hasCopiedCells());
+        // Escape on the table clears the clipboard while a frame is shown.
+        delegate->setCopiedCells(C_DOC, C_NOTES, 0, 1);
+        f.SetCurrent(0, C_DOC);
+        QTest::keyClick(f.table(), Qt::Key_Escape);
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+        QVERIFY(!delegate->hasCopiedCells());
+        // Without a frame Escape leaves the clipboard alone.
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        QTest::keyClick(f.table(), Qt::Key_Escape);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
     }
 
     void tableKeysForTabs()

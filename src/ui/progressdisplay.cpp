@@ -94,10 +94,10 @@ protected:
             if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_cancel)
                 m_cancel();
             return true;
-        case QEvent::KeyRelease:
+        // Releases pass: a press that started the operation gets its release, so no button
+        // or drag stays held; a release without its press changes nothing.
         case QEvent::Shortcut:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::Wheel:

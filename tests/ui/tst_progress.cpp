@@ -98,6 +98,7 @@ private slots:
     void shortcutsDoNotFireDuringOperation();
     void dropsAndOpenedFilesWaitForTheEnd();
     void modalDialogOfTheOperationTakesInput();
+    void pressBeforeTheOperationIsReleased();
     void statusBarItems();
 
 private:
@@ -382,6 +383,20 @@ void TestProgressDisplay::modalDialogOfTheOperationTakesInput()
     dialog.hide();
     QTest::keyClicks(m_edit, QStringLiteral("typed"));
     QCOMPARE(m_edit->text(), QString());
+    m_tool->End();
+}
+
+void TestProgressDisplay::pressBeforeTheOperationIsReleased()
+{
+    // A button whose press starts an operation still gets its release: it must not stay down.
+    auto *button = new QToolButton(m_window->centralWidget());
+    m_window->centralWidget()->layout()->addWidget(button);
+    QTRY_VERIFY(button->isVisible());
+    QTest::mousePress(button, Qt::LeftButton);
+    QVERIFY(button->isDown());
+    Start(10);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QVERIFY(!button->isDown());
     m_tool->End();
 }
 

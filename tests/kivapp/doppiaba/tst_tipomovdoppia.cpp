@@ -462,6 +462,7 @@ void TestTipoMovDoppia::vatOfTheRow_data()
     QTest::addColumn<TipoRiga>("row");
     QTest::addColumn<QString>("flags");
     QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("messages");
 
     // Recoverable VAT (code without minus, posted on the debit side) from a liability to a
     // revenue account: most likely entered the wrong way round.
@@ -476,23 +477,32 @@ void TestTipoMovDoppia::vatOfTheRow_data()
                                       {1354, "108.00"},
                                       {1370, "CHF"},
                                       {1371, "108.00"}});
-    QTest::newRow("recoverable VAT from class 2 to class 4") << recoverable << "recoverable" << 1;
+    QTest::newRow("recoverable VAT from class 2 to class 4")
+        << recoverable << "recoverable" << 1 << QStringList();
     TipoRiga silenced = recoverable;
     silenced.SetCampo(1111, QStringLiteral("V90"));
-    QTest::newRow("the code says no warning") << silenced << "" << 0;
+    QTest::newRow("the code says no warning") << silenced << "" << 0 << QStringList();
     TipoRiga due = recoverable;
     due.SetCampo(1124, QStringLiteral("1"));
-    QTest::newRow("due VAT the same way is plausible") << due << "" << 0;
+    QTest::newRow("due VAT the same way is plausible") << due << "" << 0 << QStringList();
     TipoRiga noDebit = recoverable;
     noDebit.RemoveCampo(1350);
-    QTest::newRow("VAT on the debit side without debit account") << noDebit << "vatNoDebit" << 1;
+    QTest::newRow("VAT on the debit side without debit account")
+        << noDebit << "vatNoDebit" << 1
+        << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaInDareSenzaContoDare), 1111, 1)};
+    // A dollar account on a row in francs is also outside the row's currency.
     TipoRiga foreignDebit = recoverable;
     foreignDebit.SetCampo(1350, QStringLiteral("1020"));
     QTest::newRow("VAT on a foreign debit account")
-        << foreignDebit << "recoverable debitVatForeign" << 2;
+        << foreignDebit << "recoverable debitVatForeign" << 2
+        << QStringList{Expected(DoppiaMsg(DoppiaMsg::errContoDareNonInDivisaReg), 1350, 2,
+                                QStringLiteral("1020")),
+                       Expected(DoppiaMsg(DoppiaMsg::errContoDareConIvaNonInDivisaBase), 1350, 2,
+                                QStringLiteral("1020"))};
     TipoRiga foreignVatAccount = recoverable;
     foreignVatAccount.SetCampo(1114, QStringLiteral("1171"));
-    QTest::newRow("VAT account in dollars") << foreignVatAccount << "recoverable" << 2;
+    QTest::newRow("VAT account in dollars")
+        << foreignVatAccount << "recoverable" << 2 << QStringList();
     // 125.00 USD at 0.80 = 100.00, with a code whose amounts are net of VAT.
     const TipoRiga net = Row({{1010, "20240215"},
                               {1350, "1020"},
@@ -503,7 +513,23 @@ void TestTipoMovDoppia::vatOfTheRow_data()
                               {1352, "100.00"},
                               {1372, "0.80"},
                               {1373, "1"}});
-    QTest::newRow("foreign row with a net-amount code") << net << "netForeign" << 2;
+    TipoRiga dueForeignCredit = due;
+    dueForeignCredit.SetCampo(1351, QStringLiteral("1030"));
+    QTest::newRow("due VAT on a foreign credit account")
+        << dueForeignCredit << "creditVatForeign" << 2
+        << QStringList{Expected(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg), 1351, 2,
+                                QStringLiteral("1030")),
+                       Expected(DoppiaMsg(DoppiaMsg::errContoAvereConIvaNonInDivisaBase), 1351, 2,
+                                QStringLiteral("1030"))};
+    TipoRiga dueNoCredit = due;
+    dueNoCredit.RemoveCampo(1351);
+    QTest::newRow("due VAT without credit account")
+        << dueNoCredit << "vatNoCredit" << 1
+        << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaInAvereSenzaContoAvere), 1111, 1)};
+    QTest::newRow("foreign row with a net-amount code")
+        << net << "netForeign" << 2
+        << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaBaseImponibileConImportoNonInDivisaBase),
+                                1111, 1)};
 }
 
 void TestTipoMovDoppia::vatOfTheRow()
@@ -511,6 +537,7 @@ void TestTipoMovDoppia::vatOfTheRow()
     QFETCH(TipoRiga, row);
     QFETCH(QString, flags);
     QFETCH(int, state);
+    QFETCH(QStringList, messages);
     Book book;
     QVERIFY(book.logic);
     KDTabDati *codes = book.logic->GetTabCodiciIva();
@@ -534,10 +561,26 @@ void TestTipoMovDoppia::vatOfTheRow()
         set << QStringLiteral("debitVatForeign");
     if (record.wrnIvaBaseImponibileConImportoNonInDivisaBase)
         set << QStringLiteral("netForeign");
+    if (record.wrnIvaInAvereSenzaContoAvere)
+        set << QStringLiteral("vatNoCredit");
+    if (record.errContoAvereConIvaNonInDivisaBase)
+        set << QStringLiteral("creditVatForeign");
     QCOMPARE(set.join(QLatin1Char(' ')), flags);
     QCOMPARE(record.errContoIvaNonInDivisaBase, row.GetCampo(1114) == QLatin1String("1171"));
     // Every row here differs from its code's stored VAT values: that alone is an error.
     QCOMPARE(record.state, qMax(state, record.errDatiIvaDiversiDaRigaCodice ? 2 : 0));
+
+    // The double-entry messages of the row, on their columns; the shared ones come first.
+    KDTabDati *transactions = book.logic->GetTabMovimenti();
+    book.logic->PostTransactionRowMessages(transactions, record);
+    const QString doppia =
+        DoppiaMsg(DoppiaMsg::errContoDareNonTrovato).GetMsgId().section(QLatin1Char(':'), 0, 0);
+    QStringList posted;
+    for (const QString &line : RowMessages(book.document, transactions, 0)) {
+        if (line.startsWith(doppia + QLatin1String("::")))
+            posted << line;
+    }
+    QCOMPARE(posted, messages);
 }
 
 void TestTipoMovDoppia::rowAmount_data()

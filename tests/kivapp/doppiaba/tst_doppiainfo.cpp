@@ -398,6 +398,17 @@ void TestDoppiaInfo::datedExchangeRate()
     QCOMPARE(Descriptions(OfKind(dated, InfoMessageEntry::Plain)),
              QStringList{QStringLiteral("If the exchange rate has a date, this exchange rate is "
                                         "being used to fill out new transactions")});
+
+    // A second undated EUR rate: the warning of a rate that already exists, in blue.
+    list.SetCampo(0, 1019, QString());
+    list.AppendRiga(Row({{1010, "EUR"}, {1011, "Euro"}, {1013, "1"}, {1014, "1.6"}}), true);
+    book.logic->GetTabCambi()->SetRighe(list);
+    book.logic->GetTabCambi()->RebuildKeyIndexes(true);
+    InfoMessages twice;
+    book.logic->CollectRowInfo(twice, 105, 1, 1014);
+    QVERIFY2(Descriptions(OfKind(twice, InfoMessageEntry::Link))
+                 .contains(QStringLiteral("Warning: exchange rate already exists")),
+             qPrintable(Descriptions(twice.GetEntries()).join(QLatin1Char('|'))));
 }
 
 QTEST_GUILESS_MAIN(TestDoppiaInfo)

@@ -15,6 +15,8 @@
 #include "tipocontibase.h"
 #include "tiporiga.h"
 
+#include <memory>
+
 namespace {
 
 const QString kPreferitiSection = QStringLiteral("PREFERITI");
@@ -52,9 +54,9 @@ bool RenameWholeValue(StruRinomina &request, KDTabDati *table, const QVector<int
 bool ContBase::SetCellWithParts(int tableId, int row, int columnId, const QString &text)
 {
     const bool accountId = (tableId == TabConti || tableId == TabCategorie) && columnId == 1011;
-    const bool groupId = (tableId == TabConti || tableId == TabCategorie ||
-                          tableId == TabCodiciIva) &&
-                         columnId == 1010;
+    const bool groupId =
+        (tableId == TabConti || tableId == TabCategorie || tableId == TabCodiciIva) &&
+        columnId == 1010;
     const bool vatCode = tableId == TabCodiciIva && columnId == 1011;
     const bool currency = tableId == TabCambi && (columnId == 1010 || columnId == 1018);
     if (!accountId && !groupId && !vatCode && !currency)
@@ -91,25 +93,34 @@ bool ContBase::RenameAccountId(StruRinomina &request)
 
     TipoRiga newRow = oldRow;
     newRow.SetCampo(request.columnId, request.newValue);
-    TipoContiBase oldRecord;
-    TipoContiBase newRecord;
-    ReadAccountRowBase(table, request.row, oldRow, oldRecord);
-    ReadAccountRowBase(table, request.row, newRow, newRecord);
-    const int oldKind = GetAccountIdKind(oldRecord.account);
-    if (oldKind != GetAccountIdKind(newRecord.account) ||
-        GetSegmentLevel(oldRecord.account) != GetSegmentLevel(newRecord.account)) {
+    std::unique_ptr<TipoContiBase> oldRecord = NewTipoConti();
+    std::unique_ptr<TipoContiBase> newRecord = NewTipoConti();
+    if (oldRecord && newRecord) {
+        DispatchReadAccountRow(table, request.row, oldRow, *oldRecord);
+        DispatchReadAccountRow(table, request.row, newRow, *newRecord);
+    } else {
+        // A kind without a reader of its own: the common part holds the kind of the id, which
+        // is all a rename needs.
+        oldRecord = std::make_unique<TipoContiBase>();
+        newRecord = std::make_unique<TipoContiBase>();
+        ReadAccountRowBase(table, request.row, oldRow, *oldRecord);
+        ReadAccountRowBase(table, request.row, newRow, *newRecord);
+    }
+    const int oldKind = GetAccountIdKind(oldRecord->account);
+    if (oldKind != GetAccountIdKind(newRecord->account) ||
+        GetSegmentLevel(oldRecord->account) != GetSegmentLevel(newRecord->account)) {
         if (MsgMgr *manager = kiv::GetDocumentMsgMgr())
-            manager->AddMsgTextRow(AppMsg(AppMsg::ERR_RINOMINA_VALORENONVALIDO),
-                                   request.newValue, table, -1, 0);
+            manager->AddMsgTextRow(AppMsg(AppMsg::ERR_RINOMINA_VALORENONVALIDO), request.newValue,
+                                   table, -1, 0);
         return false;
     }
 
-    if (oldRecord.isCostCentre1 || oldRecord.isCostCentre2 || oldRecord.isCostCentre3) {
+    if (oldRecord->isCostCentre1 || oldRecord->isCostCentre2 || oldRecord->isCostCentre3) {
         RenameCostCenter(request, oldKind);
         if (request.HasRefusal())
             return request.Finish();
-    } else if (oldRecord.isAccount || oldKind == 5) {
-        RenameAccount(request, oldRecord);
+    } else if (oldRecord->isAccount || oldKind == 5) {
+        RenameAccount(request, *oldRecord);
         // Posted and put back by the rename itself.
         if (request.HasRefusal())
             return false;
@@ -127,8 +138,8 @@ bool ContBase::RenameAccountId(StruRinomina &request)
 
 void ContBase::RenameAccount(StruRinomina &request, const TipoContiBase &oldRecord)
 {
-    const QVector<int> columns = IsContDoppia() ? QVector<int>{1114, 1350, 1351}
-                                                : QVector<int>{1114, 1350, 1357};
+    const QVector<int> columns =
+        IsContDoppia() ? QVector<int>{1114, 1350, 1351} : QVector<int>{1114, 1350, 1357};
     const int level = GetSegmentLevel(oldRecord.account);
     const TipoCampoConParti accountParts = NewTipoCampoConto();
     // A segment id always writes its level with ":"; with "-" as the separator of the values
@@ -187,11 +198,9 @@ bool ContBase::RenameCostCenter(StruRinomina &request, int kind)
     default:
         return false;
     }
-    // The cost-centre columns hold the id without the prefix that names its centre.
-    request.oldPart = HasCostCenterPrefix(request.oldValue) ? request.oldValue.mid(1)
-                                                             : request.oldValue;
-    request.newPart = HasCostCenterPrefix(request.newValue) ? request.newValue.mid(1)
-                                                             : request.newValue;
+    // The input adjustment of the cost-centre columns takes the prefix off both ids.
+    request.oldPart = request.oldValue;
+    request.newPart = request.newValue;
     return request.RenameInTable(m_tabMovimenti, {column}, 0, true);
 }
 

@@ -14,8 +14,7 @@
 #include <QDebug>
 
 StruRinomina::StruRinomina(KivCartella *document, int tableId, int row, int columnId)
-    : document(document), tableId(tableId), row(row), columnId(columnId),
-      parts(QLatin1Char(':')),
+    : document(document), tableId(tableId), row(row), columnId(columnId), parts(QLatin1Char(':')),
       undoGroup(std::make_unique<GruppoUndo>(document, AppText(AppText::UNDO_RINOMINA)))
 {
     if (!document)
@@ -195,8 +194,8 @@ StruRinomina::ExistingValue StruRinomina::AskIfNewValueExists(KDTabDati *table, 
         return ExistingValue::Absent;
     const AppText question(AppText::RINOMINA_VALOREESISTENTE);
     const QString text = document ? document->GetCatalogueText(question) : question.GetText();
-    const int answer = kiv::GetUserDialogs().Ask(text, kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel,
-                                                 kiv::UserDialogs::Ok);
+    const int answer = kiv::GetUserDialogs().Ask(
+        text, kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel, kiv::UserDialogs::Ok);
     return answer == kiv::UserDialogs::Ok ? ExistingValue::Accepted : ExistingValue::Cancelled;
 }
 

@@ -51,8 +51,7 @@ public:
     bool RenameInRows(ListaRighe &rows, const QVector<int> &columns, int level, bool signAllowed);
     // The rows and the memorized rows of the table, each recorded for undo before it changes;
     // true when the table changed.
-    bool RenameInTable(KDTabDati *table, const QVector<int> &columns, int level,
-                       bool signAllowed);
+    bool RenameInTable(KDTabDati *table, const QVector<int> &columns, int level, bool signAllowed);
     // Renames the id of the request's own cell in the table, and the rows that refer to it in
     // column; true when the rename was carried out.
     bool RenameInColumn(KDTabDati *table, int column);

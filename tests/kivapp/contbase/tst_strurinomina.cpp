@@ -117,7 +117,7 @@ const QVector<int> kTransactionColumns{1020, 1021, 1022, 1111, 1114, 1350, 1351,
 class RenameBook
 {
 public:
-    RenameBook()
+    explicit RenameBook(const TestAccounting::Kind &kind = {}) : file(kind)
     {
         file.document.EnsureSystemTable();
         accounts = Add(100, {1010, 1011, 1012, 1014, 1042, 1050});
@@ -127,16 +127,15 @@ public:
         (void)file.logic->AttachDataUnits();
 
         accounts->SetRighe(Rows({Row({{1011, "1000"}, {1042, "V1"}, {1050, "USD"}, {1014, "G1"}}),
-                                 Row({{1011, "10000"}}), Row({{1011, "01"}}),
-                                 Row({{1011, ":01"}}), Row({{1011, ".P1"}}),
-                                 Row({{1011, "2000"}, {1050, "CHF"}}), Row({{1010, "G1"}}),
-                                 Row({{1011, "3000"}, {1014, "G1"}})}));
+                                 Row({{1011, "10000"}}), Row({{1011, "01"}}), Row({{1011, ":01"}}),
+                                 Row({{1011, ".P1"}}), Row({{1011, "2000"}, {1050, "CHF"}}),
+                                 Row({{1010, "G1"}}), Row({{1011, "3000"}, {1014, "G1"}})}));
         transactions->SetRighe(Rows(
             {Row({{1350, "1000"}, {1351, "1000:01"}, {1114, "1000"}, {1020, "P1"}, {1111, "V1"}}),
              Row({{1350, "10000"}, {1351, "01"}, {1020, "-P1"}, {1111, "-V1"}, {1370, "USD"}}),
              Row({{1350, "2000:01"}, {1351, "1000"}, {1020, "P2"}, {1111, "V2"}})}));
-        vatCodes->SetRighe(Rows({Row({{1011, "V1"}, {1017, "1000"}}),
-                                 Row({{1011, "V2"}, {1017, "10000:01"}})}));
+        vatCodes->SetRighe(
+            Rows({Row({{1011, "V1"}, {1017, "1000"}}), Row({{1011, "V2"}, {1017, "10000:01"}})}));
         rates->SetRighe(Rows({Row({{1010, "USD"}, {1018, "CHF"}})}));
 
         ContaDatiBase &data = file.logic->DatiBaseConta();
@@ -238,6 +237,7 @@ private slots:
     void refusedAccountIds();
     void vatCodeKeepsSign();
     void currency();
+    void cashBookColumns();
     void group();
     void mergedWithoutQuestion();
     void existenceQuestion_data();
@@ -250,6 +250,7 @@ private slots:
     void minusSeparator();
     void notRenamed_data();
     void notRenamed();
+    void hasValue();
     void compositionList();
 };
 
@@ -265,32 +266,34 @@ void TestStruRinomina::replacePart_data()
     QTest::addColumn<bool>("merged");
     QTest::addColumn<QChar>("separator");
 
-    QTest::newRow("whole value") << "1000" << 0 << false << "1000" << "1001" << true << "1001"
-                                 << false << QChar(':');
+    QTest::newRow("whole value") << "1000" << 0 << false << "1000"
+                                 << "1001" << true << "1001" << false << QChar(':');
     QTest::newRow("account part of an id with segments")
-        << "1000:01" << 0 << false << "1000" << "1001" << true << "1001:01" << false << QChar(':');
-    QTest::newRow("parts compare whole") << "10000" << 0 << false << "1000" << "1001" << false
-                                         << "10000" << false << QChar(':');
-    QTest::newRow("segment of level 1") << "1000:01" << 1 << false << "01" << "02" << true
-                                        << "1000:02" << false << QChar(':');
-    QTest::newRow("no part at that level") << "01" << 1 << false << "01" << "02" << false << "01"
-                                           << false << QChar(':');
-    QTest::newRow("sign kept") << "-V1" << 0 << true << "V1" << "V2" << true << "-V2" << false << QChar(':');
-    QTest::newRow("sign not allowed") << "-V1" << 0 << false << "V1" << "V2" << false << "-V1"
-                                      << false << QChar(':');
-    QTest::newRow("case-sensitive") << "v1" << 0 << false << "V1" << "V2" << false << "v1"
-                                    << false << QChar(':');
-    QTest::newRow("already the new value") << "V2" << 0 << false << "V1" << "V2" << false
-                                           << "V2" << true << QChar(':');
+        << "1000:01" << 0 << false << "1000"
+        << "1001" << true << "1001:01" << false << QChar(':');
+    QTest::newRow("parts compare whole") << "10000" << 0 << false << "1000"
+                                         << "1001" << false << "10000" << false << QChar(':');
+    QTest::newRow("segment of level 1") << "1000:01" << 1 << false << "01"
+                                        << "02" << true << "1000:02" << false << QChar(':');
+    QTest::newRow("no part at that level") << "01" << 1 << false << "01"
+                                           << "02" << false << "01" << false << QChar(':');
+    QTest::newRow("sign kept") << "-V1" << 0 << true << "V1"
+                               << "V2" << true << "-V2" << false << QChar(':');
+    QTest::newRow("sign not allowed") << "-V1" << 0 << false << "V1"
+                                      << "V2" << false << "-V1" << false << QChar(':');
+    QTest::newRow("case-sensitive") << "v1" << 0 << false << "V1"
+                                    << "V2" << false << "v1" << false << QChar(':');
+    QTest::newRow("already the new value") << "V2" << 0 << false << "V1"
+                                           << "V2" << false << "V2" << true << QChar(':');
 
     // With "-" separating the segments, a signed value still keeps its sign.
-    QTest::newRow("minus separator, sign kept")
-        << "-V1" << 0 << true << "V1" << "V2" << true << "-V2" << false << QChar('-');
+    QTest::newRow("minus separator, sign kept") << "-V1" << 0 << true << "V1"
+                                                << "V2" << true << "-V2" << false << QChar('-');
     QTest::newRow("minus separator, signed id with a segment")
-        << "-1000-01" << 0 << true << "1000" << "1001" << true << "-1001-01" << false
-        << QChar('-');
-    QTest::newRow("minus separator, segment") << "1000-01" << 1 << false << "01" << "02" << true
-                                              << "1000-02" << false << QChar('-');
+        << "-1000-01" << 0 << true << "1000"
+        << "1001" << true << "-1001-01" << false << QChar('-');
+    QTest::newRow("minus separator, segment") << "1000-01" << 1 << false << "01"
+                                              << "02" << true << "1000-02" << false << QChar('-');
 }
 
 void TestStruRinomina::replacePart()
@@ -328,29 +331,24 @@ void TestStruRinomina::accountIds_data()
 
     const QStringList debit{"1000", "10000", "2000:01"};
     const QStringList credit{"1000:01", "01", "1000"};
-    const QStringList ids{"1000", "10000", "01", ":01", ".P1", "2000", "", "3000"};
     const QStringList centres{"P1", "-P1", "P2"};
 
     // 10000 and the account 01 are not touched: parts compare whole.
     QTest::newRow("account 1000 to 1001")
-        << 0 << "1001"
-        << QStringList{"1001", "10000", "01", ":01", ".P1", "2000", "", "3000"}
+        << 0 << "1001" << QStringList{"1001", "10000", "01", ":01", ".P1", "2000", "", "3000"}
         << QStringList{"1001", "10000", "2000:01"} << QStringList{"1001:01", "01", "1001"}
         << QStringList{"1001", "", ""} << centres << QStringList{"1001", "10000:01"}
         << QStringList{"1001", "1001:01", "10000"};
     QTest::newRow("segment :01 to :02")
-        << 3 << ":02"
-        << QStringList{"1000", "10000", "01", ":02", ".P1", "2000", "", "3000"}
+        << 3 << ":02" << QStringList{"1000", "10000", "01", ":02", ".P1", "2000", "", "3000"}
         << QStringList{"1000", "10000", "2000:02"} << QStringList{"1000:02", "01", "1000"}
         << QStringList{"1000", "", ""} << centres << QStringList{"1000", "10000:02"}
         << QStringList{"1000", "1000:02", "10000"};
     // The cost centre .P1 stands as P1 in its column, and -P1 keeps its sign.
     QTest::newRow("cost centre .P1 to .P3")
-        << 4 << ".P3"
-        << QStringList{"1000", "10000", "01", ":01", ".P3", "2000", "", "3000"} << debit
-        << credit << QStringList{"1000", "", ""} << QStringList{"P3", "-P3", "P2"}
+        << 4 << ".P3" << QStringList{"1000", "10000", "01", ":01", ".P3", "2000", "", "3000"}
+        << debit << credit << QStringList{"1000", "", ""} << QStringList{"P3", "-P3", "P2"}
         << QStringList{"1000", "10000:01"} << QStringList{"1000", "1000:01", "10000"};
-    Q_UNUSED(ids)
 }
 
 void TestStruRinomina::accountIds()
@@ -427,8 +425,7 @@ void TestStruRinomina::vatCodeKeepsSign()
 
     QCOMPARE(Column(book.vatCodes, 1011), (QStringList{"V3", "V2"}));
     QCOMPARE(Column(book.transactions, 1111), (QStringList{"V3", "-V3", "V2"}));
-    QCOMPARE(Column(book.accounts, 1042),
-             (QStringList{"V3", "", "", "", "", "", "", ""}));
+    QCOMPARE(Column(book.accounts, 1042), (QStringList{"V3", "", "", "", "", "", "", ""}));
     QCOMPARE(messages.manager.GetMessageCount(), 0);
     QCOMPARE(book.History().GetUndoCount(), 1);
 }
@@ -461,6 +458,24 @@ void TestStruRinomina::currency()
     QCOMPARE(book.file.logic->GetDatiBaseConta().DivisaBase, QStringLiteral("US2"));
 }
 
+void TestStruRinomina::cashBookColumns()
+{
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    TestAccounting::Kind cashBook;
+    cashBook.accounting = ContaDatiBase::KindCashBook;
+    RenameBook book(cashBook);
+    book.transactions->SetRighe(
+        Rows({Row({{1350, "1000"}, {1351, "1000"}, {1357, "1000:01"}, {1114, "1000"}})}));
+    QVERIFY(book.Rename(100, 0, 1011, "1001"));
+
+    // The cash book's second account column is 1357; 1351 is no account column there.
+    QCOMPARE(Column(book.transactions, 1350), QStringList{"1001"});
+    QCOMPARE(Column(book.transactions, 1357), QStringList{"1001:01"});
+    QCOMPARE(Column(book.transactions, 1114), QStringList{"1001"});
+    QCOMPARE(Column(book.transactions, 1351), QStringList{"1000"});
+}
+
 void TestStruRinomina::group()
 {
     MessageCapture messages;
@@ -480,6 +495,14 @@ void TestStruRinomina::group()
     QVERIFY(book.History().Undo());
     QCOMPARE(Column(book.accounts, 1014), (QStringList{"G1", "", "", "", "", "", "", "G1"}));
     QCOMPARE(Column(book.accounts, 1010), (QStringList{"", "", "", "", "", "", "G1", ""}));
+    QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1000", "G1"));
+
+    // A VAT-code group names its members in column 1013 and is no part of the compositions.
+    book.vatCodes->SetRighe(Rows({Row({{1010, "VG"}}), Row({{1011, "V1"}, {1013, "VG"}}),
+                                  Row({{1011, "V2"}, {1013, "VGX"}})}));
+    QVERIFY(book.Rename(110, 0, 1010, "VH"));
+    QCOMPARE(Column(book.vatCodes, 1010), (QStringList{"VH", "", ""}));
+    QCOMPARE(Column(book.vatCodes, 1013), (QStringList{"", "VH", "VGX"}));
     QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1000", "G1"));
 }
 
@@ -527,8 +550,7 @@ void TestStruRinomina::existenceQuestion()
     dialogs.ExpectAsk(answer, QStringLiteral("The value already exists. Do you want to continue "
                                              "anyway?"));
     RenameBook book;
-    if (table == 100 && column == 1010)
-    {
+    if (table == 100 && column == 1010) {
         book.accounts->SetRighe(Rows({Row({{1010, "G1"}}), Row({{1010, "G2"}})}));
         book.file.document.SetModified(false);
     }
@@ -562,8 +584,7 @@ void TestStruRinomina::undoIsOneStep()
 
     QVERIFY(book.Rename(100, 0, 1011, "1001"));
     const RenameBook::Snapshot after = book.Take();
-    QCOMPARE(Column(book.transactions->GetRigheMemorizzate(), 1350),
-             (QStringList{"1001:01", ""}));
+    QCOMPARE(Column(book.transactions->GetRigheMemorizzate(), 1350), (QStringList{"1001:01", ""}));
     QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1001", "G1"));
     QCOMPARE(book.History().GetUndoCount(), 1);
     QCOMPARE(book.History().UndoCaption(), QStringLiteral("Rename"));
@@ -680,9 +701,9 @@ void TestStruRinomina::minusSeparator_data()
     QTest::newRow("segment") << 100 << 3 << ":02" << 1351
                              << QStringList{"1000-01", "01", "2000-01-A"}
                              << QStringList{"1000-02", "01", "2000-02-A"};
-    QTest::newRow("account with segments") << 100 << 0 << "1001" << 1350
-                                           << QStringList{"1000-01", "10000-01", "1000"}
-                                           << QStringList{"1001-01", "10000-01", "1001"};
+    QTest::newRow("account with segments")
+        << 100 << 0 << "1001" << 1350 << QStringList{"1000-01", "10000-01", "1000"}
+        << QStringList{"1001-01", "10000-01", "1001"};
 }
 
 // The default separator of segments is "-": signed cells and segments are renamed too.
@@ -741,6 +762,17 @@ void TestStruRinomina::notRenamed()
     QVERIFY(book.Take() == before);
     QCOMPARE(book.History().GetUndoCount(), 0);
     QCOMPARE(messages.manager.GetMessageCount(), 0);
+}
+
+void TestStruRinomina::hasValue()
+{
+    RenameBook book;
+    const StruRinomina account(&book.file.document, 100, 0, 1011);
+    QCOMPARE(account.HasValue(), true);
+    QCOMPARE(account.oldValue, QStringLiteral("1000"));
+    QCOMPARE(StruRinomina(&book.file.document, 100, 6, 1011).HasValue(), false);
+    QCOMPARE(StruRinomina(&book.file.document, 106, 0, 1011).HasValue(), false);
+    QCOMPARE(StruRinomina(nullptr, 100, 0, 1011).HasValue(), false);
 }
 
 void TestStruRinomina::compositionList()

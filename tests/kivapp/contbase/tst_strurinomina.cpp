@@ -437,10 +437,12 @@ void TestStruRinomina::currency()
     RenameBook book;
     book.file.logic->DatiBaseConta().DivisaBase = QStringLiteral("USD");
     book.file.logic->DatiBaseConta().Divisa2 = QStringLiteral("CHF");
+    book.rates->SetRighe(
+        Rows({Row({{1010, "USD"}, {1018, "CHF"}}), Row({{1010, "EUR"}, {1018, "USD"}})}));
     QVERIFY(book.Rename(105, 0, 1010, "US2"));
 
-    QCOMPARE(Column(book.rates, 1010), QStringList{"US2"});
-    QCOMPARE(Column(book.rates, 1018), QStringList{"CHF"});
+    QCOMPARE(Column(book.rates, 1010), (QStringList{"US2", "EUR"}));
+    QCOMPARE(Column(book.rates, 1018), (QStringList{"CHF", "US2"}));
     QCOMPARE(Column(book.transactions, 1370), (QStringList{"", "US2", ""}));
     QCOMPARE(Column(book.accounts, 1050), (QStringList{"US2", "", "", "", "", "CHF", "", ""}));
     QCOMPARE(book.file.logic->GetDatiBaseConta().DivisaBase, QStringLiteral("US2"));
@@ -448,7 +450,7 @@ void TestStruRinomina::currency()
 
     // The reference currency column names the currency too.
     QVERIFY(book.Rename(105, 0, 1018, "CH2"));
-    QCOMPARE(Column(book.rates, 1018), QStringList{"CH2"});
+    QCOMPARE(Column(book.rates, 1018), (QStringList{"CH2", "US2"}));
     QCOMPARE(Column(book.accounts, 1050), (QStringList{"US2", "", "", "", "", "CH2", "", ""}));
     QCOMPARE(book.file.logic->GetDatiBaseConta().Divisa2, QStringLiteral("CH2"));
     QCOMPARE(book.History().GetUndoCount(), 2);

@@ -227,6 +227,28 @@ private slots:
         QTRY_VERIFY(editorOpen());
     }
 
+    void columnWidthChangedWithTheMouseIsReported()
+    {
+        TableWidgetFixture f(NumberedRows(3));
+        QVERIFY(ShowActive(&f.view));
+        QHeaderView *header = f.view.horizontalHeader();
+        QSignalSpy spy(&f.view, &KivTableView::columnMouseResized);
+        // A press on a section starts afresh; a release without a resize then reports nothing.
+        emit header->sectionPressed(C_DOC);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(spy.count(), 0);
+        header->resizeSection(C_DATE, 150);
+        QCOMPARE(spy.count(), 0);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), int(C_DATE));
+        QCOMPARE(spy.at(0).at(1).toInt(), 150);
+        // A press on a section forgets the resize.
+        emit header->sectionPressed(C_DOC);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(spy.count(), 1);
+    }
+
     void altGrCharacterStartsTheEdit_data()
     {
         QTest::addColumn<int>("modifiers");

@@ -14,6 +14,7 @@
 #include "vistastampa.h"
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QSignalSpy>
 
 using namespace kivtest;
@@ -343,6 +344,21 @@ private slots:
         QCOMPARE(arguments.at(1).toInt(), 1);
         QCOMPARE(arguments.at(2).toInt(), int(KivTestKind::COL_ACCOUNT));
         QCOMPARE(arguments.at(3).toString(), QStringLiteral("1000"));
+    }
+
+    void columnWidthFromTheMouseIsKeptInTheView()
+    {
+        TableViewFixture f(NumberedRows(3));
+        QVERIFY(ShowActive(f.view.get()));
+        QHeaderView *header = f.table()->horizontalHeader();
+        header->resizeSection(C_NOTES, 140);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(f.model()->GetDefCampo(C_NOTES).WidthPx, 140);
+        StruVista stored;
+        f.doc.mov->GetStruttura().GetView(VIEW_MAIN, stored);
+        int index = -1;
+        QVERIFY(stored.FindColumn(KivTestKind::COL_NOTES, index));
+        QCOMPARE(stored.At(index).WidthPx, 140);
     }
 
     void shownViewSelectsTheTopLeftCell()

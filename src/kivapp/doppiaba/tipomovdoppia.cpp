@@ -92,13 +92,14 @@ bool TipoMovDoppia::GetCreditAccountAmounts(QString &amountOut, QString &amountC
         return false;
     if (creditAmount.isEmpty() && creditAmountCurrency.isEmpty())
         return false;
-    // Credit postings are always negative, whatever sign the row's amount was typed with.
-    CStringW negative(creditAmount);
-    negative.SetNegativo();
-    amountOut = negative;
-    CStringW negativeCurrency(creditAmountCurrency);
-    negativeCurrency.SetNegativo();
-    amountCurrencyOut = negativeCurrency;
+    // The credit side posts the opposite of the debit side. Forcing it negative would post a
+    // negative row twice on the same side and unbalance the books.
+    CStringW credit(creditAmount);
+    credit.InvertiSegno();
+    amountOut = credit;
+    CStringW creditCurrency(creditAmountCurrency);
+    creditCurrency.InvertiSegno();
+    amountCurrencyOut = creditCurrency;
     return true;
 }
 

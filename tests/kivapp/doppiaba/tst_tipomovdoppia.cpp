@@ -631,6 +631,19 @@ void TestTipoMovDoppia::rowAmount_data()
                                          << "100.00"
                                          << "100.00"
                                          << "";
+    // A negative amount can reach a row through an import or an old file: each side keeps
+    // its own sign, so the two postings still balance.
+    QTest::newRow("negative amount") << Row({{1010, "20240215"},
+                                             {1350, "1000"},
+                                             {1351, "2000"},
+                                             {1352, "-20.00"},
+                                             {1353, "-20.00"},
+                                             {1354, "-20.00"},
+                                             {1370, "CHF"},
+                                             {1371, "-20.00"}})
+                                     << ""
+                                     << "-20.00"
+                                     << "20.00";
 }
 
 void TestTipoMovDoppia::rowAmount()

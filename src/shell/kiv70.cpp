@@ -7,12 +7,17 @@
 #include "cdate.h"
 #include "contexthelp.h"
 #include "cprogrversion.h"
-#include "documentsubwindow.h"
 #include "impostazionibase.h"
+#include "kdwindowmangager.h"
+#include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "kivdatawindow.h"
+#include "msgpanel.h"
+#include "progressdisplay.h"
 #include "shortcutkeys.h"
 #include "tipofile.h"
 #include "waittooloperation.h"
+#include "wdgmessagelist.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,7 +47,6 @@ constexpr int VersionCheckDelayMs = 4000;
 kiv70::kiv70(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     ++g_createdCount;
-    m_progressTimer = new QTimer(this);
     setWindowIcon(GetAppIcon());
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("kiv70"));
@@ -60,6 +64,8 @@ kiv70::kiv70(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags
 kiv70::~kiv70()
 {
     qApp->removeEventFilter(this);
+    if (m_windowManager && GetRegisteredWindowManager() == m_windowManager)
+        RegisterWindowManager(nullptr);
     if (ImpostazioniBase *settings = ToolMgr::GetImpostazioni()) {
         if (splitter)
             settings->MainWindowPanelSizes = splitter->sizes();
@@ -87,23 +93,16 @@ void kiv70::setupUi()
     splitter->setChildrenCollapsible(false);
     mdiArea = new QMdiArea(splitter);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    tabWidget = new QTabWidget(splitter);
+    // The lower panel brings the information tab and the message list tab.
+    tabWidget = new kiv::MsgPanel(splitter);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
     tabWidget->setTabPosition(QTabWidget::South);
-    tabInfo = new QWidget();
-    tabInfo->setObjectName(QStringLiteral("tabInfo"));
-    verticalLayout_3 = new QVBoxLayout(tabInfo);
-    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-    verticalLayout_3->setContentsMargins(0, 0, 0, 0);
-    infoWidget = new QTextBrowser(tabInfo);
-    infoWidget->setObjectName(QStringLiteral("infoWidget"));
+    tabWidget->setCurrentIndex(0);
+    infoWidget = tabWidget->GetInfoWidget();
     infoWidget->setFrameShape(QFrame::NoFrame);
     infoWidget->setLineWrapMode(QTextEdit::NoWrap);
     infoWidget->setTabStopDistance(40);
     infoWidget->setOpenLinks(false);
-    verticalLayout_3->addWidget(infoWidget);
-    tabWidget->addTab(tabInfo, QString());
-    tabWidget->setCurrentIndex(0);
     splitter->addWidget(mdiArea);
     splitter->addWidget(tabWidget);
     verticalLayout->addWidget(splitter);
@@ -141,7 +140,8 @@ void kiv70::retranslateUi()
 {
     if (!tabWidget)
         return;
-    tabWidget->setTabText(tabWidget->indexOf(tabInfo), tr("Info"));
+    tabWidget->setTabText(tabWidget->indexOf(infoWidget), tr("Info"));
+    tabWidget->updateMessageListLabel();
     mainToolBar->setWindowTitle(tr("Standard"));
     cellEditBar->setWindowTitle(tr("Edit bar"));
 }
@@ -153,7 +153,16 @@ void kiv70::initMainWindow()
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAcceptDrops(true);
     m_central->setAcceptDrops(false);
-    connect(mdiArea, &QMdiArea::subWindowActivated, this, &kiv70::subWindowActivated);
+
+    m_windowManager = new KDWindowMangager(mdiArea, this);
+    RegisterWindowManager(m_windowManager);
+    connect(m_windowManager, &KDWindowMangager::kivWindowCreated, this, &kiv70::kivWindowCreated);
+    connect(m_windowManager, &KDWindowMangager::subWindowActivated, this,
+            &kiv70::subWindowActivated);
+
+    m_progress = new kiv::ProgressDisplay(statusBar(), nullptr, this);
+    tabWidget->SetWindowManager(m_windowManager);
+    tabWidget->SetProgressDisplay(m_progress);
 
     m_signalMapper = new QSignalMapper(this);
     connect(m_signalMapper, &QSignalMapper::mappedString, this,
@@ -161,6 +170,7 @@ void kiv70::initMainWindow()
 
     const int minimumHeight = style()->pixelMetric(QStyle::PM_SliderThickness);
     infoWidget->setMinimumHeight(minimumHeight);
+    tabWidget->GetMessageList()->setMinimumHeight(minimumHeight);
     infoWidget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
                                         Qt::LinksAccessibleByKeyboard);
     connect(infoWidget, &QTextBrowser::anchorClicked, this, &kiv70::openTopicHelp);
@@ -187,17 +197,38 @@ void kiv70::open(const QString &fileName)
     KivCartella *document = manager->Apri(fileName, QString(), true);
     if (!document)
         return;
-    showDocument(document);
+    showKivCartella(document);
     manager->Release(document, false);
     if (ImpostazioniBase *settings = ToolMgr::GetImpostazioni())
         settings->OpenFileLastDirectory = TipoFile::EstraiPath(fileName);
 }
 
-DocumentSubWindow *kiv70::showDocument(KivCartella *document)
+KivDataWindow *kiv70::showKivCartella(KivCartella *cartella)
 {
-    if (!mdiArea)
+    if (!cartella || !m_windowManager)
         return nullptr;
-    return kiv::ShowDocumentWindow(mdiArea, document);
+    return m_windowManager->showKivWindow(cartella);
+}
+
+KivDataWindow *kiv70::showKivCartella(KivCartella *cartella, int dataId)
+{
+    if (!cartella || !m_windowManager)
+        return nullptr;
+    return m_windowManager->showKivWindow(cartella, dataId);
+}
+
+KivDataWindow *kiv70::showKivCartella(KivCartella *cartella, int dataId, long nrRiga)
+{
+    if (!cartella || !m_windowManager)
+        return nullptr;
+    return m_windowManager->showKivWindow(cartella, dataId, nrRiga);
+}
+
+KivDataWindow *kiv70::showKivCartella(KivCartella *cartella, int dataId, long nrRiga, int ncd)
+{
+    if (!cartella || !m_windowManager)
+        return nullptr;
+    return m_windowManager->showKivWindow(cartella, dataId, nrRiga, ncd);
 }
 
 // Minimal first version of the start page: a sub-window that greets the user; the portal's
@@ -259,10 +290,23 @@ void kiv70::updateCaption()
     setWindowTitle(caption);
 }
 
+void kiv70::kivWindowCreated(KivDataWindow *window)
+{
+    if (!window)
+        return;
+    connect(window, &KivDataWindow::currentChanged, tabWidget, &kiv::MsgPanel::updateInfoWindow);
+    connect(window, &KivDataWindow::cartellaModified, tabWidget, &kiv::MsgPanel::updateInfoWindow);
+    connect(window, &KivDataWindow::captionChanged, this, &kiv70::updateCaption);
+}
+
 void kiv70::subWindowActivated(QMdiSubWindow *window)
 {
     Q_UNUSED(window)
     updateCaption();
+    tabWidget->updateInfoWindow();
+    KivDataWindow *current = m_windowManager ? m_windowManager->currentKivWindow() : nullptr;
+    tabWidget->GetMessageList()->setFiltroCartella(current ? current->GetCartella() : nullptr);
+    tabWidget->updateMessageListLabel();
 }
 
 void kiv70::setCurrentKivWindow(QWidget *widget)
@@ -270,6 +314,24 @@ void kiv70::setCurrentKivWindow(QWidget *widget)
     if (auto *sub = qobject_cast<QMdiSubWindow *>(widget); sub && mdiArea)
         mdiArea->setActiveSubWindow(sub);
 }
+
+namespace {
+
+// Document windows that have not closed; a closed one may wait for its deletion a while.
+int OpenKivWindows(const KDWindowMangager *manager)
+{
+    int count = 0;
+    if (!manager)
+        return count;
+    for (KivDataWindow *window : manager->allKivWindows(QMdiArea::CreationOrder)) {
+        const QWidget *frame = window->parentWidget();
+        if (!(frame ? frame->isHidden() : window->isHidden()))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
 
 bool kiv70::eventFilter(QObject *watched, QEvent *event)
 {
@@ -304,9 +366,11 @@ void kiv70::closeEvent(QCloseEvent *event)
 {
     if (ImpostazioniBase *settings = ToolMgr::GetImpostazioni())
         settings->MainWindowMaximized = isMaximized();
-    if (mdiArea)
+    if (m_windowManager)
+        m_windowManager->closeAllSubWindows();
+    else if (mdiArea)
         mdiArea->closeAllSubWindows();
-    if (kiv::DocumentWindows(mdiArea).isEmpty())
+    if (OpenKivWindows(m_windowManager) == 0)
         event->accept();
     else
         event->ignore();
@@ -321,8 +385,8 @@ void kiv70::changeEvent(QEvent *event)
     case QEvent::LocaleChange:
         if (AppLocaleInfo *locale = GetAppLocaleInfo())
             locale->LeggiSistema();
-        if (QObject *manager = GetRegisteredWindowManager())
-            QMetaObject::invokeMethod(manager, "RifareVisualizzazione");
+        if (m_windowManager)
+            m_windowManager->RifareVisualizzazione();
         return;
     case QEvent::WindowStateChange:
         // The platform may deliver the maximised geometry before the state; the normal

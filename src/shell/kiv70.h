@@ -4,28 +4,31 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-class DocumentSubWindow;
+class KDWindowMangager;
 class KivCartella;
+class KivDataWindow;
 class QMdiArea;
 class QSignalMapper;
 class QSplitter;
-class QTabWidget;
 class QTextBrowser;
-class QTimer;
 class QToolBar;
 class QUrl;
 class QVBoxLayout;
 
+namespace kiv {
+class MsgPanel;
+class ProgressDisplay;
+} // namespace kiv
+
 // The program's only top-level window: an MDI area with one sub-window per document window
-// (and the start page) above a tab widget with the information panel, plus the menu bar, the
-// two tool bars and the status bar. It remembers its placement in the program settings and
+// (and the start page) above the lower panel with the information and the message list, plus
+// the menu bar, the two tool bars and the status bar with the progress display. It owns the
+// window manager of the document windows, remembers its placement in the program settings and
 // closes only when every document window has agreed to close. Created, initialised and shown
 // by the application object, destroyed by it after the event loop. GUI thread only.
 //
-// Not here yet, to be attached by their own parts: the window manager of the document windows
-// (until then the MDI area holds DocumentSubWindow), the actions, menus and tool-bar entries,
-// the progress display and status-bar label, the message list tab and the edit bar's editor,
-// drag and drop of files, and the program-version check.
+// Not here yet, to be attached by their own parts: the actions, menus and tool-bar entries,
+// the edit bar's editor, drag and drop of files, and the program-version check.
 class kiv70 : public QMainWindow
 {
     Q_OBJECT
@@ -38,8 +41,10 @@ public:
 
     [[nodiscard]] QMdiArea *GetMdiArea() const { return mdiArea; }
     [[nodiscard]] QSplitter *GetSplitter() const { return splitter; }
-    [[nodiscard]] QTabWidget *GetTabWidget() const { return tabWidget; }
+    [[nodiscard]] kiv::MsgPanel *GetTabWidget() const { return tabWidget; }
     [[nodiscard]] QTextBrowser *GetInfoWidget() const { return infoWidget; }
+    [[nodiscard]] KDWindowMangager *GetWindowManager() const { return m_windowManager; }
+    [[nodiscard]] kiv::ProgressDisplay *GetProgressDisplay() const { return m_progress; }
     [[nodiscard]] QMdiSubWindow *GetStartPage() const { return m_startPage; }
     // Whether the construction scheduled the start-up version check.
     [[nodiscard]] bool IsVersionCheckScheduled() const { return m_versionCheckScheduled; }
@@ -51,7 +56,10 @@ public slots:
     // Opens a document file and shows it.
     void open(const QString &fileName);
     // Shows an open document in its window (creating one when needed); null for null.
-    DocumentSubWindow *showDocument(KivCartella *document);
+    KivDataWindow *showKivCartella(KivCartella *cartella);
+    KivDataWindow *showKivCartella(KivCartella *cartella, int dataId);
+    KivDataWindow *showKivCartella(KivCartella *cartella, int dataId, long nrRiga);
+    KivDataWindow *showKivCartella(KivCartella *cartella, int dataId, long nrRiga, int ncd);
     void showStartPageWindow(bool maximized);
     void showStartPageWindow();
     void openShortcutHelp();
@@ -62,6 +70,7 @@ public slots:
     void updateZoomEditor();
     void zoomPercChanged();
     void updateProgramVersionAtStartup();
+    void kivWindowCreated(KivDataWindow *window);
     void subWindowActivated(QMdiSubWindow *window);
     void setCurrentKivWindow(QWidget *widget);
 
@@ -82,14 +91,13 @@ private:
     QVBoxLayout *verticalLayout = nullptr;
     QSplitter *splitter = nullptr;
     QMdiArea *mdiArea = nullptr;
-    QTabWidget *tabWidget = nullptr;
-    QWidget *tabInfo = nullptr;
-    QVBoxLayout *verticalLayout_3 = nullptr;
+    kiv::MsgPanel *tabWidget = nullptr;
     QTextBrowser *infoWidget = nullptr;
     QToolBar *mainToolBar = nullptr;
     QToolBar *cellEditBar = nullptr;
 
-    QTimer *m_progressTimer = nullptr;
+    KDWindowMangager *m_windowManager = nullptr;
+    kiv::ProgressDisplay *m_progress = nullptr;
     QSignalMapper *m_signalMapper = nullptr;
     QPointer<QMdiSubWindow> m_startPage;
     bool m_versionCheckScheduled = false;

@@ -177,7 +177,7 @@ int Pr2App::Run()
         window->open(file);
     // Each shown window holds its own reference; the command's goes back.
     for (KivCartella *document : std::as_const(documentsToShow)) {
-        window->showDocument(document);
+        window->showKivCartella(document);
         if (KivCartMgr *manager = ToolMgr::GetCartMgr())
             manager->Release(document, false);
     }

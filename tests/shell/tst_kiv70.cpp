@@ -5,12 +5,14 @@
 #include "appglobals.h"
 #include "contdoppia.h"
 #include "cprogrversion.h"
-#include "documentsubwindow.h"
 #include "impostazionibase.h"
+#include "kdwindowmangager.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "kivdatawindow.h"
 #include "kivtest.h"
 #include "msgmgr.h"
+#include "msgpanel.h"
 #include "scripteddialogs.h"
 #include "shelltestdocument.h"
 
@@ -202,26 +204,27 @@ void TestKiv70::closeCancelledKeepsWindow()
     window->show();
     KivCartella *document = shelltest::NewDoubleEntryDocument();
     QVERIFY(document);
-    QVERIFY(window->showDocument(document));
+    QVERIFY(window->showKivCartella(document));
     ToolMgr::GetCartMgr()->Release(document, false); // the window holds its own reference
     document->SetModified(true);
 
     {
         ScriptedDialogs dialogs;
         dialogs.ExpectAsk(kiv::UserDialogs::Cancel, QStringLiteral("has been modified"));
+        QCOMPARE(window->GetWindowManager()->allKivWindows(QMdiArea::CreationOrder).size(), 1);
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
-        QCOMPARE(kiv::DocumentWindows(window->GetMdiArea()).size(), 1);
+        QCOMPARE(window->GetWindowManager()->allKivWindows(QMdiArea::CreationOrder).size(), 1);
         QVERIFY(ToolMgr::GetCartMgr()->IsDocumentOpen(document));
         const auto asked = dialogs.Questions();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked.first().buttons,
-                 int(kiv::UserDialogs::Yes | kiv::UserDialogs::No | kiv::UserDialogs::Cancel));
+        QCOMPARE(asked.first().buttons, int(kiv::UserDialogs::Save | kiv::UserDialogs::Discard |
+                                            kiv::UserDialogs::Cancel));
     }
     {
-        // The second attempt asks again; No closes without saving.
+        // The second attempt asks again; Discard closes without saving.
         ScriptedDialogs dialogs;
-        dialogs.ExpectAsk(kiv::UserDialogs::No, QStringLiteral("Do you want to save"));
+        dialogs.ExpectAsk(kiv::UserDialogs::Discard, QStringLiteral("Do you want to save"));
         QVERIFY(window->close());
         QCOMPARE(dialogs.Questions().size(), 1);
     }
@@ -238,13 +241,13 @@ void TestKiv70::closeSavesOnYes()
     const auto window = NewWindow();
     window->show();
     window->open(file);
-    const auto windows = kiv::DocumentWindows(window->GetMdiArea());
+    const auto windows = window->GetWindowManager()->allKivWindows(QMdiArea::CreationOrder);
     QCOMPARE(windows.size(), 1);
     KivCartella *document = windows.first()->GetCartella();
     document->SetModified(true);
     QTest::qWait(1100); // the file's time stamp must be able to differ
     ScriptedDialogs dialogs;
-    dialogs.ExpectAsk(kiv::UserDialogs::Yes, QStringLiteral("has been modified"));
+    dialogs.ExpectAsk(kiv::UserDialogs::Save, QStringLiteral("has been modified"));
     QVERIFY(window->close());
     QVERIFY(QFileInfo(file).lastModified() > before);
 }
@@ -256,10 +259,10 @@ void TestKiv70::fileOpenEventOpensDocument()
     const auto window = NewWindow();
     window->show();
     QCoreApplication::postEvent(qApp, new QFileOpenEvent(file));
-    QTRY_COMPARE(kiv::DocumentWindows(window->GetMdiArea()).size(), 1);
+    QTRY_COMPARE(window->GetWindowManager()->allKivWindows(QMdiArea::CreationOrder).size(), 1);
     // Opening the same file again shows the window it already has.
     window->open(file);
-    QCOMPARE(kiv::DocumentWindows(window->GetMdiArea()).size(), 1);
+    QCOMPARE(window->GetWindowManager()->allKivWindows(QMdiArea::CreationOrder).size(), 1);
     QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), 1);
     QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().first()->GetRefCount(), 1);
     QCOMPARE(ToolMgr::GetImpostazioni()->OpenFileLastDirectory.isEmpty(), false);
@@ -273,8 +276,10 @@ void TestKiv70::captionNamesCurrentWindow()
     window->updateCaption();
     QCOMPARE(window->windowTitle(), GetAppName());
     KivCartella *document = shelltest::NewDoubleEntryDocument();
-    DocumentSubWindow *sub = window->showDocument(document);
+    KivDataWindow *shown = window->showKivCartella(document);
     ToolMgr::GetCartMgr()->Release(document, false);
+    QVERIFY(shown);
+    auto *sub = qobject_cast<QMdiSubWindow *>(shown->parentWidget());
     QVERIFY(sub);
     QTRY_COMPARE(window->GetMdiArea()->currentSubWindow(), sub);
     QCOMPARE(window->windowTitle(),

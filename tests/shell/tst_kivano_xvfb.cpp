@@ -5,10 +5,11 @@
 
 #include "appglobals.h"
 #include "contdoppia.h"
-#include "documentsubwindow.h"
 #include "impostazionibase.h"
+#include "kdwindowmangager.h"
 #include "kiv70.h"
 #include "kivcartmgr.h"
+#include "kivdatawindow.h"
 #include "kivtest.h"
 #include "shelltestdocument.h"
 
@@ -18,7 +19,10 @@
 #include <QMdiArea>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -68,6 +72,7 @@ void TestKivanoXvfb::startsShowsDocumentAndQuits()
 {
     // The program's translations beside the test, as the build puts them beside the program.
     const QString lang = QCoreApplication::applicationDirPath() + QLatin1String("/Lang");
+    QDir(lang).removeRecursively();
     QVERIFY(QDir().mkpath(lang));
     const QDir staged(QStringLiteral(KIVANO_LANG_DIR));
     for (const QString &file : staged.entryList({QStringLiteral("*.qm")}, QDir::Files))
@@ -85,11 +90,17 @@ void TestKivanoXvfb::startsShowsDocumentAndQuits()
     const auto connection =
         QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
     bool inspected = false;
-    QTimer::singleShot(0, qApp, [&]() {
+    // Opening the file lets pending events through; the check waits for the event loop.
+    std::function<void()> inspect;
+    inspect = [&]() {
+        if (QThread::currentThread()->loopLevel() == 0) {
+            QTimer::singleShot(0, qApp, inspect);
+            return;
+        }
         kiv70 *window = GetMainWindow();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        const auto windows = kiv::DocumentWindows(window->GetMdiArea());
+        const auto windows = window->GetWindowManager()->allKivWindows(QMdiArea::CreationOrder);
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows.first()->isVisible());
         QCoreApplication::processEvents();
@@ -100,7 +111,8 @@ void TestKivanoXvfb::startsShowsDocumentAndQuits()
         QVERIFY(HasContent(windows.first()->grab().toImage()));
         inspected = true;
         window->close();
-    });
+    };
+    QTimer::singleShot(0, qApp, inspect);
     // A window that does not close must not hang the test run.
     QTimer::singleShot(60000, qApp, []() { QCoreApplication::exit(99); });
     const int result = application.Run();
@@ -134,10 +146,10 @@ void TestKivanoXvfb::programRunsWithFileArgument()
     const bool finished = program.waitForFinished(60000);
     if (!finished)
         program.kill();
-    QVERIFY2(finished, program.readAllStandardError().constData());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(finished, qPrintable(error));
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(error));
+    QCOMPARE(program.exitCode(), 0);
     QVERIFY2(!error.contains(QLatin1String("Language directory not found")), qPrintable(error));
 }
 

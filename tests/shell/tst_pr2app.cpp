@@ -8,10 +8,11 @@
 #include "appicons.h"
 #include "comserveroptions.h"
 #include "contdoppia.h"
-#include "documentsubwindow.h"
 #include "impostazionibase.h"
+#include "kdwindowmangager.h"
 #include "kiv70.h"
 #include "kivcartmgr.h"
+#include "kivdatawindow.h"
 #include "kivtest.h"
 #include "langmoduleinfo.h"
 #include "languagedll.h"
@@ -21,28 +22,42 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMdiArea>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
 
 namespace {
 
-// Runs the application object's run step with check called once the event loop runs; check
-// closes the main window when it is done (or the window is closed for it).
+// Runs the application object's run step with check called once its event loop runs; then the
+// main window is closed (unless check closed it). Opening a file lets pending events through,
+// so a check that comes earlier waits for the loop.
 int RunWith(Pr2App &application, const std::function<void(kiv70 *)> &check)
 {
     QApplication::setQuitOnLastWindowClosed(false);
     const auto connection =
         QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
-    QTimer::singleShot(0, qApp, [check]() {
+    std::function<void()> inspect;
+    inspect = [&inspect, check]() {
+        if (QThread::currentThread()->loopLevel() == 0) {
+            QTimer::singleShot(0, qApp, inspect);
+            return;
+        }
         kiv70 *window = GetMainWindow();
         if (check)
             check(window);
         if (window && window->isVisible())
             window->close();
-    });
+    };
+    QTimer::singleShot(0, qApp, inspect);
+    // A window that refuses to close must not hang the test run.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, []() { QCoreApplication::exit(99); });
+    guard.start(30000);
     const int result = application.Run();
     QObject::disconnect(connection);
     return result;
@@ -297,13 +312,15 @@ void TestPr2App::commandWithoutExitShowsItsDocument()
                                                    QStringLiteral("-nonetwork")});
     int shown = -1;
     int open = -1;
-    QCOMPARE(RunWith(application,
-                     [&](kiv70 *window) {
-                         QVERIFY(window);
-                         shown = kiv::DocumentWindows(window->GetMdiArea()).size();
-                         open = ToolMgr::GetCartMgr()->GetDocuments().size();
-                     }),
-             0);
+    QCOMPARE(
+        RunWith(application,
+                [&](kiv70 *window) {
+                    QVERIFY(window);
+                    shown =
+                        window->GetWindowManager()->allKivWindows(QMdiArea::CreationOrder).size();
+                    open = ToolMgr::GetCartMgr()->GetDocuments().size();
+                }),
+        0);
     QCOMPARE(shown, 1);
     QCOMPARE(open, 1);
     // Closing the window gave the document back: nothing holds it any more.
@@ -331,7 +348,8 @@ void TestPr2App::noNetworkWithFile()
                     QVERIFY(!window->IsVersionCheckScheduled());
                     QVERIFY(!settings->CheckForProgramUpdate);
                     QVERIFY(!settings->DownloadNews);
-                    const auto windows = kiv::DocumentWindows(window->GetMdiArea());
+                    const auto windows =
+                        window->GetWindowManager()->allKivWindows(QMdiArea::CreationOrder);
                     QCOMPARE(windows.size(), 1);
                     QCOMPARE(
                         QFileInfo(windows.first()->GetCartella()->GetFileName()).absoluteFilePath(),

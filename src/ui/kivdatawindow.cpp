@@ -1,19 +1,38 @@
 #include "kivdatawindow.h"
 
 #include "appglobals.h"
+#include "appicons.h"
 #include "appmsg.h"
+#include "apptext.h"
 #include "cstringw.h"
 #include "filecartella.h"
 #include "filetypefilter.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
+#include "kdtabdati.h"
 #include "kivcartmgr.h"
+#include "kivdataunit.h"
 #include "kivlineedit.h"
+#include "kivtableview.h"
+#include "kivunitview.h"
+#include "tabdatiview.h"
 #include "userdialogs.h"
 #include "waittool.h"
+#include "waittooloperation.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
 #include <QRect>
+#include <QSignalMapper>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -25,25 +44,173 @@ const QString ItemTop = QStringLiteral("PosTop");
 const QString ItemRight = QStringLiteral("PosRight");
 const QString ItemBottom = QStringLiteral("PosBottom");
 
+// The system-key table holds the document's settings, not data to edit: it gets a tab only
+// when asked for by its id.
+bool IsShownAtOpening(const KivDataUnit *unit)
+{
+    return unit->IsTabDati() && unit->GetId() != KivDataUnit::ID_SYSTEMTABLE;
+}
+
 } // namespace
 
-KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_cartella(cartella)
+KivTabWidget::KivTabWidget(QWidget *parent) : QTabWidget(parent), m_mapper(new QSignalMapper(this))
 {
-    if (cartella) {
-        cartella->IncRefCount();
-        connect(cartella, &KivCartella::CartellaModified, this,
-                &KivDataWindow::AggiornaWindowTitle);
+    connect(m_mapper, &QSignalMapper::mappedWidget, this, &KivTabWidget::TabCloseRequested);
+}
+
+void KivTabWidget::TabCloseRequested(QWidget *page)
+{
+    const int index = page ? indexOf(page) : -1;
+    if (index < 0)
+        return;
+    removeTab(index);
+    page->deleteLater();
+}
+
+CloseTabButton::CloseTabButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+    setToolTip(QCoreApplication::translate("CloseTabButton", "Close Tab"));
+    resize(sizeHint());
+}
+
+QSize CloseTabButton::sizeHint() const
+{
+    ensurePolished();
+    const int width = style()->pixelMetric(QStyle::PM_TabCloseIndicatorWidth, nullptr, this);
+    const int height = style()->pixelMetric(QStyle::PM_TabCloseIndicatorHeight, nullptr, this);
+    return QSize(width, height);
+}
+
+QSize CloseTabButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void CloseTabButton::enterEvent(QEvent *event)
+{
+    if (isEnabled())
+        update();
+    QAbstractButton::enterEvent(event);
+}
+
+void CloseTabButton::leaveEvent(QEvent *event)
+{
+    if (isEnabled())
+        update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void CloseTabButton::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    option.state |= QStyle::State_AutoRaise;
+    if (isEnabled() && underMouse() && !isChecked() && !isDown())
+        option.state |= QStyle::State_Raised;
+    if (isChecked())
+        option.state |= QStyle::State_On;
+    if (isDown())
+        option.state |= QStyle::State_Sunken;
+    if (auto *bar = qobject_cast<QTabBar *>(parentWidget())) {
+        const int index = bar->currentIndex();
+        const auto side = static_cast<QTabBar::ButtonPosition>(
+            style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+        if (bar->tabButton(index, side) == this)
+            option.state |= QStyle::State_Selected;
     }
+    style()->drawPrimitive(QStyle::PE_IndicatorTabClose, &option, &painter, this);
+}
+
+KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags),
+      m_cartella(cartella),
+      m_titleTimer(new QTimer(this)),
+      m_currentTimer(new QTimer(this))
+{
+    SetupForm();
+    createWindowActions();
+    createExportMenus();
+    buildExportMenu();
+
+    QFont font = tabWidget->font();
+    font.setWeight(QFont::Bold);
+    tabWidget->setFont(font);
+    tabWidget->removeTab(0);
+    delete tab1;
+    tab1 = nullptr;
+
+    if (cartella)
+        cartella->IncRefCount();
     AggiornaWindowTitle();
+
+    if (cartella) {
+        for (KivDataUnit *unit = cartella->NextDataUnit(nullptr); unit;
+             unit = cartella->NextDataUnit(unit)) {
+            if (IsShownAtOpening(unit))
+                ShowKivDataUnit(unit, -1, 0);
+        }
+    }
+
+    for (QTimer *timer : {m_titleTimer, m_currentTimer}) {
+        timer->setSingleShot(true);
+        timer->setInterval(CoalesceIntervalMs);
+    }
+    connect(m_titleTimer, &QTimer::timeout, this, &KivDataWindow::AggiornaWindowTitle);
+    connect(m_titleTimer, &QTimer::timeout, this, &KivDataWindow::cartellaModified);
+    connect(m_currentTimer, &QTimer::timeout, this, &KivDataWindow::currentChanged);
+    connect(m_currentTimer, &QTimer::timeout, this, &KivDataWindow::currentUnitChanged);
+    if (cartella) {
+        connect(cartella, &KivCartella::CartellaModified, m_titleTimer,
+                QOverload<>::of(&QTimer::start));
+        connect(cartella, &KivCartella::DefaultFontChanged, this,
+                &KivDataWindow::RifareVisualizzazione);
+    }
+    connect(tabWidget, &QTabWidget::currentChanged, this, &KivDataWindow::currentChanged);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &KivDataWindow::currentUnitChanged);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &KivDataWindow::AggiornaEditBar);
+    connect(tabWidget, &QTabWidget::currentChanged, this, [this] {
+        AggiornaViewActions();
+        CurrentTabChanged();
+    });
+}
+
+void KivDataWindow::SetupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("KivDataWindow"));
+    resize(798, 607);
+    setWindowTitle(QStringLiteral("KivDataWindow"));
+    verticalLayout_2 = new QVBoxLayout(this);
+    verticalLayout_2->setSpacing(0);
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    tabWidget = new KivTabWidget(this);
+    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    tab1 = new QWidget();
+    tab1->setObjectName(QStringLiteral("tab1"));
+    tabWidget->addTab(tab1, QStringLiteral("tab1"));
+    verticalLayout_2->addWidget(tabWidget);
+    tabWidget->setCurrentIndex(0);
 }
 
 KivDataWindow::~KivDataWindow()
 {
+    // The views hold models over the document's tables; they let go of them while the
+    // document is surely still there.
+    if (tabWidget) {
+        for (int i = 0; i < tabWidget->count(); ++i) {
+            if (auto *view = qobject_cast<KivUnitView *>(tabWidget->widget(i)))
+                view->resetUnit();
+        }
+    }
     KivCartella *cartella = m_cartella.data();
     if (!cartella)
         return;
     disconnect(cartella, nullptr, this, nullptr);
+    disconnect(cartella, nullptr, m_titleTimer, nullptr);
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     // A document the manager no longer lists has already been closed by it; only a listed
     // one may be given back.
@@ -52,7 +219,6 @@ KivDataWindow::~KivDataWindow()
     else
         cartella->DecRefCount();
 }
-
 KivCartella *KivDataWindow::GetCartella() const
 {
     return m_cartella.data();
@@ -98,16 +264,17 @@ void KivDataWindow::savePlacement()
                            ItemMaximized);
     QWidget *frame = parentWidget() ? parentWidget() : this;
     // The normal geometry survives a save while the window is minimised or maximised.
-    if (frame->isMinimized() || frame->isMaximized())
-        return;
-    const QRect geometry = frame->geometry();
-    cartella->SetSystemKeyInt(geometry.left(), SectionPlacement, KeyPlacement, ItemLeft);
-    cartella->SetSystemKeyInt(geometry.top(), SectionPlacement, KeyPlacement, ItemTop);
-    cartella->SetSystemKeyInt(geometry.right(), SectionPlacement, KeyPlacement, ItemRight);
-    cartella->SetSystemKeyInt(geometry.bottom(), SectionPlacement, KeyPlacement, ItemBottom);
+    if (!frame->isMinimized() && !frame->isMaximized()) {
+        const QRect geometry = frame->geometry();
+        cartella->SetSystemKeyInt(geometry.left(), SectionPlacement, KeyPlacement, ItemLeft);
+        cartella->SetSystemKeyInt(geometry.top(), SectionPlacement, KeyPlacement, ItemTop);
+        cartella->SetSystemKeyInt(geometry.right(), SectionPlacement, KeyPlacement, ItemRight);
+        cartella->SetSystemKeyInt(geometry.bottom(), SectionPlacement, KeyPlacement,
+                                  ItemBottom);
+    }
+    for (TabDatiView *view : AllTabDatiViews())
+        view->saveViewState();
 }
-
-void KivDataWindow::RecuperaInfo(InfoMessages & /*info*/) {}
 
 bool KivDataWindow::SalvaFile()
 {
@@ -150,13 +317,197 @@ void KivDataWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+QList<TabDatiView *> KivDataWindow::AllTabDatiViews() const
+{
+    QList<TabDatiView *> views;
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (auto *view = qobject_cast<TabDatiView *>(tabWidget->widget(i)))
+            views.append(view);
+    }
+    return views;
+}
+
+TabDatiView *KivDataWindow::currentTabDatiView() const
+{
+    return tabWidget ? qobject_cast<TabDatiView *>(tabWidget->currentWidget()) : nullptr;
+}
+
+KivUnitView *KivDataWindow::currentKivUnitView() const
+{
+    return tabWidget ? qobject_cast<KivUnitView *>(tabWidget->currentWidget()) : nullptr;
+}
+
+KDTabDati *KivDataWindow::currentDataUnit() const
+{
+    KivUnitView *view = currentKivUnitView();
+    return view ? view->GetUnit() : nullptr;
+}
+
+int KivDataWindow::currentViewStyleState() const
+{
+    TabDatiView *view = currentTabDatiView();
+    return view ? view->currentRowStyle() : 0;
+}
+
+bool KivDataWindow::isCurrentCellOfTable(int dataId, int row, int ncd) const
+{
+    TabDatiView *view = currentTabDatiView();
+    if (!view || !view->GetUnit() || view->GetUnit()->GetId() != dataId)
+        return false;
+    return view->isCurrentCell(row, ncd);
+}
+
+void KivDataWindow::buildExportMenu()
+{
+    m_exportMenu->setTitle(QCoreApplication::translate("KivDataWindow", "Export f&ile"));
+    const QString exportTo = AppText(AppText::ARCHIVIA_TO).GetText();
+    m_excelAction->setText(QString(exportTo).replace(QLatin1String("%1"), QStringLiteral("Excel")));
+    m_htmlAction->setText(QString(exportTo).replace(QLatin1String("%1"), QStringLiteral("Html")));
+    m_xmlAction->setText(QString(exportTo).replace(QLatin1String("%1"), QStringLiteral("Xml")));
+    m_pdfMenu->setTitle(AppText(AppText::SALVA_FILE_PDF).GetText());
+    for (TabDatiView *view : AllTabDatiViews())
+        view->createMenuActions();
+}
+
+QList<QMenu *> KivDataWindow::menuBarMenus()
+{
+    return m_menuBarMenus;
+}
+
+QList<QMenu *> KivDataWindow::currentViewMenus()
+{
+    TabDatiView *view = currentTabDatiView();
+    return view ? view->menus() : QList<QMenu *>();
+}
+
+QList<QMenu *> KivDataWindow::fileMenuMenus()
+{
+    return m_fileMenuMenus;
+}
+
+void KivDataWindow::createWindowActions()
+{
+    m_windowAction = new QAction(this);
+    m_windowAction->setCheckable(true);
+    connect(m_windowAction, &QAction::triggered, this, &QWidget::show);
+    connect(m_windowAction, &QAction::triggered, this, [this] { setFocus(); });
+    m_excelAction = new QAction(this);
+    m_htmlAction = new QAction(this);
+    m_xmlAction = new QAction(this);
+    if (WaitTool *tool = WaitTool::Instance()) {
+        connect(tool, &WaitTool::started, this, [this] {
+            AggiornaActions();
+            AggiornaViewActions();
+        });
+        connect(tool, &WaitTool::finished, this, [this] {
+            AggiornaActions();
+            AggiornaViewActions();
+        });
+    }
+}
+
+void KivDataWindow::createExportMenus()
+{
+    m_pdfMenu = new QMenu(this);
+    m_pdfMenu->setObjectName(QStringLiteral("ArchiviaPdf"));
+    m_pdfMenu->setIcon(LoadAppIcon("pdfex"));
+    m_fileMenuMenus.append(m_pdfMenu);
+    m_exportMenu = new QMenu(this);
+    m_fileMenuMenus.append(m_exportMenu);
+    m_htmlMenu = new QMenu(this);
+    m_htmlMenu->setObjectName(QStringLiteral("ArchiviaHtml"));
+    m_htmlAction->setMenu(m_htmlMenu);
+    m_exportMenu->addAction(m_htmlAction);
+    m_excelMenu = new QMenu(this);
+    m_excelMenu->setObjectName(QStringLiteral("ArchiviaExcel"));
+    m_excelAction->setMenu(m_excelMenu);
+    m_exportMenu->addAction(m_excelAction);
+    m_xmlMenu = new QMenu(this);
+    m_xmlMenu->setObjectName(QStringLiteral("ArchiviaXml"));
+    m_xmlAction->setMenu(m_xmlMenu);
+    m_exportMenu->addAction(m_xmlAction);
+}
+
+void KivDataWindow::AggiornaActions()
+{
+    const WaitTool *tool = WaitTool::Instance();
+    const bool free = !(tool && tool->IsRunning());
+    for (QMenu *menu : {m_exportMenu, m_pdfMenu, m_excelMenu, m_htmlMenu, m_xmlMenu}) {
+        if (menu)
+            menu->setEnabled(free);
+    }
+    for (QAction *action : {m_excelAction, m_htmlAction, m_xmlAction}) {
+        if (action)
+            action->setEnabled(free);
+    }
+}
+
+void KivDataWindow::CurrentTabChanged()
+{
+    TabDatiView *view = currentTabDatiView();
+    KivTableView *table = view ? view->tableView() : nullptr;
+    if (table && table->isVisible())
+        table->setFocus(Qt::OtherFocusReason);
+}
+
+bool KivDataWindow::OpenHelp()
+{
+    TabDatiView *view = currentTabDatiView();
+    return view ? view->showInfo() : false;
+}
+
+void KivDataWindow::CampoRiprendiDaSopra()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->CampoRiprendiDaSopra();
+}
+
+void KivDataWindow::DocInvoiceOpen(int /*dataId*/, int /*row*/, int /*ncd*/, QString /*csText*/)
+{
+}
+
+void KivDataWindow::SelectAll()
+{
+    TabDatiView *view = currentTabDatiView();
+    if (view && view->tableView())
+        view->tableView()->selectAll();
+}
+
+void KivDataWindow::SchedaFatturaVisualizza(int /*dataId*/, int /*row*/, int /*ncd*/,
+                                            QString /*csText*/)
+{
+}
+
+bool KivDataWindow::EseguiMacro()
+{
+    TabDatiView *view = currentTabDatiView();
+    if (!view)
+        return false;
+    view->EseguiMacro();
+    return true;
+}
+
+void KivDataWindow::RecuperaInfo(InfoMessages &info)
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->RecuperaInfo(info);
+}
+
 void KivDataWindow::setEditBarElements(KivLineEdit *textEdit)
 {
     m_editBar = textEdit;
+    TabDatiView *view = currentTabDatiView();
+    if (!view)
+        return;
+    if (textEdit)
+        view->bindEditBar(textEdit);
+    view->editBarUpdate();
 }
 
 void KivDataWindow::resetEditBarElements()
 {
+    for (TabDatiView *view : AllTabDatiViews())
+        view->releaseEditBar();
     m_editBar = nullptr;
 }
 
@@ -165,20 +516,139 @@ KivLineEdit *KivDataWindow::GetEditBar() const
     return m_editBar.data();
 }
 
+void KivDataWindow::AggiornaEditBar()
+{
+    for (TabDatiView *view : AllTabDatiViews())
+        view->releaseEditBar();
+    TabDatiView *view = currentTabDatiView();
+    if (!view)
+        return;
+    if (m_editBar)
+        view->bindEditBar(m_editBar);
+    view->editBarUpdate();
+}
+
 void KivDataWindow::SetWindowNumber(int n)
 {
     m_windowNumber = n;
     AggiornaWindowTitle();
 }
 
-QWidget *KivDataWindow::ShowKivDataUnit(int /*dataId*/, long /*nrRiga*/, int /*ncd*/)
+TabDatiView *KivDataWindow::ShowKivDataUnit(KDTabDati *tabDati, int row, int ncd)
 {
+    if (TabDatiView *current = currentTabDatiView()) {
+        KivTableView *table = current->tableView();
+        if (table && table->currentIndex().isValid())
+            table->closePersistentEditor(table->currentIndex());
+    }
+    // Compared by id: a table rebuilt by the document under the same id keeps its tab.
+    if (tabDati) {
+        for (int i = 0; i < tabWidget->count(); ++i) {
+            auto *view = qobject_cast<TabDatiView *>(tabWidget->widget(i));
+            if (!view || !view->GetUnit() || view->GetUnit()->GetId() != tabDati->GetId())
+                continue;
+            if (row >= 0)
+                view->gotoRigaColonna(row, ncd);
+            tabWidget->setCurrentIndex(i);
+            return view;
+        }
+    }
+    KivCartella *cartella = m_cartella.data();
+    if (!tabDati || !cartella || tabDati->GetDocument() != cartella)
+        return nullptr;
+
+    auto *view = new TabDatiView(tabDati, tabWidget);
+    const int index = tabWidget->addTab(view, view->unitName());
+    if (view->isClosable())
+        AddCloseButton(index);
+    view->setTopBarVisible(m_hideTopBar == 0);
+    view->restoreViewState();
+    if (row >= 0)
+        view->gotoRigaColonna(row, ncd);
+
+    connect(view, &TabDatiView::currentChanged, m_currentTimer, QOverload<>::of(&QTimer::start));
+    connect(view, &TabDatiView::currentChanged, this, [this] { AggiornaViewActions(); });
+    connect(view, &TabDatiView::headerChanged, this, &KivDataWindow::AggiornaTabHeaders);
+    connect(view, &TabDatiView::gotoTab, this, &KivDataWindow::handleGotoTab);
+    connect(view, &TabDatiView::ShowKivDataUnitRequested, this,
+            [this](int dataId, int rowRequested, int column) {
+                ShowKivDataUnit(dataId, long(rowRequested), column);
+            });
+    connect(view, &TabDatiView::DocInvoiceOpenRequested, this,
+            [this](int dataId, int rowRequested, int column, const QString &text) {
+                DocInvoiceOpen(dataId, rowRequested, column, text);
+            });
+    if (m_editBar)
+        view->bindEditBar(m_editBar);
+    tabWidget->setCurrentIndex(index);
+    return view;
+}
+
+TabDatiView *KivDataWindow::ShowKivDataUnit(KivDataUnit *du, int row, int ncd)
+{
+    if (!du || !du->IsTabDati())
+        return nullptr;
+    return ShowKivDataUnit(static_cast<KDTabDati *>(du), row, ncd);
+}
+
+QWidget *KivDataWindow::ShowKivDataUnit(int dataId, long nrRiga, int ncd)
+{
+    KivCartella *cartella = m_cartella.data();
+    if (!cartella)
+        return nullptr;
+    for (KivDataUnit *unit = cartella->NextDataUnit(nullptr); unit;
+         unit = cartella->NextDataUnit(unit)) {
+        if (unit->GetId() == dataId)
+            return ShowKivDataUnit(unit, int(nrRiga), ncd);
+    }
     return nullptr;
 }
 
-void KivDataWindow::RifareVisualizzazione() {}
+void KivDataWindow::AddCloseButton(int index)
+{
+    QTabBar *bar = tabWidget->tabBar();
+    if (index < 0 || index >= tabWidget->count())
+        return;
+    auto *button = new CloseTabButton(tabWidget);
+    connect(button, &QAbstractButton::clicked, tabWidget->GetSignalMapper(),
+            QOverload<>::of(&QSignalMapper::map));
+    tabWidget->GetSignalMapper()->setMapping(button, tabWidget->widget(index));
+    const auto side = static_cast<QTabBar::ButtonPosition>(
+        style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    bar->setTabButton(index, side, button);
+}
 
-void KivDataWindow::AboutToActivate() {}
+void KivDataWindow::RifareVisualizzazione()
+{
+    WaitToolOperation progress(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(),
+                               tabWidget->count());
+    WaitTool *tool = WaitTool::Instance();
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (auto *view = qobject_cast<KivUnitView *>(tabWidget->widget(i)))
+            view->defaultFontChanged();
+        if (tool && !tool->Step())
+            break;
+    }
+}
+
+void KivDataWindow::AboutToActivate()
+{
+    if (m_windowAction)
+        m_windowAction->setChecked(true);
+    TabDatiView *view = currentTabDatiView();
+    KivTableView *table = view ? view->tableView() : nullptr;
+    // The click that activates the window must not also open an editor in the table.
+    if (table && table->rect().contains(table->mapFromGlobal(QCursor::pos())))
+        table->StartTemporaryDisableEditOnClick();
+}
+
+void KivDataWindow::AggiornaTabHeaders()
+{
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (auto *view = qobject_cast<TabDatiView *>(tabWidget->widget(i)))
+            tabWidget->setTabText(i, view->unitName());
+    }
+}
 
 void KivDataWindow::AggiornaWindowTitle()
 {
@@ -191,5 +661,30 @@ void KivDataWindow::AggiornaWindowTitle()
     if (cartella->IsModified())
         title += QStringLiteral(" (*)");
     setWindowTitle(title);
+    if (m_windowAction)
+        m_windowAction->setText(title);
     emit captionChanged();
+}
+
+void KivDataWindow::handleGotoTab(bool next)
+{
+    const int index = tabWidget->currentIndex() + (next ? 1 : -1);
+    if (index >= 0 && index < tabWidget->count())
+        tabWidget->setCurrentIndex(index);
+}
+
+void KivDataWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (TabDatiView *view = currentTabDatiView())
+        view->setFocus(Qt::OtherFocusReason);
+}
+
+void KivDataWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        buildExportMenu();
+        return;
+    }
+    QWidget::changeEvent(event);
 }

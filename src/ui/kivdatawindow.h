@@ -1,26 +1,74 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QList>
 #include <QPointer>
+#include <QTabWidget>
 #include <QWidget>
 
 class InfoMessages;
+class KDTabDati;
 class KivCartella;
+class KivDataUnit;
 class KivLineEdit;
+class KivUnitView;
+class QAction;
+class QMenu;
 class QRect;
+class QSignalMapper;
+class QTimer;
+class QVBoxLayout;
+class TabDatiView;
 
-// The window of one open document inside the main window's MDI area.
+// The tab widget of a document window: a tab's close button asks, through the mapper, for its
+// page to be removed and deleted.
+class KivTabWidget : public QTabWidget
+{
+    Q_OBJECT
+public:
+    explicit KivTabWidget(QWidget *parent = nullptr);
+
+    [[nodiscard]] QSignalMapper *GetSignalMapper() const { return m_mapper; }
+
+public slots:
+    // Removes the page's tab, when the page is one of ours, and deletes the page later.
+    void TabCloseRequested(QWidget *page);
+
+private:
+    QSignalMapper *m_mapper = nullptr;
+};
+
+// The close button of one tab, drawn as the style's tab-close indicator.
+class CloseTabButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit CloseTabButton(QWidget *parent = nullptr);
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The window of one open document inside the main window's MDI area: one tab per shown table,
+// each a TabDatiView. It receives the main window's document commands; table commands go to
+// the view of the current tab. Bursts of document changes reach the listeners once, 50 ms
+// after the last change (title refresh and cartellaModified()), and so do changes of the
+// current cell (currentChanged() and currentUnitChanged()).
 //
-// Minimal first version: it holds the document (one unit of its open count), keeps its window
-// number and title, reads and writes its stored placement and carries the closing rule, which
-// is what the window manager and the main window's panels ask of it. The tabs with the table views,
-// the document commands and the edit bar come with the full window; the operations kept virtual
-// here are the ones the document kinds' windows override.
-//
-// Owned by its MDI sub-window (Qt parent). GUI thread only.
+// Holds one unit of the document's open count for its whole life. Owned by its MDI
+// sub-window (Qt parent); its views belong to the tab widget. GUI thread only.
 class KivDataWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // How long a burst of changes is gathered before the listeners hear of it.
+    static constexpr int CoalesceIntervalMs = 50;
+
     KivDataWindow(KivCartella *cartella, QWidget *parent = nullptr,
                   Qt::WindowFlags flags = Qt::WindowFlags());
     // Gives back the window's unit of the document's open count; the document closes when no
@@ -29,40 +77,95 @@ public:
 
     // Null once the document has been closed under the window.
     [[nodiscard]] KivCartella *GetCartella() const;
+    [[nodiscard]] KivTabWidget *GetTabWidget() const { return tabWidget; }
+    // Stands for the window in the main window's Window menu; its text is the window title.
+    [[nodiscard]] QAction *GetWindowAction() const { return m_windowAction; }
+
+    virtual void buildExportMenu();
+    [[nodiscard]] virtual QList<QMenu *> menuBarMenus();
+    // The Edit, Data and Format menus of the current table view; empty without one.
+    [[nodiscard]] virtual QList<QMenu *> currentViewMenus();
+    [[nodiscard]] virtual QList<QMenu *> fileMenuMenus();
 
     // The stored placement of the document's window: maximised flag and the four edges, right
     // and bottom inclusive. True only when all five items were found.
     virtual bool restorePlacement(bool *maximized, QRect *rect);
-    // Writes the maximised flag, and the edges while the sub-window is in its normal state.
+    // Writes the maximised flag, and the edges while the sub-window is in its normal state;
+    // then every view stores its view state.
     virtual void savePlacement();
-    // Collects the information lines of the current cell for the information panel.
-    virtual void RecuperaInfo(InfoMessages &info);
+
+    // Enables the export entries while no long operation runs.
+    virtual void AggiornaActions();
+    virtual void AggiornaViewActions() {}
+    virtual void AggiungiFunzioni() {}
+    virtual void AggiornaSaldiApertura() {}
+    virtual void RicalcolaTotali() {}
+    virtual void RicontrollaContabilita() {}
+    virtual void StileDefaultModifica() {}
     // Saves the document under its file name (asking for one when it has none); false when
     // it was not saved.
     virtual bool SalvaFile();
+
+    // Gives the focus to the current view's table.
+    virtual void CurrentTabChanged();
+    // Opens the help topic of the current cell's most important message.
+    virtual bool OpenHelp();
+    virtual void CampoRiprendiDaSopra();
+    virtual void DocInvoiceOpen(int dataId, int row, int ncd, QString csText);
+    virtual void SelectAll();
+    virtual void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText);
+    virtual bool EseguiMacro();
 
     // The main window's cell edit bar while it is attached to this window, else null; not
     // owned.
     virtual void setEditBarElements(KivLineEdit *textEdit);
     virtual void resetEditBarElements();
     [[nodiscard]] KivLineEdit *GetEditBar() const;
+    // Collects the information lines of the current cell for the information panel.
+    virtual void RecuperaInfo(InfoMessages &info);
+
+    [[nodiscard]] TabDatiView *currentTabDatiView() const;
+    [[nodiscard]] KivUnitView *currentKivUnitView() const;
+    [[nodiscard]] KDTabDati *currentDataUnit() const;
+    [[nodiscard]] int currentViewStyleState() const;
+    [[nodiscard]] bool isCurrentCellOfTable(int dataId, int row, int ncd) const;
 
     // 0 when the document has a single window, else its 1-based number among them.
     [[nodiscard]] int GetWindowNumber() const { return m_windowNumber; }
     void SetWindowNumber(int n);
 
 public slots:
-    // Shows a table of the document in a tab; the table's view, or null.
-    virtual QWidget *ShowKivDataUnit(int dataId, long nrRiga, int ncd);
+    // Shows a table of the document in a tab, switching to its tab when it is already shown;
+    // moves to (row, column id) when row is 0 or more. The table's view, or null for a null
+    // table, a table of another document or a unit that is not a table.
+    TabDatiView *ShowKivDataUnit(KDTabDati *tabDati, int row = -1, int ncd = 0);
+    TabDatiView *ShowKivDataUnit(KivDataUnit *du, int row = -1, int ncd = 0);
+    // The first unit of the document with that id; overridable so that the document kinds'
+    // windows can show their own units.
+    virtual QWidget *ShowKivDataUnit(int dataId, long nrRiga = -1, int ncd = 0);
+    // Every view redraws itself with the document's default font.
     void RifareVisualizzazione();
 
 protected slots:
     void AboutToActivate();
+    void AggiornaEditBar();
+    void AggiornaTabHeaders();
     void AggiornaWindowTitle();
+    // Moves to the next or previous tab; nothing past either end.
+    void handleGotoTab(bool next);
 
 protected:
-    // Refused while a long operation runs; a modified document asks to be saved first.
+    virtual void createWindowActions();
+    virtual void createExportMenus();
+
+    // Refused while a long operation runs; a modified document asks to be saved first, and
+    // a failed save keeps the window.
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    QList<QMenu *> m_menuBarMenus;
+    QList<QMenu *> m_fileMenuMenus;
 
 signals:
     void cartellaModified();
@@ -71,7 +174,28 @@ signals:
     void captionChanged();
 
 private:
+    void SetupForm();
+    void AddCloseButton(int index);
+    [[nodiscard]] QList<TabDatiView *> AllTabDatiViews() const;
+
+    QVBoxLayout *verticalLayout_2 = nullptr;
+    KivTabWidget *tabWidget = nullptr;
+    QWidget *tab1 = nullptr;
+
+    QMenu *m_exportMenu = nullptr;
+    QMenu *m_pdfMenu = nullptr;
+    QAction *m_excelAction = nullptr;
+    QAction *m_htmlAction = nullptr;
+    QAction *m_xmlAction = nullptr;
+    QMenu *m_excelMenu = nullptr;
+    QMenu *m_htmlMenu = nullptr;
+    QMenu *m_xmlMenu = nullptr;
+
     QPointer<KivCartella> m_cartella;
     QPointer<KivLineEdit> m_editBar;
+    int m_hideTopBar = 0;
+    QAction *m_windowAction = nullptr;
     int m_windowNumber = 0;
+    QTimer *m_titleTimer = nullptr;
+    QTimer *m_currentTimer = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "applocaleinfo.h"
 #include "appmsg.h"
 #include "cdate.h"
+#include "celleditbar.h"
 #include "contexthelp.h"
 #include "cprogrversion.h"
 #include "impostazionibase.h"
@@ -160,6 +161,7 @@ void kiv70::initMainWindow()
     connect(m_windowManager, &KDWindowMangager::subWindowActivated, this,
             &kiv70::subWindowActivated);
 
+    m_editBar = new kiv::CellEditBar(cellEditBar, this);
     m_progress = new kiv::ProgressDisplay(statusBar(), nullptr, this);
     tabWidget->SetWindowManager(m_windowManager);
     tabWidget->SetProgressDisplay(m_progress);
@@ -307,6 +309,8 @@ void kiv70::subWindowActivated(QMdiSubWindow *window)
     KivDataWindow *current = m_windowManager ? m_windowManager->currentKivWindow() : nullptr;
     tabWidget->GetMessageList()->setFiltroCartella(current ? current->GetCartella() : nullptr);
     tabWidget->updateMessageListLabel();
+    if (m_editBar)
+        m_editBar->updateEditBar(current);
 }
 
 void kiv70::setCurrentKivWindow(QWidget *widget)

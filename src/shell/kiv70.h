@@ -16,6 +16,7 @@ class QUrl;
 class QVBoxLayout;
 
 namespace kiv {
+class CellEditBar;
 class MsgPanel;
 class ProgressDisplay;
 } // namespace kiv
@@ -28,7 +29,7 @@ class ProgressDisplay;
 // by the application object, destroyed by it after the event loop. GUI thread only.
 //
 // Not here yet, to be attached by their own parts: the actions, menus and tool-bar entries,
-// the edit bar's editor, drag and drop of files, and the program-version check.
+// drag and drop of files, the widget style sheets and the program-version check.
 class kiv70 : public QMainWindow
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     [[nodiscard]] QTextBrowser *GetInfoWidget() const { return infoWidget; }
     [[nodiscard]] KDWindowMangager *GetWindowManager() const { return m_windowManager; }
     [[nodiscard]] kiv::ProgressDisplay *GetProgressDisplay() const { return m_progress; }
+    [[nodiscard]] kiv::CellEditBar *GetCellEditBar() const { return m_editBar; }
     [[nodiscard]] QMdiSubWindow *GetStartPage() const { return m_startPage; }
     // Whether the construction scheduled the start-up version check.
     [[nodiscard]] bool IsVersionCheckScheduled() const { return m_versionCheckScheduled; }
@@ -98,6 +100,7 @@ private:
 
     KDWindowMangager *m_windowManager = nullptr;
     kiv::ProgressDisplay *m_progress = nullptr;
+    kiv::CellEditBar *m_editBar = nullptr;
     QSignalMapper *m_signalMapper = nullptr;
     QPointer<QMdiSubWindow> m_startPage;
     bool m_versionCheckScheduled = false;

@@ -3,6 +3,7 @@
 #include "kiv70.h"
 
 #include "appglobals.h"
+#include "celleditbar.h"
 #include "contdoppia.h"
 #include "cprogrversion.h"
 #include "impostazionibase.h"
@@ -10,6 +11,7 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivdatawindow.h"
+#include "kivlineedit.h"
 #include "kivtest.h"
 #include "msgmgr.h"
 #include "msgpanel.h"
@@ -111,6 +113,13 @@ void TestKiv70::form()
     QCOMPARE(editBar->windowTitle(), QStringLiteral("Edit bar"));
     QVERIFY(window->toolBarBreak(editBar));
     QVERIFY(window->findChild<QStatusBar *>(QStringLiteral("statusBar")));
+    // The panels and bars of the other parts are in place.
+    QVERIFY(window->GetWindowManager());
+    QCOMPARE(GetRegisteredWindowManager(), window->GetWindowManager());
+    QVERIFY(window->GetProgressDisplay());
+    QVERIFY(window->GetCellEditBar());
+    QCOMPARE(window->GetCellEditBar()->GetEditor()->parentWidget(), editBar);
+    QCOMPARE(window->GetTabWidget()->count(), 2);
 }
 
 void TestKiv70::defaultPlacement()

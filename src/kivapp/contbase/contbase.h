@@ -311,6 +311,13 @@ public:
     // The information-panel lines of a cell of the VatCodes table.
     void DescribeVatCodeCell(InfoMessages &info, int row, int columnId);
 
+    // ---- Checks and calculated columns of the transaction rows (contbase_recalc.cpp) -------
+    // Checks every transaction row and posts the messages of those with errors; the value of
+    // errorsFound at the end. The base knows no rows: it changes nothing.
+    virtual bool CheckTransactionRows(bool &errorsFound);
+    // Marks the rows of composite transactions in the calculated columns. Nothing here.
+    virtual void UpdateTransactionsCalculatedColumns();
+
     // ---- Account cards (contbase_card.cpp) ---------------------------------------------
     // Builds the card of the parameters' account (a leading '.', ',' or ';' names a cost
     // centre) into card and returns card, with its title set; the builder also sets the

@@ -9,6 +9,7 @@ class ParametriNuovoFile;
 class StruVista;
 class TipoContiDoppia;
 class TipoMovDoppia;
+class StruTotaliGruppi;
 class TipoRiga;
 
 // The logic of a double-entry accounting: plain, with VAT, with foreign currencies, or with
@@ -145,11 +146,83 @@ public:
                                       const TipoMovDoppia &record);
     // ---- End of account card and information panel -------------------------------------
 
+    // ---- Row handlers, postings and recalculation (contdoppia_postings.cpp and
+    // contdoppia_recalc.cpp) -------------------------------------------------------------
+    // The balances are kept current incrementally: before a row of Accounts, Transactions
+    // or Budget changes, its old values are taken out of every running total (remove pass,
+    // add false); after the change its new values are completed and put back (add pass).
+    // The recalculation drivers redo the same work in bulk.
+
+    // Before a change (remove pass); routes to the handler of the table. Always true.
+    bool RowLeaving(int tableId, int row, int column) override;
+    // After a change (add pass); routes to the handler of the table. Always true.
+    bool RowEntered(int tableId, int row, int column) override;
+    // After an import or paste of a transaction row: VAT code and currency columns.
+    void NotifyRowChanged(int tableId, int row) override;
+    // Automatic recalculation after changes: group totals and account states when they are
+    // stale and recalculation is not manual.
+    void UpdateTotals(bool enabled) override;
+    // Group totals and account states, with messages.
+    void Recalculate() override;
+    // Full recheck: clears every computed column and feeds every row again through the row
+    // handlers, then recalculates. A cancelled recheck leaves the document marked for one.
+    void RecheckAll() override;
+    // Cell editor queries.
+    bool IsSpecialColumn(int tableId, int row, int columnId) override;
+    bool HasParts(int tableId, int columnId) override;
+    void FormatPartsText(int tableId, int row, int columnId, QString &out, int &length,
+                         const QString &text) override;
+    bool IsPartSeparator(int tableId, int row, int columnId, QChar c) override;
+    // Every transaction row with errors posts its messages and gets state 2, a missing entry
+    // date counting as error; the value of errorsFound at the end.
+    bool CheckTransactionRows(bool &errorsFound) override;
+    // Columns 1200 (first row of the composite transaction) and 1201 (its contra account).
+    void UpdateTransactionsCalculatedColumns() override;
+
+    void TotalizeAccountGroups(KDTabDati *table);
+    void SetupAccountTotals(StruTotaliGruppi &totaliser) const;
+    void UpdateAccountRowStates(KDTabDati *table, bool withMessages);
+    // A null table means Accounts.
+    void ComputeExchangeDifferences(KDTabDati *table, bool withMessages);
+    void ClearMovementsForNewYear();
+    // The per-row check of the ExchangeRates table, after a change.
+    void UpdateExchangeRateRow(bool after, int row);
+
+    // Row handlers (add false: remove pass, true: add pass; column -1 or -2 a whole row).
+    void TransactionRowChanged(bool add, int row, int columnId);
+    void BudgetRowChanged(bool add, int row, int columnId);
+    bool AccountRowChanged(bool add, int row, int columnId);
+
+    // Posting primitives; kind 1 is the current balance.
+    void PostVatAccountAmount(const TipoMovDoppia &record, bool add, int kind);
+    void PostDebitAccountAmount(const TipoMovDoppia &record, bool add, int kind);
+    void PostCreditAccountAmount(const TipoMovDoppia &record, bool add, int kind);
+    void PostCc1Amount(const TipoMovDoppia &record, bool add, int kind);
+    void PostCc2Amount(const TipoMovDoppia &record, bool add, int kind);
+    void PostCc3Amount(const TipoMovDoppia &record, bool add, int kind);
+    bool PostCurrencyAmount(const QString &amountCurrency, int tableId, int row, bool add,
+                            int kind);
+    // Totals rows of the base class b; opening selects column 1024, else 1025.
+    void AddToTotals(int bClass, const QString &amount, bool add, bool opening);
+
+    // Row completion; each returns whether the row changed.
+    bool UpdateAccountAmountColumns(TipoRiga &row, int rowIndex);
+    bool UpdateAccountCardAmountColumns(TipoRiga &row, const TipoMovDoppia &record) const;
+    bool SetVatCodeFromAccounts(TipoRiga &row, int rowIndex, bool force);
+    void CompleteExchangeColumns(TipoRiga &row, const TipoMovDoppia &record);
+    void CompleteExchangeColumnsOfRow(TipoRiga &row, int rowIndex);
+    void CompleteCurrencyFields(TipoRiga &row, const TipoMovDoppia &record);
+    // ---- End of row handlers and recalculation ------------------------------------------
+
 private:
     // Transactions and Budget share their columns and views.
     [[nodiscard]] KDTabDati *CreateTransactionsLikeTable(int tableId, bool budget);
 
     bool m_currency2InfoUpToDate = false;
+    // The handlers' own write-back of a row must not run the row hooks again.
+    bool m_writingOwnRow = false;
+    // Transaction rows being completed: the currency key actions read the row from here.
+    void ApplyCurrencyColumnChange(TipoRiga &row, int rowIndex, int columnId);
 };
 
 // Installs the double-entry logic in the catalogue of document kinds, so that the document

@@ -1,0 +1,8 @@
+#include "contbase.h"
+
+bool ContBase::CheckTransactionRows(bool &errorsFound)
+{
+    return errorsFound;
+}
+
+void ContBase::UpdateTransactionsCalculatedColumns() {}

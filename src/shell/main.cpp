@@ -1,10 +1,15 @@
+#include "appicons.h"
 #include "applocaleinfo.h"
 #include "comserver.h"
 #include "comserveroptions.h"
 #include "contdoppia.h"
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
+#include "kdtabdati.h"
+#include "kivtablemodel.h"
 #include "pr2app.h"
+#include "shortcutkeys.h"
+#include "storicocambi.h"
 #include "widgetuserdialogs.h"
 
 #include <QApplication>
@@ -47,6 +52,11 @@ int main(int argc, char *argv[])
             // Document kinds whose logic this program carries; a kind without it cannot be
             // opened.
             RegisterContDoppia();
+            RegisterStoricoCambi();
+            // The logic layers name keys and icons through the shell's own tables.
+            ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });
+            KivTableModel::SetIconLoader(
+                [](const QString &name) { return LoadAppIcon(name.toLatin1().constData()); });
             // Closing the main window asks every document first; the program ends only when
             // the window really went, through lastWindowClosed below.
             QApplication::setQuitOnLastWindowClosed(false);

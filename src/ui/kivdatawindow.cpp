@@ -7,9 +7,9 @@
 #include "cstringw.h"
 #include "filecartella.h"
 #include "filetypefilter.h"
+#include "kdtabdati.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
-#include "kdtabdati.h"
 #include "kivcartmgr.h"
 #include "kivdataunit.h"
 #include "kivlineedit.h"
@@ -125,9 +125,7 @@ void CloseTabButton::paintEvent(QPaintEvent * /*event*/)
 }
 
 KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags),
-      m_cartella(cartella),
-      m_titleTimer(new QTimer(this)),
+    : QWidget(parent, flags), m_cartella(cartella), m_titleTimer(new QTimer(this)),
       m_currentTimer(new QTimer(this))
 {
     SetupForm();
@@ -269,8 +267,7 @@ void KivDataWindow::savePlacement()
         cartella->SetSystemKeyInt(geometry.left(), SectionPlacement, KeyPlacement, ItemLeft);
         cartella->SetSystemKeyInt(geometry.top(), SectionPlacement, KeyPlacement, ItemTop);
         cartella->SetSystemKeyInt(geometry.right(), SectionPlacement, KeyPlacement, ItemRight);
-        cartella->SetSystemKeyInt(geometry.bottom(), SectionPlacement, KeyPlacement,
-                                  ItemBottom);
+        cartella->SetSystemKeyInt(geometry.bottom(), SectionPlacement, KeyPlacement, ItemBottom);
     }
     for (TabDatiView *view : AllTabDatiViews())
         view->saveViewState();
@@ -462,9 +459,7 @@ void KivDataWindow::CampoRiprendiDaSopra()
         view->CampoRiprendiDaSopra();
 }
 
-void KivDataWindow::DocInvoiceOpen(int /*dataId*/, int /*row*/, int /*ncd*/, QString /*csText*/)
-{
-}
+void KivDataWindow::DocInvoiceOpen(int /*dataId*/, int /*row*/, int /*ncd*/, QString /*csText*/) {}
 
 void KivDataWindow::SelectAll()
 {
@@ -629,6 +624,14 @@ void KivDataWindow::RifareVisualizzazione()
         if (tool && !tool->Step())
             break;
     }
+}
+
+void KivDataWindow::notImplemented()
+{
+    (void)kiv::GetUserDialogs().Ask(
+        QCoreApplication::translate("KivDataWindow", "This function is not yet implemented"),
+        kiv::UserDialogs::Ok, kiv::UserDialogs::Ok,
+        QCoreApplication::translate("KivDataWindow", "Information"), kiv::UserDialogs::Information);
 }
 
 void KivDataWindow::AboutToActivate()

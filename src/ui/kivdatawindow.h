@@ -145,6 +145,8 @@ public slots:
     virtual QWidget *ShowKivDataUnit(int dataId, long nrRiga = -1, int ncd = 0);
     // Every view redraws itself with the document's default font.
     void RifareVisualizzazione();
+    // Tells the user that the command has no implementation yet.
+    void notImplemented();
 
 protected slots:
     void AboutToActivate();

@@ -28,8 +28,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStyle>
@@ -129,6 +129,9 @@ private slots:
     void showKivDataUnitRefusesOtherTables();
     void gotoTabStopsAtTheEnds();
     void closeButtonOnlyOnClosableTables();
+    void tabHeadersFollowTheTableNames();
+    void activationChecksTheWindowAction();
+    void notImplementedTellsTheUser();
     void title_data();
     void title();
     void twoWindowsOnOneModifiedDocument();
@@ -177,8 +180,8 @@ void TestKivDataWindow::tabsInDisplayOrderLastCurrent()
     const int openCount = shop.document.GetRefCount();
     {
         KivDataWindow window(&shop.document);
-        QCOMPARE(TabIds(window), QList<int>({KivTestKind::TAB_CONTI, TAB_WORK,
-                                             KivTestKind::TAB_MOV}));
+        QCOMPARE(TabIds(window),
+                 QList<int>({KivTestKind::TAB_CONTI, TAB_WORK, KivTestKind::TAB_MOV}));
         QCOMPARE(window.GetTabWidget()->currentIndex(), 2);
         QCOMPARE(window.currentDataUnit(), shop.Mov());
         QCOMPARE(window.GetTabWidget()->tabText(2), QStringLiteral("Transactions"));
@@ -190,9 +193,9 @@ void TestKivDataWindow::tabsInDisplayOrderLastCurrent()
         QStringList exports;
         for (QAction *action : fileMenus.at(1)->actions())
             exports << action->text();
-        QCOMPARE(exports, QStringList({QStringLiteral("Export to Html"),
-                                       QStringLiteral("Export to Excel"),
-                                       QStringLiteral("Export to Xml")}));
+        QCOMPARE(exports,
+                 QStringList({QStringLiteral("Export to Html"), QStringLiteral("Export to Excel"),
+                              QStringLiteral("Export to Xml")}));
         QVERIFY(window.menuBarMenus().isEmpty());
     }
     QCOMPARE(shop.document.GetRefCount(), openCount);
@@ -256,8 +259,7 @@ void TestKivDataWindow::showKivDataUnitRefusesOtherTables()
              static_cast<TabDatiView *>(nullptr));
     QCOMPARE(window.ShowKivDataUnit(static_cast<KivDataUnit *>(nullptr), 2, 0),
              static_cast<TabDatiView *>(nullptr));
-    QCOMPARE(TabIds(window), QList<int>({KivTestKind::TAB_CONTI, TAB_WORK,
-                                         KivTestKind::TAB_MOV}));
+    QCOMPARE(TabIds(window), QList<int>({KivTestKind::TAB_CONTI, TAB_WORK, KivTestKind::TAB_MOV}));
     QCOMPARE(changes.count(), 0);
 }
 
@@ -303,8 +305,42 @@ void TestKivDataWindow::closeButtonOnlyOnClosableTables()
     QVERIFY(workView.isNull());
     // The table itself stays in the document and can be shown again.
     QVERIFY(window.ShowKivDataUnit(TAB_WORK));
-    QCOMPARE(TabIds(window), QList<int>({KivTestKind::TAB_CONTI, KivTestKind::TAB_MOV,
-                                         TAB_WORK}));
+    QCOMPARE(TabIds(window), QList<int>({KivTestKind::TAB_CONTI, KivTestKind::TAB_MOV, TAB_WORK}));
+}
+
+void TestKivDataWindow::tabHeadersFollowTheTableNames()
+{
+    ShopDocument shop;
+    QVERIFY(shop.created);
+    KivDataWindow window(&shop.document);
+    // The view tells of the new name; the window takes it for the tab.
+    shop.Mov()->SetName(QStringLiteral("Journal"));
+    QCOMPARE(window.GetTabWidget()->tabText(2), QStringLiteral("Journal"));
+    QCOMPARE(window.GetTabWidget()->tabText(0), QStringLiteral("Accounts"));
+}
+
+void TestKivDataWindow::activationChecksTheWindowAction()
+{
+    ShopDocument shop;
+    QVERIFY(shop.created);
+    KivDataWindow window(&shop.document);
+    QVERIFY(!window.GetWindowAction()->isChecked());
+    QVERIFY(QMetaObject::invokeMethod(&window, "AboutToActivate", Qt::DirectConnection));
+    QVERIFY(window.GetWindowAction()->isChecked());
+}
+
+void TestKivDataWindow::notImplementedTellsTheUser()
+{
+    ShopDocument shop;
+    QVERIFY(shop.created);
+    KivDataWindow window(&shop.document);
+    m_dialogs->ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("not yet implemented"));
+    window.notImplemented();
+    const QVector<ScriptedDialogs::Question> asked = m_dialogs->Questions();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("This function is not yet implemented"));
+    QCOMPARE(asked.first().detail, QStringLiteral("Information"));
+    QCOMPARE(asked.first().buttons, int(kiv::UserDialogs::Ok));
 }
 
 void TestKivDataWindow::title_data()

@@ -132,6 +132,7 @@ private slots:
     void tabHeadersFollowTheTableNames();
     void activationChecksTheWindowAction();
     void notImplementedTellsTheUser();
+    void exportsDisabledWhileAnOperationRuns();
     void title_data();
     void title();
     void twoWindowsOnOneModifiedDocument();
@@ -341,6 +342,31 @@ void TestKivDataWindow::notImplementedTellsTheUser()
     QCOMPARE(asked.first().text, QStringLiteral("This function is not yet implemented"));
     QCOMPARE(asked.first().detail, QStringLiteral("Information"));
     QCOMPARE(asked.first().buttons, int(kiv::UserDialogs::Ok));
+}
+
+void TestKivDataWindow::exportsDisabledWhileAnOperationRuns()
+{
+    ShopDocument shop;
+    QVERIFY(shop.created);
+    KivDataWindow window(&shop.document);
+    const QList<QMenu *> menus = window.fileMenuMenus();
+    QCOMPARE(menus.size(), 2);
+    const QList<QAction *> exports = menus.at(1)->actions();
+    QCOMPARE(exports.size(), 3);
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    tool->Start(QStringLiteral("Recalculation"), 10);
+    QTRY_VERIFY(!menus.at(1)->isEnabled());
+    QVERIFY(!menus.at(0)->isEnabled());
+    for (QAction *action : exports) {
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        QVERIFY2(!action->menu()->isEnabled(), qPrintable(action->text()));
+    }
+    tool->End();
+    QTRY_VERIFY(menus.at(1)->isEnabled());
+    QVERIFY(menus.at(0)->isEnabled());
+    for (QAction *action : exports)
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 }
 
 void TestKivDataWindow::title_data()

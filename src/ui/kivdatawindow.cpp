@@ -199,8 +199,12 @@ KivDataWindow::~KivDataWindow()
     // The views hold models over the document's tables; they let go of them while the
     // document is surely still there.
     if (tabWidget) {
+        // The tabs go after this destructor: their removal must not reach this window.
+        disconnect(tabWidget, nullptr, this, nullptr);
         for (int i = 0; i < tabWidget->count(); ++i) {
-            if (auto *view = qobject_cast<KivUnitView *>(tabWidget->widget(i)))
+            QWidget *page = tabWidget->widget(i);
+            disconnect(page, nullptr, this, nullptr);
+            if (auto *view = qobject_cast<KivUnitView *>(page))
                 view->resetUnit();
         }
     }

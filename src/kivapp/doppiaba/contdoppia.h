@@ -221,6 +221,10 @@ private:
     bool m_currency2InfoUpToDate = false;
     // The handlers' own write-back of a row must not run the row hooks again.
     bool m_writingOwnRow = false;
+    // While the recheck walks the rows, the Totals amounts are summed here and written once;
+    // owned by the recheck for its duration, null otherwise.
+    struct TotalsBatch;
+    TotalsBatch *m_totalsBatch = nullptr;
     // Transaction rows being completed: the currency key actions read the row from here.
     void ApplyCurrencyColumnChange(TipoRiga &row, int rowIndex, int columnId);
 };

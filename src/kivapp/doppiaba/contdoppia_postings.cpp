@@ -3,6 +3,8 @@
 #include "appextention.h"
 #include "calcoloivariga.h"
 #include "carrotonda.h"
+#include "cdecimal.h"
+#include "contdoppia_totalsbatch.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -521,6 +523,19 @@ void ContDoppia::AddToTotals(int bClass, const QString &amount, bool add, bool o
         rows[0] = bClass + 2;
         break;
     default:
+        return;
+    }
+    if (m_totalsBatch) {
+        const CDecimal value(amount);
+        for (const int row : rows) {
+            if (row < 0)
+                continue;
+            CDecimal &sum = m_totalsBatch->sums[row][opening ? 0 : 1];
+            if (add)
+                sum += value;
+            else
+                sum -= value;
+        }
         return;
     }
     const CArrotonda rounding = BaseRounding(*this);

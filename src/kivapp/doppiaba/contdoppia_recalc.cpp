@@ -5,6 +5,7 @@
 #include "appmsg.h"
 #include "carrotonda.h"
 #include "cdecimal.h"
+#include "contdoppia_totalsbatch.h"
 #include "cstringw.h"
 #include "doppiamsg.h"
 #include "kdtabdati.h"
@@ -263,6 +264,10 @@ void ContDoppia::RecheckAll()
     WaitToolOperation operation(AppMsg(AppMsg::RICALCOLOINCORSO).GetText(), rowCount);
     WaitTool *tool = WaitTool::Instance();
     bool stopped = false;
+    // Every row adds to the same few Totals cells: they are summed as numbers during the walk
+    // and stored once, instead of a checked store per posting.
+    TotalsBatch batch;
+    m_totalsBatch = &batch;
     for (KDTabDati *table : walked) {
         if (!table || stopped)
             continue;
@@ -275,6 +280,19 @@ void ContDoppia::RecheckAll()
                     messages->AddMsg(AppMsg(AppMsg::RICALCOLOINTER));
                 stopped = true;
                 break;
+            }
+        }
+    }
+    m_totalsBatch = nullptr;
+    if (totals) {
+        const CArrotonda rounding = BaseRounding(*this);
+        for (int row = 0; row < TotalsBatch::Rows && row < totals->GetRowCount(); ++row) {
+            for (int k = 0; k < 2; ++k) {
+                if (batch.sums[row][k].IsZero())
+                    continue;
+                QString value = batch.sums[row][k].GetAsQString(rounding);
+                totals->SetCampoChecked(row, k == 0 ? AccOpening : AccBalance, value,
+                                        rounding.decimals, rounding.method, 0);
             }
         }
     }

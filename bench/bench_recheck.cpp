@@ -1,0 +1,92 @@
+// The full recheck of a multi-currency double-entry book with VAT: 1,000 accounts in a group
+// hierarchy and 100,000 transactions (bigledger.h), saved and opened again through the file
+// format so that the recheck runs on a loaded document, as after opening a file. Prints the
+// median of several runs in milliseconds; the program's own limit is 8000 ms.
+#include "appglobals.h"
+#include "bigledger.h"
+#include "contdoppia.h"
+#include "filecartella.h"
+#include "idapplicazione.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "msgmgr.h"
+#include "parametrinuovofile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRuns = 5;
+
+double Median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (!CreateAppGlobals())
+        return 1;
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    RegisterContDoppia();
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bigledger.ac2"));
+    {
+        ParametriNuovoFile params(IdApplicazione(100, 130, 100));
+        params.decimaliImporti = 2;
+        params.decimaliImportiDivisa = 2;
+        KivCartella *document = manager->CreaKivCartella(params, false);
+        auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+        if (!logic)
+            return 1;
+        bigledger::Fill(logic);
+        logic->WritePrintSettings();
+        if (!FileCartella::SaveAs(*document, path, false, false))
+            return 2;
+        manager->Release(document, false);
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    KivCartella *opened = manager->ApriFile(path, QString(), false, false, false, false, true);
+    const double loadMs = timer.nsecsElapsed() / 1e6;
+    auto *logic = opened ? qobject_cast<ContDoppia *>(opened->GetAction()) : nullptr;
+    if (!logic)
+        return 3;
+
+    QVector<double> recheckMs;
+    QVector<double> recalcMs;
+    for (int run = 0; run < kRuns; ++run) {
+        ToolMgr::GetMsgMgr()->ClearList(false);
+        timer.restart();
+        logic->RecheckAll();
+        recheckMs.append(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        logic->Recalculate();
+        recalcMs.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("recheck of %d accounts, %d transactions (loaded in %.1f ms)\n",
+                logic->GetTabConti()->GetRowCount(), logic->GetTabMovimenti()->GetRowCount(),
+                loadMs);
+    std::printf("  RecheckAll      %9.1f ms  (limit 8000 ms)\n", Median(recheckMs));
+    std::printf("  Recalculate     %9.1f ms\n", Median(recalcMs));
+    std::printf("  difference debit-credit: %s\n",
+                qPrintable(logic->GetDatiBaseConta().DifferenzaDareAvere));
+
+    manager->Release(opened, false);
+    DeleteAppGlobals();
+    return 0;
+}

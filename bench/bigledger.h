@@ -1,0 +1,160 @@
+#pragma once
+
+// A large multi-currency double-entry book with VAT, generated from a seeded random source:
+// 1,000 accounts under a three-level group hierarchy (10 top groups, 50 subgroups), a few
+// accounts in USD or EUR, four VAT codes, and 100,000 transactions between random accounts,
+// about one in ten in a foreign currency and one in five with a VAT code. Nothing is stored:
+// the same seed gives the same book.
+#include "cdate.h"
+#include "contdoppia.h"
+#include "kdtabdati.h"
+#include "listarighe.h"
+#include "tiporiga.h"
+
+#include <QString>
+
+#include <random>
+
+namespace bigledger {
+
+constexpr int Accounts = 1000;
+constexpr int Transactions = 100000;
+constexpr int TopGroups = 10;
+constexpr int SubGroups = 50;
+
+inline QString Amount(int cents)
+{
+    return QString::number(cents / 100) + QLatin1Char('.') +
+           QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+inline ListaRighe Rows(const QVector<TipoRiga> &rows)
+{
+    ListaRighe list;
+    list.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (const TipoRiga &row : rows)
+        list.AppendRiga(row, true);
+    return list;
+}
+
+// logic: a new document of kind 100.130 (VAT and currencies) with the basic currency CHF.
+inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
+{
+    std::mt19937 random(seed);
+    // The last two accounts take the exchange differences and 1170 the VAT: none of them
+    // is drawn for a transaction.
+    std::uniform_int_distribution<int> account(0, Accounts - 3);
+    std::uniform_int_distribution<int> cents(1, 999999);
+    std::uniform_int_distribution<int> day(0, 364);
+    std::uniform_int_distribution<int> percent(0, 99);
+
+    ContaDatiBase &data = logic->DatiBaseConta();
+    data.DivisaBase = QStringLiteral("CHF");
+    data.DataInizio = QStringLiteral("20240101");
+    data.DataFine = QStringLiteral("20241231");
+    data.DataRegistrazioneObbligatoria = false;
+    data.ContoUtiliDiCambio = QStringLiteral("1998");
+    data.ContoPerditeDiCambio = QStringLiteral("1999");
+
+    QVector<TipoRiga> rates;
+    for (const auto &rate : {std::pair<const char *, const char *>{"USD", "0.90"},
+                             std::pair<const char *, const char *>{"EUR", "0.95"}}) {
+        TipoRiga row;
+        row.SetCampo(1010, QString::fromLatin1(rate.first));
+        row.SetCampo(1013, QStringLiteral("1"));
+        row.SetCampo(1014, QString::fromLatin1(rate.second));
+        row.SetCampo(1015, QString::fromLatin1(rate.second));
+        rates.append(row);
+    }
+    if (logic->GetTabCambi())
+        logic->GetTabCambi()->SetRighe(Rows(rates));
+
+    QVector<TipoRiga> codes;
+    for (int c = 0; c < 4; ++c) {
+        TipoRiga row;
+        row.SetCampo(1011, QStringLiteral("V%1").arg(c + 1));
+        row.SetCampo(1015, QString::number(2 + c * 2));
+        row.SetCampo(1017, QStringLiteral("1170"));
+        codes.append(row);
+    }
+    if (logic->GetTabCodiciIva())
+        logic->GetTabCodiciIva()->SetRighe(Rows(codes));
+
+    QVector<TipoRiga> chart;
+    chart.reserve(Accounts + SubGroups + TopGroups + 1);
+    for (int a = 0; a < Accounts; ++a) {
+        TipoRiga row;
+        const int id = a == 998 ? 1998 : a == 999 ? 1999 : 1000 + a;
+        row.SetCampo(1011, QString::number(id));
+        row.SetCampo(1012, QStringLiteral("Account %1").arg(a));
+        row.SetCampo(1013, QString::number(a % 4 + 1));
+        row.SetCampo(1014, QStringLiteral("G%1").arg(a % SubGroups));
+        const bool foreign = a % 25 == 7;
+        row.SetCampo(1050, foreign ? QStringLiteral("USD") : QStringLiteral("CHF"));
+        if (a % 4 < 2)
+            row.SetCampo(1051, Amount(cents(random)));
+        chart.append(row);
+    }
+    for (int g = 0; g < SubGroups; ++g) {
+        TipoRiga row;
+        row.SetCampo(1010, QStringLiteral("G%1").arg(g));
+        row.SetCampo(1014, QStringLiteral("T%1").arg(g % TopGroups));
+        chart.append(row);
+    }
+    for (int g = 0; g < TopGroups; ++g) {
+        TipoRiga row;
+        row.SetCampo(1010, QStringLiteral("T%1").arg(g));
+        row.SetCampo(1014, QStringLiteral("ALL"));
+        chart.append(row);
+    }
+    TipoRiga all;
+    all.SetCampo(1010, QStringLiteral("ALL"));
+    chart.append(all);
+    logic->GetTabConti()->SetRighe(Rows(chart));
+    logic->RebuildAccountIndexes(true);
+
+    QVector<TipoRiga> moves;
+    moves.reserve(Transactions);
+    const QString start = QStringLiteral("20240101");
+    for (int t = 0; t < Transactions; ++t) {
+        const int kind = percent(random);
+        int debit = account(random);
+        int credit = account(random);
+        if (kind < 10) {
+            // Between two accounts kept in dollars (every 25th account from the 7th).
+            debit = debit / 25 * 25 + 7;
+            credit = credit / 25 * 25 + 7;
+        } else {
+            // Francs between accounts kept in francs.
+            debit += debit % 25 == 7 ? 1 : 0;
+            credit += credit % 25 == 7 ? 1 : 0;
+        }
+        if (credit == debit)
+            credit = (credit + 25) % (Accounts - 2);
+        if (debit == 170)
+            debit = 171;
+        if (credit == 170)
+            credit = 171;
+        TipoRiga row;
+        row.SetCampo(1010, CDate::AggiungiGiorni(start, day(random)));
+        row.SetCampo(1011, QString::number(t + 1));
+        row.SetCampo(1012, QStringLiteral("Transaction %1").arg(t));
+        row.SetCampo(1350, chart.at(debit).GetCampo(1011));
+        row.SetCampo(1351, chart.at(credit).GetCampo(1011));
+        const QString amount = Amount(cents(random));
+        if (kind < 10) {
+            row.SetCampo(1370, QStringLiteral("USD"));
+            row.SetCampo(1371, amount);
+        } else {
+            row.SetCampo(1370, QStringLiteral("CHF"));
+            row.SetCampo(1371, amount);
+            row.SetCampo(1352, amount);
+            if (kind < 30)
+                row.SetCampo(1111, QStringLiteral("V%1").arg(kind % 4 + 1));
+        }
+        moves.append(row);
+    }
+    logic->GetTabMovimenti()->SetRighe(Rows(moves));
+}
+
+} // namespace bigledger

@@ -388,7 +388,10 @@ void ContDoppia::PostVatAccountAmount(const TipoMovDoppia &record, bool add, int
     QString bClass;
     if (m_tabConti && record.vatAccountRow >= 0)
         m_tabConti->GetCampo(record.vatAccountRow, AccBClass, bClass);
-    SetAmountInAccountRow(amount, TabConti, record.vatAccountRow, add, kind);
+    if (m_totalsBatch && kind == 1 && record.vatAccountRow >= 0)
+        m_totalsBatch->Post(record.vatAccountRow, amount, add, 0);
+    else
+        SetAmountInAccountRow(amount, TabConti, record.vatAccountRow, add, kind);
     if (kind != 1)
         return;
     AddToTotals(CStringW::ToInt(bClass), amount, add, false);
@@ -403,7 +406,10 @@ void ContDoppia::PostDebitAccountAmount(const TipoMovDoppia &record, bool add, i
     QString amountCurrency;
     if (!record.GetDebitAccountAmounts(amount, amountCurrency))
         return;
-    SetAmountInAccountRow(amount, TabConti, record.debitRow, add, kind);
+    if (m_totalsBatch && kind == 1 && record.debitRow >= 0)
+        m_totalsBatch->Post(record.debitRow, amount, add, 0);
+    else
+        SetAmountInAccountRow(amount, TabConti, record.debitRow, add, kind);
     if (kind != 1)
         return;
     AddToTotals(record.debitBClass, amount, add, false);
@@ -418,7 +424,10 @@ void ContDoppia::PostCreditAccountAmount(const TipoMovDoppia &record, bool add, 
     QString amountCurrency;
     if (!record.GetCreditAccountAmounts(amount, amountCurrency))
         return;
-    SetAmountInAccountRow(amount, TabConti, record.creditRow, add, kind);
+    if (m_totalsBatch && kind == 1 && record.creditRow >= 0)
+        m_totalsBatch->Post(record.creditRow, amount, add, 0);
+    else
+        SetAmountInAccountRow(amount, TabConti, record.creditRow, add, kind);
     if (kind != 1)
         return;
     AddToTotals(record.creditBClass, amount, add, false);
@@ -434,7 +443,10 @@ void ContDoppia::PostCc1Amount(const TipoMovDoppia &record, bool add, int kind)
     if (!record.GetCc1Amounts(amount, amountCurrency))
         return;
     const TipoMovBase::CentroCosto &cc = record.cc[0];
-    SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
+    if (m_totalsBatch && kind == 1 && cc.ccTable == TabConti && cc.ccRow >= 0)
+        m_totalsBatch->Post(cc.ccRow, amount, add, 0);
+    else
+        SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
     if (m_datiBase.MultiValuta)
         PostCurrencyAmount(amountCurrency, cc.ccTable, cc.ccRow, add, kind);
 }
@@ -446,7 +458,10 @@ void ContDoppia::PostCc2Amount(const TipoMovDoppia &record, bool add, int kind)
     if (!record.GetCc2Amounts(amount, amountCurrency))
         return;
     const TipoMovBase::CentroCosto &cc = record.cc[1];
-    SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
+    if (m_totalsBatch && kind == 1 && cc.ccTable == TabConti && cc.ccRow >= 0)
+        m_totalsBatch->Post(cc.ccRow, amount, add, 0);
+    else
+        SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
     if (m_datiBase.MultiValuta)
         PostCurrencyAmount(amountCurrency, cc.ccTable, cc.ccRow, add, kind);
 }
@@ -458,7 +473,10 @@ void ContDoppia::PostCc3Amount(const TipoMovDoppia &record, bool add, int kind)
     if (!record.GetCc3Amounts(amount, amountCurrency))
         return;
     const TipoMovBase::CentroCosto &cc = record.cc[2];
-    SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
+    if (m_totalsBatch && kind == 1 && cc.ccTable == TabConti && cc.ccRow >= 0)
+        m_totalsBatch->Post(cc.ccRow, amount, add, 0);
+    else
+        SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
     if (m_datiBase.MultiValuta)
         PostCurrencyAmount(amountCurrency, cc.ccTable, cc.ccRow, add, kind);
 }
@@ -471,6 +489,10 @@ bool ContDoppia::PostCurrencyAmount(const QString &amountCurrency, int tableId, 
     KDTabDati *table = GetTabellaConti(tableId);
     if (!table)
         return false;
+    if (m_totalsBatch && tableId == TabConti && row >= 0 && row < table->GetRowCount()) {
+        m_totalsBatch->Post(row, amountCurrency, add, 3);
+        return true;
+    }
     const CArrotonda base = BaseRounding(*this);
     const CArrotonda &currency = m_datiBase.DecimaliImportiDivisa;
     CStringW absolute(amountCurrency);

@@ -284,6 +284,25 @@ void ContDoppia::RecheckAll()
         }
     }
     m_totalsBatch = nullptr;
+    if (accounts && !batch.accounts.isEmpty()) {
+        const CArrotonda rounding = BaseRounding(*this);
+        const CArrotonda &currency = m_datiBase.DecimaliImportiDivisa;
+        ListaRighe rows = accounts->GetRighe();
+        for (auto it = batch.accounts.cbegin(); it != batch.accounts.cend(); ++it) {
+            if (it.key() >= rows.GetCount())
+                continue;
+            for (size_t k = 0; k < TotalsBatch::AccountColumns.size(); ++k) {
+                if (it.value()[k].IsZero())
+                    continue;
+                const int column = TotalsBatch::AccountColumns[k];
+                CStringW value(rows.At(it.key()).GetCampo(column));
+                value.SetDecimal(value.ConvToDecimal() + it.value()[k],
+                                 column == AccBalanceCurrency ? currency : rounding, false);
+                rows.SetCampo(it.key(), column, value);
+            }
+        }
+        accounts->SetRighe(rows);
+    }
     if (totals) {
         const CArrotonda rounding = BaseRounding(*this);
         for (int row = 0; row < TotalsBatch::Rows && row < totals->GetRowCount(); ++row) {

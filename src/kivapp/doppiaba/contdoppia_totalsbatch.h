@@ -3,10 +3,33 @@
 #include "cdecimal.h"
 #include "contdoppia.h"
 
-// The Totals amounts summed during a recheck: per Totals row, the opening (0) and the
-// balance (1). Lives on the recheck's stack.
+#include <QHash>
+
+#include <array>
+
+// The amounts summed during a recheck, stored once at its end: per Totals row the opening (0)
+// and the balance (1); per Accounts row the movements in the order of AccountColumns. Lives on
+// the recheck's stack.
 struct ContDoppia::TotalsBatch
 {
     static constexpr int Rows = 12;
+    // Debit, Credit, Balance, DebitCurrency, CreditCurrency, BalanceCurrency.
+    static constexpr std::array<int, 6> AccountColumns = {1026, 1027, 1025, 1060, 1061, 1052};
     CDecimal sums[Rows][2];
+    QHash<int, std::array<CDecimal, 6>> accounts;
+
+    // A signed amount into the debit or credit and the balance of the row; first 0 for the
+    // basic, 3 for the account's currency.
+    void Post(int row, const QString &amount, bool add, int first)
+    {
+        CDecimal value(amount);
+        if (!add)
+            value = CDecimal() - value;
+        std::array<CDecimal, 6> &sum = accounts[row];
+        if (amount.startsWith(QLatin1Char('-')))
+            sum[size_t(first + 1)] -= value;
+        else
+            sum[size_t(first)] += value;
+        sum[size_t(first + 2)] += value;
+    }
 };

@@ -71,6 +71,7 @@ private slots:
     void cancelledRecheckStaysMarked();
     void exchangeDifferences_data();
     void exchangeDifferences();
+    void randomEditsAgreeWithRecheck_data();
     void randomEditsAgreeWithRecheck();
     void calculatedColumnsOfCompositeTransactions();
     void checkTransactionRowsRequiresDates();
@@ -260,21 +261,43 @@ void TestRecheck::exchangeDifferences()
              lossMessage);
 }
 
+void TestRecheck::randomEditsAgreeWithRecheck_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("plain") << 100 << 20261213u;
+    QTest::newRow("plain, other seed") << 100 << 7u;
+    QTest::newRow("currencies") << 120 << 20261213u;
+}
+
 void TestRecheck::randomEditsAgreeWithRecheck()
 {
+    QFETCH(int, kind);
+    QFETCH(unsigned, seed);
     QVERIFY(m_globals->ok);
-    Book book(100);
+    Book book(kind);
     QVERIFY(book.logic);
+    const bool currencies = kind == 120;
     KDTabDati *accounts = book.logic->GetTabConti();
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    Book::SetRows(accounts, NestedChart());
+    QVector<TipoRiga> chart = NestedChart();
+    if (currencies) {
+        for (TipoRiga &row : chart) {
+            if (!row.GetCampo(1011).isEmpty())
+                row.SetCampo(1050, QStringLiteral("CHF"));
+        }
+        chart.append(
+            Row({{1011, "1100"}, {1013, "1"}, {1014, "11"}, {1050, "USD"}, {1051, "10.00"}}));
+        chart.append(Row({{1011, "1110"}, {1013, "1"}, {1014, "11"}, {1050, "USD"}}));
+    }
+    Book::SetRows(accounts, chart);
     Book::SetRows(moves, {});
     book.logic->RecheckAll();
 
     // Accounts that transactions use are never deleted nor renamed: their postings would
     // stay behind on no account, which is what the recheck repairs and not what it checks.
     const QStringList used = {"1000", "1010", "2000", "3000", "", "1999"};
-    QRandomGenerator random(20261213);
+    QRandomGenerator random(seed);
     int added = 0;
     const auto amount = [&random]() {
         return QString::number(random.bounded(1, 100000) / 100.0, 'f', 2);
@@ -289,8 +312,23 @@ void TestRecheck::randomEditsAgreeWithRecheck()
             row.SetCampo(1350, used.at(random.bounded(used.size())));
             row.SetCampo(1351, used.at(random.bounded(used.size())));
             row.SetCampo(1352, amount());
+            if (currencies && random.bounded(3) == 0) {
+                // Dollars between the two dollar accounts; the amount in francs follows
+                // from the rate when the dollar amount is typed.
+                row.SetCampo(1350, QStringLiteral("1100"));
+                row.SetCampo(1351, QStringLiteral("1110"));
+                row.SetCampo(1370, QStringLiteral("USD"));
+                row.RemoveCampo(1352);
+            } else if (currencies) {
+                row.SetCampo(1370, QStringLiteral("CHF"));
+                row.SetCampo(1371, row.GetCampo(1352));
+            }
             QVERIFY(moves->InsertEmptyRows(at, 1));
             QVERIFY(moves->SetRiga(at, row));
+            if (currencies) {
+                QString text = amount();
+                QVERIFY(moves->SetCampo(at, 1371, text));
+            }
         } else if (op <= 4) {
             QString text = amount();
             QVERIFY(moves->SetCampo(random.bounded(moveCount), 1352, text));
@@ -305,13 +343,16 @@ void TestRecheck::randomEditsAgreeWithRecheck()
             row.SetCampo(1011, QStringLiteral("5%1").arg(++added));
             row.SetCampo(1013, QString::number(random.bounded(1, 10)));
             row.SetCampo(1014, QStringLiteral("11"));
-            row.SetCampo(1024, amount());
+            row.SetCampo(currencies ? 1051 : 1024, amount());
+            if (currencies)
+                row.SetCampo(1050, QStringLiteral("CHF"));
             QVERIFY(accounts->InsertEmptyRows(0, 1));
             QVERIFY(accounts->SetRiga(0, row));
         } else if (op == 8) {
             // The opening of any account row.
             QString text = amount();
-            accounts->SetCampo(random.bounded(accounts->GetRowCount()), 1024, text);
+            accounts->SetCampo(random.bounded(accounts->GetRowCount()), currencies ? 1051 : 1024,
+                               text);
         } else {
             // Delete one of the new accounts, if any.
             for (int i = 0; i < accounts->GetRowCount(); ++i) {
@@ -331,7 +372,7 @@ void TestRecheck::randomEditsAgreeWithRecheck()
 
     QCOMPARE(accounts->GetRowCount(), incrementalAccounts.GetCount());
     for (int i = 0; i < accounts->GetRowCount(); ++i) {
-        for (const int column : {1024, 1025, 1026, 1027}) {
+        for (const int column : {1024, 1025, 1026, 1027, 1052, 1060, 1061}) {
             const QString context = QStringLiteral("row %1 column %2").arg(i).arg(column);
             QVERIFY2(Cell(accounts, i, column) == incrementalAccounts.At(i).GetCampo(column),
                      qPrintable(context + ": " + Cell(accounts, i, column) + " vs " +
@@ -347,6 +388,12 @@ void TestRecheck::randomEditsAgreeWithRecheck()
              incrementalData.DifferenzaDareAvere);
     QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali,
              incrementalData.DifferenzaSaldiIniziali);
+    if (currencies) {
+        int dollars = -1;
+        QVERIFY(accounts->FindRiga(1011, QStringLiteral("1100"), dollars));
+        QVERIFY2(!Cell(accounts, dollars, 1060).isEmpty(), "dollars posted");
+        QVERIFY2(!Cell(accounts, dollars, 1052).isEmpty(), "dollar balance");
+    }
     // Something was posted at all.
     QVERIFY(!Cell(accounts, accounts->GetRowCount() - 1, 1025).isEmpty() ||
             !Cell(totals, 6, 1025).isEmpty() || !Cell(totals, 0, 1025).isEmpty());

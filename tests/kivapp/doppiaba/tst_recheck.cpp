@@ -76,6 +76,10 @@ private slots:
     void calculatedColumnsOfCompositeTransactions();
     void checkTransactionRowsRequiresDates();
     void clearMovementsForNewYear();
+    void cellEditorQueries_data();
+    void cellEditorQueries();
+    void formatPartsText();
+    void pastedRowTakesVatCodeOfItsAccount();
 
 private:
     std::unique_ptr<Globals> m_globals;
@@ -464,6 +468,85 @@ void TestRecheck::clearMovementsForNewYear()
     QCOMPARE(Cell(accounts, 0, 1035), QStringLiteral("8.00"));
     for (const int column : {1024, 1025, 1026, 1027, 1037})
         QVERIFY2(Cell(accounts, 0, column).isEmpty(), qPrintable(QString::number(column)));
+}
+
+void TestRecheck::cellEditorQueries_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("smartFill");
+    QTest::addColumn<bool>("parts");
+    QTest::addColumn<bool>("colonSeparates");
+    QTest::newRow("base class") << 100 << 100 << 1013 << true << false << false;
+    QTest::newRow("currency without rates") << 100 << 100 << 1050 << false << false << false;
+    QTest::newRow("currency with rates") << 120 << 100 << 1050 << true << false << false;
+    QTest::newRow("account VAT code") << 110 << 100 << 1042 << true << false << false;
+    QTest::newRow("debit") << 100 << 103 << 1350 << true << true << true;
+    QTest::newRow("budget credit") << 100 << 106 << 1351 << true << true << true;
+    QTest::newRow("memorized debit") << 100 << 1001 << 1350 << true << true << false;
+    QTest::newRow("rate without rates") << 100 << 103 << 1372 << false << false << false;
+    QTest::newRow("rate with rates") << 120 << 103 << 1372 << true << false << false;
+    QTest::newRow("VAT account of a code") << 110 << 110 << 1017 << true << true << false;
+    QTest::newRow("amount") << 100 << 103 << 1352 << false << false << false;
+}
+
+void TestRecheck::cellEditorQueries()
+{
+    QFETCH(int, kind);
+    QFETCH(int, table);
+    QFETCH(int, column);
+    QFETCH(bool, smartFill);
+    QFETCH(bool, parts);
+    QFETCH(bool, colonSeparates);
+    QVERIFY(m_globals->ok);
+    Book book(kind);
+    QVERIFY(book.logic);
+    book.logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    QCOMPARE(book.logic->IsSpecialColumn(table, 0, column), smartFill);
+    QCOMPARE(book.logic->HasParts(table, column), parts);
+    QCOMPARE(book.logic->IsPartSeparator(table, 0, column, QLatin1Char(':')), colonSeparates);
+    QVERIFY(!book.logic->IsPartSeparator(table, 0, column, QLatin1Char('x')));
+}
+
+void TestRecheck::formatPartsText()
+{
+    QVERIFY(m_globals->ok);
+    Book book(100);
+    QVERIFY(book.logic);
+    book.logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    // The part under the cursor of an account cell is replaced by the chosen id.
+    QString text = QStringLiteral("1000:A:B");
+    int position = 6;
+    book.logic->FormatPartsText(103, 0, 1350, text, position, QStringLiteral("C"));
+    QCOMPARE(text, QStringLiteral("1000:C:B"));
+    // Any other cell takes the chosen text whole.
+    text = QStringLiteral("abc");
+    position = 1;
+    book.logic->FormatPartsText(103, 0, 1012, text, position, QStringLiteral("xyz1"));
+    QCOMPARE(text, QStringLiteral("xyz1"));
+    QCOMPARE(position, 4);
+}
+
+void TestRecheck::pastedRowTakesVatCodeOfItsAccount()
+{
+    QVERIFY(m_globals->ok);
+    Book book(110);
+    QVERIFY(book.logic);
+    Book::SetRows(book.logic->GetTabCodiciIva(), {Row({{1011, "V1"}, {1015, "10"}})});
+    Book::SetRows(book.logic->GetTabConti(), {Row({{1011, "1000"}, {1013, "1"}, {1042, "V1"}}),
+                                              Row({{1011, "3000"}, {1013, "3"}})});
+    KDTabDati *moves = book.logic->GetTabMovimenti();
+    Book::SetRows(moves,
+                  {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "3000"}, {1352, "10.00"}})});
+    book.logic->NotifyRowChanged(103, 0);
+    QCOMPARE(Cell(moves, 0, 1111), QStringLiteral("V1"));
+    // A code the row already has is kept.
+    Book::SetRows(
+        moves,
+        {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "3000"}, {1352, "10.00"}, {1111, "V9"}})});
+    book.logic->NotifyRowChanged(103, 0);
+    QCOMPARE(Cell(moves, 0, 1111), QStringLiteral("V9"));
 }
 
 QTEST_GUILESS_MAIN(TestRecheck)

@@ -56,6 +56,7 @@ private slots:
     void class9OpeningGoesToItsTotalsRowOnly();
     void lockedRowLosesItsLockWhenChanged();
     void bothAccountsWithVatCodeEmptyTheRowCode();
+    void vatGoesToTheVatAccount();
 
 private:
     std::unique_ptr<Globals> m_globals;
@@ -232,7 +233,7 @@ void TestPostings::bothAccountsWithVatCodeEmptyTheRowCode()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{1011, "V1"}, {1015, "10"}}), Row({{1011, "V2"}, {1015, "5"}})});
+                  {Row({{1011, "V1"}, {1016, "10"}}), Row({{1011, "V2"}, {1016, "5"}})});
     Book::SetRows(accounts, {Row({{1011, "1000"}, {1013, "1"}, {1042, "V1"}}),
                              Row({{1011, "1010"}, {1013, "1"}, {1042, "V2"}}),
                              Row({{1011, "3000"}, {1013, "3"}})});
@@ -249,6 +250,38 @@ void TestPostings::bothAccountsWithVatCodeEmptyTheRowCode()
     text = QStringLiteral("1000");
     QVERIFY(moves->SetCampo(0, 1350, text));
     QCOMPARE(Cell(moves, 0, 1111), QString());
+}
+
+void TestPostings::vatGoesToTheVatAccount()
+{
+    QVERIFY(m_globals->ok);
+    Book book(110);
+    QVERIFY(book.logic);
+    KDTabDati *accounts = book.logic->GetTabConti();
+    Book::SetRows(book.logic->GetTabCodiciIva(),
+                  {Row({{1011, "V1"}, {1016, "10"}, {1017, "1170"}})});
+    Book::SetRows(accounts, {Row({{1011, "1000"}, {1013, "1"}}), Row({{1011, "1170"}, {1013, "1"}}),
+                             Row({{1011, "3000"}, {1013, "3"}})});
+    KDTabDati *moves = book.logic->GetTabMovimenti();
+    Book::SetRows(moves,
+                  {Row({{1010, "20260105"}, {1350, "3000"}, {1351, "1000"}, {1352, "110.00"}})});
+    book.logic->RecheckAll();
+    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("110.00"));
+    // The gross amount 110.00 holds 10.00 of VAT at 10%: the expense keeps the net amount.
+    QString text = QStringLiteral("V1");
+    QVERIFY(moves->SetCampo(0, 1111, text));
+    QCOMPARE(Cell(moves, 0, 1353), QStringLiteral("100.00"));
+    QCOMPARE(Cell(moves, 0, 1354), QStringLiteral("110.00"));
+    QCOMPARE(Cell(moves, 0, 1123), QStringLiteral("3000"));
+    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("100.00"));
+    QCOMPARE(Cell(accounts, 1, 1026), QStringLiteral("10.00"));
+    QCOMPARE(Cell(accounts, 0, 1027), QStringLiteral("110.00"));
+    QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere, QString());
+    // Taking the code away again posts the whole amount on the expense.
+    text.clear();
+    QVERIFY(moves->SetCampo(0, 1111, text));
+    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("110.00"));
+    QCOMPARE(Cell(accounts, 1, 1026), QString());
 }
 
 QTEST_GUILESS_MAIN(TestPostings)

@@ -533,7 +533,7 @@ void TestRecheck::pastedRowTakesVatCodeOfItsAccount()
     QVERIFY(m_globals->ok);
     Book book(110);
     QVERIFY(book.logic);
-    Book::SetRows(book.logic->GetTabCodiciIva(), {Row({{1011, "V1"}, {1015, "10"}})});
+    Book::SetRows(book.logic->GetTabCodiciIva(), {Row({{1011, "V1"}, {1016, "10"}})});
     Book::SetRows(book.logic->GetTabConti(), {Row({{1011, "1000"}, {1013, "1"}, {1042, "V1"}}),
                                               Row({{1011, "3000"}, {1013, "3"}})});
     KDTabDati *moves = book.logic->GetTabMovimenti();

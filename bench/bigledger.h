@@ -73,7 +73,7 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
     for (int c = 0; c < 4; ++c) {
         TipoRiga row;
         row.SetCampo(1011, QStringLiteral("V%1").arg(c + 1));
-        row.SetCampo(1015, QString::number(2 + c * 2));
+        row.SetCampo(1016, QString::number(2 + c * 2));
         row.SetCampo(1017, QStringLiteral("1170"));
         codes.append(row);
     }
@@ -149,8 +149,13 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
             row.SetCampo(1370, QStringLiteral("CHF"));
             row.SetCampo(1371, amount);
             row.SetCampo(1352, amount);
-            if (kind < 30)
+            if (kind < 30) {
+                // Purchases: an expense (base class 3) against an asset (base class 1).
                 row.SetCampo(1111, QStringLiteral("V%1").arg(kind % 4 + 1));
+                const auto franc = [](int a) { return a % 25 == 7 || a == 170 ? a + 4 : a; };
+                row.SetCampo(1350, chart.at(franc(debit / 4 * 4 + 2)).GetCampo(1011));
+                row.SetCampo(1351, chart.at(franc(credit / 4 * 4)).GetCampo(1011));
+            }
         }
         moves.append(row);
     }

@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -126,7 +127,6 @@ class TestEndToEndXvfb : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
     void wholeSession();
 
 private:
@@ -152,11 +152,6 @@ void TestEndToEndXvfb::initTestCase()
 {
     KIV_TEST_INIT();
     QVERIFY(m_dir.isValid());
-}
-
-void TestEndToEndXvfb::cleanup()
-{
-    QDir(QCoreApplication::applicationDirPath() + QLatin1String("/Lang")).removeRecursively();
 }
 
 KivDataWindow *TestEndToEndXvfb::DocumentWindow() const
@@ -294,9 +289,8 @@ void TestEndToEndXvfb::SaveAndReadAgain()
     QVERIFY(document);
     auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
     QVERIFY(logic);
-    const QVector<int> movementColumns{COL_DATE,  COL_DESCRIPTION, COL_DEBIT,
-                                       COL_CREDIT, COL_AMOUNT,      1353,
-                                       1354};
+    const QVector<int> movementColumns{
+        COL_DATE, COL_DESCRIPTION, COL_DEBIT, COL_CREDIT, COL_AMOUNT, 1353, 1354};
     const QVector<int> accountColumns{COL_GROUP, COL_ACCOUNT, COL_DESCRIPTION, COL_BCLASS,
                                       COL_GR,    COL_OPENING, COL_BALANCE};
     m_transactionsSaved = RowsText(logic->GetTabMovimenti(), movementColumns);
@@ -361,12 +355,16 @@ void TestEndToEndXvfb::TakeScreenshots()
 void TestEndToEndXvfb::wholeSession()
 {
     // The program's translations beside the test, as the build puts them beside the program.
+    // Another program test of this folder stages the same files there and may run alongside:
+    // files already in place are kept and the folder is left for the build to reuse.
     const QString lang = QCoreApplication::applicationDirPath() + QLatin1String("/Lang");
-    QDir(lang).removeRecursively();
     QVERIFY(QDir().mkpath(lang));
     const QDir staged(QStringLiteral(KIVANO_LANG_DIR));
-    for (const QString &file : staged.entryList({QStringLiteral("*.qm")}, QDir::Files))
-        QVERIFY(QFile::copy(staged.filePath(file), lang + QLatin1Char('/') + file));
+    for (const QString &file : staged.entryList({QStringLiteral("*.qm")}, QDir::Files)) {
+        const QString target = lang + QLatin1Char('/') + file;
+        (void)QFile::copy(staged.filePath(file), target); // fails only for a file in place
+        QVERIFY2(QFileInfo::exists(target), qPrintable(target));
+    }
 
     ScriptedDialogs dialogs;
     kiv::UserDialogs *previousDialogs = kiv::SetUserDialogs(&dialogs);

@@ -189,9 +189,10 @@ void kiv::SetFileTypeDescription(FileTypeDescription describe)
 
 int kiv::GetMinutesSinceStart()
 {
-    static const QDateTime start = kiv::CurrentDateTime();
-    const qint64 seconds = start.secsTo(kiv::CurrentDateTime());
-    return seconds > 0 ? static_cast<int>(seconds / 60) : 0;
+    // Taken on every stored cell: milliseconds, not local date-times, keep it cheap.
+    static const qint64 start = kiv::CurrentMSecsSinceEpoch();
+    const qint64 elapsed = kiv::CurrentMSecsSinceEpoch() - start;
+    return elapsed > 0 ? static_cast<int>(elapsed / 60000) : 0;
 }
 
 // ---- Construction --------------------------------------------------------------------------

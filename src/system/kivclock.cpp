@@ -26,6 +26,13 @@ QDateTime CurrentDateTime()
     return QDateTime::currentDateTime();
 }
 
+qint64 CurrentMSecsSinceEpoch()
+{
+    if (InstalledSource())
+        return CurrentDateTime().toMSecsSinceEpoch();
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
 void SetClockSource(ClockSource source)
 {
     InstalledSource() = std::move(source);

@@ -17,6 +17,9 @@ using ClockSource = std::function<QDateTime()>;
 
 // The local date and time of the installed source; the system clock when none is set.
 [[nodiscard]] QDateTime CurrentDateTime();
+// The same moment as milliseconds since the epoch, without the local-time conversion that a
+// QDateTime costs: for elapsed-time stamps taken on every edit.
+[[nodiscard]] qint64 CurrentMSecsSinceEpoch();
 
 // Installs a source; an empty function goes back to the system clock.
 void SetClockSource(ClockSource source);

@@ -2,6 +2,7 @@
 // hierarchy and 100,000 transactions (bigledger.h), saved and opened again through the file
 // format so that the recheck runs on a loaded document, as after opening a file. Prints the
 // median of several runs in milliseconds; the program's own limit is 8000 ms.
+#include "kivclock.h"
 #include "appglobals.h"
 #include "bigledger.h"
 #include "contdoppia.h"
@@ -35,6 +36,8 @@ double Median(QVector<double> values)
 
 int main(int argc, char *argv[])
 {
+    // As the program does at start-up.
+    kiv::PinLocalTimeZone();
     QCoreApplication app(argc, argv);
     if (!CreateAppGlobals())
         return 1;

@@ -6,6 +6,7 @@
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
 #include "kdtabdati.h"
+#include "kivclock.h"
 #include "kivtablemodel.h"
 #include "pr2app.h"
 #include "shortcutkeys.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char *argv[])
 {
+    kiv::PinLocalTimeZone();
     SetCrashDumpName(GetProgramShortName());
     // A crashed instance starts us again only to ask whether its dump is kept.
     if (IsCrashDumpQuestion(argc, argv)) {

@@ -1,5 +1,7 @@
 #include "kivclock.h"
 
+#include <ctime>
+
 #include <utility>
 
 namespace kiv {
@@ -31,6 +33,14 @@ qint64 CurrentMSecsSinceEpoch()
     if (InstalledSource())
         return CurrentDateTime().toMSecsSinceEpoch();
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+void PinLocalTimeZone()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+    tzset();
 }
 
 void SetClockSource(ClockSource source)

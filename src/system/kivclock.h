@@ -23,6 +23,11 @@ using ClockSource = std::function<QDateTime()>;
 
 // Installs a source; an empty function goes back to the system clock.
 void SetClockSource(ClockSource source);
+// Without TZ in the environment the C library looks at the time-zone file again on every
+// local-time conversion (a stat call each time, thousands in a recheck). Naming the same
+// file explicitly keeps the zone and lets the library read it once. Call at start-up,
+// before any thread runs.
+void PinLocalTimeZone();
 // Goes back to the system clock.
 void ResetClockSource();
 

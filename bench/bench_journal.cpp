@@ -1,6 +1,7 @@
 // The journal of a double-entry accounting with 1,000 accounts and 100,000 transactions,
 // built in code from a seeded generator: the journal rows (CreateJournal) and the journal
 // table made from them. Prints the median of several runs in milliseconds.
+#include "kivclock.h"
 #include "appglobals.h"
 #include "cdate.h"
 #include "contdoppia.h"
@@ -90,6 +91,8 @@ double Median(QVector<double> values)
 
 int main(int argc, char *argv[])
 {
+    // As the program does at start-up.
+    kiv::PinLocalTimeZone();
     QCoreApplication app(argc, argv);
     if (!CreateAppGlobals())
         return 1;

@@ -93,8 +93,9 @@ bool JournalFileBuilder::BuildRows()
     if (!Step())
         return false;
     if (param.addTransactions) {
-        // The journal reads the transaction groups (and their contra accounts) that the
-        // recalculation keeps in the calculated columns.
+        // The journal reads the transaction groups and their contra accounts from the
+        // calculated columns, brought up to date first.
+        m_accounting->UpdateTransactionsCalculatedColumns();
         QVector<TipoRiga> rows;
         if (const KDTabDati *table = m_accounting->GetTabMovimenti()) {
             const ListaRighe &source = table->GetRighe();

@@ -195,15 +195,18 @@ void TestJournalTransactionRows::contraFromCalculatedColumn()
     JournalFile file;
     QVERIFY(file.Logic());
     BasicAccounts(file);
-    // A composite transaction: the debit row takes its counterpart from column 1201.
-    file.SetTransactions({Transaction("20240301", "1000", "", "60.00", {{1201, "3000"}}),
-                          Transaction("20240301", "", "3000", "60.00", {{1201, "1000"}})});
+    // A composite transaction. The builder brings the calculated columns up to date first,
+    // so a stale 1201 typed into the rows does not count: the first row opens the group (own
+    // number 1, no contra account), the second closes it (60 - 60 = 0) and takes the opening
+    // row's account 1000 as its contra account.
+    file.SetTransactions({Transaction("20240301", "1000", "", "60.00", {{1201, "9999"}}),
+                          Transaction("20240301", "", "3000", "60.00", {{1201, "9999"}})});
     JournalTransactions journal(file.Logic());
     journal.Param().addTransactions = true;
     journal.CreateJournal(file.Logic());
     const QVector<TipoRiga> rows = Rows(journal);
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows.at(0).GetCampo(J::JCContraAccount), QStringLiteral("3000"));
+    QCOMPARE(rows.at(0).GetCampo(J::JCContraAccount), QString());
     QCOMPARE(rows.at(0).GetCampo(J::JCTransactionRowNumber), QStringLiteral("1"));
     QCOMPARE(rows.at(1).GetCampo(J::JCContraAccount), QStringLiteral("1000"));
     QCOMPARE(rows.at(1).GetCampo(J::JCAmount), QStringLiteral("-60.00"));

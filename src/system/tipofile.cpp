@@ -141,7 +141,10 @@ void TipoFile::SegnalaErrore()
         errore = std::ferror(m_file);
         // At a mere end of file errno holds whatever an unrelated call left there.
         const int causa = errore != 0 ? errno : 0;
-        std::fprintf(stderr, "File error: %s\n", std::strerror(causa));
+        if (causa != 0)
+            std::fprintf(stderr, "File error: %s\n", std::strerror(causa));
+        else
+            std::fprintf(stderr, "File error: the file ends early or cannot be read as expected\n");
         std::clearerr(m_file);
     } else {
         errore = errno;

@@ -508,8 +508,13 @@ bool ContBase::ApplyVatToAmount(KDTabDati *table, int row, const QString &vatCod
     if (!vat.LeggiCodiceIva(changed))
         return false;
     const KivCartella *document = GetDocument();
-    const int decimals = document ? document->GetDatiBase().decimaliImporto : 2;
-    const int rounding = document ? document->GetDatiBase().arrotonda : CArrotonda::ARROT_HALF_UP;
+    int decimals = document ? document->GetDatiBase().decimaliImporto : 2;
+    int rounding = document ? document->GetDatiBase().arrotonda : CArrotonda::ARROT_HALF_UP;
+    if (amountColumn == 1371) {
+        // An amount in the transaction's currency rounds as foreign-currency amounts do.
+        decimals = data.DecimaliImportiDivisa.decimals;
+        rounding = data.DecimaliImportiDivisa.method;
+    }
     QString vatAmount;
     QString result;
     if (vat.nTipoImporto == 1) {

@@ -212,6 +212,10 @@ public:
     void CompleteExchangeColumns(TipoRiga &row, const TipoMovDoppia &record);
     void CompleteExchangeColumnsOfRow(TipoRiga &row, int rowIndex);
     void CompleteCurrencyFields(TipoRiga &row, const TipoMovDoppia &record);
+
+    // After the VAT key action changed the currency amount of a transaction row: the basic
+    // amount is filled again from the currency amount at the row's rate.
+    void UpdateAmountsAfterVat(KDTabDati *table, int row, TipoRiga &values) override;
     // ---- End of row handlers and recalculation ------------------------------------------
 
 private:

@@ -1,6 +1,7 @@
 // The journal of a double-entry accounting with 1,000 accounts and 100,000 transactions,
 // built in code from a seeded generator: the journal rows (CreateJournal) and the journal
 // table made from them. Prints the median of several runs in milliseconds.
+#include "benchutil.h"
 #include "kivclock.h"
 #include "appglobals.h"
 #include "cdate.h"
@@ -81,11 +82,7 @@ void Fill(ContDoppia *logic)
     logic->GetTabMovimenti()->SetRighe(transactions);
 }
 
-double Median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
+using bench::Median;
 
 } // namespace
 

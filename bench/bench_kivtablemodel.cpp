@@ -4,6 +4,7 @@
 // page, and the selection sum of a whole Amount column (the status-bar sum of a column
 // selection). Prints the median of several runs: milliseconds, nanoseconds per call, calls per
 // second.
+#include "benchutil.h"
 #include "kdtabdati.h"
 #include "kivaction.h"
 #include "kivcartella.h"
@@ -110,15 +111,7 @@ struct Book
 
 double MedianMs(const std::function<void()> &work)
 {
-    QVector<double> ms;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        ms.append(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms.at(kRuns / 2);
+    return bench::MedianMs(kRuns, work);
 }
 
 void Report(const char *name, double ms, long calls)

@@ -2,6 +2,7 @@
 // hierarchy and 100,000 transactions (bigledger.h), saved and opened again through the file
 // format so that the recheck runs on a loaded document, as after opening a file. Prints the
 // median of several runs in milliseconds; the program's own limit is 8000 ms.
+#include "benchutil.h"
 #include "kivclock.h"
 #include "appglobals.h"
 #include "bigledger.h"
@@ -26,11 +27,7 @@ namespace {
 
 constexpr int kRuns = 5;
 
-double Median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
+using bench::Median;
 
 } // namespace
 

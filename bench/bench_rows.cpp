@@ -1,6 +1,7 @@
 // Row-list throughput on a book of 100,000 rows: extraction by a condition, the stable sort
 // by two keys, and the system-key store (upserts and lookups). Prints the median of several
 // runs in milliseconds and rows per second.
+#include "benchutil.h"
 #include "listarighe.h"
 #include "strucampichiavisort.h"
 #include "strurigheestrai.h"
@@ -59,15 +60,7 @@ ListaRighe MakeBook()
 
 double MedianMs(const std::function<void()> &work)
 {
-    QVector<double> ms;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        ms.append(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms.at(kRuns / 2);
+    return bench::MedianMs(kRuns, work);
 }
 
 void Report(const char *name, double ms, int count)

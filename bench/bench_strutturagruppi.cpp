@@ -1,6 +1,7 @@
 // Chart of accounts in five levels (accounts, subgroups, class groups, balance sheet and
 // profit and loss, top): building its group structure and totalling its groups, with
 // 1,000 and with 100,000 accounts. Prints the median of several runs in milliseconds.
+#include "benchutil.h"
 #include "listarighe.h"
 #include "strutotaligruppi.h"
 #include "strutturapianoconti.h"
@@ -75,15 +76,7 @@ ListaRighe MakeChart(int accounts)
 
 double MedianMs(const std::function<void()> &work)
 {
-    QVector<double> ms;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        ms.append(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms.at(kRuns / 2);
+    return bench::MedianMs(kRuns, work);
 }
 
 void Report(const char *name, int accounts, double ms)

@@ -61,16 +61,6 @@ QStringList Column(const QVector<TipoRiga> &rows, int id)
     return texts;
 }
 
-QVector<TipoRiga> WithOrigin(const QVector<TipoRiga> &rows, int origin)
-{
-    QVector<TipoRiga> kept;
-    for (const TipoRiga &row : rows) {
-        if (row.GetCampoInt(J::JCValueOrigin) == origin)
-            kept.append(row);
-    }
-    return kept;
-}
-
 void BasicAccounts(JournalFile &file, Cells more1000 = {})
 {
     file.SetAccounts({Account("1000", "Bank", more1000), Account("3000", "Sales"),

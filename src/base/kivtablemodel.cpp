@@ -592,19 +592,9 @@ bool KivTableModel::setData(const QModelIndex &index, const QVariant &value, int
         // Only a stored row has a style; the append row has none to change.
         if (!table->GetRiga(row, copy))
             return false;
-        const bool modified = table->IsModified();
-        auto group = std::make_unique<GruppoUndo>(AppText(AppText::UNDO_RIGHESTILE));
-        OperazioneUndo *operation =
-            group->AddOperation(OperazioneUndo::RIGHE_MODIFICATE, table, row, 1);
-        operation->SetTableModified(modified);
-        operation->AddSavedRow(copy, row);
-        if (KivCartella *document = table->GetDocument())
-            document->GetStoriaUndo().AddGroup(group.release());
-        copy.SetStile(value.toInt());
-        table->SetRiga(row, copy);
-        if (KivCartella *document = table->GetDocument())
-            document->SetModified(true);
-        RecalculateTotals();
+        TipoRiga styled = copy;
+        styled.SetStile(value.toInt());
+        ReplaceRowWithUndo(table, row, copy, styled, AppText::UNDO_RIGHESTILE, true);
         return true;
     }
     return QAbstractTableModel::setData(index, value, role);
@@ -932,16 +922,27 @@ void KivTableModel::SetPageBreak(int row, bool on)
     TipoRiga copy;
     if (!table || !table->GetRiga(row, copy))
         return;
-    const bool modified = table->IsModified();
-    auto group = std::make_unique<GruppoUndo>(AppText(AppText::UNDO_DEFAULT));
+    TipoRiga changed = copy;
+    SetRowPageBreak(changed, on);
+    ReplaceRowWithUndo(table, row, copy, changed, AppText::UNDO_DEFAULT, false);
+}
+
+void KivTableModel::ReplaceRowWithUndo(KDTabDati *table, int row, const TipoRiga &before,
+                                       const TipoRiga &after, int caption,
+                                       bool markDocument)
+{
+    auto group = std::make_unique<GruppoUndo>(AppText(caption));
     OperazioneUndo *operation =
         group->AddOperation(OperazioneUndo::RIGHE_MODIFICATE, table, row, 1);
-    operation->SetTableModified(modified);
-    operation->AddSavedRow(copy, row);
-    if (KivCartella *document = table->GetDocument())
+    operation->SetTableModified(table->IsModified());
+    operation->AddSavedRow(before, row);
+    KivCartella *document = table->GetDocument();
+    if (document)
         document->GetStoriaUndo().AddGroup(group.release());
-    SetRowPageBreak(copy, on);
-    table->SetRiga(row, copy);
+    // The table marks the document modified when its rows are saved with it.
+    table->SetRiga(row, after);
+    if (markDocument && document)
+        document->SetModified(true);
     RecalculateTotals();
 }
 

@@ -168,6 +168,10 @@ private slots:
     void TableDestroyed();
 
 private:
+    // Replaces the row as one undo step with the caption and updates the totals; with
+    // markDocument the document is marked modified whatever kind the table is.
+    void ReplaceRowWithUndo(KDTabDati *table, int row, const TipoRiga &before,
+                            const TipoRiga &after, int caption, bool markDocument);
     // The definition at a model column without a copy; the placeholder outside.
     [[nodiscard]] const TipoDefCampo &DefAt(int column) const;
     // Null outside the table's rows.

@@ -326,8 +326,10 @@ private slots:
     {
         ModelFixture f(kRows);
         f.ChangeRow(1, [](TipoRiga &row) { row.SetFlag(0x10); });
+        f.doc.document.SetModified(false);
         f.model->SetPageBreak(1, true);
         QVERIFY(f.model->IsPageBreak(1));
+        QVERIFY2(f.doc.document.IsModified(), "a page break in a saved table must be saved like any change");
         QVERIFY(f.model->data(f.model->index(1, C_DOC), KivTableModel::PageBreakRole).toBool());
         QVERIFY(!f.model->IsPageBreak(0));
         // The other bits of the row's flag are left as they were.

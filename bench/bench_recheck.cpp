@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (!CreateAppGlobals())
         return 1;
-    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    // KIV_BENCH_MESSAGES=1 prints the messages of the rows with problems, to find them.
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(qEnvironmentVariableIsSet("KIV_BENCH_MESSAGES"));
     RegisterContDoppia();
     KivCartMgr *manager = ToolMgr::GetCartMgr();
 
@@ -83,8 +84,19 @@ int main(int argc, char *argv[])
                 loadMs);
     std::printf("  RecheckAll      %9.1f ms  (limit 8000 ms)\n", Median(recheckMs));
     std::printf("  Recalculate     %9.1f ms\n", Median(recalcMs));
+    // The generated rows are all complete and balanced: any problem is a fault to find.
+    const auto problems = [](const KDTabDati *table) {
+        int count = 0;
+        for (int i = 0; table && i < table->GetRowCount(); ++i)
+            count += table->GetStatoRiga(i) != 0 ? 1 : 0;
+        return count;
+    };
+    const QString difference = logic->GetDatiBaseConta().DifferenzaDareAvere;
     std::printf("  difference debit-credit: %s\n",
-                qPrintable(logic->GetDatiBaseConta().DifferenzaDareAvere));
+                difference.isEmpty() ? "0.00" : qPrintable(difference));
+    std::printf("  rows with problems: %d transactions, %d accounts; %d messages\n",
+                problems(logic->GetTabMovimenti()), problems(logic->GetTabConti()),
+                int(ToolMgr::GetMsgMgr()->GetMessageIds(opened).size()));
 
     manager->Release(opened, false);
     DeleteAppGlobals();

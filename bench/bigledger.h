@@ -2,18 +2,23 @@
 
 // A large multi-currency double-entry book with VAT, generated from a seeded random source:
 // 1,000 accounts under a three-level group hierarchy (10 top groups, 50 subgroups), a few
-// accounts in USD or EUR, four VAT codes, and 100,000 transactions between random accounts,
-// about one in ten in a foreign currency and one in five with a VAT code. Nothing is stored:
-// the same seed gives the same book.
+// accounts in USD or EUR, four recoverable and four due VAT codes, and 100,000 transactions
+// between random accounts, about one in ten in a foreign currency and one in five with a VAT
+// code: half of those purchases with recoverable VAT, half sales with due VAT, and a few of
+// each returned (the code written with a minus). Every row is complete and balances on its
+// own, so a recheck must report no row problem and a debit-credit difference of 0. Nothing is
+// stored: the same seed gives the same book.
 #include "cdate.h"
 #include "contdoppia.h"
 #include "kdtabdati.h"
 #include "listarighe.h"
+#include "tipomovdoppia.h"
 #include "tiporiga.h"
 
 #include <QString>
 
 #include <random>
+#include <utility>
 
 namespace bigledger {
 
@@ -26,6 +31,14 @@ inline QString Amount(int cents)
 {
     return QString::number(cents / 100) + QLatin1Char('.') +
            QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+// Accounts kept in dollars: assets and liabilities only (classes 1 and 2), as a bank account
+// or a loan in a foreign currency; an income or expense account in a foreign currency is
+// something the recheck rightly warns about.
+inline bool Foreign(int a)
+{
+    return a % 100 == 32 || a % 100 == 57;
 }
 
 inline ListaRighe Rows(const QVector<TipoRiga> &rows)
@@ -41,8 +54,8 @@ inline ListaRighe Rows(const QVector<TipoRiga> &rows)
 inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
 {
     std::mt19937 random(seed);
-    // The last two accounts take the exchange differences and 1170 the VAT: none of them
-    // is drawn for a transaction.
+    // The last two accounts take the exchange differences, 1170 the recoverable VAT and 1173
+    // the due VAT: none of them is drawn for a transaction.
     std::uniform_int_distribution<int> account(0, Accounts - 3);
     std::uniform_int_distribution<int> cents(1, 999999);
     std::uniform_int_distribution<int> day(0, 364);
@@ -77,6 +90,14 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
         row.SetCampo(1017, QStringLiteral("1170"));
         codes.append(row);
     }
+    for (int c = 0; c < 4; ++c) {
+        TipoRiga row;
+        row.SetCampo(1011, QStringLiteral("D%1").arg(c + 1));
+        row.SetCampo(1015, QStringLiteral("1"));
+        row.SetCampo(1016, QString::number(2 + c * 2));
+        row.SetCampo(1017, QStringLiteral("1173"));
+        codes.append(row);
+    }
     if (logic->GetTabCodiciIva())
         logic->GetTabCodiciIva()->SetRighe(Rows(codes));
 
@@ -89,8 +110,7 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
         row.SetCampo(1012, QStringLiteral("Account %1").arg(a));
         row.SetCampo(1013, QString::number(a % 4 + 1));
         row.SetCampo(1014, QStringLiteral("G%1").arg(a % SubGroups));
-        const bool foreign = a % 25 == 7;
-        row.SetCampo(1050, foreign ? QStringLiteral("USD") : QStringLiteral("CHF"));
+        row.SetCampo(1050, Foreign(a) ? QStringLiteral("USD") : QStringLiteral("CHF"));
         if (a % 4 < 2)
             row.SetCampo(1051, Amount(cents(random)));
         chart.append(row);
@@ -121,20 +141,22 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
         int debit = account(random);
         int credit = account(random);
         if (kind < 10) {
-            // Between two accounts kept in dollars (every 25th account from the 7th).
-            debit = debit / 25 * 25 + 7;
-            credit = credit / 25 * 25 + 7;
+            // Between two accounts kept in dollars.
+            debit = debit / 100 * 100 + (debit % 2 ? 32 : 57);
+            credit = credit / 100 * 100 + (credit % 2 ? 32 : 57);
+            if (credit == debit)
+                credit = (credit + 100) % 1000;
         } else {
             // Francs between accounts kept in francs.
-            debit += debit % 25 == 7 ? 1 : 0;
-            credit += credit % 25 == 7 ? 1 : 0;
+            debit += Foreign(debit) ? 1 : 0;
+            credit += Foreign(credit) ? 1 : 0;
+            if (credit == debit)
+                credit = credit + 2 < Accounts - 2 ? credit + 2 : credit - 2;
         }
-        if (credit == debit)
-            credit = (credit + 25) % (Accounts - 2);
-        if (debit == 170)
-            debit = 171;
-        if (credit == 170)
-            credit = 171;
+        if (debit == 170 || debit == 173)
+            ++debit;
+        if (credit == 170 || credit == 173)
+            ++credit;
         TipoRiga row;
         row.SetCampo(1010, CDate::AggiungiGiorni(start, day(random)));
         row.SetCampo(1011, QString::number(t + 1));
@@ -143,6 +165,8 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
         row.SetCampo(1351, chart.at(credit).GetCampo(1011));
         const QString amount = Amount(cents(random));
         if (kind < 10) {
+            // Rate, multiplier and the amount in francs are completed below from the rate
+            // table, as an import completes the rows it brings in.
             row.SetCampo(1370, QStringLiteral("USD"));
             row.SetCampo(1371, amount);
         } else {
@@ -150,12 +174,36 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
             row.SetCampo(1371, amount);
             row.SetCampo(1352, amount);
             if (kind < 30) {
-                // Purchases: an expense (base class 3) against an asset (base class 1).
-                row.SetCampo(1111, QStringLiteral("V%1").arg(kind % 4 + 1));
-                const auto franc = [](int a) { return a % 25 == 7 || a == 170 ? a + 4 : a; };
-                row.SetCampo(1350, chart.at(franc(debit / 4 * 4 + 2)).GetCampo(1011));
-                row.SetCampo(1351, chart.at(franc(credit / 4 * 4)).GetCampo(1011));
+                // Account a has base class a % 4 + 1. The account of class cls next to a
+                // drawn one, kept in francs and off the VAT and exchange-difference accounts.
+                const auto near = [](int a, int cls) {
+                    int at = a / 4 * 4 + cls - 1;
+                    if (at >= Accounts - 2)
+                        at -= 4;
+                    if (Foreign(at) || at == 170 || at == 173)
+                        at = at + 4 < Accounts - 2 ? at + 4 : at - 4;
+                    return at;
+                };
+                const bool sale = kind >= 20;
+                const bool returned = kind % 10 >= 8;
+                // Purchases: an expense (class 3) against an asset (class 1); sales: an asset
+                // against income (class 4). A return swaps the sides and writes the code with
+                // a minus, which turns the sign of its VAT.
+                int to = sale ? near(debit, 1) : near(debit, 3);
+                int from = sale ? near(credit, 4) : near(credit, 1);
+                if (returned)
+                    std::swap(to, from);
+                const QString code =
+                    (sale ? QStringLiteral("D%1") : QStringLiteral("V%1")).arg(kind % 4 + 1);
+                row.SetCampo(1111, returned ? QLatin1Char('-') + code : code);
+                row.SetCampo(1350, chart.at(to).GetCampo(1011));
+                row.SetCampo(1351, chart.at(from).GetCampo(1011));
             }
+        }
+        if (kind < 10) {
+            TipoMovDoppia record;
+            logic->ReadTransactionRow(t, row, record);
+            logic->CompleteCurrencyFields(row, record);
         }
         moves.append(row);
     }

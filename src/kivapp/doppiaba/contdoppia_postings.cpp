@@ -588,7 +588,11 @@ bool ContDoppia::UpdateAccountAmountColumns(TipoRiga &row, int /*rowIndex*/)
             debitAmount = vat.csGross;
             creditAmount = vat.csGross;
             const TipoCampoConParti parts = NewTipoCampoConto();
-            if (vat.bSegnoMeno) {
+            // The VAT comes off the side it is posted against: the credit side when its sign
+            // was inverted (due VAT, or recoverable VAT on a code written with a minus), as the
+            // reader, the card and the journal read column 1124. The minus on the code alone
+            // says nothing of the side: a due sale would post twice its VAT out of balance.
+            if (vat.bIvaNegata) {
                 creditAmount = vat.csGrossMinusPosted;
                 contra = parts.GetPartByIndex(row.GetCampo(MovCredit), 0);
             } else {

@@ -21,6 +21,7 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "listarighe.h"
+#include "msgbase.h"
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
 #include "parametrinuovofile.h"

@@ -73,6 +73,8 @@ private slots:
     void exchangeDifferences();
     void randomEditsAgreeWithRecheck_data();
     void randomEditsAgreeWithRecheck();
+    void completeVatRowsKeepTheBookBalanced_data();
+    void completeVatRowsKeepTheBookBalanced();
     void calculatedColumnsOfCompositeTransactions();
     void checkTransactionRowsRequiresDates();
     void clearMovementsForNewYear();
@@ -401,6 +403,153 @@ void TestRecheck::randomEditsAgreeWithRecheck()
     // Something was posted at all.
     QVERIFY(!Cell(accounts, accounts->GetRowCount() - 1, 1025).isEmpty() ||
             !Cell(totals, 6, 1025).isEmpty() || !Cell(totals, 0, 1025).isEmpty());
+}
+
+void TestRecheck::completeVatRowsKeepTheBookBalanced_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("VAT") << 110 << 20261214u;
+    QTest::newRow("VAT, other seed") << 110 << 99u;
+    QTest::newRow("VAT and currencies") << 130 << 20261214u;
+}
+
+// Every row names two existing accounts and, if any, a known VAT code (due or recoverable,
+// written with or without a minus, of each amount type, sometimes partly non-deductible).
+// Such a row balances on its own, so debit minus credit of the whole book must stay exactly
+// 0 after every edit, and the balances kept edit by edit must equal a full recheck. The sides
+// are drawn at random, so many VAT rows are implausible (a sale booked on an expense) and
+// rightly warned about; they must balance all the same.
+void TestRecheck::completeVatRowsKeepTheBookBalanced()
+{
+    QFETCH(int, kind);
+    QFETCH(unsigned, seed);
+    QVERIFY(m_globals->ok);
+    Book book(kind);
+    QVERIFY(book.logic);
+    const bool currencies = kind == 130;
+    KDTabDati *accounts = book.logic->GetTabConti();
+    KDTabDati *moves = book.logic->GetTabMovimenti();
+    QVERIFY(book.logic->GetTabCodiciIva());
+    QVector<TipoRiga> chart = NestedChart();
+    chart.append(Row({{1011, "1170"}, {1013, "1"}, {1014, "11"}}));
+    chart.append(Row({{1011, "2200"}, {1013, "2"}, {1014, "21"}}));
+    chart.append(Row({{1011, "4000"}, {1013, "4"}, {1014, "3"}}));
+    if (currencies) {
+        for (TipoRiga &row : chart) {
+            if (!row.GetCampo(1011).isEmpty())
+                row.SetCampo(1050, QStringLiteral("CHF"));
+        }
+    }
+    Book::SetRows(accounts, chart);
+    Book::SetRows(book.logic->GetTabCodiciIva(),
+                  {Row({{1011, "S8"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}}),
+                   Row({{1011, "S8N"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}, {1018, "1"}}),
+                   Row({{1011, "S8V"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}, {1018, "2"}}),
+                   Row({{1011, "S25"}, {1015, "1"}, {1016, "2.5"}, {1017, "2200"}}),
+                   Row({{1011, "P8"}, {1016, "8"}, {1017, "1170"}}),
+                   Row({{1011, "P8N"}, {1016, "8"}, {1017, "1170"}, {1018, "1"}}),
+                   Row({{1011, "P8V"}, {1016, "8"}, {1017, "1170"}, {1018, "2"}}),
+                   Row({{1011, "P77"}, {1016, "7.7"}, {1017, "1170"}, {1021, "0.05"}})});
+    Book::SetRows(moves, {});
+    book.logic->RecheckAll();
+
+    const QStringList ids = {"1000", "1010", "2000", "3000", "4000"};
+    const QStringList codes = {"",    "S8",   "-S8", "S8N", "-S8N", "S8V", "S25", "-S25",
+                               "P8",  "-P8",  "P8N", "-P8N", "P8V", "-P8V", "P77", "-P77"};
+    QRandomGenerator random(seed);
+    const auto amount = [&random]() {
+        return QString::number(random.bounded(1, 100000) / 100.0, 'f', 2);
+    };
+    const auto pick = [&random](const QStringList &list) {
+        return list.at(random.bounded(list.size()));
+    };
+    const auto compareWithRecheck = [&](int step) {
+        book.logic->Recalculate();
+        const ListaRighe incremental = accounts->GetRighe();
+        const ListaRighe incrementalTotals = book.logic->GetTabTotali()->GetRighe();
+        book.logic->RecheckAll();
+        for (int i = 0; i < accounts->GetRowCount(); ++i) {
+            for (const int column : {1024, 1025, 1026, 1027}) {
+                QVERIFY2(Cell(accounts, i, column) == incremental.At(i).GetCampo(column),
+                         qPrintable(QStringLiteral("seed %1 step %2 row %3 column %4: %5 vs %6")
+                                        .arg(seed)
+                                        .arg(step)
+                                        .arg(i)
+                                        .arg(column)
+                                        .arg(Cell(accounts, i, column),
+                                             incremental.At(i).GetCampo(column))));
+            }
+        }
+        KDTabDati *totals = book.logic->GetTabTotali();
+        for (int i = 0; i < totals->GetRowCount(); ++i)
+            QCOMPARE(Cell(totals, i, 1025), incrementalTotals.At(i).GetCampo(1025));
+    };
+
+    for (int step = 0; step < 300; ++step) {
+        const int op = random.bounded(8);
+        const int moveCount = moves->GetRowCount();
+        if (op <= 2 || moveCount == 0) {
+            const int at = random.bounded(moveCount + 1);
+            const QString debit = pick(ids);
+            QString credit = pick(ids);
+            while (credit == debit)
+                credit = pick(ids);
+            TipoRiga row;
+            row.SetCampo(1010, QStringLiteral("20260105"));
+            row.SetCampo(1350, debit);
+            row.SetCampo(1351, credit);
+            if (currencies)
+                row.SetCampo(1370, QStringLiteral("CHF"));
+            QVERIFY(moves->InsertEmptyRows(at, 1));
+            QVERIFY(moves->SetRiga(at, row));
+            QString text = amount();
+            QVERIFY(moves->SetCampo(at, currencies ? 1371 : 1352, text));
+            if (random.bounded(4) == 0) {
+                text = QStringLiteral("50");
+                QVERIFY(moves->SetCampo(at, 1116, text));
+            }
+            text = pick(codes);
+            moves->SetCampo(at, 1111, text);
+        } else if (op == 3) {
+            QString text = amount();
+            QVERIFY(
+                moves->SetCampo(random.bounded(moveCount), currencies ? 1371 : 1352, text));
+        } else if (op == 4) {
+            // Another account on one side, never the one of the other side.
+            const int at = random.bounded(moveCount);
+            const int column = random.bounded(2) ? 1350 : 1351;
+            const QString other = Cell(moves, at, column == 1350 ? 1351 : 1350);
+            QString text = pick(ids);
+            if (text != other)
+                moves->SetCampo(at, column, text);
+        } else if (op == 5) {
+            QString text = pick(codes);
+            moves->SetCampo(random.bounded(moveCount), 1111, text);
+        } else if (op == 6) {
+            QVERIFY(moves->RemoveRighe(random.bounded(moveCount), 1));
+        } else {
+            QString text = random.bounded(2) ? QStringLiteral("50") : QString();
+            moves->SetCampo(random.bounded(moveCount), 1116, text);
+        }
+        QVERIFY2(book.logic->GetDatiBaseConta().DifferenzaDareAvere.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1 step %2 op %3: difference %4")
+                                .arg(seed)
+                                .arg(step)
+                                .arg(op)
+                                .arg(book.logic->GetDatiBaseConta().DifferenzaDareAvere)));
+        if (step % 50 == 49)
+            compareWithRecheck(step);
+    }
+    compareWithRecheck(300);
+    QVERIFY(book.logic->GetDatiBaseConta().DifferenzaDareAvere.isEmpty());
+    // The run posted VAT of both kinds.
+    int vatRecoverable = -1;
+    int vatDue = -1;
+    QVERIFY(accounts->FindRiga(1011, QStringLiteral("1170"), vatRecoverable));
+    QVERIFY(accounts->FindRiga(1011, QStringLiteral("2200"), vatDue));
+    QVERIFY(!Cell(accounts, vatRecoverable, 1026).isEmpty());
+    QVERIFY(!Cell(accounts, vatDue, 1027).isEmpty());
 }
 
 void TestRecheck::calculatedColumnsOfCompositeTransactions()

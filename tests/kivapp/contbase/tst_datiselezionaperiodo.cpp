@@ -346,6 +346,34 @@ private slots:
         QCOMPARE(back.csDescrizioneParametri, QStringLiteral("first quarter"));
     }
 
+    void xmlMissingChildrenLeaveFields_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("empty element") << QByteArray("<holder><DatiSelezionaPeriodo/></holder>");
+        QTest::newRow("unknown children")
+            << QByteArray("<holder><DatiSelezionaPeriodo><x/><y>1</y></DatiSelezionaPeriodo>"
+                          "</holder>");
+        QTest::newRow("not XML") << QByteArray("<holder><DatiSelezionaPeriodo><intFrequency>");
+    }
+    void xmlMissingChildrenLeaveFields()
+    {
+        QFETCH(QByteArray, xml);
+        // A text that does not parse reaches the record as no node at all.
+        QDomDocument document;
+        if (!document.setContent(xml))
+            document = QDomDocument();
+        DatiSelezionaPeriodo p = Period("20100101", "20100331");
+        p.csPeriodID = QStringLiteral("1");
+        p.intFrequency = 3;
+        p.csDescrizioneParametri = QStringLiteral("first quarter");
+        const DatiSelezionaPeriodo before = p;
+        p.LeggiDaXml(document.documentElement());
+        QCOMPARE(p, before);
+        QCOMPARE(p.csPeriodID, QStringLiteral("1"));
+        QCOMPARE(p.intFrequency, 3);
+        QCOMPARE(p.csDescrizioneParametri, QStringLiteral("first quarter"));
+    }
+
     void resetKeepsSeriesAndSortColumn()
     {
         DatiSelezionaPeriodo p;

@@ -49,8 +49,13 @@ RiassuntoIva_Parametri Filled()
     return p;
 }
 
+// A text that does not parse gives no node at all, as callers hand it on.
 struct Holder {
-    explicit Holder(const QByteArray &xml) { document.setContent(xml); }
+    explicit Holder(const QByteArray &xml)
+    {
+        if (!document.setContent(xml))
+            document = QDomDocument();
+    }
     operator QDomElement() const { return document.documentElement(); }
     QDomDocument document;
 };

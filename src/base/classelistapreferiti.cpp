@@ -251,8 +251,7 @@ bool ClasseListaPreferiti::EsistePreferito(const QString &name) const
 bool ClasseListaPreferiti::GetParametriDelPreferito(const QString &name,
                                                     ParametriDlgXML &parameters) const
 {
-    const QDomNode stored =
-        TrovaPreferito(name).firstChildElement(kParametri).firstChild();
+    const QDomNode stored = TrovaPreferito(name).firstChildElement(kParametri).firstChild();
     if (stored.isNull())
         return false;
     parameters.LeggiDaXml(stored);

@@ -45,8 +45,7 @@ public:
 
     // Reads the stored list of the id, then makes sure a default composition exists and is
     // loaded into parameters. Nothing without a document.
-    void LeggiDaSyskey(const KivCartella *document, ParametriDlgXML &parameters,
-                       const QString &id);
+    void LeggiDaSyskey(const KivCartella *document, ParametriDlgXML &parameters, const QString &id);
     // Writes the list into the document when its text differs from the stored one, and marks
     // the document modified; true when written. The second form records the previous list as
     // one undo step with the caption. False without a document.

@@ -32,8 +32,8 @@ bool PreferitiNameValidator::VerificaNome(const QString &name, QString *error) c
     const QString lower = name.toLower();
     if (lower != m_nomeInModifica) {
         if (m_nomi.contains(lower))
-            return Refuse(error, QT_TRANSLATE_NOOP("PreferitiNameValidator",
-                                                   "Name is already used."));
+            return Refuse(error,
+                          QT_TRANSLATE_NOOP("PreferitiNameValidator", "Name is already used."));
         if (name == ClasseListaPreferiti::NomeDefault)
             return Refuse(error, QT_TRANSLATE_NOOP("PreferitiNameValidator",
                                                    "Name can't be a reserved name."));

@@ -34,8 +34,9 @@ QString ListOf(const QStringList &names, const QByteArray &tail = QByteArray())
         xml += " <preferito>\n  <nomePreferito>" + name.toUtf8() +
                "</nomePreferito>\n  <parametri>\n   <ParametriDlgCC_default>\n"
                "    <csDescrizioneParametri>" +
-               name.toUtf8() + " options</csDescrizioneParametri>\n"
-                               "   </ParametriDlgCC_default>\n  </parametri>\n </preferito>\n";
+               name.toUtf8() +
+               " options</csDescrizioneParametri>\n"
+               "   </ParametriDlgCC_default>\n  </parametri>\n </preferito>\n";
     }
     xml += tail + "</listaPreferiti>\n";
     return StoredText(xml);
@@ -50,7 +51,8 @@ ParametriDlgXML Options(const QString &description, bool openSettings = true)
 }
 
 // A document with a system-key store, not modified.
-struct Book {
+struct Book
+{
     Book()
     {
         document.EnsureSystemTable();
@@ -103,22 +105,27 @@ private slots:
             << StoredText("<?xml version=\"1.0\" ?><listaPreferiti><ultimoSelezionato>A"
                           "</ultimoSelezionato><nomePredefinito>B</nomePredefinito>"
                           "</listaPreferiti>")
-            << 0 << "A" << "B";
+            << 0 << "A"
+            << "B";
         QTest::newRow("raw ampersand in a name")
             << StoredText("<listaPreferiti><preferito><nomePreferito>A&B</nomePreferito>"
                           "<parametri/></preferito><ultimoSelezionato>A&B</ultimoSelezionato>"
                           "</listaPreferiti>")
-            << 0 << "" << "";
+            << 0 << ""
+            << "";
         QTest::newRow("three empty compositions")
             << StoredText("<?xml version=\"1.0\" ?><listaPreferiti><preferito/><preferito/>"
                           "<preferito/></listaPreferiti>")
-            << 3 << "" << "";
+            << 3 << ""
+            << "";
         // The DOM takes one level of escaping, the names a second one.
         QTest::newRow("names unescaped twice")
             << ListOf({"X"}, "<ultimoSelezionato>A&amp;amp;B</ultimoSelezionato>"
                              "<nomePredefinito>x&amp;lt;y</nomePredefinito>")
-            << 1 << "A&B" << "x<y";
-        QTest::newRow("empty text") << QString() << 0 << "" << "";
+            << 1 << "A&B"
+            << "x<y";
+        QTest::newRow("empty text") << QString() << 0 << ""
+                                    << "";
         QTest::newRow("no root") << StoredText("<?xml version=\"1.0\" ?><other/>") << 0 << ""
                                  << "";
     }
@@ -138,11 +145,16 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("A and A2 taken") << QStringList{"A", "A2"} << "A" << "A3";
-        QTest::newRow("none, empty base") << QStringList{} << "" << "Composition";
-        QTest::newRow("Composition taken") << QStringList{"Composition"} << "" << "Composition2";
-        QTest::newRow("free base") << QStringList{"A"} << "B" << "B";
-        QTest::newRow("case counts") << QStringList{"a"} << "A" << "A";
+        QTest::newRow("A and A2 taken") << QStringList{"A", "A2"} << "A"
+                                        << "A3";
+        QTest::newRow("none, empty base") << QStringList{} << ""
+                                          << "Composition";
+        QTest::newRow("Composition taken") << QStringList{"Composition"} << ""
+                                           << "Composition2";
+        QTest::newRow("free base") << QStringList{"A"} << "B"
+                                   << "B";
+        QTest::newRow("case counts") << QStringList{"a"} << "A"
+                                     << "A";
     }
     void nameProposals()
     {
@@ -160,17 +172,24 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("lastSelected");
-        QTest::newRow("to the name of another") << "X" << "Y" << "Y2"
-                                                << QStringList{"Y2", "Y", "S"} << "Y2";
-        QTest::newRow("to a free name") << "X" << "Z" << "Z" << QStringList{"Z", "Y", "S"}
-                                        << "Z";
-        QTest::newRow("to its own name") << "X" << "X" << "X2" << QStringList{"X2", "Y", "S"}
-                                         << "X2";
-        QTest::newRow("blanks around the new name") << "Y" << " W " << "W"
-                                                    << QStringList{"X", "W", "S"} << "X";
-        QTest::newRow("system composition") << "S" << "Z" << "S"
-                                            << QStringList{"X", "Y", "S"} << "X";
-        QTest::newRow("unknown name") << "Q" << "Z" << "Q" << QStringList{"X", "Y", "S"} << "X";
+        QTest::newRow("to the name of another") << "X"
+                                                << "Y"
+                                                << "Y2" << QStringList{"Y2", "Y", "S"} << "Y2";
+        QTest::newRow("to a free name") << "X"
+                                        << "Z"
+                                        << "Z" << QStringList{"Z", "Y", "S"} << "Z";
+        QTest::newRow("to its own name") << "X"
+                                         << "X"
+                                         << "X2" << QStringList{"X2", "Y", "S"} << "X2";
+        QTest::newRow("blanks around the new name") << "Y"
+                                                    << " W "
+                                                    << "W" << QStringList{"X", "W", "S"} << "X";
+        QTest::newRow("system composition") << "S"
+                                            << "Z"
+                                            << "S" << QStringList{"X", "Y", "S"} << "X";
+        QTest::newRow("unknown name") << "Q"
+                                      << "Z"
+                                      << "Q" << QStringList{"X", "Y", "S"} << "X";
     }
     void rename()
     {
@@ -194,22 +213,27 @@ private slots:
         QTest::addColumn<QString>("lastSelected");
         QTest::addColumn<int>("count");
         QTest::newRow("default, no last selected")
-            << QByteArray("<nomePredefinito>A</nomePredefinito>") << "A" << true << "B" << "B"
-            << 2;
+            << QByteArray("<nomePredefinito>A</nomePredefinito>") << "A" << true << "B"
+            << "B" << 2;
         QTest::newRow("default, another last selected")
             << QByteArray("<ultimoSelezionato>C</ultimoSelezionato>"
                           "<nomePredefinito>A</nomePredefinito>")
-            << "A" << true << "C" << "C" << 2;
+            << "A" << true << "C"
+            << "C" << 2;
         QTest::newRow("default and last selected")
             << QByteArray("<ultimoSelezionato>A</ultimoSelezionato>"
                           "<nomePredefinito>A</nomePredefinito>")
-            << "A" << true << "B" << "B" << 2;
+            << "A" << true << "B"
+            << "B" << 2;
         QTest::newRow("neither") << QByteArray("<nomePredefinito>A</nomePredefinito>") << "C"
-                                 << true << "A" << "" << 2;
+                                 << true << "A"
+                                 << "" << 2;
         QTest::newRow("system composition")
-            << QByteArray("<nomeDiSistema>B</nomeDiSistema>") << "B" << false << "" << "" << 3;
+            << QByteArray("<nomeDiSistema>B</nomeDiSistema>") << "B" << false << ""
+            << "" << 3;
         QTest::newRow("unknown") << QByteArray("<nomePredefinito>A</nomePredefinito>") << "D"
-                                 << false << "A" << "" << 3;
+                                 << false << "A"
+                                 << "" << 3;
     }
     void removal()
     {
@@ -241,8 +265,7 @@ private slots:
         ClasseListaPreferiti list;
         QCOMPARE(list.SalvaFavorito(QStringLiteral("Q1"), Options("first", false)),
                  QStringLiteral("Q1"));
-        QCOMPARE(list.SalvaFavorito(QStringLiteral("Q2"), Options("second")),
-                 QStringLiteral("Q2"));
+        QCOMPARE(list.SalvaFavorito(QStringLiteral("Q2"), Options("second")), QStringLiteral("Q2"));
         // Stored again under the same name: replaced, not added.
         QCOMPARE(list.SalvaFavorito(QStringLiteral("Q1"), Options("changed", false)),
                  QStringLiteral("Q1"));
@@ -256,7 +279,8 @@ private slots:
         QCOMPARE(p.apriDialogoImpostazioni, false);
         QVERIFY(!back.GetParametriDelPreferito(QStringLiteral("Q3"), p));
         QCOMPARE(p.csDescrizioneParametri, QStringLiteral("changed"));
-        QVERIFY2(!back.SalvaFavorito(QStringLiteral("  "), p).size(), "an empty name stores nothing");
+        QVERIFY2(!back.SalvaFavorito(QStringLiteral("  "), p).size(),
+                 "an empty name stores nothing");
         QCOMPARE(back.GetNumeroDiPreferiti(), 2);
     }
 
@@ -276,18 +300,17 @@ private slots:
         QVERIFY2(written.startsWith(QStringLiteral("<?xml version=\"1.0\" ?>")),
                  qPrintable(written));
         QCOMPARE(written.count(QStringLiteral("<?xml")), 1);
-        QCOMPARE(RootChildren(written),
-                 QStringList({"preferito", "preferito", "ultimoSelezionato", "nomePredefinito",
-                              "lastPageIndex"}));
+        QCOMPARE(RootChildren(written), QStringList({"preferito", "preferito", "ultimoSelezionato",
+                                                     "nomePredefinito", "lastPageIndex"}));
         list.SetLastPageIndex(0);
         QCOMPARE(RootChildren(list.ToString()),
-                 QStringList({"preferito", "preferito", "ultimoSelezionato",
-                              "nomePredefinito"}));
+                 QStringList({"preferito", "preferito", "ultimoSelezionato", "nomePredefinito"}));
 
         // A new list starts with the plain declaration.
         ClasseListaPreferiti fresh;
         fresh.SalvaFavorito(QStringLiteral("N"), Options("n"));
-        QVERIFY(fresh.ToString().startsWith(QStringLiteral("<?xml version=\"1.0\" ?><listaPreferiti>")));
+        QVERIFY(fresh.ToString().startsWith(
+            QStringLiteral("<?xml version=\"1.0\" ?><listaPreferiti>")));
     }
 
     void unchangedListKeepsItsText_data()
@@ -426,11 +449,18 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty base takes the title") << "Account card" << "" << "Account card2";
-        QTest::newRow("the word Default takes the title") << "Account card" << "Default"
+        QTest::newRow("empty base takes the title") << "Account card"
+                                                    << ""
+                                                    << "Account card2";
+        QTest::newRow("the word Default takes the title") << "Account card"
+                                                          << "Default"
                                                           << "Account card2";
-        QTest::newRow("other base") << "Account card" << "Rent" << "Rent";
-        QTest::newRow("no title") << "" << "" << "Composition";
+        QTest::newRow("other base") << "Account card"
+                                    << "Rent"
+                                    << "Rent";
+        QTest::newRow("no title") << ""
+                                  << ""
+                                  << "Composition";
     }
     void proposalsOfTheStore()
     {
@@ -550,7 +580,8 @@ private slots:
         QTest::newRow("angle brackets") << QStringLiteral("<<<>>>");
         QTest::newRow("cut short") << StoredText("<listaPreferiti><preferito><nomePreferito>");
         QTest::newRow("invalid UTF-8") << StoredText("<listaPreferiti>\xff\xfe</listaPreferiti>");
-        QTest::newRow("beyond one byte") << QStringLiteral("<listaPreferiti>\u20ac</listaPreferiti>");
+        QTest::newRow("beyond one byte")
+            << QStringLiteral("<listaPreferiti>\u20ac</listaPreferiti>");
         QTest::newRow("composition without name or parameters")
             << StoredText("<listaPreferiti><preferito><parametri/></preferito>"
                           "<preferito><nomePreferito/></preferito></listaPreferiti>");

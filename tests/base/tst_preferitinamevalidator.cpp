@@ -19,16 +19,21 @@ private slots:
         QTest::addColumn<QString>("error");
         const QStringList names{"Budget", "Rent"};
         QTest::newRow("used by another, other case")
-            << names << "Rent" << "budget" << false << "Name is already used.";
-        QTest::newRow("its own name, other case") << names << "Budget" << "budget" << true << "";
-        QTest::newRow("free") << names << "Rent" << "Travel" << true << "";
-        QTest::newRow("empty") << names << "Rent" << "" << false << "Name can't be empty.";
+            << names << "Rent"
+            << "budget" << false << "Name is already used.";
+        QTest::newRow("its own name, other case") << names << "Budget"
+                                                  << "budget" << true << "";
+        QTest::newRow("free") << names << "Rent"
+                              << "Travel" << true << "";
+        QTest::newRow("empty") << names << "Rent"
+                               << "" << false << "Name can't be empty.";
         // A new composition is edited under no name yet: the empty name is not its own.
-        QTest::newRow("empty for a new one") << names << "" << "" << false
-                                             << "Name can't be empty.";
-        QTest::newRow("reserved") << names << "" << "__default__" << false
-                                  << "Name can't be a reserved name.";
-        QTest::newRow("reserved, other case") << names << "" << "__DEFAULT__" << true << "";
+        QTest::newRow("empty for a new one") << names << ""
+                                             << "" << false << "Name can't be empty.";
+        QTest::newRow("reserved") << names << ""
+                                  << "__default__" << false << "Name can't be a reserved name.";
+        QTest::newRow("reserved, other case") << names << ""
+                                              << "__DEFAULT__" << true << "";
     }
     void check()
     {

@@ -88,8 +88,7 @@ void CreaListaSerie_Parametri::LeggiDaXml(const QDomNode &node)
     const QDomNode from = source.isNull() ? node : QDomNode(source);
 
     XmlSerialiser::XmlToBool(from, QStringLiteral("colonnaTotalePeriodi"), colonnaTotalePeriodi);
-    XmlSerialiser::XmlToBool(from, QStringLiteral("colonnaTotaleSegmenti"),
-                             colonnaTotaleSegmenti);
+    XmlSerialiser::XmlToBool(from, QStringLiteral("colonnaTotaleSegmenti"), colonnaTotaleSegmenti);
     XmlSerialiser::XmlToInt(from, QStringLiteral("contiPeriodiNrMesi"), contiPeriodiNrMesi);
     XmlSerialiser::XmlToString(from, QStringLiteral("csSegmentoPeriodi"), csSegmentoPeriodi);
     XmlSerialiser::XmlToInt(from, QStringLiteral("maxNrPeriodi"), maxNrPeriodi);
@@ -137,8 +136,7 @@ void CreaListaSerie_Parametri::LeggiDaXml(const QDomNode &node)
 QDomElement CreaListaSerie_Parametri::ScriviInXml() const
 {
     QDomElement element = NuovoElemento(Elemento);
-    XmlSerialiser::BoolToXml(QStringLiteral("colonnaTotalePeriodi"), colonnaTotalePeriodi,
-                             element);
+    XmlSerialiser::BoolToXml(QStringLiteral("colonnaTotalePeriodi"), colonnaTotalePeriodi, element);
     XmlSerialiser::BoolToXml(QStringLiteral("colonnaTotaleSegmenti"), colonnaTotaleSegmenti,
                              element);
     XmlSerialiser::LongToXml(QStringLiteral("lastPage"), lastPage, element);
@@ -146,11 +144,9 @@ QDomElement CreaListaSerie_Parametri::ScriviInXml() const
     XmlSerialiser::StringToXml(QStringLiteral("csSegmentoPeriodi"), csSegmentoPeriodi, element);
     XmlSerialiser::LongToXml(QStringLiteral("maxNrPeriodi"), maxNrPeriodi, element);
     XmlSerialiser::LongToXml(QStringLiteral("nrLivelloSegmento"), nrLivelloSegmento, element);
-    XmlSerialiser::BoolToXml(QStringLiteral("periodiAnnoCompleto"), periodiAnnoCompleto,
-                             element);
+    XmlSerialiser::BoolToXml(QStringLiteral("periodiAnnoCompleto"), periodiAnnoCompleto, element);
     XmlSerialiser::LongToXml(QStringLiteral("tipoSuddivisione"), tipoSuddivisione, element);
-    XmlSerialiser::LongToXml(QStringLiteral("intestazioneSegmenti"), intestazioneSegmenti,
-                             element);
+    XmlSerialiser::LongToXml(QStringLiteral("intestazioneSegmenti"), intestazioneSegmenti, element);
 
     QDomNode segments = XmlSerialiser::AppendElement(element, kListaSegmenti, QString());
     for (const Segmento &segment : listaSegmenti) {
@@ -190,11 +186,10 @@ bool CreaListaSerie_Parametri::operator==(const CreaListaSerie_Parametri &other)
 QDebug operator<<(QDebug debug, const CreaListaSerie_Parametri &record)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "CreaListaSerie_Parametri(kind " << record.tipoSuddivisione
-                    << ", months " << record.contiPeriodiNrMesi << ", whole years "
-                    << record.periodiAnnoCompleto << ", table " << record.idTabellaLista
-                    << ", max " << record.maxNrPeriodi << ", totals "
-                    << record.colonnaTotalePeriodi << record.colonnaTotaleSegmenti
+    debug.nospace() << "CreaListaSerie_Parametri(kind " << record.tipoSuddivisione << ", months "
+                    << record.contiPeriodiNrMesi << ", whole years " << record.periodiAnnoCompleto
+                    << ", table " << record.idTabellaLista << ", max " << record.maxNrPeriodi
+                    << ", totals " << record.colonnaTotalePeriodi << record.colonnaTotaleSegmenti
                     << ", segment " << record.csSegmentoPeriodi << ", level "
                     << record.nrLivelloSegmento << ", " << int(record.listaSegmenti.size())
                     << " segments, all " << record.listaSelezionaTuttiSegmenti << ", header "

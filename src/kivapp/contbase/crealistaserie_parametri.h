@@ -75,5 +75,5 @@ QDebug operator<<(QDebug debug, const CreaListaSerie_Parametri &record);
 
 // The period lengths a subdivision by periods offers, in the order offered: key 1 the
 // frequency, key 3 its name.
-[[nodiscard]] ListaContCampo CreaListaFrequenzeSuddivisione(
-    const LangModuleInfo *language = nullptr);
+[[nodiscard]] ListaContCampo
+CreaListaFrequenzeSuddivisione(const LangModuleInfo *language = nullptr);

@@ -53,10 +53,10 @@ void ImportaMov_Parametri::AzzeraDatiEstratto()
 {
     numRows = 0;
     statementStatus = 0;
-    for (QString *text : {&statementOpeningBalance, &statementOpeningDate,
-                          &statementClosingBalance, &statementClosingDate, &statementEntriesTotal,
-                          &statementCurrency, &statementAccountId, &statementIban,
-                          &statementOwner, &statementCreationDate, &statementMessageId})
+    for (QString *text :
+         {&statementOpeningBalance, &statementOpeningDate, &statementClosingBalance,
+          &statementClosingDate, &statementEntriesTotal, &statementCurrency, &statementAccountId,
+          &statementIban, &statementOwner, &statementCreationDate, &statementMessageId})
         text->clear();
 }
 
@@ -78,10 +78,10 @@ bool ImportaMov_Parametri::operator==(const ImportaMov_Parametri &other) const
 {
     return ParametriDlgCC::operator==(other) && nomeFile == other.nomeFile &&
            numRows == other.numRows && destAccount == other.destAccount &&
-           startDoc == other.startDoc && startDate == other.startDate &&
-           endDate == other.endDate && excludeCopies == other.excludeCopies &&
-           utf8 == other.utf8 && autocompleteRows == other.autocompleteRows &&
-           groupByInvoice == other.groupByInvoice && roundAccount == other.roundAccount &&
+           startDoc == other.startDoc && startDate == other.startDate && endDate == other.endDate &&
+           excludeCopies == other.excludeCopies && utf8 == other.utf8 &&
+           autocompleteRows == other.autocompleteRows && groupByInvoice == other.groupByInvoice &&
+           roundAccount == other.roundAccount &&
            autocompleteContraAccount == other.autocompleteContraAccount &&
            statementOpeningBalance == other.statementOpeningBalance &&
            statementOpeningDate == other.statementOpeningDate &&
@@ -89,8 +89,8 @@ bool ImportaMov_Parametri::operator==(const ImportaMov_Parametri &other) const
            statementClosingDate == other.statementClosingDate &&
            statementEntriesTotal == other.statementEntriesTotal &&
            statementCurrency == other.statementCurrency &&
-           statementAccountId == other.statementAccountId &&
-           statementIban == other.statementIban && statementOwner == other.statementOwner &&
+           statementAccountId == other.statementAccountId && statementIban == other.statementIban &&
+           statementOwner == other.statementOwner &&
            statementCreationDate == other.statementCreationDate &&
            statementMessageId == other.statementMessageId &&
            statementStatus == other.statementStatus;
@@ -103,10 +103,9 @@ QDebug operator<<(QDebug debug, const ImportaMov_Parametri &record)
                     << ", account " << record.destAccount << ", doc " << record.startDoc << ", "
                     << record.startDate << ".." << record.endDate << ", flags "
                     << record.excludeCopies << record.utf8 << record.autocompleteRows
-                    << record.groupByInvoice << record.autocompleteContraAccount
-                    << ", differences " << record.roundAccount << ", statement "
-                    << record.statementCurrency << ' ' << record.statementOpeningBalance << ".."
-                    << record.statementClosingBalance << ", total "
-                    << record.statementEntriesTotal << ')';
+                    << record.groupByInvoice << record.autocompleteContraAccount << ", differences "
+                    << record.roundAccount << ", statement " << record.statementCurrency << ' '
+                    << record.statementOpeningBalance << ".." << record.statementClosingBalance
+                    << ", total " << record.statementEntriesTotal << ')';
     return debug;
 }

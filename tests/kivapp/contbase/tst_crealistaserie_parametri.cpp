@@ -30,7 +30,8 @@ namespace {
 
 // A holder element whose child "SuddivisioneSerie_Parametri" holds the given children. The
 // document lives as long as the holder, since a node does not keep its document alive.
-struct Stored {
+struct Stored
+{
     explicit Stored(const QByteArray &children)
     {
         document.setContent("<holder><SuddivisioneSerie_Parametri>" + children +
@@ -164,8 +165,8 @@ private slots:
         QFETCH(QByteArray, entries);
         CreaListaSerie_Parametri p;
         p.listaSelezionaTuttiSegmenti = {{7, true}};
-        p.LeggiDaXml(Stored("<listaSelezionaTuttiSegmenti>" + entries +
-                            "</listaSelezionaTuttiSegmenti>"));
+        p.LeggiDaXml(
+            Stored("<listaSelezionaTuttiSegmenti>" + entries + "</listaSelezionaTuttiSegmenti>"));
         QTEST(p.listaSelezionaTuttiSegmenti, "expected");
     }
 
@@ -256,9 +257,9 @@ private slots:
         QStringList entries;
         for (int i = 0; i < list.GetCount(); ++i)
             entries << list.At(i)[1] + QLatin1Char('|') + list.At(i)[3];
-        QCOMPARE(entries, QStringList({"-1|Daily", "1|1 Month", "2|2 Months",
-                                       "3|3 Months (Quarter)", "4|4 Months",
-                                       "6|6 Months (Semester)", "12|Yearly"}));
+        QCOMPARE(entries,
+                 QStringList({"-1|Daily", "1|1 Month", "2|2 Months", "3|3 Months (Quarter)",
+                              "4|4 Months", "6|6 Months (Semester)", "12|Yearly"}));
     }
 };
 

@@ -50,7 +50,8 @@ RiassuntoIva_Parametri Filled()
 }
 
 // A text that does not parse gives no node at all, as callers hand it on.
-struct Holder {
+struct Holder
+{
     explicit Holder(const QByteArray &xml)
     {
         if (!document.setContent(xml))
@@ -72,11 +73,16 @@ private slots:
         QTest::addColumn<QString>("letters");
         QTest::addColumn<QString>("flags");
         // Defaults A to H: transactions, codes and percentages on, the rest off.
-        QTest::newRow("defaults") << false << "" << "10110000";
-        QTest::newRow("ABcdefgH") << true << "ABcdefgH" << "11000001";
-        QTest::newRow("lower case wins") << true << "aA" << "00110000";
-        QTest::newRow("empty") << true << "" << "10110000";
-        QTest::newRow("unknown letters") << true << "xyZ" << "10110000";
+        QTest::newRow("defaults") << false << ""
+                                  << "10110000";
+        QTest::newRow("ABcdefgH") << true << "ABcdefgH"
+                                  << "11000001";
+        QTest::newRow("lower case wins") << true << "aA"
+                                         << "00110000";
+        QTest::newRow("empty") << true << ""
+                               << "10110000";
+        QTest::newRow("unknown letters") << true << "xyZ"
+                                         << "10110000";
     }
     void optionLetters()
     {

@@ -165,23 +165,46 @@ private slots:
         QTest::addColumn<QString>("difference");
         QTest::addColumn<QString>("openingBalance");
         // 100 - 100 = 0: empty.
-        QTest::newRow("equal balances") << "100.00" << "" << "100.00" << "100.00" << 2 << ""
+        QTest::newRow("equal balances") << "100.00"
+                                        << ""
+                                        << "100.00"
+                                        << "100.00" << 2 << ""
                                         << "100.00";
         // No opening: 100 - 30 = 70; the difference is 100 - 0.
-        QTest::newRow("opening from closing") << "" << "" << "100" << "30" << 2 << "100.00"
+        QTest::newRow("opening from closing") << ""
+                                              << ""
+                                              << "100"
+                                              << "30" << 2 << "100.00"
                                               << "70.00";
         // A dated statement without opening amount keeps its empty opening.
-        QTest::newRow("opening date only") << "" << "20240101" << "100" << "30" << 2
-                                           << "100.00" << "";
+        QTest::newRow("opening date only") << ""
+                                           << "20240101"
+                                           << "100"
+                                           << "30" << 2 << "100.00"
+                                           << "";
         // 20 - (-50.5) = 70.5.
-        QTest::newRow("negative opening") << "-50.5" << "" << "20" << "" << 2 << "70.50"
+        QTest::newRow("negative opening") << "-50.5"
+                                          << ""
+                                          << "20"
+                                          << "" << 2 << "70.50"
                                           << "-50.5";
         // 30 - 30 = 0: empty.
-        QTest::newRow("closing equals the entries") << "" << "" << "30" << "30" << 2 << "30.00"
+        QTest::newRow("closing equals the entries") << ""
+                                                    << ""
+                                                    << "30"
+                                                    << "30" << 2 << "30.00"
                                                     << "";
         // 100.6 - 30.2 = 70.4, no decimals: 70.
-        QTest::newRow("no decimals") << "" << "" << "100.6" << "30.2" << 0 << "101" << "70";
-        QTest::newRow("nothing read") << "" << "" << "" << "" << 2 << "" << "";
+        QTest::newRow("no decimals") << ""
+                                     << ""
+                                     << "100.6"
+                                     << "30.2" << 0 << "101"
+                                     << "70";
+        QTest::newRow("nothing read") << ""
+                                      << ""
+                                      << ""
+                                      << "" << 2 << ""
+                                      << "";
     }
     void balances()
     {

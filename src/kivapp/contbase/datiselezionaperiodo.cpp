@@ -1,17 +1,23 @@
 #include "datiselezionaperiodo.h"
 
 #include "appextention.h"
+#include "appmsg.h"
 #include "cdate.h"
 #include "contbase.h"
 #include "contcampo.h"
 #include "cperiod.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
+#include "kivcartella.h"
 #include "kivdataunit.h"
+#include "msgmgr.h"
 #include "xmlserialiser.h"
 
 #include <QDebug>
 #include <QDomElement>
+#include <QRegularExpression>
+
+#include <optional>
 
 const QString DatiSelezionaPeriodo::Elemento = QStringLiteral("DatiSelezionaPeriodo");
 
@@ -22,15 +28,22 @@ constexpr int KeyEnd = 21;
 constexpr int KeySelected = 22;
 constexpr int KeySortColumn = 23;
 
-QString IsoToDate(const QString &iso)
+// A command date ("yyyy-mm-dd", or eight digits) in the stored form, or nothing when the
+// value names no day of the calendar. The conversion alone would take "2010-13-45" as
+// 20101345 and a word as today, and a report run from the command line would then cover a
+// period nobody asked for.
+std::optional<QString> CommandDate(const QString &value)
 {
-    if (iso.isEmpty())
-        return iso;
-    CStringW text(iso);
-    // An unreadable date is taken as the conversion leaves it: the record never refuses a
-    // command, and the report then simply finds nothing in that period.
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(\\d{2,4}-\\d{1,2}-\\d{1,2}|\\d{8})\\s*$"));
+    if (!form.match(value).hasMatch())
+        return std::nullopt;
+    CStringW text(value.trimmed());
     (void)text.ConvIsoDateToSNum();
-    return text;
+    QString date = text;
+    if (!CDate::TestaData(date) || date.isEmpty())
+        return std::nullopt;
+    return date;
 }
 
 QString DisplayDate(const QString &date)
@@ -51,22 +64,38 @@ QString TwoDigits(int number)
 
 void DatiSelezionaPeriodo::LeggiDaParametriComando(const ParametriComando &parameters)
 {
-    const bool hasBegin = parameters.contains(QStringLiteral("period_begin"));
-    const bool hasEnd = parameters.contains(QStringLiteral("period_end"));
-    if (hasBegin) {
-        const QString value = parameters.value(QStringLiteral("period_begin"));
-        if (!value.isEmpty())
-            csPeriodo_DataInizio = IsoToDate(value);
-    }
-    if (hasEnd) {
-        const QString value = parameters.value(QStringLiteral("period_end"));
-        if (!value.isEmpty())
-            csPeriodo_DataFine = IsoToDate(value);
-    }
-    if (hasBegin || hasEnd)
-        AggiornaPeriodoSpecificato();
-    else if (parameters.contains(QStringLiteral("period_all")))
+    const QString beginKey = QStringLiteral("period_begin");
+    const QString endKey = QStringLiteral("period_end");
+    const bool hasBegin = parameters.contains(beginKey);
+    const bool hasEnd = parameters.contains(endKey);
+    // Counts the keys given whose value stands: an empty one counts, one that is no date
+    // does not.
+    int taken = 0;
+    const auto takeDate = [&parameters, &taken](const QString &key, QString &field) {
+        const QString value = parameters.value(key);
+        if (value.isEmpty()) {
+            ++taken;
+            return;
+        }
+        if (const std::optional<QString> date = CommandDate(value)) {
+            field = *date;
+            ++taken;
+            return;
+        }
+        if (MsgMgr *manager = kiv::GetDocumentMsgMgr())
+            manager->AddMsgText(AppMsg(AppMsg::ERR_CMDPARAMNONVALIDO).AddArg(key), value);
+    };
+    if (hasBegin)
+        takeDate(beginKey, csPeriodo_DataInizio);
+    if (hasEnd)
+        takeDate(endKey, csPeriodo_DataFine);
+    if (hasBegin || hasEnd) {
+        // A command whose every date was refused leaves the selection as it was.
+        if (taken > 0)
+            AggiornaPeriodoSpecificato();
+    } else if (parameters.contains(QStringLiteral("period_all"))) {
         periodoSpecificato = false;
+    }
 }
 
 void DatiSelezionaPeriodo::LeggiDaContCampo(const ContCampo &fields, int base)

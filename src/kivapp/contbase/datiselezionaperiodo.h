@@ -32,7 +32,8 @@ public:
     ~DatiSelezionaPeriodo() override = default;
 
     // "period_begin" and "period_end" in the form yyyy-mm-dd; "period_all" alone selects
-    // everything.
+    // everything. A value that names no day leaves its date as it was and posts "Parameter
+    // not valid" with the key and the value.
     void LeggiDaParametriComando(const ParametriComando &parameters) override;
     // Keys base+1, base+20 (start), base+21 (end), base+22 (selected), base+23 (sort
     // column). The period number and the frequency have no numbered form.

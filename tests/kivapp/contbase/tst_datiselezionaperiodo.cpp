@@ -7,8 +7,11 @@
 #include "contbasefixture.h"
 #include "datiselezionaperiodo.h"
 #include "kdtabdati.h"
+#include "kivcartella.h"
 #include "kivdataunit.h"
 #include "listarighe.h"
+#include "msgmgr.h"
+#include "msgmgrmessage.h"
 #include "tiporiga.h"
 #include "schedaconto_parametri.h"
 
@@ -221,6 +224,67 @@ private slots:
 
         p.LeggiDaParametriComando({{QStringLiteral("period_all"), QString()}});
         QVERIFY(!p.periodoSpecificato);
+    }
+
+    // A command date that names no day leaves its date as it was and says so; the other
+    // date of the same command still counts.
+    void commandDateThatIsNoDay_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("month 13") << "period_begin" << "2010-13-45" << "20090101" << "20091231"
+                                  << true;
+        QTest::newRow("30 February") << "period_end" << "2010-02-30" << "20090101"
+                                     << "20091231" << true;
+        QTest::newRow("a word") << "period_begin" << "abc" << "20090101" << "20091231" << true;
+        QTest::newRow("date with time") << "period_end" << "2010-03-31T00:00" << "20090101"
+                                        << "20091231" << true;
+        QTest::newRow("single digits") << "period_begin" << "2010-1-5" << "20100105"
+                                       << "20091231" << false;
+        QTest::newRow("eight digits") << "period_end" << "20100331" << "20090101" << "20100331"
+                                      << false;
+    }
+    void commandDateThatIsNoDay()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, refused);
+        MsgMgr messages;
+        messages.SetMsgDisplay(false);
+        messages.SetSuonoOn(false);
+        kiv::SetDocumentMsgMgr(&messages);
+        DatiSelezionaPeriodo p = Period("20090101", "20091231");
+        p.LeggiDaParametriComando({{key, value}});
+        kiv::SetDocumentMsgMgr(nullptr);
+        QTEST(p.csPeriodo_DataInizio, "start");
+        QTEST(p.csPeriodo_DataFine, "end");
+        QVERIFY(p.periodoSpecificato);
+        QCOMPARE(messages.GetMessageCount(), refused ? 1 : 0);
+        if (refused) {
+            const MsgMgrMessage posted = messages.GetMessage(messages.GetMessageIds().first());
+            QCOMPARE(posted.text, QStringLiteral("Parameter not valid: ") + key);
+            QCOMPARE(posted.extraText, value);
+            QVERIFY2(posted.msgId.endsWith(QLatin1String("ERR_CMDPARAMNONVALIDO")),
+                     qPrintable(posted.msgId));
+        }
+
+        // Refused alone, the date changes nothing else either: an unselected record stays
+        // unselected; beside a good date, that one is taken.
+        DatiSelezionaPeriodo off = Period("20090101", "20091231");
+        off.periodoSpecificato = false;
+        off.LeggiDaParametriComando({{key, value}});
+        QCOMPARE(off.periodoSpecificato, !refused);
+        DatiSelezionaPeriodo both = Period("20090101", "20091231");
+        both.LeggiDaParametriComando({{key, value},
+                                      {key == QLatin1String("period_begin")
+                                           ? QStringLiteral("period_end")
+                                           : QStringLiteral("period_begin"),
+                                       QStringLiteral("2010-06-30")}});
+        QVERIFY(both.csPeriodo_DataInizio == QLatin1String("20100630") ||
+                both.csPeriodo_DataFine == QLatin1String("20100630"));
     }
 
     void numberedForm()

@@ -1,47 +1,16 @@
 #include "tabpreferito.h"
 
 #include "apptext.h"
+#include "classelistapreferiti.h"
 #include "parametridlgxml.h"
-
-#include <QCoreApplication>
-
-const QString TabPreferito::NomeDefault = QStringLiteral("__default__");
-
-namespace {
-
-// The compositions store's check of a name typed for a composition.
-// TODO(issue 23): ask the store's PreferitiNameValidator once it exists; these are its rules
-// and texts, so that nothing changes for the user when it takes over.
-bool VerificaNomePreferito(const QString &nome, const QStringList &nomiInUso,
-                           const QString &nomeProprio, QString *errore)
-{
-    const QString minuscolo = nome.toLower();
-    QString messaggio;
-    if (minuscolo == nomeProprio)
-        messaggio.clear();
-    else if (nomiInUso.contains(minuscolo))
-        messaggio = QCoreApplication::translate("PreferitiNameValidator", "Name is already used.");
-    else if (nome.isEmpty())
-        messaggio = QCoreApplication::translate("PreferitiNameValidator", "Name can't be empty.");
-    else if (nome == TabPreferito::NomeDefault)
-        messaggio = QCoreApplication::translate("PreferitiNameValidator",
-                                                "Name can't be a reserved name.");
-    if (errore)
-        *errore = messaggio;
-    return messaggio.isEmpty();
-}
-
-} // namespace
 
 TabPreferito::TabPreferito(const QString &nome, ParametriDlgXML *parametri_,
                            const QStringList &nomi, QWidget *parent)
     : TabWidgetBase(parent), parametri(parametri_), nomeOriginale(nome)
 {
     setupUi(this);
-    nomeVisualizzato = nome == NomeDefault ? QString() : nome;
-    for (const QString &altro : nomi)
-        m_nomiInUso << altro.toLower();
-    m_nomeProprio = nomeVisualizzato.toLower();
+    nomeVisualizzato = nome == ClasseListaPreferiti::NomeDefault ? QString() : nome;
+    m_validatore.SetNomi(nomi, nomeVisualizzato);
     AggiornaDatiDialog();
     connect(nameLineEdit, &QLineEdit::textEdited, this, &TabPreferito::VerificaNome);
     connect(resetButton, &QPushButton::clicked, this, &TabPreferito::ReimpostaFavorito);
@@ -59,7 +28,7 @@ QString TabPreferito::GetTitolo() const
 {
     if (nameLineEdit->text() != nomeVisualizzato)
         return nameLineEdit->text();
-    if (nomeOriginale == NomeDefault)
+    if (nomeOriginale == ClasseListaPreferiti::NomeDefault)
         return AppText(AppText::PREFERITI_DEFAULT).GetText();
     return nomeOriginale;
 }
@@ -121,7 +90,7 @@ void TabPreferito::AggiornaSoloLettura()
 bool TabPreferito::VerificaNome(const QString &nome)
 {
     QString errore;
-    if (VerificaNomePreferito(nome, m_nomiInUso, m_nomeProprio, &errore)) {
+    if (m_validatore.VerificaNome(nome, &errore)) {
         nameErrorLabel->clear();
         nameErrorLabel->hide();
         return true;

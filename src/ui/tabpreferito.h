@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preferitinamevalidator.h"
 #include "tabwidgetbase.h"
 #include "ui_tabpreferito.h"
 
@@ -18,9 +19,6 @@ class TabPreferito : public TabWidgetBase, protected Ui::TabPreferito
 {
     Q_OBJECT
 public:
-    // The reserved name of the composition holding the last-used parameters.
-    static const QString NomeDefault; // "__default__"
-
     TabPreferito(const QString &nome, ParametriDlgXML *parametri, const QStringList &nomi,
                  QWidget *parent);
 
@@ -53,7 +51,6 @@ private:
     ParametriDlgXML *parametri; // not owned
     QString nomeOriginale;
     QString nomeVisualizzato;
-    // Lower-cased, as the check ignores letter case.
-    QStringList m_nomiInUso;
-    QString m_nomeProprio;
+    // The store's check: unique without regard to case, not empty, not reserved.
+    PreferitiNameValidator m_validatore;
 };

@@ -153,6 +153,8 @@ private slots:
     void compositionPageIsAddedOnce();
     void titleCarriesCompositionName_data();
     void titleCarriesCompositionName();
+    void compositionNameIsChecked_data() { containers(); }
+    void compositionNameIsChecked();
     void readOnlyDisablesOtherPages_data() { containers(); }
     void readOnlyDisablesOtherPages();
     void resetRefillsEveryPage_data() { containers(); }
@@ -360,6 +362,39 @@ void TestDlgFramework::titleCarriesCompositionName()
     ParametriDlgXML params;
     c.tab->AddTabPreferito(name, &params, QStringList());
     QCOMPARE(c.dialog->windowTitle(), title);
+}
+
+void TestDlgFramework::compositionNameIsChecked()
+{
+    QFETCH(bool, tree);
+    Container c(tree);
+    QStringList log;
+    ParametriDlgXML params;
+    c.tab->AddTab(new StubPage(QStringLiteral("a"), &log), QStringLiteral("A"));
+    c.tab->AddTabPreferito(QStringLiteral("Mine"), &params, QStringList({"Mine", "Other"}));
+    auto *name = c.dialog->findChild<TabPreferito *>()->findChild<QLineEdit *>(
+        QStringLiteral("nameLineEdit"));
+    c.tab->SetCurrentTab(-1);
+    QCOMPARE(c.tab->GetNomePreferito(), QStringLiteral("Mine"));
+
+    ModalDialogs answers;
+    answers.Run<QDialog>([&](QDialog *) {
+        // Another composition's name, in other letters: refused on OK, the page comes back.
+        c.UserShows(0);
+        name->setText(QStringLiteral("OTHER"));
+        c.PressOk();
+        QCOMPARE(answers.Answered().last().text, QStringLiteral("Name is already used."));
+        QCOMPARE(c.tab->GetCurrentTab(), -1);
+        QVERIFY(c.dialog->isVisible());
+        name->setText(QStringLiteral("Year end"));
+        c.UserShows(0); // the title follows the typed name
+        QCOMPARE(c.dialog->windowTitle(), QStringLiteral("Caption [Year end]"));
+        c.PressOk();
+    });
+    answers.Press<QMessageBox>(QMessageBox::Ok);
+    QCOMPARE(c.dialog->exec(), int(QDialog::Accepted));
+    QCOMPARE(c.tab->GetNomePreferito(), QStringLiteral("Year end"));
+    QCOMPARE(log, QStringList({"a"}));
 }
 
 void TestDlgFramework::readOnlyDisablesOtherPages()

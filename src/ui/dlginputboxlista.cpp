@@ -49,6 +49,9 @@ void DlgInputBoxLista::UsaModello(KivPairModel *model)
     m_model = model;
     valuesListView->setModel(model);
     valuesListView->setModelColumn(1);
+    // Marks the current row as chosen (none): otherwise the view makes the first row current
+    // when it takes the focus, and OK would hand back a key the user never chose.
+    valuesListView->setCurrentIndex(QModelIndex());
     connect(valuesListView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DlgInputBoxLista::ListaValoriCurrentChanged);
 }

@@ -43,6 +43,7 @@ QString WidgetUserDialogs::DoAskPassword(const QString &prompt, bool &ok)
     return ok ? password : QString();
 }
 
+// TODO(issue 68): the message notice dialog takes the place of this box.
 bool WidgetUserDialogs::DoShowNotice(const QString &text, const QString &helpId)
 {
     QMessageBox box(QMessageBox::Warning, GetAppName(), text, QMessageBox::Ok,

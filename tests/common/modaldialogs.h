@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>

@@ -511,6 +511,14 @@ void TestDlgFramework::treeGroupShowsItsFirstPage()
     QCOMPARE(dialog.Stack()->currentWidget(), p1);
     dialog.Tree()->setCurrentIndex(model->index(1, 0, outer));
     QCOMPARE(dialog.Stack()->currentWidget(), p2);
+
+#ifdef QT_NO_DEBUG
+    // One EndGroup too many (an assertion in debug builds) leaves the tree as it is.
+    dialog.EndGroup();
+    dialog.AddTab(new StubPage(QStringLiteral("p3"), &log), QStringLiteral("Last page"));
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->index(3, 0).data(Qt::UserRole).toInt(), 3);
+#endif
 }
 
 void TestDlgFramework::treeSetCurrentTabSelectsItem()

@@ -158,6 +158,13 @@ void TestTabSelezionaPeriodo::monthList()
     }
     QVERIFY(!(qobject_cast<QStandardItemModel *>(p.year->model())->item(0)->flags()
               & Qt::ItemIsSelectable));
+
+    // An index set by the program is no choice of the user's: nothing follows from it.
+    const QString before = p.Dates();
+    p.month->setCurrentIndex(p.month->findText(QStringLiteral("March")));
+    p.year->setCurrentIndex(1);
+    QCOMPARE(p.Dates(), before);
+    QVERIFY(p.announced.isEmpty());
 }
 
 void TestTabSelezionaPeriodo::chosenPeriods_data()

@@ -2,11 +2,12 @@
 
 #include "contexthelp.h"
 #include "cprogrversion.h"
+#include "inputdialog.h"
+#include "kivmessagebox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -21,23 +22,28 @@ QString TitleOr(const QString &title)
 
 } // namespace
 
+// The logic's questions are the widgets' own boxes, so that both look and behave alike.
 int WidgetUserDialogs::DoAsk(const QString &text, int buttons, int defaultButton,
                              const QString &title, Icon icon)
 {
-    QMessageBox box(static_cast<QMessageBox::Icon>(icon), TitleOr(title), text,
-                    static_cast<QMessageBox::StandardButtons>(buttons ? buttons : Ok),
-                    QApplication::activeWindow());
-    if (defaultButton)
-        box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
-    return box.exec();
+    const auto set = static_cast<QMessageBox::StandardButtons>(buttons ? buttons : Ok);
+    const auto preferred = static_cast<QMessageBox::StandardButton>(defaultButton);
+    if (icon == Question && title.isEmpty())
+        return KivMessageBox::Question(text, set, preferred, nullptr);
+    return kiv::ShowMessageBox(static_cast<QMessageBox::Icon>(icon), TitleOr(title), text, set,
+                               preferred, nullptr, true);
 }
 
 QString WidgetUserDialogs::DoAskPassword(const QString &prompt, bool &ok)
 {
-    return QInputDialog::getText(QApplication::activeWindow(), GetAppName(), prompt,
-                                 QLineEdit::Password, QString(), &ok);
+    QString password;
+    ok = prompt.isEmpty() || prompt == QLatin1String("Enter password")
+             ? InputDialog::GetPassword(password, QApplication::activeWindow())
+             : InputDialog::GetPassword(prompt, password, QApplication::activeWindow());
+    return ok ? password : QString();
 }
 
+// TODO(issue 68): the message notice dialog takes the place of this box.
 bool WidgetUserDialogs::DoShowNotice(const QString &text, const QString &helpId)
 {
     QMessageBox box(QMessageBox::Warning, GetAppName(), text, QMessageBox::Ok,

@@ -14,6 +14,7 @@
 #include "nomicampo.h"
 #include "parametrinuovofile.h"
 #include "tipodefcampo.h"
+#include "tableresetguard.h"
 
 #include <QFile>
 
@@ -57,10 +58,11 @@ void KivAction::RefreshMemorizedTable(int tableId)
     ListaRighe rows = source->GetRigheMemorizzate();
     // They are the rows of table 1001, shown and edited like any table's rows.
     rows.SetTipo(ListaRighe::TIPO_RIGHE);
-    memorized->NotifyViewBeginResetTable();
-    memorized->SetStruttura(source->GetStruttura());
-    memorized->SetRighe(rows);
-    memorized->NotifyViewEndResetTable();
+    {
+        kiv::TableResetGuard reset(memorized);
+        memorized->SetStruttura(source->GetStruttura());
+        memorized->SetRighe(rows);
+    }
     memorized->SetModified(false);
 }
 

@@ -29,6 +29,7 @@
 #include "userdialogs.h"
 #include "waittool.h"
 #include "waittooloperation.h"
+#include "tableresetguard.h"
 
 #include <QPointer>
 
@@ -696,7 +697,7 @@ KDTabDati *KivCartella::GetDerivedTable(int newId, int sourceId)
         if (!AddDataUnit(created.release()))
             return nullptr;
     }
-    table->NotifyViewBeginResetTable();
+    kiv::TableResetGuard reset(table);
     table->SetExtractSourceId(0);
     table->SetMemorizedSourceId(0);
     LangModuleInfo *language = GetLanguageInfo();
@@ -708,7 +709,6 @@ KDTabDati *KivCartella::GetDerivedTable(int newId, int sourceId)
         table->SetNames(NomiCampo::FromCatalogue(AppText(AppText::ESEMPI_NOMETAB), language));
     }
     table->SetStruttura(source->GetStruttura());
-    table->NotifyViewEndResetTable();
     return table;
 }
 
@@ -846,11 +846,12 @@ void KivCartella::FillFileInfoTable(StruFileInfo &info)
     if (!table)
         return;
     info.SetTable(table);
-    table->NotifyViewBeginResetTable();
-    table->SetRighe(info.GetRighe());
-    if (info.HasCaption())
-        table->SetNames(NomiCampo::FromCatalogue(info.GetCaption(), GetLanguageInfo()));
-    table->NotifyViewEndResetTable();
+    {
+        kiv::TableResetGuard reset(table);
+        table->SetRighe(info.GetRighe());
+        if (info.HasCaption())
+            table->SetNames(NomiCampo::FromCatalogue(info.GetCaption(), GetLanguageInfo()));
+    }
     table->SetProtected(true);
 }
 

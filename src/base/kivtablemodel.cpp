@@ -15,6 +15,7 @@
 #include "tipodatocampo.h"
 #include "waittool.h"
 #include "waittooloperation.h"
+#include "tableresetguard.h"
 
 #include <QBrush>
 #include <QFont>
@@ -176,9 +177,8 @@ void KivTableModel::StoreStructure(const StruTabella &structure)
         return;
     // The table announces a new structure as a reset; a change of a current view or of a
     // column's width must not reset every view of the table, so it goes out as changed data.
-    table->NotifyViewBeginAllDataChange();
+    kiv::TableResetGuard change(table, kiv::TableResetGuard::Kind::AllData);
     table->SetStruttura(structure);
-    table->NotifyViewEndAllDataChange();
 }
 
 KivCartella *KivTableModel::Document() const

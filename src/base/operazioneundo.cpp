@@ -7,6 +7,7 @@
 #include "strutabella.h"
 #include "waittool.h"
 #include "waittooloperation.h"
+#include "tableresetguard.h"
 
 #include <QVector>
 
@@ -44,16 +45,14 @@ void CallRowEntered(KDTabDati *table, int row)
 // dirty, so a lookup after an undo never answers from rows that have moved.
 void PutRowsWithReset(KDTabDati *table, const ListaRighe &rows)
 {
-    table->NotifyViewBeginResetTable();
+    kiv::TableResetGuard reset(table);
     table->SetRighe(rows);
-    table->NotifyViewEndResetTable();
 }
 
 void PutRowsSameCount(KDTabDati *table, const ListaRighe &rows)
 {
-    table->NotifyViewBeginAllDataChange();
+    kiv::TableResetGuard change(table, kiv::TableResetGuard::Kind::AllData);
     table->SetRighe(rows);
-    table->NotifyViewEndAllDataChange();
 }
 
 } // namespace
@@ -124,12 +123,11 @@ void OperazioneUndo::RestoreSystemRows(bool counterJustMade)
     // The system-key rows are the stored form of the document's base data: they are brought up
     // to date before being saved for a redo, and the base data follow the restored rows.
     document->ScriviDatiBase();
-    system->NotifyViewBeginResetTable();
+    kiv::TableResetGuard reset(system);
     if (counterJustMade && m_counter && !m_counter->m_savedSystemRows)
         m_counter->m_savedSystemRows = system->GetRighe();
     system->SetRighe(*m_savedSystemRows);
     document->LeggiDatiBase();
-    system->NotifyViewEndResetTable();
 }
 
 void OperazioneUndo::RestoreStructure()
@@ -318,7 +316,7 @@ void OperazioneUndo::RunTable(KDTabDati *table, bool tellLogic)
     if (tellLogic) {
         const int current = table->GetRowCount();
         WaitToolOperation progress(RestoreTitle(), 2L * current);
-        table->NotifyViewBeginResetTable();
+        kiv::TableResetGuard reset(table);
         for (int row = 0; row < current; ++row) {
             CallRowLeaving(table, row);
             ProgressStep();
@@ -328,11 +326,9 @@ void OperazioneUndo::RunTable(KDTabDati *table, bool tellLogic)
             CallRowEntered(table, row);
             ProgressStep();
         }
-        table->NotifyViewEndResetTable();
     } else {
-        table->NotifyViewBeginResetTable();
+        kiv::TableResetGuard reset(table);
         table->SetRighe(m_savedRows);
-        table->NotifyViewEndResetTable();
     }
     RestoreStructure();
     RestoreName();
@@ -347,9 +343,10 @@ void OperazioneUndo::RunMemorized(KDTabDati *table)
     RestoreSystemRows(false);
     if (MakeCounter(RIGHE_MEMORIZZATE, m_row, m_count))
         m_counter->m_savedRows = table->GetRigheMemorizzate();
-    table->NotifyViewBeginResetTable();
-    table->SetRigheMemorizzate(m_savedRows);
-    table->NotifyViewEndResetTable();
+    {
+        kiv::TableResetGuard reset(table);
+        table->SetRigheMemorizzate(m_savedRows);
+    }
     RestoreStructure();
     RestoreName();
 }

@@ -20,6 +20,7 @@
 #include "tiporiga.h"
 #include "waittool.h"
 #include "waittooloperation.h"
+#include "tableresetguard.h"
 
 namespace {
 
@@ -291,7 +292,7 @@ KDTabDati *ContDoppia::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati
 {
     if (!card)
         return nullptr;
-    card->NotifyViewBeginResetTable();
+    kiv::TableResetGuard reset(card);
     PrepareCardParameters(params, card);
     ListaRighe rows = card->GetRighe();
     rows.RemoveAll();
@@ -313,7 +314,6 @@ KDTabDati *ContDoppia::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati
     CompleteAccountCard(params, card, segmentCard ? -1 : accountRow, rows);
 
     card->SetRighe(rows);
-    card->NotifyViewEndResetTable();
     return card;
 }
 

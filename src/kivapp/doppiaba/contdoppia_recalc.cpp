@@ -24,6 +24,7 @@
 #include "waittool.h"
 #include "waittoolblocksignals.h"
 #include "waittooloperation.h"
+#include "tableresetguard.h"
 
 #include <QScopedValueRollback>
 
@@ -220,11 +221,12 @@ void ContDoppia::RecheckAll()
     KDTabDati *transactions = m_tabMovimenti;
     KDTabDati *totals = m_tabTotali;
     KDTabDati *vatCodes = m_tabCodiciIva;
-    const KDTabDati *viewed[] = {accounts, transactions, totals, vatCodes};
-    for (const KDTabDati *table : viewed) {
-        if (table)
-            const_cast<KDTabDati *>(table)->NotifyViewBeginAllDataChange();
-    }
+    // One notification per table for the whole walk instead of one per changed cell.
+    using kiv::TableResetGuard;
+    TableResetGuard accountsViews(accounts, TableResetGuard::Kind::AllData);
+    TableResetGuard transactionsViews(transactions, TableResetGuard::Kind::AllData);
+    TableResetGuard totalsViews(totals, TableResetGuard::Kind::AllData);
+    TableResetGuard vatCodesViews(vatCodes, TableResetGuard::Kind::AllData);
 
     m_datiBase.DeveRicalcolareTotali = false;
     m_datiBase.DeveRicalcolareTutto = false;
@@ -325,10 +327,9 @@ void ContDoppia::RecheckAll()
         m_datiBase.DeveRicalcolareTotali = true;
     }
 
-    for (const KDTabDati *table : viewed) {
-        if (table)
-            const_cast<KDTabDati *>(table)->NotifyViewEndAllDataChange(false);
-    }
+    for (TableResetGuard *guard :
+         {&accountsViews, &transactionsViews, &totalsViews, &vatCodesViews})
+        guard->End();
     if (messages)
         messages->SetMsgDisplay(true);
     operation.End();
@@ -499,10 +500,9 @@ void ContDoppia::ClearMovementsForNewYear()
     WaitToolOperation operation(AppMsg(AppMsg::PREPARADATI).GetText(),
                                 accounts ? accounts->GetRowCount() : 0);
     if (KDTabDati *transactions = m_tabMovimenti) {
-        transactions->NotifyViewBeginResetTable();
+        kiv::TableResetGuard reset(transactions);
         transactions->SetRighe(ListaRighe());
         transactions->AppendEmptyRow();
-        transactions->NotifyViewEndResetTable(false);
     }
     if (!accounts)
         return;

@@ -10,6 +10,7 @@
 #include "struvista.h"
 #include "tabledefiners.h"
 #include "tiporiga.h"
+#include "tableresetguard.h"
 
 namespace {
 
@@ -117,13 +118,11 @@ KDTabDati *JournalBase::BuildJournalTable(const ListaRighe &rows)
         return nullptr;
 
     KDTabDati *table = document->GetTabDati(JournalTableId);
-    if (table) {
-        table->NotifyViewBeginResetTable();
-    } else {
+    if (!table) {
         table = new KDTabDati(document, JournalTableId);
         document->AddDataUnit(table);
-        table->NotifyViewBeginResetTable();
     }
+    kiv::TableResetGuard reset(table);
 
     table->SetPersistent(false);
     table->SetPersistentRows(false);
@@ -151,8 +150,6 @@ KDTabDati *JournalBase::BuildJournalTable(const ListaRighe &rows)
     if (copies.GetCount() == 0)
         copies.AppendRiga(TipoRiga(), true);
     table->SetRighe(copies);
-
-    table->NotifyViewEndResetTable();
     return table;
 }
 

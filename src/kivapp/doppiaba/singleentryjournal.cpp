@@ -17,6 +17,7 @@
 #include "tiporiga.h"
 #include "waittool.h"
 #include "waittooloperation.h"
+#include "tableresetguard.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ KDTabDati *SingleEntryJournal::Build()
     KDTabDati *table = SingleEntryTable(document);
     if (!table)
         return nullptr;
-    table->NotifyViewBeginResetTable();
+    kiv::TableResetGuard reset(table);
     table->SetPersistent(false);
     table->SetPersistentRows(false);
     table->SetFirstInteger(ContBase::TabMovimenti);
@@ -98,10 +99,8 @@ KDTabDati *SingleEntryJournal::Build()
                                              document->GetLanguageInfo()));
     table->SetStruttura(journalTable->GetStruttura());
     const bool filled = FillRows(table, m_journal.GetRighe());
-    if (!filled || !Step()) {
-        table->NotifyViewEndResetTable();
+    if (!filled || !Step())
         return nullptr;
-    }
 
     SetupViews(table);
     const int sortColumn = m_parameters.periodo.ncdCampoPerSort;
@@ -112,12 +111,10 @@ KDTabDati *SingleEntryJournal::Build()
         keys.SetChiave(0, sortColumn, true, true, type.Datatype);
         table->Sort(keys);
     }
-    if (!Step()) {
-        table->NotifyViewEndResetTable();
+    if (!Step())
         return nullptr;
-    }
     const bool balanced = SetBalances(table);
-    table->NotifyViewEndResetTable();
+    reset.End();
     if (!balanced || !Step())
         return nullptr;
     return table;

@@ -194,6 +194,9 @@ void TestRecheck::cancelledRecheckStaysMarked()
 
     QVERIFY(HasMessage(nullptr, AppMsg(AppMsg::RICALCOLOINTER)));
     QVERIFY(book.logic->GetDatiBaseConta().DeveRicalcolareTutto);
+    // The walk was left half-way, yet every table's views are live again.
+    for (KDTabDati *table : {accounts, book.logic->GetTabMovimenti(), book.logic->GetTabTotali()})
+        QCOMPARE(table->GetResetNesting(), 0);
     // The walk stopped before the transactions: no balance was rebuilt.
     QCOMPARE(Cell(accounts, 0, 1025), QString());
 

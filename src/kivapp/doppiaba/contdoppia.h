@@ -222,6 +222,18 @@ private:
     // Transactions and Budget share their columns and views.
     [[nodiscard]] KDTabDati *CreateTransactionsLikeTable(int tableId, bool budget);
 
+    // What the VAT, debit and credit postings share: the amount of one side of the row on
+    // its Accounts row, its Totals rows, the debit-credit difference and the currency columns.
+    void PostAccountSide(const QString &amount, const QString &amountCurrency, int accountRow,
+                         int bClass, bool add, int kind);
+    // What the three cost-centre postings share (centre 0, 1 or 2).
+    void PostCostCentre(const TipoMovDoppia &record, int centre, bool add, int kind);
+    // The add pass shared by Transactions and Budget: posts the row's messages, stores its
+    // state, completes the card amounts and descriptions and writes the row back when it
+    // changed. complete is false for a locked transaction row, whose columns stay as stored.
+    void StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRiga &original,
+                           TipoRiga &copy, const TipoMovDoppia &record, bool complete);
+
     bool m_currency2InfoUpToDate = false;
     // The handlers' own write-back of a row must not run the row hooks again.
     bool m_writingOwnRow = false;

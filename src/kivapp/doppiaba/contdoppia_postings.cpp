@@ -162,34 +162,8 @@ void ContDoppia::TransactionRowChanged(bool add, int rowIndex, int columnId)
     TipoMovDoppia record;
     ReadTransactionRow(rowIndex, copy, record);
 
-    bool stateChanged = false;
-    if (add) {
-        PostTransactionRowMessages(table, record);
-        if (record.state != copy.GetStato()) {
-            copy.SetStato(record.state);
-            stateChanged = true;
-        }
-        if (complete) {
-            UpdateAccountCardAmountColumns(copy, record);
-            CopyAccountDescription(record.debitRow, TabConti, copy, MovDebitDes);
-            CopyAccountDescription(record.creditRow, TabConti, copy, MovCreditDes);
-            CopyAccountDescription(record.vatAccountRow,
-                                   record.vatAccountTable ? record.vatAccountTable : TabConti, copy,
-                                   MovVatAccountDes);
-            CopyAccountDescription(record.cc[0].ccRow, TabConti, copy, MovCc1Des);
-            CopyAccountDescription(record.cc[1].ccRow, TabConti, copy, MovCc2Des);
-            CopyAccountDescription(record.cc[2].ccRow, TabConti, copy, MovCc3Des);
-        }
-        // Compared as a whole: every completion step above may have changed the copy.
-        if (stateChanged || !(copy == original)) {
-            {
-                QScopedValueRollback<bool> guard(m_writingOwnRow, true);
-                table->SetRiga(rowIndex, copy);
-            }
-            if (stateChanged)
-                table->NotifyViewHeaderDataChanged(Qt::Vertical, rowIndex, 1);
-        }
-    }
+    if (add)
+        StoreCompletedRow(table, rowIndex, original, copy, record, complete);
 
     if (record.ignored)
         return;
@@ -226,33 +200,10 @@ void ContDoppia::BudgetRowChanged(bool add, int rowIndex, int columnId)
     TipoMovDoppia record;
     ReadTransactionRow(rowIndex, copy, record);
 
-    bool stateChanged = false;
-    if (add) {
-        PostTransactionRowMessages(table, record);
-        if (record.state != copy.GetStato()) {
-            copy.SetStato(record.state);
-            stateChanged = true;
-        }
-        UpdateAccountCardAmountColumns(copy, record);
-        CopyAccountDescription(record.debitRow, TabConti, copy, MovDebitDes);
-        CopyAccountDescription(record.creditRow, TabConti, copy, MovCreditDes);
-        CopyAccountDescription(record.vatAccountRow,
-                               record.vatAccountTable ? record.vatAccountTable : TabConti, copy,
-                               MovVatAccountDes);
-        CopyAccountDescription(record.cc[0].ccRow, TabConti, copy, MovCc1Des);
-        CopyAccountDescription(record.cc[1].ccRow, TabConti, copy, MovCc2Des);
-        CopyAccountDescription(record.cc[2].ccRow, TabConti, copy, MovCc3Des);
-    }
     // In the remove pass the completion only prepares the amounts that are taken out; the
     // stored row keeps its old values until the change itself replaces them.
-    if (add && (stateChanged || !(copy == original))) {
-        {
-            QScopedValueRollback<bool> guard(m_writingOwnRow, true);
-            table->SetRiga(rowIndex, copy);
-        }
-        if (stateChanged)
-            table->NotifyViewHeaderDataChanged(Qt::Vertical, rowIndex, 1);
-    }
+    if (add)
+        StoreCompletedRow(table, rowIndex, original, copy, record, true);
 
     if (record.ignored)
         return;
@@ -265,6 +216,37 @@ void ContDoppia::BudgetRowChanged(bool add, int rowIndex, int columnId)
         ApplyAmount(m_datiBase.BudgetDifferenzaDareAvere, amount, add, rounding);
     if (record.GetCreditAccountAmounts(amount, amountCurrency))
         ApplyAmount(m_datiBase.BudgetDifferenzaDareAvere, amount, add, rounding);
+}
+
+void ContDoppia::StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRiga &original,
+                                   TipoRiga &copy, const TipoMovDoppia &record, bool complete)
+{
+    PostTransactionRowMessages(table, record);
+    bool stateChanged = false;
+    if (record.state != copy.GetStato()) {
+        copy.SetStato(record.state);
+        stateChanged = true;
+    }
+    if (complete) {
+        UpdateAccountCardAmountColumns(copy, record);
+        CopyAccountDescription(record.debitRow, TabConti, copy, MovDebitDes);
+        CopyAccountDescription(record.creditRow, TabConti, copy, MovCreditDes);
+        CopyAccountDescription(record.vatAccountRow,
+                               record.vatAccountTable ? record.vatAccountTable : TabConti, copy,
+                               MovVatAccountDes);
+        CopyAccountDescription(record.cc[0].ccRow, TabConti, copy, MovCc1Des);
+        CopyAccountDescription(record.cc[1].ccRow, TabConti, copy, MovCc2Des);
+        CopyAccountDescription(record.cc[2].ccRow, TabConti, copy, MovCc3Des);
+    }
+    // Compared as a whole: every completion step may have changed the copy.
+    if (!stateChanged && copy == original)
+        return;
+    {
+        QScopedValueRollback<bool> guard(m_writingOwnRow, true);
+        table->SetRiga(rowIndex, copy);
+    }
+    if (stateChanged)
+        table->NotifyViewHeaderDataChanged(Qt::Vertical, rowIndex, 1);
 }
 
 bool ContDoppia::AccountRowChanged(bool add, int rowIndex, int columnId)
@@ -379,106 +361,82 @@ bool ContDoppia::AccountRowChanged(bool add, int rowIndex, int columnId)
 
 // ---- Posting primitives --------------------------------------------------------------------
 
+void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCurrency,
+                                 int accountRow, int bClass, bool add, int kind)
+{
+    if (m_totalsBatch && kind == 1 && accountRow >= 0)
+        m_totalsBatch->Post(accountRow, amount, add, 0);
+    else
+        SetAmountInAccountRow(amount, TabConti, accountRow, add, kind);
+    if (kind != 1)
+        return;
+    AddToTotals(bClass, amount, add, false);
+    ApplyAmount(m_datiBase.DifferenzaDareAvere, amount, add, BaseRounding(*this));
+    if (m_datiBase.MultiValuta)
+        PostCurrencyAmount(amountCurrency, TabConti, accountRow, add, 1);
+}
+
 void ContDoppia::PostVatAccountAmount(const TipoMovDoppia &record, bool add, int kind)
 {
     QString amount;
     QString amountCurrency;
     if (!record.GetVatAccountAmounts(amount, amountCurrency))
         return;
+    // The record keeps no base class for the VAT account: it is read from its row.
     QString bClass;
     if (m_tabConti && record.vatAccountRow >= 0)
         m_tabConti->GetCampo(record.vatAccountRow, AccBClass, bClass);
-    if (m_totalsBatch && kind == 1 && record.vatAccountRow >= 0)
-        m_totalsBatch->Post(record.vatAccountRow, amount, add, 0);
-    else
-        SetAmountInAccountRow(amount, TabConti, record.vatAccountRow, add, kind);
-    if (kind != 1)
-        return;
-    AddToTotals(CStringW::ToInt(bClass), amount, add, false);
-    ApplyAmount(m_datiBase.DifferenzaDareAvere, amount, add, BaseRounding(*this));
-    if (m_datiBase.MultiValuta)
-        PostCurrencyAmount(amountCurrency, TabConti, record.vatAccountRow, add, 1);
+    PostAccountSide(amount, amountCurrency, record.vatAccountRow, CStringW::ToInt(bClass), add,
+                    kind);
 }
 
 void ContDoppia::PostDebitAccountAmount(const TipoMovDoppia &record, bool add, int kind)
 {
     QString amount;
     QString amountCurrency;
-    if (!record.GetDebitAccountAmounts(amount, amountCurrency))
-        return;
-    if (m_totalsBatch && kind == 1 && record.debitRow >= 0)
-        m_totalsBatch->Post(record.debitRow, amount, add, 0);
-    else
-        SetAmountInAccountRow(amount, TabConti, record.debitRow, add, kind);
-    if (kind != 1)
-        return;
-    AddToTotals(record.debitBClass, amount, add, false);
-    ApplyAmount(m_datiBase.DifferenzaDareAvere, amount, add, BaseRounding(*this));
-    if (m_datiBase.MultiValuta)
-        PostCurrencyAmount(amountCurrency, TabConti, record.debitRow, add, 1);
+    if (record.GetDebitAccountAmounts(amount, amountCurrency))
+        PostAccountSide(amount, amountCurrency, record.debitRow, record.debitBClass, add, kind);
 }
 
 void ContDoppia::PostCreditAccountAmount(const TipoMovDoppia &record, bool add, int kind)
 {
     QString amount;
     QString amountCurrency;
-    if (!record.GetCreditAccountAmounts(amount, amountCurrency))
+    if (record.GetCreditAccountAmounts(amount, amountCurrency))
+        PostAccountSide(amount, amountCurrency, record.creditRow, record.creditBClass, add, kind);
+}
+
+void ContDoppia::PostCostCentre(const TipoMovDoppia &record, int centre, bool add, int kind)
+{
+    QString amount;
+    QString amountCurrency;
+    const bool found = centre == 0   ? record.GetCc1Amounts(amount, amountCurrency)
+                       : centre == 1 ? record.GetCc2Amounts(amount, amountCurrency)
+                                     : record.GetCc3Amounts(amount, amountCurrency);
+    if (!found)
         return;
-    if (m_totalsBatch && kind == 1 && record.creditRow >= 0)
-        m_totalsBatch->Post(record.creditRow, amount, add, 0);
+    const TipoMovBase::CentroCosto &cc = record.cc[centre];
+    if (m_totalsBatch && kind == 1 && cc.ccTable == TabConti && cc.ccRow >= 0)
+        m_totalsBatch->Post(cc.ccRow, amount, add, 0);
     else
-        SetAmountInAccountRow(amount, TabConti, record.creditRow, add, kind);
-    if (kind != 1)
-        return;
-    AddToTotals(record.creditBClass, amount, add, false);
-    ApplyAmount(m_datiBase.DifferenzaDareAvere, amount, add, BaseRounding(*this));
+        SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
     if (m_datiBase.MultiValuta)
-        PostCurrencyAmount(amountCurrency, TabConti, record.creditRow, add, 1);
+        PostCurrencyAmount(amountCurrency, cc.ccTable, cc.ccRow, add, kind);
 }
 
 void ContDoppia::PostCc1Amount(const TipoMovDoppia &record, bool add, int kind)
 {
-    QString amount;
-    QString amountCurrency;
-    if (!record.GetCc1Amounts(amount, amountCurrency))
-        return;
-    const TipoMovBase::CentroCosto &cc = record.cc[0];
-    if (m_totalsBatch && kind == 1 && cc.ccTable == TabConti && cc.ccRow >= 0)
-        m_totalsBatch->Post(cc.ccRow, amount, add, 0);
-    else
-        SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
-    if (m_datiBase.MultiValuta)
-        PostCurrencyAmount(amountCurrency, cc.ccTable, cc.ccRow, add, kind);
+    PostCostCentre(record, 0, add, kind);
 }
 
 void ContDoppia::PostCc2Amount(const TipoMovDoppia &record, bool add, int kind)
 {
-    QString amount;
-    QString amountCurrency;
-    if (!record.GetCc2Amounts(amount, amountCurrency))
-        return;
-    const TipoMovBase::CentroCosto &cc = record.cc[1];
-    if (m_totalsBatch && kind == 1 && cc.ccTable == TabConti && cc.ccRow >= 0)
-        m_totalsBatch->Post(cc.ccRow, amount, add, 0);
-    else
-        SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
-    if (m_datiBase.MultiValuta)
-        PostCurrencyAmount(amountCurrency, cc.ccTable, cc.ccRow, add, kind);
+    PostCostCentre(record, 1, add, kind);
 }
 
 void ContDoppia::PostCc3Amount(const TipoMovDoppia &record, bool add, int kind)
 {
-    QString amount;
-    QString amountCurrency;
-    if (!record.GetCc3Amounts(amount, amountCurrency))
-        return;
-    const TipoMovBase::CentroCosto &cc = record.cc[2];
-    if (m_totalsBatch && kind == 1 && cc.ccTable == TabConti && cc.ccRow >= 0)
-        m_totalsBatch->Post(cc.ccRow, amount, add, 0);
-    else
-        SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
-    if (m_datiBase.MultiValuta)
-        PostCurrencyAmount(amountCurrency, cc.ccTable, cc.ccRow, add, kind);
+    PostCostCentre(record, 2, add, kind);
 }
 
 bool ContDoppia::PostCurrencyAmount(const QString &amountCurrency, int tableId, int row, bool add,

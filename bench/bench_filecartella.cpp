@@ -1,5 +1,5 @@
 // Saving and loading a document whose transactions table holds 100,000 rows: the whole save
-// (private temporary file, then the atomic replace of the target) and the whole load
+// (a temporary file beside the target, synced and renamed over it) and the whole load
 // (header, every section, the after-load steps). Prints the median of several runs in
 // milliseconds and the file's megabytes per second.
 #include "filecartella.h"

@@ -4,6 +4,7 @@
 #include "cprogrversion.h"
 #include "datibasecartella.h"
 #include "datideftabstampa.h"
+#include "fileatomico.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -22,12 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <memory>
 #include <utility>
@@ -970,62 +966,26 @@ void MostraErrore(KivCartella &cartella, int codice, const QString &nome, bool a
     msgMgr->AddMsgText(AppMsg(codice), nome, &cartella);
 }
 
-// Makes a rename in the folder survive a power cut; QSaveFile syncs only the file.
-void SincronizzaCartella(const QString &fileName)
-{
-    const QByteArray cartella = QFile::encodeName(QFileInfo(fileName).absolutePath());
-    const int fd = ::open(cartella.constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 bool FileCartella::ScriviFile(KivCartella &cartella, const QString &fileName)
 {
     if (fileName.isEmpty())
         return false;
-    const QString destinazione = TipoFile::NormalizzaPath(fileName);
-
-    // The record stream writes through a file of its own: it goes to a private temporary file
-    // first and reaches the target only whole, through QSaveFile.
-    QTemporaryFile appoggio(QDir::tempPath() + QStringLiteral("/kivano-save-XXXXXX"));
-    if (!appoggio.open())
+    // The stream writes a temporary file beside the target, which takes the target's place
+    // only once it is whole and on the disk; the target is never written in place.
+    FileAtomico uscita(fileName);
+    if (!uscita.Prepara())
         return false;
-    appoggio.close();
-    {
-        TipoFileParsec file(appoggio.fileName());
-        if (!file.Apri(4, false))
-            return false;
-        FileCartella writer(&cartella, &file);
-        const bool scritto = writer.Salva();
-        const bool chiuso = file.Chiudi();
-        if (!scritto || !chiuso || file.errore != 0)
-            return false;
-    }
-
-    QFile sorgente(appoggio.fileName());
-    if (!sorgente.open(QIODevice::ReadOnly))
+    TipoFileParsec file(uscita.NomeTemporaneo());
+    if (!file.Apri(4, false))
         return false;
-    QSaveFile uscita(destinazione);
-    uscita.setDirectWriteFallback(false);
-    if (!uscita.open(QIODevice::WriteOnly))
+    FileCartella writer(&cartella, &file);
+    const bool scritto = writer.Salva() && file.errore == 0 && file.Sincronizza();
+    const bool chiuso = file.Chiudi();
+    if (!scritto || !chiuso)
         return false;
-    QByteArray blocco;
-    constexpr qint64 kBlocco = 1 << 20;
-    while (!sorgente.atEnd()) {
-        blocco = sorgente.read(kBlocco);
-        if (blocco.isEmpty() || uscita.write(blocco) != blocco.size()) {
-            uscita.cancelWriting();
-            return false;
-        }
-    }
-    if (!uscita.commit())
-        return false;
-    SincronizzaCartella(destinazione);
-    return true;
+    return uscita.Conferma();
 }
 
 bool FileCartella::Save(KivCartella &cartella)
@@ -1085,19 +1045,25 @@ bool FileCartella::SaveAutoCopy(KivCartella &cartella)
     cartella.SetAutoCopyTime(kiv::GetMinutesSinceStart());
     cartella.CommitMemorizedTable();
     cartella.ScriviDatiBase();
-    DeleteAutoCopy(cartella);
 
-    const QString nome = NomeCopiaAutomatica(cartella.GetFileName());
+    // The new copy takes the previous one's place in one step. Deleting the previous copy
+    // first would leave none at all while the new one is written, and a failed or killed
+    // write would lose the copy kept for exactly that case.
+    const QString precedente = cartella.GetAutoCopyName();
+    const QString nome =
+        precedente.isEmpty() ? NomeCopiaAutomatica(cartella.GetFileName()) : precedente;
     if (nome.isEmpty())
         return false;
     if (!ScriviFile(cartella, nome)) {
         MostraErrore(cartella, AppMsg::ERR_FILENONSCRIVE, nome, false);
         return false;
     }
-    cartella.SetAutoCopyName(nome);
-    if (ImpostazioniBase *impostazioni = GetImpostazioniBase()) {
-        impostazioni->AddFileToList(1, nome);
-        impostazioni->Salva();
+    if (precedente.isEmpty()) {
+        cartella.SetAutoCopyName(nome);
+        if (ImpostazioniBase *impostazioni = GetImpostazioniBase()) {
+            impostazioni->AddFileToList(1, nome);
+            impostazioni->Salva();
+        }
     }
     return true;
 }

@@ -81,7 +81,8 @@ public:
     // name, not modified, not read-only, not converted, and its automatic copy is deleted.
     [[nodiscard]] static bool SaveAs(KivCartella &cartella, const QString &fileName,
                                      bool showMessages, bool makeBackup);
-    // A separate copy under NomeCopiaAutomatica; the document's state is not touched.
+    // A separate copy under NomeCopiaAutomatica, or over the document's previous copy, which
+    // stays as it was when the new one cannot be written; the document's state is not touched.
     [[nodiscard]] static bool SaveAutoCopy(KivCartella &cartella);
     // True when there is no automatic copy or it was deleted; else the name is kept for a
     // later attempt.

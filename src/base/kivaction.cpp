@@ -5,6 +5,7 @@
 #include "apptext.h"
 #include "cstringw.h"
 #include "documentexporter.h"
+#include "guastifile.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
@@ -36,6 +37,37 @@ void ReportFileNotWritten(const QString &fileName)
     manager->SetMsgDisplay(true);
     manager->AddMsgText(AppMsg(AppMsg::ERR_FILENONSCRIVE), fileName);
 }
+
+// The export's file. Its writes and its flush pass the seam where tests inject failures
+// (guastifile.h); the first failure is kept, since QFile does not record a refused write.
+class FileExport final : public QFile
+{
+public:
+    using QFile::QFile;
+
+    bool Svuota()
+    {
+        if (guasto == 0)
+            guasto = kiv::GuastoFile(kiv::PassoFile::Svuotamento, fileName());
+        return guasto == 0 && flush();
+    }
+
+    int guasto = 0;
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        if (kiv::GuastiFile *guasti = kiv::GuastiFileAttivi()) {
+            qint64 quanti = len;
+            const int codice = guasti->Guasto(kiv::PassoFile::Scrittura, fileName(), pos(), quanti);
+            if (codice != 0) {
+                guasto = codice;
+                return -1;
+            }
+        }
+        return QFile::writeData(data, len);
+    }
+};
 } // namespace
 
 KivAction::KivAction(KivCartella *document, const ParametriNuovoFile & /*params*/)
@@ -95,8 +127,9 @@ bool KivAction::ExportWithParams(CmdExecute_param &params)
     exporter->LeggiParametriComando(params);
     const QString fileName = exporter->GetNomeFile();
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    FileExport file(fileName);
+    if (kiv::GuastoFile(kiv::PassoFile::AperturaScrittura, fileName) != 0 ||
+        !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ReportFileNotWritten(fileName);
         return false;
     }
@@ -104,9 +137,9 @@ bool KivAction::ExportWithParams(CmdExecute_param &params)
         return false;
     // Bytes the disk refused, while the export wrote or still buffered now (a full disk),
     // make a failed export, not a written one.
-    bool written = file.flush() && file.error() == QFileDevice::NoError;
+    bool written = file.Svuota() && file.error() == QFileDevice::NoError;
     file.close();
-    written = written && file.error() == QFileDevice::NoError;
+    written = written && file.error() == QFileDevice::NoError && file.guasto == 0;
     if (!written) {
         ReportFileNotWritten(fileName);
         return false;

@@ -1,6 +1,7 @@
 #include "tipofile.h"
 
 #include "contcampo.h"
+#include "guastifile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -126,9 +127,13 @@ bool TipoFile::Chiudi()
 {
     bool ok = true;
     if (m_file != nullptr) {
-        ok = std::fclose(m_file) == 0;
+        const int guasto = kiv::GuastoFile(kiv::PassoFile::Svuotamento, m_nomeFile);
+        ok = std::fclose(m_file) == 0 && guasto == 0;
+        if (guasto != 0)
+            errno = guasto;
         m_file = nullptr;
     }
+    m_guasto = false;
     m_bufferStream.reset();
     std::vector<char>().swap(m_bufferByte);
     std::vector<quint16>().swap(m_bufferUnita);
@@ -139,6 +144,10 @@ void TipoFile::SegnalaErrore()
 {
     if (m_file != nullptr) {
         errore = std::ferror(m_file);
+        // An injected failure stands for an error the stream itself never saw.
+        if (m_guasto && errore == 0)
+            errore = 1;
+        m_guasto = false;
         // At a mere end of file errno holds whatever an unrelated call left there.
         const int causa = errore != 0 ? errno : 0;
         if (causa != 0)
@@ -174,6 +183,14 @@ bool TipoFile::Apri(int modo, bool testo)
 
     // Text and binary read the same bytes here; "e" keeps the descriptor out of child processes.
     const QByteArray modoC = QByteArray(kModi[modo]) + "be";
+    const int guasto = kiv::GuastoFile(modo == 0 ? kiv::PassoFile::AperturaLettura
+                                                 : kiv::PassoFile::AperturaScrittura,
+                                       m_nomeFile);
+    if (guasto != 0) {
+        errno = guasto;
+        SegnalaErrore();
+        return false;
+    }
     std::FILE *file = std::fopen(NomeLocale(NormalizzaPath(m_nomeFile)).constData(),
                                  modoC.constData());
     if (file == nullptr) {
@@ -245,6 +262,8 @@ bool TipoFile::Blocca()
     if (!Esiste(nome))
         return false;
 
+    if (kiv::GuastoFile(kiv::PassoFile::AperturaLettura, nome) != 0)
+        return false;
     const int fd = ::open(NomeLocale(nome).constData(),
                           O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
@@ -279,8 +298,10 @@ qint64 TipoFile::LeggiBytes(void *target, qint64 n)
         SegnalaFileChiuso();
         return 0;
     }
-    const size_t letti = std::fread(target, 1, static_cast<size_t>(n), m_file);
-    if (letti == 0) {
+    const size_t letti = LeggiGrezzo(target, static_cast<size_t>(n));
+    // Only the end of the file may cut a value short: bytes cut off by a read error are no
+    // value at all.
+    if (letti == 0 || (letti < static_cast<size_t>(n) && LetturaInErrore())) {
         SegnalaErrore();
         return 0;
     }
@@ -293,11 +314,83 @@ bool TipoFile::ScriviBytes(const void *data, qint64 n)
         SegnalaFileChiuso();
         return false;
     }
-    if (std::fwrite(data, 1, static_cast<size_t>(n), m_file) != static_cast<size_t>(n)) {
+    if (ScriviGrezzo(data, static_cast<size_t>(n)) != static_cast<size_t>(n)) {
         SegnalaErrore();
         return false;
     }
     return true;
+}
+
+bool TipoFile::LetturaInErrore() const
+{
+    return m_guasto || std::ferror(m_file) != 0;
+}
+
+size_t TipoFile::LeggiGrezzo(void *target, size_t n)
+{
+    if (kiv::GuastiFile *guasti = kiv::GuastiFileAttivi()) {
+        qint64 quanti = static_cast<qint64>(n);
+        const int guasto =
+            guasti->Guasto(kiv::PassoFile::Lettura, m_nomeFile, ::ftello(m_file), quanti);
+        if (guasto != 0) {
+            size_t prima = 0;
+            if (quanti > 0 && quanti < static_cast<qint64>(n))
+                prima = std::fread(target, 1, static_cast<size_t>(quanti), m_file);
+            errno = guasto;
+            m_guasto = true;
+            return prima;
+        }
+    }
+    return std::fread(target, 1, n, m_file);
+}
+
+size_t TipoFile::ScriviGrezzo(const void *data, size_t n)
+{
+    if (kiv::GuastiFile *guasti = kiv::GuastiFileAttivi()) {
+        qint64 quanti = static_cast<qint64>(n);
+        const int guasto =
+            guasti->Guasto(kiv::PassoFile::Scrittura, m_nomeFile, ::ftello(m_file), quanti);
+        if (guasto != 0) {
+            size_t prima = 0;
+            if (quanti > 0 && quanti < static_cast<qint64>(n))
+                prima = std::fwrite(data, 1, static_cast<size_t>(quanti), m_file);
+            errno = guasto;
+            m_guasto = true;
+            return prima;
+        }
+    }
+    return std::fwrite(data, 1, n, m_file);
+}
+
+bool TipoFile::Sincronizza()
+{
+    if (m_file == nullptr) {
+        SegnalaFileChiuso();
+        return false;
+    }
+    int guasto = kiv::GuastoFile(kiv::PassoFile::Svuotamento, m_nomeFile);
+    if (guasto == 0 && std::fflush(m_file) != 0) {
+        SegnalaErrore();
+        return false;
+    }
+    if (guasto == 0)
+        guasto = kiv::GuastoFile(kiv::PassoFile::Sincronizzazione, m_nomeFile);
+    if (guasto == 0) {
+        int esito = 0;
+        do {
+            esito = ::fsync(::fileno(m_file));
+        } while (esito != 0 && errno == EINTR);
+        // EINVAL and EROFS say the file cannot be synced at all (a device, a pipe): nothing
+        // was lost. Any other failure may have lost bytes already handed to the system.
+        if (esito != 0 && errno != EINVAL && errno != EROFS)
+            guasto = errno;
+    }
+    if (guasto == 0)
+        return true;
+    errno = guasto;
+    m_guasto = true;
+    SegnalaErrore();
+    return false;
 }
 
 bool TipoFile::LeggiByte(quint8 &target)
@@ -568,13 +661,15 @@ qint64 TipoFile::LeggiInBufferByte(qint64 n)
     while (letti < n) {
         const qint64 passo = std::min(kPasso, n - letti);
         char *buffer = BufferByte(letti + passo);
-        const size_t arrivati = std::fread(buffer + letti, 1, static_cast<size_t>(passo), m_file);
+        const size_t arrivati = LeggiGrezzo(buffer + letti, static_cast<size_t>(passo));
         letti += static_cast<qint64>(arrivati);
         if (static_cast<qint64>(arrivati) < passo)
             break;
     }
-    if (letti == 0)
+    if (letti == 0 || (letti < n && LetturaInErrore())) {
         SegnalaErrore();
+        return 0;
+    }
     return letti;
 }
 
@@ -830,6 +925,8 @@ bool TipoFile::IsFileBloccato(const QString &nome)
         return false;
     if (!QFileInfo(n).isWritable())
         return true;
+    if (kiv::GuastoFile(kiv::PassoFile::AperturaScrittura, n) != 0)
+        return true;
     const int fd = ::open(NomeLocale(n).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return true;
@@ -868,7 +965,7 @@ bool TipoFile::LeggiFileTesto(const QString &nome, QString &text, bool utf8)
     QByteArray bytes;
     char blocco[kBufferStream];
     for (;;) {
-        const size_t letti = std::fread(blocco, 1, sizeof blocco, file.m_file);
+        const size_t letti = file.LeggiGrezzo(blocco, sizeof blocco);
         if (bytes.size() + static_cast<qint64>(letti) > kMaxByteTesto) {
             file.Chiudi();
             return false;
@@ -878,7 +975,7 @@ bool TipoFile::LeggiFileTesto(const QString &nome, QString &text, bool utf8)
             break;
     }
     // A read error is not the end of the text: half a file must not pass for the whole of it.
-    if (std::ferror(file.m_file) != 0) {
+    if (std::ferror(file.m_file) != 0 || file.m_guasto) {
         file.SegnalaErrore();
         file.Chiudi();
         return false;

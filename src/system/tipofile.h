@@ -90,6 +90,10 @@ public:
     bool ScriviUnita(const quint16 *unita, qint64 n);
     // UTF-8, or Latin-1 with "?" for characters outside it; no terminator.
     bool ScriviTesto(const QString &text, bool utf8);
+    // Hands the buffered bytes to the system and waits until the disk holds them. False, with
+    // the error recorded, when either step fails; a file that cannot be synced at all (a
+    // device) counts as synced.
+    [[nodiscard]] bool Sincronizza();
 
     // 0 or the last failure recorded by SegnalaErrore.
     int errore = 0;
@@ -171,6 +175,12 @@ private:
     quint16 *ComponiUnita(qint64 letti, qint64 n);
     bool ScriviBytes(const void *data, qint64 n);
     void SegnalaFileChiuso();
+    // Every read and write of the stream passes here, where a test can make it fail
+    // (guastifile.h); the number of bytes moved, as fread and fwrite give it.
+    size_t LeggiGrezzo(void *target, size_t n);
+    size_t ScriviGrezzo(const void *data, size_t n);
+    // Whether the last read stopped at an error rather than at the end of the file.
+    bool LetturaInErrore() const;
 
     QString m_nomeFile;
     QString m_modo;
@@ -179,4 +189,6 @@ private:
     std::vector<char> m_bufferByte;
     std::vector<quint16> m_bufferUnita;
     std::unique_ptr<BloccoFile> m_blocco;
+    // An injected failure is pending for SegnalaErrore (the stream's own indicator is clear).
+    bool m_guasto = false;
 };

@@ -1,6 +1,7 @@
 // The document logic's default answers that reach other parts of the program: the true/false
 // completion list in a pair model, the whole-document export through an installed exporter,
 // and the empty compositions store.
+#include "guastiprogrammati.h"
 #include "kivtest.h"
 #include "kivtestkind.h"
 #include "scripteddialogs.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <cerrno>
 #include <memory>
 
 // The command's parameters as the command interface hands them over. This library only passes
@@ -588,25 +590,33 @@ private slots:
         QCOMPARE(m_opened, QStringList());
     }
 
-    // A full disk refuses small exports only when the file's buffer is written out at the
-    // end, and large ones while the exporter writes; closing the file afterwards succeeds and
-    // forgets that error. Neither may be reported as written, with an empty file left behind.
+    // A full disk or a failing one refuses small exports only when the file's buffer is
+    // written out at the end, and large ones while the exporter writes; closing the file
+    // afterwards succeeds and forgets that error. Neither may be reported as written.
     void fullDiskIsAFailedExport_data()
     {
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<int>("codice");
         QTest::addColumn<int>("size");
-        QTest::newRow("still buffered") << 9;
-        QTest::newRow("refused while written") << 256 * 1024;
+        QTest::newRow("still buffered, disk full")
+            << int(kiv::PassoFile::Svuotamento) << ENOSPC << 9;
+        QTest::newRow("still buffered, I/O error")
+            << int(kiv::PassoFile::Svuotamento) << EIO << 9;
+        QTest::newRow("refused while written, disk full")
+            << int(kiv::PassoFile::Scrittura) << ENOSPC << 256 * 1024;
+        QTest::newRow("refused while written, I/O error")
+            << int(kiv::PassoFile::Scrittura) << EIO << 256 * 1024;
     }
 
     void fullDiskIsAFailedExport()
     {
+        QFETCH(int, passo);
+        QFETCH(int, codice);
         QFETCH(int, size);
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("this system has no device that is always full");
         KivTestDocument doc;
         ExportScript script;
         script.bytes = QByteArray(size, 'x');
-        script.defaultName = QStringLiteral("/dev/full");
+        script.defaultName = Target();
         script.storedOpenAfter = true;
         FakeFactory factory(script);
         CmdExecute_param params;
@@ -614,8 +624,12 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.ExpectNotice(false, QStringLiteral("saving to disk not possible"));
 
+        GuastiProgrammati guasti;
+        guasti.SoloPer(QStringLiteral("out.export"));
+        guasti.Fallisci(static_cast<kiv::PassoFile>(passo), 1, codice, true);
         QVERIFY(!doc.kind->ExportWithParams(params));
-        CheckNotWrittenMessage(QStringLiteral("/dev/full"));
+        QCOMPARE(guasti.Inflitti(), 1);
+        CheckNotWrittenMessage(Target());
         QCOMPARE(m_opened, QStringList());
     }
 

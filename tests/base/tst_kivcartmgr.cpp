@@ -5,6 +5,7 @@
 #include "cprogrversion.h"
 #include "filecartella.h"
 #include "gruppiapplicazioni.h"
+#include "guastiprogrammati.h"
 #include "idapplicazione.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
@@ -29,14 +30,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <cerrno>
 
 namespace {
 
@@ -152,34 +152,6 @@ QStringList MessageIds(const MsgMgr &messages)
     return ids;
 }
 
-// Drops the capabilities that let root pass file permissions, for the lifetime of the guard,
-// so an access check behaves as for any user.
-class WithoutFileCapabilities
-{
-public:
-    WithoutFileCapabilities()
-    {
-        m_header.version = _LINUX_CAPABILITY_VERSION_3;
-        m_header.pid = 0;
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_active = syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~WithoutFileCapabilities()
-    {
-        if (m_active)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    bool IsActive() const { return m_active; }
-
-private:
-    __user_cap_header_struct m_header{};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_active = false;
-};
-
 } // namespace
 
 class TestKivCartMgr : public QObject
@@ -206,6 +178,7 @@ private slots:
     void statementOpensAsNewCashBook();
     void damagedFileRefused();
     void readOnlyFile();
+    void readErrorAnywhereRefusesTheFile();
     void kindWithoutLogicRefused();
     void createWithOutlineDialog();
     void newFileFromTemplate();
@@ -429,20 +402,20 @@ void TestKivCartMgr::permissionDeniedReported()
     const QString path =
         MakeFile(QStringLiteral("locked.ac2"), {130, 100, 100}, QStringLiteral("L"));
     QVERIFY(!path.isEmpty());
-    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     GetImpostazioniBase()->AddFileToList(0, path);
     KivCartella *document = nullptr;
     {
-        // Root passes file permissions; without those capabilities the check applies.
-        WithoutFileCapabilities guard;
-        if (geteuid() == 0 && !guard.IsActive())
-            QSKIP("running as root without the right to drop file capabilities");
+        // The system refuses to open the file for reading, as for a user without the right.
+        GuastiProgrammati guasti;
+        guasti.SoloPer(QStringLiteral("locked.ac2"));
+        guasti.Fallisci(kiv::PassoFile::AperturaLettura, 1, EACCES, true);
         document = ToolMgr::GetCartMgr()->Apri(path, QString(), false);
+        QVERIFY(guasti.Inflitti() > 0);
     }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(!document);
     QCOMPARE(MessageIds(*ToolMgr::GetMsgMgr()),
              QStringList(AppMsg(AppMsg::ERR_FILENONAPRE_LOCKED).GetMsgId()));
+    QVERIFY(ToolMgr::GetCartMgr()->GetDocuments().isEmpty());
     // The file exists: it stays among the recent files.
     QVERIFY(GetImpostazioniBase()->GetFileList(0).contains(path));
 }
@@ -584,26 +557,64 @@ void TestKivCartMgr::readOnlyFile()
     const QString path =
         MakeFile(QStringLiteral("readonly.ac2"), {130, 100, 100}, QStringLiteral("R"));
     QVERIFY(!path.isEmpty());
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     KivCartella *quiet = nullptr;
     KivCartella *warned = nullptr;
     {
-        WithoutFileCapabilities guard;
-        if (geteuid() == 0 && !guard.IsActive())
-            QSKIP("running as root without the right to drop file capabilities");
+        // The file may be read but not opened for writing, as a read-only file.
+        GuastiProgrammati guasti;
+        guasti.SoloPer(QStringLiteral("readonly.ac2"));
+        guasti.Fallisci(kiv::PassoFile::AperturaScrittura, 1, EACCES, true);
         quiet = manager->Apri(path, QString(), false);
         QVERIFY(quiet);
         QVERIFY(quiet->IsReadOnly());
+        QCOMPARE(Cell(quiet, 0), QStringLiteral("R"));
         QCOMPARE(MessageIds(*ToolMgr::GetMsgMgr()), QStringList());
         QVERIFY(manager->Chiudi(quiet, false));
         warned = manager->Apri(path, QString(), true);
     }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(warned);
     QVERIFY(warned->IsReadOnly());
     QCOMPARE(MessageIds(*ToolMgr::GetMsgMgr()),
              QStringList(AppMsg(AppMsg::ERR_FILEREADONLY).GetMsgId()));
+}
+
+// A read error (EIO) at any offset of a document file refuses it as an invalid file: one
+// message, no document left open or half-built, and the file is not held by anything.
+void TestKivCartMgr::readErrorAnywhereRefusesTheFile()
+{
+    const QString path =
+        MakeFile(QStringLiteral("badsector.ac2"), {130, 100, 100}, QStringLiteral("B"));
+    QVERIFY(!path.isEmpty());
+    const qint64 size = QFileInfo(path).size();
+    QVERIFY(size > 200);
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    for (qint64 offset = 0; offset < size; ++offset) {
+        const QString row = QStringLiteral("read error at offset %1 of %2").arg(offset).arg(size);
+        messages->ClearList(true);
+        KivCartella *document = nullptr;
+        {
+            GuastiProgrammati guasti;
+            guasti.SoloPer(QStringLiteral("badsector.ac2"));
+            guasti.LetturaGuastaDa(offset, EIO);
+            document = manager->Apri(path, QString(), false);
+            QVERIFY2(guasti.Inflitti() > 0, qPrintable(row));
+        }
+        QVERIFY2(!document, qPrintable(row));
+        QVERIFY2(MessageIds(*messages) ==
+                     QStringList(AppMsg(AppMsg::ERR_FILENONVALIDO).GetMsgId()),
+                 qPrintable(row + QStringLiteral(": ") + MessageIds(*messages).join(u',')));
+        QVERIFY2(manager->GetDocuments().isEmpty(), qPrintable(row));
+        QVERIFY2(!KivCartMgr::IsOpenInProgress(), qPrintable(row));
+        QVERIFY2(!TipoFile::IsFileBloccato(path), qPrintable(row));
+    }
+    // Without the fault the same file opens whole.
+    messages->ClearList(true);
+    KivCartella *document = manager->Apri(path, QString(), false);
+    QVERIFY(document);
+    QCOMPARE(Cell(document, 0), QStringLiteral("B"));
+    QCOMPARE(MessageIds(*messages), QStringList());
 }
 
 void TestKivCartMgr::kindWithoutLogicRefused()

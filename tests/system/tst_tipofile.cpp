@@ -4,6 +4,7 @@
 #include "kivtest.h"
 
 #include "contcampo.h"
+#include "guastiprogrammati.h"
 #include "tipofile.h"
 
 #include <QDateTime>
@@ -37,11 +38,6 @@ bool WriteAll(const QString &name, const QByteArray &bytes)
     QFile file(name);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
            && file.write(bytes) == bytes.size();
-}
-
-bool IsRoot()
-{
-    return ::geteuid() == 0;
 }
 
 // Exposes the payload reader of derived record streams and counts the reports that reach the
@@ -410,17 +406,74 @@ private slots:
         QVERIFY2(folder.errore != 0, "a folder is not a file");
     }
 
+    // The system refuses the open as it does a file without read permission (root is never
+    // refused, so the refusal comes from the injected failure).
     void apriAccessDenied()
     {
-        if (IsRoot())
-            QSKIP("file permissions do not apply to root");
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("secret.bin"));
         QVERIFY(WriteAll(name, "abc"));
-        QVERIFY(QFile::setPermissions(name, QFile::WriteOwner));
+        GuastiProgrammati guasti;
+        guasti.SoloPer(QStringLiteral("secret.bin"));
+        guasti.Fallisci(kiv::PassoFile::AperturaLettura, 1, EACCES, true);
         TipoFile file(name);
         QVERIFY(!file.Apri(0, false));
+        QVERIFY(!file.IsAperto());
         QCOMPARE(file.errore, EACCES);
+        QCOMPARE(guasti.Inflitti(), 1);
+    }
+
+    // Injected failures are stream errors: `errore` is set (where an end of file leaves 0),
+    // the stream stays open for the next operation, and a refused write leaves no bytes.
+    void injectedFailuresAreStreamErrors()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("f.bin"));
+        TipoFile file(name);
+        QVERIFY(file.Apri(4, false));
+        GuastiProgrammati guasti;
+        guasti.Fallisci(kiv::PassoFile::Scrittura, 2, ENOSPC);
+        guasti.Fallisci(kiv::PassoFile::Sincronizzazione, 1, EIO);
+        QVERIFY(file.ScriviLong(qint32(1)));
+        QVERIFY(!file.ScriviLong(qint32(2)));
+        QVERIFY(file.errore != 0);
+        QVERIFY(file.IsAperto());
+        QVERIFY(file.AzzeraErrore());
+        QVERIFY(file.ScriviLong(qint32(3)));
+        QVERIFY(!file.Sincronizza());
+        QVERIFY(file.errore != 0);
+        QVERIFY(file.AzzeraErrore());
+        QVERIFY(file.Sincronizza());
+        QVERIFY(file.Chiudi());
+        // 1 and 3 as little-endian longs; the refused 2 is not there.
+        QCOMPARE(ReadAll(name), QByteArray::fromHex("0100000003000000"));
+
+        // A read error at offset 6: the first long reads, the second gets two of its bytes
+        // and fails (an error is not an end of file), and so does every read after it.
+        guasti.Azzera();
+        guasti.LetturaGuastaDa(6, EIO);
+        QVERIFY(file.Apri(0, false));
+        qint32 value = 0;
+        QVERIFY(file.LeggiLong(value));
+        QCOMPARE(value, 1);
+        QVERIFY(!file.LeggiLong(value));
+        QVERIFY(file.errore != 0);
+        QVERIFY(!file.LeggiLong(value));
+        QVERIFY(file.Chiudi());
+        QString text;
+        QVERIFY(!TipoFile::LeggiFileTesto(name, text, false));
+        QCOMPARE(text, QString());
+
+        // The end of the file is still no error.
+        guasti.Azzera();
+        QVERIFY(file.Apri(0, false));
+        QVERIFY(file.AzzeraErrore());
+        QVERIFY(file.Posiziona(6));
+        QVERIFY(file.LeggiLong(value));
+        QCOMPARE(value, 0);
+        QCOMPARE(file.errore, 0);
+        QVERIFY(!file.LeggiLong(value));
+        QCOMPARE(file.errore, 0);
     }
 
     void modes()
@@ -827,16 +880,23 @@ private slots:
         QVERIFY(!TipoFile::IsFileBloccato(name));
     }
 
+    // A file that cannot be opened for writing (read-only for this user) counts as locked,
+    // and no backup is made of it. Root may write every file, so the refusal is injected.
     void readOnlyFileCountsAsLocked()
     {
-        if (IsRoot())
-            QSKIP("file permissions do not apply to root");
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("ro.ac2"));
         QVERIFY(WriteAll(name, "x"));
-        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner));
+        QVERIFY(!TipoFile::IsFileBloccato(name));
+        GuastiProgrammati guasti;
+        guasti.SoloPer(QStringLiteral("ro.ac2"));
+        guasti.Fallisci(kiv::PassoFile::AperturaScrittura, 1, EACCES, true);
         QVERIFY(TipoFile::IsFileBloccato(name));
         QVERIFY(!TipoFile::CreaBackup(name));
+        QVERIFY(!QFile::exists(name + QStringLiteral(".bak")));
+        // Reading it is still allowed.
+        TipoFile file(name);
+        QVERIFY(file.Apri(0, false));
     }
 };
 

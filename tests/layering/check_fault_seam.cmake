@@ -1,0 +1,17 @@
+# Injected file failures are for tests only: no program code may install the hook, so no
+# input of any kind (settings, environment, command line) can turn failures on.
+set(_bad "")
+file(GLOB_RECURSE _files ${SRC}/*.h ${SRC}/*.cpp)
+foreach(_f ${_files})
+    if(_f MATCHES "/system/guastifile\\.(h|cpp)$")
+        continue()
+    endif()
+    file(STRINGS ${_f} _lines REGEX "ImpostaGuastiFile|detail::guastiFile")
+    if(_lines)
+        list(APPEND _bad "${_f}")
+    endif()
+endforeach()
+if(_bad)
+    message(FATAL_ERROR "program code installs injected file failures:\n${_bad}")
+endif()
+message(STATUS "fault seam: 1 passed, 0 failed")

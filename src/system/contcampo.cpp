@@ -203,12 +203,15 @@ QVector<quint16> ContCampo::ToPackedArray(int &count) const
         total += 3 + it.value().size();
     QVector<quint16> units;
     units.reserve(total + 1);
-    for (auto it = valori.cbegin(); it != valori.cend(); ++it) {
-        const quint32 length = quint32(it.value().size());
-        units.append(quint16(it.key()));
+    // By ascending column: the hash's order changes from one process to the next, and the
+    // same document saved twice must give the same bytes.
+    for (const int colonna : SortedColumns(valori)) {
+        const QString &value = *valori.constFind(colonna);
+        const quint32 length = quint32(value.size());
+        units.append(quint16(colonna));
         units.append(quint16(length & 0xFFFFu));
         units.append(quint16(length >> 16));
-        for (const QChar c : it.value())
+        for (const QChar c : value)
             units.append(c.unicode());
     }
     units.append(0);

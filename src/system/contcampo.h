@@ -20,9 +20,9 @@ class StruCampiChiaviSort;
 // as empty. The map is implicitly shared: copying a row's values is cheap until one copy is
 // written. Plain value type, GUI thread only.
 //
-// The map has no order of its own: walks over all entries (ToPackedArray, FindValue,
-// GetNextColonna) follow the hash's iteration order, stable only while nothing changes;
-// walks by column (ToXml, ToDelimitedText) go from column 1 upwards.
+// The map has no order of its own: walks over all entries (FindValue, GetNextColonna)
+// follow the hash's iteration order, stable only while nothing changes; walks by column
+// (ToPackedArray, ToXml, ToDelimitedText) go from column 1 upwards.
 //
 // ToXml, FromXml and IsMinore take types of the document layer (DOM nodes, sort keys);
 // they are defined there (src/base/contcampo_base.cpp) and link only above this library.

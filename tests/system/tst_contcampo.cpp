@@ -268,6 +268,26 @@ private slots:
         QVERIFY(map.FromPackedArray(nullptr, 0));
     }
 
+    // Entries go by ascending column whatever order they were set in, so the same values
+    // always pack to the same units (a saved file does not change from one save to the next).
+    void packedByAscendingColumn()
+    {
+        ContCampo map;
+        for (const int colonna : {300, 8, 6, 1, 1010, 2, 40})
+            map.SetString(colonna, QString(QChar('a' + colonna % 26)));
+        int count = 0;
+        const QVector<quint16> units = map.ToPackedArray(count);
+        // Seven entries of 3 + 1 units: 28.
+        QCOMPARE(count, 28);
+        QVector<int> order;
+        for (int i = 0; i < count; i += 4)
+            order.append(units.at(i));
+        QCOMPARE(order, QVector<int>({1, 2, 6, 8, 40, 300, 1010}));
+        // 300 % 26 = 14: 'o'; 1010 % 26 = 22: 'w'.
+        QCOMPARE(units.at(23), quint16('o'));
+        QCOMPARE(units.at(27), quint16('w'));
+    }
+
     void lengthAbove16Bits()
     {
         // 70000 = 0x11170: low word 0x1170, high word 1.

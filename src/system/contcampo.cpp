@@ -9,9 +9,27 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
+
+// A value read from a file. Short values repeat all over a book (dates, account ids,
+// currencies, codes): equal ones share one text, which spares an allocation for most cells
+// of a large file. A small table per thread remembers the last text of each hash slot.
+QString TestoLetto(const quint16 *units, int length)
+{
+    constexpr int kMaxCondiviso = 12;
+    constexpr uint kPosti = 4096;
+    const auto *text = reinterpret_cast<const QChar *>(units);
+    if (length > kMaxCondiviso)
+        return QString(text, length);
+    thread_local std::unique_ptr<QString[]> posti(new QString[kPosti]);
+    QString &posto = posti[qHash(QStringView(text, length)) & (kPosti - 1)];
+    if (posto.size() != length || !std::equal(text, text + length, posto.constData()))
+        posto = QString(text, length);
+    return posto;
+}
 
 // The rounded text of an amount, or the empty text when it is or rounds to zero.
 QString RoundedText(const CDecimal &value, int decimals, int method)
@@ -283,8 +301,7 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
         for (int i = 0; i < count;) {
             const int colonna = units[i];
             const int length = int(quint32(units[i + 1]) | (quint32(units[i + 2]) << 16));
-            valori.append(ContCampoVoce{
-                colonna, QString(reinterpret_cast<const QChar *>(units + i + 3), length)});
+            valori.append(ContCampoVoce{colonna, TestoLetto(units + i + 3, length)});
             i += 3 + length;
         }
         return true;
@@ -292,7 +309,7 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
     for (int i = 0; i < count;) {
         const int colonna = units[i];
         const int length = int(quint32(units[i + 1]) | (quint32(units[i + 2]) << 16));
-        SetString(colonna, QString(reinterpret_cast<const QChar *>(units + i + 3), length));
+        SetString(colonna, TestoLetto(units + i + 3, length));
         i += 3 + length;
     }
     return true;

@@ -2,7 +2,8 @@
 // recheck it, read every account balance, build the journal and its table, edit one amount and
 // recalculate, save. The book is bigledger.h's (about 1,000 accounts, 100,000 transactions in
 // francs and dollars, with VAT), saved once and opened again. Prints the median of five runs
-// of each phase in milliseconds and the resident memory after the first open and recheck.
+// of each phase in milliseconds, of wall clock and of processor time, and the resident memory
+// after the first open and recheck.
 //
 //   bench_open_recheck                      every phase, medians
 //   bench_open_recheck --write BOOK [LEDGER BALANCES]
@@ -37,10 +38,48 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
 constexpr int kRuns = 5;
+
+// Milliseconds of wall clock and of this thread's processor time (user and system, page
+// faults included) since the last restart: on a machine shared with other work the wall
+// clock also counts the time spent waiting for a core.
+class Stopwatch
+{
+public:
+    Stopwatch() { restart(); }
+    void restart()
+    {
+        m_wall.start();
+        m_cpu = CpuMs();
+    }
+    [[nodiscard]] double Ms() const { return m_wall.nsecsElapsed() / 1e6; }
+    [[nodiscard]] double CpuMsElapsed() const { return CpuMs() - m_cpu; }
+
+private:
+    static double CpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    }
+    QElapsedTimer m_wall;
+    double m_cpu = 0;
+};
+
+struct Phase
+{
+    QVector<double> wall;
+    QVector<double> cpu;
+    void Add(const Stopwatch &watch)
+    {
+        wall.append(watch.Ms());
+        cpu.append(watch.CpuMsElapsed());
+    }
+};
 
 // Kilobytes from /proc/self/status: "VmRSS" now, "VmHWM" the peak.
 long StatusKb(const char *key)
@@ -190,17 +229,19 @@ int Write(const QStringList &args)
 int OpenOnce(const QString &book)
 {
     KivCartMgr *manager = ToolMgr::GetCartMgr();
-    QElapsedTimer timer;
-    timer.start();
+    Stopwatch timer;
     KivCartella *opened = manager->ApriFile(book, QString(), false, false, false, false, true);
     ContDoppia *logic = LogicOf(opened);
     if (!logic)
         return 3;
-    const double openMs = timer.nsecsElapsed() / 1e6;
+    const double openMs = timer.Ms();
+    const double openCpuMs = timer.CpuMsElapsed();
     timer.restart();
     logic->RecheckAll();
-    std::printf("open %.1f ms, recheck %.1f ms, resident %ld kB (peak %ld kB)\n", openMs,
-                timer.nsecsElapsed() / 1e6, StatusKb("VmRSS"), StatusKb("VmHWM"));
+    std::printf("open %.1f ms (cpu %.1f), recheck %.1f ms (cpu %.1f), resident %ld kB "
+                "(peak %ld kB)\n",
+                openMs, openCpuMs, timer.Ms(), timer.CpuMsElapsed(), StatusKb("VmRSS"),
+                StatusKb("VmHWM"));
     manager->Release(opened, false);
     return 0;
 }
@@ -212,23 +253,22 @@ int AllPhases()
     if (!WriteBook(book))
         return 2;
     KivCartMgr *manager = ToolMgr::GetCartMgr();
-    QVector<double> open, recheck, balances, journal, journalTable, edit, recalc, save;
+    Phase open, recheck, balances, journal, journalTable, edit, recalc, save;
     long residentKb = -1;
     int accounts = 0, transactions = 0, journalRows = 0;
     QString difference;
     for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
+        Stopwatch timer;
         KivCartella *opened = manager->ApriFile(book, QString(), false, false, false, false, true);
         ContDoppia *logic = LogicOf(opened);
         if (!logic)
             return 3;
-        open.append(timer.nsecsElapsed() / 1e6);
+        open.Add(timer);
 
         ToolMgr::GetMsgMgr()->ClearList(false);
         timer.restart();
         logic->RecheckAll();
-        recheck.append(timer.nsecsElapsed() / 1e6);
+        recheck.Add(timer);
         if (run == 0)
             residentKb = StatusKb("VmRSS");
 
@@ -237,7 +277,7 @@ int AllPhases()
         CDecimal total;
         for (int r = 0; r < rows.GetCount(); ++r)
             total += CDecimal(rows.At(r).GetCampo(1025));
-        balances.append(timer.nsecsElapsed() / 1e6);
+        balances.Add(timer);
         accounts = rows.GetCount();
         transactions = logic->GetTabMovimenti()->GetRowCount();
         difference = logic->GetDatiBaseConta().DifferenzaDareAvere;
@@ -249,11 +289,11 @@ int AllPhases()
             builder.Param().addAccountInfo = true;
             timer.restart();
             builder.CreateJournal(logic);
-            journal.append(timer.nsecsElapsed() / 1e6);
+            journal.Add(timer);
             journalRows = builder.GetRighe().GetCount();
             timer.restart();
             builder.CreateTable();
-            journalTable.append(timer.nsecsElapsed() / 1e6);
+            journalTable.Add(timer);
         }
 
         // One amount of a transaction in francs changes, as a user's edit does.
@@ -264,15 +304,15 @@ int AllPhases()
         QString amount = QStringLiteral("123.45");
         timer.restart();
         moves->SetCampo(row, 1371, amount);
-        edit.append(timer.nsecsElapsed() / 1e6);
+        edit.Add(timer);
         timer.restart();
         logic->Recalculate();
-        recalc.append(timer.nsecsElapsed() / 1e6);
+        recalc.Add(timer);
 
         const QString copy = dir.filePath(QStringLiteral("saved%1.ac2").arg(run));
         timer.restart();
         const bool saved = FileCartella::SaveAs(*opened, copy, false, false);
-        save.append(timer.nsecsElapsed() / 1e6);
+        save.Add(timer);
         manager->Release(opened, false);
         if (!saved)
             return 4;
@@ -280,15 +320,20 @@ int AllPhases()
     using bench::Median;
     std::printf("book of %d account rows, %d transactions, %.1f MB; median of %d runs\n",
                 accounts, transactions, QFile(book).size() / 1e6, kRuns);
-    std::printf("  open            %9.1f ms  (target 200)\n", Median(open));
-    std::printf("  RecheckAll      %9.1f ms  (target 150)\n", Median(recheck));
-    std::printf("  read balances   %9.1f ms\n", Median(balances));
-    std::printf("  journal build   %9.1f ms  (%d rows)\n", Median(journal), journalRows);
-    std::printf("  journal table   %9.1f ms  (build plus table target 300)\n",
-                Median(journalTable));
-    std::printf("  edit one amount %9.1f ms\n", Median(edit));
-    std::printf("  Recalculate     %9.1f ms  (target 5)\n", Median(recalc));
-    std::printf("  save            %9.1f ms  (target 250)\n", Median(save));
+    std::printf("                   wall ms    cpu ms\n");
+    const auto line = [](const char *name, const Phase &phase, const char *note) {
+        std::printf("  %-15s %9.1f %9.1f  %s\n", name, Median(phase.wall), Median(phase.cpu),
+                    note);
+    };
+    line("open", open, "(target 200)");
+    line("RecheckAll", recheck, "(target 150)");
+    line("read balances", balances, "");
+    line("journal build", journal, "");
+    line("journal table", journalTable, "(build plus table target 300)");
+    line("edit one amount", edit, "");
+    line("Recalculate", recalc, "(target 5)");
+    line("save", save, "(target 250)");
+    std::printf("  journal rows: %d\n", journalRows);
     std::printf("  resident after open and recheck %ld kB, peak %ld kB\n", residentKb,
                 StatusKb("VmHWM"));
     std::printf("  difference debit-credit: %s\n", qPrintable(difference));

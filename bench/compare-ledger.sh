@@ -18,8 +18,9 @@ journal=$work/book.ledger
 "$build/bench/bench_open_recheck" --write "$book" "$journal" "$work/kivano.tsv"
 echo "book $(du -h "$book" | cut -f1), journal $(du -h "$journal" | cut -f1)"
 
-# ledger prints one line per account with its balance in francs; "A" marks our accounts.
-ledger -f "$journal" bal --flat --no-total --empty \
+# ledger prints one line per account with its balance in francs (dollars at cost, --basis);
+# "A" marks our accounts.
+ledger -f "$journal" bal --basis --flat --no-total --empty \
     --balance-format '%(account)\t%(quantity(scrub(display_total)))\n' "^A" >"$work/ledger.tsv"
 python3 - "$work/kivano.tsv" "$work/ledger.tsv" <<'PY'
 import sys

@@ -58,22 +58,17 @@ class CssValuesTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Beyond the self-check's rows (tst_testcsslength): units, blanks, signs, fractions.
     void lengths_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<double>("value");
-        QTest::newRow("letter") << "a" << "invalid" << 0.0;
-        QTest::newRow("none") << QString() << "invalid" << 0.0;
         QTest::newRow("empty") << "" << "invalid" << 0.0;
-        QTest::newRow("auto") << "auto" << "auto" << 0.0;
         QTest::newRow("inherit") << "inherit" << "inherit" << 0.0;
-        QTest::newRow("points") << "50" << "absolute" << 50.0;
         QTest::newRow("pt suffix") << "7pt" << "absolute" << 7.0;
         QTest::newRow("px suffix") << "2px" << "absolute" << 2.0;
         QTest::newRow("leading blanks") << "  3" << "absolute" << 3.0;
-        QTest::newRow("em with blank") << "0.5 em" << "relative" << 0.5;
-        QTest::newRow("percent") << "20%" << "percentage" << 0.2;
         // 12.5 × 2.8346457 = 35.433
         QTest::newRow("mm") << "12.50mm" << "absolute" << 35.433;
         // 2 × 28.346457 = 56.693

@@ -4,7 +4,12 @@
 #include "cssstringlistvalue.h"
 #include "cssstyle.h"
 #include "cssstylesheet.h"
+#include "fieldview.h"
 #include "ibasedevice.h"
+#include "imageview.h"
+#include "linebreakview.h"
+#include "paragraphview.h"
+#include "textview.h"
 
 namespace Report {
 
@@ -133,6 +138,26 @@ void AbstractView::RegisterContent(bool)
         for (const QString &word : words.GetList())
             RemoveContentList(word);
     }
+}
+
+AbstractView *AbstractView::CreateChildView(BaseNode *node, AbstractView *parent)
+{
+    if (!node)
+        return nullptr;
+    const QString tag = node->GetTag();
+    if (tag == QLatin1String("span"))
+        return new TextView(node, m_styleSheet, parent);
+    if (tag == QLatin1String("field"))
+        return new FieldView(node, m_styleSheet, parent);
+    if (tag == QLatin1String("p"))
+        return new ParagraphView(node, m_styleSheet, parent);
+    if (tag == QLatin1String("br"))
+        return new LineBreakView(node, m_styleSheet, parent);
+    if (tag == QLatin1String("img"))
+        return new ImageView(node, m_styleSheet, parent);
+    // Stand-in until the table views (issue 26) and the page frames arrive: "td", "tr",
+    // "table", "pbody", "phead" and "pfoot" flow as plain blocks.
+    return new BlockView(node, m_styleSheet, parent);
 }
 
 CssStyle *AbstractView::GetStyle()

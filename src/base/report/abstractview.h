@@ -57,6 +57,8 @@ public:
     virtual void RegisterContent(bool recursive);
     virtual BaseNode *GetNode() const { return m_node; }
     virtual void Paint(IBaseDevice *device) = 0;
+    // The view factory: the class follows the node's element name.
+    virtual AbstractView *CreateChildView(BaseNode *node, AbstractView *parent);
     virtual CssStyle *GetStyle();
     virtual bool IsDisplayed();
     virtual int GetColumnSpan() const;

@@ -44,6 +44,15 @@ public:
     virtual void RemoveMessages(const AbstractView *view);
     virtual bool IsCancelled() const { return m_cancelled; }
 
+    // A trial layout that is thrown away takes back every message it added, those of the
+    // views below it included: the flow notes the count before and truncates to it.
+    int GetMessageCount() const { return m_messages.size(); }
+    void TruncateMessages(int count)
+    {
+        while (m_messages.size() > count)
+            m_messages.removeLast();
+    }
+
     int GetStepPos() const { return m_stepPos; }
     int GetMaxSteps() const { return m_maxSteps; }
     int GetProgress() const { return m_progress; }

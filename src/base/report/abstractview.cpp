@@ -8,6 +8,9 @@
 #include "ibasedevice.h"
 #include "imageview.h"
 #include "linebreakview.h"
+#include "pagebody.h"
+#include "pagefooter.h"
+#include "pageheader.h"
 #include "paragraphview.h"
 #include "textview.h"
 
@@ -155,8 +158,14 @@ AbstractView *AbstractView::CreateChildView(BaseNode *node, AbstractView *parent
         return new LineBreakView(node, m_styleSheet, parent);
     if (tag == QLatin1String("img"))
         return new ImageView(node, m_styleSheet, parent);
-    // Stand-in until the table views (issue 26) and the page frames arrive: "td", "tr",
-    // "table", "pbody", "phead" and "pfoot" flow as plain blocks.
+    if (tag == QLatin1String("pbody"))
+        return new PageBody(node, m_styleSheet, parent);
+    if (tag == QLatin1String("phead"))
+        return new PageHeader(node, m_styleSheet, parent);
+    if (tag == QLatin1String("pfoot"))
+        return new PageFooter(node, m_styleSheet, parent);
+    // Stand-in until the table views of issue 26: "td", "tr" and "table" flow as plain
+    // blocks.
     return new BlockView(node, m_styleSheet, parent);
 }
 

@@ -3,6 +3,7 @@
 #include "kivtest.h"
 
 #include "blockview.h"
+#include "cssviewfont.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "fakedevice.h"
@@ -12,6 +13,7 @@
 #include "sectionnode.h"
 #include "textnode.h"
 #include "textview.h"
+#include "virtualnode.h"
 #include "virtualnodeview.h"
 
 #include <memory>
@@ -344,6 +346,76 @@ private slots:
                 text = call.text;
         }
         QCOMPARE(text, painted);
+    }
+
+    void viewFactory_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("div") << "div" << "block";
+        QTest::newRow("body") << "body" << "block";
+        QTest::newRow("other") << "section" << "block";
+        QTest::newRow("span") << "span" << "text";
+        QTest::newRow("field") << "field" << "text";
+        QTest::newRow("img") << "img" << "image";
+    }
+
+    void viewFactory()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, kind);
+        Page page{QString()};
+        VirtualNode node(tag);
+        std::unique_ptr<AbstractView> view(page.root->CreateChildView(&node, page.root.get()));
+        QCOMPARE(view->GetTag(), tag);
+        const QString made = dynamic_cast<TextView *>(view.get())    ? QStringLiteral("text")
+                             : dynamic_cast<BlockView *>(view.get()) ? QStringLiteral("block")
+                                                                     : QStringLiteral("image");
+        QCOMPARE(made, kind);
+    }
+
+    void fontFamilies_data()
+    {
+        QTest::addColumn<QString>("families");
+        QTest::addColumn<QString>("used");
+        // the fake device cannot make a family named "invalid"
+        QTest::newRow("first known") << "invalid,Courier,Arial" << "Courier";
+        QTest::newRow("as written") << "invalid, Arial" << " Arial";
+        QTest::newRow("none known") << "invalid" << "Helvetica";  // the default font
+    }
+
+    void fontFamilies()
+    {
+        QFETCH(QString, families);
+        QFETCH(QString, used);
+        Page page(QStringLiteral("p { font-family: %1; font-weight: bold }").arg(families));
+        ParagraphNode *paragraph = page.document.AddParagraph(QStringLiteral("x"));
+        page.LayOut(paragraph, QSizeF(100, 100));
+        CssViewFont font(&page.device, page.view->GetChildren().first());
+        QCOMPARE(font.GetFamily(), used);
+        QVERIFY(font.IsBold());
+        QCOMPARE(font.GetSize(), 10.0f);
+    }
+
+    void laterPositionedChildPaintsOverTheFlow()
+    {
+        Page page(QStringLiteral("div.abs { position: absolute; top: 0; left: 0 }"));
+        auto *outer = new SectionNode;
+        page.document.AddChild(outer);
+        outer->AddText(QStringLiteral("flow"));
+        auto *over = new SectionNode(QStringLiteral("abs"));
+        outer->AddChild(over);
+        over->AddText(QStringLiteral("over"));
+        page.root->SetSize(QSizeF(300, 300));
+        page.LayOut(outer, QSizeF(300, 300));
+        page.device.calls.clear();
+        page.view->Paint(&page.device);
+        QStringList texts;
+        for (const DeviceCall &call : page.device.calls) {
+            if (call.op == QLatin1String("DrawText"))
+                texts << call.text;
+        }
+        QCOMPARE(texts, QStringList({"flow", "over"}));
     }
 
     void totalPagesField()

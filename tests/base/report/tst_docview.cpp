@@ -202,6 +202,41 @@ private slots:
         QCOMPARE(view.GetPage(2)->GetChildren().first()->GetSize().height(), 300.0);
     }
 
+    void watermarkTurnsAlongTheDiagonal()
+    {
+        // Paper 200 × 100: D = sqrt(200² + 100²) = 223.607, c = 0.894427, s = 0.447214.
+        // The watermark block takes the page width: 200 × 10 (one line of text).
+        // Turned box: bw = s·10 + c·200 = 183.357, bh = c·10 + s·200 = 98.387;
+        // k = min(200 / 183.357, 100 / 98.387) = 1.016394.
+        CssStyleSheet sheet;
+        DocumentNode document;
+        auto *watermark = new SectionNode(QStringLiteral("watermark"));
+        watermark->AddText(QStringLiteral("DRAFT"));
+        document.SetWatermark(watermark);
+        DocView view(&document, &sheet);
+        FakeDevice device;
+        view.Layout(&device, nullptr, kPaper, 0);
+        view.PaintPage(&device, 1);
+        QCOMPARE(device.calls[0].op, QStringLiteral("Save"));
+        const QVector<QVector<float>> expected = {
+            {1, 0, 0, 1, 100, 50},
+            {0.894427f, -0.447214f, 0.447214f, 0.894427f, 0, 0},
+            {1, 0, 0, 1, -101.6394f, -5.08197f},
+            {1.016394f, 0, 0, 1.016394f, 0, 0},
+        };
+        for (int i = 0; i < expected.size(); ++i) {
+            const DeviceCall &call = device.calls.at(i + 1);
+            QCOMPARE(call.op, QStringLiteral("Transform"));
+            for (int j = 0; j < 6; ++j)
+                QVERIFY2(qAbs(call.matrix[j] - expected[i][j]) < 1e-3,
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(i).arg(j).arg(call.matrix[j])));
+        }
+        bool drawn = false;
+        for (const DeviceCall &call : device.calls)
+            drawn = drawn || call.text == QLatin1String("DRAFT");
+        QVERIFY(drawn);
+    }
+
     void pagesOutsideTheRange()
     {
         CssStyleSheet sheet;

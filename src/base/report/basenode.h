@@ -1,0 +1,94 @@
+#pragma once
+
+#include "inode.h"
+
+#include <QMap>
+
+namespace Report {
+
+class LineBreakNode;
+class ParagraphNode;
+class SectionNode;
+class TextNode;
+
+// One element of a report document. A node owns its children; destroying a node first
+// detaches it from its parent, so a script or builder that deletes a child never leaves a
+// dangling entry behind. Each node takes the next number of one process-wide counter
+// (the first is a00000), which is its unique id and the name of its outline bookmark.
+class BaseNode : public INode
+{
+public:
+    BaseNode();
+    ~BaseNode() override;
+    BaseNode(const BaseNode &) = delete;
+    BaseNode &operator=(const BaseNode &) = delete;
+
+    // ICssNode
+    QString GetTag() const override = 0;
+    QString GetId() const override;
+    const QStringList &GetClassList() const override { return m_classes; }
+    const QStringList &GetPseudoClasses() const override { return m_pseudoClasses; }
+    BaseNode *GetParent() const override { return m_parent; }
+
+    // INode
+    const QList<BaseNode *> &GetChildren() const override { return m_children; }
+    void AddClass(const QString &classes) override;
+    void AddChild(BaseNode *node) override;
+    void SetParent(BaseNode *node) override;
+    int GetColSpan() const override { return 1; }
+    int GetRowSpan() const override { return 1; }
+    void Accept(IDocVisitor *visitor) override;
+    QString GetText() const override;
+    int GetOutlineLevel() const override { return m_outlineLevel; }
+    QString GetBookmark() const override;
+    int GetDataIndex() const override;
+    QString GetAttribute(const QString &name) const override;
+    QStringList GetAttributeNames() const override { return m_attributes.keys(); }
+    QString GetLink() const override;
+    QString GetUrlLink() const override;
+    QString GetUniqueId() const override;
+    void RemoveChild(BaseNode *node) override;
+    void SetTestSection(const QString &value) override;
+    void SetTestNode(const QString &value) override;
+    void SetTestValue(const QString &key, const QString &value) override;
+    QStringList GetClasses() const override { return m_classes; }
+    void SetId(const QString &value) override;
+    void SetOutlineLevel(int level) override { m_outlineLevel = level; }
+    void SetAttribute(const QString &name, const QString &value) override;
+    void SetBookmark(const QString &name) override;
+    void SetDataIndex(int index) override { m_dataIndex = index; }
+    void SetLink(const QString &name) override;
+    void SetUrlLink(const QString &text) override;
+    void RemoveChildren() override;
+
+    // Builders: each creates the node, adopts it with AddChild and returns it.
+    TextNode *AddText(const QString &text, const QString &classes = QString());
+    ParagraphNode *AddParagraph(const QString &text, const QString &classes = QString());
+    LineBreakNode *AddLineBreak(const QString &classes = QString());
+    SectionNode *AddPageBreak(const QString &classes = QString());
+
+    int GetSerialNumber() const { return m_serial; }
+    // True when node is this node or one of its ancestors.
+    bool IsSelfOrAncestor(const BaseNode *node) const;
+
+protected:
+    // Called by a child that is being destroyed; kinds that keep further references to
+    // their children (the table's columns and sections) drop them here.
+    virtual void ForgetChild(BaseNode *child) { RemoveChild(child); }
+    // Destroys an owned node that is not (or no longer) in the child list.
+    static void DestroyOwned(BaseNode *node);
+
+    void AcceptChildren(IDocVisitor *visitor);
+
+private:
+    int m_serial;
+    BaseNode *m_parent = nullptr;
+    int m_outlineLevel = 0;
+    int m_dataIndex = -1;
+    QList<BaseNode *> m_children;
+    QStringList m_classes;
+    QStringList m_pseudoClasses;
+    QMap<QString, QString> m_attributes;
+};
+
+} // namespace Report

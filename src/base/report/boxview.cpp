@@ -1,0 +1,189 @@
+#include "boxview.h"
+
+#include "cssborderside.h"
+#include "csscolor.h"
+#include "cssoverflow.h"
+#include "cssstyle.h"
+#include "ibasedevice.h"
+
+namespace Report {
+
+float BoxView::ResolveWidth(const CssLength &length)
+{
+    float value = length.Value();
+    if (!m_parent || !length.Valid())
+        return value;
+    if (length.GetUnit() == CssLength::UnitRelative) {
+        CssStyle *style = GetStyle();
+        value *= style ? style->GetFontSize().Value() : 0;
+    } else if (length.GetUnit() == CssLength::UnitPercentage) {
+        value *= float(m_parent->GetContentSize().width());
+    }
+    return value;
+}
+
+float BoxView::ResolveHeight(const CssLength &length)
+{
+    float value = length.Value();
+    if (!length.Valid())
+        return value;
+    if (length.GetUnit() == CssLength::UnitRelative) {
+        CssStyle *style = GetStyle();
+        value *= style ? style->GetFontSize().Value() : 0;
+    } else if (length.GetUnit() == CssLength::UnitPercentage && m_parent) {
+        CssStyle *parentStyle = m_parent->GetStyle();
+        if (parentStyle && parentStyle->GetHeight().Absolute())
+            value *= parentStyle->GetHeight().Value();
+        else
+            value *= float(m_parent->GetContentSize().width());
+    }
+    return value;
+}
+
+float BoxView::BoxPart(int flag, const CssLength &(CssStyle::*getter)() const, bool widthAxis)
+{
+    CssStyle *style = GetStyle();
+    if ((m_boxFlags & flag) || !style)
+        return 0;
+    const CssLength &length = (style->*getter)();
+    return widthAxis ? ResolveWidth(length) : ResolveHeight(length);
+}
+
+float BoxView::BorderPart(const CssBorderWidth &(CssStyle::*getter)() const, int styleId,
+                         bool widthAxis)
+{
+    CssStyle *style = GetStyle();
+    if ((m_boxFlags & NoBorders) || !style)
+        return 0;
+    // A side without a line takes no room: every element carries the default "medium"
+    // width under style "none", which must not inset its content.
+    const QString lineStyle = style->GetProperty(styleId);
+    if (lineStyle.isNull() || lineStyle == QLatin1String("none") ||
+        lineStyle == QLatin1String("hidden"))
+        return 0;
+    const CssLength &length = (style->*getter)();
+    return widthAxis ? ResolveWidth(length) : ResolveHeight(length);
+}
+
+float BoxView::GetMarginLeft()
+{
+    return BoxPart(NoMargins, &CssStyle::GetMarginLeft, true);
+}
+
+float BoxView::GetMarginTop()
+{
+    return BoxPart(NoMargins, &CssStyle::GetMarginTop, false);
+}
+
+float BoxView::GetMarginRight()
+{
+    return BoxPart(NoMargins, &CssStyle::GetMarginRight, true);
+}
+
+float BoxView::GetMarginBottom()
+{
+    return BoxPart(NoMargins, &CssStyle::GetMarginBottom, false);
+}
+
+float BoxView::GetBorderLeftWidth()
+{
+    return BorderPart(&CssStyle::GetBorderLeftWidth, CssStyle::PropBorderLeftStyle, true);
+}
+
+float BoxView::GetBorderTopWidth()
+{
+    return BorderPart(&CssStyle::GetBorderTopWidth, CssStyle::PropBorderTopStyle, false);
+}
+
+float BoxView::GetBorderRightWidth()
+{
+    return BorderPart(&CssStyle::GetBorderRightWidth, CssStyle::PropBorderRightStyle, true);
+}
+
+float BoxView::GetBorderBottomWidth()
+{
+    return BorderPart(&CssStyle::GetBorderBottomWidth, CssStyle::PropBorderBottomStyle, false);
+}
+
+float BoxView::GetPaddingLeft()
+{
+    return BoxPart(NoPadding, &CssStyle::GetPaddingLeft, true);
+}
+
+float BoxView::GetPaddingTop()
+{
+    return BoxPart(NoPadding, &CssStyle::GetPaddingTop, false);
+}
+
+float BoxView::GetPaddingRight()
+{
+    return BoxPart(NoPadding, &CssStyle::GetPaddingRight, true);
+}
+
+float BoxView::GetPaddingBottom()
+{
+    return BoxPart(NoPadding, &CssStyle::GetPaddingBottom, false);
+}
+
+QRectF BoxView::BorderRect(const QSizeF &size)
+{
+    float l = GetMarginLeft(), r = GetMarginRight();
+    float t = GetMarginTop(), b = GetMarginBottom();
+    if (double(l + r) > size.width())
+        l = r = 0;
+    if (double(t + b) > size.height())
+        t = b = 0;
+    return QRectF(l, t, size.width() - l - r, size.height() - t - b);
+}
+
+QRectF BoxView::ContentRect(const QSizeF &size)
+{
+    float l = GetMarginLeft() + GetBorderLeftWidth() + GetPaddingLeft();
+    float r = GetMarginRight() + GetBorderRightWidth() + GetPaddingRight();
+    float t = GetMarginTop() + GetBorderTopWidth() + GetPaddingTop();
+    float b = GetMarginBottom() + GetBorderBottomWidth() + GetPaddingBottom();
+    if (double(l + r) > size.width())
+        l = r = 0;
+    if (double(t + b) > size.height())
+        t = b = 0;
+    return QRectF(l, t, size.width() - l - r, size.height() - t - b);
+}
+
+QSizeF BoxView::GetOuterSize(const QSizeF &contentSize)
+{
+    const float l = GetMarginLeft() + GetBorderLeftWidth() + GetPaddingLeft();
+    const float r = GetMarginRight() + GetBorderRightWidth() + GetPaddingRight();
+    const float t = GetMarginTop() + GetBorderTopWidth() + GetPaddingTop();
+    const float b = GetMarginBottom() + GetBorderBottomWidth() + GetPaddingBottom();
+    return QSizeF(l + contentSize.width() + r, t + contentSize.height() + b);
+}
+
+bool BoxView::PaintBox(IBaseDevice *device)
+{
+    CssStyle *style = GetStyle();
+    if (!style || !device)
+        return false;
+    const QRectF r = GetBorderRect();
+    if (!(m_boxFlags & NoBackground)) {
+        const CssColor background(style->GetProperty(CssStyle::PropBackgroundColor));
+        if (background.Valid() && background.GetColor().rgba() != 0)
+            device->FillRect(background.GetColor(), r);
+    }
+    if (!(m_boxFlags & NoBorders)) {
+        const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+        const QPointF ends[4][2] = {
+            {{x, y}, {x, y + h}},          // left
+            {{x, y}, {x + w, y}},          // top
+            {{x + w, y}, {x + w, y + h}},  // right
+            {{x, y + h}, {x + w, y + h}},  // bottom
+        };
+        for (int side = CssBorderSide::Left; side <= CssBorderSide::Bottom; ++side) {
+            CssBorderSide border;
+            border.FromStyle(style, side);
+            border.Draw(device, ends[side][0], ends[side][1], 1);
+        }
+    }
+    return CssOverflow(style->GetProperty(CssStyle::PropOverflow)).IsHidden();
+}
+
+} // namespace Report

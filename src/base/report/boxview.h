@@ -1,0 +1,68 @@
+#pragma once
+
+#include "abstractview.h"
+
+namespace Report {
+
+class CssBorderWidth;
+class CssLength;
+
+// A view with a CSS box: margin, border and padding around the content, the outer size
+// being the view's size. Box flags switch parts off (tables use them): 1 no margins,
+// 2 no borders, 4 no padding, 8 no background. Left and right lengths resolve along the
+// width (em by the own font size, % of the parent's content width), top and bottom along
+// the height (% of the parent's absolute height, else of its content width). A border
+// side whose style draws no line ("none", "hidden", unset) takes no room.
+class BoxView : public AbstractView
+{
+public:
+    enum BoxFlag
+    {
+        NoMargins = 1,
+        NoBorders = 2,
+        NoPadding = 4,
+        NoBackground = 8
+    };
+
+    using AbstractView::AbstractView;
+
+    QSizeF GetContentSize() override { return GetContentRect().size(); }
+    QSizeF GetOuterSize(const QSizeF &contentSize) override;
+
+    // Paints background and borders inside the margins; answers whether the overflow
+    // is hidden (painting never clips).
+    virtual bool PaintBox(IBaseDevice *device);
+    virtual QRectF BorderRect(const QSizeF &size);
+    virtual QRectF GetBorderRect() { return BorderRect(m_size); }
+    virtual QRectF ContentRect(const QSizeF &size);
+    virtual QRectF GetContentRect() { return ContentRect(m_size); }
+    virtual float GetMarginLeft();
+    virtual float GetMarginTop();
+    virtual float GetMarginRight();
+    virtual float GetMarginBottom();
+    virtual float GetBorderLeftWidth();
+    virtual float GetBorderTopWidth();
+    virtual float GetBorderRightWidth();
+    virtual float GetBorderBottomWidth();
+    virtual float GetPaddingLeft();
+    virtual float GetPaddingTop();
+    virtual float GetPaddingRight();
+    virtual float GetPaddingBottom();
+
+    int GetBoxFlags() const { return m_boxFlags; }
+    void SetBoxFlags(int flags) { m_boxFlags = flags; }
+
+protected:
+    // A length of this view resolved to points along each axis.
+    float ResolveWidth(const CssLength &length);
+    float ResolveHeight(const CssLength &length);
+
+    int m_boxFlags = 0;
+
+private:
+    float BoxPart(int flag, const CssLength &(CssStyle::*getter)() const, bool widthAxis);
+    float BorderPart(const CssBorderWidth &(CssStyle::*getter)() const, int styleId,
+                     bool widthAxis);
+};
+
+} // namespace Report

@@ -1,0 +1,283 @@
+#include "cssstylesheet.h"
+
+#include "cssstyle.h"
+#include "icssnode.h"
+#include "icssvisitor.h"
+
+#include <algorithm>
+
+namespace Report {
+
+CssStyleSheet::CssStyleSheet()
+{
+    BuildDefaults();
+}
+
+CssStyleSheet::~CssStyleSheet() = default;
+
+void CssStyleSheet::BuildDefaults()
+{
+    auto add = [this](CssStyle *style) { m_defaults.emplace_back(style); };
+
+    auto *any = new CssStyle(QStringLiteral("*"));
+    for (int id : {CssStyle::PropMarginTop, CssStyle::PropMarginBottom, CssStyle::PropMarginLeft,
+                   CssStyle::PropMarginRight, CssStyle::PropPaddingTop,
+                   CssStyle::PropPaddingBottom, CssStyle::PropPaddingLeft,
+                   CssStyle::PropPaddingRight})
+        any->SetProperty(id, QStringLiteral("0"));
+    any->SetProperty(CssStyle::PropVerticalAlign, QStringLiteral("baseline"));
+    any->SetProperty(CssStyle::PropBackgroundColor, QStringLiteral("transparent"));
+    for (int id : {CssStyle::PropBorderTopStyle, CssStyle::PropBorderBottomStyle,
+                   CssStyle::PropBorderLeftStyle, CssStyle::PropBorderRightStyle})
+        any->SetProperty(id, QStringLiteral("none"));
+    for (int id : {CssStyle::PropBorderTopColor, CssStyle::PropBorderBottomColor,
+                   CssStyle::PropBorderLeftColor, CssStyle::PropBorderRightColor})
+        any->SetProperty(id, QStringLiteral("transparent"));
+    for (int id : {CssStyle::PropBorderTopWidth, CssStyle::PropBorderBottomWidth,
+                   CssStyle::PropBorderLeftWidth, CssStyle::PropBorderRightWidth})
+        any->SetProperty(id, QStringLiteral("medium"));
+    any->SetProperty(CssStyle::PropDisplay, QStringLiteral("block"));
+    any->SetProperty(CssStyle::PropOverflow, QStringLiteral("auto"));
+    any->SetProperty(CssStyle::PropWidth, QStringLiteral("auto"));
+    any->SetProperty(CssStyle::PropHeight, QStringLiteral("auto"));
+    any->SetProperty(CssStyle::PropHangingIdent, QStringLiteral("0"));
+    any->SetProperty(CssStyle::PropPosition, QStringLiteral("static"));
+    for (int id : {CssStyle::PropFontFamily, CssStyle::PropFontSize, CssStyle::PropFontStyle,
+                   CssStyle::PropFontWeight, CssStyle::PropTextAlign,
+                   CssStyle::PropTextDecoration, CssStyle::PropTextEllipsis, CssStyle::PropColor,
+                   CssStyle::PropLineBreakInside, CssStyle::PropPageBreakInside})
+        any->SetProperty(id, QStringLiteral("inherit"));
+    add(any);
+
+    auto *body = new CssStyle(QStringLiteral("body"));
+    body->SetProperty(CssStyle::PropFontFamily, QStringLiteral("arial,helvetica"));
+    body->SetProperty(CssStyle::PropFontSize, QStringLiteral("10"));
+    body->SetProperty(CssStyle::PropFontStyle, QStringLiteral("normal"));
+    body->SetProperty(CssStyle::PropFontWeight, QStringLiteral("normal"));
+    body->SetProperty(CssStyle::PropTextAlign, QStringLiteral("left"));
+    body->SetProperty(CssStyle::PropTextDecoration, QStringLiteral("none"));
+    body->SetProperty(CssStyle::PropColor, QStringLiteral("black"));
+    body->SetProperty(CssStyle::PropWidth, QStringLiteral("100%"));
+    body->SetProperty(CssStyle::PropLineBreakInside, QStringLiteral("auto"));
+    body->SetProperty(CssStyle::PropPageBreakInside, QStringLiteral("auto"));
+    body->SetProperty(CssStyle::PropPosition, QStringLiteral("absolute"));
+    add(body);
+
+    auto *page = new CssStyle(QStringLiteral("@page"));
+    page->SetProperty(CssStyle::PropPosition, QStringLiteral("absolute"));
+    add(page);
+
+    for (const char *tag : {"phead", "pfoot"}) {
+        auto *frame = new CssStyle(QString::fromLatin1(tag));
+        frame->SetProperty(CssStyle::PropWidth, QStringLiteral("100%"));
+        add(frame);
+    }
+    for (const char *tag : {"span", "field"}) {
+        auto *inlineRule = new CssStyle(QString::fromLatin1(tag));
+        inlineRule->SetProperty(CssStyle::PropDisplay, QStringLiteral("inline"));
+        add(inlineRule);
+    }
+
+    auto *br = new CssStyle(QStringLiteral("br"));
+    br->SetProperty(CssStyle::PropLineBreakBefore, QStringLiteral("always"));
+    add(br);
+
+    CssSelector pageBreak;
+    pageBreak.AddClass(QStringLiteral("pagebreakbefore"));
+    auto *breakRule = new CssStyle(pageBreak);
+    breakRule->SetProperty(CssStyle::PropPageBreakBefore, QStringLiteral("always"));
+    add(breakRule);
+
+    auto *td = new CssStyle(QStringLiteral("td"));
+    td->SetProperty(CssStyle::PropPadding, QStringLiteral("2px 0.em 1px 0.2em"));
+    add(td);
+}
+
+void CssStyleSheet::Accept(ICssVisitor *visitor)
+{
+    visitor->VisitSheetEnter(this);
+    const int set = visitor->GetStyleSet();
+    if (set == ICssVisitor::BuiltInRules || set == ICssVisitor::AllStyles) {
+        for (const auto &style : m_defaults)
+            style->Accept(visitor);
+    }
+    if (set == ICssVisitor::AddedRules || set == ICssVisitor::AllStyles) {
+        for (const auto &style : m_rules)
+            style->Accept(visitor);
+    }
+    if (set == ICssVisitor::ComputedStyles || set == ICssVisitor::AllStyles) {
+        for (const auto &entry : m_computed)
+            entry.second->Accept(visitor);
+    }
+    visitor->VisitSheetLeave(this);
+}
+
+QString CssStyleSheet::CacheKey(const ICssNode *view)
+{
+    QString key;
+    for (const ICssNode *level = view; level; level = level->GetParent()) {
+        if (level != view)
+            key += QLatin1Char(' ');
+        for (const QString &name : level->GetPseudoClasses())
+            key += name + QLatin1Char(':');
+        for (const QString &name : level->GetClassList())
+            key += name + QLatin1Char('.');
+        const QString id = level->GetId();
+        if (!id.isEmpty())
+            key += id + QLatin1Char('#');
+        key += level->GetTag();
+    }
+    return key;
+}
+
+CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
+{
+    if (!view)
+        return nullptr;
+    const QString key = CacheKey(view);
+    const auto found = m_computed.find(key);
+    if (found != m_computed.end())
+        return found->second.get();
+    CssStyle *style = new CssStyle;
+    m_computed.emplace(key, std::unique_ptr<CssStyle>(style));
+
+    const ICssNode *parentView = view->GetParent();
+    const CssStyle *parent = parentView ? GetStyle(parentView) : nullptr;
+    const QList<CssStyle *> rules = FindStyles(view);
+    for (int r = rules.size() - 1; r >= 0; --r) {
+        const CssStyle *rule = rules.at(r);
+        const QList<int> ids = rule->GetPropertyIds();
+        for (int i = ids.size() - 1; i >= 0; --i) {
+            const int id = ids.at(i);
+            if (!style->GetProperty(id).isNull())
+                continue;
+            const QString text = rule->GetProperty(id);
+            if (text == QLatin1String("inherit") && parent) {
+                const QString inherited = parent->GetProperty(id);
+                if (!inherited.isNull())
+                    style->SetProperty(id, inherited);
+            } else if (id == CssStyle::PropFontSize) {
+                const CssFontSize size(text);
+                const QString parentSize = parent ? parent->GetProperty(id) : QString();
+                float points;
+                if (size.RelativeToFont() && !parentSize.isNull())
+                    points = parent->GetFontSize().Value() * size.Value();
+                else
+                    points = m_scale * size.Value();
+                style->SetProperty(id, QString::number(double(points), 'g', 6));
+            } else {
+                style->SetProperty(id, text);
+            }
+        }
+    }
+    return style;
+}
+
+CssStyle *CssStyleSheet::AddStyle(const CssSelector &selector)
+{
+    auto *style = new CssStyle(selector);
+    AddStyle(style);
+    return style;
+}
+
+CssStyle *CssStyleSheet::AddStyle(const QString &selector)
+{
+    return AddStyle(CssSelector(selector));
+}
+
+void CssStyleSheet::AddStyle(CssStyle *style)
+{
+    if (!style)
+        return;
+    for (const auto &rule : m_rules) {
+        if (rule.get() == style)
+            return;  // owned once
+    }
+    m_rules.emplace_back(style);
+    std::stable_sort(m_rules.begin(), m_rules.end(),
+                     [](const std::unique_ptr<CssStyle> &a, const std::unique_ptr<CssStyle> &b) {
+                         return a->Specificity() < b->Specificity();
+                     });
+}
+
+void CssStyleSheet::ClearAll()
+{
+    m_computed.clear();
+    m_rules.clear();
+    m_defaults.clear();
+}
+
+void CssStyleSheet::ResetToDefault()
+{
+    ClearAll();
+    BuildDefaults();
+}
+
+void CssStyleSheet::RemoveStyle(CssStyle *style)
+{
+    for (auto it = m_rules.begin(); it != m_rules.end(); ++it) {
+        if (it->get() == style) {
+            it->release();
+            m_rules.erase(it);
+            return;
+        }
+    }
+}
+
+QString CssStyleSheet::FindProperty(const ICssNode *node, int id)
+{
+    for (const auto *rules : {&m_rules, &m_defaults}) {
+        for (auto it = rules->rbegin(); it != rules->rend(); ++it) {
+            if ((*it)->Matches(node)) {
+                const QString text = (*it)->GetProperty(id);
+                if (!text.isNull())
+                    return text;
+            }
+        }
+    }
+    return QString();
+}
+
+void CssStyleSheet::SetScale(float scale)
+{
+    if (double(scale) > 0.1 && scale < 10)
+        m_scale = scale;
+}
+
+void CssStyleSheet::ParseText(const QString &text)
+{
+    const int count = text.count(QLatin1Char('}'));
+    int start = 0;
+    for (int i = 0; i < count; ++i) {
+        const int end = text.indexOf(QLatin1Char('}'), start);
+        auto *style = new CssStyle;
+        style->ParseRule(text.mid(start, end - start + 1));
+        AddStyle(style);
+        start = end + 1;
+    }
+}
+
+QList<CssStyle *> CssStyleSheet::FindStyles(const ICssNode *view) const
+{
+    QList<CssStyle *> found;
+    for (const auto *rules : {&m_defaults, &m_rules}) {
+        for (const auto &style : *rules) {
+            if (style->Matches(view))
+                found.append(style.get());
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const CssStyle *a, const CssStyle *b) {
+        return a->Specificity() < b->Specificity();
+    });
+    return found;
+}
+
+QString CssStyleSheet::FormatMarginText(double a, double b, double c, double d)
+{
+    QStringList parts;
+    for (double value : {a, b, c, d})
+        parts.append(QString::number(value, 'g', 6) + QStringLiteral("mm"));
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace Report

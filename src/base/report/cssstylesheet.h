@@ -1,0 +1,57 @@
+#pragma once
+
+#include "icssstylesheet.h"
+
+#include <QList>
+#include <map>
+
+#include <memory>
+#include <vector>
+
+namespace Report {
+
+// Built-in default rules plus the rules a report adds (as objects or CSS text), kept in
+// ascending specificity. A view's computed style merges the matching rules, resolves
+// "inherit" from the parent view, turns font sizes into points (times the scale) and is
+// cached under the view's chain of tags, ids and classes: a rule added later reaches an
+// already computed view only after ResetToDefault.
+class CssStyleSheet : public ICssStyleSheet
+{
+public:
+    CssStyleSheet();
+    ~CssStyleSheet() override;
+    CssStyleSheet(const CssStyleSheet &) = delete;
+    CssStyleSheet &operator=(const CssStyleSheet &) = delete;
+
+    void Accept(ICssVisitor *visitor) override;
+    CssStyle *GetStyle(const ICssNode *view) override;
+    CssStyle *AddStyle(const CssSelector &selector) override;
+    CssStyle *AddStyle(const QString &selector) override;
+    void AddStyle(CssStyle *style) override;
+    void ResetToDefault() override;
+    void RemoveStyle(CssStyle *style) override;
+    QString FindProperty(const ICssNode *node, int id) override;
+
+    // Kept only strictly between 0.1 and 10.
+    void SetScale(float scale);
+    float GetScale() const { return m_scale; }
+    // Every "}" closes one rule; text after the last one is ignored.
+    void ParseText(const QString &text);
+    QList<CssStyle *> FindStyles(const ICssNode *view) const;
+    void ClearAll();
+    // "a b c d" in millimetres, for the "margin" shorthand.
+    static QString FormatMarginText(double a, double b, double c, double d);
+
+    int GetRuleCount() const { return int(m_rules.size()); }
+    static QString CacheKey(const ICssNode *view);
+
+private:
+    void BuildDefaults();
+
+    float m_scale = 1.0f;
+    std::vector<std::unique_ptr<CssStyle>> m_rules;     // added, ascending specificity
+    std::vector<std::unique_ptr<CssStyle>> m_defaults;  // built-in
+    std::map<QString, std::unique_ptr<CssStyle>> m_computed;
+};
+
+} // namespace Report

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QPair>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace Report {
+
+class IBaseFont;
+class IBaseImage;
+
+// The one drawing device the layout and painting code talk to. Units are points, origin
+// at the paper's top-left, y downwards. Fonts and images handed out stay owned by the
+// device until it is destroyed; callers pass them back to the same device.
+class IBaseDevice
+{
+public:
+    virtual ~IBaseDevice() = default;
+    virtual IBaseFont *GetFont(const QString &family, float size, bool bold, bool italic) = 0;
+    virtual IBaseFont *GetDefaultFont(float size, bool bold, bool italic) = 0;
+    // None for an empty path; an unreadable path still yields an (invalid) image.
+    virtual IBaseImage *GetImage(const QString &path) = 0;
+    virtual QPair<double, double> GetTextSize(IBaseFont *font, const QString &text) = 0;
+    virtual int GetFittingLength(IBaseFont *font, const QString &text, float width) = 0;
+    virtual float GetLeading(IBaseFont *font) = 0;
+    virtual float GetAscent(IBaseFont *font) = 0;
+    // The baseline lies GetAscent below the point. The last argument is reserved: pass 0.
+    virtual void DrawText(const QString &text, const QPointF &topLeft, IBaseFont *font,
+                          QColor color, int reserved) = 0;
+    // style 1 dashed, 2 dotted, anything else solid.
+    virtual void DrawLine(QColor color, float width, int style, const QPointF &from,
+                          const QPointF &to) = 0;
+    // Nothing for an invalid or fully transparent colour.
+    virtual void FillRect(QColor color, const QRectF &rect) = 0;
+    // A missing or invalid image draws the placeholder (DrawMissingImage).
+    virtual void DrawImage(IBaseImage *image, const QRectF &rect) = 0;
+    // The new matrix applies first: later coordinates are in the new system.
+    virtual void Transform(float a, float b, float c, float d, float dx, float dy) = 0;
+    virtual void Save() = 0;
+    virtual void Restore() = 0;
+    virtual void ClipRect(const QRectF &rect) = 0;
+    virtual void AddBookmark(const QString &name, const QPointF &point) = 0;
+    virtual void AddLink(const QString &target, const QRectF &rect) = 0;
+    virtual void AddUrlLink(const QString &url, const QRectF &rect) = 0;
+};
+
+// The placeholder of an image that is missing or did not load, drawn with the device's
+// own lines: a gray frame of width 1 and a red cross of width 2, inset by 3 points.
+void DrawMissingImage(IBaseDevice &device, const QRectF &rect);
+
+// Whether a colour leaves any paint at all.
+inline bool IsPaintedColor(const QColor &color)
+{
+    return color.isValid() && color.alpha() != 0;
+}
+
+} // namespace Report

@@ -1,0 +1,62 @@
+#include "layoutcontext.h"
+
+#include <algorithm>
+
+namespace Report {
+
+void LayoutContext::RemoveMessages(const AbstractView *view)
+{
+    m_messages.erase(std::remove_if(m_messages.begin(), m_messages.end(),
+                                    [view](const LayoutMessage &m) { return m.view == view; }),
+                     m_messages.end());
+}
+
+void LayoutContext::IncrLayoutMaxStep(int incr)
+{
+    SetLayoutMaxSteps(m_maxSteps + incr);
+}
+
+void LayoutContext::IncrLayoutStep(int incr)
+{
+    if (m_incrementMaxWithPos)
+        m_maxSteps += incr;
+    SetLayoutStepPos(m_stepPos + incr);
+}
+
+void LayoutContext::Reset(int)
+{
+    m_stepPos = 0;
+    m_maxSteps = 0;
+    m_progress = 0;
+    emit LayoutProgressChanged(0);
+}
+
+void LayoutContext::SetLayoutStepPos(int pos)
+{
+    m_stepPos = pos;
+    PublishProgress();
+}
+
+void LayoutContext::SetLayoutMaxSteps(int steps)
+{
+    m_maxSteps = steps;
+    PublishProgress();
+}
+
+void LayoutContext::PublishProgress()
+{
+    int value;
+    if (m_maxSteps == 0) {
+        value = m_stepPos != 0 ? 1000 : 0;
+    } else {
+        // In 64 bits: a long document times 1000 must not overflow.
+        const qint64 perMille = qint64(m_stepPos) * 1000 / m_maxSteps;
+        value = int(qBound<qint64>(1, perMille, 1000));
+    }
+    if (value != m_progress) {
+        m_progress = value;
+        emit LayoutProgressChanged(value);
+    }
+}
+
+} // namespace Report

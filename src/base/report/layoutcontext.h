@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace Report {
+
+class AbstractView;
+
+// One note of a layout run about content that did not fit. The view is the key by which
+// a discarded trial layout takes its notes back; it is not owned.
+struct LayoutMessage
+{
+    enum Code
+    {
+        TextCut = 2,      // a text line was cut to the available width
+        ContentDropped = 3  // content did not fit and was dropped
+    };
+
+    int code = 0;
+    int dataIndex = -1;
+    const AbstractView *view = nullptr;
+    QString text;
+
+    bool operator==(const LayoutMessage &other) const
+    {
+        return code == other.code && dataIndex == other.dataIndex && view == other.view &&
+               text == other.text;
+    }
+};
+
+// Progress (per mille), cancellation and messages of one layout run. Every block flow
+// polls IsCancelled before each child; CancelLayouting cannot be undone.
+class LayoutContext : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LayoutContext(QObject *parent = nullptr) : QObject(parent) {}
+
+    virtual void AddMessage(const LayoutMessage &message) { m_messages.append(message); }
+    virtual QList<LayoutMessage> GetMessages() const { return m_messages; }
+    // Removes every message of the view; none removes the messages that carry no view.
+    virtual void RemoveMessages(const AbstractView *view);
+    virtual bool IsCancelled() const { return m_cancelled; }
+
+    // A trial layout that is thrown away takes back every message it added, those of the
+    // views below it included: the flow notes the count before and truncates to it.
+    int GetMessageCount() const { return m_messages.size(); }
+    void TruncateMessages(int count)
+    {
+        while (m_messages.size() > count)
+            m_messages.removeLast();
+    }
+
+    int GetStepPos() const { return m_stepPos; }
+    int GetMaxSteps() const { return m_maxSteps; }
+    int GetProgress() const { return m_progress; }
+
+public slots:
+    virtual void IncrLayoutMaxStep(int incr);
+    void IncrLayoutMaxStep() { IncrLayoutMaxStep(1); }
+    virtual void IncrLayoutStep(int incr);
+    void IncrLayoutStep() { IncrLayoutStep(1); }
+    virtual void Reset(int maxSteps);
+    void Reset() { Reset(0); }
+    virtual void SetIncrementMaxWithPos(bool flag) { m_incrementMaxWithPos = flag; }
+    virtual void SetLayoutStepPos(int pos);
+    virtual void SetLayoutMaxSteps(int steps);
+    virtual void CancelLayouting() { m_cancelled = true; }
+
+signals:
+    void LayoutProgressChanged(long perMille);
+
+private:
+    void PublishProgress();
+
+    bool m_cancelled = false;
+    int m_stepPos = 0;
+    int m_maxSteps = 0;
+    int m_progress = 0;
+    bool m_incrementMaxWithPos = false;
+    QList<LayoutMessage> m_messages;
+    // The column layouts shared by the tables of one run come with table layout (issue 26).
+};
+
+} // namespace Report

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "boxview.h"
+
+namespace Report {
+
+// One line of a text: the characters from start, count of them. A text that goes on is
+// answered as a continuation view starting after the line (spaces skipped). Lines break
+// before a space, line feed, slash or backslash, after a hyphen, and after a full stop or
+// comma not followed by a digit.
+class TextView : public BoxView
+{
+public:
+    using BoxView::BoxView;
+
+    void Paint(IBaseDevice *device) override;
+    AbstractView *Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &available,
+                         int &outFlags, int flags) override;
+    double GetFirstBaseline(IBaseDevice *device) override;
+    double GetLastBaseline(IBaseDevice *device) override { return GetFirstBaseline(device); }
+    void AddChildView(AbstractView *) override {}
+    const QList<AbstractView *> &GetChildren() const override { return m_noChildren; }
+    bool RemoveChildView(AbstractView *) override { return false; }
+
+    // How many characters to keep on a line when count of them fit.
+    virtual int WordBreak(const QString &text, int count) const;
+    virtual QString GetText() const;
+    virtual bool IsBreakPosition(const QString &text, int position) const;
+
+    int GetStart() const { return m_start; }
+    int GetCount() const { return m_count; }
+    bool IsTruncated() const { return m_truncated; }
+
+protected:
+    // A view of the same class for the rest of the text.
+    virtual TextView *NewContinuation();
+
+    int m_start = 0;
+    int m_count = 0;
+    bool m_truncated = false;
+
+private:
+    QList<AbstractView *> m_noChildren;
+};
+
+} // namespace Report

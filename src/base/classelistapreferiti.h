@@ -11,8 +11,8 @@ class QDebug;
 // the system key ("PREFERITI", id). The stored text holds the UTF-8 bytes of the XML, one
 // character per byte.
 //
-// A minimal first version: it reads and writes the list and renames a value inside the
-// stored parameters, which is what renaming an id of the accounting needs. Storing, loading,
+// A minimal first version until issue 23: it reads and writes the list and renames a value inside
+// the stored parameters, which is what renaming an id of the accounting needs. Storing, loading,
 // naming and removing single compositions come with the compositions dialogs.
 //
 // A plain value, used on the stack or owned by value; GUI thread only.

@@ -2,7 +2,7 @@
 # Installs what building and testing Kivano needs on Debian 12, skipping what is there.
 set -euo pipefail
 packages=(
-    cmake ninja-build ccache g++ pkg-config
+    cmake ninja-build ccache g++ lld pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5xmlpatterns5-dev qtscript5-dev
     qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libhpdf-dev zlib1g-dev gcc-12-source

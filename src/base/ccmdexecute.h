@@ -11,7 +11,7 @@ class KivCartella;
 // and closes the document again when asked. Created for one run (the program's command line)
 // and destroyed afterwards. GUI thread only.
 //
-// Minimal first version: the document, table, log and close steps and the commands
+// Minimal first version until issue 41: the document, table, log and close steps and the commands
 // "get_lasterror", "set_language", "file_open", "file_close", "file_show", "file_save",
 // "file_saveas", "calc_simple" and "calc_all". The reading, import, line-deletion and export
 // commands are not here yet; like an unknown command name they run only the common steps.

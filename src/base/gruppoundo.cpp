@@ -1,6 +1,7 @@
 #include "gruppoundo.h"
 
 #include "kdtabdati.h"
+#include "kivassert.h"
 #include "kivcartella.h"
 
 GruppoUndo::GruppoUndo(const MsgBase &caption) : m_caption(caption) {}
@@ -57,9 +58,7 @@ void GruppoUndo::Clear()
 
 OperazioneUndo *GruppoUndo::At(int index) const
 {
-    Q_ASSERT(index >= 0 && index < GetCount());
-    if (index < 0 || index >= GetCount())
-        return nullptr;
+    KIV_ASSERT(index >= 0 && index < GetCount(), return nullptr);
     return m_operations[static_cast<size_t>(index)].get();
 }
 

@@ -1,5 +1,6 @@
 #include "listacontcampo.h"
 
+#include "kivassert.h"
 #include "strucampichiavisort.h"
 
 #include <QDebug>
@@ -33,7 +34,8 @@ bool ListaContCampo::GetAt(int index, ContCampo &map) const
 
 const ContCampo &ListaContCampo::At(int index) const
 {
-    Q_ASSERT(IsValidIndex(index));
+    static const ContCampo empty;
+    KIV_ASSERT(IsValidIndex(index), return empty);
     return m_lista.at(index);
 }
 

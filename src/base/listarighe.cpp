@@ -4,6 +4,7 @@
 #include "carrotonda.h"
 #include "cdecimal.h"
 #include "cstringw.h"
+#include "kivassert.h"
 #include "strucampichiavisort.h"
 #include "strurigheestrai.h"
 #include "waittool.h"
@@ -80,7 +81,8 @@ bool ListaRighe::GetRiga(int index, TipoRiga &row) const
 
 const TipoRiga &ListaRighe::At(int index) const
 {
-    Q_ASSERT(IsValidIndex(index));
+    static const TipoRiga empty;
+    KIV_ASSERT(IsValidIndex(index), return empty);
     return m_righe.at(index);
 }
 

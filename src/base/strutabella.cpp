@@ -2,6 +2,7 @@
 
 #include "cstringtesto.h"
 #include "cstringw.h"
+#include "kivassert.h"
 
 #include <QDebug>
 
@@ -33,7 +34,8 @@ StruTabella &StruTabella::operator=(const StruTabella &other)
 
 const StruVista &StruTabella::ViewAt(int index) const
 {
-    Q_ASSERT(index >= 0 && index < m_viste.size());
+    static const StruVista empty;
+    KIV_ASSERT(index >= 0 && index < m_viste.size(), return empty);
     return m_viste.at(index);
 }
 

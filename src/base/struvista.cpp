@@ -3,6 +3,7 @@
 #include "contcampo.h"
 #include "cstringtesto.h"
 #include "cstringw.h"
+#include "kivassert.h"
 #include "listacontcampo.h"
 #include "nomicampo.h"
 
@@ -62,7 +63,8 @@ void StruVista::SetXmlName(const QString &text)
 
 const TipoDefCampo &StruVista::At(int index) const
 {
-    Q_ASSERT(IsValidIndex(index));
+    static const TipoDefCampo empty;
+    KIV_ASSERT(IsValidIndex(index), return empty);
     return m_colonne.at(index);
 }
 

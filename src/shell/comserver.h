@@ -4,7 +4,7 @@
 
 // The program's automation object. COM automation exists only on Windows; here the object is
 // a plain QObject that main creates and destroys in its place in the start-up order, so that
-// the automation interface can be given its members later without changing start-up.
+// the automation interface can be given its members (issue 40) without changing start-up.
 // Owned by main (on its stack); GUI thread only.
 class ComServer : public QObject
 {

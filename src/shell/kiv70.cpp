@@ -233,8 +233,8 @@ KivDataWindow *kiv70::showKivCartella(KivCartella *cartella, int dataId, long nr
     return m_windowManager->showKivWindow(cartella, dataId, nrRiga, ncd);
 }
 
-// Minimal first version of the start page: a sub-window that greets the user; the portal's
-// start page with recent files and news replaces it.
+// Minimal first version of the start page until issue 40: a sub-window that greets the user; the
+// portal's start page with recent files and news replaces it.
 void kiv70::showStartPageWindow(bool maximized)
 {
     if (!mdiArea)
@@ -279,7 +279,8 @@ void kiv70::updateZoomEditor() {}
 
 void kiv70::zoomPercChanged() {}
 
-// The version check talks to the maker's portal, which this program does not reach yet.
+// The version check talks to the maker's portal, which this program does not reach until
+// issue 40.
 void kiv70::updateProgramVersionAtStartup() {}
 
 void kiv70::updateCaption()

@@ -28,8 +28,8 @@ class ProgressDisplay;
 // closes only when every document window has agreed to close. Created, initialised and shown
 // by the application object, destroyed by it after the event loop. GUI thread only.
 //
-// Not here yet, to be attached by their own parts: the actions, menus and tool-bar entries,
-// drag and drop of files, the widget style sheets and the program-version check.
+// Not here until issue 40: the actions, menus and tool-bar entries, drag and drop of files,
+// the widget style sheets and the program-version check.
 class kiv70 : public QMainWindow
 {
     Q_OBJECT

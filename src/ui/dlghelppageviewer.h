@@ -5,8 +5,8 @@
 class QTextBrowser;
 
 // A non-modal viewer of one HTML help page (the short-cut keys page, help texts).
-// Minimal first version: the page in a text browser and a Close button; the full help viewer
-// of the application dialogs replaces it. Owned by its parent widget; GUI thread only.
+// Minimal first version until issue 68: the page in a text browser and a Close button; the full
+// help viewer of the application dialogs replaces it. Owned by its parent widget; GUI thread only.
 class DlgHelpPageViewer : public QDialog
 {
     Q_OBJECT

@@ -11,9 +11,9 @@ class KivLineEdit;
 // The smart-fill companion of a line editor (a cell editor or the edit bar) for a column whose
 // values the document logic can complete.
 //
-// Minimal first version: it records the cell it serves and relays the choice of an entry as
-// completionDone(); the popup list, its refilling while typing and the part-by-part completion
-// come with the full completion popup.
+// Minimal first version until issue 36: it records the cell it serves and relays the choice of an
+// entry as completionDone(); the popup list, its refilling while typing and the part-by-part
+// completion come with the full completion popup.
 //
 // No parent: owned by its line editor, which deletes it. GUI thread only.
 class KivCompleter final : public QObject

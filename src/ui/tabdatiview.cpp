@@ -108,7 +108,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
     floatingBar->hide();
     accountCardAction = floatingBar->addAction(Tr("Account &cards..."));
     connect(accountCardAction, &QAction::triggered, this, [this] {
-        // Minimal first version of the link command: the card of the current cell.
+        // Minimal first version of the link command until issue 36: the card of the current cell.
         if (model && unit)
             tableClicked(tbvVista->currentIndex());
     });
@@ -323,8 +323,8 @@ void TabDatiView::selectPosizione(const Posizione &position,
 
 void TabDatiView::setVista(int vista)
 {
-    // Minimal first version of the view switch: the copied-cells frame does not follow the
-    // view yet.
+    // Minimal first version of the view switch until issue 35: the copied-cells frame does not
+    // follow the view yet.
     if (!model)
         return;
     // The current cell keeps its visual position among the shown columns.
@@ -366,13 +366,13 @@ void TabDatiView::aggiornaViste()
 
 void TabDatiView::RebuildViewLabels()
 {
-    // Minimal first version of the view labels: one per visible view, the current one shown
-    // as current; the combo box of the window and the stored view state come with the views
-    // commands.
+    // Minimal first version of the view labels until issue 35: one per visible view, the current
+    // one shown as current; the combo box of the window and the stored view state come with the
+    // views commands.
     if (!HasTable() || topFrame->isHidden())
         return;
     hlyListaViste->setSpacing(12);
-    // Later: a label's own click may be what rebuilds the labels.
+    // Until issue 35: a label's own click may be what rebuilds the labels.
     for (KivLabel *label : std::as_const(viewLabels)) {
         hlyListaViste->removeWidget(label);
         label->hide();
@@ -449,7 +449,8 @@ void TabDatiView::tableSelectionChanged(const QItemSelection &selected,
 
 void TabDatiView::columnMouseResized(int index, int newSize)
 {
-    // Minimal first version: the width is kept in the shown view and the table's stored view.
+    // Minimal first version until issue 35: the width is kept in the shown view and the table's
+    // stored view.
     if (!HasTable())
         return;
     const TipoDefCampo definition = model->GetDefCampo(index);
@@ -465,8 +466,8 @@ void TabDatiView::addNewLine()
 
 void TabDatiView::RigheInsert(bool after, int count)
 {
-    // Minimal first version of the row command: count empty rows after (or at) the current row
-    // as one undo step, the current cell moving to the first of them.
+    // Minimal first version of the row command until issue 35: count empty rows after (or at) the
+    // current row as one undo step, the current cell moving to the first of them.
     if (!HasTable() || count < 1)
         return;
     const QModelIndex current = tbvVista->currentIndex();
@@ -501,7 +502,8 @@ void TabDatiView::cancellaCelle(int undoText)
 
 void TabDatiView::CampoRiprendiDaSopra()
 {
-    // Minimal first version of the copy-from-above command: the stored value of the cell above.
+    // Minimal first version of the copy-from-above command until issue 35: the stored value of the
+    // cell above.
     if (!HasTable())
         return;
     const QModelIndex current = tbvVista->currentIndex();
@@ -520,8 +522,8 @@ void TabDatiView::CampoRiprendiDaSopraPoiNext()
 
 void TabDatiView::EseguiMacro()
 {
-    // Minimal first version: the cell commands of the document logic come with the cell
-    // command; until then a chosen command entry does nothing.
+    // Minimal first version until issue 36: the cell commands of the document logic come with
+    // the cell command; until then a chosen command entry does nothing.
 }
 
 void TabDatiView::ClipboardAreaReset()

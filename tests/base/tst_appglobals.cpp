@@ -6,6 +6,7 @@
 #include "kivcartmgr.h"
 #include "kivclock.h"
 #include "kivtest.h"
+#include "kivtestrunner.h"
 #include "msgmgr.h"
 #include "righecopiate.h"
 #include "strufindreplace.h"
@@ -344,20 +345,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestStruFindReplace test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestAppGlobals test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestDefaultPrinter test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestStruFindReplace, TestAppGlobals, TestDefaultPrinter>(argc,
+                                                                                            argv);
 }
 
 #include "tst_appglobals.moc"

@@ -2,7 +2,7 @@
 // contiguity tests, rows hit and the sorted indexes, over a plain item model and over the
 // table model with its append row.
 #include "kivtest.h"
-#include "tst_kivtablemodel_fixture.h"
+#include "tablemodelfixture.h"
 
 #include "areaselezione.h"
 

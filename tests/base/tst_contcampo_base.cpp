@@ -1,5 +1,6 @@
 // The column-value container in its XML form and under sort keys.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "contcampo.h"
 #include "strucampichiavisort.h"
@@ -192,16 +193,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestContCampoXml test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestContCampoOrder test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestContCampoXml, TestContCampoOrder>(argc, argv);
 }
 
 #include "tst_contcampo_base.moc"

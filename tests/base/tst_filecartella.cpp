@@ -9,6 +9,7 @@
 #include "kivaction.h"
 #include "kivcartella.h"
 #include "kivtest.h"
+#include "kivtestrunner.h"
 #include "languagedll.h"
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
@@ -1106,20 +1107,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestFileCartellaContents contents;
-        status |= QTest::qExec(&contents, argc, argv);
-    }
-    {
-        TestFileCartellaLoad load;
-        status |= QTest::qExec(&load, argc, argv);
-    }
-    {
-        TestFileCartellaSave save;
-        status |= QTest::qExec(&save, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestFileCartellaContents, TestFileCartellaLoad,
+                                   TestFileCartellaSave>(argc, argv);
 }
 
 #include "tst_filecartella.moc"

@@ -1,6 +1,7 @@
 // The table's key indexes, its notification protocol and its row operations.
 #include "kivtest.h"
 #include "kivtestkind.h"
+#include "kivtestrunner.h"
 
 #include "apptext.h"
 #include "gruppoundo.h"
@@ -726,20 +727,7 @@ int main(int argc, char *argv[])
     KIV_TEST_INIT();
     // The header signal carries an orientation; the spies store it as a variant.
     qRegisterMetaType<Qt::Orientation>();
-    int status = 0;
-    {
-        KeyIndexTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        NotifyTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        RowsTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<KeyIndexTest, NotifyTest, RowsTest>(argc, argv);
 }
 
 #include "tst_kdtabdati.moc"

@@ -2,6 +2,7 @@
 // destruction order as the logic and the tables rely on them.
 #include "kivtest.h"
 #include "kivtestkind.h"
+#include "kivtestrunner.h"
 
 #include "msgmgr.h"
 
@@ -332,16 +333,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        KivActionTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        DocumentTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<KivActionTest, DocumentTest>(argc, argv);
 }
 
 #include "tst_kivaction.moc"

@@ -4,6 +4,7 @@
 #include "guastiprogrammati.h"
 #include "kivtest.h"
 #include "kivtestkind.h"
+#include "kivtestrunner.h"
 #include "scripteddialogs.h"
 
 #include "appglobals.h"
@@ -816,28 +817,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        KivPairModelTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        FillBoolValuesTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        ExportWithParamsTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        GetPreferitiTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        CreateNewFileFromTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<KivPairModelTest, FillBoolValuesTest, ExportWithParamsTest,
+                                   GetPreferitiTest, CreateNewFileFromTest>(argc, argv);
 }
 
 #include "tst_kivaction_defaults.moc"

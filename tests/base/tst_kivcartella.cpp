@@ -3,6 +3,7 @@
 // checks before a merge, the steps after loading, and the answer to the message manager.
 #include "kivtest.h"
 #include "kivtestkind.h"
+#include "kivtestrunner.h"
 #include "scripteddialogs.h"
 
 #include "addbasecolumns.h"
@@ -1007,20 +1008,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    TestIdApplicazione id;
-    status |= QTest::qExec(&id, argc, argv);
-    TestKivCartella document;
-    status |= QTest::qExec(&document, argc, argv);
-    TestKivCartellaPassword password;
-    status |= QTest::qExec(&password, argc, argv);
-    TestReservedTables reserved;
-    status |= QTest::qExec(&reserved, argc, argv);
-    TestAddBaseColumns base;
-    status |= QTest::qExec(&base, argc, argv);
-    TestParametriNuovoFile params;
-    status |= QTest::qExec(&params, argc, argv);
-    return status;
+    return kivtest::RunTestClasses<TestIdApplicazione, TestKivCartella, TestKivCartellaPassword,
+                                   TestReservedTables, TestAddBaseColumns, TestParametriNuovoFile>(
+        argc, argv);
 }
 
 #include "tst_kivcartella.moc"

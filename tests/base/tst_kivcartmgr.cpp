@@ -14,6 +14,7 @@
 #include "kivcartmgr.h"
 #include "kivclock.h"
 #include "kivtest.h"
+#include "kivtestrunner.h"
 #include "listacontcampo.h"
 #include "listarighe.h"
 #include "msgmgr.h"
@@ -953,16 +954,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestKivCartMgr test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestDocumentHolderFrame test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestKivCartMgr, TestDocumentHolderFrame>(argc, argv);
 }
 
 #include "tst_kivcartmgr.moc"

@@ -1,6 +1,7 @@
 // The pair model's operations beyond its self-checks: look-up modes, sorting, insertion and
 // removal by row, flags, copies, key-only selections; and the completion list's sizes.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "contcampo.h"
 #include "impostazionibase.h"
@@ -474,24 +475,8 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        PairLookupTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        PairSortTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        PairEditTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        SmartListModelTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<PairLookupTest, PairSortTest, PairEditTest, SmartListModelTest>(
+        argc, argv);
 }
 
 #include "tst_kivpairmodel_ops.moc"

@@ -2,7 +2,8 @@
 // and headers, typed edits with their undo steps and refusals, the relay of the table's change
 // signals, views, navigation and the selection sum.
 #include "kivtest.h"
-#include "tst_kivtablemodel_fixture.h"
+#include "kivtestrunner.h"
+#include "tablemodelfixture.h"
 
 #include "apptext.h"
 #include "gruppoundo.h"
@@ -969,36 +970,10 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        KivTableModelShapeTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        KivTableModelRolesTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        KivTableModelHeaderTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        KivTableModelEditTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        KivTableModelRelayTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        KivTableModelViewTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        KivTableModelConsistencyTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<KivTableModelShapeTest, KivTableModelRolesTest,
+                                   KivTableModelHeaderTest, KivTableModelEditTest,
+                                   KivTableModelRelayTest, KivTableModelViewTest,
+                                   KivTableModelConsistencyTest>(argc, argv);
 }
 
 #include "tst_kivtablemodel.moc"

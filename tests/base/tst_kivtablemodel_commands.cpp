@@ -2,7 +2,8 @@
 // region, clearing cells and rows, inserting rows and page breaks; each one undo step, with
 // protected rows and columns left alone and a cancelled progress keeping what was done.
 #include "kivtest.h"
-#include "tst_kivtablemodel_fixture.h"
+#include "kivtestrunner.h"
+#include "tablemodelfixture.h"
 
 #include "apptext.h"
 #include "gruppoundo.h"
@@ -357,24 +358,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        MoveToDataEdgeTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        ClearCellsTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        ClearRowsTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        InsertRowsAndPageBreakTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<MoveToDataEdgeTest, ClearCellsTest, ClearRowsTest,
+                                   InsertRowsAndPageBreakTest>(argc, argv);
 }
 
 #include "tst_kivtablemodel_commands.moc"

@@ -2,6 +2,7 @@
 // counts, the system-key store, the chain value over locked rows, lines of a text and the
 // short lists of records.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "listacontcampo.h"
 #include "listarighe.h"
@@ -853,32 +854,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestTipoRiga test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestListaRighe test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestSystemKeys test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestHashChain test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestLines test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestListaContCampo test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestTipoRiga, TestListaRighe, TestSystemKeys, TestHashChain,
+                                   TestLines, TestListaContCampo>(argc, argv);
 }
 
 #include "tst_listarighe.moc"

@@ -1,6 +1,7 @@
 // Parameter records: the base fields, their numbered and XML forms, storage in a system-key
 // store, and a small record of our own built on them the way every concrete record is.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "cdecimal.h"
 #include "contcampo.h"
@@ -540,20 +541,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestParametriDlg t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestParametriRoundTrip t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestParametriInDocumento t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestParametriDlg, TestParametriRoundTrip,
+                                   TestParametriInDocumento>(argc, argv);
 }
 
 #include "tst_parametridlg.moc"

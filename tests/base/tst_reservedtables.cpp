@@ -1,5 +1,6 @@
 // The file-information builder: its rows, value forms, row styles and the running hash.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "apptext.h"
 #include "kdtabdati.h"
@@ -299,16 +300,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        FileInfoBuilderTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TableInfoRowsTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<FileInfoBuilderTest, TableInfoRowsTest>(argc, argv);
 }
 
 #include "tst_reservedtables.moc"

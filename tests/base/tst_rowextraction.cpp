@@ -2,6 +2,7 @@
 // extraction in place and into a new list (with cancelling), and the stable sort by up to
 // five keys with its range of rows.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "listacontcampo.h"
 #include "listarighe.h"
@@ -434,20 +435,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestConditionOptions test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestExtract test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestSort test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestConditionOptions, TestExtract, TestSort>(argc, argv);
 }
 
 #include "tst_rowextraction.moc"

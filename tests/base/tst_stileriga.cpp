@@ -1,6 +1,7 @@
 // Row style codes, Format-command style overrides and page formats. Codes are written as
 // size + 0x400 (bold) + 0x800 (italic); margins in millimetres, stored in tenths.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "contcampo.h"
 #include "formatopagina.h"
@@ -444,20 +445,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestStileRiga t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestStileOverride t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestFormatoPagina t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestStileRiga, TestStileOverride, TestFormatoPagina>(argc, argv);
 }
 
 #include "tst_stileriga.moc"

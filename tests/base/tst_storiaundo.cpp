@@ -2,6 +2,7 @@
 // redoing each kind of recorded operation puts back, a history that outlives one of its
 // tables, and a seeded sequence of edits that must undo and redo back to every state.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "apptext.h"
 #include "gruppoundo.h"
@@ -902,24 +903,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestUndoHistoryLimits t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestUndoOperations t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestUndoRemovedTable t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestUndoRoundTrip t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestUndoHistoryLimits, TestUndoOperations, TestUndoRemovedTable,
+                                   TestUndoRoundTrip>(argc, argv);
 }
 
 #include "tst_storiaundo.moc"

@@ -1,6 +1,7 @@
 // Names from catalogue texts, column lists and views, and the structure of a table with its
 // views and current column list.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "msgbase.h"
 #include "nomicampo.h"
@@ -559,20 +560,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestNomiCampo test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestStruVista test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestStruTabella test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestNomiCampo, TestStruVista, TestStruTabella>(argc, argv);
 }
 
 #include "tst_strutabella.moc"

@@ -1,6 +1,7 @@
 // Renumbering and removing columns, taking over another table's columns, merging another
 // table's rows, and the row identifiers of the exports.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "kdtabdati.h"
 #include "kivaction.h"
@@ -716,24 +717,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        ColumnIdTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        ImportColumnsTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        ImportDataUnitTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        RowXmlIdTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<ColumnIdTest, ImportColumnsTest, ImportDataUnitTest,
+                                   RowXmlIdTest>(argc, argv);
 }
 
 #include "tst_tablemerge.moc"

@@ -4,6 +4,7 @@
 // No locale record is installed, so the decimal point is ".", the group separator "'" and
 // the date order "dd.mm.yy".
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "appmsg.h"
 #include "cdecimal.h"
@@ -957,24 +958,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestTipoDatoCampoInput t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTipoDatoCampoCheck t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTipoDatoCampoShow t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTipoDefCampo t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestTipoDatoCampoInput, TestTipoDatoCampoCheck,
+                                   TestTipoDatoCampoShow, TestTipoDefCampo>(argc, argv);
 }
 
 #include "tst_tipodatocampo.moc"

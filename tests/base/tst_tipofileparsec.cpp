@@ -2,6 +2,7 @@
 // layout: little-endian integers, 10-byte record heads (type, level, flag, length in 16-bit
 // units, reserved), payloads as packed column-value units stored complemented.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "applocaleinfo.h"
 #include "contcampo.h"
@@ -843,20 +844,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestIntestazioneFile test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestTipoFileParsecScrittura test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestTipoFileParsecLettura test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestIntestazioneFile, TestTipoFileParsecScrittura,
+                                   TestTipoFileParsecLettura>(argc, argv);
 }
 
 #include "tst_tipofileparsec.moc"

@@ -1,6 +1,7 @@
 // The XML form of single values: one child element per value, how readers treat empty and
 // missing elements, and the single declaration of a written document.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "cdecimal.h"
 #include "xmlserialiser.h"
@@ -400,16 +401,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestXmlSerialiser t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestXmlSerialiserEdges t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestXmlSerialiser, TestXmlSerialiserEdges>(argc, argv);
 }
 
 #include "tst_xmlserialiser.moc"

@@ -1,6 +1,7 @@
 // The tar reader: the fixture archives of the test-data folder, and archives built here byte
 // by byte for the layouts and the damaged files those fixtures do not show.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "qttararchive.h"
 
@@ -535,16 +536,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestQtTarArchive t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTarArchiveLayouts t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestQtTarArchive, TestTarArchiveLayouts>(argc, argv);
 }
 
 #include "tst_qttararchive.moc"

@@ -5,8 +5,8 @@
 // closed.
 #include "pr2app.h"
 
-#include "../kivapp/doppiaba/cardfixture.h"
 #include "appglobals.h"
+#include "cardfixture.h"
 #include "contdoppia.h"
 #include "filecartella.h"
 #include "impostazionibase.h"
@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -270,14 +271,14 @@ void TestEndToEndXvfb::TypeTransaction()
     QCOMPARE(typed.GetCampo(COL_CREDIT), QStringLiteral("3000"));
     QCOMPARE(typed.GetCampo(COL_AMOUNT), QStringLiteral("25.50"));
 
-    // The automatic recalculation runs after the edit; the shown balances follow.
-    QTest::qWait(200);
-    qint64 cashAfter = 0;
-    qint64 salesAfter = 0;
-    QVERIFY(shownBalance(cashRow, cashAfter));
-    QVERIFY(shownBalance(salesRow, salesAfter));
-    QCOMPARE(cashAfter - cashBefore, Q_INT64_C(2550));
-    QCOMPARE(salesAfter - salesBefore, Q_INT64_C(-2550));
+    // The automatic recalculation runs after the edit, from the event loop; the shown balances
+    // follow: 25.50 more on the debit account, 25.50 more on the credit side of 3000.
+    auto shownChange = [&](int row, qint64 before) {
+        qint64 now = 0;
+        return shownBalance(row, now) ? now - before : std::numeric_limits<qint64>::min();
+    };
+    QTRY_COMPARE(shownChange(cashRow, cashBefore), Q_INT64_C(2550));
+    QTRY_COMPARE(shownChange(salesRow, salesBefore), Q_INT64_C(-2550));
     m_typedChecked = true;
 }
 
@@ -333,15 +334,18 @@ void TestEndToEndXvfb::TakeScreenshots()
     QVERIFY(logic);
     TabDatiView *transactions = documentWindow->ShowKivDataUnit(logic->GetTabMovimenti());
     QVERIFY(transactions);
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    const QImage mainShot = window->grab().toImage();
-    QVERIFY(!mainShot.isNull());
+    // The tab just shown may still lay itself out: wait until both pictures hold something.
+    QImage mainShot;
+    QImage tabShot;
+    auto drawn = [&]() {
+        mainShot = window->grab().toImage();
+        tabShot = transactions->grab().toImage();
+        return HasContent(mainShot) && HasContent(tabShot);
+    };
+    QTRY_VERIFY2(drawn(), "the main window or the Transactions tab drew nothing");
     QCOMPARE(mainShot.size(), window->size() * window->devicePixelRatioF());
-    QVERIFY2(HasContent(mainShot), "the main window drew nothing");
-    const QImage tabShot = transactions->grab().toImage();
-    QVERIFY(!tabShot.isNull());
-    QVERIFY2(HasContent(tabShot), "the Transactions tab drew nothing");
 
     const QString folder = qEnvironmentVariable("KIV_SCREENSHOT_DIR");
     if (folder.isEmpty())

@@ -1,6 +1,7 @@
 // The locale record with the operating system's settings injected, the program-wide
 // record, the system description, plural numbers in texts, and table positions.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "applocaleinfo.h"
 #include "posizione.h"
@@ -234,16 +235,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestAppLocaleInfo test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestPosizione test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestAppLocaleInfo, TestPosizione>(argc, argv);
 }
 
 #include "tst_applocaleinfo.moc"

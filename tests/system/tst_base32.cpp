@@ -1,6 +1,7 @@
 // Base32 text of bytes: RFC 4648's alphabet, but bits taken from the least significant end
 // and no padding.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "base32.h"
 
@@ -58,16 +59,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestBase32 t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestBase32Encode t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestBase32, TestBase32Encode>(argc, argv);
 }
 
 #include "tst_base32.moc"

@@ -1,6 +1,7 @@
 // Message and text catalogues: the entries of each catalogue, the filling of arguments and
 // the translation of entries into the program language or a given language module.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "appcommonfileext.h"
 #include "appmsg.h"
@@ -446,20 +447,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestCatalogueEntries t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestMsgBaseText t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestMsgBaseTranslation t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestCatalogueEntries, TestMsgBaseText, TestMsgBaseTranslation>(
+        argc, argv);
 }
 
 #include "tst_catalogues.moc"

@@ -2,6 +2,7 @@
 // rules they leave out (time texts, today from the program clock, validation of odd texts,
 // recognition and description of periods, names and period kinds).
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "cdate.h"
 #include "cperiod.h"
@@ -1284,44 +1285,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestCDate t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCTime t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCDateToday t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCDateTexts t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCDateArithmetic t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCDatePeriods t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCDateNames t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCPeriod t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCDateRobustness t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestCDate, TestCTime, TestCDateToday, TestCDateTexts,
+                                   TestCDateArithmetic, TestCDatePeriods, TestCDateNames,
+                                   TestCPeriod, TestCDateRobustness>(argc, argv);
 }
 
 #include "tst_cdate.moc"

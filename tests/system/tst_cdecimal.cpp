@@ -2,6 +2,7 @@
 // comparison and arithmetic, then the boundaries around them (34 digits, ties of both
 // signs, the context's exponent limits, texts that are no number).
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "carrotonda.h"
 #include "cdecimal.h"
@@ -790,28 +791,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestCDecimal test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestCDecimalRounding test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestCDecimalConversions test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestCDecimalArithmetic test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestCArrotonda test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestCDecimal, TestCDecimalRounding, TestCDecimalConversions,
+                                   TestCDecimalArithmetic, TestCArrotonda>(argc, argv);
 }
 
 #include "tst_cdecimal.moc"

@@ -1,6 +1,7 @@
 // The column-value container: column range, typed access, amount updates, and the packed,
 // delimited and byte forms read back and cut short.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "contcampo.h"
 
@@ -563,24 +564,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestContCampoValues test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestContCampoModel test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestContCampoPacked test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestContCampoText test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestContCampoValues, TestContCampoModel, TestContCampoPacked,
+                                   TestContCampoText>(argc, argv);
 }
 
 #include "tst_contcampo.moc"

@@ -1,6 +1,7 @@
 // Crash dumps: the "-mdump" switch, the dump written in the crashing process, the question
 // process that keeps or drops it, and one real crash of a child process from end to end.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "crashdumpfilter.h"
 #include "crashdumpplatform.h"
@@ -579,24 +580,8 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestCrashDumpInstall t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCrashDumpFilter t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCrashDumpQuestion t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCrashDumpRealCrash t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestCrashDumpInstall, TestCrashDumpFilter, TestCrashDumpQuestion,
+                                   TestCrashDumpRealCrash>(argc, argv);
 }
 
 #include "tst_crashdumpfilter.moc"

@@ -1,6 +1,7 @@
 // Number, date and time texts: trailing zero decimals, and what the conversion checks of
 // TestCStringW leave open (signs, masks, grouping, defaults from today, century windows).
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "applocaleinfo.h"
 #include "cstringw.h"
@@ -613,20 +614,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestCStringNumero test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestNumberTexts test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestDateTimeTexts test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestCStringNumero, TestNumberTexts, TestDateTimeTexts>(argc,
+                                                                                          argv);
 }
 
 #include "tst_cstringnumero.moc"

@@ -1,6 +1,7 @@
 // Texts: ordering (plain and with embedded numbers), search, replacement, tokens, hashes,
 // and the QString behaviour that CStringW inherits.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "applocaleinfo.h"
 #include "cstringtesto.h"
@@ -1180,19 +1181,8 @@ int main(int argc, char *argv[])
     KIV_TEST_INIT();
     // As in the program, the locale record exists while the checks run.
     CreateAppLocaleInfo();
-    int status = 0;
-    {
-        TestCStringW test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestTextOrder test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestTextUtilities test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
+    const int status =
+        kivtest::RunTestClasses<TestCStringW, TestTextOrder, TestTextUtilities>(argc, argv);
     DeleteAppLocaleInfo();
     return status;
 }

@@ -1,6 +1,7 @@
 // Version numbers: reading, comparing and writing them, and the versions recorded
 // in a document when it is written.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "cprogrversion.h"
 
@@ -194,20 +195,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestCProgrVersion t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCProgrVersionNum t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestVersionRules t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestCProgrVersion, TestCProgrVersionNum, TestVersionRules>(argc,
+                                                                                              argv);
 }
 
 #include "tst_cversion.moc"

@@ -1,6 +1,7 @@
 // The four file lists of the settings (normalised names, case-insensitive replacement, at
 // most 16, announcements) and the file-type table of the file dialogs.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "cprogrversion.h"
 #include "filetypefilter.h"
@@ -301,16 +302,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestFileLists t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestFileTypeFilter t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestFileLists, TestFileTypeFilter>(argc, argv);
 }
 
 #include "tst_filelists.moc"

@@ -2,6 +2,7 @@
 // stores, the file-list groups, the zoom and secure-extension helpers and the installation
 // reference. Every object works on an INI file in a temporary folder, never the user's store.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "applocaleinfo.h"
 #include "cprogrversion.h"
@@ -779,28 +780,9 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestImpostazioniDefaults t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestImpostazioniStore t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestImpostazioniListGroups t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestImpostazioniHelpers t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestWorkplaceRef t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestImpostazioniDefaults, TestImpostazioniStore,
+                                   TestImpostazioniListGroups, TestImpostazioniHelpers,
+                                   TestWorkplaceRef>(argc, argv);
 }
 
 #include "tst_impostazionibase.moc"

@@ -1,6 +1,7 @@
 // Language modules: finding the module of a locale, the module's own description, the
 // installed program language, and the Windows language identifiers documents store.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "appmsg.h"
 #include "langmoduleinfo.h"
@@ -380,19 +381,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
     StartLanguages();
-    int status = 0;
-    {
-        TestLangDll t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestLanguageRegistry t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestLanguageIds t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
+    const int status =
+        kivtest::RunTestClasses<TestLangDll, TestLanguageRegistry, TestLanguageIds>(argc, argv);
     LanguageDll::DestroyInstance();
     return status;
 }

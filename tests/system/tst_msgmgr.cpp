@@ -2,6 +2,7 @@
 // in log mode, the beep and the notice, and the location text of a message, which must never
 // use a document or table that is no longer open.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "appmsg.h"
 #include "msgdocumentinfo.h"
@@ -828,24 +829,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestMsgMgrLocation test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestMsgMgrAdding test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestMsgMgrClearing test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestMsgMgrNotify test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestMsgMgrLocation, TestMsgMgrAdding, TestMsgMgrClearing,
+                                   TestMsgMgrNotify>(argc, argv);
 }
 
 #include "tst_msgmgr.moc"

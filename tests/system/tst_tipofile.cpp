@@ -2,6 +2,7 @@
 // and writes, errors and the end of a file, text files with byte-order marks, backups,
 // temporary names, and the document lock seen from a second process.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "contcampo.h"
 #include "guastiprogrammati.h"
@@ -1251,36 +1252,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestTipoFilePaths t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTipoFileStream t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTipoFileText t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTipoFileHelpers t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTipoFileLock t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTipoFileCampi t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTipoFileTrova t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestTipoFilePaths, TestTipoFileStream, TestTipoFileText,
+                                   TestTipoFileHelpers, TestTipoFileLock, TestTipoFileCampi,
+                                   TestTipoFileTrova>(argc, argv);
 }
 
 #include "tst_tipofile.moc"

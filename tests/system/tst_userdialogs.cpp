@@ -2,6 +2,7 @@
 // are installed, the pause of the progress service around every question, and the scripted
 // dialogs the other tests rely on.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "scripteddialogs.h"
 #include "userdialogs.h"
@@ -367,20 +368,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestUserDialogsDefault t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestUserDialogsPause t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestScriptedDialogs t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestUserDialogsDefault, TestUserDialogsPause,
+                                   TestScriptedDialogs>(argc, argv);
 }
 
 #include "tst_userdialogs.moc"

@@ -2,6 +2,7 @@
 // pauses for dialogs, the busy cursor and the scoped guards. The clock is a plain variable
 // the tests move by hand, so no test sleeps.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "waittool.h"
 #include "waittoolblocksignals.h"
@@ -585,32 +586,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestWaitToolProgress t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestWaitToolSignals t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestWaitToolCancel t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestWaitToolTime t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestWaitToolCursor t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestWaitToolGuards t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestWaitToolProgress, TestWaitToolSignals, TestWaitToolCancel,
+                                   TestWaitToolTime, TestWaitToolCursor, TestWaitToolGuards>(argc,
+                                                                                             argv);
 }
 
 #include "tst_waittool.moc"

@@ -3,7 +3,7 @@
 // bar with the mouse stores, and a protected cell is never edited through it.
 #include "kivtest.h"
 
-#include "tst_kivtableview_fixture.h"
+#include "tableviewfixture.h"
 
 #include "appglobals.h"
 #include "kivlineedit.h"

@@ -3,7 +3,7 @@
 // placement kept in the document, the edit bar and the closing rules.
 #include "kivtest.h"
 
-#include "../base/kivtestkind.h"
+#include "kivtestkind.h"
 
 #include "appglobals.h"
 #include "datibasecartella.h"

@@ -3,7 +3,7 @@
 // keypad's decimal key and the editor's word moves.
 #include "kivtest.h"
 
-#include "tst_kivtableview_fixture.h"
+#include "tableviewfixture.h"
 
 #include "appglobals.h"
 #include "applocaleinfo.h"

@@ -1,8 +1,9 @@
 // The table widget's keyboard rules, row heights and header sizes, driven with real key events
 // on a shown widget.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
-#include "tst_kivtableview_fixture.h"
+#include "tableviewfixture.h"
 
 #include "kivlineedit.h"
 
@@ -385,16 +386,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        KivTableViewKeysTest keys;
-        status |= QTest::qExec(&keys, argc, argv);
-    }
-    {
-        KivTableViewSizesTest sizes;
-        status |= QTest::qExec(&sizes, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<KivTableViewKeysTest, KivTableViewSizesTest>(argc, argv);
 }
 
 #include "tst_kivtableview.moc"

@@ -1,4 +1,5 @@
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "progressdisplay.h"
 #include "waittool.h"
@@ -493,16 +494,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestWdgProgress t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestProgressDisplay t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestWdgProgress, TestProgressDisplay>(argc, argv);
 }
 
 #include "tst_progress.moc"

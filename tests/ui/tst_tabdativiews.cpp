@@ -2,8 +2,9 @@
 // refused, today's date with a full stop, the status text, the card request with Alt+click,
 // clearing cells as one step, the first cell when shown, and a view without table.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
-#include "tst_kivtableview_fixture.h"
+#include "tableviewfixture.h"
 
 #include "appglobals.h"
 #include "infomessages.h"
@@ -463,15 +464,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     KIV_TEST_INIT();
     CreateAppGlobals();
-    int status = 0;
-    {
-        TabDatiViewEditingTest editing;
-        status |= QTest::qExec(&editing, argc, argv);
-    }
-    {
-        TabDatiViewTest view;
-        status |= QTest::qExec(&view, argc, argv);
-    }
+    const int status = kivtest::RunTestClasses<TabDatiViewEditingTest, TabDatiViewTest>(argc, argv);
     DeleteAppGlobals();
     return status;
 }

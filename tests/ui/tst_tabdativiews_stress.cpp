@@ -3,7 +3,7 @@
 // keep its rows and every other value, and editors must not pile up.
 #include "kivtest.h"
 
-#include "tst_kivtableview_fixture.h"
+#include "tableviewfixture.h"
 
 #include "appglobals.h"
 #include "kivlineedit.h"

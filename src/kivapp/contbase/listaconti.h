@@ -9,7 +9,7 @@
 // entries with the id under key 1, the shown text under key 3 and the selection mark "1"
 // under key 6, plus the ids already present so that loading adds none twice.
 //
-// Minimal first version: it holds the entries and their selection; loading from the
+// Minimal first version until issue 45: it holds the entries and their selection; loading from the
 // accounting tables, the options record and the sort orders come with the pick lists of the
 // reports.
 class ListaConti

@@ -1,5 +1,6 @@
 // Alphanumeric numbering and the accounting helpers over texts, rows and columns.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "appextention.h"
 #include "carrotonda.h"
@@ -415,16 +416,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestAppExtention t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestAccountingHelpers t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestAppExtention, TestAccountingHelpers>(argc, argv);
 }
 
 #include "tst_appextention.moc"

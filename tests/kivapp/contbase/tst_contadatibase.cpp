@@ -1,6 +1,7 @@
 #include "contbasefixture.h"
 #include "gruppoundo.h"
 #include "kivtest.h"
+#include "kivtestrunner.h"
 #include "listarighe.h"
 #include "strutabella.h"
 #include "struvista.h"
@@ -461,16 +462,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    TestContaDatiBase basicData;
-    status |= QTest::qExec(&basicData, argc, argv);
-    TestPrintSettings printSettings;
-    status |= QTest::qExec(&printSettings, argc, argv);
-    TestApplyFileProperties properties;
-    status |= QTest::qExec(&properties, argc, argv);
-    TestDatevColumns datev;
-    status |= QTest::qExec(&datev, argc, argv);
-    return status;
+    return kivtest::RunTestClasses<TestContaDatiBase, TestPrintSettings, TestApplyFileProperties,
+                                   TestDatevColumns>(argc, argv);
 }
 
 #include "tst_contadatibase.moc"

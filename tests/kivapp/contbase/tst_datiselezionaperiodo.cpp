@@ -2,9 +2,10 @@
 // number, command options, stored forms and the default period of an accounting.
 
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
-#include "contcampo.h"
 #include "contbasefixture.h"
+#include "contcampo.h"
 #include "datiselezionaperiodo.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -12,8 +13,8 @@
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
-#include "tiporiga.h"
 #include "schedaconto_parametri.h"
+#include "tiporiga.h"
 
 #include <QDomDocument>
 #include <QtTest>
@@ -539,16 +540,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestDatiSelezionaPeriodo t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestSchedaContoParametri t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestDatiSelezionaPeriodo, TestSchedaContoParametri>(argc, argv);
 }
 
 #include "tst_datiselezionaperiodo.moc"

@@ -4,6 +4,7 @@
 #include "contamsg.h"
 #include "contbasefixture.h"
 #include "kivtest.h"
+#include "kivtestrunner.h"
 #include "listarighe.h"
 #include "tipocontibase.h"
 #include "tipomovbase.h"
@@ -647,16 +648,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestRowHelpers helpers;
-        status |= QTest::qExec(&helpers, argc, argv);
-    }
-    {
-        TestTransactionRecord transactions;
-        status |= QTest::qExec(&transactions, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestRowHelpers, TestTransactionRecord>(argc, argv);
 }
 
 #include "tst_rowrecords.moc"

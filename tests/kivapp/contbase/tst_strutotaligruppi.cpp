@@ -2,6 +2,7 @@
 // row styles by level, flags, linked currency columns, the order by groups, the walk up a
 // group chain and the difference columns.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "cdecimal.h"
 #include "kdtabdati.h"
@@ -736,20 +737,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestGroupTotals t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestGroupTotalOptions t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestGroupChainAndDifference t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestGroupTotals, TestGroupTotalOptions,
+                                   TestGroupChainAndDifference>(argc, argv);
 }
 
 #include "tst_strutotaligruppi.moc"

@@ -2,6 +2,7 @@
 // structure, and the balance-sheet, profit-and-loss and top groups of the double-entry chart
 // with its warnings.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "listarighe.h"
 #include "strutturagruppi.h"
@@ -458,16 +459,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestStrutturaGruppi t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestStrutturaPianoConti t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestStrutturaGruppi, TestStrutturaPianoConti>(argc, argv);
 }
 
 #include "tst_strutturagruppi.moc"

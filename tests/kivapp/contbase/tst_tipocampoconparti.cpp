@@ -1,6 +1,7 @@
 // Values made of parts: segmented account ids, their remark, and editing one part by index
 // or by character position.
 #include "kivtest.h"
+#include "kivtestrunner.h"
 
 #include "tipocampoconparti.h"
 
@@ -411,16 +412,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestTipoConPartiInfo t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestTipoCampoConPartiEdits t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestTipoConPartiInfo, TestTipoCampoConPartiEdits>(argc, argv);
 }
 
 #include "tst_tipocampoconparti.moc"

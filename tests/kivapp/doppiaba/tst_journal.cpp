@@ -11,6 +11,7 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivtest.h"
+#include "kivtestrunner.h"
 #include "msgmgr.h"
 #include "strutabella.h"
 #include "struvista.h"
@@ -533,20 +534,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestJournalColumns test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestJournalTable test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestJournalTransactionsParam test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestJournalColumns, TestJournalTable,
+                                   TestJournalTransactionsParam>(argc, argv);
 }
 
 #include "tst_journal.moc"

@@ -15,6 +15,7 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivtest.h"
+#include "kivtestrunner.h"
 #include "msgmgr.h"
 #include "tiporiga.h"
 #include "waittool.h"
@@ -833,20 +834,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestJournalTransactionRows test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestJournalExtraRows test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestJournalPreviousYears test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestJournalTransactionRows, TestJournalExtraRows,
+                                   TestJournalPreviousYears>(argc, argv);
 }
 
 #include "tst_journaltransactions.moc"

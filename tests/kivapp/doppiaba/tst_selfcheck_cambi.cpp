@@ -14,6 +14,7 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivtest.h"
+#include "kivtestrunner.h"
 #include "readerfixture.h"
 #include "storicocambi.h"
 #include "testdocumentholder.h"
@@ -400,24 +401,8 @@ int main(int argc, char **argv)
     }
     TestSuite::Instance()->SetTestDataPath(folder);
 
-    int status = 0;
-    {
-        TestStoricoCambi t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCArrotonda t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCartMgr t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestCambiFixtures t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestStoricoCambi, TestCArrotonda, TestCartMgr,
+                                   TestCambiFixtures>(argc, argv);
 }
 
 #include "tst_selfcheck_cambi.moc"

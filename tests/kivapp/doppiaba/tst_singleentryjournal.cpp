@@ -11,6 +11,7 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivtest.h"
+#include "kivtestrunner.h"
 #include "msgmgr.h"
 #include "strutabella.h"
 #include "struvista.h"
@@ -313,16 +314,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    int status = 0;
-    {
-        TestSingleEntryJournal test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        TestSingleEntryJournalParam test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return kivtest::RunTestClasses<TestSingleEntryJournal, TestSingleEntryJournalParam>(argc, argv);
 }
 
 #include "tst_singleentryjournal.moc"

@@ -8,7 +8,7 @@
 // are C_DOC ... C_QTY. The table takes new rows, so the model shows an append row after the
 // last table row.
 
-#include "../base/tst_kivtablemodel_fixture.h"
+#include "tablemodelfixture.h"
 
 #include "impostazionibase.h"
 #include "kivdelegate.h"

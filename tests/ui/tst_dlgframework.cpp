@@ -512,8 +512,9 @@ void TestDlgFramework::treeGroupShowsItsFirstPage()
     dialog.Tree()->setCurrentIndex(model->index(1, 0, outer));
     QCOMPARE(dialog.Stack()->currentWidget(), p2);
 
-#ifdef QT_NO_DEBUG
-    // One EndGroup too many (an assertion in debug builds) leaves the tree as it is.
+#if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
+    // One EndGroup too many leaves the tree as it is. Where asserts are compiled in (debug
+    // builds and the test build) the slip stops the process instead, by design.
     dialog.EndGroup();
     dialog.AddTab(new StubPage(QStringLiteral("p3"), &log), QStringLiteral("Last page"));
     QCOMPARE(model->rowCount(), 4);

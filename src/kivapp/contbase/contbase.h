@@ -1,5 +1,6 @@
 #pragma once
 
+#include "columnids.h"
 #include "contadatibase.h"
 #include "tipocampoconparti.h"
 #include "contcampo.h"
@@ -64,20 +65,20 @@ class ContBase : public KivAction
 {
     Q_OBJECT
 public:
-    // Table ids of accounting documents.
+    // Table ids of accounting documents (kept while callers move to kiv::tab).
     enum TableId : int
     {
-        TabConti = 100,
-        TabCategorie = 101,
-        TabMovimenti = 103,
-        TabCambi = 105,
-        TabBudget = 106,
-        TabCodiciIva = 110,
-        TabRiassuntoIva = 111,
-        TabSchedaConto = 120,
-        TabTotali = 150,
-        TabGiornalePeriodo = 160,
-        TabGiornale = 161,
+        TabConti = kiv::tab::Accounts,
+        TabCategorie = kiv::tab::Categories,
+        TabMovimenti = kiv::tab::Transactions,
+        TabCambi = kiv::tab::ExchangeRates,
+        TabBudget = kiv::tab::Budget,
+        TabCodiciIva = kiv::tab::VatCodes,
+        TabRiassuntoIva = kiv::tab::VatReport,
+        TabSchedaConto = kiv::tab::AccountCard,
+        TabTotali = kiv::tab::Totals,
+        TabGiornalePeriodo = kiv::tab::PeriodJournal,
+        TabGiornale = kiv::tab::Journal,
     };
 
     ~ContBase() override;

@@ -19,6 +19,12 @@ namespace {
 // also published through the accessors of the lower libraries, which do not own them.
 struct Globals
 {
+    // A process that returns from main with documents still open ends here, after main's
+    // own objects: the same order as DeleteAppGlobals, documents before the services they
+    // report to while they close.
+    ~Globals() { Release(); }
+    void Release();
+
     std::unique_ptr<ImpostazioniBase> settings;
     std::unique_ptr<KivCartMgr> documents;
     std::unique_ptr<MsgMgr> messages;
@@ -29,8 +35,32 @@ struct Globals
 
 Globals &G()
 {
+    // Function statics are destroyed in the reverse order of their construction. The stores
+    // a closing document still reaches (the published message manager, the list of live
+    // documents) are made before the globals, so they are still there when ~Globals closes
+    // the documents left open.
+    static const bool storesFirst = [] {
+        static_cast<void>(kiv::GetDocumentMsgMgr());
+        static_cast<void>(kiv::GetDocumentRegistryInfo());
+        return true;
+    }();
+    Q_UNUSED(storesFirst);
     static Globals globals;
     return globals;
+}
+
+void Globals::Release()
+{
+    // Documents first: closing them still reaches the settings (recent files) and the
+    // message manager (their messages are cleared).
+    documents.reset();
+    SetImpostazioniBase(nullptr);
+    settings.reset();
+    kiv::SetDocumentMsgMgr(nullptr);
+    messages.reset();
+    findReplace.reset();
+    waitTool.reset();
+    rows.reset();
 }
 
 QString &RememberedPrinter()
@@ -79,17 +109,7 @@ bool CreateAppGlobals()
 
 void DeleteAppGlobals()
 {
-    Globals &g = G();
-    // Documents first: closing them still reaches the settings (recent files) and the
-    // message manager (their messages are cleared).
-    g.documents.reset();
-    SetImpostazioniBase(nullptr);
-    g.settings.reset();
-    kiv::SetDocumentMsgMgr(nullptr);
-    g.messages.reset();
-    g.findReplace.reset();
-    g.waitTool.reset();
-    g.rows.reset();
+    G().Release();
 }
 
 StruFindReplace GetGlobalFindReplace()

@@ -51,14 +51,13 @@ int CompareKey(const QString &a, const QString &b, int tipoDato, bool alfanumeri
 QDomElement ContCampo::ToXml(QDomDocument &document) const
 {
     QDomElement element = document.createElement(kElementContCampo);
-    QList<int> columns = valori.keys();
-    std::sort(columns.begin(), columns.end());
-    for (const int colonna : std::as_const(columns)) {
+    for (const ContCampoVoce &voce : valori) {
+        const int colonna = voce.colonna;
         QDomElement cc = document.createElement(kElementCc);
         QDomElement number = document.createElement(kElementNrColonna);
         number.appendChild(document.createTextNode(QString::number(colonna)));
         QDomElement value = document.createElement(kElementValore);
-        value.appendChild(document.createTextNode(valori.value(colonna)));
+        value.appendChild(document.createTextNode(voce.valore));
         cc.appendChild(number);
         cc.appendChild(value);
         element.appendChild(cc);
@@ -91,7 +90,7 @@ bool ContCampo::IsMinore(const StruCampiChiaviSort &keys, const ContCampo &a, co
         const int colonna = keys.colonna[k];
         if (colonna <= 0)
             break;
-        const int result = CompareKey(a.valori.value(colonna), b.valori.value(colonna),
+        const int result = CompareKey(a.Valore(colonna), b.Valore(colonna),
                                       keys.tipoDato[k], keys.alfanumerico[k]);
         if (result != 0)
             return keys.ascendente[k] ? result < 0 : result > 0;

@@ -8,15 +8,27 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
 
-QList<int> SortedColumns(const QHash<qint32, QString> &values)
+// A value read from a file. Short values repeat all over a book (dates, account ids,
+// currencies, codes): equal ones share one text, which spares an allocation for most cells
+// of a large file. A small table per thread remembers the last text of each hash slot.
+QString TestoLetto(const quint16 *units, int length)
 {
-    QList<int> columns = values.keys();
-    std::sort(columns.begin(), columns.end());
-    return columns;
+    constexpr int kMaxCondiviso = 12;
+    constexpr uint kPosti = 4096;
+    const auto *text = reinterpret_cast<const QChar *>(units);
+    if (length > kMaxCondiviso)
+        return QString(text, length);
+    thread_local std::unique_ptr<QString[]> posti(new QString[kPosti]);
+    QString &posto = posti[qHash(QStringView(text, length)) & (kPosti - 1)];
+    if (posto.size() != length || !std::equal(text, text + length, posto.constData()))
+        posto = QString(text, length);
+    return posto;
 }
 
 // The rounded text of an amount, or the empty text when it is or rounds to zero.
@@ -31,63 +43,101 @@ QString RoundedText(const CDecimal &value, int decimals, int method)
 
 } // namespace
 
+int ContCampo::Posizione(int colonna) const
+{
+    const int n = valori.size();
+    const ContCampoVoce *voci = valori.constData();
+    // Loading and building rows append by rising column.
+    if (n == 0 || voci[n - 1].colonna < colonna)
+        return n;
+    const ContCampoVoce *it = std::lower_bound(
+        voci, voci + n, colonna,
+        [](const ContCampoVoce &voce, int c) { return voce.colonna < c; });
+    return int(it - voci);
+}
+
+const QString &ContCampo::Valore(int colonna) const
+{
+    static const QString vuoto;
+    const int i = Posizione(colonna);
+    return i < valori.size() && valori.at(i).colonna == colonna ? valori.at(i).valore : vuoto;
+}
+
+void ContCampo::Inserisci(int colonna, const QString &text)
+{
+    const int i = Posizione(colonna);
+    if (i < valori.size() && valori.at(i).colonna == colonna) {
+        if (text.isEmpty())
+            valori.remove(i);
+        else if (valori.at(i).valore != text)
+            valori[i].valore = text;
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    if (i == valori.size())
+        valori.append(ContCampoVoce{colonna, text});
+    else
+        valori.insert(i, ContCampoVoce{colonna, text});
+}
+
 bool ContCampo::GetString(int colonna, QString &text) const
 {
-    text = valori.value(colonna);
+    text = Valore(colonna);
     return true;
 }
 
 int ContCampo::GetInt(int colonna) const
 {
-    return CStringW(valori.value(colonna)).ConvToi();
+    return CStringW(Valore(colonna)).ConvToi();
 }
 
 long ContCampo::GetLong(int colonna) const
 {
-    return CStringW(valori.value(colonna)).ConvToli();
+    return CStringW(Valore(colonna)).ConvToli();
 }
 
 double ContCampo::GetDouble(int colonna) const
 {
-    return CStringW(valori.value(colonna)).ConvTod();
+    return CStringW(Valore(colonna)).ConvTod();
 }
 
 bool ContCampo::IsEqualValue(int colonna, const QString &text) const
 {
-    return valori.value(colonna) == text;
+    return Valore(colonna) == text;
 }
 
 bool ContCampo::HasAnyValue(int colonna1, int colonna2, int colonna3) const
 {
-    return valori.contains(colonna1) || valori.contains(colonna2) || valori.contains(colonna3);
+    for (const ContCampoVoce &voce : valori) {
+        if (voce.colonna == colonna1 || voce.colonna == colonna2 || voce.colonna == colonna3)
+            return true;
+    }
+    return false;
 }
 
 int ContCampo::GetMaxColonna() const
 {
-    int max = 0;
-    for (auto it = valori.cbegin(); it != valori.cend(); ++it)
-        max = qMax(max, int(it.key()));
-    return max;
+    return valori.isEmpty() ? 0 : valori.constLast().colonna;
 }
 
 int ContCampo::GetNextColonna(int colonna) const
 {
     if (colonna == 0)
-        return valori.isEmpty() ? 0 : valori.cbegin().key();
-    auto it = valori.constFind(colonna);
-    if (it == valori.cend())
+        return valori.isEmpty() ? 0 : valori.constFirst().colonna;
+    const int i = Posizione(colonna);
+    if (i >= valori.size() || valori.at(i).colonna != colonna)
         return 0;
-    ++it;
-    return it == valori.cend() ? 0 : it.key();
+    return i + 1 < valori.size() ? valori.at(i + 1).colonna : 0;
 }
 
 int ContCampo::FindValue(const QString &text) const
 {
     if (text.isEmpty())
         return 0;
-    for (auto it = valori.cbegin(); it != valori.cend(); ++it) {
-        if (it.value() == text)
-            return it.key();
+    for (const ContCampoVoce &voce : valori) {
+        if (voce.valore == text)
+            return voce.colonna;
     }
     return 0;
 }
@@ -96,9 +146,9 @@ bool ContCampo::IsEqual(const ContCampo &other) const
 {
     if (valori.size() != other.valori.size())
         return false;
-    for (auto it = valori.cbegin(); it != valori.cend(); ++it) {
-        const auto found = other.valori.constFind(it.key());
-        if (found == other.valori.cend() || found.value() != it.value())
+    for (int i = 0; i < valori.size(); ++i) {
+        if (valori.at(i).colonna != other.valori.at(i).colonna ||
+            valori.at(i).valore != other.valori.at(i).valore)
             return false;
     }
     return true;
@@ -108,15 +158,12 @@ void ContCampo::SetString(int colonna, const QString &text)
 {
     if (!IsColonnaValida(colonna))
         return;
-    if (text.isEmpty())
-        valori.remove(colonna);
-    else
-        valori.insert(colonna, text);
+    Inserisci(colonna, text);
 }
 
 bool ContCampo::SetStringIfChanged(int colonna, const QString &text)
 {
-    if (!IsColonnaValida(colonna) || valori.value(colonna) == text)
+    if (!IsColonnaValida(colonna) || Valore(colonna) == text)
         return false;
     SetString(colonna, text);
     return true;
@@ -138,7 +185,7 @@ void ContCampo::SetImporto(int colonna, QString &amount, int decimals, int metho
         return;
     case 1:
     case 2: {
-        CDecimal value = CStringW(valori.value(colonna)).ConvToDecimal();
+        CDecimal value = CStringW(Valore(colonna)).ConvToDecimal();
         const CDecimal change = CStringW(amount).ConvToDecimal();
         if (operation == 1)
             value += change;
@@ -152,40 +199,44 @@ void ContCampo::SetImporto(int colonna, QString &amount, int decimals, int metho
         return;
     default:
         SetString(colonna,
-                  RoundedText(CStringW(valori.value(colonna)).ConvToDecimal(), decimals, method));
+                  RoundedText(CStringW(Valore(colonna)).ConvToDecimal(), decimals, method));
         return;
     }
 }
 
 void ContCampo::InvertiSegno(int colonna)
 {
-    const auto it = valori.constFind(colonna);
-    if (it == valori.cend())
+    const int i = Posizione(colonna);
+    if (i >= valori.size() || valori.at(i).colonna != colonna)
         return;
-    CStringW value = it.value();
+    CStringW value = valori.at(i).valore;
     SetString(colonna, value.InvertiSegno());
 }
 
 void ContCampo::Cancella(int colonna)
 {
-    valori.remove(colonna);
+    const int i = Posizione(colonna);
+    if (i < valori.size() && valori.at(i).colonna == colonna)
+        valori.remove(i);
 }
 
 void ContCampo::CancellaColonne(int first, int last)
 {
-    for (auto it = valori.begin(); it != valori.end();) {
-        if (it.key() >= first && it.key() <= last)
-            it = valori.erase(it);
-        else
-            ++it;
-    }
+    if (first > last || valori.isEmpty())
+        return;
+    const int da = Posizione(first);
+    int a = da;
+    while (a < valori.size() && valori.at(a).colonna <= last)
+        ++a;
+    if (a > da)
+        valori.remove(da, a - da);
 }
 
 bool ContCampo::CopiaColonna(int colonna, const ContCampo &other)
 {
     if (!IsColonnaValida(colonna))
         return false;
-    SetString(colonna, other.valori.value(colonna));
+    SetString(colonna, other.Valore(colonna));
     return true;
 }
 
@@ -193,25 +244,29 @@ void ContCampo::SpostaColonna(int from, int to)
 {
     if (!IsColonnaValida(from) || !IsColonnaValida(to) || from == to || valori.isEmpty())
         return;
-    SetString(to, valori.take(from));
+    const QString value = Valore(from);
+    Cancella(from);
+    SetString(to, value);
 }
 
 QVector<quint16> ContCampo::ToPackedArray(int &count) const
 {
     int total = 0;
-    for (auto it = valori.cbegin(); it != valori.cend(); ++it)
-        total += 3 + it.value().size();
-    QVector<quint16> units;
-    units.reserve(total + 1);
-    for (auto it = valori.cbegin(); it != valori.cend(); ++it) {
-        const quint32 length = quint32(it.value().size());
-        units.append(quint16(it.key()));
-        units.append(quint16(length & 0xFFFFu));
-        units.append(quint16(length >> 16));
-        for (const QChar c : it.value())
-            units.append(c.unicode());
+    for (const ContCampoVoce &voce : valori)
+        total += 3 + voce.valore.size();
+    QVector<quint16> units(total + 1);
+    quint16 *out = units.data();
+    // By ascending column, as the entries are kept: the same values always give the same
+    // bytes.
+    for (const ContCampoVoce &voce : valori) {
+        const quint32 length = quint32(voce.valore.size());
+        *out++ = quint16(voce.colonna);
+        *out++ = quint16(length & 0xFFFFu);
+        *out++ = quint16(length >> 16);
+        std::memcpy(out, voce.valore.utf16(), size_t(length) * sizeof(quint16));
+        out += length;
     }
-    units.append(0);
+    *out = 0;
     count = total;
     return units;
 }
@@ -224,9 +279,10 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
         return false;
     // Decoded completely before anything is stored: a damaged record must not leave half
     // of its values behind in the row or settings that read it.
-    QVector<std::pair<int, QString>> entries;
-    int i = 0;
-    while (i < count) {
+    int entries = 0;
+    bool ascending = true;
+    int previous = 0;
+    for (int i = 0; i < count;) {
         if (count - i < 3)
             return false;
         const int colonna = units[i];
@@ -234,11 +290,28 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
         i += 3;
         if (length > quint32(count - i))
             return false;
-        entries.append({colonna, QString(reinterpret_cast<const QChar *>(units + i), int(length))});
         i += int(length);
+        // The usual record: valid columns going up, no empty value, into an empty container.
+        ascending = ascending && colonna > previous && IsColonnaValida(colonna) && length > 0;
+        previous = colonna;
+        ++entries;
     }
-    for (const auto &entry : std::as_const(entries))
-        SetString(entry.first, entry.second);
+    if (ascending && valori.isEmpty()) {
+        valori.reserve(entries);
+        for (int i = 0; i < count;) {
+            const int colonna = units[i];
+            const int length = int(quint32(units[i + 1]) | (quint32(units[i + 2]) << 16));
+            valori.append(ContCampoVoce{colonna, TestoLetto(units + i + 3, length)});
+            i += 3 + length;
+        }
+        return true;
+    }
+    for (int i = 0; i < count;) {
+        const int colonna = units[i];
+        const int length = int(quint32(units[i + 1]) | (quint32(units[i + 2]) << 16));
+        SetString(colonna, TestoLetto(units + i + 3, length));
+        i += 3 + length;
+    }
     return true;
 }
 
@@ -251,7 +324,7 @@ void ContCampo::ToDelimitedText(QString &text, QChar separator, bool quote, int 
     for (int colonna = 1; colonna <= n; ++colonna) {
         if (colonna > 1)
             text.append(separator);
-        const QString value = valori.value(colonna);
+        const QString &value = Valore(colonna);
         if (!quote || (!value.contains(separator) && !value.contains(doubleQuote))) {
             text.append(value);
             continue;
@@ -329,12 +402,8 @@ void ContCampo::FromByteArray(const QByteArray &bytes)
         const int code = uchar(bytes.at(++i));
         colonna = code <= 128 ? code - 1 : code + 383;
     }
-    if (inEntry && colonna != kNoColumn && IsColonnaValida(colonna)) {
-        if (current.isEmpty())
-            valori.remove(colonna);
-        else
-            valori.insert(colonna, current);
-    }
+    if (inEntry && colonna != kNoColumn && IsColonnaValida(colonna))
+        Inserisci(colonna, current);
 }
 
 QDebug operator<<(QDebug debug, const ContCampo &map)
@@ -342,11 +411,11 @@ QDebug operator<<(QDebug debug, const ContCampo &map)
     QDebugStateSaver saver(debug);
     debug.nospace() << "ContCampo(";
     bool first = true;
-    for (const int colonna : SortedColumns(map.valori)) {
+    for (const ContCampoVoce &voce : map.valori) {
         if (!first)
             debug << ", ";
         first = false;
-        debug << colonna << ": " << map.valori.value(colonna);
+        debug << voce.colonna << ": " << voce.valore;
     }
     if (map.ordinale != 0)
         debug << (first ? "" : ", ") << "ordinale " << map.ordinale;

@@ -20,12 +20,21 @@ class StruCampiChiaviSort;
 // as empty. The map is implicitly shared: copying a row's values is cheap until one copy is
 // written. Plain value type, GUI thread only.
 //
-// The map has no order of its own: walks over all entries (ToPackedArray, FindValue,
-// GetNextColonna) follow the hash's iteration order, stable only while nothing changes;
-// walks by column (ToXml, ToDelimitedText) go from column 1 upwards.
+// The entries are kept flat, sorted by column, in one array: a book holds millions of
+// cells, and a separate heap node for each was most of the memory and of the time to load.
+// Every walk over the entries (ToPackedArray, FindValue, GetNextColonna, ToXml,
+// ToDelimitedText) goes from the lowest column upwards.
 //
 // ToXml, FromXml and IsMinore take types of the document layer (DOM nodes, sort keys);
 // they are defined there (src/base/contcampo_base.cpp) and link only above this library.
+// One value of a ContCampo: its column and its text.
+struct ContCampoVoce
+{
+    qint32 colonna = 0;
+    QString valore;
+};
+Q_DECLARE_TYPEINFO(ContCampoVoce, Q_MOVABLE_TYPE);
+
 class ContCampo
 {
 public:
@@ -50,16 +59,18 @@ public:
     [[nodiscard]] bool HasAnyValue(int colonna1, int colonna2, int colonna3) const;
     // 0 for an empty container.
     [[nodiscard]] int GetMaxColonna() const;
-    // With 0 the first column in iteration order, else the one after colonna; 0 at the end
-    // or when colonna has no value.
+    // With 0 the lowest column, else the next higher one after colonna; 0 at the end or when
+    // colonna has no value.
     [[nodiscard]] int GetNextColonna(int colonna) const;
-    // A column holding text (which one, when several do, follows the iteration order);
-    // 0 for an empty text or none.
+    // The lowest column holding text; 0 for an empty text or none.
     [[nodiscard]] int FindValue(const QString &text) const;
     // Same values under the same columns; the ordinal does not count.
     [[nodiscard]] bool IsEqual(const ContCampo &other) const;
     [[nodiscard]] int count() const { return valori.size(); }
-    [[nodiscard]] QString operator[](int colonna) const { return valori.value(colonna); }
+    [[nodiscard]] QString operator[](int colonna) const { return Valore(colonna); }
+    // The value by reference, an empty text when there is none: for reading in hot loops
+    // without touching the text's reference count. Valid until the container changes.
+    [[nodiscard]] const QString &Valore(int colonna) const;
 
     // Writing. An empty text removes the value.
     void SetString(int colonna, const QString &text);
@@ -113,7 +124,11 @@ public:
     qint32 ordinale = 0;
 
 private:
-    QHash<qint32, QString> valori;
+    // Index of the entry of colonna, or of the place it would go.
+    [[nodiscard]] int Posizione(int colonna) const;
+    void Inserisci(int colonna, const QString &text);
+
+    QVector<ContCampoVoce> valori;
 
     friend QDebug operator<<(QDebug debug, const ContCampo &map);
 };

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kBufferStream = 8192;
+// A file opened for reading only is read front to back in large blocks.
+constexpr int kBufferStreamLettura = 1 << 18;
 constexpr qint64 kMarginBuffer = 512;
 // Record payloads are decoded by code that counts units in int.
 constexpr qint64 kMaxUnita = INT_MAX / 2 - kMarginBuffer;
@@ -132,6 +134,8 @@ bool TipoFile::Chiudi()
     m_bufferStream.reset();
     std::vector<char>().swap(m_bufferByte);
     std::vector<quint16>().swap(m_bufferUnita);
+    m_dimensioneLettura = -1;
+    m_posizioneLettura = -1;
     return ok;
 }
 
@@ -182,7 +186,8 @@ bool TipoFile::Apri(int modo, bool testo)
     }
     // A folder opens as a stream on this platform but cannot be read or written.
     struct stat info;
-    if (::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool stato = ::fstat(::fileno(file), &info) == 0;
+    if (stato && S_ISDIR(info.st_mode)) {
         std::fclose(file);
         errno = EISDIR;
         SegnalaErrore();
@@ -190,8 +195,15 @@ bool TipoFile::Apri(int modo, bool testo)
     }
 
     m_file = file;
-    m_bufferStream.reset(new char[kBufferStream]);
-    std::setvbuf(m_file, m_bufferStream.get(), _IOFBF, kBufferStream);
+    // A regular file opened for reading only: its size is taken here, once, and the position
+    // is counted by the reads, so that checking a record's length against the bytes left asks
+    // the system nothing.
+    const bool soloLettura = modo == 0 && stato && S_ISREG(info.st_mode);
+    m_dimensioneLettura = soloLettura ? static_cast<qint64>(info.st_size) : -1;
+    m_posizioneLettura = soloLettura ? 0 : -1;
+    const int buffer = soloLettura ? kBufferStreamLettura : kBufferStream;
+    m_bufferStream.reset(new char[buffer]);
+    std::setvbuf(m_file, m_bufferStream.get(), _IOFBF, buffer);
     std::vector<char>().swap(m_bufferByte);
     std::vector<quint16>().swap(m_bufferUnita);
     return true;
@@ -225,6 +237,8 @@ qint64 TipoFile::GetPosizione() const
 {
     if (m_file == nullptr)
         return -1;
+    if (m_posizioneLettura >= 0)
+        return m_posizioneLettura;
     return ::ftello(m_file);
 }
 
@@ -232,7 +246,10 @@ bool TipoFile::Posiziona(qint64 offset)
 {
     if (m_file == nullptr)
         return false;
-    return ::fseeko(m_file, static_cast<off_t>(offset), SEEK_SET) == 0;
+    const bool ok = ::fseeko(m_file, static_cast<off_t>(offset), SEEK_SET) == 0;
+    if (ok && m_posizioneLettura >= 0)
+        m_posizioneLettura = offset;
+    return ok;
 }
 
 bool TipoFile::Blocca()
@@ -279,7 +296,10 @@ qint64 TipoFile::LeggiBytes(void *target, qint64 n)
         SegnalaFileChiuso();
         return 0;
     }
-    const size_t letti = std::fread(target, 1, static_cast<size_t>(n), m_file);
+    // One stream, one thread: the stream's lock would be taken for every field.
+    const size_t letti = ::fread_unlocked(target, 1, static_cast<size_t>(n), m_file);
+    if (m_posizioneLettura >= 0)
+        m_posizioneLettura += static_cast<qint64>(letti);
     if (letti == 0) {
         SegnalaErrore();
         return 0;
@@ -541,6 +561,8 @@ qint64 TipoFile::BytesRimanenti() const
 {
     if (m_file == nullptr)
         return -1;
+    if (m_dimensioneLettura >= 0)
+        return std::max<qint64>(m_dimensioneLettura - m_posizioneLettura, 0);
     struct stat info;
     if (::fstat(::fileno(m_file), &info) != 0 || !S_ISREG(info.st_mode))
         return -1;

@@ -166,6 +166,7 @@ private:
     // Reads up to n bytes into BufferByte, which grows only as far as the file can fill it.
     qint64 LeggiInBufferByte(qint64 n);
     // Bytes between the position and the end of a regular file; -1 for other kinds of file.
+    // For a file opened for reading only, from the size taken at opening.
     qint64 BytesRimanenti() const;
     // The 2n bytes read into BufferByte as units in BufferUnita, with a zero unit after them.
     quint16 *ComponiUnita(qint64 letti, qint64 n);
@@ -179,4 +180,7 @@ private:
     std::vector<char> m_bufferByte;
     std::vector<quint16> m_bufferUnita;
     std::unique_ptr<BloccoFile> m_blocco;
+    // Size and position of a regular file opened for reading only, -1 otherwise.
+    qint64 m_dimensioneLettura = -1;
+    qint64 m_posizioneLettura = -1;
 };

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QRandomGenerator>
 
+#include <map>
+
 namespace {
 
 ContCampo Make(std::initializer_list<std::pair<int, const char *>> values)
@@ -245,6 +247,111 @@ private slots:
     }
 };
 
+// Seeded random edits of a container against a plain ordered map of the same values: every
+// reading, every walk and the packed form agree after each step, whatever the order of the
+// writes, and a copy taken along the way keeps its own values.
+class TestContCampoModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void randomEditsMatchAnOrderedMap()
+    {
+        QRandomGenerator random(20261214);
+        ContCampo map;
+        std::map<int, QString> model;
+        ContCampo snapshot;
+        std::map<int, QString> snapshotModel;
+        // A few columns close together (rows) and some far apart (settings), out of range too.
+        const auto column = [&random]() {
+            const int kind = random.bounded(10);
+            if (kind == 0)
+                return random.bounded(-2, 3);
+            if (kind == 1)
+                return random.bounded(32698, 32703);
+            return kind < 8 ? random.bounded(1000, 1030) : random.bounded(1, 32701);
+        };
+        const auto text = [&random]() {
+            const int n = random.bounded(4);
+            return n == 0 ? QString() : QString(n, QChar('a' + random.bounded(3)));
+        };
+        for (int step = 0; step < 4000; ++step) {
+            const int c = column();
+            const bool valid = c >= 1 && c <= 32700;
+            switch (random.bounded(6)) {
+            case 0:
+            case 1: {
+                const QString value = text();
+                map.SetString(c, value);
+                if (valid && value.isEmpty())
+                    model.erase(c);
+                else if (valid)
+                    model[c] = value;
+                break;
+            }
+            case 2:
+                map.Cancella(c);
+                model.erase(c);
+                break;
+            case 3: {
+                const int last = c + random.bounded(5);
+                map.CancellaColonne(c, last);
+                model.erase(model.lower_bound(c), model.upper_bound(last));
+                break;
+            }
+            case 4: {
+                const int to = column();
+                const bool both = valid && to >= 1 && to <= 32700 && c != to && !model.empty();
+                map.SpostaColonna(c, to);
+                if (both) {
+                    const auto found = model.find(c);
+                    const QString value = found == model.end() ? QString() : found->second;
+                    model.erase(c);
+                    if (value.isEmpty())
+                        model.erase(to);
+                    else
+                        model[to] = value;
+                }
+                break;
+            }
+            default:
+                snapshot = map;
+                snapshotModel = model;
+                break;
+            }
+            QCOMPARE(map.count(), int(model.size()));
+            QCOMPARE(map.GetMaxColonna(), model.empty() ? 0 : model.rbegin()->first);
+            QVector<int> walk;
+            for (int k = map.GetNextColonna(0); k != 0; k = map.GetNextColonna(k))
+                walk.append(k);
+            QVector<int> expected;
+            for (const auto &entry : model)
+                expected.append(entry.first);
+            QCOMPARE(walk, expected);
+            QCOMPARE(map[c], valid && model.count(c) ? model[c] : QString());
+            QCOMPARE(map.Valore(c), map[c]);
+            const QString probe = text();
+            int lowest = 0;
+            for (const auto &entry : model) {
+                if (!probe.isEmpty() && entry.second == probe) {
+                    lowest = entry.first;
+                    break;
+                }
+            }
+            QCOMPARE(map.FindValue(probe), lowest);
+        }
+        // The copy kept what it held when it was taken.
+        QCOMPARE(snapshot.count(), int(snapshotModel.size()));
+        for (const auto &entry : snapshotModel)
+            QCOMPARE(snapshot[entry.first], entry.second);
+        // Packed and read back into an empty container: the same values.
+        int count = 0;
+        const QVector<quint16> units = map.ToPackedArray(count);
+        ContCampo back;
+        QVERIFY(back.FromPackedArray(units.constData(), count));
+        QCOMPARE(back, map);
+    }
+};
+
 class TestContCampoPacked : public QObject
 {
     Q_OBJECT
@@ -266,6 +373,26 @@ private slots:
         QCOMPARE(count, 0);
         QCOMPARE(empty, QVector<quint16>({0}));
         QVERIFY(map.FromPackedArray(nullptr, 0));
+    }
+
+    // Entries go by ascending column whatever order they were set in, so the same values
+    // always pack to the same units (a saved file does not change from one save to the next).
+    void packedByAscendingColumn()
+    {
+        ContCampo map;
+        for (const int colonna : {300, 8, 6, 1, 1010, 2, 40})
+            map.SetString(colonna, QString(QChar('a' + colonna % 26)));
+        int count = 0;
+        const QVector<quint16> units = map.ToPackedArray(count);
+        // Seven entries of 3 + 1 units: 28.
+        QCOMPARE(count, 28);
+        QVector<int> order;
+        for (int i = 0; i < count; i += 4)
+            order.append(units.at(i));
+        QCOMPARE(order, QVector<int>({1, 2, 6, 8, 40, 300, 1010}));
+        // 300 % 26 = 14: 'o'; 1010 % 26 = 22: 'w'.
+        QCOMPARE(units.at(23), quint16('o'));
+        QCOMPARE(units.at(27), quint16('w'));
     }
 
     void lengthAbove16Bits()
@@ -439,6 +566,10 @@ int main(int argc, char *argv[])
     int status = 0;
     {
         TestContCampoValues test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestContCampoModel test;
         status |= QTest::qExec(&test, argc, argv);
     }
     {

@@ -52,8 +52,13 @@ struct ListEntry
 // missing VAT code, the cost-centre VAT-splitting errors are not posted.
 QVector<ListEntry> ListEntries(const TipoMovBase &r)
 {
-    const QString date = DisplayDate(r.date);
-    const QString segments = r.vatAccountMissingSegments.join(QLatin1Char(' '));
+    // Built for every row of a recheck: the display date (a locale conversion) and the
+    // segment list only for the rows whose messages show them.
+    const bool dateShown = r.errDataInferioreDataInizioConta || r.errDataSuperioreDataFineConta;
+    const QString date = dateShown ? DisplayDate(r.date) : QString();
+    const QString segments = r.errRipartizioneContoIvaNonTrovata
+                                 ? r.vatAccountMissingSegments.join(QLatin1Char(' '))
+                                 : QString();
     return {
         {r.errNessunaDataRegistrazione, ContaMsg::errNessunaDataRegistrazione, 2, Transactions::Date, {}},
         {r.errDataInferioreDataBloccoConta, ContaMsg::errDataInferioreDataBloccoConta, 2, Transactions::Date, {}},

@@ -25,6 +25,8 @@ TipoDefCampo BaseColumn(int textCode, int id, bool systemProtected, LangModuleIn
 void AddBaseColumns(StruVista &columns, LangModuleInfo *language)
 {
     columns.InsertColumn(BaseColumn(AppText::CD_BASE_INDEX, kiv::col::Base::Index, true, language));
-    columns.InsertColumn(BaseColumn(AppText::CD_BASE_SYSCOD, kiv::col::Base::SysCod, true, language));
-    columns.InsertColumn(BaseColumn(AppText::CD_BASE_SECTION, kiv::col::Base::Section, false, language));
+    columns.InsertColumn(
+        BaseColumn(AppText::CD_BASE_SYSCOD, kiv::col::Base::SysCod, true, language));
+    columns.InsertColumn(
+        BaseColumn(AppText::CD_BASE_SECTION, kiv::col::Base::Section, false, language));
 }

@@ -5,6 +5,7 @@
 #include "apptext.h"
 #include "cstringw.h"
 #include "documentexporter.h"
+#include "engineids.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
@@ -12,7 +13,6 @@
 #include "localfileopener.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
-#include "engineids.h"
 #include "parametrinuovofile.h"
 #include "tipodefcampo.h"
 

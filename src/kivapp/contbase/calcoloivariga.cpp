@@ -37,8 +37,23 @@ QString Negative(const QString &text)
 }
 
 // The columns written, in the order they are compared and written.
-constexpr int kColumns[] = {Transactions::VatRate, Transactions::VatRateEffective, Transactions::VatTaxable, Transactions::VatAmount, Transactions::VatPosted, Transactions::VatNonDeductible, Transactions::VatAccount, Transactions::VatPercentNonDeductible, Transactions::VatAmountType,
-                            Transactions::AmountWithVat, Transactions::AmountWithoutVat, Transactions::VatSignNegative, Transactions::VatGreaterThanAmount, Transactions::VatIsDue, Transactions::VatRoundMin, Transactions::VatCommissionCC, Transactions::VatRateOnGross};
+constexpr int kColumns[] = {Transactions::VatRate,
+                            Transactions::VatRateEffective,
+                            Transactions::VatTaxable,
+                            Transactions::VatAmount,
+                            Transactions::VatPosted,
+                            Transactions::VatNonDeductible,
+                            Transactions::VatAccount,
+                            Transactions::VatPercentNonDeductible,
+                            Transactions::VatAmountType,
+                            Transactions::AmountWithVat,
+                            Transactions::AmountWithoutVat,
+                            Transactions::VatSignNegative,
+                            Transactions::VatGreaterThanAmount,
+                            Transactions::VatIsDue,
+                            Transactions::VatRoundMin,
+                            Transactions::VatCommissionCC,
+                            Transactions::VatRateOnGross};
 
 } // namespace
 
@@ -328,7 +343,8 @@ bool CalcoloIvaRiga::CancellaColonne(TipoRiga &row)
     for (const int column : kColumns) {
         if (holds)
             break;
-        if (column == Transactions::VatGreaterThanAmount || (column == Transactions::VatAmountType && !clearType) ||
+        if (column == Transactions::VatGreaterThanAmount ||
+            (column == Transactions::VatAmountType && !clearType) ||
             (column == Transactions::VatPercentNonDeductible && !clearPercentage))
             continue;
         holds = row.HasCampo(column);
@@ -336,7 +352,10 @@ bool CalcoloIvaRiga::CancellaColonne(TipoRiga &row)
     bRigaModificata = holds;
     if (!holds)
         return false;
-    for (const int column : {Transactions::VatRate, Transactions::VatRateEffective, Transactions::VatTaxable, Transactions::VatAmount, Transactions::VatCommissionCC, Transactions::VatAccount, Transactions::VatSignNegative})
+    for (const int column :
+         {Transactions::VatRate, Transactions::VatRateEffective, Transactions::VatTaxable,
+          Transactions::VatAmount, Transactions::VatCommissionCC, Transactions::VatAccount,
+          Transactions::VatSignNegative})
         row.RemoveCampo(column);
     if (clearType)
         row.RemoveCampo(Transactions::VatAmountType);
@@ -348,7 +367,10 @@ bool CalcoloIvaRiga::CancellaColonne(TipoRiga &row)
         row.SetCampo(Transactions::VatGreaterThanAmount, csVatGreater);
     // The non-deductible VAT goes with the VAT it was part of: left alone it would still be
     // reported for a row that has no VAT any more.
-    for (const int column : {Transactions::VatPosted, Transactions::VatNonDeductible, Transactions::VatIsDue, Transactions::VatRoundMin, Transactions::VatRateOnGross, Transactions::AmountWithVat, Transactions::AmountWithoutVat})
+    for (const int column :
+         {Transactions::VatPosted, Transactions::VatNonDeductible, Transactions::VatIsDue,
+          Transactions::VatRoundMin, Transactions::VatRateOnGross, Transactions::AmountWithVat,
+          Transactions::AmountWithoutVat})
         row.RemoveCampo(column);
     return true;
 }

@@ -274,7 +274,8 @@ bool ContBase::CheckRowBeforeStore(KDTabDati *table, TipoRiga &row)
         // A lock belongs to the book that made it: merged into another, the row is unlocked.
         if (row.GetProtezione() == 2) {
             row.SetProtezione(0);
-            for (int id : {Transactions::LockNumber, Transactions::LockProgressive, Transactions::LockAmount, Transactions::LockLine})
+            for (int id : {Transactions::LockNumber, Transactions::LockProgressive,
+                           Transactions::LockAmount, Transactions::LockLine})
                 row.RemoveCampo(id);
         }
         return true;
@@ -432,7 +433,11 @@ KDTabDati *ContBase::CreateVatCodesTable()
     complete.SetNames(NomiCampo::FromCatalogue(AppText(AppText::NOMEVISTACOMPLETA), language),
                       true);
     complete.Number = ViewComplete;
-    kiv::SetColumnsVisible(complete, {VatCodes::Disable, VatCodes::Gr1, VatCodes::Gr2, VatCodes::VatRateOnGross, VatCodes::VatPercentNonDeductible, VatCodes::NoWarning, VatCodes::RoundMin}, true);
+    kiv::SetColumnsVisible(complete,
+                           {VatCodes::Disable, VatCodes::Gr1, VatCodes::Gr2,
+                            VatCodes::VatRateOnGross, VatCodes::VatPercentNonDeductible,
+                            VatCodes::NoWarning, VatCodes::RoundMin},
+                           true);
     structure.StoreView(complete);
 
     MakeEditableDataTable(table);
@@ -460,7 +465,8 @@ KDTabDati *ContBase::CreateVatReportTable(StruVista &base)
     totals.SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::MOV_NOMEVISTA_TOTALI), language),
                     true);
     totals.Number = ViewTotals;
-    kiv::SetColumnsVisible(totals, {VatReport::Date, VatReport::Doc, VatReport::VatCode, VatReport::VatRate}, false);
+    kiv::SetColumnsVisible(
+        totals, {VatReport::Date, VatReport::Doc, VatReport::VatCode, VatReport::VatRate}, false);
     structure.StoreView(totals);
 
     StruVista minimal = base;
@@ -487,7 +493,10 @@ KDTabDati *ContBase::CreateVatReportTable(StruVista &base)
             NomiCampo::FromCatalogue(ContaText(ContaText::MOV_NOMEVISTA_DIVISA2), language), true);
         currency2.Number = ViewCurrency2;
         kiv::SetColumnsVisible(currency2, {VatReport::Date, VatReport::Doc}, false);
-        kiv::SetColumnsVisible(currency2, {VatReport::VatTaxableCurrency2, VatReport::VatRecoverableCurrency2, VatReport::VatDueCurrency2, VatReport::VatBalanceCurrency2}, true);
+        kiv::SetColumnsVisible(currency2,
+                               {VatReport::VatTaxableCurrency2, VatReport::VatRecoverableCurrency2,
+                                VatReport::VatDueCurrency2, VatReport::VatBalanceCurrency2},
+                               true);
         currency2.DatiStampa.stampaOrizzontale = true;
         structure.StoreView(currency2);
     }
@@ -544,16 +553,48 @@ void ContBase::RemoveVatData()
     for (KDTabDati *table : {m_tabConti, m_tabCategorie})
         RemoveValues(table, {Accounts::VatCode, Accounts::GrVat});
     for (KDTabDati *table : {m_tabMovimenti, m_tabBudget}) {
-        RemoveValues(table, {Transactions::VatCode, Transactions::VatExtraInfo, Transactions::VatPercentCC, Transactions::VatCommissionCC, Transactions::VatAmount, Transactions::VatTaxable, Transactions::VatRate, Transactions::VatRateEffective, Transactions::VatSignNegative, Transactions::VatGreaterThanAmount, Transactions::VatAccount,
-                             Transactions::VatPercentNonDeductible, Transactions::VatNonDeductible, Transactions::VatPosted, Transactions::VatNumber, Transactions::VatIsDue, Transactions::VatAmountType, Transactions::VatRoundMin, Transactions::AmountWithVat, Transactions::AmountWithoutVat, Transactions::VatAccountAmount, Transactions::VatAccountAmountCurrency});
+        RemoveValues(table,
+                     {Transactions::VatCode,          Transactions::VatExtraInfo,
+                      Transactions::VatPercentCC,     Transactions::VatCommissionCC,
+                      Transactions::VatAmount,        Transactions::VatTaxable,
+                      Transactions::VatRate,          Transactions::VatRateEffective,
+                      Transactions::VatSignNegative,  Transactions::VatGreaterThanAmount,
+                      Transactions::VatAccount,       Transactions::VatPercentNonDeductible,
+                      Transactions::VatNonDeductible, Transactions::VatPosted,
+                      Transactions::VatNumber,        Transactions::VatIsDue,
+                      Transactions::VatAmountType,    Transactions::VatRoundMin,
+                      Transactions::AmountWithVat,    Transactions::AmountWithoutVat,
+                      Transactions::VatAccountAmount, Transactions::VatAccountAmountCurrency});
     }
 }
 
 void ContBase::RemoveAddressData()
 {
-    RemoveValues(m_tabConti,
-                 {Accounts::Salutation, Accounts::FirstName, Accounts::AddressReserved, Accounts::Address1, Accounts::Address2, Accounts::Address3, Accounts::Zip, Accounts::Town, Accounts::Province, Accounts::Country, Accounts::CountryCode, Accounts::Language, Accounts::Phone,
-                  Accounts::MobilePhone, Accounts::Fax, Accounts::Email, Accounts::Www, Accounts::Notes, Accounts::DateOfBirth, Accounts::DateNotify, Accounts::CreditLimit, Accounts::RecurringAmount, Accounts::BankName, Accounts::BankAccount, Accounts::BankClearing});
+    RemoveValues(m_tabConti, {Accounts::Salutation,
+                              Accounts::FirstName,
+                              Accounts::AddressReserved,
+                              Accounts::Address1,
+                              Accounts::Address2,
+                              Accounts::Address3,
+                              Accounts::Zip,
+                              Accounts::Town,
+                              Accounts::Province,
+                              Accounts::Country,
+                              Accounts::CountryCode,
+                              Accounts::Language,
+                              Accounts::Phone,
+                              Accounts::MobilePhone,
+                              Accounts::Fax,
+                              Accounts::Email,
+                              Accounts::Www,
+                              Accounts::Notes,
+                              Accounts::DateOfBirth,
+                              Accounts::DateNotify,
+                              Accounts::CreditLimit,
+                              Accounts::RecurringAmount,
+                              Accounts::BankName,
+                              Accounts::BankAccount,
+                              Accounts::BankClearing});
 }
 
 void ContBase::RemoveSectionData()
@@ -576,7 +617,8 @@ void ContBase::RemoveObsoleteVatColumns()
     if (!m_tabMovimenti)
         return;
     const StruVista &columns = m_tabMovimenti->GetStruttura().GetColonne();
-    if (!columns.HasColumn(Transactions::VatPercentCC) && !columns.HasColumn(Transactions::VatCommissionCC))
+    if (!columns.HasColumn(Transactions::VatPercentCC) &&
+        !columns.HasColumn(Transactions::VatCommissionCC))
         return;
     if (RowsHoldValue(m_tabMovimenti, {Transactions::VatPercentCC, Transactions::VatCommissionCC}))
         return;
@@ -587,9 +629,16 @@ void ContBase::RemoveObsoleteVatColumns()
 void ContBase::SetAddressViewColumns(StruVista &view)
 {
     view.HideAll();
-    kiv::SetColumnsVisible(view, {Accounts::Account, Accounts::Description, Accounts::Salutation, Accounts::FirstName, Accounts::LastName, Accounts::Company, Accounts::Address1, Accounts::Address2, Accounts::Zip,
-                                  Accounts::Town, Accounts::Province, Accounts::Country, Accounts::CountryCode, Accounts::Language, Accounts::Phone, Accounts::Fax, Accounts::MobilePhone, Accounts::Email,
-                                  Accounts::Www, Accounts::DateOfBirth, Accounts::CreditLimit, Accounts::BankName, Accounts::BankAccount, Accounts::BankClearing, Accounts::Notes},
+    kiv::SetColumnsVisible(view,
+                           {Accounts::Account,     Accounts::Description, Accounts::Salutation,
+                            Accounts::FirstName,   Accounts::LastName,    Accounts::Company,
+                            Accounts::Address1,    Accounts::Address2,    Accounts::Zip,
+                            Accounts::Town,        Accounts::Province,    Accounts::Country,
+                            Accounts::CountryCode, Accounts::Language,    Accounts::Phone,
+                            Accounts::Fax,         Accounts::MobilePhone, Accounts::Email,
+                            Accounts::Www,         Accounts::DateOfBirth, Accounts::CreditLimit,
+                            Accounts::BankName,    Accounts::BankAccount, Accounts::BankClearing,
+                            Accounts::Notes},
                            true);
 }
 
@@ -894,37 +943,84 @@ void ContBase::AddUndoTableStructures(GruppoUndo *undoGroup)
         d.Divisa2.isEmpty() ? catalogueText("Currency 2") : d.Divisa2 + QLatin1Char('*');
     const bool multi = d.MultiValuta;
     if (IsContDoppia()) {
-        SetSecondHeader(m_tabConti, {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit, Accounts::Budget, Accounts::BudgetDifference, Accounts::Prior, Accounts::PriorDifference}, labelA);
+        SetSecondHeader(m_tabConti,
+                        {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit,
+                         Accounts::Budget, Accounts::BudgetDifference, Accounts::Prior,
+                         Accounts::PriorDifference},
+                        labelA);
         if (multi) {
-            SetSecondHeader(m_tabConti, {Accounts::OpeningCurrency2, Accounts::DebitCurrency2, Accounts::CreditCurrency2, Accounts::BalanceCurrency2, Accounts::BalanceCalculatedCurrency2}, labelB);
-            SetSecondHeader(m_tabConti, {Accounts::BalanceCalculated, Accounts::ExchangeDifference}, labelA);
+            SetSecondHeader(m_tabConti,
+                            {Accounts::OpeningCurrency2, Accounts::DebitCurrency2,
+                             Accounts::CreditCurrency2, Accounts::BalanceCurrency2,
+                             Accounts::BalanceCalculatedCurrency2},
+                            labelB);
+            SetSecondHeader(m_tabConti, {Accounts::BalanceCalculated, Accounts::ExchangeDifference},
+                            labelA);
         }
         SetSecondHeader(m_tabMovimenti, {Transactions::Amount}, d.DivisaBase);
         SetSecondHeader(m_tabTotali, {Totals::Opening, Totals::Balance}, labelA);
-        SetSecondHeader(m_tabSchedaConto, {AccountCard::Amount, AccountCard::Debit, AccountCard::Credit, AccountCard::Balance}, labelA);
+        SetSecondHeader(
+            m_tabSchedaConto,
+            {AccountCard::Amount, AccountCard::Debit, AccountCard::Credit, AccountCard::Balance},
+            labelA);
         if (multi)
-            SetSecondHeader(m_tabSchedaConto, {AccountCard::DebitCurrency2, AccountCard::CreditCurrency2, AccountCard::BalanceCurrency2}, labelB);
+            SetSecondHeader(m_tabSchedaConto,
+                            {AccountCard::DebitCurrency2, AccountCard::CreditCurrency2,
+                             AccountCard::BalanceCurrency2},
+                            labelB);
     } else if (IsTipoCassa()) {
-        SetSecondHeader(m_tabConti, {CashAccounts::Income, CashAccounts::Expenses, CashAccounts::Balance, CashAccounts::Budget, CashAccounts::BudgetDifference}, labelA);
+        SetSecondHeader(m_tabConti,
+                        {CashAccounts::Income, CashAccounts::Expenses, CashAccounts::Balance,
+                         CashAccounts::Budget, CashAccounts::BudgetDifference},
+                        labelA);
         if (multi)
-            SetSecondHeader(m_tabConti, {CashAccounts::OpeningCurrency2, CashAccounts::DebitCurrency2, CashAccounts::CreditCurrency2, CashAccounts::BalanceCurrency2}, labelB);
+            SetSecondHeader(m_tabConti,
+                            {CashAccounts::OpeningCurrency2, CashAccounts::DebitCurrency2,
+                             CashAccounts::CreditCurrency2, CashAccounts::BalanceCurrency2},
+                            labelB);
         SetSecondHeader(m_tabCategorie, {Categories::OpeningCurrency2}, labelB);
-        SetSecondHeader(m_tabCategorie, {Categories::Income, Categories::Expenses, Categories::Balance, Categories::Budget, Categories::BudgetDifference}, labelA);
+        SetSecondHeader(m_tabCategorie,
+                        {Categories::Income, Categories::Expenses, Categories::Balance,
+                         Categories::Budget, Categories::BudgetDifference},
+                        labelA);
         if (multi)
-            SetSecondHeader(m_tabCategorie, {Categories::DebitCurrency2, Categories::CreditCurrency2, Categories::BalanceCurrency2}, labelB);
-        SetSecondHeader(m_tabMovimenti, {CashTransactions::Income, CashTransactions::Expenses, CashTransactions::Balance}, d.DivisaBase);
+            SetSecondHeader(m_tabCategorie,
+                            {Categories::DebitCurrency2, Categories::CreditCurrency2,
+                             Categories::BalanceCurrency2},
+                            labelB);
+        SetSecondHeader(
+            m_tabMovimenti,
+            {CashTransactions::Income, CashTransactions::Expenses, CashTransactions::Balance},
+            d.DivisaBase);
         if (multi && !d.EntrateUscite)
-            SetSecondHeader(m_tabMovimenti, {CashTransactions::AmountCurrency2, CashTransactions::BalanceCurrency2}, labelB);
-        SetSecondHeader(m_tabSchedaConto, {CashTransactions::Income, CashTransactions::Expenses, CashTransactions::Balance}, labelA);
+            SetSecondHeader(m_tabMovimenti,
+                            {CashTransactions::AmountCurrency2, CashTransactions::BalanceCurrency2},
+                            labelB);
+        SetSecondHeader(
+            m_tabSchedaConto,
+            {CashTransactions::Income, CashTransactions::Expenses, CashTransactions::Balance},
+            labelA);
         if (multi)
-            SetSecondHeader(m_tabSchedaConto, {CashTransactions::AmountCurrency2, CashTransactions::BalanceCurrency2}, labelB);
+            SetSecondHeader(m_tabSchedaConto,
+                            {CashTransactions::AmountCurrency2, CashTransactions::BalanceCurrency2},
+                            labelB);
     }
     if (d.ConIva) {
-        SetSecondHeader(m_tabMovimenti, {Transactions::VatTaxable, Transactions::VatAmount, Transactions::VatPosted}, labelA);
-        SetSecondHeader(m_tabSchedaConto, {AccountCard::VatTaxable, AccountCard::VatAmount, AccountCard::VatPosted}, labelA);
-        SetSecondHeader(m_tabRiassuntoIva, {VatReport::VatTaxable, VatReport::VatAmount, VatReport::VatPosted, VatReport::VatRecoverable, VatReport::VatDue, VatReport::VatBalance}, labelA);
+        SetSecondHeader(
+            m_tabMovimenti,
+            {Transactions::VatTaxable, Transactions::VatAmount, Transactions::VatPosted}, labelA);
+        SetSecondHeader(m_tabSchedaConto,
+                        {AccountCard::VatTaxable, AccountCard::VatAmount, AccountCard::VatPosted},
+                        labelA);
+        SetSecondHeader(m_tabRiassuntoIva,
+                        {VatReport::VatTaxable, VatReport::VatAmount, VatReport::VatPosted,
+                         VatReport::VatRecoverable, VatReport::VatDue, VatReport::VatBalance},
+                        labelA);
         if (multi)
-            SetSecondHeader(m_tabRiassuntoIva, {VatReport::VatTaxableCurrency2, VatReport::VatRecoverableCurrency2, VatReport::VatDueCurrency2, VatReport::VatBalanceCurrency2}, labelB);
+            SetSecondHeader(m_tabRiassuntoIva,
+                            {VatReport::VatTaxableCurrency2, VatReport::VatRecoverableCurrency2,
+                             VatReport::VatDueCurrency2, VatReport::VatBalanceCurrency2},
+                            labelB);
     }
 }
 

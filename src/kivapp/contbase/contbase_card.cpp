@@ -45,8 +45,8 @@ void ContBase::NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDa
         if (FindAccountOrCategory(id, tableId, row)) {
             title = id;
             QString text;
-            if (GetDatiBaseConta().MultiValuta && GetAccountCell(tableId, row, Accounts::Currency, text) &&
-                !text.isEmpty())
+            if (GetDatiBaseConta().MultiValuta &&
+                GetAccountCell(tableId, row, Accounts::Currency, text) && !text.isEmpty())
                 title += QLatin1Char(' ') + text;
             GetAccountCell(tableId, row, Accounts::Description, text);
             title += QLatin1Char(' ') + text;

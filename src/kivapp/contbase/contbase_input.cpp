@@ -160,7 +160,8 @@ bool ContBase::IsKindAccountColumn(int columnId) const
 
 bool ContBase::IsUnsignedAmountColumn(int columnId) const
 {
-    return IsContDoppia() && (columnId == Transactions::Amount || columnId == Transactions::AmountCurrency);
+    return IsContDoppia() &&
+           (columnId == Transactions::Amount || columnId == Transactions::AmountCurrency);
 }
 
 void ContBase::UpdateAmountsAfterVat(KDTabDati *, int, TipoRiga &) {}
@@ -175,10 +176,17 @@ void ContBase::AdjustCellInput(int tableId, int columnId, QString &text)
     const bool normalise =
         columnId == Base::Section ||
         (transactions &&
-         (IsOneOf(columnId, {Transactions::VatCode, Transactions::VatAccount, Transactions::Cc1, Transactions::Cc2, Transactions::Cc3}) || IsKindAccountColumn(columnId))) ||
-        (accounts && IsOneOf(columnId, {Accounts::Group, Accounts::Account, Accounts::BClass, Accounts::Gr, Accounts::Gr1, Accounts::Gr2, Accounts::VatCode})) ||
-        (tableId == kiv::tab::VatCodes && IsOneOf(columnId, {VatCodes::Group, VatCodes::VatCode, VatCodes::Gr, VatCodes::VatAccount, VatCodes::Gr1, VatCodes::Gr2})) ||
-        (tableId == kiv::tab::ExchangeRates && IsOneOf(columnId, {ExchangeRates::Currency, ExchangeRates::CurrencyReference}));
+         (IsOneOf(columnId, {Transactions::VatCode, Transactions::VatAccount, Transactions::Cc1,
+                             Transactions::Cc2, Transactions::Cc3}) ||
+          IsKindAccountColumn(columnId))) ||
+        (accounts &&
+         IsOneOf(columnId, {Accounts::Group, Accounts::Account, Accounts::BClass, Accounts::Gr,
+                            Accounts::Gr1, Accounts::Gr2, Accounts::VatCode})) ||
+        (tableId == kiv::tab::VatCodes &&
+         IsOneOf(columnId, {VatCodes::Group, VatCodes::VatCode, VatCodes::Gr, VatCodes::VatAccount,
+                            VatCodes::Gr1, VatCodes::Gr2})) ||
+        (tableId == kiv::tab::ExchangeRates &&
+         IsOneOf(columnId, {ExchangeRates::Currency, ExchangeRates::CurrencyReference}));
     if (normalise) {
         NormalizeFullWidthText(text);
         text = text.trimmed();
@@ -196,7 +204,9 @@ void ContBase::AdjustCellInput(int tableId, int columnId, QString &text)
     if (accounts && columnId == Accounts::Gr)
         all += QLatin1Char(':');
     if (transactions) {
-        if (IsOneOf(columnId, {Transactions::VatAccount, Transactions::Cc1, Transactions::Cc2, Transactions::Cc3}) || IsKindAccountColumn(columnId))
+        if (IsOneOf(columnId, {Transactions::VatAccount, Transactions::Cc1, Transactions::Cc2,
+                               Transactions::Cc3}) ||
+            IsKindAccountColumn(columnId))
             lead += QStringLiteral(".,;");
         if (IsUnsignedAmountColumn(columnId))
             lead += QLatin1Char('-');
@@ -227,16 +237,23 @@ bool ContBase::IsSpecialColumn(int tableId, int /*row*/, int columnId)
         if (columnId == Accounts::VatCode)
             return withVatCodes;
         return tableId == kiv::tab::Accounts &&
-               (columnId == Accounts::VatNumber || columnId == Accounts::FiscalNumber || (columnId >= Accounts::Salutation && columnId <= Accounts::Country) ||
+               (columnId == Accounts::VatNumber || columnId == Accounts::FiscalNumber ||
+                (columnId >= Accounts::Salutation && columnId <= Accounts::Country) ||
                 columnId == Accounts::LastName || columnId == Accounts::BankName);
     }
     if (tableId == kiv::tab::Budget && columnId == Budget::Repeat)
         return true;
-    if (tableId == kiv::tab::Budget || tableId == kiv::tab::Transactions || IsTransactionsMemorizedRows(tableId)) {
-        if ((columnId == Transactions::VatExtraInfo || columnId == Transactions::VatCode) && withVatCodes)
+    if (tableId == kiv::tab::Budget || tableId == kiv::tab::Transactions ||
+        IsTransactionsMemorizedRows(tableId)) {
+        if ((columnId == Transactions::VatExtraInfo || columnId == Transactions::VatCode) &&
+            withVatCodes)
             return true;
-        if (IsOneOf(columnId, {Transactions::Date, Transactions::Doc, Transactions::Description, Transactions::DateDocument, Transactions::DateExpiration, Transactions::DatePayment, Transactions::DateValue, Transactions::DocProtocol, Transactions::Cc1, Transactions::Cc2, Transactions::Cc3,
-                               Transactions::DocType, Transactions::DocInvoice, Budget::Repeat, Transactions::VatAmountType}))
+        if (IsOneOf(columnId,
+                    {Transactions::Date, Transactions::Doc, Transactions::Description,
+                     Transactions::DateDocument, Transactions::DateExpiration,
+                     Transactions::DatePayment, Transactions::DateValue, Transactions::DocProtocol,
+                     Transactions::Cc1, Transactions::Cc2, Transactions::Cc3, Transactions::DocType,
+                     Transactions::DocInvoice, Budget::Repeat, Transactions::VatAmountType}))
             return true;
         TipoDatoCampo type;
         const KDTabDati *transactions = GetTabMovimenti();
@@ -256,7 +273,8 @@ int ContBase::GetColumnKind(int tableId, int columnId)
     if (!table)
         return 0;
     const auto isSource = [](int id) {
-        return id == kiv::tab::Accounts || id == kiv::tab::Categories || id == kiv::tab::Transactions || id == kiv::tab::VatCodes;
+        return id == kiv::tab::Accounts || id == kiv::tab::Categories ||
+               id == kiv::tab::Transactions || id == kiv::tab::VatCodes;
     };
     if (isSource(table->GetMemorizedSourceId()))
         tableId = table->GetMemorizedSourceId();
@@ -265,8 +283,8 @@ int ContBase::GetColumnKind(int tableId, int columnId)
 
     if (IsOneOf(tableId, {kiv::tab::Accounts, kiv::tab::Categories, 151, 152}))
         return columnId == Accounts::Account ? 1 : 0;
-    if (IsOneOf(tableId, {kiv::tab::Transactions, kiv::tab::Budget, kiv::tab::VatReport, kiv::tab::AccountCard,
-                          kiv::tab::PeriodJournal, 162})) {
+    if (IsOneOf(tableId, {kiv::tab::Transactions, kiv::tab::Budget, kiv::tab::VatReport,
+                          kiv::tab::AccountCard, kiv::tab::PeriodJournal, 162})) {
         switch (columnId) {
         case Transactions::VatAccount:
             return 1;
@@ -285,8 +303,11 @@ int ContBase::GetColumnKind(int tableId, int columnId)
         default:
             break;
         }
-        if ((IsContDoppia() && IsOneOf(columnId, {Transactions::AccountDebit, Transactions::AccountCredit, AccountCard::ContraAccount})) ||
-            (IsTipoCassa() && IsOneOf(columnId, {CashTransactions::Category, CashTransactions::Account})))
+        if ((IsContDoppia() &&
+             IsOneOf(columnId, {Transactions::AccountDebit, Transactions::AccountCredit,
+                                AccountCard::ContraAccount})) ||
+            (IsTipoCassa() &&
+             IsOneOf(columnId, {CashTransactions::Category, CashTransactions::Account})))
             return 1;
         return 0;
     }
@@ -307,11 +328,13 @@ int ContBase::GetColumnKind(int tableId, int columnId)
 
 bool ContBase::CheckCellWithParts(int tableId, int row, int columnId)
 {
-    const bool idCell = (IsAccountTable(tableId) &&
-                         (columnId == Accounts::Account || columnId == Accounts::Group)) ||
-                        (tableId == kiv::tab::VatCodes &&
-                         (columnId == VatCodes::VatCode || columnId == VatCodes::Group)) ||
-                        (tableId == kiv::tab::ExchangeRates && (columnId == ExchangeRates::Currency || columnId == ExchangeRates::CurrencyReference));
+    const bool idCell =
+        (IsAccountTable(tableId) &&
+         (columnId == Accounts::Account || columnId == Accounts::Group)) ||
+        (tableId == kiv::tab::VatCodes &&
+         (columnId == VatCodes::VatCode || columnId == VatCodes::Group)) ||
+        (tableId == kiv::tab::ExchangeRates &&
+         (columnId == ExchangeRates::Currency || columnId == ExchangeRates::CurrencyReference));
     if (!idCell)
         return false;
     const KDTabDati *table = GetDocument() ? GetDocument()->GetTabDati(tableId) : nullptr;
@@ -500,7 +523,9 @@ bool ContBase::ApplyVatToAmount(KDTabDati *table, int row, const QString &vatCod
     if (IsContDoppia())
         amountColumn = data.MultiValuta ? Transactions::AmountCurrency : Transactions::Amount;
     else if (IsTipoCassa())
-        amountColumn = values.GetCampo(CashTransactions::Income).isEmpty() ? CashTransactions::Expenses : CashTransactions::Income;
+        amountColumn = values.GetCampo(CashTransactions::Income).isEmpty()
+                           ? CashTransactions::Expenses
+                           : CashTransactions::Income;
     CStringW amount(values.GetCampo(amountColumn));
     const bool negative = amount.GetSegno() < 0;
     amount.SetPositivo();

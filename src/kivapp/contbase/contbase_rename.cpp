@@ -56,12 +56,15 @@ bool RenameWholeValue(StruRinomina &request, KDTabDati *table, const QVector<int
 
 bool ContBase::SetCellWithParts(int tableId, int row, int columnId, const QString &text)
 {
-    const bool accountId = (tableId == kiv::tab::Accounts || tableId == kiv::tab::Categories) && columnId == Accounts::Account;
-    const bool groupId =
-        (tableId == kiv::tab::Accounts || tableId == kiv::tab::Categories || tableId == kiv::tab::VatCodes) &&
-        columnId == Accounts::Group;
+    const bool accountId = (tableId == kiv::tab::Accounts || tableId == kiv::tab::Categories) &&
+                           columnId == Accounts::Account;
+    const bool groupId = (tableId == kiv::tab::Accounts || tableId == kiv::tab::Categories ||
+                          tableId == kiv::tab::VatCodes) &&
+                         columnId == Accounts::Group;
     const bool vatCode = tableId == kiv::tab::VatCodes && columnId == VatCodes::VatCode;
-    const bool currency = tableId == kiv::tab::ExchangeRates && (columnId == ExchangeRates::Currency || columnId == ExchangeRates::CurrencyReference);
+    const bool currency =
+        tableId == kiv::tab::ExchangeRates &&
+        (columnId == ExchangeRates::Currency || columnId == ExchangeRates::CurrencyReference);
     if (!accountId && !groupId && !vatCode && !currency)
         return false;
 
@@ -142,7 +145,10 @@ bool ContBase::RenameAccountId(StruRinomina &request)
 void ContBase::RenameAccount(StruRinomina &request, const TipoContiBase &oldRecord)
 {
     const QVector<int> columns =
-        IsContDoppia() ? QVector<int>{Transactions::VatAccount, Transactions::AccountDebit, Transactions::AccountCredit} : QVector<int>{CashTransactions::VatAccount, CashTransactions::Category, CashTransactions::Account};
+        IsContDoppia() ? QVector<int>{Transactions::VatAccount, Transactions::AccountDebit,
+                                      Transactions::AccountCredit}
+                       : QVector<int>{CashTransactions::VatAccount, CashTransactions::Category,
+                                      CashTransactions::Account};
     const int level = GetSegmentLevel(oldRecord.account);
     const TipoCampoConParti accountParts = NewTipoCampoConto();
     // A segment id always writes its level with ":"; with "-" as the separator of the values
@@ -243,7 +249,8 @@ bool ContBase::RenameCurrency(StruRinomina &request)
         return false;
     // The renamed cell itself is one of the exchange-rate cells of the second pass.
     if (!RenameWholeValue(request, m_tabMovimenti, {Transactions::ExchangeCurrency}, false) ||
-        !RenameWholeValue(request, m_tabCambi, {ExchangeRates::Currency, ExchangeRates::CurrencyReference}, false) ||
+        !RenameWholeValue(request, m_tabCambi,
+                          {ExchangeRates::Currency, ExchangeRates::CurrencyReference}, false) ||
         !RenameWholeValue(request, m_tabConti, {Accounts::Currency}, false))
         return false;
 

@@ -294,7 +294,8 @@ bool ContBase::ReadAccountRowBase(KDTabDati *table, int index,
         record.errGruppoNonTrovato = true;
     if (!record.gr.isEmpty() && record.gr == record.group)
         record.errGruppoEGrUguale = true;
-    if (!record.account.isEmpty() && table->CountRowsWithValue(Accounts::Account, record.account) > 1)
+    if (!record.account.isEmpty() &&
+        table->CountRowsWithValue(Accounts::Account, record.account) > 1)
         record.errContoDoppio = true;
     return SetAccountErrorState(record);
 }
@@ -327,7 +328,8 @@ bool ContBase::ReadVatCodeRowBase(int index, const TipoRiga &row,
             }
         }
     }
-    if (!record.vatCode.isEmpty() && table->CountRowsWithValue(VatCodes::VatCode, record.vatCode) > 1)
+    if (!record.vatCode.isEmpty() &&
+        table->CountRowsWithValue(VatCodes::VatCode, record.vatCode) > 1)
         record.CODIVADOPPIO = true;
     if (!record.group.isEmpty() && !record.vatCode.isEmpty())
         record.errCodIvaENomeGruppo = true;
@@ -356,7 +358,8 @@ bool ContBase::ReadVatCodeRow(TipoRiga &row, bool copyAmountType,
     if (!table->GetRiga(found, codeRow))
         return true;
     if (copyNonDeductible)
-        row.SetCampo(Transactions::VatPercentNonDeductible, codeRow.GetCampo(VatCodes::VatPercentNonDeductible));
+        row.SetCampo(Transactions::VatPercentNonDeductible,
+                     codeRow.GetCampo(VatCodes::VatPercentNonDeductible));
     if (copyAmountType)
         row.SetCampo(Transactions::VatAmountType, codeRow.GetCampo(VatCodes::AmountType));
     return true;

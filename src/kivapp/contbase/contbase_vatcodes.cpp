@@ -87,7 +87,8 @@ bool ContBase::PostVatCodeRowMessages(const TipoRigaCodIva &record)
          VatCodes::VatAccount},
         {record.errContoIvaNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase,
          record.vatAccountColumn, VatCodes::VatAccount},
-        {record.errCodIvaENomeGruppo, ContaMsg::errCodIvaENomeGruppo, record.vatCode, VatCodes::VatCode},
+        {record.errCodIvaENomeGruppo, ContaMsg::errCodIvaENomeGruppo, record.vatCode,
+         VatCodes::VatCode},
         {record.errGruppoNonTrovato, ContaMsg::errGruppoNonTrovato, record.gr, VatCodes::Gr},
         {record.errGruppoEGrUguale, ContaMsg::errGruppoEGrUguale, record.gr, VatCodes::Group},
         {record.errGruppoDoppio, ContaMsg::errGruppoDoppio, record.group, VatCodes::Group},
@@ -155,7 +156,8 @@ void ContBase::DescribeVatCodeCell(InfoMessages &info, int row, int columnId)
     }
     if (record.vatAccountRow >= 0) {
         QString description;
-        GetAccountCell(record.vatAccountTable, record.vatAccountRow, Accounts::Description, description);
+        GetAccountCell(record.vatAccountTable, record.vatAccountRow, Accounts::Description,
+                       description);
         info.AddTableRow(record.vatAccount, description, QString(), QString(), QString(), QString(),
                          QString());
     }

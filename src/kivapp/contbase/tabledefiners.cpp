@@ -2,6 +2,7 @@
 
 #include "addbasecolumns.h"
 #include "apptext.h"
+#include "columnids.h"
 #include "contatext.h"
 #include "nomicampo.h"
 #include "struvista.h"
@@ -9,6 +10,8 @@
 #include "tipodefcampo.h"
 
 #include <iterator>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -88,183 +91,183 @@ constexpr Col X(int id, Cat cat, const char *text, int type, int width, unsigned
 }
 
 const Col kExchangeRates[] = {
-    C(1019, ContaText::CD_CAMBI_DATA, T::Date, 200, Left | HiddenUnlessHistory),
-    C(1018, ContaText::CD_CAMBI_DIVISARIF, T::Text, 200, Centred | Upper),
-    C(1010, ContaText::CD_CAMBI_ID_SIGLA_DIVISA, T::Text, 200, Centred | Upper),
-    C(1011, ContaText::CD_CAMBI_DES, T::Text, 500),
-    C(1020, ContaText::CD_CAMBI_FISSO, T::TrueFalse, 100, Centred | Hidden),
-    C(1012, ContaText::CD_CAMBI_ARROT, T::Number, 200, Hidden, 12, When::Always, "0", nullptr,
+    C(ExchangeRates::Date, ContaText::CD_CAMBI_DATA, T::Date, 200, Left | HiddenUnlessHistory),
+    C(ExchangeRates::CurrencyReference, ContaText::CD_CAMBI_DIVISARIF, T::Text, 200, Centred | Upper),
+    C(ExchangeRates::Currency, ContaText::CD_CAMBI_ID_SIGLA_DIVISA, T::Text, 200, Centred | Upper),
+    C(ExchangeRates::Description, ContaText::CD_CAMBI_DES, T::Text, 500),
+    C(ExchangeRates::IsFixed, ContaText::CD_CAMBI_FISSO, T::TrueFalse, 100, Centred | Hidden),
+    C(ExchangeRates::Rounding, ContaText::CD_CAMBI_ARROT, T::Number, 200, Hidden, 12, When::Always, "0", nullptr,
       "0.000000"),
-    C(1013, ContaText::CD_CAMBI_MOLT, T::Number, 200, 0, 12, When::Always, nullptr, nullptr,
+    C(ExchangeRates::Multiplier, ContaText::CD_CAMBI_MOLT, T::Number, 200, 0, 12, When::Always, nullptr, nullptr,
       "0.00"),
-    C(1014, ContaText::CD_CAMBI_CAMBIO, T::Number, 200, 0, 12, When::Always, "0", nullptr,
+    C(ExchangeRates::Rate, ContaText::CD_CAMBI_CAMBIO, T::Number, 200, 0, 12, When::Always, "0", nullptr,
       "0.000000"),
-    C(1015, ContaText::CD_CAMBI_APER, T::Number, 200, 0, 12, When::NotHistory, "0", nullptr,
+    C(ExchangeRates::RateOpening, ContaText::CD_CAMBI_APER, T::Number, 200, 0, 12, When::NotHistory, "0", nullptr,
       "0.000000"),
-    C(1016, ContaText::CD_CAMBI_MIN, T::Number, 200, Hidden, 12, When::Always, "0", nullptr,
+    C(ExchangeRates::RateMin, ContaText::CD_CAMBI_MIN, T::Number, 200, Hidden, 12, When::Always, "0", nullptr,
       "0.000000"),
-    C(1017, ContaText::CD_CAMBI_MAX, T::Number, 200, Hidden, 12, When::Always, "0", nullptr,
+    C(ExchangeRates::RateMax, ContaText::CD_CAMBI_MAX, T::Number, 200, Hidden, 12, When::Always, "0", nullptr,
       "0.000000"),
-    C(1022, ContaText::CD_CAMBI_DECIMALI, T::Number, 200, Hidden, 0, When::Always, "0"),
-    C(1021, ContaText::CD_CAMBI_NAZIONE, T::Number, 200, Hidden, 0, When::Always, "0"),
+    C(ExchangeRates::DecimalPoints, ContaText::CD_CAMBI_DECIMALI, T::Number, 200, Hidden, 0, When::Always, "0"),
+    C(ExchangeRates::Country, ContaText::CD_CAMBI_NAZIONE, T::Number, 200, Hidden, 0, When::Always, "0"),
 };
 
 const Col kLock[] = {
-    C(1050, ContaText::CD_MOV_BLOCCO_NUM, T::Text, 100, Hidden | Protected | Centred),
-    C(1052, ContaText::CD_MOV_BLOCCO_IMP, T::Amount, 200, Hidden | Protected, DecDoc),
-    C(1051, ContaText::CD_MOV_BLOCCO_HASHPROGR, T::Text, 380, Hidden | Protected),
-    C(1053, ContaText::CD_MOV_BLOCCO_HASHRIGA, T::Text, 150, Hidden | Protected),
+    C(Transactions::LockNumber, ContaText::CD_MOV_BLOCCO_NUM, T::Text, 100, Hidden | Protected | Centred),
+    C(Transactions::LockAmount, ContaText::CD_MOV_BLOCCO_IMP, T::Amount, 200, Hidden | Protected, DecDoc),
+    C(Transactions::LockProgressive, ContaText::CD_MOV_BLOCCO_HASHPROGR, T::Text, 380, Hidden | Protected),
+    C(Transactions::LockLine, ContaText::CD_MOV_BLOCCO_HASHRIGA, T::Text, 150, Hidden | Protected),
 };
 
 constexpr Col R(int id, const char *text, int width, unsigned flags = Hidden, int type = T::Text)
 {
     return X(id, Cat::Rubr, text, type, width, flags, type == T::Amount ? DecDoc : 0, When::Always,
-             type == T::Text ? 1024 : 0);
+             type == T::Text ? Transactions::DocOriginal : 0);
 }
 
 const Col kAddress[] = {
-    R(1100, "Salutation;Salutation", 250),
-    R(1101, "FirstName;First name", 250),
-    R(1116, "LastName;Last name", 250),
-    R(1102, "Company;Company", 450),
-    R(1104, "Address1;Address1", 450),
-    R(1105, "Address2;Address2", 450),
-    R(1106, "Address3;Address3", 450),
-    R(1107, "Zip;Zip;Postal Code", 150),
-    R(1108, "Town;Town", 250),
-    R(1109, "Province;State/Province", 100),
-    R(1110, "Country;Country", 250),
-    R(1117, "CountryCode;Country Code", 250),
-    R(1118, "Language;Language", 250),
-    R(1111, "Phone;Phone", 250),
-    R(1113, "MobilePhone;Mobile;Mobile phone", 250),
-    R(1112, "Fax;Fax.", 250),
-    R(1114, "Email;Email;Email", 250),
-    R(1115, "Www;WWW;Web site", 250),
-    R(1124, "DateOfBirth;Birth;Date of birth", 250, Hidden, T::Date),
-    R(1125, "DateNotify;Notify;Notify date", 250, Hidden, T::Date),
-    R(1126, "CreditLimit;Limit;Credit limit", 250, Hidden, T::Amount),
-    R(1127, "RecurringAmount;Recurring;RecurringAmount", 250, Hidden, T::Amount),
-    R(1130, "BankName;Bank name;Bank name", 250),
-    R(1131, "BankAccount;Bank account;Bank account", 250),
-    R(1132, "BankClearing;Bank clearing;Bank clearing", 250),
-    R(1122, "Code;Code", 150, 0),
-    R(1123, "Notes;Notes;Annotations", 500, 0),
+    R(Accounts::Salutation, "Salutation;Salutation", 250),
+    R(Accounts::FirstName, "FirstName;First name", 250),
+    R(Accounts::LastName, "LastName;Last name", 250),
+    R(Accounts::Company, "Company;Company", 450),
+    R(Accounts::Address1, "Address1;Address1", 450),
+    R(Accounts::Address2, "Address2;Address2", 450),
+    R(Accounts::Address3, "Address3;Address3", 450),
+    R(Accounts::Zip, "Zip;Zip;Postal Code", 150),
+    R(Accounts::Town, "Town;Town", 250),
+    R(Accounts::Province, "Province;State/Province", 100),
+    R(Accounts::Country, "Country;Country", 250),
+    R(Accounts::CountryCode, "CountryCode;Country Code", 250),
+    R(Accounts::Language, "Language;Language", 250),
+    R(Accounts::Phone, "Phone;Phone", 250),
+    R(Accounts::MobilePhone, "MobilePhone;Mobile;Mobile phone", 250),
+    R(Accounts::Fax, "Fax;Fax.", 250),
+    R(Accounts::Email, "Email;Email;Email", 250),
+    R(Accounts::Www, "Www;WWW;Web site", 250),
+    R(Accounts::DateOfBirth, "DateOfBirth;Birth;Date of birth", 250, Hidden, T::Date),
+    R(Accounts::DateNotify, "DateNotify;Notify;Notify date", 250, Hidden, T::Date),
+    R(Accounts::CreditLimit, "CreditLimit;Limit;Credit limit", 250, Hidden, T::Amount),
+    R(Accounts::RecurringAmount, "RecurringAmount;Recurring;RecurringAmount", 250, Hidden, T::Amount),
+    R(Accounts::BankName, "BankName;Bank name;Bank name", 250),
+    R(Accounts::BankAccount, "BankAccount;Bank account;Bank account", 250),
+    R(Accounts::BankClearing, "BankClearing;Bank clearing;Bank clearing", 250),
+    R(Accounts::Code, "Code;Code", 150, 0),
+    R(Accounts::Notes, "Notes;Notes;Annotations", 500, 0),
 };
 
 const Col kTransactionDate[] = {
-    C(1010, ContaText::CD_MOV_DATA, T::Date, 200, Left),
-    C(1060, ContaText::CD_MOV_BUDGET_DATEEND, T::Date, 200, 0, 0, When::Budget),
-    C(1061, ContaText::CD_MOV_BUDGET_REPEAT, T::Text, 100, Centred | Upper, 0, When::Budget),
-    C(1015, ContaText::CD_MOV_DATA_DOC, T::Date, 200, Left | Hidden),
-    C(1018, ContaText::CD_MOV_DATA_VALUTA, T::Date, 200, Left | Hidden),
-    C(1011, ContaText::CD_MOV_DOC, T::Text, 100, Centred | HiddenIfBudget),
-    C(1019, ContaText::CD_MOV_DOC_PROT, T::Text, 100, Centred | Hidden),
-    C(1030, ContaText::CD_MOV_DOC_TYPE, T::Text, 100, Centred | Hidden),
-    C(1024, ContaText::CD_MOV_DOC_ORI, T::Text, 100, Centred | Hidden),
-    C(1031, ContaText::CD_MOV_DOC_INVOICE, T::Text, 100, Centred | Hidden),
-    C(1027, ContaText::CD_MOV_DOC_LINK, T::Text, 100, Hidden, 0, When::Always, nullptr, nullptr,
+    C(Budget::Date, ContaText::CD_MOV_DATA, T::Date, 200, Left),
+    C(Budget::DateEnd, ContaText::CD_MOV_BUDGET_DATEEND, T::Date, 200, 0, 0, When::Budget),
+    C(Budget::Repeat, ContaText::CD_MOV_BUDGET_REPEAT, T::Text, 100, Centred | Upper, 0, When::Budget),
+    C(Budget::DateDocument, ContaText::CD_MOV_DATA_DOC, T::Date, 200, Left | Hidden),
+    C(Budget::DateValue, ContaText::CD_MOV_DATA_VALUTA, T::Date, 200, Left | Hidden),
+    C(Budget::Doc, ContaText::CD_MOV_DOC, T::Text, 100, Centred | HiddenIfBudget),
+    C(Budget::DocProtocol, ContaText::CD_MOV_DOC_PROT, T::Text, 100, Centred | Hidden),
+    C(Budget::DocType, ContaText::CD_MOV_DOC_TYPE, T::Text, 100, Centred | Hidden),
+    C(Budget::DocOriginal, ContaText::CD_MOV_DOC_ORI, T::Text, 100, Centred | Hidden),
+    C(Budget::DocInvoice, ContaText::CD_MOV_DOC_INVOICE, T::Text, 100, Centred | Hidden),
+    C(Budget::DocLink, ContaText::CD_MOV_DOC_LINK, T::Text, 100, Hidden, 0, When::Always, nullptr, nullptr,
       ":link:file:-16:"),
-    C(1032, ContaText::CD_MOV_DOC_EXTERNAL_REF, T::Text, 100, Centred | Hidden),
-    C(1012, ContaText::CD_MOV_DES, T::Text, 600, Wrap | WideWithoutVat),
-    C(1026, ContaText::CD_MOV_NOTES, T::Text, 500, Wrap | HiddenUnlessBudget),
+    C(Budget::ExternalReference, ContaText::CD_MOV_DOC_EXTERNAL_REF, T::Text, 100, Centred | Hidden),
+    C(Budget::Description, ContaText::CD_MOV_DES, T::Text, 600, Wrap | WideWithoutVat),
+    C(Budget::Notes, ContaText::CD_MOV_NOTES, T::Text, 500, Wrap | HiddenUnlessBudget),
 };
 
 const Col kCostCenter[] = {
-    C(1020, ContaText::CD_MOV_CC1, T::Text, 150, Hidden | Upper),
-    C(1028, ContaText::CD_MOV_CC1_DES, T::Text, 300, Hidden | Protected),
-    C(1021, ContaText::CD_MOV_CC2, T::Text, 150, Hidden | Upper),
-    C(1029, ContaText::CD_MOV_CC2_DES, T::Text, 300, Hidden | Protected),
-    C(1022, ContaText::CD_MOV_CC3, T::Text, 150, Hidden | Upper),
-    C(1025, ContaText::CD_MOV_CC3_DES, T::Text, 300, Hidden | Protected),
+    C(Transactions::Cc1, ContaText::CD_MOV_CC1, T::Text, 150, Hidden | Upper),
+    C(Transactions::Cc1Des, ContaText::CD_MOV_CC1_DES, T::Text, 300, Hidden | Protected),
+    C(Transactions::Cc2, ContaText::CD_MOV_CC2, T::Text, 150, Hidden | Upper),
+    C(Transactions::Cc2Des, ContaText::CD_MOV_CC2_DES, T::Text, 300, Hidden | Protected),
+    C(Transactions::Cc3, ContaText::CD_MOV_CC3, T::Text, 150, Hidden | Upper),
+    C(Transactions::Cc3Des, ContaText::CD_MOV_CC3_DES, T::Text, 300, Hidden | Protected),
 };
 
 const Col kExpiry[] = {
-    C(1016, ContaText::CD_MOV_DATA_SCAD, T::Date, 200, Left | Hidden),
-    C(1017, ContaText::CD_MOV_DATA_PAG, T::Date, 200, Left | Hidden),
+    C(Transactions::DateExpiration, ContaText::CD_MOV_DATA_SCAD, T::Date, 200, Left | Hidden),
+    C(Transactions::DatePayment, ContaText::CD_MOV_DATA_PAG, T::Date, 200, Left | Hidden),
 };
 
 const Col kTransactionVat[] = {
-    C(1111, ContaText::CD_MOV_IVA_COD, T::Text, 100, Centred | Hidden | Upper),
-    C(1131, ContaText::CD_MOV_IVA_IMPORTOBASEIS, T::Number, 150, Centred, 0, When::UserVatType, "0",
+    C(Transactions::VatCode, ContaText::CD_MOV_IVA_COD, T::Text, 100, Centred | Hidden | Upper),
+    C(Transactions::VatAmountType, ContaText::CD_MOV_IVA_IMPORTOBASEIS, T::Number, 150, Centred, 0, When::UserVatType, "0",
       "2"),
-    C(1110, ContaText::CD_MOV_IVA_EXTRAINFO, T::Text, 200, Centred | Hidden | Upper),
-    C(1112, ContaText::CD_MOV_IVA_PERC, T::Number, 100, Hidden | Protected, 2),
-    C(1119, ContaText::CD_MOV_IVA_PERC_EFF, T::Number, 100, Hidden | Protected, 2, When::Always,
+    C(Transactions::VatExtraInfo, ContaText::CD_MOV_IVA_EXTRAINFO, T::Text, 200, Centred | Hidden | Upper),
+    C(Transactions::VatRate, ContaText::CD_MOV_IVA_PERC, T::Number, 100, Hidden | Protected, 2),
+    C(Transactions::VatRateEffective, ContaText::CD_MOV_IVA_PERC_EFF, T::Number, 100, Hidden | Protected, 2, When::Always,
       "0"),
-    C(1100, ContaText::CD_MOV_IVA_IMPONIB, T::Amount, 200, Hidden | Protected, DecDoc),
-    C(1115, ContaText::CD_MOV_IVA_IMPORTO, T::Amount, 200, Hidden | Protected, DecDoc, When::Always,
+    C(Transactions::VatTaxable, ContaText::CD_MOV_IVA_IMPONIB, T::Amount, 200, Hidden | Protected, DecDoc),
+    C(Transactions::VatAmount, ContaText::CD_MOV_IVA_IMPORTO, T::Amount, 200, Hidden | Protected, DecDoc, When::Always,
       "0"),
-    C(1114, ContaText::CD_MOV_IVA_CONTO, T::Text, 150, Centred | Hidden | Protected | Upper),
-    C(1120, ContaText::CD_MOV_IVA_CONTO_DES, T::Text, 300, Hidden | Protected),
-    C(1116, ContaText::CD_MOV_IVA_PERCNONDED, T::Number, 120, Hidden, 2, When::Always, "0", "100"),
-    C(1126, ContaText::CD_MOV_IVA_IMPORTO_NONDED, T::Amount, 200, Hidden | Protected, DecDoc),
-    C(1117, ContaText::CD_MOV_IVA_IMP_CONTAB, T::Amount, 200, Hidden | Protected, DecDoc),
-    C(1118, ContaText::CD_MOV_IVA_PARTITA_FISCALE, T::Text, 200, Hidden),
+    C(Transactions::VatAccount, ContaText::CD_MOV_IVA_CONTO, T::Text, 150, Centred | Hidden | Protected | Upper),
+    C(Transactions::VatAccountDes, ContaText::CD_MOV_IVA_CONTO_DES, T::Text, 300, Hidden | Protected),
+    C(Transactions::VatPercentNonDeductible, ContaText::CD_MOV_IVA_PERCNONDED, T::Number, 120, Hidden, 2, When::Always, "0", "100"),
+    C(Transactions::VatNonDeductible, ContaText::CD_MOV_IVA_IMPORTO_NONDED, T::Amount, 200, Hidden | Protected, DecDoc),
+    C(Transactions::VatPosted, ContaText::CD_MOV_IVA_IMP_CONTAB, T::Amount, 200, Hidden | Protected, DecDoc),
+    C(Transactions::VatNumber, ContaText::CD_MOV_IVA_PARTITA_FISCALE, T::Text, 200, Hidden),
 };
 
 const Col kVatCodes[] = {
-    C(1010, ContaText::CD_IVACOD_ID_GRUPPO, T::Text, 125, Upper),
-    C(1011, ContaText::CD_IVACOD_ID_CODICE, T::Text, 125, Upper),
-    C(1012, ContaText::CD_IVACOD_DES, T::Text, 700),
-    C(1027, ContaText::CD_IVACOD_DISABLE, T::Number, 100, Hidden, 0, When::Always, "0", "2"),
-    C(1013, ContaText::CD_IVACOD_RAGR_GR0, T::Text, 125, Centred | Upper),
-    C(1022, ContaText::CD_IVACOD_RAGR_GR1, T::Text, 125, Centred),
-    C(1023, ContaText::CD_IVACOD_RAGR_GR2, T::Text, 125, Centred | Hidden),
-    C(1015, ContaText::CD_IVACOD_DOVUTA, T::TrueFalse, 150, Centred),
-    C(1018, ContaText::CD_IVACOD_IMPORTOBASEIS, T::Number, 150, Centred, 0, When::Always, "0", "2"),
-    C(1016, ContaText::CD_IVACOD_PERC_IVA, T::Number, 150, 0, 2, When::Always, "0"),
-    C(1019, ContaText::CD_IVACOD_PERC_ALLORDO, T::TrueFalse, 150, Centred),
-    C(1026, ContaText::CD_IVACOD_PERCNONDED, T::Number, 120, Hidden, 2, When::UserVatType, "0",
+    C(VatCodes::Group, ContaText::CD_IVACOD_ID_GRUPPO, T::Text, 125, Upper),
+    C(VatCodes::VatCode, ContaText::CD_IVACOD_ID_CODICE, T::Text, 125, Upper),
+    C(VatCodes::Description, ContaText::CD_IVACOD_DES, T::Text, 700),
+    C(VatCodes::Disable, ContaText::CD_IVACOD_DISABLE, T::Number, 100, Hidden, 0, When::Always, "0", "2"),
+    C(VatCodes::Gr, ContaText::CD_IVACOD_RAGR_GR0, T::Text, 125, Centred | Upper),
+    C(VatCodes::Gr1, ContaText::CD_IVACOD_RAGR_GR1, T::Text, 125, Centred),
+    C(VatCodes::Gr2, ContaText::CD_IVACOD_RAGR_GR2, T::Text, 125, Centred | Hidden),
+    C(VatCodes::IsDue, ContaText::CD_IVACOD_DOVUTA, T::TrueFalse, 150, Centred),
+    C(VatCodes::AmountType, ContaText::CD_IVACOD_IMPORTOBASEIS, T::Number, 150, Centred, 0, When::Always, "0", "2"),
+    C(VatCodes::VatRate, ContaText::CD_IVACOD_PERC_IVA, T::Number, 150, 0, 2, When::Always, "0"),
+    C(VatCodes::VatRateOnGross, ContaText::CD_IVACOD_PERC_ALLORDO, T::TrueFalse, 150, Centred),
+    C(VatCodes::VatPercentNonDeductible, ContaText::CD_IVACOD_PERCNONDED, T::Number, 120, Hidden, 2, When::UserVatType, "0",
       "100"),
-    C(1017, ContaText::CD_IVACOD_CONTO_IVA, T::Text, 200, Upper),
-    C(1021, ContaText::CD_IVACOD_ROUNDMINAMOUNT, T::Amount, 200, Hidden, DecCur),
-    C(1020, ContaText::CD_IVACOD_NOWARNING, T::TrueFalse, 200, Centred | Hidden),
+    C(VatCodes::VatAccount, ContaText::CD_IVACOD_CONTO_IVA, T::Text, 200, Upper),
+    C(VatCodes::RoundMin, ContaText::CD_IVACOD_ROUNDMINAMOUNT, T::Amount, 200, Hidden, DecCur),
+    C(VatCodes::NoWarning, ContaText::CD_IVACOD_NOWARNING, T::TrueFalse, 200, Centred | Hidden),
 };
 
 const Col kVatReport[] = {
-    C(1135, ContaText::CD_IVACOD_ID_GRUPPO, T::Text, 125, Protected | Hidden | Upper),
-    C(1136, ContaText::CD_IVACOD_RAGR_GR0, T::Text, 125, Protected | Hidden | Upper),
-    C(1132, ContaText::CD_MOV_IVA_RECUPERO, T::Amount, 220, Protected, DecDoc),
-    C(1133, ContaText::CD_MOV_IVA_DOVUTO, T::Amount, 220, Protected, DecDoc),
-    C(1134, ContaText::CD_MOV_IVA_RIPORTO, T::Amount, 220, Protected, DecDoc),
-    C(1137, ContaText::CD_MOV_IVA_IMPONIB_DIVISA2, T::Amount, 220, Protected | Hidden, DecCur,
+    C(VatReport::Group, ContaText::CD_IVACOD_ID_GRUPPO, T::Text, 125, Protected | Hidden | Upper),
+    C(VatReport::Gr, ContaText::CD_IVACOD_RAGR_GR0, T::Text, 125, Protected | Hidden | Upper),
+    C(VatReport::VatRecoverable, ContaText::CD_MOV_IVA_RECUPERO, T::Amount, 220, Protected, DecDoc),
+    C(VatReport::VatDue, ContaText::CD_MOV_IVA_DOVUTO, T::Amount, 220, Protected, DecDoc),
+    C(VatReport::VatBalance, ContaText::CD_MOV_IVA_RIPORTO, T::Amount, 220, Protected, DecDoc),
+    C(VatReport::VatTaxableCurrency2, ContaText::CD_MOV_IVA_IMPONIB_DIVISA2, T::Amount, 220, Protected | Hidden, DecCur,
       When::MultiCurrency),
-    C(1138, ContaText::CD_MOV_IVA_RECUPERO_DIVISA2, T::Amount, 220, Protected | Hidden, DecCur,
+    C(VatReport::VatRecoverableCurrency2, ContaText::CD_MOV_IVA_RECUPERO_DIVISA2, T::Amount, 220, Protected | Hidden, DecCur,
       When::MultiCurrency),
-    C(1139, ContaText::CD_MOV_IVA_DOVUTO_DIVISA2, T::Amount, 220, Protected | Hidden, DecCur,
+    C(VatReport::VatDueCurrency2, ContaText::CD_MOV_IVA_DOVUTO_DIVISA2, T::Amount, 220, Protected | Hidden, DecCur,
       When::MultiCurrency),
-    C(1140, ContaText::CD_MOV_IVA_RIPORTO_DIVISA2, T::Amount, 220, Protected | Hidden, DecCur,
+    C(VatReport::VatBalanceCurrency2, ContaText::CD_MOV_IVA_RIPORTO_DIVISA2, T::Amount, 220, Protected | Hidden, DecCur,
       When::MultiCurrency),
 };
 
 const Col kAccountCardExtra[] = {
-    C(1200, ContaText::CD_MOV_EXTRA_GRUPPO_MOV, T::Text, 220),
-    C(1205, ContaText::CD_MOV_EXTRA_IMPORTO_CONTOIVA, T::Amount, 220, 0, DecDoc, When::Vat),
-    C(1123, ContaText::CD_MOV_IVA_CONTO_CONTR_IVA, T::Text, 220, 0, 0, When::Vat),
-    C(1207, ContaText::CD_MOV_EXTRA_IMPORTO_CC1, T::Amount, 220, 0, DecDoc),
-    C(1209, ContaText::CD_MOV_EXTRA_IMPORTO_CC2, T::Amount, 220, 0, DecDoc),
-    C(1211, ContaText::CD_MOV_EXTRA_IMPORTO_CC3, T::Amount, 220, 0, DecDoc),
-    C(1208, ContaText::CD_MOV_EXTRA_IMPORTO_CC1_DIVISA, T::Amount, 220, 0, DecCur,
+    C(AccountCard::ProbableIndexGroup, ContaText::CD_MOV_EXTRA_GRUPPO_MOV, T::Text, 220),
+    C(AccountCard::VatAccountAmount, ContaText::CD_MOV_EXTRA_IMPORTO_CONTOIVA, T::Amount, 220, 0, DecDoc, When::Vat),
+    C(AccountCard::VatContraAccount, ContaText::CD_MOV_IVA_CONTO_CONTR_IVA, T::Text, 220, 0, 0, When::Vat),
+    C(AccountCard::Cc1Amount, ContaText::CD_MOV_EXTRA_IMPORTO_CC1, T::Amount, 220, 0, DecDoc),
+    C(AccountCard::Cc2Amount, ContaText::CD_MOV_EXTRA_IMPORTO_CC2, T::Amount, 220, 0, DecDoc),
+    C(AccountCard::Cc3Amount, ContaText::CD_MOV_EXTRA_IMPORTO_CC3, T::Amount, 220, 0, DecDoc),
+    C(AccountCard::Cc1AmountCurrency, ContaText::CD_MOV_EXTRA_IMPORTO_CC1_DIVISA, T::Amount, 220, 0, DecCur,
       When::MultiCurrency),
-    C(1210, ContaText::CD_MOV_EXTRA_IMPORTO_CC2_DIVISA, T::Amount, 220, 0, DecCur,
+    C(AccountCard::Cc2AmountCurrency, ContaText::CD_MOV_EXTRA_IMPORTO_CC2_DIVISA, T::Amount, 220, 0, DecCur,
       When::MultiCurrency),
-    C(1212, ContaText::CD_MOV_EXTRA_IMPORTO_CC3_DIVISA, T::Amount, 220, 0, DecCur,
+    C(AccountCard::Cc3AmountCurrency, ContaText::CD_MOV_EXTRA_IMPORTO_CC3_DIVISA, T::Amount, 220, 0, DecCur,
       When::MultiCurrency),
-    X(1400, Cat::Doppia, "AccountDebitAmount;Amt. Debit;Amount registered on debit account",
+    X(AccountCard::AccountDebitAmount, Cat::Doppia, "AccountDebitAmount;Amt. Debit;Amount registered on debit account",
       T::Amount, 220, 0, DecDoc, When::DoubleEntry),
-    X(1402, Cat::Doppia, "AccountCreditAmount;Amt. Credit;Amount registered on credit account",
+    X(AccountCard::AccountCreditAmount, Cat::Doppia, "AccountCreditAmount;Amt. Credit;Amount registered on credit account",
       T::Amount, 220, 0, DecDoc, When::DoubleEntry),
-    X(1401, Cat::Doppia,
+    X(AccountCard::AccountDebitAmountCurrency, Cat::Doppia,
       "AccountDebitAmountCurrency;Amt. Cur. Debit;Amount in currency registered on debit account",
       T::Amount, 220, 0, DecCur, When::DoubleEntryMulti),
-    X(1403, Cat::Doppia,
+    X(AccountCard::AccountCreditAmountCurrency, Cat::Doppia,
       "AccountCreditAmountCurrency;Amt. Cur. Credit;Amount in currency registered on credit "
       "account",
       T::Amount, 220, 0, DecCur, When::DoubleEntryMulti),
-    X(1400, Cat::Cassa, "AccountAmount;Account Amt.;Amount registered on the account", T::Amount,
+    X(AccountCard::AccountAmount, Cat::Cassa, "AccountAmount;Account Amt.;Amount registered on the account", T::Amount,
       220, 0, DecDoc, When::CashBook),
-    X(1401, Cat::Cassa, "CategoryAmount;Category Amt;Amount registred on the category", T::Amount,
+    X(AccountCard::CategoryAmount, Cat::Cassa, "CategoryAmount;Category Amt;Amount registred on the category", T::Amount,
       220, 0, DecDoc, When::CashBook),
 };
 
@@ -432,18 +435,18 @@ void DefineExchangeRatesColumns(StruVista &list, LangModuleInfo *language, bool 
 
 void ShowVatColumnsMinimal(StruVista &view)
 {
-    kiv::SetColumnsVisible(view, {1111, 1112, 1116, 1117}, true);
+    kiv::SetColumnsVisible(view, {Transactions::VatCode, Transactions::VatRate, Transactions::VatPercentNonDeductible, Transactions::VatPosted}, true);
 }
 
 void ShowVatColumnsPartial(StruVista &view)
 {
-    kiv::SetColumnsVisible(view, {1111, 1112, 1100, 1116, 1117, 1118, 1119}, true);
-    kiv::SetColumnsVisible(view, {1113, 1142}, false);
+    kiv::SetColumnsVisible(view, {Transactions::VatCode, Transactions::VatRate, Transactions::VatTaxable, Transactions::VatPercentNonDeductible, Transactions::VatPosted, Transactions::VatNumber, Transactions::VatRateEffective}, true);
+    kiv::SetColumnsVisible(view, {Transactions::VatPercentCC, Transactions::VatCommissionCC}, false);
 }
 
 void ShowVatColumnsComplete(StruVista &view)
 {
-    kiv::SetColumnsVisible(view, {1111, 1115, 1100, 1112, 1119, 1114, 1116, 1126, 1117, 1118},
+    kiv::SetColumnsVisible(view, {Transactions::VatCode, Transactions::VatAmount, Transactions::VatTaxable, Transactions::VatRate, Transactions::VatRateEffective, Transactions::VatAccount, Transactions::VatPercentNonDeductible, Transactions::VatNonDeductible, Transactions::VatPosted, Transactions::VatNumber},
                            true);
-    kiv::SetColumnsVisible(view, {1113, 1142}, false);
+    kiv::SetColumnsVisible(view, {Transactions::VatPercentCC, Transactions::VatCommissionCC}, false);
 }

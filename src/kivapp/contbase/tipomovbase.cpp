@@ -9,7 +9,6 @@
 
 using namespace kiv::col;
 
-
 namespace {
 
 QString WithoutMinusSigns(QString text)
@@ -98,7 +97,8 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
         if (!vatCode.isEmpty() && codes) {
             int found = -1;
             TipoRiga code;
-            if (!codes->FindRiga(VatCodes::VatCode, vatCode, found) || !codes->GetRiga(found, code)) {
+            if (!codes->FindRiga(VatCodes::VatCode, vatCode, found) ||
+                !codes->GetRiga(found, code)) {
                 errCodiceIvaNonTrovato = true;
             } else {
                 vatCodeRow = found;
@@ -109,19 +109,24 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
                 QString codeRounding = code.GetCampo(VatCodes::RoundMin);
                 if (codeRounding.isEmpty() && !data.RoundingIva.isEmpty())
                     codeRounding = data.RoundingIva;
-                const bool same = code.IsCampoEqual(VatCodes::VatRate, WithoutMinusSigns(row.GetCampo(Transactions::VatRate))) &&
-                                  code.IsCampoEqual(VatCodes::IsDue, row.GetCampo(Transactions::VatIsDue)) &&
-                                  (data.utenteModificaIvaImportoBaseIs ||
-                                   code.IsCampoEqual(VatCodes::AmountType, row.GetCampo(Transactions::VatAmountType))) &&
-                                  StrippedId(row.GetCampo(Transactions::VatAccount)) == codeAccount &&
-                                  code.IsCampoEqual(VatCodes::VatRateOnGross, row.GetCampo(Transactions::VatRateOnGross)) &&
-                                  row.GetCampo(Transactions::VatRoundMin) == codeRounding;
+                const bool same =
+                    code.IsCampoEqual(VatCodes::VatRate,
+                                      WithoutMinusSigns(row.GetCampo(Transactions::VatRate))) &&
+                    code.IsCampoEqual(VatCodes::IsDue, row.GetCampo(Transactions::VatIsDue)) &&
+                    (data.utenteModificaIvaImportoBaseIs ||
+                     code.IsCampoEqual(VatCodes::AmountType,
+                                       row.GetCampo(Transactions::VatAmountType))) &&
+                    StrippedId(row.GetCampo(Transactions::VatAccount)) == codeAccount &&
+                    code.IsCampoEqual(VatCodes::VatRateOnGross,
+                                      row.GetCampo(Transactions::VatRateOnGross)) &&
+                    row.GetCampo(Transactions::VatRoundMin) == codeRounding;
                 errDatiIvaDiversiDaRigaCodice = !same;
             }
         } else if (!vatCode.isEmpty()) {
             errCodiceIvaNonTrovato = true;
         }
-        errIvaMaggioreImportoReg = row.GetCampo(Transactions::VatGreaterThanAmount) == QLatin1String("1");
+        errIvaMaggioreImportoReg =
+            row.GetCampo(Transactions::VatGreaterThanAmount) == QLatin1String("1");
 
         const QString percentCC = row.GetCampo(Transactions::VatPercentCC);
         const int amountType = CStringW(row.GetCampo(Transactions::VatAmountType)).ConvToi();

@@ -283,8 +283,8 @@ public:
     // Transactions, and stale key indexes are rebuilt.
     void PrepareCardParameters(SchedaConto_Parametri &params, KDTabDati *table) const;
     // The row's key in the grouping column (its Group when that is empty) into column
-    // Accounts::GroupingKey, the row marked included and its second mark cleared; false, changing nothing,
-    // for an excluded key.
+    // Accounts::GroupingKey, the row marked included and its second mark cleared; false, changing
+    // nothing, for an excluded key.
     static bool MarkRowGroupKey(const ParametriRaggruppamento &params, RigaRaggruppata &row);
 
     // ---- VAT-code rows (contbase_vatcodes.cpp) ----------------------------------------
@@ -384,9 +384,10 @@ public:
     static void NormalizeFullWidthText(QString &text);
 
 protected:
-    // The transaction columns of the document's kind that hold account ids (AccountDebit and AccountCredit
-    // in double entry, Category and Account in the cash book) and those whose amounts are typed without
-    // sign (Amount and AmountCurrency in double entry). The defaults follow the kind of the basic data.
+    // The transaction columns of the document's kind that hold account ids (AccountDebit and
+    // AccountCredit in double entry, Category and Account in the cash book) and those whose amounts
+    // are typed without sign (Amount and AmountCurrency in double entry). The defaults follow the
+    // kind of the basic data.
     [[nodiscard]] virtual bool IsKindAccountColumn(int columnId) const;
     [[nodiscard]] virtual bool IsUnsignedAmountColumn(int columnId) const;
     // After the VAT key action changed the currency amount of a multi-currency transaction

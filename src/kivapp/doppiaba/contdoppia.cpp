@@ -291,32 +291,46 @@ StruVista ContDoppia::DefineAccountsColumns() const
     add(D(D::CD_CONTI_IMP_DARE), Accounts::Debit, T::Amount, 250, Hidden | Protected, DecDoc);
     add(D(D::CD_CONTI_IMP_AVERE), Accounts::Credit, T::Amount, 250, Hidden | Protected, DecDoc);
     if (multi) {
-        add(C(C::CD_CONTI_IMP_MOV_POSITIVO_DIVISA), Accounts::DebitCurrency, T::Amount, 250, Hidden | Protected,
+        add(C(C::CD_CONTI_IMP_MOV_POSITIVO_DIVISA), Accounts::DebitCurrency, T::Amount, 250,
+            Hidden | Protected, DecCur);
+        add(C(C::CD_CONTI_IMP_MOV_NEGATIVO_DIVISA), Accounts::CreditCurrency, T::Amount, 250,
+            Hidden | Protected, DecCur);
+        add(C(C::CD_CONTI_IMP_SALDO_DIVISA), Accounts::BalanceCurrency, T::Amount, 250, Protected,
             DecCur);
-        add(C(C::CD_CONTI_IMP_MOV_NEGATIVO_DIVISA), Accounts::CreditCurrency, T::Amount, 250, Hidden | Protected,
-            DecCur);
-        add(C(C::CD_CONTI_IMP_SALDO_DIVISA), Accounts::BalanceCurrency, T::Amount, 250, Protected, DecCur);
     }
     add(C(C::CD_CONTI_IMP_SALDO), Accounts::Balance, T::Amount, 250, Protected, DecDoc);
     if (multi) {
-        add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO), Accounts::BalanceCalculated, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_DIFFCAMBIO), Accounts::ExchangeDifference, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_APER_DIVISA2), Accounts::OpeningCurrency2, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(D(D::CD_CONTI_IMP_DARE_DIVISA2), Accounts::DebitCurrency2, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(D(D::CD_CONTI_IMP_AVERE_DIVISA2), Accounts::CreditCurrency2, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_SALDO_DIVISA2), Accounts::BalanceCurrency2, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2), Accounts::BalanceCalculatedCurrency2, T::Amount, 250, Hidden | Protected,
-            DecDoc);
+        add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO), Accounts::BalanceCalculated, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(C(C::CD_CONTI_IMP_DIFFCAMBIO), Accounts::ExchangeDifference, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(C(C::CD_CONTI_IMP_APER_DIVISA2), Accounts::OpeningCurrency2, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(D(D::CD_CONTI_IMP_DARE_DIVISA2), Accounts::DebitCurrency2, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(D(D::CD_CONTI_IMP_AVERE_DIVISA2), Accounts::CreditCurrency2, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(C(C::CD_CONTI_IMP_SALDO_DIVISA2), Accounts::BalanceCurrency2, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2), Accounts::BalanceCalculatedCurrency2,
+            T::Amount, 250, Hidden | Protected, DecDoc);
     }
     add(C(C::CD_CONTI_IMP_BUDGET_IMP), Accounts::Budget, T::Amount, 250, Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_BUDGET_DIFF), Accounts::BudgetDifference, T::Amount, 250, Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_BUDGET_DIFF), Accounts::BudgetDifference, T::Amount, 250,
+        Hidden | Protected, DecDoc);
     add(C(C::CD_CONTI_IMP_PREC), Accounts::Prior, T::Amount, 250, Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_PREC_DIFF), Accounts::PriorDifference, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_INIZIO), Accounts::PeriodBegin, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(D(D::CD_CONTI_IMP_PERIODO_DARE), Accounts::PeriodDebit, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(D(D::CD_CONTI_IMP_PERIODO_AVERE), Accounts::PeriodCredit, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_FINEMOV), Accounts::PeriodTotal, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_FINESALDO), Accounts::PeriodEnd, T::Amount, 250, Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_PREC_DIFF), Accounts::PriorDifference, T::Amount, 250, Hidden | Protected,
+        DecDoc);
+    add(C(C::CD_CONTI_IMP_PERIODO_INIZIO), Accounts::PeriodBegin, T::Amount, 250,
+        Hidden | Protected, DecDoc);
+    add(D(D::CD_CONTI_IMP_PERIODO_DARE), Accounts::PeriodDebit, T::Amount, 250, Hidden | Protected,
+        DecDoc);
+    add(D(D::CD_CONTI_IMP_PERIODO_AVERE), Accounts::PeriodCredit, T::Amount, 250,
+        Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_PERIODO_FINEMOV), Accounts::PeriodTotal, T::Amount, 250,
+        Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_PERIODO_FINESALDO), Accounts::PeriodEnd, T::Amount, 250,
+        Hidden | Protected, DecDoc);
 
     if (m_datiBase.ConIndirizziInTabConti)
         list.AppendAll(DefineAddressColumns());
@@ -343,11 +357,14 @@ StruVista ContDoppia::DefineTransactionsColumns(bool budget) const
     add(D(D::CD_MOV_CA), Transactions::AccountCredit, T::Text, 140, Upper);
     add(D(D::CD_MOV_CA_DES), Transactions::AccountCreditDes, T::Text, 300, Hidden | Protected);
     if (multi) {
-        add(D(D::CD_MOV_IMP_DIVISA), Transactions::AmountCurrency, T::Amount, 220, 0, DecCur, {"0"});
-        add(D(D::CD_MOV_SIGLA_DIVISA), Transactions::ExchangeCurrency, T::Text, 100, Centred | Upper);
-        add(D(D::CD_MOV_CAMBIO), Transactions::ExchangeRate, T::Number, 220, 0, 12, {"0", nullptr, "0.000000"});
-        add(D(D::CD_MOV_CAMBIO_MOLT), Transactions::ExchangeMultiplier, T::Number, 200, Hidden | Protected, 12,
-            {nullptr, nullptr, "0.00"});
+        add(D(D::CD_MOV_IMP_DIVISA), Transactions::AmountCurrency, T::Amount, 220, 0, DecCur,
+            {"0"});
+        add(D(D::CD_MOV_SIGLA_DIVISA), Transactions::ExchangeCurrency, T::Text, 100,
+            Centred | Upper);
+        add(D(D::CD_MOV_CAMBIO), Transactions::ExchangeRate, T::Number, 220, 0, 12,
+            {"0", nullptr, "0.000000"});
+        add(D(D::CD_MOV_CAMBIO_MOLT), Transactions::ExchangeMultiplier, T::Number, 200,
+            Hidden | Protected, 12, {nullptr, nullptr, "0.00"});
     }
     add(D(D::CD_MOV_IMPORTO), Transactions::Amount, T::Amount, 220, 0, DecDoc, {"0"});
 
@@ -377,9 +394,12 @@ StruVista ContDoppia::DefineTotalsColumns() const
     add(D(D::CD_TOT_RAGR_GR0), Totals::Gr, T::Text, 100, Centred | Protected | Upper);
     add(C(C::CD_CONTI_IMP_APER), Totals::Opening, T::Amount, 250, Protected, DecDoc);
     add(D(D::CD_TOT_SALDO), Totals::Balance, T::Amount, 250, Protected, DecDoc);
-    add(C(C::CD_CONTI_RAGR_SOLOTOT), Totals::ReportTotalsOnly, T::TrueFalse, 200, Centred | Hidden | NotSystem);
-    add(C(C::CD_CONTI_RAGR_TIENIRIGA), Totals::ReportKeepRows, T::TrueFalse, 200, Centred | Hidden | NotSystem);
-    add(C(C::CD_CONTI_RAGR_TIENICONMOV), Totals::ReportWithMovements, T::TrueFalse, 200, Centred | Hidden | NotSystem);
+    add(C(C::CD_CONTI_RAGR_SOLOTOT), Totals::ReportTotalsOnly, T::TrueFalse, 200,
+        Centred | Hidden | NotSystem);
+    add(C(C::CD_CONTI_RAGR_TIENIRIGA), Totals::ReportKeepRows, T::TrueFalse, 200,
+        Centred | Hidden | NotSystem);
+    add(C(C::CD_CONTI_RAGR_TIENICONMOV), Totals::ReportWithMovements, T::TrueFalse, 200,
+        Centred | Hidden | NotSystem);
     return list;
 }
 
@@ -391,10 +411,14 @@ StruVista ContDoppia::DefineAccountCardTableColumns() const
 
     StruVista list = DefineTransactionsColumns(false);
     kiv::MakeBaseView(list, context.language);
-    kiv::SetColumnsVisible(list, {AccountCard::AccountDebit, AccountCard::AccountCredit, AccountCard::Amount}, false);
+    kiv::SetColumnsVisible(
+        list, {AccountCard::AccountDebit, AccountCard::AccountCredit, AccountCard::Amount}, false);
     if (multi) {
         MarkPageSetup(list);
-        kiv::SetColumnsVisible(list, {AccountCard::ExchangeCurrency, AccountCard::AmountCurrency, AccountCard::ExchangeRate}, false);
+        kiv::SetColumnsVisible(
+            list,
+            {AccountCard::ExchangeCurrency, AccountCard::AmountCurrency, AccountCard::ExchangeRate},
+            false);
     }
 
     // Each column right after the one before, the first after the notes.
@@ -411,12 +435,18 @@ StruVista ContDoppia::DefineAccountCardTableColumns() const
     insert(D(D::CD_MOV_IMP_MOV_AVERE), AccountCard::Credit, T::Amount, 220, 0, DecDoc);
     insert(D(D::CD_MOV_IMP_MOV_RIPORTO), AccountCard::Balance, T::Amount, 220, 0, DecDoc);
     if (multi) {
-        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA), AccountCard::DebitCurrency, T::Amount, 220, 0, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA), AccountCard::CreditCurrency, T::Amount, 220, 0, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA), AccountCard::BalanceCurrency, T::Amount, 220, 0, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA2), AccountCard::DebitCurrency2, T::Amount, 220, Hidden, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA2), AccountCard::CreditCurrency2, T::Amount, 220, Hidden, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA2), AccountCard::BalanceCurrency2, T::Amount, 220, Hidden, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA), AccountCard::DebitCurrency, T::Amount, 220, 0,
+               DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA), AccountCard::CreditCurrency, T::Amount, 220, 0,
+               DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA), AccountCard::BalanceCurrency, T::Amount, 220, 0,
+               DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA2), AccountCard::DebitCurrency2, T::Amount, 220,
+               Hidden, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA2), AccountCard::CreditCurrency2, T::Amount, 220,
+               Hidden, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA2), AccountCard::BalanceCurrency2, T::Amount, 220,
+               Hidden, DecCur);
     }
     return list;
 }
@@ -425,9 +455,12 @@ void ContDoppia::DefineVatReportBaseColumns(StruVista &out) const
 {
     out = DefineTransactionsColumns(false);
     out.Number = 1;
-    kiv::SetColumnsVisible(out, {VatReport::AccountDebit, VatReport::AccountCredit, VatReport::Amount}, false);
+    kiv::SetColumnsVisible(
+        out, {VatReport::AccountDebit, VatReport::AccountCredit, VatReport::Amount}, false);
     if (m_datiBase.MultiValuta)
-        kiv::SetColumnsVisible(out, {VatReport::ExchangeCurrency, VatReport::AmountCurrency, VatReport::ExchangeRate}, false);
+        kiv::SetColumnsVisible(
+            out, {VatReport::ExchangeCurrency, VatReport::AmountCurrency, VatReport::ExchangeRate},
+            false);
     DefineVatReportColumns(out);
 }
 
@@ -451,33 +484,43 @@ KDTabDati *ContDoppia::CreateAccountsTable()
     structure.StoreView(first);
 
     StruVista movement = ViewOf(base, 12, ContaText(ContaText::CONTI_VISTA_MOVIMENTO), language);
-    ShowOnly(movement, {Accounts::Account, Accounts::Description, Accounts::Opening, Accounts::Debit, Accounts::Credit, Accounts::Balance});
+    ShowOnly(movement, {Accounts::Account, Accounts::Description, Accounts::Opening,
+                        Accounts::Debit, Accounts::Credit, Accounts::Balance});
     structure.StoreView(movement);
 
     if (multi) {
         StruVista balances = ViewOf(base, 17, ContaText(ContaText::CONTI_VISTA_SALDI), language);
-        ShowOnly(balances, {Accounts::Account, Accounts::Description, Accounts::Currency, Accounts::BalanceCurrency, Accounts::Balance, Accounts::BalanceCalculated, Accounts::ExchangeDifference});
+        ShowOnly(balances, {Accounts::Account, Accounts::Description, Accounts::Currency,
+                            Accounts::BalanceCurrency, Accounts::Balance,
+                            Accounts::BalanceCalculated, Accounts::ExchangeDifference});
         MarkPageSetup(balances);
         structure.StoreView(balances);
         StruVista currency2 = ViewOf(base, 19, ContaText(ContaText::CONTI_VISTA_DIVISA2), language);
-        ShowOnly(currency2, {Accounts::Account, Accounts::Description, Accounts::OpeningCurrency2, Accounts::DebitCurrency2, Accounts::CreditCurrency2, Accounts::BalanceCurrency2, Accounts::BalanceCalculatedCurrency2});
+        ShowOnly(currency2, {Accounts::Account, Accounts::Description, Accounts::OpeningCurrency2,
+                             Accounts::DebitCurrency2, Accounts::CreditCurrency2,
+                             Accounts::BalanceCurrency2, Accounts::BalanceCalculatedCurrency2});
         MarkPageSetup(currency2);
         structure.StoreView(currency2);
     }
 
     StruVista budget = ViewOf(base, 13, ContaText(ContaText::CONTI_VISTA_BUDGET), language);
-    ShowOnly(budget, {Accounts::Account, Accounts::Description, Accounts::Balance, Accounts::Budget, Accounts::BudgetDifference});
+    ShowOnly(budget, {Accounts::Account, Accounts::Description, Accounts::Balance, Accounts::Budget,
+                      Accounts::BudgetDifference});
     structure.StoreView(budget);
 
     StruVista previous = ViewOf(base, 14, ContaText(ContaText::CONTI_VISTA_PREC), language);
-    ShowOnly(previous, {Accounts::Account, Accounts::Description, Accounts::Balance, Accounts::Prior, Accounts::PriorDifference});
+    ShowOnly(previous, {Accounts::Account, Accounts::Description, Accounts::Balance,
+                        Accounts::Prior, Accounts::PriorDifference});
     structure.StoreView(previous);
 
     StruVista other = ViewOf(base, 18, ContaText(ContaText::CONTI_VISTA_TERZO), language);
     if (m_datiBase.ConIva)
-        ShowOnly(other, {Accounts::Account, Accounts::Description, Accounts::Disable, Accounts::VatCode, Accounts::GrVat, Accounts::VatNumber, Accounts::FiscalNumber});
+        ShowOnly(other,
+                 {Accounts::Account, Accounts::Description, Accounts::Disable, Accounts::VatCode,
+                  Accounts::GrVat, Accounts::VatNumber, Accounts::FiscalNumber});
     else
-        ShowOnly(other, {Accounts::Account, Accounts::Description, Accounts::Disable, Accounts::VatNumber, Accounts::FiscalNumber});
+        ShowOnly(other, {Accounts::Account, Accounts::Description, Accounts::Disable,
+                         Accounts::VatNumber, Accounts::FiscalNumber});
     structure.StoreView(other);
 
     StruVista print = ViewOf(base, 16, ContaText(ContaText::CONTI_VISTA_STAMPA), language);
@@ -529,15 +572,21 @@ KDTabDati *ContDoppia::CreateTransactionsLikeTable(int tableId, bool budget)
     }
 
     StruVista costCenters = ViewOf(base, 15, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
-    kiv::SetColumnsVisible(costCenters, {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3}, true);
+    kiv::SetColumnsVisible(costCenters, {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3},
+                           true);
     structure.StoreView(costCenters);
 
     StruVista expiry = ViewOf(base, 12, ContaText(ContaText::MOV_NOMEVISTA_SCAD), language);
-    kiv::SetColumnsVisible(expiry, {Transactions::DateDocument, Transactions::DateExpiration, Transactions::DatePayment}, true);
+    kiv::SetColumnsVisible(
+        expiry,
+        {Transactions::DateDocument, Transactions::DateExpiration, Transactions::DatePayment},
+        true);
     structure.StoreView(expiry);
 
     StruVista lock = ViewOf(base, 13, ContaText(ContaText::MOV_NOMEVISTA_BLOCCO), language);
-    kiv::SetColumnsVisible(lock, {Transactions::LockNumber, Transactions::LockAmount, Transactions::LockProgressive}, true);
+    kiv::SetColumnsVisible(
+        lock, {Transactions::LockNumber, Transactions::LockAmount, Transactions::LockProgressive},
+        true);
     structure.StoreView(lock);
 
     MakeCurrent(structure, 1);
@@ -571,7 +620,9 @@ KDTabDati *ContDoppia::CreateTotalsTable()
     structure.SetHeaderLines(ModeValue);
     structure.StoreView(base);
     StruVista complete = ViewOf(base, 12, AppText(AppText::NOMEVISTACOMPLETA), language);
-    kiv::SetColumnsVisible(complete, {Totals::ReportTotalsOnly, Totals::ReportKeepRows, Totals::ReportWithMovements}, true);
+    kiv::SetColumnsVisible(
+        complete, {Totals::ReportTotalsOnly, Totals::ReportKeepRows, Totals::ReportWithMovements},
+        true);
     structure.StoreView(complete);
     MakeEditableDataTable(table);
     MakeCurrent(structure, 1);
@@ -615,16 +666,28 @@ KDTabDati *ContDoppia::CreateAccountCardTable()
     if (multi) {
         StruVista basic =
             ViewOf(base, 16, DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISABASE), language);
-        kiv::SetColumnsVisible(basic, {AccountCard::ExchangeCurrency, AccountCard::DebitCurrency, AccountCard::CreditCurrency, AccountCard::BalanceCurrency}, false);
+        kiv::SetColumnsVisible(basic,
+                               {AccountCard::ExchangeCurrency, AccountCard::DebitCurrency,
+                                AccountCard::CreditCurrency, AccountCard::BalanceCurrency},
+                               false);
         structure.StoreView(basic);
         StruVista currency =
             ViewOf(base, 17, DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISA), language);
-        kiv::SetColumnsVisible(currency, {AccountCard::Debit, AccountCard::Credit, AccountCard::Balance}, false);
+        kiv::SetColumnsVisible(
+            currency, {AccountCard::Debit, AccountCard::Credit, AccountCard::Balance}, false);
         structure.StoreView(currency);
         StruVista currency2 =
             ViewOf(base, 18, ContaText(ContaText::MOV_NOMEVISTA_DIVISA2), language);
-        kiv::SetColumnsVisible(currency2, {AccountCard::ExchangeCurrency, AccountCard::Debit, AccountCard::Credit, AccountCard::Balance, AccountCard::DebitCurrency, AccountCard::CreditCurrency, AccountCard::BalanceCurrency}, false);
-        kiv::SetColumnsVisible(currency2, {AccountCard::DebitCurrency2, AccountCard::CreditCurrency2, AccountCard::BalanceCurrency2}, true);
+        kiv::SetColumnsVisible(currency2,
+                               {AccountCard::ExchangeCurrency, AccountCard::Debit,
+                                AccountCard::Credit, AccountCard::Balance,
+                                AccountCard::DebitCurrency, AccountCard::CreditCurrency,
+                                AccountCard::BalanceCurrency},
+                               false);
+        kiv::SetColumnsVisible(currency2,
+                               {AccountCard::DebitCurrency2, AccountCard::CreditCurrency2,
+                                AccountCard::BalanceCurrency2},
+                               true);
         structure.StoreView(currency2);
     }
     if (m_datiBase.ConIva) {
@@ -634,10 +697,13 @@ KDTabDati *ContDoppia::CreateAccountCardTable()
         structure.StoreView(vat);
     }
     StruVista costCenters = ViewOf(base, 15, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
-    kiv::SetColumnsVisible(costCenters, {AccountCard::Cc1, AccountCard::Cc2, AccountCard::Cc3}, true);
+    kiv::SetColumnsVisible(costCenters, {AccountCard::Cc1, AccountCard::Cc2, AccountCard::Cc3},
+                           true);
     structure.StoreView(costCenters);
     StruVista expiry = ViewOf(base, 12, ContaText(ContaText::MOV_NOMEVISTA_SCAD), language);
-    kiv::SetColumnsVisible(expiry, {AccountCard::DateDocument, AccountCard::DateExpiration, AccountCard::DatePayment}, true);
+    kiv::SetColumnsVisible(
+        expiry, {AccountCard::DateDocument, AccountCard::DateExpiration, AccountCard::DatePayment},
+        true);
     structure.StoreView(expiry);
 
     MakeCurrent(structure, 1);
@@ -666,7 +732,10 @@ KDTabDati *ContDoppia::CreateExchangeRatesTable()
     kiv::SetColumnsVisible(history, {ExchangeRates::Date}, true);
     structure.StoreView(history);
     StruVista complete = ViewOf(base, 12, AppText(AppText::NOMEVISTACOMPLETA), language);
-    kiv::SetColumnsVisible(complete, {ExchangeRates::IsFixed, ExchangeRates::RateMin, ExchangeRates::RateMax, ExchangeRates::Date, ExchangeRates::DecimalPoints}, true);
+    kiv::SetColumnsVisible(complete,
+                           {ExchangeRates::IsFixed, ExchangeRates::RateMin, ExchangeRates::RateMax,
+                            ExchangeRates::Date, ExchangeRates::DecimalPoints},
+                           true);
     structure.StoreView(complete);
 
     MakeEditableDataTable(table);

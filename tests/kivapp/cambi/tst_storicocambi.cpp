@@ -212,8 +212,12 @@ void TestStoricoCambi::newDocument()
 
     // Date, CurrencyReference, Currency, Description, Multiplier, Rate; the limits only in
     // the complete view; no opening rate at all.
-    QCOMPARE(VisibleIds(View(table, 1)), (Ids{Accounts::Group, 1011, 1013, 1014, 1018, 1019}));
-    QCOMPARE(VisibleIds(View(table, 12)), (Ids{Accounts::Group, 1011, 1013, 1014, 1016, 1017, 1018, 1019}));
+    QCOMPARE(VisibleIds(View(table, 1)),
+             (Ids{Accounts::Group, Accounts::Account, Accounts::BClass, Accounts::Gr,
+                  Accounts::ReportTotalsOnly, Accounts::ReportKeepRows}));
+    QCOMPARE(VisibleIds(View(table, 12)),
+             (Ids{Accounts::Group, Accounts::Account, Accounts::BClass, Accounts::Gr, Accounts::Gr2,
+                  Accounts::GrVat, Accounts::ReportTotalsOnly, Accounts::ReportKeepRows}));
     QCOMPARE(VisibleIds(structure.GetColonne()), VisibleIds(View(table, 1)));
     for (int view : {1, 12}) {
         TipoDefCampo definition;

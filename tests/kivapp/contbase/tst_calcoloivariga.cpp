@@ -56,17 +56,44 @@ struct VatFile
         codes = file.AddTable(110);
         (void)file.logic->AttachDataUnits();
         SetRows(accounts, {Row({{Accounts::Account, "2200"}, {Accounts::Description, "VAT due"}})});
-        SetRows(codes,
-                {Row({{VatCodes::VatCode, "V80"}, {VatCodes::VatRate, "8.0"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "0"}}),
-                 Row({{VatCodes::VatCode, "N80"}, {VatCodes::VatRate, "8.0"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "1"}}),
-                 Row({{VatCodes::VatCode, "A80"}, {VatCodes::VatRate, "8.0"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "2"}}),
-                 Row({{VatCodes::VatCode, "R77"}, {VatCodes::VatRate, "7.7"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "1"}, {VatCodes::RoundMin, "0.05"}}),
-                 Row({{VatCodes::VatCode, "N77"}, {VatCodes::VatRate, "7.7"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "1"}}),
-                 Row({{VatCodes::VatCode, "D80"}, {VatCodes::VatRate, "8.0"}, {VatCodes::VatAccount, "2200"}, {VatCodes::IsDue, "1"}}),
-                 Row({{VatCodes::VatCode, "G20"}, {VatCodes::VatRate, "20"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "1"}, {VatCodes::VatRateOnGross, "1"}}),
-                 Row({{VatCodes::VatCode, "B150"}, {VatCodes::VatRate, "150"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "1"}}),
-                 Row({{VatCodes::Group, "TOT"}, {VatCodes::Description, "All codes"}}),
-                 Row({{VatCodes::VatCode, "V80"}, {VatCodes::VatRate, "8.0"}, {VatCodes::Gr, "TOT"}})});
+        SetRows(
+            codes,
+            {Row({{VatCodes::VatCode, "V80"},
+                  {VatCodes::VatRate, "8.0"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "0"}}),
+             Row({{VatCodes::VatCode, "N80"},
+                  {VatCodes::VatRate, "8.0"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "1"}}),
+             Row({{VatCodes::VatCode, "A80"},
+                  {VatCodes::VatRate, "8.0"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "2"}}),
+             Row({{VatCodes::VatCode, "R77"},
+                  {VatCodes::VatRate, "7.7"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "1"},
+                  {VatCodes::RoundMin, "0.05"}}),
+             Row({{VatCodes::VatCode, "N77"},
+                  {VatCodes::VatRate, "7.7"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "1"}}),
+             Row({{VatCodes::VatCode, "D80"},
+                  {VatCodes::VatRate, "8.0"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::IsDue, "1"}}),
+             Row({{VatCodes::VatCode, "G20"},
+                  {VatCodes::VatRate, "20"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "1"},
+                  {VatCodes::VatRateOnGross, "1"}}),
+             Row({{VatCodes::VatCode, "B150"},
+                  {VatCodes::VatRate, "150"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "1"}}),
+             Row({{VatCodes::Group, "TOT"}, {VatCodes::Description, "All codes"}}),
+             Row({{VatCodes::VatCode, "V80"}, {VatCodes::VatRate, "8.0"}, {VatCodes::Gr, "TOT"}})});
     }
 
     TestAccountingFile file;
@@ -303,7 +330,11 @@ void TestCalcoloIvaRiga::vatAboveAmount()
     QVERIFY(calc.bIvaMaggioreImporto);
     QVERIFY(calc.bRigaModificata);
     QCOMPARE(row.GetCampo(Accounts::DateNotify), QStringLiteral("1"));
-    for (const int column : {Transactions::VatTaxable, 1112, 1114, 1115, 1117, 1119, 1121, 1122, 1126, 1131})
+    for (const int column :
+         {Transactions::VatTaxable, Transactions::VatRate, Transactions::VatAccount,
+          Transactions::VatAmount, Transactions::VatPosted, Transactions::VatRateEffective,
+          Transactions::AmountWithVat, Transactions::AmountWithoutVat,
+          Transactions::VatNonDeductible, Transactions::VatAmountType})
         QVERIFY2(!row.HasCampo(column), qPrintable(QString::number(column)));
     QCOMPARE(row.GetCampo(Accounts::Phone), QStringLiteral("B150"));
 }
@@ -311,7 +342,9 @@ void TestCalcoloIvaRiga::vatAboveAmount()
 void TestCalcoloIvaRiga::unknownCodeClearsColumns()
 {
     VatFile vat;
-    TipoRiga row = Row({{Transactions::VatCode, "X99"}, {Transactions::VatAmount, "8.00"}, {Transactions::VatGreaterThanAmount, "1"}});
+    TipoRiga row = Row({{Transactions::VatCode, "X99"},
+                        {Transactions::VatAmount, "8.00"},
+                        {Transactions::VatGreaterThanAmount, "1"}});
     CalcoloIvaRiga calc(vat.file.logic);
     QVERIFY(!calc.Calcola(row, QStringLiteral("108.00")));
     QVERIFY(calc.bCodiceNonTrovato);
@@ -426,7 +459,8 @@ void TestCalcoloIvaRiga::vatCodeRowHook()
     QCOMPARE(message.type, 2);
 
     // Corrected, the row loses its state and its message.
-    TipoRiga corrected = Row({{VatCodes::VatCode, "V81"}, {VatCodes::VatRate, "8.0"}, {VatCodes::Gr, "TOT"}});
+    TipoRiga corrected =
+        Row({{VatCodes::VatCode, "V81"}, {VatCodes::VatRate, "8.0"}, {VatCodes::Gr, "TOT"}});
     vat.codes->SetRiga(9, corrected);
     vat.file.logic->UpdateVatCodeRow(true, 9, VatCodes::VatCode);
     QCOMPARE(vat.codes->GetStatoRiga(9), 0);

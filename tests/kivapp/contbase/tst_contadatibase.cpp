@@ -1,5 +1,5 @@
-#include "contbasefixture.h"
 #include "columnids.h"
+#include "contbasefixture.h"
 #include "gruppoundo.h"
 #include "kivtest.h"
 #include "listarighe.h"
@@ -166,7 +166,9 @@ private slots:
         TestAccountingFile file({ContaDatiBase::KindDoubleEntry, false, true, false});
         file.document.EnsureSystemTable();
         KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
-        accounts->SetStruttura(Structure({Accounts::Opening, 1053, 1055, 1059}));
+        accounts->SetStruttura(
+            Structure({Accounts::Opening, Accounts::BalanceCalculated, Accounts::OpeningCurrency2,
+                       Accounts::BalanceCalculatedCurrency2}));
         KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
         transactions->SetStruttura(Structure({1352}));
         file.logic->AttachDataUnits();
@@ -180,7 +182,8 @@ private slots:
         QCOMPARE(SecondHeader(accounts, Accounts::Opening), QStringLiteral("CHF"));
         QCOMPARE(SecondHeader(accounts, Accounts::BalanceCalculated), QStringLiteral("CHF"));
         QCOMPARE(SecondHeader(accounts, Accounts::OpeningCurrency2), QStringLiteral("EUR*"));
-        QCOMPARE(SecondHeader(accounts, Accounts::BalanceCalculatedCurrency2), QStringLiteral("EUR*"));
+        QCOMPARE(SecondHeader(accounts, Accounts::BalanceCalculatedCurrency2),
+                 QStringLiteral("EUR*"));
         QCOMPARE(SecondHeader(transactions, Transactions::Amount), QStringLiteral("CHF"));
 
         // A currency code removed gives back the catalogue's label.

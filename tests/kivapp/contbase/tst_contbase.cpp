@@ -316,8 +316,9 @@ void TestContBase::mergeAccounts()
     KDTabDati incoming(&file.document, 100);
     SetRows(&incoming,
             {Row({{Accounts::Account, "1000"}, {Accounts::Description, "already there"}}),
-             Row({{Accounts::Group, "G1"}, {Accounts::Description, "group already there"}}), Row({{Accounts::Description, "text only"}}),
-             Row({{Accounts::Account, "2000"}}), Row({{Accounts::Account, "3000"}, {Accounts::Group, "G1"}})});
+             Row({{Accounts::Group, "G1"}, {Accounts::Description, "group already there"}}),
+             Row({{Accounts::Description, "text only"}}), Row({{Accounts::Account, "2000"}}),
+             Row({{Accounts::Account, "3000"}, {Accounts::Group, "G1"}})});
     QVERIFY(accounts->ImportDataUnit(&incoming, false));
 
     QCOMPARE(ColumnValues(accounts, Accounts::Account), (QStringList{"1000", "", "", "2000"}));
@@ -330,12 +331,22 @@ void TestContBase::mergeVatCodes()
     TestAccountingFile file;
     KDTabDati *codes = file.AddTable(110);
     codes->SetKeyColumn2(VatCodes::VatCode);
-    SetRows(codes, {Row({{VatCodes::VatCode, "V8"}, {VatCodes::VatRate, "8.00"}, {VatCodes::VatAccount, "2200"}, {VatCodes::IsDue, "1"}})});
+    SetRows(codes, {Row({{VatCodes::VatCode, "V8"},
+                         {VatCodes::VatRate, "8.00"},
+                         {VatCodes::VatAccount, "2200"},
+                         {VatCodes::IsDue, "1"}})});
 
     KDTabDati incoming(&file.document, 110);
-    SetRows(&incoming,
-            {Row({{VatCodes::VatCode, "V8"}, {VatCodes::VatRate, "8.00"}, {VatCodes::VatAccount, "2200"}, {VatCodes::IsDue, "1"}, {VatCodes::Description, "same"}}),
-             Row({{VatCodes::VatCode, "V8"}, {VatCodes::VatRate, "7.70"}, {VatCodes::VatAccount, "2200"}, {VatCodes::IsDue, "1"}, {VatCodes::Description, "other"}})});
+    SetRows(&incoming, {Row({{VatCodes::VatCode, "V8"},
+                             {VatCodes::VatRate, "8.00"},
+                             {VatCodes::VatAccount, "2200"},
+                             {VatCodes::IsDue, "1"},
+                             {VatCodes::Description, "same"}}),
+                        Row({{VatCodes::VatCode, "V8"},
+                             {VatCodes::VatRate, "7.70"},
+                             {VatCodes::VatAccount, "2200"},
+                             {VatCodes::IsDue, "1"},
+                             {VatCodes::Description, "other"}})});
     QVERIFY(codes->ImportDataUnit(&incoming, false));
 
     QCOMPARE(ColumnValues(codes, VatCodes::Description), (QStringList{"", "other"}));
@@ -356,8 +367,11 @@ void TestContBase::mergeLockedTransactions()
     KDTabDati *transactions = file.AddTable(103);
     SetRows(transactions, {Row({{Transactions::Date, "20240101"}})});
 
-    TipoRiga locked =
-        Row({{Transactions::Date, "20240102"}, {Transactions::LockNumber, "1"}, {Transactions::LockProgressive, "ab12"}, {Transactions::LockAmount, "10.00"}, {Transactions::LockLine, "cd34"}});
+    TipoRiga locked = Row({{Transactions::Date, "20240102"},
+                           {Transactions::LockNumber, "1"},
+                           {Transactions::LockProgressive, "ab12"},
+                           {Transactions::LockAmount, "10.00"},
+                           {Transactions::LockLine, "cd34"}});
     locked.SetProtezione(2);
     TipoRiga protectedRow = locked;
     protectedRow.SetProtezione(1);
@@ -367,17 +381,21 @@ void TestContBase::mergeLockedTransactions()
     QCOMPARE(transactions->GetRowCount(), 3);
 
     // A row with another mark keeps its lock values.
-    QCOMPARE(transactions->GetRighe().At(2).GetCampo(Transactions::LockProgressive), QStringLiteral("ab12"));
+    QCOMPARE(transactions->GetRighe().At(2).GetCampo(Transactions::LockProgressive),
+             QStringLiteral("ab12"));
     QCOMPARE(transactions->GetRighe().At(2).GetProtezione(), 1);
 
     // A locked row arrives unlocked and without its lock values.
     QCOMPARE(transactions->GetRighe().At(1).GetProtezione(), 0);
-    for (int id : {Transactions::LockNumber, 1051, 1052, 1053})
+    for (int id : {Transactions::LockNumber, Transactions::LockProgressive,
+                   Transactions::LockAmount, Transactions::LockLine})
         QCOMPARE(transactions->GetRighe().At(1).GetCampo(id), QString());
     // The other table is left as it was.
     QCOMPARE(incoming.GetRighe().At(0).GetProtezione(), 2);
-    QCOMPARE(incoming.GetRighe().At(0).GetCampo(Transactions::LockProgressive), QStringLiteral("ab12"));
-    QCOMPARE(transactions->GetRighe().At(1).GetCampo(Transactions::Date), QStringLiteral("20240102"));
+    QCOMPARE(incoming.GetRighe().At(0).GetCampo(Transactions::LockProgressive),
+             QStringLiteral("ab12"));
+    QCOMPARE(transactions->GetRighe().At(1).GetCampo(Transactions::Date),
+             QStringLiteral("20240102"));
 }
 
 void TestContBase::accountTables()
@@ -427,13 +445,17 @@ void TestContBase::costCenterPrefix()
 
 void TestContBase::removeCalculatedFields()
 {
-    TipoRiga row =
-        Row({{Transactions::Date, "20240101"}, {1349, "a"}, {Transactions::AccountDebit, "b"}, {1420, "c"}, {Transactions::CalculatedLast, "d"}, {1500, "e"}});
+    TipoRiga row = Row({{Transactions::Date, "20240101"},
+                        {1349, "a"},
+                        {Transactions::AccountDebit, "b"},
+                        {1420, "c"},
+                        {Transactions::CalculatedLast, "d"},
+                        {1500, "e"}});
     ContBase::RemoveCalculatedFields(row);
     QCOMPARE(row.GetCampo(1349), QStringLiteral("a"));
     QCOMPARE(row.GetCampo(1500), QStringLiteral("e"));
     QCOMPARE(row.GetCampo(Accounts::Group), QStringLiteral("20240101"));
-    for (int id : {Transactions::AccountDebit, 1420, 1499})
+    for (int id : {Transactions::AccountDebit, 1420, Transactions::CalculatedLast})
         QVERIFY2(row.GetCampo(id).isEmpty(), QByteArray::number(id).constData());
 }
 
@@ -441,14 +463,16 @@ void TestContBase::addColumnIfMissing()
 {
     TestAccountingFile file;
     KDTabDati *table = file.AddTable(103);
-    table->SetStruttura(Structure({Accounts::Group, 1011, 1012}));
+    table->SetStruttura(Structure({Accounts::Group, Accounts::Account, Accounts::Description}));
 
     ContBase::AddColumnIfMissing(table, TextColumn(Transactions::VatAmountType), 1010);
     ContBase::AddColumnIfMissing(table, TextColumn(Accounts::BankClearing), 999);
-    ContBase::AddColumnIfMissing(table, TextColumn(Transactions::VatAmountType), 1012); // already there
+    ContBase::AddColumnIfMissing(table, TextColumn(Transactions::VatAmountType),
+                                 1012); // already there
     ContBase::AddColumnIfMissing(nullptr, TextColumn(VatReport::VatDue), 1010);
 
-    const QVector<int> expected{Transactions::Date, 1131, 1011, 1012, 1132};
+    const QVector<int> expected{Transactions::Date, Transactions::VatAmountType, Transactions::Doc,
+                                Transactions::Description, Accounts::BankClearing};
     const StruTabella &structure = table->GetStruttura();
     QCOMPARE(Ids(structure.GetColonne()), expected);
     for (int i = 0; i < structure.GetViewCount(); ++i)
@@ -463,14 +487,18 @@ void TestContBase::removeObsoleteVatColumns()
         KDTabDati *report = file.AddTable(111);
         KDTabDati *card = file.AddTable(120);
         for (KDTabDati *table : {transactions, report, card})
-            table->SetStruttura(Structure({Transactions::Date, 1113, 1142, 1111}));
-        SetRows(transactions,
-                {Row({{Transactions::Date, "20240101"}}), Row({{Transactions::Date, "20240102"}, {Transactions::VatCommissionCC, used ? "X" : ""}})});
+            table->SetStruttura(Structure({Transactions::Date, Transactions::VatPercentCC,
+                                           Transactions::VatCommissionCC, Transactions::VatCode}));
+        SetRows(transactions, {Row({{Transactions::Date, "20240101"}}),
+                               Row({{Transactions::Date, "20240102"},
+                                    {Transactions::VatCommissionCC, used ? "X" : ""}})});
         file.logic->AttachDataUnits();
         file.logic->RemoveObsoleteVatColumns();
 
         const QVector<int> expected =
-            used ? QVector<int>{Transactions::Date, 1113, 1142, 1111} : QVector<int>{Transactions::Date, 1111};
+            used ? QVector<int>{Transactions::Date, Transactions::VatPercentCC,
+                                Transactions::VatCommissionCC, Transactions::VatCode}
+                 : QVector<int>{Transactions::Date, Transactions::VatCode};
         for (KDTabDati *table : {transactions, report, card}) {
             QCOMPARE(Ids(table->GetStruttura().GetColonne()), expected);
             for (int i = 0; i < table->GetStruttura().GetViewCount(); ++i)
@@ -497,9 +525,14 @@ void TestContBase::removeData()
                             {Transactions::VatContraAccount, "note"},
                             {Accounts::RecurringAmount, "5.00"},
                             {Accounts::BankClearing, "clr"}})});
-    SetRows(transactions,
-            {Row({{Transactions::Date, "20240101"}, {Transactions::VatCode, "V8"}, {Transactions::VatCommissionCC, "y"}, {Transactions::VatAccountAmountCurrency, "z"}, {Transactions::Description, "kept"}})});
-    SetRows(budget, {Row({{Budget::VatCode, "V8"}, {Budget::VatAmountType, "1"}, {Budget::Description, "kept"}})});
+    SetRows(transactions, {Row({{Transactions::Date, "20240101"},
+                                {Transactions::VatCode, "V8"},
+                                {Transactions::VatCommissionCC, "y"},
+                                {Transactions::VatAccountAmountCurrency, "z"},
+                                {Transactions::Description, "kept"}})});
+    SetRows(budget, {Row({{Budget::VatCode, "V8"},
+                          {Budget::VatAmountType, "1"},
+                          {Budget::Description, "kept"}})});
     file.logic->AttachDataUnits();
     file.logic->DatiBaseConta().ContoIva = QStringLiteral("2200");
     file.logic->DatiBaseConta().RoundingIva = QStringLiteral("0.05");
@@ -512,14 +545,16 @@ void TestContBase::removeData()
     QCOMPARE(ColumnValues(accounts, Accounts::VatCode), QStringList{""});
     QCOMPARE(ColumnValues(accounts, Accounts::GrVat), QStringList{""});
     QCOMPARE(ColumnValues(accounts, Accounts::Account), QStringList{"1000"});
-    for (int id : {Transactions::VatCode, 1142, 1206})
+    for (int id : {Transactions::VatCode, Transactions::VatCommissionCC,
+                   Transactions::VatAccountAmountCurrency})
         QCOMPARE(ColumnValues(transactions, id), QStringList{""});
     QCOMPARE(ColumnValues(transactions, Transactions::Description), QStringList{"kept"});
     QCOMPARE(ColumnValues(budget, Budget::VatAmountType), QStringList{""});
     QCOMPARE(ColumnValues(budget, Budget::Description), QStringList{"kept"});
 
     file.logic->RemoveAddressData();
-    for (int id : {Budget::VatTaxable, 1103, 1123, 1127, 1132})
+    for (int id : {Accounts::Salutation, Accounts::AddressReserved, Accounts::Notes,
+                   Accounts::RecurringAmount, Accounts::BankClearing})
         QCOMPARE(ColumnValues(accounts, id), QStringList{""});
     QCOMPARE(ColumnValues(accounts, Accounts::Company), QStringList{"Firm"});
     QCOMPARE(ColumnValues(accounts, Accounts::LastName), QStringList{"Smith"});
@@ -538,8 +573,8 @@ void TestContBase::removeView15()
     TestAccountingFile file(k);
     KDTabDati *accounts = file.AddTable(100);
     KDTabDati *categories = file.AddTable(101);
-    accounts->SetStruttura(Structure({Accounts::Group, 1011}));
-    categories->SetStruttura(Structure({Accounts::Group, 1011}));
+    accounts->SetStruttura(Structure({Accounts::Group, Accounts::Account}));
+    categories->SetStruttura(Structure({Accounts::Group, Accounts::Account}));
     file.logic->AttachDataUnits();
     file.logic->RimuoviVista15();
     for (KDTabDati *table : {accounts, categories}) {
@@ -552,15 +587,19 @@ void TestContBase::resetPeriodColumns()
 {
     TestAccountingFile file;
     KDTabDati *accounts = file.AddTable(100);
-    StruTabella structure = Structure({Accounts::Account, 1030, 1034, 1035});
-    for (int id : {Accounts::PeriodBegin, 1034, 1035}) {
+    StruTabella structure = Structure(
+        {Accounts::Account, Accounts::PeriodBegin, Accounts::PeriodTotal, Accounts::Budget});
+    for (int id : {Accounts::PeriodBegin, Accounts::PeriodTotal, Accounts::Budget}) {
         structure.SetHeader2All(id, QStringLiteral("Jan"));
         structure.SetColumnAttributeAll(id, TipoDefCampo::PropPeriodBegin,
                                         QStringLiteral("20240101"));
         structure.SetColumnAttributeAll(id, TipoDefCampo::PropPeriodFreq, QStringLiteral("M"));
     }
     accounts->SetStruttura(structure);
-    SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::PeriodBegin, "1.00"}, {Accounts::PeriodTotal, "2.00"}, {Accounts::Budget, "3.00"}})});
+    SetRows(accounts, {Row({{Accounts::Account, "1000"},
+                            {Accounts::PeriodBegin, "1.00"},
+                            {Accounts::PeriodTotal, "2.00"},
+                            {Accounts::Budget, "3.00"}})});
     file.logic->AttachDataUnits();
     file.logic->ResetPeriodColumns();
 
@@ -572,7 +611,7 @@ void TestContBase::resetPeriodColumns()
     for (int i = 0; i < after.GetViewCount(); ++i)
         lists.append(&after.ViewAt(i));
     for (const StruVista *list : lists) {
-        for (int id : {Accounts::PeriodBegin, 1034}) {
+        for (int id : {Accounts::PeriodBegin, Accounts::PeriodTotal}) {
             const TipoDefCampo d = list->GetDefCampoById(id);
             QCOMPARE(d.Header2, QString());
             QCOMPARE(d.GetProperty(TipoDefCampo::PropPeriodBegin), QString());

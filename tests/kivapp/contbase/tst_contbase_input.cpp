@@ -73,7 +73,8 @@ public:
     {
         seenRow = row;
         seenBasic = values.HasCampo(Transactions::Amount);
-        values.SetCampo(Transactions::Amount, QStringLiteral("basic ") + values.GetCampo(Transactions::AmountCurrency));
+        values.SetCampo(Transactions::Amount,
+                        QStringLiteral("basic ") + values.GetCampo(Transactions::AmountCurrency));
     }
 
     int seenRow = -1;
@@ -312,7 +313,8 @@ void TestContBaseInput::idValues()
     KDTabDati *accounts = file.AddTable(100);
     KDTabDati *rates = file.AddTable(105);
     (void)file.logic->AttachDataUnits();
-    SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::Description, "Cash"}}), Row({{Accounts::Group, "G1"}})});
+    SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::Description, "Cash"}}),
+                       Row({{Accounts::Group, "G1"}})});
     SetRows(rates, {Row({{ExchangeRates::Currency, "EUR"}})});
     ContBase *logic = file.logic;
     QVERIFY(logic->CheckCellWithParts(100, 0, Accounts::Account));
@@ -330,10 +332,14 @@ void TestContBaseInput::keyActionHints()
     KDTabDati *transactions = file.AddTable(103);
     KDTabDati *codes = file.AddTable(110);
     (void)file.logic->AttachDataUnits();
-    SetRows(codes, {Row({{VatCodes::VatCode, "V0"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "0"}}),
-                    Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "1"}}),
-                    Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "2"}})});
-    SetRows(transactions, {Row({{Transactions::VatCode, "V0"}}), Row({{Transactions::VatCode, "V1"}}), Row({{Transactions::VatCode, "V2"}})});
+    SetRows(
+        codes,
+        {Row({{VatCodes::VatCode, "V0"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "0"}}),
+         Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "2"}})});
+    SetRows(transactions,
+            {Row({{Transactions::VatCode, "V0"}}), Row({{Transactions::VatCode, "V1"}}),
+             Row({{Transactions::VatCode, "V2"}})});
     ContBase::SetShortcutTextProvider(
         [](int kind) { return kind == 4 ? QStringLiteral("F6") : QStringLiteral("?"); });
     ContBase *logic = file.logic;
@@ -408,7 +414,8 @@ void TestContBaseInput::fileInfoRows()
     QCOMPARE(produced, out != QLatin1String("-"));
 
     KDTabDati *rates = file.AddTable(105);
-    SetRows(rates, {Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}})});
+    SetRows(rates,
+            {Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}})});
     QVERIFY(file.logic->CheckFileInfoRow(rates, 0, QStringLiteral("P"), out));
     QCOMPARE(out, QStringLiteral("P_CHF_USD"));
 }
@@ -446,7 +453,9 @@ void TestContBaseInput::progressiveNumber()
     QVERIFY(file.logic->NextProgressiveNumber(transactions, 0, 1019, QString()));
     QCOMPARE(Cell(transactions, 0, Transactions::DocProtocol), QStringLiteral("1"));
 
-    SetRows(transactions, {Row({{Transactions::DocProtocol, "B8"}}), Row({{Transactions::DocProtocol, "A3"}}), Row({{Transactions::DocProtocol, "B9"}}), Row({})});
+    SetRows(transactions,
+            {Row({{Transactions::DocProtocol, "B8"}}), Row({{Transactions::DocProtocol, "A3"}}),
+             Row({{Transactions::DocProtocol, "B9"}}), Row({})});
     // From the nearest value above, the highest of its series.
     QVERIFY(file.logic->NextProgressiveNumber(transactions, 3, 1019, QString()));
     QCOMPARE(Cell(transactions, 3, Transactions::DocProtocol), QStringLiteral("B10"));
@@ -496,9 +505,11 @@ void TestContBaseInput::applyVatToAmount()
     KDTabDati *transactions = file.AddTable(103);
     KDTabDati *codes = file.AddTable(110);
     (void)file.logic->AttachDataUnits();
-    SetRows(codes, {Row({{VatCodes::VatCode, "V0"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "0"}}),
-                    Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "1"}}),
-                    Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "2"}})});
+    SetRows(
+        codes,
+        {Row({{VatCodes::VatCode, "V0"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "0"}}),
+         Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "2"}})});
     TipoRiga row;
     if (!amount.isEmpty())
         row.SetCampo(Transactions::Amount, amount);
@@ -532,8 +543,11 @@ void TestContBaseInput::kindHooks()
     QCOMPARE(typed, QStringLiteral("7"));
 
     // The currency amount gets the VAT; the basic amount is the kind's to compute again.
-    SetRows(codes, {Row({{VatCodes::VatCode, "V0"}, {VatCodes::VatRate, "10"}, {VatCodes::AmountType, "0"}})});
-    SetRows(transactions, {Row({{Transactions::AmountCurrency, "50.00"}, {Transactions::Amount, "45.00"}})});
+    SetRows(
+        codes,
+        {Row({{VatCodes::VatCode, "V0"}, {VatCodes::VatRate, "10"}, {VatCodes::AmountType, "0"}})});
+    SetRows(transactions,
+            {Row({{Transactions::AmountCurrency, "50.00"}, {Transactions::Amount, "45.00"}})});
     QVERIFY(logic->ApplyVatToAmount(transactions, 0, QStringLiteral("V0")));
     QCOMPARE(logic->seenRow, 0);
     QVERIFY2(!logic->seenBasic, "the old basic amount is removed first");

@@ -178,10 +178,16 @@ void TestRowChecks::cleanup()
 void TestRowChecks::missingVatCodeAndCostCentre()
 {
     CheckedFile file;
-    SetRows(file.Accounts(), {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ",CC2"}}), Row({{Accounts::Account, "2200"}})});
-    SetRows(file.logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "V80"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "2200"}})});
-    SetRows(file.Transactions(),
-            {Row({{Transactions::Date, "20240105"}, {Transactions::VatCode, "X9"}, {Transactions::Cc2, "CC9"}, {Transactions::Amount, "10.00"}})});
+    SetRows(file.Accounts(),
+            {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ",CC2"}}),
+             Row({{Accounts::Account, "2200"}})});
+    SetRows(file.logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "V80"},
+                                                 {VatCodes::VatRate, "8"},
+                                                 {VatCodes::VatAccount, "2200"}})});
+    SetRows(file.Transactions(), {Row({{Transactions::Date, "20240105"},
+                                       {Transactions::VatCode, "X9"},
+                                       {Transactions::Cc2, "CC9"},
+                                       {Transactions::Amount, "10.00"}})});
     TipoRiga row;
     file.Transactions()->GetRiga(0, row);
     AmountMov record;
@@ -285,7 +291,8 @@ void TestRowChecks::panelEntries()
 void TestRowChecks::accountSegments()
 {
     CheckedFile file;
-    SetRows(file.Accounts(), {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ":P1"}}), Row({{Accounts::Account, "::*"}})});
+    SetRows(file.Accounts(), {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ":P1"}}),
+                              Row({{Accounts::Account, "::*"}})});
     SetRows(file.Categories(), {Row({{Accounts::Account, ":::C"}})});
     QStringList missing;
     // The marker counts as missing even where the chart has it.
@@ -304,8 +311,10 @@ void TestRowChecks::listedSegments()
 {
     CheckedFile file;
     SetRows(file.Accounts(),
-            {Row({{Accounts::Account, ":P1"}, {Accounts::Description, "Project 1"}}), Row({{Accounts::Account, "::A"}, {Accounts::Description, "Area A"}})});
-    SetRows(file.Categories(), {Row({{Accounts::Account, ":B"}, {Accounts::Description, "Branch B"}})});
+            {Row({{Accounts::Account, ":P1"}, {Accounts::Description, "Project 1"}}),
+             Row({{Accounts::Account, "::A"}, {Accounts::Description, "Area A"}})});
+    SetRows(file.Categories(),
+            {Row({{Accounts::Account, ":B"}, {Accounts::Description, "Branch B"}})});
     InfoMessages info;
     file.logic->ListAccountSegments(
         info, {QStringLiteral("1000:P2:A"), QStringLiteral("1000:P1"), QStringLiteral("2000:B:A")});
@@ -328,13 +337,13 @@ void TestRowChecks::differenceStart()
     CheckedFile file;
     // +100 on the third row and -100 on the fifth on one date, +50 on the eighth later.
     SetRows(file.Transactions(), TransactionRows({{"20240110", ""},
-                                               {"20240110", ""},
-                                               {"20240110", "100.00"},
-                                               {"20240110", ""},
-                                               {"20240110", "-100.00"},
-                                               {"20240110", ""},
-                                               {"20240120", ""},
-                                               {"20240120", "50.00"}}));
+                                                  {"20240110", ""},
+                                                  {"20240110", "100.00"},
+                                                  {"20240110", ""},
+                                                  {"20240110", "-100.00"},
+                                                  {"20240110", ""},
+                                                  {"20240120", ""},
+                                                  {"20240120", "50.00"}}));
     ToolMgr::GetMsgMgr()->AddMessageText(QStringLiteral("earlier"), &file.document);
 
     QCOMPARE(file.logic->FindTransactionDifference(), 7);
@@ -376,10 +385,10 @@ void TestRowChecks::balancedFile()
     CheckedFile file;
     // Unbalanced inside one date, balanced before the next.
     SetRows(file.Transactions(), TransactionRows({{"20240110", "10.00"},
-                                               {"20240110", "-4.00"},
-                                               {"20240110", "-6.00"},
-                                               {"20240111", "7.00"},
-                                               {"20240111", "-7.00"}}));
+                                                  {"20240110", "-4.00"},
+                                                  {"20240110", "-6.00"},
+                                                  {"20240111", "7.00"},
+                                                  {"20240111", "-7.00"}}));
     QCOMPARE(file.logic->FindTransactionDifference(), -1);
     QCOMPARE(Messages().size(), 0);
 }
@@ -398,7 +407,9 @@ void TestRowChecks::compareBalances()
     dialogs.ExpectNotice(true);
     CheckedFile a;
     CheckedFile b;
-    SetRows(a.Accounts(), {Row({{Accounts::Account, "1000"}, {Accounts::Balance, "100.00"}, {Accounts::Debit, "100.00"}}),
+    SetRows(a.Accounts(), {Row({{Accounts::Account, "1000"},
+                                {Accounts::Balance, "100.00"},
+                                {Accounts::Debit, "100.00"}}),
                            Row({{Accounts::Account, "2000"}, {Accounts::Balance, "-5"}})});
     SetRows(a.Categories(), {Row({{Accounts::Account, "3000"}, {Accounts::Balance, "20"}})});
     QVERIFY(ContBase::CompareDocumentBalances(a.logic, a.logic, true));
@@ -407,7 +418,9 @@ void TestRowChecks::compareBalances()
     // 1000 is a category in b: its balance counts with the opposite sign. 2000 differs, 3000
     // is missing.
     SetRows(b.Accounts(), {Row({{Accounts::Account, "2000"}, {Accounts::Balance, "-5.01"}})});
-    SetRows(b.Categories(), {Row({{Accounts::Account, "1000"}, {Accounts::Balance, "-100"}, {Accounts::Credit, "100"}})});
+    SetRows(b.Categories(), {Row({{Accounts::Account, "1000"},
+                                  {Accounts::Balance, "-100"},
+                                  {Accounts::Credit, "100"}})});
     QVERIFY(!ContBase::CompareDocumentBalances(a.logic, b.logic, true));
     const QVector<MsgMgrMessage> posted = Messages();
     QCOMPARE(posted.size(), 2);

@@ -15,7 +15,6 @@
 
 using namespace kiv::col;
 
-
 namespace {
 
 TipoRiga Row(std::initializer_list<std::pair<int, const char *>> values)
@@ -51,8 +50,12 @@ struct VatBook
         file.AddTable(103);
         codes = file.AddTable(110);
         (void)file.logic->AttachDataUnits();
-        SetRows(accounts, {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ".100"}}), Row({{Accounts::Account, "2200"}})});
-        SetRows(codes, {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8.00"}, {VatCodes::IsDue, "1"}, {VatCodes::VatAccount, "2200"}})});
+        SetRows(accounts, {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ".100"}}),
+                           Row({{Accounts::Account, "2200"}})});
+        SetRows(codes, {Row({{VatCodes::VatCode, "V1"},
+                             {VatCodes::VatRate, "8.00"},
+                             {VatCodes::IsDue, "1"},
+                             {VatCodes::VatAccount, "2200"}})});
     }
     static TestAccounting::Kind Kind()
     {
@@ -162,11 +165,14 @@ void TestRowHelpers::amountInAccountRow()
     TestAccountingFile file;
     KDTabDati *accounts = file.AddTable(100);
     (void)file.logic->AttachDataUnits();
-    SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::Balance, "100"}, {Accounts::Debit, "100"}})});
+    SetRows(
+        accounts,
+        {Row({{Accounts::Account, "1000"}, {Accounts::Balance, "100"}, {Accounts::Debit, "100"}})});
 
     QVERIFY(file.logic->SetAmountInAccountRow(amount, 100, 0, add, kind));
     QStringList actual;
-    for (int column : {Accounts::Balance, 1026, 1027, 1030, 1031, 1032}) {
+    for (int column : {Accounts::Balance, Accounts::Debit, Accounts::Credit, Accounts::PeriodBegin,
+                       Accounts::PeriodDebit, Accounts::PeriodCredit}) {
         QString text;
         accounts->GetCampo(0, column, text);
         actual << text;
@@ -178,7 +184,11 @@ void TestRowHelpers::amountInAccountRow()
 
 void TestRowHelpers::removeLockValues()
 {
-    TipoRiga locked = Row({{Accounts::Currency, "7"}, {Accounts::OpeningCurrency, "h1"}, {Accounts::BalanceCurrency, "h2"}, {Accounts::BalanceCalculated, "d"}, {Accounts::Account, "x"}});
+    TipoRiga locked = Row({{Accounts::Currency, "7"},
+                           {Accounts::OpeningCurrency, "h1"},
+                           {Accounts::BalanceCurrency, "h2"},
+                           {Accounts::BalanceCalculated, "d"},
+                           {Accounts::Account, "x"}});
     QVERIFY(ContBase::RemoveLockValues(locked));
     QCOMPARE(locked, Row({{Accounts::Account, "x"}}));
 
@@ -216,9 +226,12 @@ void TestRowHelpers::accountRow()
     KDTabDati *accounts = file.AddTable(100);
     (void)file.logic->AttachDataUnits();
     SetRows(accounts, {Row({{Accounts::Group, "G1"}}), Row({{Accounts::Group, "G1"}}),
-                       Row({{Accounts::Account, "1000"}, {Accounts::Gr, "G1"}}), Row({{Accounts::Account, "1000"}}),
-                       Row({{Accounts::Group, "G2"}, {Accounts::Gr, "G2"}}), Row({{Accounts::Opening, "5"}}), Row({{Accounts::Account, "10-1"}}),
-                       Row({{Accounts::Group, "G3"}, {Accounts::Account, "3000"}}), Row({{Accounts::Account, ".P"}, {Accounts::Gr, "GX"}})});
+                       Row({{Accounts::Account, "1000"}, {Accounts::Gr, "G1"}}),
+                       Row({{Accounts::Account, "1000"}}),
+                       Row({{Accounts::Group, "G2"}, {Accounts::Gr, "G2"}}),
+                       Row({{Accounts::Opening, "5"}}), Row({{Accounts::Account, "10-1"}}),
+                       Row({{Accounts::Group, "G3"}, {Accounts::Account, "3000"}}),
+                       Row({{Accounts::Account, ".P"}, {Accounts::Gr, "GX"}})});
     TipoRiga source;
     QVERIFY(accounts->GetRiga(row, source));
     TipoContiBase record;
@@ -261,9 +274,12 @@ void TestRowHelpers::vatCodeRow()
     KDTabDati *codes = file.AddTable(110);
     (void)file.logic->AttachDataUnits();
     file.logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
-    SetRows(accounts, {Row({{Accounts::Account, "2200"}, {Accounts::Currency, "CHF"}}), Row({{Accounts::Account, "2300"}, {Accounts::Currency, "EUR"}})});
-    SetRows(codes, {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatAccount, "[2200]"}}), Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatAccount, "2200"}}),
-                    Row({{VatCodes::VatCode, "V3"}, {VatCodes::VatAccount, "2300"}}), Row({{VatCodes::VatCode, "V4"}, {VatCodes::VatAccount, "9999"}})});
+    SetRows(accounts, {Row({{Accounts::Account, "2200"}, {Accounts::Currency, "CHF"}}),
+                       Row({{Accounts::Account, "2300"}, {Accounts::Currency, "EUR"}})});
+    SetRows(codes, {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatAccount, "[2200]"}}),
+                    Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatAccount, "2200"}}),
+                    Row({{VatCodes::VatCode, "V3"}, {VatCodes::VatAccount, "2300"}}),
+                    Row({{VatCodes::VatCode, "V4"}, {VatCodes::VatAccount, "9999"}})});
 
     const auto read = [&](int index, TipoRigaCodIva &record) {
         TipoRiga row;
@@ -295,8 +311,11 @@ void TestRowHelpers::vatCodeRow()
 void TestRowHelpers::readVatCodeRowNeedsSetting()
 {
     VatBook book;
-    SetRows(book.codes, {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatPercentNonDeductible, "50"}, {VatCodes::AmountType, "1"}})});
-    TipoRiga row = Row({{Transactions::VatCode, "-V1"}, {Transactions::VatPercentNonDeductible, "10"}});
+    SetRows(book.codes, {Row({{VatCodes::VatCode, "V1"},
+                              {VatCodes::VatPercentNonDeductible, "50"},
+                              {VatCodes::AmountType, "1"}})});
+    TipoRiga row =
+        Row({{Transactions::VatCode, "-V1"}, {Transactions::VatPercentNonDeductible, "10"}});
     const TipoRiga before = row;
     QVERIFY(!book.file.logic->ReadVatCodeRow(row, true, true));
     QCOMPARE(row, before);
@@ -344,8 +363,10 @@ void TestRowHelpers::lookups()
     KDTabDati *accounts = file.AddTable(100);
     KDTabDati *categories = file.AddTable(101);
     (void)file.logic->AttachDataUnits();
-    SetRows(accounts, {Row({{Accounts::Account, "A"}, {Accounts::Description, "account A"}}), Row({{Accounts::Account, "B"}})});
-    SetRows(categories, {Row({{Accounts::Account, "X"}}), Row({{Accounts::Account, "B"}, {Accounts::Description, "category B"}})});
+    SetRows(accounts, {Row({{Accounts::Account, "A"}, {Accounts::Description, "account A"}}),
+                       Row({{Accounts::Account, "B"}})});
+    SetRows(categories, {Row({{Accounts::Account, "X"}}),
+                         Row({{Accounts::Account, "B"}, {Accounts::Description, "category B"}})});
 
     int table = -5, row = -5;
     QVERIFY(file.logic->FindAccountOrCategory(QStringLiteral("B"), table, row));
@@ -443,7 +464,10 @@ void TestTransactionRecord::vatCodeLookup()
     QFETCH(int, vatCodeRow);
     QFETCH(bool, notFound);
     VatBook book;
-    TipoRiga row = Row({{Transactions::Date, "20260105"}, {Transactions::VatAccount, "2200"}, {Transactions::DateExpiration, "8.00"}, {Transactions::VatIsDue, "1"}});
+    TipoRiga row = Row({{Transactions::Date, "20260105"},
+                        {Transactions::VatAccount, "2200"},
+                        {Transactions::DateExpiration, "8.00"},
+                        {Transactions::VatIsDue, "1"}});
     row.SetCampo(Transactions::VatCode, column);
     row.SetCampo(Transactions::VatRate, QStringLiteral("8.00"));
     TestMov mov;
@@ -519,7 +543,9 @@ void TestTransactionRecord::missingDate()
 void TestTransactionRecord::negativeCostCentre()
 {
     VatBook book;
-    const TipoRiga row = Row({{Transactions::Date, "20260105"}, {Transactions::Cc1, "-100"}, {Transactions::Cc2, "[,7]"}});
+    const TipoRiga row = Row({{Transactions::Date, "20260105"},
+                              {Transactions::Cc1, "-100"},
+                              {Transactions::Cc2, "[,7]"}});
     TestMov mov;
     book.Read(row, mov);
     QCOMPARE(mov.cc[0].ccId, QStringLiteral(".100"));
@@ -547,7 +573,10 @@ void TestTransactionRecord::negativeCostCentre()
 void TestTransactionRecord::generatedRow()
 {
     VatBook book;
-    TipoRiga row = Row({{Totals::Group, "20260105"}, {2, "Totals"}, {Transactions::VatCode, "V9"}, {Totals::ReportWithMovements, "nowhere"}});
+    TipoRiga row = Row({{Totals::Group, "20260105"},
+                        {2, "Totals"},
+                        {Transactions::VatCode, "V9"},
+                        {Totals::ReportWithMovements, "nowhere"}});
     row.SetIntero1(2);
     TestMov mov;
     mov.Reset(3);
@@ -589,10 +618,13 @@ void TestTransactionRecord::vatValuesCompared()
     QFETCH(bool, different);
     VatBook book;
     book.Data().ContoIva = QStringLiteral("2200");
-    TipoRiga code = Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8.00"}, {VatCodes::IsDue, "1"}});
+    TipoRiga code =
+        Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8.00"}, {VatCodes::IsDue, "1"}});
     code.SetCampo(Accounts::GrVat, codeAccount);
     SetRows(book.codes, {code});
-    TipoRiga row = Row({{Transactions::Date, "20260105"}, {Transactions::VatCode, "V1"}, {Transactions::VatIsDue, "1"}});
+    TipoRiga row = Row({{Transactions::Date, "20260105"},
+                        {Transactions::VatCode, "V1"},
+                        {Transactions::VatIsDue, "1"}});
     row.SetCampo(Transactions::VatRate, rowRate);
     row.SetCampo(Transactions::VatAccount, rowAccount);
     TestMov mov;
@@ -605,9 +637,12 @@ void TestTransactionRecord::amountGetters()
 {
     VatBook book;
     TestMov mov;
-    book.Read(
-        Row({{Transactions::Date, "20260105"}, {Transactions::VatAccount, "2200"}, {Transactions::VatPosted, "-12.50"}, {Transactions::VatSignNegative, "1"}, {Transactions::Cc1, "-100"}}),
-        mov);
+    book.Read(Row({{Transactions::Date, "20260105"},
+                   {Transactions::VatAccount, "2200"},
+                   {Transactions::VatPosted, "-12.50"},
+                   {Transactions::VatSignNegative, "1"},
+                   {Transactions::Cc1, "-100"}}),
+              mov);
     QVERIFY(mov.vatAccountValid);
     QCOMPARE(mov.vatPosted, QStringLiteral("12.50"));
     mov.vatPostedCurrency = mov.vatPosted;
@@ -631,7 +666,11 @@ void TestTransactionRecord::calculatedAmounts()
 {
     VatBook book;
     TestMov mov;
-    book.Read(Row({{Transactions::Date, "20260105"}, {Transactions::VatAccount, "2200"}, {Transactions::VatPosted, "4.00"}, {Transactions::Cc1, "-100"}}), mov);
+    book.Read(Row({{Transactions::Date, "20260105"},
+                   {Transactions::VatAccount, "2200"},
+                   {Transactions::VatPosted, "4.00"},
+                   {Transactions::Cc1, "-100"}}),
+              mov);
     mov.vatPostedCurrency = mov.vatPosted;
     mov.cc[0].ccAmount = QStringLiteral("30.00");
     mov.cc[0].ccAmountCurrency = QStringLiteral("27.00");
@@ -640,8 +679,10 @@ void TestTransactionRecord::calculatedAmounts()
     QVERIFY(book.file.logic->SetCalculatedRowAmounts(target, mov));
     QCOMPARE(target.GetCampo(Transactions::VatAccountAmount), QStringLiteral("4.00"));
     QCOMPARE(target.GetCampo(AccountCard::Cc1Amount), QStringLiteral("-30.00"));
-    QVERIFY2(!target.HasCampo(AccountCard::Cc1AmountCurrency), "currency amounts only in a multi-currency accounting");
-    QVERIFY2(!target.HasCampo(AccountCard::Cc2Amount), "no second cost centre: its amount is removed");
+    QVERIFY2(!target.HasCampo(AccountCard::Cc1AmountCurrency),
+             "currency amounts only in a multi-currency accounting");
+    QVERIFY2(!target.HasCampo(AccountCard::Cc2Amount),
+             "no second cost centre: its amount is removed");
     QVERIFY2(!book.file.logic->SetCalculatedRowAmounts(target, mov),
              "the same amounts again change nothing");
 }

@@ -362,7 +362,10 @@ void TestTableDefiners::vatCodesTable()
     // The current list is the base view.
     QCOMPARE(structure.GetColonne().Number, 1);
 
-    const std::set<int> shownInComplete = {Accounts::Credit, 1022, 1023, 1019, 1026, 1020, 1021};
+    const std::set<int> shownInComplete = {Accounts::Credit, Transactions::Cc3,
+                                           VatCodes::Gr2,    Accounts::ReportKeepRows,
+                                           Accounts::Debit,  Accounts::ReportWithMovements,
+                                           Accounts::Disable};
     const StruVista &base = structure.ViewAt(0);
     const StruVista &complete = structure.ViewAt(1);
     QCOMPARE(complete.GetCount(), base.GetCount());
@@ -423,26 +426,31 @@ void TestTableDefiners::vatReportViews()
 
     structure.GetView(1, view);
     QCOMPARE(view.XmlName, QStringLiteral("Base"));
-    for (int id : {Accounts::Phone, 1112, 1116, 1117})
+    for (int id : {Accounts::Phone, Accounts::Fax, Accounts::LastName, Accounts::CountryCode})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
     QVERIFY(!visible(Accounts::Salutation)); // minimal: taxable stays hidden
     QVERIFY(visible(Accounts::Group));
 
     structure.GetView(15, view);
     QCOMPARE(view.XmlName, QStringLiteral("Totals"));
-    for (int id : {Totals::Group, 1011, 1111, 1112})
+    for (int id : {Totals::Group, Transactions::Doc, Transactions::VatCode, Transactions::VatRate})
         QVERIFY2(!visible(id), QByteArray::number(id).constData());
     QVERIFY(visible(Totals::Description));
 
     structure.GetView(12, view);
     QCOMPARE(view.XmlName, QStringLiteral("Vat"));
-    for (int id : {Transactions::VatCode, 1112, 1100, 1116, 1117, 1118, 1119})
+    for (int id : {Transactions::VatCode, Transactions::VatRate, Transactions::VatTaxable,
+                   Transactions::VatPercentNonDeductible, Transactions::VatPosted,
+                   Transactions::VatNumber, Transactions::VatRateEffective})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
     QVERIFY(!visible(Transactions::VatAmount));
 
     structure.GetView(13, view);
     QCOMPARE(view.XmlName, QStringLiteral("PatialVat"));
-    for (int id : {Transactions::VatCode, 1115, 1100, 1112, 1119, 1114, 1116, 1126, 1117, 1118})
+    for (int id : {Transactions::VatCode, Transactions::VatAmount, Transactions::VatTaxable,
+                   Transactions::VatRate, Transactions::VatRateEffective, Transactions::VatAccount,
+                   Transactions::VatPercentNonDeductible, Transactions::VatNonDeductible,
+                   Transactions::VatPosted, Transactions::VatNumber})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
     QVERIFY(!visible(Transactions::VatAccountDes));
 
@@ -451,7 +459,8 @@ void TestTableDefiners::vatReportViews()
         QCOMPARE(view.XmlName, QStringLiteral("Currency2"));
         QVERIFY(!visible(Accounts::Group));
         QVERIFY(!visible(Accounts::Account));
-        for (int id : {VatReport::VatTaxableCurrency2, 1138, 1139, 1140})
+        for (int id : {VatReport::VatTaxableCurrency2, VatReport::VatRecoverableCurrency2,
+                       VatReport::VatDueCurrency2, VatReport::VatBalanceCurrency2})
             QVERIFY2(visible(id), QByteArray::number(id).constData());
         QVERIFY(view.DatiStampa.stampaOrizzontale);
         structure.GetView(1, view);
@@ -483,14 +492,20 @@ void TestTableDefiners::vatViewColumnSets()
 
     StruVista minimal = all;
     ShowVatColumnsMinimal(minimal);
-    QCOMPARE(shown(minimal), (std::set<int>{Transactions::VatCode, 1112, 1116, 1117, 1113, 1142}));
+    QCOMPARE(shown(minimal),
+             (std::set<int>{Transactions::VatCode, Transactions::VatRate,
+                            Transactions::VatPercentNonDeductible, Transactions::VatPosted,
+                            Transactions::VatPercentCC, Transactions::VatCommissionCC}));
     StruVista partial = all;
     ShowVatColumnsPartial(partial);
-    QCOMPARE(shown(partial), (std::set<int>{Transactions::VatCode, 1112, 1100, 1116, 1117, 1118, 1119}));
+    QCOMPARE(shown(partial),
+             (std::set<int>{Transactions::VatCode, Transactions::VatRate, Transactions::VatTaxable,
+                            Transactions::VatPercentNonDeductible, Transactions::VatPosted,
+                            Transactions::VatNumber, Transactions::VatRateEffective}));
     StruVista complete = all;
     ShowVatColumnsComplete(complete);
-    QCOMPARE(shown(complete),
-             (std::set<int>{Transactions::VatCode, 1115, 1100, 1112, 1119, 1114, 1116, 1126, 1117, 1118}));
+    QCOMPARE(shown(complete), (std::set<int>{Transactions::VatCode, 1115, 1100, 1112, 1119, 1114,
+                                             1116, 1126, 1117, 1118}));
 }
 
 void TestTableDefiners::addressView()
@@ -499,7 +514,7 @@ void TestTableDefiners::addressView()
     StruVista view = file.logic->DefineAddressColumns();
     QCOMPARE(view.XmlName, QStringLiteral("Base"));
     TipoDefCampo extra = view.At(0);
-    for (int id : {Accounts::Group, 1011, 1012}) {
+    for (int id : {Accounts::Group, Accounts::Account, Accounts::Description}) {
         extra.Number = id;
         extra.Visible = false;
         view.InsertColumn(extra);
@@ -510,9 +525,31 @@ void TestTableDefiners::addressView()
         if (view.At(i).Visible)
             shown.insert(view.At(i).Number);
     }
-    const std::set<int> expected = {Accounts::Account, 1012, 1100, 1101, 1116, 1102, 1104, 1105, 1107,
-                                    1108, 1109, 1110, 1117, 1118, 1111, 1112, 1113, 1114,
-                                    1115, 1124, 1126, 1130, 1131, 1132, 1123};
+    const std::set<int> expected = {Accounts::Account,
+                                    1012,
+                                    1100,
+                                    1101,
+                                    1116,
+                                    1102,
+                                    1104,
+                                    1105,
+                                    1107,
+                                    1108,
+                                    1109,
+                                    1110,
+                                    1117,
+                                    1118,
+                                    1111,
+                                    1112,
+                                    1113,
+                                    1114,
+                                    1115,
+                                    1124,
+                                    1126,
+                                    1130,
+                                    1131,
+                                    1132,
+                                    1123};
     QCOMPARE(shown, expected);
 }
 

@@ -52,8 +52,10 @@ QVector<CardLine> Lines(const KDTabDati *card)
     QVector<CardLine> lines;
     for (int i = 0; i < card->GetRowCount(); ++i) {
         const TipoRiga &row = card->GetRighe().At(i);
-        lines.append({row.GetCampo(2), row.GetCampo(AccountCard::Description), row.GetCampo(AccountCard::ContraAccount), row.GetCampo(AccountCard::ContraAccountDes),
-                      row.GetCampo(AccountCard::Debit), row.GetCampo(AccountCard::Credit), row.GetCampo(AccountCard::Balance)});
+        lines.append({row.GetCampo(2), row.GetCampo(AccountCard::Description),
+                      row.GetCampo(AccountCard::ContraAccount),
+                      row.GetCampo(AccountCard::ContraAccountDes), row.GetCampo(AccountCard::Debit),
+                      row.GetCampo(AccountCard::Credit), row.GetCampo(AccountCard::Balance)});
     }
     return lines;
 }
@@ -313,7 +315,8 @@ void TestAccountCard::segmentCard()
                          {AccountCard::CreditAmountRegistered, "15.00"},
                          {AccountCard::ExchangeCurrency, "CHF"},
                          {AccountCard::AmountCurrency, "15.00"}});
-    sale.SetCampo(Transactions::AccountCredit, QStringLiteral("3000") + separator + QStringLiteral("A1"));
+    sale.SetCampo(Transactions::AccountCredit,
+                  QStringLiteral("3000") + separator + QStringLiteral("A1"));
     rows.AppendRiga(sale, true);
     TipoRiga cost = Row({{AccountCard::Date, "20260327"},
                          {AccountCard::Description, "Cost A"},
@@ -323,7 +326,8 @@ void TestAccountCard::segmentCard()
                          {AccountCard::CreditAmountRegistered, "5.00"},
                          {AccountCard::ExchangeCurrency, "CHF"},
                          {AccountCard::AmountCurrency, "5.00"}});
-    cost.SetCampo(Transactions::AccountDebit, QStringLiteral("4000") + separator + QStringLiteral("A1"));
+    cost.SetCampo(Transactions::AccountDebit,
+                  QStringLiteral("4000") + separator + QStringLiteral("A1"));
     rows.AppendRiga(cost, true);
     transactions->SetRighe(rows);
     book.logic->RebuildAccountIndexes(true);
@@ -378,7 +382,8 @@ void TestAccountCard::currencyColumns()
     QCOMPARE(columns.GetDefCampoById(AccountCard::BalanceCurrency).Header2, QStringLiteral("EUR"));
     SchedaConto_Parametri unknown = Params(QStringLiteral("9999"));
     card = book.logic->CallBuildAccountCard(unknown);
-    QCOMPARE(card->GetStruttura().GetColonne().GetDefCampoById(AccountCard::CreditCurrency).Header2, QString());
+    QCOMPARE(card->GetStruttura().GetColonne().GetDefCampoById(AccountCard::CreditCurrency).Header2,
+             QString());
     QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
 }
 

@@ -288,7 +288,8 @@ void TestContDoppia::totalsRows()
         groups << row.GetCampo(Totals::Group);
         descriptions << row.GetCampo(Totals::Description);
         grs << row.GetCampo(Totals::Gr);
-        keep << row.GetCampo(Totals::ReportKeepRows) + row.GetCampo(Totals::Opening) + row.GetCampo(Totals::Balance);
+        keep << row.GetCampo(Totals::ReportKeepRows) + row.GetCampo(Totals::Opening) +
+                    row.GetCampo(Totals::Balance);
         styles << row.GetStile();
         expectedGroups << QLatin1String(expected[i].group);
         expectedDescriptions << QLatin1String(expected[i].description);
@@ -366,14 +367,68 @@ void TestContDoppia::accountsColumns_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<Ids>("expected");
     const Ids base{1, 2, 4};
-    QTest::newRow("100") << 100 << base + Ids{Transactions::Date, 1011, 1012, 1021, 1040, 1041, 1013, 1014,
-                                              1015, 1016, 1024, 1026, 1027, 1025, 1035, 1036,
-                                              1037, 1038, 1030, 1031, 1032, 1034, 1033};
+    QTest::newRow("100") << 100
+                         << base + Ids{Transactions::Date,
+                                       1011,
+                                       1012,
+                                       1021,
+                                       1040,
+                                       1041,
+                                       1013,
+                                       1014,
+                                       1015,
+                                       1016,
+                                       1024,
+                                       1026,
+                                       1027,
+                                       1025,
+                                       1035,
+                                       1036,
+                                       1037,
+                                       1038,
+                                       1030,
+                                       1031,
+                                       1032,
+                                       1034,
+                                       1033};
     QTest::newRow("130") << 130
-                         << base + Ids{Transactions::Date, 1011, 1012, 1021, 1042, 1017, 1040, 1041, 1013, 1014,
-                                       1015, 1016, 1050, 1051, 1024, 1026, 1027, 1060, 1061, 1052,
-                                       1025, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1035, 1036,
-                                       1037, 1038, 1030, 1031, 1032, 1034, 1033};
+                         << base + Ids{Transactions::Date,
+                                       1011,
+                                       1012,
+                                       1021,
+                                       1042,
+                                       1017,
+                                       1040,
+                                       1041,
+                                       1013,
+                                       1014,
+                                       1015,
+                                       1016,
+                                       1050,
+                                       1051,
+                                       1024,
+                                       1026,
+                                       1027,
+                                       1060,
+                                       1061,
+                                       1052,
+                                       1025,
+                                       1053,
+                                       1054,
+                                       1055,
+                                       1056,
+                                       1057,
+                                       1058,
+                                       1059,
+                                       1035,
+                                       1036,
+                                       1037,
+                                       1038,
+                                       1030,
+                                       1031,
+                                       1032,
+                                       1034,
+                                       1033};
 }
 
 void TestContDoppia::accountsColumns()
@@ -390,7 +445,8 @@ void TestContDoppia::accountsColumns()
     QCOMPARE(Column(accounts, Accounts::Opening).SystemProtected, multi);
     if (multi) {
         QCOMPARE(Column(accounts, Accounts::OpeningCurrency).SystemProtected, false);
-        QCOMPARE(Column(accounts, Accounts::OpeningCurrency).DatoCampo.Datatype, int(TipoDatoCampo::Amount));
+        QCOMPARE(Column(accounts, Accounts::OpeningCurrency).DatoCampo.Datatype,
+                 int(TipoDatoCampo::Amount));
     }
     const TipoDefCampo bclass = Column(accounts, Accounts::BClass);
     QCOMPARE(bclass.DatoCampo.MaxLength, 1);
@@ -398,7 +454,8 @@ void TestContDoppia::accountsColumns()
     QCOMPARE(bclass.Alignment, 2);
     QCOMPARE(bclass.Header1, QStringLiteral("BClass"));
     QCOMPARE(Column(accounts, Accounts::Debit).Header1, QStringLiteral("Debit"));
-    QCOMPARE(Column(accounts, Accounts::Debit).Description, QStringLiteral("Total debit transactions"));
+    QCOMPARE(Column(accounts, Accounts::Debit).Description,
+             QStringLiteral("Total debit transactions"));
     const TipoDefCampo disable = Column(accounts, Accounts::Disable);
     QCOMPARE(disable.DatoCampo.MinValue, QStringLiteral("0"));
     QCOMPARE(disable.DatoCampo.MaxValue, QStringLiteral("2"));
@@ -413,12 +470,23 @@ void TestContDoppia::accountsViews()
     const KDTabDati *accounts = file.document->GetTabDati(100);
     QCOMPARE(ViewNumbers(accounts->GetStruttura()), (Ids{1, 12, 17, 19, 13, 14, 18, 16, 21}));
     QVERIFY(View(accounts, 1).GetDefCampoById(4).Visible);
-    QCOMPARE(VisibleIds(View(accounts, 12)), (Ids{Accounts::Account, 1012, 1024, 1026, 1027, 1025}));
-    QCOMPARE(VisibleIds(View(accounts, 17)), (Ids{Accounts::Account, 1012, 1050, 1052, 1025, 1053, 1054}));
-    QCOMPARE(VisibleIds(View(accounts, 19)), (Ids{Accounts::Account, 1012, 1055, 1056, 1057, 1058, 1059}));
-    QCOMPARE(VisibleIds(View(accounts, 18)), (Ids{Accounts::Account, 1012, 1021, 1042, 1017, 1040, 1041}));
+    QCOMPARE(VisibleIds(View(accounts, 12)),
+             (Ids{Accounts::Account, Accounts::Description, Accounts::Opening, Accounts::Debit,
+                  Accounts::Credit, Accounts::Balance}));
+    QCOMPARE(VisibleIds(View(accounts, 17)),
+             (Ids{Accounts::Account, Accounts::Description, Accounts::Currency,
+                  Accounts::BalanceCurrency, Accounts::Balance, Accounts::BalanceCalculated,
+                  Accounts::ExchangeDifference}));
+    QCOMPARE(VisibleIds(View(accounts, 19)),
+             (Ids{Accounts::Account, Accounts::Description, Accounts::OpeningCurrency2,
+                  Accounts::DebitCurrency2, Accounts::CreditCurrency2, Accounts::BalanceCurrency2,
+                  Accounts::BalanceCalculatedCurrency2}));
+    QCOMPARE(VisibleIds(View(accounts, 18)),
+             (Ids{Accounts::Account, Accounts::Description, Accounts::Disable, Accounts::VatCode,
+                  Accounts::GrVat, Accounts::VatNumber, Accounts::FiscalNumber}));
     const StruVista print = View(accounts, 16);
-    QCOMPARE(VisibleIds(print), (Ids{Accounts::Group, 1011, 1012, 1025}));
+    QCOMPARE(VisibleIds(print),
+             (Ids{Accounts::Group, Accounts::Account, Accounts::Description, Accounts::Balance}));
     QCOMPARE(print.GetDefCampoById(Accounts::Group).ExcludeFromPrint, true);
     QCOMPARE(print.GetDefCampoById(Accounts::Description).Width, 900);
     QCOMPARE(print.GetDefCampoById(Accounts::Balance).Width, 320);
@@ -438,8 +506,9 @@ void TestContDoppia::budgetColumns()
     const KDTabDati *transactions = file.document->GetTabDati(103);
     const StruVista &columns = budget->GetStruttura().GetColonne();
     QVERIFY(columns.HasColumn(Budget::DateEnd)); // DateEnd
-    QVERIFY(columns.HasColumn(Budget::Repeat)); // Repeat
-    for (int lock : {Budget::LockNumber, 1051, 1052, 1053}) {
+    QVERIFY(columns.HasColumn(Budget::Repeat));  // Repeat
+    for (int lock :
+         {Budget::LockNumber, Budget::LockProgressive, Budget::LockAmount, Budget::LockLine}) {
         QVERIFY2(!columns.HasColumn(lock), QByteArray::number(lock).constData());
         QVERIFY2(transactions->GetStruttura().GetColonne().HasColumn(lock),
                  QByteArray::number(lock).constData());
@@ -473,11 +542,20 @@ void TestContDoppia::transactionsColumns()
     const Ids ids = ColumnIds(transactions->GetStruttura().GetColonne());
     const int debit = ids.indexOf(1350);
     QVERIFY(debit > ids.indexOf(1026));
-    QCOMPARE(ids.mid(debit, 9), (Ids{Transactions::AccountDebit, 1356, 1351, 1357, 1371, 1370, 1372, 1373, 1352}));
+    QCOMPARE(ids.mid(debit, 9), (Ids{Transactions::AccountDebit, Transactions::AccountDebitDes,
+                                     Transactions::AccountCredit, Transactions::AccountCreditDes,
+                                     Transactions::AmountCurrency, Transactions::ExchangeCurrency,
+                                     Transactions::ExchangeRate, Transactions::ExchangeMultiplier,
+                                     Transactions::Amount}));
     // VAT, then cost centres, expiry and lock.
     QCOMPARE(ids.at(debit + 9), 1111);
-    QCOMPARE(ids.mid(ids.indexOf(1020), 6), (Ids{Transactions::Cc1, 1028, 1021, 1029, 1022, 1025}));
-    QCOMPARE(ids.mid(ids.indexOf(1016)), (Ids{Transactions::DateExpiration, 1017, 1050, 1052, 1051, 1053}));
+    QCOMPARE(ids.mid(ids.indexOf(1020), 6),
+             (Ids{Transactions::Cc1, Transactions::Cc1Des, Transactions::Cc2, Transactions::Cc2Des,
+                  Transactions::Cc3, Transactions::Cc3Des}));
+    QCOMPARE(
+        ids.mid(ids.indexOf(1016)),
+        (Ids{Transactions::DateExpiration, Transactions::DatePayment, Transactions::LockNumber,
+             Transactions::LockAmount, Transactions::LockProgressive, Transactions::LockLine}));
 
     const TipoDefCampo rate = Column(transactions, Transactions::ExchangeRate);
     QCOMPARE(rate.DatoCampo.Datatype, int(TipoDatoCampo::Number));
@@ -492,16 +570,21 @@ void TestContDoppia::transactionsColumns()
     const TipoDefCampo currency = Column(transactions, Transactions::ExchangeCurrency);
     QCOMPARE(currency.Alignment, 2);
     QCOMPARE(currency.DatoCampo.AllCaps, true);
-    QCOMPARE(Column(transactions, Transactions::AccountDebit).Header1, QStringLiteral("Debit A/C "));
-    QCOMPARE(Column(transactions, Transactions::AccountDebit).Description, QStringLiteral("Debit account"));
+    QCOMPARE(Column(transactions, Transactions::AccountDebit).Header1,
+             QStringLiteral("Debit A/C "));
+    QCOMPARE(Column(transactions, Transactions::AccountDebit).Description,
+             QStringLiteral("Debit account"));
     QCOMPARE(Column(transactions, Transactions::AccountDebitDes).SystemProtected, true);
     QCOMPARE(Column(transactions, Transactions::Amount).DatoCampo.MinValue, QStringLiteral("0"));
-    QCOMPARE(Column(transactions, Transactions::Amount).DatoCampo.Datatype, int(TipoDatoCampo::Amount));
+    QCOMPARE(Column(transactions, Transactions::Amount).DatoCampo.Datatype,
+             int(TipoDatoCampo::Amount));
 
     // Without currencies there are no currency columns.
     NewDocument plain(Params(100));
     const StruVista &columns = plain.document->GetTabDati(103)->GetStruttura().GetColonne();
-    for (int id : {Transactions::ExchangeCurrency, 1371, 1372, 1373, 1111})
+    for (int id :
+         {Transactions::ExchangeCurrency, Transactions::AmountCurrency, Transactions::ExchangeRate,
+          Transactions::ExchangeMultiplier, Transactions::VatCode})
         QVERIFY2(!columns.HasColumn(id), QByteArray::number(id).constData());
 }
 
@@ -520,13 +603,15 @@ void TestContDoppia::totalsColumns()
     QCOMPARE(Column(totals, Totals::Description).SystemProtected, false);
     QCOMPARE(Column(totals, Totals::Description).Width, 800);
     QCOMPARE(Column(totals, Totals::Gr).Alignment, 2);
-    for (int id : {Totals::ReportTotalsOnly, 1019, 1020}) {
+    for (int id : {Totals::ReportTotalsOnly, Totals::ReportKeepRows, Totals::ReportWithMovements}) {
         const TipoDefCampo flag = Column(totals, id);
         QCOMPARE(flag.DatoCampo.Datatype, int(TipoDatoCampo::TrueFalse));
         QVERIFY2(!flag.System && !flag.Visible, QByteArray::number(id).constData());
     }
     QCOMPARE(ViewNumbers(totals->GetStruttura()), (Ids{1, 12}));
-    QCOMPARE(VisibleIds(View(totals, 12)), (Ids{Totals::Group, 1012, 1014, 1024, 1025, 1018, 1019, 1020}));
+    QCOMPARE(VisibleIds(View(totals, 12)),
+             (Ids{Totals::Group, Totals::Description, Totals::Gr, Totals::Opening, Totals::Balance,
+                  Totals::ReportTotalsOnly, Totals::ReportKeepRows, Totals::ReportWithMovements}));
 }
 
 void TestContDoppia::otherViews()
@@ -537,7 +622,8 @@ void TestContDoppia::otherViews()
     QCOMPARE(ViewNumbers(rates->GetStruttura()), (Ids{1, 13, 12}));
     QVERIFY(!View(rates, 1).GetDefCampoById(ExchangeRates::Date).Visible);
     QVERIFY(View(rates, 13).GetDefCampoById(ExchangeRates::Date).Visible);
-    for (int id : {ExchangeRates::IsFixed, 1016, 1017, 1019, 1022})
+    for (int id : {ExchangeRates::IsFixed, ExchangeRates::RateMin, ExchangeRates::RateMax,
+                   ExchangeRates::Date, ExchangeRates::DecimalPoints})
         QVERIFY2(View(rates, 12).GetDefCampoById(id).Visible, QByteArray::number(id).constData());
 
     const KDTabDati *transactions = file.document->GetTabDati(103);
@@ -553,7 +639,9 @@ void TestContDoppia::otherViews()
     // The VAT report is built on the transaction columns without accounts and amounts.
     const KDTabDati *report = file.document->GetTabDati(111);
     const StruVista &reportColumns = report->GetStruttura().GetColonne();
-    for (int id : {Transactions::AccountDebit, 1351, 1352, 1370, 1371, 1372})
+    for (int id :
+         {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount,
+          Transactions::ExchangeCurrency, Transactions::AmountCurrency, Transactions::ExchangeRate})
         QVERIFY2(!View(report, 1).GetDefCampoById(id).Visible, QByteArray::number(id).constData());
     QVERIFY(reportColumns.HasColumn(VatReport::VatDue));
     QVERIFY(reportColumns.HasColumn(Transactions::Date));
@@ -603,9 +691,21 @@ void TestContDoppia::accountCardColumns_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<Ids>("inserted");
     QTest::addColumn<Ids>("views");
-    QTest::newRow("100") << 100 << Ids{AccountCard::ContraAccount, 1358, 1360, 1361, 1362} << Ids{1, 15, 12};
-    QTest::newRow("130") << 130
-                         << Ids{AccountCard::ContraAccount, 1358, 1360, 1361, 1362, 1375, 1376, 1377, 1378, 1379, 1380}
+    QTest::newRow("100") << 100
+                         << Ids{AccountCard::ContraAccount, AccountCard::ContraAccountDes,
+                                AccountCard::Debit, AccountCard::Credit, AccountCard::Balance}
+                         << Ids{1, 15, 12};
+    QTest::newRow("130") << 130 << Ids{AccountCard::ContraAccount,
+                                       1358,
+                                       1360,
+                                       1361,
+                                       1362,
+                                       1375,
+                                       1376,
+                                       1377,
+                                       1378,
+                                       1379,
+                                       1380}
                          << Ids{1, 16, 17, 18, 14, 15, 12};
 }
 
@@ -626,13 +726,14 @@ void TestContDoppia::accountCardColumns()
     QVERIFY(ids.indexOf(1020) > notes + inserted.size());
     for (int id : inserted)
         QVERIFY2(Column(card, id).SystemProtected, QByteArray::number(id).constData());
-    for (int id : {Transactions::AccountDebit, 1351, 1352})
+    for (int id : {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount})
         QVERIFY2(!Column(card, id).Visible, QByteArray::number(id).constData());
     QCOMPARE(ViewNumbers(card->GetStruttura()), views);
     QCOMPARE(Column(card, AccountCard::ContraAccount).Width, 150);
     QCOMPARE(Column(card, AccountCard::Debit).Width, 220);
     // The transactions keep their own columns.
-    QVERIFY(!file.document->GetTabDati(103)->GetStruttura().GetColonne().HasColumn(AccountCard::ContraAccount));
+    QVERIFY(!file.document->GetTabDati(103)->GetStruttura().GetColonne().HasColumn(
+        AccountCard::ContraAccount));
 }
 
 void TestContDoppia::attachRequiresTables_data()

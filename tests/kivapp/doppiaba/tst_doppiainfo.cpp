@@ -202,7 +202,8 @@ void TestDoppiaInfo::accountRowLines()
     QCOMPARE(OfKind(info, InfoMessageEntry::Error), Entries());
 
     int classRow = -1;
-    QVERIFY(book.logic->GetTabTotali()->GetRighe().FindValue(Totals::Group, QStringLiteral("1"), classRow));
+    QVERIFY(book.logic->GetTabTotali()->GetRighe().FindValue(Totals::Group, QStringLiteral("1"),
+                                                             classRow));
     const QString classDescription =
         book.logic->GetTabTotali()->GetRighe().At(classRow).GetCampo(Totals::Description);
     QCOMPARE(
@@ -404,7 +405,11 @@ void TestDoppiaInfo::datedExchangeRate()
 
     // A second undated EUR rate: the warning of a rate that already exists, in blue.
     list.SetCampo(0, Transactions::DocProtocol, QString());
-    list.AppendRiga(Row({{ExchangeRates::Currency, "EUR"}, {ExchangeRates::Description, "Euro"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "1.6"}}), true);
+    list.AppendRiga(Row({{ExchangeRates::Currency, "EUR"},
+                         {ExchangeRates::Description, "Euro"},
+                         {ExchangeRates::Multiplier, "1"},
+                         {ExchangeRates::Rate, "1.6"}}),
+                    true);
     book.logic->GetTabCambi()->SetRighe(list);
     book.logic->GetTabCambi()->RebuildKeyIndexes(true);
     InfoMessages twice;

@@ -251,20 +251,27 @@ void TestJournalTable::viewColumns_data()
 {
     QTest::addColumn<int>("view");
     QTest::addColumn<Ids>("extra");
-    const Ids common{Journal::TransactionDate, 1031, 1030, 1012, 2013, 2015};
+    const Ids common{Journal::TransactionDate, Journal::DocInvoice, Journal::DocType,
+                     Journal::Description,     Journal::AccountId,  Journal::AccountDes};
     QTest::newRow("base") << 1
-                          << (common + Ids{Journal::AccountCurrency, 2035, 2022, 2036, 2030, 2037, 2031, 2038, 2034,
-                                           1111, 2025, 2026, 2043, 2044, 2045, 2046, 2047, 2048,
-                                           2049});
+                          << (common + Ids{Journal::AccountCurrency, 2035, 2022, 2036, 2030, 2037,
+                                           2031, 2038, 2034, 1111, 2025, 2026, 2043, 2044, 2045,
+                                           2046, 2047, 2048, 2049});
     QTest::newRow("complete VAT") << 14
-                                  << (common + Ids{Transactions::VatCode, 1115, 1100, 1112, 1119, 1114, 1116, 1126,
-                                                   1117, 1118, 2100, 2101, 2102, 2103, 2114, 2115});
-    QTest::newRow("grouping") << 300 << (common + Ids{Journal::Group, 2002, 2018, 2020, 2019});
-    QTest::newRow("cost centres") << 15 << (common + Ids{Journal::C1, 2011, 2012});
+                                  << (common + Ids{Transactions::VatCode, 1115, 1100, 1112, 1119,
+                                                   1114, 1116, 1126, 1117, 1118, 2100, 2101, 2102,
+                                                   2103, 2114, 2115});
+    QTest::newRow("grouping") << 300
+                              << (common + Ids{Journal::Group, Journal::Gr,
+                                               Journal::AccountGrOriginal, Journal::AccountGr,
+                                               Journal::AccountGrDes});
+    QTest::newRow("cost centres") << 15 << (common + Ids{Journal::C1, Journal::C2, Journal::C3});
     QTest::newRow("segments") << 301
-                              << (common +
-                                  Ids{Journal::Segment1, 2061, 2062, 2063, 2064, 2065, 2066, 2067, 2068, 2069});
-    QTest::newRow("period") << 302 << (common + Ids{Journal::PeriodYear, 2086, 2087});
+                              << (common + Ids{Journal::Segment1, 2061, 2062, 2063, 2064, 2065,
+                                               2066, 2067, 2068, 2069});
+    QTest::newRow("period") << 302
+                            << (common + Ids{Journal::PeriodYear, Journal::PeriodQuarter,
+                                             Journal::PeriodMonth});
 }
 
 void TestJournalTable::viewColumns()

@@ -193,8 +193,9 @@ void TestJournalTransactionRows::contraFromCalculatedColumn()
     // so a stale 1201 typed into the rows does not count: the first row opens the group (own
     // number 1, no contra account), the second closes it (60 - 60 = 0) and takes the opening
     // row's account 1000 as its contra account.
-    file.SetTransactions({Transaction("20240301", "1000", "", "60.00", {{Transactions::ContraCalculated, "9999"}}),
-                          Transaction("20240301", "", "3000", "60.00", {{Transactions::ContraCalculated, "9999"}})});
+    file.SetTransactions(
+        {Transaction("20240301", "1000", "", "60.00", {{Transactions::ContraCalculated, "9999"}}),
+         Transaction("20240301", "", "3000", "60.00", {{Transactions::ContraCalculated, "9999"}})});
     JournalTransactions journal(file.Logic());
     journal.Param().addTransactions = true;
     journal.CreateJournal(file.Logic());
@@ -321,7 +322,8 @@ void TestJournalTransactionRows::vatRowAndCodeColumns()
     QVERIFY(file.Logic()->GetTabCodiciIva());
     file.SetAccounts(
         {Account("1000", "Bank"), Account("3000", "Sales"), Account("2200", "VAT due")});
-    JournalFile::Fill(file.Logic()->GetTabCodiciIva(), {Row({{Journal::Doc, "V10"}, {Journal::Description, "Sales 10%"}})});
+    JournalFile::Fill(file.Logic()->GetTabCodiciIva(),
+                      {Row({{Journal::Doc, "V10"}, {Journal::Description, "Sales 10%"}})});
     file.Logic()->RebuildAccountIndexes(true);
     // A sale of 110 with 10 of VAT due: the sales account registers 100, the VAT account 10
     // on the credit side.
@@ -361,7 +363,8 @@ void TestJournalTransactionRows::cancelKeepsRowsMadeSoFar()
     JournalFile file;
     QVERIFY(file.Logic());
     file.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "1.00"}}),
-                      Account("1100", "Cash", {{Accounts::Opening, "2.00"}}), Account("3000", "Sales")});
+                      Account("1100", "Cash", {{Accounts::Opening, "2.00"}}),
+                      Account("3000", "Sales")});
     file.SetTransactions({Transaction("20240415", "1000", "3000", "100.00")});
     WaitTool own;
     WaitTool *tool = WaitTool::Instance();
@@ -405,9 +408,10 @@ void TestJournalExtraRows::openings()
 {
     JournalFile file;
     QVERIFY(file.Logic());
-    file.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "1000.00"}}),
-                      Account("6000", "Rent", {{Accounts::BClass, "3"}, {Accounts::Opening, "-40.00"}}),
-                      Account("2000", "Loan")});
+    file.SetAccounts(
+        {Account("1000", "Bank", {{Accounts::Opening, "1000.00"}}),
+         Account("6000", "Rent", {{Accounts::BClass, "3"}, {Accounts::Opening, "-40.00"}}),
+         Account("2000", "Loan")});
     JournalTransactions journal(file.Logic());
     journal.Param().addOpeningAmounts = true;
     journal.CreateJournal(file.Logic());
@@ -429,8 +433,8 @@ void TestJournalExtraRows::openingsAtPeriodStart()
 {
     JournalFile file;
     QVERIFY(file.Logic());
-    file.SetAccounts(
-        {Account("1000", "Bank", {{Accounts::Opening, "10.00"}}), Account(".P1", "Project", {{Accounts::Opening, "5.00"}})});
+    file.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "10.00"}}),
+                      Account(".P1", "Project", {{Accounts::Opening, "5.00"}})});
     JournalTransactions journal(file.Logic());
     journal.Param().addOpeningAmounts = true;
     journal.Param().periodoComplessivo.SetPeriodo(QStringLiteral("20240401"),
@@ -468,8 +472,11 @@ void TestJournalExtraRows::budgetRepetition()
     QVERIFY(file.Logic());
     QVERIFY(file.Logic()->GetTabBudget());
     BasicAccounts(file);
-    TipoRiga budget =
-        Row({{Transactions::Date, "20240115"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "3000"}, {Transactions::Amount, "50.00"}, {Accounts::CreditCurrency, "1M"}});
+    TipoRiga budget = Row({{Transactions::Date, "20240115"},
+                           {Transactions::AccountDebit, "1000"},
+                           {Transactions::AccountCredit, "3000"},
+                           {Transactions::Amount, "50.00"},
+                           {Accounts::CreditCurrency, "1M"}});
     budget.SetCampo(Budget::DateEnd, dateEnd);
     JournalFile::Fill(file.Logic()->GetTabBudget(), {budget});
     JournalTransactions journal(file.Logic());
@@ -498,9 +505,12 @@ void TestJournalExtraRows::budgetOpenings()
 {
     JournalFile file(Params(100, true));
     QVERIFY(file.Logic());
-    file.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "80.00"}}), Account("3000", "Sales")});
-    JournalFile::Fill(file.Logic()->GetTabBudget(),
-                      {Row({{Transactions::Date, "20240301"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "3000"}, {Transactions::Amount, "5.00"}})});
+    file.SetAccounts(
+        {Account("1000", "Bank", {{Accounts::Opening, "80.00"}}), Account("3000", "Sales")});
+    JournalFile::Fill(file.Logic()->GetTabBudget(), {Row({{Transactions::Date, "20240301"},
+                                                          {Transactions::AccountDebit, "1000"},
+                                                          {Transactions::AccountCredit, "3000"},
+                                                          {Transactions::Amount, "5.00"}})});
     JournalTransactions journal(file.Logic());
     journal.Param().addBudget = true;
     journal.CreateJournal(file.Logic());
@@ -557,9 +567,11 @@ void TestJournalExtraRows::accountInfo()
     JournalFile file;
     QVERIFY(file.Logic());
     file.SetAccounts({Account("1000", "Bank", {{Accounts::Gr, "100"}, {Accounts::BClass, "1"}}),
-                      Row({{Accounts::Group, "100"}, {Accounts::Description, "Liquidity"}, {Accounts::Gr, "10"}}),
-                      Row({{Accounts::Group, "10"}, {Accounts::Description, "Assets"}}), Row({{4, "2"}}),
-                      Account("3000", "Sales", {{Accounts::BClass, "4"}})});
+                      Row({{Accounts::Group, "100"},
+                           {Accounts::Description, "Liquidity"},
+                           {Accounts::Gr, "10"}}),
+                      Row({{Accounts::Group, "10"}, {Accounts::Description, "Assets"}}),
+                      Row({{4, "2"}}), Account("3000", "Sales", {{Accounts::BClass, "4"}})});
     file.SetTransactions({Transaction("20240415", "1000", "3000", "100.00")});
     JournalTransactions journal(file.Logic());
     journal.Param().addTransactions = true;
@@ -657,7 +669,8 @@ void TestJournalPreviousYears::missingFileGivesPriorAmounts()
     JournalFile file;
     QVERIFY(file.Logic());
     file.SetAccounts({Account("1000", "Bank", {{Accounts::Prior, "700.00"}}),
-                      Account(".P1", "Project", {{Accounts::Prior, "-30.00"}}), Account("3000", "Sales")});
+                      Account(".P1", "Project", {{Accounts::Prior, "-30.00"}}),
+                      Account("3000", "Sales")});
     file.Logic()->DatiBaseConta().NomeFileAnnoPrecedente =
         m_dir.filePath(QStringLiteral("missing.ac2"));
     JournalTransactions journal(file.Logic());
@@ -741,11 +754,13 @@ void TestJournalPreviousYears::closingEntries()
 {
     JournalFile current;
     QVERIFY(current.Logic());
-    current.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "500.00"}}), Account("3000", "Sales")});
+    current.SetAccounts(
+        {Account("1000", "Bank", {{Accounts::Opening, "500.00"}}), Account("3000", "Sales")});
     current.Logic()->DatiBaseConta().NomeFileAnnoPrecedente = QStringLiteral("previous");
     JournalFile previous;
     QVERIFY(previous.Logic());
-    previous.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "100.00"}}), Account("3000", "Sales")});
+    previous.SetAccounts(
+        {Account("1000", "Bank", {{Accounts::Opening, "100.00"}}), Account("3000", "Sales")});
     previous.SetTransactions({Transaction("20230510", "1000", "3000", "300.00")});
     previous.Logic()->DatiBaseConta().DataInizio = QStringLiteral("20230101");
     previous.Logic()->DatiBaseConta().DataFine = QStringLiteral("20231231");

@@ -28,15 +28,19 @@ QString Cell(KDTabDati *table, int row, int column)
 // A plain book: assets 1000 and 1010, liabilities 2000, expenses 3000, class 9 account 9000.
 void FillPlainBook(Book &book)
 {
-    Book::SetRows(book.logic->GetTabConti(),
-                  {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
-                   Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
-                   Row({{Accounts::Account, "2000"}, {Accounts::BClass, "2"}, {Accounts::Gr, "20"}}),
-                   Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}, {Accounts::Gr, "30"}}),
-                   Row({{Accounts::Account, "9000"}, {Accounts::BClass, "9"}, {Accounts::Gr, "90"}}), Row({{Accounts::Group, "10"}}),
-                   Row({{Accounts::Group, "20"}}), Row({{Accounts::Group, "30"}}), Row({{Accounts::Group, "90"}})});
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "2000"}, {Transactions::Amount, "100.00"}})});
+    Book::SetRows(
+        book.logic->GetTabConti(),
+        {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
+         Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
+         Row({{Accounts::Account, "2000"}, {Accounts::BClass, "2"}, {Accounts::Gr, "20"}}),
+         Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}, {Accounts::Gr, "30"}}),
+         Row({{Accounts::Account, "9000"}, {Accounts::BClass, "9"}, {Accounts::Gr, "90"}}),
+         Row({{Accounts::Group, "10"}}), Row({{Accounts::Group, "20"}}),
+         Row({{Accounts::Group, "30"}}), Row({{Accounts::Group, "90"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}})});
     book.logic->RecheckAll();
 }
 
@@ -105,7 +109,10 @@ void TestPostings::missingDebitAccountStillPostsCredit()
     FillPlainBook(book);
     KDTabDati *accounts = book.logic->GetTabConti();
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    TipoRiga row = Row({{Transactions::Date, "20260106"}, {Transactions::AccountDebit, "1999"}, {Transactions::AccountCredit, "2000"}, {Transactions::Amount, "30.00"}});
+    TipoRiga row = Row({{Transactions::Date, "20260106"},
+                        {Transactions::AccountDebit, "1999"},
+                        {Transactions::AccountCredit, "2000"},
+                        {Transactions::Amount, "30.00"}});
     QVERIFY(moves->InsertEmptyRows(1, 1));
     QVERIFY(moves->SetRiga(1, row));
 
@@ -142,7 +149,8 @@ void TestPostings::accountChangeMovesThePosting()
     QCOMPARE(Cell(accounts, 0, Accounts::Balance), QString());
     QCOMPARE(Cell(accounts, 1, Accounts::Debit), QStringLiteral("100.00"));
     QCOMPARE(Cell(accounts, 1, Accounts::Balance), QStringLiteral("100.00"));
-    QCOMPARE(Cell(book.logic->GetTabMovimenti(), 0, 1356), Cell(accounts, 1, Accounts::Description));
+    QCOMPARE(Cell(book.logic->GetTabMovimenti(), 0, 1356),
+             Cell(accounts, 1, Accounts::Description));
 }
 
 void TestPostings::deletedRowTakesItsPostingsAway()
@@ -164,7 +172,10 @@ void TestPostings::newAccountInheritsFromRowAbove()
     Book book(120);
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::Gr, "10"}, {Accounts::Currency, "EUR"}}),
+    Book::SetRows(accounts, {Row({{Accounts::Account, "1000"},
+                                  {Accounts::BClass, "1"},
+                                  {Accounts::Gr, "10"},
+                                  {Accounts::Currency, "EUR"}}),
                              TipoRiga(), Row({{Accounts::Group, "10"}})});
     QString text = QStringLiteral("1010");
     QVERIFY(accounts->SetCampo(1, Accounts::Account, text));
@@ -224,7 +235,8 @@ void TestPostings::lockedRowLosesItsLockWhenChanged()
 
     QString text = QStringLiteral("110.00");
     QVERIFY(moves->SetCampo(0, Transactions::Amount, text));
-    for (const int column : {Transactions::LockNumber, 1051, 1052, 1053})
+    for (const int column : {Transactions::LockNumber, Transactions::LockProgressive,
+                             Transactions::LockAmount, Transactions::LockLine})
         QVERIFY2(Cell(moves, 0, column).isEmpty(), qPrintable(QString::number(column)));
     QCOMPARE(Cell(book.logic->GetTabConti(), 0, 1026), QStringLiteral("110.00"));
 }
@@ -236,13 +248,18 @@ void TestPostings::bothAccountsWithVatCodeEmptyTheRowCode()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "10"}}), Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatRate, "5"}})});
-    Book::SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::VatCode, "V1"}}),
-                             Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"}, {Accounts::VatCode, "V2"}}),
-                             Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}})});
+                  {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "10"}}),
+                   Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatRate, "5"}})});
     Book::SetRows(
-        book.logic->GetTabMovimenti(),
-        {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "3000"}, {Transactions::Amount, "10.00"}, {Transactions::VatCode, "V1"}})});
+        accounts,
+        {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::VatCode, "V1"}}),
+         Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"}, {Accounts::VatCode, "V2"}}),
+         Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "3000"},
+                                                       {Transactions::Amount, "10.00"},
+                                                       {Transactions::VatCode, "V1"}})});
     KDTabDati *moves = book.logic->GetTabMovimenti();
     QString text = QStringLiteral("3000");
     QVERIFY(moves->SetCampo(0, Transactions::AccountDebit, text));
@@ -261,13 +278,17 @@ void TestPostings::vatGoesToTheVatAccount()
     Book book(110);
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "10"}, {VatCodes::VatAccount, "1170"}})});
-    Book::SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}}), Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}}),
+    Book::SetRows(book.logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "V1"},
+                                                       {VatCodes::VatRate, "10"},
+                                                       {VatCodes::VatAccount, "1170"}})});
+    Book::SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}}),
+                             Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}}),
                              Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}})});
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    Book::SetRows(moves,
-                  {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "3000"}, {Transactions::AccountCredit, "1000"}, {Transactions::Amount, "110.00"}})});
+    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "3000"},
+                               {Transactions::AccountCredit, "1000"},
+                               {Transactions::Amount, "110.00"}})});
     book.logic->RecheckAll();
     QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("110.00"));
     // The gross amount 110.00 holds 10.00 of VAT at 10%: the expense keeps the net amount.

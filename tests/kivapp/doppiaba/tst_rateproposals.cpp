@@ -45,8 +45,11 @@ QStringList Pairs(const KivPairModel &list)
 TipoRiga Transaction(const char *currency, const char *date, const char *rate,
                      const char *multiplier = "1", const char *valueDate = "")
 {
-    return Row(
-        {{Transactions::Date, date}, {Transactions::DateValue, valueDate}, {Transactions::ExchangeCurrency, currency}, {Transactions::ExchangeRate, rate}, {Transactions::ExchangeMultiplier, multiplier}});
+    return Row({{Transactions::Date, date},
+                {Transactions::DateValue, valueDate},
+                {Transactions::ExchangeCurrency, currency},
+                {Transactions::ExchangeRate, rate},
+                {Transactions::ExchangeMultiplier, multiplier}});
 }
 
 } // namespace
@@ -96,8 +99,12 @@ void TestRateProposals::rateTexts()
     Book book;
     QVERIFY(book.logic);
     KDTabDati *rates = book.logic->GetTabCambi();
-    Book::SetRows(rates, {Row({{ExchangeRates::Currency, "NZD"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "1"}})});
-    TipoRiga rateRow = Row({{Accounts::Group, "NZD"}, {Accounts::BClass, "1"}, {Accounts::ReportKeepRows, "20240301"}});
+    Book::SetRows(rates, {Row({{ExchangeRates::Currency, "NZD"},
+                               {ExchangeRates::Multiplier, "1"},
+                               {ExchangeRates::Rate, "1"}})});
+    TipoRiga rateRow = Row({{Accounts::Group, "NZD"},
+                            {Accounts::BClass, "1"},
+                            {Accounts::ReportKeepRows, "20240301"}});
     rateRow.SetCampo(ExchangeRates::Rate, stored);
     Book::AppendRow(rates, rateRow);
     KDTabDati *transactions = book.logic->GetTabMovimenti();

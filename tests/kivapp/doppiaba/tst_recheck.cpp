@@ -97,10 +97,18 @@ void TestRecheck::threeLevelGroupSums()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "2000"}, {Transactions::Amount, "100.00"}}),
-                   Row({{Transactions::Date, "20260106"}, {Transactions::AccountDebit, "1010"}, {Transactions::AccountCredit, "1000"}, {Transactions::Amount, "30.00"}}),
-                   Row({{Transactions::Date, "20260107"}, {Transactions::AccountDebit, "3000"}, {Transactions::AccountCredit, "1010"}, {Transactions::Amount, "5.00"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}}),
+                                                  Row({{Transactions::Date, "20260106"},
+                                                       {Transactions::AccountDebit, "1010"},
+                                                       {Transactions::AccountCredit, "1000"},
+                                                       {Transactions::Amount, "30.00"}}),
+                                                  Row({{Transactions::Date, "20260107"},
+                                                       {Transactions::AccountDebit, "3000"},
+                                                       {Transactions::AccountCredit, "1010"},
+                                                       {Transactions::Amount, "5.00"}})});
     book.logic->RecheckAll();
     QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
     QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTutto);
@@ -134,8 +142,10 @@ void TestRecheck::budgetDifferenceOnlyWithABudget()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "2000"}, {Transactions::Amount, "100.00"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}})});
     book.logic->RecheckAll();
     for (int i = 0; i < accounts->GetRowCount(); ++i)
         QCOMPARE(Cell(accounts, i, Accounts::BudgetDifference), QString());
@@ -153,8 +163,10 @@ void TestRecheck::autoRecalculateRespectsManualMode()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "2000"}, {Transactions::Amount, "100.00"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}})});
     book.logic->RecheckAll();
     book.logic->DatiBaseConta().RicalcoloManuale = true;
     QString text = QStringLiteral("10.00");
@@ -177,7 +189,10 @@ void TestRecheck::cancelledRecheckStaysMarked()
     Book::SetRows(accounts, NestedChart());
     QVector<TipoRiga> moves;
     for (int i = 0; i < 50; ++i)
-        moves.append(Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "2000"}, {Transactions::Amount, "1.00"}}));
+        moves.append(Row({{Transactions::Date, "20260105"},
+                          {Transactions::AccountDebit, "1000"},
+                          {Transactions::AccountCredit, "2000"},
+                          {Transactions::Amount, "1.00"}}));
     Book::SetRows(book.logic->GetTabMovimenti(), moves);
     book.logic->DatiBaseConta().DeveRicalcolareTutto = true;
 
@@ -251,13 +266,19 @@ void TestRecheck::exchangeDifferences()
     QVERIFY(m_globals->ok);
     Book book(120);
     QVERIFY(book.logic);
-    Book::SetRows(
-        book.logic->GetTabCambi(),
-        {Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, rate.toUtf8().constData()}, {ExchangeRates::RateOpening, "0.75"}})});
+    Book::SetRows(book.logic->GetTabCambi(), {Row({{ExchangeRates::Currency, "USD"},
+                                                   {ExchangeRates::Multiplier, "1"},
+                                                   {ExchangeRates::Rate, rate.toUtf8().constData()},
+                                                   {ExchangeRates::RateOpening, "0.75"}})});
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::SetRows(accounts, {Row({{Accounts::Account, "1020"}, {Accounts::BClass, "1"}, {Accounts::Currency, "USD"}, {Accounts::OpeningCurrency, "100.00"}}),
-                             Row({{Accounts::Account, "6900"}, {Accounts::BClass, "4"}, {Accounts::Currency, "CHF"}}),
-                             Row({{Accounts::Account, "6950"}, {Accounts::BClass, "3"}, {Accounts::Currency, "CHF"}})});
+    Book::SetRows(
+        accounts,
+        {Row({{Accounts::Account, "1020"},
+              {Accounts::BClass, "1"},
+              {Accounts::Currency, "USD"},
+              {Accounts::OpeningCurrency, "100.00"}}),
+         Row({{Accounts::Account, "6900"}, {Accounts::BClass, "4"}, {Accounts::Currency, "CHF"}}),
+         Row({{Accounts::Account, "6950"}, {Accounts::BClass, "3"}, {Accounts::Currency, "CHF"}})});
     ContaDatiBase &data = book.logic->DatiBaseConta();
     data.ContoUtiliDiCambio = profitAccount;
     data.ContoPerditeDiCambio = lossAccount;
@@ -295,9 +316,15 @@ void TestRecheck::randomEditsAgreeWithRecheck()
             if (!row.GetCampo(Accounts::Account).isEmpty())
                 row.SetCampo(Accounts::Currency, QStringLiteral("CHF"));
         }
-        chart.append(
-            Row({{Accounts::Account, "1100"}, {Accounts::BClass, "1"}, {Accounts::Gr, "11"}, {Accounts::Currency, "USD"}, {Accounts::OpeningCurrency, "10.00"}}));
-        chart.append(Row({{Accounts::Account, "1110"}, {Accounts::BClass, "1"}, {Accounts::Gr, "11"}, {Accounts::Currency, "USD"}}));
+        chart.append(Row({{Accounts::Account, "1100"},
+                          {Accounts::BClass, "1"},
+                          {Accounts::Gr, "11"},
+                          {Accounts::Currency, "USD"},
+                          {Accounts::OpeningCurrency, "10.00"}}));
+        chart.append(Row({{Accounts::Account, "1110"},
+                          {Accounts::BClass, "1"},
+                          {Accounts::Gr, "11"},
+                          {Accounts::Currency, "USD"}}));
     }
     Book::SetRows(accounts, chart);
     Book::SetRows(moves, {});
@@ -381,7 +408,9 @@ void TestRecheck::randomEditsAgreeWithRecheck()
 
     QCOMPARE(accounts->GetRowCount(), incrementalAccounts.GetCount());
     for (int i = 0; i < accounts->GetRowCount(); ++i) {
-        for (const int column : {Accounts::Opening, 1025, 1026, 1027, 1052, 1060, 1061}) {
+        for (const int column :
+             {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit,
+              Accounts::BalanceCurrency, Accounts::DebitCurrency, Accounts::CreditCurrency}) {
             const QString context = QStringLiteral("row %1 column %2").arg(i).arg(column);
             QVERIFY2(Cell(accounts, i, column) == incrementalAccounts.At(i).GetCampo(column),
                      qPrintable(context + ": " + Cell(accounts, i, column) + " vs " +
@@ -390,7 +419,7 @@ void TestRecheck::randomEditsAgreeWithRecheck()
     }
     KDTabDati *totals = book.logic->GetTabTotali();
     for (int i = 0; i < totals->GetRowCount(); ++i) {
-        for (const int column : {Totals::Opening, 1025})
+        for (const int column : {Totals::Opening, Totals::Balance})
             QCOMPARE(Cell(totals, i, column), incrementalTotals.At(i).GetCampo(column));
     }
     QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere,
@@ -405,7 +434,8 @@ void TestRecheck::randomEditsAgreeWithRecheck()
     }
     // Something was posted at all.
     QVERIFY(!Cell(accounts, accounts->GetRowCount() - 1, 1025).isEmpty() ||
-            !Cell(totals, 6, Totals::Balance).isEmpty() || !Cell(totals, 0, Totals::Balance).isEmpty());
+            !Cell(totals, 6, Totals::Balance).isEmpty() ||
+            !Cell(totals, 0, Totals::Balance).isEmpty());
 }
 
 void TestRecheck::completeVatRowsKeepTheBookBalanced_data()
@@ -445,15 +475,39 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
         }
     }
     Book::SetRows(accounts, chart);
-    Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{VatCodes::VatCode, "S8"}, {VatCodes::IsDue, "1"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "2200"}}),
-                   Row({{VatCodes::VatCode, "S8N"}, {VatCodes::IsDue, "1"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "1"}}),
-                   Row({{VatCodes::VatCode, "S8V"}, {VatCodes::IsDue, "1"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "2"}}),
-                   Row({{VatCodes::VatCode, "S25"}, {VatCodes::IsDue, "1"}, {VatCodes::VatRate, "2.5"}, {VatCodes::VatAccount, "2200"}}),
-                   Row({{VatCodes::VatCode, "P8"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "1170"}}),
-                   Row({{VatCodes::VatCode, "P8N"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "1170"}, {VatCodes::AmountType, "1"}}),
-                   Row({{VatCodes::VatCode, "P8V"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "1170"}, {VatCodes::AmountType, "2"}}),
-                   Row({{VatCodes::VatCode, "P77"}, {VatCodes::VatRate, "7.7"}, {VatCodes::VatAccount, "1170"}, {VatCodes::RoundMin, "0.05"}})});
+    Book::SetRows(
+        book.logic->GetTabCodiciIva(),
+        {Row({{VatCodes::VatCode, "S8"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"}}),
+         Row({{VatCodes::VatCode, "S8N"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"},
+              {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "S8V"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"},
+              {VatCodes::AmountType, "2"}}),
+         Row({{VatCodes::VatCode, "S25"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "2.5"},
+              {VatCodes::VatAccount, "2200"}}),
+         Row({{VatCodes::VatCode, "P8"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "1170"}}),
+         Row({{VatCodes::VatCode, "P8N"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "1170"},
+              {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "P8V"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "1170"},
+              {VatCodes::AmountType, "2"}}),
+         Row({{VatCodes::VatCode, "P77"},
+              {VatCodes::VatRate, "7.7"},
+              {VatCodes::VatAccount, "1170"},
+              {VatCodes::RoundMin, "0.05"}})});
     Book::SetRows(moves, {});
     book.logic->RecheckAll();
 
@@ -473,7 +527,8 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
         const ListaRighe incrementalTotals = book.logic->GetTabTotali()->GetRighe();
         book.logic->RecheckAll();
         for (int i = 0; i < accounts->GetRowCount(); ++i) {
-            for (const int column : {Accounts::Opening, 1025, 1026, 1027}) {
+            for (const int column :
+                 {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit}) {
                 QVERIFY2(Cell(accounts, i, column) == incremental.At(i).GetCampo(column),
                          qPrintable(QStringLiteral("seed %1 step %2 row %3 column %4: %5 vs %6")
                                         .arg(seed)
@@ -486,7 +541,8 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
         }
         KDTabDati *totals = book.logic->GetTabTotali();
         for (int i = 0; i < totals->GetRowCount(); ++i)
-            QCOMPARE(Cell(totals, i, Totals::Balance), incrementalTotals.At(i).GetCampo(Totals::Balance));
+            QCOMPARE(Cell(totals, i, Totals::Balance),
+                     incrementalTotals.At(i).GetCampo(Totals::Balance));
     };
 
     for (int step = 0; step < 300; ++step) {
@@ -562,11 +618,19 @@ void TestRecheck::calculatedColumnsOfCompositeTransactions()
     QVERIFY(book.logic);
     Book::SetRows(book.logic->GetTabConti(), NestedChart());
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    Book::SetRows(moves,
-                  {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::Amount, "100.00"}}),
-                   Row({{Transactions::Date, "20260105"}, {Transactions::AccountCredit, "3000"}, {Transactions::Amount, "60.00"}}),
-                   Row({{Transactions::Date, "20260105"}, {Transactions::AccountCredit, "2000"}, {Transactions::Amount, "40.00"}}),
-                   Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "3000"}, {Transactions::Amount, "10.00"}})});
+    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "1000"},
+                               {Transactions::Amount, "100.00"}}),
+                          Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountCredit, "3000"},
+                               {Transactions::Amount, "60.00"}}),
+                          Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountCredit, "2000"},
+                               {Transactions::Amount, "40.00"}}),
+                          Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "1000"},
+                               {Transactions::AccountCredit, "3000"},
+                               {Transactions::Amount, "10.00"}})});
     book.logic->RecheckAll();
     book.logic->UpdateTransactionsCalculatedColumns();
     QCOMPARE(Cell(moves, 0, Transactions::ProbableIndexGroup), QStringLiteral("1"));
@@ -586,8 +650,13 @@ void TestRecheck::checkTransactionRowsRequiresDates()
     QVERIFY(book.logic);
     Book::SetRows(book.logic->GetTabConti(), NestedChart());
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "2000"}, {Transactions::Amount, "1.00"}}),
-                          Row({{Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "2000"}, {Transactions::Amount, "1.00"}})});
+    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "1000"},
+                               {Transactions::AccountCredit, "2000"},
+                               {Transactions::Amount, "1.00"}}),
+                          Row({{Transactions::AccountDebit, "1000"},
+                               {Transactions::AccountCredit, "2000"},
+                               {Transactions::Amount, "1.00"}})});
     book.logic->DatiBaseConta().DataRegistrazioneObbligatoria = false;
     bool errors = false;
     QVERIFY(book.logic->CheckTransactionRows(errors));
@@ -604,8 +673,10 @@ void TestRecheck::clearMovementsForNewYear()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "2000"}, {Transactions::Amount, "100.00"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}})});
     book.logic->RecheckAll();
     QString text = QStringLiteral("5.00");
     QVERIFY(accounts->SetCampo(0, Accounts::Prior, text));
@@ -618,7 +689,8 @@ void TestRecheck::clearMovementsForNewYear()
     QCOMPARE(Cell(accounts, 0, Accounts::Account), QStringLiteral("1000"));
     QCOMPARE(Cell(accounts, 0, Accounts::Gr), QStringLiteral("11"));
     QCOMPARE(Cell(accounts, 0, Accounts::Budget), QStringLiteral("8.00"));
-    for (const int column : {Accounts::Opening, 1025, 1026, 1027, 1037})
+    for (const int column :
+         {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit, Accounts::Prior})
         QVERIFY2(Cell(accounts, 0, column).isEmpty(), qPrintable(QString::number(column)));
 }
 
@@ -670,12 +742,14 @@ void TestRecheck::formatPartsText()
     // The part under the cursor of an account cell is replaced by the chosen id.
     QString text = QStringLiteral("1000:A:B");
     int position = 6;
-    book.logic->FormatPartsText(103, 0, Transactions::AccountDebit, text, position, QStringLiteral("C"));
+    book.logic->FormatPartsText(103, 0, Transactions::AccountDebit, text, position,
+                                QStringLiteral("C"));
     QCOMPARE(text, QStringLiteral("1000:C:B"));
     // Any other cell takes the chosen text whole.
     text = QStringLiteral("abc");
     position = 1;
-    book.logic->FormatPartsText(103, 0, Transactions::Description, text, position, QStringLiteral("xyz1"));
+    book.logic->FormatPartsText(103, 0, Transactions::Description, text, position,
+                                QStringLiteral("xyz1"));
     QCOMPARE(text, QStringLiteral("xyz1"));
     QCOMPARE(position, 4);
 }
@@ -685,18 +759,25 @@ void TestRecheck::pastedRowTakesVatCodeOfItsAccount()
     QVERIFY(m_globals->ok);
     Book book(110);
     QVERIFY(book.logic);
-    Book::SetRows(book.logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "10"}})});
-    Book::SetRows(book.logic->GetTabConti(), {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::VatCode, "V1"}}),
-                                              Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}})});
+    Book::SetRows(book.logic->GetTabCodiciIva(),
+                  {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "10"}})});
+    Book::SetRows(
+        book.logic->GetTabConti(),
+        {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::VatCode, "V1"}}),
+         Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}})});
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    Book::SetRows(moves,
-                  {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "3000"}, {Transactions::Amount, "10.00"}})});
+    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "1000"},
+                               {Transactions::AccountCredit, "3000"},
+                               {Transactions::Amount, "10.00"}})});
     book.logic->NotifyRowChanged(103, 0);
     QCOMPARE(Cell(moves, 0, Transactions::VatCode), QStringLiteral("V1"));
     // A code the row already has is kept.
-    Book::SetRows(
-        moves,
-        {Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "3000"}, {Transactions::Amount, "10.00"}, {Transactions::VatCode, "V9"}})});
+    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "1000"},
+                               {Transactions::AccountCredit, "3000"},
+                               {Transactions::Amount, "10.00"},
+                               {Transactions::VatCode, "V9"}})});
     book.logic->NotifyRowChanged(103, 0);
     QCOMPARE(Cell(moves, 0, Transactions::VatCode), QStringLiteral("V9"));
 }

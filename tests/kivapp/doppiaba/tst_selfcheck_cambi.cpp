@@ -44,12 +44,30 @@ constexpr int ColMultiplier = 1373;
 QVector<TipoRiga> DirectInverseRates()
 {
     return {
-        Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "0.85"}, {ExchangeRates::Date, "20240101"}}),
-        Row({{ExchangeRates::Currency, "CHF"}, {ExchangeRates::CurrencyReference, "USD"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "1.07"}}),
-        Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "0.92"}}),
-        Row({{ExchangeRates::Currency, "CHF"}, {ExchangeRates::CurrencyReference, "EUR"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "1.05"}}),
-        Row({{ExchangeRates::Currency, "CHF"}, {ExchangeRates::CurrencyReference, "JPY"}, {ExchangeRates::Multiplier, "-100"}, {ExchangeRates::Rate, "0.60"}}),
-        Row({{ExchangeRates::Currency, "GBP"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "1.12"}}),
+        Row({{ExchangeRates::Currency, "USD"},
+             {ExchangeRates::CurrencyReference, "CHF"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "0.85"},
+             {ExchangeRates::Date, "20240101"}}),
+        Row({{ExchangeRates::Currency, "CHF"},
+             {ExchangeRates::CurrencyReference, "USD"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "1.07"}}),
+        Row({{ExchangeRates::Currency, "USD"},
+             {ExchangeRates::CurrencyReference, "CHF"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "0.92"}}),
+        Row({{ExchangeRates::Currency, "CHF"},
+             {ExchangeRates::CurrencyReference, "EUR"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "1.05"}}),
+        Row({{ExchangeRates::Currency, "CHF"},
+             {ExchangeRates::CurrencyReference, "JPY"},
+             {ExchangeRates::Multiplier, "-100"},
+             {ExchangeRates::Rate, "0.60"}}),
+        Row({{ExchangeRates::Currency, "GBP"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "1.12"}}),
     };
 }
 
@@ -57,11 +75,29 @@ QVector<TipoRiga> DirectInverseRates()
 QVector<TipoRiga> DirectInverseTransactions()
 {
     return {
-        Row({{Transactions::Date, "20240105"}, {Transactions::Description, "Dollars"}, {Transactions::ExchangeCurrency, "USD"}, {Transactions::ExchangeRate, "0.92"}, {Transactions::ExchangeMultiplier, "1"}}),
-        Row({{Transactions::Date, "20240110"}, {Transactions::Description, "Francs, no rate"}, {Transactions::Amount, "10.00"}}),
-        Row({{Transactions::Date, "20240115"}, {Transactions::Description, "Euros"}, {Transactions::ExchangeCurrency, "EUR"}, {Transactions::ExchangeRate, "1.05"}, {Transactions::ExchangeMultiplier, "-1"}}),
-        Row({{Transactions::Date, "20240120"}, {Transactions::Description, "Yen"}, {Transactions::ExchangeCurrency, "JPY"}, {Transactions::ExchangeRate, "0.60"}, {Transactions::ExchangeMultiplier, "100"}}),
-        Row({{Transactions::Date, "20240125"}, {Transactions::Description, "Pounds"}, {Transactions::ExchangeCurrency, "GBP"}, {Transactions::ExchangeRate, "1.12"}, {Transactions::ExchangeMultiplier, "1"}}),
+        Row({{Transactions::Date, "20240105"},
+             {Transactions::Description, "Dollars"},
+             {Transactions::ExchangeCurrency, "USD"},
+             {Transactions::ExchangeRate, "0.92"},
+             {Transactions::ExchangeMultiplier, "1"}}),
+        Row({{Transactions::Date, "20240110"},
+             {Transactions::Description, "Francs, no rate"},
+             {Transactions::Amount, "10.00"}}),
+        Row({{Transactions::Date, "20240115"},
+             {Transactions::Description, "Euros"},
+             {Transactions::ExchangeCurrency, "EUR"},
+             {Transactions::ExchangeRate, "1.05"},
+             {Transactions::ExchangeMultiplier, "-1"}}),
+        Row({{Transactions::Date, "20240120"},
+             {Transactions::Description, "Yen"},
+             {Transactions::ExchangeCurrency, "JPY"},
+             {Transactions::ExchangeRate, "0.60"},
+             {Transactions::ExchangeMultiplier, "100"}}),
+        Row({{Transactions::Date, "20240125"},
+             {Transactions::Description, "Pounds"},
+             {Transactions::ExchangeCurrency, "GBP"},
+             {Transactions::ExchangeRate, "1.12"},
+             {Transactions::ExchangeMultiplier, "1"}}),
     };
 }
 
@@ -70,11 +106,29 @@ QVector<TipoRiga> DirectInverseTransactions()
 QVector<TipoRiga> HistoryRates()
 {
     return {
-        Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "0.93"}, {ExchangeRates::Date, "20240301"}}),
-        Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "0.90"}}),
-        Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "0.91"}, {ExchangeRates::Date, "20240101"}}),
-        Row({{ExchangeRates::Currency, "CHF"}, {ExchangeRates::CurrencyReference, "EUR"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "1.04"}}),
-        Row({{ExchangeRates::Currency, "CHF"}, {ExchangeRates::CurrencyReference, "EUR"}, {ExchangeRates::Multiplier, "1"}, {ExchangeRates::Rate, "1.06"}, {ExchangeRates::Date, "20240201"}}),
+        Row({{ExchangeRates::Currency, "USD"},
+             {ExchangeRates::CurrencyReference, "CHF"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "0.93"},
+             {ExchangeRates::Date, "20240301"}}),
+        Row({{ExchangeRates::Currency, "USD"},
+             {ExchangeRates::CurrencyReference, "CHF"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "0.90"}}),
+        Row({{ExchangeRates::Currency, "USD"},
+             {ExchangeRates::CurrencyReference, "CHF"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "0.91"},
+             {ExchangeRates::Date, "20240101"}}),
+        Row({{ExchangeRates::Currency, "CHF"},
+             {ExchangeRates::CurrencyReference, "EUR"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "1.04"}}),
+        Row({{ExchangeRates::Currency, "CHF"},
+             {ExchangeRates::CurrencyReference, "EUR"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "1.06"},
+             {ExchangeRates::Date, "20240201"}}),
     };
 }
 
@@ -82,11 +136,29 @@ QVector<TipoRiga> HistoryRates()
 QVector<TipoRiga> HistoryTransactions()
 {
     return {
-        Row({{Transactions::Date, "20240115"}, {Transactions::Description, "January"}, {Transactions::ExchangeCurrency, "USD"}, {Transactions::ExchangeRate, "0.91"}, {Transactions::ExchangeMultiplier, "1"}}),
-        Row({{Transactions::Date, "20240215"}, {Transactions::Description, "February"}, {Transactions::ExchangeCurrency, "USD"}, {Transactions::ExchangeRate, "0.91"}, {Transactions::ExchangeMultiplier, "1"}}),
-        Row({{Transactions::Date, "20240220"}, {Transactions::Description, "Euros"}, {Transactions::ExchangeCurrency, "EUR"}, {Transactions::ExchangeRate, "1.06"}, {Transactions::ExchangeMultiplier, "-1"}}),
-        Row({{Transactions::Date, "20240301"}, {Transactions::Description, "March"}, {Transactions::ExchangeCurrency, "USD"}, {Transactions::ExchangeRate, "0.93"}, {Transactions::ExchangeMultiplier, "1"}}),
-        Row({{Transactions::Date, "20240310"}, {Transactions::Description, "Francs"}, {Transactions::Amount, "25.00"}}),
+        Row({{Transactions::Date, "20240115"},
+             {Transactions::Description, "January"},
+             {Transactions::ExchangeCurrency, "USD"},
+             {Transactions::ExchangeRate, "0.91"},
+             {Transactions::ExchangeMultiplier, "1"}}),
+        Row({{Transactions::Date, "20240215"},
+             {Transactions::Description, "February"},
+             {Transactions::ExchangeCurrency, "USD"},
+             {Transactions::ExchangeRate, "0.91"},
+             {Transactions::ExchangeMultiplier, "1"}}),
+        Row({{Transactions::Date, "20240220"},
+             {Transactions::Description, "Euros"},
+             {Transactions::ExchangeCurrency, "EUR"},
+             {Transactions::ExchangeRate, "1.06"},
+             {Transactions::ExchangeMultiplier, "-1"}}),
+        Row({{Transactions::Date, "20240301"},
+             {Transactions::Description, "March"},
+             {Transactions::ExchangeCurrency, "USD"},
+             {Transactions::ExchangeRate, "0.93"},
+             {Transactions::ExchangeMultiplier, "1"}}),
+        Row({{Transactions::Date, "20240310"},
+             {Transactions::Description, "Francs"},
+             {Transactions::Amount, "25.00"}}),
     };
 }
 

@@ -53,11 +53,14 @@ QStringList Column(const KDTabDati *table, int id)
 
 void Book(JournalFile &file)
 {
-    file.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "500.00"}}), Account("3000", "Sales"),
-                      Account("4000", "Fees")});
-    file.SetTransactions({Transaction("20240415", "1000", "3000", "100.00", {{Transactions::ProbableIndexGroup, "1"}}),
-                          Transaction("20240115", "4000", "1000", "30.00", {{Transactions::ProbableIndexGroup, "2"}}),
-                          Transaction("", "1000", "3000", "7.00", {{Transactions::ProbableIndexGroup, "3"}})});
+    file.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "500.00"}}),
+                      Account("3000", "Sales"), Account("4000", "Fees")});
+    file.SetTransactions(
+        {Transaction("20240415", "1000", "3000", "100.00",
+                     {{Transactions::ProbableIndexGroup, "1"}}),
+         Transaction("20240115", "4000", "1000", "30.00",
+                     {{Transactions::ProbableIndexGroup, "2"}}),
+         Transaction("", "1000", "3000", "7.00", {{Transactions::ProbableIndexGroup, "3"}})});
 }
 
 } // namespace
@@ -188,8 +191,10 @@ void TestSingleEntryJournal::balancesAndIndent()
     QVERIFY(file.Logic());
     file.SetAccounts({Account("1000", "Bank"), Account("3000", "Sales"), Account(".P1", "Proj")});
     file.SetTransactions(
-        {Transaction("20240415", "1000", "3000", "100.00", {{Transactions::ProbableIndexGroup, "1"}, {Transactions::Cc1, "P1"}}),
-         Transaction("20240416", "1000", "3000", "25.00", {{Transactions::ProbableIndexGroup, "2"}})});
+        {Transaction("20240415", "1000", "3000", "100.00",
+                     {{Transactions::ProbableIndexGroup, "1"}, {Transactions::Cc1, "P1"}}),
+         Transaction("20240416", "1000", "3000", "25.00",
+                     {{Transactions::ProbableIndexGroup, "2"}})});
     KDTabDati *table = SingleEntryJournal(file.Logic(), SingleEntryJournal_Param()).Build();
     QVERIFY(table);
     // 1000 +100, 3000 -100 (back to 0), the cost-centre row passed over, 1000 +25, 3000 -25.
@@ -216,7 +221,8 @@ void TestSingleEntryJournal::viewsWithoutVat()
             visible << base.At(i).Number;
     }
     std::sort(visible.begin(), visible.end());
-    QVector<int> expected{Journal::Date, 1015, 1011, 1019, 1012, 2013, 2015, 2022, 2030, 2031, 2034};
+    QVector<int> expected{Journal::Date, 1015, 1011, 1019, 1012, 2013,
+                          2015,          2022, 2030, 2031, 2034};
     QVector<int> present;
     for (int id : expected) {
         if (base.HasColumn(id))
@@ -256,7 +262,9 @@ void TestSingleEntryJournal::vatOnVatRowsOnly()
     QVector<int> following;
     for (int i = amount + 1; i < amount + 7 && i < vat.GetCount(); ++i)
         following << vat.At(i).Number;
-    QCOMPARE(following, (QVector<int>{Journal::VatRate, 1100, 1115, 1116, 1126, 1117}));
+    QCOMPARE(following, (QVector<int>{Journal::VatRate, Journal::VatTaxable, Journal::VatAmount,
+                                      Journal::VatPercentNonDeductible, Journal::VatNonDeductible,
+                                      Journal::VatPosted}));
 }
 
 class TestSingleEntryJournalParam : public QObject

@@ -168,31 +168,46 @@ void TestTipoMovDoppia::rateChecks_data()
                                                        {Transactions::ExchangeMultiplier, "1"}})
                                                << "100.00"
                                                << "notFixed" << 1;
-    QTest::newRow("GBP at its fixed rate, written otherwise") << Row({{Transactions::Date, "20240215"},
-                                                                      {Transactions::ExchangeCurrency, "GBP"},
-                                                                      {Transactions::AmountCurrency, "50.00"},
-                                                                      {Transactions::Amount, "100.00"},
-                                                                      {Transactions::ExchangeRate, "2.0"},
-                                                                      {Transactions::ExchangeMultiplier, "1"}})
-                                                              << "100.00"
-                                                              << "" << 0;
-    QTest::newRow("francs both, rate 1")
-        << Row({{Transactions::ExchangeCurrency, "CHF"}, {Transactions::AmountCurrency, "100.00"}, {Transactions::Amount, "100.00"}, {Transactions::ExchangeRate, "1"}}) << "100.00"
+    QTest::newRow("GBP at its fixed rate, written otherwise")
+        << Row({{Transactions::Date, "20240215"},
+                {Transactions::ExchangeCurrency, "GBP"},
+                {Transactions::AmountCurrency, "50.00"},
+                {Transactions::Amount, "100.00"},
+                {Transactions::ExchangeRate, "2.0"},
+                {Transactions::ExchangeMultiplier, "1"}})
+        << "100.00"
         << "" << 0;
+    QTest::newRow("francs both, rate 1") << Row({{Transactions::ExchangeCurrency, "CHF"},
+                                                 {Transactions::AmountCurrency, "100.00"},
+                                                 {Transactions::Amount, "100.00"},
+                                                 {Transactions::ExchangeRate, "1"}})
+                                         << "100.00"
+                                         << "" << 0;
     QTest::newRow("francs both, rate 1.5 reads as 1")
-        << Row({{Transactions::ExchangeCurrency, "CHF"}, {Transactions::AmountCurrency, "100.00"}, {Transactions::Amount, "100.00"}, {Transactions::ExchangeRate, "1.5"}}) << "100.00"
+        << Row({{Transactions::ExchangeCurrency, "CHF"},
+                {Transactions::AmountCurrency, "100.00"},
+                {Transactions::Amount, "100.00"},
+                {Transactions::ExchangeRate, "1.5"}})
+        << "100.00"
         << "" << 0;
-    QTest::newRow("francs both, rate 0.9")
-        << Row({{Transactions::ExchangeCurrency, "CHF"}, {Transactions::AmountCurrency, "100.00"}, {Transactions::Amount, "100.00"}, {Transactions::ExchangeRate, "0.9"}}) << "100.00"
-        << "baseRate" << 2;
-    QTest::newRow("francs, two amounts")
-        << Row({{Transactions::ExchangeCurrency, "CHF"}, {Transactions::AmountCurrency, "100.00"}, {Transactions::Amount, "90.00"}}) << "100.00"
-        << "baseAmounts" << 2;
+    QTest::newRow("francs both, rate 0.9") << Row({{Transactions::ExchangeCurrency, "CHF"},
+                                                   {Transactions::AmountCurrency, "100.00"},
+                                                   {Transactions::Amount, "100.00"},
+                                                   {Transactions::ExchangeRate, "0.9"}})
+                                           << "100.00"
+                                           << "baseRate" << 2;
+    QTest::newRow("francs, two amounts") << Row({{Transactions::ExchangeCurrency, "CHF"},
+                                                 {Transactions::AmountCurrency, "100.00"},
+                                                 {Transactions::Amount, "90.00"}})
+                                         << "100.00"
+                                         << "baseAmounts" << 2;
     QTest::newRow("amount without currency") << Row({{Transactions::Amount, "90.00"}}) << ""
                                              << "currency" << 2;
-    QTest::newRow("unknown currency")
-        << Row({{Transactions::Date, "20240215"}, {Transactions::ExchangeCurrency, "XYZ"}, {Transactions::AmountCurrency, "1.00"}}) << ""
-        << "currency" << 2;
+    QTest::newRow("unknown currency") << Row({{Transactions::Date, "20240215"},
+                                              {Transactions::ExchangeCurrency, "XYZ"},
+                                              {Transactions::AmountCurrency, "1.00"}})
+                                      << ""
+                                      << "currency" << 2;
 }
 
 void TestTipoMovDoppia::rateChecks()
@@ -353,7 +368,8 @@ void TestTipoMovDoppia::segmentsOfTheAccounts()
     QVERIFY(book.logic);
     book.logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::AppendRow(accounts, Row({{Accounts::Account, ":P1"}, {Accounts::Description, "Project 1"}}));
+    Book::AppendRow(accounts,
+                    Row({{Accounts::Account, ":P1"}, {Accounts::Description, "Project 1"}}));
     KDTabDati *transactions = book.logic->GetTabMovimenti();
     // The debit segment exists; of the credit's, the second level does not.
     const TipoRiga row = Row({{Transactions::Date, "20240215"},
@@ -430,10 +446,13 @@ void TestTipoMovDoppia::costCentres()
     Book book;
     QVERIFY(book.logic);
     book.logic->DatiBaseConta().CC1_RegIva_usaImporto = usage;
-    Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{VatCodes::VatCode, "V80"}, {VatCodes::VatRate, "10.00"}, {VatCodes::VatAccount, "1170"}})});
+    Book::SetRows(book.logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "V80"},
+                                                       {VatCodes::VatRate, "10.00"},
+                                                       {VatCodes::VatAccount, "1170"}})});
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::AppendRow(accounts, Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}, {Accounts::Currency, "CHF"}}));
+    Book::AppendRow(
+        accounts,
+        Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}, {Accounts::Currency, "CHF"}}));
     Book::AppendRow(accounts, Row({{Accounts::Account, ".PCHF"}, {Accounts::Currency, "CHF"}}));
     Book::AppendRow(accounts, Row({{Accounts::Account, ".PUSD"}, {Accounts::Currency, "USD"}}));
     Book::AppendRow(accounts, Row({{Accounts::Account, ".PEUR"}, {Accounts::Currency, "EUR"}}));
@@ -545,12 +564,23 @@ void TestTipoMovDoppia::vatOfTheRow()
     QVERIFY(book.logic);
     KDTabDati *codes = book.logic->GetTabCodiciIva();
     QVERIFY(codes);
-    Book::SetRows(codes, {Row({{VatCodes::VatCode, "V80"}, {VatCodes::VatRate, "8.00"}, {VatCodes::VatAccount, "1170"}}),
-                          Row({{VatCodes::VatCode, "V90"}, {VatCodes::VatRate, "8.00"}, {VatCodes::VatAccount, "1170"}, {VatCodes::NoWarning, "1"}}),
-                          Row({{VatCodes::VatCode, "V81"}, {VatCodes::VatRate, "8.00"}, {VatCodes::AmountType, "1"}})});
+    Book::SetRows(codes, {Row({{VatCodes::VatCode, "V80"},
+                               {VatCodes::VatRate, "8.00"},
+                               {VatCodes::VatAccount, "1170"}}),
+                          Row({{VatCodes::VatCode, "V90"},
+                               {VatCodes::VatRate, "8.00"},
+                               {VatCodes::VatAccount, "1170"},
+                               {VatCodes::NoWarning, "1"}}),
+                          Row({{VatCodes::VatCode, "V81"},
+                               {VatCodes::VatRate, "8.00"},
+                               {VatCodes::AmountType, "1"}})});
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::AppendRow(accounts, Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}, {Accounts::Currency, "CHF"}}));
-    Book::AppendRow(accounts, Row({{Accounts::Account, "1171"}, {Accounts::BClass, "1"}, {Accounts::Currency, "USD"}}));
+    Book::AppendRow(
+        accounts,
+        Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}, {Accounts::Currency, "CHF"}}));
+    Book::AppendRow(
+        accounts,
+        Row({{Accounts::Account, "1171"}, {Accounts::BClass, "1"}, {Accounts::Currency, "USD"}}));
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(0, row, record));
     QStringList set;
@@ -569,7 +599,8 @@ void TestTipoMovDoppia::vatOfTheRow()
     if (record.errContoAvereConIvaNonInDivisaBase)
         set << QStringLiteral("creditVatForeign");
     QCOMPARE(set.join(QLatin1Char(' ')), flags);
-    QCOMPARE(record.errContoIvaNonInDivisaBase, row.GetCampo(Transactions::VatAccount) == QLatin1String("1171"));
+    QCOMPARE(record.errContoIvaNonInDivisaBase,
+             row.GetCampo(Transactions::VatAccount) == QLatin1String("1171"));
     // Every row here differs from its code's stored VAT values: that alone is an error.
     QCOMPARE(record.state, qMax(state, record.errDatiIvaDiversiDaRigaCodice ? 2 : 0));
 
@@ -677,8 +708,11 @@ void TestTipoMovDoppia::generatedRowReadNoFurther()
 {
     Book book;
     QVERIFY(book.logic);
-    TipoRiga row =
-        Row({{Transactions::Date, "20240215"}, {2, "S1"}, {Transactions::AccountDebit, "9999"}, {Transactions::Amount, "5.00"}, {Transactions::ExchangeCurrency, "XYZ"}});
+    TipoRiga row = Row({{Transactions::Date, "20240215"},
+                        {2, "S1"},
+                        {Transactions::AccountDebit, "9999"},
+                        {Transactions::Amount, "5.00"},
+                        {Transactions::ExchangeCurrency, "XYZ"}});
     row.SetIntero1(2);
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(1, row, record));
@@ -747,8 +781,10 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
     };
     QCOMPARE(RowMessages(book.document, transactions, 5), expected);
 
-    const TipoRiga currencyMissing =
-        Row({{Transactions::Date, "20240215"}, {Transactions::AccountDebit, "1090"}, {Transactions::ExchangeCurrency, "XYZ"}, {Transactions::AmountCurrency, "1.00"}});
+    const TipoRiga currencyMissing = Row({{Transactions::Date, "20240215"},
+                                          {Transactions::AccountDebit, "1090"},
+                                          {Transactions::ExchangeCurrency, "XYZ"},
+                                          {Transactions::AmountCurrency, "1.00"}});
     QVERIFY(book.logic->ReadTransactionRow(5, currencyMissing, record));
     book.logic->PostTransactionRowMessages(transactions, record);
     QCOMPARE(RowMessages(book.document, transactions, 5),

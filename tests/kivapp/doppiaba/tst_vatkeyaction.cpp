@@ -34,7 +34,9 @@ private slots:
         // rounding makes 108; at the row's rate of 0.80 francs a dollar that is 86.40 francs
         // (107.70 at the document's two decimals would have given 86.16).
         book.logic->DatiBaseConta().DecimaliImportiDivisa = CArrotonda(0, CArrotonda::ARROT_HALF_UP);
-        Book::SetRows(codes, {Row({{VatCodes::VatCode, "V77"}, {VatCodes::VatRate, "7.7"}, {VatCodes::AmountType, "0"}})});
+        Book::SetRows(codes, {Row({{VatCodes::VatCode, "V77"},
+                                   {VatCodes::VatRate, "7.7"},
+                                   {VatCodes::AmountType, "0"}})});
         Book::SetRows(transactions, {Row({{Transactions::Date, "20240215"},
                                           {Transactions::AccountDebit, "1020"},
                                           {Transactions::AccountCredit, "3000"},

@@ -35,20 +35,47 @@ enum AccountRow { Cash, VatRecoverable, VatDue, Sales, Purchases };
 
 void FillBook(Book &book)
 {
-    Book::SetRows(book.logic->GetTabConti(),
-                  {Row({{Accounts::Account, "1000"}, {Accounts::Description, "Cash"}, {Accounts::BClass, "1"}}),
-                   Row({{Accounts::Account, "1170"}, {Accounts::Description, "VAT recoverable"}, {Accounts::BClass, "1"}}),
-                   Row({{Accounts::Account, "2200"}, {Accounts::Description, "VAT due"}, {Accounts::BClass, "2"}}),
-                   Row({{Accounts::Account, "3000"}, {Accounts::Description, "Sales"}, {Accounts::BClass, "4"}}),
-                   Row({{Accounts::Account, "4000"}, {Accounts::Description, "Purchases"}, {Accounts::BClass, "3"}})});
+    Book::SetRows(book.logic->GetTabConti(), {Row({{Accounts::Account, "1000"},
+                                                   {Accounts::Description, "Cash"},
+                                                   {Accounts::BClass, "1"}}),
+                                              Row({{Accounts::Account, "1170"},
+                                                   {Accounts::Description, "VAT recoverable"},
+                                                   {Accounts::BClass, "1"}}),
+                                              Row({{Accounts::Account, "2200"},
+                                                   {Accounts::Description, "VAT due"},
+                                                   {Accounts::BClass, "2"}}),
+                                              Row({{Accounts::Account, "3000"},
+                                                   {Accounts::Description, "Sales"},
+                                                   {Accounts::BClass, "4"}}),
+                                              Row({{Accounts::Account, "4000"},
+                                                   {Accounts::Description, "Purchases"},
+                                                   {Accounts::BClass, "3"}})});
     // 8 % in three amount types (0 gross, 1 net, 2 the VAT itself), due and recoverable.
-    Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{VatCodes::VatCode, "S8"}, {VatCodes::IsDue, "1"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "2200"}}),
-                   Row({{VatCodes::VatCode, "S8N"}, {VatCodes::IsDue, "1"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "1"}}),
-                   Row({{VatCodes::VatCode, "S8V"}, {VatCodes::IsDue, "1"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "2200"}, {VatCodes::AmountType, "2"}}),
-                   Row({{VatCodes::VatCode, "P8"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "1170"}}),
-                   Row({{VatCodes::VatCode, "P8N"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "1170"}, {VatCodes::AmountType, "1"}}),
-                   Row({{VatCodes::VatCode, "P8V"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "1170"}, {VatCodes::AmountType, "2"}})});
+    Book::SetRows(
+        book.logic->GetTabCodiciIva(),
+        {Row({{VatCodes::VatCode, "S8"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"}}),
+         Row({{VatCodes::VatCode, "S8N"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"},
+              {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "S8V"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"},
+              {VatCodes::AmountType, "2"}}),
+         Row({{VatCodes::VatCode, "P8"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "1170"}}),
+         Row({{VatCodes::VatCode, "P8N"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "1170"},
+              {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "P8V"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "1170"},
+              {VatCodes::AmountType, "2"}})});
     Book::SetRows(book.logic->GetTabMovimenti(), {TipoRiga()});
     book.logic->RecheckAll();
 }
@@ -58,13 +85,14 @@ bool TypeTransaction(Book &book, const QString &debit, const QString &credit,
                      const QString &amount, const QString &code, const QString &nonDeductible)
 {
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    const QVector<QPair<int, QString>> cells = {{Transactions::Date, QStringLiteral("20260105")},
-                                                {Transactions::Description, QStringLiteral("Sale or purchase")},
-                                                {Transactions::AccountDebit, debit},
-                                                {Transactions::AccountCredit, credit},
-                                                {Transactions::Amount, amount},
-                                                {Transactions::VatPercentNonDeductible, nonDeductible},
-                                                {Transactions::VatCode, code}};
+    const QVector<QPair<int, QString>> cells = {
+        {Transactions::Date, QStringLiteral("20260105")},
+        {Transactions::Description, QStringLiteral("Sale or purchase")},
+        {Transactions::AccountDebit, debit},
+        {Transactions::AccountCredit, credit},
+        {Transactions::Amount, amount},
+        {Transactions::VatPercentNonDeductible, nonDeductible},
+        {Transactions::VatCode, code}};
     for (const auto &cell : cells) {
         if (cell.second.isEmpty())
             continue;

@@ -468,7 +468,7 @@ void TestContBase::addColumnIfMissing()
     ContBase::AddColumnIfMissing(table, TextColumn(Transactions::VatAmountType), 1010);
     ContBase::AddColumnIfMissing(table, TextColumn(Accounts::BankClearing), 999);
     ContBase::AddColumnIfMissing(table, TextColumn(Transactions::VatAmountType),
-                                 1012); // already there
+                                 Transactions::Description); // already there
     ContBase::AddColumnIfMissing(nullptr, TextColumn(VatReport::VatDue), 1010);
 
     const QVector<int> expected{Transactions::Date, Transactions::VatAmountType, Transactions::Doc,

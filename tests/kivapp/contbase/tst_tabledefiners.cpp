@@ -505,7 +505,7 @@ void TestTableDefiners::vatViewColumnSets()
     StruVista complete = all;
     ShowVatColumnsComplete(complete);
     QCOMPARE(shown(complete), (std::set<int>{Transactions::VatCode, 1115, 1100, 1112, 1119, 1114,
-                                             1116, 1126, 1117, 1118}));
+                                             Transactions::VatPercentNonDeductible, 1126, 1117, 1118}));
 }
 
 void TestTableDefiners::addressView()
@@ -526,30 +526,30 @@ void TestTableDefiners::addressView()
             shown.insert(view.At(i).Number);
     }
     const std::set<int> expected = {Accounts::Account,
-                                    1012,
-                                    1100,
-                                    1101,
-                                    1116,
-                                    1102,
-                                    1104,
-                                    1105,
-                                    1107,
-                                    1108,
-                                    1109,
-                                    1110,
-                                    1117,
-                                    1118,
-                                    1111,
-                                    1112,
-                                    1113,
-                                    1114,
-                                    1115,
-                                    1124,
-                                    1126,
-                                    1130,
-                                    1131,
-                                    1132,
-                                    1123};
+                                    Accounts::Description,
+                                    Accounts::Salutation,
+                                    Accounts::FirstName,
+                                    Accounts::LastName,
+                                    Accounts::Company,
+                                    Accounts::Address1,
+                                    Accounts::Address2,
+                                    Accounts::Zip,
+                                    Accounts::Town,
+                                    Accounts::Province,
+                                    Accounts::Country,
+                                    Accounts::CountryCode,
+                                    Accounts::Language,
+                                    Accounts::Phone,
+                                    Accounts::Fax,
+                                    Accounts::MobilePhone,
+                                    Accounts::Email,
+                                    Accounts::Www,
+                                    Accounts::DateOfBirth,
+                                    Accounts::CreditLimit,
+                                    Accounts::BankName,
+                                    Accounts::BankAccount,
+                                    Accounts::BankClearing,
+                                    Accounts::Notes};
     QCOMPARE(shown, expected);
 }
 

@@ -255,11 +255,11 @@ void TestJournalTable::viewColumns_data()
                      Journal::Description,     Journal::AccountId,  Journal::AccountDes};
     QTest::newRow("base") << 1
                           << (common + Ids{Journal::AccountCurrency, 2035, 2022, 2036, 2030, 2037,
-                                           2031, 2038, 2034, 1111, 2025, 2026, 2043, 2044, 2045,
-                                           2046, 2047, 2048, 2049});
+                                           Journal::Credit, 2038, 2034, 1111, 2025, 2026, 2043, 2044, 2045,
+                                           Journal::InvoiceLastReminder, 2047, 2048, 2049});
     QTest::newRow("complete VAT") << 14
                                   << (common + Ids{Transactions::VatCode, 1115, 1100, 1112, 1119,
-                                                   1114, 1116, 1126, 1117, 1118, 2100, 2101, 2102,
+                                                   Transactions::VatAccount, 1116, 1126, 1117, 1118, 2100, 2101, 2102,
                                                    2103, 2114, 2115});
     QTest::newRow("grouping") << 300
                               << (common + Ids{Journal::Group, Journal::Gr,
@@ -268,7 +268,7 @@ void TestJournalTable::viewColumns_data()
     QTest::newRow("cost centres") << 15 << (common + Ids{Journal::C1, Journal::C2, Journal::C3});
     QTest::newRow("segments") << 301
                               << (common + Ids{Journal::Segment1, 2061, 2062, 2063, 2064, 2065,
-                                               2066, 2067, 2068, 2069});
+                                               Journal::Segment7, 2067, 2068, 2069});
     QTest::newRow("period") << 302
                             << (common + Ids{Journal::PeriodYear, Journal::PeriodQuarter,
                                              Journal::PeriodMonth});

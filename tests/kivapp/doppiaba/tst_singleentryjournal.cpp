@@ -222,7 +222,7 @@ void TestSingleEntryJournal::viewsWithoutVat()
     }
     std::sort(visible.begin(), visible.end());
     QVector<int> expected{Journal::Date, 1015, 1011, 1019, 1012, 2013,
-                          2015,          2022, 2030, 2031, 2034};
+                          Journal::AccountDes,          2022, 2030, 2031, 2034};
     QVector<int> present;
     for (int id : expected) {
         if (base.HasColumn(id))

@@ -551,7 +551,7 @@ void TestTipoMovDoppia::vatOfTheRow_data()
     QTest::newRow("foreign row with a net-amount code")
         << net << "netForeign" << 2
         << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaBaseImponibileConImportoNonInDivisaBase),
-                                1111, 1)};
+                                Transactions::VatCode, 1)};
 }
 
 void TestTipoMovDoppia::vatOfTheRow()

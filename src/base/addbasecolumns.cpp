@@ -1,6 +1,7 @@
 #include "addbasecolumns.h"
 
 #include "apptext.h"
+#include "engineids.h"
 #include "nomicampo.h"
 #include "struvista.h"
 #include "tipodatocampo.h"
@@ -23,7 +24,9 @@ TipoDefCampo BaseColumn(int textCode, int id, bool systemProtected, LangModuleIn
 
 void AddBaseColumns(StruVista &columns, LangModuleInfo *language)
 {
-    columns.InsertColumn(BaseColumn(AppText::CD_BASE_INDEX, 1, true, language));
-    columns.InsertColumn(BaseColumn(AppText::CD_BASE_SYSCOD, 2, true, language));
-    columns.InsertColumn(BaseColumn(AppText::CD_BASE_SECTION, 4, false, language));
+    columns.InsertColumn(BaseColumn(AppText::CD_BASE_INDEX, kiv::col::Base::Index, true, language));
+    columns.InsertColumn(
+        BaseColumn(AppText::CD_BASE_SYSCOD, kiv::col::Base::SysCod, true, language));
+    columns.InsertColumn(
+        BaseColumn(AppText::CD_BASE_SECTION, kiv::col::Base::Section, false, language));
 }

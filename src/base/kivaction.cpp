@@ -5,6 +5,7 @@
 #include "apptext.h"
 #include "cstringw.h"
 #include "documentexporter.h"
+#include "engineids.h"
 #include "guastifile.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -22,10 +23,6 @@
 #include <memory>
 
 namespace {
-// The file-information table's columns of the section and item identifiers.
-constexpr int ColSectionId = 1002;
-constexpr int ColItemId = 1003;
-constexpr int FileInfoTableId = 1000;
 
 // The file an export was to write could not be opened or kept its bytes. The message is not
 // tied to the document: it concerns a file outside it.
@@ -287,7 +284,7 @@ bool KivAction::GetFlag()
 
 bool KivAction::CheckFileInfoRow(KDTabDati *table, int row, const QString &baseText, QString &out)
 {
-    if (!table || table->GetId() != FileInfoTableId)
+    if (!table || table->GetId() != kiv::tab::FileInfo)
         return false;
     // Table 1000 may also hold an extract of another table; only the file information is
     // recognised, by its language-independent name.
@@ -298,8 +295,8 @@ bool KivAction::CheckFileInfoRow(KDTabDati *table, int row, const QString &baseT
 
     QString sectionId;
     QString itemId;
-    table->GetCampo(row, ColSectionId, sectionId);
-    table->GetCampo(row, ColItemId, itemId);
+    table->GetCampo(row, kiv::col::FileInfo::SectionXml, sectionId);
+    table->GetCampo(row, kiv::col::FileInfo::IdXml, itemId);
     if (!sectionId.isEmpty() || !itemId.isEmpty()) {
         const QChar separator = GetIdentifierSeparator();
         out = baseText;

@@ -3,6 +3,7 @@
 #include "appmsg.h"
 #include "apptext.h"
 #include "cdecimal.h"
+#include "engineids.h"
 #include "gruppoundo.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kMemorizedTableId = 1001;
 constexpr int kDefaultHeaderPoints = 10;
 constexpr int kWeightBold = 75;
 // The row flag byte carries the page break in its lowest bit; the other bits are left alone.
@@ -194,7 +194,7 @@ bool KivTableModel::HasAppendRow() const
     KDTabDati *table = m_tabella.data();
     if (!table || table->IsProtected())
         return false;
-    return table->IsPersistentRows() || table->GetId() == kMemorizedTableId;
+    return table->IsPersistentRows() || table->GetId() == kiv::tab::MemorizedRows;
 }
 
 int KivTableModel::rowCount(const QModelIndex &parent) const

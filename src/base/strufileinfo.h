@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engineids.h"
+
 #include "listarighe.h"
 #include "msgbase.h"
 
@@ -23,13 +25,13 @@ public:
     // The columns of a file-information row.
     enum Colonna : int
     {
-        COL_SECTION = 1000,
-        COL_ID = 1001,
-        COL_SECTION_XML = 1002,
-        COL_ID_XML = 1003,
-        COL_DESCRIPTION = 1004,
-        COL_VALUE = 1005,
-        COL_VALUE_XML = 1006
+        COL_SECTION = kiv::col::FileInfo::SectionText,
+        COL_ID = kiv::col::FileInfo::Id,
+        COL_SECTION_XML = kiv::col::FileInfo::SectionXml,
+        COL_ID_XML = kiv::col::FileInfo::IdXml,
+        COL_DESCRIPTION = kiv::col::FileInfo::Description,
+        COL_VALUE = kiv::col::FileInfo::Value,
+        COL_VALUE_XML = kiv::col::FileInfo::ValueXml
     };
 
     // Kinds of SetValue: the value is a text in stored form of that kind.

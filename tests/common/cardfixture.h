@@ -33,6 +33,7 @@
 //   4000: 50 + 100 = 150.00; .P1: 100 - 30 = 70.00
 
 #include "appglobals.h"
+#include "columnids.h"
 #include "contdoppia.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
@@ -99,161 +100,187 @@ public:
         const bool multi = data.MultiValuta;
 
         if (KDTabDati *rates = logic->GetTabCambi())
-            FillTable(
-                rates,
-                {Row({{1010, "EUR"}, {1011, "Euro"}, {1013, "1"}, {1014, "1.5"}, {1015, "1.5"}})});
+            FillTable(rates, {Row({{kiv::col::ExchangeRates::Currency, "EUR"},
+                                   {kiv::col::ExchangeRates::Description, "Euro"},
+                                   {kiv::col::ExchangeRates::Multiplier, "1"},
+                                   {kiv::col::ExchangeRates::Rate, "1.5"},
+                                   {kiv::col::ExchangeRates::RateOpening, "1.5"}})});
         if (KDTabDati *codes = logic->GetTabCodiciIva())
-            FillTable(
-                codes,
-                {Row({{1011, "V8"}, {1012, "Purchases 8%"}, {1016, "8.00"}, {1017, "1170"}})});
+            FillTable(codes, {Row({{kiv::col::VatCodes::VatCode, "V8"},
+                                   {kiv::col::VatCodes::Description, "Purchases 8%"},
+                                   {kiv::col::VatCodes::VatRate, "8.00"},
+                                   {kiv::col::VatCodes::VatAccount, "1170"}})});
 
-        TipoRiga bank = Row({{1011, "1010"},
-                             {1012, "Bank EUR"},
-                             {1013, "1"},
-                             {1014, "10"},
-                             {1024, "150.00"},
-                             {1025, "180.00"}});
+        TipoRiga bank = Row({{kiv::col::Accounts::Account, "1010"},
+                             {kiv::col::Accounts::Description, "Bank EUR"},
+                             {kiv::col::Accounts::BClass, "1"},
+                             {kiv::col::Accounts::Gr, "10"},
+                             {kiv::col::Accounts::Opening, "150.00"},
+                             {kiv::col::Accounts::Balance, "180.00"}});
         if (multi) {
-            bank.SetCampo(1050, QStringLiteral("EUR"));
-            bank.SetCampo(1051, QStringLiteral("100.00"));
-            bank.SetCampo(1052, QStringLiteral("120.00"));
+            bank.SetCampo(kiv::col::Transactions::LockNumber, QStringLiteral("EUR"));
+            bank.SetCampo(kiv::col::Transactions::LockProgressive, QStringLiteral("100.00"));
+            bank.SetCampo(kiv::col::Transactions::LockAmount, QStringLiteral("120.00"));
         }
         auto chf = [multi](TipoRiga row) {
-            if (multi && !row.GetCampo(1011).isEmpty()) {
-                row.SetCampo(1050, QStringLiteral("CHF"));
-                row.SetCampo(1052, row.GetCampo(1025));
-                row.SetCampo(1051, row.GetCampo(1024));
+            if (multi && !row.GetCampo(kiv::col::Transactions::Doc).isEmpty()) {
+                row.SetCampo(kiv::col::Transactions::LockNumber, QStringLiteral("CHF"));
+                row.SetCampo(kiv::col::Transactions::LockAmount, row.GetCampo(1025));
+                row.SetCampo(kiv::col::Transactions::LockProgressive, row.GetCampo(1024));
             }
             return row;
         };
         FillTable(logic->GetTabConti(),
                   {
-                      chf(Row({{1011, "1000"},
-                               {1012, "Cash"},
-                               {1013, "1"},
-                               {1014, "10"},
-                               {1024, "1000.00"},
-                               {1025, "1130.00"}})),
+                      chf(Row({{kiv::col::Accounts::Account, "1000"},
+                               {kiv::col::Accounts::Description, "Cash"},
+                               {kiv::col::Accounts::BClass, "1"},
+                               {kiv::col::Accounts::Gr, "10"},
+                               {kiv::col::Accounts::Opening, "1000.00"},
+                               {kiv::col::Accounts::Balance, "1130.00"}})),
                       bank,
-                      chf(Row({{1011, "1100"}, {1012, "Receivables"}, {1013, "1"}, {1014, "11"}})),
-                      chf(Row({{1011, "1170"},
-                               {1012, "VAT recoverable"},
-                               {1013, "1"},
-                               {1014, "11"},
-                               {1025, "8.00"}})),
-                      Row({{1010, "10"}, {1012, "Liquid assets"}, {1014, "1A"}}),
-                      Row({{1010, "11"}, {1012, "Claims"}, {1014, "1A"}}),
-                      Row({{1010, "1A"}, {1012, "Current assets"}, {1014, "TOP"}}),
-                      chf(Row({{1011, "2000"},
-                               {1012, "Payables"},
-                               {1013, "2"},
-                               {1014, "20"},
-                               {1025, "-108.00"}})),
-                      Row({{1010, "20"}, {1012, "Liabilities"}, {1014, "TOP"}}),
-                      chf(Row({{1011, "3000"},
-                               {1012, "Sales"},
-                               {1013, "4"},
-                               {1014, "30"},
-                               {1025, "-170.00"}})),
-                      chf(Row({{1011, "3010"},
-                               {1012, "Other revenue"},
-                               {1013, "4"},
-                               {1014, "30"},
-                               {1025, "-40.00"}})),
-                      Row({{1010, "30"}, {1012, "Revenue"}, {1014, "PL"}}),
-                      chf(Row({{1011, "4000"},
-                               {1012, "Purchases"},
-                               {1013, "3"},
-                               {1014, "40"},
-                               {1025, "150.00"}})),
-                      Row({{1010, "40"}, {1012, "Expenses"}, {1014, "PL"}}),
-                      Row({{1010, "PL"}, {1012, "Profit and loss"}, {1014, "TOP"}}),
-                      chf(Row({{1011, ".P1"}, {1012, "Project 1"}, {1025, "70.00"}})),
-                      Row({{1010, "TOP"}, {1012, "Balance"}}),
+                      chf(Row({{kiv::col::Accounts::Account, "1100"},
+                               {kiv::col::Accounts::Description, "Receivables"},
+                               {kiv::col::Accounts::BClass, "1"},
+                               {kiv::col::Accounts::Gr, "11"}})),
+                      chf(Row({{kiv::col::Accounts::Account, "1170"},
+                               {kiv::col::Accounts::Description, "VAT recoverable"},
+                               {kiv::col::Accounts::BClass, "1"},
+                               {kiv::col::Accounts::Gr, "11"},
+                               {kiv::col::Accounts::Balance, "8.00"}})),
+                      Row({{kiv::col::Accounts::Group, "10"},
+                           {kiv::col::Accounts::Description, "Liquid assets"},
+                           {kiv::col::Accounts::Gr, "1A"}}),
+                      Row({{kiv::col::Accounts::Group, "11"},
+                           {kiv::col::Accounts::Description, "Claims"},
+                           {kiv::col::Accounts::Gr, "1A"}}),
+                      Row({{kiv::col::Accounts::Group, "1A"},
+                           {kiv::col::Accounts::Description, "Current assets"},
+                           {kiv::col::Accounts::Gr, "TOP"}}),
+                      chf(Row({{kiv::col::Accounts::Account, "2000"},
+                               {kiv::col::Accounts::Description, "Payables"},
+                               {kiv::col::Accounts::BClass, "2"},
+                               {kiv::col::Accounts::Gr, "20"},
+                               {kiv::col::Accounts::Balance, "-108.00"}})),
+                      Row({{kiv::col::Accounts::Group, "20"},
+                           {kiv::col::Accounts::Description, "Liabilities"},
+                           {kiv::col::Accounts::Gr, "TOP"}}),
+                      chf(Row({{kiv::col::Accounts::Account, "3000"},
+                               {kiv::col::Accounts::Description, "Sales"},
+                               {kiv::col::Accounts::BClass, "4"},
+                               {kiv::col::Accounts::Gr, "30"},
+                               {kiv::col::Accounts::Balance, "-170.00"}})),
+                      chf(Row({{kiv::col::Accounts::Account, "3010"},
+                               {kiv::col::Accounts::Description, "Other revenue"},
+                               {kiv::col::Accounts::BClass, "4"},
+                               {kiv::col::Accounts::Gr, "30"},
+                               {kiv::col::Accounts::Balance, "-40.00"}})),
+                      Row({{kiv::col::Accounts::Group, "30"},
+                           {kiv::col::Accounts::Description, "Revenue"},
+                           {kiv::col::Accounts::Gr, "PL"}}),
+                      chf(Row({{kiv::col::Accounts::Account, "4000"},
+                               {kiv::col::Accounts::Description, "Purchases"},
+                               {kiv::col::Accounts::BClass, "3"},
+                               {kiv::col::Accounts::Gr, "40"},
+                               {kiv::col::Accounts::Balance, "150.00"}})),
+                      Row({{kiv::col::Accounts::Group, "40"},
+                           {kiv::col::Accounts::Description, "Expenses"},
+                           {kiv::col::Accounts::Gr, "PL"}}),
+                      Row({{kiv::col::Accounts::Group, "PL"},
+                           {kiv::col::Accounts::Description, "Profit and loss"},
+                           {kiv::col::Accounts::Gr, "TOP"}}),
+                      chf(Row({{kiv::col::Accounts::Account, ".P1"},
+                               {kiv::col::Accounts::Description, "Project 1"},
+                               {kiv::col::Accounts::Balance, "70.00"}})),
+                      Row({{kiv::col::Transactions::Date, "TOP"},
+                           {kiv::col::Transactions::Description, "Balance"}}),
                   });
 
         // What a recalculation leaves in a row: the amounts registered on the debit (1353)
         // and credit (1354) account; the currency columns in a multi-currency file.
         auto mov = [multi](TipoRiga row, const char *currency, const char *amountCurrency) {
             if (multi) {
-                row.SetCampo(1370, QString::fromLatin1(currency));
-                row.SetCampo(1371, QString::fromLatin1(amountCurrency));
+                row.SetCampo(kiv::col::AccountCard::ExchangeCurrency,
+                             QString::fromLatin1(currency));
+                row.SetCampo(kiv::col::AccountCard::AmountCurrency,
+                             QString::fromLatin1(amountCurrency));
             }
             return row;
         };
-        TipoRiga eur = mov(Row({{1010, "20260215"},
-                                {1012, "Sale in EUR"},
-                                {1350, "1010"},
-                                {1351, "3000"},
-                                {1352, "30.00"},
-                                {1353, "30.00"},
-                                {1354, "30.00"},
-                                {1020, "-P1"}}),
+        TipoRiga eur = mov(Row({{kiv::col::Transactions::Date, "20260215"},
+                                {kiv::col::Transactions::Description, "Sale in EUR"},
+                                {kiv::col::Transactions::AccountDebit, "1010"},
+                                {kiv::col::Transactions::AccountCredit, "3000"},
+                                {kiv::col::Transactions::Amount, "30.00"},
+                                {kiv::col::Transactions::DebitAmountRegistered, "30.00"},
+                                {kiv::col::Transactions::CreditAmountRegistered, "30.00"},
+                                {kiv::col::Transactions::Cc1, "-P1"}}),
                            "EUR", "20.00");
         if (multi)
-            eur.SetCampo(1372, QStringLiteral("1.5"));
-        TipoRiga vat = mov(Row({{1010, "20260301"},
-                                {1012, "Purchase goods"},
-                                {1350, "4000"},
-                                {1351, "2000"},
-                                {1352, "108.00"},
-                                {1353, "100.00"},
-                                {1354, "108.00"}}),
+            eur.SetCampo(kiv::col::AccountCard::ExchangeRate, QStringLiteral("1.5"));
+        TipoRiga vat = mov(Row({{kiv::col::Transactions::Date, "20260301"},
+                                {kiv::col::Transactions::Description, "Purchase goods"},
+                                {kiv::col::Transactions::AccountDebit, "4000"},
+                                {kiv::col::Transactions::AccountCredit, "2000"},
+                                {kiv::col::Transactions::Amount, "108.00"},
+                                {kiv::col::Transactions::DebitAmountRegistered, "100.00"},
+                                {kiv::col::Transactions::CreditAmountRegistered, "108.00"}}),
                            "CHF", "108.00");
         if (data.ConIva) {
-            vat.SetCampo(1111, QStringLiteral("V8"));
-            vat.SetCampo(1112, QStringLiteral("8.00"));
-            vat.SetCampo(1114, QStringLiteral("1170"));
-            vat.SetCampo(1117, QStringLiteral("8.00"));
+            vat.SetCampo(kiv::col::Transactions::VatCode, QStringLiteral("V8"));
+            vat.SetCampo(kiv::col::Transactions::VatRate, QStringLiteral("8.00"));
+            vat.SetCampo(kiv::col::Transactions::VatAccount, QStringLiteral("1170"));
+            vat.SetCampo(kiv::col::Transactions::VatPosted, QStringLiteral("8.00"));
         }
-        FillTable(logic->GetTabMovimenti(), {
-                                                mov(Row({{1010, "20260105"},
-                                                         {1012, "Cash sale"},
-                                                         {1350, "1000"},
-                                                         {1351, "3000"},
-                                                         {1352, "100.00"},
-                                                         {1353, "100.00"},
-                                                         {1354, "100.00"},
-                                                         {1020, "P1"}}),
-                                                    "CHF", "100.00"),
-                                                mov(Row({{1010, "20260110"},
-                                                         {1012, "Split sale"},
-                                                         {1350, "1000"},
-                                                         {1352, "100.00"},
-                                                         {1353, "100.00"},
-                                                         {1354, "100.00"}}),
-                                                    "CHF", "100.00"),
-                                                mov(Row({{1010, "20260110"},
-                                                         {1351, "3000"},
-                                                         {1352, "60.00"},
-                                                         {1353, "60.00"},
-                                                         {1354, "60.00"}}),
-                                                    "CHF", "60.00"),
-                                                mov(Row({{1010, "20260110"},
-                                                         {1351, "3010"},
-                                                         {1352, "40.00"},
-                                                         {1353, "40.00"},
-                                                         {1354, "40.00"}}),
-                                                    "CHF", "40.00"),
-                                                mov(Row({{1010, "20260210"},
-                                                         {1012, "Office supplies"},
-                                                         {1350, "4000"},
-                                                         {1351, "1000"},
-                                                         {1352, "50.00"},
-                                                         {1353, "50.00"},
-                                                         {1354, "50.00"}}),
-                                                    "CHF", "50.00"),
-                                                eur,
-                                                vat,
-                                                mov(Row({{1010, "20260320"},
-                                                         {1012, "Refund"},
-                                                         {1350, "1000"},
-                                                         {1351, "3000"},
-                                                         {1352, "-20.00"},
-                                                         {1353, "-20.00"},
-                                                         {1354, "-20.00"}}),
-                                                    "CHF", "-20.00"),
-                                            });
+        FillTable(logic->GetTabMovimenti(),
+                  {
+                      mov(Row({{kiv::col::Transactions::Date, "20260105"},
+                               {kiv::col::Transactions::Description, "Cash sale"},
+                               {kiv::col::Transactions::AccountDebit, "1000"},
+                               {kiv::col::Transactions::AccountCredit, "3000"},
+                               {kiv::col::Transactions::Amount, "100.00"},
+                               {kiv::col::Transactions::DebitAmountRegistered, "100.00"},
+                               {kiv::col::Transactions::CreditAmountRegistered, "100.00"},
+                               {kiv::col::Transactions::Cc1, "P1"}}),
+                          "CHF", "100.00"),
+                      mov(Row({{kiv::col::Transactions::Date, "20260110"},
+                               {kiv::col::Transactions::Description, "Split sale"},
+                               {kiv::col::Transactions::AccountDebit, "1000"},
+                               {kiv::col::Transactions::Amount, "100.00"},
+                               {kiv::col::Transactions::DebitAmountRegistered, "100.00"},
+                               {kiv::col::Transactions::CreditAmountRegistered, "100.00"}}),
+                          "CHF", "100.00"),
+                      mov(Row({{kiv::col::Transactions::Date, "20260110"},
+                               {kiv::col::Transactions::AccountCredit, "3000"},
+                               {kiv::col::Transactions::Amount, "60.00"},
+                               {kiv::col::Transactions::DebitAmountRegistered, "60.00"},
+                               {kiv::col::Transactions::CreditAmountRegistered, "60.00"}}),
+                          "CHF", "60.00"),
+                      mov(Row({{kiv::col::Transactions::Date, "20260110"},
+                               {kiv::col::Transactions::AccountCredit, "3010"},
+                               {kiv::col::Transactions::Amount, "40.00"},
+                               {kiv::col::Transactions::DebitAmountRegistered, "40.00"},
+                               {kiv::col::Transactions::CreditAmountRegistered, "40.00"}}),
+                          "CHF", "40.00"),
+                      mov(Row({{kiv::col::Transactions::Date, "20260210"},
+                               {kiv::col::Transactions::Description, "Office supplies"},
+                               {kiv::col::Transactions::AccountDebit, "4000"},
+                               {kiv::col::Transactions::AccountCredit, "1000"},
+                               {kiv::col::Transactions::Amount, "50.00"},
+                               {kiv::col::Transactions::DebitAmountRegistered, "50.00"},
+                               {kiv::col::Transactions::CreditAmountRegistered, "50.00"}}),
+                          "CHF", "50.00"),
+                      eur,
+                      vat,
+                      mov(Row({{kiv::col::Transactions::Date, "20260320"},
+                               {kiv::col::Transactions::Description, "Refund"},
+                               {kiv::col::Transactions::AccountDebit, "1000"},
+                               {kiv::col::Transactions::AccountCredit, "3000"},
+                               {kiv::col::Transactions::Amount, "-20.00"},
+                               {kiv::col::Transactions::DebitAmountRegistered, "-20.00"},
+                               {kiv::col::Transactions::CreditAmountRegistered, "-20.00"}}),
+                          "CHF", "-20.00"),
+                  });
         logic->RebuildAccountIndexes(true);
         return true;
     }

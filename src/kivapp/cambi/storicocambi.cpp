@@ -53,7 +53,7 @@ StoricoCambi::StoricoCambi(KivCartella *document, const ParametriNuovoFile &para
     : KivAction(document, params)
 {
     if (document)
-        document->SetMainTableId(TabCambi);
+        document->SetMainTableId(kiv::tab::ExchangeRates);
 }
 
 StoricoCambi::~StoricoCambi() = default;
@@ -73,14 +73,14 @@ bool StoricoCambi::CreateDataUnits()
 void StoricoCambi::AdjustCellInput(int tableId, int columnId, QString &text)
 {
     Q_UNUSED(columnId)
-    if (tableId == TabCambi)
+    if (tableId == kiv::tab::ExchangeRates)
         text = text.trimmed();
 }
 
 bool StoricoCambi::AttachDataUnits()
 {
     KivCartella *document = GetDocument();
-    m_tabCambi = document ? document->GetTabDati(TabCambi) : nullptr;
+    m_tabCambi = document ? document->GetTabDati(kiv::tab::ExchangeRates) : nullptr;
     return m_tabCambi != nullptr;
 }
 
@@ -88,7 +88,7 @@ KDTabDati *StoricoCambi::CreaTabellaCambi()
 {
     KivCartella *document = GetDocument();
     LangModuleInfo *language = document ? document->GetLanguageInfo() : nullptr;
-    auto *table = new KDTabDati(document, TabCambi);
+    auto *table = new KDTabDati(document, kiv::tab::ExchangeRates);
     table->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::CAMBI_NOMETAB), language));
     table->AppendEmptyRow();
 
@@ -192,7 +192,7 @@ bool StoricoCambi::CreaNuovaSerie(const QString &date)
         copy.SetProtezione(TipoRiga::PROT_NESSUNA);
         const int index = append(copy);
         ++appended;
-        CallRowEntered(TabCambi, index, -1);
+        CallRowEntered(kiv::tab::ExchangeRates, index, -1);
     }
 
     if (appended > 0) {
@@ -279,7 +279,7 @@ bool StoricoCambi::Cambio_CaricaFileDivise(ListaRighe &rows, bool showMessage)
     }
     if (document) {
         const auto *logic = qobject_cast<const StoricoCambi *>(document->GetAction());
-        const KDTabDati *table = logic ? document->GetTabDati(TabCambi) : nullptr;
+        const KDTabDati *table = logic ? document->GetTabDati(kiv::tab::ExchangeRates) : nullptr;
         if (table) {
             rows = table->GetRighe();
             manager->Release(document, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "columnids.h"
 #include "kivaction.h"
 
 #include <QString>
@@ -36,29 +37,27 @@ class StoricoCambi final : public KivAction
 {
     Q_OBJECT
 public:
-    static constexpr int TabCambi = 105;
-
     // Columns of a rate row, and the fields only a computed cross rate carries.
     enum Colonna : int
     {
-        Currency = 1010,
-        Description = 1011,
-        Rounding = 1012,
-        Multiplier = 1013,
-        Rate = 1014,
-        RateOpening = 1015,
-        RateMin = 1016,
-        RateMax = 1017,
-        CurrencyReference = 1018,
-        Date = 1019,
-        IsFixed = 1020,
-        Country = 1021,
-        DecimalPoints = 1022,
-        CrossCurrency = 1030,
-        CrossRate1 = 1031,
-        CrossRate2 = 1032,
-        CrossRateOpening1 = 1033,
-        CrossRateOpening2 = 1034,
+        Currency = kiv::col::ExchangeRates::Currency,
+        Description = kiv::col::ExchangeRates::Description,
+        Rounding = kiv::col::ExchangeRates::Rounding,
+        Multiplier = kiv::col::ExchangeRates::Multiplier,
+        Rate = kiv::col::ExchangeRates::Rate,
+        RateOpening = kiv::col::ExchangeRates::RateOpening,
+        RateMin = kiv::col::ExchangeRates::RateMin,
+        RateMax = kiv::col::ExchangeRates::RateMax,
+        CurrencyReference = kiv::col::ExchangeRates::CurrencyReference,
+        Date = kiv::col::ExchangeRates::Date,
+        IsFixed = kiv::col::ExchangeRates::IsFixed,
+        Country = kiv::col::ExchangeRates::Country,
+        DecimalPoints = kiv::col::ExchangeRates::DecimalPoints,
+        CrossCurrency = kiv::col::ExchangeRates::CrossCurrency,
+        CrossRate1 = kiv::col::ExchangeRates::CrossRate1,
+        CrossRate2 = kiv::col::ExchangeRates::CrossRate2,
+        CrossRateOpening1 = kiv::col::ExchangeRates::CrossRateOpening1,
+        CrossRateOpening2 = kiv::col::ExchangeRates::CrossRateOpening2,
     };
 
     // The document's start table becomes 105; the table itself comes later.

@@ -3,11 +3,14 @@
 #include "appextention.h"
 #include "carrotonda.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contbase.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "tiporiga.h"
+
+using namespace kiv::col;
 
 namespace {
 
@@ -34,8 +37,23 @@ QString Negative(const QString &text)
 }
 
 // The columns written, in the order they are compared and written.
-constexpr int kColumns[] = {1112, 1119, 1100, 1115, 1117, 1126, 1114, 1116, 1131,
-                            1121, 1122, 1124, 1125, 1130, 1141, 1142, 1144};
+constexpr int kColumns[] = {Transactions::VatRate,
+                            Transactions::VatRateEffective,
+                            Transactions::VatTaxable,
+                            Transactions::VatAmount,
+                            Transactions::VatPosted,
+                            Transactions::VatNonDeductible,
+                            Transactions::VatAccount,
+                            Transactions::VatPercentNonDeductible,
+                            Transactions::VatAmountType,
+                            Transactions::AmountWithVat,
+                            Transactions::AmountWithoutVat,
+                            Transactions::VatSignNegative,
+                            Transactions::VatGreaterThanAmount,
+                            Transactions::VatIsDue,
+                            Transactions::VatRoundMin,
+                            Transactions::VatCommissionCC,
+                            Transactions::VatRateOnGross};
 
 } // namespace
 
@@ -160,7 +178,7 @@ bool CalcoloIvaRiga::ReadCode(const QString &code, const TipoRiga *row)
         return false;
     bSegnoMeno = StripMinusSign(id);
     csVatCode = id;
-    if (!codes->FindRiga(1011, id, nRowCodice)) {
+    if (!codes->FindRiga(VatCodes::VatCode, id, nRowCodice)) {
         bCodiceNonTrovato = true;
         return false;
     }
@@ -171,24 +189,24 @@ bool CalcoloIvaRiga::ReadCode(const QString &code, const TipoRiga *row)
         return text;
     };
     if (row)
-        csCreditCardPercent = row->GetCampo(1113);
-    csVatRate = cell(1016);
-    csRateOnGross = cell(1019);
-    csVatAccount = cell(1017);
+        csCreditCardPercent = row->GetCampo(Transactions::VatPercentCC);
+    csVatRate = cell(VatCodes::VatRate);
+    csRateOnGross = cell(VatCodes::VatRateOnGross);
+    csVatAccount = cell(VatCodes::VatAccount);
     if (csVatAccount.isEmpty())
         csVatAccount = data.ContoIva;
-    csIsDue = cell(1015);
+    csIsDue = cell(VatCodes::IsDue);
     bIvaDovuta = !csIsDue.isEmpty();
-    csRoundMin = cell(1021);
+    csRoundMin = cell(VatCodes::RoundMin);
     if (csRoundMin.isEmpty())
         csRoundMin = data.RoundingIva;
     QString amountType;
     if (row) {
-        csVatPercentNonDeductible = row->GetCampo(1116);
-        amountType = row->GetCampo(1131);
+        csVatPercentNonDeductible = row->GetCampo(Transactions::VatPercentNonDeductible);
+        amountType = row->GetCampo(Transactions::VatAmountType);
     }
     if (!row || !data.utenteModificaIvaImportoBaseIs)
-        amountType = cell(1018);
+        amountType = cell(VatCodes::AmountType);
     csVatAmountType = amountType;
     if (!amountType.isEmpty())
         nTipoImporto = CStringW::ToInt(amountType);
@@ -200,7 +218,7 @@ bool CalcoloIvaRiga::ReadCode(const QString &code, const TipoRiga *row)
 
 bool CalcoloIvaRiga::LeggiCodiceIva(const TipoRiga &row)
 {
-    return ReadCode(row.GetCampo(1111), &row);
+    return ReadCode(row.GetCampo(Transactions::VatCode), &row);
 }
 
 bool CalcoloIvaRiga::LeggiCodiceIvaDaCodice(const QString &code)
@@ -318,34 +336,41 @@ bool CalcoloIvaRiga::CancellaColonne(TipoRiga &row)
     // The percentage and the amount type are the user's input where the user may set the
     // amount type per transaction: they stay while the row has a VAT code.
     const bool userType = m_logic && m_logic->GetDatiBaseConta().utenteModificaIvaImportoBaseIs;
-    const bool withoutCode = row.GetCampo(1111).isEmpty();
+    const bool withoutCode = row.GetCampo(Transactions::VatCode).isEmpty();
     const bool clearType = !userType || withoutCode;
     const bool clearPercentage = userType && withoutCode;
-    bool holds = row.GetCampo(1125) != csVatGreater;
+    bool holds = row.GetCampo(Transactions::VatGreaterThanAmount) != csVatGreater;
     for (const int column : kColumns) {
         if (holds)
             break;
-        if (column == 1125 || (column == 1131 && !clearType) ||
-            (column == 1116 && !clearPercentage))
+        if (column == Transactions::VatGreaterThanAmount ||
+            (column == Transactions::VatAmountType && !clearType) ||
+            (column == Transactions::VatPercentNonDeductible && !clearPercentage))
             continue;
         holds = row.HasCampo(column);
     }
     bRigaModificata = holds;
     if (!holds)
         return false;
-    for (const int column : {1112, 1119, 1100, 1115, 1142, 1114, 1124})
+    for (const int column :
+         {Transactions::VatRate, Transactions::VatRateEffective, Transactions::VatTaxable,
+          Transactions::VatAmount, Transactions::VatCommissionCC, Transactions::VatAccount,
+          Transactions::VatSignNegative})
         row.RemoveCampo(column);
     if (clearType)
-        row.RemoveCampo(1131);
+        row.RemoveCampo(Transactions::VatAmountType);
     if (clearPercentage)
-        row.RemoveCampo(1116);
+        row.RemoveCampo(Transactions::VatPercentNonDeductible);
     if (csVatGreater.isEmpty())
-        row.RemoveCampo(1125);
+        row.RemoveCampo(Transactions::VatGreaterThanAmount);
     else
-        row.SetCampo(1125, csVatGreater);
+        row.SetCampo(Transactions::VatGreaterThanAmount, csVatGreater);
     // The non-deductible VAT goes with the VAT it was part of: left alone it would still be
     // reported for a row that has no VAT any more.
-    for (const int column : {1117, 1126, 1130, 1141, 1144, 1121, 1122})
+    for (const int column :
+         {Transactions::VatPosted, Transactions::VatNonDeductible, Transactions::VatIsDue,
+          Transactions::VatRoundMin, Transactions::VatRateOnGross, Transactions::AmountWithVat,
+          Transactions::AmountWithoutVat})
         row.RemoveCampo(column);
     return true;
 }

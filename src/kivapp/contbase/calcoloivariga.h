@@ -51,23 +51,23 @@ public:
                                             QString &effective);
 
     // The values written, by column.
-    QString csVatRate;                 // 1112
-    QString csVatRateEffective;        // 1119
-    QString csVatTaxable;              // 1100
-    QString csVatAmount;               // 1115
-    QString csVatPosted;               // 1117
-    QString csVatNonDeductible;        // 1126
-    QString csVatAccount;              // 1114
-    QString csVatPercentNonDeductible; // 1116
-    QString csVatAmountType;           // 1131
-    QString csGross;                   // 1121
-    QString csGrossMinusPosted;        // 1122
-    QString csVatNegated;              // 1124
-    QString csVatGreater;              // 1125
-    QString csIsDue;                   // 1130
-    QString csRoundMin;                // 1141
-    QString csCommission;              // 1142
-    QString csRateOnGross;             // 1144
+    QString csVatRate;                 // Transactions::VatRate
+    QString csVatRateEffective;        // Transactions::VatRateEffective
+    QString csVatTaxable;              // Transactions::VatTaxable
+    QString csVatAmount;               // Transactions::VatAmount
+    QString csVatPosted;               // Transactions::VatPosted
+    QString csVatNonDeductible;        // Transactions::VatNonDeductible
+    QString csVatAccount;              // Transactions::VatAccount
+    QString csVatPercentNonDeductible; // Transactions::VatPercentNonDeductible
+    QString csVatAmountType;           // Transactions::VatAmountType
+    QString csGross;                   // Transactions::AmountWithVat
+    QString csGrossMinusPosted;        // Transactions::AmountWithoutVat
+    QString csVatNegated;              // Transactions::VatSignNegative
+    QString csVatGreater;              // Transactions::VatGreaterThanAmount
+    QString csIsDue;                   // Transactions::VatIsDue
+    QString csRoundMin;                // Transactions::VatRoundMin
+    QString csCommission;              // Transactions::VatCommissionCC
+    QString csRateOnGross;             // Transactions::VatRateOnGross
 
     // The values read.
     QString csVatCode; // brackets and minus sign removed

@@ -3,6 +3,7 @@
 #include "addbasecolumns.h"
 #include "appglobals.h"
 #include "apptext.h"
+#include "columnids.h"
 #include "contamsg.h"
 #include "contatext.h"
 #include "cstringtesto.h"
@@ -26,6 +27,8 @@
 
 #include <initializer_list>
 #include <utility>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -147,7 +150,7 @@ ContBase::ContBase(KivCartella *document, const ParametriNuovoFile &creation)
     : KivAction(document, creation), m_datiBase(creation)
 {
     if (document)
-        document->SetMainTableId(TabMovimenti);
+        document->SetMainTableId(kiv::tab::Transactions);
 }
 
 ContBase::~ContBase() = default;
@@ -174,9 +177,9 @@ bool ContBase::IsCassaSemplice() const
 
 KDTabDati *ContBase::GetTabellaConti(int tableId) const
 {
-    if (tableId == TabConti)
+    if (tableId == kiv::tab::Accounts)
         return m_tabConti;
-    if (tableId == TabCategorie)
+    if (tableId == kiv::tab::Categories)
         return m_tabCategorie;
     return nullptr;
 }
@@ -186,7 +189,7 @@ bool ContBase::IsTransactionsMemorizedRows(int tableId) const
     if (tableId != KivDataUnit::ID_MEMORIZED || !GetDocument())
         return false;
     const KDTabDati *memorized = GetDocument()->GetTabDati(KivDataUnit::ID_MEMORIZED);
-    return memorized && memorized->GetMemorizedSourceId() == TabMovimenti;
+    return memorized && memorized->GetMemorizedSourceId() == kiv::tab::Transactions;
 }
 
 bool ContBase::HasCostCenterPrefix(const QString &text)
@@ -238,26 +241,26 @@ bool ContBase::CheckRowBeforeStore(KDTabDati *table, TipoRiga &row)
     if (!table)
         return true;
     switch (table->GetId()) {
-    case TabConti:
-    case TabCategorie: {
+    case kiv::tab::Accounts:
+    case kiv::tab::Categories: {
         int found = -1;
-        const QString account = row.GetCampo(1011);
-        if (!account.isEmpty() && table->FindRiga(1011, account, found))
+        const QString account = row.GetCampo(Accounts::Account);
+        if (!account.isEmpty() && table->FindRiga(Accounts::Account, account, found))
             return false;
-        const QString group = row.GetCampo(1010);
-        if (!group.isEmpty() && table->FindRiga(1010, group, found))
+        const QString group = row.GetCampo(Accounts::Group);
+        if (!group.isEmpty() && table->FindRiga(Accounts::Group, group, found))
             return false;
         return true;
     }
-    case TabCodiciIva: {
+    case kiv::tab::VatCodes: {
         int found = -1;
-        const QString code = row.GetCampo(1011);
-        if (code.isEmpty() || !table->FindRiga(1011, code, found))
+        const QString code = row.GetCampo(VatCodes::VatCode);
+        if (code.isEmpty() || !table->FindRiga(VatCodes::VatCode, code, found))
             return true;
         TipoRiga existing;
         table->GetRiga(found, existing);
         bool same = true;
-        for (int id : {1016, 1017, 1015})
+        for (int id : {VatCodes::VatRate, VatCodes::VatAccount, VatCodes::IsDue})
             same = same && row.GetCampo(id) == existing.GetCampo(id);
         if (same)
             return false;
@@ -267,11 +270,12 @@ bool ContBase::CheckRowBeforeStore(KDTabDati *table, TipoRiga &row)
         }
         return true;
     }
-    case TabMovimenti:
+    case kiv::tab::Transactions:
         // A lock belongs to the book that made it: merged into another, the row is unlocked.
         if (row.GetProtezione() == 2) {
             row.SetProtezione(0);
-            for (int id : {1050, 1051, 1052, 1053})
+            for (int id : {Transactions::LockNumber, Transactions::LockProgressive,
+                           Transactions::LockAmount, Transactions::LockLine})
                 row.RemoveCampo(id);
         }
         return true;
@@ -292,20 +296,20 @@ bool ContBase::AttachDataUnits()
     KivCartella *document = GetDocument();
     if (!document)
         return false;
-    m_tabBudget = document->GetTabDati(TabBudget);
-    m_tabConti = document->GetTabDati(TabConti);
-    m_tabCategorie = document->GetTabDati(TabCategorie);
-    m_tabMovimenti = document->GetTabDati(TabMovimenti);
-    m_tabCodiciIva = document->GetTabDati(TabCodiciIva);
-    m_tabSchedaConto = document->GetTabDati(TabSchedaConto);
-    m_tabRiassuntoIva = document->GetTabDati(TabRiassuntoIva);
-    m_tabTotali = document->GetTabDati(TabTotali);
-    m_tabCambi = document->GetTabDati(TabCambi);
+    m_tabBudget = document->GetTabDati(kiv::tab::Budget);
+    m_tabConti = document->GetTabDati(kiv::tab::Accounts);
+    m_tabCategorie = document->GetTabDati(kiv::tab::Categories);
+    m_tabMovimenti = document->GetTabDati(kiv::tab::Transactions);
+    m_tabCodiciIva = document->GetTabDati(kiv::tab::VatCodes);
+    m_tabSchedaConto = document->GetTabDati(kiv::tab::AccountCard);
+    m_tabRiassuntoIva = document->GetTabDati(kiv::tab::VatReport);
+    m_tabTotali = document->GetTabDati(kiv::tab::Totals);
+    m_tabCambi = document->GetTabDati(kiv::tab::ExchangeRates);
 
     if (m_tabConti)
-        m_tabConti->SetKeyColumn(1010);
+        m_tabConti->SetKeyColumn(Accounts::Group);
     if (m_tabCategorie)
-        m_tabCategorie->SetKeyColumn(1010);
+        m_tabCategorie->SetKeyColumn(Categories::Group);
 
     bool complete = m_tabConti && m_tabMovimenti && m_tabSchedaConto;
     if (m_datiBase.ConTabBudget && !m_tabBudget)
@@ -413,9 +417,9 @@ void ContBase::DefineAccountCardColumns(StruVista &list)
 KDTabDati *ContBase::CreateVatCodesTable()
 {
     LangModuleInfo *language = Language();
-    auto *table = new KDTabDati(GetDocument(), TabCodiciIva);
+    auto *table = new KDTabDati(GetDocument(), kiv::tab::VatCodes);
     table->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::IVACOD_NOMETAB), language));
-    table->SetKeyColumn2(1011);
+    table->SetKeyColumn2(VatCodes::VatCode);
     table->AppendEmptyRow();
 
     StruVista base = DefineVatCodesColumns();
@@ -429,7 +433,11 @@ KDTabDati *ContBase::CreateVatCodesTable()
     complete.SetNames(NomiCampo::FromCatalogue(AppText(AppText::NOMEVISTACOMPLETA), language),
                       true);
     complete.Number = ViewComplete;
-    kiv::SetColumnsVisible(complete, {1027, 1022, 1023, 1019, 1026, 1020, 1021}, true);
+    kiv::SetColumnsVisible(complete,
+                           {VatCodes::Disable, VatCodes::Gr1, VatCodes::Gr2,
+                            VatCodes::VatRateOnGross, VatCodes::VatPercentNonDeductible,
+                            VatCodes::NoWarning, VatCodes::RoundMin},
+                           true);
     structure.StoreView(complete);
 
     MakeEditableDataTable(table);
@@ -444,7 +452,7 @@ KDTabDati *ContBase::CreateVatCodesTable()
 KDTabDati *ContBase::CreateVatReportTable(StruVista &base)
 {
     LangModuleInfo *language = Language();
-    auto *table = new KDTabDati(GetDocument(), TabRiassuntoIva);
+    auto *table = new KDTabDati(GetDocument(), kiv::tab::VatReport);
     table->SetNames(
         NomiCampo::FromCatalogue(ContaText(ContaText::RIASSUNTO_IVA_NOMETAB), language));
 
@@ -457,7 +465,8 @@ KDTabDati *ContBase::CreateVatReportTable(StruVista &base)
     totals.SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::MOV_NOMEVISTA_TOTALI), language),
                     true);
     totals.Number = ViewTotals;
-    kiv::SetColumnsVisible(totals, {1010, 1011, 1111, 1112}, false);
+    kiv::SetColumnsVisible(
+        totals, {VatReport::Date, VatReport::Doc, VatReport::VatCode, VatReport::VatRate}, false);
     structure.StoreView(totals);
 
     StruVista minimal = base;
@@ -483,8 +492,11 @@ KDTabDati *ContBase::CreateVatReportTable(StruVista &base)
         currency2.SetNames(
             NomiCampo::FromCatalogue(ContaText(ContaText::MOV_NOMEVISTA_DIVISA2), language), true);
         currency2.Number = ViewCurrency2;
-        kiv::SetColumnsVisible(currency2, {1010, 1011}, false);
-        kiv::SetColumnsVisible(currency2, {1137, 1138, 1139, 1140}, true);
+        kiv::SetColumnsVisible(currency2, {VatReport::Date, VatReport::Doc}, false);
+        kiv::SetColumnsVisible(currency2,
+                               {VatReport::VatTaxableCurrency2, VatReport::VatRecoverableCurrency2,
+                                VatReport::VatDueCurrency2, VatReport::VatBalanceCurrency2},
+                               true);
         currency2.DatiStampa.stampaOrizzontale = true;
         structure.StoreView(currency2);
     }
@@ -492,14 +504,14 @@ KDTabDati *ContBase::CreateVatReportTable(StruVista &base)
     MakeCurrent(structure, ViewBase);
     table->SetStruttura(structure);
     MakeCalculatedTable(table);
-    table->SetFirstInteger(TabMovimenti);
+    table->SetFirstInteger(kiv::tab::Transactions);
     table->SetDisplayGroup(TableNumberVatReport);
     return table;
 }
 
 void ContBase::RemoveCalculatedFields(TipoRiga &row)
 {
-    for (int id = 1350; id <= 1499; ++id)
+    for (int id = Transactions::CalculatedFirst; id <= Transactions::CalculatedLast; ++id)
         row.RemoveCampo(id);
 }
 
@@ -508,9 +520,9 @@ void ContBase::ResetPeriodColumns()
     for (KDTabDati *table : {m_tabConti, m_tabCategorie}) {
         if (!table)
             continue;
-        RemoveValueRange(table, 1030, 1034);
+        RemoveValueRange(table, Accounts::PeriodFirst, Accounts::PeriodLast);
         StruTabella structure = table->GetStruttura();
-        for (int id = 1030; id <= 1034; ++id) {
+        for (int id = Accounts::PeriodFirst; id <= Accounts::PeriodLast; ++id) {
             structure.SetHeader2All(id, QString());
             for (int attribute : {TipoDefCampo::PropPeriod, TipoDefCampo::PropPeriodBegin,
                                   TipoDefCampo::PropPeriodEnd, TipoDefCampo::PropPeriodFreq})
@@ -539,18 +551,50 @@ void ContBase::RemoveVatData()
     m_datiBase.CC2_RegIva_usaImporto = 0;
     m_datiBase.CC3_RegIva_usaImporto = 0;
     for (KDTabDati *table : {m_tabConti, m_tabCategorie})
-        RemoveValues(table, {1042, 1017});
+        RemoveValues(table, {Accounts::VatCode, Accounts::GrVat});
     for (KDTabDati *table : {m_tabMovimenti, m_tabBudget}) {
-        RemoveValues(table, {1111, 1110, 1113, 1142, 1115, 1100, 1112, 1119, 1124, 1125, 1114,
-                             1116, 1126, 1117, 1118, 1130, 1131, 1141, 1121, 1122, 1205, 1206});
+        RemoveValues(table,
+                     {Transactions::VatCode,          Transactions::VatExtraInfo,
+                      Transactions::VatPercentCC,     Transactions::VatCommissionCC,
+                      Transactions::VatAmount,        Transactions::VatTaxable,
+                      Transactions::VatRate,          Transactions::VatRateEffective,
+                      Transactions::VatSignNegative,  Transactions::VatGreaterThanAmount,
+                      Transactions::VatAccount,       Transactions::VatPercentNonDeductible,
+                      Transactions::VatNonDeductible, Transactions::VatPosted,
+                      Transactions::VatNumber,        Transactions::VatIsDue,
+                      Transactions::VatAmountType,    Transactions::VatRoundMin,
+                      Transactions::AmountWithVat,    Transactions::AmountWithoutVat,
+                      Transactions::VatAccountAmount, Transactions::VatAccountAmountCurrency});
     }
 }
 
 void ContBase::RemoveAddressData()
 {
-    RemoveValues(m_tabConti,
-                 {1100, 1101, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1117, 1118, 1111,
-                  1113, 1112, 1114, 1115, 1123, 1124, 1125, 1126, 1127, 1130, 1131, 1132});
+    RemoveValues(m_tabConti, {Accounts::Salutation,
+                              Accounts::FirstName,
+                              Accounts::AddressReserved,
+                              Accounts::Address1,
+                              Accounts::Address2,
+                              Accounts::Address3,
+                              Accounts::Zip,
+                              Accounts::Town,
+                              Accounts::Province,
+                              Accounts::Country,
+                              Accounts::CountryCode,
+                              Accounts::Language,
+                              Accounts::Phone,
+                              Accounts::MobilePhone,
+                              Accounts::Fax,
+                              Accounts::Email,
+                              Accounts::Www,
+                              Accounts::Notes,
+                              Accounts::DateOfBirth,
+                              Accounts::DateNotify,
+                              Accounts::CreditLimit,
+                              Accounts::RecurringAmount,
+                              Accounts::BankName,
+                              Accounts::BankAccount,
+                              Accounts::BankClearing});
 }
 
 void ContBase::RemoveSectionData()
@@ -573,20 +617,28 @@ void ContBase::RemoveObsoleteVatColumns()
     if (!m_tabMovimenti)
         return;
     const StruVista &columns = m_tabMovimenti->GetStruttura().GetColonne();
-    if (!columns.HasColumn(1113) && !columns.HasColumn(1142))
+    if (!columns.HasColumn(Transactions::VatPercentCC) &&
+        !columns.HasColumn(Transactions::VatCommissionCC))
         return;
-    if (RowsHoldValue(m_tabMovimenti, {1113, 1142}))
+    if (RowsHoldValue(m_tabMovimenti, {Transactions::VatPercentCC, Transactions::VatCommissionCC}))
         return;
     for (KDTabDati *table : {m_tabMovimenti, m_tabRiassuntoIva, m_tabSchedaConto})
-        RemoveColumns(table, {1113, 1142});
+        RemoveColumns(table, {Transactions::VatPercentCC, Transactions::VatCommissionCC});
 }
 
 void ContBase::SetAddressViewColumns(StruVista &view)
 {
     view.HideAll();
-    kiv::SetColumnsVisible(view, {1011, 1012, 1100, 1101, 1116, 1102, 1104, 1105, 1107,
-                                  1108, 1109, 1110, 1117, 1118, 1111, 1112, 1113, 1114,
-                                  1115, 1124, 1126, 1130, 1131, 1132, 1123},
+    kiv::SetColumnsVisible(view,
+                           {Accounts::Account,     Accounts::Description, Accounts::Salutation,
+                            Accounts::FirstName,   Accounts::LastName,    Accounts::Company,
+                            Accounts::Address1,    Accounts::Address2,    Accounts::Zip,
+                            Accounts::Town,        Accounts::Province,    Accounts::Country,
+                            Accounts::CountryCode, Accounts::Language,    Accounts::Phone,
+                            Accounts::Fax,         Accounts::MobilePhone, Accounts::Email,
+                            Accounts::Www,         Accounts::DateOfBirth, Accounts::CreditLimit,
+                            Accounts::BankName,    Accounts::BankAccount, Accounts::BankClearing,
+                            Accounts::Notes},
                            true);
 }
 
@@ -891,37 +943,84 @@ void ContBase::AddUndoTableStructures(GruppoUndo *undoGroup)
         d.Divisa2.isEmpty() ? catalogueText("Currency 2") : d.Divisa2 + QLatin1Char('*');
     const bool multi = d.MultiValuta;
     if (IsContDoppia()) {
-        SetSecondHeader(m_tabConti, {1024, 1025, 1026, 1027, 1035, 1036, 1037, 1038}, labelA);
+        SetSecondHeader(m_tabConti,
+                        {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit,
+                         Accounts::Budget, Accounts::BudgetDifference, Accounts::Prior,
+                         Accounts::PriorDifference},
+                        labelA);
         if (multi) {
-            SetSecondHeader(m_tabConti, {1055, 1056, 1057, 1058, 1059}, labelB);
-            SetSecondHeader(m_tabConti, {1053, 1054}, labelA);
+            SetSecondHeader(m_tabConti,
+                            {Accounts::OpeningCurrency2, Accounts::DebitCurrency2,
+                             Accounts::CreditCurrency2, Accounts::BalanceCurrency2,
+                             Accounts::BalanceCalculatedCurrency2},
+                            labelB);
+            SetSecondHeader(m_tabConti, {Accounts::BalanceCalculated, Accounts::ExchangeDifference},
+                            labelA);
         }
-        SetSecondHeader(m_tabMovimenti, {1352}, d.DivisaBase);
-        SetSecondHeader(m_tabTotali, {1024, 1025}, labelA);
-        SetSecondHeader(m_tabSchedaConto, {1352, 1360, 1361, 1362}, labelA);
+        SetSecondHeader(m_tabMovimenti, {Transactions::Amount}, d.DivisaBase);
+        SetSecondHeader(m_tabTotali, {Totals::Opening, Totals::Balance}, labelA);
+        SetSecondHeader(
+            m_tabSchedaConto,
+            {AccountCard::Amount, AccountCard::Debit, AccountCard::Credit, AccountCard::Balance},
+            labelA);
         if (multi)
-            SetSecondHeader(m_tabSchedaConto, {1378, 1379, 1380}, labelB);
+            SetSecondHeader(m_tabSchedaConto,
+                            {AccountCard::DebitCurrency2, AccountCard::CreditCurrency2,
+                             AccountCard::BalanceCurrency2},
+                            labelB);
     } else if (IsTipoCassa()) {
-        SetSecondHeader(m_tabConti, {1026, 1027, 1025, 1035, 1036}, labelA);
+        SetSecondHeader(m_tabConti,
+                        {CashAccounts::Income, CashAccounts::Expenses, CashAccounts::Balance,
+                         CashAccounts::Budget, CashAccounts::BudgetDifference},
+                        labelA);
         if (multi)
-            SetSecondHeader(m_tabConti, {1055, 1056, 1057, 1058}, labelB);
-        SetSecondHeader(m_tabCategorie, {1055}, labelB);
-        SetSecondHeader(m_tabCategorie, {1026, 1027, 1025, 1035, 1036}, labelA);
+            SetSecondHeader(m_tabConti,
+                            {CashAccounts::OpeningCurrency2, CashAccounts::DebitCurrency2,
+                             CashAccounts::CreditCurrency2, CashAccounts::BalanceCurrency2},
+                            labelB);
+        SetSecondHeader(m_tabCategorie, {Categories::OpeningCurrency2}, labelB);
+        SetSecondHeader(m_tabCategorie,
+                        {Categories::Income, Categories::Expenses, Categories::Balance,
+                         Categories::Budget, Categories::BudgetDifference},
+                        labelA);
         if (multi)
-            SetSecondHeader(m_tabCategorie, {1056, 1057, 1058}, labelB);
-        SetSecondHeader(m_tabMovimenti, {1351, 1352, 1353}, d.DivisaBase);
+            SetSecondHeader(m_tabCategorie,
+                            {Categories::DebitCurrency2, Categories::CreditCurrency2,
+                             Categories::BalanceCurrency2},
+                            labelB);
+        SetSecondHeader(
+            m_tabMovimenti,
+            {CashTransactions::Income, CashTransactions::Expenses, CashTransactions::Balance},
+            d.DivisaBase);
         if (multi && !d.EntrateUscite)
-            SetSecondHeader(m_tabMovimenti, {1360, 1361}, labelB);
-        SetSecondHeader(m_tabSchedaConto, {1351, 1352, 1353}, labelA);
+            SetSecondHeader(m_tabMovimenti,
+                            {CashTransactions::AmountCurrency2, CashTransactions::BalanceCurrency2},
+                            labelB);
+        SetSecondHeader(
+            m_tabSchedaConto,
+            {CashTransactions::Income, CashTransactions::Expenses, CashTransactions::Balance},
+            labelA);
         if (multi)
-            SetSecondHeader(m_tabSchedaConto, {1360, 1361}, labelB);
+            SetSecondHeader(m_tabSchedaConto,
+                            {CashTransactions::AmountCurrency2, CashTransactions::BalanceCurrency2},
+                            labelB);
     }
     if (d.ConIva) {
-        SetSecondHeader(m_tabMovimenti, {1100, 1115, 1117}, labelA);
-        SetSecondHeader(m_tabSchedaConto, {1100, 1115, 1117}, labelA);
-        SetSecondHeader(m_tabRiassuntoIva, {1100, 1115, 1117, 1132, 1133, 1134}, labelA);
+        SetSecondHeader(
+            m_tabMovimenti,
+            {Transactions::VatTaxable, Transactions::VatAmount, Transactions::VatPosted}, labelA);
+        SetSecondHeader(m_tabSchedaConto,
+                        {AccountCard::VatTaxable, AccountCard::VatAmount, AccountCard::VatPosted},
+                        labelA);
+        SetSecondHeader(m_tabRiassuntoIva,
+                        {VatReport::VatTaxable, VatReport::VatAmount, VatReport::VatPosted,
+                         VatReport::VatRecoverable, VatReport::VatDue, VatReport::VatBalance},
+                        labelA);
         if (multi)
-            SetSecondHeader(m_tabRiassuntoIva, {1137, 1138, 1139, 1140}, labelB);
+            SetSecondHeader(m_tabRiassuntoIva,
+                            {VatReport::VatTaxableCurrency2, VatReport::VatRecoverableCurrency2,
+                             VatReport::VatDueCurrency2, VatReport::VatBalanceCurrency2},
+                            labelB);
     }
 }
 

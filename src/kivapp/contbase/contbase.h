@@ -1,10 +1,11 @@
 #pragma once
 
+#include "columnids.h"
 #include "contadatibase.h"
-#include "tipocampoconparti.h"
 #include "contcampo.h"
 #include "kivaction.h"
 #include "listarighe.h"
+#include "tipocampoconparti.h"
 #include "tiporiga.h"
 
 #include <QSet>
@@ -64,22 +65,6 @@ class ContBase : public KivAction
 {
     Q_OBJECT
 public:
-    // Table ids of accounting documents.
-    enum TableId : int
-    {
-        TabConti = 100,
-        TabCategorie = 101,
-        TabMovimenti = 103,
-        TabCambi = 105,
-        TabBudget = 106,
-        TabCodiciIva = 110,
-        TabRiassuntoIva = 111,
-        TabSchedaConto = 120,
-        TabTotali = 150,
-        TabGiornalePeriodo = 160,
-        TabGiornale = 161,
-    };
-
     ~ContBase() override;
 
     [[nodiscard]] const ContaDatiBase &GetDatiBaseConta() const { return m_datiBase; }
@@ -170,7 +155,8 @@ public:
     [[nodiscard]] KDTabDati *CreateVatCodesTable();
     [[nodiscard]] KDTabDati *CreateVatReportTable(StruVista &base);
 
-    // Removes the values of columns 1350 to 1499, the ones the logic computes.
+    // Removes the values of the columns the logic computes (Transactions::CalculatedFirst to
+    // CalculatedLast).
     static void RemoveCalculatedFields(TipoRiga &row);
     void ResetPeriodColumns();
     void RimuoviVista15();
@@ -198,7 +184,7 @@ public:
     bool RenameCostCenter(StruRinomina &request, int kind);
     bool RenameVatCode(StruRinomina &request);
     bool RenameCurrency(StruRinomina &request);
-    // A group id (column 1010) of Accounts, Categories or VatCodes in the rows that belong to
+    // A group id (column Group) of Accounts, Categories or VatCodes in the rows that belong to
     // it.
     bool ApplyIdChange(StruRinomina &request);
     // The id inside the stored enhanced-report compositions; kind 1 a group, 2 an account.
@@ -228,7 +214,7 @@ public:
     [[nodiscard]] QString GetStartPeriod(const QString &code) const;
     [[nodiscard]] QString GetEndPeriod(const QString &code) const;
 
-    // Searches column 1011; no table or no match gives row -1 and false.
+    // Searches the id column (Accounts::Account); no table or no match gives row -1 and false.
     static bool FindIdInTable(KDTabDati *table, const QString &id, int &row);
     bool FindAccount(const QString &id, int &row) const;
     // Categories first, then Accounts: table id 101 or 100 and the row, or 0 and -1.
@@ -237,7 +223,7 @@ public:
     // False, with an empty text, for a table other than 100 and 101 or a row out of range.
     bool GetAccountCell(int tableId, int row, int column,
                                QString &text) const;
-    // The account's description (1012) into the target column; true when it changed.
+    // The account's description into the target column; true when it changed.
     bool CopyAccountDescription(int accountRow, int tableId,
                                        TipoRiga &target, int column) const;
     // Kind 1 a transaction movement, 2 the opening of the period, 3 a movement in the
@@ -288,7 +274,7 @@ public:
 
     // Names the table after the selected period ("AccountCard [2. Quarter 2026]") and puts
     // the period's description into its print header and property 17; with withColumnHeader
-    // also into the second header line of the description column 1012. Without a period the
+    // also into the second header line of the description column. Without a period the
     // header, the property and (with the flag) that header line are cleared.
     void SetTableTitlePeriod(const DatiSelezionaPeriodo &period, KDTabDati *table,
                              bool withColumnHeader) const;
@@ -296,9 +282,9 @@ public:
     // unless a column is chosen, the card flag is cleared, the table's source is
     // Transactions, and stale key indexes are rebuilt.
     void PrepareCardParameters(SchedaConto_Parametri &params, KDTabDati *table) const;
-    // The row's key in the grouping column (its Group 1010 when that is empty) into column
-    // 1999, the row marked included and its second mark cleared; false, changing nothing,
-    // for an excluded key.
+    // The row's key in the grouping column (its Group when that is empty) into column
+    // Accounts::GroupingKey, the row marked included and its second mark cleared; false, changing
+    // nothing, for an excluded key.
     static bool MarkRowGroupKey(const ParametriRaggruppamento &params, RigaRaggruppata &row);
 
     // ---- VAT-code rows (contbase_vatcodes.cpp) ----------------------------------------
@@ -398,9 +384,10 @@ public:
     static void NormalizeFullWidthText(QString &text);
 
 protected:
-    // The transaction columns of the document's kind that hold account ids (1350 and 1351 in
-    // double entry, 1350 and 1357 in the cash book) and those whose amounts are typed without
-    // sign (1352 and 1371 in double entry). The defaults follow the kind of the basic data.
+    // The transaction columns of the document's kind that hold account ids (AccountDebit and
+    // AccountCredit in double entry, Category and Account in the cash book) and those whose amounts
+    // are typed without sign (Amount and AmountCurrency in double entry). The defaults follow the
+    // kind of the basic data.
     [[nodiscard]] virtual bool IsKindAccountColumn(int columnId) const;
     [[nodiscard]] virtual bool IsUnsignedAmountColumn(int columnId) const;
     // After the VAT key action changed the currency amount of a multi-currency transaction

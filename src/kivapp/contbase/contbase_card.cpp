@@ -1,5 +1,6 @@
 #include "contbase.h"
 
+#include "columnids.h"
 #include "contamsg.h"
 #include "contatext.h"
 #include "kdtabdati.h"
@@ -7,10 +8,10 @@
 #include "nomicampo.h"
 #include "schedaconto_parametri.h"
 
+using namespace kiv::col;
+
 namespace {
 
-constexpr int ColDescription = 1012;
-constexpr int ColCurrency = 1050;
 // The table property that remembers whose card the table shows.
 constexpr int PropertyCardAccount = 10;
 
@@ -44,10 +45,10 @@ void ContBase::NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDa
         if (FindAccountOrCategory(id, tableId, row)) {
             title = id;
             QString text;
-            if (GetDatiBaseConta().MultiValuta && GetAccountCell(tableId, row, ColCurrency, text) &&
-                !text.isEmpty())
+            if (GetDatiBaseConta().MultiValuta &&
+                GetAccountCell(tableId, row, Accounts::Currency, text) && !text.isEmpty())
                 title += QLatin1Char(' ') + text;
-            GetAccountCell(tableId, row, ColDescription, text);
+            GetAccountCell(tableId, row, Accounts::Description, text);
             title += QLatin1Char(' ') + text;
         } else {
             title = id + QStringLiteral(" [") + ContaMsg(ContaMsg::CONTONONTR).GetText(language) +

@@ -4,6 +4,7 @@
 #include "apptext.h"
 #include "carrotonda.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contamsg.h"
 #include "contatext.h"
 #include "cprogrversion.h"
@@ -25,6 +26,8 @@
 #include <QSet>
 
 #include <memory>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -57,35 +60,62 @@ QVector<ListEntry> ListEntries(const TipoMovBase &r)
                                  ? r.vatAccountMissingSegments.join(QLatin1Char(' '))
                                  : QString();
     return {
-        {r.errNessunaDataRegistrazione, ContaMsg::errNessunaDataRegistrazione, 2, 1010, {}},
-        {r.errDataInferioreDataBloccoConta, ContaMsg::errDataInferioreDataBloccoConta, 2, 1010, {}},
-        {r.errCodiceIvaNonTrovato, ContaMsg::errCodiceIvaNonTrovato, 2, 1111, r.vatCode},
-        {r.wrnPercCCNonUsata, ContaMsg::wrnPercCCNonUsata, 1, 1113, {}},
-        {r.errDatiIvaDiversiDaRigaCodice, ContaMsg::errDatiIvaDiversiDaRigaCodice, 2, 1111,
+        {r.errNessunaDataRegistrazione,
+         ContaMsg::errNessunaDataRegistrazione,
+         2,
+         Transactions::Date,
+         {}},
+        {r.errDataInferioreDataBloccoConta,
+         ContaMsg::errDataInferioreDataBloccoConta,
+         2,
+         Transactions::Date,
+         {}},
+        {r.errCodiceIvaNonTrovato, ContaMsg::errCodiceIvaNonTrovato, 2, Transactions::VatCode,
          r.vatCode},
-        {r.errContoIvaNonTrovato, ContaMsg::errContoIvaNonTrovato, 2, 1111, r.vatAccount},
-        {r.errContoIvaNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase, 2, 1111, r.vatAccount},
-        {r.errIvaMaggioreImportoReg, ContaMsg::errIvaMaggioreImportoReg, 2, 1111, {}},
-        {r.errRipartizioneContoIvaNonTrovata, ContaMsg::errRipartizioneContoIvaNonTrovata, 2, 1111,
-         segments},
-        {r.errCC1NonInDivisaReg, ContaMsg::errCC1NonInDivisaReg, 2, 1020, r.cc[0].ccId},
-        {r.errCC1NonTrovato, ContaMsg::errCC1NonTrovato, 2, 1020, r.cc[0].ccId},
-        {r.errCC2NonInDivisaReg, ContaMsg::errCC2NonInDivisaReg, 2, 1021, r.cc[1].ccId},
-        {r.errCC2NonTrovato, ContaMsg::errCC2NonTrovato, 2, 1021, r.cc[1].ccId},
-        {r.errCC3NonInDivisaReg, ContaMsg::errCC3NonInDivisaReg, 2, 1022, r.cc[2].ccId},
-        {r.errCC3NonTrovato, ContaMsg::errCC3NonTrovato, 2, 1022, r.cc[2].ccId},
+        {r.wrnPercCCNonUsata, ContaMsg::wrnPercCCNonUsata, 1, Transactions::VatPercentCC, {}},
+        {r.errDatiIvaDiversiDaRigaCodice, ContaMsg::errDatiIvaDiversiDaRigaCodice, 2,
+         Transactions::VatCode, r.vatCode},
+        {r.errContoIvaNonTrovato, ContaMsg::errContoIvaNonTrovato, 2, Transactions::VatCode,
+         r.vatAccount},
+        {r.errContoIvaNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase, 2,
+         Transactions::VatCode, r.vatAccount},
+        {r.errIvaMaggioreImportoReg,
+         ContaMsg::errIvaMaggioreImportoReg,
+         2,
+         Transactions::VatCode,
+         {}},
+        {r.errRipartizioneContoIvaNonTrovata, ContaMsg::errRipartizioneContoIvaNonTrovata, 2,
+         Transactions::VatCode, segments},
+        {r.errCC1NonInDivisaReg, ContaMsg::errCC1NonInDivisaReg, 2, Transactions::Cc1,
+         r.cc[0].ccId},
+        {r.errCC1NonTrovato, ContaMsg::errCC1NonTrovato, 2, Transactions::Cc1, r.cc[0].ccId},
+        {r.errCC2NonInDivisaReg, ContaMsg::errCC2NonInDivisaReg, 2, Transactions::Cc2,
+         r.cc[1].ccId},
+        {r.errCC2NonTrovato, ContaMsg::errCC2NonTrovato, 2, Transactions::Cc2, r.cc[1].ccId},
+        {r.errCC3NonInDivisaReg, ContaMsg::errCC3NonInDivisaReg, 2, Transactions::Cc3,
+         r.cc[2].ccId},
+        {r.errCC3NonTrovato, ContaMsg::errCC3NonTrovato, 2, Transactions::Cc3, r.cc[2].ccId},
         {r.wrnPossibileErrRegIvaRecuperabile,
          ContaMsg::wrnPossibileErrRegIvaRecuperabile,
          1,
-         1115,
+         Transactions::VatAmount,
          {}},
-        {r.wrnPossibileErrRegIvaDovuta, ContaMsg::wrnPossibileErrRegIvaDovuta, 1, 1115, {}},
+        {r.wrnPossibileErrRegIvaDovuta,
+         ContaMsg::wrnPossibileErrRegIvaDovuta,
+         1,
+         Transactions::VatAmount,
+         {}},
         {r.wrnContoIvaUsatoAncheNellaReg, ContaMsg::wrnContoIvaUsatoAncheNellaReg, 1, 0, {}},
-        {r.wrnPercCCFunzioneDefunta, ContaMsg::wrnPercCCFunzioneDefunta, 1, 1113, {}},
+        {r.wrnPercCCFunzioneDefunta,
+         ContaMsg::wrnPercCCFunzioneDefunta,
+         1,
+         Transactions::VatPercentCC,
+         {}},
         {r.wrnCCSegnoMenoNonUsato, ContaMsg::wrnCCSegnoMenoNonUsato, 1, 0, {}},
-        {r.errDataInferioreDataInizioConta, ContaMsg::errDataInferioreDataInizioConta, 2, 1010,
-         date},
-        {r.errDataSuperioreDataFineConta, ContaMsg::errDataSuperioreDataFineConta, 2, 1010, date},
+        {r.errDataInferioreDataInizioConta, ContaMsg::errDataInferioreDataInizioConta, 2,
+         Transactions::Date, date},
+        {r.errDataSuperioreDataFineConta, ContaMsg::errDataSuperioreDataFineConta, 2,
+         Transactions::Date, date},
     };
 }
 
@@ -246,7 +276,7 @@ void ContBase::ListAccountSegments(InfoMessages &info, const QStringList &accoun
             if (!FindIdInTable(table, it.value(), row))
                 continue;
             QString description;
-            table->GetCampo(row, 1012, description);
+            table->GetCampo(row, Accounts::Description, description);
             info.AddTableRow(it.key(), description, QString(), QString(), QString(), QString(),
                              QString());
             break;
@@ -346,7 +376,7 @@ bool ContBase::CompareDocumentBalances(ContBase *a, ContBase *b, bool compareMov
             continue;
         for (int row = 0; row < table->GetRowCount(); ++row) {
             QString id;
-            table->GetCampo(row, 1011, id);
+            table->GetCampo(row, Accounts::Account, id);
             if (!id.isEmpty() && !seen.contains(id)) {
                 seen.insert(id);
                 ids.append(id);
@@ -379,13 +409,13 @@ bool ContBase::CompareDocumentBalances(ContBase *a, ContBase *b, bool compareMov
         int code = inA && inB ? 0 : 1;
         if (inA && inB) {
             QString text;
-            a->GetAccountCell(tableA, rowA, 1025, text);
+            a->GetAccountCell(tableA, rowA, Accounts::Balance, text);
             CDecimal balanceA = rounded(text);
-            a->GetAccountCell(tableA, rowA, 1026, text);
+            a->GetAccountCell(tableA, rowA, Accounts::Debit, text);
             CDecimal debitA = rounded(text);
-            a->GetAccountCell(tableA, rowA, 1027, text);
+            a->GetAccountCell(tableA, rowA, Accounts::Credit, text);
             CDecimal creditA = rounded(text);
-            b->GetAccountCell(tableB, rowB, 1025, text);
+            b->GetAccountCell(tableB, rowB, Accounts::Balance, text);
             const CDecimal balanceB = rounded(text);
             // An account in one document may be a category in the other: its sign turns.
             if (!HasCostCenterPrefix(id) && tableA != tableB) {
@@ -395,10 +425,10 @@ bool ContBase::CompareDocumentBalances(ContBase *a, ContBase *b, bool compareMov
             if (balanceA != balanceB)
                 code = 2;
             if (compareMovements) {
-                b->GetAccountCell(tableB, rowB, 1026, text);
+                b->GetAccountCell(tableB, rowB, Accounts::Debit, text);
                 if (rounded(text) != debitA)
                     code += 4;
-                b->GetAccountCell(tableB, rowB, 1027, text);
+                b->GetAccountCell(tableB, rowB, Accounts::Credit, text);
                 if (rounded(text) != creditA)
                     code += 8;
             }
@@ -409,7 +439,8 @@ bool ContBase::CompareDocumentBalances(ContBase *a, ContBase *b, bool compareMov
             KDTabDati *where = a->GetTabellaConti(tableA);
             if (messages)
                 messages->AddMsgTextRowType2(ContaMsg(ContaMsg::CONVERSIONE_SALDODIVERSO), id,
-                                             where ? where : a->GetTabConti(), rowA, 1011);
+                                             where ? where : a->GetTabConti(), rowA,
+                                             Accounts::Account);
             result = false;
         }
     }

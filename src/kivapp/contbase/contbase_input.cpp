@@ -5,6 +5,7 @@
 #include "carrotonda.h"
 #include "cdate.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contatext.h"
 #include "cperiod.h"
 #include "cstringw.h"
@@ -16,6 +17,8 @@
 
 #include <QCoreApplication>
 
+using namespace kiv::col;
+
 namespace {
 
 // Date key actions and proposals look this many rows up (the current one included).
@@ -24,12 +27,12 @@ constexpr int kKeyActionShortcut = 4;
 
 bool IsTransactionLike(int tableId)
 {
-    return tableId == ContBase::TabMovimenti || tableId == ContBase::TabBudget;
+    return tableId == kiv::tab::Transactions || tableId == kiv::tab::Budget;
 }
 
 bool IsAccountTable(int tableId)
 {
-    return tableId == ContBase::TabConti || tableId == ContBase::TabCategorie;
+    return tableId == kiv::tab::Accounts || tableId == kiv::tab::Categories;
 }
 
 bool IsOneOf(int value, std::initializer_list<int> values)
@@ -149,15 +152,16 @@ void ContBase::NormalizeFullWidthText(QString &text)
 bool ContBase::IsKindAccountColumn(int columnId) const
 {
     if (IsContDoppia())
-        return columnId == 1350 || columnId == 1351;
+        return columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit;
     if (IsTipoCassa())
-        return columnId == 1350 || columnId == 1357;
+        return columnId == CashTransactions::Category || columnId == CashTransactions::Account;
     return false;
 }
 
 bool ContBase::IsUnsignedAmountColumn(int columnId) const
 {
-    return IsContDoppia() && (columnId == 1352 || columnId == 1371);
+    return IsContDoppia() &&
+           (columnId == Transactions::Amount || columnId == Transactions::AmountCurrency);
 }
 
 void ContBase::UpdateAmountsAfterVat(KDTabDati *, int, TipoRiga &) {}
@@ -170,18 +174,25 @@ void ContBase::AdjustCellInput(int tableId, int columnId, QString &text)
     const bool accounts = IsAccountTable(tableId);
 
     const bool normalise =
-        columnId == 4 ||
+        columnId == Base::Section ||
         (transactions &&
-         (IsOneOf(columnId, {1111, 1114, 1020, 1021, 1022}) || IsKindAccountColumn(columnId))) ||
-        (accounts && IsOneOf(columnId, {1010, 1011, 1013, 1014, 1015, 1016, 1042})) ||
-        (tableId == TabCodiciIva && IsOneOf(columnId, {1010, 1011, 1013, 1017, 1022, 1023})) ||
-        (tableId == TabCambi && IsOneOf(columnId, {1010, 1018}));
+         (IsOneOf(columnId, {Transactions::VatCode, Transactions::VatAccount, Transactions::Cc1,
+                             Transactions::Cc2, Transactions::Cc3}) ||
+          IsKindAccountColumn(columnId))) ||
+        (accounts &&
+         IsOneOf(columnId, {Accounts::Group, Accounts::Account, Accounts::BClass, Accounts::Gr,
+                            Accounts::Gr1, Accounts::Gr2, Accounts::VatCode})) ||
+        (tableId == kiv::tab::VatCodes &&
+         IsOneOf(columnId, {VatCodes::Group, VatCodes::VatCode, VatCodes::Gr, VatCodes::VatAccount,
+                            VatCodes::Gr1, VatCodes::Gr2})) ||
+        (tableId == kiv::tab::ExchangeRates &&
+         IsOneOf(columnId, {ExchangeRates::Currency, ExchangeRates::CurrencyReference}));
     if (normalise) {
         NormalizeFullWidthText(text);
         text = text.trimmed();
         all += QLatin1Char(' ');
     }
-    if (accounts && columnId == 1011) {
+    if (accounts && columnId == Accounts::Account) {
         StripLeading(text, QStringLiteral("-"));
         StripLeading(text, QStringLiteral("["));
         for (const QChar prefix : {QLatin1Char('.'), QLatin1Char(','), QLatin1Char(';')}) {
@@ -190,22 +201,24 @@ void ContBase::AdjustCellInput(int tableId, int columnId, QString &text)
         }
         text = text.trimmed();
     }
-    if (accounts && columnId == 1014)
+    if (accounts && columnId == Accounts::Gr)
         all += QLatin1Char(':');
     if (transactions) {
-        if (IsOneOf(columnId, {1114, 1020, 1021, 1022}) || IsKindAccountColumn(columnId))
+        if (IsOneOf(columnId, {Transactions::VatAccount, Transactions::Cc1, Transactions::Cc2,
+                               Transactions::Cc3}) ||
+            IsKindAccountColumn(columnId))
             lead += QStringLiteral(".,;");
         if (IsUnsignedAmountColumn(columnId))
             lead += QLatin1Char('-');
     }
-    if (tableId == TabMovimenti && GetDatiBaseConta().segnoCCisSegnoImporto &&
-        IsOneOf(columnId, {1020, 1021, 1022}))
+    if (tableId == kiv::tab::Transactions && GetDatiBaseConta().segnoCCisSegnoImporto &&
+        IsOneOf(columnId, {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3}))
         lead += QLatin1Char('-');
-    if (tableId == TabCodiciIva) {
-        if (IsOneOf(columnId, {1010, 1011, 1017})) {
+    if (tableId == kiv::tab::VatCodes) {
+        if (IsOneOf(columnId, {VatCodes::Group, VatCodes::VatCode, VatCodes::VatAccount})) {
             lead += QLatin1Char('-');
             all += QStringLiteral("][");
-        } else if (columnId == 1013) {
+        } else if (columnId == VatCodes::Gr) {
             all += QLatin1Char(':');
         }
     }
@@ -219,31 +232,38 @@ bool ContBase::IsSpecialColumn(int tableId, int /*row*/, int columnId)
 {
     const bool withVatCodes = GetTabCodiciIva() != nullptr;
     if (IsAccountTable(tableId)) {
-        if (columnId == 1014 || columnId == 4)
+        if (columnId == Accounts::Gr || columnId == Base::Section)
             return true;
-        if (columnId == 1042)
+        if (columnId == Accounts::VatCode)
             return withVatCodes;
-        return tableId == TabConti &&
-               (columnId == 1040 || columnId == 1041 || (columnId >= 1100 && columnId <= 1110) ||
-                columnId == 1116 || columnId == 1130);
+        return tableId == kiv::tab::Accounts &&
+               (columnId == Accounts::VatNumber || columnId == Accounts::FiscalNumber ||
+                (columnId >= Accounts::Salutation && columnId <= Accounts::Country) ||
+                columnId == Accounts::LastName || columnId == Accounts::BankName);
     }
-    if (tableId == TabBudget && columnId == 1061)
+    if (tableId == kiv::tab::Budget && columnId == Budget::Repeat)
         return true;
-    if (tableId == TabBudget || tableId == TabMovimenti || IsTransactionsMemorizedRows(tableId)) {
-        if ((columnId == 1110 || columnId == 1111) && withVatCodes)
+    if (tableId == kiv::tab::Budget || tableId == kiv::tab::Transactions ||
+        IsTransactionsMemorizedRows(tableId)) {
+        if ((columnId == Transactions::VatExtraInfo || columnId == Transactions::VatCode) &&
+            withVatCodes)
             return true;
-        if (IsOneOf(columnId, {1010, 1011, 1012, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022,
-                               1030, 1031, 1061, 1131}))
+        if (IsOneOf(columnId,
+                    {Transactions::Date, Transactions::Doc, Transactions::Description,
+                     Transactions::DateDocument, Transactions::DateExpiration,
+                     Transactions::DatePayment, Transactions::DateValue, Transactions::DocProtocol,
+                     Transactions::Cc1, Transactions::Cc2, Transactions::Cc3, Transactions::DocType,
+                     Transactions::DocInvoice, Budget::Repeat, Transactions::VatAmountType}))
             return true;
         TipoDatoCampo type;
         const KDTabDati *transactions = GetTabMovimenti();
         return transactions && transactions->GetDatoCampo(columnId, type) &&
                type.Datatype == TipoDatoCampo::Text;
     }
-    if (tableId == TabCodiciIva)
-        return IsOneOf(columnId, {1013, 1017, 1018});
-    if (tableId == TabCambi)
-        return columnId == 1019;
+    if (tableId == kiv::tab::VatCodes)
+        return IsOneOf(columnId, {VatCodes::Gr, VatCodes::VatAccount, VatCodes::AmountType});
+    if (tableId == kiv::tab::ExchangeRates)
+        return columnId == ExchangeRates::Date;
     return false;
 }
 
@@ -253,47 +273,51 @@ int ContBase::GetColumnKind(int tableId, int columnId)
     if (!table)
         return 0;
     const auto isSource = [](int id) {
-        return id == TabConti || id == TabCategorie || id == TabMovimenti || id == TabCodiciIva;
+        return id == kiv::tab::Accounts || id == kiv::tab::Categories ||
+               id == kiv::tab::Transactions || id == kiv::tab::VatCodes;
     };
     if (isSource(table->GetMemorizedSourceId()))
         tableId = table->GetMemorizedSourceId();
     else if (isSource(table->GetExtractSourceId()))
         tableId = table->GetExtractSourceId();
 
-    if (IsOneOf(tableId, {TabConti, TabCategorie, 151, 152}))
-        return columnId == 1011 ? 1 : 0;
-    if (IsOneOf(tableId, {TabMovimenti, TabBudget, TabRiassuntoIva, TabSchedaConto,
-                          TabGiornalePeriodo, 162})) {
+    if (IsOneOf(tableId, {kiv::tab::Accounts, kiv::tab::Categories, 151, 152}))
+        return columnId == Accounts::Account ? 1 : 0;
+    if (IsOneOf(tableId, {kiv::tab::Transactions, kiv::tab::Budget, kiv::tab::VatReport,
+                          kiv::tab::AccountCard, kiv::tab::PeriodJournal, 162})) {
         switch (columnId) {
-        case 1114:
+        case Transactions::VatAccount:
             return 1;
-        case 1020:
+        case Transactions::Cc1:
             return 2;
-        case 1021:
+        case Transactions::Cc2:
             return 3;
-        case 1022:
+        case Transactions::Cc3:
             return 4;
-        case 1027:
+        case Transactions::DocLink:
             return 7;
-        case 1111:
+        case Transactions::VatCode:
             return 5;
-        case 1112:
+        case Transactions::VatRate:
             return 6;
         default:
             break;
         }
-        if ((IsContDoppia() && IsOneOf(columnId, {1350, 1351, 1355})) ||
-            (IsTipoCassa() && IsOneOf(columnId, {1350, 1357})))
+        if ((IsContDoppia() &&
+             IsOneOf(columnId, {Transactions::AccountDebit, Transactions::AccountCredit,
+                                AccountCard::ContraAccount})) ||
+            (IsTipoCassa() &&
+             IsOneOf(columnId, {CashTransactions::Category, CashTransactions::Account})))
             return 1;
         return 0;
     }
-    if (tableId == TabCodiciIva) {
+    if (tableId == kiv::tab::VatCodes) {
         switch (columnId) {
-        case 1017:
+        case VatCodes::VatAccount:
             return 1;
-        case 1011:
+        case VatCodes::VatCode:
             return 5;
-        case 1016:
+        case VatCodes::VatRate:
             return 6;
         default:
             return 0;
@@ -304,9 +328,13 @@ int ContBase::GetColumnKind(int tableId, int columnId)
 
 bool ContBase::CheckCellWithParts(int tableId, int row, int columnId)
 {
-    const bool idCell = ((IsAccountTable(tableId) || tableId == TabCodiciIva) &&
-                         (columnId == 1011 || columnId == 1010)) ||
-                        (tableId == TabCambi && (columnId == 1010 || columnId == 1018));
+    const bool idCell =
+        (IsAccountTable(tableId) &&
+         (columnId == Accounts::Account || columnId == Accounts::Group)) ||
+        (tableId == kiv::tab::VatCodes &&
+         (columnId == VatCodes::VatCode || columnId == VatCodes::Group)) ||
+        (tableId == kiv::tab::ExchangeRates &&
+         (columnId == ExchangeRates::Currency || columnId == ExchangeRates::CurrencyReference));
     if (!idCell)
         return false;
     const KDTabDati *table = GetDocument() ? GetDocument()->GetTabDati(tableId) : nullptr;
@@ -317,24 +345,24 @@ bool ContBase::CheckCellWithParts(int tableId, int row, int columnId)
 bool ContBase::GetRowText(QString &out, int tableId, int row, int columnId)
 {
     out.clear();
-    if (tableId != TabMovimenti)
+    if (tableId != kiv::tab::Transactions)
         return false;
     int hint = -1;
     switch (columnId) {
-    case 1010:
-    case 1018:
+    case Transactions::Date:
+    case Transactions::DateValue:
         hint = ContaText::TXT_F6_COLDATA;
         break;
-    case 1015:
+    case Transactions::DateDocument:
         hint = ContaText::TXT_F6_COLDATADOC;
         break;
-    case 1011:
+    case Transactions::Doc:
         hint = ContaText::TXT_F6_COLDOC;
         break;
-    case 1012:
+    case Transactions::Description:
         hint = ContaText::TXT_F6_COLDES;
         break;
-    case 1111: {
+    case Transactions::VatCode: {
         TipoRiga values;
         if (GetTabMovimenti())
             GetTabMovimenti()->GetRiga(row, values);
@@ -371,12 +399,12 @@ bool ContBase::CheckFileInfoRow(KDTabDati *table, int row, const QString &baseTe
     };
     QString result;
     switch (table->GetId()) {
-    case TabConti:
-    case TabCategorie:
+    case kiv::tab::Accounts:
+    case kiv::tab::Categories:
     case 151:
     case 152: {
-        QString account = cell(1011);
-        const QString group = cell(1010);
+        QString account = cell(Accounts::Account);
+        const QString group = cell(Accounts::Group);
         if (account.isEmpty() && group.isEmpty())
             return false;
         result = baseText;
@@ -400,9 +428,9 @@ bool ContBase::CheckFileInfoRow(KDTabDati *table, int row, const QString &baseTe
             result += separator + QStringLiteral("Group") + separator + group;
         break;
     }
-    case TabCodiciIva: {
-        const QString code = cell(1011);
-        const QString group = cell(1010);
+    case kiv::tab::VatCodes: {
+        const QString code = cell(VatCodes::VatCode);
+        const QString group = cell(VatCodes::Group);
         if (code.isEmpty() && group.isEmpty())
             return false;
         result = baseText;
@@ -412,19 +440,19 @@ bool ContBase::CheckFileInfoRow(KDTabDati *table, int row, const QString &baseTe
             result += separator + QStringLiteral("Group") + separator + group;
         break;
     }
-    case TabCambi: {
-        const QString currency = cell(1010);
+    case kiv::tab::ExchangeRates: {
+        const QString currency = cell(ExchangeRates::Currency);
         if (currency.isEmpty())
             return false;
         result = baseText;
-        const QString reference = cell(1018);
+        const QString reference = cell(ExchangeRates::CurrencyReference);
         if (!reference.isEmpty())
             result += separator + reference;
         result += separator + currency;
         break;
     }
-    case TabRiassuntoIva: {
-        const QString key = cell(1135);
+    case kiv::tab::VatReport: {
+        const QString key = cell(VatReport::Group);
         if (key.isEmpty())
             return false;
         result = baseText + separator + key;
@@ -491,11 +519,13 @@ bool ContBase::ApplyVatToAmount(KDTabDati *table, int row, const QString &vatCod
     if (!table || !table->GetRiga(row, values))
         return false;
     const ContaDatiBase &data = GetDatiBaseConta();
-    int amountColumn = 1352;
+    int amountColumn = Transactions::Amount;
     if (IsContDoppia())
-        amountColumn = data.MultiValuta ? 1371 : 1352;
+        amountColumn = data.MultiValuta ? Transactions::AmountCurrency : Transactions::Amount;
     else if (IsTipoCassa())
-        amountColumn = values.GetCampo(1351).isEmpty() ? 1352 : 1351;
+        amountColumn = values.GetCampo(CashTransactions::Income).isEmpty()
+                           ? CashTransactions::Expenses
+                           : CashTransactions::Income;
     CStringW amount(values.GetCampo(amountColumn));
     const bool negative = amount.GetSegno() < 0;
     amount.SetPositivo();
@@ -503,14 +533,14 @@ bool ContBase::ApplyVatToAmount(KDTabDati *table, int row, const QString &vatCod
         return false;
 
     TipoRiga changed = values;
-    changed.SetCampo(1111, vatCode.toUpper());
+    changed.SetCampo(Transactions::VatCode, vatCode.toUpper());
     CalcoloIvaRiga vat(this);
     if (!vat.LeggiCodiceIva(changed))
         return false;
     const KivCartella *document = GetDocument();
     int decimals = document ? document->GetDatiBase().decimaliImporto : 2;
     int rounding = document ? document->GetDatiBase().arrotonda : CArrotonda::ARROT_HALF_UP;
-    if (amountColumn == 1371) {
+    if (amountColumn == Transactions::AmountCurrency) {
         // An amount in the transaction's currency rounds as foreign-currency amounts do.
         decimals = data.DecimaliImportiDivisa.decimals;
         rounding = data.DecimaliImportiDivisa.method;
@@ -534,7 +564,7 @@ bool ContBase::ApplyVatToAmount(KDTabDati *table, int row, const QString &vatCod
     else
         changed.SetCampo(amountColumn, newAmount);
     if (IsContDoppia() && data.MultiValuta) {
-        changed.RemoveCampo(1352);
+        changed.RemoveCampo(Transactions::Amount);
         UpdateAmountsAfterVat(table, row, changed);
     }
     if (document)

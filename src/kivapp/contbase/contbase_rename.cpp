@@ -2,6 +2,7 @@
 // to it. Each operation runs inside one StruRinomina, which records the undo step and puts
 // back what was changed when a table refuses.
 
+#include "columnids.h"
 #include "contbase.h"
 
 #include "appextention.h"
@@ -16,6 +17,8 @@
 #include "tiporiga.h"
 
 #include <memory>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -53,12 +56,15 @@ bool RenameWholeValue(StruRinomina &request, KDTabDati *table, const QVector<int
 
 bool ContBase::SetCellWithParts(int tableId, int row, int columnId, const QString &text)
 {
-    const bool accountId = (tableId == TabConti || tableId == TabCategorie) && columnId == 1011;
-    const bool groupId =
-        (tableId == TabConti || tableId == TabCategorie || tableId == TabCodiciIva) &&
-        columnId == 1010;
-    const bool vatCode = tableId == TabCodiciIva && columnId == 1011;
-    const bool currency = tableId == TabCambi && (columnId == 1010 || columnId == 1018);
+    const bool accountId = (tableId == kiv::tab::Accounts || tableId == kiv::tab::Categories) &&
+                           columnId == Accounts::Account;
+    const bool groupId = (tableId == kiv::tab::Accounts || tableId == kiv::tab::Categories ||
+                          tableId == kiv::tab::VatCodes) &&
+                         columnId == Accounts::Group;
+    const bool vatCode = tableId == kiv::tab::VatCodes && columnId == VatCodes::VatCode;
+    const bool currency =
+        tableId == kiv::tab::ExchangeRates &&
+        (columnId == ExchangeRates::Currency || columnId == ExchangeRates::CurrencyReference);
     if (!accountId && !groupId && !vatCode && !currency)
         return false;
 
@@ -88,7 +94,7 @@ bool ContBase::RenameAccountId(StruRinomina &request)
     document->ScriviDatiBase();
 
     bool recheck = false;
-    if (!ConfirmNewValue(request, table, 1011, recheck))
+    if (!ConfirmNewValue(request, table, Accounts::Account, recheck))
         return false;
 
     TipoRiga newRow = oldRow;
@@ -127,7 +133,7 @@ bool ContBase::RenameAccountId(StruRinomina &request)
     }
 
     RenameInEnhancedCompositions(request, 2);
-    if (!request.SetCellRecorded(table, request.row, 1011, request.newValue))
+    if (!request.SetCellRecorded(table, request.row, Accounts::Account, request.newValue))
         return false;
     // Set only once the rename stands: a refused one leaves the document as it was.
     if (recheck || request.merged)
@@ -139,7 +145,10 @@ bool ContBase::RenameAccountId(StruRinomina &request)
 void ContBase::RenameAccount(StruRinomina &request, const TipoContiBase &oldRecord)
 {
     const QVector<int> columns =
-        IsContDoppia() ? QVector<int>{1114, 1350, 1351} : QVector<int>{1114, 1350, 1357};
+        IsContDoppia() ? QVector<int>{Transactions::VatAccount, Transactions::AccountDebit,
+                                      Transactions::AccountCredit}
+                       : QVector<int>{CashTransactions::VatAccount, CashTransactions::Category,
+                                      CashTransactions::Account};
     const int level = GetSegmentLevel(oldRecord.account);
     const TipoCampoConParti accountParts = NewTipoCampoConto();
     // A segment id always writes its level with ":"; with "-" as the separator of the values
@@ -160,7 +169,7 @@ void ContBase::RenameAccount(StruRinomina &request, const TipoContiBase &oldReco
         return;
     if (m_tabCodiciIva) {
         setParts();
-        request.RenameInTable(m_tabCodiciIva, {1017}, level, false);
+        request.RenameInTable(m_tabCodiciIva, {VatCodes::VatAccount}, level, false);
         if (!request.Finish())
             return;
     }
@@ -187,13 +196,13 @@ bool ContBase::RenameCostCenter(StruRinomina &request, int kind)
     int column = 0;
     switch (kind) {
     case 2:
-        column = 1020;
+        column = Transactions::Cc1;
         break;
     case 3:
-        column = 1021;
+        column = Transactions::Cc2;
         break;
     case 4:
-        column = 1022;
+        column = Transactions::Cc3;
         break;
     default:
         return false;
@@ -213,11 +222,11 @@ bool ContBase::RenameVatCode(StruRinomina &request)
     document->ScriviDatiBase();
 
     bool recheck = false;
-    if (!ConfirmNewValue(request, codes, 1011, recheck))
+    if (!ConfirmNewValue(request, codes, VatCodes::VatCode, recheck))
         return false;
-    if (!RenameWholeValue(request, m_tabMovimenti, {1111}, true) ||
-        !RenameWholeValue(request, m_tabConti, {1042}, false) ||
-        !RenameWholeValue(request, m_tabCategorie, {1042}, false))
+    if (!RenameWholeValue(request, m_tabMovimenti, {Transactions::VatCode}, true) ||
+        !RenameWholeValue(request, m_tabConti, {Accounts::VatCode}, false) ||
+        !RenameWholeValue(request, m_tabCategorie, {Accounts::VatCode}, false))
         return false;
 
     if (!request.SetCellRecorded(codes, request.row, request.columnId, request.newValue))
@@ -236,12 +245,13 @@ bool ContBase::RenameCurrency(StruRinomina &request)
     document->ScriviDatiBase();
 
     bool recheck = false;
-    if (!ConfirmNewValue(request, m_tabCambi, 1010, recheck))
+    if (!ConfirmNewValue(request, m_tabCambi, ExchangeRates::Currency, recheck))
         return false;
     // The renamed cell itself is one of the exchange-rate cells of the second pass.
-    if (!RenameWholeValue(request, m_tabMovimenti, {1370}, false) ||
-        !RenameWholeValue(request, m_tabCambi, {1010, 1018}, false) ||
-        !RenameWholeValue(request, m_tabConti, {1050}, false))
+    if (!RenameWholeValue(request, m_tabMovimenti, {Transactions::ExchangeCurrency}, false) ||
+        !RenameWholeValue(request, m_tabCambi,
+                          {ExchangeRates::Currency, ExchangeRates::CurrencyReference}, false) ||
+        !RenameWholeValue(request, m_tabConti, {Accounts::Currency}, false))
         return false;
 
     request.oldPart = request.oldValue;
@@ -273,10 +283,10 @@ bool ContBase::ApplyIdChange(StruRinomina &request)
     if (!table)
         return false;
     int belongingColumn = 0;
-    if (request.tableId == TabConti || request.tableId == TabCategorie)
-        belongingColumn = 1014;
-    else if (request.tableId == TabCodiciIva)
-        belongingColumn = 1013;
+    if (request.tableId == kiv::tab::Accounts || request.tableId == kiv::tab::Categories)
+        belongingColumn = Accounts::Gr;
+    else if (request.tableId == kiv::tab::VatCodes)
+        belongingColumn = VatCodes::Gr;
     else
         return false;
 
@@ -285,7 +295,7 @@ bool ContBase::ApplyIdChange(StruRinomina &request)
         return false;
     if (request.merged)
         m_datiBase.DeveRicalcolareTutto = true;
-    if (belongingColumn == 1014)
+    if (belongingColumn == Accounts::Gr)
         RenameInEnhancedCompositions(request, 1);
     return true;
 }

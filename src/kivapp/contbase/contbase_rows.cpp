@@ -4,6 +4,7 @@
 #include "carrotonda.h"
 #include "cdate.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "cstringw.h"
 #include "datiselezionaperiodo.h"
 #include "kdtabdati.h"
@@ -16,6 +17,8 @@
 #include "tipomovbase.h"
 #include "tiporiga.h"
 #include "tiporigacodiva.h"
+
+using namespace kiv::col;
 
 namespace {
 
@@ -110,7 +113,7 @@ bool ContBase::FindIdInTable(KDTabDati *table, const QString &id, int &row)
     row = -1;
     if (!table)
         return false;
-    return table->FindRiga(1011, id, row);
+    return table->FindRiga(Accounts::Account, id, row);
 }
 
 bool ContBase::FindAccount(const QString &id, int &row) const
@@ -122,11 +125,11 @@ bool ContBase::FindAccountOrCategory(const QString &id, int &tableId,
                                            int &row) const
 {
     if (FindIdInTable(GetTabCategorie(), id, row)) {
-        tableId = ContBase::TabCategorie;
+        tableId = kiv::tab::Categories;
         return true;
     }
     if (FindIdInTable(GetTabConti(), id, row)) {
-        tableId = ContBase::TabConti;
+        tableId = kiv::tab::Accounts;
         return true;
     }
     tableId = 0;
@@ -138,7 +141,7 @@ bool ContBase::GetAccountCell(int tableId, int row, int column,
                                     QString &text) const
 {
     text.clear();
-    if (tableId != ContBase::TabConti && tableId != ContBase::TabCategorie)
+    if (tableId != kiv::tab::Accounts && tableId != kiv::tab::Categories)
         return false;
     const KDTabDati *table = GetTabellaConti(tableId);
     if (!table)
@@ -151,7 +154,7 @@ bool ContBase::CopyAccountDescription(int accountRow, int tableId,
 {
     QString description;
     if (accountRow >= 0)
-        GetAccountCell(tableId, accountRow, 1012, description);
+        GetAccountCell(tableId, accountRow, Accounts::Description, description);
     return target.SetCampoIfChanged(column, description);
 }
 
@@ -160,7 +163,7 @@ bool ContBase::SetAmountInAccountRow(const QString &amount,
 {
     if (amount.isEmpty() || kind == 0)
         return true;
-    if (tableId != ContBase::TabConti && tableId != ContBase::TabCategorie)
+    if (tableId != kiv::tab::Accounts && tableId != kiv::tab::Categories)
         return false;
     KDTabDati *table = GetTabellaConti(tableId);
     if (!table)
@@ -184,18 +187,18 @@ bool ContBase::SetAmountInAccountRow(const QString &amount,
     switch (kind) {
     case 1:
         if (!negative) {
-            apply(1026, same);
-            apply(1025, same);
+            apply(Accounts::Debit, same);
+            apply(Accounts::Balance, same);
         } else {
-            apply(1027, same);
-            apply(1025, opposite);
+            apply(Accounts::Credit, same);
+            apply(Accounts::Balance, opposite);
         }
         break;
     case 2:
-        apply(1030, negative ? opposite : same);
+        apply(Accounts::PeriodBegin, negative ? opposite : same);
         break;
     case 3:
-        apply(negative ? 1032 : 1031, same);
+        apply(negative ? Accounts::PeriodCredit : Accounts::PeriodDebit, same);
         break;
     }
     return ok;
@@ -209,7 +212,7 @@ bool ContBase::SetCalculatedRowAmounts(TipoRiga &target,
     QString amount, amountCurrency;
     if (data.ConIva) {
         mov.GetVatAccountAmounts(amount, amountCurrency);
-        changed = target.SetCampoIfChanged(1205, amount) || changed;
+        changed = target.SetCampoIfChanged(Transactions::VatAccountAmount, amount) || changed;
     }
     const auto costCentre = [&](bool found, int column) {
         if (!found) {
@@ -220,9 +223,9 @@ bool ContBase::SetCalculatedRowAmounts(TipoRiga &target,
         if (data.MultiValuta)
             changed = target.SetCampoIfChanged(column + 1, amountCurrency) || changed;
     };
-    costCentre(mov.GetCc1Amounts(amount, amountCurrency), 1207);
-    costCentre(mov.GetCc2Amounts(amount, amountCurrency), 1209);
-    costCentre(mov.GetCc3Amounts(amount, amountCurrency), 1211);
+    costCentre(mov.GetCc1Amounts(amount, amountCurrency), AccountCard::Cc1Amount);
+    costCentre(mov.GetCc2Amounts(amount, amountCurrency), AccountCard::Cc2Amount);
+    costCentre(mov.GetCc3Amounts(amount, amountCurrency), AccountCard::Cc3Amount);
     return changed;
 }
 
@@ -237,12 +240,12 @@ void ContBase::RebuildAccountIndexes(bool force) const
 
 bool ContBase::RemoveLockValues(TipoRiga &row)
 {
-    if (IsGeneratedRow(row) || !row.HasCampo(1050))
+    if (IsGeneratedRow(row) || !row.HasCampo(Transactions::LockNumber))
         return false;
-    row.RemoveCampo(1050);
-    row.RemoveCampo(1052);
-    row.RemoveCampo(1051);
-    row.RemoveCampo(1053);
+    row.RemoveCampo(Transactions::LockNumber);
+    row.RemoveCampo(Transactions::LockAmount);
+    row.RemoveCampo(Transactions::LockProgressive);
+    row.RemoveCampo(Transactions::LockLine);
     return true;
 }
 
@@ -270,12 +273,12 @@ bool ContBase::ReadAccountRowBase(KDTabDati *table, int index,
     record.Reset(index);
     if (!table)
         return false;
-    record.group = row.GetCampo(1010);
-    record.account = row.GetCampo(1011);
-    record.gr = row.GetCampo(1014);
+    record.group = row.GetCampo(Accounts::Group);
+    record.account = row.GetCampo(Accounts::Account);
+    record.gr = row.GetCampo(Accounts::Gr);
     record.section = row.GetCampo(4);
-    record.opening = row.GetCampo(1024);
-    record.balance = row.GetCampo(1025);
+    record.opening = row.GetCampo(Accounts::Opening);
+    record.balance = row.GetCampo(Accounts::Balance);
     SetIdKindFlags(record);
 
     if (record.account.isEmpty() && record.group.isEmpty() && !record.opening.isEmpty())
@@ -285,13 +288,14 @@ bool ContBase::ReadAccountRowBase(KDTabDati *table, int index,
         record.errSegnoMenoNelConto = true;
     if (!record.group.isEmpty() && !record.account.isEmpty())
         record.errContoENomeGruppo = true;
-    if (!record.group.isEmpty() && table->CountRowsWithValue(1010, record.group) > 1)
+    if (!record.group.isEmpty() && table->CountRowsWithValue(Accounts::Group, record.group) > 1)
         record.errGruppoDoppio = true;
-    if (!record.gr.isEmpty() && !table->FindRiga(1010, record.gr, record.grRow))
+    if (!record.gr.isEmpty() && !table->FindRiga(Accounts::Group, record.gr, record.grRow))
         record.errGruppoNonTrovato = true;
     if (!record.gr.isEmpty() && record.gr == record.group)
         record.errGruppoEGrUguale = true;
-    if (!record.account.isEmpty() && table->CountRowsWithValue(1011, record.account) > 1)
+    if (!record.account.isEmpty() &&
+        table->CountRowsWithValue(Accounts::Account, record.account) > 1)
         record.errContoDoppio = true;
     return SetAccountErrorState(record);
 }
@@ -303,12 +307,12 @@ bool ContBase::ReadVatCodeRowBase(int index, const TipoRiga &row,
     if (!table)
         return false;
     record.Init(index, row);
-    record.group = row.GetCampo(1010);
-    record.gr = row.GetCampo(1013);
-    record.vatAccountColumn = row.GetCampo(1017);
+    record.group = row.GetCampo(VatCodes::Group);
+    record.gr = row.GetCampo(VatCodes::Gr);
+    record.vatAccountColumn = row.GetCampo(VatCodes::VatAccount);
     record.vatAccountText = GetTextNotBracketed(record.vatAccountColumn);
     record.vatAccount = NewTipoCampoConto().GetPartByIndex(record.vatAccountText, 0);
-    record.vatCode = row.GetCampo(1011);
+    record.vatCode = row.GetCampo(VatCodes::VatCode);
 
     if (!record.vatAccount.isEmpty()) {
         if (!FindAccountOrCategory(record.vatAccount, record.vatAccountTable,
@@ -317,20 +321,21 @@ bool ContBase::ReadVatCodeRowBase(int index, const TipoRiga &row,
         } else {
             const ContaDatiBase &data = GetDatiBaseConta();
             if (IsContDoppia() && data.MultiValuta) {
-                GetAccountCell(record.vatAccountTable, record.vatAccountRow, 1050,
+                GetAccountCell(record.vatAccountTable, record.vatAccountRow, Accounts::Currency,
                                record.vatAccountCurrency);
                 if (record.vatAccountCurrency != data.DivisaBase)
                     record.errContoIvaNonInDivisaBase = true;
             }
         }
     }
-    if (!record.vatCode.isEmpty() && table->CountRowsWithValue(1011, record.vatCode) > 1)
+    if (!record.vatCode.isEmpty() &&
+        table->CountRowsWithValue(VatCodes::VatCode, record.vatCode) > 1)
         record.CODIVADOPPIO = true;
     if (!record.group.isEmpty() && !record.vatCode.isEmpty())
         record.errCodIvaENomeGruppo = true;
-    if (!record.group.isEmpty() && table->CountRowsWithValue(1010, record.group) > 1)
+    if (!record.group.isEmpty() && table->CountRowsWithValue(VatCodes::Group, record.group) > 1)
         record.errGruppoDoppio = true;
-    if (!record.gr.isEmpty() && !table->FindRiga(1010, record.gr, record.grRow))
+    if (!record.gr.isEmpty() && !table->FindRiga(VatCodes::Group, record.gr, record.grRow))
         record.errGruppoNonTrovato = true;
     if (!record.gr.isEmpty() && record.gr == record.group)
         record.errGruppoEGrUguale = true;
@@ -345,17 +350,18 @@ bool ContBase::ReadVatCodeRow(TipoRiga &row, bool copyAmountType,
     KDTabDati *table = GetTabCodiciIva();
     if (!GetDatiBaseConta().utenteModificaIvaImportoBaseIs || !table)
         return false;
-    const QString code = LookupId(row.GetCampo(1111));
+    const QString code = LookupId(row.GetCampo(Transactions::VatCode));
     int found = -1;
-    if (code.isEmpty() || !table->FindRiga(1011, code, found))
+    if (code.isEmpty() || !table->FindRiga(VatCodes::VatCode, code, found))
         return true;
     TipoRiga codeRow;
     if (!table->GetRiga(found, codeRow))
         return true;
     if (copyNonDeductible)
-        row.SetCampo(1116, codeRow.GetCampo(1026));
+        row.SetCampo(Transactions::VatPercentNonDeductible,
+                     codeRow.GetCampo(VatCodes::VatPercentNonDeductible));
     if (copyAmountType)
-        row.SetCampo(1131, codeRow.GetCampo(1018));
+        row.SetCampo(Transactions::VatAmountType, codeRow.GetCampo(VatCodes::AmountType));
     return true;
 }
 
@@ -393,7 +399,7 @@ void ContBase::SetTableTitlePeriod(const DatiSelezionaPeriodo &period, KDTabDati
         return;
     const StruVista &columns = table->GetStruttura().GetColonne();
     int index = -1;
-    if (!columns.FindColumn(1012, index))
+    if (!columns.FindColumn(AccountCard::Description, index))
         return;
     const TipoDefCampo &column = columns.At(index);
     // The column's own heading carries the period, so repeated titles never pile up.
@@ -402,7 +408,7 @@ void ContBase::SetTableTitlePeriod(const DatiSelezionaPeriodo &period, KDTabDati
             ? QString()
             : column.Header1 + QStringLiteral(" [") + description + QLatin1Char(']');
     StruTabella structure = table->GetStruttura();
-    structure.SetHeader2All(1012, header2);
+    structure.SetHeader2All(AccountCard::Description, header2);
     table->SetStruttura(structure);
     table->NotifyViewHeaderDataChanged(Qt::Horizontal, 0);
 }
@@ -410,10 +416,10 @@ void ContBase::SetTableTitlePeriod(const DatiSelezionaPeriodo &period, KDTabDati
 void ContBase::PrepareCardParameters(SchedaConto_Parametri &params, KDTabDati *table) const
 {
     if (params.periodo.periodoSpecificato && params.periodo.ncdCampoPerSort == 0)
-        params.periodo.ncdCampoPerSort = 1010;
+        params.periodo.ncdCampoPerSort = Transactions::Date;
     params.schedaConMovimenti = false;
     if (table)
-        table->SetExtractSourceId(TabMovimenti);
+        table->SetExtractSourceId(kiv::tab::Transactions);
     RebuildAccountIndexes(false);
 }
 
@@ -423,10 +429,10 @@ bool ContBase::MarkRowGroupKey(const ParametriRaggruppamento &params, RigaRaggru
     if (params.ncdRaggruppamento != 0)
         key = row.riga.GetCampo(params.ncdRaggruppamento);
     if (key.isEmpty())
-        key = row.riga.GetCampo(1010);
+        key = row.riga.GetCampo(Accounts::Group);
     if (params.chiaviEscluse.contains(key))
         return false;
-    row.riga.SetCampo(1999, key);
+    row.riga.SetCampo(Accounts::GroupingKey, key);
     row.inclusa = true;
     row.secondoSegno = false;
     return true;

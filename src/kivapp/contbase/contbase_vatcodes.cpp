@@ -1,6 +1,7 @@
 #include "contbase.h"
 
 #include "appglobals.h"
+#include "columnids.h"
 #include "contamsg.h"
 #include "contatext.h"
 #include "infomessages.h"
@@ -8,6 +9,8 @@
 #include "msgmgr.h"
 #include "tiporiga.h"
 #include "tiporigacodiva.h"
+
+using namespace kiv::col;
 
 namespace {
 
@@ -47,16 +50,16 @@ void ContBase::UpdateVatCodeRow(bool after, int row, int columnId)
     // corrected row loses its messages.
     PostVatCodeRowMessages(record);
     switch (columnId) {
-    case 1011:
+    case VatCodes::VatCode:
     case -2:
         m_datiBase.DeveRicalcolareTutto = true;
         break;
-    case 1015:
-    case 1016:
-    case 1017:
-    case 1018:
-    case 1019:
-    case 1021:
+    case VatCodes::IsDue:
+    case VatCodes::VatRate:
+    case VatCodes::VatAccount:
+    case VatCodes::AmountType:
+    case VatCodes::VatRateOnGross:
+    case VatCodes::RoundMin:
         if (!record.vatCode.isEmpty())
             m_datiBase.DeveRicalcolareTutto = true;
         break;
@@ -79,15 +82,16 @@ bool ContBase::PostVatCodeRowMessages(const TipoRigaCodIva &record)
         const QString &argument;
         int column;
     } checks[] = {
-        {record.CODIVADOPPIO, ContaMsg::CODIVADOPPIO, record.vatCode, 1011},
+        {record.CODIVADOPPIO, ContaMsg::CODIVADOPPIO, record.vatCode, VatCodes::VatCode},
         {record.errContoIvaNonTrovato, ContaMsg::errContoIvaNonTrovato, record.vatAccountColumn,
-         1017},
+         VatCodes::VatAccount},
         {record.errContoIvaNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase,
-         record.vatAccountColumn, 1017},
-        {record.errCodIvaENomeGruppo, ContaMsg::errCodIvaENomeGruppo, record.vatCode, 1011},
-        {record.errGruppoNonTrovato, ContaMsg::errGruppoNonTrovato, record.gr, 1013},
-        {record.errGruppoEGrUguale, ContaMsg::errGruppoEGrUguale, record.gr, 1010},
-        {record.errGruppoDoppio, ContaMsg::errGruppoDoppio, record.group, 1010},
+         record.vatAccountColumn, VatCodes::VatAccount},
+        {record.errCodIvaENomeGruppo, ContaMsg::errCodIvaENomeGruppo, record.vatCode,
+         VatCodes::VatCode},
+        {record.errGruppoNonTrovato, ContaMsg::errGruppoNonTrovato, record.gr, VatCodes::Gr},
+        {record.errGruppoEGrUguale, ContaMsg::errGruppoEGrUguale, record.gr, VatCodes::Group},
+        {record.errGruppoDoppio, ContaMsg::errGruppoDoppio, record.group, VatCodes::Group},
     };
     for (const auto &check : checks) {
         if (check.set)
@@ -132,9 +136,9 @@ void ContBase::DescribeVatCodeCell(InfoMessages &info, int row, int columnId)
             info.AddErrorAmount(error.argument, ContaMsg(error.code));
     }
 
-    if (columnId == 1018) {
+    if (columnId == VatCodes::AmountType) {
         info.AddText(ContaText(ContaText::TXT_IVACOD_SPIEGA_IMPORTOBASEIS).GetText());
-        const QString type = values.GetCampo(1018);
+        const QString type = values.GetCampo(VatCodes::AmountType);
         QString key;
         int text = -1;
         if (type.isEmpty() || type == QLatin1String("0")) {
@@ -152,13 +156,14 @@ void ContBase::DescribeVatCodeCell(InfoMessages &info, int row, int columnId)
     }
     if (record.vatAccountRow >= 0) {
         QString description;
-        GetAccountCell(record.vatAccountTable, record.vatAccountRow, 1012, description);
+        GetAccountCell(record.vatAccountTable, record.vatAccountRow, Accounts::Description,
+                       description);
         info.AddTableRow(record.vatAccount, description, QString(), QString(), QString(), QString(),
                          QString());
     }
     if (record.grRow >= 0) {
         QString description;
-        codes->GetCampo(record.grRow, 1012, description);
+        codes->GetCampo(record.grRow, VatCodes::Description, description);
         info.AddTableRow(record.gr, description, QString(), QString(), QString(), QString(),
                          QString());
     }

@@ -3,6 +3,7 @@
 #include "appextention.h"
 #include "appmsg.h"
 #include "cdate.h"
+#include "columnids.h"
 #include "contbase.h"
 #include "contcampo.h"
 #include "cperiod.h"
@@ -18,6 +19,8 @@
 #include <QRegularExpression>
 
 #include <optional>
+
+using namespace kiv::col;
 
 const QString DatiSelezionaPeriodo::Elemento = QStringLiteral("DatiSelezionaPeriodo");
 
@@ -424,8 +427,8 @@ DatiSelezionaPeriodo GetPeriodoContabilitaDefault(const ContBase *document,
     QString start;
     QString end;
     if (transactions) {
-        start = GetMinColumnValue(transactions, 1010, true);
-        end = GetMaxColumnValue(transactions, 1010);
+        start = GetMinColumnValue(transactions, Transactions::Date, true);
+        end = GetMaxColumnValue(transactions, Transactions::Date);
         if (end < start)
             end = start;
     }
@@ -441,7 +444,7 @@ DatiSelezionaPeriodo GetPeriodoContabilitaDefault(const ContBase *document,
     if (end < start)
         end = start;
     if (transactions && clearStartWhenUndated &&
-        GetMinColumnValue(transactions, 1010, false).isEmpty())
+        GetMinColumnValue(transactions, Transactions::Date, false).isEmpty())
         start.clear();
     result.csPeriodo_DataInizio = start;
     result.csPeriodo_DataFine = end;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "columnids.h"
 #include "parametridlgxml.h"
 
 #include <QString>
@@ -97,7 +98,7 @@ public:
     // Months when positive, days when negative, none when 0.
     int intFrequency = 0;
     // The column by which rows are sorted and selected by date (the transaction date).
-    int ncdCampoPerSort = 1010;
+    int ncdCampoPerSort = kiv::col::Transactions::Date;
 };
 
 QDebug operator<<(QDebug debug, const DatiSelezionaPeriodo &record);

@@ -1,11 +1,13 @@
 #include "tipomovbase.h"
 
 #include "appextention.h"
+#include "columnids.h"
 #include "contbase.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "tiporiga.h"
 
+using namespace kiv::col;
 
 namespace {
 
@@ -22,7 +24,7 @@ QString StrippedId(const QString &text)
     return id;
 }
 
-const int kCostCentreColumns[3] = {1020, 1021, 1022};
+const int kCostCentreColumns[3] = {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3};
 const QChar kCostCentrePrefixes[3] = {QLatin1Char('.'), QLatin1Char(','), QLatin1Char(';')};
 
 } // namespace
@@ -81,7 +83,7 @@ void TipoMovBase::Reset(int index)
 
 bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
 {
-    date = row.GetCampo(1010);
+    date = row.GetCampo(Transactions::Date);
     sysCod = row.GetCampo(2);
     // Rows the program generated are never read further: they carry no postings.
     if (ContBase::IsGeneratedRow(row))
@@ -89,49 +91,55 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
 
     const ContaDatiBase &data = logic.GetDatiBaseConta();
     if (data.ConIva) {
-        vatCodeColumn = row.GetCampo(1111);
+        vatCodeColumn = row.GetCampo(Transactions::VatCode);
         vatCode = ContBase::LookupId(vatCodeColumn);
         KDTabDati *codes = logic.GetTabCodiciIva();
         if (!vatCode.isEmpty() && codes) {
             int found = -1;
             TipoRiga code;
-            if (!codes->FindRiga(1011, vatCode, found) || !codes->GetRiga(found, code)) {
+            if (!codes->FindRiga(VatCodes::VatCode, vatCode, found) ||
+                !codes->GetRiga(found, code)) {
                 errCodiceIvaNonTrovato = true;
             } else {
                 vatCodeRow = found;
-                vatNoWarning = !code.GetCampo(1020).isEmpty();
-                QString codeAccount = StrippedId(code.GetCampo(1017));
+                vatNoWarning = !code.GetCampo(VatCodes::NoWarning).isEmpty();
+                QString codeAccount = StrippedId(code.GetCampo(VatCodes::VatAccount));
                 if (codeAccount.isEmpty() && !data.ContoIva.isEmpty())
                     codeAccount = data.ContoIva;
-                QString codeRounding = code.GetCampo(1021);
+                QString codeRounding = code.GetCampo(VatCodes::RoundMin);
                 if (codeRounding.isEmpty() && !data.RoundingIva.isEmpty())
                     codeRounding = data.RoundingIva;
-                const bool same = code.IsCampoEqual(1016, WithoutMinusSigns(row.GetCampo(1112))) &&
-                                  code.IsCampoEqual(1015, row.GetCampo(1130)) &&
-                                  (data.utenteModificaIvaImportoBaseIs ||
-                                   code.IsCampoEqual(1018, row.GetCampo(1131))) &&
-                                  StrippedId(row.GetCampo(1114)) == codeAccount &&
-                                  code.IsCampoEqual(1019, row.GetCampo(1144)) &&
-                                  row.GetCampo(1141) == codeRounding;
+                const bool same =
+                    code.IsCampoEqual(VatCodes::VatRate,
+                                      WithoutMinusSigns(row.GetCampo(Transactions::VatRate))) &&
+                    code.IsCampoEqual(VatCodes::IsDue, row.GetCampo(Transactions::VatIsDue)) &&
+                    (data.utenteModificaIvaImportoBaseIs ||
+                     code.IsCampoEqual(VatCodes::AmountType,
+                                       row.GetCampo(Transactions::VatAmountType))) &&
+                    StrippedId(row.GetCampo(Transactions::VatAccount)) == codeAccount &&
+                    code.IsCampoEqual(VatCodes::VatRateOnGross,
+                                      row.GetCampo(Transactions::VatRateOnGross)) &&
+                    row.GetCampo(Transactions::VatRoundMin) == codeRounding;
                 errDatiIvaDiversiDaRigaCodice = !same;
             }
         } else if (!vatCode.isEmpty()) {
             errCodiceIvaNonTrovato = true;
         }
-        errIvaMaggioreImportoReg = row.GetCampo(1125) == QLatin1String("1");
+        errIvaMaggioreImportoReg =
+            row.GetCampo(Transactions::VatGreaterThanAmount) == QLatin1String("1");
 
-        const QString percentCC = row.GetCampo(1113);
-        const int amountType = CStringW(row.GetCampo(1131)).ConvToi();
+        const QString percentCC = row.GetCampo(Transactions::VatPercentCC);
+        const int amountType = CStringW(row.GetCampo(Transactions::VatAmountType)).ConvToi();
         if (!errCodiceIvaNonTrovato && !percentCC.isEmpty() && (amountType == 1 || amountType == 2))
             wrnPercCCNonUsata = true;
         if (!percentCC.isEmpty())
             wrnPercCCFunzioneDefunta = true;
 
-        vatPosted = WithoutMinusSigns(row.GetCampo(1117));
-        amountWithVat = row.GetCampo(1121);
-        amountWithoutVat = row.GetCampo(1122);
-        vatContraAccount = row.GetCampo(1123);
-        vatAccountColumn = row.GetCampo(1114);
+        vatPosted = WithoutMinusSigns(row.GetCampo(Transactions::VatPosted));
+        amountWithVat = row.GetCampo(Transactions::AmountWithVat);
+        amountWithoutVat = row.GetCampo(Transactions::AmountWithoutVat);
+        vatContraAccount = row.GetCampo(Transactions::VatContraAccount);
+        vatAccountColumn = row.GetCampo(Transactions::VatAccount);
         vatAccountText = ContBase::GetTextNotBracketed(vatAccountColumn);
         vatAccount = logic.NewTipoCampoConto().GetPartByIndex(vatAccountText, 0);
         if (!vatAccount.isEmpty()) {
@@ -142,7 +150,7 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
             // VAT to post with nowhere to post it would vanish from the balances.
             errContoIvaNonTrovato = true;
         }
-        vatOnCredit = !row.GetCampo(1124).isEmpty();
+        vatOnCredit = !row.GetCampo(Transactions::VatSignNegative).isEmpty();
     }
 
     for (int k = 0; k < 3; ++k) {
@@ -192,7 +200,7 @@ bool TipoMovBase::CompleteState(const TipoRiga &row, const ContBase &logic)
         errDataSuperioreDataFineConta = !data.DataFine.isEmpty() && data.DataFine < date;
         // Rows the transaction lock has sealed carry a lock number and stay counted.
         errDataInferioreDataBloccoConta =
-            !lockDate.isEmpty() && date <= lockDate && !row.HasCampo(1050);
+            !lockDate.isEmpty() && date <= lockDate && !row.HasCampo(Transactions::LockNumber);
     } else {
         errNessunaDataRegistrazione =
             hasContent && (data.DataRegistrazioneObbligatoria || !lockDate.isEmpty());

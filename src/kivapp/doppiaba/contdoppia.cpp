@@ -2,6 +2,7 @@
 
 #include "addbasecolumns.h"
 #include "apptext.h"
+#include "columnids.h"
 #include "contatext.h"
 #include "doppiatext.h"
 #include "gruppiapplicazioni.h"
@@ -20,6 +21,8 @@
 #include "tiporiga.h"
 
 #include <memory>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -173,7 +176,7 @@ ContDoppia::ContDoppia(KivCartella *document, const ParametriNuovoFile &creation
     : ContBase(document, creation)
 {
     if (document)
-        document->SetMainTableId(TabMovimenti);
+        document->SetMainTableId(kiv::tab::Transactions);
     m_datiBase.TipoContabilita = ContaDatiBase::KindDoubleEntry;
     m_datiBase.ConIva = false;
     m_datiBase.MultiValuta = false;
@@ -264,56 +267,70 @@ StruVista ContDoppia::DefineAccountsColumns() const
         list.InsertColumn(MakeColumn(names, id, type, width, flags, dec, context, spec));
     };
 
-    add(C(C::CD_CONTI_ID_GRUPPO), 1010, T::Text, 100, Upper);
-    add(C(C::CD_CONTI_ID_CONTO), 1011, T::Text, 125, Upper);
-    add(C(C::CD_CONTI_DES), 1012, T::Text, 600, 0);
-    add(C(C::CD_CONTI_DISABLE), 1021, T::Number, 100, Hidden, 0, {"0", "2"});
+    add(C(C::CD_CONTI_ID_GRUPPO), Accounts::Group, T::Text, 100, Upper);
+    add(C(C::CD_CONTI_ID_CONTO), Accounts::Account, T::Text, 125, Upper);
+    add(C(C::CD_CONTI_DES), Accounts::Description, T::Text, 600, 0);
+    add(C(C::CD_CONTI_DISABLE), Accounts::Disable, T::Number, 100, Hidden, 0, {"0", "2"});
     if (vat) {
-        add(C(C::CD_CONTI_CODIVA), 1042, T::Text, 125, Hidden | Upper);
-        add(C(C::CD_CONTI_RAGR_GRVAT), 1017, T::Text, 150, Hidden | Upper);
+        add(C(C::CD_CONTI_CODIVA), Accounts::VatCode, T::Text, 125, Hidden | Upper);
+        add(C(C::CD_CONTI_RAGR_GRVAT), Accounts::GrVat, T::Text, 150, Hidden | Upper);
     }
-    add(C(C::CD_CONTI_NUMERO_IVA), 1040, T::Text, 250, Hidden);
-    add(C(C::CD_CONTI_NUMERO_FISCALE), 1041, T::Text, 250, Hidden);
-    add(C(C::CD_CONTI_RAGR_CLASSE), 1013, T::Text, 120, Centred | Upper, 0,
+    add(C(C::CD_CONTI_NUMERO_IVA), Accounts::VatNumber, T::Text, 250, Hidden);
+    add(C(C::CD_CONTI_NUMERO_FISCALE), Accounts::FiscalNumber, T::Text, 250, Hidden);
+    add(C(C::CD_CONTI_RAGR_CLASSE), Accounts::BClass, T::Text, 120, Centred | Upper, 0,
         {nullptr, nullptr, nullptr, 1});
-    add(C(C::CD_CONTI_RAGR_GR0), 1014, T::Text, 100, Centred | Upper);
-    add(C(C::CD_CONTI_RAGR_GR1), 1015, T::Text, 80, Centred | Hidden | Upper);
-    add(C(C::CD_CONTI_RAGR_GR2), 1016, T::Text, 80, Hidden | Upper);
+    add(C(C::CD_CONTI_RAGR_GR0), Accounts::Gr, T::Text, 100, Centred | Upper);
+    add(C(C::CD_CONTI_RAGR_GR1), Accounts::Gr1, T::Text, 80, Centred | Hidden | Upper);
+    add(C(C::CD_CONTI_RAGR_GR2), Accounts::Gr2, T::Text, 80, Hidden | Upper);
     if (multi) {
-        add(C(C::CD_CONTI_SIGLA_DIVISA), 1050, T::Text, 100, Centred | Upper);
-        add(C(C::CD_CONTI_IMP_APER_DIVISA), 1051, T::Amount, 250, 0, DecCur);
+        add(C(C::CD_CONTI_SIGLA_DIVISA), Accounts::Currency, T::Text, 100, Centred | Upper);
+        add(C(C::CD_CONTI_IMP_APER_DIVISA), Accounts::OpeningCurrency, T::Amount, 250, 0, DecCur);
     }
     // In a multi-currency file the opening is computed from the opening in currency.
-    add(C(C::CD_CONTI_IMP_APER), 1024, T::Amount, 250, multi ? Protected : 0u, DecDoc);
-    add(D(D::CD_CONTI_IMP_DARE), 1026, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(D(D::CD_CONTI_IMP_AVERE), 1027, T::Amount, 250, Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_APER), Accounts::Opening, T::Amount, 250, multi ? Protected : 0u, DecDoc);
+    add(D(D::CD_CONTI_IMP_DARE), Accounts::Debit, T::Amount, 250, Hidden | Protected, DecDoc);
+    add(D(D::CD_CONTI_IMP_AVERE), Accounts::Credit, T::Amount, 250, Hidden | Protected, DecDoc);
     if (multi) {
-        add(C(C::CD_CONTI_IMP_MOV_POSITIVO_DIVISA), 1060, T::Amount, 250, Hidden | Protected,
+        add(C(C::CD_CONTI_IMP_MOV_POSITIVO_DIVISA), Accounts::DebitCurrency, T::Amount, 250,
+            Hidden | Protected, DecCur);
+        add(C(C::CD_CONTI_IMP_MOV_NEGATIVO_DIVISA), Accounts::CreditCurrency, T::Amount, 250,
+            Hidden | Protected, DecCur);
+        add(C(C::CD_CONTI_IMP_SALDO_DIVISA), Accounts::BalanceCurrency, T::Amount, 250, Protected,
             DecCur);
-        add(C(C::CD_CONTI_IMP_MOV_NEGATIVO_DIVISA), 1061, T::Amount, 250, Hidden | Protected,
-            DecCur);
-        add(C(C::CD_CONTI_IMP_SALDO_DIVISA), 1052, T::Amount, 250, Protected, DecCur);
     }
-    add(C(C::CD_CONTI_IMP_SALDO), 1025, T::Amount, 250, Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_SALDO), Accounts::Balance, T::Amount, 250, Protected, DecDoc);
     if (multi) {
-        add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO), 1053, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_DIFFCAMBIO), 1054, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_APER_DIVISA2), 1055, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(D(D::CD_CONTI_IMP_DARE_DIVISA2), 1056, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(D(D::CD_CONTI_IMP_AVERE_DIVISA2), 1057, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_SALDO_DIVISA2), 1058, T::Amount, 250, Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2), 1059, T::Amount, 250, Hidden | Protected,
-            DecDoc);
+        add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO), Accounts::BalanceCalculated, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(C(C::CD_CONTI_IMP_DIFFCAMBIO), Accounts::ExchangeDifference, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(C(C::CD_CONTI_IMP_APER_DIVISA2), Accounts::OpeningCurrency2, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(D(D::CD_CONTI_IMP_DARE_DIVISA2), Accounts::DebitCurrency2, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(D(D::CD_CONTI_IMP_AVERE_DIVISA2), Accounts::CreditCurrency2, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(C(C::CD_CONTI_IMP_SALDO_DIVISA2), Accounts::BalanceCurrency2, T::Amount, 250,
+            Hidden | Protected, DecDoc);
+        add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2), Accounts::BalanceCalculatedCurrency2,
+            T::Amount, 250, Hidden | Protected, DecDoc);
     }
-    add(C(C::CD_CONTI_IMP_BUDGET_IMP), 1035, T::Amount, 250, Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_BUDGET_DIFF), 1036, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_PREC), 1037, T::Amount, 250, Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_PREC_DIFF), 1038, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_INIZIO), 1030, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(D(D::CD_CONTI_IMP_PERIODO_DARE), 1031, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(D(D::CD_CONTI_IMP_PERIODO_AVERE), 1032, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_FINEMOV), 1034, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_FINESALDO), 1033, T::Amount, 250, Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_BUDGET_IMP), Accounts::Budget, T::Amount, 250, Hidden, DecDoc);
+    add(C(C::CD_CONTI_IMP_BUDGET_DIFF), Accounts::BudgetDifference, T::Amount, 250,
+        Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_PREC), Accounts::Prior, T::Amount, 250, Hidden, DecDoc);
+    add(C(C::CD_CONTI_IMP_PREC_DIFF), Accounts::PriorDifference, T::Amount, 250, Hidden | Protected,
+        DecDoc);
+    add(C(C::CD_CONTI_IMP_PERIODO_INIZIO), Accounts::PeriodBegin, T::Amount, 250,
+        Hidden | Protected, DecDoc);
+    add(D(D::CD_CONTI_IMP_PERIODO_DARE), Accounts::PeriodDebit, T::Amount, 250, Hidden | Protected,
+        DecDoc);
+    add(D(D::CD_CONTI_IMP_PERIODO_AVERE), Accounts::PeriodCredit, T::Amount, 250,
+        Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_PERIODO_FINEMOV), Accounts::PeriodTotal, T::Amount, 250,
+        Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_PERIODO_FINESALDO), Accounts::PeriodEnd, T::Amount, 250,
+        Hidden | Protected, DecDoc);
 
     if (m_datiBase.ConIndirizziInTabConti)
         list.AppendAll(DefineAddressColumns());
@@ -335,18 +352,21 @@ StruVista ContDoppia::DefineTransactionsColumns(bool budget) const
         list.InsertColumn(MakeColumn(names, id, type, width, flags, dec, context, spec));
     };
 
-    add(D(D::CD_MOV_CD), 1350, T::Text, 140, Upper);
-    add(D(D::CD_MOV_CD_DES), 1356, T::Text, 300, Hidden | Protected);
-    add(D(D::CD_MOV_CA), 1351, T::Text, 140, Upper);
-    add(D(D::CD_MOV_CA_DES), 1357, T::Text, 300, Hidden | Protected);
+    add(D(D::CD_MOV_CD), Transactions::AccountDebit, T::Text, 140, Upper);
+    add(D(D::CD_MOV_CD_DES), Transactions::AccountDebitDes, T::Text, 300, Hidden | Protected);
+    add(D(D::CD_MOV_CA), Transactions::AccountCredit, T::Text, 140, Upper);
+    add(D(D::CD_MOV_CA_DES), Transactions::AccountCreditDes, T::Text, 300, Hidden | Protected);
     if (multi) {
-        add(D(D::CD_MOV_IMP_DIVISA), 1371, T::Amount, 220, 0, DecCur, {"0"});
-        add(D(D::CD_MOV_SIGLA_DIVISA), 1370, T::Text, 100, Centred | Upper);
-        add(D(D::CD_MOV_CAMBIO), 1372, T::Number, 220, 0, 12, {"0", nullptr, "0.000000"});
-        add(D(D::CD_MOV_CAMBIO_MOLT), 1373, T::Number, 200, Hidden | Protected, 12,
-            {nullptr, nullptr, "0.00"});
+        add(D(D::CD_MOV_IMP_DIVISA), Transactions::AmountCurrency, T::Amount, 220, 0, DecCur,
+            {"0"});
+        add(D(D::CD_MOV_SIGLA_DIVISA), Transactions::ExchangeCurrency, T::Text, 100,
+            Centred | Upper);
+        add(D(D::CD_MOV_CAMBIO), Transactions::ExchangeRate, T::Number, 220, 0, 12,
+            {"0", nullptr, "0.000000"});
+        add(D(D::CD_MOV_CAMBIO_MOLT), Transactions::ExchangeMultiplier, T::Number, 200,
+            Hidden | Protected, 12, {nullptr, nullptr, "0.00"});
     }
-    add(D(D::CD_MOV_IMPORTO), 1352, T::Amount, 220, 0, DecDoc, {"0"});
+    add(D(D::CD_MOV_IMPORTO), Transactions::Amount, T::Amount, 220, 0, DecDoc, {"0"});
 
     if (m_datiBase.ConIva)
         list.AppendAll(DefineTransactionVatColumns());
@@ -369,14 +389,17 @@ StruVista ContDoppia::DefineTotalsColumns() const
     auto add = [&](const MsgBase &names, int id, int type, int width, unsigned flags, int dec = 0) {
         list.InsertColumn(MakeColumn(names, id, type, width, flags, dec, context));
     };
-    add(D(D::CD_TOT_GRUPPO), 1010, T::Text, 150, Protected | Upper);
-    add(C(C::CD_CONTI_DES), 1012, T::Text, 800, 0);
-    add(D(D::CD_TOT_RAGR_GR0), 1014, T::Text, 100, Centred | Protected | Upper);
-    add(C(C::CD_CONTI_IMP_APER), 1024, T::Amount, 250, Protected, DecDoc);
-    add(D(D::CD_TOT_SALDO), 1025, T::Amount, 250, Protected, DecDoc);
-    add(C(C::CD_CONTI_RAGR_SOLOTOT), 1018, T::TrueFalse, 200, Centred | Hidden | NotSystem);
-    add(C(C::CD_CONTI_RAGR_TIENIRIGA), 1019, T::TrueFalse, 200, Centred | Hidden | NotSystem);
-    add(C(C::CD_CONTI_RAGR_TIENICONMOV), 1020, T::TrueFalse, 200, Centred | Hidden | NotSystem);
+    add(D(D::CD_TOT_GRUPPO), Totals::Group, T::Text, 150, Protected | Upper);
+    add(C(C::CD_CONTI_DES), Totals::Description, T::Text, 800, 0);
+    add(D(D::CD_TOT_RAGR_GR0), Totals::Gr, T::Text, 100, Centred | Protected | Upper);
+    add(C(C::CD_CONTI_IMP_APER), Totals::Opening, T::Amount, 250, Protected, DecDoc);
+    add(D(D::CD_TOT_SALDO), Totals::Balance, T::Amount, 250, Protected, DecDoc);
+    add(C(C::CD_CONTI_RAGR_SOLOTOT), Totals::ReportTotalsOnly, T::TrueFalse, 200,
+        Centred | Hidden | NotSystem);
+    add(C(C::CD_CONTI_RAGR_TIENIRIGA), Totals::ReportKeepRows, T::TrueFalse, 200,
+        Centred | Hidden | NotSystem);
+    add(C(C::CD_CONTI_RAGR_TIENICONMOV), Totals::ReportWithMovements, T::TrueFalse, 200,
+        Centred | Hidden | NotSystem);
     return list;
 }
 
@@ -388,32 +411,42 @@ StruVista ContDoppia::DefineAccountCardTableColumns() const
 
     StruVista list = DefineTransactionsColumns(false);
     kiv::MakeBaseView(list, context.language);
-    kiv::SetColumnsVisible(list, {1350, 1351, 1352}, false);
+    kiv::SetColumnsVisible(
+        list, {AccountCard::AccountDebit, AccountCard::AccountCredit, AccountCard::Amount}, false);
     if (multi) {
         MarkPageSetup(list);
-        kiv::SetColumnsVisible(list, {1370, 1371, 1372}, false);
+        kiv::SetColumnsVisible(
+            list,
+            {AccountCard::ExchangeCurrency, AccountCard::AmountCurrency, AccountCard::ExchangeRate},
+            false);
     }
 
     // Each column right after the one before, the first after the notes.
-    int after = 1026;
+    int after = AccountCard::Notes;
     auto insert = [&](const MsgBase &names, int id, int type, int width, unsigned flags,
                       int dec = 0) {
         list.InsertColumnAfter(MakeColumn(names, id, type, width, flags | Protected, dec, context),
                                after);
         after = id;
     };
-    insert(D(D::CD_MOV_CTRP), 1355, T::Text, 150, Upper);
-    insert(D(D::CD_MOV_CTRP_DES), 1358, T::Text, 300, Hidden);
-    insert(D(D::CD_MOV_IMP_MOV_DARE), 1360, T::Amount, 220, 0, DecDoc);
-    insert(D(D::CD_MOV_IMP_MOV_AVERE), 1361, T::Amount, 220, 0, DecDoc);
-    insert(D(D::CD_MOV_IMP_MOV_RIPORTO), 1362, T::Amount, 220, 0, DecDoc);
+    insert(D(D::CD_MOV_CTRP), AccountCard::ContraAccount, T::Text, 150, Upper);
+    insert(D(D::CD_MOV_CTRP_DES), AccountCard::ContraAccountDes, T::Text, 300, Hidden);
+    insert(D(D::CD_MOV_IMP_MOV_DARE), AccountCard::Debit, T::Amount, 220, 0, DecDoc);
+    insert(D(D::CD_MOV_IMP_MOV_AVERE), AccountCard::Credit, T::Amount, 220, 0, DecDoc);
+    insert(D(D::CD_MOV_IMP_MOV_RIPORTO), AccountCard::Balance, T::Amount, 220, 0, DecDoc);
     if (multi) {
-        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA), 1375, T::Amount, 220, 0, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA), 1376, T::Amount, 220, 0, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA), 1377, T::Amount, 220, 0, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA2), 1378, T::Amount, 220, Hidden, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA2), 1379, T::Amount, 220, Hidden, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA2), 1380, T::Amount, 220, Hidden, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA), AccountCard::DebitCurrency, T::Amount, 220, 0,
+               DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA), AccountCard::CreditCurrency, T::Amount, 220, 0,
+               DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA), AccountCard::BalanceCurrency, T::Amount, 220, 0,
+               DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA2), AccountCard::DebitCurrency2, T::Amount, 220,
+               Hidden, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA2), AccountCard::CreditCurrency2, T::Amount, 220,
+               Hidden, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA2), AccountCard::BalanceCurrency2, T::Amount, 220,
+               Hidden, DecCur);
     }
     return list;
 }
@@ -422,9 +455,12 @@ void ContDoppia::DefineVatReportBaseColumns(StruVista &out) const
 {
     out = DefineTransactionsColumns(false);
     out.Number = 1;
-    kiv::SetColumnsVisible(out, {1350, 1351, 1352}, false);
+    kiv::SetColumnsVisible(
+        out, {VatReport::AccountDebit, VatReport::AccountCredit, VatReport::Amount}, false);
     if (m_datiBase.MultiValuta)
-        kiv::SetColumnsVisible(out, {1370, 1371, 1372}, false);
+        kiv::SetColumnsVisible(
+            out, {VatReport::ExchangeCurrency, VatReport::AmountCurrency, VatReport::ExchangeRate},
+            false);
     DefineVatReportColumns(out);
 }
 
@@ -432,9 +468,9 @@ KDTabDati *ContDoppia::CreateAccountsTable()
 {
     LangModuleInfo *language = Language();
     const bool multi = m_datiBase.MultiValuta;
-    auto *table = new KDTabDati(GetDocument(), TabConti);
+    auto *table = new KDTabDati(GetDocument(), kiv::tab::Accounts);
     table->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::CONTI_NOMETAB), language));
-    table->SetKeyColumn2(1011);
+    table->SetKeyColumn2(Accounts::Account);
     table->AppendEmptyRow();
 
     StruVista base = DefineAccountsColumns();
@@ -448,40 +484,50 @@ KDTabDati *ContDoppia::CreateAccountsTable()
     structure.StoreView(first);
 
     StruVista movement = ViewOf(base, 12, ContaText(ContaText::CONTI_VISTA_MOVIMENTO), language);
-    ShowOnly(movement, {1011, 1012, 1024, 1026, 1027, 1025});
+    ShowOnly(movement, {Accounts::Account, Accounts::Description, Accounts::Opening,
+                        Accounts::Debit, Accounts::Credit, Accounts::Balance});
     structure.StoreView(movement);
 
     if (multi) {
         StruVista balances = ViewOf(base, 17, ContaText(ContaText::CONTI_VISTA_SALDI), language);
-        ShowOnly(balances, {1011, 1012, 1050, 1052, 1025, 1053, 1054});
+        ShowOnly(balances, {Accounts::Account, Accounts::Description, Accounts::Currency,
+                            Accounts::BalanceCurrency, Accounts::Balance,
+                            Accounts::BalanceCalculated, Accounts::ExchangeDifference});
         MarkPageSetup(balances);
         structure.StoreView(balances);
         StruVista currency2 = ViewOf(base, 19, ContaText(ContaText::CONTI_VISTA_DIVISA2), language);
-        ShowOnly(currency2, {1011, 1012, 1055, 1056, 1057, 1058, 1059});
+        ShowOnly(currency2, {Accounts::Account, Accounts::Description, Accounts::OpeningCurrency2,
+                             Accounts::DebitCurrency2, Accounts::CreditCurrency2,
+                             Accounts::BalanceCurrency2, Accounts::BalanceCalculatedCurrency2});
         MarkPageSetup(currency2);
         structure.StoreView(currency2);
     }
 
     StruVista budget = ViewOf(base, 13, ContaText(ContaText::CONTI_VISTA_BUDGET), language);
-    ShowOnly(budget, {1011, 1012, 1025, 1035, 1036});
+    ShowOnly(budget, {Accounts::Account, Accounts::Description, Accounts::Balance, Accounts::Budget,
+                      Accounts::BudgetDifference});
     structure.StoreView(budget);
 
     StruVista previous = ViewOf(base, 14, ContaText(ContaText::CONTI_VISTA_PREC), language);
-    ShowOnly(previous, {1011, 1012, 1025, 1037, 1038});
+    ShowOnly(previous, {Accounts::Account, Accounts::Description, Accounts::Balance,
+                        Accounts::Prior, Accounts::PriorDifference});
     structure.StoreView(previous);
 
     StruVista other = ViewOf(base, 18, ContaText(ContaText::CONTI_VISTA_TERZO), language);
     if (m_datiBase.ConIva)
-        ShowOnly(other, {1011, 1012, 1021, 1042, 1017, 1040, 1041});
+        ShowOnly(other,
+                 {Accounts::Account, Accounts::Description, Accounts::Disable, Accounts::VatCode,
+                  Accounts::GrVat, Accounts::VatNumber, Accounts::FiscalNumber});
     else
-        ShowOnly(other, {1011, 1012, 1021, 1040, 1041});
+        ShowOnly(other, {Accounts::Account, Accounts::Description, Accounts::Disable,
+                         Accounts::VatNumber, Accounts::FiscalNumber});
     structure.StoreView(other);
 
     StruVista print = ViewOf(base, 16, ContaText(ContaText::CONTI_VISTA_STAMPA), language);
-    ShowOnly(print, {1010, 1011, 1012, 1025});
-    print.SetColumnAttribute(1010, AttributeExcludeFromPrint, QStringLiteral("1"));
-    SetWidth(print, 1012, 900);
-    SetWidth(print, 1025, 320);
+    ShowOnly(print, {Accounts::Group, Accounts::Account, Accounts::Description, Accounts::Balance});
+    print.SetColumnAttribute(Accounts::Group, AttributeExcludeFromPrint, QStringLiteral("1"));
+    SetWidth(print, Accounts::Description, 900);
+    SetWidth(print, Accounts::Balance, 320);
     structure.StoreView(print);
 
     if (m_datiBase.ConIndirizziInTabConti) {
@@ -526,15 +572,21 @@ KDTabDati *ContDoppia::CreateTransactionsLikeTable(int tableId, bool budget)
     }
 
     StruVista costCenters = ViewOf(base, 15, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
-    kiv::SetColumnsVisible(costCenters, {1020, 1021, 1022}, true);
+    kiv::SetColumnsVisible(costCenters, {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3},
+                           true);
     structure.StoreView(costCenters);
 
     StruVista expiry = ViewOf(base, 12, ContaText(ContaText::MOV_NOMEVISTA_SCAD), language);
-    kiv::SetColumnsVisible(expiry, {1015, 1016, 1017}, true);
+    kiv::SetColumnsVisible(
+        expiry,
+        {Transactions::DateDocument, Transactions::DateExpiration, Transactions::DatePayment},
+        true);
     structure.StoreView(expiry);
 
     StruVista lock = ViewOf(base, 13, ContaText(ContaText::MOV_NOMEVISTA_BLOCCO), language);
-    kiv::SetColumnsVisible(lock, {1050, 1052, 1051}, true);
+    kiv::SetColumnsVisible(
+        lock, {Transactions::LockNumber, Transactions::LockAmount, Transactions::LockProgressive},
+        true);
     structure.StoreView(lock);
 
     MakeCurrent(structure, 1);
@@ -547,20 +599,20 @@ KDTabDati *ContDoppia::CreateTransactionsLikeTable(int tableId, bool budget)
 
 KDTabDati *ContDoppia::CreateTransactionsTable()
 {
-    return CreateTransactionsLikeTable(TabMovimenti, false);
+    return CreateTransactionsLikeTable(kiv::tab::Transactions, false);
 }
 
 KDTabDati *ContDoppia::CreateBudgetTable()
 {
-    return CreateTransactionsLikeTable(TabBudget, true);
+    return CreateTransactionsLikeTable(kiv::tab::Budget, true);
 }
 
 KDTabDati *ContDoppia::CreateTotalsTable()
 {
     LangModuleInfo *language = Language();
-    auto *table = new KDTabDati(GetDocument(), TabTotali);
+    auto *table = new KDTabDati(GetDocument(), kiv::tab::Totals);
     table->SetNames(NomiCampo::FromCatalogue(DoppiaText(DoppiaText::TOT_NOMETAB), language));
-    table->SetKeyColumn2(1010);
+    table->SetKeyColumn2(Totals::Group);
     table->AppendEmptyRow();
 
     const StruVista base = DefineTotalsColumns();
@@ -568,7 +620,9 @@ KDTabDati *ContDoppia::CreateTotalsTable()
     structure.SetHeaderLines(ModeValue);
     structure.StoreView(base);
     StruVista complete = ViewOf(base, 12, AppText(AppText::NOMEVISTACOMPLETA), language);
-    kiv::SetColumnsVisible(complete, {1018, 1019, 1020}, true);
+    kiv::SetColumnsVisible(
+        complete, {Totals::ReportTotalsOnly, Totals::ReportKeepRows, Totals::ReportWithMovements},
+        true);
     structure.StoreView(complete);
     MakeEditableDataTable(table);
     MakeCurrent(structure, 1);
@@ -583,10 +637,10 @@ KDTabDati *ContDoppia::CreateTotalsTable()
     for (int i = 0; i < count; ++i) {
         TipoRiga row;
         rows.GetRiga(i, row);
-        row.SetCampo(1010, QString::fromLatin1(kTotalsRows[i].group));
-        row.SetCampo(1012, DoppiaText(kTotalsRows[i].description).GetText(language));
-        row.SetCampo(1014, QString::fromLatin1(kTotalsRows[i].gr));
-        row.SetCampo(1019, QStringLiteral("1"));
+        row.SetCampo(Totals::Group, QString::fromLatin1(kTotalsRows[i].group));
+        row.SetCampo(Totals::Description, DoppiaText(kTotalsRows[i].description).GetText(language));
+        row.SetCampo(Totals::Gr, QString::fromLatin1(kTotalsRows[i].gr));
+        row.SetCampo(Totals::ReportKeepRows, QStringLiteral("1"));
         row.SetStile(StileRiga::DefaultCode());
         rows.SetRiga(i, row);
     }
@@ -601,7 +655,7 @@ KDTabDati *ContDoppia::CreateAccountCardTable()
 {
     LangModuleInfo *language = Language();
     const bool multi = m_datiBase.MultiValuta;
-    auto *table = new KDTabDati(GetDocument(), TabSchedaConto);
+    auto *table = new KDTabDati(GetDocument(), kiv::tab::AccountCard);
     table->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::SCHEDACONTO_NOMETAB), language));
 
     const StruVista base = DefineAccountCardTableColumns();
@@ -612,16 +666,28 @@ KDTabDati *ContDoppia::CreateAccountCardTable()
     if (multi) {
         StruVista basic =
             ViewOf(base, 16, DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISABASE), language);
-        kiv::SetColumnsVisible(basic, {1370, 1375, 1376, 1377}, false);
+        kiv::SetColumnsVisible(basic,
+                               {AccountCard::ExchangeCurrency, AccountCard::DebitCurrency,
+                                AccountCard::CreditCurrency, AccountCard::BalanceCurrency},
+                               false);
         structure.StoreView(basic);
         StruVista currency =
             ViewOf(base, 17, DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISA), language);
-        kiv::SetColumnsVisible(currency, {1360, 1361, 1362}, false);
+        kiv::SetColumnsVisible(
+            currency, {AccountCard::Debit, AccountCard::Credit, AccountCard::Balance}, false);
         structure.StoreView(currency);
         StruVista currency2 =
             ViewOf(base, 18, ContaText(ContaText::MOV_NOMEVISTA_DIVISA2), language);
-        kiv::SetColumnsVisible(currency2, {1370, 1360, 1361, 1362, 1375, 1376, 1377}, false);
-        kiv::SetColumnsVisible(currency2, {1378, 1379, 1380}, true);
+        kiv::SetColumnsVisible(currency2,
+                               {AccountCard::ExchangeCurrency, AccountCard::Debit,
+                                AccountCard::Credit, AccountCard::Balance,
+                                AccountCard::DebitCurrency, AccountCard::CreditCurrency,
+                                AccountCard::BalanceCurrency},
+                               false);
+        kiv::SetColumnsVisible(currency2,
+                               {AccountCard::DebitCurrency2, AccountCard::CreditCurrency2,
+                                AccountCard::BalanceCurrency2},
+                               true);
         structure.StoreView(currency2);
     }
     if (m_datiBase.ConIva) {
@@ -631,16 +697,19 @@ KDTabDati *ContDoppia::CreateAccountCardTable()
         structure.StoreView(vat);
     }
     StruVista costCenters = ViewOf(base, 15, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
-    kiv::SetColumnsVisible(costCenters, {1020, 1021, 1022}, true);
+    kiv::SetColumnsVisible(costCenters, {AccountCard::Cc1, AccountCard::Cc2, AccountCard::Cc3},
+                           true);
     structure.StoreView(costCenters);
     StruVista expiry = ViewOf(base, 12, ContaText(ContaText::MOV_NOMEVISTA_SCAD), language);
-    kiv::SetColumnsVisible(expiry, {1015, 1016, 1017}, true);
+    kiv::SetColumnsVisible(
+        expiry, {AccountCard::DateDocument, AccountCard::DateExpiration, AccountCard::DatePayment},
+        true);
     structure.StoreView(expiry);
 
     MakeCurrent(structure, 1);
     table->SetStruttura(structure);
     MakeCalculatedTable(table);
-    table->SetFirstInteger(TabMovimenti);
+    table->SetFirstInteger(kiv::tab::Transactions);
     table->SetDisplayGroup(TableNumberAccountCard);
     return table;
 }
@@ -648,9 +717,9 @@ KDTabDati *ContDoppia::CreateAccountCardTable()
 KDTabDati *ContDoppia::CreateExchangeRatesTable()
 {
     LangModuleInfo *language = Language();
-    auto *table = new KDTabDati(GetDocument(), TabCambi);
+    auto *table = new KDTabDati(GetDocument(), kiv::tab::ExchangeRates);
     table->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::CAMBI_NOMETAB), language));
-    table->SetKeyColumn2(1010);
+    table->SetKeyColumn2(ExchangeRates::Currency);
     table->AppendEmptyRow();
 
     StruVista base;
@@ -660,10 +729,13 @@ KDTabDati *ContDoppia::CreateExchangeRatesTable()
     structure.StoreView(base);
 
     StruVista history = ViewOf(base, 13, ContaText(ContaText::CAMBI_NOMEVISTA_STORICO), language);
-    kiv::SetColumnsVisible(history, {1019}, true);
+    kiv::SetColumnsVisible(history, {ExchangeRates::Date}, true);
     structure.StoreView(history);
     StruVista complete = ViewOf(base, 12, AppText(AppText::NOMEVISTACOMPLETA), language);
-    kiv::SetColumnsVisible(complete, {1020, 1016, 1017, 1019, 1022}, true);
+    kiv::SetColumnsVisible(complete,
+                           {ExchangeRates::IsFixed, ExchangeRates::RateMin, ExchangeRates::RateMax,
+                            ExchangeRates::Date, ExchangeRates::DecimalPoints},
+                           true);
     structure.StoreView(complete);
 
     MakeEditableDataTable(table);

@@ -4,6 +4,7 @@
 #include "appmsg.h"
 #include "carrotonda.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contamsg.h"
 #include "contatext.h"
 #include "cstringw.h"
@@ -22,32 +23,11 @@
 #include "waittooloperation.h"
 #include "tableresetguard.h"
 
+using namespace kiv::col;
+
 namespace {
 
 // Card and Accounts columns.
-constexpr int ColSysCod = 2;
-constexpr int ColDate = 1010;
-constexpr int ColGroupId = 1010;
-constexpr int ColAccount = 1011;
-constexpr int ColGr = 1014;
-constexpr int ColDescription = 1012;
-constexpr int ColOpening = 1024;
-constexpr int ColBalanceAccount = 1025;
-constexpr int ColCurrency = 1050;
-constexpr int ColOpeningCurrency = 1051;
-constexpr int ColBalanceCurrencyAccount = 1052;
-constexpr int ColContra = 1355;
-constexpr int ColContraDescription = 1358;
-constexpr int ColDebit = 1360;
-constexpr int ColCredit = 1361;
-constexpr int ColBalance = 1362;
-constexpr int ColDebitCurrency = 1375;
-constexpr int ColCreditCurrency = 1376;
-constexpr int ColBalanceCurrency = 1377;
-constexpr int ColDebitCurrency2 = 1378;
-constexpr int ColCreditCurrency2 = 1379;
-constexpr int ColBalanceCurrency2 = 1380;
-constexpr int ColCardDate = 1999;
 
 constexpr int StyleTotals = 1024;
 constexpr int GeneratedRowType = 2;
@@ -99,21 +79,23 @@ QString WithoutSign(const QString &amount)
     return value;
 }
 
-const int kCardAmountColumns[] = {ColDebit,          ColCredit,         ColDebitCurrency,
-                                  ColCreditCurrency, ColDebitCurrency2, ColCreditCurrency2};
+const int kCardAmountColumns[] = {AccountCard::Debit,          AccountCard::Credit,
+                                  AccountCard::DebitCurrency,  AccountCard::CreditCurrency,
+                                  AccountCard::DebitCurrency2, AccountCard::CreditCurrency2};
 
 void RemoveCardAmounts(TipoRiga &row)
 {
-    for (int column : {ColDebit, ColDebitCurrency, ColDebitCurrency2, ColCredit, ColCreditCurrency,
-                       ColCreditCurrency2})
+    for (int column :
+         {AccountCard::Debit, AccountCard::DebitCurrency, AccountCard::DebitCurrency2,
+          AccountCard::Credit, AccountCard::CreditCurrency, AccountCard::CreditCurrency2})
         row.RemoveCampo(column);
 }
 
 TipoRiga GeneratedRow(const QString &sysCod, const QString &description)
 {
     TipoRiga row;
-    row.SetCampo(ColSysCod, sysCod);
-    row.SetCampo(ColDescription, description);
+    row.SetCampo(Base::SysCod, sysCod);
+    row.SetCampo(AccountCard::Description, description);
     row.SetProtezione(TipoRiga::PROT_PROTETTA);
     row.SetIntero1(GeneratedRowType);
     return row;
@@ -126,7 +108,7 @@ QString CardDate(const TipoRiga &row, const DatiSelezionaPeriodo &period)
     if (period.ncdCampoPerSort > 0)
         date = row.GetCampo(period.ncdCampoPerSort);
     if (date.isEmpty())
-        date = row.GetCampo(ColDate);
+        date = row.GetCampo(Transactions::Date);
     return date;
 }
 
@@ -137,7 +119,7 @@ bool AcceptCardRow(TipoRiga &row, const DatiSelezionaPeriodo &period)
     const QString date = CardDate(row, period);
     if (period.DataDopoLaFine(date))
         return false;
-    row.SetCampo(ColCardDate, date);
+    row.SetCampo(AccountCard::CardDate, date);
     row.SetProtezione(TipoRiga::PROT_PROTETTA);
     return true;
 }
@@ -165,17 +147,17 @@ QSet<QString> GroupMembers(const ListaRighe &accounts, const QString &group)
     QHash<QString, QString> parents;
     for (int i = 0; i < accounts.GetCount(); ++i) {
         const TipoRiga &row = accounts.At(i);
-        const QString id = row.GetCampo(ColGroupId);
+        const QString id = row.GetCampo(Accounts::Group);
         if (!id.isEmpty())
-            parents.insert(id, row.GetCampo(ColGr));
+            parents.insert(id, row.GetCampo(Accounts::Gr));
     }
     QSet<QString> members;
     for (int i = 0; i < accounts.GetCount(); ++i) {
         const TipoRiga &row = accounts.At(i);
-        const QString account = row.GetCampo(ColAccount);
+        const QString account = row.GetCampo(Accounts::Account);
         if (account.isEmpty())
             continue;
-        QString parent = row.GetCampo(ColGr);
+        QString parent = row.GetCampo(Accounts::Gr);
         for (int depth = 0; depth < MaxDepth && !parent.isEmpty(); ++depth) {
             if (parent == group) {
                 members.insert(account);
@@ -191,7 +173,7 @@ QSet<QString> GroupMembers(const ListaRighe &accounts, const QString &group)
 bool IsAccountGroup(KDTabDati *accounts, const QString &id)
 {
     int row = -1;
-    return accounts && !id.isEmpty() && accounts->GetRighe().FindValue(ColGroupId, id, row);
+    return accounts && !id.isEmpty() && accounts->GetRighe().FindValue(Accounts::Group, id, row);
 }
 
 // The opening of a group card: the openings of its accounts added up, in basic currency.
@@ -204,13 +186,13 @@ void AddGroupOpening(const ContDoppia &logic, const QString &group, ListaRighe &
     const ListaRighe &list = accounts->GetRighe();
     for (int i = 0; i < list.GetCount(); ++i) {
         const TipoRiga &row = list.At(i);
-        if (members.contains(row.GetCampo(ColAccount)))
-            Add(opening, row.GetCampo(ColOpening), rounding);
+        if (members.contains(row.GetCampo(Accounts::Account)))
+            Add(opening, row.GetCampo(Accounts::Opening), rounding);
     }
     if (opening.isEmpty())
         return;
     TipoRiga row = logic.NewOpeningRow();
-    row.SetCampo(ColBalance, opening);
+    row.SetCampo(AccountCard::Balance, opening);
     rows.AppendRiga(row, true);
 }
 
@@ -250,7 +232,7 @@ TipoRiga ContDoppia::NewTotalsRow(const SchedaConto_Parametri &params) const
     }
     TipoRiga row = GeneratedRow(SysTotals, caption);
     if (period.periodoSpecificato)
-        row.SetCampo(ColDate, period.GetDataFine());
+        row.SetCampo(Transactions::Date, period.GetDataFine());
     row.SetStile(StyleTotals);
     return row;
 }
@@ -266,16 +248,17 @@ void ContDoppia::NameAccountCardTable(const SchedaConto_Parametri &params, KDTab
     int accountRow = -1;
     KDTabDati *accounts = GetTabConti();
     if (!FindAccount(params.csConto, accountRow) && IsAccountGroup(accounts, params.csConto) &&
-        accounts->GetRighe().FindValue(ColGroupId, params.csConto, groupRow))
+        accounts->GetRighe().FindValue(Accounts::Group, params.csConto, groupRow))
         card->SetName(params.csConto + QLatin1Char(' ') +
-                      accounts->GetRighe().At(groupRow).GetCampo(ColDescription));
+                      accounts->GetRighe().At(groupRow).GetCampo(Accounts::Description));
     QString currency;
     int row = -1;
     if (GetDatiBaseConta().MultiValuta && !params.csConto.isEmpty() &&
         FindAccount(params.csConto, row))
-        GetAccountCell(TabConti, row, ColCurrency, currency);
+        GetAccountCell(kiv::tab::Accounts, row, Accounts::Currency, currency);
     const StruVista &columns = card->GetStruttura().GetColonne();
-    for (int id : {ColDebitCurrency, ColCreditCurrency, ColBalanceCurrency}) {
+    for (int id :
+         {AccountCard::DebitCurrency, AccountCard::CreditCurrency, AccountCard::BalanceCurrency}) {
         int index = -1;
         if (!columns.FindColumn(id, index))
             continue;
@@ -302,11 +285,11 @@ KDTabDati *ContDoppia::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati
     const QString &id = params.csConto;
     const QChar first = id.isEmpty() ? QChar() : id.at(0);
     if (first == QLatin1Char(';'))
-        FillCostCentreCard(params, card, 1022, rows);
+        FillCostCentreCard(params, card, Transactions::Cc3, rows);
     else if (first == QLatin1Char('.'))
-        FillCostCentreCard(params, card, 1020, rows);
+        FillCostCentreCard(params, card, Transactions::Cc1, rows);
     else if (first == QLatin1Char(','))
-        FillCostCentreCard(params, card, 1021, rows);
+        FillCostCentreCard(params, card, Transactions::Cc2, rows);
     else
         FillAccountCard(params, card, rows);
     // A segment's row keeps no balance of its own to compare the card with.
@@ -328,20 +311,20 @@ int ContDoppia::AddOpeningRow(SchedaConto_Parametri &params, KDTabDati *card, Li
     }
     const bool multi = GetDatiBaseConta().MultiValuta;
     QString opening, currency, openingCurrency;
-    GetAccountCell(TabConti, accountRow, ColOpening, opening);
+    GetAccountCell(kiv::tab::Accounts, accountRow, Accounts::Opening, opening);
     if (multi) {
-        GetAccountCell(TabConti, accountRow, ColCurrency, currency);
-        GetAccountCell(TabConti, accountRow, ColOpeningCurrency, openingCurrency);
+        GetAccountCell(kiv::tab::Accounts, accountRow, Accounts::Currency, currency);
+        GetAccountCell(kiv::tab::Accounts, accountRow, Accounts::OpeningCurrency, openingCurrency);
     }
     if (opening.isEmpty() && openingCurrency.isEmpty())
         return accountRow;
     TipoRiga row = NewOpeningRow();
-    row.SetCampo(ColBalance, opening);
+    row.SetCampo(AccountCard::Balance, opening);
     if (multi) {
-        row.SetCampo(ColBalanceCurrency, openingCurrency);
+        row.SetCampo(AccountCard::BalanceCurrency, openingCurrency);
         QString second;
         ComputeCurrency2Amount(currency, openingCurrency, opening, second);
-        row.SetCampo(ColBalanceCurrency2, second);
+        row.SetCampo(AccountCard::BalanceCurrency2, second);
     }
     rows.AppendRiga(row, true);
     return accountRow;
@@ -401,7 +384,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         QString vatDescription;
         bool error = false;
 
-        const QString date = transaction.GetCampo(ColDate);
+        const QString date = transaction.GetCampo(Transactions::Date);
         if (date != groupDate || groupSum.isEmpty()) {
             groupContra.clear();
             groupSum.clear();
@@ -449,10 +432,12 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
             TipoRiga one;
             SetCardAmounts(one, amount, amountCurrency, currency);
             for (int column : kCardAmountColumns) {
-                if (group && column != ColDebit && column != ColCredit)
+                if (group && column != AccountCard::Debit && column != AccountCard::Credit)
                     continue;
                 const CArrotonda &columnRounding =
-                    column == ColDebit || column == ColCredit ? rounding : currencyRounding;
+                    column == AccountCard::Debit || column == AccountCard::Credit
+                        ? rounding
+                        : currencyRounding;
                 Add(sums[column], one.GetCampo(column), columnRounding);
             }
         };
@@ -471,7 +456,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
             if (record.vatAccountError || record.errContoIvaNonTrovato) {
                 error = true;
             } else {
-                vatDescription = vatText + transaction.GetCampo(ColDescription);
+                vatDescription = vatText + transaction.GetCampo(Transactions::Description);
                 if (contra.isEmpty())
                     contra = record.vatOnCredit ? record.debitText : record.creditText;
                 post(vatAmount, vatCurrency, record.vatAccountCurrency);
@@ -485,7 +470,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         if (!AcceptCardRow(row, params.periodo))
             continue;
         row.SetRigaOrigine(i);
-        row.SetCampo(ColContra, contra);
+        row.SetCampo(AccountCard::ContraAccount, contra);
         QString contraId = contra;
         while (contraId.startsWith(QLatin1Char('[')))
             contraId.remove(0, 1);
@@ -495,10 +480,10 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         int contraRow = -1;
         QString contraDescription;
         if (!contraId.isEmpty() && FindAccount(contraId, contraRow))
-            GetAccountCell(TabConti, contraRow, ColDescription, contraDescription);
-        row.SetCampo(ColContraDescription, contraDescription);
+            GetAccountCell(kiv::tab::Accounts, contraRow, Accounts::Description, contraDescription);
+        row.SetCampo(AccountCard::ContraAccountDes, contraDescription);
         if (!vatDescription.isEmpty())
-            row.SetCampo(ColDescription, vatDescription);
+            row.SetCampo(AccountCard::Description, vatDescription);
         if (error)
             row.SetStato(2);
         rows.AppendRiga(row, true);
@@ -511,7 +496,7 @@ void ContDoppia::FillCostCentreCard(SchedaConto_Parametri &params, KDTabDati * /
     KDTabDati *transactions = GetTabMovimenti();
     if (!transactions)
         return;
-    const int level = column - 1020;
+    const int level = column - Transactions::Cc1;
     if (level < 0 || level > 2)
         return;
     const QString &id = params.csConto;
@@ -561,9 +546,10 @@ void ContDoppia::SetCardAmounts(TipoRiga &row, const QString &amount, const QStr
     // amount, so a posting known only in its currency still lands on the right side.
     const QString &signedText = amount.isEmpty() ? currencyAmount : amount;
     const bool negative = signedText.startsWith(QLatin1Char('-'));
-    const int columnBase = negative ? ColCredit : ColDebit;
-    const int columnCurrency = negative ? ColCreditCurrency : ColDebitCurrency;
-    const int columnCurrency2 = negative ? ColCreditCurrency2 : ColDebitCurrency2;
+    const int columnBase = negative ? AccountCard::Credit : AccountCard::Debit;
+    const int columnCurrency = negative ? AccountCard::CreditCurrency : AccountCard::DebitCurrency;
+    const int columnCurrency2 =
+        negative ? AccountCard::CreditCurrency2 : AccountCard::DebitCurrency2;
     const QString base = negative ? WithoutSign(amount) : amount;
     const QString inCurrency = negative ? WithoutSign(currencyAmount) : currencyAmount;
     row.SetCampo(columnBase, Rounded(base, BaseRounding(GetDocument())));
@@ -595,7 +581,7 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
     if (period.ncdCampoPerSort > 0) {
         StruCampiChiaviSort keys;
         // Dates are compared as dates; a stable sort keeps the table order within a day.
-        keys.SetChiave(0, ColCardDate, true, true, 3);
+        keys.SetChiave(0, AccountCard::CardDate, true, true, 3);
         rows.Sort(keys);
     }
     params.schedaConMovimenti = false;
@@ -623,35 +609,38 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
         if (Cancelled(tool))
             break;
         TipoRiga row = rows.At(i);
-        const QString date = row.GetCampo(ColCardDate);
+        const QString date = row.GetCampo(AccountCard::CardDate);
         const bool inPeriod = !period.periodoSpecificato || period.DataNelPeriodo(date);
         // The opening row carries its balances instead of movements.
-        if (row.IsCampoEqual(ColSysCod, SysOpening)) {
-            Add(balance, row.GetCampo(ColBalance), rounding);
+        if (row.IsCampoEqual(Base::SysCod, SysOpening)) {
+            Add(balance, row.GetCampo(AccountCard::Balance), rounding);
             if (multi) {
-                Add(balanceCurrency, row.GetCampo(ColBalanceCurrency), currencyRounding);
-                Add(balanceCurrency2, row.GetCampo(ColBalanceCurrency2), currencyRounding);
+                Add(balanceCurrency, row.GetCampo(AccountCard::BalanceCurrency), currencyRounding);
+                Add(balanceCurrency2, row.GetCampo(AccountCard::BalanceCurrency2),
+                    currencyRounding);
             }
         }
-        Add(balance, row.GetCampo(ColDebit), rounding);
-        Subtract(balance, row.GetCampo(ColCredit), rounding);
-        row.SetCampo(ColBalance, balance);
+        Add(balance, row.GetCampo(AccountCard::Debit), rounding);
+        Subtract(balance, row.GetCampo(AccountCard::Credit), rounding);
+        row.SetCampo(AccountCard::Balance, balance);
         if (inPeriod) {
-            Add(totalDebit, row.GetCampo(ColDebit), rounding);
-            Add(totalCredit, row.GetCampo(ColCredit), rounding);
+            Add(totalDebit, row.GetCampo(AccountCard::Debit), rounding);
+            Add(totalCredit, row.GetCampo(AccountCard::Credit), rounding);
         }
         if (multi) {
-            Add(balanceCurrency, row.GetCampo(ColDebitCurrency), currencyRounding);
-            Subtract(balanceCurrency, row.GetCampo(ColCreditCurrency), currencyRounding);
-            Add(balanceCurrency2, row.GetCampo(ColDebitCurrency2), currencyRounding);
-            Subtract(balanceCurrency2, row.GetCampo(ColCreditCurrency2), currencyRounding);
-            row.SetCampo(ColBalanceCurrency, balanceCurrency);
-            row.SetCampo(ColBalanceCurrency2, balanceCurrency2);
+            Add(balanceCurrency, row.GetCampo(AccountCard::DebitCurrency), currencyRounding);
+            Subtract(balanceCurrency, row.GetCampo(AccountCard::CreditCurrency), currencyRounding);
+            Add(balanceCurrency2, row.GetCampo(AccountCard::DebitCurrency2), currencyRounding);
+            Subtract(balanceCurrency2, row.GetCampo(AccountCard::CreditCurrency2),
+                     currencyRounding);
+            row.SetCampo(AccountCard::BalanceCurrency, balanceCurrency);
+            row.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2);
             if (inPeriod) {
-                Add(totalDebitCurrency, row.GetCampo(ColDebitCurrency), currencyRounding);
-                Add(totalCreditCurrency, row.GetCampo(ColCreditCurrency), currencyRounding);
-                Add(totalDebit2, row.GetCampo(ColDebitCurrency2), currencyRounding);
-                Add(totalCredit2, row.GetCampo(ColCreditCurrency2), currencyRounding);
+                Add(totalDebitCurrency, row.GetCampo(AccountCard::DebitCurrency), currencyRounding);
+                Add(totalCreditCurrency, row.GetCampo(AccountCard::CreditCurrency),
+                    currencyRounding);
+                Add(totalDebit2, row.GetCampo(AccountCard::DebitCurrency2), currencyRounding);
+                Add(totalCredit2, row.GetCampo(AccountCard::CreditCurrency2), currencyRounding);
             }
         }
         if (inPeriod) {
@@ -662,9 +651,9 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
         }
 
         if (period.periodoSpecificato && period.DataPrimaDellInizio(date)) {
-            carryForward.SetCampo(ColBalance, balance);
-            carryForward.SetCampo(ColBalanceCurrency, balanceCurrency);
-            carryForward.SetCampo(ColBalanceCurrency2, balanceCurrency2);
+            carryForward.SetCampo(AccountCard::Balance, balance);
+            carryForward.SetCampo(AccountCard::BalanceCurrency, balanceCurrency);
+            carryForward.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2);
             carryForwardNeeded = true;
             continue;
         }
@@ -676,16 +665,16 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
         kept.AppendRiga(row, false);
     }
 
-    totals.SetCampo(ColDebit, totalDebit);
-    totals.SetCampo(ColCredit, totalCredit);
-    totals.SetCampo(ColBalance, balance);
+    totals.SetCampo(AccountCard::Debit, totalDebit);
+    totals.SetCampo(AccountCard::Credit, totalCredit);
+    totals.SetCampo(AccountCard::Balance, balance);
     if (multi) {
-        totals.SetCampo(ColDebitCurrency, totalDebitCurrency);
-        totals.SetCampo(ColCreditCurrency, totalCreditCurrency);
-        totals.SetCampo(ColDebitCurrency2, totalDebit2);
-        totals.SetCampo(ColCreditCurrency2, totalCredit2);
-        totals.SetCampo(ColBalanceCurrency, balanceCurrency);
-        totals.SetCampo(ColBalanceCurrency2, balanceCurrency2);
+        totals.SetCampo(AccountCard::DebitCurrency, totalDebitCurrency);
+        totals.SetCampo(AccountCard::CreditCurrency, totalCreditCurrency);
+        totals.SetCampo(AccountCard::DebitCurrency2, totalDebit2);
+        totals.SetCampo(AccountCard::CreditCurrency2, totalCredit2);
+        totals.SetCampo(AccountCard::BalanceCurrency, balanceCurrency);
+        totals.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2);
     }
     for (auto it = userTotals.cbegin(); it != userTotals.cend(); ++it)
         totals.SetCampo(it.key(), it.value());
@@ -697,9 +686,9 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
     if (accountRow < 0 || period.periodoSpecificato)
         return;
     QString account, stored, storedCurrency;
-    GetAccountCell(TabConti, accountRow, ColAccount, account);
-    GetAccountCell(TabConti, accountRow, ColBalanceAccount, stored);
-    GetAccountCell(TabConti, accountRow, ColBalanceCurrencyAccount, storedCurrency);
+    GetAccountCell(kiv::tab::Accounts, accountRow, Accounts::Account, account);
+    GetAccountCell(kiv::tab::Accounts, accountRow, Accounts::Balance, stored);
+    GetAccountCell(kiv::tab::Accounts, accountRow, Accounts::BalanceCurrency, storedCurrency);
     // Both sides are amounts of the same decimals, an empty text meaning zero; comparing
     // their values keeps "0.00" and "" from raising a false alarm.
     auto differs = [](const QString &a, const QString &b) {

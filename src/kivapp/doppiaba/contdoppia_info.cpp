@@ -1,6 +1,7 @@
 #include "contdoppia.h"
 
 #include "cambimsg.h"
+#include "columnids.h"
 #include "contamsg.h"
 #include "contatext.h"
 #include "cstringw.h"
@@ -15,20 +16,9 @@
 #include "tipomovdoppia.h"
 #include "tiporiga.h"
 
-namespace {
+using namespace kiv::col;
 
-constexpr int ColDescription = 1012;
-constexpr int ColOpening = 1024;
-constexpr int ColBalance = 1025;
-constexpr int ColCurrency = 1050;
-constexpr int ColOpeningCurrency = 1051;
-constexpr int ColBalanceCurrency = 1052;
-constexpr int ColRateCurrency = 1010;
-constexpr int ColRateDescription = 1011;
-constexpr int ColRateDate = 1019;
-constexpr int ColAmount = 1352;
-constexpr int ColContra = 1355;
-constexpr int ColAmountCurrency = 1371;
+namespace {
 
 constexpr int RecalculateShortcut = 0;
 constexpr int RecheckShortcut = 1;
@@ -64,20 +54,20 @@ bool CreditPosting(const TipoMovDoppia &record, QString &amount, QString &amount
 bool ContDoppia::CollectRowInfo(InfoMessages &info, int tableId, int row, int columnId)
 {
     switch (tableId) {
-    case TabMovimenti:
-    case TabBudget:
-    case TabSchedaConto:
-    case TabRiassuntoIva:
-    case TabGiornalePeriodo:
+    case kiv::tab::Transactions:
+    case kiv::tab::Budget:
+    case kiv::tab::AccountCard:
+    case kiv::tab::VatReport:
+    case kiv::tab::PeriodJournal:
         TransactionRowInfo(info, tableId, row, columnId);
         return true;
-    case TabConti:
+    case kiv::tab::Accounts:
         AccountRowInfo(info, tableId, row, columnId);
         return true;
-    case TabCambi:
+    case kiv::tab::ExchangeRates:
         ExchangeRateRowInfo(info, row, columnId);
         return true;
-    case TabCodiciIva:
+    case kiv::tab::VatCodes:
         DescribeVatCodeCell(info, row, columnId);
         return true;
     default:
@@ -98,7 +88,7 @@ void ContDoppia::ExchangeRateRowInfo(InfoMessages &info, int row, int /*columnId
     TipoRiga values;
     if (!rates->GetRiga(row, values))
         return;
-    if (!values.GetCampo(ColRateDate).isEmpty())
+    if (!values.GetCampo(ExchangeRates::Date).isEmpty())
         info.AddText(CambiMsg(CambiMsg::CAMBIOCONDATA).GetText());
     TipoCambiConta record;
     if (!StoricoCambi::LeggiRigaCambio(rates, row, values, record))
@@ -125,19 +115,20 @@ void ContDoppia::AccountRowInfo(InfoMessages &info, int tableId, int row, int co
     AccountStatusInfo(info, record);
 
     const bool multi = GetDatiBaseConta().MultiValuta;
-    if (!record.account.isEmpty() &&
-        ((!multi && columnId == ColOpening) || (multi && columnId == ColOpeningCurrency)))
+    if (!record.account.isEmpty() && ((!multi && columnId == Accounts::Opening) ||
+                                      (multi && columnId == Accounts::OpeningCurrency)))
         info.AddText(ContaText(ContaText::TXT_CONTISPIEGAAPERTURA).GetText());
     if (record.bClassRow >= 0)
-        AddValueLine(info, record.bClass, Cell(GetTabTotali(), record.bClassRow, ColDescription));
+        AddValueLine(info, record.bClass,
+                     Cell(GetTabTotali(), record.bClassRow, Totals::Description));
     if (record.grRow >= 0)
-        AddValueLine(info, record.gr, Cell(accounts, record.grRow, ColDescription));
+        AddValueLine(info, record.gr, Cell(accounts, record.grRow, Accounts::Description));
     if (multi && !record.currency.isEmpty()) {
         QString description;
         KDTabDati *rates = GetTabCambi();
         int rateRow = -1;
-        if (rates && rates->GetRighe().FindValue(ColRateCurrency, record.currency, rateRow))
-            description = Cell(rates, rateRow, ColRateDescription);
+        if (rates && rates->GetRighe().FindValue(ExchangeRates::Currency, record.currency, rateRow))
+            description = Cell(rates, rateRow, ExchangeRates::Description);
         AddValueLine(info, record.currency, description);
     }
     if (record.grRow >= 0) {
@@ -224,8 +215,8 @@ void ContDoppia::TransactionRowInfo(InfoMessages &info, int tableId, int row, in
     if (memorized) {
         // A memorized transaction is a pattern: its amounts, date and lock state are those of
         // the row it will become, not its own.
-        values.RemoveCampo(ColAmount);
-        values.RemoveCampo(ColAmountCurrency);
+        values.RemoveCampo(Transactions::Amount);
+        values.RemoveCampo(Transactions::AmountCurrency);
     }
     TipoMovDoppia record;
     ReadTransactionRow(row, values, record);
@@ -244,8 +235,8 @@ void ContDoppia::TransactionRowInfo(InfoMessages &info, int tableId, int row, in
     const bool creditPosted = CreditPosting(record, amount, amountCurrency);
     if (record.creditRow >= 0)
         AccountInfoLine(info, record.creditAccount, amount, amountCurrency);
-    if (tableId == TabSchedaConto && !record.ignored && (!debitPosted || !creditPosted)) {
-        const QString contra = ContraAccountId(values.GetCampo(ColContra));
+    if (tableId == kiv::tab::AccountCard && !record.ignored && (!debitPosted || !creditPosted)) {
+        const QString contra = ContraAccountId(values.GetCampo(AccountCard::ContraAccount));
         if (!contra.isEmpty())
             AccountInfoLine(info, contra, QString(), QString());
     }
@@ -266,7 +257,7 @@ void ContDoppia::TransactionRowInfo(InfoMessages &info, int tableId, int row, in
     }
     if (GetDatiBaseConta().ConIva && record.vatCodeRow >= 0)
         AddValueLine(info, record.vatCode,
-                     Cell(GetTabCodiciIva(), record.vatCodeRow, ColDescription));
+                     Cell(GetTabCodiciIva(), record.vatCodeRow, VatCodes::Description));
     ListAccountSegments(info, {record.debitText, record.creditText, record.vatAccountText});
 }
 
@@ -279,14 +270,14 @@ void ContDoppia::AccountInfoLine(InfoMessages &info, const QString &account, con
     KDTabDati *accounts = GetTabConti();
     const ContaDatiBase &data = GetDatiBaseConta();
     QString currency, amount3, amount4;
-    const QString accountCurrency = Cell(accounts, row, ColCurrency);
+    const QString accountCurrency = Cell(accounts, row, Accounts::Currency);
     if (data.MultiValuta && !accountCurrency.isEmpty() && accountCurrency != data.DivisaBase) {
         currency = accountCurrency;
         amount3 = currencyAmount;
-        amount4 = Cell(accounts, row, ColBalanceCurrency);
+        amount4 = Cell(accounts, row, Accounts::BalanceCurrency);
     }
-    info.AddTableRow(account, Cell(accounts, row, ColDescription), amount,
-                     Cell(accounts, row, ColBalance), currency, amount3, amount4);
+    info.AddTableRow(account, Cell(accounts, row, Accounts::Description), amount,
+                     Cell(accounts, row, Accounts::Balance), currency, amount3, amount4);
 }
 
 void ContDoppia::TransactionCheckInfo(InfoMessages &info, int tableId, const TipoMovDoppia &record)
@@ -296,9 +287,9 @@ void ContDoppia::TransactionCheckInfo(InfoMessages &info, int tableId, const Tip
         info.AddErrorAmount(
             QString(),
             ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).AddArg(GetShortcutText(RecheckShortcut)));
-    if (tableId == TabMovimenti && !data.DifferenzaDareAvere.isEmpty())
+    if (tableId == kiv::tab::Transactions && !data.DifferenzaDareAvere.isEmpty())
         info.AddErrorText(DoppiaMsg(DoppiaMsg::DIFFDAREAVERE), data.DifferenzaDareAvere);
-    else if (tableId == TabBudget && !data.BudgetDifferenzaDareAvere.isEmpty())
+    else if (tableId == kiv::tab::Budget && !data.BudgetDifferenzaDareAvere.isEmpty())
         info.AddErrorText(DoppiaMsg(DoppiaMsg::DIFFDAREAVERE), data.BudgetDifferenzaDareAvere);
 
     PostRowMessages(info, record);

@@ -4,6 +4,7 @@
 #include "calcoloivariga.h"
 #include "carrotonda.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contdoppia_totalsbatch.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
@@ -16,55 +17,13 @@
 
 #include <QScopedValueRollback>
 
+using namespace kiv::col;
+
 namespace {
 
 // Accounts columns.
-constexpr int AccGroup = 1010;
-constexpr int AccId = 1011;
-constexpr int AccBClass = 1013;
-constexpr int AccGr = 1014;
-constexpr int AccOpening = 1024;
-constexpr int AccBalance = 1025;
-constexpr int AccDebit = 1026;
-constexpr int AccCredit = 1027;
-constexpr int AccBudget = 1035;
-constexpr int AccPrior = 1037;
-constexpr int AccVatCode = 1042;
-constexpr int AccCurrency = 1050;
-constexpr int AccOpeningCurrency = 1051;
-constexpr int AccBalanceCurrency = 1052;
-constexpr int AccDebitCurrency = 1060;
-constexpr int AccCreditCurrency = 1061;
 
 // Transactions columns.
-constexpr int MovDate = 1010;
-constexpr int MovCc1 = 1020;
-constexpr int MovCc2 = 1021;
-constexpr int MovCc3 = 1022;
-constexpr int MovVatCode = 1111;
-constexpr int MovVatPercentCC = 1113;
-constexpr int MovVatPercentNonDeductible = 1116;
-constexpr int MovVatAccountDes = 1120;
-constexpr int MovVatContraAccount = 1123;
-constexpr int MovVatAmountType = 1131;
-constexpr int MovDebit = 1350;
-constexpr int MovCredit = 1351;
-constexpr int MovAmount = 1352;
-constexpr int MovDebitAmount = 1353;
-constexpr int MovCreditAmount = 1354;
-constexpr int MovDebitDes = 1356;
-constexpr int MovCreditDes = 1357;
-constexpr int MovCurrency = 1370;
-constexpr int MovAmountCurrency = 1371;
-constexpr int MovRate = 1372;
-constexpr int MovMultiplier = 1373;
-constexpr int MovCardDebit = 1400;
-constexpr int MovCardDebitCurrency = 1401;
-constexpr int MovCardCredit = 1402;
-constexpr int MovCardCreditCurrency = 1403;
-constexpr int MovCc1Des = 1028;
-constexpr int MovCc2Des = 1029;
-constexpr int MovCc3Des = 1025;
 
 constexpr int WholeRowRecheck = -1;
 constexpr int WholeRowReplaced = -2;
@@ -78,20 +37,20 @@ constexpr int OpClear = 3;
 bool IsPostedTransactionColumn(int c)
 {
     switch (c) {
-    case MovDate:
-    case MovCc1:
-    case MovCc2:
-    case MovCc3:
-    case MovVatCode:
-    case MovVatPercentCC:
-    case MovVatPercentNonDeductible:
-    case MovVatAmountType:
-    case MovDebit:
-    case MovCredit:
-    case MovAmount:
-    case MovCurrency:
-    case MovAmountCurrency:
-    case MovRate:
+    case Transactions::Date:
+    case Transactions::Cc1:
+    case Transactions::Cc2:
+    case Transactions::Cc3:
+    case Transactions::VatCode:
+    case Transactions::VatPercentCC:
+    case Transactions::VatPercentNonDeductible:
+    case Transactions::VatAmountType:
+    case Transactions::AccountDebit:
+    case Transactions::AccountCredit:
+    case Transactions::Amount:
+    case Transactions::ExchangeCurrency:
+    case Transactions::AmountCurrency:
+    case Transactions::ExchangeRate:
     case WholeRowRecheck:
     case WholeRowReplaced:
         return true;
@@ -142,19 +101,20 @@ void ContDoppia::TransactionRowChanged(bool add, int rowIndex, int columnId)
     const bool complete = add && original.GetProtezione() != TipoRiga::PROT_BLOCCATA;
     if (complete) {
         // A locked row that is changed loses its lock.
-        if (copy.HasCampo(1050)) {
-            copy.RemoveCampo(1050);
-            copy.RemoveCampo(1052);
-            copy.RemoveCampo(1051);
-            copy.RemoveCampo(1053);
+        if (copy.HasCampo(Transactions::LockNumber)) {
+            copy.RemoveCampo(Transactions::LockNumber);
+            copy.RemoveCampo(Transactions::LockAmount);
+            copy.RemoveCampo(Transactions::LockProgressive);
+            copy.RemoveCampo(Transactions::LockLine);
         }
-        if (m_datiBase.ConIva && (columnId == MovDebit || columnId == MovCredit)) {
+        if (m_datiBase.ConIva &&
+            (columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit)) {
             SetVatCodeFromAccounts(copy, rowIndex, true);
             ReadVatCodeRow(copy, true, true);
         }
         if (m_datiBase.MultiValuta)
             ApplyCurrencyColumnChange(copy, rowIndex, columnId);
-        if (m_datiBase.ConIva && columnId == MovVatCode)
+        if (m_datiBase.ConIva && columnId == Transactions::VatCode)
             ReadVatCodeRow(copy, true, true);
         UpdateAccountAmountColumns(copy, rowIndex);
     }
@@ -180,7 +140,7 @@ void ContDoppia::TransactionRowChanged(bool add, int rowIndex, int columnId)
 void ContDoppia::BudgetRowChanged(bool add, int rowIndex, int columnId)
 {
     KDTabDati *table = m_tabBudget;
-    if (!table || !IsPostedTransactionColumn(columnId) || columnId == MovVatAmountType)
+    if (!table || !IsPostedTransactionColumn(columnId) || columnId == Transactions::VatAmountType)
         return;
     TipoRiga original;
     if (!table->GetRiga(rowIndex, original))
@@ -189,11 +149,12 @@ void ContDoppia::BudgetRowChanged(bool add, int rowIndex, int columnId)
     // The budget has no lock: the row is completed in both passes.
     if (m_datiBase.MultiValuta)
         ApplyCurrencyColumnChange(copy, rowIndex, columnId);
-    if (m_datiBase.ConIva && (columnId == MovDebit || columnId == MovCredit)) {
+    if (m_datiBase.ConIva &&
+        (columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit)) {
         SetVatCodeFromAccounts(copy, rowIndex, true);
         ReadVatCodeRow(copy, true, true);
     }
-    if (m_datiBase.ConIva && columnId == MovVatCode)
+    if (m_datiBase.ConIva && columnId == Transactions::VatCode)
         ReadVatCodeRow(copy, true, true);
     UpdateAccountAmountColumns(copy, rowIndex);
 
@@ -229,14 +190,14 @@ void ContDoppia::StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRig
     }
     if (complete) {
         UpdateAccountCardAmountColumns(copy, record);
-        CopyAccountDescription(record.debitRow, TabConti, copy, MovDebitDes);
-        CopyAccountDescription(record.creditRow, TabConti, copy, MovCreditDes);
+        CopyAccountDescription(record.debitRow, kiv::tab::Accounts, copy, Transactions::AccountDebitDes);
+        CopyAccountDescription(record.creditRow, kiv::tab::Accounts, copy, Transactions::AccountCreditDes);
         CopyAccountDescription(record.vatAccountRow,
-                               record.vatAccountTable ? record.vatAccountTable : TabConti, copy,
-                               MovVatAccountDes);
-        CopyAccountDescription(record.cc[0].ccRow, TabConti, copy, MovCc1Des);
-        CopyAccountDescription(record.cc[1].ccRow, TabConti, copy, MovCc2Des);
-        CopyAccountDescription(record.cc[2].ccRow, TabConti, copy, MovCc3Des);
+                               record.vatAccountTable ? record.vatAccountTable : kiv::tab::Accounts, copy,
+                               Transactions::VatAccountDes);
+        CopyAccountDescription(record.cc[0].ccRow, kiv::tab::Accounts, copy, Transactions::Cc1Des);
+        CopyAccountDescription(record.cc[1].ccRow, kiv::tab::Accounts, copy, Transactions::Cc2Des);
+        CopyAccountDescription(record.cc[2].ccRow, kiv::tab::Accounts, copy, Transactions::Cc3Des);
     }
     // Compared as a whole: every completion step may have changed the copy.
     if (!stateChanged && copy == original)
@@ -256,18 +217,18 @@ bool ContDoppia::AccountRowChanged(bool add, int rowIndex, int columnId)
         return false;
     const bool multi = m_datiBase.MultiValuta;
     switch (columnId) {
-    case AccGroup:
-    case AccId:
-    case AccBClass:
-    case AccGr:
-    case AccCurrency:
-    case AccOpening:
-    case AccOpeningCurrency:
+    case Accounts::Group:
+    case Accounts::Account:
+    case Accounts::BClass:
+    case Accounts::Gr:
+    case Accounts::Currency:
+    case Accounts::Opening:
+    case Accounts::OpeningCurrency:
     case WholeRowRecheck:
     case WholeRowReplaced:
         break;
-    case AccBudget:
-    case AccPrior:
+    case Accounts::Budget:
+    case Accounts::Prior:
         m_datiBase.DeveRicalcolareTotali = true;
         [[fallthrough]];
     default: {
@@ -279,7 +240,8 @@ bool ContDoppia::AccountRowChanged(bool add, int rowIndex, int columnId)
     }
     // The basic opening of a multi-currency chart is derived from the currency opening, and
     // a chart without currencies has no currency opening.
-    if ((columnId == AccOpening && multi) || (columnId == AccOpeningCurrency && !multi))
+    if ((columnId == Accounts::Opening && multi) ||
+        (columnId == Accounts::OpeningCurrency && !multi))
         return false;
 
     TipoRiga copy;
@@ -288,11 +250,12 @@ bool ContDoppia::AccountRowChanged(bool add, int rowIndex, int columnId)
     TipoContiDoppia record;
     ReadAccountRow(table, rowIndex, copy, record);
     m_datiBase.DeveRicalcolareTotali = true;
-    const bool openingCounts = columnId != AccGroup && columnId != AccId && columnId != AccGr;
+    const bool openingCounts =
+        columnId != Accounts::Group && columnId != Accounts::Account && columnId != Accounts::Gr;
 
-    if (add && columnId == AccId && rowIndex > 0) {
+    if (add && columnId == Accounts::Account && rowIndex > 0) {
         TipoRiga withoutId = copy;
-        withoutId.RemoveCampo(AccId);
+        withoutId.RemoveCampo(Accounts::Account);
         if (withoutId.IsEmpty()) {
             int above = rowIndex - 1;
             TipoRiga aboveRow;
@@ -302,11 +265,12 @@ bool ContDoppia::AccountRowChanged(bool add, int rowIndex, int columnId)
                     break;
                 --above;
             }
-            if (above >= 0 && !aboveRow.GetCampo(AccId).isEmpty() &&
-                !aboveRow.GetCampo(AccBClass).isEmpty() && !aboveRow.GetCampo(AccGr).isEmpty()) {
-                copy.CopyCampo(AccBClass, aboveRow);
-                copy.CopyCampo(AccGr, aboveRow);
-                copy.CopyCampo(AccCurrency, aboveRow);
+            if (above >= 0 && !aboveRow.GetCampo(Accounts::Account).isEmpty() &&
+                !aboveRow.GetCampo(Accounts::BClass).isEmpty() &&
+                !aboveRow.GetCampo(Accounts::Gr).isEmpty()) {
+                copy.CopyCampo(Accounts::BClass, aboveRow);
+                copy.CopyCampo(Accounts::Gr, aboveRow);
+                copy.CopyCampo(Accounts::Currency, aboveRow);
                 table->SetRiga(rowIndex, copy);
                 table->GetRiga(rowIndex, copy);
                 ReadAccountRow(table, rowIndex, copy, record);
@@ -320,25 +284,27 @@ bool ContDoppia::AccountRowChanged(bool add, int rowIndex, int columnId)
     const QString openingCurrency = record.openingCurrency;
     const bool wholeRow = columnId == WholeRowRecheck || columnId == WholeRowReplaced;
 
-    if (add && !multi && (columnId == AccOpening || wholeRow)) {
-        balance = AddAmounts(opening, copy.GetCampo(AccDebit), copy.GetCampo(AccCredit), rounding);
-        StoreAmount(table, rowIndex, AccBalance, balance, rounding);
+    if (add && !multi && (columnId == Accounts::Opening || wholeRow)) {
+        balance = AddAmounts(opening, copy.GetCampo(Accounts::Debit),
+                             copy.GetCampo(Accounts::Credit), rounding);
+        StoreAmount(table, rowIndex, Accounts::Balance, balance, rounding);
     }
-    if (add && multi && (columnId == AccCurrency || columnId == AccOpeningCurrency || wholeRow)) {
+    if (add && multi &&
+        (columnId == Accounts::Currency || columnId == Accounts::OpeningCurrency || wholeRow)) {
         opening = record.openingBase;
         QString balanceCurrency;
         if (record.errDivisaContoNonTrovata) {
             balance.clear();
         } else {
-            balance =
-                AddAmounts(opening, copy.GetCampo(AccDebit), copy.GetCampo(AccCredit), rounding);
-            balanceCurrency =
-                AddAmounts(openingCurrency, copy.GetCampo(AccDebitCurrency),
-                           copy.GetCampo(AccCreditCurrency), m_datiBase.DecimaliImportiDivisa);
+            balance = AddAmounts(opening, copy.GetCampo(Accounts::Debit),
+                                 copy.GetCampo(Accounts::Credit), rounding);
+            balanceCurrency = AddAmounts(openingCurrency, copy.GetCampo(Accounts::DebitCurrency),
+                                         copy.GetCampo(Accounts::CreditCurrency),
+                                         m_datiBase.DecimaliImportiDivisa);
         }
-        StoreAmount(table, rowIndex, AccOpening, opening, rounding);
-        StoreAmount(table, rowIndex, AccBalance, balance, rounding);
-        StoreAmount(table, rowIndex, AccBalanceCurrency, balanceCurrency,
+        StoreAmount(table, rowIndex, Accounts::Opening, opening, rounding);
+        StoreAmount(table, rowIndex, Accounts::Balance, balance, rounding);
+        StoreAmount(table, rowIndex, Accounts::BalanceCurrency, balanceCurrency,
                     m_datiBase.DecimaliImportiDivisa);
     }
 
@@ -367,13 +333,13 @@ void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCur
     if (m_totalsBatch && kind == 1 && accountRow >= 0)
         m_totalsBatch->Post(accountRow, amount, add, 0);
     else
-        SetAmountInAccountRow(amount, TabConti, accountRow, add, kind);
+        SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
     if (kind != 1)
         return;
     AddToTotals(bClass, amount, add, false);
     ApplyAmount(m_datiBase.DifferenzaDareAvere, amount, add, BaseRounding(*this));
     if (m_datiBase.MultiValuta)
-        PostCurrencyAmount(amountCurrency, TabConti, accountRow, add, 1);
+        PostCurrencyAmount(amountCurrency, kiv::tab::Accounts, accountRow, add, 1);
 }
 
 void ContDoppia::PostVatAccountAmount(const TipoMovDoppia &record, bool add, int kind)
@@ -385,7 +351,7 @@ void ContDoppia::PostVatAccountAmount(const TipoMovDoppia &record, bool add, int
     // The record keeps no base class for the VAT account: it is read from its row.
     QString bClass;
     if (m_tabConti && record.vatAccountRow >= 0)
-        m_tabConti->GetCampo(record.vatAccountRow, AccBClass, bClass);
+        m_tabConti->GetCampo(record.vatAccountRow, Accounts::BClass, bClass);
     PostAccountSide(amount, amountCurrency, record.vatAccountRow, CStringW::ToInt(bClass), add,
                     kind);
 }
@@ -416,7 +382,7 @@ void ContDoppia::PostCostCentre(const TipoMovDoppia &record, int centre, bool ad
     if (!found)
         return;
     const TipoMovBase::CentroCosto &cc = record.cc[centre];
-    if (m_totalsBatch && kind == 1 && cc.ccTable == TabConti && cc.ccRow >= 0)
+    if (m_totalsBatch && kind == 1 && cc.ccTable == kiv::tab::Accounts && cc.ccRow >= 0)
         m_totalsBatch->Post(cc.ccRow, amount, add, 0);
     else
         SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
@@ -447,7 +413,7 @@ bool ContDoppia::PostCurrencyAmount(const QString &amountCurrency, int tableId, 
     KDTabDati *table = GetTabellaConti(tableId);
     if (!table)
         return false;
-    if (m_totalsBatch && tableId == TabConti && row >= 0 && row < table->GetRowCount()) {
+    if (m_totalsBatch && tableId == kiv::tab::Accounts && row >= 0 && row < table->GetRowCount()) {
         m_totalsBatch->Post(row, amountCurrency, add, 3);
         return true;
     }
@@ -459,11 +425,12 @@ bool ContDoppia::PostCurrencyAmount(const QString &amountCurrency, int tableId, 
     const int same = add ? OpAdd : OpSubtract;
     const int opposite = add ? OpSubtract : OpAdd;
     QString value = absolute;
-    bool ok = table->SetCampoChecked(row, negative ? AccCreditCurrency : AccDebitCurrency, value,
-                                     base.decimals, base.method, same);
+    bool ok =
+        table->SetCampoChecked(row, negative ? Accounts::CreditCurrency : Accounts::DebitCurrency,
+                               value, base.decimals, base.method, same);
     value = absolute;
-    ok = table->SetCampoChecked(row, AccBalanceCurrency, value, currency.decimals, currency.method,
-                                negative ? opposite : same) &&
+    ok = table->SetCampoChecked(row, Accounts::BalanceCurrency, value, currency.decimals,
+                                currency.method, negative ? opposite : same) &&
          ok;
     return ok;
 }
@@ -519,7 +486,7 @@ void ContDoppia::AddToTotals(int bClass, const QString &amount, bool add, bool o
         return;
     }
     const CArrotonda rounding = BaseRounding(*this);
-    const int column = opening ? AccOpening : AccBalance;
+    const int column = opening ? Accounts::Opening : Accounts::Balance;
     for (const int row : rows) {
         if (row < 0 || row >= totals->GetRowCount())
             continue;
@@ -533,7 +500,7 @@ void ContDoppia::AddToTotals(int bClass, const QString &amount, bool add, bool o
 
 bool ContDoppia::UpdateAccountAmountColumns(TipoRiga &row, int /*rowIndex*/)
 {
-    const QString amount = RoundAmountToString(row.GetCampo(MovAmount));
+    const QString amount = RoundAmountToString(row.GetCampo(Transactions::Amount));
     QString debitAmount = amount;
     QString creditAmount = amount;
     QString contra;
@@ -552,26 +519,26 @@ bool ContDoppia::UpdateAccountAmountColumns(TipoRiga &row, int /*rowIndex*/)
             // says nothing of the side: a due sale would post twice its VAT out of balance.
             if (vat.bIvaNegata) {
                 creditAmount = vat.csGrossMinusPosted;
-                contra = parts.GetPartByIndex(row.GetCampo(MovCredit), 0);
+                contra = parts.GetPartByIndex(row.GetCampo(Transactions::AccountCredit), 0);
             } else {
                 debitAmount = vat.csGrossMinusPosted;
-                contra = parts.GetPartByIndex(row.GetCampo(MovDebit), 0);
+                contra = parts.GetPartByIndex(row.GetCampo(Transactions::AccountDebit), 0);
             }
             if (vat.csVatAmount.isEmpty() && contra.isEmpty()) {
-                contra = parts.GetPartByIndex(row.GetCampo(MovDebit), 0);
+                contra = parts.GetPartByIndex(row.GetCampo(Transactions::AccountDebit), 0);
                 if (contra.isEmpty())
-                    contra = parts.GetPartByIndex(row.GetCampo(MovCredit), 0);
+                    contra = parts.GetPartByIndex(row.GetCampo(Transactions::AccountCredit), 0);
             }
         }
     }
-    const bool differs = !row.IsCampoEqual(MovDebitAmount, debitAmount) ||
-                         !row.IsCampoEqual(MovCreditAmount, creditAmount) ||
-                         !row.IsCampoEqual(MovVatContraAccount, contra);
+    const bool differs = !row.IsCampoEqual(Transactions::DebitAmountRegistered, debitAmount) ||
+                         !row.IsCampoEqual(Transactions::CreditAmountRegistered, creditAmount) ||
+                         !row.IsCampoEqual(Transactions::VatContraAccount, contra);
     if (!rowChanged && !differs)
         return false;
-    row.SetCampo(MovDebitAmount, debitAmount);
-    row.SetCampo(MovCreditAmount, creditAmount);
-    row.SetCampo(MovVatContraAccount, contra);
+    row.SetCampo(Transactions::DebitAmountRegistered, debitAmount);
+    row.SetCampo(Transactions::CreditAmountRegistered, creditAmount);
+    row.SetCampo(Transactions::VatContraAccount, contra);
     return true;
 }
 
@@ -581,15 +548,17 @@ bool ContDoppia::UpdateAccountCardAmountColumns(TipoRiga &row, const TipoMovDopp
     QString amount;
     QString amountCurrency;
     record.GetDebitAccountAmounts(amount, amountCurrency);
-    changed = row.SetCampoIfChanged(MovCardDebit, amount) || changed;
+    changed = row.SetCampoIfChanged(AccountCard::AccountDebitAmount, amount) || changed;
     if (m_datiBase.MultiValuta)
-        changed = row.SetCampoIfChanged(MovCardDebitCurrency, amountCurrency) || changed;
+        changed = row.SetCampoIfChanged(AccountCard::AccountDebitAmountCurrency, amountCurrency) ||
+                  changed;
     amount.clear();
     amountCurrency.clear();
     record.GetCreditAccountAmounts(amount, amountCurrency);
-    changed = row.SetCampoIfChanged(MovCardCredit, amount) || changed;
+    changed = row.SetCampoIfChanged(AccountCard::AccountCreditAmount, amount) || changed;
     if (m_datiBase.MultiValuta)
-        changed = row.SetCampoIfChanged(MovCardCreditCurrency, amountCurrency) || changed;
+        changed = row.SetCampoIfChanged(AccountCard::AccountCreditAmountCurrency, amountCurrency) ||
+                  changed;
     return changed;
 }
 
@@ -602,19 +571,19 @@ bool ContDoppia::SetVatCodeFromAccounts(TipoRiga &row, int rowIndex, bool force)
     QString debitCode;
     QString creditCode;
     if (m_tabConti && record.debitRow >= 0)
-        m_tabConti->GetCampo(record.debitRow, AccVatCode, debitCode);
+        m_tabConti->GetCampo(record.debitRow, Accounts::VatCode, debitCode);
     if (m_tabConti && record.creditRow >= 0)
-        m_tabConti->GetCampo(record.creditRow, AccVatCode, creditCode);
+        m_tabConti->GetCampo(record.creditRow, Accounts::VatCode, creditCode);
     if (!debitCode.isEmpty() && !creditCode.isEmpty()) {
         // Two accounts with codes: which one applies is the user's choice.
-        const bool had = row.HasCampo(MovVatCode);
-        row.RemoveCampo(MovVatCode);
+        const bool had = row.HasCampo(Transactions::VatCode);
+        row.RemoveCampo(Transactions::VatCode);
         return had;
     }
     const QString code = debitCode.isEmpty() ? creditCode : debitCode;
     if (code.isEmpty() || code == record.vatCode)
         return false;
-    row.SetCampo(MovVatCode, code);
+    row.SetCampo(Transactions::VatCode, code);
     return true;
 }
 
@@ -629,7 +598,7 @@ namespace {
 
 QString ChooseCurrency(const TipoRiga &row, const TipoMovDoppia &record, const QString &base)
 {
-    QString currency = row.GetCampo(MovCurrency);
+    QString currency = row.GetCampo(Transactions::ExchangeCurrency);
     if (currency.isEmpty() && record.debitRow >= 0)
         currency = record.debitCurrency;
     if ((currency.isEmpty() || currency == base) && record.creditRow >= 0 &&
@@ -657,26 +626,26 @@ void ContDoppia::CompleteExchangeColumns(TipoRiga &row, const TipoMovDoppia &rec
             TipoRiga rateRow;
             if (!FindRateRowAtDate(currency, record.date, rateRow))
                 return;
-            const QString ownRate = row.GetCampo(MovRate);
+            const QString ownRate = row.GetCampo(Transactions::ExchangeRate);
             if (!ownRate.isEmpty())
                 rateRow.SetCampo(StoricoCambi::Rate, ownRate);
-            ConvertToBase(rateRow, row.GetCampo(MovAmountCurrency), amount);
+            ConvertToBase(rateRow, row.GetCampo(Transactions::AmountCurrency), amount);
             multiplier = rateRow.GetCampo(StoricoCambi::Multiplier);
             rate = rateRow.GetCampo(StoricoCambi::Rate);
         }
     }
-    row.SetCampo(MovCurrency, currency);
-    row.SetCampo(MovRate, rate);
-    row.SetCampo(MovMultiplier, multiplier);
-    row.SetCampo(MovAmount, amount);
+    row.SetCampo(Transactions::ExchangeCurrency, currency);
+    row.SetCampo(Transactions::ExchangeRate, rate);
+    row.SetCampo(Transactions::ExchangeMultiplier, multiplier);
+    row.SetCampo(Transactions::Amount, amount);
 }
 
 void ContDoppia::CompleteCurrencyFields(TipoRiga &row, const TipoMovDoppia &record)
 {
     const QString base = m_datiBase.DivisaBase;
     const QString currency = ChooseCurrency(row, record, base);
-    QString amountCurrency = row.GetCampo(MovAmountCurrency);
-    QString amount = row.GetCampo(MovAmount);
+    QString amountCurrency = row.GetCampo(Transactions::AmountCurrency);
+    QString amount = row.GetCampo(Transactions::Amount);
     QString rate;
     QString multiplier;
     if (!currency.isEmpty() && currency == base) {
@@ -689,7 +658,7 @@ void ContDoppia::CompleteCurrencyFields(TipoRiga &row, const TipoMovDoppia &reco
         TipoRiga rateRow;
         if (FindRateRowAtDate(currency, record.date, rateRow)) {
             multiplier = rateRow.GetCampo(StoricoCambi::Multiplier);
-            const QString ownRate = row.GetCampo(MovRate);
+            const QString ownRate = row.GetCampo(Transactions::ExchangeRate);
             if (!ownRate.isEmpty()) {
                 rateRow.SetCampo(StoricoCambi::Rate, ownRate);
                 if (amount.isEmpty())
@@ -705,41 +674,41 @@ void ContDoppia::CompleteCurrencyFields(TipoRiga &row, const TipoMovDoppia &reco
             }
         }
     }
-    row.SetCampo(MovAmountCurrency, amountCurrency);
-    row.SetCampo(MovCurrency, currency);
-    row.SetCampo(MovRate, rate);
-    row.SetCampo(MovMultiplier, multiplier);
-    row.SetCampo(MovAmount, amount);
+    row.SetCampo(Transactions::AmountCurrency, amountCurrency);
+    row.SetCampo(Transactions::ExchangeCurrency, currency);
+    row.SetCampo(Transactions::ExchangeRate, rate);
+    row.SetCampo(Transactions::ExchangeMultiplier, multiplier);
+    row.SetCampo(Transactions::Amount, amount);
 }
 
 void ContDoppia::ApplyCurrencyColumnChange(TipoRiga &row, int rowIndex, int columnId)
 {
     switch (columnId) {
-    case MovAmountCurrency:
+    case Transactions::AmountCurrency:
         CompleteExchangeColumnsOfRow(row, rowIndex);
         break;
-    case MovAmount: {
+    case Transactions::Amount: {
         // A basic amount typed against a foreign amount fixes the row's rate.
-        const QString amount = row.GetCampo(MovAmount).trimmed();
-        const QString currency = row.GetCampo(MovCurrency);
-        if (amount.isEmpty() || row.GetCampo(MovRate).isEmpty() || currency.isEmpty() ||
-            currency == m_datiBase.DivisaBase)
+        const QString amount = row.GetCampo(Transactions::Amount).trimmed();
+        const QString currency = row.GetCampo(Transactions::ExchangeCurrency);
+        if (amount.isEmpty() || row.GetCampo(Transactions::ExchangeRate).isEmpty() ||
+            currency.isEmpty() || currency == m_datiBase.DivisaBase)
             break;
         QString rate;
-        if (ComputeRate(rate, row.GetCampo(MovMultiplier), row.GetCampo(MovAmountCurrency),
-                        amount) &&
+        if (ComputeRate(rate, row.GetCampo(Transactions::ExchangeMultiplier),
+                        row.GetCampo(Transactions::AmountCurrency), amount) &&
             !rate.isEmpty())
-            row.SetCampo(MovRate, rate);
+            row.SetCampo(Transactions::ExchangeRate, rate);
         break;
     }
-    case MovRate:
-        if (!row.GetCampo(MovRate).trimmed().isEmpty())
+    case Transactions::ExchangeRate:
+        if (!row.GetCampo(Transactions::ExchangeRate).trimmed().isEmpty())
             CompleteExchangeColumnsOfRow(row, rowIndex);
         break;
-    case MovCurrency:
-        if (!row.GetCampo(MovCurrency).isEmpty()) {
+    case Transactions::ExchangeCurrency:
+        if (!row.GetCampo(Transactions::ExchangeCurrency).isEmpty()) {
             // A new currency takes the rate of the table, not the old currency's.
-            row.RemoveCampo(MovRate);
+            row.RemoveCampo(Transactions::ExchangeRate);
             CompleteExchangeColumnsOfRow(row, rowIndex);
         }
         break;

@@ -5,6 +5,7 @@
 #include "cambitext.h"
 #include "carrotonda.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contamsg.h"
 #include "cstringw.h"
 #include "datibasecartella.h"
@@ -18,6 +19,8 @@
 #include "tipomovdoppia.h"
 #include "tiporiga.h"
 
+using namespace kiv::col;
+
 namespace {
 
 // Columns of a rate row.
@@ -30,30 +33,9 @@ constexpr int RateDate = StoricoCambi::Date;
 constexpr int RateIsFixed = StoricoCambi::IsFixed;
 
 // Columns of an Accounts row.
-constexpr int AccGroup = 1010;
-constexpr int AccAccount = 1011;
-constexpr int AccBClass = 1013;
-constexpr int AccGr = 1014;
-constexpr int AccOpening = 1024;
-constexpr int AccCurrency = 1050;
-constexpr int AccOpeningCurrency = 1051;
-constexpr int AccBalanceCurrency = 1052;
 
 // Columns of a transaction row.
-constexpr int MovDate = 1010;
-constexpr int MovDateValue = 1018;
-constexpr int MovVatCode = 1111;
-constexpr int MovDebit = 1350;
-constexpr int MovCredit = 1351;
-constexpr int MovAmount = 1352;
-constexpr int MovDebitAmount = 1353;
-constexpr int MovCreditAmount = 1354;
-constexpr int MovCurrency = 1370;
-constexpr int MovAmountCurrency = 1371;
-constexpr int MovRate = 1372;
-constexpr int MovMultiplier = 1373;
 
-constexpr int TotalsGroup = 1010;
 constexpr int RateComputeDecimals = 12;
 
 CArrotonda BaseRounding(const ContBase &logic)
@@ -131,8 +113,8 @@ QString ProposalDescription(KDTabDati *table, const QString &date)
 // The date a transaction counts at for its rate: the value date, else the entry date.
 QString RateDateOfRow(const TipoRiga &row)
 {
-    const QString value = row.GetCampo(MovDateValue);
-    return value.isEmpty() ? row.GetCampo(MovDate) : value;
+    const QString value = row.GetCampo(Transactions::DateValue);
+    return value.isEmpty() ? row.GetCampo(Transactions::Date) : value;
 }
 
 } // namespace
@@ -177,16 +159,16 @@ bool ContDoppia::ReadAccountRow(KDTabDati *table, int index, const TipoRiga &row
     }
     const ContaDatiBase &data = GetDatiBaseConta();
 
-    record.bClass = row.GetCampo(AccBClass);
+    record.bClass = row.GetCampo(Accounts::BClass);
     record.bClassNumber = CStringW::ToInt(record.bClass);
     record.wrnContoNormaleSenzaClasse = record.isAccount && record.bClass.isEmpty() &&
                                         (!record.balance.isEmpty() || !record.opening.isEmpty());
 
     if (data.MultiValuta) {
-        record.currency = row.GetCampo(AccCurrency);
-        record.openingCurrency = row.GetCampo(AccOpeningCurrency);
-        record.balanceCurrency = row.GetCampo(AccBalanceCurrency);
-        const bool hasAccount = !row.GetCampo(AccAccount).isEmpty();
+        record.currency = row.GetCampo(Accounts::Currency);
+        record.openingCurrency = row.GetCampo(Accounts::OpeningCurrency);
+        record.balanceCurrency = row.GetCampo(Accounts::BalanceCurrency);
+        const bool hasAccount = !row.GetCampo(Accounts::Account).isEmpty();
         if (record.currency.isEmpty()) {
             record.errDivisaContoNonTrovata = hasAccount && !record.openingCurrency.isEmpty();
         } else if (record.currency == data.DivisaBase) {
@@ -236,7 +218,7 @@ bool ContDoppia::ReadAccountRow(KDTabDati *table, int index, const TipoRiga &row
                           !record.bClass.isEmpty();
     if (!record.bClass.isEmpty() && m_tabTotali) {
         int found = -1;
-        if (m_tabTotali->FindRiga(TotalsGroup, record.bClass, found))
+        if (m_tabTotali->FindRiga(Totals::Group, record.bClass, found))
             record.bClassRow = found;
         else
             record.errClasseNonTrovata = true;
@@ -265,20 +247,20 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
 
     if (vat && multi && record.vatAccountRow >= 0) {
         record.vatAccountCurrency =
-            AccountCell(*this, record.vatAccountTable, record.vatAccountRow, AccCurrency);
+            AccountCell(*this, record.vatAccountTable, record.vatAccountRow, Accounts::Currency);
         if (record.vatAccountCurrency == data.DivisaBase)
             record.vatPostedCurrency = record.vatPosted;
         else
             record.errContoIvaNonInDivisaBase = true;
     }
 
-    record.amount = row.GetCampo(MovAmount);
+    record.amount = row.GetCampo(Transactions::Amount);
 
     if (multi) {
-        record.rate = row.GetCampo(MovRate);
-        record.multiplier = row.GetCampo(MovMultiplier);
-        record.amountCurrency = row.GetCampo(MovAmountCurrency);
-        record.currency = row.GetCampo(MovCurrency);
+        record.rate = row.GetCampo(Transactions::ExchangeRate);
+        record.multiplier = row.GetCampo(Transactions::ExchangeMultiplier);
+        record.amountCurrency = row.GetCampo(Transactions::AmountCurrency);
+        record.currency = row.GetCampo(Transactions::ExchangeCurrency);
         if (record.currency.isEmpty()) {
             record.errDivisaMovNonTrovata =
                 !record.amountCurrency.isEmpty() || !record.amount.isEmpty();
@@ -351,15 +333,17 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
         bool &segmentMissing;
     };
     Side sides[2] = {
-        {MovDebit, MovDebitAmount, !record.vatOnCredit, record.debitAccount, record.debitColumn,
-         record.debitText, record.debitCurrency, record.debitAmount, record.debitAmountCurrency,
-         record.debitRow, record.errContoDareNonTrovato, record.errContoDareNonInDivisaReg,
+        {Transactions::AccountDebit, Transactions::DebitAmountRegistered, !record.vatOnCredit,
+         record.debitAccount, record.debitColumn, record.debitText, record.debitCurrency,
+         record.debitAmount, record.debitAmountCurrency, record.debitRow,
+         record.errContoDareNonTrovato, record.errContoDareNonInDivisaReg,
          record.errContoDareConIvaNonInDivisaBase, record.wrnIvaInDareSenzaContoDare,
          record.debitBClass, record.debitMissingSegments,
          record.errRipartizioneContoDareNonTrovata},
-        {MovCredit, MovCreditAmount, record.vatOnCredit, record.creditAccount, record.creditColumn,
-         record.creditText, record.creditCurrency, record.creditAmount, record.creditAmountCurrency,
-         record.creditRow, record.errContoAvereNonTrovato, record.errContoAvereNonInDivisaReg,
+        {Transactions::AccountCredit, Transactions::CreditAmountRegistered, record.vatOnCredit,
+         record.creditAccount, record.creditColumn, record.creditText, record.creditCurrency,
+         record.creditAmount, record.creditAmountCurrency, record.creditRow,
+         record.errContoAvereNonTrovato, record.errContoAvereNonInDivisaReg,
          record.errContoAvereConIvaNonInDivisaBase, record.wrnIvaInAvereSenzaContoAvere,
          record.creditBClass, record.creditMissingSegments,
          record.errRipartizioneContoAvereNonTrovata},
@@ -374,9 +358,11 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
             if (!FindAccount(side.account, side.row)) {
                 side.notFound = true;
             } else {
-                side.bClass = CStringW::ToInt(AccountCell(*this, TabConti, side.row, AccBClass));
+                side.bClass = CStringW::ToInt(
+                    AccountCell(*this, kiv::tab::Accounts, side.row, Accounts::BClass));
                 if (multi) {
-                    side.currency = AccountCell(*this, TabConti, side.row, AccCurrency);
+                    side.currency =
+                        AccountCell(*this, kiv::tab::Accounts, side.row, Accounts::Currency);
                     if (side.currency == data.DivisaBase) {
                         side.amountCurrency = side.amount;
                     } else {
@@ -418,7 +404,8 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
                 centre.ccAmount = record.amountWithoutVat;
         }
         if (multi) {
-            centre.ccCurrency = AccountCell(*this, centre.ccTable, centre.ccRow, AccCurrency);
+            centre.ccCurrency =
+                AccountCell(*this, centre.ccTable, centre.ccRow, Accounts::Currency);
             if (centre.ccCurrency == data.DivisaBase) {
                 centre.ccAmountCurrency = centre.ccAmount;
             } else if (centre.ccCurrency == record.currency) {
@@ -619,32 +606,32 @@ void ContDoppia::PostAccountRowMessages(KDTabDati *table, const TipoContiDoppia 
         messages->AddMsgTextRowType2(msg, text, table, row, column);
     };
     if (record.errDivisaContoNonTrovata)
-        error(DoppiaMsg(DoppiaMsg::errDivisaContoNonTrovata), record.currency, AccCurrency);
+        error(DoppiaMsg(DoppiaMsg::errDivisaContoNonTrovata), record.currency, Accounts::Currency);
     if (record.errCambioNonTrovato)
-        error(DoppiaMsg(DoppiaMsg::errCambioNonTrovato), record.currency, AccCurrency);
+        error(DoppiaMsg(DoppiaMsg::errCambioNonTrovato), record.currency, Accounts::Currency);
     if (record.errCCeClasse)
-        error(DoppiaMsg(DoppiaMsg::errCCeClasse), QString(), AccBClass);
+        error(DoppiaMsg(DoppiaMsg::errCCeClasse), QString(), Accounts::BClass);
     if (record.errContoDoppio)
-        error(ContaMsg(ContaMsg::errContoDoppio), record.account, AccAccount);
+        error(ContaMsg(ContaMsg::errContoDoppio), record.account, Accounts::Account);
     if (record.errGruppoDoppio)
-        error(ContaMsg(ContaMsg::errGruppoDoppio), record.group, AccGroup);
+        error(ContaMsg(ContaMsg::errGruppoDoppio), record.group, Accounts::Group);
     if (record.errContoENomeGruppo)
-        error(ContaMsg(ContaMsg::errContoENomeGruppo), record.account, AccGroup);
+        error(ContaMsg(ContaMsg::errContoENomeGruppo), record.account, Accounts::Group);
     if (record.errClasseENomeGruppo)
-        error(DoppiaMsg(DoppiaMsg::errClasseENomeGruppo), record.group, AccBClass);
+        error(DoppiaMsg(DoppiaMsg::errClasseENomeGruppo), record.group, Accounts::BClass);
     if (record.errClasseNonTrovata)
-        error(DoppiaMsg(DoppiaMsg::errClasseNonTrovata), record.bClass, AccBClass);
+        error(DoppiaMsg(DoppiaMsg::errClasseNonTrovata), record.bClass, Accounts::BClass);
     if (record.errGruppoEGrUguale)
-        error(ContaMsg(ContaMsg::errGruppoEGrUguale), record.gr, AccGr);
+        error(ContaMsg(ContaMsg::errGruppoEGrUguale), record.gr, Accounts::Gr);
     if (record.errGruppoNonTrovato)
-        error(ContaMsg(ContaMsg::errGruppoNonTrovato), record.gr, AccGr);
+        error(ContaMsg(ContaMsg::errGruppoNonTrovato), record.gr, Accounts::Gr);
     if (record.errAperturaSenzaConto)
-        error(ContaMsg(ContaMsg::errAperturaSenzaConto), record.account, AccOpening);
+        error(ContaMsg(ContaMsg::errAperturaSenzaConto), record.account, Accounts::Opening);
     if (record.errSegnoMenoNelConto)
-        error(ContaMsg(ContaMsg::errSegnoMenoNelConto), QString(), AccAccount);
+        error(ContaMsg(ContaMsg::errSegnoMenoNelConto), QString(), Accounts::Account);
     if (record.wrnContoNormaleSenzaClasse)
         messages->AddMsgTextRowType1(DoppiaMsg(DoppiaMsg::wrnContoNormaleSenzaClasse), QString(),
-                                     table, row, AccBClass);
+                                     table, row, Accounts::BClass);
 }
 
 void ContDoppia::PostTransactionRowMessages(KDTabDati *table, const TipoMovDoppia &record)
@@ -663,50 +650,61 @@ void ContDoppia::PostTransactionRowMessages(KDTabDati *table, const TipoMovDoppi
 
     // One rate message is enough: an inexact rate usually also lies outside the limits.
     if (record.errCambioInesatto)
-        error(ContaMsg(ContaMsg::errCambioInesatto), QString(), MovRate);
+        error(ContaMsg(ContaMsg::errCambioInesatto), QString(), Transactions::ExchangeRate);
     else if (record.errCambioInferioreAlMinimo)
-        error(ContaMsg(ContaMsg::errCambioInferioreAlMinimo), QString(), MovRate);
+        error(ContaMsg(ContaMsg::errCambioInferioreAlMinimo), QString(),
+              Transactions::ExchangeRate);
     else if (record.errCambioSuperioreAlMassimo)
-        error(ContaMsg(ContaMsg::errCambioSuperioreAlMassimo), QString(), MovRate);
+        error(ContaMsg(ContaMsg::errCambioSuperioreAlMassimo), QString(),
+              Transactions::ExchangeRate);
     if (record.errDivisaMovNonTrovata)
-        error(ContaMsg(ContaMsg::errDivisaMovNonTrovata), record.currency, MovCurrency);
+        error(ContaMsg(ContaMsg::errDivisaMovNonTrovata), record.currency,
+              Transactions::ExchangeCurrency);
     if (record.errImportoDivisaBaseDiverso)
-        error(ContaMsg(ContaMsg::errImportoDivisaBaseDiverso), QString(), MovAmountCurrency);
+        error(ContaMsg(ContaMsg::errImportoDivisaBaseDiverso), QString(),
+              Transactions::AmountCurrency);
     if (record.errCambioDivisaBase)
-        error(ContaMsg(ContaMsg::errCambioDivisaBase), QString(), MovRate);
+        error(ContaMsg(ContaMsg::errCambioDivisaBase), QString(), Transactions::ExchangeRate);
 
     if (record.errContoDareNonTrovato)
-        error(DoppiaMsg(DoppiaMsg::errContoDareNonTrovato), record.debitAccount, MovDebit);
+        error(DoppiaMsg(DoppiaMsg::errContoDareNonTrovato), record.debitAccount,
+              Transactions::AccountDebit);
     if (record.wrnContoDareSenzaClasse)
-        warning(DoppiaMsg(DoppiaMsg::wrnContoDareSenzaClasse), record.debitAccount, MovDebit);
+        warning(DoppiaMsg(DoppiaMsg::wrnContoDareSenzaClasse), record.debitAccount,
+                Transactions::AccountDebit);
     if (record.errContoDareNonInDivisaReg)
-        error(DoppiaMsg(DoppiaMsg::errContoDareNonInDivisaReg), record.debitAccount, MovDebit);
+        error(DoppiaMsg(DoppiaMsg::errContoDareNonInDivisaReg), record.debitAccount,
+              Transactions::AccountDebit);
     if (record.errContoDareConIvaNonInDivisaBase)
         error(DoppiaMsg(DoppiaMsg::errContoDareConIvaNonInDivisaBase), record.debitAccount,
-              MovDebit);
+              Transactions::AccountDebit);
     if (record.errRipartizioneContoDareNonTrovata)
         error(DoppiaMsg(DoppiaMsg::errRipartizioneContoDareNonTrovata),
-              record.debitMissingSegments.join(QLatin1Char(' ')), MovDebit);
+              record.debitMissingSegments.join(QLatin1Char(' ')), Transactions::AccountDebit);
     if (record.wrnIvaBaseImponibileConImportoNonInDivisaBase)
         warning(DoppiaMsg(DoppiaMsg::wrnIvaBaseImponibileConImportoNonInDivisaBase), QString(),
-                MovVatCode);
+                Transactions::VatCode);
     if (record.wrnIvaInDareSenzaContoDare)
-        warning(DoppiaMsg(DoppiaMsg::wrnIvaInDareSenzaContoDare), QString(), MovVatCode);
+        warning(DoppiaMsg(DoppiaMsg::wrnIvaInDareSenzaContoDare), QString(), Transactions::VatCode);
 
     if (record.errContoAvereNonTrovato)
-        error(DoppiaMsg(DoppiaMsg::errContoAvereNonTrovato), record.creditAccount, MovCredit);
+        error(DoppiaMsg(DoppiaMsg::errContoAvereNonTrovato), record.creditAccount,
+              Transactions::AccountCredit);
     if (record.wrnContoAvereSenzaClasse)
-        warning(DoppiaMsg(DoppiaMsg::wrnContoAvereSenzaClasse), record.creditAccount, MovCredit);
+        warning(DoppiaMsg(DoppiaMsg::wrnContoAvereSenzaClasse), record.creditAccount,
+                Transactions::AccountCredit);
     if (record.errContoAvereNonInDivisaReg)
-        error(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg), record.creditAccount, MovCredit);
+        error(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg), record.creditAccount,
+              Transactions::AccountCredit);
     if (record.errContoAvereConIvaNonInDivisaBase)
         error(DoppiaMsg(DoppiaMsg::errContoAvereConIvaNonInDivisaBase), record.creditAccount,
-              MovCredit);
+              Transactions::AccountCredit);
     if (record.errRipartizioneContoAvereNonTrovata)
         error(DoppiaMsg(DoppiaMsg::errRipartizioneContoAvereNonTrovata),
-              record.creditMissingSegments.join(QLatin1Char(' ')), MovCredit);
+              record.creditMissingSegments.join(QLatin1Char(' ')), Transactions::AccountCredit);
     if (record.wrnIvaInAvereSenzaContoAvere)
-        warning(DoppiaMsg(DoppiaMsg::wrnIvaInAvereSenzaContoAvere), QString(), MovVatCode);
+        warning(DoppiaMsg(DoppiaMsg::wrnIvaInAvereSenzaContoAvere), QString(),
+                Transactions::VatCode);
 }
 
 // ---- Rate proposals -------------------------------------------------------------------
@@ -720,7 +718,7 @@ void ContDoppia::FillExchangeRateProposals(int rowIndex, KivPairModel &list)
     TipoRiga edited;
     if (!transactions->GetRiga(rowIndex, edited))
         return;
-    const QString currency = edited.GetCampo(MovCurrency);
+    const QString currency = edited.GetCampo(Transactions::ExchangeCurrency);
     if (currency.isEmpty())
         return;
     const QString date = RateDateOfRow(edited);
@@ -741,14 +739,14 @@ void ContDoppia::FillExchangeRateProposals(int rowIndex, KivPairModel &list)
         if (i == rowIndex)
             continue;
         const TipoRiga &other = rows.At(i);
-        if (!other.IsCampoEqual(MovCurrency, currency) ||
-            !other.IsCampoEqual(MovMultiplier, multiplier))
+        if (!other.IsCampoEqual(Transactions::ExchangeCurrency, currency) ||
+            !other.IsCampoEqual(Transactions::ExchangeMultiplier, multiplier))
             continue;
         const QString otherDate = RateDateOfRow(other);
         if (otherDate == date) {
             taken = true;
             bestDate = otherDate;
-            bestRate = other.GetCampo(MovRate);
+            bestRate = other.GetCampo(Transactions::ExchangeRate);
             break;
         }
         if (!date.isEmpty() && !(otherDate < date))
@@ -756,7 +754,7 @@ void ContDoppia::FillExchangeRateProposals(int rowIndex, KivPairModel &list)
         if (!taken || bestDate < otherDate) {
             taken = true;
             bestDate = otherDate;
-            bestRate = other.GetCampo(MovRate);
+            bestRate = other.GetCampo(Transactions::ExchangeRate);
         }
     }
     if (taken)

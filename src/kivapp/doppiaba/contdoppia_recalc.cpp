@@ -5,6 +5,7 @@
 #include "appmsg.h"
 #include "carrotonda.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contdoppia_totalsbatch.h"
 #include "cstringw.h"
 #include "doppiamsg.h"
@@ -30,41 +31,9 @@
 
 #include <initializer_list>
 
+using namespace kiv::col;
+
 namespace {
-
-constexpr int TabMemorized = 1001;
-
-constexpr int AccId = 1011;
-constexpr int AccBClass = 1013;
-constexpr int AccOpening = 1024;
-constexpr int AccBalance = 1025;
-constexpr int AccDebit = 1026;
-constexpr int AccCredit = 1027;
-constexpr int AccBudget = 1035;
-constexpr int AccBudgetDifference = 1036;
-constexpr int AccPrior = 1037;
-constexpr int AccPriorDifference = 1038;
-constexpr int AccVatCode = 1042;
-constexpr int AccCurrency = 1050;
-constexpr int AccOpeningCurrency = 1051;
-constexpr int AccBalanceCurrency = 1052;
-constexpr int AccBalanceCalculated = 1053;
-constexpr int AccExchangeDifference = 1054;
-constexpr int AccOpeningCurrency2 = 1055;
-constexpr int AccDebitCurrency2 = 1056;
-constexpr int AccCreditCurrency2 = 1057;
-constexpr int AccBalanceCurrency2 = 1058;
-constexpr int AccBalanceCalculatedCurrency2 = 1059;
-constexpr int AccDebitCurrency = 1060;
-constexpr int AccCreditCurrency = 1061;
-
-constexpr int MovGroupIndex = 1200;
-constexpr int MovContra = 1201;
-constexpr int MovDebit = 1350;
-constexpr int MovCredit = 1351;
-constexpr int MovCurrency = 1370;
-constexpr int MovRate = 1372;
-constexpr int VatAccount = 1017;
 
 constexpr int WholeRowRecheck = -1;
 
@@ -89,13 +58,13 @@ void RemoveColumns(KDTabDati *table, std::initializer_list<int> columns)
 
 bool IsTransactionLikeTable(int tableId)
 {
-    return tableId == ContBase::TabMovimenti || tableId == ContBase::TabBudget ||
-           tableId == TabMemorized;
+    return tableId == kiv::tab::Transactions || tableId == kiv::tab::Budget ||
+           tableId == kiv::tab::MemorizedRows;
 }
 
 bool IsAccountColumn(int columnId)
 {
-    return columnId == MovDebit || columnId == MovCredit;
+    return columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit;
 }
 
 } // namespace
@@ -107,19 +76,19 @@ bool ContDoppia::RowLeaving(int tableId, int row, int column)
     if (m_writingOwnRow || !GetDocument() || !GetDocument()->GetDataUnit(tableId))
         return true;
     switch (tableId) {
-    case TabConti:
+    case kiv::tab::Accounts:
         AccountRowChanged(false, row, column);
         break;
-    case TabMovimenti:
+    case kiv::tab::Transactions:
         TransactionRowChanged(false, row, column);
         break;
-    case TabCambi:
+    case kiv::tab::ExchangeRates:
         UpdateExchangeRateRow(false, row);
         break;
-    case TabBudget:
+    case kiv::tab::Budget:
         BudgetRowChanged(false, row, column);
         break;
-    case TabCodiciIva:
+    case kiv::tab::VatCodes:
         UpdateVatCodeRow(false, row, column);
         break;
     default:
@@ -133,19 +102,19 @@ bool ContDoppia::RowEntered(int tableId, int row, int column)
     if (m_writingOwnRow || !GetDocument() || !GetDocument()->GetDataUnit(tableId))
         return true;
     switch (tableId) {
-    case TabConti:
+    case kiv::tab::Accounts:
         AccountRowChanged(true, row, column);
         break;
-    case TabMovimenti:
+    case kiv::tab::Transactions:
         TransactionRowChanged(true, row, column);
         break;
-    case TabCambi:
+    case kiv::tab::ExchangeRates:
         UpdateExchangeRateRow(true, row);
         break;
-    case TabBudget:
+    case kiv::tab::Budget:
         BudgetRowChanged(true, row, column);
         break;
-    case TabCodiciIva:
+    case kiv::tab::VatCodes:
         UpdateVatCodeRow(true, row, column);
         break;
     default:
@@ -173,7 +142,8 @@ void ContDoppia::UpdateExchangeRateRow(bool after, int row)
 void ContDoppia::NotifyRowChanged(int tableId, int row)
 {
     KDTabDati *table = m_tabMovimenti;
-    if (tableId != TabMovimenti || !table || (!m_datiBase.ConIva && !m_datiBase.MultiValuta))
+    if (tableId != kiv::tab::Transactions || !table ||
+        (!m_datiBase.ConIva && !m_datiBase.MultiValuta))
         return;
     TipoRiga values;
     if (!table->GetRiga(row, values))
@@ -243,18 +213,19 @@ void ContDoppia::RecheckAll()
     if (accounts) {
         accounts->RebuildKeyIndexes(true);
         if (m_datiBase.MultiValuta)
-            RemoveColumns(accounts,
-                          {AccDebit, AccCredit, AccBalance, AccDebitCurrency, AccCreditCurrency,
-                           AccBalanceCurrency, AccOpening, AccBalanceCalculated});
+            RemoveColumns(accounts, {Accounts::Debit, Accounts::Credit, Accounts::Balance,
+                                     Accounts::DebitCurrency, Accounts::CreditCurrency,
+                                     Accounts::BalanceCurrency, Accounts::Opening,
+                                     Accounts::BalanceCalculated});
         else
-            RemoveColumns(accounts, {AccDebit, AccCredit, AccBalance});
+            RemoveColumns(accounts, {Accounts::Debit, Accounts::Credit, Accounts::Balance});
     }
     if (m_datiBase.ConIva && vatCodes)
         vatCodes->RebuildKeyIndexes(true);
     ResetPeriodColumns();
     if (totals) {
         totals->RebuildKeyIndexes(true);
-        RemoveColumns(totals, {AccBalance, AccOpening});
+        RemoveColumns(totals, {Accounts::Balance, Accounts::Opening});
     }
 
     KDTabDati *walked[] = {accounts, vatCodes, m_tabCambi, transactions, m_tabBudget};
@@ -299,7 +270,7 @@ void ContDoppia::RecheckAll()
                 const int column = TotalsBatch::AccountColumns[k];
                 CStringW value(rows.At(it.key()).GetCampo(column));
                 value.SetDecimal(value.ConvToDecimal() + it.value()[k],
-                                 column == AccBalanceCurrency ? currency : rounding, false);
+                                 column == Accounts::BalanceCurrency ? currency : rounding, false);
                 rows.SetCampo(it.key(), column, value);
             }
         }
@@ -312,7 +283,7 @@ void ContDoppia::RecheckAll()
                 if (batch.sums[row][k].IsZero())
                     continue;
                 QString value = batch.sums[row][k].GetAsQString(rounding);
-                totals->SetCampoChecked(row, k == 0 ? AccOpening : AccBalance, value,
+                totals->SetCampoChecked(row, k == 0 ? Accounts::Opening : Accounts::Balance, value,
                                         rounding.decimals, rounding.method, 0);
             }
         }
@@ -346,9 +317,9 @@ void ContDoppia::TotalizeAccountGroups(KDTabDati *table)
     }
     const CArrotonda rounding = BaseRounding(*this);
     StruTotaliGruppi totaliser(rounding.decimals, rounding);
-    totaliser.groupColumn = 1010;
-    totaliser.parentColumn = 1014;
-    totaliser.flagsColumn = 1019;
+    totaliser.groupColumn = Accounts::Group;
+    totaliser.parentColumn = Accounts::Gr;
+    totaliser.flagsColumn = Accounts::ReportKeepRows;
     totaliser.markAccountRows = true;
     SetupAccountTotals(totaliser);
     const StruVista &columns = table->GetStruttura().GetColonne();
@@ -358,35 +329,36 @@ void ContDoppia::TotalizeAccountGroups(KDTabDati *table)
             totaliser.AggiungiColonna(id);
     }
     totaliser.TotalizzaTabella(table);
-    SetDifferenceColumn(table, AccBalance, AccBudget, AccBudgetDifference, rounding.decimals,
-                        rounding);
-    SetDifferenceColumn(table, AccBalance, AccPrior, AccPriorDifference, rounding.decimals,
-                        rounding);
+    SetDifferenceColumn(table, Accounts::Balance, Accounts::Budget, Accounts::BudgetDifference,
+                        rounding.decimals, rounding);
+    SetDifferenceColumn(table, Accounts::Balance, Accounts::Prior, Accounts::PriorDifference,
+                        rounding.decimals, rounding);
     for (const int id : totaliser.GetColumnIds())
         table->NotifyViewColumnDataChanged(id);
-    table->NotifyViewColumnDataChanged(AccBudgetDifference);
-    table->NotifyViewColumnDataChanged(AccPriorDifference);
+    table->NotifyViewColumnDataChanged(Accounts::BudgetDifference);
+    table->NotifyViewColumnDataChanged(Accounts::PriorDifference);
 }
 
 void ContDoppia::SetupAccountTotals(StruTotaliGruppi &totaliser) const
 {
     const CArrotonda rounding = BaseRounding(*this);
     totaliser.SetDefaultFormat(rounding.decimals, rounding);
-    for (const int id :
-         {AccOpening, AccDebit, AccCredit, AccBalance, AccBudget, AccBudgetDifference, AccPrior,
-          AccPriorDifference, 1030, 1031, 1032, 1033, 1034})
+    for (const int id : {Accounts::Opening, Accounts::Debit, Accounts::Credit, Accounts::Balance,
+                         Accounts::Budget, Accounts::BudgetDifference, Accounts::Prior,
+                         Accounts::PriorDifference, Accounts::PeriodBegin, Accounts::PeriodDebit,
+                         Accounts::PeriodCredit, Accounts::PeriodEnd, Accounts::PeriodTotal})
         totaliser.AggiungiColonna(id);
     if (!m_datiBase.MultiValuta)
         return;
-    totaliser.AggiungiColonna(AccBalanceCalculated);
-    totaliser.AggiungiColonna(AccExchangeDifference);
+    totaliser.AggiungiColonna(Accounts::BalanceCalculated);
+    totaliser.AggiungiColonna(Accounts::ExchangeDifference);
     const CArrotonda &second = m_datiBase.DecimaliImportiDivisa2;
-    for (int id = AccOpeningCurrency2; id <= AccBalanceCalculatedCurrency2; ++id)
+    for (int id = Accounts::OpeningCurrency2; id <= Accounts::BalanceCalculatedCurrency2; ++id)
         totaliser.AggiungiColonnaParam(id, second.decimals, second);
-    for (const int id :
-         {AccOpeningCurrency, AccBalanceCurrency, AccDebitCurrency, AccCreditCurrency}) {
+    for (const int id : {Accounts::OpeningCurrency, Accounts::BalanceCurrency,
+                         Accounts::DebitCurrency, Accounts::CreditCurrency}) {
         totaliser.AggiungiColonna(id);
-        totaliser.AggiungiVincoloColonna(id, AccCurrency);
+        totaliser.AggiungiVincoloColonna(id, Accounts::Currency);
     }
 }
 
@@ -418,8 +390,9 @@ void ContDoppia::ComputeExchangeDifferences(KDTabDati *table, bool withMessages)
     const CArrotonda rounding = BaseRounding(*this);
 
     ListaRighe rows = table->GetRighe();
-    for (const int id : {AccBalanceCalculated, AccExchangeDifference, AccOpeningCurrency2,
-                         AccDebitCurrency2, AccCreditCurrency2, AccBalanceCurrency2})
+    for (const int id :
+         {Accounts::BalanceCalculated, Accounts::ExchangeDifference, Accounts::OpeningCurrency2,
+          Accounts::DebitCurrency2, Accounts::CreditCurrency2, Accounts::BalanceCurrency2})
         rows.RemoveCampoAll(id);
     table->SetRighe(rows);
     table->RebuildKeyIndexes(true);
@@ -430,12 +403,12 @@ void ContDoppia::ComputeExchangeDifferences(KDTabDati *table, bool withMessages)
     TipoContiDoppia record;
     const int count = rows.GetCount();
     for (int i = 0; i < count; ++i) {
-        if (rows.At(i).GetCampo(AccId).isEmpty())
+        if (rows.At(i).GetCampo(Accounts::Account).isEmpty())
             continue;
         ReadAccountRow(table, i, rows.At(i), record);
-        rows.SetCampo(i, AccBalanceCalculated, record.balanceCalculated);
-        rows.SetCampo(i, AccExchangeDifference, record.exchangeDifference);
-        const int bClass = CStringW::ToInt(rows.At(i).GetCampo(AccBClass));
+        rows.SetCampo(i, Accounts::BalanceCalculated, record.balanceCalculated);
+        rows.SetCampo(i, Accounts::ExchangeDifference, record.exchangeDifference);
+        const int bClass = CStringW::ToInt(rows.At(i).GetCampo(Accounts::BClass));
         if (bClass >= 1 && bClass <= 4 && !record.exchangeDifference.isEmpty()) {
             total += CDecimal(record.exchangeDifference);
             CStringW rounded;
@@ -451,9 +424,9 @@ void ContDoppia::ComputeExchangeDifferences(KDTabDati *table, bool withMessages)
         const QString target =
             profit ? m_datiBase.ContoUtiliDiCambio : m_datiBase.ContoPerditeDiCambio;
         int row = -1;
-        if (!target.isEmpty() && table->FindRiga(AccId, target, row)) {
+        if (!target.isEmpty() && table->FindRiga(Accounts::Account, target, row)) {
             QString value = totalText;
-            table->SetCampoChecked(row, AccBalanceCalculated, value, rounding.decimals,
+            table->SetCampoChecked(row, Accounts::BalanceCalculated, value, rounding.decimals,
                                    rounding.method, 0);
         } else if (withMessages) {
             if (MsgMgr *messages = ToolMgr::GetMsgMgr())
@@ -467,29 +440,29 @@ void ContDoppia::ComputeExchangeDifferences(KDTabDati *table, bool withMessages)
     const QString base = m_datiBase.DivisaBase;
     for (int i = 0; i < count; ++i) {
         const TipoRiga &row = rows.At(i);
-        if (row.GetCampo(AccId).isEmpty())
+        if (row.GetCampo(Accounts::Account).isEmpty())
             continue;
-        const QString currency = row.GetCampo(AccCurrency);
+        const QString currency = row.GetCampo(Accounts::Currency);
         QString value;
-        ComputeCurrency2Amount(currency, row.GetCampo(AccOpeningCurrency), row.GetCampo(AccOpening),
-                               value);
-        rows.SetCampo(i, AccOpeningCurrency2, value);
+        ComputeCurrency2Amount(currency, row.GetCampo(Accounts::OpeningCurrency),
+                               row.GetCampo(Accounts::Opening), value);
+        rows.SetCampo(i, Accounts::OpeningCurrency2, value);
         value.clear();
-        ComputeCurrency2Amount(currency, row.GetCampo(AccBalanceCurrency),
-                               rows.At(i).GetCampo(AccBalance), value);
-        rows.SetCampo(i, AccBalanceCurrency2, value);
+        ComputeCurrency2Amount(currency, row.GetCampo(Accounts::BalanceCurrency),
+                               rows.At(i).GetCampo(Accounts::Balance), value);
+        rows.SetCampo(i, Accounts::BalanceCurrency2, value);
         value.clear();
-        ComputeCurrency2Amount(base, rows.At(i).GetCampo(AccDebit), rows.At(i).GetCampo(AccDebit),
-                               value);
-        rows.SetCampo(i, AccDebitCurrency2, value);
+        ComputeCurrency2Amount(base, rows.At(i).GetCampo(Accounts::Debit),
+                               rows.At(i).GetCampo(Accounts::Debit), value);
+        rows.SetCampo(i, Accounts::DebitCurrency2, value);
         value.clear();
-        ComputeCurrency2Amount(base, rows.At(i).GetCampo(AccCredit), rows.At(i).GetCampo(AccCredit),
-                               value);
-        rows.SetCampo(i, AccCreditCurrency2, value);
+        ComputeCurrency2Amount(base, rows.At(i).GetCampo(Accounts::Credit),
+                               rows.At(i).GetCampo(Accounts::Credit), value);
+        rows.SetCampo(i, Accounts::CreditCurrency2, value);
         value.clear();
-        ComputeCurrency2Amount(base, rows.At(i).GetCampo(AccBalanceCalculated),
-                               rows.At(i).GetCampo(AccBalanceCalculated), value);
-        rows.SetCampo(i, AccBalanceCalculatedCurrency2, value);
+        ComputeCurrency2Amount(base, rows.At(i).GetCampo(Accounts::BalanceCalculated),
+                               rows.At(i).GetCampo(Accounts::BalanceCalculated), value);
+        rows.SetCampo(i, Accounts::BalanceCalculatedCurrency2, value);
     }
     table->SetRighe(rows);
 }
@@ -513,8 +486,10 @@ void ContDoppia::ClearMovementsForNewYear()
         if (tool)
             tool->Step(1);
         for (const int id :
-             {AccDebit, AccCredit, 1030, 1031, 1032, 1033, 1034, AccBalance, AccDebitCurrency,
-              AccCreditCurrency, AccBalanceCurrency, AccOpening, AccOpeningCurrency, AccPrior})
+             {Accounts::Debit, Accounts::Credit, Accounts::PeriodBegin, Accounts::PeriodDebit,
+              Accounts::PeriodCredit, Accounts::PeriodEnd, Accounts::PeriodTotal, Accounts::Balance,
+              Accounts::DebitCurrency, Accounts::CreditCurrency, Accounts::BalanceCurrency,
+              Accounts::Opening, Accounts::OpeningCurrency, Accounts::Prior})
             rows.RemoveCampoAt(i, id);
     }
     accounts->SetRighe(rows);
@@ -601,11 +576,11 @@ void ContDoppia::UpdateTransactionsCalculatedColumns()
             groupIndex = QString::number(i + 1);
         if (IsRowWithoutData(rows.At(i)))
             continue;
-        rows.SetCampo(i, MovGroupIndex, groupIndex);
+        rows.SetCampo(i, Transactions::ProbableIndexGroup, groupIndex);
         if (startsGroup)
-            rows.RemoveCampoAt(i, MovContra);
+            rows.RemoveCampoAt(i, Transactions::ContraCalculated);
         else
-            rows.SetCampo(i, MovContra, contra);
+            rows.SetCampo(i, Transactions::ContraCalculated, contra);
     }
     // The calculated columns are never stored: the views are told, the undo history is not.
     table->SetRighe(rows);
@@ -615,18 +590,20 @@ void ContDoppia::UpdateTransactionsCalculatedColumns()
 
 bool ContDoppia::IsSpecialColumn(int tableId, int row, int columnId)
 {
-    if (tableId == TabConti) {
-        if (columnId == AccBClass)
+    if (tableId == kiv::tab::Accounts) {
+        if (columnId == Accounts::BClass)
             return true;
-        if (columnId == AccCurrency && m_tabCambi)
+        if (columnId == Accounts::Currency && m_tabCambi)
             return true;
-        if (columnId == AccVatCode && m_tabCodiciIva)
+        if (columnId == Accounts::VatCode && m_tabCodiciIva)
             return true;
     }
     if (IsTransactionLikeTable(tableId)) {
         if (IsAccountColumn(columnId))
             return true;
-        if ((columnId == MovCurrency || columnId == MovRate) && m_tabCambi)
+        if ((columnId == Transactions::ExchangeCurrency ||
+             columnId == Transactions::ExchangeRate) &&
+            m_tabCambi)
             return true;
     }
     return ContBase::IsSpecialColumn(tableId, row, columnId);
@@ -636,13 +613,14 @@ bool ContDoppia::HasParts(int tableId, int columnId)
 {
     if (IsTransactionLikeTable(tableId))
         return IsAccountColumn(columnId);
-    return tableId == TabCodiciIva && columnId == VatAccount;
+    return tableId == kiv::tab::VatCodes && columnId == VatCodes::VatAccount;
 }
 
 void ContDoppia::FormatPartsText(int tableId, int row, int columnId, QString &out, int &length,
                                  const QString &text)
 {
-    if ((tableId == TabMovimenti || tableId == TabBudget) && IsAccountColumn(columnId)) {
+    if ((tableId == kiv::tab::Transactions || tableId == kiv::tab::Budget) &&
+        IsAccountColumn(columnId)) {
         const TipoCampoConParti parts = NewTipoCampoConto();
         TipoCampoConParti::PartPosInfo info;
         parts.SetPartAtPos(out, length, text, &info);
@@ -654,7 +632,8 @@ void ContDoppia::FormatPartsText(int tableId, int row, int columnId, QString &ou
 
 bool ContDoppia::IsPartSeparator(int tableId, int /*row*/, int columnId, QChar c)
 {
-    if ((tableId == TabMovimenti || tableId == TabBudget) && IsAccountColumn(columnId))
+    if ((tableId == kiv::tab::Transactions || tableId == kiv::tab::Budget) &&
+        IsAccountColumn(columnId))
         return c == NewTipoCampoConto().separator;
     return false;
 }

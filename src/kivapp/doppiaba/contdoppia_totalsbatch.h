@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contdoppia.h"
 
 #include <QHash>
@@ -14,7 +15,10 @@ struct ContDoppia::TotalsBatch
 {
     static constexpr int Rows = 12;
     // Debit, Credit, Balance, DebitCurrency, CreditCurrency, BalanceCurrency.
-    static constexpr std::array<int, 6> AccountColumns = {1026, 1027, 1025, 1060, 1061, 1052};
+    static constexpr std::array<int, 6> AccountColumns = {
+        kiv::col::Accounts::Debit,          kiv::col::Accounts::Credit,
+        kiv::col::Accounts::Balance,        kiv::col::Accounts::DebitCurrency,
+        kiv::col::Accounts::CreditCurrency, kiv::col::Accounts::BalanceCurrency};
     CDecimal sums[Rows][2];
     QHash<int, std::array<CDecimal, 6>> accounts;
 

@@ -3,6 +3,7 @@
 #include "apptext.h"
 #include "contatext.h"
 #include "contbase.h"
+#include "journalcolumns.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "nomicampo.h"
@@ -11,6 +12,8 @@
 #include "tabledefiners.h"
 #include "tiporiga.h"
 #include "tableresetguard.h"
+
+using namespace kiv::col;
 
 namespace {
 
@@ -39,7 +42,10 @@ StruVista StartView(const StruVista &all, int number, const MsgBase &names,
     view.HideAll();
     view.MoveColumn(JournalBase::JCGroup, 0);
     view.MoveColumn(JournalBase::JCTransactionDate, 0);
-    kiv::SetColumnsVisible(view, {1999, 1031, 1030, 1012, 2013, 2015}, true);
+    kiv::SetColumnsVisible(view,
+                           {Journal::TransactionDate, Journal::DocInvoice, Journal::DocType,
+                            Journal::Description, Journal::AccountId, Journal::AccountDes},
+                           true);
     view.SetNames(NomiCampo::FromCatalogue(names, language), true);
     view.Number = number;
     return view;
@@ -58,26 +64,38 @@ StruTabella JournalStructure(const ContBase &accounting, const KDTabDati *transa
     structure.SetHeaderLines(StructureValue);
 
     StruVista base = StartView(all, ViewBase, AppText(AppText::NOMEVISTABASE), language);
-    kiv::SetColumnsVisible(base,
-                           {2014, 2035, 2022, 2036, 2030, 2037, 2031, 2038, 2034, 1111, 2025, 2026,
-                            2043, 2044, 2045, 2046, 2047, 2048, 2049},
-                           true);
+    kiv::SetColumnsVisible(
+        base,
+        {Journal::AccountCurrency, Journal::AmountCurrency, Journal::Amount, Journal::DebitCurrency,
+         Journal::Debit, Journal::CreditCurrency, Journal::Credit, Journal::BalanceCurrency,
+         Journal::Balance, Journal::VatCode, Journal::ContraAccount, Journal::ContraAccountDes,
+         Journal::InvoiceStatus, Journal::InvoiceDueDate, Journal::InvoiceDaysPastDue,
+         Journal::InvoiceLastReminder, Journal::InvoiceIssueDate, Journal::InvoicePaymentDate,
+         Journal::InvoiceDuePeriod},
+        true);
     structure.StoreView(base);
 
     StruVista vat =
         StartView(all, ViewCompleteVat, ContaText(ContaText::MOV_NOMEVISTA_IVACOMPLETA), language);
     ShowVatColumnsComplete(vat);
-    kiv::SetColumnsVisible(vat, {2100, 2101, 2102, 2103, 2114, 2115}, true);
+    kiv::SetColumnsVisible(vat,
+                           {Journal::VatIsVatOperation, Journal::VatCodWithoutSign,
+                            Journal::VatCodDescription, Journal::VatCodWithMinus,
+                            Journal::VatSignPostedNegative, Journal::VatTaxableSignPosted},
+                           true);
     structure.StoreView(vat);
 
     StruVista grouping = StartView(
         all, ViewGrouping, ContaText(ContaText::JOURNALCALC_NOMEVISTA_RAGGRUPPAMENTO), language);
-    kiv::SetColumnsVisible(grouping, {2001, 2002, 2018, 2020, 2019}, true);
+    kiv::SetColumnsVisible(grouping,
+                           {Journal::Group, Journal::Gr, Journal::AccountGrOriginal,
+                            Journal::AccountGr, Journal::AccountGrDes},
+                           true);
     structure.StoreView(grouping);
 
     StruVista costCenters =
         StartView(all, ViewCostCenters, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
-    kiv::SetColumnsVisible(costCenters, {2010, 2011, 2012}, true);
+    kiv::SetColumnsVisible(costCenters, {Journal::C1, Journal::C2, Journal::C3}, true);
     structure.StoreView(costCenters);
 
     StruVista segments = StartView(all, ViewSegments,
@@ -88,7 +106,8 @@ StruTabella JournalStructure(const ContBase &accounting, const KDTabDati *transa
 
     StruVista period =
         StartView(all, ViewPeriod, ContaText(ContaText::JOURNALCALC_NOMEVISTA_PERIODO), language);
-    kiv::SetColumnsVisible(period, {2085, 2086, 2087}, true);
+    kiv::SetColumnsVisible(
+        period, {Journal::PeriodYear, Journal::PeriodQuarter, Journal::PeriodMonth}, true);
     structure.StoreView(period);
 
     StruVista complete =
@@ -126,7 +145,7 @@ KDTabDati *JournalBase::BuildJournalTable(const ListaRighe &rows)
 
     table->SetPersistent(false);
     table->SetPersistentRows(false);
-    table->SetFirstInteger(ContBase::TabMovimenti);
+    table->SetFirstInteger(kiv::tab::Transactions);
     table->SetDisplayGroup(JournalOrderValue);
     table->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::CAPTION_GIORNALE),
                                              document->GetLanguageInfo()));

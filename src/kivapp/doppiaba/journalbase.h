@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journalcolumns.h"
 #include "listarighe.h"
 
 #include <QMap>
@@ -22,51 +23,51 @@ public:
     // Column ids of the journal's own columns; ids below 1999 are the transaction columns.
     enum Column : int
     {
-        JCTransactionDate = 1999,
-        JCTransactionRowNumber = 2000,
-        JCGroup = 2001,
-        JCGr = 2002,
-        JCAccountType = 2003,
-        JCValueOrigin = 2004,
-        JCOperationType = 2005,
-        JCFileOrigin = 2006,
-        JCC1 = 2010,
-        JCC2 = 2011,
-        JCC3 = 2012,
-        JCAccountID = 2013,
-        JCAccountCurrency = 2014,
-        JCAccountDes = 2015,
-        JCAccountClass = 2016,
-        JCAccountSection = 2017,
-        JCAccountGrOriginal = 2018,
-        JCAccountGrDes = 2019,
-        JCAccountGr = 2020,
-        JCAmount = 2022,
-        JCAmountSection = 2024,
-        JCContraAccount = 2025,
-        JCContraAccountDes = 2026,
-        JCContraAccountClass = 2027,
-        JCContraAccountGr = 2028,
-        JCDebit = 2030,
-        JCCredit = 2031,
+        JCTransactionDate = kiv::col::Journal::TransactionDate,
+        JCTransactionRowNumber = kiv::col::Journal::TransactionRowNumber,
+        JCGroup = kiv::col::Journal::Group,
+        JCGr = kiv::col::Journal::Gr,
+        JCAccountType = kiv::col::Journal::AccountType,
+        JCValueOrigin = kiv::col::Journal::ValueOrigin,
+        JCOperationType = kiv::col::Journal::OperationType,
+        JCFileOrigin = kiv::col::Journal::FileOrigin,
+        JCC1 = kiv::col::Journal::C1,
+        JCC2 = kiv::col::Journal::C2,
+        JCC3 = kiv::col::Journal::C3,
+        JCAccountID = kiv::col::Journal::AccountId,
+        JCAccountCurrency = kiv::col::Journal::AccountCurrency,
+        JCAccountDes = kiv::col::Journal::AccountDes,
+        JCAccountClass = kiv::col::Journal::AccountClass,
+        JCAccountSection = kiv::col::Journal::AccountSection,
+        JCAccountGrOriginal = kiv::col::Journal::AccountGrOriginal,
+        JCAccountGrDes = kiv::col::Journal::AccountGrDes,
+        JCAccountGr = kiv::col::Journal::AccountGr,
+        JCAmount = kiv::col::Journal::Amount,
+        JCAmountSection = kiv::col::Journal::AmountSection,
+        JCContraAccount = kiv::col::Journal::ContraAccount,
+        JCContraAccountDes = kiv::col::Journal::ContraAccountDes,
+        JCContraAccountClass = kiv::col::Journal::ContraAccountClass,
+        JCContraAccountGr = kiv::col::Journal::ContraAccountGr,
+        JCDebit = kiv::col::Journal::Debit,
+        JCCredit = kiv::col::Journal::Credit,
         // Row fields of the balance control, not table columns.
-        JCRunningBalance = 2032,
-        JCBalance = 2034,
-        JCAmountCurrency = 2035,
-        JCDebitCurrency = 2036,
-        JCCreditCurrency = 2037,
-        JCBalanceCurrency = 2038,
-        JCRunningBalanceCurrency = 2039,
-        JCSegment1 = 2060, // segment n is 2059 + n, up to 10
-        JCPeriodYear = 2085,
-        JCPeriodQuarter = 2086,
-        JCPeriodMonth = 2087,
-        JCVatIsVatOperation = 2100,
-        JCVatCodWithoutSign = 2101,
-        JCVatCodDescription = 2102,
-        JCVatCodWithMinus = 2103,
-        JCVatSignPostedNegative = 2114,
-        JCVatTaxableSignPosted = 2115,
+        JCRunningBalance = kiv::col::Journal::RunningBalance,
+        JCBalance = kiv::col::Journal::Balance,
+        JCAmountCurrency = kiv::col::Journal::AmountCurrency,
+        JCDebitCurrency = kiv::col::Journal::DebitCurrency,
+        JCCreditCurrency = kiv::col::Journal::CreditCurrency,
+        JCBalanceCurrency = kiv::col::Journal::BalanceCurrency,
+        JCRunningBalanceCurrency = kiv::col::Journal::RunningBalanceCurrency,
+        JCSegment1 = kiv::col::Journal::Segment1, // segment n is SegmentBase + n, up to 10
+        JCPeriodYear = kiv::col::Journal::PeriodYear,
+        JCPeriodQuarter = kiv::col::Journal::PeriodQuarter,
+        JCPeriodMonth = kiv::col::Journal::PeriodMonth,
+        JCVatIsVatOperation = kiv::col::Journal::VatIsVatOperation,
+        JCVatCodWithoutSign = kiv::col::Journal::VatCodWithoutSign,
+        JCVatCodDescription = kiv::col::Journal::VatCodDescription,
+        JCVatCodWithMinus = kiv::col::Journal::VatCodWithMinus,
+        JCVatSignPostedNegative = kiv::col::Journal::VatSignPostedNegative,
+        JCVatTaxableSignPosted = kiv::col::Journal::VatTaxableSignPosted,
     };
 
     // Codes of the journal rows.
@@ -89,7 +90,7 @@ public:
         TypeCostCenter23 = 4
     };
 
-    static constexpr int JournalTableId = 161;
+    static constexpr int JournalTableId = kiv::tab::Journal;
     static constexpr int SegmentLevels = 10;
 
     JournalBase(const JournalBase &) = delete;

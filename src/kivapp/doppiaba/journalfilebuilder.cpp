@@ -3,6 +3,7 @@
 #include "carrotonda.h"
 #include "cdate.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contatext.h"
 #include "contbase.h"
 #include "contdoppia.h"
@@ -18,27 +19,12 @@
 
 #include <algorithm>
 
+using namespace kiv::col;
+
 namespace {
 
 using J = JournalBase;
 
-constexpr int ColDate = 1010;
-constexpr int ColDescription = 1012;
-constexpr int ColAccountId = 1011;
-constexpr int ColOpening = 1024;
-constexpr int ColBudget = 1035;
-constexpr int ColPrior = 1037;
-constexpr int ColCurrency = 1050;
-constexpr int ColOpeningCurrency = 1051;
-constexpr int ColAmount = 1352;
-constexpr int ColDebitRegistered = 1353;
-constexpr int ColCreditRegistered = 1354;
-constexpr int ColDateEnd = 1060;
-constexpr int ColRepeat = 1061;
-constexpr int ColContraCalculated = 1201;
-constexpr int ColVatCode = 1111;
-constexpr int ColVatTaxable = 1100;
-constexpr int ColVatSignNegative = 1124;
 constexpr int CostCentreColumns[3] = {J::JCC1, J::JCC2, J::JCC3};
 
 // One step of the innermost progress operation; false once the user asked to cancel.
@@ -155,7 +141,7 @@ void JournalFileBuilder::AppendRow(const TipoRiga &row)
         !m_builder.m_param.selectedAccounts.contains(row.GetCampo(J::JCAccountID)))
         return;
     TipoRiga copy(row);
-    const QString date = copy.GetCampo(ColDate);
+    const QString date = copy.GetCampo(Transactions::Date);
     if (date.isEmpty() && copy.GetCampoInt(J::JCOperationType) == J::OperationNormal)
         m_withoutDate = true;
     copy.SetCampo(J::JCTransactionDate, date);
@@ -221,7 +207,7 @@ void JournalFileBuilder::SetAmounts(TipoRiga &row, const QString &accountId,
 
 void JournalFileBuilder::SetVatColumns(TipoRiga &row) const
 {
-    const QString code = row.GetCampo(ColVatCode);
+    const QString code = row.GetCampo(Transactions::VatCode);
     if (code.isEmpty())
         return;
     const QString withoutSign = StripMinus(code);
@@ -234,13 +220,13 @@ void JournalFileBuilder::SetVatColumns(TipoRiga &row) const
     if (KDTabDati *vatCodes = m_accounting->GetTabCodiciIva()) {
         int index = -1;
         QString description;
-        if (vatCodes->FindRiga(ColAccountId, withoutSign, index) &&
-            vatCodes->GetCampo(index, ColDescription, description) && !description.isEmpty())
+        if (vatCodes->FindRiga(VatCodes::VatCode, withoutSign, index) &&
+            vatCodes->GetCampo(index, VatCodes::Description, description) && !description.isEmpty())
             row.SetCampo(J::JCVatCodDescription, description);
     }
-    const QString signNegative = row.GetCampo(ColVatSignNegative);
+    const QString signNegative = row.GetCampo(Transactions::VatSignNegative);
     row.SetCampo(J::JCVatSignPostedNegative, signNegative);
-    const QString taxable = row.GetCampo(ColVatTaxable);
+    const QString taxable = row.GetCampo(Transactions::VatTaxable);
     if (!taxable.isEmpty()) {
         QString absolute = StripMinus(taxable);
         row.SetCampo(J::JCVatTaxableSignPosted,
@@ -273,7 +259,7 @@ bool JournalFileBuilder::AddTransactionRows(const QVector<TipoRiga> &rows, int o
                 row.SetCampo(CostCentreColumns[k], id.mid(1));
         }
 
-        const QString calculatedContra = source.GetCampo(ColContraCalculated);
+        const QString calculatedContra = source.GetCampo(Transactions::ContraCalculated);
         QString amount;
         QString amountCurrency;
         if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
@@ -364,8 +350,8 @@ bool JournalFileBuilder::AddOpeningRowsDoppia(int origin)
     TipoContiDoppia record;
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &source = rows.At(i);
-        const QString opening = source.GetCampo(ColOpening);
-        const QString openingCurrency = source.GetCampo(ColOpeningCurrency);
+        const QString opening = source.GetCampo(Accounts::Opening);
+        const QString openingCurrency = source.GetCampo(Accounts::OpeningCurrency);
         if (!opening.isEmpty() || !openingCurrency.isEmpty()) {
             m_doppia->ReadAccountRow(accounts, i, source, record);
             const int type = OpeningType(record.isAccount, record.isCostCentre1,
@@ -377,10 +363,10 @@ bool JournalFileBuilder::AddOpeningRowsDoppia(int origin)
                     record.isAccount && (record.bClassNumber == 3 || record.bClassNumber == 4);
                 row.SetCampoInt(J::JCOperationType,
                                 incomeOrExpense ? J::OperationNormal : J::OperationOpening);
-                row.SetCampo(ColDescription, description);
+                row.SetCampo(Transactions::Description, description);
                 row.SetCampoInt(J::JCAccountType, type);
-                row.SetCampo(ColDate, date);
-                SetAmounts(row, record.account, source.GetCampo(ColCurrency), opening,
+                row.SetCampo(Transactions::Date, date);
+                SetAmounts(row, record.account, source.GetCampo(Accounts::Currency), opening,
                            openingCurrency, QString());
             }
         }
@@ -404,11 +390,11 @@ QVector<TipoRiga> JournalFileBuilder::ExpandBudgetRows(const KDTabDati *budget) 
     WaitToolOperation operation(rows.GetCount());
     for (int i = 0; i < rows.GetCount(); ++i) {
         TipoRiga copy(rows.At(i));
-        const QString repeat = copy.GetCampo(ColRepeat);
-        const QString date = copy.GetCampo(ColDate);
-        const QString dateEnd = copy.GetCampo(ColDateEnd);
-        copy.RemoveCampo(ColRepeat);
-        copy.RemoveCampo(ColDateEnd);
+        const QString repeat = copy.GetCampo(Budget::Repeat);
+        const QString date = copy.GetCampo(Transactions::Date);
+        const QString dateEnd = copy.GetCampo(Budget::DateEnd);
+        copy.RemoveCampo(Budget::Repeat);
+        copy.RemoveCampo(Budget::DateEnd);
         copy.SetCampoInt(J::JCTransactionRowNumber, i);
 
         QString limit = accountingEnd;
@@ -421,7 +407,7 @@ QVector<TipoRiga> JournalFileBuilder::ExpandBudgetRows(const KDTabDati *budget) 
             QString next = CDate::AggiungiRipetizione(date, repeat, date);
             while (!next.isEmpty() && next <= limit) {
                 TipoRiga repeated(copy);
-                repeated.SetCampo(ColDate, next);
+                repeated.SetCampo(Transactions::Date, next);
                 expanded.append(repeated);
                 next = CDate::AggiungiRipetizione(next, repeat, date);
             }
@@ -430,8 +416,8 @@ QVector<TipoRiga> JournalFileBuilder::ExpandBudgetRows(const KDTabDati *budget) 
             break;
     }
     std::stable_sort(expanded.begin(), expanded.end(), [](const TipoRiga &a, const TipoRiga &b) {
-        const QString da = a.GetCampo(ColDate);
-        const QString db = b.GetCampo(ColDate);
+        const QString da = a.GetCampo(Transactions::Date);
+        const QString db = b.GetCampo(Transactions::Date);
         if (da != db)
             return da < db;
         return a.GetCampoInt(J::JCTransactionRowNumber) < b.GetCampoInt(J::JCTransactionRowNumber);
@@ -447,13 +433,13 @@ bool JournalFileBuilder::AddBudgetRows(QVector<TipoRiga> &expanded)
     for (TipoRiga &row : expanded) {
         // A budget row carries no registered amounts of its own until it was posted once;
         // without VAT both sides register the row's amount.
-        if (row.GetCampo(ColDebitRegistered).isEmpty() &&
-            row.GetCampo(ColCreditRegistered).isEmpty()) {
-            const QString amount = row.GetCampo(ColAmount);
+        if (row.GetCampo(Transactions::DebitAmountRegistered).isEmpty() &&
+            row.GetCampo(Transactions::CreditAmountRegistered).isEmpty()) {
+            const QString amount = row.GetCampo(Transactions::Amount);
             if (!amount.isEmpty()) {
                 const QString rounded = CDecimal(amount).GetAsQString(rounding);
-                row.SetCampo(ColDebitRegistered, rounded);
-                row.SetCampo(ColCreditRegistered, rounded);
+                row.SetCampo(Transactions::DebitAmountRegistered, rounded);
+                row.SetCampo(Transactions::CreditAmountRegistered, rounded);
             }
         }
         if (!AddTransactionRows(QVector<TipoRiga>{row}, J::OriginBudget, J::OperationNormal))
@@ -487,7 +473,7 @@ bool JournalFileBuilder::AddAccountBudgetRows(KDTabDati *table)
     TipoContiDoppia record;
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &source = rows.At(i);
-        const QString budget = source.GetCampo(ColBudget);
+        const QString budget = source.GetCampo(Accounts::Budget);
         if (!budget.isEmpty() && months > 0) {
             m_doppia->ReadAccountRow(table, i, source, record);
             const int type = OpeningType(record.isAccount, record.isCostCentre1,
@@ -503,12 +489,12 @@ bool JournalFileBuilder::AddAccountBudgetRows(KDTabDati *table)
                 TipoRiga row;
                 row.SetCampoInt(J::JCValueOrigin, J::OriginBudget);
                 row.SetCampoInt(J::JCOperationType, J::OperationNormal);
-                row.SetCampo(ColDescription, QStringLiteral("Budget amount"));
+                row.SetCampo(Transactions::Description, QStringLiteral("Budget amount"));
                 row.SetCampoInt(J::JCAccountType, type);
                 bool isFirst = true;
                 for (QString date = start; !date.isEmpty() && !end.isEmpty() && date <= end;
                      date = CDate::AggiungiRipetizione(date, QStringLiteral("M"), start)) {
-                    row.SetCampo(ColDate, date);
+                    row.SetCampo(Transactions::Date, date);
                     const CDecimal &value = isFirst ? first : monthly;
                     SetAmounts(row, record.account, QString(), value.GetAsQString(rounding),
                                QString(), QString());
@@ -533,7 +519,7 @@ bool JournalFileBuilder::AddPreviousYearRows(const QString &date)
     TipoContiDoppia record;
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &source = rows.At(i);
-        const QString prior = source.GetCampo(ColPrior);
+        const QString prior = source.GetCampo(Accounts::Prior);
         if (!prior.isEmpty()) {
             m_doppia->ReadAccountRow(accounts, i, source, record);
             if (!record.account.isEmpty() && IsSelected(record.account)) {
@@ -544,9 +530,9 @@ bool JournalFileBuilder::AddPreviousYearRows(const QString &date)
                     type = J::TypeCostCenter23;
                 TipoRiga row;
                 row.SetCampoInt(J::JCValueOrigin, J::OriginActual);
-                row.SetCampo(ColDescription, QStringLiteral("Previous year amount"));
+                row.SetCampo(Transactions::Description, QStringLiteral("Previous year amount"));
                 row.SetCampoInt(J::JCAccountType, type);
-                row.SetCampo(ColDate, date);
+                row.SetCampo(Transactions::Date, date);
                 SetAmounts(row, record.account, QString(), prior, QString(), QString());
             }
         }

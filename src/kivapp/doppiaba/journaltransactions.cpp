@@ -3,6 +3,7 @@
 #include "appglobals.h"
 #include "cdate.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contbase.h"
 #include "journalfilebuilder.h"
 #include "kdtabdati.h"
@@ -17,22 +18,13 @@
 #include <QFileInfo>
 #include <QHash>
 
+using namespace kiv::col;
+
 namespace {
 
 using J = JournalBase;
 
-constexpr int ColGroup = 1010;
-constexpr int ColAccount = 1011;
-constexpr int ColDescription = 1012;
-constexpr int ColBClass = 1013;
-constexpr int ColGr = 1014;
 constexpr int ColSection = 4;
-constexpr int ColDate = 1010;
-constexpr int ColOpening = 1024;
-constexpr int ColBalance = 1025;
-constexpr int ColCurrency = 1050;
-constexpr int ColOpeningCurrency = 1051;
-constexpr int ColBalanceCurrency = 1052;
 
 // Balance-control values, counted from a file's base column.
 enum BalanceValue : int
@@ -85,7 +77,7 @@ QHash<QString, int> IndexByAccount(const ListaRighe &list)
     QHash<QString, int> index;
     index.reserve(list.GetCount());
     for (int i = 0; i < list.GetCount(); ++i) {
-        const QString id = list.At(i).GetCampo(ColAccount);
+        const QString id = list.At(i).GetCampo(Accounts::Account);
         if (!id.isEmpty() && !index.contains(id))
             index.insert(id, i);
     }
@@ -300,7 +292,7 @@ void JournalTransactions::CollectAccountIds()
         const ListaRighe &list = *lists[l];
         for (int i = 0; i < list.GetCount(); ++i) {
             const TipoRiga &row = list.At(i);
-            const QString id = row.GetCampo(ColAccount);
+            const QString id = row.GetCampo(Accounts::Account);
             if (id.isEmpty())
                 continue;
             m_knownIds.insert(id);
@@ -347,7 +339,7 @@ void JournalTransactions::MergePreviousYearAccounts(const QVector<TipoRiga> &new
         int position = -1;
         for (int i = 0; i < rows.GetCount(); ++i) {
             const TipoRiga &row = rows.At(i);
-            const QString id = row.GetCampo(ColAccount);
+            const QString id = row.GetCampo(Accounts::Account);
             if (id.isEmpty()) {
                 position = i;
             } else if (index.contains(id)) {
@@ -420,7 +412,7 @@ void JournalTransactions::LoadAccountInfo(const ListaRighe &accounts)
     QHash<QString, int> groups;
     groups.reserve(accounts.GetCount());
     for (int i = 0; i < accounts.GetCount(); ++i) {
-        const QString group = accounts.At(i).GetCampo(ColGroup);
+        const QString group = accounts.At(i).GetCampo(Accounts::Group);
         if (!group.isEmpty() && !groups.contains(group))
             groups.insert(group, i);
     }
@@ -432,27 +424,27 @@ void JournalTransactions::LoadAccountInfo(const ListaRighe &accounts)
         const QString rowSection = row.GetCampo(ColSection);
         if (!rowSection.isEmpty())
             section = rowSection;
-        const QString id = row.GetCampo(ColAccount);
+        const QString id = row.GetCampo(Accounts::Account);
         if (id.isEmpty() || m_accountInfo.contains(id))
             continue;
         JournalAccountInfo info;
         info.id = id;
-        info.description = row.GetCampo(ColDescription);
-        info.gr = row.GetCampo(ColGr);
-        info.bClass = row.GetCampo(ColBClass);
+        info.description = row.GetCampo(Accounts::Description);
+        info.gr = row.GetCampo(Accounts::Gr);
+        info.bClass = row.GetCampo(Accounts::BClass);
         info.section = section;
         if (info.gr.isEmpty()) {
             info.grPath = QStringLiteral("/");
         } else {
             const auto groupRow = groups.constFind(info.gr);
             if (groupRow != groups.constEnd())
-                info.grDescription = accounts.At(*groupRow).GetCampo(ColDescription);
+                info.grDescription = accounts.At(*groupRow).GetCampo(Accounts::Description);
             QString path = QLatin1Char('/') + info.gr + QLatin1Char('/');
             QString current = info.gr;
             // The walk stops at a group already on the path, so a loop of groups ends.
             for (auto it = groups.constFind(current); it != groups.constEnd();
                  it = groups.constFind(current)) {
-                const QString parent = accounts.At(*it).GetCampo(ColGr);
+                const QString parent = accounts.At(*it).GetCampo(Accounts::Gr);
                 if (parent.isEmpty() || path.contains(QLatin1Char('/') + parent + QLatin1Char('/')))
                     break;
                 path.prepend(QLatin1Char('/') + parent);
@@ -548,18 +540,18 @@ void JournalTransactions::CompareBalances(ListaRighe &list, const JournalFileInf
     const bool previousFile = file.fileCode != QLatin1String("C");
     for (int i = 0; i < list.GetCount(); ++i) {
         TipoRiga row = list.At(i);
-        if (row.GetCampo(ColAccount).isEmpty())
+        if (row.GetCampo(Accounts::Account).isEmpty())
             continue;
         const int c = ValCurrencyOffset;
-        row.SetCampo(b + ValDiffOpening, SubtractAmounts(row.GetCampo(ColOpening),
+        row.SetCampo(b + ValDiffOpening, SubtractAmounts(row.GetCampo(Accounts::Opening),
                                                          row.GetCampo(b + ValOpening), rounding));
         row.SetCampo(b + ValDiffOpeningCurrency,
-                     SubtractAmounts(row.GetCampo(ColOpeningCurrency),
+                     SubtractAmounts(row.GetCampo(Accounts::OpeningCurrency),
                                      row.GetCampo(b + c + ValOpening), currencyRounding));
-        row.SetCampo(b + ValDiffBalance, SubtractAmounts(row.GetCampo(ColBalance),
+        row.SetCampo(b + ValDiffBalance, SubtractAmounts(row.GetCampo(Accounts::Balance),
                                                          row.GetCampo(b + ValBalance), rounding));
         row.SetCampo(b + ValDiffBalanceCurrency,
-                     SubtractAmounts(row.GetCampo(ColBalanceCurrency),
+                     SubtractAmounts(row.GetCampo(Accounts::BalanceCurrency),
                                      row.GetCampo(b + c + ValBalance), currencyRounding));
         if (previousFile) {
             const int newer = b - JournalFileInfo::ColumnsPerFile;
@@ -580,19 +572,19 @@ void JournalTransactions::AddClosingEntries(QVector<TipoRiga> &newRows, const Li
     const int b = file.baseColumn;
     for (int i = 0; i < list.GetCount(); ++i) {
         const TipoRiga &account = list.At(i);
-        const QString id = account.GetCampo(ColAccount);
+        const QString id = account.GetCampo(Accounts::Account);
         const QString amount = account.GetCampo(b + ValDiffNextYear);
         const QString amountCurrency = account.GetCampo(b + ValDiffNextYearCurrency);
         if (id.isEmpty() || (amount.isEmpty() && amountCurrency.isEmpty()))
             continue;
         TipoRiga row;
-        row.SetCampo(ColDescription, QStringLiteral("Closing entry"));
+        row.SetCampo(Transactions::Description, QStringLiteral("Closing entry"));
         row.SetCampoInt(J::JCValueOrigin, J::OriginActual);
         row.SetCampoInt(J::JCOperationType, J::OperationClosing);
         row.SetCampo(J::JCFileOrigin, file.fileCode);
-        row.SetCampo(ColDate, file.period.csPeriodo_DataFine);
+        row.SetCampo(Transactions::Date, file.period.csPeriodo_DataFine);
         row.SetCampo(J::JCAccountID, id);
-        row.SetCampo(J::JCAccountCurrency, account.GetCampo(ColCurrency));
+        row.SetCampo(J::JCAccountCurrency, account.GetCampo(Accounts::Currency));
         row.SetCampo(J::JCAmount, amount);
         row.SetCampo(J::JCAmountCurrency, amountCurrency);
         const bool negative = amount.startsWith(QLatin1Char('-'));

@@ -4,6 +4,7 @@
 #include "apptext.h"
 #include "carrotonda.h"
 #include "cdecimal.h"
+#include "columnids.h"
 #include "contatext.h"
 #include "contbase.h"
 #include "journalbase.h"
@@ -19,15 +20,13 @@
 #include "waittooloperation.h"
 #include "tableresetguard.h"
 
+using namespace kiv::col;
+
 namespace {
 
 using J = JournalBase;
 
-constexpr int SingleEntryTableId = 160;
 constexpr int JournalOrderValue = 97;
-constexpr int ColDate = 1010;
-constexpr int ColDescription = 1012;
-constexpr int ColIndexGroup = 1200;
 
 bool Step()
 {
@@ -38,9 +37,9 @@ bool Step()
 // Table 160 emptied, or created and added to the document.
 KDTabDati *SingleEntryTable(KivCartella *document)
 {
-    KDTabDati *table = document->GetTabDati(SingleEntryTableId);
+    KDTabDati *table = document->GetTabDati(kiv::tab::PeriodJournal);
     if (!table) {
-        table = new KDTabDati(document, SingleEntryTableId);
+        table = new KDTabDati(document, kiv::tab::PeriodJournal);
         if (!document->AddDataUnit(table)) {
             delete table;
             return nullptr;
@@ -52,10 +51,10 @@ KDTabDati *SingleEntryTable(KivCartella *document)
 // VAT data stay on the VAT rows only.
 void RemoveVatValues(TipoRiga &row)
 {
-    row.RemoveCampo(1100);
-    for (int id = 1110; id <= 1126; ++id)
+    row.RemoveCampo(Transactions::VatTaxable);
+    for (int id = Transactions::VatExtraInfo; id <= Transactions::VatNonDeductible; ++id)
         row.RemoveCampo(id);
-    row.RemoveCampo(1142);
+    row.RemoveCampo(Transactions::VatCommissionCC);
 }
 
 } // namespace
@@ -93,7 +92,7 @@ KDTabDati *SingleEntryJournal::Build()
     kiv::TableResetGuard reset(table);
     table->SetPersistent(false);
     table->SetPersistentRows(false);
-    table->SetFirstInteger(ContBase::TabMovimenti);
+    table->SetFirstInteger(kiv::tab::Transactions);
     table->SetDisplayGroup(JournalOrderValue);
     table->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::CAPTION_SINGLEENTRYJOURNAL),
                                              document->GetLanguageInfo()));
@@ -137,10 +136,10 @@ bool SingleEntryJournal::FillRows(KDTabDati *table, const ListaRighe &journalRow
         const TipoRiga &source = journalRows.At(i);
         const bool opening = source.GetCampoInt(J::JCOperationType) == J::OperationOpening;
         if ((!opening || m_parameters.includiApertura) &&
-            m_parameters.periodo.DataNelPeriodo(source.GetCampo(ColDate))) {
+            m_parameters.periodo.DataNelPeriodo(source.GetCampo(Transactions::Date))) {
             TipoRiga row(source);
             if (opening)
-                row.SetCampo(ColDescription, openingText);
+                row.SetCampo(Transactions::Description, openingText);
             row.SetProtezione(TipoRiga::PROT_PROTETTA);
             row.SetRigaOrigine(i);
             taken.append(row);
@@ -171,9 +170,10 @@ void SingleEntryJournal::SetupViews(KDTabDati *table) const
 
     StruVista base = current.GetColonne();
     base.HideAll();
-    for (int id :
-         {ColDate, 1015, 1011, 1019, ColDescription, int(J::JCAccountID), int(J::JCAccountDes),
-          int(J::JCAmount), int(J::JCDebit), int(J::JCCredit), int(J::JCBalance)})
+    for (int id : {Transactions::Date, Transactions::DateDocument, Transactions::Doc,
+                   Transactions::DocProtocol, Transactions::Description, int(J::JCAccountID),
+                   int(J::JCAccountDes), int(J::JCAmount), int(J::JCDebit), int(J::JCCredit),
+                   int(J::JCBalance)})
         base.SetColumnVisible(id, true);
     base.SetNames(NomiCampo::FromCatalogue(AppText(AppText::NOMEVISTABASE), language), true);
     base.Number = 1;
@@ -188,7 +188,9 @@ void SingleEntryJournal::SetupViews(KDTabDati *table) const
             true);
         vat.Number = 14;
         int anchor = J::JCAmount;
-        for (int id : {1112, 1100, 1115, 1116, 1126, 1117}) {
+        for (int id : {Transactions::VatRate, Transactions::VatTaxable, Transactions::VatAmount,
+                       Transactions::VatPercentNonDeductible, Transactions::VatNonDeductible,
+                       Transactions::VatPosted}) {
             if (!vat.HasColumn(id))
                 continue;
             vat.SetColumnVisible(id, true);
@@ -225,9 +227,10 @@ bool SingleEntryJournal::SetBalances(KDTabDati *table)
             balance.ImportoSottrai(row.GetCampo(J::JCCredit));
             balance.ArrotondaInPlace(rounding);
             row.SetCampo(J::JCBalance, balance.GetAsQString(rounding));
-            const QString group = row.GetCampo(ColIndexGroup);
+            const QString group = row.GetCampo(Transactions::ProbableIndexGroup);
             if (!group.isEmpty() && group == previousGroup)
-                row.SetCampo(ColDescription, QStringLiteral("   ") + row.GetCampo(ColDescription));
+                row.SetCampo(Transactions::Description,
+                             QStringLiteral("   ") + row.GetCampo(Transactions::Description));
             previousGroup = group;
             rows.SetRiga(i, row);
         }

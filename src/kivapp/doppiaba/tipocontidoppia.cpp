@@ -1,8 +1,11 @@
 #include "tipocontidoppia.h"
 
+#include "columnids.h"
 #include "tiporiga.h"
 
 #include <QDebug>
+
+using namespace kiv::col;
 
 void TipoContiDoppia::Reset(int index)
 {
@@ -36,8 +39,8 @@ bool TipoContiDoppia::HasBalance() const
 
 bool TipoContiDoppia::HasOpeningOrMovements(const TipoRiga &row) const
 {
-    return !opening.isEmpty() || !openingCurrency.isEmpty() || row.HasCampo(1026) ||
-           row.HasCampo(1027);
+    return !opening.isEmpty() || !openingCurrency.isEmpty() || row.HasCampo(Accounts::Debit) ||
+           row.HasCampo(Accounts::Credit);
 }
 
 QDebug operator<<(QDebug debug, const TipoContiDoppia &record)

@@ -1,6 +1,7 @@
 // The exchange-rate history document: a new file's table, views and flags, trimmed input, a
 // new rate series with its undo step, the two sorts with theirs, the series and currency
 // lists, the currency list file, and a history file saved and opened again.
+#include "columnids.h"
 #include "kivtest.h"
 
 #include "appglobals.h"
@@ -25,6 +26,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -60,7 +63,7 @@ public:
     }
     [[nodiscard]] KDTabDati *Table() const
     {
-        return document ? document->GetTabDati(SC::TabCambi) : nullptr;
+        return document ? document->GetTabDati(kiv::tab::ExchangeRates) : nullptr;
     }
     // Rows put in place as a file would bring them, the document then unmodified and
     // without history.
@@ -83,13 +86,13 @@ public:
     }
     bool CreateDataUnits() override
     {
-        auto *table = new KDTabDati(GetDocument(), SC::TabCambi);
+        auto *table = new KDTabDati(GetDocument(), kiv::tab::ExchangeRates);
         table->SetPersistent(true);
         table->SetPersistentRows(true);
         table->AppendEmptyRow();
         return GetDocument()->AddDataUnit(table);
     }
-    bool AttachDataUnits() override { return GetDocument()->GetTabDati(SC::TabCambi); }
+    bool AttachDataUnits() override { return GetDocument()->GetTabDati(kiv::tab::ExchangeRates); }
 };
 
 Ids VisibleIds(const StruVista &list)
@@ -209,8 +212,12 @@ void TestStoricoCambi::newDocument()
 
     // Date, CurrencyReference, Currency, Description, Multiplier, Rate; the limits only in
     // the complete view; no opening rate at all.
-    QCOMPARE(VisibleIds(View(table, 1)), (Ids{1010, 1011, 1013, 1014, 1018, 1019}));
-    QCOMPARE(VisibleIds(View(table, 12)), (Ids{1010, 1011, 1013, 1014, 1016, 1017, 1018, 1019}));
+    QCOMPARE(VisibleIds(View(table, 1)),
+             (Ids{Accounts::Group, Accounts::Account, Accounts::BClass, Accounts::Gr,
+                  Accounts::ReportTotalsOnly, Accounts::ReportKeepRows}));
+    QCOMPARE(VisibleIds(View(table, 12)),
+             (Ids{Accounts::Group, Accounts::Account, Accounts::BClass, Accounts::Gr, Accounts::Gr2,
+                  Accounts::GrVat, Accounts::ReportTotalsOnly, Accounts::ReportKeepRows}));
     QCOMPARE(VisibleIds(structure.GetColonne()), VisibleIds(View(table, 1)));
     for (int view : {1, 12}) {
         TipoDefCampo definition;
@@ -459,7 +466,7 @@ void TestStoricoCambi::currencyListFileOfAnotherKind()
     {
         NewDocument file(ParametriNuovoFile(IdApplicazione(100, 500, 100)));
         QVERIFY(file.document);
-        file.document->GetTabDati(SC::TabCambi)->SetRighe(Rows({RateRow().Cur("EUR")}));
+        file.document->GetTabDati(kiv::tab::ExchangeRates)->SetRighe(Rows({RateRow().Cur("EUR")}));
         QVERIFY(FileCartella::SaveAs(
             *file.document,
             TipoFile::NormalizzaPath(examples.filePath(QStringLiteral("exchange.ac2"))), false,
@@ -471,7 +478,7 @@ void TestStoricoCambi::currencyListFileOfAnotherKind()
     const QString path = manager->GetExamplesDirectory() + QStringLiteral("exchange.ac2");
     KivCartella *other = manager->ApriFile(path, QString(), false, false, false, false, true);
     QVERIFY2(other, qPrintable(path));
-    QVERIFY(other->GetTabDati(SC::TabCambi));
+    QVERIFY(other->GetTabDati(kiv::tab::ExchangeRates));
     manager->Release(other, false);
 
     ListaRighe loaded = Rows({RateRow().Cur("OLD")});

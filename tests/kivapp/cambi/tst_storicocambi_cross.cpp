@@ -36,7 +36,7 @@ ContaDatiBase Accounting(const QString &base)
 
 std::unique_ptr<KDTabDati> TableOf(const ListaRighe &rows)
 {
-    auto table = std::make_unique<KDTabDati>(nullptr, SC::TabCambi);
+    auto table = std::make_unique<KDTabDati>(nullptr, kiv::tab::ExchangeRates);
     table->SetRighe(rows);
     return table;
 }

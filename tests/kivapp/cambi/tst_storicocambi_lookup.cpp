@@ -39,7 +39,7 @@ QString Field(const TipoRiga &row, int column)
 // The table a row check works on: no document, only rows.
 std::unique_ptr<KDTabDati> TableOf(const ListaRighe &rows)
 {
-    auto table = std::make_unique<KDTabDati>(nullptr, SC::TabCambi);
+    auto table = std::make_unique<KDTabDati>(nullptr, kiv::tab::ExchangeRates);
     table->SetRighe(rows);
     return table;
 }

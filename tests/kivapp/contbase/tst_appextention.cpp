@@ -1,4 +1,5 @@
 // Alphanumeric numbering and the accounting helpers over texts, rows and columns.
+#include "columnids.h"
 #include "kivtest.h"
 #include "kivtestrunner.h"
 
@@ -15,6 +16,8 @@
 #include "tiporiga.h"
 
 #include <QCoreApplication>
+
+using namespace kiv::col;
 
 class TestAppExtention : public QObject
 {
@@ -122,7 +125,7 @@ void TestAccountingHelpers::alphaNumOverColumn()
     // plain series to 20; rows without a number count for nothing.
     ListaRighe rows;
     for (const char *v : {"B07", "B7", "5", "20x", "ABC", "B3"})
-        rows.AppendRiga(RowWith(1010, QString::fromLatin1(v)), false);
+        rows.AppendRiga(RowWith(Accounts::Group, QString::fromLatin1(v)), false);
     QCOMPARE(AppExtention::GetMaxValoriAlphaNum(rows, 1010),
              QStringList({QString("20"), QString("B07")}));
     QCOMPARE(AppExtention::GetNextValoreAlphaNum(rows, 1010, QString()), QString("21"));
@@ -304,33 +307,33 @@ void TestAccountingHelpers::rowWithoutData()
 
 void TestAccountingHelpers::minMaxColumnValue()
 {
-    QCOMPARE(GetMinColumnValue(nullptr, 1010, false), QString());
-    QCOMPARE(GetMaxColumnValue(nullptr, 1010), QString());
+    QCOMPARE(GetMinColumnValue(nullptr, Accounts::Group, false), QString());
+    QCOMPARE(GetMaxColumnValue(nullptr, Accounts::Group), QString());
 
     KDTabDati table(nullptr, 103);
     ListaRighe rows;
-    rows.AppendRiga(RowWith(1010, "20260105"), false);
-    rows.AppendRiga(RowWith(1010, "20260101"), false);
-    TipoRiga filled = RowWith(1011, "text");
+    rows.AppendRiga(RowWith(Accounts::Group, "20260105"), false);
+    rows.AppendRiga(RowWith(Accounts::Group, "20260101"), false);
+    TipoRiga filled = RowWith(Accounts::Account, "text");
     rows.AppendRiga(filled, false);          // filled row, empty date
     rows.AppendRiga(RowWith(4, "*"), false); // row without data
     table.SetRighe(rows);
-    QCOMPARE(GetMinColumnValue(&table, 1010, false), QString("20260101"));
-    QCOMPARE(GetMinColumnValue(&table, 1010, true), QString());
-    QCOMPARE(GetMaxColumnValue(&table, 1010), QString("20260105"));
+    QCOMPARE(GetMinColumnValue(&table, Accounts::Group, false), QString("20260101"));
+    QCOMPARE(GetMinColumnValue(&table, Accounts::Group, true), QString());
+    QCOMPARE(GetMaxColumnValue(&table, Accounts::Group), QString("20260105"));
 
     // Letters sort after the sentinel and are never the minimum.
     ListaRighe words;
-    words.AppendRiga(RowWith(1010, "ABC"), false);
+    words.AppendRiga(RowWith(Accounts::Group, "ABC"), false);
     table.SetRighe(words);
-    QCOMPARE(GetMinColumnValue(&table, 1010, false), QString());
-    QCOMPARE(GetMaxColumnValue(&table, 1010), QString("ABC"));
+    QCOMPARE(GetMinColumnValue(&table, Accounts::Group, false), QString());
+    QCOMPARE(GetMaxColumnValue(&table, Accounts::Group), QString("ABC"));
 
     // With only an empty system row nothing counts, even with empty cells included.
     ListaRighe empty;
     empty.AppendRiga(RowWith(4, "*"), false);
     table.SetRighe(empty);
-    QCOMPARE(GetMinColumnValue(&table, 1010, true), QString());
+    QCOMPARE(GetMinColumnValue(&table, Accounts::Group, true), QString());
 }
 
 void TestAccountingHelpers::maxColumnNumber()
@@ -350,11 +353,11 @@ void TestAccountingHelpers::filterRowsByRange()
 {
     ListaRighe rows;
     for (const char *v : {"20260301", "20251231", "20260101", "", "20260331", "20260401"})
-        rows.AppendRiga(RowWith(1010, QString::fromLatin1(v)), false);
+        rows.AppendRiga(RowWith(Accounts::Group, QString::fromLatin1(v)), false);
     auto dates = [](const ListaRighe &list) {
         QStringList out;
         for (int i = 0; i < list.GetCount(); ++i)
-            out << list.At(i).GetCampo(1010);
+            out << list.At(i).GetCampo(Accounts::Group);
         return out;
     };
     ListaRighe all = rows;

@@ -2,6 +2,7 @@
 // non-deductible parts, due codes and minus signs, and the hooks of the VatCodes table.
 #include "appglobals.h"
 #include "calcoloivariga.h"
+#include "columnids.h"
 #include "contbasefixture.h"
 #include "infomessages.h"
 #include "kivtest.h"
@@ -10,6 +11,8 @@
 #include "tiporiga.h"
 
 #include <QtTest>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -52,18 +55,45 @@ struct VatFile
         file.AddTable(103);
         codes = file.AddTable(110);
         (void)file.logic->AttachDataUnits();
-        SetRows(accounts, {Row({{1011, "2200"}, {1012, "VAT due"}})});
-        SetRows(codes,
-                {Row({{1011, "V80"}, {1016, "8.0"}, {1017, "2200"}, {1018, "0"}}),
-                 Row({{1011, "N80"}, {1016, "8.0"}, {1017, "2200"}, {1018, "1"}}),
-                 Row({{1011, "A80"}, {1016, "8.0"}, {1017, "2200"}, {1018, "2"}}),
-                 Row({{1011, "R77"}, {1016, "7.7"}, {1017, "2200"}, {1018, "1"}, {1021, "0.05"}}),
-                 Row({{1011, "N77"}, {1016, "7.7"}, {1017, "2200"}, {1018, "1"}}),
-                 Row({{1011, "D80"}, {1016, "8.0"}, {1017, "2200"}, {1015, "1"}}),
-                 Row({{1011, "G20"}, {1016, "20"}, {1017, "2200"}, {1018, "1"}, {1019, "1"}}),
-                 Row({{1011, "B150"}, {1016, "150"}, {1017, "2200"}, {1018, "1"}}),
-                 Row({{1010, "TOT"}, {1012, "All codes"}}),
-                 Row({{1011, "V80"}, {1016, "8.0"}, {1013, "TOT"}})});
+        SetRows(accounts, {Row({{Accounts::Account, "2200"}, {Accounts::Description, "VAT due"}})});
+        SetRows(
+            codes,
+            {Row({{VatCodes::VatCode, "V80"},
+                  {VatCodes::VatRate, "8.0"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "0"}}),
+             Row({{VatCodes::VatCode, "N80"},
+                  {VatCodes::VatRate, "8.0"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "1"}}),
+             Row({{VatCodes::VatCode, "A80"},
+                  {VatCodes::VatRate, "8.0"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "2"}}),
+             Row({{VatCodes::VatCode, "R77"},
+                  {VatCodes::VatRate, "7.7"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "1"},
+                  {VatCodes::RoundMin, "0.05"}}),
+             Row({{VatCodes::VatCode, "N77"},
+                  {VatCodes::VatRate, "7.7"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "1"}}),
+             Row({{VatCodes::VatCode, "D80"},
+                  {VatCodes::VatRate, "8.0"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::IsDue, "1"}}),
+             Row({{VatCodes::VatCode, "G20"},
+                  {VatCodes::VatRate, "20"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "1"},
+                  {VatCodes::VatRateOnGross, "1"}}),
+             Row({{VatCodes::VatCode, "B150"},
+                  {VatCodes::VatRate, "150"},
+                  {VatCodes::VatAccount, "2200"},
+                  {VatCodes::AmountType, "1"}}),
+             Row({{VatCodes::Group, "TOT"}, {VatCodes::Description, "All codes"}}),
+             Row({{VatCodes::VatCode, "V80"}, {VatCodes::VatRate, "8.0"}, {VatCodes::Gr, "TOT"}})});
     }
 
     TestAccountingFile file;
@@ -258,77 +288,83 @@ void TestCalcoloIvaRiga::computation()
     QFETCH(QString, creditCardPercent);
     VatFile vat;
     TipoRiga row;
-    row.SetCampo(1111, code);
+    row.SetCampo(Transactions::VatCode, code);
     if (!nonDeductiblePercent.isEmpty())
-        row.SetCampo(1116, nonDeductiblePercent);
+        row.SetCampo(Transactions::VatPercentNonDeductible, nonDeductiblePercent);
     if (!creditCardPercent.isEmpty())
-        row.SetCampo(1113, creditCardPercent);
+        row.SetCampo(Transactions::VatPercentCC, creditCardPercent);
 
     CalcoloIvaRiga calc(vat.file.logic);
     QVERIFY(calc.Calcola(row, amount));
     QVERIFY(calc.bRigaModificata);
-    QTEST(row.GetCampo(1115), "vat");
-    QTEST(row.GetCampo(1100), "taxable");
-    QTEST(row.GetCampo(1121), "gross");
-    QTEST(row.GetCampo(1117), "posted");
-    QTEST(row.GetCampo(1126), "nonDeductible");
-    QTEST(row.GetCampo(1112), "rate");
-    QTEST(row.GetCampo(1124), "negated");
-    QTEST(row.GetCampo(1119), "effective");
-    QCOMPARE(row.GetCampo(1114), QStringLiteral("2200"));
-    QCOMPARE(row.GetCampo(1125), QString());
+    QTEST(row.GetCampo(Transactions::VatAmount), "vat");
+    QTEST(row.GetCampo(Transactions::VatTaxable), "taxable");
+    QTEST(row.GetCampo(Transactions::AmountWithVat), "gross");
+    QTEST(row.GetCampo(Transactions::VatPosted), "posted");
+    QTEST(row.GetCampo(Transactions::VatNonDeductible), "nonDeductible");
+    QTEST(row.GetCampo(Transactions::VatRate), "rate");
+    QTEST(row.GetCampo(Transactions::VatSignNegative), "negated");
+    QTEST(row.GetCampo(Transactions::VatRateEffective), "effective");
+    QCOMPARE(row.GetCampo(Accounts::Email), QStringLiteral("2200"));
+    QCOMPARE(row.GetCampo(Accounts::DateNotify), QString());
     if (creditCardPercent.isEmpty())
-        QCOMPARE(row.GetCampo(1142), QString());
+        QCOMPARE(row.GetCampo(Transactions::VatCommissionCC), QString());
     else
-        QCOMPARE(row.GetCampo(1142), QStringLiteral("2.00"));
+        QCOMPARE(row.GetCampo(Transactions::VatCommissionCC), QStringLiteral("2.00"));
 }
 
 void TestCalcoloIvaRiga::vatAboveAmount()
 {
     VatFile vat;
     // Values of an earlier computation that must not survive.
-    TipoRiga row = Row({{1111, "B150"},
-                        {1115, "5.00"},
-                        {1100, "5.00"},
-                        {1117, "2.00"},
-                        {1126, "3.00"},
-                        {1121, "10.00"},
-                        {1122, "8.00"},
-                        {1112, "150"}});
+    TipoRiga row = Row({{Transactions::VatCode, "B150"},
+                        {Transactions::VatAmount, "5.00"},
+                        {Transactions::VatTaxable, "5.00"},
+                        {Transactions::VatPosted, "2.00"},
+                        {Transactions::VatNonDeductible, "3.00"},
+                        {Transactions::AmountWithVat, "10.00"},
+                        {Transactions::AmountWithoutVat, "8.00"},
+                        {Transactions::VatRate, "150"}});
     CalcoloIvaRiga calc(vat.file.logic);
     QVERIFY(!calc.Calcola(row, QStringLiteral("10.00")));
     QVERIFY(calc.bIvaMaggioreImporto);
     QVERIFY(calc.bRigaModificata);
-    QCOMPARE(row.GetCampo(1125), QStringLiteral("1"));
-    for (const int column : {1100, 1112, 1114, 1115, 1117, 1119, 1121, 1122, 1126, 1131})
+    QCOMPARE(row.GetCampo(Accounts::DateNotify), QStringLiteral("1"));
+    for (const int column :
+         {Transactions::VatTaxable, Transactions::VatRate, Transactions::VatAccount,
+          Transactions::VatAmount, Transactions::VatPosted, Transactions::VatRateEffective,
+          Transactions::AmountWithVat, Transactions::AmountWithoutVat,
+          Transactions::VatNonDeductible, Transactions::VatAmountType})
         QVERIFY2(!row.HasCampo(column), qPrintable(QString::number(column)));
-    QCOMPARE(row.GetCampo(1111), QStringLiteral("B150"));
+    QCOMPARE(row.GetCampo(Accounts::Phone), QStringLiteral("B150"));
 }
 
 void TestCalcoloIvaRiga::unknownCodeClearsColumns()
 {
     VatFile vat;
-    TipoRiga row = Row({{1111, "X99"}, {1115, "8.00"}, {1125, "1"}});
+    TipoRiga row = Row({{Transactions::VatCode, "X99"},
+                        {Transactions::VatAmount, "8.00"},
+                        {Transactions::VatGreaterThanAmount, "1"}});
     CalcoloIvaRiga calc(vat.file.logic);
     QVERIFY(!calc.Calcola(row, QStringLiteral("108.00")));
     QVERIFY(calc.bCodiceNonTrovato);
-    QVERIFY(!row.HasCampo(1115));
-    QVERIFY(!row.HasCampo(1125));
+    QVERIFY(!row.HasCampo(Accounts::Www));
+    QVERIFY(!row.HasCampo(Accounts::DateNotify));
 
     // A bracketed code is no code; no logic at all fails as well.
-    TipoRiga bracketed = Row({{1111, "[V80]"}});
+    TipoRiga bracketed = Row({{Transactions::VatCode, "[V80]"}});
     CalcoloIvaRiga second(vat.file.logic);
     QVERIFY(!second.Calcola(bracketed, QStringLiteral("108.00")));
     QVERIFY(!second.bCodiceNonTrovato);
     CalcoloIvaRiga none(nullptr);
-    TipoRiga plain = Row({{1111, "V80"}});
+    TipoRiga plain = Row({{Transactions::VatCode, "V80"}});
     QVERIFY(!none.Calcola(plain, QStringLiteral("108.00")));
 }
 
 void TestCalcoloIvaRiga::unchangedRowIsNotRewritten()
 {
     VatFile vat;
-    TipoRiga row = Row({{1111, "V80"}});
+    TipoRiga row = Row({{Transactions::VatCode, "V80"}});
     CalcoloIvaRiga first(vat.file.logic);
     QVERIFY(first.Calcola(row, QStringLiteral("108.00")));
     QVERIFY(first.bRigaModificata);
@@ -338,7 +374,7 @@ void TestCalcoloIvaRiga::unchangedRowIsNotRewritten()
     CalcoloIvaRiga other(vat.file.logic);
     QVERIFY(other.Calcola(row, QStringLiteral("216.00")));
     QVERIFY(other.bRigaModificata);
-    QCOMPARE(row.GetCampo(1115), QStringLiteral("16.00"));
+    QCOMPARE(row.GetCampo(Accounts::Www), QStringLiteral("16.00"));
 }
 
 void TestCalcoloIvaRiga::rateOnGross_data()
@@ -366,12 +402,12 @@ void TestCalcoloIvaRiga::rateOnGross()
 
     if (rate == QLatin1String("20")) {
         VatFile vat;
-        TipoRiga row = Row({{1111, "G20"}});
+        TipoRiga row = Row({{Transactions::VatCode, "G20"}});
         CalcoloIvaRiga calc(vat.file.logic);
         QVERIFY(calc.Calcola(row, QStringLiteral("80.00")));
-        QCOMPARE(row.GetCampo(1115), QStringLiteral("20.00"));
-        QCOMPARE(row.GetCampo(1121), QStringLiteral("100.00"));
-        QCOMPARE(row.GetCampo(1144), QStringLiteral("1"));
+        QCOMPARE(row.GetCampo(Accounts::Www), QStringLiteral("20.00"));
+        QCOMPARE(row.GetCampo(Transactions::AmountWithVat), QStringLiteral("100.00"));
+        QCOMPARE(row.GetCampo(Transactions::VatRateOnGross), QStringLiteral("1"));
     }
 }
 
@@ -396,23 +432,23 @@ void TestCalcoloIvaRiga::vatCodeRowHook()
     MsgMgr *messages = ToolMgr::GetMsgMgr();
 
     // A description of a code: no recheck.
-    vat.file.logic->UpdateVatCodeRow(true, 0, 1012);
+    vat.file.logic->UpdateVatCodeRow(true, 0, VatCodes::Description);
     QVERIFY(!data.DeveRicalcolareTutto);
     // Before the change nothing happens.
-    vat.file.logic->UpdateVatCodeRow(false, 0, 1016);
+    vat.file.logic->UpdateVatCodeRow(false, 0, VatCodes::VatRate);
     QVERIFY(!data.DeveRicalcolareTutto);
-    vat.file.logic->UpdateVatCodeRow(true, 0, 1016);
+    vat.file.logic->UpdateVatCodeRow(true, 0, VatCodes::VatRate);
     QVERIFY(data.DeveRicalcolareTutto);
     data.DeveRicalcolareTutto = false;
     // The rate of a group row without code asks for nothing.
-    vat.file.logic->UpdateVatCodeRow(true, 8, 1016);
+    vat.file.logic->UpdateVatCodeRow(true, 8, VatCodes::VatRate);
     QVERIFY(!data.DeveRicalcolareTutto);
     vat.file.logic->UpdateVatCodeRow(true, 8, -2);
     QVERIFY(data.DeveRicalcolareTutto);
 
     // The last row repeats V80: one message on the code, state 2.
     messages->ClearList();
-    vat.file.logic->UpdateVatCodeRow(true, 9, 1011);
+    vat.file.logic->UpdateVatCodeRow(true, 9, VatCodes::VatCode);
     QCOMPARE(vat.codes->GetStatoRiga(9), 2);
     QCOMPARE(messages->GetMessageCount(), 1);
     const MsgMgrMessage message = messages->GetMessage(messages->GetMessageIds().constFirst());
@@ -423,9 +459,10 @@ void TestCalcoloIvaRiga::vatCodeRowHook()
     QCOMPARE(message.type, 2);
 
     // Corrected, the row loses its state and its message.
-    TipoRiga corrected = Row({{1011, "V81"}, {1016, "8.0"}, {1013, "TOT"}});
+    TipoRiga corrected =
+        Row({{VatCodes::VatCode, "V81"}, {VatCodes::VatRate, "8.0"}, {VatCodes::Gr, "TOT"}});
     vat.codes->SetRiga(9, corrected);
-    vat.file.logic->UpdateVatCodeRow(true, 9, 1011);
+    vat.file.logic->UpdateVatCodeRow(true, 9, VatCodes::VatCode);
     QCOMPARE(vat.codes->GetStatoRiga(9), 0);
     QCOMPARE(messages->GetMessageCount(), 0);
 }
@@ -437,7 +474,7 @@ void TestCalcoloIvaRiga::vatCodeCell()
         [](int kind) { return kind == 1 ? QStringLiteral("Shift+F9") : QString(); });
     vat.file.logic->DatiBaseConta().DeveRicalcolareTutto = true;
     InfoMessages info;
-    vat.file.logic->DescribeVatCodeCell(info, 1, 1018);
+    vat.file.logic->DescribeVatCodeCell(info, 1, VatCodes::AmountType);
     const QVector<InfoMessageEntry> &entries = info.GetEntries();
     QCOMPARE(entries.size(), 4);
     QCOMPARE(entries[0].kind, int(InfoMessageEntry::Error));
@@ -451,7 +488,7 @@ void TestCalcoloIvaRiga::vatCodeCell()
     // The repeated code with its group: the error, then the group's row.
     InfoMessages second;
     vat.file.logic->DatiBaseConta().DeveRicalcolareTutto = false;
-    vat.file.logic->DescribeVatCodeCell(second, 9, 1011);
+    vat.file.logic->DescribeVatCodeCell(second, 9, Transactions::Doc);
     QCOMPARE(second.GetEntries().size(), 2);
     QCOMPARE(second.GetEntries()[0].value, QStringLiteral("V80"));
     QCOMPARE(second.GetEntries()[0].link, QStringLiteral("ContaMsg::CODIVADOPPIO"));

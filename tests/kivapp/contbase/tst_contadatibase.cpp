@@ -1,3 +1,4 @@
+#include "columnids.h"
 #include "contbasefixture.h"
 #include "gruppoundo.h"
 #include "kivtest.h"
@@ -8,6 +9,8 @@
 #include "tipodefcampo.h"
 
 #include <QtTest>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -163,9 +166,11 @@ private slots:
     {
         TestAccountingFile file({ContaDatiBase::KindDoubleEntry, false, true, false});
         file.document.EnsureSystemTable();
-        KDTabDati *accounts = file.AddTable(ContBase::TabConti);
-        accounts->SetStruttura(Structure({1024, 1053, 1055, 1059}));
-        KDTabDati *transactions = file.AddTable(ContBase::TabMovimenti);
+        KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
+        accounts->SetStruttura(
+            Structure({Accounts::Opening, Accounts::BalanceCalculated, Accounts::OpeningCurrency2,
+                       Accounts::BalanceCalculatedCurrency2}));
+        KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
         transactions->SetStruttura(Structure({1352}));
         file.logic->AttachDataUnits();
         QCOMPARE(file.logic->GetTabConti(), accounts);
@@ -175,17 +180,18 @@ private slots:
         changed.Divisa2 = QStringLiteral("EUR");
         file.logic->ApplyFileProperties(TestAccountingFile::DefaultCreation(), changed, nullptr);
 
-        QCOMPARE(SecondHeader(accounts, 1024), QStringLiteral("CHF"));
-        QCOMPARE(SecondHeader(accounts, 1053), QStringLiteral("CHF"));
-        QCOMPARE(SecondHeader(accounts, 1055), QStringLiteral("EUR*"));
-        QCOMPARE(SecondHeader(accounts, 1059), QStringLiteral("EUR*"));
-        QCOMPARE(SecondHeader(transactions, 1352), QStringLiteral("CHF"));
+        QCOMPARE(SecondHeader(accounts, Accounts::Opening), QStringLiteral("CHF"));
+        QCOMPARE(SecondHeader(accounts, Accounts::BalanceCalculated), QStringLiteral("CHF"));
+        QCOMPARE(SecondHeader(accounts, Accounts::OpeningCurrency2), QStringLiteral("EUR*"));
+        QCOMPARE(SecondHeader(accounts, Accounts::BalanceCalculatedCurrency2),
+                 QStringLiteral("EUR*"));
+        QCOMPARE(SecondHeader(transactions, Transactions::Amount), QStringLiteral("CHF"));
 
         // A currency code removed gives back the catalogue's label.
         changed.Divisa2.clear();
         file.logic->ApplyFileProperties(TestAccountingFile::DefaultCreation(), changed, nullptr);
-        QCOMPARE(SecondHeader(accounts, 1055), QStringLiteral("Currency 2"));
-        QCOMPARE(SecondHeader(accounts, 1024), QStringLiteral("CHF"));
+        QCOMPARE(SecondHeader(accounts, Accounts::OpeningCurrency2), QStringLiteral("Currency 2"));
+        QCOMPARE(SecondHeader(accounts, Accounts::Opening), QStringLiteral("CHF"));
 
         // Without a currency change the headers are left as they are.
         StruTabella structure = accounts->GetStruttura();
@@ -193,14 +199,14 @@ private slots:
         accounts->SetStruttura(structure);
         changed.DataFine = QStringLiteral("20271231");
         file.logic->ApplyFileProperties(TestAccountingFile::DefaultCreation(), changed, nullptr);
-        QCOMPARE(SecondHeader(accounts, 1024), QStringLiteral("mine"));
+        QCOMPARE(SecondHeader(accounts, Accounts::Opening), QStringLiteral("mine"));
     }
 
     void undoRestoresPreviousBasicData()
     {
         TestAccountingFile file({ContaDatiBase::KindDoubleEntry, false, true, false});
         file.document.EnsureSystemTable();
-        KDTabDati *accounts = file.AddTable(ContBase::TabConti);
+        KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
         accounts->SetStruttura(Structure({1024}));
         file.logic->AttachDataUnits();
         ContaDatiBase &d = file.logic->DatiBaseConta();
@@ -218,13 +224,13 @@ private slots:
         auto *group = new GruppoUndo(&file.document, MsgBase());
         file.logic->ApplyFileProperties(TestAccountingFile::DefaultCreation(), changed, group);
         QVERIFY(group->GetCount() > 1); // the system keys and the Accounts structure
-        QCOMPARE(SecondHeader(accounts, 1024), QStringLiteral("CHF"));
+        QCOMPARE(SecondHeader(accounts, Accounts::Opening), QStringLiteral("CHF"));
         QVERIFY(file.document.GetStoriaUndo().AddGroup(group));
 
         QVERIFY(file.document.GetStoriaUndo().Undo());
         QCOMPARE(file.logic->GetDatiBaseConta(), before);
         QCOMPARE(file.logic->Stile()[1], QStringLiteral("kept"));
-        QCOMPARE(SecondHeader(accounts, 1024), QString());
+        QCOMPARE(SecondHeader(accounts, Accounts::Opening), QString());
     }
 };
 
@@ -236,7 +242,7 @@ private slots:
     void addsOnlyTheMissingColumn()
     {
         TestAccountingFile file;
-        KDTabDati *accounts = file.AddTable(ContBase::TabConti);
+        KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
         StruVista view;
         view.InsertColumn(
             TipoDefCampo(QStringLiteral("Account"), 1001, TipoDatoCampo(TipoDatoCampo::Text), 100));

@@ -2,6 +2,7 @@
 // options, attaching the tables of a loaded file, the merge checks and the column and value
 // helpers shared by every accounting.
 
+#include "columnids.h"
 #include "contbasefixture.h"
 
 #include "kivtest.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -307,18 +310,19 @@ void TestContBase::mergeAccounts()
     TestAccountingFile file;
     KDTabDati *accounts = file.AddTable(100);
     QVERIFY(!file.logic->AttachDataUnits());
-    accounts->SetKeyColumn2(1011);
-    SetRows(accounts, {Row({{1011, "1000"}}), Row({{1010, "G1"}})});
+    accounts->SetKeyColumn2(Accounts::Account);
+    SetRows(accounts, {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Group, "G1"}})});
 
     KDTabDati incoming(&file.document, 100);
     SetRows(&incoming,
-            {Row({{1011, "1000"}, {1012, "already there"}}),
-             Row({{1010, "G1"}, {1012, "group already there"}}), Row({{1012, "text only"}}),
-             Row({{1011, "2000"}}), Row({{1011, "3000"}, {1010, "G1"}})});
+            {Row({{Accounts::Account, "1000"}, {Accounts::Description, "already there"}}),
+             Row({{Accounts::Group, "G1"}, {Accounts::Description, "group already there"}}),
+             Row({{Accounts::Description, "text only"}}), Row({{Accounts::Account, "2000"}}),
+             Row({{Accounts::Account, "3000"}, {Accounts::Group, "G1"}})});
     QVERIFY(accounts->ImportDataUnit(&incoming, false));
 
-    QCOMPARE(ColumnValues(accounts, 1011), (QStringList{"1000", "", "", "2000"}));
-    QCOMPARE(ColumnValues(accounts, 1012), (QStringList{"", "", "text only", ""}));
+    QCOMPARE(ColumnValues(accounts, Accounts::Account), (QStringList{"1000", "", "", "2000"}));
+    QCOMPARE(ColumnValues(accounts, Accounts::Description), (QStringList{"", "", "text only", ""}));
 }
 
 void TestContBase::mergeVatCodes()
@@ -326,16 +330,26 @@ void TestContBase::mergeVatCodes()
     MessageCapture messages;
     TestAccountingFile file;
     KDTabDati *codes = file.AddTable(110);
-    codes->SetKeyColumn2(1011);
-    SetRows(codes, {Row({{1011, "V8"}, {1016, "8.00"}, {1017, "2200"}, {1015, "1"}})});
+    codes->SetKeyColumn2(VatCodes::VatCode);
+    SetRows(codes, {Row({{VatCodes::VatCode, "V8"},
+                         {VatCodes::VatRate, "8.00"},
+                         {VatCodes::VatAccount, "2200"},
+                         {VatCodes::IsDue, "1"}})});
 
     KDTabDati incoming(&file.document, 110);
-    SetRows(&incoming,
-            {Row({{1011, "V8"}, {1016, "8.00"}, {1017, "2200"}, {1015, "1"}, {1012, "same"}}),
-             Row({{1011, "V8"}, {1016, "7.70"}, {1017, "2200"}, {1015, "1"}, {1012, "other"}})});
+    SetRows(&incoming, {Row({{VatCodes::VatCode, "V8"},
+                             {VatCodes::VatRate, "8.00"},
+                             {VatCodes::VatAccount, "2200"},
+                             {VatCodes::IsDue, "1"},
+                             {VatCodes::Description, "same"}}),
+                        Row({{VatCodes::VatCode, "V8"},
+                             {VatCodes::VatRate, "7.70"},
+                             {VatCodes::VatAccount, "2200"},
+                             {VatCodes::IsDue, "1"},
+                             {VatCodes::Description, "other"}})});
     QVERIFY(codes->ImportDataUnit(&incoming, false));
 
-    QCOMPARE(ColumnValues(codes, 1012), (QStringList{"", "other"}));
+    QCOMPARE(ColumnValues(codes, VatCodes::Description), (QStringList{"", "other"}));
     QCOMPARE(messages.manager.GetMessageCount(), 1);
     const MsgMgrMessage message =
         messages.manager.GetMessage(messages.manager.GetMessageIds().constFirst());
@@ -351,10 +365,13 @@ void TestContBase::mergeLockedTransactions()
 {
     TestAccountingFile file;
     KDTabDati *transactions = file.AddTable(103);
-    SetRows(transactions, {Row({{1010, "20240101"}})});
+    SetRows(transactions, {Row({{Transactions::Date, "20240101"}})});
 
-    TipoRiga locked =
-        Row({{1010, "20240102"}, {1050, "1"}, {1051, "ab12"}, {1052, "10.00"}, {1053, "cd34"}});
+    TipoRiga locked = Row({{Transactions::Date, "20240102"},
+                           {Transactions::LockNumber, "1"},
+                           {Transactions::LockProgressive, "ab12"},
+                           {Transactions::LockAmount, "10.00"},
+                           {Transactions::LockLine, "cd34"}});
     locked.SetProtezione(2);
     TipoRiga protectedRow = locked;
     protectedRow.SetProtezione(1);
@@ -364,17 +381,21 @@ void TestContBase::mergeLockedTransactions()
     QCOMPARE(transactions->GetRowCount(), 3);
 
     // A row with another mark keeps its lock values.
-    QCOMPARE(transactions->GetRighe().At(2).GetCampo(1051), QStringLiteral("ab12"));
+    QCOMPARE(transactions->GetRighe().At(2).GetCampo(Transactions::LockProgressive),
+             QStringLiteral("ab12"));
     QCOMPARE(transactions->GetRighe().At(2).GetProtezione(), 1);
 
     // A locked row arrives unlocked and without its lock values.
     QCOMPARE(transactions->GetRighe().At(1).GetProtezione(), 0);
-    for (int id : {1050, 1051, 1052, 1053})
+    for (int id : {Transactions::LockNumber, Transactions::LockProgressive,
+                   Transactions::LockAmount, Transactions::LockLine})
         QCOMPARE(transactions->GetRighe().At(1).GetCampo(id), QString());
     // The other table is left as it was.
     QCOMPARE(incoming.GetRighe().At(0).GetProtezione(), 2);
-    QCOMPARE(incoming.GetRighe().At(0).GetCampo(1051), QStringLiteral("ab12"));
-    QCOMPARE(transactions->GetRighe().At(1).GetCampo(1010), QStringLiteral("20240102"));
+    QCOMPARE(incoming.GetRighe().At(0).GetCampo(Transactions::LockProgressive),
+             QStringLiteral("ab12"));
+    QCOMPARE(transactions->GetRighe().At(1).GetCampo(Transactions::Date),
+             QStringLiteral("20240102"));
 }
 
 void TestContBase::accountTables()
@@ -424,13 +445,17 @@ void TestContBase::costCenterPrefix()
 
 void TestContBase::removeCalculatedFields()
 {
-    TipoRiga row =
-        Row({{1010, "20240101"}, {1349, "a"}, {1350, "b"}, {1420, "c"}, {1499, "d"}, {1500, "e"}});
+    TipoRiga row = Row({{Transactions::Date, "20240101"},
+                        {1349, "a"},
+                        {Transactions::AccountDebit, "b"},
+                        {1420, "c"},
+                        {Transactions::CalculatedLast, "d"},
+                        {1500, "e"}});
     ContBase::RemoveCalculatedFields(row);
     QCOMPARE(row.GetCampo(1349), QStringLiteral("a"));
     QCOMPARE(row.GetCampo(1500), QStringLiteral("e"));
-    QCOMPARE(row.GetCampo(1010), QStringLiteral("20240101"));
-    for (int id : {1350, 1420, 1499})
+    QCOMPARE(row.GetCampo(Accounts::Group), QStringLiteral("20240101"));
+    for (int id : {Transactions::AccountDebit, 1420, Transactions::CalculatedLast})
         QVERIFY2(row.GetCampo(id).isEmpty(), QByteArray::number(id).constData());
 }
 
@@ -438,14 +463,16 @@ void TestContBase::addColumnIfMissing()
 {
     TestAccountingFile file;
     KDTabDati *table = file.AddTable(103);
-    table->SetStruttura(Structure({1010, 1011, 1012}));
+    table->SetStruttura(Structure({Accounts::Group, Accounts::Account, Accounts::Description}));
 
-    ContBase::AddColumnIfMissing(table, TextColumn(1131), 1010);
-    ContBase::AddColumnIfMissing(table, TextColumn(1132), 999);
-    ContBase::AddColumnIfMissing(table, TextColumn(1131), 1012); // already there
-    ContBase::AddColumnIfMissing(nullptr, TextColumn(1133), 1010);
+    ContBase::AddColumnIfMissing(table, TextColumn(Transactions::VatAmountType), 1010);
+    ContBase::AddColumnIfMissing(table, TextColumn(Accounts::BankClearing), 999);
+    ContBase::AddColumnIfMissing(table, TextColumn(Transactions::VatAmountType),
+                                 Transactions::Description); // already there
+    ContBase::AddColumnIfMissing(nullptr, TextColumn(VatReport::VatDue), 1010);
 
-    const QVector<int> expected{1010, 1131, 1011, 1012, 1132};
+    const QVector<int> expected{Transactions::Date, Transactions::VatAmountType, Transactions::Doc,
+                                Transactions::Description, Accounts::BankClearing};
     const StruTabella &structure = table->GetStruttura();
     QCOMPARE(Ids(structure.GetColonne()), expected);
     for (int i = 0; i < structure.GetViewCount(); ++i)
@@ -460,14 +487,18 @@ void TestContBase::removeObsoleteVatColumns()
         KDTabDati *report = file.AddTable(111);
         KDTabDati *card = file.AddTable(120);
         for (KDTabDati *table : {transactions, report, card})
-            table->SetStruttura(Structure({1010, 1113, 1142, 1111}));
-        SetRows(transactions,
-                {Row({{1010, "20240101"}}), Row({{1010, "20240102"}, {1142, used ? "X" : ""}})});
+            table->SetStruttura(Structure({Transactions::Date, Transactions::VatPercentCC,
+                                           Transactions::VatCommissionCC, Transactions::VatCode}));
+        SetRows(transactions, {Row({{Transactions::Date, "20240101"}}),
+                               Row({{Transactions::Date, "20240102"},
+                                    {Transactions::VatCommissionCC, used ? "X" : ""}})});
         file.logic->AttachDataUnits();
         file.logic->RemoveObsoleteVatColumns();
 
         const QVector<int> expected =
-            used ? QVector<int>{1010, 1113, 1142, 1111} : QVector<int>{1010, 1111};
+            used ? QVector<int>{Transactions::Date, Transactions::VatPercentCC,
+                                Transactions::VatCommissionCC, Transactions::VatCode}
+                 : QVector<int>{Transactions::Date, Transactions::VatCode};
         for (KDTabDati *table : {transactions, report, card}) {
             QCOMPARE(Ids(table->GetStruttura().GetColonne()), expected);
             for (int i = 0; i < table->GetStruttura().GetViewCount(); ++i)
@@ -483,20 +514,25 @@ void TestContBase::removeData()
     KDTabDati *transactions = file.AddTable(103);
     KDTabDati *budget = file.AddTable(106);
     SetRows(accounts, {Row({{4, "1"},
-                            {1011, "1000"},
-                            {1042, "V8"},
-                            {1017, "x"},
-                            {1100, "Mr"},
-                            {1102, "Firm"},
-                            {1116, "Smith"},
-                            {1122, "K1"},
-                            {1103, "a"},
-                            {1123, "note"},
-                            {1127, "5.00"},
-                            {1132, "clr"}})});
-    SetRows(transactions,
-            {Row({{1010, "20240101"}, {1111, "V8"}, {1142, "y"}, {1206, "z"}, {1012, "kept"}})});
-    SetRows(budget, {Row({{1111, "V8"}, {1131, "1"}, {1012, "kept"}})});
+                            {Transactions::Doc, "1000"},
+                            {Accounts::VatCode, "V8"},
+                            {Transactions::DatePayment, "x"},
+                            {Transactions::VatTaxable, "Mr"},
+                            {Accounts::Company, "Firm"},
+                            {Transactions::VatPercentNonDeductible, "Smith"},
+                            {Transactions::AmountWithoutVat, "K1"},
+                            {Accounts::AddressReserved, "a"},
+                            {Transactions::VatContraAccount, "note"},
+                            {Accounts::RecurringAmount, "5.00"},
+                            {Accounts::BankClearing, "clr"}})});
+    SetRows(transactions, {Row({{Transactions::Date, "20240101"},
+                                {Transactions::VatCode, "V8"},
+                                {Transactions::VatCommissionCC, "y"},
+                                {Transactions::VatAccountAmountCurrency, "z"},
+                                {Transactions::Description, "kept"}})});
+    SetRows(budget, {Row({{Budget::VatCode, "V8"},
+                          {Budget::VatAmountType, "1"},
+                          {Budget::Description, "kept"}})});
     file.logic->AttachDataUnits();
     file.logic->DatiBaseConta().ContoIva = QStringLiteral("2200");
     file.logic->DatiBaseConta().RoundingIva = QStringLiteral("0.05");
@@ -506,26 +542,28 @@ void TestContBase::removeData()
     QCOMPARE(file.logic->GetDatiBaseConta().ContoIva, QString());
     QCOMPARE(file.logic->GetDatiBaseConta().RoundingIva, QString());
     QCOMPARE(file.logic->GetDatiBaseConta().CC2_RegIva_usaImporto, 0);
-    QCOMPARE(ColumnValues(accounts, 1042), QStringList{""});
-    QCOMPARE(ColumnValues(accounts, 1017), QStringList{""});
-    QCOMPARE(ColumnValues(accounts, 1011), QStringList{"1000"});
-    for (int id : {1111, 1142, 1206})
+    QCOMPARE(ColumnValues(accounts, Accounts::VatCode), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, Accounts::GrVat), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, Accounts::Account), QStringList{"1000"});
+    for (int id : {Transactions::VatCode, Transactions::VatCommissionCC,
+                   Transactions::VatAccountAmountCurrency})
         QCOMPARE(ColumnValues(transactions, id), QStringList{""});
-    QCOMPARE(ColumnValues(transactions, 1012), QStringList{"kept"});
-    QCOMPARE(ColumnValues(budget, 1131), QStringList{""});
-    QCOMPARE(ColumnValues(budget, 1012), QStringList{"kept"});
+    QCOMPARE(ColumnValues(transactions, Transactions::Description), QStringList{"kept"});
+    QCOMPARE(ColumnValues(budget, Budget::VatAmountType), QStringList{""});
+    QCOMPARE(ColumnValues(budget, Budget::Description), QStringList{"kept"});
 
     file.logic->RemoveAddressData();
-    for (int id : {1100, 1103, 1123, 1127, 1132})
+    for (int id : {Accounts::Salutation, Accounts::AddressReserved, Accounts::Notes,
+                   Accounts::RecurringAmount, Accounts::BankClearing})
         QCOMPARE(ColumnValues(accounts, id), QStringList{""});
-    QCOMPARE(ColumnValues(accounts, 1102), QStringList{"Firm"});
-    QCOMPARE(ColumnValues(accounts, 1116), QStringList{"Smith"});
-    QCOMPARE(ColumnValues(accounts, 1122), QStringList{"K1"});
+    QCOMPARE(ColumnValues(accounts, Accounts::Company), QStringList{"Firm"});
+    QCOMPARE(ColumnValues(accounts, Accounts::LastName), QStringList{"Smith"});
+    QCOMPARE(ColumnValues(accounts, Accounts::Code), QStringList{"K1"});
 
     QCOMPARE(ColumnValues(accounts, 4), QStringList{"1"});
     file.logic->RemoveSectionData();
     QCOMPARE(ColumnValues(accounts, 4), QStringList{""});
-    QCOMPARE(ColumnValues(accounts, 1011), QStringList{"1000"});
+    QCOMPARE(ColumnValues(accounts, Accounts::Account), QStringList{"1000"});
 }
 
 void TestContBase::removeView15()
@@ -535,8 +573,8 @@ void TestContBase::removeView15()
     TestAccountingFile file(k);
     KDTabDati *accounts = file.AddTable(100);
     KDTabDati *categories = file.AddTable(101);
-    accounts->SetStruttura(Structure({1010, 1011}));
-    categories->SetStruttura(Structure({1010, 1011}));
+    accounts->SetStruttura(Structure({Accounts::Group, Accounts::Account}));
+    categories->SetStruttura(Structure({Accounts::Group, Accounts::Account}));
     file.logic->AttachDataUnits();
     file.logic->RimuoviVista15();
     for (KDTabDati *table : {accounts, categories}) {
@@ -549,33 +587,37 @@ void TestContBase::resetPeriodColumns()
 {
     TestAccountingFile file;
     KDTabDati *accounts = file.AddTable(100);
-    StruTabella structure = Structure({1011, 1030, 1034, 1035});
-    for (int id : {1030, 1034, 1035}) {
+    StruTabella structure = Structure(
+        {Accounts::Account, Accounts::PeriodBegin, Accounts::PeriodTotal, Accounts::Budget});
+    for (int id : {Accounts::PeriodBegin, Accounts::PeriodTotal, Accounts::Budget}) {
         structure.SetHeader2All(id, QStringLiteral("Jan"));
         structure.SetColumnAttributeAll(id, TipoDefCampo::PropPeriodBegin,
                                         QStringLiteral("20240101"));
         structure.SetColumnAttributeAll(id, TipoDefCampo::PropPeriodFreq, QStringLiteral("M"));
     }
     accounts->SetStruttura(structure);
-    SetRows(accounts, {Row({{1011, "1000"}, {1030, "1.00"}, {1034, "2.00"}, {1035, "3.00"}})});
+    SetRows(accounts, {Row({{Accounts::Account, "1000"},
+                            {Accounts::PeriodBegin, "1.00"},
+                            {Accounts::PeriodTotal, "2.00"},
+                            {Accounts::Budget, "3.00"}})});
     file.logic->AttachDataUnits();
     file.logic->ResetPeriodColumns();
 
-    QCOMPARE(ColumnValues(accounts, 1030), QStringList{""});
-    QCOMPARE(ColumnValues(accounts, 1034), QStringList{""});
-    QCOMPARE(ColumnValues(accounts, 1035), QStringList{"3.00"});
+    QCOMPARE(ColumnValues(accounts, Accounts::PeriodBegin), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, Accounts::PeriodTotal), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, Accounts::Budget), QStringList{"3.00"});
     const StruTabella &after = accounts->GetStruttura();
     QVector<const StruVista *> lists{&after.GetColonne()};
     for (int i = 0; i < after.GetViewCount(); ++i)
         lists.append(&after.ViewAt(i));
     for (const StruVista *list : lists) {
-        for (int id : {1030, 1034}) {
+        for (int id : {Accounts::PeriodBegin, Accounts::PeriodTotal}) {
             const TipoDefCampo d = list->GetDefCampoById(id);
             QCOMPARE(d.Header2, QString());
             QCOMPARE(d.GetProperty(TipoDefCampo::PropPeriodBegin), QString());
             QCOMPARE(d.GetProperty(TipoDefCampo::PropPeriodFreq), QString());
         }
-        QCOMPARE(list->GetDefCampoById(1035).Header2, QStringLiteral("Jan"));
+        QCOMPARE(list->GetDefCampoById(Accounts::Budget).Header2, QStringLiteral("Jan"));
     }
 }
 

@@ -1,6 +1,7 @@
 // The helpers that ready an account card or a grouped listing: the table title with the
 // period, the card parameters, and the group key of a row.
 
+#include "columnids.h"
 #include "kivtest.h"
 
 #include "contbasefixture.h"
@@ -13,6 +14,8 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -31,7 +34,7 @@ KDTabDati *CardTable(TestAccountingFile &file)
 
 QString Header2Of1012(const KDTabDati *table)
 {
-    return table->GetStruttura().GetColonne().GetDefCampoById(1012).Header2;
+    return table->GetStruttura().GetColonne().GetDefCampoById(AccountCard::Description).Header2;
 }
 
 } // namespace
@@ -126,12 +129,12 @@ private slots:
         params.ncdRaggruppamento = column;
         params.chiaviEscluse.insert(QStringLiteral("X"));
         RigaRaggruppata row;
-        row.riga.SetCampo(1010, QStringLiteral("G1"));
-        row.riga.SetCampo(1050, QStringLiteral("EUR"));
-        row.riga.SetCampo(1052, QStringLiteral("X"));
+        row.riga.SetCampo(Accounts::Group, QStringLiteral("G1"));
+        row.riga.SetCampo(Accounts::Currency, QStringLiteral("EUR"));
+        row.riga.SetCampo(Accounts::BalanceCurrency, QStringLiteral("X"));
         row.secondoSegno = true;
         QCOMPARE(ContBase::MarkRowGroupKey(params, row), kept);
-        QCOMPARE(row.riga.GetCampo(1999), expectedKey);
+        QCOMPARE(row.riga.GetCampo(Accounts::GroupingKey), expectedKey);
         QCOMPARE(row.inclusa, kept);
         QCOMPARE(row.secondoSegno, !kept);
     }

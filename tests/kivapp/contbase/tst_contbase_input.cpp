@@ -1,6 +1,7 @@
 // Typed input per table and column, the column queries, the key-action hints and key actions,
 // the completion lists and the identifiers of exported rows.
 #include "appglobals.h"
+#include "columnids.h"
 #include "contbasefixture.h"
 #include "kivcartella.h"
 #include "kivpairmodel.h"
@@ -10,6 +11,8 @@
 #include "tiporiga.h"
 
 #include <QtTest>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -69,8 +72,9 @@ public:
     void UpdateAmountsAfterVat(KDTabDati *, int row, TipoRiga &values) override
     {
         seenRow = row;
-        seenBasic = values.HasCampo(1352);
-        values.SetCampo(1352, QStringLiteral("basic ") + values.GetCampo(1371));
+        seenBasic = values.HasCampo(Transactions::Amount);
+        values.SetCampo(Transactions::Amount,
+                        QStringLiteral("basic ") + values.GetCampo(Transactions::AmountCurrency));
     }
 
     int seenRow = -1;
@@ -267,10 +271,10 @@ void TestContBaseInput::columnKindOfDerivedTables()
     TestAccountingFile file;
     KDTabDati *copy = file.AddTable(1001);
     copy->SetMemorizedSourceId(110);
-    QCOMPARE(file.logic->GetColumnKind(1001, 1011), 5);
+    QCOMPARE(file.logic->GetColumnKind(1001, Accounts::Account), 5);
     copy->SetMemorizedSourceId(100);
-    QCOMPARE(file.logic->GetColumnKind(1001, 1011), 1);
-    QCOMPARE(file.logic->GetColumnKind(1001, 1111), 0);
+    QCOMPARE(file.logic->GetColumnKind(1001, Accounts::Account), 1);
+    QCOMPARE(file.logic->GetColumnKind(1001, Accounts::Phone), 0);
 }
 
 void TestContBaseInput::smartFillColumns()
@@ -280,27 +284,27 @@ void TestContBaseInput::smartFillColumns()
     file.AddTable(103);
     (void)file.logic->AttachDataUnits();
     ContBase *logic = file.logic;
-    QVERIFY(logic->IsSpecialColumn(100, 0, 1014));
-    QVERIFY(logic->IsSpecialColumn(100, 0, 1105));
-    QVERIFY(!logic->IsSpecialColumn(101, 0, 1105));
-    QVERIFY2(!logic->IsSpecialColumn(100, 0, 1042), "no VatCodes table");
-    QVERIFY(logic->IsSpecialColumn(103, 0, 1019));
-    QVERIFY(logic->IsSpecialColumn(106, 0, 1061));
-    QVERIFY(!logic->IsSpecialColumn(103, 0, 1352));
-    QVERIFY(logic->IsSpecialColumn(110, 0, 1018));
-    QVERIFY(!logic->IsSpecialColumn(110, 0, 1011));
-    QVERIFY(logic->IsSpecialColumn(105, 0, 1019));
-    QVERIFY(!logic->IsSpecialColumn(120, 0, 1010));
+    QVERIFY(logic->IsSpecialColumn(100, 0, Accounts::Gr));
+    QVERIFY(logic->IsSpecialColumn(100, 0, Accounts::Address2));
+    QVERIFY(!logic->IsSpecialColumn(101, 0, Categories::Address2));
+    QVERIFY2(!logic->IsSpecialColumn(100, 0, Accounts::VatCode), "no VatCodes table");
+    QVERIFY(logic->IsSpecialColumn(103, 0, Transactions::DocProtocol));
+    QVERIFY(logic->IsSpecialColumn(106, 0, Budget::Repeat));
+    QVERIFY(!logic->IsSpecialColumn(103, 0, Transactions::Amount));
+    QVERIFY(logic->IsSpecialColumn(110, 0, VatCodes::AmountType));
+    QVERIFY(!logic->IsSpecialColumn(110, 0, VatCodes::VatCode));
+    QVERIFY(logic->IsSpecialColumn(105, 0, ExchangeRates::Date));
+    QVERIFY(!logic->IsSpecialColumn(120, 0, Transactions::Date));
 
     file.AddTable(110);
     (void)file.logic->AttachDataUnits();
-    QVERIFY(logic->IsSpecialColumn(100, 0, 1042));
-    QVERIFY(logic->IsSpecialColumn(103, 0, 1111));
+    QVERIFY(logic->IsSpecialColumn(100, 0, Accounts::VatCode));
+    QVERIFY(logic->IsSpecialColumn(103, 0, Transactions::VatCode));
     KDTabDati *copy = file.AddTable(1001);
     copy->SetMemorizedSourceId(103);
-    QVERIFY(logic->IsSpecialColumn(1001, 0, 1110));
+    QVERIFY(logic->IsSpecialColumn(1001, 0, Accounts::Country));
     copy->SetMemorizedSourceId(100);
-    QVERIFY(!logic->IsSpecialColumn(1001, 0, 1110));
+    QVERIFY(!logic->IsSpecialColumn(1001, 0, Accounts::Country));
 }
 
 void TestContBaseInput::idValues()
@@ -309,16 +313,17 @@ void TestContBaseInput::idValues()
     KDTabDati *accounts = file.AddTable(100);
     KDTabDati *rates = file.AddTable(105);
     (void)file.logic->AttachDataUnits();
-    SetRows(accounts, {Row({{1011, "1000"}, {1012, "Cash"}}), Row({{1010, "G1"}})});
-    SetRows(rates, {Row({{1010, "EUR"}})});
+    SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::Description, "Cash"}}),
+                       Row({{Accounts::Group, "G1"}})});
+    SetRows(rates, {Row({{ExchangeRates::Currency, "EUR"}})});
     ContBase *logic = file.logic;
-    QVERIFY(logic->CheckCellWithParts(100, 0, 1011));
-    QVERIFY(!logic->CheckCellWithParts(100, 0, 1010));
-    QVERIFY(logic->CheckCellWithParts(100, 1, 1010));
-    QVERIFY2(!logic->CheckCellWithParts(100, 0, 1012), "a description is no id");
-    QVERIFY(logic->CheckCellWithParts(105, 0, 1010));
-    QVERIFY(!logic->CheckCellWithParts(105, 0, 1018));
-    QVERIFY2(!logic->CheckCellWithParts(110, 0, 1011), "no VatCodes table");
+    QVERIFY(logic->CheckCellWithParts(100, 0, Accounts::Account));
+    QVERIFY(!logic->CheckCellWithParts(100, 0, Accounts::Group));
+    QVERIFY(logic->CheckCellWithParts(100, 1, Accounts::Group));
+    QVERIFY2(!logic->CheckCellWithParts(100, 0, Accounts::Description), "a description is no id");
+    QVERIFY(logic->CheckCellWithParts(105, 0, ExchangeRates::Currency));
+    QVERIFY(!logic->CheckCellWithParts(105, 0, ExchangeRates::CurrencyReference));
+    QVERIFY2(!logic->CheckCellWithParts(110, 0, VatCodes::VatCode), "no VatCodes table");
 }
 
 void TestContBaseInput::keyActionHints()
@@ -327,29 +332,33 @@ void TestContBaseInput::keyActionHints()
     KDTabDati *transactions = file.AddTable(103);
     KDTabDati *codes = file.AddTable(110);
     (void)file.logic->AttachDataUnits();
-    SetRows(codes, {Row({{1011, "V0"}, {1016, "8"}, {1018, "0"}}),
-                    Row({{1011, "V1"}, {1016, "8"}, {1018, "1"}}),
-                    Row({{1011, "V2"}, {1016, "8"}, {1018, "2"}})});
-    SetRows(transactions, {Row({{1111, "V0"}}), Row({{1111, "V1"}}), Row({{1111, "V2"}})});
+    SetRows(
+        codes,
+        {Row({{VatCodes::VatCode, "V0"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "0"}}),
+         Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "2"}})});
+    SetRows(transactions,
+            {Row({{Transactions::VatCode, "V0"}}), Row({{Transactions::VatCode, "V1"}}),
+             Row({{Transactions::VatCode, "V2"}})});
     ContBase::SetShortcutTextProvider(
         [](int kind) { return kind == 4 ? QStringLiteral("F6") : QStringLiteral("?"); });
     ContBase *logic = file.logic;
     QString hint = QStringLiteral("old");
-    QVERIFY(logic->GetRowText(hint, 103, 0, 1018));
+    QVERIFY(logic->GetRowText(hint, 103, 0, Transactions::DateValue));
     QCOMPARE(hint, QStringLiteral("F6 Key = increase date by a day"));
-    QVERIFY(logic->GetRowText(hint, 103, 0, 1015));
+    QVERIFY(logic->GetRowText(hint, 103, 0, Transactions::DateDocument));
     QCOMPARE(hint, QStringLiteral("F6 Key = set date doc same as date"));
-    QVERIFY(logic->GetRowText(hint, 103, 0, 1111));
+    QVERIFY(logic->GetRowText(hint, 103, 0, Transactions::VatCode));
     QCOMPARE(hint, QStringLiteral("F6 Key = add the VAT/Sales tax to the transaction's amount"));
-    QVERIFY(logic->GetRowText(hint, 103, 1, 1111));
+    QVERIFY(logic->GetRowText(hint, 103, 1, Transactions::VatCode));
     QCOMPARE(hint,
              QStringLiteral("F6 Key = subtract the VAT/Sales tax from the transaction's amount"));
-    QVERIFY(!logic->GetRowText(hint, 103, 2, 1111));
+    QVERIFY(!logic->GetRowText(hint, 103, 2, Transactions::VatCode));
     QCOMPARE(hint, QString());
     hint = QStringLiteral("old");
-    QVERIFY(!logic->GetRowText(hint, 106, 0, 1010));
+    QVERIFY(!logic->GetRowText(hint, 106, 0, Budget::Date));
     QCOMPARE(hint, QString());
-    QVERIFY(!logic->GetRowText(hint, 103, 0, 1352));
+    QVERIFY(!logic->GetRowText(hint, 103, 0, Transactions::Amount));
 }
 
 void TestContBaseInput::fileInfoRows_data()
@@ -393,9 +402,9 @@ void TestContBaseInput::fileInfoRows()
     KDTabDati *data = file.AddTable(table);
     TipoRiga row;
     if (!id.isEmpty())
-        row.SetCampo(1011, id);
+        row.SetCampo(Accounts::Account, id);
     if (!group.isEmpty())
-        row.SetCampo(1010, group);
+        row.SetCampo(Accounts::Group, group);
     ListaRighe rows;
     rows.AppendRiga(row, true);
     data->SetRighe(rows);
@@ -405,7 +414,8 @@ void TestContBaseInput::fileInfoRows()
     QCOMPARE(produced, out != QLatin1String("-"));
 
     KDTabDati *rates = file.AddTable(105);
-    SetRows(rates, {Row({{1010, "USD"}, {1018, "CHF"}})});
+    SetRows(rates,
+            {Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}})});
     QVERIFY(file.logic->CheckFileInfoRow(rates, 0, QStringLiteral("P"), out));
     QCOMPARE(out, QStringLiteral("P_CHF_USD"));
 }
@@ -415,23 +425,23 @@ void TestContBaseInput::incrementDate()
     TestAccountingFile file;
     KDTabDati *transactions = file.AddTable(103);
     (void)file.logic->AttachDataUnits();
-    SetRows(transactions, {Row({{1010, "20240229"}}), Row({}), Row({}), Row({})});
+    SetRows(transactions, {Row({{Transactions::Date, "20240229"}}), Row({}), Row({}), Row({})});
     QVERIFY(file.logic->IncrementDate(transactions, 3, 1010, QString()));
-    QCOMPARE(Cell(transactions, 3, 1010), QStringLiteral("20240301"));
+    QCOMPARE(Cell(transactions, 3, Transactions::Date), QStringLiteral("20240301"));
     // The date at the current row itself counts.
     QVERIFY(file.logic->IncrementDate(transactions, 3, 1010, QString()));
-    QCOMPARE(Cell(transactions, 3, 1010), QStringLiteral("20240302"));
+    QCOMPARE(Cell(transactions, 3, Transactions::Date), QStringLiteral("20240302"));
 
     // 21 rows: the date 20 rows above the current one is beyond reach.
     ListaRighe rows;
-    rows.AppendRiga(Row({{1016, "20241231"}}), true);
+    rows.AppendRiga(Row({{Transactions::DateExpiration, "20241231"}}), true);
     for (int i = 0; i < 20; ++i)
         rows.AppendRiga(TipoRiga(), true);
     transactions->SetRighe(rows);
     QVERIFY(!file.logic->IncrementDate(transactions, 20, 1016, QString()));
-    QCOMPARE(Cell(transactions, 20, 1016), QString());
+    QCOMPARE(Cell(transactions, 20, Transactions::DateExpiration), QString());
     QVERIFY(file.logic->IncrementDate(transactions, 19, 1016, QString()));
-    QCOMPARE(Cell(transactions, 19, 1016), QStringLiteral("20250101"));
+    QCOMPARE(Cell(transactions, 19, Transactions::DateExpiration), QStringLiteral("20250101"));
 }
 
 void TestContBaseInput::progressiveNumber()
@@ -441,14 +451,16 @@ void TestContBaseInput::progressiveNumber()
     (void)file.logic->AttachDataUnits();
     SetRows(transactions, {Row({}), Row({})});
     QVERIFY(file.logic->NextProgressiveNumber(transactions, 0, 1019, QString()));
-    QCOMPARE(Cell(transactions, 0, 1019), QStringLiteral("1"));
+    QCOMPARE(Cell(transactions, 0, Transactions::DocProtocol), QStringLiteral("1"));
 
-    SetRows(transactions, {Row({{1019, "B8"}}), Row({{1019, "A3"}}), Row({{1019, "B9"}}), Row({})});
+    SetRows(transactions,
+            {Row({{Transactions::DocProtocol, "B8"}}), Row({{Transactions::DocProtocol, "A3"}}),
+             Row({{Transactions::DocProtocol, "B9"}}), Row({})});
     // From the nearest value above, the highest of its series.
     QVERIFY(file.logic->NextProgressiveNumber(transactions, 3, 1019, QString()));
-    QCOMPARE(Cell(transactions, 3, 1019), QStringLiteral("B10"));
+    QCOMPARE(Cell(transactions, 3, Transactions::DocProtocol), QStringLiteral("B10"));
     QVERIFY(file.logic->NextProgressiveNumber(transactions, 3, 1019, QStringLiteral(" a ")));
-    QCOMPARE(Cell(transactions, 3, 1019), QStringLiteral("A4"));
+    QCOMPARE(Cell(transactions, 3, Transactions::DocProtocol), QStringLiteral("A4"));
 }
 
 void TestContBaseInput::invertSign()
@@ -456,11 +468,11 @@ void TestContBaseInput::invertSign()
     TestAccountingFile file;
     KDTabDati *accounts = file.AddTable(100);
     (void)file.logic->AttachDataUnits();
-    SetRows(accounts, {Row({{1011, "1000"}, {1024, "150.00"}})});
+    SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::Opening, "150.00"}})});
     QVERIFY(file.logic->InvertAmountSign(100, 0, QString(), 1024));
-    QCOMPARE(Cell(accounts, 0, 1024), QStringLiteral("-150.00"));
+    QCOMPARE(Cell(accounts, 0, Accounts::Opening), QStringLiteral("-150.00"));
     QVERIFY(file.logic->InvertAmountSign(100, 0, QStringLiteral("-20"), 1024));
-    QCOMPARE(Cell(accounts, 0, 1024), QStringLiteral("20"));
+    QCOMPARE(Cell(accounts, 0, Accounts::Opening), QStringLiteral("20"));
     QVERIFY(!file.logic->InvertAmountSign(101, 0, QString(), 1024));
 }
 
@@ -493,19 +505,21 @@ void TestContBaseInput::applyVatToAmount()
     KDTabDati *transactions = file.AddTable(103);
     KDTabDati *codes = file.AddTable(110);
     (void)file.logic->AttachDataUnits();
-    SetRows(codes, {Row({{1011, "V0"}, {1016, "8"}, {1018, "0"}}),
-                    Row({{1011, "V1"}, {1016, "8"}, {1018, "1"}}),
-                    Row({{1011, "V2"}, {1016, "8"}, {1018, "2"}})});
+    SetRows(
+        codes,
+        {Row({{VatCodes::VatCode, "V0"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "0"}}),
+         Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatRate, "8"}, {VatCodes::AmountType, "2"}})});
     TipoRiga row;
     if (!amount.isEmpty())
-        row.SetCampo(1352, amount);
+        row.SetCampo(Transactions::Amount, amount);
     ListaRighe rows;
     rows.AppendRiga(row, true);
     transactions->SetRighe(rows);
     QTEST(file.logic->ApplyVatToAmount(transactions, 0, code), "applied");
-    QTEST(Cell(transactions, 0, 1352), "result");
+    QTEST(Cell(transactions, 0, Transactions::Amount), "result");
     QFETCH(bool, applied);
-    QCOMPARE(Cell(transactions, 0, 1111), applied ? code.toUpper() : QString());
+    QCOMPARE(Cell(transactions, 0, Transactions::VatCode), applied ? code.toUpper() : QString());
 }
 
 void TestContBaseInput::kindHooks()
@@ -522,20 +536,23 @@ void TestContBaseInput::kindHooks()
     (void)logic->AttachDataUnits();
 
     QString typed = QStringLiteral("-7");
-    logic->AdjustCellInput(103, 1353, typed);
+    logic->AdjustCellInput(103, Transactions::DebitAmountRegistered, typed);
     QCOMPARE(typed, QStringLiteral("7"));
     typed = QStringLiteral("-7");
-    logic->AdjustCellInput(103, 1371, typed);
+    logic->AdjustCellInput(103, Transactions::AmountCurrency, typed);
     QCOMPARE(typed, QStringLiteral("7"));
 
     // The currency amount gets the VAT; the basic amount is the kind's to compute again.
-    SetRows(codes, {Row({{1011, "V0"}, {1016, "10"}, {1018, "0"}})});
-    SetRows(transactions, {Row({{1371, "50.00"}, {1352, "45.00"}})});
+    SetRows(
+        codes,
+        {Row({{VatCodes::VatCode, "V0"}, {VatCodes::VatRate, "10"}, {VatCodes::AmountType, "0"}})});
+    SetRows(transactions,
+            {Row({{Transactions::AmountCurrency, "50.00"}, {Transactions::Amount, "45.00"}})});
     QVERIFY(logic->ApplyVatToAmount(transactions, 0, QStringLiteral("V0")));
     QCOMPARE(logic->seenRow, 0);
     QVERIFY2(!logic->seenBasic, "the old basic amount is removed first");
-    QCOMPARE(Cell(transactions, 0, 1371), QStringLiteral("55.00"));
-    QCOMPARE(Cell(transactions, 0, 1352), QStringLiteral("basic 55.00"));
+    QCOMPARE(Cell(transactions, 0, Transactions::AmountCurrency), QStringLiteral("55.00"));
+    QCOMPARE(Cell(transactions, 0, Transactions::Amount), QStringLiteral("basic 55.00"));
 }
 
 void TestContBaseInput::completionLists()
@@ -566,7 +583,7 @@ void TestContBaseInput::dateProposals()
     TestAccountingFile file;
     KDTabDati *transactions = file.AddTable(103);
     (void)file.logic->AttachDataUnits();
-    SetRows(transactions, {Row({{1010, "20240115"}}), Row({})});
+    SetRows(transactions, {Row({{Transactions::Date, "20240115"}}), Row({})});
     KivPairModel list;
     ContaDatiBase data;
     file.logic->FillSmartFillDate(transactions, data, QStringLiteral("1.3"), 1, 1010, &list);

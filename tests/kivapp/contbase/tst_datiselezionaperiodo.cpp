@@ -1,6 +1,7 @@
 // The period selection and account-card records: period abbreviations, periods picked by
 // number, command options, stored forms and the default period of an accounting.
 
+#include "columnids.h"
 #include "kivtest.h"
 #include "kivtestrunner.h"
 
@@ -18,6 +19,8 @@
 
 #include <QDomDocument>
 #include <QtTest>
+
+using namespace kiv::col;
 
 // The current row's value of a data column, where a named local would only be used once.
 #define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
@@ -446,7 +449,7 @@ private slots:
         QCOMPARE(file.logic->GetTabMovimenti(), transactions);
         ListaRighe rows;
         TipoRiga undated;
-        undated.SetCampo(1011, QStringLiteral("0"));
+        undated.SetCampo(Transactions::Doc, QStringLiteral("0"));
         rows.AppendRiga(undated, true);
         transactions->SetRighe(rows);
         p = GetPeriodoContabilitaDefault(file.logic, true);
@@ -457,12 +460,12 @@ private slots:
         // An undated row counts as the smallest date: the accounting's start then holds.
         rows.Clear();
         TipoRiga dated;
-        dated.SetCampo(1010, QStringLiteral("20090615"));
-        dated.SetCampo(1011, QStringLiteral("1"));
+        dated.SetCampo(Transactions::Date, QStringLiteral("20090615"));
+        dated.SetCampo(Transactions::Doc, QStringLiteral("1"));
         rows.AppendRiga(dated, true);
         TipoRiga late;
-        late.SetCampo(1010, QStringLiteral("20110105"));
-        late.SetCampo(1011, QStringLiteral("2"));
+        late.SetCampo(Accounts::Group, QStringLiteral("20110105"));
+        late.SetCampo(Accounts::Account, QStringLiteral("2"));
         rows.AppendRiga(late, true);
         transactions->SetRighe(rows);
         p = GetPeriodoContabilitaDefault(file.logic, true);

@@ -3,6 +3,7 @@
 // comparison of two documents' balances.
 #include "appglobals.h"
 #include "calcoloivariga.h"
+#include "columnids.h"
 #include "contamsg.h"
 #include "contbase.h"
 #include "idapplicazione.h"
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -74,7 +77,7 @@ public:
         mov->Reset(index);
         mov->ReadCommonColumns(row, *this);
         mov->SetPostingFlags(row, true);
-        mov->amount = row.GetCampo(1352);
+        mov->amount = row.GetCampo(Transactions::Amount);
         return mov->CompleteState(row, *this);
     }
 };
@@ -121,13 +124,13 @@ QVector<MsgMgrMessage> Messages()
 }
 
 // Rows with unbalanced amounts, each (date, amount).
-QVector<TipoRiga> Transactions(const QVector<QPair<const char *, const char *>> &rows)
+QVector<TipoRiga> TransactionRows(const QVector<QPair<const char *, const char *>> &rows)
 {
     QVector<TipoRiga> list;
     for (const auto &row : rows) {
-        TipoRiga values = Row({{1010, row.first}});
+        TipoRiga values = Row({{Transactions::Date, row.first}});
         if (*row.second)
-            values.SetCampo(1352, QString::fromUtf8(row.second));
+            values.SetCampo(Transactions::Amount, QString::fromUtf8(row.second));
         list.append(values);
     }
     return list;
@@ -175,10 +178,16 @@ void TestRowChecks::cleanup()
 void TestRowChecks::missingVatCodeAndCostCentre()
 {
     CheckedFile file;
-    SetRows(file.Accounts(), {Row({{1011, "1000"}}), Row({{1011, ",CC2"}}), Row({{1011, "2200"}})});
-    SetRows(file.logic->GetTabCodiciIva(), {Row({{1011, "V80"}, {1016, "8"}, {1017, "2200"}})});
-    SetRows(file.Transactions(),
-            {Row({{1010, "20240105"}, {1111, "X9"}, {1021, "CC9"}, {1352, "10.00"}})});
+    SetRows(file.Accounts(),
+            {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ",CC2"}}),
+             Row({{Accounts::Account, "2200"}})});
+    SetRows(file.logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "V80"},
+                                                 {VatCodes::VatRate, "8"},
+                                                 {VatCodes::VatAccount, "2200"}})});
+    SetRows(file.Transactions(), {Row({{Transactions::Date, "20240105"},
+                                       {Transactions::VatCode, "X9"},
+                                       {Transactions::Cc2, "CC9"},
+                                       {Transactions::Amount, "10.00"}})});
     TipoRiga row;
     file.Transactions()->GetRiga(0, row);
     AmountMov record;
@@ -200,10 +209,10 @@ void TestRowChecks::missingVatCodeAndCostCentre()
     }
 
     // Corrected and checked again: both messages go.
-    row.SetCampo(1111, QStringLiteral("V80"));
-    row.SetCampo(1021, QStringLiteral("CC2"));
+    row.SetCampo(Transactions::VatCode, QStringLiteral("V80"));
+    row.SetCampo(Transactions::Cc2, QStringLiteral("CC2"));
     CalcoloIvaRiga vat(file.logic);
-    QVERIFY(vat.Calcola(row, row.GetCampo(1352)));
+    QVERIFY(vat.Calcola(row, row.GetCampo(Transactions::Amount)));
     file.logic->DispatchReadTransactionRow(0, row, &record);
     QVERIFY(file.logic->PostCommonTransactionMessages(file.Transactions(), record));
     QVERIFY2(Messages().isEmpty(), qPrintable(Messages().value(0).msgId));
@@ -282,8 +291,9 @@ void TestRowChecks::panelEntries()
 void TestRowChecks::accountSegments()
 {
     CheckedFile file;
-    SetRows(file.Accounts(), {Row({{1011, "1000"}}), Row({{1011, ":P1"}}), Row({{1011, "::*"}})});
-    SetRows(file.Categories(), {Row({{1011, ":::C"}})});
+    SetRows(file.Accounts(), {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ":P1"}}),
+                              Row({{Accounts::Account, "::*"}})});
+    SetRows(file.Categories(), {Row({{Accounts::Account, ":::C"}})});
     QStringList missing;
     // The marker counts as missing even where the chart has it.
     QVERIFY(file.logic->CheckAccountSegments(QStringLiteral("1000:P1:*"), missing));
@@ -301,8 +311,10 @@ void TestRowChecks::listedSegments()
 {
     CheckedFile file;
     SetRows(file.Accounts(),
-            {Row({{1011, ":P1"}, {1012, "Project 1"}}), Row({{1011, "::A"}, {1012, "Area A"}})});
-    SetRows(file.Categories(), {Row({{1011, ":B"}, {1012, "Branch B"}})});
+            {Row({{Accounts::Account, ":P1"}, {Accounts::Description, "Project 1"}}),
+             Row({{Accounts::Account, "::A"}, {Accounts::Description, "Area A"}})});
+    SetRows(file.Categories(),
+            {Row({{Accounts::Account, ":B"}, {Accounts::Description, "Branch B"}})});
     InfoMessages info;
     file.logic->ListAccountSegments(
         info, {QStringLiteral("1000:P2:A"), QStringLiteral("1000:P1"), QStringLiteral("2000:B:A")});
@@ -324,14 +336,14 @@ void TestRowChecks::differenceStart()
     dialogs.ExpectNotice(true);
     CheckedFile file;
     // +100 on the third row and -100 on the fifth on one date, +50 on the eighth later.
-    SetRows(file.Transactions(), Transactions({{"20240110", ""},
-                                               {"20240110", ""},
-                                               {"20240110", "100.00"},
-                                               {"20240110", ""},
-                                               {"20240110", "-100.00"},
-                                               {"20240110", ""},
-                                               {"20240120", ""},
-                                               {"20240120", "50.00"}}));
+    SetRows(file.Transactions(), TransactionRows({{"20240110", ""},
+                                                  {"20240110", ""},
+                                                  {"20240110", "100.00"},
+                                                  {"20240110", ""},
+                                                  {"20240110", "-100.00"},
+                                                  {"20240110", ""},
+                                                  {"20240120", ""},
+                                                  {"20240120", "50.00"}}));
     ToolMgr::GetMsgMgr()->AddMessageText(QStringLiteral("earlier"), &file.document);
 
     QCOMPARE(file.logic->FindTransactionDifference(), 7);
@@ -357,7 +369,7 @@ void TestRowChecks::differenceWithinEarlierDates()
     CheckedFile file;
     file.logic->DatiBaseConta().DifferenzaDareAvere = QStringLiteral("15");
     SetRows(file.Transactions(),
-            Transactions({{"20240110", "10.00"}, {"20240110", "5.00"}, {"20240111", ""}}));
+            TransactionRows({{"20240110", "10.00"}, {"20240110", "5.00"}, {"20240111", ""}}));
     QCOMPARE(file.logic->FindTransactionDifference(), 0);
     const QVector<MsgMgrMessage> posted = Messages();
     QCOMPARE(posted.size(), 2);
@@ -372,11 +384,11 @@ void TestRowChecks::balancedFile()
     ScriptedDialogs dialogs;
     CheckedFile file;
     // Unbalanced inside one date, balanced before the next.
-    SetRows(file.Transactions(), Transactions({{"20240110", "10.00"},
-                                               {"20240110", "-4.00"},
-                                               {"20240110", "-6.00"},
-                                               {"20240111", "7.00"},
-                                               {"20240111", "-7.00"}}));
+    SetRows(file.Transactions(), TransactionRows({{"20240110", "10.00"},
+                                                  {"20240110", "-4.00"},
+                                                  {"20240110", "-6.00"},
+                                                  {"20240111", "7.00"},
+                                                  {"20240111", "-7.00"}}));
     QCOMPARE(file.logic->FindTransactionDifference(), -1);
     QCOMPARE(Messages().size(), 0);
 }
@@ -395,16 +407,20 @@ void TestRowChecks::compareBalances()
     dialogs.ExpectNotice(true);
     CheckedFile a;
     CheckedFile b;
-    SetRows(a.Accounts(), {Row({{1011, "1000"}, {1025, "100.00"}, {1026, "100.00"}}),
-                           Row({{1011, "2000"}, {1025, "-5"}})});
-    SetRows(a.Categories(), {Row({{1011, "3000"}, {1025, "20"}})});
+    SetRows(a.Accounts(), {Row({{Accounts::Account, "1000"},
+                                {Accounts::Balance, "100.00"},
+                                {Accounts::Debit, "100.00"}}),
+                           Row({{Accounts::Account, "2000"}, {Accounts::Balance, "-5"}})});
+    SetRows(a.Categories(), {Row({{Accounts::Account, "3000"}, {Accounts::Balance, "20"}})});
     QVERIFY(ContBase::CompareDocumentBalances(a.logic, a.logic, true));
     QCOMPARE(Messages().size(), 0);
 
     // 1000 is a category in b: its balance counts with the opposite sign. 2000 differs, 3000
     // is missing.
-    SetRows(b.Accounts(), {Row({{1011, "2000"}, {1025, "-5.01"}})});
-    SetRows(b.Categories(), {Row({{1011, "1000"}, {1025, "-100"}, {1027, "100"}})});
+    SetRows(b.Accounts(), {Row({{Accounts::Account, "2000"}, {Accounts::Balance, "-5.01"}})});
+    SetRows(b.Categories(), {Row({{Accounts::Account, "1000"},
+                                  {Accounts::Balance, "-100"},
+                                  {Accounts::Credit, "100"}})});
     QVERIFY(!ContBase::CompareDocumentBalances(a.logic, b.logic, true));
     const QVector<MsgMgrMessage> posted = Messages();
     QCOMPARE(posted.size(), 2);

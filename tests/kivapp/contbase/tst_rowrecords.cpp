@@ -1,6 +1,7 @@
 // Row records and the row helpers they are read with: bracketed and negative ids, the date
 // and lock checks of transaction rows, cost centres, the VAT-code comparison, account rows
 // and the account-row amounts.
+#include "columnids.h"
 #include "contamsg.h"
 #include "contbasefixture.h"
 #include "kivtest.h"
@@ -13,6 +14,7 @@
 
 #include <QtTest>
 
+using namespace kiv::col;
 
 namespace {
 
@@ -49,8 +51,12 @@ struct VatBook
         file.AddTable(103);
         codes = file.AddTable(110);
         (void)file.logic->AttachDataUnits();
-        SetRows(accounts, {Row({{1011, "1000"}}), Row({{1011, ".100"}}), Row({{1011, "2200"}})});
-        SetRows(codes, {Row({{1011, "V1"}, {1016, "8.00"}, {1015, "1"}, {1017, "2200"}})});
+        SetRows(accounts, {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ".100"}}),
+                           Row({{Accounts::Account, "2200"}})});
+        SetRows(codes, {Row({{VatCodes::VatCode, "V1"},
+                             {VatCodes::VatRate, "8.00"},
+                             {VatCodes::IsDue, "1"},
+                             {VatCodes::VatAccount, "2200"}})});
     }
     static TestAccounting::Kind Kind()
     {
@@ -160,11 +166,14 @@ void TestRowHelpers::amountInAccountRow()
     TestAccountingFile file;
     KDTabDati *accounts = file.AddTable(100);
     (void)file.logic->AttachDataUnits();
-    SetRows(accounts, {Row({{1011, "1000"}, {1025, "100"}, {1026, "100"}})});
+    SetRows(
+        accounts,
+        {Row({{Accounts::Account, "1000"}, {Accounts::Balance, "100"}, {Accounts::Debit, "100"}})});
 
     QVERIFY(file.logic->SetAmountInAccountRow(amount, 100, 0, add, kind));
     QStringList actual;
-    for (int column : {1025, 1026, 1027, 1030, 1031, 1032}) {
+    for (int column : {Accounts::Balance, Accounts::Debit, Accounts::Credit, Accounts::PeriodBegin,
+                       Accounts::PeriodDebit, Accounts::PeriodCredit}) {
         QString text;
         accounts->GetCampo(0, column, text);
         actual << text;
@@ -176,14 +185,18 @@ void TestRowHelpers::amountInAccountRow()
 
 void TestRowHelpers::removeLockValues()
 {
-    TipoRiga locked = Row({{1050, "7"}, {1051, "h1"}, {1052, "h2"}, {1053, "d"}, {1011, "x"}});
+    TipoRiga locked = Row({{Accounts::Currency, "7"},
+                           {Accounts::OpeningCurrency, "h1"},
+                           {Accounts::BalanceCurrency, "h2"},
+                           {Accounts::BalanceCalculated, "d"},
+                           {Accounts::Account, "x"}});
     QVERIFY(ContBase::RemoveLockValues(locked));
-    QCOMPARE(locked, Row({{1011, "x"}}));
+    QCOMPARE(locked, Row({{Accounts::Account, "x"}}));
 
-    TipoRiga generated = Row({{1050, "7"}});
+    TipoRiga generated = Row({{Accounts::Currency, "7"}});
     generated.SetIntero1(2);
     QVERIFY(!ContBase::RemoveLockValues(generated));
-    QCOMPARE(generated.GetCampo(1050), QStringLiteral("7"));
+    QCOMPARE(generated.GetCampo(Accounts::Currency), QStringLiteral("7"));
 }
 
 void TestRowHelpers::accountRow_data()
@@ -213,10 +226,13 @@ void TestRowHelpers::accountRow()
     TestAccountingFile file;
     KDTabDati *accounts = file.AddTable(100);
     (void)file.logic->AttachDataUnits();
-    SetRows(accounts, {Row({{1010, "G1"}}), Row({{1010, "G1"}}),
-                       Row({{1011, "1000"}, {1014, "G1"}}), Row({{1011, "1000"}}),
-                       Row({{1010, "G2"}, {1014, "G2"}}), Row({{1024, "5"}}), Row({{1011, "10-1"}}),
-                       Row({{1010, "G3"}, {1011, "3000"}}), Row({{1011, ".P"}, {1014, "GX"}})});
+    SetRows(accounts, {Row({{Accounts::Group, "G1"}}), Row({{Accounts::Group, "G1"}}),
+                       Row({{Accounts::Account, "1000"}, {Accounts::Gr, "G1"}}),
+                       Row({{Accounts::Account, "1000"}}),
+                       Row({{Accounts::Group, "G2"}, {Accounts::Gr, "G2"}}),
+                       Row({{Accounts::Opening, "5"}}), Row({{Accounts::Account, "10-1"}}),
+                       Row({{Accounts::Group, "G3"}, {Accounts::Account, "3000"}}),
+                       Row({{Accounts::Account, ".P"}, {Accounts::Gr, "GX"}})});
     TipoRiga source;
     QVERIFY(accounts->GetRiga(row, source));
     TipoContiBase record;
@@ -259,9 +275,12 @@ void TestRowHelpers::vatCodeRow()
     KDTabDati *codes = file.AddTable(110);
     (void)file.logic->AttachDataUnits();
     file.logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
-    SetRows(accounts, {Row({{1011, "2200"}, {1050, "CHF"}}), Row({{1011, "2300"}, {1050, "EUR"}})});
-    SetRows(codes, {Row({{1011, "V1"}, {1017, "[2200]"}}), Row({{1011, "V2"}, {1017, "2200"}}),
-                    Row({{1011, "V3"}, {1017, "2300"}}), Row({{1011, "V4"}, {1017, "9999"}})});
+    SetRows(accounts, {Row({{Accounts::Account, "2200"}, {Accounts::Currency, "CHF"}}),
+                       Row({{Accounts::Account, "2300"}, {Accounts::Currency, "EUR"}})});
+    SetRows(codes, {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatAccount, "[2200]"}}),
+                    Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatAccount, "2200"}}),
+                    Row({{VatCodes::VatCode, "V3"}, {VatCodes::VatAccount, "2300"}}),
+                    Row({{VatCodes::VatCode, "V4"}, {VatCodes::VatAccount, "9999"}})});
 
     const auto read = [&](int index, TipoRigaCodIva &record) {
         TipoRiga row;
@@ -293,16 +312,19 @@ void TestRowHelpers::vatCodeRow()
 void TestRowHelpers::readVatCodeRowNeedsSetting()
 {
     VatBook book;
-    SetRows(book.codes, {Row({{1011, "V1"}, {1026, "50"}, {1018, "1"}})});
-    TipoRiga row = Row({{1111, "-V1"}, {1116, "10"}});
+    SetRows(book.codes, {Row({{VatCodes::VatCode, "V1"},
+                              {VatCodes::VatPercentNonDeductible, "50"},
+                              {VatCodes::AmountType, "1"}})});
+    TipoRiga row =
+        Row({{Transactions::VatCode, "-V1"}, {Transactions::VatPercentNonDeductible, "10"}});
     const TipoRiga before = row;
     QVERIFY(!book.file.logic->ReadVatCodeRow(row, true, true));
     QCOMPARE(row, before);
 
     book.Data().utenteModificaIvaImportoBaseIs = true;
     QVERIFY(book.file.logic->ReadVatCodeRow(row, true, true));
-    QCOMPARE(row.GetCampo(1116), QStringLiteral("50"));
-    QCOMPARE(row.GetCampo(1131), QStringLiteral("1"));
+    QCOMPARE(row.GetCampo(Transactions::VatPercentNonDeductible), QStringLiteral("50"));
+    QCOMPARE(row.GetCampo(Transactions::VatAmountType), QStringLiteral("1"));
 }
 
 void TestRowHelpers::rounding_data()
@@ -342,8 +364,10 @@ void TestRowHelpers::lookups()
     KDTabDati *accounts = file.AddTable(100);
     KDTabDati *categories = file.AddTable(101);
     (void)file.logic->AttachDataUnits();
-    SetRows(accounts, {Row({{1011, "A"}, {1012, "account A"}}), Row({{1011, "B"}})});
-    SetRows(categories, {Row({{1011, "X"}}), Row({{1011, "B"}, {1012, "category B"}})});
+    SetRows(accounts, {Row({{Accounts::Account, "A"}, {Accounts::Description, "account A"}}),
+                       Row({{Accounts::Account, "B"}})});
+    SetRows(categories, {Row({{Accounts::Account, "X"}}),
+                         Row({{Accounts::Account, "B"}, {Accounts::Description, "category B"}})});
 
     int table = -5, row = -5;
     QVERIFY(file.logic->FindAccountOrCategory(QStringLiteral("B"), table, row));
@@ -355,13 +379,13 @@ void TestRowHelpers::lookups()
     QVERIFY(!ContBase::FindIdInTable(nullptr, QStringLiteral("A"), row));
     QCOMPARE(row, -1);
 
-    TipoRiga target = Row({{1012, "old"}});
-    QVERIFY(file.logic->CopyAccountDescription(0, 100, target, 1012));
-    QCOMPARE(target.GetCampo(1012), QStringLiteral("account A"));
-    QVERIFY2(!file.logic->CopyAccountDescription(0, 100, target, 1012),
+    TipoRiga target = Row({{Accounts::Description, "old"}});
+    QVERIFY(file.logic->CopyAccountDescription(0, 100, target, Accounts::Description));
+    QCOMPARE(target.GetCampo(Accounts::Description), QStringLiteral("account A"));
+    QVERIFY2(!file.logic->CopyAccountDescription(0, 100, target, Accounts::Description),
              "the same description again changes nothing");
-    QVERIFY(file.logic->CopyAccountDescription(-1, 100, target, 1012));
-    QCOMPARE(target.GetCampo(1012), QString());
+    QVERIFY(file.logic->CopyAccountDescription(-1, 100, target, Accounts::Description));
+    QCOMPARE(target.GetCampo(Accounts::Description), QString());
 
     QString text = QStringLiteral("stale");
     QVERIFY(!file.logic->GetAccountCell(103, 0, 1011, text));
@@ -441,9 +465,12 @@ void TestTransactionRecord::vatCodeLookup()
     QFETCH(int, vatCodeRow);
     QFETCH(bool, notFound);
     VatBook book;
-    TipoRiga row = Row({{1010, "20260105"}, {1114, "2200"}, {1016, "8.00"}, {1130, "1"}});
-    row.SetCampo(1111, column);
-    row.SetCampo(1112, QStringLiteral("8.00"));
+    TipoRiga row = Row({{Transactions::Date, "20260105"},
+                        {Transactions::VatAccount, "2200"},
+                        {Transactions::DateExpiration, "8.00"},
+                        {Transactions::VatIsDue, "1"}});
+    row.SetCampo(Transactions::VatCode, column);
+    row.SetCampo(Transactions::VatRate, QStringLiteral("8.00"));
     TestMov mov;
     book.Read(row, mov);
     QCOMPARE(mov.vatCodeColumn, column);
@@ -476,9 +503,9 @@ void TestTransactionRecord::lockDate()
     QFETCH(bool, ignored);
     VatBook book;
     book.Data().BloccoRegistrazioni_ActualDate = QStringLiteral("20260131");
-    TipoRiga row = Row({{1020, "100"}});
-    row.SetCampo(1010, date);
-    row.SetCampo(1050, lockNumber);
+    TipoRiga row = Row({{Accounts::ReportWithMovements, "100"}});
+    row.SetCampo(Accounts::Group, date);
+    row.SetCampo(Accounts::Currency, lockNumber);
     TestMov mov;
     book.Read(row, mov);
     QCOMPARE(mov.errDataInferioreDataBloccoConta, ignored);
@@ -507,7 +534,7 @@ void TestTransactionRecord::missingDate()
     book.Data().DataRegistrazioneObbligatoria = dateRequired;
     book.Data().BloccoRegistrazioni_ActualDate = lockDate;
     TestMov mov;
-    book.Read(Row({{1020, "100"}}), mov);
+    book.Read(Row({{Transactions::Cc1, "100"}}), mov);
     QVERIFY(mov.hasContent);
     QCOMPARE(mov.errNessunaDataRegistrazione, ignored);
     QCOMPARE(mov.ignored, ignored);
@@ -517,7 +544,9 @@ void TestTransactionRecord::missingDate()
 void TestTransactionRecord::negativeCostCentre()
 {
     VatBook book;
-    const TipoRiga row = Row({{1010, "20260105"}, {1020, "-100"}, {1021, "[,7]"}});
+    const TipoRiga row = Row({{Transactions::Date, "20260105"},
+                              {Transactions::Cc1, "-100"},
+                              {Transactions::Cc2, "[,7]"}});
     TestMov mov;
     book.Read(row, mov);
     QCOMPARE(mov.cc[0].ccId, QStringLiteral(".100"));
@@ -534,7 +563,7 @@ void TestTransactionRecord::negativeCostCentre()
     QVERIFY(mov.wrnCCSegnoMenoNonUsato);
     QCOMPARE(mov.state, 1);
 
-    book.Read(Row({{1010, "20260105"}, {1022, "9"}}), mov);
+    book.Read(Row({{Transactions::Date, "20260105"}, {Transactions::Cc3, "9"}}), mov);
     QCOMPARE(mov.cc[2].ccId, QStringLiteral(";9"));
     QVERIFY(mov.errCC3NonTrovato);
     QVERIFY(mov.cc[2].ccError);
@@ -545,7 +574,10 @@ void TestTransactionRecord::negativeCostCentre()
 void TestTransactionRecord::generatedRow()
 {
     VatBook book;
-    TipoRiga row = Row({{1010, "20260105"}, {2, "Totals"}, {1111, "V9"}, {1020, "nowhere"}});
+    TipoRiga row = Row({{Totals::Group, "20260105"},
+                        {2, "Totals"},
+                        {Transactions::VatCode, "V9"},
+                        {Totals::ReportWithMovements, "nowhere"}});
     row.SetIntero1(2);
     TestMov mov;
     mov.Reset(3);
@@ -587,12 +619,15 @@ void TestTransactionRecord::vatValuesCompared()
     QFETCH(bool, different);
     VatBook book;
     book.Data().ContoIva = QStringLiteral("2200");
-    TipoRiga code = Row({{1011, "V1"}, {1016, "8.00"}, {1015, "1"}});
-    code.SetCampo(1017, codeAccount);
+    TipoRiga code =
+        Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8.00"}, {VatCodes::IsDue, "1"}});
+    code.SetCampo(Accounts::GrVat, codeAccount);
     SetRows(book.codes, {code});
-    TipoRiga row = Row({{1010, "20260105"}, {1111, "V1"}, {1130, "1"}});
-    row.SetCampo(1112, rowRate);
-    row.SetCampo(1114, rowAccount);
+    TipoRiga row = Row({{Transactions::Date, "20260105"},
+                        {Transactions::VatCode, "V1"},
+                        {Transactions::VatIsDue, "1"}});
+    row.SetCampo(Transactions::VatRate, rowRate);
+    row.SetCampo(Transactions::VatAccount, rowAccount);
     TestMov mov;
     book.Read(row, mov);
     QCOMPARE(mov.errDatiIvaDiversiDaRigaCodice, different);
@@ -603,9 +638,12 @@ void TestTransactionRecord::amountGetters()
 {
     VatBook book;
     TestMov mov;
-    book.Read(
-        Row({{1010, "20260105"}, {1114, "2200"}, {1117, "-12.50"}, {1124, "1"}, {1020, "-100"}}),
-        mov);
+    book.Read(Row({{Transactions::Date, "20260105"},
+                   {Transactions::VatAccount, "2200"},
+                   {Transactions::VatPosted, "-12.50"},
+                   {Transactions::VatSignNegative, "1"},
+                   {Transactions::Cc1, "-100"}}),
+              mov);
     QVERIFY(mov.vatAccountValid);
     QCOMPARE(mov.vatPosted, QStringLiteral("12.50"));
     mov.vatPostedCurrency = mov.vatPosted;
@@ -629,17 +667,23 @@ void TestTransactionRecord::calculatedAmounts()
 {
     VatBook book;
     TestMov mov;
-    book.Read(Row({{1010, "20260105"}, {1114, "2200"}, {1117, "4.00"}, {1020, "-100"}}), mov);
+    book.Read(Row({{Transactions::Date, "20260105"},
+                   {Transactions::VatAccount, "2200"},
+                   {Transactions::VatPosted, "4.00"},
+                   {Transactions::Cc1, "-100"}}),
+              mov);
     mov.vatPostedCurrency = mov.vatPosted;
     mov.cc[0].ccAmount = QStringLiteral("30.00");
     mov.cc[0].ccAmountCurrency = QStringLiteral("27.00");
 
-    TipoRiga target = Row({{1209, "stale"}});
+    TipoRiga target = Row({{AccountCard::Cc2Amount, "stale"}});
     QVERIFY(book.file.logic->SetCalculatedRowAmounts(target, mov));
-    QCOMPARE(target.GetCampo(1205), QStringLiteral("4.00"));
-    QCOMPARE(target.GetCampo(1207), QStringLiteral("-30.00"));
-    QVERIFY2(!target.HasCampo(1208), "currency amounts only in a multi-currency accounting");
-    QVERIFY2(!target.HasCampo(1209), "no second cost centre: its amount is removed");
+    QCOMPARE(target.GetCampo(Transactions::VatAccountAmount), QStringLiteral("4.00"));
+    QCOMPARE(target.GetCampo(AccountCard::Cc1Amount), QStringLiteral("-30.00"));
+    QVERIFY2(!target.HasCampo(AccountCard::Cc1AmountCurrency),
+             "currency amounts only in a multi-currency accounting");
+    QVERIFY2(!target.HasCampo(AccountCard::Cc2Amount),
+             "no second cost centre: its amount is removed");
     QVERIFY2(!book.file.logic->SetCalculatedRowAmounts(target, mov),
              "the same amounts again change nothing");
 }

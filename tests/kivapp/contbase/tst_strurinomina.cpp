@@ -2,6 +2,7 @@
 // centres, VAT codes, currencies and groups, the existence question, refusals by protected
 // rows that leave the document as it was, and the single undo step "Rename".
 
+#include "columnids.h"
 #include "contbasefixture.h"
 
 #include "appmsg.h"
@@ -19,6 +20,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -103,8 +106,10 @@ QString EnhancedCompositions(const char *account, const char *group)
         .arg(QLatin1String(account), QLatin1String(group));
 }
 
-const QVector<int> kAccountColumns{1010, 1011, 1012, 1014, 1042, 1050};
-const QVector<int> kTransactionColumns{1020, 1021, 1022, 1111, 1114, 1350, 1351, 1357, 1370};
+const QVector<int> kAccountColumns{Accounts::Group, Accounts::Account, Accounts::Description,
+                                   Accounts::Gr,    Accounts::VatCode, Accounts::Currency};
+const QVector<int> kTransactionColumns{
+    Transactions::Cc1, 1021, 1022, 1111, 1114, 1350, 1351, 1357, 1370};
 
 // A double-entry book whose ids appear in every place a rename reaches, with ":" as the
 // account separator.
@@ -120,23 +125,46 @@ public:
     explicit RenameBook(const TestAccounting::Kind &kind = {}) : file(kind)
     {
         file.document.EnsureSystemTable();
-        accounts = Add(100, {1010, 1011, 1012, 1014, 1042, 1050});
-        transactions = Add(103, {1020, 1021, 1022, 1111, 1114, 1350, 1351, 1357, 1370});
-        vatCodes = Add(110, {1010, 1011, 1013, 1017});
-        rates = Add(105, {1010, 1018});
+        accounts = Add(100, {Accounts::Group, Accounts::Account, Accounts::Description,
+                             Accounts::Gr, Accounts::VatCode, Accounts::Currency});
+        transactions = Add(103, {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3,
+                                 Transactions::VatCode, Transactions::VatAccount,
+                                 Transactions::AccountDebit, Transactions::AccountCredit,
+                                 Transactions::AccountCreditDes, Transactions::ExchangeCurrency});
+        vatCodes =
+            Add(110, {VatCodes::Group, VatCodes::VatCode, VatCodes::Gr, VatCodes::VatAccount});
+        rates = Add(105, {ExchangeRates::Currency, ExchangeRates::CurrencyReference});
         (void)file.logic->AttachDataUnits();
 
-        accounts->SetRighe(Rows({Row({{1011, "1000"}, {1042, "V1"}, {1050, "USD"}, {1014, "G1"}}),
-                                 Row({{1011, "10000"}}), Row({{1011, "01"}}), Row({{1011, ":01"}}),
-                                 Row({{1011, ".P1"}}), Row({{1011, "2000"}, {1050, "CHF"}}),
-                                 Row({{1010, "G1"}}), Row({{1011, "3000"}, {1014, "G1"}})}));
-        transactions->SetRighe(Rows(
-            {Row({{1350, "1000"}, {1351, "1000:01"}, {1114, "1000"}, {1020, "P1"}, {1111, "V1"}}),
-             Row({{1350, "10000"}, {1351, "01"}, {1020, "-P1"}, {1111, "-V1"}, {1370, "USD"}}),
-             Row({{1350, "2000:01"}, {1351, "1000"}, {1020, "P2"}, {1111, "V2"}})}));
+        accounts->SetRighe(
+            Rows({Row({{Accounts::Account, "1000"},
+                       {Accounts::VatCode, "V1"},
+                       {Accounts::Currency, "USD"},
+                       {Accounts::Gr, "G1"}}),
+                  Row({{Accounts::Account, "10000"}}), Row({{Accounts::Account, "01"}}),
+                  Row({{Accounts::Account, ":01"}}), Row({{Accounts::Account, ".P1"}}),
+                  Row({{Accounts::Account, "2000"}, {Accounts::Currency, "CHF"}}),
+                  Row({{Accounts::Group, "G1"}}),
+                  Row({{Accounts::Account, "3000"}, {Accounts::Gr, "G1"}})}));
+        transactions->SetRighe(Rows({Row({{Transactions::AccountDebit, "1000"},
+                                          {Transactions::AccountCredit, "1000:01"},
+                                          {Transactions::VatAccount, "1000"},
+                                          {Transactions::Cc1, "P1"},
+                                          {Transactions::VatCode, "V1"}}),
+                                     Row({{Transactions::AccountDebit, "10000"},
+                                          {Transactions::AccountCredit, "01"},
+                                          {Transactions::Cc1, "-P1"},
+                                          {Transactions::VatCode, "-V1"},
+                                          {Transactions::ExchangeCurrency, "USD"}}),
+                                     Row({{Transactions::AccountDebit, "2000:01"},
+                                          {Transactions::AccountCredit, "1000"},
+                                          {Transactions::Cc1, "P2"},
+                                          {Transactions::VatCode, "V2"}})}));
         vatCodes->SetRighe(
-            Rows({Row({{1011, "V1"}, {1017, "1000"}}), Row({{1011, "V2"}, {1017, "10000:01"}})}));
-        rates->SetRighe(Rows({Row({{1010, "USD"}, {1018, "CHF"}})}));
+            Rows({Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatAccount, "1000"}}),
+                  Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatAccount, "10000:01"}})}));
+        rates->SetRighe(Rows(
+            {Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}})}));
 
         ContaDatiBase &data = file.logic->DatiBaseConta();
         data.usaSegnoMenoComeSeparatoreSegmenti = false;
@@ -368,12 +396,12 @@ void TestStruRinomina::accountIds()
     RenameBook book;
     QVERIFY(book.Rename(100, row, 1011, newValue.toUtf8().constData()));
 
-    QCOMPARE(Column(book.accounts, 1011), accountIds);
-    QCOMPARE(Column(book.transactions, 1350), debit);
-    QCOMPARE(Column(book.transactions, 1351), credit);
-    QCOMPARE(Column(book.transactions, 1114), vatAccount);
-    QCOMPARE(Column(book.transactions, 1020), costCentre1);
-    QCOMPARE(Column(book.vatCodes, 1017), codeAccounts);
+    QCOMPARE(Column(book.accounts, Accounts::Account), accountIds);
+    QCOMPARE(Column(book.transactions, Transactions::AccountDebit), debit);
+    QCOMPARE(Column(book.transactions, Transactions::AccountCredit), credit);
+    QCOMPARE(Column(book.transactions, Transactions::VatAccount), vatAccount);
+    QCOMPARE(Column(book.transactions, Transactions::Cc1), costCentre1);
+    QCOMPARE(Column(book.vatCodes, VatCodes::VatAccount), codeAccounts);
     const ContaDatiBase &data = book.file.logic->GetDatiBaseConta();
     QCOMPARE((QStringList{data.ContoIva, data.ContoUtiliDiCambio, data.ContoPerditeDiCambio}),
              basicAccounts);
@@ -423,9 +451,10 @@ void TestStruRinomina::vatCodeKeepsSign()
     RenameBook book;
     QVERIFY(book.Rename(110, 0, 1011, "V3"));
 
-    QCOMPARE(Column(book.vatCodes, 1011), (QStringList{"V3", "V2"}));
-    QCOMPARE(Column(book.transactions, 1111), (QStringList{"V3", "-V3", "V2"}));
-    QCOMPARE(Column(book.accounts, 1042), (QStringList{"V3", "", "", "", "", "", "", ""}));
+    QCOMPARE(Column(book.vatCodes, VatCodes::VatCode), (QStringList{"V3", "V2"}));
+    QCOMPARE(Column(book.transactions, Transactions::VatCode), (QStringList{"V3", "-V3", "V2"}));
+    QCOMPARE(Column(book.accounts, Accounts::VatCode),
+             (QStringList{"V3", "", "", "", "", "", "", ""}));
     QCOMPARE(messages.manager.GetMessageCount(), 0);
     QCOMPARE(book.History().GetUndoCount(), 1);
 }
@@ -438,20 +467,24 @@ void TestStruRinomina::currency()
     book.file.logic->DatiBaseConta().DivisaBase = QStringLiteral("USD");
     book.file.logic->DatiBaseConta().Divisa2 = QStringLiteral("CHF");
     book.rates->SetRighe(
-        Rows({Row({{1010, "USD"}, {1018, "CHF"}}), Row({{1010, "EUR"}, {1018, "USD"}})}));
+        Rows({Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}}),
+              Row({{ExchangeRates::Currency, "EUR"}, {ExchangeRates::CurrencyReference, "USD"}})}));
     QVERIFY(book.Rename(105, 0, 1010, "US2"));
 
-    QCOMPARE(Column(book.rates, 1010), (QStringList{"US2", "EUR"}));
-    QCOMPARE(Column(book.rates, 1018), (QStringList{"CHF", "US2"}));
-    QCOMPARE(Column(book.transactions, 1370), (QStringList{"", "US2", ""}));
-    QCOMPARE(Column(book.accounts, 1050), (QStringList{"US2", "", "", "", "", "CHF", "", ""}));
+    QCOMPARE(Column(book.rates, ExchangeRates::Currency), (QStringList{"US2", "EUR"}));
+    QCOMPARE(Column(book.rates, ExchangeRates::CurrencyReference), (QStringList{"CHF", "US2"}));
+    QCOMPARE(Column(book.transactions, Transactions::ExchangeCurrency),
+             (QStringList{"", "US2", ""}));
+    QCOMPARE(Column(book.accounts, Accounts::Currency),
+             (QStringList{"US2", "", "", "", "", "CHF", "", ""}));
     QCOMPARE(book.file.logic->GetDatiBaseConta().DivisaBase, QStringLiteral("US2"));
     QCOMPARE(book.file.logic->GetDatiBaseConta().Divisa2, QStringLiteral("CHF"));
 
     // The reference currency column names the currency too.
     QVERIFY(book.Rename(105, 0, 1018, "CH2"));
-    QCOMPARE(Column(book.rates, 1018), (QStringList{"CH2", "US2"}));
-    QCOMPARE(Column(book.accounts, 1050), (QStringList{"US2", "", "", "", "", "CH2", "", ""}));
+    QCOMPARE(Column(book.rates, ExchangeRates::CurrencyReference), (QStringList{"CH2", "US2"}));
+    QCOMPARE(Column(book.accounts, Accounts::Currency),
+             (QStringList{"US2", "", "", "", "", "CH2", "", ""}));
     QCOMPARE(book.file.logic->GetDatiBaseConta().Divisa2, QStringLiteral("CH2"));
     QCOMPARE(book.History().GetUndoCount(), 2);
 
@@ -467,15 +500,17 @@ void TestStruRinomina::cashBookColumns()
     TestAccounting::Kind cashBook;
     cashBook.accounting = ContaDatiBase::KindCashBook;
     RenameBook book(cashBook);
-    book.transactions->SetRighe(
-        Rows({Row({{1350, "1000"}, {1351, "1000"}, {1357, "1000:01"}, {1114, "1000"}})}));
+    book.transactions->SetRighe(Rows({Row({{Transactions::AccountDebit, "1000"},
+                                           {Transactions::AccountCredit, "1000"},
+                                           {Transactions::AccountCreditDes, "1000:01"},
+                                           {Transactions::VatAccount, "1000"}})}));
     QVERIFY(book.Rename(100, 0, 1011, "1001"));
 
     // The cash book's second account column is 1357; 1351 is no account column there.
-    QCOMPARE(Column(book.transactions, 1350), QStringList{"1001"});
-    QCOMPARE(Column(book.transactions, 1357), QStringList{"1001:01"});
-    QCOMPARE(Column(book.transactions, 1114), QStringList{"1001"});
-    QCOMPARE(Column(book.transactions, 1351), QStringList{"1000"});
+    QCOMPARE(Column(book.transactions, Transactions::AccountDebit), QStringList{"1001"});
+    QCOMPARE(Column(book.transactions, Transactions::AccountCreditDes), QStringList{"1001:01"});
+    QCOMPARE(Column(book.transactions, Transactions::VatAccount), QStringList{"1001"});
+    QCOMPARE(Column(book.transactions, Transactions::AccountCredit), QStringList{"1000"});
 }
 
 void TestStruRinomina::group()
@@ -486,8 +521,10 @@ void TestStruRinomina::group()
     book.StoreCompositions(EnhancedCompositions("1000", "G1"));
     QVERIFY(book.Rename(100, 6, 1010, "G9"));
 
-    QCOMPARE(Column(book.accounts, 1010), (QStringList{"", "", "", "", "", "", "G9", ""}));
-    QCOMPARE(Column(book.accounts, 1014), (QStringList{"G9", "", "", "", "", "", "", "G9"}));
+    QCOMPARE(Column(book.accounts, Accounts::Group),
+             (QStringList{"", "", "", "", "", "", "G9", ""}));
+    QCOMPARE(Column(book.accounts, Accounts::Gr),
+             (QStringList{"G9", "", "", "", "", "", "", "G9"}));
     // Groups are kept as parametro2 in the compositions; the account 1000 stays.
     QCOMPARE(book.StoredCompositions().contains("<parametro2>G9</parametro2>"), true);
     QCOMPARE(book.StoredCompositions().contains("<parametro1>1000</parametro1>"), true);
@@ -495,16 +532,19 @@ void TestStruRinomina::group()
     QCOMPARE(book.History().GetUndoCount(), 1);
 
     QVERIFY(book.History().Undo());
-    QCOMPARE(Column(book.accounts, 1014), (QStringList{"G1", "", "", "", "", "", "", "G1"}));
-    QCOMPARE(Column(book.accounts, 1010), (QStringList{"", "", "", "", "", "", "G1", ""}));
+    QCOMPARE(Column(book.accounts, Accounts::Gr),
+             (QStringList{"G1", "", "", "", "", "", "", "G1"}));
+    QCOMPARE(Column(book.accounts, Accounts::Group),
+             (QStringList{"", "", "", "", "", "", "G1", ""}));
     QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1000", "G1"));
 
     // A VAT-code group names its members in column 1013 and is no part of the compositions.
-    book.vatCodes->SetRighe(Rows({Row({{1010, "VG"}}), Row({{1011, "V1"}, {1013, "VG"}}),
-                                  Row({{1011, "V2"}, {1013, "VGX"}})}));
+    book.vatCodes->SetRighe(Rows({Row({{VatCodes::Group, "VG"}}),
+                                  Row({{VatCodes::VatCode, "V1"}, {VatCodes::Gr, "VG"}}),
+                                  Row({{Accounts::Account, "V2"}, {Accounts::BClass, "VGX"}})}));
     QVERIFY(book.Rename(110, 0, 1010, "VH"));
-    QCOMPARE(Column(book.vatCodes, 1010), (QStringList{"VH", "", ""}));
-    QCOMPARE(Column(book.vatCodes, 1013), (QStringList{"", "VH", "VGX"}));
+    QCOMPARE(Column(book.vatCodes, VatCodes::Group), (QStringList{"VH", "", ""}));
+    QCOMPARE(Column(book.vatCodes, VatCodes::Gr), (QStringList{"", "VH", "VGX"}));
     QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1000", "G1"));
 }
 
@@ -513,10 +553,11 @@ void TestStruRinomina::mergedWithoutQuestion()
     MessageCapture messages;
     ScriptedDialogs dialogs; // no question is expected: 4000 is no account
     RenameBook book;
-    book.transactions->SetRighe(Rows({Row({{1350, "1000"}, {1351, "4000"}})}));
+    book.transactions->SetRighe(
+        Rows({Row({{Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "4000"}})}));
     QVERIFY(book.Rename(100, 0, 1011, "4000"));
 
-    QCOMPARE(Column(book.transactions, 1350), QStringList{"4000"});
+    QCOMPARE(Column(book.transactions, Transactions::AccountDebit), QStringList{"4000"});
     QCOMPARE(book.file.logic->GetDatiBaseConta().DeveRicalcolareTutto, true);
     QCOMPARE(dialogs.Questions().size(), 0);
 }
@@ -553,7 +594,8 @@ void TestStruRinomina::existenceQuestion()
                                              "anyway?"));
     RenameBook book;
     if (table == 100 && column == 1010) {
-        book.accounts->SetRighe(Rows({Row({{1010, "G1"}}), Row({{1010, "G2"}})}));
+        book.accounts->SetRighe(
+            Rows({Row({{Accounts::Group, "G1"}}), Row({{Accounts::Group, "G2"}})}));
         book.file.document.SetModified(false);
     }
     const RenameBook::Snapshot before = book.Take();
@@ -580,7 +622,8 @@ void TestStruRinomina::undoIsOneStep()
     MessageCapture messages;
     ScriptedDialogs dialogs;
     RenameBook book;
-    book.transactions->SetRigheMemorizzate(Rows({Row({{1350, "1000:01"}}), Row({{1351, "7"}})}));
+    book.transactions->SetRigheMemorizzate(Rows({Row({{Transactions::AccountDebit, "1000:01"}}),
+                                                 Row({{Transactions::AccountCredit, "7"}})}));
     book.StoreCompositions(EnhancedCompositions("1000", "G1"));
     const RenameBook::Snapshot before = book.Take();
 
@@ -605,18 +648,19 @@ void TestStruRinomina::memorizedRowsOnly()
     MessageCapture messages;
     ScriptedDialogs dialogs;
     RenameBook book;
-    book.transactions->SetRighe(Rows({Row({{1350, "5000"}})}));
-    book.transactions->SetRigheMemorizzate(Rows({Row({{1351, "1000"}})}));
+    book.transactions->SetRighe(Rows({Row({{Transactions::AccountDebit, "5000"}})}));
+    book.transactions->SetRigheMemorizzate(Rows({Row({{Transactions::AccountCredit, "1000"}})}));
     QSignalSpy resets(book.transactions, &KDTabDati::ResetTable);
 
     StruRinomina request(&book.file.document, 100, 0, 1011);
     request.newValue = QStringLiteral("1001");
     request.oldPart = request.oldValue;
     request.newPart = request.newValue;
-    QVERIFY(request.RenameInTable(book.transactions, {1350, 1351}, 0, false));
+    QVERIFY(request.RenameInTable(
+        book.transactions, {Transactions::AccountDebit, Transactions::AccountCredit}, 0, false));
 
     QCOMPARE(Column(book.transactions->GetRigheMemorizzate(), 1351), QStringList{"1001"});
-    QCOMPARE(Column(book.transactions, 1350), QStringList{"5000"});
+    QCOMPARE(Column(book.transactions, Transactions::AccountDebit), QStringList{"5000"});
     QCOMPARE(request.GetUndoGroup()->GetCount(), 1);
     QCOMPARE(request.GetUndoGroup()->At(0)->GetKind(), int(OperazioneUndo::RIGHE_MEMORIZZATE));
     QCOMPARE(resets.count(), 1);
@@ -661,7 +705,7 @@ void TestStruRinomina::protectedRowRefuses()
     book.StoreCompositions(EnhancedCompositions("1000", "G1"));
     KDTabDati *locked = book.file.document.GetTabDati(protectedTable);
     if (inMemorized) {
-        locked->SetRigheMemorizzate(Rows({Row({{1350, "1000"}}, 2)}));
+        locked->SetRigheMemorizzate(Rows({Row({{Transactions::AccountDebit, "1000"}}, 2)}));
     } else {
         ListaRighe rows = locked->GetRighe();
         TipoRiga lockedRow = rows.At(protectedRow);

@@ -2,6 +2,7 @@
 // transcribed independently into tests/data/contbase/columnsets.tsv (set, id, names, type,
 // width, decimals, attributes, condition), and the views of the VAT tables.
 
+#include "columnids.h"
 #include "contbasefixture.h"
 
 #include "kivtest.h"
@@ -17,6 +18,8 @@
 
 #include <functional>
 #include <set>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -359,7 +362,10 @@ void TestTableDefiners::vatCodesTable()
     // The current list is the base view.
     QCOMPARE(structure.GetColonne().Number, 1);
 
-    const std::set<int> shownInComplete = {1027, 1022, 1023, 1019, 1026, 1020, 1021};
+    const std::set<int> shownInComplete = {Accounts::Credit, Transactions::Cc3,
+                                           VatCodes::Gr2,    Accounts::ReportKeepRows,
+                                           Accounts::Debit,  Accounts::ReportWithMovements,
+                                           Accounts::Disable};
     const StruVista &base = structure.ViewAt(0);
     const StruVista &complete = structure.ViewAt(1);
     QCOMPARE(complete.GetCount(), base.GetCount());
@@ -420,35 +426,41 @@ void TestTableDefiners::vatReportViews()
 
     structure.GetView(1, view);
     QCOMPARE(view.XmlName, QStringLiteral("Base"));
-    for (int id : {1111, 1112, 1116, 1117})
+    for (int id : {Accounts::Phone, Accounts::Fax, Accounts::LastName, Accounts::CountryCode})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
-    QVERIFY(!visible(1100)); // minimal: taxable stays hidden
-    QVERIFY(visible(1010));
+    QVERIFY(!visible(Accounts::Salutation)); // minimal: taxable stays hidden
+    QVERIFY(visible(Accounts::Group));
 
     structure.GetView(15, view);
     QCOMPARE(view.XmlName, QStringLiteral("Totals"));
-    for (int id : {1010, 1011, 1111, 1112})
+    for (int id : {Totals::Group, Transactions::Doc, Transactions::VatCode, Transactions::VatRate})
         QVERIFY2(!visible(id), QByteArray::number(id).constData());
-    QVERIFY(visible(1012));
+    QVERIFY(visible(Totals::Description));
 
     structure.GetView(12, view);
     QCOMPARE(view.XmlName, QStringLiteral("Vat"));
-    for (int id : {1111, 1112, 1100, 1116, 1117, 1118, 1119})
+    for (int id : {Transactions::VatCode, Transactions::VatRate, Transactions::VatTaxable,
+                   Transactions::VatPercentNonDeductible, Transactions::VatPosted,
+                   Transactions::VatNumber, Transactions::VatRateEffective})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
-    QVERIFY(!visible(1115));
+    QVERIFY(!visible(Transactions::VatAmount));
 
     structure.GetView(13, view);
     QCOMPARE(view.XmlName, QStringLiteral("PatialVat"));
-    for (int id : {1111, 1115, 1100, 1112, 1119, 1114, 1116, 1126, 1117, 1118})
+    for (int id : {Transactions::VatCode, Transactions::VatAmount, Transactions::VatTaxable,
+                   Transactions::VatRate, Transactions::VatRateEffective, Transactions::VatAccount,
+                   Transactions::VatPercentNonDeductible, Transactions::VatNonDeductible,
+                   Transactions::VatPosted, Transactions::VatNumber})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
-    QVERIFY(!visible(1120));
+    QVERIFY(!visible(Transactions::VatAccountDes));
 
     if (multi) {
         structure.GetView(16, view);
         QCOMPARE(view.XmlName, QStringLiteral("Currency2"));
-        QVERIFY(!visible(1010));
-        QVERIFY(!visible(1011));
-        for (int id : {1137, 1138, 1139, 1140})
+        QVERIFY(!visible(Accounts::Group));
+        QVERIFY(!visible(Accounts::Account));
+        for (int id : {VatReport::VatTaxableCurrency2, VatReport::VatRecoverableCurrency2,
+                       VatReport::VatDueCurrency2, VatReport::VatBalanceCurrency2})
             QVERIFY2(visible(id), QByteArray::number(id).constData());
         QVERIFY(view.DatiStampa.stampaOrizzontale);
         structure.GetView(1, view);
@@ -480,14 +492,20 @@ void TestTableDefiners::vatViewColumnSets()
 
     StruVista minimal = all;
     ShowVatColumnsMinimal(minimal);
-    QCOMPARE(shown(minimal), (std::set<int>{1111, 1112, 1116, 1117, 1113, 1142}));
+    QCOMPARE(shown(minimal),
+             (std::set<int>{Transactions::VatCode, Transactions::VatRate,
+                            Transactions::VatPercentNonDeductible, Transactions::VatPosted,
+                            Transactions::VatPercentCC, Transactions::VatCommissionCC}));
     StruVista partial = all;
     ShowVatColumnsPartial(partial);
-    QCOMPARE(shown(partial), (std::set<int>{1111, 1112, 1100, 1116, 1117, 1118, 1119}));
+    QCOMPARE(shown(partial),
+             (std::set<int>{Transactions::VatCode, Transactions::VatRate, Transactions::VatTaxable,
+                            Transactions::VatPercentNonDeductible, Transactions::VatPosted,
+                            Transactions::VatNumber, Transactions::VatRateEffective}));
     StruVista complete = all;
     ShowVatColumnsComplete(complete);
-    QCOMPARE(shown(complete),
-             (std::set<int>{1111, 1115, 1100, 1112, 1119, 1114, 1116, 1126, 1117, 1118}));
+    QCOMPARE(shown(complete), (std::set<int>{Transactions::VatCode, 1115, 1100, 1112, 1119, 1114,
+                                             Transactions::VatPercentNonDeductible, 1126, 1117, 1118}));
 }
 
 void TestTableDefiners::addressView()
@@ -496,7 +514,7 @@ void TestTableDefiners::addressView()
     StruVista view = file.logic->DefineAddressColumns();
     QCOMPARE(view.XmlName, QStringLiteral("Base"));
     TipoDefCampo extra = view.At(0);
-    for (int id : {1010, 1011, 1012}) {
+    for (int id : {Accounts::Group, Accounts::Account, Accounts::Description}) {
         extra.Number = id;
         extra.Visible = false;
         view.InsertColumn(extra);
@@ -507,9 +525,31 @@ void TestTableDefiners::addressView()
         if (view.At(i).Visible)
             shown.insert(view.At(i).Number);
     }
-    const std::set<int> expected = {1011, 1012, 1100, 1101, 1116, 1102, 1104, 1105, 1107,
-                                    1108, 1109, 1110, 1117, 1118, 1111, 1112, 1113, 1114,
-                                    1115, 1124, 1126, 1130, 1131, 1132, 1123};
+    const std::set<int> expected = {Accounts::Account,
+                                    Accounts::Description,
+                                    Accounts::Salutation,
+                                    Accounts::FirstName,
+                                    Accounts::LastName,
+                                    Accounts::Company,
+                                    Accounts::Address1,
+                                    Accounts::Address2,
+                                    Accounts::Zip,
+                                    Accounts::Town,
+                                    Accounts::Province,
+                                    Accounts::Country,
+                                    Accounts::CountryCode,
+                                    Accounts::Language,
+                                    Accounts::Phone,
+                                    Accounts::Fax,
+                                    Accounts::MobilePhone,
+                                    Accounts::Email,
+                                    Accounts::Www,
+                                    Accounts::DateOfBirth,
+                                    Accounts::CreditLimit,
+                                    Accounts::BankName,
+                                    Accounts::BankAccount,
+                                    Accounts::BankClearing,
+                                    Accounts::Notes};
     QCOMPARE(shown, expected);
 }
 

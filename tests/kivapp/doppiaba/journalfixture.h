@@ -5,6 +5,7 @@
 // (registered amounts 1353 and 1354 included), so the journal sees the rows it reads in use.
 
 #include "appglobals.h"
+#include "columnids.h"
 #include "contdoppia.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
@@ -46,8 +47,8 @@ inline TipoRiga Row(Cells cells)
 inline TipoRiga Account(const char *id, const char *description, Cells more = {})
 {
     TipoRiga row = Row(more);
-    row.SetCampo(1011, QString::fromUtf8(id));
-    row.SetCampo(1012, QString::fromUtf8(description));
+    row.SetCampo(kiv::col::Transactions::Doc, QString::fromUtf8(id));
+    row.SetCampo(kiv::col::Transactions::Description, QString::fromUtf8(description));
     return row;
 }
 
@@ -56,15 +57,15 @@ inline TipoRiga Transaction(const char *date, const char *debit, const char *cre
                             const char *amount, Cells more = {})
 {
     TipoRiga row = Row(more);
-    row.SetCampo(1010, QString::fromUtf8(date));
-    row.SetCampo(1012, QStringLiteral("Movement"));
-    row.SetCampo(1350, QString::fromUtf8(debit));
-    row.SetCampo(1351, QString::fromUtf8(credit));
-    row.SetCampo(1352, QString::fromUtf8(amount));
+    row.SetCampo(kiv::col::Transactions::Date, QString::fromUtf8(date));
+    row.SetCampo(kiv::col::Transactions::Description, QStringLiteral("Movement"));
+    row.SetCampo(kiv::col::Transactions::AccountDebit, QString::fromUtf8(debit));
+    row.SetCampo(kiv::col::Transactions::AccountCredit, QString::fromUtf8(credit));
+    row.SetCampo(kiv::col::Transactions::Amount, QString::fromUtf8(amount));
     if (*debit)
-        row.SetCampo(1353, QString::fromUtf8(amount));
+        row.SetCampo(kiv::col::Transactions::DebitAmountRegistered, QString::fromUtf8(amount));
     if (*credit)
-        row.SetCampo(1354, QString::fromUtf8(amount));
+        row.SetCampo(kiv::col::Transactions::CreditAmountRegistered, QString::fromUtf8(amount));
     return row;
 }
 

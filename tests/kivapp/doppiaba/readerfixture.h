@@ -14,6 +14,7 @@
 //   JPY  m 100, 0.60 (at least 0.55, at most 0.65)
 //   CAD  m 1, 1.00, no opening rate
 #include "appglobals.h"
+#include "columnids.h"
 #include "contdoppia.h"
 #include "gruppiapplicazioni.h"
 #include "idapplicazione.h"
@@ -108,31 +109,61 @@ public:
     static QVector<TipoRiga> DefaultRates()
     {
         return {
-            Row({{1010, "USD"}, {1013, "1"}, {1014, "0.80"}, {1015, "0.75"}}),
-            Row({{1010, "USD"}, {1013, "1"}, {1014, "0.90"}, {1015, "0.90"}, {1019, "20240301"}}),
-            Row({{1010, "EUR"}, {1013, "-1"}, {1014, "1.25"}, {1015, "1.20"}}),
-            Row({{1010, "GBP"}, {1013, "1"}, {1014, "2.00"}, {1020, "1"}}),
-            Row({{1010, "AUD"}, {1013, "1"}, {1014, "2.00"}, {1015, "2.00"}}),
-            Row({{1010, "JPY"},
-                 {1013, "100"},
-                 {1014, "0.60"},
-                 {1015, "0.60"},
-                 {1016, "0.55"},
-                 {1017, "0.65"}}),
-            Row({{1010, "CAD"}, {1013, "1"}, {1014, "1.00"}}),
+            Row({{kiv::col::ExchangeRates::Currency, "USD"},
+                 {kiv::col::ExchangeRates::Multiplier, "1"},
+                 {kiv::col::ExchangeRates::Rate, "0.80"},
+                 {kiv::col::ExchangeRates::RateOpening, "0.75"}}),
+            Row({{kiv::col::ExchangeRates::Currency, "USD"},
+                 {kiv::col::ExchangeRates::Multiplier, "1"},
+                 {kiv::col::ExchangeRates::Rate, "0.90"},
+                 {kiv::col::ExchangeRates::RateOpening, "0.90"},
+                 {kiv::col::ExchangeRates::Date, "20240301"}}),
+            Row({{kiv::col::ExchangeRates::Currency, "EUR"},
+                 {kiv::col::ExchangeRates::Multiplier, "-1"},
+                 {kiv::col::ExchangeRates::Rate, "1.25"},
+                 {kiv::col::ExchangeRates::RateOpening, "1.20"}}),
+            Row({{kiv::col::ExchangeRates::Currency, "GBP"},
+                 {kiv::col::ExchangeRates::Multiplier, "1"},
+                 {kiv::col::ExchangeRates::Rate, "2.00"},
+                 {kiv::col::ExchangeRates::IsFixed, "1"}}),
+            Row({{kiv::col::ExchangeRates::Currency, "AUD"},
+                 {kiv::col::ExchangeRates::Multiplier, "1"},
+                 {kiv::col::ExchangeRates::Rate, "2.00"},
+                 {kiv::col::ExchangeRates::RateOpening, "2.00"}}),
+            Row({{kiv::col::ExchangeRates::Currency, "JPY"},
+                 {kiv::col::ExchangeRates::Multiplier, "100"},
+                 {kiv::col::ExchangeRates::Rate, "0.60"},
+                 {kiv::col::ExchangeRates::RateOpening, "0.60"},
+                 {kiv::col::ExchangeRates::RateMin, "0.55"},
+                 {kiv::col::ExchangeRates::RateMax, "0.65"}}),
+            Row({{kiv::col::ExchangeRates::Currency, "CAD"},
+                 {kiv::col::ExchangeRates::Multiplier, "1"},
+                 {kiv::col::ExchangeRates::Rate, "1.00"}}),
         };
     }
 
     static QVector<TipoRiga> DefaultAccounts()
     {
         return {
-            Row({{1011, "1000"}, {1013, "1"}, {1050, "CHF"}}),
-            Row({{1011, "1020"}, {1013, "1"}, {1050, "USD"}}),
-            Row({{1011, "1030"}, {1013, "1"}, {1050, "EUR"}}),
-            Row({{1011, "2000"}, {1013, "2"}, {1050, "CHF"}}),
-            Row({{1011, "3000"}, {1013, "3"}, {1050, "CHF"}}),
-            Row({{1011, "4000"}, {1013, "4"}, {1050, "CHF"}}),
-            Row({{1011, "1090"}, {1050, "CHF"}}),
+            Row({{kiv::col::Accounts::Account, "1000"},
+                 {kiv::col::Accounts::BClass, "1"},
+                 {kiv::col::Accounts::Currency, "CHF"}}),
+            Row({{kiv::col::Accounts::Account, "1020"},
+                 {kiv::col::Accounts::BClass, "1"},
+                 {kiv::col::Accounts::Currency, "USD"}}),
+            Row({{kiv::col::Accounts::Account, "1030"},
+                 {kiv::col::Accounts::BClass, "1"},
+                 {kiv::col::Accounts::Currency, "EUR"}}),
+            Row({{kiv::col::Accounts::Account, "2000"},
+                 {kiv::col::Accounts::BClass, "2"},
+                 {kiv::col::Accounts::Currency, "CHF"}}),
+            Row({{kiv::col::Accounts::Account, "3000"},
+                 {kiv::col::Accounts::BClass, "3"},
+                 {kiv::col::Accounts::Currency, "CHF"}}),
+            Row({{kiv::col::Accounts::Account, "4000"},
+                 {kiv::col::Accounts::BClass, "4"},
+                 {kiv::col::Accounts::Currency, "CHF"}}),
+            Row({{kiv::col::Accounts::Account, "1090"}, {kiv::col::Accounts::Currency, "CHF"}}),
         };
     }
 

@@ -2,6 +2,7 @@
 // running balance, multi-row transactions, VAT lines, cost centres, negative amounts, the
 // account's currency, a period with its carry-forward, and the check of the stored balance.
 // Every expected value is worked out by hand from the fixture (see cardfixture.h).
+#include "columnids.h"
 #include "contdoppia.h"
 
 #include "appglobals.h"
@@ -9,6 +10,7 @@
 #include "contamsg.h"
 #include "contatext.h"
 #include "gruppiapplicazioni.h"
+#include "journalcolumns.h"
 #include "kdtabdati.h"
 #include "kivtest.h"
 #include "msgmgr.h"
@@ -19,6 +21,8 @@
 #include "tiporiga.h"
 
 #include <QTest>
+
+using namespace kiv::col;
 
 using namespace cardtest;
 
@@ -48,8 +52,10 @@ QVector<CardLine> Lines(const KDTabDati *card)
     QVector<CardLine> lines;
     for (int i = 0; i < card->GetRowCount(); ++i) {
         const TipoRiga &row = card->GetRighe().At(i);
-        lines.append({row.GetCampo(2), row.GetCampo(1012), row.GetCampo(1355), row.GetCampo(1358),
-                      row.GetCampo(1360), row.GetCampo(1361), row.GetCampo(1362)});
+        lines.append({row.GetCampo(2), row.GetCampo(AccountCard::Description),
+                      row.GetCampo(AccountCard::ContraAccount),
+                      row.GetCampo(AccountCard::ContraAccountDes), row.GetCampo(AccountCard::Debit),
+                      row.GetCampo(AccountCard::Credit), row.GetCampo(AccountCard::Balance)});
     }
     return lines;
 }
@@ -163,7 +169,7 @@ void TestAccountCard::accountCard()
     QCOMPARE(rows.At(0).GetIntero1(), 2);
     QCOMPARE(rows.At(5).GetIntero1(), 2);
     QCOMPARE(rows.At(5).GetStile(), 1024);
-    QCOMPARE(rows.At(1).GetCampo(1999), QStringLiteral("20260105"));
+    QCOMPARE(rows.At(1).GetCampo(Journal::TransactionDate), QStringLiteral("20260105"));
     QVERIFY2(params.schedaConMovimenti, "the card holds transactions");
 
     // Titled after the account, its currency and description.
@@ -256,8 +262,8 @@ void TestAccountCard::groupCardSumsItsMembers()
     };
     QCOMPARE(Lines(card), expected);
     // Its accounts keep different currencies: the card shows none.
-    QCOMPARE(card->GetRighe().At(4).GetCampo(1375), QString());
-    QCOMPARE(card->GetRighe().At(0).GetCampo(1377), QString());
+    QCOMPARE(card->GetRighe().At(4).GetCampo(AccountCard::DebitCurrency), QString());
+    QCOMPARE(card->GetRighe().At(0).GetCampo(AccountCard::BalanceCurrency), QString());
 
     // Two levels up, 1A also holds 1170 with its VAT line: 1310 + 8 = 1318.
     SchedaConto_Parametri upper = Params(QStringLiteral("1A"));
@@ -272,15 +278,15 @@ void TestAccountCard::groupCardSumsItsMembers()
     // sides and leaves the balance.
     KDTabDati *transactions = book.logic->GetTabMovimenti();
     ListaRighe rows = transactions->GetRighe();
-    rows.AppendRiga(Row({{1010, "20260325"},
-                         {1012, "Transfer"},
-                         {1350, "1100"},
-                         {1351, "1000"},
-                         {1352, "10.00"},
-                         {1353, "10.00"},
-                         {1354, "10.00"},
-                         {1370, "CHF"},
-                         {1371, "10.00"}}),
+    rows.AppendRiga(Row({{AccountCard::Date, "20260325"},
+                         {AccountCard::Description, "Transfer"},
+                         {AccountCard::AccountDebit, "1100"},
+                         {AccountCard::AccountCredit, "1000"},
+                         {AccountCard::Amount, "10.00"},
+                         {AccountCard::DebitAmountRegistered, "10.00"},
+                         {AccountCard::CreditAmountRegistered, "10.00"},
+                         {AccountCard::ExchangeCurrency, "CHF"},
+                         {AccountCard::AmountCurrency, "10.00"}}),
                     true);
     transactions->SetRighe(rows);
     card = book.logic->CallBuildAccountCard(upper);
@@ -295,31 +301,33 @@ void TestAccountCard::segmentCard()
     QVERIFY(book.Fill());
     KDTabDati *accounts = book.logic->GetTabConti();
     ListaRighe list = accounts->GetRighe();
-    list.AppendRiga(Row({{1011, ":A1"}, {1012, "Region A"}}), true);
+    list.AppendRiga(Row({{Accounts::Account, ":A1"}, {Accounts::Description, "Region A"}}), true);
     accounts->SetRighe(list);
     // Accounts take their segments behind the file's separator (":" or "-").
     const QString separator = book.logic->NewTipoCampoConto().separator;
     KDTabDati *transactions = book.logic->GetTabMovimenti();
     ListaRighe rows = transactions->GetRighe();
-    TipoRiga sale = Row({{1010, "20260326"},
-                         {1012, "Sale A"},
-                         {1350, "1000"},
-                         {1352, "15.00"},
-                         {1353, "15.00"},
-                         {1354, "15.00"},
-                         {1370, "CHF"},
-                         {1371, "15.00"}});
-    sale.SetCampo(1351, QStringLiteral("3000") + separator + QStringLiteral("A1"));
+    TipoRiga sale = Row({{AccountCard::Date, "20260326"},
+                         {AccountCard::Description, "Sale A"},
+                         {AccountCard::AccountDebit, "1000"},
+                         {AccountCard::Amount, "15.00"},
+                         {AccountCard::DebitAmountRegistered, "15.00"},
+                         {AccountCard::CreditAmountRegistered, "15.00"},
+                         {AccountCard::ExchangeCurrency, "CHF"},
+                         {AccountCard::AmountCurrency, "15.00"}});
+    sale.SetCampo(Transactions::AccountCredit,
+                  QStringLiteral("3000") + separator + QStringLiteral("A1"));
     rows.AppendRiga(sale, true);
-    TipoRiga cost = Row({{1010, "20260327"},
-                         {1012, "Cost A"},
-                         {1351, "1000"},
-                         {1352, "5.00"},
-                         {1353, "5.00"},
-                         {1354, "5.00"},
-                         {1370, "CHF"},
-                         {1371, "5.00"}});
-    cost.SetCampo(1350, QStringLiteral("4000") + separator + QStringLiteral("A1"));
+    TipoRiga cost = Row({{AccountCard::Date, "20260327"},
+                         {AccountCard::Description, "Cost A"},
+                         {AccountCard::AccountCredit, "1000"},
+                         {AccountCard::Amount, "5.00"},
+                         {AccountCard::DebitAmountRegistered, "5.00"},
+                         {AccountCard::CreditAmountRegistered, "5.00"},
+                         {AccountCard::ExchangeCurrency, "CHF"},
+                         {AccountCard::AmountCurrency, "5.00"}});
+    cost.SetCampo(Transactions::AccountDebit,
+                  QStringLiteral("4000") + separator + QStringLiteral("A1"));
     rows.AppendRiga(cost, true);
     transactions->SetRighe(rows);
     book.logic->RebuildAccountIndexes(true);
@@ -354,27 +362,28 @@ void TestAccountCard::currencyColumns()
     QCOMPARE(card->GetRowCount(), 3);
     const ListaRighe &rows = card->GetRighe();
     // Opening 150.00 CHF / 100.00 EUR, then 30.00 CHF / 20.00 EUR.
-    QCOMPARE(rows.At(0).GetCampo(1362), QStringLiteral("150.00"));
-    QCOMPARE(rows.At(0).GetCampo(1377), QStringLiteral("100.00"));
-    QCOMPARE(rows.At(1).GetCampo(1360), QStringLiteral("30.00"));
-    QCOMPARE(rows.At(1).GetCampo(1375), QStringLiteral("20.00"));
-    QCOMPARE(rows.At(1).GetCampo(1362), QStringLiteral("180.00"));
-    QCOMPARE(rows.At(1).GetCampo(1377), QStringLiteral("120.00"));
+    QCOMPARE(rows.At(0).GetCampo(AccountCard::Balance), QStringLiteral("150.00"));
+    QCOMPARE(rows.At(0).GetCampo(AccountCard::BalanceCurrency), QStringLiteral("100.00"));
+    QCOMPARE(rows.At(1).GetCampo(AccountCard::Debit), QStringLiteral("30.00"));
+    QCOMPARE(rows.At(1).GetCampo(AccountCard::DebitCurrency), QStringLiteral("20.00"));
+    QCOMPARE(rows.At(1).GetCampo(AccountCard::Balance), QStringLiteral("180.00"));
+    QCOMPARE(rows.At(1).GetCampo(AccountCard::BalanceCurrency), QStringLiteral("120.00"));
     QCOMPARE(rows.At(2).GetCampo(2), QStringLiteral("Totals"));
-    QCOMPARE(rows.At(2).GetCampo(1375), QStringLiteral("20.00"));
-    QCOMPARE(rows.At(2).GetCampo(1377), QStringLiteral("120.00"));
-    QCOMPARE(rows.At(2).GetCampo(1362), QStringLiteral("180.00"));
+    QCOMPARE(rows.At(2).GetCampo(AccountCard::DebitCurrency), QStringLiteral("20.00"));
+    QCOMPARE(rows.At(2).GetCampo(AccountCard::BalanceCurrency), QStringLiteral("120.00"));
+    QCOMPARE(rows.At(2).GetCampo(AccountCard::Balance), QStringLiteral("180.00"));
     // Without a second currency its columns stay empty.
-    QCOMPARE(rows.At(1).GetCampo(1378), QString());
+    QCOMPARE(rows.At(1).GetCampo(AccountCard::DebitCurrency2), QString());
 
     // The currency columns are headed by the account's currency, and by nothing on the card
     // of an account without one.
     const StruVista &columns = card->GetStruttura().GetColonne();
-    QCOMPARE(columns.GetDefCampoById(1375).Header2, QStringLiteral("EUR"));
-    QCOMPARE(columns.GetDefCampoById(1377).Header2, QStringLiteral("EUR"));
+    QCOMPARE(columns.GetDefCampoById(AccountCard::DebitCurrency).Header2, QStringLiteral("EUR"));
+    QCOMPARE(columns.GetDefCampoById(AccountCard::BalanceCurrency).Header2, QStringLiteral("EUR"));
     SchedaConto_Parametri unknown = Params(QStringLiteral("9999"));
     card = book.logic->CallBuildAccountCard(unknown);
-    QCOMPARE(card->GetStruttura().GetColonne().GetDefCampoById(1376).Header2, QString());
+    QCOMPARE(card->GetStruttura().GetColonne().GetDefCampoById(AccountCard::CreditCurrency).Header2,
+             QString());
     QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
 }
 
@@ -401,8 +410,8 @@ void TestAccountCard::periodCarriesEarlierRowsForward()
     };
     QCOMPARE(Lines(card), expected);
     const ListaRighe &rows = card->GetRighe();
-    QCOMPARE(rows.At(0).GetCampo(1010), QStringLiteral("20260201"));
-    QCOMPARE(rows.At(2).GetCampo(1010), QStringLiteral("20260228"));
+    QCOMPARE(rows.At(0).GetCampo(AccountCard::Date), QStringLiteral("20260201"));
+    QCOMPARE(rows.At(2).GetCampo(AccountCard::Date), QStringLiteral("20260228"));
     QVERIFY(params.schedaConMovimenti);
     // A period card is not compared with the stored balance (1130).
     QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
@@ -411,8 +420,8 @@ void TestAccountCard::periodCarriesEarlierRowsForward()
     params.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260430"));
     card = book.logic->CallBuildAccountCard(params);
     QCOMPARE(card->GetRowCount(), 2);
-    QCOMPARE(card->GetRighe().At(0).GetCampo(1362), QStringLiteral("1130.00"));
-    QCOMPARE(card->GetRighe().At(1).GetCampo(1362), QStringLiteral("1130.00"));
+    QCOMPARE(card->GetRighe().At(0).GetCampo(AccountCard::Balance), QStringLiteral("1130.00"));
+    QCOMPARE(card->GetRighe().At(1).GetCampo(AccountCard::Balance), QStringLiteral("1130.00"));
     QVERIFY2(!params.schedaConMovimenti, "no transaction lies in April");
 }
 
@@ -424,8 +433,8 @@ void TestAccountCard::outdatedStoredBalance()
     int row = -1;
     QVERIFY(book.logic->FindAccount(QStringLiteral("1010"), row));
     ListaRighe list = accounts->GetRighe();
-    list.SetCampo(row, 1025, QStringLiteral("170.00"));
-    list.SetCampo(row, 1052, QStringLiteral("119.00"));
+    list.SetCampo(row, Accounts::Balance, QStringLiteral("170.00"));
+    list.SetCampo(row, Accounts::BalanceCurrency, QStringLiteral("119.00"));
     accounts->SetRighe(list);
 
     MsgMgr *messages = ToolMgr::GetMsgMgr();
@@ -476,7 +485,7 @@ void TestAccountCard::plainAccountingCard()
     QVERIFY(card);
     QCOMPARE(card->GetHeaderName(), QStringLiteral("1000 Cash"));
     QCOMPARE(Lines(card).last().balance, QStringLiteral("1130.00"));
-    QCOMPARE(card->GetRighe().At(1).GetCampo(1375), QString());
+    QCOMPARE(card->GetRighe().At(1).GetCampo(AccountCard::DebitCurrency), QString());
 }
 
 QTEST_GUILESS_MAIN(TestAccountCard)

@@ -2,6 +2,7 @@
 // gets for every kind and option, the rows of the Totals table, the columns that differ by
 // kind, the tables a loaded file must have, and a new file saved and opened again through the
 // document manager.
+#include "columnids.h"
 #include "contdoppia.h"
 
 #include "appglobals.h"
@@ -25,6 +26,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -282,10 +285,11 @@ void TestContDoppia::totalsRows()
     QVector<int> styles;
     for (int i = 0; i < 12; ++i) {
         const TipoRiga &row = totals->GetRighe().At(i);
-        groups << row.GetCampo(1010);
-        descriptions << row.GetCampo(1012);
-        grs << row.GetCampo(1014);
-        keep << row.GetCampo(1019) + row.GetCampo(1024) + row.GetCampo(1025);
+        groups << row.GetCampo(Totals::Group);
+        descriptions << row.GetCampo(Totals::Description);
+        grs << row.GetCampo(Totals::Gr);
+        keep << row.GetCampo(Totals::ReportKeepRows) + row.GetCampo(Totals::Opening) +
+                    row.GetCampo(Totals::Balance);
         styles << row.GetStile();
         expectedGroups << QLatin1String(expected[i].group);
         expectedDescriptions << QLatin1String(expected[i].description);
@@ -301,9 +305,9 @@ void TestContDoppia::totalsRows()
 
     // The group is the table's key: each group is found at its row.
     int found = -1;
-    QVERIFY(totals->FindRiga(1010, QStringLiteral("02"), found));
+    QVERIFY(totals->FindRiga(Totals::Group, QStringLiteral("02"), found));
     QCOMPARE(found, 5);
-    QVERIFY(totals->FindRiga(1010, QStringLiteral("9"), found));
+    QVERIFY(totals->FindRiga(Totals::Group, QStringLiteral("9"), found));
     QCOMPARE(found, 11);
     QCOMPARE(totals->GetKeyColumn2(), 1010);
 
@@ -363,14 +367,68 @@ void TestContDoppia::accountsColumns_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<Ids>("expected");
     const Ids base{1, 2, 4};
-    QTest::newRow("100") << 100 << base + Ids{1010, 1011, 1012, 1021, 1040, 1041, 1013, 1014,
-                                              1015, 1016, 1024, 1026, 1027, 1025, 1035, 1036,
-                                              1037, 1038, 1030, 1031, 1032, 1034, 1033};
+    QTest::newRow("100") << 100
+                         << base + Ids{Transactions::Date,
+                                       Transactions::Doc,
+                                       Transactions::Description,
+                                       Transactions::Cc2,
+                                       1040,
+                                       1041,
+                                       1013,
+                                       1014,
+                                       Transactions::DateDocument,
+                                       Transactions::DateExpiration,
+                                       Transactions::DocOriginal,
+                                       Transactions::Notes,
+                                       Transactions::DocLink,
+                                       Transactions::Cc3Des,
+                                       1035,
+                                       1036,
+                                       1037,
+                                       1038,
+                                       Transactions::DocType,
+                                       Transactions::DocInvoice,
+                                       Transactions::ExternalReference,
+                                       1034,
+                                       1033};
     QTest::newRow("130") << 130
-                         << base + Ids{1010, 1011, 1012, 1021, 1042, 1017, 1040, 1041, 1013, 1014,
-                                       1015, 1016, 1050, 1051, 1024, 1026, 1027, 1060, 1061, 1052,
-                                       1025, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1035, 1036,
-                                       1037, 1038, 1030, 1031, 1032, 1034, 1033};
+                         << base + Ids{Transactions::Date,
+                                       Transactions::Doc,
+                                       Transactions::Description,
+                                       Transactions::Cc2,
+                                       1042,
+                                       Transactions::DatePayment,
+                                       1040,
+                                       1041,
+                                       1013,
+                                       1014,
+                                       Transactions::DateDocument,
+                                       Transactions::DateExpiration,
+                                       Transactions::LockNumber,
+                                       Transactions::LockProgressive,
+                                       Transactions::DocOriginal,
+                                       Transactions::Notes,
+                                       Transactions::DocLink,
+                                       1060,
+                                       1061,
+                                       Transactions::LockAmount,
+                                       Transactions::Cc3Des,
+                                       Transactions::LockLine,
+                                       1054,
+                                       1055,
+                                       1056,
+                                       1057,
+                                       1058,
+                                       1059,
+                                       1035,
+                                       1036,
+                                       1037,
+                                       1038,
+                                       Transactions::DocType,
+                                       Transactions::DocInvoice,
+                                       Transactions::ExternalReference,
+                                       1034,
+                                       1033};
 }
 
 void TestContDoppia::accountsColumns()
@@ -384,23 +442,25 @@ void TestContDoppia::accountsColumns()
 
     // Only a file without currencies lets the user type the opening in base currency.
     const bool multi = number == 130;
-    QCOMPARE(Column(accounts, 1024).SystemProtected, multi);
+    QCOMPARE(Column(accounts, Accounts::Opening).SystemProtected, multi);
     if (multi) {
-        QCOMPARE(Column(accounts, 1051).SystemProtected, false);
-        QCOMPARE(Column(accounts, 1051).DatoCampo.Datatype, int(TipoDatoCampo::Amount));
+        QCOMPARE(Column(accounts, Accounts::OpeningCurrency).SystemProtected, false);
+        QCOMPARE(Column(accounts, Accounts::OpeningCurrency).DatoCampo.Datatype,
+                 int(TipoDatoCampo::Amount));
     }
-    const TipoDefCampo bclass = Column(accounts, 1013);
+    const TipoDefCampo bclass = Column(accounts, Accounts::BClass);
     QCOMPARE(bclass.DatoCampo.MaxLength, 1);
     QCOMPARE(bclass.DatoCampo.AllCaps, true);
     QCOMPARE(bclass.Alignment, 2);
     QCOMPARE(bclass.Header1, QStringLiteral("BClass"));
-    QCOMPARE(Column(accounts, 1026).Header1, QStringLiteral("Debit"));
-    QCOMPARE(Column(accounts, 1026).Description, QStringLiteral("Total debit transactions"));
-    const TipoDefCampo disable = Column(accounts, 1021);
+    QCOMPARE(Column(accounts, Accounts::Debit).Header1, QStringLiteral("Debit"));
+    QCOMPARE(Column(accounts, Accounts::Debit).Description,
+             QStringLiteral("Total debit transactions"));
+    const TipoDefCampo disable = Column(accounts, Accounts::Disable);
     QCOMPARE(disable.DatoCampo.MinValue, QStringLiteral("0"));
     QCOMPARE(disable.DatoCampo.MaxValue, QStringLiteral("2"));
     QCOMPARE(disable.Visible, false);
-    QCOMPARE(Column(accounts, 1025).DatoCampo.Rounding.decimals, 2);
+    QCOMPARE(Column(accounts, Accounts::Balance).DatoCampo.Rounding.decimals, 2);
 }
 
 void TestContDoppia::accountsViews()
@@ -410,21 +470,32 @@ void TestContDoppia::accountsViews()
     const KDTabDati *accounts = file.document->GetTabDati(100);
     QCOMPARE(ViewNumbers(accounts->GetStruttura()), (Ids{1, 12, 17, 19, 13, 14, 18, 16, 21}));
     QVERIFY(View(accounts, 1).GetDefCampoById(4).Visible);
-    QCOMPARE(VisibleIds(View(accounts, 12)), (Ids{1011, 1012, 1024, 1026, 1027, 1025}));
-    QCOMPARE(VisibleIds(View(accounts, 17)), (Ids{1011, 1012, 1050, 1052, 1025, 1053, 1054}));
-    QCOMPARE(VisibleIds(View(accounts, 19)), (Ids{1011, 1012, 1055, 1056, 1057, 1058, 1059}));
-    QCOMPARE(VisibleIds(View(accounts, 18)), (Ids{1011, 1012, 1021, 1042, 1017, 1040, 1041}));
+    QCOMPARE(VisibleIds(View(accounts, 12)),
+             (Ids{Accounts::Account, Accounts::Description, Accounts::Opening, Accounts::Debit,
+                  Accounts::Credit, Accounts::Balance}));
+    QCOMPARE(VisibleIds(View(accounts, 17)),
+             (Ids{Accounts::Account, Accounts::Description, Accounts::Currency,
+                  Accounts::BalanceCurrency, Accounts::Balance, Accounts::BalanceCalculated,
+                  Accounts::ExchangeDifference}));
+    QCOMPARE(VisibleIds(View(accounts, 19)),
+             (Ids{Accounts::Account, Accounts::Description, Accounts::OpeningCurrency2,
+                  Accounts::DebitCurrency2, Accounts::CreditCurrency2, Accounts::BalanceCurrency2,
+                  Accounts::BalanceCalculatedCurrency2}));
+    QCOMPARE(VisibleIds(View(accounts, 18)),
+             (Ids{Accounts::Account, Accounts::Description, Accounts::Disable, Accounts::VatCode,
+                  Accounts::GrVat, Accounts::VatNumber, Accounts::FiscalNumber}));
     const StruVista print = View(accounts, 16);
-    QCOMPARE(VisibleIds(print), (Ids{1010, 1011, 1012, 1025}));
-    QCOMPARE(print.GetDefCampoById(1010).ExcludeFromPrint, true);
-    QCOMPARE(print.GetDefCampoById(1012).Width, 900);
-    QCOMPARE(print.GetDefCampoById(1025).Width, 320);
+    QCOMPARE(VisibleIds(print),
+             (Ids{Accounts::Group, Accounts::Account, Accounts::Description, Accounts::Balance}));
+    QCOMPARE(print.GetDefCampoById(Accounts::Group).ExcludeFromPrint, true);
+    QCOMPARE(print.GetDefCampoById(Accounts::Description).Width, 900);
+    QCOMPARE(print.GetDefCampoById(Accounts::Balance).Width, 320);
     // The print view's widths belong to that view alone.
-    QCOMPARE(View(accounts, 1).GetDefCampoById(1012).Width, 600);
+    QCOMPARE(View(accounts, 1).GetDefCampoById(Accounts::Description).Width, 600);
     // The address columns follow the account columns.
     QCOMPARE(ColumnIds(accounts->GetStruttura().GetColonne()).last(), 1123);
-    QVERIFY(View(accounts, 21).GetDefCampoById(1108).Visible);
-    QVERIFY(!View(accounts, 21).GetDefCampoById(1025).Visible);
+    QVERIFY(View(accounts, 21).GetDefCampoById(Accounts::Town).Visible);
+    QVERIFY(!View(accounts, 21).GetDefCampoById(Accounts::Balance).Visible);
 }
 
 void TestContDoppia::budgetColumns()
@@ -434,19 +505,20 @@ void TestContDoppia::budgetColumns()
     const KDTabDati *budget = file.document->GetTabDati(106);
     const KDTabDati *transactions = file.document->GetTabDati(103);
     const StruVista &columns = budget->GetStruttura().GetColonne();
-    QVERIFY(columns.HasColumn(1060)); // DateEnd
-    QVERIFY(columns.HasColumn(1061)); // Repeat
-    for (int lock : {1050, 1051, 1052, 1053}) {
+    QVERIFY(columns.HasColumn(Budget::DateEnd)); // DateEnd
+    QVERIFY(columns.HasColumn(Budget::Repeat));  // Repeat
+    for (int lock :
+         {Budget::LockNumber, Budget::LockProgressive, Budget::LockAmount, Budget::LockLine}) {
         QVERIFY2(!columns.HasColumn(lock), QByteArray::number(lock).constData());
         QVERIFY2(transactions->GetStruttura().GetColonne().HasColumn(lock),
                  QByteArray::number(lock).constData());
     }
-    QVERIFY(!transactions->GetStruttura().GetColonne().HasColumn(1060));
+    QVERIFY(!transactions->GetStruttura().GetColonne().HasColumn(Accounts::DebitCurrency));
     // The Lock view has nothing to show in the budget: it shows what the base view shows.
     QCOMPARE(VisibleIds(View(budget, 13)), VisibleIds(View(budget, 1)));
     QCOMPARE(ViewNumbers(budget->GetStruttura()), (Ids{1, 15, 12, 13}));
-    QVERIFY(View(transactions, 13).GetDefCampoById(1051).Visible);
-    QVERIFY(!View(transactions, 1).GetDefCampoById(1051).Visible);
+    QVERIFY(View(transactions, 13).GetDefCampoById(Transactions::LockProgressive).Visible);
+    QVERIFY(!View(transactions, 1).GetDefCampoById(Transactions::LockProgressive).Visible);
 }
 
 void TestContDoppia::datevColumnsWithOption()
@@ -470,35 +542,49 @@ void TestContDoppia::transactionsColumns()
     const Ids ids = ColumnIds(transactions->GetStruttura().GetColonne());
     const int debit = ids.indexOf(1350);
     QVERIFY(debit > ids.indexOf(1026));
-    QCOMPARE(ids.mid(debit, 9), (Ids{1350, 1356, 1351, 1357, 1371, 1370, 1372, 1373, 1352}));
+    QCOMPARE(ids.mid(debit, 9), (Ids{Transactions::AccountDebit, Transactions::AccountDebitDes,
+                                     Transactions::AccountCredit, Transactions::AccountCreditDes,
+                                     Transactions::AmountCurrency, Transactions::ExchangeCurrency,
+                                     Transactions::ExchangeRate, Transactions::ExchangeMultiplier,
+                                     Transactions::Amount}));
     // VAT, then cost centres, expiry and lock.
     QCOMPARE(ids.at(debit + 9), 1111);
-    QCOMPARE(ids.mid(ids.indexOf(1020), 6), (Ids{1020, 1028, 1021, 1029, 1022, 1025}));
-    QCOMPARE(ids.mid(ids.indexOf(1016)), (Ids{1016, 1017, 1050, 1052, 1051, 1053}));
+    QCOMPARE(ids.mid(ids.indexOf(1020), 6),
+             (Ids{Transactions::Cc1, Transactions::Cc1Des, Transactions::Cc2, Transactions::Cc2Des,
+                  Transactions::Cc3, Transactions::Cc3Des}));
+    QCOMPARE(
+        ids.mid(ids.indexOf(1016)),
+        (Ids{Transactions::DateExpiration, Transactions::DatePayment, Transactions::LockNumber,
+             Transactions::LockAmount, Transactions::LockProgressive, Transactions::LockLine}));
 
-    const TipoDefCampo rate = Column(transactions, 1372);
+    const TipoDefCampo rate = Column(transactions, Transactions::ExchangeRate);
     QCOMPARE(rate.DatoCampo.Datatype, int(TipoDatoCampo::Number));
     QCOMPARE(rate.DatoCampo.Decimals(), 12);
     QCOMPARE(rate.DatoCampo.MinValue, QStringLiteral("0"));
     QCOMPARE(rate.Format, QStringLiteral("0.000000"));
     QCOMPARE(rate.Width, 220);
-    const TipoDefCampo multiplier = Column(transactions, 1373);
+    const TipoDefCampo multiplier = Column(transactions, Transactions::ExchangeMultiplier);
     QCOMPARE(multiplier.Visible, false);
     QCOMPARE(multiplier.SystemProtected, true);
     QCOMPARE(multiplier.Format, QStringLiteral("0.00"));
-    const TipoDefCampo currency = Column(transactions, 1370);
+    const TipoDefCampo currency = Column(transactions, Transactions::ExchangeCurrency);
     QCOMPARE(currency.Alignment, 2);
     QCOMPARE(currency.DatoCampo.AllCaps, true);
-    QCOMPARE(Column(transactions, 1350).Header1, QStringLiteral("Debit A/C "));
-    QCOMPARE(Column(transactions, 1350).Description, QStringLiteral("Debit account"));
-    QCOMPARE(Column(transactions, 1356).SystemProtected, true);
-    QCOMPARE(Column(transactions, 1352).DatoCampo.MinValue, QStringLiteral("0"));
-    QCOMPARE(Column(transactions, 1352).DatoCampo.Datatype, int(TipoDatoCampo::Amount));
+    QCOMPARE(Column(transactions, Transactions::AccountDebit).Header1,
+             QStringLiteral("Debit A/C "));
+    QCOMPARE(Column(transactions, Transactions::AccountDebit).Description,
+             QStringLiteral("Debit account"));
+    QCOMPARE(Column(transactions, Transactions::AccountDebitDes).SystemProtected, true);
+    QCOMPARE(Column(transactions, Transactions::Amount).DatoCampo.MinValue, QStringLiteral("0"));
+    QCOMPARE(Column(transactions, Transactions::Amount).DatoCampo.Datatype,
+             int(TipoDatoCampo::Amount));
 
     // Without currencies there are no currency columns.
     NewDocument plain(Params(100));
     const StruVista &columns = plain.document->GetTabDati(103)->GetStruttura().GetColonne();
-    for (int id : {1370, 1371, 1372, 1373, 1111})
+    for (int id :
+         {Transactions::ExchangeCurrency, Transactions::AmountCurrency, Transactions::ExchangeRate,
+          Transactions::ExchangeMultiplier, Transactions::VatCode})
         QVERIFY2(!columns.HasColumn(id), QByteArray::number(id).constData());
 }
 
@@ -509,21 +595,23 @@ void TestContDoppia::totalsColumns()
     const KDTabDati *totals = file.document->GetTabDati(150);
     QCOMPARE(ColumnIds(totals->GetStruttura().GetColonne()),
              (Ids{1, 2, 4, 1010, 1012, 1014, 1024, 1025, 1018, 1019, 1020}));
-    const TipoDefCampo group = Column(totals, 1010);
+    const TipoDefCampo group = Column(totals, Totals::Group);
     QCOMPARE(group.Header1, QStringLiteral("Group"));
     QCOMPARE(group.SystemProtected, true);
     QCOMPARE(group.DatoCampo.AllCaps, true);
     QCOMPARE(group.Width, 150);
-    QCOMPARE(Column(totals, 1012).SystemProtected, false);
-    QCOMPARE(Column(totals, 1012).Width, 800);
-    QCOMPARE(Column(totals, 1014).Alignment, 2);
-    for (int id : {1018, 1019, 1020}) {
+    QCOMPARE(Column(totals, Totals::Description).SystemProtected, false);
+    QCOMPARE(Column(totals, Totals::Description).Width, 800);
+    QCOMPARE(Column(totals, Totals::Gr).Alignment, 2);
+    for (int id : {Totals::ReportTotalsOnly, Totals::ReportKeepRows, Totals::ReportWithMovements}) {
         const TipoDefCampo flag = Column(totals, id);
         QCOMPARE(flag.DatoCampo.Datatype, int(TipoDatoCampo::TrueFalse));
         QVERIFY2(!flag.System && !flag.Visible, QByteArray::number(id).constData());
     }
     QCOMPARE(ViewNumbers(totals->GetStruttura()), (Ids{1, 12}));
-    QCOMPARE(VisibleIds(View(totals, 12)), (Ids{1010, 1012, 1014, 1024, 1025, 1018, 1019, 1020}));
+    QCOMPARE(VisibleIds(View(totals, 12)),
+             (Ids{Totals::Group, Totals::Description, Totals::Gr, Totals::Opening, Totals::Balance,
+                  Totals::ReportTotalsOnly, Totals::ReportKeepRows, Totals::ReportWithMovements}));
 }
 
 void TestContDoppia::otherViews()
@@ -532,28 +620,31 @@ void TestContDoppia::otherViews()
     QVERIFY(file.Logic());
     const KDTabDati *rates = file.document->GetTabDati(105);
     QCOMPARE(ViewNumbers(rates->GetStruttura()), (Ids{1, 13, 12}));
-    QVERIFY(!View(rates, 1).GetDefCampoById(1019).Visible);
-    QVERIFY(View(rates, 13).GetDefCampoById(1019).Visible);
-    for (int id : {1020, 1016, 1017, 1019, 1022})
+    QVERIFY(!View(rates, 1).GetDefCampoById(ExchangeRates::Date).Visible);
+    QVERIFY(View(rates, 13).GetDefCampoById(ExchangeRates::Date).Visible);
+    for (int id : {ExchangeRates::IsFixed, ExchangeRates::RateMin, ExchangeRates::RateMax,
+                   ExchangeRates::Date, ExchangeRates::DecimalPoints})
         QVERIFY2(View(rates, 12).GetDefCampoById(id).Visible, QByteArray::number(id).constData());
 
     const KDTabDati *transactions = file.document->GetTabDati(103);
     QCOMPARE(ViewNumbers(transactions->GetStruttura()), (Ids{1, 14, 15, 12, 13}));
     // The base view shows the VAT code and rate; the complete VAT view the VAT amount too.
-    QVERIFY(View(transactions, 1).GetDefCampoById(1111).Visible);
-    QVERIFY(!View(transactions, 1).GetDefCampoById(1115).Visible);
-    QVERIFY(View(transactions, 14).GetDefCampoById(1115).Visible);
+    QVERIFY(View(transactions, 1).GetDefCampoById(Transactions::VatCode).Visible);
+    QVERIFY(!View(transactions, 1).GetDefCampoById(Transactions::VatAmount).Visible);
+    QVERIFY(View(transactions, 14).GetDefCampoById(Transactions::VatAmount).Visible);
     QCOMPARE(View(transactions, 14).DatiStampa.stampaOrizzontale, true);
-    QVERIFY(View(transactions, 15).GetDefCampoById(1021).Visible);
-    QVERIFY(View(transactions, 12).GetDefCampoById(1016).Visible);
+    QVERIFY(View(transactions, 15).GetDefCampoById(Transactions::Cc2).Visible);
+    QVERIFY(View(transactions, 12).GetDefCampoById(Transactions::DateExpiration).Visible);
 
     // The VAT report is built on the transaction columns without accounts and amounts.
     const KDTabDati *report = file.document->GetTabDati(111);
     const StruVista &reportColumns = report->GetStruttura().GetColonne();
-    for (int id : {1350, 1351, 1352, 1370, 1371, 1372})
+    for (int id :
+         {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount,
+          Transactions::ExchangeCurrency, Transactions::AmountCurrency, Transactions::ExchangeRate})
         QVERIFY2(!View(report, 1).GetDefCampoById(id).Visible, QByteArray::number(id).constData());
-    QVERIFY(reportColumns.HasColumn(1133));
-    QVERIFY(reportColumns.HasColumn(1010));
+    QVERIFY(reportColumns.HasColumn(VatReport::VatDue));
+    QVERIFY(reportColumns.HasColumn(Transactions::Date));
 }
 
 void TestContDoppia::mergeIntoAccounts()
@@ -563,10 +654,10 @@ void TestContDoppia::mergeIntoAccounts()
     KDTabDati *accounts = file.document->GetTabDati(100);
     ListaRighe own;
     TipoRiga account;
-    account.SetCampo(1011, QStringLiteral("1000"));
+    account.SetCampo(Accounts::Account, QStringLiteral("1000"));
     own.AppendRiga(account, true);
     TipoRiga group;
-    group.SetCampo(1010, QStringLiteral("G1"));
+    group.SetCampo(Accounts::Group, QStringLiteral("G1"));
     own.AppendRiga(group, true);
     accounts->SetRighe(own);
 
@@ -575,23 +666,23 @@ void TestContDoppia::mergeIntoAccounts()
     KDTabDati incoming(file.document, 100);
     ListaRighe rows;
     TipoRiga duplicate;
-    duplicate.SetCampo(1011, QStringLiteral("1000"));
-    duplicate.SetCampo(1012, QStringLiteral("duplicate"));
+    duplicate.SetCampo(Accounts::Account, QStringLiteral("1000"));
+    duplicate.SetCampo(Accounts::Description, QStringLiteral("duplicate"));
     rows.AppendRiga(duplicate, true);
     TipoRiga sameGroup;
-    sameGroup.SetCampo(1010, QStringLiteral("G1"));
-    sameGroup.SetCampo(1012, QStringLiteral("same group"));
+    sameGroup.SetCampo(Accounts::Group, QStringLiteral("G1"));
+    sameGroup.SetCampo(Accounts::Description, QStringLiteral("same group"));
     rows.AppendRiga(sameGroup, true);
     TipoRiga fresh;
-    fresh.SetCampo(1011, QStringLiteral("2000"));
-    fresh.SetCampo(1012, QStringLiteral("new"));
+    fresh.SetCampo(Transactions::Doc, QStringLiteral("2000"));
+    fresh.SetCampo(Transactions::Description, QStringLiteral("new"));
     rows.AppendRiga(fresh, true);
     incoming.SetRighe(rows);
     QVERIFY(accounts->ImportDataUnit(&incoming, false));
 
     QStringList descriptions;
     for (int row = 0; row < accounts->GetRowCount(); ++row)
-        descriptions << accounts->GetRighe().At(row).GetCampo(1012);
+        descriptions << accounts->GetRighe().At(row).GetCampo(Accounts::Description);
     QCOMPARE(descriptions, (QStringList{QString(), QString(), QStringLiteral("new")}));
 }
 
@@ -600,9 +691,21 @@ void TestContDoppia::accountCardColumns_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<Ids>("inserted");
     QTest::addColumn<Ids>("views");
-    QTest::newRow("100") << 100 << Ids{1355, 1358, 1360, 1361, 1362} << Ids{1, 15, 12};
-    QTest::newRow("130") << 130
-                         << Ids{1355, 1358, 1360, 1361, 1362, 1375, 1376, 1377, 1378, 1379, 1380}
+    QTest::newRow("100") << 100
+                         << Ids{AccountCard::ContraAccount, AccountCard::ContraAccountDes,
+                                AccountCard::Debit, AccountCard::Credit, AccountCard::Balance}
+                         << Ids{1, 15, 12};
+    QTest::newRow("130") << 130 << Ids{AccountCard::ContraAccount,
+                                       AccountCard::ContraAccountDes,
+                                       AccountCard::Debit,
+                                       AccountCard::Credit,
+                                       AccountCard::Balance,
+                                       AccountCard::DebitCurrency,
+                                       AccountCard::CreditCurrency,
+                                       AccountCard::BalanceCurrency,
+                                       AccountCard::DebitCurrency2,
+                                       AccountCard::CreditCurrency2,
+                                       AccountCard::BalanceCurrency2}
                          << Ids{1, 16, 17, 18, 14, 15, 12};
 }
 
@@ -623,13 +726,14 @@ void TestContDoppia::accountCardColumns()
     QVERIFY(ids.indexOf(1020) > notes + inserted.size());
     for (int id : inserted)
         QVERIFY2(Column(card, id).SystemProtected, QByteArray::number(id).constData());
-    for (int id : {1350, 1351, 1352})
+    for (int id : {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount})
         QVERIFY2(!Column(card, id).Visible, QByteArray::number(id).constData());
     QCOMPARE(ViewNumbers(card->GetStruttura()), views);
-    QCOMPARE(Column(card, 1355).Width, 150);
-    QCOMPARE(Column(card, 1360).Width, 220);
+    QCOMPARE(Column(card, AccountCard::ContraAccount).Width, 150);
+    QCOMPARE(Column(card, AccountCard::Debit).Width, 220);
     // The transactions keep their own columns.
-    QVERIFY(!file.document->GetTabDati(103)->GetStruttura().GetColonne().HasColumn(1355));
+    QVERIFY(!file.document->GetTabDati(103)->GetStruttura().GetColonne().HasColumn(
+        AccountCard::ContraAccount));
 }
 
 void TestContDoppia::attachRequiresTables_data()
@@ -728,7 +832,7 @@ void TestContDoppia::savedAndOpenedAgain()
         QCOMPARE(after->GetXmlName(), names.at(i));
         QCOMPARE(after->GetRowCount(), rowCounts.at(i));
     }
-    QCOMPARE(logic->GetTabTotali()->GetRighe().At(2).GetCampo(1010), QStringLiteral("01"));
+    QCOMPARE(logic->GetTabTotali()->GetRighe().At(2).GetCampo(Totals::Group), QStringLiteral("01"));
     QVERIFY(logic->GetTabTotali()->IsProtected());
     manager->Release(opened, false);
 }

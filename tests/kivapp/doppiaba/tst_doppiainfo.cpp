@@ -3,6 +3,7 @@
 // difference and the recheck request, the state line of the Accounts table (one at most),
 // the Accounts row's group, class and currency lines with their explanation, the contra line
 // of a multi-row transaction on the account card, and the tables without lines.
+#include "columnids.h"
 #include "contdoppia.h"
 
 #include "appglobals.h"
@@ -16,6 +17,8 @@
 #include "tiporiga.h"
 
 #include <QTest>
+
+using namespace kiv::col;
 
 using namespace cardtest;
 
@@ -67,7 +70,7 @@ int AccountRow(ContDoppia *logic, const QString &account)
 int GroupRow(ContDoppia *logic, const QString &group)
 {
     int row = -1;
-    logic->GetTabConti()->GetRighe().FindValue(1010, group, row);
+    logic->GetTabConti()->GetRighe().FindValue(Accounts::Group, group, row);
     return row;
 }
 
@@ -199,9 +202,10 @@ void TestDoppiaInfo::accountRowLines()
     QCOMPARE(OfKind(info, InfoMessageEntry::Error), Entries());
 
     int classRow = -1;
-    QVERIFY(book.logic->GetTabTotali()->GetRighe().FindValue(1010, QStringLiteral("1"), classRow));
+    QVERIFY(book.logic->GetTabTotali()->GetRighe().FindValue(Totals::Group, QStringLiteral("1"),
+                                                             classRow));
     const QString classDescription =
-        book.logic->GetTabTotali()->GetRighe().At(classRow).GetCampo(1012);
+        book.logic->GetTabTotali()->GetRighe().At(classRow).GetCampo(Totals::Description);
     QCOMPARE(
         info.GetEntries(),
         (Entries{Table("1", classDescription), Table("10", "Liquid assets"),
@@ -314,7 +318,7 @@ void TestDoppiaInfo::accountCardContraLine()
     QVERIFY(book.logic->CallBuildAccountCard(params));
     InfoMessages opened;
     book.logic->CollectRowInfo(opened, 120, 2, 1355);
-    QCOMPARE(book.logic->GetTabSchedaConto()->GetRighe().At(2).GetCampo(1355),
+    QCOMPARE(book.logic->GetTabSchedaConto()->GetRighe().At(2).GetCampo(AccountCard::ContraAccount),
              QStringLiteral("[*]"));
     QCOMPARE(OfKind(opened, InfoMessageEntry::Plain),
              (Entries{Table("1000", "Cash", "100.00", "1130.00")}));
@@ -343,14 +347,14 @@ void TestDoppiaInfo::memorizedTransactionIsNoEntry()
     Accounting book;
     QVERIFY(book.Fill());
     book.logic->DatiBaseConta().DataRegistrazioneObbligatoria = true;
-    const TipoRiga pattern = Row({{1012, "Rent"},
-                                  {1350, "4000"},
-                                  {1351, "1000"},
-                                  {1352, "30.00"},
-                                  {1353, "30.00"},
-                                  {1354, "30.00"},
-                                  {1370, "CHF"},
-                                  {1371, "30.00"}});
+    const TipoRiga pattern = Row({{Transactions::Description, "Rent"},
+                                  {Transactions::AccountDebit, "4000"},
+                                  {Transactions::AccountCredit, "1000"},
+                                  {Transactions::Amount, "30.00"},
+                                  {Transactions::DebitAmountRegistered, "30.00"},
+                                  {Transactions::CreditAmountRegistered, "30.00"},
+                                  {Transactions::ExchangeCurrency, "CHF"},
+                                  {Transactions::AmountCurrency, "30.00"}});
     const QString noDate = QStringLiteral("Transaction ignored: no entry date");
 
     // As a transaction without date the row is ignored, and says so.
@@ -391,7 +395,7 @@ void TestDoppiaInfo::datedExchangeRate()
     QCOMPARE(undated.GetEntries(), Entries());
 
     ListaRighe list = book.logic->GetTabCambi()->GetRighe();
-    list.SetCampo(0, 1019, QStringLiteral("20260101"));
+    list.SetCampo(0, ExchangeRates::Date, QStringLiteral("20260101"));
     book.logic->GetTabCambi()->SetRighe(list);
     InfoMessages dated;
     book.logic->CollectRowInfo(dated, 105, 0, 1014);
@@ -400,8 +404,12 @@ void TestDoppiaInfo::datedExchangeRate()
                                         "being used to fill out new transactions")});
 
     // A second undated EUR rate: the warning of a rate that already exists, in blue.
-    list.SetCampo(0, 1019, QString());
-    list.AppendRiga(Row({{1010, "EUR"}, {1011, "Euro"}, {1013, "1"}, {1014, "1.6"}}), true);
+    list.SetCampo(0, Transactions::DocProtocol, QString());
+    list.AppendRiga(Row({{ExchangeRates::Currency, "EUR"},
+                         {ExchangeRates::Description, "Euro"},
+                         {ExchangeRates::Multiplier, "1"},
+                         {ExchangeRates::Rate, "1.6"}}),
+                    true);
     book.logic->GetTabCambi()->SetRighe(list);
     book.logic->GetTabCambi()->RebuildKeyIndexes(true);
     InfoMessages twice;

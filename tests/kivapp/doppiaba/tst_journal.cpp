@@ -1,7 +1,9 @@
 // The journal table 161: its 63 columns against the reference list in the test data, its
 // unit values and seven views, the rows of a second and of an empty build, protection and the
 // unsaved state; and the journal options' XML form.
+#include "columnids.h"
 #include "journalbase.h"
+#include "journalcolumns.h"
 #include "journalfixture.h"
 #include "journaltransactionsparam.h"
 
@@ -23,6 +25,8 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QTest>
+
+using namespace kiv::col;
 
 using namespace journaltest;
 
@@ -186,7 +190,7 @@ void TestJournalColumns::order()
     QCOMPARE(list.Name, QStringLiteral("Base"));
     // The segment columns follow each other: segment n is 2059 + n.
     int index = -1;
-    QVERIFY(list.FindColumn(2060, index));
+    QVERIFY(list.FindColumn(Journal::Segment1, index));
     for (int n = 1; n <= 10; ++n)
         QCOMPARE(list.At(index + n - 1).Number, 2059 + n);
 }
@@ -237,8 +241,8 @@ void TestJournalTable::unitValuesAndViews()
         QCOMPARE(view.At(1).Number, 2001);
         QCOMPARE(view.GetCount(), all.size());
     }
-    QVERIFY(structure.GetColonne().HasColumn(2087));
-    QVERIFY(structure.GetColonne().HasColumn(1012));
+    QVERIFY(structure.GetColonne().HasColumn(Journal::PeriodMonth));
+    QVERIFY(structure.GetColonne().HasColumn(Transactions::Description));
     QCOMPARE(structure.ViewAt(0).Name, QStringLiteral("Base"));
     QCOMPARE(structure.ViewAt(6).Name, QStringLiteral("Complete"));
     QCOMPARE(structure.ViewAt(2).Name, QStringLiteral("Grouping"));
@@ -248,20 +252,27 @@ void TestJournalTable::viewColumns_data()
 {
     QTest::addColumn<int>("view");
     QTest::addColumn<Ids>("extra");
-    const Ids common{1999, 1031, 1030, 1012, 2013, 2015};
+    const Ids common{Journal::TransactionDate, Journal::DocInvoice, Journal::DocType,
+                     Journal::Description,     Journal::AccountId,  Journal::AccountDes};
     QTest::newRow("base") << 1
-                          << (common + Ids{2014, 2035, 2022, 2036, 2030, 2037, 2031, 2038, 2034,
-                                           1111, 2025, 2026, 2043, 2044, 2045, 2046, 2047, 2048,
-                                           2049});
+                          << (common + Ids{Journal::AccountCurrency, 2035, 2022, 2036, 2030, 2037,
+                                           Journal::Credit, 2038, 2034, 1111, 2025, 2026, 2043, 2044, 2045,
+                                           Journal::InvoiceLastReminder, 2047, 2048, 2049});
     QTest::newRow("complete VAT") << 14
-                                  << (common + Ids{1111, 1115, 1100, 1112, 1119, 1114, 1116, 1126,
-                                                   1117, 1118, 2100, 2101, 2102, 2103, 2114, 2115});
-    QTest::newRow("grouping") << 300 << (common + Ids{2001, 2002, 2018, 2020, 2019});
-    QTest::newRow("cost centres") << 15 << (common + Ids{2010, 2011, 2012});
+                                  << (common + Ids{Transactions::VatCode, 1115, 1100, 1112, 1119,
+                                                   Transactions::VatAccount, 1116, 1126, 1117, 1118, 2100, 2101, 2102,
+                                                   2103, 2114, 2115});
+    QTest::newRow("grouping") << 300
+                              << (common + Ids{Journal::Group, Journal::Gr,
+                                               Journal::AccountGrOriginal, Journal::AccountGr,
+                                               Journal::AccountGrDes});
+    QTest::newRow("cost centres") << 15 << (common + Ids{Journal::C1, Journal::C2, Journal::C3});
     QTest::newRow("segments") << 301
-                              << (common +
-                                  Ids{2060, 2061, 2062, 2063, 2064, 2065, 2066, 2067, 2068, 2069});
-    QTest::newRow("period") << 302 << (common + Ids{2085, 2086, 2087});
+                              << (common + Ids{Journal::Segment1, 2061, 2062, 2063, 2064, 2065,
+                                               Journal::Segment7, 2067, 2068, 2069});
+    QTest::newRow("period") << 302
+                            << (common + Ids{Journal::PeriodYear, Journal::PeriodQuarter,
+                                             Journal::PeriodMonth});
 }
 
 void TestJournalTable::viewColumns()
@@ -277,7 +288,7 @@ void TestJournalTable::viewColumns()
     QCOMPARE(shown.Number, view);
     QCOMPARE(VisibleIds(shown), Present(shown, extra));
     // The VAT code is a transaction column of a file with VAT.
-    QVERIFY(shown.HasColumn(1111));
+    QVERIFY(shown.HasColumn(Journal::VatCode));
 }
 
 void TestJournalTable::userColumnsInCompleteOnly()
@@ -310,20 +321,20 @@ void TestJournalTable::secondBuildReplacesRows()
     QVERIFY(file.Logic());
     RowsJournal journal(file.Logic());
     ListaRighe first;
-    first.AppendRiga(Row({{1012, "first a"}}), true);
-    first.AppendRiga(Row({{1012, "first b"}}), true);
-    first.AppendRiga(Row({{1012, "first c"}}), true);
+    first.AppendRiga(Row({{Journal::Description, "first a"}}), true);
+    first.AppendRiga(Row({{Journal::Description, "first b"}}), true);
+    first.AppendRiga(Row({{Journal::Description, "first c"}}), true);
     KDTabDati *table = journal.BuildJournalTable(first);
     QCOMPARE(table->GetRowCount(), 3);
 
     int resets = 0;
     QObject::connect(table, &KDTabDati::EndResetTable, table, [&resets] { ++resets; });
     ListaRighe second;
-    second.AppendRiga(Row({{1012, "second"}}), true);
+    second.AppendRiga(Row({{Journal::Description, "second"}}), true);
     KDTabDati *again = journal.BuildJournalTable(second);
     QCOMPARE(again, table);
     QCOMPARE(table->GetRowCount(), 1);
-    QCOMPARE(table->GetRighe().At(0).GetCampo(1012), QStringLiteral("second"));
+    QCOMPARE(table->GetRighe().At(0).GetCampo(Journal::Description), QStringLiteral("second"));
     // One table 161 only, and the views that watch it are told once.
     int count = 0;
     for (int i = 0; i < file.document->GetDataUnitCount(); ++i)
@@ -338,7 +349,7 @@ void TestJournalTable::emptyBuildGivesOneEmptyRow()
     QVERIFY(file.Logic());
     RowsJournal journal(file.Logic());
     ListaRighe rows;
-    rows.AppendRiga(Row({{1012, "old"}}), true);
+    rows.AppendRiga(Row({{Journal::Description, "old"}}), true);
     journal.BuildJournalTable(rows);
     const KDTabDati *table = journal.BuildJournalTable(ListaRighe());
     QCOMPARE(table->GetRowCount(), 1);
@@ -352,7 +363,7 @@ void TestJournalTable::rowsProtectedAndUnsaved()
     file.document->SetModified(false);
     RowsJournal journal(file.Logic());
     ListaRighe rows;
-    rows.AppendRiga(Row({{1012, "row"}, {2022, "10.00"}}), true);
+    rows.AppendRiga(Row({{Journal::Description, "row"}, {Journal::Amount, "10.00"}}), true);
     KDTabDati *table = journal.BuildJournalTable(rows);
     QVERIFY(table->IsRigaProtetta(0));
     QVERIFY(!file.document->IsModified());
@@ -361,10 +372,10 @@ void TestJournalTable::rowsProtectedAndUnsaved()
     // The views refuse edits of protected rows; the document refuses deleting them.
     QCOMPARE(file.document->DeleteRows(table, 0, 1, false), 0);
     QCOMPARE(table->GetRowCount(), 1);
-    QVERIFY(table->GetStruttura().GetColonne().GetDefCampoById(2022).System);
+    QVERIFY(table->GetStruttura().GetColonne().GetDefCampoById(Journal::Amount).System);
     // A change of the table itself leaves the document unmodified: nothing of it is saved.
     QString text = QStringLiteral("20.00");
-    (void)table->SetCampo(0, 1012, text);
+    (void)table->SetCampo(0, Journal::Description, text);
     QVERIFY(!file.document->IsModified());
 }
 

@@ -2,6 +2,8 @@
 // their codes, contra accounts, cost centres, dates and selection; openings, the budget table
 // and yearly budgets; previous years through files, through a chain that names itself and
 // through the amounts of a missing file; account information and closing entries.
+#include "columnids.h"
+#include "journalcolumns.h"
 #include "journaltransactions.h"
 
 #include "journalfilebuilder.h"
@@ -27,6 +29,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace kiv::col;
 
 using namespace journaltest;
 using J = JournalBase;
@@ -121,7 +125,7 @@ void TestJournalTransactionRows::debitAndCreditRows()
         QCOMPARE(row.GetCampo(J::JCFileOrigin), QStringLiteral("C"));
         QCOMPARE(row.GetCampo(J::JCTransactionRowNumber), QStringLiteral("1"));
         // A journal row keeps the transaction's own columns.
-        QCOMPARE(row.GetCampo(1012), QStringLiteral("Movement"));
+        QCOMPARE(row.GetCampo(Journal::Description), QStringLiteral("Movement"));
     }
     QCOMPARE(journal.GetFileMap().keys(), QStringList{QStringLiteral("C")});
     QVERIFY(!journal.GetFileMap().value(QStringLiteral("C")).transactionWithoutDate);
@@ -168,7 +172,7 @@ void TestJournalTransactionRows::periodColumns()
     QVERIFY(file.Logic());
     BasicAccounts(file);
     TipoRiga row = Transaction("20240101", "1000", "3000", "10.00");
-    row.SetCampo(1010, date);
+    row.SetCampo(Transactions::Date, date);
     file.SetTransactions({row});
     JournalTransactions journal(file.Logic());
     journal.Param().addTransactions = true;
@@ -190,8 +194,9 @@ void TestJournalTransactionRows::contraFromCalculatedColumn()
     // so a stale 1201 typed into the rows does not count: the first row opens the group (own
     // number 1, no contra account), the second closes it (60 - 60 = 0) and takes the opening
     // row's account 1000 as its contra account.
-    file.SetTransactions({Transaction("20240301", "1000", "", "60.00", {{1201, "9999"}}),
-                          Transaction("20240301", "", "3000", "60.00", {{1201, "9999"}})});
+    file.SetTransactions(
+        {Transaction("20240301", "1000", "", "60.00", {{Transactions::ContraCalculated, "9999"}}),
+         Transaction("20240301", "", "3000", "60.00", {{Transactions::ContraCalculated, "9999"}})});
     JournalTransactions journal(file.Logic());
     journal.Param().addTransactions = true;
     journal.CreateJournal(file.Logic());
@@ -273,8 +278,8 @@ void TestJournalTransactionRows::selection()
     JournalFile file;
     QVERIFY(file.Logic());
     BasicAccounts(file);
-    TipoRiga first = Transaction("20240415", "1000", "3000", "100.00", {{1020, "P1"}});
-    TipoRiga second = Transaction("20240416", "3000", "1000", "20.00", {{1022, "P3"}});
+    TipoRiga first = Transaction("20240415", "1000", "3000", "100.00", {{Transactions::Cc1, "P1"}});
+    TipoRiga second = Transaction("20240416", "3000", "1000", "20.00", {{Transactions::Cc3, "P3"}});
     file.SetTransactions({first, second});
     JournalTransactions journal(file.Logic());
     journal.Param().addTransactions = true;
@@ -318,18 +323,19 @@ void TestJournalTransactionRows::vatRowAndCodeColumns()
     QVERIFY(file.Logic()->GetTabCodiciIva());
     file.SetAccounts(
         {Account("1000", "Bank"), Account("3000", "Sales"), Account("2200", "VAT due")});
-    JournalFile::Fill(file.Logic()->GetTabCodiciIva(), {Row({{1011, "V10"}, {1012, "Sales 10%"}})});
+    JournalFile::Fill(file.Logic()->GetTabCodiciIva(),
+                      {Row({{Journal::Doc, "V10"}, {Journal::Description, "Sales 10%"}})});
     file.Logic()->RebuildAccountIndexes(true);
     // A sale of 110 with 10 of VAT due: the sales account registers 100, the VAT account 10
     // on the credit side.
     TipoRiga sale = Transaction("20240415", "1000", "3000", "110.00",
-                                {{1111, "V10"},
-                                 {1114, "2200"},
-                                 {1117, "10.00"},
-                                 {1115, "10.00"},
-                                 {1100, "100.00"},
-                                 {1124, "1"}});
-    sale.SetCampo(1354, QStringLiteral("100.00"));
+                                {{Transactions::VatCode, "V10"},
+                                 {Transactions::VatAccount, "2200"},
+                                 {Transactions::VatPosted, "10.00"},
+                                 {Transactions::VatAmount, "10.00"},
+                                 {Transactions::VatTaxable, "100.00"},
+                                 {Transactions::VatSignNegative, "1"}});
+    sale.SetCampo(Transactions::CreditAmountRegistered, QStringLiteral("100.00"));
     file.SetTransactions({sale});
     JournalTransactions journal(file.Logic());
     journal.Param().addTransactions = true;
@@ -357,8 +363,9 @@ void TestJournalTransactionRows::cancelKeepsRowsMadeSoFar()
 {
     JournalFile file;
     QVERIFY(file.Logic());
-    file.SetAccounts({Account("1000", "Bank", {{1024, "1.00"}}),
-                      Account("1100", "Cash", {{1024, "2.00"}}), Account("3000", "Sales")});
+    file.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "1.00"}}),
+                      Account("1100", "Cash", {{Accounts::Opening, "2.00"}}),
+                      Account("3000", "Sales")});
     file.SetTransactions({Transaction("20240415", "1000", "3000", "100.00")});
     WaitTool own;
     WaitTool *tool = WaitTool::Instance();
@@ -402,9 +409,10 @@ void TestJournalExtraRows::openings()
 {
     JournalFile file;
     QVERIFY(file.Logic());
-    file.SetAccounts({Account("1000", "Bank", {{1024, "1000.00"}}),
-                      Account("6000", "Rent", {{1013, "3"}, {1024, "-40.00"}}),
-                      Account("2000", "Loan")});
+    file.SetAccounts(
+        {Account("1000", "Bank", {{Accounts::Opening, "1000.00"}}),
+         Account("6000", "Rent", {{Accounts::BClass, "3"}, {Accounts::Opening, "-40.00"}}),
+         Account("2000", "Loan")});
     JournalTransactions journal(file.Logic());
     journal.Param().addOpeningAmounts = true;
     journal.CreateJournal(file.Logic());
@@ -412,10 +420,10 @@ void TestJournalExtraRows::openings()
     QCOMPARE(rows.size(), 2);
     const TipoRiga &bank = rows.at(0);
     QCOMPARE(bank.GetCampo(J::JCAccountID), QStringLiteral("1000"));
-    QCOMPARE(bank.GetCampo(1010), QStringLiteral("20240101"));
+    QCOMPARE(bank.GetCampo(Journal::Date), QStringLiteral("20240101"));
     QCOMPARE(bank.GetCampoInt(J::JCOperationType), 1);
     QCOMPARE(bank.GetCampo(J::JCDebit), QStringLiteral("1000.00"));
-    QCOMPARE(bank.GetCampo(1012), QStringLiteral("Initial balance"));
+    QCOMPARE(bank.GetCampo(Journal::Description), QStringLiteral("Initial balance"));
     // An expense account's opening is an ordinary movement.
     const TipoRiga &rent = rows.at(1);
     QCOMPARE(rent.GetCampoInt(J::JCOperationType), 0);
@@ -426,8 +434,8 @@ void TestJournalExtraRows::openingsAtPeriodStart()
 {
     JournalFile file;
     QVERIFY(file.Logic());
-    file.SetAccounts(
-        {Account("1000", "Bank", {{1024, "10.00"}}), Account(".P1", "Project", {{1024, "5.00"}})});
+    file.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "10.00"}}),
+                      Account(".P1", "Project", {{Accounts::Opening, "5.00"}})});
     JournalTransactions journal(file.Logic());
     journal.Param().addOpeningAmounts = true;
     journal.Param().periodoComplessivo.SetPeriodo(QStringLiteral("20240401"),
@@ -436,7 +444,7 @@ void TestJournalExtraRows::openingsAtPeriodStart()
     QVector<TipoRiga> rows = Rows(journal);
     // Cost centres give openings only with their own rows.
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.at(0).GetCampo(1010), QStringLiteral("20240401"));
+    QCOMPARE(rows.at(0).GetCampo(Journal::Date), QStringLiteral("20240401"));
 
     journal.Reset();
     journal.Param().addSeparateLineForCostCenters = true;
@@ -465,9 +473,12 @@ void TestJournalExtraRows::budgetRepetition()
     QVERIFY(file.Logic());
     QVERIFY(file.Logic()->GetTabBudget());
     BasicAccounts(file);
-    TipoRiga budget =
-        Row({{1010, "20240115"}, {1350, "1000"}, {1351, "3000"}, {1352, "50.00"}, {1061, "1M"}});
-    budget.SetCampo(1060, dateEnd);
+    TipoRiga budget = Row({{Transactions::Date, "20240115"},
+                           {Transactions::AccountDebit, "1000"},
+                           {Transactions::AccountCredit, "3000"},
+                           {Transactions::Amount, "50.00"},
+                           {Accounts::CreditCurrency, "1M"}});
+    budget.SetCampo(Budget::DateEnd, dateEnd);
     JournalFile::Fill(file.Logic()->GetTabBudget(), {budget});
     JournalTransactions journal(file.Logic());
     journal.Param().addBudget = true;
@@ -479,10 +490,10 @@ void TestJournalExtraRows::budgetRepetition()
     for (const TipoRiga &row : rows) {
         QCOMPARE(row.GetCampoInt(J::JCValueOrigin), 1);
         QCOMPARE(row.GetCampo(J::JCTransactionRowNumber), QStringLiteral("1"));
-        QCOMPARE(row.GetCampo(1061), QString());
-        QCOMPARE(row.GetCampo(1060), QString());
+        QCOMPARE(row.GetCampo(Accounts::CreditCurrency), QString());
+        QCOMPARE(row.GetCampo(Accounts::DebitCurrency), QString());
         if (row.GetCampo(J::JCAccountID) == QLatin1String("1000")) {
-            debitDates << row.GetCampo(1010);
+            debitDates << row.GetCampo(Journal::Date);
             QCOMPARE(row.GetCampo(J::JCDebit), QStringLiteral("50.00"));
         } else {
             QCOMPARE(row.GetCampo(J::JCCredit), QStringLiteral("50.00"));
@@ -495,9 +506,12 @@ void TestJournalExtraRows::budgetOpenings()
 {
     JournalFile file(Params(100, true));
     QVERIFY(file.Logic());
-    file.SetAccounts({Account("1000", "Bank", {{1024, "80.00"}}), Account("3000", "Sales")});
-    JournalFile::Fill(file.Logic()->GetTabBudget(),
-                      {Row({{1010, "20240301"}, {1350, "1000"}, {1351, "3000"}, {1352, "5.00"}})});
+    file.SetAccounts(
+        {Account("1000", "Bank", {{Accounts::Opening, "80.00"}}), Account("3000", "Sales")});
+    JournalFile::Fill(file.Logic()->GetTabBudget(), {Row({{Transactions::Date, "20240301"},
+                                                          {Transactions::AccountDebit, "1000"},
+                                                          {Transactions::AccountCredit, "3000"},
+                                                          {Transactions::Amount, "5.00"}})});
     JournalTransactions journal(file.Logic());
     journal.Param().addBudget = true;
     journal.CreateJournal(file.Logic());
@@ -518,7 +532,7 @@ void TestJournalExtraRows::yearlyBudget()
 {
     JournalFile file;
     QVERIFY(file.Logic());
-    file.SetAccounts({Account("6000", "Rent", {{1035, "1000.00"}})});
+    file.SetAccounts({Account("6000", "Rent", {{Accounts::Budget, "1000.00"}})});
     JournalTransactions journal(file.Logic());
     journal.Param().addBudget = true;
     journal.CreateJournal(file.Logic());
@@ -529,9 +543,9 @@ void TestJournalExtraRows::yearlyBudget()
     for (int i = 1; i < 12; ++i)
         expected << QStringLiteral("83.33");
     QCOMPARE(Column(rows, J::JCAmount), expected);
-    QCOMPARE(rows.at(0).GetCampo(1010), QStringLiteral("20240101"));
-    QCOMPARE(rows.at(11).GetCampo(1010), QStringLiteral("20241201"));
-    QCOMPARE(rows.at(0).GetCampo(1012), QStringLiteral("Budget amount"));
+    QCOMPARE(rows.at(0).GetCampo(Journal::Date), QStringLiteral("20240101"));
+    QCOMPARE(rows.at(11).GetCampo(Journal::Date), QStringLiteral("20241201"));
+    QCOMPARE(rows.at(0).GetCampo(Budget::Description), QStringLiteral("Budget amount"));
     QCOMPARE(rows.at(0).GetCampoInt(J::JCValueOrigin), 1);
 }
 
@@ -539,7 +553,7 @@ void TestJournalExtraRows::emptyBudgetTableUsesYearlyBudgets()
 {
     JournalFile file(Params(100, true));
     QVERIFY(file.Logic());
-    file.SetAccounts({Account("6000", "Rent", {{1035, "120.00"}})});
+    file.SetAccounts({Account("6000", "Rent", {{Accounts::Budget, "120.00"}})});
     JournalFile::Fill(file.Logic()->GetTabBudget(), {TipoRiga(), TipoRiga()});
     JournalTransactions journal(file.Logic());
     journal.Param().addBudget = true;
@@ -553,10 +567,12 @@ void TestJournalExtraRows::accountInfo()
 {
     JournalFile file;
     QVERIFY(file.Logic());
-    file.SetAccounts({Account("1000", "Bank", {{1014, "100"}, {1013, "1"}}),
-                      Row({{1010, "100"}, {1012, "Liquidity"}, {1014, "10"}}),
-                      Row({{1010, "10"}, {1012, "Assets"}}), Row({{4, "2"}}),
-                      Account("3000", "Sales", {{1013, "4"}})});
+    file.SetAccounts({Account("1000", "Bank", {{Accounts::Gr, "100"}, {Accounts::BClass, "1"}}),
+                      Row({{Accounts::Group, "100"},
+                           {Accounts::Description, "Liquidity"},
+                           {Accounts::Gr, "10"}}),
+                      Row({{Accounts::Group, "10"}, {Accounts::Description, "Assets"}}),
+                      Row({{4, "2"}}), Account("3000", "Sales", {{Accounts::BClass, "4"}})});
     file.SetTransactions({Transaction("20240415", "1000", "3000", "100.00")});
     JournalTransactions journal(file.Logic());
     journal.Param().addTransactions = true;
@@ -653,8 +669,9 @@ void TestJournalPreviousYears::missingFileGivesPriorAmounts()
 {
     JournalFile file;
     QVERIFY(file.Logic());
-    file.SetAccounts({Account("1000", "Bank", {{1037, "700.00"}}),
-                      Account(".P1", "Project", {{1037, "-30.00"}}), Account("3000", "Sales")});
+    file.SetAccounts({Account("1000", "Bank", {{Accounts::Prior, "700.00"}}),
+                      Account(".P1", "Project", {{Accounts::Prior, "-30.00"}}),
+                      Account("3000", "Sales")});
     file.Logic()->DatiBaseConta().NomeFileAnnoPrecedente =
         m_dir.filePath(QStringLiteral("missing.ac2"));
     JournalTransactions journal(file.Logic());
@@ -664,8 +681,8 @@ void TestJournalPreviousYears::missingFileGivesPriorAmounts()
     QCOMPARE(rows.size(), 2);
     for (const TipoRiga &row : rows) {
         QCOMPARE(row.GetCampo(J::JCFileOrigin), QStringLiteral("P1"));
-        QCOMPARE(row.GetCampo(1012), QStringLiteral("Previous year amount"));
-        QCOMPARE(row.GetCampo(1010), QStringLiteral("20230101"));
+        QCOMPARE(row.GetCampo(Journal::Description), QStringLiteral("Previous year amount"));
+        QCOMPARE(row.GetCampo(Journal::Date), QStringLiteral("20230101"));
         // A cost centre without its own rows counts as an account here.
         QCOMPARE(row.GetCampoInt(J::JCAccountType), 1);
     }
@@ -738,11 +755,13 @@ void TestJournalPreviousYears::closingEntries()
 {
     JournalFile current;
     QVERIFY(current.Logic());
-    current.SetAccounts({Account("1000", "Bank", {{1024, "500.00"}}), Account("3000", "Sales")});
+    current.SetAccounts(
+        {Account("1000", "Bank", {{Accounts::Opening, "500.00"}}), Account("3000", "Sales")});
     current.Logic()->DatiBaseConta().NomeFileAnnoPrecedente = QStringLiteral("previous");
     JournalFile previous;
     QVERIFY(previous.Logic());
-    previous.SetAccounts({Account("1000", "Bank", {{1024, "100.00"}}), Account("3000", "Sales")});
+    previous.SetAccounts(
+        {Account("1000", "Bank", {{Accounts::Opening, "100.00"}}), Account("3000", "Sales")});
     previous.SetTransactions({Transaction("20230510", "1000", "3000", "300.00")});
     previous.Logic()->DatiBaseConta().DataInizio = QStringLiteral("20230101");
     previous.Logic()->DatiBaseConta().DataFine = QStringLiteral("20231231");
@@ -768,7 +787,7 @@ void TestJournalPreviousYears::closingEntries()
     QCOMPARE(closing.at(0).GetCampo(J::JCAmount), QStringLiteral("100.00"));
     QCOMPARE(closing.at(0).GetCampo(J::JCDebit), QStringLiteral("100.00"));
     QCOMPARE(closing.at(0).GetCampo(J::JCFileOrigin), QStringLiteral("P1"));
-    QCOMPARE(closing.at(0).GetCampo(1010), QStringLiteral("20231231"));
+    QCOMPARE(closing.at(0).GetCampo(Journal::Date), QStringLiteral("20231231"));
     QCOMPARE(closing.at(0).GetCampo(J::JCTransactionDate), QString());
     QCOMPARE(closing.at(1).GetCampo(J::JCAccountID), QStringLiteral("3000"));
     QCOMPARE(closing.at(1).GetCampo(J::JCAmount), QStringLiteral("300.00"));
@@ -806,7 +825,7 @@ void TestJournalPreviousYears::accountsOfPreviousYearMerged()
     QCOMPARE(Column(Rows(journal), J::JCAccountDes), (QStringList{"Old bank", "Sales"}));
     QStringList ids;
     for (int i = 0; i < journal.GetAccountList().GetCount(); ++i)
-        ids << journal.GetAccountList().At(i).GetCampo(1011);
+        ids << journal.GetAccountList().At(i).GetCampo(Journal::Doc);
     QCOMPARE(ids, (QStringList{"1000", "1100", "3000"}));
     QVERIFY(journal.GetKnownIds().contains(QStringLiteral("1100")));
 }

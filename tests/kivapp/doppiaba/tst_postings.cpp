@@ -1,6 +1,7 @@
 // The row handlers of a double-entry book: what a change of a transaction or account row
 // posts to the accounts, the Totals table and the differences, through the table setters that
 // run the row hooks, as the table views do.
+#include "columnids.h"
 #include "msgbase.h"
 #include "readerfixture.h"
 
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace kiv::col;
 
 using namespace readertest;
 
@@ -25,15 +28,19 @@ QString Cell(KDTabDati *table, int row, int column)
 // A plain book: assets 1000 and 1010, liabilities 2000, expenses 3000, class 9 account 9000.
 void FillPlainBook(Book &book)
 {
-    Book::SetRows(book.logic->GetTabConti(),
-                  {Row({{1011, "1000"}, {1013, "1"}, {1014, "10"}}),
-                   Row({{1011, "1010"}, {1013, "1"}, {1014, "10"}}),
-                   Row({{1011, "2000"}, {1013, "2"}, {1014, "20"}}),
-                   Row({{1011, "3000"}, {1013, "3"}, {1014, "30"}}),
-                   Row({{1011, "9000"}, {1013, "9"}, {1014, "90"}}), Row({{1010, "10"}}),
-                   Row({{1010, "20"}}), Row({{1010, "30"}}), Row({{1010, "90"}})});
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "2000"}, {1352, "100.00"}})});
+    Book::SetRows(
+        book.logic->GetTabConti(),
+        {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
+         Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
+         Row({{Accounts::Account, "2000"}, {Accounts::BClass, "2"}, {Accounts::Gr, "20"}}),
+         Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}, {Accounts::Gr, "30"}}),
+         Row({{Accounts::Account, "9000"}, {Accounts::BClass, "9"}, {Accounts::Gr, "90"}}),
+         Row({{Accounts::Group, "10"}}), Row({{Accounts::Group, "20"}}),
+         Row({{Accounts::Group, "30"}}), Row({{Accounts::Group, "90"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}})});
     book.logic->RecheckAll();
 }
 
@@ -70,28 +77,28 @@ void TestPostings::amountChangeMovesBothSides()
     FillPlainBook(book);
     KDTabDati *accounts = book.logic->GetTabConti();
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    QCOMPARE(Cell(accounts, 0, 1026), QStringLiteral("100.00"));
-    QCOMPARE(Cell(accounts, 2, 1027), QStringLiteral("100.00"));
+    QCOMPARE(Cell(accounts, 0, Accounts::Debit), QStringLiteral("100.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Credit), QStringLiteral("100.00"));
     const QString differenceBefore = book.logic->GetDatiBaseConta().DifferenzaDareAvere;
     QCOMPARE(differenceBefore, QString());
 
     QString text = QStringLiteral("120.00");
-    QVERIFY(moves->SetCampo(0, 1352, text));
+    QVERIFY(moves->SetCampo(0, Transactions::Amount, text));
 
-    QCOMPARE(Cell(accounts, 0, 1026), QStringLiteral("120.00"));
-    QCOMPARE(Cell(accounts, 0, 1025), QStringLiteral("120.00"));
-    QCOMPARE(Cell(accounts, 2, 1027), QStringLiteral("120.00"));
-    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("-120.00"));
+    QCOMPARE(Cell(accounts, 0, Accounts::Debit), QStringLiteral("120.00"));
+    QCOMPARE(Cell(accounts, 0, Accounts::Balance), QStringLiteral("120.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Credit), QStringLiteral("120.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("-120.00"));
     QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere, differenceBefore);
     QVERIFY(book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
     // Totals: assets and liabilities each by 120, the balance-sheet result 0.
     KDTabDati *totals = book.logic->GetTabTotali();
-    QCOMPARE(Cell(totals, 0, 1025), QStringLiteral("120.00"));
-    QCOMPARE(Cell(totals, 1, 1025), QStringLiteral("-120.00"));
-    QCOMPARE(Cell(totals, 2, 1025), QString());
+    QCOMPARE(Cell(totals, 0, Totals::Balance), QStringLiteral("120.00"));
+    QCOMPARE(Cell(totals, 1, Totals::Balance), QStringLiteral("-120.00"));
+    QCOMPARE(Cell(totals, 2, Totals::Balance), QString());
     // The hidden amounts per account side follow the amount.
-    QCOMPARE(Cell(moves, 0, 1353), QStringLiteral("120.00"));
-    QCOMPARE(Cell(moves, 0, 1354), QStringLiteral("120.00"));
+    QCOMPARE(Cell(moves, 0, Transactions::DebitAmountRegistered), QStringLiteral("120.00"));
+    QCOMPARE(Cell(moves, 0, Transactions::CreditAmountRegistered), QStringLiteral("120.00"));
 }
 
 void TestPostings::missingDebitAccountStillPostsCredit()
@@ -102,12 +109,15 @@ void TestPostings::missingDebitAccountStillPostsCredit()
     FillPlainBook(book);
     KDTabDati *accounts = book.logic->GetTabConti();
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    TipoRiga row = Row({{1010, "20260106"}, {1350, "1999"}, {1351, "2000"}, {1352, "30.00"}});
+    TipoRiga row = Row({{Transactions::Date, "20260106"},
+                        {Transactions::AccountDebit, "1999"},
+                        {Transactions::AccountCredit, "2000"},
+                        {Transactions::Amount, "30.00"}});
     QVERIFY(moves->InsertEmptyRows(1, 1));
     QVERIFY(moves->SetRiga(1, row));
 
-    QCOMPARE(Cell(accounts, 2, 1027), QStringLiteral("130.00"));
-    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("-130.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Credit), QStringLiteral("130.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("-130.00"));
     QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere, QStringLiteral("-30.00"));
     QCOMPARE(moves->GetStatoRiga(1), 2);
 }
@@ -121,8 +131,8 @@ void TestPostings::descriptionChangePostsNothing()
     KDTabDati *accounts = book.logic->GetTabConti();
     book.logic->DatiBaseConta().DeveRicalcolareTotali = false;
     QString text = QStringLiteral("Rent");
-    QVERIFY(book.logic->GetTabMovimenti()->SetCampo(0, 1012, text));
-    QCOMPARE(Cell(accounts, 0, 1026), QStringLiteral("100.00"));
+    QVERIFY(book.logic->GetTabMovimenti()->SetCampo(0, Transactions::Description, text));
+    QCOMPARE(Cell(accounts, 0, Accounts::Debit), QStringLiteral("100.00"));
     QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
 }
 
@@ -134,12 +144,13 @@ void TestPostings::accountChangeMovesThePosting()
     FillPlainBook(book);
     KDTabDati *accounts = book.logic->GetTabConti();
     QString text = QStringLiteral("1010");
-    QVERIFY(book.logic->GetTabMovimenti()->SetCampo(0, 1350, text));
-    QCOMPARE(Cell(accounts, 0, 1026), QString());
-    QCOMPARE(Cell(accounts, 0, 1025), QString());
-    QCOMPARE(Cell(accounts, 1, 1026), QStringLiteral("100.00"));
-    QCOMPARE(Cell(accounts, 1, 1025), QStringLiteral("100.00"));
-    QCOMPARE(Cell(book.logic->GetTabMovimenti(), 0, 1356), Cell(accounts, 1, 1012));
+    QVERIFY(book.logic->GetTabMovimenti()->SetCampo(0, Transactions::AccountDebit, text));
+    QCOMPARE(Cell(accounts, 0, Accounts::Debit), QString());
+    QCOMPARE(Cell(accounts, 0, Accounts::Balance), QString());
+    QCOMPARE(Cell(accounts, 1, Accounts::Debit), QStringLiteral("100.00"));
+    QCOMPARE(Cell(accounts, 1, Accounts::Balance), QStringLiteral("100.00"));
+    QCOMPARE(Cell(book.logic->GetTabMovimenti(), 0, 1356),
+             Cell(accounts, 1, Accounts::Description));
 }
 
 void TestPostings::deletedRowTakesItsPostingsAway()
@@ -150,8 +161,8 @@ void TestPostings::deletedRowTakesItsPostingsAway()
     FillPlainBook(book);
     KDTabDati *accounts = book.logic->GetTabConti();
     QVERIFY(book.logic->GetTabMovimenti()->RemoveRighe(0, 1));
-    QCOMPARE(Cell(accounts, 0, 1026), QString());
-    QCOMPARE(Cell(accounts, 2, 1027), QString());
+    QCOMPARE(Cell(accounts, 0, Accounts::Debit), QString());
+    QCOMPARE(Cell(accounts, 2, Accounts::Credit), QString());
     QCOMPARE(Cell(book.logic->GetTabTotali(), 0, 1025), QString());
 }
 
@@ -161,17 +172,20 @@ void TestPostings::newAccountInheritsFromRowAbove()
     Book book(120);
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::SetRows(accounts, {Row({{1011, "1000"}, {1013, "1"}, {1014, "10"}, {1050, "EUR"}}),
-                             TipoRiga(), Row({{1010, "10"}})});
+    Book::SetRows(accounts, {Row({{Accounts::Account, "1000"},
+                                  {Accounts::BClass, "1"},
+                                  {Accounts::Gr, "10"},
+                                  {Accounts::Currency, "EUR"}}),
+                             TipoRiga(), Row({{Accounts::Group, "10"}})});
     QString text = QStringLiteral("1010");
-    QVERIFY(accounts->SetCampo(1, 1011, text));
-    QCOMPARE(Cell(accounts, 1, 1013), QStringLiteral("1"));
-    QCOMPARE(Cell(accounts, 1, 1014), QStringLiteral("10"));
-    QCOMPARE(Cell(accounts, 1, 1050), QStringLiteral("EUR"));
+    QVERIFY(accounts->SetCampo(1, Accounts::Account, text));
+    QCOMPARE(Cell(accounts, 1, Accounts::BClass), QStringLiteral("1"));
+    QCOMPARE(Cell(accounts, 1, Accounts::Gr), QStringLiteral("10"));
+    QCOMPARE(Cell(accounts, 1, Accounts::Currency), QStringLiteral("EUR"));
     // Only a new account in an empty row inherits.
     text = QStringLiteral("1020");
-    QVERIFY(accounts->SetCampo(2, 1011, text));
-    QCOMPARE(Cell(accounts, 2, 1013), QString());
+    QVERIFY(accounts->SetCampo(2, Accounts::Account, text));
+    QCOMPARE(Cell(accounts, 2, Accounts::BClass), QString());
 }
 
 void TestPostings::class9OpeningGoesToItsTotalsRowOnly()
@@ -183,23 +197,23 @@ void TestPostings::class9OpeningGoesToItsTotalsRowOnly()
     KDTabDati *accounts = book.logic->GetTabConti();
     KDTabDati *totals = book.logic->GetTabTotali();
     QString text = QStringLiteral("50.00");
-    QVERIFY(accounts->SetCampo(4, 1024, text));
-    QCOMPARE(Cell(totals, 11, 1024), QStringLiteral("50.00"));
-    QCOMPARE(Cell(totals, 11, 1025), QStringLiteral("50.00"));
-    QCOMPARE(Cell(totals, 6, 1024), QString());
-    QCOMPARE(Cell(accounts, 4, 1025), QStringLiteral("50.00"));
+    QVERIFY(accounts->SetCampo(4, Accounts::Opening, text));
+    QCOMPARE(Cell(totals, 11, Totals::Opening), QStringLiteral("50.00"));
+    QCOMPARE(Cell(totals, 11, Totals::Balance), QStringLiteral("50.00"));
+    QCOMPARE(Cell(totals, 6, Totals::Opening), QString());
+    QCOMPARE(Cell(accounts, 4, Accounts::Balance), QStringLiteral("50.00"));
     QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali, QString());
 
     // A class 1 opening counts in the opening difference and moves with a change.
     text = QStringLiteral("70.00");
-    QVERIFY(accounts->SetCampo(1, 1024, text));
+    QVERIFY(accounts->SetCampo(1, Accounts::Opening, text));
     QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali, QStringLiteral("70.00"));
     text = QStringLiteral("20.00");
-    QVERIFY(accounts->SetCampo(1, 1024, text));
+    QVERIFY(accounts->SetCampo(1, Accounts::Opening, text));
     QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali, QStringLiteral("20.00"));
-    QCOMPARE(Cell(accounts, 1, 1025), QStringLiteral("20.00"));
-    QCOMPARE(Cell(totals, 0, 1024), QStringLiteral("20.00"));
-    QCOMPARE(Cell(totals, 0, 1025), QStringLiteral("120.00"));
+    QCOMPARE(Cell(accounts, 1, Accounts::Balance), QStringLiteral("20.00"));
+    QCOMPARE(Cell(totals, 0, Totals::Opening), QStringLiteral("20.00"));
+    QCOMPARE(Cell(totals, 0, Totals::Balance), QStringLiteral("120.00"));
 }
 
 void TestPostings::lockedRowLosesItsLockWhenChanged()
@@ -211,17 +225,18 @@ void TestPostings::lockedRowLosesItsLockWhenChanged()
     KDTabDati *moves = book.logic->GetTabMovimenti();
     TipoRiga row;
     QVERIFY(moves->GetRiga(0, row));
-    row.SetCampo(1050, QStringLiteral("7"));
-    row.SetCampo(1051, QStringLiteral("100.00"));
-    row.SetCampo(1052, QStringLiteral("abc"));
-    row.SetCampo(1053, QStringLiteral("def"));
+    row.SetCampo(Transactions::LockNumber, QStringLiteral("7"));
+    row.SetCampo(Transactions::LockProgressive, QStringLiteral("100.00"));
+    row.SetCampo(Transactions::LockAmount, QStringLiteral("abc"));
+    row.SetCampo(Transactions::LockLine, QStringLiteral("def"));
     ListaRighe list = moves->GetRighe();
     list.SetRiga(0, row);
     moves->SetRighe(list);
 
     QString text = QStringLiteral("110.00");
-    QVERIFY(moves->SetCampo(0, 1352, text));
-    for (const int column : {1050, 1051, 1052, 1053})
+    QVERIFY(moves->SetCampo(0, Transactions::Amount, text));
+    for (const int column : {Transactions::LockNumber, Transactions::LockProgressive,
+                             Transactions::LockAmount, Transactions::LockLine})
         QVERIFY2(Cell(moves, 0, column).isEmpty(), qPrintable(QString::number(column)));
     QCOMPARE(Cell(book.logic->GetTabConti(), 0, 1026), QStringLiteral("110.00"));
 }
@@ -233,23 +248,28 @@ void TestPostings::bothAccountsWithVatCodeEmptyTheRowCode()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{1011, "V1"}, {1016, "10"}}), Row({{1011, "V2"}, {1016, "5"}})});
-    Book::SetRows(accounts, {Row({{1011, "1000"}, {1013, "1"}, {1042, "V1"}}),
-                             Row({{1011, "1010"}, {1013, "1"}, {1042, "V2"}}),
-                             Row({{1011, "3000"}, {1013, "3"}})});
+                  {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "10"}}),
+                   Row({{VatCodes::VatCode, "V2"}, {VatCodes::VatRate, "5"}})});
     Book::SetRows(
-        book.logic->GetTabMovimenti(),
-        {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "3000"}, {1352, "10.00"}, {1111, "V1"}})});
+        accounts,
+        {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::VatCode, "V1"}}),
+         Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"}, {Accounts::VatCode, "V2"}}),
+         Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "3000"},
+                                                       {Transactions::Amount, "10.00"},
+                                                       {Transactions::VatCode, "V1"}})});
     KDTabDati *moves = book.logic->GetTabMovimenti();
     QString text = QStringLiteral("3000");
-    QVERIFY(moves->SetCampo(0, 1350, text));
+    QVERIFY(moves->SetCampo(0, Transactions::AccountDebit, text));
     text = QStringLiteral("1010");
-    QVERIFY(moves->SetCampo(0, 1351, text));
+    QVERIFY(moves->SetCampo(0, Transactions::AccountCredit, text));
     // Debit 3000 has no code, credit 1010 has V2.
-    QCOMPARE(Cell(moves, 0, 1111), QStringLiteral("V2"));
+    QCOMPARE(Cell(moves, 0, Transactions::VatCode), QStringLiteral("V2"));
     text = QStringLiteral("1000");
-    QVERIFY(moves->SetCampo(0, 1350, text));
-    QCOMPARE(Cell(moves, 0, 1111), QString());
+    QVERIFY(moves->SetCampo(0, Transactions::AccountDebit, text));
+    QCOMPARE(Cell(moves, 0, Transactions::VatCode), QString());
 }
 
 void TestPostings::vatGoesToTheVatAccount()
@@ -258,30 +278,34 @@ void TestPostings::vatGoesToTheVatAccount()
     Book book(110);
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{1011, "V1"}, {1016, "10"}, {1017, "1170"}})});
-    Book::SetRows(accounts, {Row({{1011, "1000"}, {1013, "1"}}), Row({{1011, "1170"}, {1013, "1"}}),
-                             Row({{1011, "3000"}, {1013, "3"}})});
+    Book::SetRows(book.logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "V1"},
+                                                       {VatCodes::VatRate, "10"},
+                                                       {VatCodes::VatAccount, "1170"}})});
+    Book::SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}}),
+                             Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}}),
+                             Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}})});
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    Book::SetRows(moves,
-                  {Row({{1010, "20260105"}, {1350, "3000"}, {1351, "1000"}, {1352, "110.00"}})});
+    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "3000"},
+                               {Transactions::AccountCredit, "1000"},
+                               {Transactions::Amount, "110.00"}})});
     book.logic->RecheckAll();
-    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("110.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("110.00"));
     // The gross amount 110.00 holds 10.00 of VAT at 10%: the expense keeps the net amount.
     QString text = QStringLiteral("V1");
-    QVERIFY(moves->SetCampo(0, 1111, text));
-    QCOMPARE(Cell(moves, 0, 1353), QStringLiteral("100.00"));
-    QCOMPARE(Cell(moves, 0, 1354), QStringLiteral("110.00"));
-    QCOMPARE(Cell(moves, 0, 1123), QStringLiteral("3000"));
-    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("100.00"));
-    QCOMPARE(Cell(accounts, 1, 1026), QStringLiteral("10.00"));
-    QCOMPARE(Cell(accounts, 0, 1027), QStringLiteral("110.00"));
+    QVERIFY(moves->SetCampo(0, Transactions::VatCode, text));
+    QCOMPARE(Cell(moves, 0, Transactions::DebitAmountRegistered), QStringLiteral("100.00"));
+    QCOMPARE(Cell(moves, 0, Transactions::CreditAmountRegistered), QStringLiteral("110.00"));
+    QCOMPARE(Cell(moves, 0, Transactions::VatContraAccount), QStringLiteral("3000"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("100.00"));
+    QCOMPARE(Cell(accounts, 1, Accounts::Debit), QStringLiteral("10.00"));
+    QCOMPARE(Cell(accounts, 0, Accounts::Credit), QStringLiteral("110.00"));
     QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere, QString());
     // Taking the code away again posts the whole amount on the expense.
     text.clear();
-    QVERIFY(moves->SetCampo(0, 1111, text));
-    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("110.00"));
-    QCOMPARE(Cell(accounts, 1, 1026), QString());
+    QVERIFY(moves->SetCampo(0, Transactions::VatCode, text));
+    QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("110.00"));
+    QCOMPARE(Cell(accounts, 1, Accounts::Debit), QString());
 }
 
 QTEST_GUILESS_MAIN(TestPostings)

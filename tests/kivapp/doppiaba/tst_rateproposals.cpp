@@ -2,6 +2,7 @@
 // then the rate of the closest earlier row in the same currency and multiplier, each with
 // the text saying where it comes from; the proposed rate text keeps at least six decimals.
 #include "cambitext.h"
+#include "columnids.h"
 #include "cstringw.h"
 #include "kivpairmodel.h"
 #include "kivtest.h"
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace kiv::col;
 
 using namespace readertest;
 
@@ -42,8 +45,11 @@ QStringList Pairs(const KivPairModel &list)
 TipoRiga Transaction(const char *currency, const char *date, const char *rate,
                      const char *multiplier = "1", const char *valueDate = "")
 {
-    return Row(
-        {{1010, date}, {1018, valueDate}, {1370, currency}, {1372, rate}, {1373, multiplier}});
+    return Row({{Transactions::Date, date},
+                {Transactions::DateValue, valueDate},
+                {Transactions::ExchangeCurrency, currency},
+                {Transactions::ExchangeRate, rate},
+                {Transactions::ExchangeMultiplier, multiplier}});
 }
 
 } // namespace
@@ -93,9 +99,13 @@ void TestRateProposals::rateTexts()
     Book book;
     QVERIFY(book.logic);
     KDTabDati *rates = book.logic->GetTabCambi();
-    Book::SetRows(rates, {Row({{1010, "NZD"}, {1013, "1"}, {1014, "1"}})});
-    TipoRiga rateRow = Row({{1010, "NZD"}, {1013, "1"}, {1019, "20240301"}});
-    rateRow.SetCampo(1014, stored);
+    Book::SetRows(rates, {Row({{ExchangeRates::Currency, "NZD"},
+                               {ExchangeRates::Multiplier, "1"},
+                               {ExchangeRates::Rate, "1"}})});
+    TipoRiga rateRow = Row({{Accounts::Group, "NZD"},
+                            {Accounts::BClass, "1"},
+                            {Accounts::ReportKeepRows, "20240301"}});
+    rateRow.SetCampo(ExchangeRates::Rate, stored);
     Book::AppendRow(rates, rateRow);
     KDTabDati *transactions = book.logic->GetTabMovimenti();
     Book::SetRows(transactions, {Transaction("NZD", "20240315", "")});
@@ -144,8 +154,8 @@ void TestRateProposals::historyRateAtTheRowsDate()
     QVERIFY(book.logic);
     KDTabDati *rates = book.logic->GetTabCambi();
     TipoRiga row = Transaction("USD", "", "");
-    row.SetCampo(1010, date);
-    row.SetCampo(1018, valueDate);
+    row.SetCampo(Transactions::Date, date);
+    row.SetCampo(Transactions::DateValue, valueDate);
     Book::SetRows(book.logic->GetTabMovimenti(), {row});
     KivPairModel list;
     book.logic->FillExchangeRateProposals(0, list);

@@ -1,6 +1,7 @@
 // The recalculation drivers of a double-entry book: group totals, the full recheck (also
 // cancelled), exchange differences, and the recheck agreeing with the balances that the row
 // handlers kept current through a random run of edits.
+#include "columnids.h"
 #include "msgbase.h"
 #include "readerfixture.h"
 
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace kiv::col;
 
 using namespace readertest;
 
@@ -43,16 +46,16 @@ bool HasMessage(KivCartella *document, const MsgBase &msg)
 // Accounts 1000, 1010 (group 11 in 1 in TA), 2000 (group 21 in 2 in TA); 3000 (group 3).
 QVector<TipoRiga> NestedChart()
 {
-    return {Row({{1011, "1000"}, {1013, "1"}, {1014, "11"}}),
-            Row({{1011, "1010"}, {1013, "1"}, {1014, "11"}}),
-            Row({{1010, "11"}, {1014, "1"}}),
-            Row({{1011, "2000"}, {1013, "2"}, {1014, "21"}}),
-            Row({{1010, "21"}, {1014, "2"}}),
-            Row({{1010, "1"}, {1014, "TA"}}),
-            Row({{1010, "2"}, {1014, "TA"}}),
-            Row({{1010, "TA"}}),
-            Row({{1011, "3000"}, {1013, "3"}, {1014, "3"}}),
-            Row({{1010, "3"}})};
+    return {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::Gr, "11"}}),
+            Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"}, {Accounts::Gr, "11"}}),
+            Row({{Accounts::Group, "11"}, {Accounts::Gr, "1"}}),
+            Row({{Accounts::Account, "2000"}, {Accounts::BClass, "2"}, {Accounts::Gr, "21"}}),
+            Row({{Accounts::Group, "21"}, {Accounts::Gr, "2"}}),
+            Row({{Accounts::Group, "1"}, {Accounts::Gr, "TA"}}),
+            Row({{Accounts::Group, "2"}, {Accounts::Gr, "TA"}}),
+            Row({{Accounts::Group, "TA"}}),
+            Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}, {Accounts::Gr, "3"}}),
+            Row({{Accounts::Group, "3"}})};
 }
 
 } // namespace
@@ -94,34 +97,42 @@ void TestRecheck::threeLevelGroupSums()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "2000"}, {1352, "100.00"}}),
-                   Row({{1010, "20260106"}, {1350, "1010"}, {1351, "1000"}, {1352, "30.00"}}),
-                   Row({{1010, "20260107"}, {1350, "3000"}, {1351, "1010"}, {1352, "5.00"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}}),
+                                                  Row({{Transactions::Date, "20260106"},
+                                                       {Transactions::AccountDebit, "1010"},
+                                                       {Transactions::AccountCredit, "1000"},
+                                                       {Transactions::Amount, "30.00"}}),
+                                                  Row({{Transactions::Date, "20260107"},
+                                                       {Transactions::AccountDebit, "3000"},
+                                                       {Transactions::AccountCredit, "1010"},
+                                                       {Transactions::Amount, "5.00"}})});
     book.logic->RecheckAll();
     QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
     QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTutto);
     // 1000: +100 -30 = 70; 1010: +30 -5 = 25; group 11 = 95; 2000: -100.
-    QCOMPARE(Cell(accounts, 0, 1025), QStringLiteral("70.00"));
-    QCOMPARE(Cell(accounts, 1, 1025), QStringLiteral("25.00"));
-    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("95.00"));
-    QCOMPARE(Cell(accounts, 2, 1026), QStringLiteral("130.00"));
-    QCOMPARE(Cell(accounts, 2, 1027), QStringLiteral("35.00"));
-    QCOMPARE(Cell(accounts, 5, 1025), QStringLiteral("95.00"));
-    QCOMPARE(Cell(accounts, 6, 1025), QStringLiteral("-100.00"));
-    QCOMPARE(Cell(accounts, 7, 1025), QStringLiteral("-5.00"));
-    QCOMPARE(Cell(accounts, 7, 1026), QStringLiteral("130.00"));
-    QCOMPARE(Cell(accounts, 7, 1027), QStringLiteral("135.00"));
+    QCOMPARE(Cell(accounts, 0, Accounts::Balance), QStringLiteral("70.00"));
+    QCOMPARE(Cell(accounts, 1, Accounts::Balance), QStringLiteral("25.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("95.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Debit), QStringLiteral("130.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Credit), QStringLiteral("35.00"));
+    QCOMPARE(Cell(accounts, 5, Accounts::Balance), QStringLiteral("95.00"));
+    QCOMPARE(Cell(accounts, 6, Accounts::Balance), QStringLiteral("-100.00"));
+    QCOMPARE(Cell(accounts, 7, Accounts::Balance), QStringLiteral("-5.00"));
+    QCOMPARE(Cell(accounts, 7, Accounts::Debit), QStringLiteral("130.00"));
+    QCOMPARE(Cell(accounts, 7, Accounts::Credit), QStringLiteral("135.00"));
 
     // An edit leaves the totals stale until the automatic recalculation.
     QString text = QStringLiteral("40.00");
-    QVERIFY(book.logic->GetTabMovimenti()->SetCampo(1, 1352, text));
+    QVERIFY(book.logic->GetTabMovimenti()->SetCampo(1, Transactions::Amount, text));
     QVERIFY(book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
     book.logic->Recalculate();
     QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
-    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("95.00"));
-    QCOMPARE(Cell(accounts, 2, 1026), QStringLiteral("140.00"));
-    QCOMPARE(Cell(accounts, 5, 1027), QStringLiteral("45.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("95.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Debit), QStringLiteral("140.00"));
+    QCOMPARE(Cell(accounts, 5, Accounts::Credit), QStringLiteral("45.00"));
 }
 
 void TestRecheck::budgetDifferenceOnlyWithABudget()
@@ -131,16 +142,18 @@ void TestRecheck::budgetDifferenceOnlyWithABudget()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "2000"}, {1352, "100.00"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}})});
     book.logic->RecheckAll();
     for (int i = 0; i < accounts->GetRowCount(); ++i)
-        QCOMPARE(Cell(accounts, i, 1036), QString());
+        QCOMPARE(Cell(accounts, i, Accounts::BudgetDifference), QString());
     QString text = QStringLiteral("60.00");
-    QVERIFY(accounts->SetCampo(0, 1035, text));
+    QVERIFY(accounts->SetCampo(0, Accounts::Budget, text));
     book.logic->Recalculate();
-    QCOMPARE(Cell(accounts, 0, 1036), QStringLiteral("40.00"));
-    QCOMPARE(Cell(accounts, 3, 1036), QStringLiteral("-100.00"));
+    QCOMPARE(Cell(accounts, 0, Accounts::BudgetDifference), QStringLiteral("40.00"));
+    QCOMPARE(Cell(accounts, 3, Accounts::BudgetDifference), QStringLiteral("-100.00"));
 }
 
 void TestRecheck::autoRecalculateRespectsManualMode()
@@ -150,19 +163,21 @@ void TestRecheck::autoRecalculateRespectsManualMode()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "2000"}, {1352, "100.00"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}})});
     book.logic->RecheckAll();
     book.logic->DatiBaseConta().RicalcoloManuale = true;
     QString text = QStringLiteral("10.00");
-    QVERIFY(book.logic->GetTabMovimenti()->SetCampo(0, 1352, text));
+    QVERIFY(book.logic->GetTabMovimenti()->SetCampo(0, Transactions::Amount, text));
     book.logic->UpdateTotals(true);
     QVERIFY(book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
-    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("100.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("100.00"));
     book.logic->DatiBaseConta().RicalcoloManuale = false;
     book.logic->UpdateTotals(true);
     QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
-    QCOMPARE(Cell(accounts, 2, 1025), QStringLiteral("10.00"));
+    QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("10.00"));
 }
 
 void TestRecheck::cancelledRecheckStaysMarked()
@@ -174,7 +189,10 @@ void TestRecheck::cancelledRecheckStaysMarked()
     Book::SetRows(accounts, NestedChart());
     QVector<TipoRiga> moves;
     for (int i = 0; i < 50; ++i)
-        moves.append(Row({{1010, "20260105"}, {1350, "1000"}, {1351, "2000"}, {1352, "1.00"}}));
+        moves.append(Row({{Transactions::Date, "20260105"},
+                          {Transactions::AccountDebit, "1000"},
+                          {Transactions::AccountCredit, "2000"},
+                          {Transactions::Amount, "1.00"}}));
     Book::SetRows(book.logic->GetTabMovimenti(), moves);
     book.logic->DatiBaseConta().DeveRicalcolareTutto = true;
 
@@ -198,13 +216,13 @@ void TestRecheck::cancelledRecheckStaysMarked()
     for (KDTabDati *table : {accounts, book.logic->GetTabMovimenti(), book.logic->GetTabTotali()})
         QCOMPARE(table->GetResetNesting(), 0);
     // The walk stopped before the transactions: no balance was rebuilt.
-    QCOMPARE(Cell(accounts, 0, 1025), QString());
+    QCOMPARE(Cell(accounts, 0, Accounts::Balance), QString());
 
     // A recheck that runs to its end clears the mark.
     tool->SetClock({});
     book.logic->RecheckAll();
     QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTutto);
-    QCOMPARE(Cell(accounts, 0, 1025), QStringLiteral("50.00"));
+    QCOMPARE(Cell(accounts, 0, Accounts::Balance), QStringLiteral("50.00"));
 }
 
 void TestRecheck::exchangeDifferences_data()
@@ -251,20 +269,26 @@ void TestRecheck::exchangeDifferences()
     QVERIFY(m_globals->ok);
     Book book(120);
     QVERIFY(book.logic);
-    Book::SetRows(
-        book.logic->GetTabCambi(),
-        {Row({{1010, "USD"}, {1013, "1"}, {1014, rate.toUtf8().constData()}, {1015, "0.75"}})});
+    Book::SetRows(book.logic->GetTabCambi(), {Row({{ExchangeRates::Currency, "USD"},
+                                                   {ExchangeRates::Multiplier, "1"},
+                                                   {ExchangeRates::Rate, rate.toUtf8().constData()},
+                                                   {ExchangeRates::RateOpening, "0.75"}})});
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::SetRows(accounts, {Row({{1011, "1020"}, {1013, "1"}, {1050, "USD"}, {1051, "100.00"}}),
-                             Row({{1011, "6900"}, {1013, "4"}, {1050, "CHF"}}),
-                             Row({{1011, "6950"}, {1013, "3"}, {1050, "CHF"}})});
+    Book::SetRows(
+        accounts,
+        {Row({{Accounts::Account, "1020"},
+              {Accounts::BClass, "1"},
+              {Accounts::Currency, "USD"},
+              {Accounts::OpeningCurrency, "100.00"}}),
+         Row({{Accounts::Account, "6900"}, {Accounts::BClass, "4"}, {Accounts::Currency, "CHF"}}),
+         Row({{Accounts::Account, "6950"}, {Accounts::BClass, "3"}, {Accounts::Currency, "CHF"}})});
     ContaDatiBase &data = book.logic->DatiBaseConta();
     data.ContoUtiliDiCambio = profitAccount;
     data.ContoPerditeDiCambio = lossAccount;
     book.logic->RecheckAll();
-    QCOMPARE(Cell(accounts, 0, 1024), QStringLiteral("75.00"));
-    QCOMPARE(Cell(accounts, 1, 1053), expectedProfit);
-    QCOMPARE(Cell(accounts, 2, 1053), expectedLoss);
+    QCOMPARE(Cell(accounts, 0, Accounts::Opening), QStringLiteral("75.00"));
+    QCOMPARE(Cell(accounts, 1, Accounts::BalanceCalculated), expectedProfit);
+    QCOMPARE(Cell(accounts, 2, Accounts::BalanceCalculated), expectedLoss);
     QCOMPARE(HasMessage(nullptr, DoppiaMsg(DoppiaMsg::CTPERDCNONTROVAT)) ||
                  HasMessage(book.document, DoppiaMsg(DoppiaMsg::CTPERDCNONTROVAT)),
              lossMessage);
@@ -292,12 +316,18 @@ void TestRecheck::randomEditsAgreeWithRecheck()
     QVector<TipoRiga> chart = NestedChart();
     if (currencies) {
         for (TipoRiga &row : chart) {
-            if (!row.GetCampo(1011).isEmpty())
-                row.SetCampo(1050, QStringLiteral("CHF"));
+            if (!row.GetCampo(Accounts::Account).isEmpty())
+                row.SetCampo(Accounts::Currency, QStringLiteral("CHF"));
         }
-        chart.append(
-            Row({{1011, "1100"}, {1013, "1"}, {1014, "11"}, {1050, "USD"}, {1051, "10.00"}}));
-        chart.append(Row({{1011, "1110"}, {1013, "1"}, {1014, "11"}, {1050, "USD"}}));
+        chart.append(Row({{Accounts::Account, "1100"},
+                          {Accounts::BClass, "1"},
+                          {Accounts::Gr, "11"},
+                          {Accounts::Currency, "USD"},
+                          {Accounts::OpeningCurrency, "10.00"}}));
+        chart.append(Row({{Accounts::Account, "1110"},
+                          {Accounts::BClass, "1"},
+                          {Accounts::Gr, "11"},
+                          {Accounts::Currency, "USD"}}));
     }
     Book::SetRows(accounts, chart);
     Book::SetRows(moves, {});
@@ -317,26 +347,26 @@ void TestRecheck::randomEditsAgreeWithRecheck()
         if (op <= 2 || moveCount == 0) {
             const int at = random.bounded(moveCount + 1);
             TipoRiga row;
-            row.SetCampo(1010, QStringLiteral("20260105"));
-            row.SetCampo(1350, used.at(random.bounded(used.size())));
-            row.SetCampo(1351, used.at(random.bounded(used.size())));
-            row.SetCampo(1352, amount());
+            row.SetCampo(Transactions::Date, QStringLiteral("20260105"));
+            row.SetCampo(Transactions::AccountDebit, used.at(random.bounded(used.size())));
+            row.SetCampo(Transactions::AccountCredit, used.at(random.bounded(used.size())));
+            row.SetCampo(Transactions::Amount, amount());
             if (currencies && random.bounded(3) == 0) {
                 // Dollars between the two dollar accounts; the amount in francs follows
                 // from the rate when the dollar amount is typed.
-                row.SetCampo(1350, QStringLiteral("1100"));
-                row.SetCampo(1351, QStringLiteral("1110"));
-                row.SetCampo(1370, QStringLiteral("USD"));
-                row.RemoveCampo(1352);
+                row.SetCampo(Transactions::AccountDebit, QStringLiteral("1100"));
+                row.SetCampo(Transactions::AccountCredit, QStringLiteral("1110"));
+                row.SetCampo(Transactions::ExchangeCurrency, QStringLiteral("USD"));
+                row.RemoveCampo(Transactions::Amount);
             } else if (currencies) {
-                row.SetCampo(1370, QStringLiteral("CHF"));
-                row.SetCampo(1371, row.GetCampo(1352));
+                row.SetCampo(Transactions::ExchangeCurrency, QStringLiteral("CHF"));
+                row.SetCampo(Transactions::AmountCurrency, row.GetCampo(1352));
             }
             QVERIFY(moves->InsertEmptyRows(at, 1));
             QVERIFY(moves->SetRiga(at, row));
             if (currencies) {
                 QString text = amount();
-                QVERIFY(moves->SetCampo(at, 1371, text));
+                QVERIFY(moves->SetCampo(at, Transactions::AmountCurrency, text));
             }
         } else if (op <= 4) {
             QString text = amount();
@@ -349,12 +379,12 @@ void TestRecheck::randomEditsAgreeWithRecheck()
         } else if (op == 7) {
             // A new account in a group, with an opening.
             TipoRiga row;
-            row.SetCampo(1011, QStringLiteral("5%1").arg(++added));
-            row.SetCampo(1013, QString::number(random.bounded(1, 10)));
-            row.SetCampo(1014, QStringLiteral("11"));
+            row.SetCampo(Transactions::Doc, QStringLiteral("5%1").arg(++added));
+            row.SetCampo(Accounts::BClass, QString::number(random.bounded(1, 10)));
+            row.SetCampo(Accounts::Gr, QStringLiteral("11"));
             row.SetCampo(currencies ? 1051 : 1024, amount());
             if (currencies)
-                row.SetCampo(1050, QStringLiteral("CHF"));
+                row.SetCampo(Transactions::LockNumber, QStringLiteral("CHF"));
             QVERIFY(accounts->InsertEmptyRows(0, 1));
             QVERIFY(accounts->SetRiga(0, row));
         } else if (op == 8) {
@@ -365,7 +395,7 @@ void TestRecheck::randomEditsAgreeWithRecheck()
         } else {
             // Delete one of the new accounts, if any.
             for (int i = 0; i < accounts->GetRowCount(); ++i) {
-                if (Cell(accounts, i, 1011).startsWith(QLatin1Char('5'))) {
+                if (Cell(accounts, i, Accounts::Account).startsWith(QLatin1Char('5'))) {
                     QVERIFY(accounts->RemoveRighe(i, 1));
                     break;
                 }
@@ -381,7 +411,9 @@ void TestRecheck::randomEditsAgreeWithRecheck()
 
     QCOMPARE(accounts->GetRowCount(), incrementalAccounts.GetCount());
     for (int i = 0; i < accounts->GetRowCount(); ++i) {
-        for (const int column : {1024, 1025, 1026, 1027, 1052, 1060, 1061}) {
+        for (const int column :
+             {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit,
+              Accounts::BalanceCurrency, Accounts::DebitCurrency, Accounts::CreditCurrency}) {
             const QString context = QStringLiteral("row %1 column %2").arg(i).arg(column);
             QVERIFY2(Cell(accounts, i, column) == incrementalAccounts.At(i).GetCampo(column),
                      qPrintable(context + ": " + Cell(accounts, i, column) + " vs " +
@@ -390,7 +422,7 @@ void TestRecheck::randomEditsAgreeWithRecheck()
     }
     KDTabDati *totals = book.logic->GetTabTotali();
     for (int i = 0; i < totals->GetRowCount(); ++i) {
-        for (const int column : {1024, 1025})
+        for (const int column : {Totals::Opening, Totals::Balance})
             QCOMPARE(Cell(totals, i, column), incrementalTotals.At(i).GetCampo(column));
     }
     QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere,
@@ -399,13 +431,14 @@ void TestRecheck::randomEditsAgreeWithRecheck()
              incrementalData.DifferenzaSaldiIniziali);
     if (currencies) {
         int dollars = -1;
-        QVERIFY(accounts->FindRiga(1011, QStringLiteral("1100"), dollars));
-        QVERIFY2(!Cell(accounts, dollars, 1060).isEmpty(), "dollars posted");
-        QVERIFY2(!Cell(accounts, dollars, 1052).isEmpty(), "dollar balance");
+        QVERIFY(accounts->FindRiga(Accounts::Account, QStringLiteral("1100"), dollars));
+        QVERIFY2(!Cell(accounts, dollars, Accounts::DebitCurrency).isEmpty(), "dollars posted");
+        QVERIFY2(!Cell(accounts, dollars, Accounts::BalanceCurrency).isEmpty(), "dollar balance");
     }
     // Something was posted at all.
     QVERIFY(!Cell(accounts, accounts->GetRowCount() - 1, 1025).isEmpty() ||
-            !Cell(totals, 6, 1025).isEmpty() || !Cell(totals, 0, 1025).isEmpty());
+            !Cell(totals, 6, Totals::Balance).isEmpty() ||
+            !Cell(totals, 0, Totals::Balance).isEmpty());
 }
 
 void TestRecheck::completeVatRowsKeepTheBookBalanced_data()
@@ -435,25 +468,49 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
     KDTabDati *moves = book.logic->GetTabMovimenti();
     QVERIFY(book.logic->GetTabCodiciIva());
     QVector<TipoRiga> chart = NestedChart();
-    chart.append(Row({{1011, "1170"}, {1013, "1"}, {1014, "11"}}));
-    chart.append(Row({{1011, "2200"}, {1013, "2"}, {1014, "21"}}));
-    chart.append(Row({{1011, "4000"}, {1013, "4"}, {1014, "3"}}));
+    chart.append(Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}, {Accounts::Gr, "11"}}));
+    chart.append(Row({{Accounts::Account, "2200"}, {Accounts::BClass, "2"}, {Accounts::Gr, "21"}}));
+    chart.append(Row({{Accounts::Account, "4000"}, {Accounts::BClass, "4"}, {Accounts::Gr, "3"}}));
     if (currencies) {
         for (TipoRiga &row : chart) {
-            if (!row.GetCampo(1011).isEmpty())
-                row.SetCampo(1050, QStringLiteral("CHF"));
+            if (!row.GetCampo(Accounts::Account).isEmpty())
+                row.SetCampo(Accounts::Currency, QStringLiteral("CHF"));
         }
     }
     Book::SetRows(accounts, chart);
-    Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{1011, "S8"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}}),
-                   Row({{1011, "S8N"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}, {1018, "1"}}),
-                   Row({{1011, "S8V"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}, {1018, "2"}}),
-                   Row({{1011, "S25"}, {1015, "1"}, {1016, "2.5"}, {1017, "2200"}}),
-                   Row({{1011, "P8"}, {1016, "8"}, {1017, "1170"}}),
-                   Row({{1011, "P8N"}, {1016, "8"}, {1017, "1170"}, {1018, "1"}}),
-                   Row({{1011, "P8V"}, {1016, "8"}, {1017, "1170"}, {1018, "2"}}),
-                   Row({{1011, "P77"}, {1016, "7.7"}, {1017, "1170"}, {1021, "0.05"}})});
+    Book::SetRows(
+        book.logic->GetTabCodiciIva(),
+        {Row({{VatCodes::VatCode, "S8"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"}}),
+         Row({{VatCodes::VatCode, "S8N"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"},
+              {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "S8V"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"},
+              {VatCodes::AmountType, "2"}}),
+         Row({{VatCodes::VatCode, "S25"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "2.5"},
+              {VatCodes::VatAccount, "2200"}}),
+         Row({{VatCodes::VatCode, "P8"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "1170"}}),
+         Row({{VatCodes::VatCode, "P8N"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "1170"},
+              {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "P8V"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "1170"},
+              {VatCodes::AmountType, "2"}}),
+         Row({{VatCodes::VatCode, "P77"},
+              {VatCodes::VatRate, "7.7"},
+              {VatCodes::VatAccount, "1170"},
+              {VatCodes::RoundMin, "0.05"}})});
     Book::SetRows(moves, {});
     book.logic->RecheckAll();
 
@@ -473,7 +530,8 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
         const ListaRighe incrementalTotals = book.logic->GetTabTotali()->GetRighe();
         book.logic->RecheckAll();
         for (int i = 0; i < accounts->GetRowCount(); ++i) {
-            for (const int column : {1024, 1025, 1026, 1027}) {
+            for (const int column :
+                 {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit}) {
                 QVERIFY2(Cell(accounts, i, column) == incremental.At(i).GetCampo(column),
                          qPrintable(QStringLiteral("seed %1 step %2 row %3 column %4: %5 vs %6")
                                         .arg(seed)
@@ -486,7 +544,8 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
         }
         KDTabDati *totals = book.logic->GetTabTotali();
         for (int i = 0; i < totals->GetRowCount(); ++i)
-            QCOMPARE(Cell(totals, i, 1025), incrementalTotals.At(i).GetCampo(1025));
+            QCOMPARE(Cell(totals, i, Totals::Balance),
+                     incrementalTotals.At(i).GetCampo(Totals::Balance));
     };
 
     for (int step = 0; step < 300; ++step) {
@@ -499,21 +558,21 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
             while (credit == debit)
                 credit = pick(ids);
             TipoRiga row;
-            row.SetCampo(1010, QStringLiteral("20260105"));
-            row.SetCampo(1350, debit);
-            row.SetCampo(1351, credit);
+            row.SetCampo(Transactions::Date, QStringLiteral("20260105"));
+            row.SetCampo(Transactions::AccountDebit, debit);
+            row.SetCampo(Transactions::AccountCredit, credit);
             if (currencies)
-                row.SetCampo(1370, QStringLiteral("CHF"));
+                row.SetCampo(Transactions::ExchangeCurrency, QStringLiteral("CHF"));
             QVERIFY(moves->InsertEmptyRows(at, 1));
             QVERIFY(moves->SetRiga(at, row));
             QString text = amount();
             QVERIFY(moves->SetCampo(at, currencies ? 1371 : 1352, text));
             if (random.bounded(4) == 0) {
                 text = QStringLiteral("50");
-                QVERIFY(moves->SetCampo(at, 1116, text));
+                QVERIFY(moves->SetCampo(at, Transactions::VatPercentNonDeductible, text));
             }
             text = pick(codes);
-            moves->SetCampo(at, 1111, text);
+            moves->SetCampo(at, Transactions::VatCode, text);
         } else if (op == 3) {
             QString text = amount();
             QVERIFY(
@@ -549,10 +608,10 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
     // The run posted VAT of both kinds.
     int vatRecoverable = -1;
     int vatDue = -1;
-    QVERIFY(accounts->FindRiga(1011, QStringLiteral("1170"), vatRecoverable));
-    QVERIFY(accounts->FindRiga(1011, QStringLiteral("2200"), vatDue));
-    QVERIFY(!Cell(accounts, vatRecoverable, 1026).isEmpty());
-    QVERIFY(!Cell(accounts, vatDue, 1027).isEmpty());
+    QVERIFY(accounts->FindRiga(Accounts::Account, QStringLiteral("1170"), vatRecoverable));
+    QVERIFY(accounts->FindRiga(Accounts::Account, QStringLiteral("2200"), vatDue));
+    QVERIFY(!Cell(accounts, vatRecoverable, Accounts::Debit).isEmpty());
+    QVERIFY(!Cell(accounts, vatDue, Accounts::Credit).isEmpty());
 }
 
 void TestRecheck::calculatedColumnsOfCompositeTransactions()
@@ -562,21 +621,29 @@ void TestRecheck::calculatedColumnsOfCompositeTransactions()
     QVERIFY(book.logic);
     Book::SetRows(book.logic->GetTabConti(), NestedChart());
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    Book::SetRows(moves,
-                  {Row({{1010, "20260105"}, {1350, "1000"}, {1352, "100.00"}}),
-                   Row({{1010, "20260105"}, {1351, "3000"}, {1352, "60.00"}}),
-                   Row({{1010, "20260105"}, {1351, "2000"}, {1352, "40.00"}}),
-                   Row({{1010, "20260105"}, {1350, "1000"}, {1351, "3000"}, {1352, "10.00"}})});
+    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "1000"},
+                               {Transactions::Amount, "100.00"}}),
+                          Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountCredit, "3000"},
+                               {Transactions::Amount, "60.00"}}),
+                          Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountCredit, "2000"},
+                               {Transactions::Amount, "40.00"}}),
+                          Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "1000"},
+                               {Transactions::AccountCredit, "3000"},
+                               {Transactions::Amount, "10.00"}})});
     book.logic->RecheckAll();
     book.logic->UpdateTransactionsCalculatedColumns();
-    QCOMPARE(Cell(moves, 0, 1200), QStringLiteral("1"));
-    QCOMPARE(Cell(moves, 0, 1201), QString());
-    QCOMPARE(Cell(moves, 1, 1200), QStringLiteral("1"));
-    QCOMPARE(Cell(moves, 1, 1201), QStringLiteral("1000"));
-    QCOMPARE(Cell(moves, 2, 1200), QStringLiteral("1"));
-    QCOMPARE(Cell(moves, 2, 1201), QStringLiteral("1000"));
-    QCOMPARE(Cell(moves, 3, 1200), QStringLiteral("4"));
-    QCOMPARE(Cell(moves, 3, 1201), QString());
+    QCOMPARE(Cell(moves, 0, Transactions::ProbableIndexGroup), QStringLiteral("1"));
+    QCOMPARE(Cell(moves, 0, Transactions::ContraCalculated), QString());
+    QCOMPARE(Cell(moves, 1, Transactions::ProbableIndexGroup), QStringLiteral("1"));
+    QCOMPARE(Cell(moves, 1, Transactions::ContraCalculated), QStringLiteral("1000"));
+    QCOMPARE(Cell(moves, 2, Transactions::ProbableIndexGroup), QStringLiteral("1"));
+    QCOMPARE(Cell(moves, 2, Transactions::ContraCalculated), QStringLiteral("1000"));
+    QCOMPARE(Cell(moves, 3, Transactions::ProbableIndexGroup), QStringLiteral("4"));
+    QCOMPARE(Cell(moves, 3, Transactions::ContraCalculated), QString());
 }
 
 void TestRecheck::checkTransactionRowsRequiresDates()
@@ -586,8 +653,13 @@ void TestRecheck::checkTransactionRowsRequiresDates()
     QVERIFY(book.logic);
     Book::SetRows(book.logic->GetTabConti(), NestedChart());
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    Book::SetRows(moves, {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "2000"}, {1352, "1.00"}}),
-                          Row({{1350, "1000"}, {1351, "2000"}, {1352, "1.00"}})});
+    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "1000"},
+                               {Transactions::AccountCredit, "2000"},
+                               {Transactions::Amount, "1.00"}}),
+                          Row({{Transactions::AccountDebit, "1000"},
+                               {Transactions::AccountCredit, "2000"},
+                               {Transactions::Amount, "1.00"}})});
     book.logic->DatiBaseConta().DataRegistrazioneObbligatoria = false;
     bool errors = false;
     QVERIFY(book.logic->CheckTransactionRows(errors));
@@ -604,21 +676,24 @@ void TestRecheck::clearMovementsForNewYear()
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
     Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "2000"}, {1352, "100.00"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}})});
     book.logic->RecheckAll();
     QString text = QStringLiteral("5.00");
-    QVERIFY(accounts->SetCampo(0, 1037, text));
+    QVERIFY(accounts->SetCampo(0, Accounts::Prior, text));
     text = QStringLiteral("8.00");
-    QVERIFY(accounts->SetCampo(0, 1035, text));
+    QVERIFY(accounts->SetCampo(0, Accounts::Budget, text));
     book.logic->ClearMovementsForNewYear();
     KDTabDati *moves = book.logic->GetTabMovimenti();
     QCOMPARE(moves->GetRowCount(), 1);
     QVERIFY(moves->GetRighe().At(0).IsEmpty());
-    QCOMPARE(Cell(accounts, 0, 1011), QStringLiteral("1000"));
-    QCOMPARE(Cell(accounts, 0, 1014), QStringLiteral("11"));
-    QCOMPARE(Cell(accounts, 0, 1035), QStringLiteral("8.00"));
-    for (const int column : {1024, 1025, 1026, 1027, 1037})
+    QCOMPARE(Cell(accounts, 0, Accounts::Account), QStringLiteral("1000"));
+    QCOMPARE(Cell(accounts, 0, Accounts::Gr), QStringLiteral("11"));
+    QCOMPARE(Cell(accounts, 0, Accounts::Budget), QStringLiteral("8.00"));
+    for (const int column :
+         {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit, Accounts::Prior})
         QVERIFY2(Cell(accounts, 0, column).isEmpty(), qPrintable(QString::number(column)));
 }
 
@@ -670,12 +745,14 @@ void TestRecheck::formatPartsText()
     // The part under the cursor of an account cell is replaced by the chosen id.
     QString text = QStringLiteral("1000:A:B");
     int position = 6;
-    book.logic->FormatPartsText(103, 0, 1350, text, position, QStringLiteral("C"));
+    book.logic->FormatPartsText(103, 0, Transactions::AccountDebit, text, position,
+                                QStringLiteral("C"));
     QCOMPARE(text, QStringLiteral("1000:C:B"));
     // Any other cell takes the chosen text whole.
     text = QStringLiteral("abc");
     position = 1;
-    book.logic->FormatPartsText(103, 0, 1012, text, position, QStringLiteral("xyz1"));
+    book.logic->FormatPartsText(103, 0, Transactions::Description, text, position,
+                                QStringLiteral("xyz1"));
     QCOMPARE(text, QStringLiteral("xyz1"));
     QCOMPARE(position, 4);
 }
@@ -685,20 +762,27 @@ void TestRecheck::pastedRowTakesVatCodeOfItsAccount()
     QVERIFY(m_globals->ok);
     Book book(110);
     QVERIFY(book.logic);
-    Book::SetRows(book.logic->GetTabCodiciIva(), {Row({{1011, "V1"}, {1016, "10"}})});
-    Book::SetRows(book.logic->GetTabConti(), {Row({{1011, "1000"}, {1013, "1"}, {1042, "V1"}}),
-                                              Row({{1011, "3000"}, {1013, "3"}})});
-    KDTabDati *moves = book.logic->GetTabMovimenti();
-    Book::SetRows(moves,
-                  {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "3000"}, {1352, "10.00"}})});
-    book.logic->NotifyRowChanged(103, 0);
-    QCOMPARE(Cell(moves, 0, 1111), QStringLiteral("V1"));
-    // A code the row already has is kept.
+    Book::SetRows(book.logic->GetTabCodiciIva(),
+                  {Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "10"}})});
     Book::SetRows(
-        moves,
-        {Row({{1010, "20260105"}, {1350, "1000"}, {1351, "3000"}, {1352, "10.00"}, {1111, "V9"}})});
+        book.logic->GetTabConti(),
+        {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::VatCode, "V1"}}),
+         Row({{Accounts::Account, "3000"}, {Accounts::BClass, "3"}})});
+    KDTabDati *moves = book.logic->GetTabMovimenti();
+    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "1000"},
+                               {Transactions::AccountCredit, "3000"},
+                               {Transactions::Amount, "10.00"}})});
     book.logic->NotifyRowChanged(103, 0);
-    QCOMPARE(Cell(moves, 0, 1111), QStringLiteral("V9"));
+    QCOMPARE(Cell(moves, 0, Transactions::VatCode), QStringLiteral("V1"));
+    // A code the row already has is kept.
+    Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
+                               {Transactions::AccountDebit, "1000"},
+                               {Transactions::AccountCredit, "3000"},
+                               {Transactions::Amount, "10.00"},
+                               {Transactions::VatCode, "V9"}})});
+    book.logic->NotifyRowChanged(103, 0);
+    QCOMPARE(Cell(moves, 0, Transactions::VatCode), QStringLiteral("V9"));
 }
 
 QTEST_GUILESS_MAIN(TestRecheck)

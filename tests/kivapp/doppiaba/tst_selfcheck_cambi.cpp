@@ -7,6 +7,7 @@
 // that are not documents, each refused for a reason of its own.
 #include "appglobals.h"
 #include "carrotonda.h"
+#include "columnids.h"
 #include "contdoppia.h"
 #include "filecartella.h"
 #include "intestazionefile.h"
@@ -25,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace kiv::col;
+
 using readertest::Book;
 using readertest::Row;
 
@@ -42,12 +45,30 @@ constexpr int ColMultiplier = 1373;
 QVector<TipoRiga> DirectInverseRates()
 {
     return {
-        Row({{1010, "USD"}, {1018, "CHF"}, {1013, "1"}, {1014, "0.85"}, {1019, "20240101"}}),
-        Row({{1010, "CHF"}, {1018, "USD"}, {1013, "1"}, {1014, "1.07"}}),
-        Row({{1010, "USD"}, {1018, "CHF"}, {1013, "1"}, {1014, "0.92"}}),
-        Row({{1010, "CHF"}, {1018, "EUR"}, {1013, "1"}, {1014, "1.05"}}),
-        Row({{1010, "CHF"}, {1018, "JPY"}, {1013, "-100"}, {1014, "0.60"}}),
-        Row({{1010, "GBP"}, {1013, "1"}, {1014, "1.12"}}),
+        Row({{ExchangeRates::Currency, "USD"},
+             {ExchangeRates::CurrencyReference, "CHF"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "0.85"},
+             {ExchangeRates::Date, "20240101"}}),
+        Row({{ExchangeRates::Currency, "CHF"},
+             {ExchangeRates::CurrencyReference, "USD"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "1.07"}}),
+        Row({{ExchangeRates::Currency, "USD"},
+             {ExchangeRates::CurrencyReference, "CHF"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "0.92"}}),
+        Row({{ExchangeRates::Currency, "CHF"},
+             {ExchangeRates::CurrencyReference, "EUR"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "1.05"}}),
+        Row({{ExchangeRates::Currency, "CHF"},
+             {ExchangeRates::CurrencyReference, "JPY"},
+             {ExchangeRates::Multiplier, "-100"},
+             {ExchangeRates::Rate, "0.60"}}),
+        Row({{ExchangeRates::Currency, "GBP"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "1.12"}}),
     };
 }
 
@@ -55,11 +76,29 @@ QVector<TipoRiga> DirectInverseRates()
 QVector<TipoRiga> DirectInverseTransactions()
 {
     return {
-        Row({{1010, "20240105"}, {1012, "Dollars"}, {1370, "USD"}, {1372, "0.92"}, {1373, "1"}}),
-        Row({{1010, "20240110"}, {1012, "Francs, no rate"}, {1352, "10.00"}}),
-        Row({{1010, "20240115"}, {1012, "Euros"}, {1370, "EUR"}, {1372, "1.05"}, {1373, "-1"}}),
-        Row({{1010, "20240120"}, {1012, "Yen"}, {1370, "JPY"}, {1372, "0.60"}, {1373, "100"}}),
-        Row({{1010, "20240125"}, {1012, "Pounds"}, {1370, "GBP"}, {1372, "1.12"}, {1373, "1"}}),
+        Row({{Transactions::Date, "20240105"},
+             {Transactions::Description, "Dollars"},
+             {Transactions::ExchangeCurrency, "USD"},
+             {Transactions::ExchangeRate, "0.92"},
+             {Transactions::ExchangeMultiplier, "1"}}),
+        Row({{Transactions::Date, "20240110"},
+             {Transactions::Description, "Francs, no rate"},
+             {Transactions::Amount, "10.00"}}),
+        Row({{Transactions::Date, "20240115"},
+             {Transactions::Description, "Euros"},
+             {Transactions::ExchangeCurrency, "EUR"},
+             {Transactions::ExchangeRate, "1.05"},
+             {Transactions::ExchangeMultiplier, "-1"}}),
+        Row({{Transactions::Date, "20240120"},
+             {Transactions::Description, "Yen"},
+             {Transactions::ExchangeCurrency, "JPY"},
+             {Transactions::ExchangeRate, "0.60"},
+             {Transactions::ExchangeMultiplier, "100"}}),
+        Row({{Transactions::Date, "20240125"},
+             {Transactions::Description, "Pounds"},
+             {Transactions::ExchangeCurrency, "GBP"},
+             {Transactions::ExchangeRate, "1.12"},
+             {Transactions::ExchangeMultiplier, "1"}}),
     };
 }
 
@@ -68,11 +107,29 @@ QVector<TipoRiga> DirectInverseTransactions()
 QVector<TipoRiga> HistoryRates()
 {
     return {
-        Row({{1010, "USD"}, {1018, "CHF"}, {1013, "1"}, {1014, "0.93"}, {1019, "20240301"}}),
-        Row({{1010, "USD"}, {1018, "CHF"}, {1013, "1"}, {1014, "0.90"}}),
-        Row({{1010, "USD"}, {1018, "CHF"}, {1013, "1"}, {1014, "0.91"}, {1019, "20240101"}}),
-        Row({{1010, "CHF"}, {1018, "EUR"}, {1013, "1"}, {1014, "1.04"}}),
-        Row({{1010, "CHF"}, {1018, "EUR"}, {1013, "1"}, {1014, "1.06"}, {1019, "20240201"}}),
+        Row({{ExchangeRates::Currency, "USD"},
+             {ExchangeRates::CurrencyReference, "CHF"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "0.93"},
+             {ExchangeRates::Date, "20240301"}}),
+        Row({{ExchangeRates::Currency, "USD"},
+             {ExchangeRates::CurrencyReference, "CHF"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "0.90"}}),
+        Row({{ExchangeRates::Currency, "USD"},
+             {ExchangeRates::CurrencyReference, "CHF"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "0.91"},
+             {ExchangeRates::Date, "20240101"}}),
+        Row({{ExchangeRates::Currency, "CHF"},
+             {ExchangeRates::CurrencyReference, "EUR"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "1.04"}}),
+        Row({{ExchangeRates::Currency, "CHF"},
+             {ExchangeRates::CurrencyReference, "EUR"},
+             {ExchangeRates::Multiplier, "1"},
+             {ExchangeRates::Rate, "1.06"},
+             {ExchangeRates::Date, "20240201"}}),
     };
 }
 
@@ -80,11 +137,29 @@ QVector<TipoRiga> HistoryRates()
 QVector<TipoRiga> HistoryTransactions()
 {
     return {
-        Row({{1010, "20240115"}, {1012, "January"}, {1370, "USD"}, {1372, "0.91"}, {1373, "1"}}),
-        Row({{1010, "20240215"}, {1012, "February"}, {1370, "USD"}, {1372, "0.91"}, {1373, "1"}}),
-        Row({{1010, "20240220"}, {1012, "Euros"}, {1370, "EUR"}, {1372, "1.06"}, {1373, "-1"}}),
-        Row({{1010, "20240301"}, {1012, "March"}, {1370, "USD"}, {1372, "0.93"}, {1373, "1"}}),
-        Row({{1010, "20240310"}, {1012, "Francs"}, {1352, "25.00"}}),
+        Row({{Transactions::Date, "20240115"},
+             {Transactions::Description, "January"},
+             {Transactions::ExchangeCurrency, "USD"},
+             {Transactions::ExchangeRate, "0.91"},
+             {Transactions::ExchangeMultiplier, "1"}}),
+        Row({{Transactions::Date, "20240215"},
+             {Transactions::Description, "February"},
+             {Transactions::ExchangeCurrency, "USD"},
+             {Transactions::ExchangeRate, "0.91"},
+             {Transactions::ExchangeMultiplier, "1"}}),
+        Row({{Transactions::Date, "20240220"},
+             {Transactions::Description, "Euros"},
+             {Transactions::ExchangeCurrency, "EUR"},
+             {Transactions::ExchangeRate, "1.06"},
+             {Transactions::ExchangeMultiplier, "-1"}}),
+        Row({{Transactions::Date, "20240301"},
+             {Transactions::Description, "March"},
+             {Transactions::ExchangeCurrency, "USD"},
+             {Transactions::ExchangeRate, "0.93"},
+             {Transactions::ExchangeMultiplier, "1"}}),
+        Row({{Transactions::Date, "20240310"},
+             {Transactions::Description, "Francs"},
+             {Transactions::Amount, "25.00"}}),
     };
 }
 

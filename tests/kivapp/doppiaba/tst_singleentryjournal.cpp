@@ -1,6 +1,8 @@
 // The single-entry journal (table 160): openings left out or listed as "Opening amount", the
 // period filter, running balances with indented transaction groups, the views by VAT, VAT
 // values only on VAT rows, and the parameters' XML form.
+#include "columnids.h"
+#include "journalcolumns.h"
 #include "singleentryjournal.h"
 
 #include "journalfixture.h"
@@ -21,6 +23,8 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QTest>
+
+using namespace kiv::col;
 
 using namespace journaltest;
 using J = JournalBase;
@@ -50,11 +54,14 @@ QStringList Column(const KDTabDati *table, int id)
 
 void Book(JournalFile &file)
 {
-    file.SetAccounts({Account("1000", "Bank", {{1024, "500.00"}}), Account("3000", "Sales"),
-                      Account("4000", "Fees")});
-    file.SetTransactions({Transaction("20240415", "1000", "3000", "100.00", {{1200, "1"}}),
-                          Transaction("20240115", "4000", "1000", "30.00", {{1200, "2"}}),
-                          Transaction("", "1000", "3000", "7.00", {{1200, "3"}})});
+    file.SetAccounts({Account("1000", "Bank", {{Accounts::Opening, "500.00"}}),
+                      Account("3000", "Sales"), Account("4000", "Fees")});
+    file.SetTransactions(
+        {Transaction("20240415", "1000", "3000", "100.00",
+                     {{Transactions::ProbableIndexGroup, "1"}}),
+         Transaction("20240115", "4000", "1000", "30.00",
+                     {{Transactions::ProbableIndexGroup, "2"}}),
+         Transaction("", "1000", "3000", "7.00", {{Transactions::ProbableIndexGroup, "3"}})});
 }
 
 } // namespace
@@ -107,14 +114,14 @@ void TestSingleEntryJournal::tableAndRows()
     QVERIFY(!table->IsPersistent());
     // Every movement row, dated or not, and no opening; sorted by date, undated first.
     QCOMPARE(table->GetRowCount(), 6);
-    QCOMPARE(Column(table, 1010),
+    QCOMPARE(Column(table, Journal::Date),
              (QStringList{"", "", "20240115", "20240115", "20240415", "20240415"}));
     for (int i = 0; i < table->GetRowCount(); ++i) {
         QVERIFY(table->IsRigaProtetta(i));
         const TipoRiga &row = table->GetRighe().At(i);
         const TipoRiga &origin = journal.Journal().GetRighe().At(row.GetRigaOrigine());
         QCOMPARE(origin.GetCampo(J::JCAccountID), row.GetCampo(J::JCAccountID));
-        QCOMPARE(origin.GetCampo(1010), row.GetCampo(1010));
+        QCOMPARE(origin.GetCampo(Journal::Date), row.GetCampo(Journal::Date));
     }
     // The builder's own journal table is there too.
     QVERIFY(file.document->GetTabDati(161));
@@ -141,7 +148,7 @@ void TestSingleEntryJournal::openings()
     }
     QVERIFY(opening >= 0);
     const TipoRiga &row = table->GetRighe().At(opening);
-    QCOMPARE(row.GetCampo(1012), QStringLiteral("Opening amount"));
+    QCOMPARE(row.GetCampo(Journal::Description), QStringLiteral("Opening amount"));
     QCOMPARE(row.GetCampo(J::JCDebit), QStringLiteral("500.00"));
 }
 
@@ -176,7 +183,7 @@ void TestSingleEntryJournal::period()
     QStringList expected = dates;
     if (start.isEmpty() || start <= QLatin1String("20240101"))
         expected.insert(start.isEmpty() ? 2 : 0, QStringLiteral("20240101"));
-    QCOMPARE(Column(table, 1010), expected);
+    QCOMPARE(Column(table, Journal::Date), expected);
 }
 
 void TestSingleEntryJournal::balancesAndIndent()
@@ -185,14 +192,16 @@ void TestSingleEntryJournal::balancesAndIndent()
     QVERIFY(file.Logic());
     file.SetAccounts({Account("1000", "Bank"), Account("3000", "Sales"), Account(".P1", "Proj")});
     file.SetTransactions(
-        {Transaction("20240415", "1000", "3000", "100.00", {{1200, "1"}, {1020, "P1"}}),
-         Transaction("20240416", "1000", "3000", "25.00", {{1200, "2"}})});
+        {Transaction("20240415", "1000", "3000", "100.00",
+                     {{Transactions::ProbableIndexGroup, "1"}, {Transactions::Cc1, "P1"}}),
+         Transaction("20240416", "1000", "3000", "25.00",
+                     {{Transactions::ProbableIndexGroup, "2"}})});
     KDTabDati *table = SingleEntryJournal(file.Logic(), SingleEntryJournal_Param()).Build();
     QVERIFY(table);
     // 1000 +100, 3000 -100 (back to 0), the cost-centre row passed over, 1000 +25, 3000 -25.
     QCOMPARE(Column(table, J::JCAccountID), (QStringList{"1000", "3000", ".P1", "1000", "3000"}));
     QCOMPARE(Column(table, J::JCBalance), (QStringList{"100.00", "", "", "25.00", ""}));
-    QCOMPARE(Column(table, 1012),
+    QCOMPARE(Column(table, Journal::Description),
              (QStringList{"Movement", "   Movement", "Movement", "Movement", "   Movement"}));
 }
 
@@ -213,7 +222,8 @@ void TestSingleEntryJournal::viewsWithoutVat()
             visible << base.At(i).Number;
     }
     std::sort(visible.begin(), visible.end());
-    QVector<int> expected{1010, 1015, 1011, 1019, 1012, 2013, 2015, 2022, 2030, 2031, 2034};
+    QVector<int> expected{Journal::Date, 1015, 1011, 1019, 1012, 2013,
+                          Journal::AccountDes,          2022, 2030, 2031, 2034};
     QVector<int> present;
     for (int id : expected) {
         if (base.HasColumn(id))
@@ -231,19 +241,19 @@ void TestSingleEntryJournal::vatOnVatRowsOnly()
         {Account("1000", "Bank"), Account("3000", "Sales"), Account("2200", "VAT due")});
     // A sale of 110 with 10 of VAT: the sales account registers 100, the VAT account 10.
     TipoRiga sale = Transaction("20240415", "1000", "3000", "110.00",
-                                {{1111, "V10"},
-                                 {1114, "2200"},
-                                 {1117, "10.00"},
-                                 {1115, "10.00"},
-                                 {1100, "100.00"},
-                                 {1124, "1"}});
-    sale.SetCampo(1354, QStringLiteral("100.00"));
+                                {{Transactions::VatCode, "V10"},
+                                 {Transactions::VatAccount, "2200"},
+                                 {Transactions::VatPosted, "10.00"},
+                                 {Transactions::VatAmount, "10.00"},
+                                 {Transactions::VatTaxable, "100.00"},
+                                 {Transactions::VatSignNegative, "1"}});
+    sale.SetCampo(Transactions::CreditAmountRegistered, QStringLiteral("100.00"));
     file.SetTransactions({sale});
     KDTabDati *table = SingleEntryJournal(file.Logic(), SingleEntryJournal_Param()).Build();
     QVERIFY(table);
     QCOMPARE(Column(table, J::JCAccountID), (QStringList{"1000", "3000", "2200"}));
-    QCOMPARE(Column(table, 1111), (QStringList{"", "", "V10"}));
-    QCOMPARE(Column(table, 1100), (QStringList{"", "", "100.00"}));
+    QCOMPARE(Column(table, Journal::VatCode), (QStringList{"", "", "V10"}));
+    QCOMPARE(Column(table, Journal::VatTaxable), (QStringList{"", "", "100.00"}));
     QCOMPARE(Column(table, J::JCAmount), (QStringList{"110.00", "-100.00", "-10.00"}));
     QVERIFY(table->GetStruttura().HasView(14));
     StruVista vat;
@@ -253,7 +263,9 @@ void TestSingleEntryJournal::vatOnVatRowsOnly()
     QVector<int> following;
     for (int i = amount + 1; i < amount + 7 && i < vat.GetCount(); ++i)
         following << vat.At(i).Number;
-    QCOMPARE(following, (QVector<int>{1112, 1100, 1115, 1116, 1126, 1117}));
+    QCOMPARE(following, (QVector<int>{Journal::VatRate, Journal::VatTaxable, Journal::VatAmount,
+                                      Journal::VatPercentNonDeductible, Journal::VatNonDeductible,
+                                      Journal::VatPosted}));
 }
 
 class TestSingleEntryJournalParam : public QObject

@@ -2,6 +2,7 @@
 // currency with its opening and balance valued in francs at the opening and current rates,
 // fixed rates, the flags and state of each problem, the messages on their columns, and the
 // reader chosen through the accounting's dispatch.
+#include "columnids.h"
 #include "contamsg.h"
 #include "doppiamsg.h"
 #include "kivtest.h"
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace kiv::col;
 
 using namespace readertest;
 
@@ -51,44 +54,49 @@ void TestTipoContiDoppia::currencyValues_data()
     // 120.00 USD x 0.75 = 90.00; 250.00 USD x 0.80 = 200.00; 210.00 - 200.00 = 10.00. The
     // balance must be valued at the current rate, not at the opening rate used just before
     // (250 x 0.75 would give 187.50).
-    QTest::newRow("USD: opening at 0.75, balance at 0.80") << Row({{1011, "1020"},
-                                                                   {1013, "1"},
-                                                                   {1025, "210.00"},
-                                                                   {1050, "USD"},
-                                                                   {1051, "120.00"},
-                                                                   {1052, "250.00"}})
-                                                           << "90.00"
-                                                           << "200.00"
-                                                           << "10.00"
-                                                           << "0.75" << false;
+    QTest::newRow("USD: opening at 0.75, balance at 0.80")
+        << Row({{Accounts::Account, "1020"},
+                {Accounts::BClass, "1"},
+                {Accounts::Balance, "210.00"},
+                {Accounts::Currency, "USD"},
+                {Accounts::OpeningCurrency, "120.00"},
+                {Accounts::BalanceCurrency, "250.00"}})
+        << "90.00"
+        << "200.00"
+        << "10.00"
+        << "0.75" << false;
     // m -1: 1 franc is worth the rate in euros: 120 / 1.20 = 100.00; 125 / 1.25 = 100.00;
     // 90 - 100 = -10.00.
-    QTest::newRow("EUR, multiplier -1") << Row({{1011, "1030"},
-                                                {1013, "1"},
-                                                {1025, "90.00"},
-                                                {1050, "EUR"},
-                                                {1051, "120.00"},
-                                                {1052, "125.00"}})
+    QTest::newRow("EUR, multiplier -1") << Row({{Accounts::Account, "1030"},
+                                                {Accounts::BClass, "1"},
+                                                {Accounts::Balance, "90.00"},
+                                                {Accounts::Currency, "EUR"},
+                                                {Accounts::OpeningCurrency, "120.00"},
+                                                {Accounts::BalanceCurrency, "125.00"}})
                                         << "100.00"
                                         << "100.00"
                                         << "-10.00"
                                         << "1.20" << false;
     // A fixed rate is its own opening rate: 50 x 2.00 = 100.00 for both.
-    QTest::newRow("GBP fixed, no opening rate of its own") << Row({{1011, "1040"},
-                                                                   {1013, "1"},
-                                                                   {1025, "100.00"},
-                                                                   {1050, "GBP"},
-                                                                   {1051, "50.00"},
-                                                                   {1052, "50.00"}})
-                                                           << "100.00"
-                                                           << "100.00"
-                                                           << ""
-                                                           << "2.00" << true;
-    QTest::newRow("USD, nothing in the currency")
-        << Row({{1011, "1020"}, {1013, "1"}, {1025, "5.00"}, {1050, "USD"}}) << ""
+    QTest::newRow("GBP fixed, no opening rate of its own")
+        << Row({{Accounts::Account, "1040"},
+                {Accounts::BClass, "1"},
+                {Accounts::Balance, "100.00"},
+                {Accounts::Currency, "GBP"},
+                {Accounts::OpeningCurrency, "50.00"},
+                {Accounts::BalanceCurrency, "50.00"}})
+        << "100.00"
+        << "100.00"
         << ""
-        << "5.00"
-        << "0.75" << false;
+        << "2.00" << true;
+    QTest::newRow("USD, nothing in the currency") << Row({{Accounts::Account, "1020"},
+                                                          {Accounts::BClass, "1"},
+                                                          {Accounts::Balance, "5.00"},
+                                                          {Accounts::Currency, "USD"}})
+                                                  << ""
+                                                  << ""
+                                                  << "5.00"
+                                                  << "0.75" << false;
 }
 
 void TestTipoContiDoppia::currencyValues()
@@ -135,8 +143,11 @@ void TestTipoContiDoppia::baseCurrencyRoundedToDocumentDecimals()
     book.logic->DatiBaseConta().DecimaliImportiDivisa =
         CArrotonda(currencyDecimals, CArrotonda::ARROT_HALF_UP);
     TipoContiDoppia record;
-    const TipoRiga row =
-        Row({{1011, "1000"}, {1013, "1"}, {1050, "CHF"}, {1051, "100.125"}, {1052, "-0.005"}});
+    const TipoRiga row = Row({{Accounts::Account, "1000"},
+                              {Accounts::BClass, "1"},
+                              {Accounts::Currency, "CHF"},
+                              {Accounts::OpeningCurrency, "100.125"},
+                              {Accounts::BalanceCurrency, "-0.005"}});
     QVERIFY(book.logic->ReadAccountRow(book.logic->GetTabConti(), 0, row, record));
     QCOMPARE(record.openingBase, openingBase);
     QCOMPARE(record.balanceCalculated, balanceCalculated);
@@ -151,32 +162,55 @@ void TestTipoContiDoppia::flagsAndState_data()
     QTest::addColumn<int>("state");
 
     QTest::newRow("plain CHF account")
-        << Row({{1011, "1000"}, {1013, "1"}, {1050, "CHF"}}) << "" << 0;
+        << Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::Currency, "CHF"}})
+        << "" << 0;
     QTest::newRow("unknown currency")
-        << Row({{1011, "1099"}, {1013, "1"}, {1050, "XYZ"}}) << "33" << 2;
-    QTest::newRow("no currency, opening in currency")
-        << Row({{1011, "1099"}, {1013, "1"}, {1051, "10.00"}}) << "33" << 2;
-    QTest::newRow("no currency, no opening") << Row({{1011, "1099"}, {1013, "1"}}) << "" << 0;
+        << Row({{Accounts::Account, "1099"}, {Accounts::BClass, "1"}, {Accounts::Currency, "XYZ"}})
+        << "33" << 2;
+    QTest::newRow("no currency, opening in currency") << Row({{Accounts::Account, "1099"},
+                                                              {Accounts::BClass, "1"},
+                                                              {Accounts::OpeningCurrency, "10.00"}})
+                                                      << "33" << 2;
+    QTest::newRow("no currency, no opening")
+        << Row({{Accounts::Account, "1099"}, {Accounts::BClass, "1"}}) << "" << 0;
     QTest::newRow("opening in a currency without opening rate")
-        << Row({{1011, "1099"}, {1013, "1"}, {1050, "CAD"}, {1051, "10.00"}}) << "34" << 2;
+        << Row({{Accounts::Account, "1099"},
+                {Accounts::BClass, "1"},
+                {Accounts::Currency, "CAD"},
+                {Accounts::OpeningCurrency, "10.00"}})
+        << "34" << 2;
     QTest::newRow("balance in a currency without opening rate")
-        << Row({{1011, "1099"}, {1013, "1"}, {1050, "CAD"}, {1052, "10.00"}}) << "" << 0;
+        << Row({{Accounts::Account, "1099"},
+                {Accounts::BClass, "1"},
+                {Accounts::Currency, "CAD"},
+                {Accounts::BalanceCurrency, "10.00"}})
+        << "" << 0;
     QTest::newRow("class 3 in USD: warning")
-        << Row({{1011, "3099"}, {1013, "3"}, {1050, "USD"}}) << "40" << 1;
+        << Row({{Accounts::Account, "3099"}, {Accounts::BClass, "3"}, {Accounts::Currency, "USD"}})
+        << "40" << 1;
     QTest::newRow("class 4 at a fixed rate counts as francs")
-        << Row({{1011, "4099"}, {1013, "4"}, {1050, "GBP"}}) << "" << 0;
-    QTest::newRow("group with a class") << Row({{1010, "G1"}, {1013, "1"}}) << "36" << 2;
+        << Row({{Accounts::Account, "4099"}, {Accounts::BClass, "4"}, {Accounts::Currency, "GBP"}})
+        << "" << 0;
+    QTest::newRow("group with a class")
+        << Row({{Accounts::Group, "G1"}, {Accounts::BClass, "1"}}) << "36" << 2;
     QTest::newRow("cost centre with a class")
-        << Row({{1011, ".P1"}, {1013, "3"}, {1050, "CHF"}}) << "35" << 2;
+        << Row({{Accounts::Account, ".P1"}, {Accounts::BClass, "3"}, {Accounts::Currency, "CHF"}})
+        << "35" << 2;
     QTest::newRow("class 5 is a Totals group")
-        << Row({{1011, "5000"}, {1013, "5"}, {1050, "CHF"}}) << "" << 0;
+        << Row({{Accounts::Account, "5000"}, {Accounts::BClass, "5"}, {Accounts::Currency, "CHF"}})
+        << "" << 0;
     QTest::newRow("class 12 is not")
-        << Row({{1011, "5000"}, {1013, "12"}, {1050, "CHF"}}) << "37" << 2;
-    QTest::newRow("balance without class")
-        << Row({{1011, "1099"}, {1025, "1.00"}, {1050, "CHF"}}) << "41" << 1;
-    QTest::newRow("without class and amounts") << Row({{1011, "1099"}, {1050, "CHF"}}) << "" << 0;
+        << Row({{Accounts::Account, "5000"}, {Accounts::BClass, "12"}, {Accounts::Currency, "CHF"}})
+        << "37" << 2;
+    QTest::newRow("balance without class") << Row({{Accounts::Account, "1099"},
+                                                   {Accounts::Balance, "1.00"},
+                                                   {Accounts::Currency, "CHF"}})
+                                           << "41" << 1;
+    QTest::newRow("without class and amounts")
+        << Row({{Accounts::Account, "1099"}, {Accounts::Currency, "CHF"}}) << "" << 0;
     QTest::newRow("common error: duplicate account")
-        << Row({{1011, "1000"}, {1013, "1"}, {1050, "CHF"}}) << "dup" << 2;
+        << Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::Currency, "CHF"}})
+        << "dup" << 2;
 }
 
 void TestTipoContiDoppia::flagsAndState()
@@ -210,7 +244,7 @@ void TestTipoContiDoppia::flagsAndState()
         set << QStringLiteral("41");
     QCOMPARE(set.join(QLatin1Char(' ')), flags);
     QCOMPARE(record.state, state);
-    QCOMPARE(record.bClassNumber, CStringW::ToInt(row.GetCampo(1013)));
+    QCOMPARE(record.bClassNumber, CStringW::ToInt(row.GetCampo(Accounts::BClass)));
 }
 
 void TestTipoContiDoppia::withoutCurrenciesNoCurrencyValues()
@@ -218,8 +252,11 @@ void TestTipoContiDoppia::withoutCurrenciesNoCurrencyValues()
     Book book(110);
     QVERIFY(book.logic);
     TipoContiDoppia record;
-    const TipoRiga row =
-        Row({{1011, "1020"}, {1013, "1"}, {1050, "XYZ"}, {1051, "120.00"}, {1052, "250.00"}});
+    const TipoRiga row = Row({{Accounts::Account, "1020"},
+                              {Accounts::BClass, "1"},
+                              {Accounts::Currency, "XYZ"},
+                              {Accounts::OpeningCurrency, "120.00"},
+                              {Accounts::BalanceCurrency, "250.00"}});
     QVERIFY(book.logic->ReadAccountRow(book.logic->GetTabConti(), 1, row, record));
     QCOMPARE(record.currency, QString());
     QCOMPARE(record.openingCurrency, QString());
@@ -235,8 +272,12 @@ void TestTipoContiDoppia::messagesOnTheirColumns()
     Book book;
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
-    const TipoRiga bad = Row(
-        {{1010, "G1"}, {1011, "1099"}, {1013, "12"}, {1014, "G1"}, {1050, "XYZ"}, {1051, "5.00"}});
+    const TipoRiga bad = Row({{Accounts::Group, "G1"},
+                              {Accounts::Account, "1099"},
+                              {Accounts::BClass, "12"},
+                              {Accounts::Gr, "G1"},
+                              {Accounts::Currency, "XYZ"},
+                              {Accounts::OpeningCurrency, "5.00"}});
     TipoContiDoppia record;
     QVERIFY(book.logic->ReadAccountRow(accounts, 7, bad, record));
     book.logic->PostAccountRowMessages(accounts, record);
@@ -252,13 +293,15 @@ void TestTipoContiDoppia::messagesOnTheirColumns()
     QCOMPARE(RowMessages(book.document, accounts, 7), expected);
 
     // A corrected row loses its messages; the warning of a class-less balance comes alone.
-    const TipoRiga warned = Row({{1011, "1099"}, {1025, "3.00"}, {1050, "CHF"}});
+    const TipoRiga warned = Row(
+        {{Accounts::Account, "1099"}, {Accounts::Balance, "3.00"}, {Accounts::Currency, "CHF"}});
     QVERIFY(book.logic->ReadAccountRow(accounts, 7, warned, record));
     book.logic->PostAccountRowMessages(accounts, record);
     QCOMPARE(RowMessages(book.document, accounts, 7),
              QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnContoNormaleSenzaClasse), 1013, 1)});
 
-    const TipoRiga good = Row({{1011, "1099"}, {1013, "1"}, {1050, "CHF"}});
+    const TipoRiga good =
+        Row({{Accounts::Account, "1099"}, {Accounts::BClass, "1"}, {Accounts::Currency, "CHF"}});
     QVERIFY(book.logic->ReadAccountRow(accounts, 7, good, record));
     book.logic->PostAccountRowMessages(accounts, record);
     QCOMPARE(RowMessages(book.document, accounts, 7), QStringList());
@@ -270,12 +313,12 @@ void TestTipoContiDoppia::resetClearsEverything()
     QVERIFY(book.logic);
     TipoContiDoppia record;
     QVERIFY(book.logic->ReadAccountRow(book.logic->GetTabConti(), 2,
-                                       Row({{1010, "G"},
-                                            {1011, "3099"},
-                                            {1013, "12"},
-                                            {1050, "USD"},
-                                            {1051, "1.00"},
-                                            {1052, "2.00"}}),
+                                       Row({{Accounts::Group, "G"},
+                                            {Accounts::Account, "3099"},
+                                            {Accounts::BClass, "12"},
+                                            {Accounts::Currency, "USD"},
+                                            {Accounts::OpeningCurrency, "1.00"},
+                                            {Accounts::BalanceCurrency, "2.00"}}),
                                        record));
     QVERIFY(record.state != 0);
     record.Reset(9);
@@ -312,7 +355,7 @@ void TestTipoContiDoppia::queries()
     record.balanceCurrency = QStringLiteral("1.00");
     QCOMPARE(record.HasBalance(), true);
     QCOMPARE(record.HasOpeningOrMovements(TipoRiga()), false);
-    QCOMPARE(record.HasOpeningOrMovements(Row({{1027, "4.00"}})), true);
+    QCOMPARE(record.HasOpeningOrMovements(Row({{Accounts::Credit, "4.00"}})), true);
     record.openingCurrency = QStringLiteral("1.00");
     QCOMPARE(record.HasOpeningOrMovements(TipoRiga()), true);
 }
@@ -324,7 +367,8 @@ void TestTipoContiDoppia::dispatchByRecordKind()
     ContBase *accounting = book.logic;
     std::unique_ptr<TipoContiBase> record = accounting->NewTipoConti();
     QVERIFY(dynamic_cast<TipoContiDoppia *>(record.get()));
-    const TipoRiga row = Row({{1011, "1099"}, {1013, "12"}, {1050, "CHF"}});
+    const TipoRiga row =
+        Row({{Accounts::Account, "1099"}, {Accounts::BClass, "12"}, {Accounts::Currency, "CHF"}});
     QVERIFY(accounting->DispatchReadAccountRow(book.logic->GetTabConti(), 3, row, *record));
     QCOMPARE(static_cast<TipoContiDoppia *>(record.get())->errClasseNonTrovata, true);
 

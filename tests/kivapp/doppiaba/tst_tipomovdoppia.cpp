@@ -2,6 +2,7 @@
 // against the rate valid at the row's date, the accounts and the currency each side is posted
 // in, the signed amount of the row, the messages on their columns, the record's amount
 // getters and dispatch; then the conversions and the second currency.
+#include "columnids.h"
 #include "contamsg.h"
 #include "doppiamsg.h"
 #include "kivtest.h"
@@ -12,6 +13,8 @@
 
 #include <memory>
 
+using namespace kiv::col;
+
 using namespace readertest;
 
 namespace {
@@ -20,14 +23,14 @@ namespace {
 TipoRiga UsdRow(const char *amountCurrency, const char *amount, const char *rate,
                 const char *multiplier = "1")
 {
-    return Row({{1010, "20240215"},
-                {1350, "1020"},
-                {1351, "1000"},
-                {1370, "USD"},
-                {1371, amountCurrency},
-                {1352, amount},
-                {1372, rate},
-                {1373, multiplier}});
+    return Row({{Transactions::Date, "20240215"},
+                {Transactions::AccountDebit, "1020"},
+                {Transactions::AccountCredit, "1000"},
+                {Transactions::ExchangeCurrency, "USD"},
+                {Transactions::AmountCurrency, amountCurrency},
+                {Transactions::Amount, amount},
+                {Transactions::ExchangeRate, rate},
+                {Transactions::ExchangeMultiplier, multiplier}});
 }
 
 QString Flags(const TipoMovDoppia &r)
@@ -118,38 +121,38 @@ void TestTipoMovDoppia::rateChecks_data()
     QTest::newRow("USD 125.00 against 100.01") << UsdRow("125.00", "100.01", "0.80") << "100.00"
                                                << "inexact" << 2;
     // Multiplier -1: 1 franc is worth 1.25 euros: 125 / 1.25 = 100.00.
-    QTest::newRow("EUR multiplier -1 at 1.25") << Row({{1010, "20240215"},
-                                                       {1370, "EUR"},
-                                                       {1371, "125.00"},
-                                                       {1352, "100.00"},
-                                                       {1372, "1.25"},
-                                                       {1373, "-1"}})
+    QTest::newRow("EUR multiplier -1 at 1.25") << Row({{Transactions::Date, "20240215"},
+                                                       {Transactions::ExchangeCurrency, "EUR"},
+                                                       {Transactions::AmountCurrency, "125.00"},
+                                                       {Transactions::Amount, "100.00"},
+                                                       {Transactions::ExchangeRate, "1.25"},
+                                                       {Transactions::ExchangeMultiplier, "-1"}})
                                                << "100.00"
                                                << "" << 0;
     // 15000 JPY x 0.54 / 100 = 81.00: consistent, but below the minimum 0.55.
-    QTest::newRow("JPY below the minimum") << Row({{1010, "20240215"},
-                                                   {1370, "JPY"},
-                                                   {1371, "15000.00"},
-                                                   {1352, "81.00"},
-                                                   {1372, "0.54"},
-                                                   {1373, "100"}})
+    QTest::newRow("JPY below the minimum") << Row({{Transactions::Date, "20240215"},
+                                                   {Transactions::ExchangeCurrency, "JPY"},
+                                                   {Transactions::AmountCurrency, "15000.00"},
+                                                   {Transactions::Amount, "81.00"},
+                                                   {Transactions::ExchangeRate, "0.54"},
+                                                   {Transactions::ExchangeMultiplier, "100"}})
                                            << "81.00"
                                            << "min" << 2;
     // 15000 x 0.66 / 100 = 99.00, above the maximum 0.65.
-    QTest::newRow("JPY above the maximum") << Row({{1010, "20240215"},
-                                                   {1370, "JPY"},
-                                                   {1371, "15000.00"},
-                                                   {1352, "99.00"},
-                                                   {1372, "0.66"},
-                                                   {1373, "100"}})
+    QTest::newRow("JPY above the maximum") << Row({{Transactions::Date, "20240215"},
+                                                   {Transactions::ExchangeCurrency, "JPY"},
+                                                   {Transactions::AmountCurrency, "15000.00"},
+                                                   {Transactions::Amount, "99.00"},
+                                                   {Transactions::ExchangeRate, "0.66"},
+                                                   {Transactions::ExchangeMultiplier, "100"}})
                                            << "99.00"
                                            << "max" << 2;
-    QTest::newRow("JPY at the limit") << Row({{1010, "20240215"},
-                                              {1370, "JPY"},
-                                              {1371, "15000.00"},
-                                              {1352, "82.50"},
-                                              {1372, "0.55"},
-                                              {1373, "100"}})
+    QTest::newRow("JPY at the limit") << Row({{Transactions::Date, "20240215"},
+                                              {Transactions::ExchangeCurrency, "JPY"},
+                                              {Transactions::AmountCurrency, "15000.00"},
+                                              {Transactions::Amount, "82.50"},
+                                              {Transactions::ExchangeRate, "0.55"},
+                                              {Transactions::ExchangeMultiplier, "100"}})
                                       << "82.50"
                                       << "" << 0;
     // 125 x 80 / 100 = 100.00, but the table says multiplier 1.
@@ -157,39 +160,54 @@ void TestTipoMovDoppia::rateChecks_data()
         << UsdRow("125.00", "100.00", "80", "100") << "100.00"
         << "multiplier" << 1;
     // At its own 2.50: 40 x 2.50 = 100.00; at the fixed 2.00 it would be 80.00.
-    QTest::newRow("GBP not at its fixed rate") << Row({{1010, "20240215"},
-                                                       {1370, "GBP"},
-                                                       {1371, "40.00"},
-                                                       {1352, "100.00"},
-                                                       {1372, "2.50"},
-                                                       {1373, "1"}})
+    QTest::newRow("GBP not at its fixed rate") << Row({{Transactions::Date, "20240215"},
+                                                       {Transactions::ExchangeCurrency, "GBP"},
+                                                       {Transactions::AmountCurrency, "40.00"},
+                                                       {Transactions::Amount, "100.00"},
+                                                       {Transactions::ExchangeRate, "2.50"},
+                                                       {Transactions::ExchangeMultiplier, "1"}})
                                                << "100.00"
                                                << "notFixed" << 1;
-    QTest::newRow("GBP at its fixed rate, written otherwise") << Row({{1010, "20240215"},
-                                                                      {1370, "GBP"},
-                                                                      {1371, "50.00"},
-                                                                      {1352, "100.00"},
-                                                                      {1372, "2.0"},
-                                                                      {1373, "1"}})
-                                                              << "100.00"
-                                                              << "" << 0;
-    QTest::newRow("francs both, rate 1")
-        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "1"}}) << "100.00"
+    QTest::newRow("GBP at its fixed rate, written otherwise")
+        << Row({{Transactions::Date, "20240215"},
+                {Transactions::ExchangeCurrency, "GBP"},
+                {Transactions::AmountCurrency, "50.00"},
+                {Transactions::Amount, "100.00"},
+                {Transactions::ExchangeRate, "2.0"},
+                {Transactions::ExchangeMultiplier, "1"}})
+        << "100.00"
         << "" << 0;
+    QTest::newRow("francs both, rate 1") << Row({{Transactions::ExchangeCurrency, "CHF"},
+                                                 {Transactions::AmountCurrency, "100.00"},
+                                                 {Transactions::Amount, "100.00"},
+                                                 {Transactions::ExchangeRate, "1"}})
+                                         << "100.00"
+                                         << "" << 0;
     QTest::newRow("francs both, rate 1.5 reads as 1")
-        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "1.5"}}) << "100.00"
+        << Row({{Transactions::ExchangeCurrency, "CHF"},
+                {Transactions::AmountCurrency, "100.00"},
+                {Transactions::Amount, "100.00"},
+                {Transactions::ExchangeRate, "1.5"}})
+        << "100.00"
         << "" << 0;
-    QTest::newRow("francs both, rate 0.9")
-        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "100.00"}, {1372, "0.9"}}) << "100.00"
-        << "baseRate" << 2;
-    QTest::newRow("francs, two amounts")
-        << Row({{1370, "CHF"}, {1371, "100.00"}, {1352, "90.00"}}) << "100.00"
-        << "baseAmounts" << 2;
-    QTest::newRow("amount without currency") << Row({{1352, "90.00"}}) << ""
+    QTest::newRow("francs both, rate 0.9") << Row({{Transactions::ExchangeCurrency, "CHF"},
+                                                   {Transactions::AmountCurrency, "100.00"},
+                                                   {Transactions::Amount, "100.00"},
+                                                   {Transactions::ExchangeRate, "0.9"}})
+                                           << "100.00"
+                                           << "baseRate" << 2;
+    QTest::newRow("francs, two amounts") << Row({{Transactions::ExchangeCurrency, "CHF"},
+                                                 {Transactions::AmountCurrency, "100.00"},
+                                                 {Transactions::Amount, "90.00"}})
+                                         << "100.00"
+                                         << "baseAmounts" << 2;
+    QTest::newRow("amount without currency") << Row({{Transactions::Amount, "90.00"}}) << ""
                                              << "currency" << 2;
-    QTest::newRow("unknown currency")
-        << Row({{1010, "20240215"}, {1370, "XYZ"}, {1371, "1.00"}}) << ""
-        << "currency" << 2;
+    QTest::newRow("unknown currency") << Row({{Transactions::Date, "20240215"},
+                                              {Transactions::ExchangeCurrency, "XYZ"},
+                                              {Transactions::AmountCurrency, "1.00"}})
+                                      << ""
+                                      << "currency" << 2;
 }
 
 void TestTipoMovDoppia::rateChecks()
@@ -235,7 +253,7 @@ void TestTipoMovDoppia::rateValidAtTheRowsDate()
     Book book;
     QVERIFY(book.logic);
     TipoRiga row = UsdRow("100.00", "90.00", "0.90");
-    row.SetCampo(1010, date);
+    row.SetCampo(Transactions::Date, date);
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(0, row, record));
     QCOMPARE(record.tableRate, tableRate);
@@ -244,7 +262,7 @@ void TestTipoMovDoppia::rateValidAtTheRowsDate()
 
     TipoRiga found;
     QVERIFY(book.logic->FindRateRowAtDate(QStringLiteral("USD"), date, found));
-    QCOMPARE(found.GetCampo(1014), tableRate);
+    QCOMPARE(found.GetCampo(Accounts::Gr), tableRate);
     QVERIFY(!book.logic->FindRateRowAtDate(date, QStringLiteral("USD"), found));
 }
 
@@ -265,12 +283,12 @@ void TestTipoMovDoppia::exactBackConversionAccepted()
     book.logic->DatiBaseConta().CambioValidoDivisaBase = validBackwards;
     // 10.00 AUD at 2.00 francs each is 20.00 francs, not the 19.99 typed; but
     // 19.99 / 2.00 = 9.995 gives back exactly 10.00 AUD.
-    const TipoRiga row = Row({{1010, "20240215"},
-                              {1370, "AUD"},
-                              {1371, "10.00"},
-                              {1352, "19.99"},
-                              {1372, "2.00"},
-                              {1373, "1"}});
+    const TipoRiga row = Row({{Transactions::Date, "20240215"},
+                              {Transactions::ExchangeCurrency, "AUD"},
+                              {Transactions::AmountCurrency, "10.00"},
+                              {Transactions::Amount, "19.99"},
+                              {Transactions::ExchangeRate, "2.00"},
+                              {Transactions::ExchangeMultiplier, "1"}});
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(0, row, record));
     QCOMPARE(record.baseFromCurrency, QStringLiteral("20.00"));
@@ -286,38 +304,38 @@ void TestTipoMovDoppia::accountSides_data()
     QTest::addColumn<QString>("debitAmountCurrency");
     QTest::addColumn<QString>("creditAmountCurrency");
 
-    const TipoRiga usd = Row({{1010, "20240215"},
-                              {1370, "USD"},
-                              {1371, "125.00"},
-                              {1352, "100.00"},
-                              {1353, "100.00"},
-                              {1354, "100.00"},
-                              {1372, "0.80"},
-                              {1373, "1"}});
+    const TipoRiga usd = Row({{Transactions::Date, "20240215"},
+                              {Transactions::ExchangeCurrency, "USD"},
+                              {Transactions::AmountCurrency, "125.00"},
+                              {Transactions::Amount, "100.00"},
+                              {Transactions::DebitAmountRegistered, "100.00"},
+                              {Transactions::CreditAmountRegistered, "100.00"},
+                              {Transactions::ExchangeRate, "0.80"},
+                              {Transactions::ExchangeMultiplier, "1"}});
     TipoRiga eurDebit = usd;
-    eurDebit.SetCampo(1350, QStringLiteral("1030"));
-    eurDebit.SetCampo(1351, QStringLiteral("1000"));
+    eurDebit.SetCampo(Transactions::AccountDebit, QStringLiteral("1030"));
+    eurDebit.SetCampo(Transactions::AccountCredit, QStringLiteral("1000"));
     QTest::newRow("EUR debit account on a USD row") << eurDebit << "debitCurrency" << 2 << ""
                                                     << "100.00";
     TipoRiga eurCredit = usd;
-    eurCredit.SetCampo(1350, QStringLiteral("1020"));
-    eurCredit.SetCampo(1351, QStringLiteral("1030"));
+    eurCredit.SetCampo(Transactions::AccountDebit, QStringLiteral("1020"));
+    eurCredit.SetCampo(Transactions::AccountCredit, QStringLiteral("1030"));
     QTest::newRow("EUR credit account on a USD row")
         << eurCredit << "creditCurrency" << 2 << "125.00"
         << "";
     TipoRiga missing = usd;
-    missing.SetCampo(1350, QStringLiteral("9999"));
-    missing.SetCampo(1351, QStringLiteral("[1000]"));
+    missing.SetCampo(Transactions::AccountDebit, QStringLiteral("9999"));
+    missing.SetCampo(Transactions::AccountCredit, QStringLiteral("[1000]"));
     QTest::newRow("missing debit, bracketed credit") << missing << "debitMissing" << 2 << ""
                                                      << "";
     TipoRiga noClass = usd;
-    noClass.SetCampo(1350, QStringLiteral("1020"));
-    noClass.SetCampo(1351, QStringLiteral("1090"));
+    noClass.SetCampo(Transactions::AccountDebit, QStringLiteral("1020"));
+    noClass.SetCampo(Transactions::AccountCredit, QStringLiteral("1090"));
     QTest::newRow("credit account without class") << noClass << "creditNoClass" << 1 << "125.00"
                                                   << "100.00";
     TipoRiga segmented = usd;
-    segmented.SetCampo(1350, QStringLiteral("1020:P1"));
-    segmented.SetCampo(1351, QStringLiteral("1000"));
+    segmented.SetCampo(Transactions::AccountDebit, QStringLiteral("1020:P1"));
+    segmented.SetCampo(Transactions::AccountCredit, QStringLiteral("1000"));
     QTest::newRow("segments leave the account") << segmented << "" << 0 << "125.00"
                                                 << "100.00";
 }
@@ -350,17 +368,18 @@ void TestTipoMovDoppia::segmentsOfTheAccounts()
     QVERIFY(book.logic);
     book.logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::AppendRow(accounts, Row({{1011, ":P1"}, {1012, "Project 1"}}));
+    Book::AppendRow(accounts,
+                    Row({{Accounts::Account, ":P1"}, {Accounts::Description, "Project 1"}}));
     KDTabDati *transactions = book.logic->GetTabMovimenti();
     // The debit segment exists; of the credit's, the second level does not.
-    const TipoRiga row = Row({{1010, "20240215"},
-                              {1350, "1000:P1"},
-                              {1351, "2000:P1:Q7"},
-                              {1352, "10.00"},
-                              {1353, "10.00"},
-                              {1354, "10.00"},
-                              {1370, "CHF"},
-                              {1371, "10.00"}});
+    const TipoRiga row = Row({{Transactions::Date, "20240215"},
+                              {Transactions::AccountDebit, "1000:P1"},
+                              {Transactions::AccountCredit, "2000:P1:Q7"},
+                              {Transactions::Amount, "10.00"},
+                              {Transactions::DebitAmountRegistered, "10.00"},
+                              {Transactions::CreditAmountRegistered, "10.00"},
+                              {Transactions::ExchangeCurrency, "CHF"},
+                              {Transactions::AmountCurrency, "10.00"}});
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(2, row, record));
     QCOMPARE(record.debitAccount, QStringLiteral("1000"));
@@ -427,21 +446,24 @@ void TestTipoMovDoppia::costCentres()
     Book book;
     QVERIFY(book.logic);
     book.logic->DatiBaseConta().CC1_RegIva_usaImporto = usage;
-    Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{1011, "V80"}, {1016, "10.00"}, {1017, "1170"}})});
+    Book::SetRows(book.logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "V80"},
+                                                       {VatCodes::VatRate, "10.00"},
+                                                       {VatCodes::VatAccount, "1170"}})});
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::AppendRow(accounts, Row({{1011, "1170"}, {1013, "1"}, {1050, "CHF"}}));
-    Book::AppendRow(accounts, Row({{1011, ".PCHF"}, {1050, "CHF"}}));
-    Book::AppendRow(accounts, Row({{1011, ".PUSD"}, {1050, "USD"}}));
-    Book::AppendRow(accounts, Row({{1011, ".PEUR"}, {1050, "EUR"}}));
+    Book::AppendRow(
+        accounts,
+        Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}, {Accounts::Currency, "CHF"}}));
+    Book::AppendRow(accounts, Row({{Accounts::Account, ".PCHF"}, {Accounts::Currency, "CHF"}}));
+    Book::AppendRow(accounts, Row({{Accounts::Account, ".PUSD"}, {Accounts::Currency, "USD"}}));
+    Book::AppendRow(accounts, Row({{Accounts::Account, ".PEUR"}, {Accounts::Currency, "EUR"}}));
     TipoRiga row = UsdRow("125.00", "100.00", "0.80");
-    row.SetCampo(1020, centre);
+    row.SetCampo(Accounts::ReportWithMovements, centre);
     if (!vatCode.isEmpty()) {
-        row.SetCampo(1111, vatCode);
-        row.SetCampo(1114, QStringLiteral("1170"));
-        row.SetCampo(1117, QStringLiteral("10.00"));
-        row.SetCampo(1121, QStringLiteral("110.00"));
-        row.SetCampo(1122, QStringLiteral("100.50"));
+        row.SetCampo(Transactions::VatCode, vatCode);
+        row.SetCampo(Transactions::VatAccount, QStringLiteral("1170"));
+        row.SetCampo(Transactions::VatPosted, QStringLiteral("10.00"));
+        row.SetCampo(Transactions::AmountWithVat, QStringLiteral("110.00"));
+        row.SetCampo(Transactions::AmountWithoutVat, QStringLiteral("100.50"));
     }
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(0, row, record));
@@ -466,33 +488,33 @@ void TestTipoMovDoppia::vatOfTheRow_data()
 
     // Recoverable VAT (code without minus, posted on the debit side) from a liability to a
     // revenue account: most likely entered the wrong way round.
-    const TipoRiga recoverable = Row({{1010, "20240215"},
-                                      {1350, "2000"},
-                                      {1351, "4000"},
-                                      {1111, "V80"},
-                                      {1114, "1170"},
-                                      {1117, "8.00"},
-                                      {1352, "108.00"},
-                                      {1353, "100.00"},
-                                      {1354, "108.00"},
-                                      {1370, "CHF"},
-                                      {1371, "108.00"}});
+    const TipoRiga recoverable = Row({{Transactions::Date, "20240215"},
+                                      {Transactions::AccountDebit, "2000"},
+                                      {Transactions::AccountCredit, "4000"},
+                                      {Transactions::VatCode, "V80"},
+                                      {Transactions::VatAccount, "1170"},
+                                      {Transactions::VatPosted, "8.00"},
+                                      {Transactions::Amount, "108.00"},
+                                      {Transactions::DebitAmountRegistered, "100.00"},
+                                      {Transactions::CreditAmountRegistered, "108.00"},
+                                      {Transactions::ExchangeCurrency, "CHF"},
+                                      {Transactions::AmountCurrency, "108.00"}});
     QTest::newRow("recoverable VAT from class 2 to class 4")
         << recoverable << "recoverable" << 1 << QStringList();
     TipoRiga silenced = recoverable;
-    silenced.SetCampo(1111, QStringLiteral("V90"));
+    silenced.SetCampo(Transactions::VatCode, QStringLiteral("V90"));
     QTest::newRow("the code says no warning") << silenced << "" << 0 << QStringList();
     TipoRiga due = recoverable;
-    due.SetCampo(1124, QStringLiteral("1"));
+    due.SetCampo(Transactions::VatSignNegative, QStringLiteral("1"));
     QTest::newRow("due VAT the same way is plausible") << due << "" << 0 << QStringList();
     TipoRiga noDebit = recoverable;
-    noDebit.RemoveCampo(1350);
+    noDebit.RemoveCampo(Transactions::AccountDebit);
     QTest::newRow("VAT on the debit side without debit account")
         << noDebit << "vatNoDebit" << 1
         << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaInDareSenzaContoDare), 1111, 1)};
     // A dollar account on a row in francs is also outside the row's currency.
     TipoRiga foreignDebit = recoverable;
-    foreignDebit.SetCampo(1350, QStringLiteral("1020"));
+    foreignDebit.SetCampo(Transactions::AccountDebit, QStringLiteral("1020"));
     QTest::newRow("VAT on a foreign debit account")
         << foreignDebit << "recoverable debitVatForeign" << 2
         << QStringList{Expected(DoppiaMsg(DoppiaMsg::errContoDareNonInDivisaReg), 1350, 2,
@@ -500,21 +522,21 @@ void TestTipoMovDoppia::vatOfTheRow_data()
                        Expected(DoppiaMsg(DoppiaMsg::errContoDareConIvaNonInDivisaBase), 1350, 2,
                                 QStringLiteral("1020"))};
     TipoRiga foreignVatAccount = recoverable;
-    foreignVatAccount.SetCampo(1114, QStringLiteral("1171"));
+    foreignVatAccount.SetCampo(Transactions::VatAccount, QStringLiteral("1171"));
     QTest::newRow("VAT account in dollars")
         << foreignVatAccount << "recoverable" << 2 << QStringList();
     // 125.00 USD at 0.80 = 100.00, with a code whose amounts are net of VAT.
-    const TipoRiga net = Row({{1010, "20240215"},
-                              {1350, "1020"},
-                              {1351, "1000"},
-                              {1111, "V81"},
-                              {1370, "USD"},
-                              {1371, "125.00"},
-                              {1352, "100.00"},
-                              {1372, "0.80"},
-                              {1373, "1"}});
+    const TipoRiga net = Row({{Transactions::Date, "20240215"},
+                              {Transactions::AccountDebit, "1020"},
+                              {Transactions::AccountCredit, "1000"},
+                              {Transactions::VatCode, "V81"},
+                              {Transactions::ExchangeCurrency, "USD"},
+                              {Transactions::AmountCurrency, "125.00"},
+                              {Transactions::Amount, "100.00"},
+                              {Transactions::ExchangeRate, "0.80"},
+                              {Transactions::ExchangeMultiplier, "1"}});
     TipoRiga dueForeignCredit = due;
-    dueForeignCredit.SetCampo(1351, QStringLiteral("1030"));
+    dueForeignCredit.SetCampo(Transactions::AccountCredit, QStringLiteral("1030"));
     QTest::newRow("due VAT on a foreign credit account")
         << dueForeignCredit << "creditVatForeign" << 2
         << QStringList{Expected(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg), 1351, 2,
@@ -522,14 +544,14 @@ void TestTipoMovDoppia::vatOfTheRow_data()
                        Expected(DoppiaMsg(DoppiaMsg::errContoAvereConIvaNonInDivisaBase), 1351, 2,
                                 QStringLiteral("1030"))};
     TipoRiga dueNoCredit = due;
-    dueNoCredit.RemoveCampo(1351);
+    dueNoCredit.RemoveCampo(Transactions::AccountCredit);
     QTest::newRow("due VAT without credit account")
         << dueNoCredit << "vatNoCredit" << 1
         << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaInAvereSenzaContoAvere), 1111, 1)};
     QTest::newRow("foreign row with a net-amount code")
         << net << "netForeign" << 2
         << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaBaseImponibileConImportoNonInDivisaBase),
-                                1111, 1)};
+                                Transactions::VatCode, 1)};
 }
 
 void TestTipoMovDoppia::vatOfTheRow()
@@ -542,12 +564,23 @@ void TestTipoMovDoppia::vatOfTheRow()
     QVERIFY(book.logic);
     KDTabDati *codes = book.logic->GetTabCodiciIva();
     QVERIFY(codes);
-    Book::SetRows(codes, {Row({{1011, "V80"}, {1016, "8.00"}, {1017, "1170"}}),
-                          Row({{1011, "V90"}, {1016, "8.00"}, {1017, "1170"}, {1020, "1"}}),
-                          Row({{1011, "V81"}, {1016, "8.00"}, {1018, "1"}})});
+    Book::SetRows(codes, {Row({{VatCodes::VatCode, "V80"},
+                               {VatCodes::VatRate, "8.00"},
+                               {VatCodes::VatAccount, "1170"}}),
+                          Row({{VatCodes::VatCode, "V90"},
+                               {VatCodes::VatRate, "8.00"},
+                               {VatCodes::VatAccount, "1170"},
+                               {VatCodes::NoWarning, "1"}}),
+                          Row({{VatCodes::VatCode, "V81"},
+                               {VatCodes::VatRate, "8.00"},
+                               {VatCodes::AmountType, "1"}})});
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::AppendRow(accounts, Row({{1011, "1170"}, {1013, "1"}, {1050, "CHF"}}));
-    Book::AppendRow(accounts, Row({{1011, "1171"}, {1013, "1"}, {1050, "USD"}}));
+    Book::AppendRow(
+        accounts,
+        Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}, {Accounts::Currency, "CHF"}}));
+    Book::AppendRow(
+        accounts,
+        Row({{Accounts::Account, "1171"}, {Accounts::BClass, "1"}, {Accounts::Currency, "USD"}}));
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(0, row, record));
     QStringList set;
@@ -566,7 +599,8 @@ void TestTipoMovDoppia::vatOfTheRow()
     if (record.errContoAvereConIvaNonInDivisaBase)
         set << QStringLiteral("creditVatForeign");
     QCOMPARE(set.join(QLatin1Char(' ')), flags);
-    QCOMPARE(record.errContoIvaNonInDivisaBase, row.GetCampo(1114) == QLatin1String("1171"));
+    QCOMPARE(record.errContoIvaNonInDivisaBase,
+             row.GetCampo(Transactions::VatAccount) == QLatin1String("1171"));
     // Every row here differs from its code's stored VAT values: that alone is an error.
     QCOMPARE(record.state, qMax(state, record.errDatiIvaDiversiDaRigaCodice ? 2 : 0));
 
@@ -589,58 +623,58 @@ void TestTipoMovDoppia::rowAmount_data()
     QTest::addColumn<QString>("rowAmount");
     QTest::addColumn<QString>("debit");
     QTest::addColumn<QString>("credit");
-    QTest::newRow("debit only") << Row({{1010, "20240215"},
-                                        {1350, "1000"},
-                                        {1352, "80.00"},
-                                        {1353, "80.00"},
-                                        {1370, "CHF"},
-                                        {1371, "80.00"}})
+    QTest::newRow("debit only") << Row({{Transactions::Date, "20240215"},
+                                        {Transactions::AccountDebit, "1000"},
+                                        {Transactions::Amount, "80.00"},
+                                        {Transactions::DebitAmountRegistered, "80.00"},
+                                        {Transactions::ExchangeCurrency, "CHF"},
+                                        {Transactions::AmountCurrency, "80.00"}})
                                 << "80.00"
                                 << "80.00"
                                 << "";
-    QTest::newRow("credit only") << Row({{1010, "20240215"},
-                                         {1351, "1000"},
-                                         {1352, "80.00"},
-                                         {1354, "80.00"},
-                                         {1370, "CHF"},
-                                         {1371, "80.00"}})
+    QTest::newRow("credit only") << Row({{Transactions::Date, "20240215"},
+                                         {Transactions::AccountCredit, "1000"},
+                                         {Transactions::Amount, "80.00"},
+                                         {Transactions::CreditAmountRegistered, "80.00"},
+                                         {Transactions::ExchangeCurrency, "CHF"},
+                                         {Transactions::AmountCurrency, "80.00"}})
                                  << "-80.00"
                                  << ""
                                  << "-80.00";
-    QTest::newRow("both sides") << Row({{1010, "20240215"},
-                                        {1350, "1000"},
-                                        {1351, "2000"},
-                                        {1352, "80.00"},
-                                        {1353, "80.00"},
-                                        {1354, "80.00"},
-                                        {1370, "CHF"},
-                                        {1371, "80.00"}})
+    QTest::newRow("both sides") << Row({{Transactions::Date, "20240215"},
+                                        {Transactions::AccountDebit, "1000"},
+                                        {Transactions::AccountCredit, "2000"},
+                                        {Transactions::Amount, "80.00"},
+                                        {Transactions::DebitAmountRegistered, "80.00"},
+                                        {Transactions::CreditAmountRegistered, "80.00"},
+                                        {Transactions::ExchangeCurrency, "CHF"},
+                                        {Transactions::AmountCurrency, "80.00"}})
                                 << ""
                                 << "80.00"
                                 << "-80.00";
-    QTest::newRow("credit side refused") << Row({{1010, "20240215"},
-                                                 {1350, "1020"},
-                                                 {1351, "1030"},
-                                                 {1352, "100.00"},
-                                                 {1353, "100.00"},
-                                                 {1354, "100.00"},
-                                                 {1370, "USD"},
-                                                 {1371, "125.00"},
-                                                 {1372, "0.80"},
-                                                 {1373, "1"}})
+    QTest::newRow("credit side refused") << Row({{Transactions::Date, "20240215"},
+                                                 {Transactions::AccountDebit, "1020"},
+                                                 {Transactions::AccountCredit, "1030"},
+                                                 {Transactions::Amount, "100.00"},
+                                                 {Transactions::DebitAmountRegistered, "100.00"},
+                                                 {Transactions::CreditAmountRegistered, "100.00"},
+                                                 {Transactions::ExchangeCurrency, "USD"},
+                                                 {Transactions::AmountCurrency, "125.00"},
+                                                 {Transactions::ExchangeRate, "0.80"},
+                                                 {Transactions::ExchangeMultiplier, "1"}})
                                          << "100.00"
                                          << "100.00"
                                          << "";
     // A negative amount can reach a row through an import or an old file: each side keeps
     // its own sign, so the two postings still balance.
-    QTest::newRow("negative amount") << Row({{1010, "20240215"},
-                                             {1350, "1000"},
-                                             {1351, "2000"},
-                                             {1352, "-20.00"},
-                                             {1353, "-20.00"},
-                                             {1354, "-20.00"},
-                                             {1370, "CHF"},
-                                             {1371, "-20.00"}})
+    QTest::newRow("negative amount") << Row({{Transactions::Date, "20240215"},
+                                             {Transactions::AccountDebit, "1000"},
+                                             {Transactions::AccountCredit, "2000"},
+                                             {Transactions::Amount, "-20.00"},
+                                             {Transactions::DebitAmountRegistered, "-20.00"},
+                                             {Transactions::CreditAmountRegistered, "-20.00"},
+                                             {Transactions::ExchangeCurrency, "CHF"},
+                                             {Transactions::AmountCurrency, "-20.00"}})
                                      << ""
                                      << "-20.00"
                                      << "20.00";
@@ -674,8 +708,11 @@ void TestTipoMovDoppia::generatedRowReadNoFurther()
 {
     Book book;
     QVERIFY(book.logic);
-    TipoRiga row =
-        Row({{1010, "20240215"}, {2, "S1"}, {1350, "9999"}, {1352, "5.00"}, {1370, "XYZ"}});
+    TipoRiga row = Row({{Transactions::Date, "20240215"},
+                        {2, "S1"},
+                        {Transactions::AccountDebit, "9999"},
+                        {Transactions::Amount, "5.00"},
+                        {Transactions::ExchangeCurrency, "XYZ"}});
     row.SetIntero1(2);
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(1, row, record));
@@ -725,14 +762,14 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
     KDTabDati *transactions = book.logic->GetTabMovimenti();
     // Inexact and below the minimum: only the inexact rate is told. The debit account is
     // unknown, the credit account in euros on a yen row.
-    const TipoRiga bad = Row({{1010, "20240215"},
-                              {1350, "9999"},
-                              {1351, "1030"},
-                              {1370, "JPY"},
-                              {1371, "15000.00"},
-                              {1352, "10000.00"},
-                              {1372, "0.54"},
-                              {1373, "100"}});
+    const TipoRiga bad = Row({{Transactions::Date, "20240215"},
+                              {Transactions::AccountDebit, "9999"},
+                              {Transactions::AccountCredit, "1030"},
+                              {Transactions::ExchangeCurrency, "JPY"},
+                              {Transactions::AmountCurrency, "15000.00"},
+                              {Transactions::Amount, "10000.00"},
+                              {Transactions::ExchangeRate, "0.54"},
+                              {Transactions::ExchangeMultiplier, "100"}});
     TipoMovDoppia record;
     QVERIFY(book.logic->ReadTransactionRow(5, bad, record));
     book.logic->PostTransactionRowMessages(transactions, record);
@@ -744,8 +781,10 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
     };
     QCOMPARE(RowMessages(book.document, transactions, 5), expected);
 
-    const TipoRiga currencyMissing =
-        Row({{1010, "20240215"}, {1350, "1090"}, {1370, "XYZ"}, {1371, "1.00"}});
+    const TipoRiga currencyMissing = Row({{Transactions::Date, "20240215"},
+                                          {Transactions::AccountDebit, "1090"},
+                                          {Transactions::ExchangeCurrency, "XYZ"},
+                                          {Transactions::AmountCurrency, "1.00"}});
     QVERIFY(book.logic->ReadTransactionRow(5, currencyMissing, record));
     book.logic->PostTransactionRowMessages(transactions, record);
     QCOMPARE(RowMessages(book.document, transactions, 5),
@@ -754,12 +793,12 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
                           Expected(DoppiaMsg(DoppiaMsg::wrnContoDareSenzaClasse), 1350, 1,
                                    QStringLiteral("1090"))}));
 
-    const TipoRiga francs = Row({{1010, "20240215"},
-                                 {1350, "1000"},
-                                 {1370, "CHF"},
-                                 {1371, "100.00"},
-                                 {1352, "90.00"},
-                                 {1372, "0.9"}});
+    const TipoRiga francs = Row({{Transactions::Date, "20240215"},
+                                 {Transactions::AccountDebit, "1000"},
+                                 {Transactions::ExchangeCurrency, "CHF"},
+                                 {Transactions::AmountCurrency, "100.00"},
+                                 {Transactions::Amount, "90.00"},
+                                 {Transactions::ExchangeRate, "0.9"}});
     QVERIFY(book.logic->ReadTransactionRow(5, francs, record));
     book.logic->PostTransactionRowMessages(transactions, record);
     QCOMPARE(RowMessages(book.document, transactions, 5),
@@ -850,8 +889,8 @@ void TestTipoMovDoppia::conversions()
     Book book;
     QVERIFY(book.logic);
     TipoRiga rateRow;
-    rateRow.SetCampo(1013, multiplier);
-    rateRow.SetCampo(1014, rate);
+    rateRow.SetCampo(Accounts::BClass, multiplier);
+    rateRow.SetCampo(Accounts::Gr, rate);
     QString out = QStringLiteral("stale");
     QCOMPARE(book.logic->ConvertToBase(rateRow, foreign, out), converted);
     QCOMPARE(out, base);
@@ -861,10 +900,10 @@ void TestTipoMovDoppia::conversions()
     QCOMPARE(out, QString());
 
     // The opening conversion takes RateOpening in place of Rate, in the row itself.
-    rateRow.SetCampo(1015, QStringLiteral("2.5"));
+    rateRow.SetCampo(Transactions::DateDocument, QStringLiteral("2.5"));
     QVERIFY(book.logic->ConvertToBaseAtOpeningRate(rateRow, foreign, out));
     QCOMPARE(out, atOpening);
-    QCOMPARE(rateRow.GetCampo(1014), QStringLiteral("2.5"));
+    QCOMPARE(rateRow.GetCampo(Accounts::Gr), QStringLiteral("2.5"));
 }
 
 void TestTipoMovDoppia::computedRate_data()

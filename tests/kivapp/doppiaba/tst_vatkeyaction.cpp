@@ -3,12 +3,15 @@
 // computed again from it at the row's rate.
 
 #include "carrotonda.h"
+#include "columnids.h"
 #include "kivtest.h"
 #include "readerfixture.h"
 
 #include <QTest>
 
 #include <memory>
+
+using namespace kiv::col;
 
 using namespace readertest;
 
@@ -31,21 +34,23 @@ private slots:
         // rounding makes 108; at the row's rate of 0.80 francs a dollar that is 86.40 francs
         // (107.70 at the document's two decimals would have given 86.16).
         book.logic->DatiBaseConta().DecimaliImportiDivisa = CArrotonda(0, CArrotonda::ARROT_HALF_UP);
-        Book::SetRows(codes, {Row({{1011, "V77"}, {1016, "7.7"}, {1018, "0"}})});
-        Book::SetRows(transactions, {Row({{1010, "20240215"},
-                                          {1350, "1020"},
-                                          {1351, "3000"},
-                                          {1370, "USD"},
-                                          {1371, "100"},
-                                          {1372, "0.80"},
-                                          {1373, "1"},
-                                          {1352, "80.00"}})});
+        Book::SetRows(codes, {Row({{VatCodes::VatCode, "V77"},
+                                   {VatCodes::VatRate, "7.7"},
+                                   {VatCodes::AmountType, "0"}})});
+        Book::SetRows(transactions, {Row({{Transactions::Date, "20240215"},
+                                          {Transactions::AccountDebit, "1020"},
+                                          {Transactions::AccountCredit, "3000"},
+                                          {Transactions::ExchangeCurrency, "USD"},
+                                          {Transactions::AmountCurrency, "100"},
+                                          {Transactions::ExchangeRate, "0.80"},
+                                          {Transactions::ExchangeMultiplier, "1"},
+                                          {Transactions::Amount, "80.00"}})});
         QVERIFY(book.logic->ApplyVatToAmount(transactions, 0, QStringLiteral("v77")));
         TipoRiga row;
         QVERIFY(transactions->GetRiga(0, row));
-        QCOMPARE(row.GetCampo(1111), QStringLiteral("V77"));
-        QCOMPARE(row.GetCampo(1371), QStringLiteral("108"));
-        QCOMPARE(row.GetCampo(1352), QStringLiteral("86.40"));
+        QCOMPARE(row.GetCampo(Transactions::VatCode), QStringLiteral("V77"));
+        QCOMPARE(row.GetCampo(Transactions::AmountCurrency), QStringLiteral("108"));
+        QCOMPARE(row.GetCampo(Transactions::Amount), QStringLiteral("86.40"));
     }
 
 private:

@@ -3,6 +3,7 @@
 // takes the VAT off its credit side; every other row takes it off its debit side. A sale
 // with due VAT was once posted with the VAT taken off the wrong side: the book was out of
 // balance by twice the VAT. Every expected value below is worked out by hand.
+#include "columnids.h"
 #include "readerfixture.h"
 
 #include "journalbase.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace kiv::col;
 
 using namespace readertest;
 
@@ -32,20 +35,47 @@ enum AccountRow { Cash, VatRecoverable, VatDue, Sales, Purchases };
 
 void FillBook(Book &book)
 {
-    Book::SetRows(book.logic->GetTabConti(),
-                  {Row({{1011, "1000"}, {1012, "Cash"}, {1013, "1"}}),
-                   Row({{1011, "1170"}, {1012, "VAT recoverable"}, {1013, "1"}}),
-                   Row({{1011, "2200"}, {1012, "VAT due"}, {1013, "2"}}),
-                   Row({{1011, "3000"}, {1012, "Sales"}, {1013, "4"}}),
-                   Row({{1011, "4000"}, {1012, "Purchases"}, {1013, "3"}})});
+    Book::SetRows(book.logic->GetTabConti(), {Row({{Accounts::Account, "1000"},
+                                                   {Accounts::Description, "Cash"},
+                                                   {Accounts::BClass, "1"}}),
+                                              Row({{Accounts::Account, "1170"},
+                                                   {Accounts::Description, "VAT recoverable"},
+                                                   {Accounts::BClass, "1"}}),
+                                              Row({{Accounts::Account, "2200"},
+                                                   {Accounts::Description, "VAT due"},
+                                                   {Accounts::BClass, "2"}}),
+                                              Row({{Accounts::Account, "3000"},
+                                                   {Accounts::Description, "Sales"},
+                                                   {Accounts::BClass, "4"}}),
+                                              Row({{Accounts::Account, "4000"},
+                                                   {Accounts::Description, "Purchases"},
+                                                   {Accounts::BClass, "3"}})});
     // 8 % in three amount types (0 gross, 1 net, 2 the VAT itself), due and recoverable.
-    Book::SetRows(book.logic->GetTabCodiciIva(),
-                  {Row({{1011, "S8"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}}),
-                   Row({{1011, "S8N"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}, {1018, "1"}}),
-                   Row({{1011, "S8V"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}, {1018, "2"}}),
-                   Row({{1011, "P8"}, {1016, "8"}, {1017, "1170"}}),
-                   Row({{1011, "P8N"}, {1016, "8"}, {1017, "1170"}, {1018, "1"}}),
-                   Row({{1011, "P8V"}, {1016, "8"}, {1017, "1170"}, {1018, "2"}})});
+    Book::SetRows(
+        book.logic->GetTabCodiciIva(),
+        {Row({{VatCodes::VatCode, "S8"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"}}),
+         Row({{VatCodes::VatCode, "S8N"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"},
+              {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "S8V"},
+              {VatCodes::IsDue, "1"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "2200"},
+              {VatCodes::AmountType, "2"}}),
+         Row({{VatCodes::VatCode, "P8"}, {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "1170"}}),
+         Row({{VatCodes::VatCode, "P8N"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "1170"},
+              {VatCodes::AmountType, "1"}}),
+         Row({{VatCodes::VatCode, "P8V"},
+              {VatCodes::VatRate, "8"},
+              {VatCodes::VatAccount, "1170"},
+              {VatCodes::AmountType, "2"}})});
     Book::SetRows(book.logic->GetTabMovimenti(), {TipoRiga()});
     book.logic->RecheckAll();
 }
@@ -55,13 +85,14 @@ bool TypeTransaction(Book &book, const QString &debit, const QString &credit,
                      const QString &amount, const QString &code, const QString &nonDeductible)
 {
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    const QVector<QPair<int, QString>> cells = {{1010, QStringLiteral("20260105")},
-                                                {1012, QStringLiteral("Sale or purchase")},
-                                                {1350, debit},
-                                                {1351, credit},
-                                                {1352, amount},
-                                                {1116, nonDeductible},
-                                                {1111, code}};
+    const QVector<QPair<int, QString>> cells = {
+        {Transactions::Date, QStringLiteral("20260105")},
+        {Transactions::Description, QStringLiteral("Sale or purchase")},
+        {Transactions::AccountDebit, debit},
+        {Transactions::AccountCredit, credit},
+        {Transactions::Amount, amount},
+        {Transactions::VatPercentNonDeductible, nonDeductible},
+        {Transactions::VatCode, code}};
     for (const auto &cell : cells) {
         if (cell.second.isEmpty())
             continue;
@@ -191,13 +222,13 @@ void TestVatSides::sides()
         if (QByteArray(pass) == "rechecked")
             book.logic->RecheckAll();
         QVERIFY2(moves->GetStatoRiga(0) != 2, pass);
-        QCOMPARE(Cell(moves, 0, 1353), debitAmount);
-        QCOMPARE(Cell(moves, 0, 1354), creditAmount);
-        QCOMPARE(Cell(moves, 0, 1117), vatPosted);
-        QCOMPARE(Cell(moves, 0, 1124), inverted);
-        QCOMPARE(Cell(accounts, debitRow, 1025), debitBalance);
-        QCOMPARE(Cell(accounts, creditRow, 1025), creditBalance);
-        QCOMPARE(Cell(accounts, vatRow, 1025), vatBalance);
+        QCOMPARE(Cell(moves, 0, Transactions::DebitAmountRegistered), debitAmount);
+        QCOMPARE(Cell(moves, 0, Transactions::CreditAmountRegistered), creditAmount);
+        QCOMPARE(Cell(moves, 0, Transactions::VatPosted), vatPosted);
+        QCOMPARE(Cell(moves, 0, Transactions::VatSignNegative), inverted);
+        QCOMPARE(Cell(accounts, debitRow, Accounts::Balance), debitBalance);
+        QCOMPARE(Cell(accounts, creditRow, Accounts::Balance), creditBalance);
+        QCOMPARE(Cell(accounts, vatRow, Accounts::Balance), vatBalance);
         // Debit minus credit of the whole book is 0 (stored as the empty amount).
         QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere, QString());
     }
@@ -236,14 +267,14 @@ void TestVatSides::saleInJournalAndCards()
     KDTabDati *card = book.logic->CallBuildAccountCard(sales);
     QVERIFY(card);
     QVERIFY(card->GetRowCount() >= 1);
-    QCOMPARE(Cell(card, 0, 1361), QStringLiteral("200.00"));
+    QCOMPARE(Cell(card, 0, AccountCard::Credit), QStringLiteral("200.00"));
     QCOMPARE(Cell(card, card->GetRowCount() - 1, 1362), QStringLiteral("-200.00"));
 
     SchedaConto_Parametri vat;
     vat.csConto = QStringLiteral("2200");
     card = book.logic->CallBuildAccountCard(vat);
     QVERIFY(card);
-    QCOMPARE(Cell(card, 0, 1361), QStringLiteral("16.00"));
+    QCOMPARE(Cell(card, 0, AccountCard::Credit), QStringLiteral("16.00"));
     QCOMPARE(Cell(card, card->GetRowCount() - 1, 1362), QStringLiteral("-16.00"));
 }
 

@@ -295,6 +295,12 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
                     // exactly the foreign amount.
                     record.errCambioInesatto = !(data.CambioValidoDivisaBase &&
                                                  record.currencyFromBase == record.amountCurrency);
+                } else if (record.amount.isEmpty() &&
+                           !CStringW(record.amountCurrency).ConvToDecimal().IsZero()) {
+                    // No rate and no basic amount: nothing converts, so the foreign amount
+                    // would post no basic amount at all and the accounts' basic balances
+                    // would silently miss it.
+                    record.errCambioInesatto = true;
                 }
                 const CDecimal rate = CStringW(record.rate).ConvToDecimal();
                 if (!record.rateMin.isEmpty() && !record.rate.isEmpty())

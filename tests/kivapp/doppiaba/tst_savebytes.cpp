@@ -19,6 +19,7 @@
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
 #include "tipofile.h"
+#include "tipomovdoppia.h"
 #include "tiporiga.h"
 
 #include <QCryptographicHash>
@@ -139,6 +140,11 @@ void Fill(ContDoppia *logic)
             row.SetCampo(1351, ids.at(credit));
             row.SetCampo(1370, QStringLiteral("USD"));
             row.SetCampo(1371, amount);
+            // Rate, multiplier and francs from the rate table, as an import completes its rows:
+            // a dollar amount alone posts no francs and is refused as an inexact rate.
+            TipoMovDoppia record;
+            logic->ReadTransactionRow(t, row, record);
+            logic->CompleteCurrencyFields(row, record);
         } else {
             int debit = franc(random.Next(kAccounts - 4));
             int credit = franc(random.Next(kAccounts - 4));
@@ -226,9 +232,10 @@ void TestSaveBytes::cleanup()
 
 void TestSaveBytes::savedBytesAreUnchanged()
 {
-    // The digest of this save as the program wrote it before its row storage changed. The
-    // header holds the program's version: a new version number needs the digest again.
-    const QByteArray expected = "c66d905658cd6f74422b0db2d957fc19b97789b342a5e1e16a02d28e34cc639e";
+    // The digest of this save, first taken from the writer before its row storage changed
+    // and taken again when the dollar rows of the book were completed with rate and francs.
+    // The header holds the program's version: a new version number needs the digest again.
+    const QByteArray expected = "6ff7859f20ed52aa6aab1a8f06cdf3ea825ac4c087a6b5579b9bcdb2615c0798";
 
     const kiv::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(10, 30), Qt::UTC));
     KivCartMgr *manager = ToolMgr::GetCartMgr();

@@ -120,6 +120,9 @@ void TestTipoMovDoppia::rateChecks_data()
                                                  << "" << 0;
     QTest::newRow("USD 125.00 against 100.01") << UsdRow("125.00", "100.01", "0.80") << "100.00"
                                                << "inexact" << 2;
+    // A dollar amount with neither rate nor franc amount would post no francs at all.
+    QTest::newRow("USD 125.00 without rate or francs")
+        << UsdRow("125.00", "", "", "1") << "" << "inexact" << 2;
     // Multiplier -1: 1 franc is worth 1.25 euros: 125 / 1.25 = 100.00.
     QTest::newRow("EUR multiplier -1 at 1.25") << Row({{Transactions::Date, "20240215"},
                                                        {Transactions::ExchangeCurrency, "EUR"},

@@ -1062,8 +1062,10 @@ void ContBase::ApplyFileProperties(const ParametriNuovoFile &creation, const Con
 
     if (currencies)
         AddUndoTableStructures(undoGroup);
-    if (previousYear)
+    if (previousYear) {
         m_righeAnnoPrec.RemoveAll();
+        m_previousYearState = 0;
+    }
     UpdateTotals(true);
     document->SetModified(true);
 }

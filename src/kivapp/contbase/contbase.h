@@ -25,6 +25,7 @@ struct LockStatus;
 class ParametriNuovoFile;
 class StruRinomina;
 class StruFileInfo;
+class SmartFillInfo;
 class StruVista;
 class TipoDefCampo;
 class DatiSelezionaPeriodo;
@@ -332,6 +333,64 @@ public:
     [[nodiscard]] StruVista DefineJournalColumns() const;
     // ---- End of journal columns -----------------------------------------------------------
 
+    // ---- Smart fill (contbase_smartfill.cpp) ---------------------------------------------
+    // KivAction: the completion list of the cell being typed into. The text is upper-cased;
+    // where a list is filtered, filter false lists every entry.
+    void HandleCellHook(int tableId, int row, int columnId, const QString &text,
+                        int cursorPosition, bool filter, KivPairModel *model) override;
+    // The accounts (and categories) for the part of an account id at the cursor: the
+    // account itself or one of its segments.
+    void GetSmartFillAccount(const QString &text, int cursorPosition, bool withAccounts,
+                             bool withCategories, KivPairModel *model);
+    // The columns of an account row that a typed text is looked for in.
+    void SetAccountSearchColumns(const KDTabDati *table, SmartFillInfo &info) const;
+    // The cost centres of the level named by its prefix character ('.', ',' or ';').
+    void GetSmartFillCostCenter(const QString &text, QChar prefix, KivPairModel *model);
+    // Earlier transaction descriptions, from the last row up, then the previous year's;
+    // row is the row being edited and never proposes its own text.
+    void GetSmartFillDescription(const QString &text, KivPairModel *model, int row);
+    // The values of one text column of the rows, and with previousYear those of the
+    // previous year's transactions.
+    void GetSmartFillColumn(const ListaRighe *rows, int columnId, const QString &text,
+                            KivPairModel *model, int row, bool previousYear);
+    // The program's "LimitSmartFill" when above 0, else 0 (no limit).
+    [[nodiscard]] static int GetSmartFillLimit();
+
+    // ---- Document types, numbering and recurring transactions (contbase_recurring.cpp) --
+    void GetSmartFillDocType(const QString &text, KivPairModel *model) const;
+    // Appends the next number of every series of the column that begins with the text.
+    void GetSmartFillNextNumber(const QString &text, int columnId, KivPairModel *model) const;
+    // The next numbers, then (withRecurring) the recurring transactions whose code begins
+    // with the text.
+    void AddSmartFillRecurring(const QString &text, bool withRecurring, KivPairModel *model);
+    // The key action of a "Doc" cell: the rows of the recurring transaction named by text
+    // replace row and follow it, as one undo step; an empty text numbers the row instead.
+    // False, with a message, for a code that has nothing to paste.
+    bool PasteRecurringTransaction(KDTabDati *table, int row, const QString &text);
+    // After a whole row of the memorized-rows table changed: its system-protected values of
+    // the accounting's columns are removed, so a recurring transaction never carries a
+    // lock or a computed value.
+    void ClearProtectedValues(int tableId, int row, int columnId);
+
+    // ---- Previous year, period journal and address columns (contbase_prevyear.cpp) -----
+    // The file of the previous year, stored as on any machine: the stored path with '/'
+    // for '\', else that path under the document's folder, else its file name in that
+    // folder; empty when none is an existing file. Names compare exactly.
+    [[nodiscard]] static QString ResolvePreviousYearPath(const QString &stored,
+                                                         const QString &documentFolder);
+    // The previous year's document, opened without a window and with one reference for the
+    // caller (who gives it back to the document manager); null when there is none.
+    KivCartella *OpenPreviousYearFile();
+    // Its accounting logic; a document that is no accounting is closed again: null.
+    ContBase *OpenPreviousYearAccounting();
+    // Reads the previous year's transactions once, when the basic data ask for them; a file
+    // that cannot be read is reported once and not tried again while the document is open.
+    bool LoadPreviousYearTransactions();
+    // The address columns and their view in the Accounts table, once, as one undo step.
+    void AddAddressColumns();
+    // KivAction: table 160 with a copy of the transactions of the document's period.
+    KivDataUnit *CreateJournalTable(bool recalculateFirst) override;
+
     // ---- Row checks and their messages (contbase_checks.cpp) ----------------------------
     // The record's problems as information-panel lines; nothing is cleared first.
     void PostRowMessages(InfoMessages &info, const TipoMovBase &record) const;
@@ -405,6 +464,9 @@ protected:
     // Released in reverse order of declaration; the tables are never deleted here.
     ContaDatiBase m_datiBase;
     ListaRighe m_righeAnnoPrec;
+    // The previous year's transactions: 0 not read yet, 1 read into m_righeAnnoPrec, 2 the
+    // file could not be read and is not tried again while the document is open.
+    int m_previousYearState = 0;
     ContCampo m_variabili;
     ContCampo m_margini;
     ContCampo m_testi;

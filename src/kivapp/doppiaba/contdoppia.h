@@ -173,6 +173,13 @@ public:
     void FormatPartsText(int tableId, int row, int columnId, QString &out, int &length,
                          const QString &text) override;
     bool IsPartSeparator(int tableId, int row, int columnId, QChar c) override;
+    // Smart fill of the double-entry cells (contdoppia_smartfill.cpp): account, class,
+    // currency and section cells; every other cell as the accounting core fills it.
+    void HandleCellHook(int tableId, int row, int columnId, const QString &text,
+                        int cursorPosition, bool filter, KivPairModel *model) override;
+    // The currencies of the rates table, with the basic currency ("Basic Currency") and the
+    // reference currencies it lacks.
+    void GetSmartFillCurrency(const QString &text, KivPairModel *model);
     // Every transaction row with errors posts its messages and gets state 2, a missing entry
     // date counting as error; the value of errorsFound at the end.
     bool CheckTransactionRows(bool &errorsFound) override;

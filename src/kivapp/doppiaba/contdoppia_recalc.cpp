@@ -117,6 +117,9 @@ bool ContDoppia::RowEntered(int tableId, int row, int column)
     case kiv::tab::VatCodes:
         UpdateVatCodeRow(true, row, column);
         break;
+    case kiv::tab::MemorizedRows:
+        ClearProtectedValues(tableId, row, column);
+        break;
     default:
         break;
     }

@@ -15,7 +15,6 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 using namespace kiv::col;
@@ -112,23 +111,8 @@ int XbrlColumn(const KDTabDati *table)
 
 ContBase *OpenThroughManager(ContBase &accounting)
 {
-    const QString name = accounting.GetDatiBaseConta().NomeFileAnnoPrecedente;
-    KivCartMgr *manager = ToolMgr::GetCartMgr();
-    KivCartella *document = accounting.GetDocument();
-    if (name.isEmpty() || !manager || !document)
-        return nullptr;
-    QString path = name;
-    if (!QFileInfo::exists(path))
-        path = document->AggiungiPathCartella(name);
-    if (!QFileInfo::exists(path))
-        return nullptr;
-    KivCartella *previous = manager->ApriFile(path, QString(), false, false, false, false, false);
-    if (!previous)
-        return nullptr;
-    auto *logic = qobject_cast<ContBase *>(previous->GetAction());
-    if (!logic)
-        manager->Release(previous, false);
-    return logic;
+    // The one resolution of the stored previous-year name that every opener shares.
+    return accounting.OpenPreviousYearAccounting();
 }
 
 void ReleaseThroughManager(ContBase *previous)

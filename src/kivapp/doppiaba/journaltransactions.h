@@ -30,7 +30,8 @@ public:
     // Opens the previous year's file that the accounting's basic data name, as an accounting
     // document with one reference for the caller, who gives it back with the releaser; null
     // when there is none, it cannot be opened or it is no accounting. The program's default
-    // goes through the open-documents manager; tests may install their own.
+    // is the accounting's own (ContBase::OpenPreviousYearAccounting), which finds a name
+    // stored on another machine beside the document; tests may install their own.
     using PreviousYearOpener = std::function<ContBase *(ContBase &accounting)>;
     using PreviousYearReleaser = std::function<void(ContBase *previous)>;
 

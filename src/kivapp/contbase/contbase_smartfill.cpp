@@ -1,0 +1,305 @@
+#include "contbase.h"
+
+#include "appglobals.h"
+#include "columnids.h"
+#include "impostazionibase.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivpairmodel.h"
+#include "listarighe.h"
+#include "smartfillinfo.h"
+#include "tipocampoconparti.h"
+#include "tipodatocampo.h"
+
+using namespace kiv::col;
+
+namespace {
+
+bool IsSmartFillDateColumn(int columnId)
+{
+    return columnId == Transactions::Date || columnId == Transactions::DateDocument ||
+           columnId == Transactions::DateExpiration || columnId == Transactions::DatePayment ||
+           columnId == Transactions::DateValue;
+}
+
+bool IsAccountsListColumn(int columnId)
+{
+    return columnId == Accounts::VatNumber || columnId == Accounts::FiscalNumber ||
+           (columnId >= Accounts::Salutation && columnId <= Accounts::Country) ||
+           columnId == Accounts::LastName || columnId == Accounts::BankName;
+}
+
+// A list of every usable group or code of the rows, while some key begins with the filter.
+void FillAllListed(const ListaRighe &rows, const QString &filter, int keyColumn,
+                   int descriptionColumn, int disabledColumn, KivPairModel *model)
+{
+    SmartFillInfo info(&rows, filter, keyColumn, descriptionColumn);
+    info.disabledColumn = disabledColumn;
+    info.listAll = true;
+    RiempiSmartFill(info, model);
+}
+
+} // namespace
+
+int ContBase::GetSmartFillLimit()
+{
+    const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    return settings && settings->LimitSmartFill > 0 ? settings->LimitSmartFill : 0;
+}
+
+void ContBase::SetAccountSearchColumns(const KDTabDati * /*table*/, SmartFillInfo &info) const
+{
+    // The document's options decide, whichever of its account tables is scanned.
+    info.searchColumns.append(Accounts::Description);
+    if (info.limit > 0)
+        info.searchColumns.append(Accounts::Account);
+    if (m_datiBase.ConIva)
+        info.searchColumns << Accounts::VatNumber << Accounts::FiscalNumber << Accounts::VatCode;
+    if (m_datiBase.ConIndirizziInTabConti)
+        info.searchColumns << Accounts::FirstName << Accounts::Company << Accounts::Address1
+                           << Accounts::Address2 << Accounts::Address3 << Accounts::Zip
+                           << Accounts::Town << Accounts::Country << Accounts::Www
+                           << Accounts::Email << Accounts::Code << Accounts::Notes;
+}
+
+void ContBase::GetSmartFillAccount(const QString &text, int cursorPosition, bool withAccounts,
+                                   bool withCategories, KivPairModel *model)
+{
+    if (!model)
+        return;
+    if (IsTipoCassa() && !IsEntrateUscite())
+        withAccounts = false;
+    const QString typed = text.toUpper();
+    TipoCampoConParti::PartPosInfo where;
+    const QString part = NewTipoCampoConto().GetPartAtPos(typed, cursorPosition, &where);
+    const int level = qMax(0, where.id);
+
+    SmartFillInfo info(nullptr, part, Accounts::Account, Accounts::Description);
+    info.disabledColumn = Accounts::Disable;
+    info.limit = GetSmartFillLimit();
+    info.listAll = true;
+    if (level > 0) {
+        // Segments of level i are stored behind i colons and shown behind one.
+        info.prefixChars = QStringLiteral(":");
+        info.prefixCount = level;
+        info.displayPrefix = QStringLiteral(":");
+        model->nome = QStringLiteral(":");
+    } else {
+        info.excludedFirstChars = QStringLiteral(".,;:");
+    }
+    const auto scan = [&](const KDTabDati *table) {
+        if (!table)
+            return;
+        info.rows = &table->GetRighe();
+        info.searchColumns.clear();
+        SetAccountSearchColumns(table, info);
+        RiempiSmartFill(info, model);
+    };
+    if (withAccounts)
+        scan(m_tabConti);
+    if (withCategories)
+        scan(m_tabCategorie);
+    if (level > 0) {
+        const int notAssigned =
+            model->kivFindRowFromKey(TipoCampoConParti::ConstructIdNotAssigned(1));
+        if (notAssigned >= 0)
+            model->kivRemovePair(notAssigned);
+    }
+}
+
+void ContBase::GetSmartFillCostCenter(const QString &text, QChar prefix, KivPairModel *model)
+{
+    if (!model)
+        return;
+    const bool withAccounts = !(IsTipoCassa() && !IsEntrateUscite());
+    QString typed = text.toUpper();
+    const bool minus = typed.startsWith(QLatin1Char('-'));
+    if (minus)
+        typed.remove(0, 1);
+    SmartFillInfo info(nullptr, typed, Accounts::Account, Accounts::Description);
+    info.disabledColumn = Accounts::Disable;
+    info.prefixChars = QString(prefix);
+    info.prefixCount = 1;
+    // A booking on the cost centre with the opposite sign keeps its minus.
+    if (minus)
+        info.displayPrefix = QStringLiteral("-");
+    model->nome = QString(prefix);
+    info.limit = GetSmartFillLimit();
+    info.listAll = true;
+    for (const KDTabDati *table : {withAccounts ? m_tabConti : nullptr, m_tabCategorie}) {
+        if (!table)
+            continue;
+        info.rows = &table->GetRighe();
+        info.searchColumns.clear();
+        SetAccountSearchColumns(table, info);
+        RiempiSmartFill(info, model);
+    }
+}
+
+void ContBase::GetSmartFillDescription(const QString &text, KivPairModel *model, int row)
+{
+    if (!model || !m_tabMovimenti)
+        return;
+    SmartFillInfo info(&m_tabMovimenti->GetRighe(), text.toUpper(), Transactions::Description,
+                       Transactions::Description);
+    info.sort = false;
+    info.reverse = true;
+    info.skipRow = row;
+    info.limit = GetSmartFillLimit();
+    RiempiSmartFill(info, model);
+    if (m_datiBase.RiprendiDesMovAnnoPrec && !m_datiBase.NomeFileAnnoPrecedente.isEmpty() &&
+        LoadPreviousYearTransactions()) {
+        info.rows = &m_righeAnnoPrec;
+        info.skipRow = -1;
+        RiempiSmartFill(info, model);
+    }
+    model->kivSetKeyOnly(true);
+}
+
+void ContBase::GetSmartFillColumn(const ListaRighe *rows, int columnId, const QString &text,
+                                  KivPairModel *model, int row, bool previousYear)
+{
+    if (!rows || !model)
+        return;
+    SmartFillInfo info(rows, text, columnId, columnId);
+    info.skipRow = row;
+    RiempiSmartFill(info, model);
+    if (previousYear && m_datiBase.RiprendiDesMovAnnoPrec &&
+        !m_datiBase.NomeFileAnnoPrecedente.isEmpty() && LoadPreviousYearTransactions()) {
+        info.rows = &m_righeAnnoPrec;
+        info.reverse = true;
+        info.skipRow = -1;
+        RiempiSmartFill(info, model);
+    }
+    model->kivSetKeyOnly(true);
+}
+
+void ContBase::HandleCellHook(int tableId, int row, int columnId, const QString &text,
+                              int cursorPosition, bool filter, KivPairModel *model)
+{
+    KivCartella *document = GetDocument();
+    if (!model || !document)
+        return;
+    const QString typed = text.toUpper();
+    const QString filtered = filter ? typed : QString();
+
+    if (tableId == kiv::tab::Accounts || tableId == kiv::tab::Categories) {
+        const KDTabDati *table = GetTabellaConti(tableId);
+        if (!table)
+            return;
+        if (columnId == Accounts::Gr) {
+            FillAllListed(table->GetRighe(), filtered, Accounts::Group, Accounts::Description,
+                          Accounts::Disable, model);
+        } else if (columnId == Accounts::VatCode) {
+            if (m_tabCodiciIva)
+                FillAllListed(m_tabCodiciIva->GetRighe(), filtered, VatCodes::VatCode,
+                              VatCodes::Description, IsContDoppia() ? 0 : VatCodes::Disable,
+                              model);
+        } else if (tableId == kiv::tab::Accounts && IsAccountsListColumn(columnId)) {
+            GetSmartFillColumn(&table->GetRighe(), columnId, filtered, model, row, false);
+        }
+        return;
+    }
+    if (tableId == kiv::tab::VatCodes) {
+        if (!m_tabCodiciIva)
+            return;
+        if (columnId == VatCodes::VatAccount)
+            GetSmartFillAccount(text, cursorPosition, true, true, model);
+        else if (columnId == VatCodes::Gr)
+            FillAllListed(m_tabCodiciIva->GetRighe(), typed, VatCodes::Group,
+                          VatCodes::Description, 0, model);
+        else if (columnId == VatCodes::AmountType)
+            FillAmountTypeList(model);
+        return;
+    }
+    if (tableId == kiv::tab::ExchangeRates) {
+        if (columnId == ExchangeRates::Date && m_tabCambi)
+            FillSmartFillDate(m_tabCambi, m_datiBase, text, row, columnId, model);
+        return;
+    }
+
+    const bool memorized = IsTransactionsMemorizedRows(tableId);
+    if (!m_tabMovimenti ||
+        (tableId != kiv::tab::Transactions && tableId != kiv::tab::Budget && !memorized))
+        return;
+    KDTabDati *edited = document->GetTabDati(tableId);
+    // Only a row of the Transactions table itself is one of the rows scanned.
+    const int ownRow = tableId == kiv::tab::Transactions ? row : -1;
+    if (memorized && columnId == Transactions::Doc) {
+        if (edited)
+            GetSmartFillColumn(&edited->GetRighe(), columnId, filtered, model, row, false);
+        return;
+    }
+    switch (columnId) {
+    case Transactions::VatCode:
+        if (m_tabCodiciIva) {
+            QString code = typed;
+            SmartFillInfo info(&m_tabCodiciIva->GetRighe(), QString(), VatCodes::VatCode,
+                               VatCodes::Description);
+            if (code.startsWith(QLatin1Char('-'))) {
+                code.remove(0, 1);
+                info.displayPrefix = QStringLiteral("-");
+            }
+            info.filter = filter ? code : QString();
+            info.excludedFirstChars = QStringLiteral(":");
+            info.disabledColumn = VatCodes::Disable;
+            info.listAll = true;
+            RiempiSmartFill(info, model);
+            return;
+        }
+        break;
+    case Transactions::VatExtraInfo:
+        if (m_tabCodiciIva) {
+            SmartFillInfo info(&m_tabCodiciIva->GetRighe(), QString(), VatCodes::VatCode,
+                               VatCodes::Description);
+            // Behind a space a further code is proposed after those already typed.
+            if (typed.endsWith(QLatin1Char(' ')))
+                info.displayPrefix = typed;
+            else
+                info.filter = filtered;
+            info.searchColumns.clear();
+            info.prefixChars = QStringLiteral(":");
+            info.prefixCount = 1;
+            info.listAll = true;
+            RiempiSmartFill(info, model);
+            return;
+        }
+        break;
+    case Transactions::VatAmountType:
+        FillAmountTypeList(model);
+        return;
+    case Transactions::Cc1:
+        GetSmartFillCostCenter(text, QLatin1Char('.'), model);
+        return;
+    case Transactions::Cc2:
+        GetSmartFillCostCenter(text, QLatin1Char(','), model);
+        return;
+    case Transactions::Cc3:
+        GetSmartFillCostCenter(text, QLatin1Char(';'), model);
+        return;
+    case Transactions::Doc:
+        AddSmartFillRecurring(typed, true, model);
+        return;
+    case Transactions::DocProtocol:
+        GetSmartFillNextNumber(typed, columnId, model);
+        return;
+    case Transactions::DocType:
+        GetSmartFillDocType(typed, model);
+        return;
+    case Transactions::Description:
+        GetSmartFillDescription(typed, model, ownRow);
+        return;
+    case Budget::Repeat:
+        FillRepeatList(model);
+        return;
+    default:
+        if (IsSmartFillDateColumn(columnId)) {
+            FillSmartFillDate(edited, m_datiBase, text, row, columnId, model);
+            return;
+        }
+        break;
+    }
+    TipoDatoCampo type;
+    if (m_tabMovimenti->GetDatoCampo(columnId, type) && type.Datatype == TipoDatoCampo::Text)
+        GetSmartFillColumn(&m_tabMovimenti->GetRighe(), columnId, filtered, model, ownRow, true);
+}

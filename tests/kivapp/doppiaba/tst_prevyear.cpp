@@ -1,0 +1,329 @@
+// The previous year's file as every opener reaches it (a name stored on another machine is
+// found beside the document), the previous year's transactions for the completion lists,
+// the journal of previous years through the accounting's opener, the period journal table,
+// the address columns of the Accounts table and the frame rows of an account card.
+#include "columnids.h"
+#include "readerfixture.h"
+
+#include "contatext.h"
+#include "datiselezionaperiodo.h"
+#include "filecartella.h"
+#include "journaltransactions.h"
+#include "journaltransactionsparam.h"
+#include "kdtabdati.h"
+#include "kivpairmodel.h"
+#include "schedaconto_parametri.h"
+#include "storiaundo.h"
+#include "storicocambi.h"
+#include "strutabella.h"
+#include "tiporiga.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace kiv::col;
+using namespace readertest;
+
+namespace {
+
+QVector<TipoRiga> PreviousYearRows()
+{
+    return {Row({{Transactions::Date, "20230110"},
+                 {Transactions::Description, "Insurance 2023"},
+                 {Transactions::AccountDebit, "4000"},
+                 {Transactions::AccountCredit, "1000"},
+                 {Transactions::Amount, "300.00"}}),
+            Row({{Transactions::Date, "20230210"},
+                 {Transactions::Description, "Rent"},
+                 {Transactions::AccountDebit, "4000"},
+                 {Transactions::AccountCredit, "1000"},
+                 {Transactions::Amount, "900.00"}})};
+}
+
+bool Touch(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+QStringList Keys(const KivPairModel &model)
+{
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i)
+        out << model.kivGetKey(i);
+    return out;
+}
+
+} // namespace
+
+class TestPreviousYear : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_globals = std::make_unique<Globals>(); }
+    void cleanup() { m_globals.reset(); }
+
+    void resolvePath_data();
+    void resolvePath();
+    void openPreviousYearAccounting();
+    void fileThatIsNoAccountingIsClosedAgain();
+    void journalFindsFileBesideTheDocument();
+    void previousYearDescriptions();
+    void periodJournalTable();
+    void addressColumnsOnceAsOneUndoStep();
+    void cardFrameRows();
+
+private:
+    // A saved double-entry file in the test folder, with the previous year's transactions.
+    bool SavePreviousYear(const QString &name);
+    std::unique_ptr<Globals> m_globals;
+    QTemporaryDir m_dir;
+};
+
+bool TestPreviousYear::SavePreviousYear(const QString &name)
+{
+    Book previous(100);
+    if (!previous.logic)
+        return false;
+    Book::SetRows(previous.logic->GetTabMovimenti(), PreviousYearRows());
+    return FileCartella::SaveAs(*previous.document, m_dir.filePath(name), false, false);
+}
+
+void TestPreviousYear::resolvePath_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("other machine") << "C:\\books\\2023.ac2" << "2023.ac2";
+    QTest::newRow("relative") << "sub\\2022.ac2" << "sub/2022.ac2";
+    // Only the file name is looked for beside the document, not its folders.
+    QTest::newRow("folder of another machine") << "C:\\x\\sub\\2022.ac2" << "";
+    QTest::newRow("plain name") << "2023.ac2" << "2023.ac2";
+    QTest::newRow("letter case differs") << "C:\\books\\2023.AC2" << "";
+    QTest::newRow("missing") << "C:\\books\\2021.ac2" << "";
+    QTest::newRow("a folder") << "sub" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestPreviousYear::resolvePath()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("sub")));
+    QVERIFY(Touch(m_dir.filePath(QStringLiteral("2023.ac2"))));
+    QVERIFY(Touch(m_dir.filePath(QStringLiteral("sub/2022.ac2"))));
+    const QString found = ContBase::ResolvePreviousYearPath(stored, m_dir.path());
+    QCOMPARE(found, expected.isEmpty() ? QString() : m_dir.filePath(expected));
+    // A stored path that exists is used as it is, wherever the document lies.
+    const QString absolute = m_dir.filePath(QStringLiteral("2023.ac2"));
+    QCOMPARE(ContBase::ResolvePreviousYearPath(absolute, QStringLiteral("/nowhere")), absolute);
+}
+
+void TestPreviousYear::openPreviousYearAccounting()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(SavePreviousYear(QStringLiteral("2023.ac2")));
+    Book current(100);
+    QVERIFY(current.logic);
+    QVERIFY(current.document->SetDefaultDirectory(m_dir.path()));
+    current.logic->DatiBaseConta().NomeFileAnnoPrecedente = QStringLiteral("C:\\books\\2023.ac2");
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    const int open = manager->GetDocuments().size();
+    ContBase *previous = current.logic->OpenPreviousYearAccounting();
+    QVERIFY(previous);
+    QVERIFY(previous != current.logic);
+    QCOMPARE(previous->GetTabMovimenti()->GetRowCount(), 2);
+    QCOMPARE(previous->GetTabMovimenti()->GetRighe().At(1).GetCampo(Transactions::Description),
+             QStringLiteral("Rent"));
+    manager->Release(previous->GetDocument(), false);
+    QCOMPARE(manager->GetDocuments().size(), open);
+
+    current.logic->DatiBaseConta().NomeFileAnnoPrecedente = QStringLiteral("2024.ac2");
+    QVERIFY(!current.logic->OpenPreviousYearFile());
+    QVERIFY(!current.logic->OpenPreviousYearAccounting());
+}
+
+void TestPreviousYear::fileThatIsNoAccountingIsClosedAgain()
+{
+    QVERIFY(m_dir.isValid());
+    RegisterStoricoCambi();
+    {
+        KivCartella *rates = ToolMgr::GetCartMgr()->CreaKivCartella(
+            ParametriNuovoFile(IdApplicazione(100, 200, 100)), false);
+        QVERIFY(rates);
+        QVERIFY(!qobject_cast<ContBase *>(rates->GetAction()));
+        const bool saved =
+            FileCartella::SaveAs(*rates, m_dir.filePath(QStringLiteral("rates.ac2")), false, false);
+        ToolMgr::GetCartMgr()->Release(rates, false);
+        QVERIFY(saved);
+    }
+    Book current(100);
+    QVERIFY(current.logic);
+    QVERIFY(current.document->SetDefaultDirectory(m_dir.path()));
+    ContaDatiBase &data = current.logic->DatiBaseConta();
+    data.NomeFileAnnoPrecedente = QStringLiteral("rates.ac2");
+    data.RiprendiDesMovAnnoPrec = true;
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    const int open = manager->GetDocuments().size();
+    KivCartella *file = current.logic->OpenPreviousYearFile();
+    QVERIFY2(file, "the file itself opens");
+    manager->Release(file, false);
+    QCOMPARE(manager->GetDocuments().size(), open);
+    QVERIFY(!current.logic->OpenPreviousYearAccounting());
+    QCOMPARE(manager->GetDocuments().size(), open);
+    QVERIFY(!current.logic->LoadPreviousYearTransactions());
+    QCOMPARE(current.logic->GetRigheAnnoPrecedente().GetCount(), 0);
+    QCOMPARE(manager->GetDocuments().size(), open);
+}
+
+void TestPreviousYear::journalFindsFileBesideTheDocument()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(SavePreviousYear(QStringLiteral("2023.ac2")));
+    Book current(100);
+    QVERIFY(current.logic);
+    QVERIFY(current.document->SetDefaultDirectory(m_dir.path()));
+    Book::SetRows(current.logic->GetTabMovimenti(),
+                  {Row({{Transactions::Date, "20240105"},
+                        {Transactions::AccountDebit, "4000"},
+                        {Transactions::AccountCredit, "1000"},
+                        {Transactions::Amount, "10.00"}})});
+    current.logic->DatiBaseConta().NomeFileAnnoPrecedente = QStringLiteral("C:\\books\\2023.ac2");
+    const int open = ToolMgr::GetCartMgr()->GetDocuments().size();
+    JournalTransactions journal(current.logic);
+    journal.Param().addTransactions = true;
+    journal.Param().includiAnnoPrecedente = true;
+    journal.Param().maxNrAnniPrecedenti = 1;
+    journal.CreateJournal(current.logic);
+    QCOMPARE(journal.GetFileMap().keys(), (QStringList{"C", "P1"}));
+    // Two rows (debit and credit) for each of the three transactions.
+    QCOMPARE(journal.GetRighe().GetCount(), 6);
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), open);
+}
+
+void TestPreviousYear::previousYearDescriptions()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(SavePreviousYear(QStringLiteral("2023.ac2")));
+    Book current(100);
+    QVERIFY(current.logic);
+    QVERIFY(current.document->SetDefaultDirectory(m_dir.path()));
+    Book::SetRows(current.logic->GetTabMovimenti(),
+                  {Row({{Transactions::Description, "Rent January"}}),
+                   Row({{Transactions::Description, "Repairs"}})});
+    ContaDatiBase &data = current.logic->DatiBaseConta();
+    data.NomeFileAnnoPrecedente = QStringLiteral("C:\\books\\2023.ac2");
+    KivPairModel model;
+    current.logic->HandleCellHook(kiv::tab::Transactions, -1, Transactions::Description,
+                                  QStringLiteral("r"), 1, true, &model);
+    QCOMPARE(Keys(model), (QStringList{"Repairs", "Rent January"}));
+    QCOMPARE(current.logic->GetRigheAnnoPrecedente().GetCount(), 0);
+
+    data.RiprendiDesMovAnnoPrec = true;
+    const int open = ToolMgr::GetCartMgr()->GetDocuments().size();
+    model.kivClear();
+    current.logic->HandleCellHook(kiv::tab::Transactions, -1, Transactions::Description,
+                                  QStringLiteral("r"), 1, true, &model);
+    // This year's from the last row up, then the previous year's.
+    QCOMPARE(Keys(model), (QStringList{"Repairs", "Rent January", "Rent"}));
+    QCOMPARE(current.logic->GetRigheAnnoPrecedente().GetCount(), 2);
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), open);
+    // Once read, the rows stay: the file may go.
+    QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("2023.ac2"))));
+    model.kivClear();
+    current.logic->HandleCellHook(kiv::tab::Transactions, -1, Transactions::Description,
+                                  QStringLiteral("ins"), 3, true, &model);
+    QCOMPARE(Keys(model), (QStringList{"Insurance 2023"}));
+}
+
+void TestPreviousYear::periodJournalTable()
+{
+    Book book(100);
+    QVERIFY(book.logic);
+    Book::SetRows(book.logic->GetTabMovimenti(),
+                  {Row({{Transactions::Date, "20260301"}, {Transactions::Description, "March"}}),
+                   Row({{Transactions::Date, "20260105"}, {Transactions::Description, "January"}}),
+                   Row({{Transactions::Date, "20260210"}, {Transactions::Description, "February"}})});
+    DatiSelezionaPeriodo &period = book.logic->DatiBaseConta().periodoGiornale;
+    period.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20260228"));
+    auto *table = qobject_cast<KDTabDati *>(book.logic->CreateJournalTable(false));
+    QVERIFY(table);
+    QCOMPARE(table->GetId(), kiv::tab::PeriodJournal);
+    QCOMPARE(book.document->GetTabDati(kiv::tab::PeriodJournal), table);
+    // The rows of the period, by date, protected and pointing back to their transaction.
+    QCOMPARE(table->GetRowCount(), 2);
+    QCOMPARE(table->GetRighe().At(0).GetCampo(Transactions::Description), QStringLiteral("January"));
+    QCOMPARE(table->GetRighe().At(0).GetRigaOrigine(), 1);
+    QCOMPARE(table->GetRighe().At(1).GetRigaOrigine(), 2);
+    QVERIFY(table->IsRigaProtetta(0));
+    QVERIFY(table->GetDisplayName().startsWith(ContaText(ContaText::CAPTION_GIORNALE).GetText()));
+    QCOMPARE(table->GetStruttura().GetColonne().GetCount(),
+             book.logic->GetTabMovimenti()->GetStruttura().GetColonne().GetCount());
+
+    // A period without transactions: exactly one empty row.
+    period.SetPeriodo(QStringLiteral("20270101"), QStringLiteral("20271231"));
+    table = qobject_cast<KDTabDati *>(book.logic->CreateJournalTable(false));
+    QVERIFY(table);
+    QCOMPARE(table->GetRowCount(), 1);
+    QVERIFY(table->GetRighe().At(0).IsEmpty());
+}
+
+void TestPreviousYear::addressColumnsOnceAsOneUndoStep()
+{
+    Book book(100);
+    QVERIFY(book.logic);
+    KDTabDati *accounts = book.logic->GetTabConti();
+    QVERIFY(!book.logic->GetDatiBaseConta().ConIndirizziInTabConti);
+    QVERIFY(book.logic->KindQuery());
+    QVERIFY(!accounts->GetStruttura().GetColonne().HasColumn(Accounts::Town));
+    const StruTabella before = accounts->GetStruttura();
+    StoriaUndo &history = book.document->GetStoriaUndo();
+    const int steps = history.GetUndoCount();
+
+    book.logic->AddAddressColumns();
+    QVERIFY(book.logic->GetDatiBaseConta().ConIndirizziInTabConti);
+    QVERIFY(accounts->GetStruttura().GetColonne().HasColumn(Accounts::Town));
+    QVERIFY(accounts->GetStruttura().HasView(21));
+    QCOMPARE(history.GetUndoCount(), steps + 1);
+    QVERIFY(!book.logic->KindQuery());
+    book.logic->AddAddressColumns();
+    QCOMPARE(history.GetUndoCount(), steps + 1);
+
+    QVERIFY(history.Undo());
+    QVERIFY(!accounts->GetStruttura().GetColonne().HasColumn(Accounts::Town));
+    QVERIFY(!accounts->GetStruttura().HasView(21));
+    QVERIFY(!book.logic->GetDatiBaseConta().ConIndirizziInTabConti);
+    QVERIFY(book.logic->KindQuery());
+}
+
+void TestPreviousYear::cardFrameRows()
+{
+    Book book(100);
+    QVERIFY(book.logic);
+    SchedaConto_Parametri params;
+    params.csConto = QStringLiteral("1000");
+    const TipoRiga plain = book.logic->NewTotalsRow(params);
+    QCOMPARE(plain.GetCampo(Base::SysCod), QStringLiteral("Totals"));
+    QCOMPARE(plain.GetCampo(AccountCard::Description),
+             ContaText(ContaText::TXT_TOTALEMOVIMENTI).GetText());
+    QCOMPARE(plain.GetCampo(Transactions::Date), QString());
+    QCOMPARE(plain.GetProtezione(), int(TipoRiga::PROT_PROTETTA));
+    params.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
+    const TipoRiga period = book.logic->NewTotalsRow(params);
+    QVERIFY(period.GetCampo(AccountCard::Description)
+                .startsWith(ContaText(ContaText::TXT_TOTALEMOVIMENTI).GetText() +
+                            QStringLiteral(" [")));
+    QCOMPARE(period.GetCampo(Transactions::Date), QStringLiteral("20260630"));
+    QCOMPARE(book.logic->NewOpeningRow().GetCampo(Base::SysCod), QStringLiteral("Opening"));
+    const TipoRiga carried = book.logic->NewCarryForwardRow(params);
+    QCOMPARE(carried.GetCampo(Base::SysCod), QStringLiteral("CarryForward"));
+    QCOMPARE(carried.GetCampo(Transactions::Date), QStringLiteral("20260401"));
+}
+
+QTEST_GUILESS_MAIN(TestPreviousYear)
+#include "tst_prevyear.moc"

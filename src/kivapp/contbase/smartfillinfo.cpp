@@ -4,6 +4,8 @@
 #include "listarighe.h"
 #include "tiporiga.h"
 
+#include <QStringMatcher>
+
 SmartFillInfo::SmartFillInfo(const ListaRighe *rows, const QString &filter, int keyColumn,
                              int descriptionColumn)
     : searchColumns{descriptionColumn}, rows(rows), filter(filter), keyColumn(keyColumn),
@@ -50,24 +52,29 @@ void RiempiSmartFill(SmartFillInfo &info, KivPairModel *model)
         search.remove(0, 1);
     search = search.trimmed();
     const QChar prefix = info.prefixChars.isEmpty() ? QChar() : info.prefixChars.at(0);
+    const QStringMatcher searcher(search, Qt::CaseInsensitive);
 
     for (int step = 0; step < count; ++step) {
         const int index = info.reverse ? count - 1 - step : step;
         if (index == info.skipRow)
             continue;
         const TipoRiga &row = rows.At(index);
-        const QString stored = row.GetCampo(info.keyColumn);
-        QString key = stored;
-        if (!key.isEmpty() && info.keyToken >= 0)
-            key = CStringTesto::GetToken(key, info.keyToken, QLatin1Char(':'));
+        const ContCampo &values = row.CampiValori();
+        const QString &stored = values.Valore(info.keyColumn);
+        const QString key = !stored.isEmpty() && info.keyToken >= 0
+                                ? CStringTesto::GetToken(stored, info.keyToken, QLatin1Char(':'))
+                                : stored;
         const int n = prefix.isNull() ? 0 : LeadingCount(key, prefix);
         if (key.isEmpty() || info.excludedFirstChars.contains(key.at(0)))
             continue;
         if (!prefix.isNull() && (n != info.prefixCount || n >= key.size()))
             continue;
-        key = key.mid(n).toUpper();
 
-        const bool keyMatch = info.filter.isEmpty() || key.startsWith(info.filter);
+        // Compared without regard to case rather than upper-cased first: on every keystroke
+        // over a whole table the copies would cost more than the comparison.
+        const bool keyMatch =
+            info.filter.isEmpty() ||
+            QStringRef(&key, n, key.size() - n).startsWith(info.filter, Qt::CaseInsensitive);
         // A row that can only be a description match while that list is full adds nothing
         // that shows: its key could only hide a later row with the same key, which would not
         // match the filter either. Skipping it spares the search on large tables.
@@ -78,7 +85,7 @@ void RiempiSmartFill(SmartFillInfo &info, KivPairModel *model)
         bool descriptionMatch = false;
         if (!keyMatch && !info.searchColumns.isEmpty() && info.keyMatches.rowCount() == 0) {
             for (const int column : qAsConst(info.searchColumns)) {
-                if (row.GetCampo(column).toUpper().contains(search)) {
+                if (searcher.indexIn(values.Valore(column)) >= 0) {
                     descriptionMatch = true;
                     break;
                 }
@@ -86,7 +93,7 @@ void RiempiSmartFill(SmartFillInfo &info, KivPairModel *model)
         }
         if (!keyMatch && !descriptionMatch && !info.listAll)
             continue;
-        if (info.disabledColumn > 0 && !row.GetCampo(info.disabledColumn).isEmpty())
+        if (info.disabledColumn > 0 && !values.Valore(info.disabledColumn).isEmpty())
             continue;
 
         QString shown = info.keyToken >= 0
@@ -104,7 +111,7 @@ void RiempiSmartFill(SmartFillInfo &info, KivPairModel *model)
         for (const int column : qAsConst(info.descriptionColumns)) {
             if (column == info.keyColumn)
                 continue;
-            const QString text = row.GetCampo(column);
+            const QString &text = values.Valore(column);
             if (!text.isEmpty())
                 parts.append(text);
         }

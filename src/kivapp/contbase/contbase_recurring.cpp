@@ -1,6 +1,7 @@
 #include "contbase.h"
 
 #include "appextention.h"
+#include "appmsg.h"
 #include "apptext.h"
 #include "appglobals.h"
 #include "columnids.h"
@@ -132,12 +133,20 @@ bool ContBase::PasteRecurringTransaction(KDTabDati *table, int row, const QStrin
     KivCartella *document = GetDocument();
     if (!table || !document)
         return false;
-    const QString code = text.toUpper().trimmed();
-    if (code.isEmpty())
-        return NextProgressiveNumber(table, row, Transactions::Doc, code);
     TipoRiga current;
     if (!table->GetRiga(row, current))
         return false;
+    // A protected or locked row is never replaced: a locked one would break the lock.
+    if (table->IsProtected() || table->IsRigaProtetta(row)) {
+        if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+            messages->AddMsgText(AppMsg(table->IsProtected() ? AppMsg::ERR_TABPROT
+                                                             : AppMsg::ERR_RIGHEPROT),
+                                 QString(), document);
+        return false;
+    }
+    const QString code = text.toUpper().trimmed();
+    if (code.isEmpty())
+        return NextProgressiveNumber(table, row, Transactions::Doc, code);
 
     document->CommitMemorizedTable();
     const ListaRighe &memorized = table->GetRigheMemorizzate();

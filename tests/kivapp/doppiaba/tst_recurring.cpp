@@ -5,6 +5,7 @@
 #include "columnids.h"
 #include "readerfixture.h"
 
+#include "appmsg.h"
 #include "contamsg.h"
 #include "contatext.h"
 #include "kdtabdati.h"
@@ -149,6 +150,7 @@ private slots:
     void numberingRule();
     void unknownCodeChangesNothing();
     void emptyCodeGivesNextNumber();
+    void lockedRowIsNeverReplaced();
     void memorizedRowKeepsNoLockOrComputedValue();
     void randomPastesAgreeWithRecheck_data();
     void randomPastesAgreeWithRecheck();
@@ -372,6 +374,25 @@ void TestRecurring::emptyCodeGivesNextNumber()
     QVERIFY(book.logic->PasteRecurringTransaction(moves, 1, QStringLiteral("  ")));
     QCOMPARE(moves->GetRowCount(), 2);
     QCOMPARE(Cell(moves, 1, Transactions::Doc), QStringLiteral("B10"));
+}
+
+void TestRecurring::lockedRowIsNeverReplaced()
+{
+    Book book(100);
+    QVERIFY(book.logic);
+    KDTabDati *moves = book.logic->GetTabMovimenti();
+    TipoRiga locked = Row({{Transactions::Date, "20260105"},
+                           {Transactions::Doc, "7"},
+                           {Transactions::LockNumber, "1"}});
+    locked.SetProtezione(TipoRiga::PROT_BLOCCATA);
+    Book::SetRows(moves, {locked});
+    moves->SetRigheMemorizzate(Memorized(RentRows(true)));
+    const QVector<ContCampo> before = Values(moves);
+    for (const QString &code : {QStringLiteral("RENT"), QString()})
+        QVERIFY(!book.logic->PasteRecurringTransaction(moves, 0, code));
+    QCOMPARE(Values(moves), before);
+    QCOMPARE(moves->GetRighe().At(0).GetProtezione(), int(TipoRiga::PROT_BLOCCATA));
+    QCOMPARE(CountMessages(book.document, AppMsg(AppMsg::ERR_RIGHEPROT), QString()), 2);
 }
 
 void TestRecurring::memorizedRowKeepsNoLockOrComputedValue()

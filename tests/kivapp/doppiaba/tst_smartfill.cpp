@@ -6,6 +6,7 @@
 #include "readerfixture.h"
 
 #include "contamsg.h"
+#include "contatext.h"
 #include "doppiatext.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
@@ -94,6 +95,7 @@ private slots:
     void descriptionsFromTheLastRowUp();
     void otherTextColumn();
     void currencies();
+    void accountTableLists();
     void missingPreviousYearFileReportedOnce();
     void scanKeepsEachKeyOnce();
 
@@ -276,6 +278,35 @@ void TestSmartFill::currencies()
     QCOMPARE(model.kivGetValue(chf), QStringLiteral("Basic Currency"));
     Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::Currency, "zz");
     QCOMPARE(model.rowCount(), 0);
+}
+
+void TestSmartFill::accountTableLists()
+{
+    Book book(100);
+    QVERIFY(book.logic);
+    Book::SetRows(book.logic->GetTabConti(),
+                  {Row({{Accounts::Account, "1000"}, {Accounts::Gr, "10"}}),
+                   Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
+                   Row({{Accounts::Group, "11"}, {Accounts::Description, "Old"}, {Accounts::Disable, "1"}}),
+                   Row({{Accounts::Group, "2"}, {Accounts::Description, "Liabilities"}})});
+    KivPairModel model;
+    // Some group begins with 1: every usable group.
+    Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::Gr, "1");
+    QCOMPARE(Keys(model), (QStringList{"10", "2"}));
+    QCOMPARE(model.kivGetValue(0), QStringLiteral("Liquidity"));
+    // Base classes from the Totals table, without the groups beginning with 0.
+    KDTabDati *totals = book.logic->GetTabTotali();
+    QVERIFY(totals);
+    Book::SetRows(totals, {Row({{Totals::Group, "1"}, {Totals::Description, "Assets"}}),
+                           Row({{Totals::Group, "2"}, {Totals::Description, "Liabilities"}}),
+                           Row({{Totals::Group, "00"}, {Totals::Description, "Difference"}})});
+    Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::BClass, "");
+    QCOMPARE(Keys(model), (QStringList{"1", "2"}));
+    // The section codes of the default report sections.
+    Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::Section, "");
+    QCOMPARE(Keys(model), (QStringList{"#", "#X", "*", "**"}));
+    QCOMPARE(model.kivGetValue(model.kivFindRowFromKey(QStringLiteral("*"))),
+             ContaText(ContaText::REP_SEC_TITOLO).GetText());
 }
 
 void TestSmartFill::missingPreviousYearFileReportedOnce()

@@ -294,6 +294,21 @@ void TestPreviousYear::addressColumnsOnceAsOneUndoStep()
     book.logic->AddAddressColumns();
     QCOMPARE(history.GetUndoCount(), steps + 1);
 
+    // Saved and opened again, the document keeps the columns, the view and the flag.
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("addresses.ac2"));
+    book.logic->WritePrintSettings();
+    QVERIFY(FileCartella::SaveAs(*book.document, path, false, false));
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *reopened = manager->ApriFile(path, QString(), false, false, false, false, true);
+    QVERIFY(reopened);
+    auto *logic = qobject_cast<ContBase *>(reopened->GetAction());
+    QVERIFY(logic);
+    QVERIFY(logic->GetDatiBaseConta().ConIndirizziInTabConti);
+    QVERIFY(logic->GetTabConti()->GetStruttura().GetColonne().HasColumn(Accounts::Town));
+    QVERIFY(logic->GetTabConti()->GetStruttura().HasView(21));
+    manager->Release(reopened, false);
+
     QVERIFY(history.Undo());
     QVERIFY(!accounts->GetStruttura().GetColonne().HasColumn(Accounts::Town));
     QVERIFY(!accounts->GetStruttura().HasView(21));

@@ -4,9 +4,8 @@
 // "!$#£") of the large-document timing test. Prints the median of several runs in
 // milliseconds; the program's own limits are 400 ms for the three description lists and
 // 200 ms for the four account lists together.
-#include "benchutil.h"
-#include "kivclock.h"
 #include "appglobals.h"
+#include "benchutil.h"
 #include "bigledger.h"
 #include "contdoppia.h"
 #include "idapplicazione.h"
@@ -14,6 +13,7 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "kivclock.h"
 #include "kivpairmodel.h"
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
@@ -86,8 +86,7 @@ int main(int argc, char *argv[])
     std::printf("smart fill over %d accounts + 1, %d transactions, LimitSmartFill %d\n",
                 bigledger::Accounts, bigledger::Transactions, kLimit);
     std::printf("  3 description lists %8.1f ms  (limit 400 ms)  sizes %d %d %d\n", descriptions,
-                descriptionCounts.value(0), descriptionCounts.value(1),
-                descriptionCounts.value(2));
+                descriptionCounts.value(0), descriptionCounts.value(1), descriptionCounts.value(2));
     std::printf("  4 account lists     %8.1f ms  (limit 200 ms)  sizes %d %d %d %d\n", accounts,
                 accountCounts.value(0), accountCounts.value(1), accountCounts.value(2),
                 accountCounts.value(3));

@@ -100,8 +100,8 @@ KivCartella *ContBase::OpenPreviousYearFile()
     const KivCartella *document = GetDocument();
     if (!document)
         return nullptr;
-    const QString path = ResolvePreviousYearPath(m_datiBase.NomeFileAnnoPrecedente,
-                                                 document->GetDirectory());
+    const QString path =
+        ResolvePreviousYearPath(m_datiBase.NomeFileAnnoPrecedente, document->GetDirectory());
     if (path.isEmpty())
         return nullptr;
     ContaMsg reading(ContaMsg::FILEANNOPREC_LETTURA);
@@ -175,8 +175,7 @@ void ContBase::AddAddressColumns()
                                          address.At(i).Visible);
     StruVista view;
     structure.GetView(BaseViewNumber, view);
-    view.SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::CONTI_VISTA_INDIRIZZI),
-                                           Language()),
+    view.SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::CONTI_VISTA_INDIRIZZI), Language()),
                   true);
     view.Number = AddressViewNumber;
     SetAddressViewColumns(view);

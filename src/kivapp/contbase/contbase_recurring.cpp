@@ -1,9 +1,9 @@
 #include "contbase.h"
 
 #include "appextention.h"
+#include "appglobals.h"
 #include "appmsg.h"
 #include "apptext.h"
-#include "appglobals.h"
 #include "columnids.h"
 #include "contamsg.h"
 #include "contatext.h"
@@ -79,8 +79,7 @@ void ContBase::GetSmartFillDocType(const QString &text, KivPairModel *model) con
     RiempiSmartFill(info, model);
 }
 
-void ContBase::GetSmartFillNextNumber(const QString &text, int columnId,
-                                      KivPairModel *model) const
+void ContBase::GetSmartFillNextNumber(const QString &text, int columnId, KivPairModel *model) const
 {
     if (!model || !m_tabMovimenti)
         return;
@@ -95,8 +94,7 @@ void ContBase::GetSmartFillNextNumber(const QString &text, int columnId,
     }
 }
 
-void ContBase::AddSmartFillRecurring(const QString &text, bool withRecurring,
-                                     KivPairModel *model)
+void ContBase::AddSmartFillRecurring(const QString &text, bool withRecurring, KivPairModel *model)
 {
     if (!model || !m_tabMovimenti)
         return;
@@ -139,9 +137,9 @@ bool ContBase::PasteRecurringTransaction(KDTabDati *table, int row, const QStrin
     // A protected or locked row is never replaced: a locked one would break the lock.
     if (table->IsProtected() || table->IsRigaProtetta(row)) {
         if (MsgMgr *messages = ToolMgr::GetMsgMgr())
-            messages->AddMsgText(AppMsg(table->IsProtected() ? AppMsg::ERR_TABPROT
-                                                             : AppMsg::ERR_RIGHEPROT),
-                                 QString(), document);
+            messages->AddMsgText(
+                AppMsg(table->IsProtected() ? AppMsg::ERR_TABPROT : AppMsg::ERR_RIGHEPROT),
+                QString(), document);
         return false;
     }
     const QString code = text.toUpper().trimmed();

@@ -193,8 +193,7 @@ void ContBase::HandleCellHook(int tableId, int row, int columnId, const QString 
         } else if (columnId == Accounts::VatCode) {
             if (m_tabCodiciIva)
                 FillAllListed(m_tabCodiciIva->GetRighe(), filtered, VatCodes::VatCode,
-                              VatCodes::Description, IsContDoppia() ? 0 : VatCodes::Disable,
-                              model);
+                              VatCodes::Description, IsContDoppia() ? 0 : VatCodes::Disable, model);
         } else if (tableId == kiv::tab::Accounts && IsAccountsListColumn(columnId)) {
             GetSmartFillColumn(&table->GetRighe(), columnId, filtered, model, row, false);
         }
@@ -206,8 +205,8 @@ void ContBase::HandleCellHook(int tableId, int row, int columnId, const QString 
         if (columnId == VatCodes::VatAccount)
             GetSmartFillAccount(text, cursorPosition, true, true, model);
         else if (columnId == VatCodes::Gr)
-            FillAllListed(m_tabCodiciIva->GetRighe(), typed, VatCodes::Group,
-                          VatCodes::Description, 0, model);
+            FillAllListed(m_tabCodiciIva->GetRighe(), typed, VatCodes::Group, VatCodes::Description,
+                          0, model);
         else if (columnId == VatCodes::AmountType)
             FillAmountTypeList(model);
         return;

@@ -8,16 +8,15 @@
 
 SmartFillInfo::SmartFillInfo(const ListaRighe *rows, const QString &filter, int keyColumn,
                              int descriptionColumn)
-    : searchColumns{descriptionColumn}, rows(rows), filter(filter), keyColumn(keyColumn),
-      descriptionColumns{descriptionColumn}
+    : searchColumns{descriptionColumn}, rows(rows), filter(filter),
+      keyColumn(keyColumn), descriptionColumns{descriptionColumn}
 {
 }
 
 namespace {
 
 // Appends unless the list already holds limit pairs; false when it was full.
-bool AppendLimited(KivPairModel &list, int limit, const QString &key, const QString &value,
-                   int tag)
+bool AppendLimited(KivPairModel &list, int limit, const QString &key, const QString &value, int tag)
 {
     if (limit > 0 && list.rowCount() >= limit)
         return false;
@@ -47,8 +46,7 @@ void RiempiSmartFill(SmartFillInfo &info, KivPairModel *model)
 
     info.filter = info.filter.toUpper();
     QString search = info.filter;
-    if (!search.isEmpty() && !info.prefixChars.isEmpty() &&
-        info.prefixChars.contains(search.at(0)))
+    if (!search.isEmpty() && !info.prefixChars.isEmpty() && info.prefixChars.contains(search.at(0)))
         search.remove(0, 1);
     search = search.trimmed();
     const QChar prefix = info.prefixChars.isEmpty() ? QChar() : info.prefixChars.at(0);
@@ -96,9 +94,8 @@ void RiempiSmartFill(SmartFillInfo &info, KivPairModel *model)
         if (info.disabledColumn > 0 && !values.Valore(info.disabledColumn).isEmpty())
             continue;
 
-        QString shown = info.keyToken >= 0
-                            ? CStringTesto::GetToken(stored, 0, QLatin1Char(':'))
-                            : stored;
+        QString shown =
+            info.keyToken >= 0 ? CStringTesto::GetToken(stored, 0, QLatin1Char(':')) : stored;
         if (!shown.isEmpty() && info.prefixChars.contains(shown.at(0)))
             shown.remove(0, n);
         if (!info.displayPrefix.isEmpty() && !shown.isEmpty())

@@ -99,8 +99,8 @@ void ContDoppia::HandleCellHook(int tableId, int row, int columnId, const QStrin
             break;
         }
     }
-    const bool transactionLike = tableId == kiv::tab::Transactions ||
-                                 tableId == kiv::tab::Budget || IsTransactionsMemorizedRows(tableId);
+    const bool transactionLike = tableId == kiv::tab::Transactions || tableId == kiv::tab::Budget ||
+                                 IsTransactionsMemorizedRows(tableId);
     if (transactionLike && m_tabMovimenti) {
         if (columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit) {
             GetSmartFillAccount(text, cursorPosition, true, false, model);

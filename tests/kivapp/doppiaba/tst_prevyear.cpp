@@ -98,15 +98,23 @@ void TestPreviousYear::resolvePath_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("other machine") << "C:\\books\\2023.ac2" << "2023.ac2";
-    QTest::newRow("relative") << "sub\\2022.ac2" << "sub/2022.ac2";
+    QTest::newRow("other machine") << "C:\\books\\2023.ac2"
+                                   << "2023.ac2";
+    QTest::newRow("relative") << "sub\\2022.ac2"
+                              << "sub/2022.ac2";
     // Only the file name is looked for beside the document, not its folders.
-    QTest::newRow("folder of another machine") << "C:\\x\\sub\\2022.ac2" << "";
-    QTest::newRow("plain name") << "2023.ac2" << "2023.ac2";
-    QTest::newRow("letter case differs") << "C:\\books\\2023.AC2" << "";
-    QTest::newRow("missing") << "C:\\books\\2021.ac2" << "";
-    QTest::newRow("a folder") << "sub" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("folder of another machine") << "C:\\x\\sub\\2022.ac2"
+                                               << "";
+    QTest::newRow("plain name") << "2023.ac2"
+                                << "2023.ac2";
+    QTest::newRow("letter case differs") << "C:\\books\\2023.AC2"
+                                         << "";
+    QTest::newRow("missing") << "C:\\books\\2021.ac2"
+                             << "";
+    QTest::newRow("a folder") << "sub"
+                              << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPreviousYear::resolvePath()
@@ -188,11 +196,10 @@ void TestPreviousYear::journalFindsFileBesideTheDocument()
     Book current(100);
     QVERIFY(current.logic);
     QVERIFY(current.document->SetDefaultDirectory(m_dir.path()));
-    Book::SetRows(current.logic->GetTabMovimenti(),
-                  {Row({{Transactions::Date, "20240105"},
-                        {Transactions::AccountDebit, "4000"},
-                        {Transactions::AccountCredit, "1000"},
-                        {Transactions::Amount, "10.00"}})});
+    Book::SetRows(current.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20240105"},
+                                                          {Transactions::AccountDebit, "4000"},
+                                                          {Transactions::AccountCredit, "1000"},
+                                                          {Transactions::Amount, "10.00"}})});
     current.logic->DatiBaseConta().NomeFileAnnoPrecedente = QStringLiteral("C:\\books\\2023.ac2");
     const int open = ToolMgr::GetCartMgr()->GetDocuments().size();
     JournalTransactions journal(current.logic);
@@ -245,10 +252,11 @@ void TestPreviousYear::periodJournalTable()
 {
     Book book(100);
     QVERIFY(book.logic);
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{Transactions::Date, "20260301"}, {Transactions::Description, "March"}}),
-                   Row({{Transactions::Date, "20260105"}, {Transactions::Description, "January"}}),
-                   Row({{Transactions::Date, "20260210"}, {Transactions::Description, "February"}})});
+    Book::SetRows(
+        book.logic->GetTabMovimenti(),
+        {Row({{Transactions::Date, "20260301"}, {Transactions::Description, "March"}}),
+         Row({{Transactions::Date, "20260105"}, {Transactions::Description, "January"}}),
+         Row({{Transactions::Date, "20260210"}, {Transactions::Description, "February"}})});
     DatiSelezionaPeriodo &period = book.logic->DatiBaseConta().periodoGiornale;
     period.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20260228"));
     auto *table = qobject_cast<KDTabDati *>(book.logic->CreateJournalTable(false));
@@ -257,7 +265,8 @@ void TestPreviousYear::periodJournalTable()
     QCOMPARE(book.document->GetTabDati(kiv::tab::PeriodJournal), table);
     // The rows of the period, by date, protected and pointing back to their transaction.
     QCOMPARE(table->GetRowCount(), 2);
-    QCOMPARE(table->GetRighe().At(0).GetCampo(Transactions::Description), QStringLiteral("January"));
+    QCOMPARE(table->GetRighe().At(0).GetCampo(Transactions::Description),
+             QStringLiteral("January"));
     QCOMPARE(table->GetRighe().At(0).GetRigaOrigine(), 1);
     QCOMPARE(table->GetRighe().At(1).GetRigaOrigine(), 2);
     QVERIFY(table->IsRigaProtetta(0));

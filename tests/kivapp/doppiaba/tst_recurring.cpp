@@ -215,14 +215,14 @@ void TestRecurring::docListNumbersThenRecurringCodes()
     QVERIFY(model.kivTestFlag(3, 1));
 
     model.kivClear();
-    book.logic->HandleCellHook(kiv::tab::Transactions, 4, Transactions::Doc, QStringLiteral("v"),
-                               1, true, &model);
+    book.logic->HandleCellHook(kiv::tab::Transactions, 4, Transactions::Doc, QStringLiteral("v"), 1,
+                               true, &model);
     QCOMPARE(Pairs(model), (QStringList{P("V02", automatic), P("VISA", "Visa fee")}));
 
     // The protocol number proposes numbers only, of its own column.
     model.kivClear();
-    book.logic->HandleCellHook(kiv::tab::Transactions, 4, Transactions::DocProtocol, QString(),
-                               0, true, &model);
+    book.logic->HandleCellHook(kiv::tab::Transactions, 4, Transactions::DocProtocol, QString(), 0,
+                               true, &model);
     QCOMPARE(model.rowCount(), 0);
 }
 
@@ -319,8 +319,10 @@ void TestRecurring::numberingRule_data()
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("expected");
     QTest::newRow("no number") << "0" << QString();
-    QTest::newRow("new series") << "INV" << "INV1";
-    QTest::newRow("existing series") << "A" << "A8";
+    QTest::newRow("new series") << "INV"
+                                << "INV1";
+    QTest::newRow("existing series") << "A"
+                                     << "A8";
 }
 
 void TestRecurring::numberingRule()
@@ -330,8 +332,8 @@ void TestRecurring::numberingRule()
     Book book(100);
     QVERIFY(book.logic);
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    Book::SetRows(moves, {Row({{Transactions::Doc, "A7"}}), Row({{Transactions::Doc, "12"}}),
-                          Row({})});
+    Book::SetRows(moves,
+                  {Row({{Transactions::Doc, "A7"}}), Row({{Transactions::Doc, "12"}}), Row({})});
     QVector<TipoRiga> memorized = RentRows(true);
     memorized.prepend(Row({{Transactions::Doc, "DocNum"}, {Transactions::Description, "x"}}));
     // The last rule before the first row of the code counts.
@@ -470,7 +472,8 @@ void TestRecurring::randomPastesAgreeWithRecheck()
         for (int r = 0; r < count; ++r) {
             TipoRiga row;
             row.SetCampo(Transactions::Doc, QStringLiteral("R%1").arg(code));
-            row.SetCampo(Transactions::Description, QStringLiteral("Recurring %1.%2").arg(code).arg(r));
+            row.SetCampo(Transactions::Description,
+                         QStringLiteral("Recurring %1.%2").arg(code).arg(r));
             row.SetCampo(Transactions::AccountDebit, ids.at(random.bounded(ids.size())));
             row.SetCampo(Transactions::AccountCredit, ids.at(random.bounded(ids.size())));
             row.SetCampo(Transactions::Amount, amount());

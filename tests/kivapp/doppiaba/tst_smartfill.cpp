@@ -37,8 +37,12 @@ QStringList Keys(const KivPairModel &model)
 // two level-1 segments, one level-2 segment and the not-assigned segment.
 QVector<TipoRiga> Chart()
 {
-    return {Row({{Accounts::Account, "1000"}, {Accounts::Description, "Cash"}, {Accounts::BClass, "1"}}),
-            Row({{Accounts::Account, "1010"}, {Accounts::Description, "Bank"}, {Accounts::BClass, "1"}}),
+    return {Row({{Accounts::Account, "1000"},
+                 {Accounts::Description, "Cash"},
+                 {Accounts::BClass, "1"}}),
+            Row({{Accounts::Account, "1010"},
+                 {Accounts::Description, "Bank"},
+                 {Accounts::BClass, "1"}}),
             Row({{Accounts::Account, "1020"},
                  {Accounts::Description, "Old bank"},
                  {Accounts::BClass, "1"},
@@ -217,12 +221,11 @@ void TestSmartFill::descriptionsFromTheLastRowUp()
 {
     Book book(100);
     QVERIFY(book.logic);
-    Book::SetRows(book.logic->GetTabMovimenti(),
-                  {Row({{Transactions::Description, "Rent"}}),
-                   Row({{Transactions::Description, "Repair"}}),
-                   Row({{Transactions::Description, "Bank fee"}}),
-                   Row({{Transactions::Description, "Rebate"}}),
-                   Row({{Transactions::Description, "Rent"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Description, "Rent"}}),
+                                                  Row({{Transactions::Description, "Repair"}}),
+                                                  Row({{Transactions::Description, "Bank fee"}}),
+                                                  Row({{Transactions::Description, "Rebate"}}),
+                                                  Row({{Transactions::Description, "Rent"}})});
     KivPairModel model;
     // Row 3 is being edited: its own text is no proposal.
     Fill(book.logic, model, kiv::tab::Transactions, 3, Transactions::Description, "re");
@@ -242,10 +245,9 @@ void TestSmartFill::otherTextColumn()
 {
     Book book(100);
     QVERIFY(book.logic);
-    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Notes, "paid"}}),
-                                                  Row({{Transactions::Notes, "open"}}),
-                                                  Row({{Transactions::Notes, "paid"}}),
-                                                  Row({{Transactions::Notes, "pending"}})});
+    Book::SetRows(book.logic->GetTabMovimenti(),
+                  {Row({{Transactions::Notes, "paid"}}), Row({{Transactions::Notes, "open"}}),
+                   Row({{Transactions::Notes, "paid"}}), Row({{Transactions::Notes, "pending"}})});
     KivPairModel model;
     Fill(book.logic, model, kiv::tab::Transactions, 3, Transactions::Notes, "p");
     QCOMPARE(Keys(model), (QStringList{"paid"}));
@@ -265,10 +267,9 @@ void TestSmartFill::currencies()
     }
     Book book(120);
     QVERIFY(book.logic);
-    Book::AppendRow(book.logic->GetTabCambi(),
-                    Row({{ExchangeRates::Currency, "NOK"},
-                         {ExchangeRates::CurrencyReference, "SEK"},
-                         {ExchangeRates::Rate, "1.1"}}));
+    Book::AppendRow(book.logic->GetTabCambi(), Row({{ExchangeRates::Currency, "NOK"},
+                                                    {ExchangeRates::CurrencyReference, "SEK"},
+                                                    {ExchangeRates::Rate, "1.1"}}));
     KivPairModel model;
     Fill(book.logic, model, kiv::tab::Transactions, 0, Transactions::ExchangeCurrency, "");
     QCOMPARE(Keys(model),
@@ -284,11 +285,12 @@ void TestSmartFill::accountTableLists()
 {
     Book book(100);
     QVERIFY(book.logic);
-    Book::SetRows(book.logic->GetTabConti(),
-                  {Row({{Accounts::Account, "1000"}, {Accounts::Gr, "10"}}),
-                   Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
-                   Row({{Accounts::Group, "11"}, {Accounts::Description, "Old"}, {Accounts::Disable, "1"}}),
-                   Row({{Accounts::Group, "2"}, {Accounts::Description, "Liabilities"}})});
+    Book::SetRows(
+        book.logic->GetTabConti(),
+        {Row({{Accounts::Account, "1000"}, {Accounts::Gr, "10"}}),
+         Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
+         Row({{Accounts::Group, "11"}, {Accounts::Description, "Old"}, {Accounts::Disable, "1"}}),
+         Row({{Accounts::Group, "2"}, {Accounts::Description, "Liabilities"}})});
     KivPairModel model;
     // Some group begins with 1: every usable group.
     Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::Gr, "1");

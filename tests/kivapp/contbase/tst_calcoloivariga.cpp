@@ -51,9 +51,9 @@ struct VatFile
 {
     VatFile() : file(VatKind(), HalfUp())
     {
-        accounts = file.AddTable(100);
-        file.AddTable(103);
-        codes = file.AddTable(110);
+        accounts = file.AddTable(kiv::tab::Accounts);
+        file.AddTable(kiv::tab::Transactions);
+        codes = file.AddTable(kiv::tab::VatCodes);
         (void)file.logic->AttachDataUnits();
         SetRows(accounts, {Row({{Accounts::Account, "2200"}, {Accounts::Description, "VAT due"}})});
         SetRows(
@@ -454,7 +454,7 @@ void TestCalcoloIvaRiga::vatCodeRowHook()
     const MsgMgrMessage message = messages->GetMessage(messages->GetMessageIds().constFirst());
     QCOMPARE(message.msgId, QStringLiteral("ContaMsg::CODIVADOPPIO"));
     QCOMPARE(message.row, 9);
-    QCOMPARE(message.column, 1011);
+    QCOMPARE(message.column, VatCodes::VatCode);
     QCOMPARE(message.extraText, QStringLiteral("V80"));
     QCOMPARE(message.type, 2);
 

@@ -99,7 +99,8 @@ struct CheckedFile
         auto owned = std::make_unique<CheckedAccounting>(&document, Creation());
         logic = owned.get();
         document.SetAction(std::move(owned));
-        for (const int id : {100, 101, 103, 110}) {
+        for (const int id : {kiv::tab::Accounts, kiv::tab::Categories, kiv::tab::Transactions,
+                             kiv::tab::VatCodes}) {
             auto *table = new KDTabDati(&document, id);
             document.AddDataUnit(table);
         }
@@ -197,11 +198,11 @@ void TestRowChecks::missingVatCodeAndCostCentre()
     const QVector<MsgMgrMessage> posted = Messages();
     QCOMPARE(posted.size(), 2);
     QCOMPARE(posted[0].msgId, QStringLiteral("ContaMsg::errCodiceIvaNonTrovato"));
-    QCOMPARE(posted[0].column, 1111);
+    QCOMPARE(posted[0].column, Transactions::VatCode);
     QCOMPARE(posted[0].extraText, QStringLiteral("X9"));
     QCOMPARE(posted[0].type, 2);
     QCOMPARE(posted[1].msgId, QStringLiteral("ContaMsg::errCC2NonTrovato"));
-    QCOMPARE(posted[1].column, 1021);
+    QCOMPARE(posted[1].column, Transactions::Cc2);
     QVERIFY2(posted[1].extraText.contains(QLatin1String("CC9")), qPrintable(posted[1].extraText));
     for (const MsgMgrMessage &message : posted) {
         QCOMPARE(message.row, 0);
@@ -246,9 +247,9 @@ void TestRowChecks::postingOrder()
                                 "errIvaMaggioreImportoReg", "errDataInferioreDataInizioConta"}));
     QCOMPARE(posted[0].extraText, QString());
     QCOMPARE(posted[2].type, 1);
-    QCOMPARE(posted[2].column, 1113);
+    QCOMPARE(posted[2].column, Transactions::VatPercentCC);
     QCOMPARE(posted[4].extraText, QString());
-    QCOMPARE(posted[5].column, 1010);
+    QCOMPARE(posted[5].column, Transactions::Date);
     QCOMPARE(posted[5].type, 2);
     QVERIFY2(posted[5].extraText.contains(QLatin1String("2023")), qPrintable(posted[5].extraText));
     for (const MsgMgrMessage &message : posted)
@@ -428,7 +429,7 @@ void TestRowChecks::compareBalances()
     QCOMPARE(posted[0].msgId, QStringLiteral("ContaMsg::CONVERSIONE_SALDODIVERSO"));
     QCOMPARE(posted[0].table, static_cast<KivDataUnit *>(a.Accounts()));
     QCOMPARE(posted[0].row, 1);
-    QCOMPARE(posted[0].column, 1011);
+    QCOMPARE(posted[0].column, Accounts::Account);
     QCOMPARE(posted[1].extraText, QStringLiteral("3000"));
     QCOMPARE(posted[1].table, static_cast<KivDataUnit *>(a.Categories()));
     QCOMPARE(posted[1].row, 0);

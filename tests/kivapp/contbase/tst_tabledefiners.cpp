@@ -340,9 +340,9 @@ void TestTableDefiners::vatCodesTable()
     std::unique_ptr<KDTabDati> table(file.logic->CreateVatCodesTable());
     QVERIFY(table);
 
-    QCOMPARE(table->GetId(), 110);
+    QCOMPARE(table->GetId(), kiv::tab::VatCodes);
     QCOMPARE(table->GetXmlName(), QStringLiteral("VatCodes"));
-    QCOMPARE(table->GetKeyColumn2(), 1011);
+    QCOMPARE(table->GetKeyColumn2(), VatCodes::VatCode);
     QCOMPARE(table->GetRowCount(), 1);
     QVERIFY(table->GetRighe().At(0).IsEmpty());
     QVERIFY(table->IsPersistent());
@@ -401,12 +401,12 @@ void TestTableDefiners::vatReportViews()
     std::unique_ptr<KDTabDati> table(file.logic->CreateVatReportTable(base));
     QVERIFY(table);
 
-    QCOMPARE(table->GetId(), 111);
+    QCOMPARE(table->GetId(), kiv::tab::VatReport);
     QCOMPARE(table->GetXmlName(), QStringLiteral("VatReport"));
     QCOMPARE(table->GetRowCount(), 0);
     QVERIFY(table->IsPersistent());
     QVERIFY(!table->IsPersistentRows());
-    QCOMPARE(table->GetFirstInteger(), 103);
+    QCOMPARE(table->GetFirstInteger(), kiv::tab::Transactions);
     QCOMPARE(table->GetDisplayGroup(), 9);
 
     const StruTabella &structure = table->GetStruttura();
@@ -473,13 +473,13 @@ void TestTableDefiners::vatViewColumnSets()
     TestAccountingFile file;
     StruVista all = file.logic->DefineTransactionVatColumns();
     // Columns of older files that the views hide.
-    TipoDefCampo old1113 = all.At(0);
-    old1113.Number = 1113;
-    old1113.Visible = true;
-    TipoDefCampo old1142 = old1113;
-    old1142.Number = 1142;
-    all.InsertColumn(old1113);
-    all.InsertColumn(old1142);
+    TipoDefCampo oldPercentCC = all.At(0);
+    oldPercentCC.Number = Transactions::VatPercentCC;
+    oldPercentCC.Visible = true;
+    TipoDefCampo oldCommissionCC = oldPercentCC;
+    oldCommissionCC.Number = Transactions::VatCommissionCC;
+    all.InsertColumn(oldPercentCC);
+    all.InsertColumn(oldCommissionCC);
 
     const auto shown = [](const StruVista &v) {
         std::set<int> ids;
@@ -504,8 +504,12 @@ void TestTableDefiners::vatViewColumnSets()
                             Transactions::VatNumber, Transactions::VatRateEffective}));
     StruVista complete = all;
     ShowVatColumnsComplete(complete);
-    QCOMPARE(shown(complete), (std::set<int>{Transactions::VatCode, 1115, 1100, 1112, 1119, 1114,
-                                             Transactions::VatPercentNonDeductible, 1126, 1117, 1118}));
+    QCOMPARE(shown(complete),
+             (std::set<int>{Transactions::VatCode, Transactions::VatAmount,
+                            Transactions::VatTaxable, Transactions::VatRate,
+                            Transactions::VatRateEffective, Transactions::VatAccount,
+                            Transactions::VatPercentNonDeductible, Transactions::VatNonDeductible,
+                            Transactions::VatPosted, Transactions::VatNumber}));
 }
 
 void TestTableDefiners::addressView()

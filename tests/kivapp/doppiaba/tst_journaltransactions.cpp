@@ -216,9 +216,12 @@ void TestJournalTransactionRows::costCentres_data()
     QTest::addColumn<bool>("separate");
     QTest::addColumn<int>("centreColumn");
     QTest::addColumn<int>("type");
-    QTest::newRow("cost centre 1, no own row") << 1020 << ".P1" << false << int(J::JCC1) << 0;
-    QTest::newRow("cost centre 1, own row") << 1020 << ".P1" << true << int(J::JCC1) << 2;
-    QTest::newRow("cost centre 3, own row") << 1022 << ";P3" << true << int(J::JCC3) << 4;
+    QTest::newRow("cost centre 1, no own row")
+        << Transactions::Cc1 << ".P1" << false << int(J::JCC1) << 0;
+    QTest::newRow("cost centre 1, own row")
+        << Transactions::Cc1 << ".P1" << true << int(J::JCC1) << 2;
+    QTest::newRow("cost centre 3, own row")
+        << Transactions::Cc3 << ";P3" << true << int(J::JCC3) << 4;
 }
 
 void TestJournalTransactionRows::costCentres()

@@ -268,14 +268,14 @@ void TestVatSides::saleInJournalAndCards()
     QVERIFY(card);
     QVERIFY(card->GetRowCount() >= 1);
     QCOMPARE(Cell(card, 0, AccountCard::Credit), QStringLiteral("200.00"));
-    QCOMPARE(Cell(card, card->GetRowCount() - 1, 1362), QStringLiteral("-200.00"));
+    QCOMPARE(Cell(card, card->GetRowCount() - 1, AccountCard::Balance), QStringLiteral("-200.00"));
 
     SchedaConto_Parametri vat;
     vat.csConto = QStringLiteral("2200");
     card = book.logic->CallBuildAccountCard(vat);
     QVERIFY(card);
     QCOMPARE(Cell(card, 0, AccountCard::Credit), QStringLiteral("16.00"));
-    QCOMPARE(Cell(card, card->GetRowCount() - 1, 1362), QStringLiteral("-16.00"));
+    QCOMPARE(Cell(card, card->GetRowCount() - 1, AccountCard::Balance), QStringLiteral("-16.00"));
 }
 
 QTEST_GUILESS_MAIN(TestVatSides)

@@ -577,10 +577,10 @@ void TestTransactionRecord::negativeCostCentre()
 void TestTransactionRecord::generatedRow()
 {
     VatBook book;
-    TipoRiga row = Row({{Totals::Group, "20260105"},
-                        {2, "Totals"},
+    TipoRiga row = Row({{Transactions::Date, "20260105"},
+                        {Transactions::SysCod, "Totals"},
                         {Transactions::VatCode, "V9"},
-                        {Totals::ReportWithMovements, "nowhere"}});
+                        {Transactions::Cc1, "nowhere"}});
     row.SetIntero1(2);
     TestMov mov;
     mov.Reset(3);

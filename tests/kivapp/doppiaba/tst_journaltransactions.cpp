@@ -575,7 +575,8 @@ void TestJournalExtraRows::accountInfo()
                            {Accounts::Description, "Liquidity"},
                            {Accounts::Gr, "10"}}),
                       Row({{Accounts::Group, "10"}, {Accounts::Description, "Assets"}}),
-                      Row({{4, "2"}}), Account("3000", "Sales", {{Accounts::BClass, "4"}})});
+                      Row({{Accounts::Section, "2"}}),
+                      Account("3000", "Sales", {{Accounts::BClass, "4"}})});
     file.SetTransactions({Transaction("20240415", "1000", "3000", "100.00")});
     JournalTransactions journal(file.Logic());
     journal.Param().addTransactions = true;

@@ -714,7 +714,7 @@ void TestTipoMovDoppia::generatedRowReadNoFurther()
     Book book;
     QVERIFY(book.logic);
     TipoRiga row = Row({{Transactions::Date, "20240215"},
-                        {2, "S1"},
+                        {Transactions::SysCod, "S1"},
                         {Transactions::AccountDebit, "9999"},
                         {Transactions::Amount, "5.00"},
                         {Transactions::ExchangeCurrency, "XYZ"}});

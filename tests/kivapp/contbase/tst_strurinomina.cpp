@@ -550,10 +550,10 @@ void TestStruRinomina::group()
              (QStringList{"", "", "", "", "", "", "G1", ""}));
     QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1000", "G1"));
 
-    // A VAT-code group names its members in column 1013 and is no part of the compositions.
+    // A VAT-code group names its members in its Gr column and is no part of the compositions.
     book.vatCodes->SetRighe(Rows({Row({{VatCodes::Group, "VG"}}),
                                   Row({{VatCodes::VatCode, "V1"}, {VatCodes::Gr, "VG"}}),
-                                  Row({{Accounts::Account, "V2"}, {Accounts::BClass, "VGX"}})}));
+                                  Row({{VatCodes::VatCode, "V2"}, {VatCodes::Gr, "VGX"}})}));
     QVERIFY(book.Rename(kiv::tab::VatCodes, 0, VatCodes::Group, "VH"));
     QCOMPARE(Column(book.vatCodes, VatCodes::Group), (QStringList{"VH", "", ""}));
     QCOMPARE(Column(book.vatCodes, VatCodes::Gr), (QStringList{"", "VH", "VGX"}));

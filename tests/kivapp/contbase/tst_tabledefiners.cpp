@@ -426,39 +426,40 @@ void TestTableDefiners::vatReportViews()
 
     structure.GetView(1, view);
     QCOMPARE(view.XmlName, QStringLiteral("Base"));
-    for (int id : {Accounts::Phone, Accounts::Fax, Accounts::LastName, Accounts::CountryCode})
+    for (int id : {VatReport::VatCode, VatReport::VatRate, VatReport::VatPercentNonDeductible,
+                   VatReport::VatPosted})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
-    QVERIFY(!visible(Accounts::Salutation)); // minimal: taxable stays hidden
-    QVERIFY(visible(Accounts::Group));
+    QVERIFY(!visible(VatReport::VatTaxable)); // minimal: taxable stays hidden
+    QVERIFY(visible(VatReport::Date));
 
     structure.GetView(15, view);
     QCOMPARE(view.XmlName, QStringLiteral("Totals"));
-    for (int id : {Totals::Group, Transactions::Doc, Transactions::VatCode, Transactions::VatRate})
+    for (int id : {VatReport::Date, VatReport::Doc, VatReport::VatCode, VatReport::VatRate})
         QVERIFY2(!visible(id), QByteArray::number(id).constData());
-    QVERIFY(visible(Totals::Description));
+    QVERIFY(visible(VatReport::Description));
 
     structure.GetView(12, view);
     QCOMPARE(view.XmlName, QStringLiteral("Vat"));
-    for (int id : {Transactions::VatCode, Transactions::VatRate, Transactions::VatTaxable,
-                   Transactions::VatPercentNonDeductible, Transactions::VatPosted,
-                   Transactions::VatNumber, Transactions::VatRateEffective})
+    for (int id : {VatReport::VatCode, VatReport::VatRate, VatReport::VatTaxable,
+                   VatReport::VatPercentNonDeductible, VatReport::VatPosted, VatReport::VatNumber,
+                   VatReport::VatRateEffective})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
-    QVERIFY(!visible(Transactions::VatAmount));
+    QVERIFY(!visible(VatReport::VatAmount));
 
     structure.GetView(13, view);
     QCOMPARE(view.XmlName, QStringLiteral("PatialVat"));
-    for (int id : {Transactions::VatCode, Transactions::VatAmount, Transactions::VatTaxable,
-                   Transactions::VatRate, Transactions::VatRateEffective, Transactions::VatAccount,
-                   Transactions::VatPercentNonDeductible, Transactions::VatNonDeductible,
-                   Transactions::VatPosted, Transactions::VatNumber})
+    for (int id :
+         {VatReport::VatCode, VatReport::VatAmount, VatReport::VatTaxable, VatReport::VatRate,
+          VatReport::VatRateEffective, VatReport::VatAccount, VatReport::VatPercentNonDeductible,
+          VatReport::VatNonDeductible, VatReport::VatPosted, VatReport::VatNumber})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
-    QVERIFY(!visible(Transactions::VatAccountDes));
+    QVERIFY(!visible(VatReport::VatAccountDes));
 
     if (multi) {
         structure.GetView(16, view);
         QCOMPARE(view.XmlName, QStringLiteral("Currency2"));
-        QVERIFY(!visible(Accounts::Group));
-        QVERIFY(!visible(Accounts::Account));
+        QVERIFY(!visible(VatReport::Date));
+        QVERIFY(!visible(VatReport::Doc));
         for (int id : {VatReport::VatTaxableCurrency2, VatReport::VatRecoverableCurrency2,
                        VatReport::VatDueCurrency2, VatReport::VatBalanceCurrency2})
             QVERIFY2(visible(id), QByteArray::number(id).constData());

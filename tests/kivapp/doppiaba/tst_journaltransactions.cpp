@@ -327,7 +327,7 @@ void TestJournalTransactionRows::vatRowAndCodeColumns()
     file.SetAccounts(
         {Account("1000", "Bank"), Account("3000", "Sales"), Account("2200", "VAT due")});
     JournalFile::Fill(file.Logic()->GetTabCodiciIva(),
-                      {Row({{Journal::Doc, "V10"}, {Journal::Description, "Sales 10%"}})});
+                      {Row({{VatCodes::VatCode, "V10"}, {VatCodes::Description, "Sales 10%"}})});
     file.Logic()->RebuildAccountIndexes(true);
     // A sale of 110 with 10 of VAT due: the sales account registers 100, the VAT account 10
     // on the credit side.
@@ -480,7 +480,7 @@ void TestJournalExtraRows::budgetRepetition()
                            {Transactions::AccountDebit, "1000"},
                            {Transactions::AccountCredit, "3000"},
                            {Transactions::Amount, "50.00"},
-                           {Accounts::CreditCurrency, "1M"}});
+                           {Budget::Repeat, "1M"}});
     budget.SetCampo(Budget::DateEnd, dateEnd);
     JournalFile::Fill(file.Logic()->GetTabBudget(), {budget});
     JournalTransactions journal(file.Logic());
@@ -493,8 +493,8 @@ void TestJournalExtraRows::budgetRepetition()
     for (const TipoRiga &row : rows) {
         QCOMPARE(row.GetCampoInt(J::JCValueOrigin), 1);
         QCOMPARE(row.GetCampo(J::JCTransactionRowNumber), QStringLiteral("1"));
-        QCOMPARE(row.GetCampo(Accounts::CreditCurrency), QString());
-        QCOMPARE(row.GetCampo(Accounts::DebitCurrency), QString());
+        QCOMPARE(row.GetCampo(Budget::Repeat), QString());
+        QCOMPARE(row.GetCampo(Budget::DateEnd), QString());
         if (row.GetCampo(J::JCAccountID) == QLatin1String("1000")) {
             debitDates << row.GetCampo(Journal::Date);
             QCOMPARE(row.GetCampo(J::JCDebit), QStringLiteral("50.00"));

@@ -460,7 +460,7 @@ void TestTipoMovDoppia::costCentres()
     Book::AppendRow(accounts, Row({{Accounts::Account, ".PUSD"}, {Accounts::Currency, "USD"}}));
     Book::AppendRow(accounts, Row({{Accounts::Account, ".PEUR"}, {Accounts::Currency, "EUR"}}));
     TipoRiga row = UsdRow("125.00", "100.00", "0.80");
-    row.SetCampo(Accounts::ReportWithMovements, centre);
+    row.SetCampo(Transactions::Cc1, centre);
     if (!vatCode.isEmpty()) {
         row.SetCampo(Transactions::VatCode, vatCode);
         row.SetCampo(Transactions::VatAccount, QStringLiteral("1170"));
@@ -897,8 +897,8 @@ void TestTipoMovDoppia::conversions()
     Book book;
     QVERIFY(book.logic);
     TipoRiga rateRow;
-    rateRow.SetCampo(Accounts::BClass, multiplier);
-    rateRow.SetCampo(Accounts::Gr, rate);
+    rateRow.SetCampo(ExchangeRates::Multiplier, multiplier);
+    rateRow.SetCampo(ExchangeRates::Rate, rate);
     QString out = QStringLiteral("stale");
     QCOMPARE(book.logic->ConvertToBase(rateRow, foreign, out), converted);
     QCOMPARE(out, base);
@@ -908,10 +908,10 @@ void TestTipoMovDoppia::conversions()
     QCOMPARE(out, QString());
 
     // The opening conversion takes RateOpening in place of Rate, in the row itself.
-    rateRow.SetCampo(Transactions::DateDocument, QStringLiteral("2.5"));
+    rateRow.SetCampo(ExchangeRates::RateOpening, QStringLiteral("2.5"));
     QVERIFY(book.logic->ConvertToBaseAtOpeningRate(rateRow, foreign, out));
     QCOMPARE(out, atOpening);
-    QCOMPARE(rateRow.GetCampo(Accounts::Gr), QStringLiteral("2.5"));
+    QCOMPARE(rateRow.GetCampo(ExchangeRates::Rate), QStringLiteral("2.5"));
 }
 
 void TestTipoMovDoppia::computedRate_data()

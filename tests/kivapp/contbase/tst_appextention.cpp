@@ -336,7 +336,7 @@ void TestAccountingHelpers::minMaxColumnValue()
     ListaRighe empty;
     empty.AppendRiga(RowWith(Transactions::Section, "*"), false);
     table.SetRighe(empty);
-    QCOMPARE(GetMinColumnValue(&table, Accounts::Group, true), QString());
+    QCOMPARE(GetMinColumnValue(&table, Transactions::Date, true), QString());
 }
 
 void TestAccountingHelpers::maxColumnNumber()

@@ -606,7 +606,7 @@ void TestContBase::removeView15()
     KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
     KDTabDati *categories = file.AddTable(kiv::tab::Categories);
     accounts->SetStruttura(Structure({Accounts::Group, Accounts::Account}));
-    categories->SetStruttura(Structure({Accounts::Group, Accounts::Account}));
+    categories->SetStruttura(Structure({Categories::Group, Categories::Category}));
     file.logic->AttachDataUnits();
     file.logic->RimuoviVista15();
     for (KDTabDati *table : {accounts, categories}) {

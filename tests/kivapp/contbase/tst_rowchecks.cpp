@@ -294,7 +294,7 @@ void TestRowChecks::accountSegments()
     CheckedFile file;
     SetRows(file.Accounts(), {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ":P1"}}),
                               Row({{Accounts::Account, "::*"}})});
-    SetRows(file.Categories(), {Row({{Accounts::Account, ":::C"}})});
+    SetRows(file.Categories(), {Row({{Categories::Category, ":::C"}})});
     QStringList missing;
     // The marker counts as missing even where the chart has it.
     QVERIFY(file.logic->CheckAccountSegments(QStringLiteral("1000:P1:*"), missing));
@@ -412,16 +412,16 @@ void TestRowChecks::compareBalances()
                                 {Accounts::Balance, "100.00"},
                                 {Accounts::Debit, "100.00"}}),
                            Row({{Accounts::Account, "2000"}, {Accounts::Balance, "-5"}})});
-    SetRows(a.Categories(), {Row({{Accounts::Account, "3000"}, {Accounts::Balance, "20"}})});
+    SetRows(a.Categories(), {Row({{Categories::Category, "3000"}, {Categories::Balance, "20"}})});
     QVERIFY(ContBase::CompareDocumentBalances(a.logic, a.logic, true));
     QCOMPARE(Messages().size(), 0);
 
     // 1000 is a category in b: its balance counts with the opposite sign. 2000 differs, 3000
     // is missing.
     SetRows(b.Accounts(), {Row({{Accounts::Account, "2000"}, {Accounts::Balance, "-5.01"}})});
-    SetRows(b.Categories(), {Row({{Accounts::Account, "1000"},
-                                  {Accounts::Balance, "-100"},
-                                  {Accounts::Credit, "100"}})});
+    SetRows(b.Categories(), {Row({{Categories::Category, "1000"},
+                                  {Categories::Balance, "-100"},
+                                  {Categories::Expenses, "100"}})});
     QVERIFY(!ContBase::CompareDocumentBalances(a.logic, b.logic, true));
     const QVector<MsgMgrMessage> posted = Messages();
     QCOMPARE(posted.size(), 2);

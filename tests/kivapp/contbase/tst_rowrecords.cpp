@@ -366,8 +366,9 @@ void TestRowHelpers::lookups()
     (void)file.logic->AttachDataUnits();
     SetRows(accounts, {Row({{Accounts::Account, "A"}, {Accounts::Description, "account A"}}),
                        Row({{Accounts::Account, "B"}})});
-    SetRows(categories, {Row({{Accounts::Account, "X"}}),
-                         Row({{Accounts::Account, "B"}, {Accounts::Description, "category B"}})});
+    SetRows(categories,
+            {Row({{Categories::Category, "X"}}),
+             Row({{Categories::Category, "B"}, {Categories::Description, "category B"}})});
 
     int table = -5, row = -5;
     QVERIFY(file.logic->FindAccountOrCategory(QStringLiteral("B"), table, row));
@@ -506,9 +507,9 @@ void TestTransactionRecord::lockDate()
     QFETCH(bool, ignored);
     VatBook book;
     book.Data().BloccoRegistrazioni_ActualDate = QStringLiteral("20260131");
-    TipoRiga row = Row({{Accounts::ReportWithMovements, "100"}});
-    row.SetCampo(Accounts::Group, date);
-    row.SetCampo(Accounts::Currency, lockNumber);
+    TipoRiga row = Row({{Transactions::Cc1, "100"}});
+    row.SetCampo(Transactions::Date, date);
+    row.SetCampo(Transactions::LockNumber, lockNumber);
     TestMov mov;
     book.Read(row, mov);
     QCOMPARE(mov.errDataInferioreDataBloccoConta, ignored);
@@ -624,7 +625,7 @@ void TestTransactionRecord::vatValuesCompared()
     book.Data().ContoIva = QStringLiteral("2200");
     TipoRiga code =
         Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8.00"}, {VatCodes::IsDue, "1"}});
-    code.SetCampo(Accounts::GrVat, codeAccount);
+    code.SetCampo(VatCodes::VatAccount, codeAccount);
     SetRows(book.codes, {code});
     TipoRiga row = Row({{Transactions::Date, "20260105"},
                         {Transactions::VatCode, "V1"},

@@ -512,17 +512,17 @@ void TestStruRinomina::cashBookColumns()
     TestAccounting::Kind cashBook;
     cashBook.accounting = ContaDatiBase::KindCashBook;
     RenameBook book(cashBook);
-    book.transactions->SetRighe(Rows({Row({{Transactions::AccountDebit, "1000"},
-                                           {Transactions::AccountCredit, "1000"},
-                                           {Transactions::AccountCreditDes, "1000:01"},
-                                           {Transactions::VatAccount, "1000"}})}));
+    book.transactions->SetRighe(Rows({Row({{CashTransactions::Category, "1000"},
+                                           {CashTransactions::Income, "1000"},
+                                           {CashTransactions::Account, "1000:01"},
+                                           {CashTransactions::VatAccount, "1000"}})}));
     QVERIFY(book.Rename(kiv::tab::Accounts, 0, Accounts::Account, "1001"));
 
-    // The cash book's second account column is 1357; 1351 is no account column there.
-    QCOMPARE(Column(book.transactions, Transactions::AccountDebit), QStringList{"1001"});
-    QCOMPARE(Column(book.transactions, Transactions::AccountCreditDes), QStringList{"1001:01"});
-    QCOMPARE(Column(book.transactions, Transactions::VatAccount), QStringList{"1001"});
-    QCOMPARE(Column(book.transactions, Transactions::AccountCredit), QStringList{"1000"});
+    // The cash book's second account column is its Account column; Income holds no account.
+    QCOMPARE(Column(book.transactions, CashTransactions::Category), QStringList{"1001"});
+    QCOMPARE(Column(book.transactions, CashTransactions::Account), QStringList{"1001:01"});
+    QCOMPARE(Column(book.transactions, CashTransactions::VatAccount), QStringList{"1001"});
+    QCOMPARE(Column(book.transactions, CashTransactions::Income), QStringList{"1000"});
 }
 
 void TestStruRinomina::group()

@@ -362,10 +362,13 @@ void TestTableDefiners::vatCodesTable()
     // The current list is the base view.
     QCOMPARE(structure.GetColonne().Number, 1);
 
-    const std::set<int> shownInComplete = {Accounts::Credit, Transactions::Cc3,
-                                           VatCodes::Gr2,    Accounts::ReportKeepRows,
-                                           Accounts::Debit,  Accounts::ReportWithMovements,
-                                           Accounts::Disable};
+    const std::set<int> shownInComplete = {VatCodes::Disable,
+                                           VatCodes::Gr1,
+                                           VatCodes::Gr2,
+                                           VatCodes::VatRateOnGross,
+                                           VatCodes::VatPercentNonDeductible,
+                                           VatCodes::NoWarning,
+                                           VatCodes::RoundMin};
     const StruVista &base = structure.ViewAt(0);
     const StruVista &complete = structure.ViewAt(1);
     QCOMPARE(complete.GetCount(), base.GetCount());

@@ -198,13 +198,13 @@ public:
                            {kiv::col::Accounts::Description, "Balance"}}),
                   });
 
-        // What a recalculation leaves in a row: the amounts registered on the debit (1353)
-        // and credit (1354) account; the currency columns in a multi-currency file.
+        // What a recalculation leaves in a row: the amounts registered on the debit
+        // and credit account; the currency columns in a multi-currency file.
         auto mov = [multi](TipoRiga row, const char *currency, const char *amountCurrency) {
             if (multi) {
-                row.SetCampo(kiv::col::AccountCard::ExchangeCurrency,
+                row.SetCampo(kiv::col::Transactions::ExchangeCurrency,
                              QString::fromLatin1(currency));
-                row.SetCampo(kiv::col::AccountCard::AmountCurrency,
+                row.SetCampo(kiv::col::Transactions::AmountCurrency,
                              QString::fromLatin1(amountCurrency));
             }
             return row;
@@ -219,7 +219,7 @@ public:
                                 {kiv::col::Transactions::Cc1, "-P1"}}),
                            "EUR", "20.00");
         if (multi)
-            eur.SetCampo(kiv::col::AccountCard::ExchangeRate, QStringLiteral("1.5"));
+            eur.SetCampo(kiv::col::Transactions::ExchangeRate, QStringLiteral("1.5"));
         TipoRiga vat = mov(Row({{kiv::col::Transactions::Date, "20260301"},
                                 {kiv::col::Transactions::Description, "Purchase goods"},
                                 {kiv::col::Transactions::AccountDebit, "4000"},

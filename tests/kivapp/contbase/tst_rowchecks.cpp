@@ -44,7 +44,7 @@ void SetRows(KDTabDati *table, const QVector<TipoRiga> &rows)
     table->SetRighe(list);
 }
 
-// A transaction whose unbalanced amount is its column 1352, signed.
+// A transaction whose unbalanced amount is its Amount column, signed.
 class AmountMov final : public TipoMovBase
 {
 public:

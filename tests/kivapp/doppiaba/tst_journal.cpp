@@ -1,4 +1,4 @@
-// The journal table 161: its 63 columns against the reference list in the test data, its
+// The journal table: its 63 columns against the reference list in the test data, its
 // unit values and seven views, the rows of a second and of an empty build, protection and the
 // unsaved state; and the journal options' XML form.
 #include "columnids.h"
@@ -350,7 +350,7 @@ void TestJournalTable::secondBuildReplacesRows()
     QCOMPARE(again, table);
     QCOMPARE(table->GetRowCount(), 1);
     QCOMPARE(table->GetRighe().At(0).GetCampo(Journal::Description), QStringLiteral("second"));
-    // One table 161 only, and the views that watch it are told once.
+    // One journal table only, and the views that watch it are told once.
     int count = 0;
     for (int i = 0; i < file.document->GetDataUnitCount(); ++i)
         count += file.document->DataUnitAt(i)->GetId() == kiv::tab::Journal ? 1 : 0;

@@ -1,4 +1,4 @@
-// The single-entry journal (table 160): openings left out or listed as "Opening amount", the
+// The single-entry journal: openings left out or listed as "Opening amount", the
 // period filter, running balances with indented transaction groups, the views by VAT, VAT
 // values only on VAT rows, and the parameters' XML form.
 #include "columnids.h"

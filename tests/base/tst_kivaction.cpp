@@ -4,6 +4,7 @@
 #include "kivtestkind.h"
 #include "kivtestrunner.h"
 
+#include "engineids.h"
 #include "msgmgr.h"
 
 #include <QPointer>
@@ -45,9 +46,9 @@ private:
     QStringList *m_events;
 };
 
-// The file-information table: id 1000, its language-independent name, and rows with
-// section and item identifiers in columns 1002 and 1003.
-KDTabDati *AddInfoTable(KivCartella &document, const QString &xmlName, int id = 1000)
+// The file-information table: its id, its language-independent name, and rows with
+// section and item identifiers in their XML columns.
+KDTabDati *AddInfoTable(KivCartella &document, const QString &xmlName, int id = kiv::tab::FileInfo)
 {
     auto *table = new KDTabDati(&document, id);
     table->SetXmlName(xmlName);
@@ -55,8 +56,8 @@ KDTabDati *AddInfoTable(KivCartella &document, const QString &xmlName, int id = 
     const QStringList pairs{"Base|FileName", "Base|", "|", "|Version"};
     for (const QString &pair : pairs) {
         TipoRiga row;
-        row.SetCampo(1002, pair.section('|', 0, 0));
-        row.SetCampo(1003, pair.section('|', 1, 1));
+        row.SetCampo(kiv::col::FileInfo::SectionXml, pair.section('|', 0, 0));
+        row.SetCampo(kiv::col::FileInfo::IdXml, pair.section('|', 1, 1));
         rows.AppendRiga(row, true);
     }
     table->SetRighe(rows);
@@ -79,11 +80,11 @@ private slots:
         QVERIFY(!action.CreateDataUnits());
         QVERIFY(!action.AttachDataUnits());
         QVERIFY(!action.KindQuery());
-        QVERIFY(action.RowLeaving(103, 0, 1010));
-        QVERIFY(action.RowEntered(103, 0, -1));
-        QVERIFY(action.CallRowLeaving(103, 0, -1));
-        QVERIFY(action.CallRowEntered(103, 0, -1));
-        QVERIFY(action.ValidateCellInput(103, 1010, "x"));
+        QVERIFY(action.RowLeaving(int(K::TAB_MOV), 0, int(K::COL_DOC)));
+        QVERIFY(action.RowEntered(int(K::TAB_MOV), 0, -1));
+        QVERIFY(action.CallRowLeaving(int(K::TAB_MOV), 0, -1));
+        QVERIFY(action.CallRowEntered(int(K::TAB_MOV), 0, -1));
+        QVERIFY(action.ValidateCellInput(int(K::TAB_MOV), int(K::COL_DOC), "x"));
         QVERIFY(action.ClearDataOfCopy(true, true, true));
         QVERIFY(action.TakeDataFrom(nullptr));
         QVERIFY(action.AcceptOpening(true));

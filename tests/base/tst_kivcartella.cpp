@@ -11,6 +11,7 @@
 #include "appmsg.h"
 #include "apptext.h"
 #include "datibasecartella.h"
+#include "engineids.h"
 #include "gruppiapplicazioni.h"
 #include "gruppoundo.h"
 #include "idapplicazione.h"
@@ -810,7 +811,7 @@ private slots:
         FillNotes(doc.mov, {"a", "b"}, {});
         KDTabDati *extract = doc.document.GetExtractTable(K::TAB_MOV);
         QVERIFY(extract);
-        QCOMPARE(extract->GetId(), 1000);
+        QCOMPARE(extract->GetId(), int(KivDataUnit::ID_EXTRACT));
         QCOMPARE(extract->GetRowCount(), 2);
         QCOMPARE(extract->GetRighe().At(1).GetCampo(K::COL_NOTES), QStringLiteral("b"));
         QCOMPARE(extract->GetRighe().At(1).GetProtezione(), int(TipoRiga::PROT_PROTETTA));
@@ -824,7 +825,7 @@ private slots:
         // The source rows stay as they were.
         QCOMPARE(doc.mov->GetRighe().At(1).GetProtezione(), 0);
 
-        QCOMPARE(doc.document.GetExtractTable(1000), extract);
+        QCOMPARE(doc.document.GetExtractTable(KivDataUnit::ID_EXTRACT), extract);
         QCOMPARE(extract->GetRowCount(), 2);
         QCOMPARE(doc.document.GetExtractTable(4711), nullptr);
     }
@@ -834,14 +835,14 @@ private slots:
         KivTestDocument doc;
         KDTabDati *memo = doc.document.OpenMemorizedTable(K::TAB_MOV);
         QVERIFY(memo);
-        QCOMPARE(memo->GetId(), 1001);
+        QCOMPARE(memo->GetId(), int(KivDataUnit::ID_MEMORIZED));
         QCOMPARE(memo->GetRowCount(), 1);
         QCOMPARE(memo->GetMemorizedSourceId(), int(K::TAB_MOV));
         QCOMPARE(memo->GetDisplayGroup(), 991);
         QCOMPARE(memo->GetDisplayName(), QStringLiteral("Memorized text (Transactions)"));
-        QCOMPARE(doc.document.OpenMemorizedTable(1001), nullptr);
+        QCOMPARE(doc.document.OpenMemorizedTable(KivDataUnit::ID_MEMORIZED), nullptr);
         QVERIFY(doc.document.GetExtractTable(K::TAB_CONTI));
-        QCOMPARE(doc.document.OpenMemorizedTable(1000), nullptr);
+        QCOMPARE(doc.document.OpenMemorizedTable(KivDataUnit::ID_EXTRACT), nullptr);
 
         // Unchanged: committing writes nothing back.
         doc.document.CommitMemorizedTable();
@@ -875,7 +876,7 @@ private slots:
         KDTabDati *info = doc.document.BuildFileInfoTable();
 
         QVERIFY(info);
-        QCOMPARE(info->GetId(), 1000);
+        QCOMPARE(info->GetId(), kiv::tab::FileInfo);
         QVERIFY(info->IsProtected());
         QCOMPARE(info->GetStruttura().GetViewCount(), 2);
         QCOMPARE(info->GetStruttura().GetColonne().GetCount(), 10);

@@ -6,6 +6,7 @@
 #include "tablemodelfixture.h"
 
 #include "apptext.h"
+#include "engineids.h"
 #include "gruppoundo.h"
 #include "stileriga.h"
 
@@ -84,8 +85,8 @@ private slots:
         QTest::newRow("data table") << 2000 << true << false << 1;
         QTest::newRow("protected data table") << 2000 << true << true << 0;
         QTest::newRow("work table") << 2000 << false << false << 0;
-        QTest::newRow("memorized rows 1001") << 1001 << false << false << 1;
-        QTest::newRow("protected 1001") << 1001 << false << true << 0;
+        QTest::newRow("memorized rows 1001") << kiv::tab::MemorizedRows << false << false << 1;
+        QTest::newRow("protected 1001") << kiv::tab::MemorizedRows << false << true << 0;
     }
     void appendRow()
     {
@@ -312,7 +313,7 @@ private slots:
         const QVariant definition = f.model->data(amount, KivTableModel::ColumnDefinitionRole);
         QCOMPARE(definition.userType(), QMetaType::type("TipoColonna"));
         QCOMPARE(definition.value<TipoDefCampo>().Number, int(K::COL_AMOUNT));
-        QCOMPARE(f.model->data(amount, KivTableModel::TableIdRole).toInt(), 103);
+        QCOMPARE(f.model->data(amount, KivTableModel::TableIdRole).toInt(), int(K::TAB_MOV));
         QCOMPARE(f.model->data(amount, KivTableModel::ActionRole).value<void *>(),
                  static_cast<void *>(f.doc.kind));
         QCOMPARE(f.model->data(amount, KivTableModel::RowStyleRole).toInt(), StileRiga::Bold | 120);

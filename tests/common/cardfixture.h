@@ -118,15 +118,17 @@ public:
                              {kiv::col::Accounts::Opening, "150.00"},
                              {kiv::col::Accounts::Balance, "180.00"}});
         if (multi) {
-            bank.SetCampo(kiv::col::Transactions::LockNumber, QStringLiteral("EUR"));
-            bank.SetCampo(kiv::col::Transactions::LockProgressive, QStringLiteral("100.00"));
-            bank.SetCampo(kiv::col::Transactions::LockAmount, QStringLiteral("120.00"));
+            bank.SetCampo(kiv::col::Accounts::Currency, QStringLiteral("EUR"));
+            bank.SetCampo(kiv::col::Accounts::OpeningCurrency, QStringLiteral("100.00"));
+            bank.SetCampo(kiv::col::Accounts::BalanceCurrency, QStringLiteral("120.00"));
         }
         auto chf = [multi](TipoRiga row) {
-            if (multi && !row.GetCampo(kiv::col::Transactions::Doc).isEmpty()) {
-                row.SetCampo(kiv::col::Transactions::LockNumber, QStringLiteral("CHF"));
-                row.SetCampo(kiv::col::Transactions::LockAmount, row.GetCampo(1025));
-                row.SetCampo(kiv::col::Transactions::LockProgressive, row.GetCampo(1024));
+            if (multi && !row.GetCampo(kiv::col::Accounts::Account).isEmpty()) {
+                row.SetCampo(kiv::col::Accounts::Currency, QStringLiteral("CHF"));
+                row.SetCampo(kiv::col::Accounts::BalanceCurrency,
+                             row.GetCampo(kiv::col::Accounts::Balance));
+                row.SetCampo(kiv::col::Accounts::OpeningCurrency,
+                             row.GetCampo(kiv::col::Accounts::Opening));
             }
             return row;
         };
@@ -192,17 +194,17 @@ public:
                       chf(Row({{kiv::col::Accounts::Account, ".P1"},
                                {kiv::col::Accounts::Description, "Project 1"},
                                {kiv::col::Accounts::Balance, "70.00"}})),
-                      Row({{kiv::col::Transactions::Date, "TOP"},
-                           {kiv::col::Transactions::Description, "Balance"}}),
+                      Row({{kiv::col::Accounts::Group, "TOP"},
+                           {kiv::col::Accounts::Description, "Balance"}}),
                   });
 
-        // What a recalculation leaves in a row: the amounts registered on the debit (1353)
-        // and credit (1354) account; the currency columns in a multi-currency file.
+        // What a recalculation leaves in a row: the amounts registered on the debit
+        // and credit account; the currency columns in a multi-currency file.
         auto mov = [multi](TipoRiga row, const char *currency, const char *amountCurrency) {
             if (multi) {
-                row.SetCampo(kiv::col::AccountCard::ExchangeCurrency,
+                row.SetCampo(kiv::col::Transactions::ExchangeCurrency,
                              QString::fromLatin1(currency));
-                row.SetCampo(kiv::col::AccountCard::AmountCurrency,
+                row.SetCampo(kiv::col::Transactions::AmountCurrency,
                              QString::fromLatin1(amountCurrency));
             }
             return row;
@@ -217,7 +219,7 @@ public:
                                 {kiv::col::Transactions::Cc1, "-P1"}}),
                            "EUR", "20.00");
         if (multi)
-            eur.SetCampo(kiv::col::AccountCard::ExchangeRate, QStringLiteral("1.5"));
+            eur.SetCampo(kiv::col::Transactions::ExchangeRate, QStringLiteral("1.5"));
         TipoRiga vat = mov(Row({{kiv::col::Transactions::Date, "20260301"},
                                 {kiv::col::Transactions::Description, "Purchase goods"},
                                 {kiv::col::Transactions::AccountDebit, "4000"},

@@ -7,6 +7,7 @@
 
 #include "appglobals.h"
 #include "cardfixture.h"
+#include "columnids.h"
 #include "contdoppia.h"
 #include "filecartella.h"
 #include "impostazionibase.h"
@@ -39,22 +40,9 @@
 #include <functional>
 #include <limits>
 
-namespace {
+using namespace kiv::col;
 
-enum : int
-{
-    COL_GROUP = 1010,
-    COL_DATE = 1010,
-    COL_ACCOUNT = 1011,
-    COL_DESCRIPTION = 1012,
-    COL_BCLASS = 1013,
-    COL_GR = 1014,
-    COL_OPENING = 1024,
-    COL_BALANCE = 1025,
-    COL_DEBIT = 1350,
-    COL_CREDIT = 1351,
-    COL_AMOUNT = 1352,
-};
+namespace {
 
 // True when the picture holds more than one colour.
 bool HasContent(const QImage &image)
@@ -114,7 +102,7 @@ int AccountRow(const KDTabDati *accounts, const QString &account)
     for (int r = 0; r < accounts->GetRowCount(); ++r) {
         TipoRiga row;
         accounts->GetRiga(r, row);
-        if (row.GetCampo(COL_ACCOUNT) == account)
+        if (row.GetCampo(Accounts::Account) == account)
             return r;
     }
     return -1;
@@ -217,7 +205,8 @@ void TestEndToEndXvfb::CheckDocumentWindow()
     // The fixture's eight rows and the append row.
     QCOMPARE(logic->GetTabMovimenti()->GetRowCount(), 8);
     QVERIFY(transactions->tableModel()->rowCount() >= 8);
-    const QModelIndex first = transactions->tableModel()->IndexOfColumnId(0, COL_DESCRIPTION);
+    const QModelIndex first =
+        transactions->tableModel()->IndexOfColumnId(0, Transactions::Description);
     QCOMPARE(first.data(Qt::DisplayRole).toString(), QStringLiteral("Cash sale"));
 }
 
@@ -236,7 +225,7 @@ void TestEndToEndXvfb::TypeTransaction()
     QVERIFY(cashRow >= 0 && salesRow >= 0);
     KivTableModel *accountsModel = accountsView->tableModel();
     auto shownBalance = [&](int row, qint64 &cents) {
-        const QModelIndex cell = accountsModel->IndexOfColumnId(row, COL_BALANCE);
+        const QModelIndex cell = accountsModel->IndexOfColumnId(row, Accounts::Balance);
         return cell.isValid() && ShownCents(cell.data(Qt::DisplayRole).toString(), cents);
     };
     qint64 cashBefore = 0;
@@ -251,25 +240,25 @@ void TestEndToEndXvfb::TypeTransaction()
     QVERIFY(transactions);
     const int newRow = movements->GetRowCount();
     // A transaction without its date would be left out of the balances.
-    TypeCell(transactions, newRow, COL_DATE, QStringLiteral("31.03.2026"));
+    TypeCell(transactions, newRow, Transactions::Date, QStringLiteral("31.03.2026"));
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(movements->GetRowCount(), newRow + 1);
-    TypeCell(transactions, newRow, COL_DEBIT, QStringLiteral("1000"));
+    TypeCell(transactions, newRow, Transactions::AccountDebit, QStringLiteral("1000"));
     if (QTest::currentTestFailed())
         return;
-    TypeCell(transactions, newRow, COL_CREDIT, QStringLiteral("3000"));
+    TypeCell(transactions, newRow, Transactions::AccountCredit, QStringLiteral("3000"));
     if (QTest::currentTestFailed())
         return;
-    TypeCell(transactions, newRow, COL_AMOUNT, QStringLiteral("25.50"));
+    TypeCell(transactions, newRow, Transactions::Amount, QStringLiteral("25.50"));
     if (QTest::currentTestFailed())
         return;
     TipoRiga typed;
     QVERIFY(movements->GetRiga(newRow, typed));
-    QCOMPARE(typed.GetCampo(COL_DATE), QStringLiteral("20260331"));
-    QCOMPARE(typed.GetCampo(COL_DEBIT), QStringLiteral("1000"));
-    QCOMPARE(typed.GetCampo(COL_CREDIT), QStringLiteral("3000"));
-    QCOMPARE(typed.GetCampo(COL_AMOUNT), QStringLiteral("25.50"));
+    QCOMPARE(typed.GetCampo(Transactions::Date), QStringLiteral("20260331"));
+    QCOMPARE(typed.GetCampo(Transactions::AccountDebit), QStringLiteral("1000"));
+    QCOMPARE(typed.GetCampo(Transactions::AccountCredit), QStringLiteral("3000"));
+    QCOMPARE(typed.GetCampo(Transactions::Amount), QStringLiteral("25.50"));
 
     // The automatic recalculation runs after the edit, from the event loop; the shown balances
     // follow: 25.50 more on the debit account, 25.50 more on the credit side of 3000.
@@ -290,10 +279,16 @@ void TestEndToEndXvfb::SaveAndReadAgain()
     QVERIFY(document);
     auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
     QVERIFY(logic);
-    const QVector<int> movementColumns{
-        COL_DATE, COL_DESCRIPTION, COL_DEBIT, COL_CREDIT, COL_AMOUNT, 1353, 1354};
-    const QVector<int> accountColumns{COL_GROUP, COL_ACCOUNT, COL_DESCRIPTION, COL_BCLASS,
-                                      COL_GR,    COL_OPENING, COL_BALANCE};
+    const QVector<int> movementColumns{Transactions::Date,
+                                       Transactions::Description,
+                                       Transactions::AccountDebit,
+                                       Transactions::AccountCredit,
+                                       Transactions::Amount,
+                                       Transactions::DebitAmountRegistered,
+                                       Transactions::CreditAmountRegistered};
+    const QVector<int> accountColumns{Accounts::Group,  Accounts::Account, Accounts::Description,
+                                      Accounts::BClass, Accounts::Gr,      Accounts::Opening,
+                                      Accounts::Balance};
     m_transactionsSaved = RowsText(logic->GetTabMovimenti(), movementColumns);
     m_accountsSaved = RowsText(logic->GetTabConti(), accountColumns);
     // The fixture's eight transactions, and the typed one once it went in.

@@ -190,7 +190,7 @@ void TestStoricoCambi::newDocument()
 {
     NewDocument file(HistoryParams());
     QVERIFY2(file.Logic(), "the catalogue of kinds gives the rate history this logic");
-    QCOMPARE(file.document->GetMainTableId(), 105);
+    QCOMPARE(file.document->GetMainTableId(), kiv::tab::ExchangeRates);
     KDTabDati *table = file.Table();
     QVERIFY(table);
     QCOMPARE(file.Logic()->GetTabCambi(), table);
@@ -240,7 +240,7 @@ void TestStoricoCambi::inputIsTrimmed()
 
     // Other tables are not this logic's.
     QString other = QStringLiteral(" x ");
-    file.Logic()->AdjustCellInput(100, SC::Currency, other);
+    file.Logic()->AdjustCellInput(kiv::tab::Accounts, SC::Currency, other);
     QCOMPARE(other, QStringLiteral(" x "));
 }
 
@@ -507,8 +507,8 @@ void TestStoricoCambi::savedAndOpenedAgain()
     QVERIFY2(opened, qPrintable(path));
     auto *logic = qobject_cast<StoricoCambi *>(opened->GetAction());
     QVERIFY(logic);
-    QCOMPARE(opened->GetMainTableId(), 105);
-    QCOMPARE(logic->GetTabCambi(), opened->GetTabDati(105));
+    QCOMPARE(opened->GetMainTableId(), kiv::tab::ExchangeRates);
+    QCOMPARE(logic->GetTabCambi(), opened->GetTabDati(kiv::tab::ExchangeRates));
     QCOMPARE(Column(logic->GetTabCambi()->GetRighe(), SC::Rate), Column(rows, SC::Rate));
     QCOMPARE(logic->GetTabCambi()->GetStruttura().GetCurrentView(), written.GetCurrentView());
     QCOMPARE(logic->GetTabCambi()->GetStruttura().GetViewCount(), 2);

@@ -618,7 +618,7 @@ void TestStoricoCambiLookup::missingUndatedRateIsPosted()
     QCOMPARE(message.text, QStringLiteral("Exchange rate without date not found"));
     QCOMPARE(message.table, static_cast<KivDataUnit *>(table.get()));
     QCOMPARE(message.row, 1);
-    QCOMPARE(message.column, 1019);
+    QCOMPARE(message.column, kiv::col::ExchangeRates::Date);
     QCOMPARE(message.type, 2);
 }
 

@@ -126,12 +126,15 @@ void TestAccountingHelpers::alphaNumOverColumn()
     ListaRighe rows;
     for (const char *v : {"B07", "B7", "5", "20x", "ABC", "B3"})
         rows.AppendRiga(RowWith(Accounts::Group, QString::fromLatin1(v)), false);
-    QCOMPARE(AppExtention::GetMaxValoriAlphaNum(rows, 1010),
+    QCOMPARE(AppExtention::GetMaxValoriAlphaNum(rows, Accounts::Group),
              QStringList({QString("20"), QString("B07")}));
-    QCOMPARE(AppExtention::GetNextValoreAlphaNum(rows, 1010, QString()), QString("21"));
-    QCOMPARE(AppExtention::GetNextValoreAlphaNum(rows, 1010, QString("B")), QString("B08"));
-    QCOMPARE(AppExtention::GetNextValoreAlphaNum(rows, 1010, QString("ABC")), QString("ABC1"));
-    QCOMPARE(AppExtention::GetMaxValoriAlphaNum(static_cast<const KDTabDati *>(nullptr), 1010),
+    QCOMPARE(AppExtention::GetNextValoreAlphaNum(rows, Accounts::Group, QString()), QString("21"));
+    QCOMPARE(AppExtention::GetNextValoreAlphaNum(rows, Accounts::Group, QString("B")),
+             QString("B08"));
+    QCOMPARE(AppExtention::GetNextValoreAlphaNum(rows, Accounts::Group, QString("ABC")),
+             QString("ABC1"));
+    QCOMPARE(AppExtention::GetMaxValoriAlphaNum(static_cast<const KDTabDati *>(nullptr),
+                                                Accounts::Group),
              QStringList());
     // A run of digits too long for a long reads as 0: the next value is 1, padded to width.
     QCOMPARE(AppExtention::ScomponiValoreAlphaNum("A99999999999999999999999").second, 0L);
@@ -307,33 +310,33 @@ void TestAccountingHelpers::rowWithoutData()
 
 void TestAccountingHelpers::minMaxColumnValue()
 {
-    QCOMPARE(GetMinColumnValue(nullptr, Accounts::Group, false), QString());
-    QCOMPARE(GetMaxColumnValue(nullptr, Accounts::Group), QString());
+    QCOMPARE(GetMinColumnValue(nullptr, Transactions::Date, false), QString());
+    QCOMPARE(GetMaxColumnValue(nullptr, Transactions::Date), QString());
 
-    KDTabDati table(nullptr, 103);
+    KDTabDati table(nullptr, kiv::tab::Transactions);
     ListaRighe rows;
-    rows.AppendRiga(RowWith(Accounts::Group, "20260105"), false);
-    rows.AppendRiga(RowWith(Accounts::Group, "20260101"), false);
-    TipoRiga filled = RowWith(Accounts::Account, "text");
+    rows.AppendRiga(RowWith(Transactions::Date, "20260105"), false);
+    rows.AppendRiga(RowWith(Transactions::Date, "20260101"), false);
+    TipoRiga filled = RowWith(Transactions::Doc, "text");
     rows.AppendRiga(filled, false);          // filled row, empty date
-    rows.AppendRiga(RowWith(4, "*"), false); // row without data
+    rows.AppendRiga(RowWith(Transactions::Section, "*"), false); // row without data
     table.SetRighe(rows);
-    QCOMPARE(GetMinColumnValue(&table, Accounts::Group, false), QString("20260101"));
-    QCOMPARE(GetMinColumnValue(&table, Accounts::Group, true), QString());
-    QCOMPARE(GetMaxColumnValue(&table, Accounts::Group), QString("20260105"));
+    QCOMPARE(GetMinColumnValue(&table, Transactions::Date, false), QString("20260101"));
+    QCOMPARE(GetMinColumnValue(&table, Transactions::Date, true), QString());
+    QCOMPARE(GetMaxColumnValue(&table, Transactions::Date), QString("20260105"));
 
     // Letters sort after the sentinel and are never the minimum.
     ListaRighe words;
-    words.AppendRiga(RowWith(Accounts::Group, "ABC"), false);
+    words.AppendRiga(RowWith(Transactions::Date, "ABC"), false);
     table.SetRighe(words);
-    QCOMPARE(GetMinColumnValue(&table, Accounts::Group, false), QString());
-    QCOMPARE(GetMaxColumnValue(&table, Accounts::Group), QString("ABC"));
+    QCOMPARE(GetMinColumnValue(&table, Transactions::Date, false), QString());
+    QCOMPARE(GetMaxColumnValue(&table, Transactions::Date), QString("ABC"));
 
     // With only an empty system row nothing counts, even with empty cells included.
     ListaRighe empty;
-    empty.AppendRiga(RowWith(4, "*"), false);
+    empty.AppendRiga(RowWith(Transactions::Section, "*"), false);
     table.SetRighe(empty);
-    QCOMPARE(GetMinColumnValue(&table, Accounts::Group, true), QString());
+    QCOMPARE(GetMinColumnValue(&table, Transactions::Date, true), QString());
 }
 
 void TestAccountingHelpers::maxColumnNumber()
@@ -353,28 +356,28 @@ void TestAccountingHelpers::filterRowsByRange()
 {
     ListaRighe rows;
     for (const char *v : {"20260301", "20251231", "20260101", "", "20260331", "20260401"})
-        rows.AppendRiga(RowWith(Accounts::Group, QString::fromLatin1(v)), false);
+        rows.AppendRiga(RowWith(Transactions::Date, QString::fromLatin1(v)), false);
     auto dates = [](const ListaRighe &list) {
         QStringList out;
         for (int i = 0; i < list.GetCount(); ++i)
-            out << list.At(i).GetCampo(Accounts::Group);
+            out << list.At(i).GetCampo(Transactions::Date);
         return out;
     };
     ListaRighe all = rows;
-    QVERIFY(FilterRowsByRange(all, QString(), QString(), 1010));
+    QVERIFY(FilterRowsByRange(all, QString(), QString(), Transactions::Date));
     QCOMPARE(all.GetCount(), 6);
 
     ListaRighe range = rows;
-    QVERIFY(FilterRowsByRange(range, "20260101", "20260331", 1010));
+    QVERIFY(FilterRowsByRange(range, "20260101", "20260331", Transactions::Date));
     QCOMPARE(dates(range), QStringList({"20260301", "20260101", "20260331"}));
 
     ListaRighe fromOnly = rows;
-    QVERIFY(FilterRowsByRange(fromOnly, "20260301", QString(), 1010));
+    QVERIFY(FilterRowsByRange(fromOnly, "20260301", QString(), Transactions::Date));
     QCOMPARE(dates(fromOnly), QStringList({"20260301", "20260331", "20260401"}));
 
     // An empty "from" keeps the rows without a date; the upper limit still applies.
     ListaRighe toOnly = rows;
-    QVERIFY(FilterRowsByRange(toOnly, QString(), "20260101", 1010));
+    QVERIFY(FilterRowsByRange(toOnly, QString(), "20260101", Transactions::Date));
     QCOMPARE(dates(toOnly), QStringList({"20251231", "20260101", ""}));
 }
 

@@ -51,9 +51,9 @@ struct VatFile
 {
     VatFile() : file(VatKind(), HalfUp())
     {
-        accounts = file.AddTable(100);
-        file.AddTable(103);
-        codes = file.AddTable(110);
+        accounts = file.AddTable(kiv::tab::Accounts);
+        file.AddTable(kiv::tab::Transactions);
+        codes = file.AddTable(kiv::tab::VatCodes);
         (void)file.logic->AttachDataUnits();
         SetRows(accounts, {Row({{Accounts::Account, "2200"}, {Accounts::Description, "VAT due"}})});
         SetRows(
@@ -305,8 +305,8 @@ void TestCalcoloIvaRiga::computation()
     QTEST(row.GetCampo(Transactions::VatRate), "rate");
     QTEST(row.GetCampo(Transactions::VatSignNegative), "negated");
     QTEST(row.GetCampo(Transactions::VatRateEffective), "effective");
-    QCOMPARE(row.GetCampo(Accounts::Email), QStringLiteral("2200"));
-    QCOMPARE(row.GetCampo(Accounts::DateNotify), QString());
+    QCOMPARE(row.GetCampo(Transactions::VatAccount), QStringLiteral("2200"));
+    QCOMPARE(row.GetCampo(Transactions::VatGreaterThanAmount), QString());
     if (creditCardPercent.isEmpty())
         QCOMPARE(row.GetCampo(Transactions::VatCommissionCC), QString());
     else
@@ -329,14 +329,14 @@ void TestCalcoloIvaRiga::vatAboveAmount()
     QVERIFY(!calc.Calcola(row, QStringLiteral("10.00")));
     QVERIFY(calc.bIvaMaggioreImporto);
     QVERIFY(calc.bRigaModificata);
-    QCOMPARE(row.GetCampo(Accounts::DateNotify), QStringLiteral("1"));
+    QCOMPARE(row.GetCampo(Transactions::VatGreaterThanAmount), QStringLiteral("1"));
     for (const int column :
          {Transactions::VatTaxable, Transactions::VatRate, Transactions::VatAccount,
           Transactions::VatAmount, Transactions::VatPosted, Transactions::VatRateEffective,
           Transactions::AmountWithVat, Transactions::AmountWithoutVat,
           Transactions::VatNonDeductible, Transactions::VatAmountType})
         QVERIFY2(!row.HasCampo(column), qPrintable(QString::number(column)));
-    QCOMPARE(row.GetCampo(Accounts::Phone), QStringLiteral("B150"));
+    QCOMPARE(row.GetCampo(Transactions::VatCode), QStringLiteral("B150"));
 }
 
 void TestCalcoloIvaRiga::unknownCodeClearsColumns()
@@ -348,8 +348,8 @@ void TestCalcoloIvaRiga::unknownCodeClearsColumns()
     CalcoloIvaRiga calc(vat.file.logic);
     QVERIFY(!calc.Calcola(row, QStringLiteral("108.00")));
     QVERIFY(calc.bCodiceNonTrovato);
-    QVERIFY(!row.HasCampo(Accounts::Www));
-    QVERIFY(!row.HasCampo(Accounts::DateNotify));
+    QVERIFY(!row.HasCampo(Transactions::VatAmount));
+    QVERIFY(!row.HasCampo(Transactions::VatGreaterThanAmount));
 
     // A bracketed code is no code; no logic at all fails as well.
     TipoRiga bracketed = Row({{Transactions::VatCode, "[V80]"}});
@@ -374,7 +374,7 @@ void TestCalcoloIvaRiga::unchangedRowIsNotRewritten()
     CalcoloIvaRiga other(vat.file.logic);
     QVERIFY(other.Calcola(row, QStringLiteral("216.00")));
     QVERIFY(other.bRigaModificata);
-    QCOMPARE(row.GetCampo(Accounts::Www), QStringLiteral("16.00"));
+    QCOMPARE(row.GetCampo(Transactions::VatAmount), QStringLiteral("16.00"));
 }
 
 void TestCalcoloIvaRiga::rateOnGross_data()
@@ -405,7 +405,7 @@ void TestCalcoloIvaRiga::rateOnGross()
         TipoRiga row = Row({{Transactions::VatCode, "G20"}});
         CalcoloIvaRiga calc(vat.file.logic);
         QVERIFY(calc.Calcola(row, QStringLiteral("80.00")));
-        QCOMPARE(row.GetCampo(Accounts::Www), QStringLiteral("20.00"));
+        QCOMPARE(row.GetCampo(Transactions::VatAmount), QStringLiteral("20.00"));
         QCOMPARE(row.GetCampo(Transactions::AmountWithVat), QStringLiteral("100.00"));
         QCOMPARE(row.GetCampo(Transactions::VatRateOnGross), QStringLiteral("1"));
     }
@@ -454,7 +454,7 @@ void TestCalcoloIvaRiga::vatCodeRowHook()
     const MsgMgrMessage message = messages->GetMessage(messages->GetMessageIds().constFirst());
     QCOMPARE(message.msgId, QStringLiteral("ContaMsg::CODIVADOPPIO"));
     QCOMPARE(message.row, 9);
-    QCOMPARE(message.column, 1011);
+    QCOMPARE(message.column, VatCodes::VatCode);
     QCOMPARE(message.extraText, QStringLiteral("V80"));
     QCOMPARE(message.type, 2);
 
@@ -488,7 +488,7 @@ void TestCalcoloIvaRiga::vatCodeCell()
     // The repeated code with its group: the error, then the group's row.
     InfoMessages second;
     vat.file.logic->DatiBaseConta().DeveRicalcolareTutto = false;
-    vat.file.logic->DescribeVatCodeCell(second, 9, Transactions::Doc);
+    vat.file.logic->DescribeVatCodeCell(second, 9, VatCodes::VatCode);
     QCOMPARE(second.GetEntries().size(), 2);
     QCOMPARE(second.GetEntries()[0].value, QStringLiteral("V80"));
     QCOMPARE(second.GetEntries()[0].link, QStringLiteral("ContaMsg::CODIVADOPPIO"));

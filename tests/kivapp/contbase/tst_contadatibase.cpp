@@ -171,7 +171,7 @@ private slots:
             Structure({Accounts::Opening, Accounts::BalanceCalculated, Accounts::OpeningCurrency2,
                        Accounts::BalanceCalculatedCurrency2}));
         KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
-        transactions->SetStruttura(Structure({1352}));
+        transactions->SetStruttura(Structure({Transactions::Amount}));
         file.logic->AttachDataUnits();
         QCOMPARE(file.logic->GetTabConti(), accounts);
 
@@ -195,7 +195,7 @@ private slots:
 
         // Without a currency change the headers are left as they are.
         StruTabella structure = accounts->GetStruttura();
-        structure.SetHeader2All(1024, QStringLiteral("mine"));
+        structure.SetHeader2All(Accounts::Opening, QStringLiteral("mine"));
         accounts->SetStruttura(structure);
         changed.DataFine = QStringLiteral("20271231");
         file.logic->ApplyFileProperties(TestAccountingFile::DefaultCreation(), changed, nullptr);
@@ -207,7 +207,7 @@ private slots:
         TestAccountingFile file({ContaDatiBase::KindDoubleEntry, false, true, false});
         file.document.EnsureSystemTable();
         KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
-        accounts->SetStruttura(Structure({1024}));
+        accounts->SetStruttura(Structure({Accounts::Opening}));
         file.logic->AttachDataUnits();
         ContaDatiBase &d = file.logic->DatiBaseConta();
         d.csAddressCity = QStringLiteral("Old city");

@@ -126,7 +126,7 @@ void TestContBase::construction()
     TestAccountingFile file({}, params);
     const ContaDatiBase &data = file.logic->GetDatiBaseConta();
 
-    QCOMPARE(file.document.GetMainTableId(), 103);
+    QCOMPARE(file.document.GetMainTableId(), kiv::tab::Transactions);
     QCOMPARE(data.ConIndirizziInTabConti, true);
     QCOMPARE(data.ConCentriDiCosto, false);
     QCOMPARE(data.ConColonneDatev, true);
@@ -233,27 +233,54 @@ void TestContBase::attach_data()
     const int d = ContaDatiBase::KindDoubleEntry;
     const int c = ContaDatiBase::KindCashBook;
     QTest::newRow("double entry") << d << false << false << false
-                                  << QVector<int>{100, 103, 120, 150} << true;
+                                  << QVector<int>{kiv::tab::Accounts, kiv::tab::Transactions,
+                                                  kiv::tab::AccountCard, kiv::tab::Totals}
+                                  << true;
     QTest::newRow("double entry without Totals")
-        << d << false << false << false << QVector<int>{100, 103, 120} << false;
+        << d << false << false << false
+        << QVector<int>{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::AccountCard} << false;
     QTest::newRow("double entry without AccountCard")
-        << d << false << false << false << QVector<int>{100, 103, 150} << false;
+        << d << false << false << false
+        << QVector<int>{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::Totals} << false;
     QTest::newRow("VAT file complete")
-        << d << true << false << false << QVector<int>{100, 103, 120, 150, 110, 111} << true;
+        << d << true << false << false
+        << QVector<int>{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::AccountCard,
+                        kiv::tab::Totals,   kiv::tab::VatCodes,     kiv::tab::VatReport}
+        << true;
     QTest::newRow("VAT file without VatReport")
-        << d << true << false << false << QVector<int>{100, 103, 120, 150, 110} << false;
+        << d << true << false << false
+        << QVector<int>{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::AccountCard,
+                        kiv::tab::Totals, kiv::tab::VatCodes}
+        << false;
     QTest::newRow("budget option without Budget")
-        << d << false << false << true << QVector<int>{100, 103, 120, 150} << false;
+        << d << false << false << true
+        << QVector<int>{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::AccountCard,
+                        kiv::tab::Totals}
+        << false;
     QTest::newRow("budget option with Budget")
-        << d << false << false << true << QVector<int>{106, 100, 103, 120, 150} << true;
+        << d << false << false << true
+        << QVector<int>{kiv::tab::Budget, kiv::tab::Accounts, kiv::tab::Transactions,
+                        kiv::tab::AccountCard, kiv::tab::Totals}
+        << true;
     QTest::newRow("multi-currency without ExchangeRates")
-        << d << false << true << false << QVector<int>{100, 103, 120, 150} << false;
+        << d << false << true << false
+        << QVector<int>{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::AccountCard,
+                        kiv::tab::Totals}
+        << false;
     QTest::newRow("multi-currency with ExchangeRates")
-        << d << false << true << false << QVector<int>{100, 103, 120, 150, 105} << true;
-    QTest::newRow("cash book") << c << false << true << false << QVector<int>{100, 101, 103, 120}
+        << d << false << true << false
+        << QVector<int>{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::AccountCard,
+                        kiv::tab::Totals, kiv::tab::ExchangeRates}
+        << true;
+    QTest::newRow("cash book") << c << false << true << false
+                               << QVector<int>{kiv::tab::Accounts, kiv::tab::Categories,
+                                               kiv::tab::Transactions, kiv::tab::AccountCard}
                                << true;
     QTest::newRow("cash book without Categories")
-        << c << false << false << false << QVector<int>{100, 103, 120, 150} << false;
+        << c << false << false << false
+        << QVector<int>{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::AccountCard,
+                        kiv::tab::Totals}
+        << false;
 }
 
 void TestContBase::attach()
@@ -279,15 +306,15 @@ void TestContBase::attach()
     const auto attached = [&](int id, KDTabDati *reference) {
         QVERIFY2(reference == file.document.GetTabDati(id), QByteArray::number(id).constData());
     };
-    attached(106, file.logic->GetTabBudget());
-    attached(100, file.logic->GetTabConti());
-    attached(101, file.logic->GetTabCategorie());
-    attached(103, file.logic->GetTabMovimenti());
-    attached(110, file.logic->GetTabCodiciIva());
-    attached(105, file.logic->GetTabCambi());
-    attached(120, file.logic->GetTabSchedaConto());
-    attached(111, file.logic->GetTabRiassuntoIva());
-    attached(150, file.logic->GetTabTotali());
+    attached(kiv::tab::Budget, file.logic->GetTabBudget());
+    attached(kiv::tab::Accounts, file.logic->GetTabConti());
+    attached(kiv::tab::Categories, file.logic->GetTabCategorie());
+    attached(kiv::tab::Transactions, file.logic->GetTabMovimenti());
+    attached(kiv::tab::VatCodes, file.logic->GetTabCodiciIva());
+    attached(kiv::tab::ExchangeRates, file.logic->GetTabCambi());
+    attached(kiv::tab::AccountCard, file.logic->GetTabSchedaConto());
+    attached(kiv::tab::VatReport, file.logic->GetTabRiassuntoIva());
+    attached(kiv::tab::Totals, file.logic->GetTabTotali());
 }
 
 void TestContBase::attachSetsGroupKeys()
@@ -295,25 +322,25 @@ void TestContBase::attachSetsGroupKeys()
     TestAccounting::Kind k;
     k.accounting = ContaDatiBase::KindCashBook;
     TestAccountingFile file(k);
-    KDTabDati *accounts = file.AddTable(100);
-    KDTabDati *categories = file.AddTable(101);
-    KDTabDati *transactions = file.AddTable(103);
-    file.AddTable(120);
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
+    KDTabDati *categories = file.AddTable(kiv::tab::Categories);
+    KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
+    file.AddTable(kiv::tab::AccountCard);
     QVERIFY(file.logic->AttachDataUnits());
-    QCOMPARE(accounts->GetKeyColumn(), 1010);
-    QCOMPARE(categories->GetKeyColumn(), 1010);
+    QCOMPARE(accounts->GetKeyColumn(), Accounts::Group);
+    QCOMPARE(categories->GetKeyColumn(), Categories::Group);
     QCOMPARE(transactions->GetKeyColumn(), 0);
 }
 
 void TestContBase::mergeAccounts()
 {
     TestAccountingFile file;
-    KDTabDati *accounts = file.AddTable(100);
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
     QVERIFY(!file.logic->AttachDataUnits());
     accounts->SetKeyColumn2(Accounts::Account);
     SetRows(accounts, {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Group, "G1"}})});
 
-    KDTabDati incoming(&file.document, 100);
+    KDTabDati incoming(&file.document, kiv::tab::Accounts);
     SetRows(&incoming,
             {Row({{Accounts::Account, "1000"}, {Accounts::Description, "already there"}}),
              Row({{Accounts::Group, "G1"}, {Accounts::Description, "group already there"}}),
@@ -329,14 +356,14 @@ void TestContBase::mergeVatCodes()
 {
     MessageCapture messages;
     TestAccountingFile file;
-    KDTabDati *codes = file.AddTable(110);
+    KDTabDati *codes = file.AddTable(kiv::tab::VatCodes);
     codes->SetKeyColumn2(VatCodes::VatCode);
     SetRows(codes, {Row({{VatCodes::VatCode, "V8"},
                          {VatCodes::VatRate, "8.00"},
                          {VatCodes::VatAccount, "2200"},
                          {VatCodes::IsDue, "1"}})});
 
-    KDTabDati incoming(&file.document, 110);
+    KDTabDati incoming(&file.document, kiv::tab::VatCodes);
     SetRows(&incoming, {Row({{VatCodes::VatCode, "V8"},
                              {VatCodes::VatRate, "8.00"},
                              {VatCodes::VatAccount, "2200"},
@@ -364,7 +391,7 @@ void TestContBase::mergeVatCodes()
 void TestContBase::mergeLockedTransactions()
 {
     TestAccountingFile file;
-    KDTabDati *transactions = file.AddTable(103);
+    KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
     SetRows(transactions, {Row({{Transactions::Date, "20240101"}})});
 
     TipoRiga locked = Row({{Transactions::Date, "20240102"},
@@ -375,7 +402,7 @@ void TestContBase::mergeLockedTransactions()
     locked.SetProtezione(2);
     TipoRiga protectedRow = locked;
     protectedRow.SetProtezione(1);
-    KDTabDati incoming(&file.document, 103);
+    KDTabDati incoming(&file.document, kiv::tab::Transactions);
     SetRows(&incoming, {locked, protectedRow});
     QVERIFY(transactions->ImportDataUnit(&incoming, false));
     QCOMPARE(transactions->GetRowCount(), 3);
@@ -401,26 +428,29 @@ void TestContBase::mergeLockedTransactions()
 void TestContBase::accountTables()
 {
     TestAccountingFile file;
-    file.AddTable(100);
-    file.AddTable(101);
-    file.AddTable(103);
+    file.AddTable(kiv::tab::Accounts);
+    file.AddTable(kiv::tab::Categories);
+    file.AddTable(kiv::tab::Transactions);
     file.logic->AttachDataUnits();
-    QCOMPARE(file.logic->GetTabellaConti(100), file.document.GetTabDati(100));
-    QCOMPARE(file.logic->GetTabellaConti(101), file.document.GetTabDati(101));
-    QVERIFY(file.document.GetTabDati(103));
-    QCOMPARE(file.logic->GetTabellaConti(103), static_cast<KDTabDati *>(nullptr));
+    QCOMPARE(file.logic->GetTabellaConti(kiv::tab::Accounts),
+             file.document.GetTabDati(kiv::tab::Accounts));
+    QCOMPARE(file.logic->GetTabellaConti(kiv::tab::Categories),
+             file.document.GetTabDati(kiv::tab::Categories));
+    QVERIFY(file.document.GetTabDati(kiv::tab::Transactions));
+    QCOMPARE(file.logic->GetTabellaConti(kiv::tab::Transactions),
+             static_cast<KDTabDati *>(nullptr));
 }
 
 void TestContBase::memorizedTransactions()
 {
     TestAccountingFile file;
-    QVERIFY(!file.logic->IsTransactionsMemorizedRows(1001));
-    KDTabDati *memorized = file.AddTable(1001);
-    memorized->SetMemorizedSourceId(103);
-    QVERIFY(file.logic->IsTransactionsMemorizedRows(1001));
-    QVERIFY(!file.logic->IsTransactionsMemorizedRows(103));
-    memorized->SetMemorizedSourceId(100);
-    QVERIFY(!file.logic->IsTransactionsMemorizedRows(1001));
+    QVERIFY(!file.logic->IsTransactionsMemorizedRows(kiv::tab::MemorizedRows));
+    KDTabDati *memorized = file.AddTable(kiv::tab::MemorizedRows);
+    memorized->SetMemorizedSourceId(kiv::tab::Transactions);
+    QVERIFY(file.logic->IsTransactionsMemorizedRows(kiv::tab::MemorizedRows));
+    QVERIFY(!file.logic->IsTransactionsMemorizedRows(kiv::tab::Transactions));
+    memorized->SetMemorizedSourceId(kiv::tab::Accounts);
+    QVERIFY(!file.logic->IsTransactionsMemorizedRows(kiv::tab::MemorizedRows));
 }
 
 void TestContBase::costCenterPrefix_data()
@@ -446,15 +476,15 @@ void TestContBase::costCenterPrefix()
 void TestContBase::removeCalculatedFields()
 {
     TipoRiga row = Row({{Transactions::Date, "20240101"},
-                        {1349, "a"},
+                        {Transactions::CalculatedFirst - 1, "a"},
                         {Transactions::AccountDebit, "b"},
                         {1420, "c"},
                         {Transactions::CalculatedLast, "d"},
-                        {1500, "e"}});
+                        {Transactions::CalculatedLast + 1, "e"}});
     ContBase::RemoveCalculatedFields(row);
-    QCOMPARE(row.GetCampo(1349), QStringLiteral("a"));
-    QCOMPARE(row.GetCampo(1500), QStringLiteral("e"));
-    QCOMPARE(row.GetCampo(Accounts::Group), QStringLiteral("20240101"));
+    QCOMPARE(row.GetCampo(Transactions::CalculatedFirst - 1), QStringLiteral("a"));
+    QCOMPARE(row.GetCampo(Transactions::CalculatedLast + 1), QStringLiteral("e"));
+    QCOMPARE(row.GetCampo(Transactions::Date), QStringLiteral("20240101"));
     for (int id : {Transactions::AccountDebit, 1420, Transactions::CalculatedLast})
         QVERIFY2(row.GetCampo(id).isEmpty(), QByteArray::number(id).constData());
 }
@@ -462,14 +492,16 @@ void TestContBase::removeCalculatedFields()
 void TestContBase::addColumnIfMissing()
 {
     TestAccountingFile file;
-    KDTabDati *table = file.AddTable(103);
-    table->SetStruttura(Structure({Accounts::Group, Accounts::Account, Accounts::Description}));
+    KDTabDati *table = file.AddTable(kiv::tab::Transactions);
+    table->SetStruttura(
+        Structure({Transactions::Date, Transactions::Doc, Transactions::Description}));
 
-    ContBase::AddColumnIfMissing(table, TextColumn(Transactions::VatAmountType), 1010);
+    ContBase::AddColumnIfMissing(table, TextColumn(Transactions::VatAmountType),
+                                 Transactions::Date);
     ContBase::AddColumnIfMissing(table, TextColumn(Accounts::BankClearing), 999);
     ContBase::AddColumnIfMissing(table, TextColumn(Transactions::VatAmountType),
                                  Transactions::Description); // already there
-    ContBase::AddColumnIfMissing(nullptr, TextColumn(VatReport::VatDue), 1010);
+    ContBase::AddColumnIfMissing(nullptr, TextColumn(VatReport::VatDue), Transactions::Date);
 
     const QVector<int> expected{Transactions::Date, Transactions::VatAmountType, Transactions::Doc,
                                 Transactions::Description, Accounts::BankClearing};
@@ -483,9 +515,9 @@ void TestContBase::removeObsoleteVatColumns()
 {
     for (bool used : {false, true}) {
         TestAccountingFile file;
-        KDTabDati *transactions = file.AddTable(103);
-        KDTabDati *report = file.AddTable(111);
-        KDTabDati *card = file.AddTable(120);
+        KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
+        KDTabDati *report = file.AddTable(kiv::tab::VatReport);
+        KDTabDati *card = file.AddTable(kiv::tab::AccountCard);
         for (KDTabDati *table : {transactions, report, card})
             table->SetStruttura(Structure({Transactions::Date, Transactions::VatPercentCC,
                                            Transactions::VatCommissionCC, Transactions::VatCode}));
@@ -510,19 +542,19 @@ void TestContBase::removeObsoleteVatColumns()
 void TestContBase::removeData()
 {
     TestAccountingFile file;
-    KDTabDati *accounts = file.AddTable(100);
-    KDTabDati *transactions = file.AddTable(103);
-    KDTabDati *budget = file.AddTable(106);
-    SetRows(accounts, {Row({{4, "1"},
-                            {Transactions::Doc, "1000"},
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
+    KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
+    KDTabDati *budget = file.AddTable(kiv::tab::Budget);
+    SetRows(accounts, {Row({{Accounts::Section, "1"},
+                            {Accounts::Account, "1000"},
                             {Accounts::VatCode, "V8"},
-                            {Transactions::DatePayment, "x"},
-                            {Transactions::VatTaxable, "Mr"},
+                            {Accounts::GrVat, "x"},
+                            {Accounts::Salutation, "Mr"},
                             {Accounts::Company, "Firm"},
-                            {Transactions::VatPercentNonDeductible, "Smith"},
-                            {Transactions::AmountWithoutVat, "K1"},
+                            {Accounts::LastName, "Smith"},
+                            {Accounts::Code, "K1"},
                             {Accounts::AddressReserved, "a"},
-                            {Transactions::VatContraAccount, "note"},
+                            {Accounts::Notes, "note"},
                             {Accounts::RecurringAmount, "5.00"},
                             {Accounts::BankClearing, "clr"}})});
     SetRows(transactions, {Row({{Transactions::Date, "20240101"},
@@ -560,9 +592,9 @@ void TestContBase::removeData()
     QCOMPARE(ColumnValues(accounts, Accounts::LastName), QStringList{"Smith"});
     QCOMPARE(ColumnValues(accounts, Accounts::Code), QStringList{"K1"});
 
-    QCOMPARE(ColumnValues(accounts, 4), QStringList{"1"});
+    QCOMPARE(ColumnValues(accounts, Accounts::Section), QStringList{"1"});
     file.logic->RemoveSectionData();
-    QCOMPARE(ColumnValues(accounts, 4), QStringList{""});
+    QCOMPARE(ColumnValues(accounts, Accounts::Section), QStringList{""});
     QCOMPARE(ColumnValues(accounts, Accounts::Account), QStringList{"1000"});
 }
 
@@ -571,10 +603,10 @@ void TestContBase::removeView15()
     TestAccounting::Kind k;
     k.accounting = ContaDatiBase::KindCashBook;
     TestAccountingFile file(k);
-    KDTabDati *accounts = file.AddTable(100);
-    KDTabDati *categories = file.AddTable(101);
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
+    KDTabDati *categories = file.AddTable(kiv::tab::Categories);
     accounts->SetStruttura(Structure({Accounts::Group, Accounts::Account}));
-    categories->SetStruttura(Structure({Accounts::Group, Accounts::Account}));
+    categories->SetStruttura(Structure({Categories::Group, Categories::Category}));
     file.logic->AttachDataUnits();
     file.logic->RimuoviVista15();
     for (KDTabDati *table : {accounts, categories}) {
@@ -586,7 +618,7 @@ void TestContBase::removeView15()
 void TestContBase::resetPeriodColumns()
 {
     TestAccountingFile file;
-    KDTabDati *accounts = file.AddTable(100);
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
     StruTabella structure = Structure(
         {Accounts::Account, Accounts::PeriodBegin, Accounts::PeriodTotal, Accounts::Budget});
     for (int id : {Accounts::PeriodBegin, Accounts::PeriodTotal, Accounts::Budget}) {

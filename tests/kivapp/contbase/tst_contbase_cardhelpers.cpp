@@ -21,10 +21,10 @@ namespace {
 
 KDTabDati *CardTable(TestAccountingFile &file)
 {
-    KDTabDati *table = file.AddTable(120);
+    KDTabDati *table = file.AddTable(kiv::tab::AccountCard);
     StruVista columns;
-    (void)columns.InsertColumn(TipoDefCampo(QStringLiteral("Description"), 1012, TipoDatoCampo(),
-                                            100));
+    (void)columns.InsertColumn(TipoDefCampo(QStringLiteral("Description"), AccountCard::Description,
+                                            TipoDatoCampo(), 100));
     StruTabella structure = table->GetStruttura();
     structure.AppendColumnsAll(columns);
     table->SetStruttura(structure);
@@ -97,13 +97,13 @@ private slots:
         params.periodo.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20260331"));
         params.periodo.ncdCampoPerSort = 0;
         file.logic->PrepareCardParameters(params, table);
-        QCOMPARE(params.periodo.ncdCampoPerSort, 1010);
+        QCOMPARE(params.periodo.ncdCampoPerSort, AccountCard::Date);
         QVERIFY(!params.schedaConMovimenti);
-        QCOMPARE(table->GetExtractSourceId(), 103);
+        QCOMPARE(table->GetExtractSourceId(), kiv::tab::Transactions);
 
-        params.periodo.ncdCampoPerSort = 1020;
+        params.periodo.ncdCampoPerSort = AccountCard::Cc1;
         file.logic->PrepareCardParameters(params, table);
-        QCOMPARE(params.periodo.ncdCampoPerSort, 1020);
+        QCOMPARE(params.periodo.ncdCampoPerSort, AccountCard::Cc1);
         params.periodo.periodoSpecificato = false;
         params.periodo.ncdCampoPerSort = 0;
         file.logic->PrepareCardParameters(params, nullptr);
@@ -116,9 +116,10 @@ private slots:
         QTest::addColumn<QString>("expectedKey");
         QTest::addColumn<bool>("kept");
         QTest::newRow("own group") << 0 << "G1" << true;
-        QTest::newRow("grouping column") << 1050 << "EUR" << true;
-        QTest::newRow("empty grouping value falls back") << 1051 << "G1" << true;
-        QTest::newRow("excluded key") << 1052 << "" << false;
+        QTest::newRow("grouping column") << Accounts::Currency << "EUR" << true;
+        QTest::newRow("empty grouping value falls back")
+            << Accounts::OpeningCurrency << "G1" << true;
+        QTest::newRow("excluded key") << Accounts::BalanceCurrency << "" << false;
     }
     void groupKey()
     {

@@ -66,7 +66,8 @@ public:
 
     bool IsUnsignedAmountColumn(int columnId) const override
     {
-        return columnId == 1353 || ContBase::IsUnsignedAmountColumn(columnId);
+        return columnId == Transactions::DebitAmountRegistered ||
+               ContBase::IsUnsignedAmountColumn(columnId);
     }
 
     void UpdateAmountsAfterVat(KDTabDati *, int row, TipoRiga &values) override
@@ -141,46 +142,65 @@ void TestContBaseInput::adjustCellInput_data()
     const int de = ContaDatiBase::KindDoubleEntry;
     const int cb = ContaDatiBase::KindCashBook;
 
-    QTest::newRow("account trimmed") << de << false << 100 << 1011 << "  1000 "
-                                     << "1000";
-    QTest::newRow("account minus and bracket") << de << false << 100 << 1011 << "-[1000"
-                                               << "1000";
-    QTest::newRow("account full width") << de << false << 100 << 1011 << kFullWidth1000 << "1000";
-    QTest::newRow("account inner blank") << de << false << 101 << 1011 << "10 00"
-                                         << "1000";
-    QTest::newRow("cost centre minus dropped") << de << false << 100 << 1011 << ".-1"
-                                               << ".1";
-    QTest::newRow("Gr colons removed") << de << false << 100 << 1014 << "a:b"
+    QTest::newRow("account trimmed")
+        << de << false << kiv::tab::Accounts << Accounts::Account << "  1000 "
+        << "1000";
+    QTest::newRow("account minus and bracket")
+        << de << false << kiv::tab::Accounts << Accounts::Account << "-[1000"
+        << "1000";
+    QTest::newRow("account full width")
+        << de << false << kiv::tab::Accounts << Accounts::Account << kFullWidth1000 << "1000";
+    QTest::newRow("account inner blank")
+        << de << false << kiv::tab::Categories << Categories::Category << "10 00"
+        << "1000";
+    QTest::newRow("cost centre minus dropped")
+        << de << false << kiv::tab::Accounts << Accounts::Account << ".-1"
+        << ".1";
+    QTest::newRow("Gr colons removed") << de << false << kiv::tab::Accounts << Accounts::Gr << "a:b"
                                        << "ab";
-    QTest::newRow("description untouched") << de << false << 100 << 1012 << "  a b "
-                                           << "  a b ";
-    QTest::newRow("VAT code brackets") << de << false << 110 << 1011 << "[V80]"
-                                       << "V80";
-    QTest::newRow("VAT Gr colons") << de << false << 110 << 1013 << "a:b"
+    QTest::newRow("description untouched")
+        << de << false << kiv::tab::Accounts << Accounts::Description << "  a b "
+        << "  a b ";
+    QTest::newRow("VAT code brackets")
+        << de << false << kiv::tab::VatCodes << VatCodes::VatCode << "[V80]"
+        << "V80";
+    QTest::newRow("VAT Gr colons") << de << false << kiv::tab::VatCodes << VatCodes::Gr << "a:b"
                                    << "ab";
-    QTest::newRow("VAT code emptied") << de << false << 110 << 1011 << " -["
-                                      << "";
-    QTest::newRow("double-entry amount") << de << false << 103 << 1352 << "-500"
-                                         << "500";
-    QTest::newRow("currency amount") << de << false << 103 << 1371 << "-500"
-                                     << "500";
-    QTest::newRow("cash-book income") << cb << false << 103 << 1351 << "-500"
-                                      << "-500";
-    QTest::newRow("double-entry debit account") << de << false << 103 << 1350 << " ;1 000"
-                                                << "1000";
-    QTest::newRow("cash-book account") << cb << false << 103 << 1357 << ".10 0"
-                                       << "100";
-    QTest::newRow("cc sign is amount sign") << de << true << 103 << 1020 << "-.CC1"
-                                            << "CC1";
-    QTest::newRow("budget keeps the sign") << de << true << 106 << 1020 << "-.CC1"
-                                           << "-.CC1";
-    QTest::newRow("budget strips the prefix") << de << true << 106 << 1021 << ",CC2"
-                                              << "CC2";
-    QTest::newRow("cc without the option") << de << false << 103 << 1022 << "-;CC3"
-                                           << "-;CC3";
-    QTest::newRow("rate currency") << de << false << 105 << 1010 << " U SD "
-                                   << "USD";
-    QTest::newRow("other table") << de << false << 120 << 1011 << " 1 0 "
+    QTest::newRow("VAT code emptied")
+        << de << false << kiv::tab::VatCodes << VatCodes::VatCode << " -["
+        << "";
+    QTest::newRow("double-entry amount")
+        << de << false << kiv::tab::Transactions << Transactions::Amount << "-500"
+        << "500";
+    QTest::newRow("currency amount")
+        << de << false << kiv::tab::Transactions << Transactions::AmountCurrency << "-500"
+        << "500";
+    QTest::newRow("cash-book income")
+        << cb << false << kiv::tab::Transactions << CashTransactions::Income << "-500"
+        << "-500";
+    QTest::newRow("double-entry debit account")
+        << de << false << kiv::tab::Transactions << Transactions::AccountDebit << " ;1 000"
+        << "1000";
+    QTest::newRow("cash-book account")
+        << cb << false << kiv::tab::Transactions << CashTransactions::Account << ".10 0"
+        << "100";
+    QTest::newRow("cc sign is amount sign")
+        << de << true << kiv::tab::Transactions << Transactions::Cc1 << "-.CC1"
+        << "CC1";
+    QTest::newRow("budget keeps the sign")
+        << de << true << kiv::tab::Budget << Budget::Cc1 << "-.CC1"
+        << "-.CC1";
+    QTest::newRow("budget strips the prefix")
+        << de << true << kiv::tab::Budget << Budget::Cc2 << ",CC2"
+        << "CC2";
+    QTest::newRow("cc without the option")
+        << de << false << kiv::tab::Transactions << Transactions::Cc3 << "-;CC3"
+        << "-;CC3";
+    QTest::newRow("rate currency")
+        << de << false << kiv::tab::ExchangeRates << ExchangeRates::Currency << " U SD "
+        << "USD";
+    QTest::newRow("other table") << de << false << kiv::tab::AccountCard << AccountCard::Doc
+                                 << " 1 0 "
                                  << " 1 0 ";
 }
 
@@ -234,25 +254,31 @@ void TestContBaseInput::columnKind_data()
     QTest::addColumn<int>("kind");
     const int de = ContaDatiBase::KindDoubleEntry;
     const int cb = ContaDatiBase::KindCashBook;
-    QTest::newRow("account card cc2") << de << 120 << 1021 << 3;
-    QTest::newRow("missing table") << de << 105 << 1010 << 0;
-    QTest::newRow("account id") << de << 100 << 1011 << 1;
-    QTest::newRow("account group") << de << 100 << 1010 << 0;
-    QTest::newRow("transaction VAT account") << de << 103 << 1114 << 1;
-    QTest::newRow("cc1") << de << 103 << 1020 << 2;
-    QTest::newRow("cc3") << de << 106 << 1022 << 4;
-    QTest::newRow("link") << de << 103 << 1027 << 7;
-    QTest::newRow("VAT code") << de << 103 << 1111 << 5;
-    QTest::newRow("VAT rate") << de << 103 << 1112 << 6;
-    QTest::newRow("debit account") << de << 103 << 1350 << 1;
-    QTest::newRow("contra account") << de << 103 << 1355 << 1;
-    QTest::newRow("double-entry 1357") << de << 103 << 1357 << 0;
-    QTest::newRow("cash-book account") << cb << 103 << 1357 << 1;
-    QTest::newRow("cash-book 1351") << cb << 103 << 1351 << 0;
-    QTest::newRow("code's account") << de << 110 << 1017 << 1;
-    QTest::newRow("code") << de << 110 << 1011 << 5;
-    QTest::newRow("code's rate") << de << 110 << 1016 << 6;
-    QTest::newRow("code's group") << de << 110 << 1010 << 0;
+    QTest::newRow("account card cc2") << de << kiv::tab::AccountCard << AccountCard::Cc2 << 3;
+    QTest::newRow("missing table") << de << kiv::tab::ExchangeRates << ExchangeRates::Currency << 0;
+    QTest::newRow("account id") << de << kiv::tab::Accounts << Accounts::Account << 1;
+    QTest::newRow("account group") << de << kiv::tab::Accounts << Accounts::Group << 0;
+    QTest::newRow("transaction VAT account")
+        << de << kiv::tab::Transactions << Transactions::VatAccount << 1;
+    QTest::newRow("cc1") << de << kiv::tab::Transactions << Transactions::Cc1 << 2;
+    QTest::newRow("cc3") << de << kiv::tab::Budget << Budget::Cc3 << 4;
+    QTest::newRow("link") << de << kiv::tab::Transactions << Transactions::DocLink << 7;
+    QTest::newRow("VAT code") << de << kiv::tab::Transactions << Transactions::VatCode << 5;
+    QTest::newRow("VAT rate") << de << kiv::tab::Transactions << Transactions::VatRate << 6;
+    QTest::newRow("debit account")
+        << de << kiv::tab::Transactions << Transactions::AccountDebit << 1;
+    QTest::newRow("contra account")
+        << de << kiv::tab::Transactions << AccountCard::ContraAccount << 1;
+    QTest::newRow("double-entry 1357")
+        << de << kiv::tab::Transactions << Transactions::AccountCreditDes << 0;
+    QTest::newRow("cash-book account")
+        << cb << kiv::tab::Transactions << CashTransactions::Account << 1;
+    QTest::newRow("cash-book 1351")
+        << cb << kiv::tab::Transactions << CashTransactions::Income << 0;
+    QTest::newRow("code's account") << de << kiv::tab::VatCodes << VatCodes::VatAccount << 1;
+    QTest::newRow("code") << de << kiv::tab::VatCodes << VatCodes::VatCode << 5;
+    QTest::newRow("code's rate") << de << kiv::tab::VatCodes << VatCodes::VatRate << 6;
+    QTest::newRow("code's group") << de << kiv::tab::VatCodes << VatCodes::Group << 0;
 }
 
 void TestContBaseInput::columnKind()
@@ -261,7 +287,8 @@ void TestContBaseInput::columnKind()
     QFETCH(int, table);
     QFETCH(int, column);
     TestAccountingFile file(KindOf(accounting));
-    for (const int id : {100, 103, 106, 110, 120})
+    for (const int id : {kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::Budget,
+                         kiv::tab::VatCodes, kiv::tab::AccountCard})
         file.AddTable(id);
     QTEST(file.logic->GetColumnKind(table, column), "kind");
 }
@@ -269,68 +296,72 @@ void TestContBaseInput::columnKind()
 void TestContBaseInput::columnKindOfDerivedTables()
 {
     TestAccountingFile file;
-    KDTabDati *copy = file.AddTable(1001);
-    copy->SetMemorizedSourceId(110);
-    QCOMPARE(file.logic->GetColumnKind(1001, Accounts::Account), 5);
-    copy->SetMemorizedSourceId(100);
-    QCOMPARE(file.logic->GetColumnKind(1001, Accounts::Account), 1);
-    QCOMPARE(file.logic->GetColumnKind(1001, Accounts::Phone), 0);
+    KDTabDati *copy = file.AddTable(kiv::tab::MemorizedRows);
+    copy->SetMemorizedSourceId(kiv::tab::VatCodes);
+    QCOMPARE(file.logic->GetColumnKind(kiv::tab::MemorizedRows, VatCodes::VatCode), 5);
+    copy->SetMemorizedSourceId(kiv::tab::Accounts);
+    QCOMPARE(file.logic->GetColumnKind(kiv::tab::MemorizedRows, Accounts::Account), 1);
+    QCOMPARE(file.logic->GetColumnKind(kiv::tab::MemorizedRows, Accounts::Phone), 0);
 }
 
 void TestContBaseInput::smartFillColumns()
 {
     TestAccountingFile file;
-    file.AddTable(100);
-    file.AddTable(103);
+    file.AddTable(kiv::tab::Accounts);
+    file.AddTable(kiv::tab::Transactions);
     (void)file.logic->AttachDataUnits();
     ContBase *logic = file.logic;
-    QVERIFY(logic->IsSpecialColumn(100, 0, Accounts::Gr));
-    QVERIFY(logic->IsSpecialColumn(100, 0, Accounts::Address2));
-    QVERIFY(!logic->IsSpecialColumn(101, 0, Categories::Address2));
-    QVERIFY2(!logic->IsSpecialColumn(100, 0, Accounts::VatCode), "no VatCodes table");
-    QVERIFY(logic->IsSpecialColumn(103, 0, Transactions::DocProtocol));
-    QVERIFY(logic->IsSpecialColumn(106, 0, Budget::Repeat));
-    QVERIFY(!logic->IsSpecialColumn(103, 0, Transactions::Amount));
-    QVERIFY(logic->IsSpecialColumn(110, 0, VatCodes::AmountType));
-    QVERIFY(!logic->IsSpecialColumn(110, 0, VatCodes::VatCode));
-    QVERIFY(logic->IsSpecialColumn(105, 0, ExchangeRates::Date));
-    QVERIFY(!logic->IsSpecialColumn(120, 0, Transactions::Date));
+    QVERIFY(logic->IsSpecialColumn(kiv::tab::Accounts, 0, Accounts::Gr));
+    QVERIFY(logic->IsSpecialColumn(kiv::tab::Accounts, 0, Accounts::Address2));
+    QVERIFY(!logic->IsSpecialColumn(kiv::tab::Categories, 0, Categories::Address2));
+    QVERIFY2(!logic->IsSpecialColumn(kiv::tab::Accounts, 0, Accounts::VatCode),
+             "no VatCodes table");
+    QVERIFY(logic->IsSpecialColumn(kiv::tab::Transactions, 0, Transactions::DocProtocol));
+    QVERIFY(logic->IsSpecialColumn(kiv::tab::Budget, 0, Budget::Repeat));
+    QVERIFY(!logic->IsSpecialColumn(kiv::tab::Transactions, 0, Transactions::Amount));
+    QVERIFY(logic->IsSpecialColumn(kiv::tab::VatCodes, 0, VatCodes::AmountType));
+    QVERIFY(!logic->IsSpecialColumn(kiv::tab::VatCodes, 0, VatCodes::VatCode));
+    QVERIFY(logic->IsSpecialColumn(kiv::tab::ExchangeRates, 0, ExchangeRates::Date));
+    QVERIFY(!logic->IsSpecialColumn(kiv::tab::AccountCard, 0, AccountCard::Date));
 
-    file.AddTable(110);
+    file.AddTable(kiv::tab::VatCodes);
     (void)file.logic->AttachDataUnits();
-    QVERIFY(logic->IsSpecialColumn(100, 0, Accounts::VatCode));
-    QVERIFY(logic->IsSpecialColumn(103, 0, Transactions::VatCode));
-    KDTabDati *copy = file.AddTable(1001);
-    copy->SetMemorizedSourceId(103);
-    QVERIFY(logic->IsSpecialColumn(1001, 0, Accounts::Country));
-    copy->SetMemorizedSourceId(100);
-    QVERIFY(!logic->IsSpecialColumn(1001, 0, Accounts::Country));
+    QVERIFY(logic->IsSpecialColumn(kiv::tab::Accounts, 0, Accounts::VatCode));
+    QVERIFY(logic->IsSpecialColumn(kiv::tab::Transactions, 0, Transactions::VatCode));
+    KDTabDati *copy = file.AddTable(kiv::tab::MemorizedRows);
+    copy->SetMemorizedSourceId(kiv::tab::Transactions);
+    QVERIFY(logic->IsSpecialColumn(kiv::tab::MemorizedRows, 0, Transactions::VatExtraInfo));
+    copy->SetMemorizedSourceId(kiv::tab::Accounts);
+    QVERIFY(!logic->IsSpecialColumn(kiv::tab::MemorizedRows, 0, Accounts::Country));
 }
 
 void TestContBaseInput::idValues()
 {
     TestAccountingFile file;
-    KDTabDati *accounts = file.AddTable(100);
-    KDTabDati *rates = file.AddTable(105);
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
+    KDTabDati *rates = file.AddTable(kiv::tab::ExchangeRates);
     (void)file.logic->AttachDataUnits();
     SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::Description, "Cash"}}),
                        Row({{Accounts::Group, "G1"}})});
     SetRows(rates, {Row({{ExchangeRates::Currency, "EUR"}})});
     ContBase *logic = file.logic;
-    QVERIFY(logic->CheckCellWithParts(100, 0, Accounts::Account));
-    QVERIFY(!logic->CheckCellWithParts(100, 0, Accounts::Group));
-    QVERIFY(logic->CheckCellWithParts(100, 1, Accounts::Group));
-    QVERIFY2(!logic->CheckCellWithParts(100, 0, Accounts::Description), "a description is no id");
-    QVERIFY(logic->CheckCellWithParts(105, 0, ExchangeRates::Currency));
-    QVERIFY(!logic->CheckCellWithParts(105, 0, ExchangeRates::CurrencyReference));
-    QVERIFY2(!logic->CheckCellWithParts(110, 0, VatCodes::VatCode), "no VatCodes table");
+    QVERIFY(logic->CheckCellWithParts(kiv::tab::Accounts, 0, Accounts::Account));
+    QVERIFY(!logic->CheckCellWithParts(kiv::tab::Accounts, 0, Accounts::Group));
+    QVERIFY(logic->CheckCellWithParts(kiv::tab::Accounts, 1, Accounts::Group));
+    QVERIFY2(!logic->CheckCellWithParts(kiv::tab::Accounts, 0, Accounts::Description),
+             "a description is no id");
+    QVERIFY(logic->CheckCellWithParts(kiv::tab::ExchangeRates, 0, ExchangeRates::Currency));
+    QVERIFY(
+        !logic->CheckCellWithParts(kiv::tab::ExchangeRates, 0, ExchangeRates::CurrencyReference));
+    QVERIFY2(!logic->CheckCellWithParts(kiv::tab::VatCodes, 0, VatCodes::VatCode),
+             "no VatCodes table");
 }
 
 void TestContBaseInput::keyActionHints()
 {
     TestAccountingFile file(KindOf(ContaDatiBase::KindDoubleEntry, true));
-    KDTabDati *transactions = file.AddTable(103);
-    KDTabDati *codes = file.AddTable(110);
+    KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
+    KDTabDati *codes = file.AddTable(kiv::tab::VatCodes);
     (void)file.logic->AttachDataUnits();
     SetRows(
         codes,
@@ -344,21 +375,21 @@ void TestContBaseInput::keyActionHints()
         [](int kind) { return kind == 4 ? QStringLiteral("F6") : QStringLiteral("?"); });
     ContBase *logic = file.logic;
     QString hint = QStringLiteral("old");
-    QVERIFY(logic->GetRowText(hint, 103, 0, Transactions::DateValue));
+    QVERIFY(logic->GetRowText(hint, kiv::tab::Transactions, 0, Transactions::DateValue));
     QCOMPARE(hint, QStringLiteral("F6 Key = increase date by a day"));
-    QVERIFY(logic->GetRowText(hint, 103, 0, Transactions::DateDocument));
+    QVERIFY(logic->GetRowText(hint, kiv::tab::Transactions, 0, Transactions::DateDocument));
     QCOMPARE(hint, QStringLiteral("F6 Key = set date doc same as date"));
-    QVERIFY(logic->GetRowText(hint, 103, 0, Transactions::VatCode));
+    QVERIFY(logic->GetRowText(hint, kiv::tab::Transactions, 0, Transactions::VatCode));
     QCOMPARE(hint, QStringLiteral("F6 Key = add the VAT/Sales tax to the transaction's amount"));
-    QVERIFY(logic->GetRowText(hint, 103, 1, Transactions::VatCode));
+    QVERIFY(logic->GetRowText(hint, kiv::tab::Transactions, 1, Transactions::VatCode));
     QCOMPARE(hint,
              QStringLiteral("F6 Key = subtract the VAT/Sales tax from the transaction's amount"));
-    QVERIFY(!logic->GetRowText(hint, 103, 2, Transactions::VatCode));
+    QVERIFY(!logic->GetRowText(hint, kiv::tab::Transactions, 2, Transactions::VatCode));
     QCOMPARE(hint, QString());
     hint = QStringLiteral("old");
-    QVERIFY(!logic->GetRowText(hint, 106, 0, Budget::Date));
+    QVERIFY(!logic->GetRowText(hint, kiv::tab::Budget, 0, Budget::Date));
     QCOMPARE(hint, QString());
-    QVERIFY(!logic->GetRowText(hint, 103, 0, Transactions::Amount));
+    QVERIFY(!logic->GetRowText(hint, kiv::tab::Transactions, 0, Transactions::Amount));
 }
 
 void TestContBaseInput::fileInfoRows_data()
@@ -367,28 +398,28 @@ void TestContBaseInput::fileInfoRows_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("identifier");
-    QTest::newRow("account") << 100 << "1000"
+    QTest::newRow("account") << kiv::tab::Accounts << "1000"
                              << ""
                              << "P_1000";
-    QTest::newRow("cost centre 2") << 100 << ",CC"
+    QTest::newRow("cost centre 2") << kiv::tab::Accounts << ",CC"
                                    << ""
                                    << "P_2_CC";
-    QTest::newRow("segment level 2") << 101 << "::S"
+    QTest::newRow("segment level 2") << kiv::tab::Categories << "::S"
                                      << ""
                                      << "P_44_S";
-    QTest::newRow("group") << 100 << ""
+    QTest::newRow("group") << kiv::tab::Accounts << ""
                            << "G1"
                            << "P_Group_G1";
-    QTest::newRow("empty row") << 100 << ""
+    QTest::newRow("empty row") << kiv::tab::Accounts << ""
                                << ""
                                << "-";
-    QTest::newRow("VAT code") << 110 << "V80"
+    QTest::newRow("VAT code") << kiv::tab::VatCodes << "V80"
                               << ""
                               << "P_V80";
-    QTest::newRow("VAT group") << 110 << ""
+    QTest::newRow("VAT group") << kiv::tab::VatCodes << ""
                                << "T"
                                << "P_Group_T";
-    QTest::newRow("other table") << 103 << "1"
+    QTest::newRow("other table") << kiv::tab::Transactions << "1"
                                  << ""
                                  << "-";
 }
@@ -413,7 +444,7 @@ void TestContBaseInput::fileInfoRows()
     QTEST(out, "identifier");
     QCOMPARE(produced, out != QLatin1String("-"));
 
-    KDTabDati *rates = file.AddTable(105);
+    KDTabDati *rates = file.AddTable(kiv::tab::ExchangeRates);
     SetRows(rates,
             {Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}})});
     QVERIFY(file.logic->CheckFileInfoRow(rates, 0, QStringLiteral("P"), out));
@@ -423,13 +454,13 @@ void TestContBaseInput::fileInfoRows()
 void TestContBaseInput::incrementDate()
 {
     TestAccountingFile file;
-    KDTabDati *transactions = file.AddTable(103);
+    KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
     (void)file.logic->AttachDataUnits();
     SetRows(transactions, {Row({{Transactions::Date, "20240229"}}), Row({}), Row({}), Row({})});
-    QVERIFY(file.logic->IncrementDate(transactions, 3, 1010, QString()));
+    QVERIFY(file.logic->IncrementDate(transactions, 3, Transactions::Date, QString()));
     QCOMPARE(Cell(transactions, 3, Transactions::Date), QStringLiteral("20240301"));
     // The date at the current row itself counts.
-    QVERIFY(file.logic->IncrementDate(transactions, 3, 1010, QString()));
+    QVERIFY(file.logic->IncrementDate(transactions, 3, Transactions::Date, QString()));
     QCOMPARE(Cell(transactions, 3, Transactions::Date), QStringLiteral("20240302"));
 
     // 21 rows: the date 20 rows above the current one is beyond reach.
@@ -438,42 +469,46 @@ void TestContBaseInput::incrementDate()
     for (int i = 0; i < 20; ++i)
         rows.AppendRiga(TipoRiga(), true);
     transactions->SetRighe(rows);
-    QVERIFY(!file.logic->IncrementDate(transactions, 20, 1016, QString()));
+    QVERIFY(!file.logic->IncrementDate(transactions, 20, Transactions::DateExpiration, QString()));
     QCOMPARE(Cell(transactions, 20, Transactions::DateExpiration), QString());
-    QVERIFY(file.logic->IncrementDate(transactions, 19, 1016, QString()));
+    QVERIFY(file.logic->IncrementDate(transactions, 19, Transactions::DateExpiration, QString()));
     QCOMPARE(Cell(transactions, 19, Transactions::DateExpiration), QStringLiteral("20250101"));
 }
 
 void TestContBaseInput::progressiveNumber()
 {
     TestAccountingFile file;
-    KDTabDati *transactions = file.AddTable(103);
+    KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
     (void)file.logic->AttachDataUnits();
     SetRows(transactions, {Row({}), Row({})});
-    QVERIFY(file.logic->NextProgressiveNumber(transactions, 0, 1019, QString()));
+    QVERIFY(
+        file.logic->NextProgressiveNumber(transactions, 0, Transactions::DocProtocol, QString()));
     QCOMPARE(Cell(transactions, 0, Transactions::DocProtocol), QStringLiteral("1"));
 
     SetRows(transactions,
             {Row({{Transactions::DocProtocol, "B8"}}), Row({{Transactions::DocProtocol, "A3"}}),
              Row({{Transactions::DocProtocol, "B9"}}), Row({})});
     // From the nearest value above, the highest of its series.
-    QVERIFY(file.logic->NextProgressiveNumber(transactions, 3, 1019, QString()));
+    QVERIFY(
+        file.logic->NextProgressiveNumber(transactions, 3, Transactions::DocProtocol, QString()));
     QCOMPARE(Cell(transactions, 3, Transactions::DocProtocol), QStringLiteral("B10"));
-    QVERIFY(file.logic->NextProgressiveNumber(transactions, 3, 1019, QStringLiteral(" a ")));
+    QVERIFY(file.logic->NextProgressiveNumber(transactions, 3, Transactions::DocProtocol,
+                                              QStringLiteral(" a ")));
     QCOMPARE(Cell(transactions, 3, Transactions::DocProtocol), QStringLiteral("A4"));
 }
 
 void TestContBaseInput::invertSign()
 {
     TestAccountingFile file;
-    KDTabDati *accounts = file.AddTable(100);
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
     (void)file.logic->AttachDataUnits();
     SetRows(accounts, {Row({{Accounts::Account, "1000"}, {Accounts::Opening, "150.00"}})});
-    QVERIFY(file.logic->InvertAmountSign(100, 0, QString(), 1024));
+    QVERIFY(file.logic->InvertAmountSign(kiv::tab::Accounts, 0, QString(), Accounts::Opening));
     QCOMPARE(Cell(accounts, 0, Accounts::Opening), QStringLiteral("-150.00"));
-    QVERIFY(file.logic->InvertAmountSign(100, 0, QStringLiteral("-20"), 1024));
+    QVERIFY(file.logic->InvertAmountSign(kiv::tab::Accounts, 0, QStringLiteral("-20"),
+                                         Accounts::Opening));
     QCOMPARE(Cell(accounts, 0, Accounts::Opening), QStringLiteral("20"));
-    QVERIFY(!file.logic->InvertAmountSign(101, 0, QString(), 1024));
+    QVERIFY(!file.logic->InvertAmountSign(kiv::tab::Categories, 0, QString(), Categories::Opening));
 }
 
 void TestContBaseInput::applyVatToAmount_data()
@@ -502,8 +537,8 @@ void TestContBaseInput::applyVatToAmount()
     QFETCH(QString, code);
     QFETCH(QString, amount);
     TestAccountingFile file(KindOf(ContaDatiBase::KindDoubleEntry, true));
-    KDTabDati *transactions = file.AddTable(103);
-    KDTabDati *codes = file.AddTable(110);
+    KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
+    KDTabDati *codes = file.AddTable(kiv::tab::VatCodes);
     (void)file.logic->AttachDataUnits();
     SetRows(
         codes,
@@ -529,17 +564,17 @@ void TestContBaseInput::kindHooks()
         std::make_unique<CurrencyAccounting>(&document, TestAccountingFile::DefaultCreation());
     CurrencyAccounting *logic = owned.get();
     document.SetAction(std::move(owned));
-    auto *transactions = new KDTabDati(&document, 103);
+    auto *transactions = new KDTabDati(&document, kiv::tab::Transactions);
     document.AddDataUnit(transactions);
-    auto *codes = new KDTabDati(&document, 110);
+    auto *codes = new KDTabDati(&document, kiv::tab::VatCodes);
     document.AddDataUnit(codes);
     (void)logic->AttachDataUnits();
 
     QString typed = QStringLiteral("-7");
-    logic->AdjustCellInput(103, Transactions::DebitAmountRegistered, typed);
+    logic->AdjustCellInput(kiv::tab::Transactions, Transactions::DebitAmountRegistered, typed);
     QCOMPARE(typed, QStringLiteral("7"));
     typed = QStringLiteral("-7");
-    logic->AdjustCellInput(103, Transactions::AmountCurrency, typed);
+    logic->AdjustCellInput(kiv::tab::Transactions, Transactions::AmountCurrency, typed);
     QCOMPARE(typed, QStringLiteral("7"));
 
     // The currency amount gets the VAT; the basic amount is the kind's to compute again.
@@ -581,12 +616,13 @@ void TestContBaseInput::dateProposals()
 {
     QCOMPARE(GetLocaleDateMask(false), QStringLiteral("dd.mm.yy"));
     TestAccountingFile file;
-    KDTabDati *transactions = file.AddTable(103);
+    KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
     (void)file.logic->AttachDataUnits();
     SetRows(transactions, {Row({{Transactions::Date, "20240115"}}), Row({})});
     KivPairModel list;
     ContaDatiBase data;
-    file.logic->FillSmartFillDate(transactions, data, QStringLiteral("1.3"), 1, 1010, &list);
+    file.logic->FillSmartFillDate(transactions, data, QStringLiteral("1.3"), 1, Transactions::Date,
+                                  &list);
     QCOMPARE(list.rowCount(), 1);
     QCOMPARE(list.kivGetKey(0), QStringLiteral("1.3.24"));
     QVERIFY(list.kivIsKeyOnly());
@@ -594,7 +630,8 @@ void TestContBaseInput::dateProposals()
     // The user's separator; the year from the start of the accounting without a date above.
     KivPairModel other;
     data.DataInizio = QStringLiteral("20230101");
-    file.logic->FillSmartFillDate(transactions, data, QStringLiteral("05/6"), 0, 1010, &other);
+    file.logic->FillSmartFillDate(transactions, data, QStringLiteral("05/6"), 0, Transactions::Date,
+                                  &other);
     QCOMPARE(other.rowCount(), 1);
     QCOMPARE(other.kivGetKey(0), QStringLiteral("05/6.23"));
 }

@@ -2,6 +2,7 @@
 // collections, the numbered form, the command keys and the offered period lengths.
 #include "kivtest.h"
 
+#include "columnids.h"
 #include "contcampo.h"
 #include "crealistaserie_parametri.h"
 
@@ -47,7 +48,7 @@ CreaListaSerie_Parametri Filled()
     p.tipoSuddivisione = 2;
     p.contiPeriodiNrMesi = 6;
     p.periodiAnnoCompleto = false;
-    p.idTabellaLista = 101;
+    p.idTabellaLista = kiv::tab::Categories;
     p.maxNrPeriodi = 12;
     p.colonnaTotalePeriodi = false;
     p.csSegmentoPeriodi = QStringLiteral("S1");
@@ -208,8 +209,8 @@ private slots:
         QTest::addColumn<bool>("given");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("table");
-        QTest::newRow("Accounts") << true << "Accounts" << 100;
-        QTest::newRow("Categories") << true << "Categories" << 101;
+        QTest::newRow("Accounts") << true << "Accounts" << kiv::tab::Accounts;
+        QTest::newRow("Categories") << true << "Categories" << kiv::tab::Categories;
         QTest::newRow("lower case") << true << "accounts" << 7;
         QTest::newRow("empty") << true << "" << 7;
         QTest::newRow("absent") << false << "" << 7;
@@ -246,7 +247,7 @@ private slots:
         CreaListaSerie_Parametri back;
         back.LeggiDaContCampo(fields, 100);
         QCOMPARE(back.lastPage, 4);
-        QCOMPARE(back.idTabellaLista, 101);
+        QCOMPARE(back.idTabellaLista, kiv::tab::Categories);
         QCOMPARE(back.periodo, p.periodo);
         QCOMPARE(back.tipoSuddivisione, 0);
     }

@@ -382,13 +382,13 @@ private slots:
     {
         DatiSelezionaPeriodo p;
         p.SetPeriodoNr(QStringLiteral("20100101"), 3, 2);
-        p.ncdCampoPerSort = 1020;
+        p.ncdCampoPerSort = Transactions::Cc1;
         p.Reset();
         QVERIFY(!p.periodoSpecificato);
         QCOMPARE(p.csPeriodo_DataInizio, QString());
         QCOMPARE(p.csPeriodID, QStringLiteral("2"));
         QCOMPARE(p.intFrequency, 3);
-        QCOMPARE(p.ncdCampoPerSort, 1020);
+        QCOMPARE(p.ncdCampoPerSort, Transactions::Cc1);
     }
 
     void widenToWholePeriods()
@@ -418,7 +418,7 @@ private slots:
     void tableProperties()
     {
         TestAccountingFile file;
-        KivDataUnit &unit = *file.AddTable(103);
+        KivDataUnit &unit = *file.AddTable(kiv::tab::Transactions);
         unit.SetProperty(1, QStringLiteral("stale"));
         DatiSelezionaPeriodo p = Period("20100101", "20100331");
         p.ScriviInProprietaTabella(&unit);
@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(p.csPeriodo_DataInizio, QStringLiteral("20100101"));
         QCOMPARE(p.csPeriodo_DataFine, QStringLiteral("20101231"));
 
-        KDTabDati *transactions = file.AddTable(103);
+        KDTabDati *transactions = file.AddTable(kiv::tab::Transactions);
         (void)file.logic->AttachDataUnits();
         QCOMPARE(file.logic->GetTabMovimenti(), transactions);
         ListaRighe rows;

@@ -2,6 +2,7 @@
 // with its period and base element, and the numbered form that keeps nothing.
 #include "kivtest.h"
 
+#include "columnids.h"
 #include "contcampo.h"
 #include "riassuntoiva_parametri.h"
 
@@ -42,7 +43,7 @@ RiassuntoIva_Parametri Filled()
     p.csSingoloCodice = QStringLiteral("V81");
     p.csSingoloGruppo = QStringLiteral("G<1>&");
     p.periodo.SetPeriodo(QStringLiteral("20100401"), QStringLiteral("20100630"));
-    p.periodo.ncdCampoPerSort = 1020;
+    p.periodo.ncdCampoPerSort = kiv::col::VatReport::Cc1;
     p.lastPage = 2;
     p.csDescrizioneParametri = QStringLiteral("second quarter");
     p.apriDialogoImpostazioni = false;
@@ -137,7 +138,7 @@ private slots:
         RiassuntoIva_Parametri expected = Filled();
         QCOMPARE(back, expected);
         QCOMPARE(back.csOrdinamento, QString());
-        QCOMPARE(back.periodo.ncdCampoPerSort, 1020);
+        QCOMPARE(back.periodo.ncdCampoPerSort, kiv::col::VatReport::Cc1);
     }
 
     void periodWithoutItsOwnElement()

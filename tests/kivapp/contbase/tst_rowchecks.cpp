@@ -44,7 +44,7 @@ void SetRows(KDTabDati *table, const QVector<TipoRiga> &rows)
     table->SetRighe(list);
 }
 
-// A transaction whose unbalanced amount is its column 1352, signed.
+// A transaction whose unbalanced amount is its Amount column, signed.
 class AmountMov final : public TipoMovBase
 {
 public:
@@ -99,7 +99,8 @@ struct CheckedFile
         auto owned = std::make_unique<CheckedAccounting>(&document, Creation());
         logic = owned.get();
         document.SetAction(std::move(owned));
-        for (const int id : {100, 101, 103, 110}) {
+        for (const int id : {kiv::tab::Accounts, kiv::tab::Categories, kiv::tab::Transactions,
+                             kiv::tab::VatCodes}) {
             auto *table = new KDTabDati(&document, id);
             document.AddDataUnit(table);
         }
@@ -197,11 +198,11 @@ void TestRowChecks::missingVatCodeAndCostCentre()
     const QVector<MsgMgrMessage> posted = Messages();
     QCOMPARE(posted.size(), 2);
     QCOMPARE(posted[0].msgId, QStringLiteral("ContaMsg::errCodiceIvaNonTrovato"));
-    QCOMPARE(posted[0].column, 1111);
+    QCOMPARE(posted[0].column, Transactions::VatCode);
     QCOMPARE(posted[0].extraText, QStringLiteral("X9"));
     QCOMPARE(posted[0].type, 2);
     QCOMPARE(posted[1].msgId, QStringLiteral("ContaMsg::errCC2NonTrovato"));
-    QCOMPARE(posted[1].column, 1021);
+    QCOMPARE(posted[1].column, Transactions::Cc2);
     QVERIFY2(posted[1].extraText.contains(QLatin1String("CC9")), qPrintable(posted[1].extraText));
     for (const MsgMgrMessage &message : posted) {
         QCOMPARE(message.row, 0);
@@ -246,9 +247,9 @@ void TestRowChecks::postingOrder()
                                 "errIvaMaggioreImportoReg", "errDataInferioreDataInizioConta"}));
     QCOMPARE(posted[0].extraText, QString());
     QCOMPARE(posted[2].type, 1);
-    QCOMPARE(posted[2].column, 1113);
+    QCOMPARE(posted[2].column, Transactions::VatPercentCC);
     QCOMPARE(posted[4].extraText, QString());
-    QCOMPARE(posted[5].column, 1010);
+    QCOMPARE(posted[5].column, Transactions::Date);
     QCOMPARE(posted[5].type, 2);
     QVERIFY2(posted[5].extraText.contains(QLatin1String("2023")), qPrintable(posted[5].extraText));
     for (const MsgMgrMessage &message : posted)
@@ -293,7 +294,7 @@ void TestRowChecks::accountSegments()
     CheckedFile file;
     SetRows(file.Accounts(), {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ":P1"}}),
                               Row({{Accounts::Account, "::*"}})});
-    SetRows(file.Categories(), {Row({{Accounts::Account, ":::C"}})});
+    SetRows(file.Categories(), {Row({{Categories::Category, ":::C"}})});
     QStringList missing;
     // The marker counts as missing even where the chart has it.
     QVERIFY(file.logic->CheckAccountSegments(QStringLiteral("1000:P1:*"), missing));
@@ -411,16 +412,16 @@ void TestRowChecks::compareBalances()
                                 {Accounts::Balance, "100.00"},
                                 {Accounts::Debit, "100.00"}}),
                            Row({{Accounts::Account, "2000"}, {Accounts::Balance, "-5"}})});
-    SetRows(a.Categories(), {Row({{Accounts::Account, "3000"}, {Accounts::Balance, "20"}})});
+    SetRows(a.Categories(), {Row({{Categories::Category, "3000"}, {Categories::Balance, "20"}})});
     QVERIFY(ContBase::CompareDocumentBalances(a.logic, a.logic, true));
     QCOMPARE(Messages().size(), 0);
 
     // 1000 is a category in b: its balance counts with the opposite sign. 2000 differs, 3000
     // is missing.
     SetRows(b.Accounts(), {Row({{Accounts::Account, "2000"}, {Accounts::Balance, "-5.01"}})});
-    SetRows(b.Categories(), {Row({{Accounts::Account, "1000"},
-                                  {Accounts::Balance, "-100"},
-                                  {Accounts::Credit, "100"}})});
+    SetRows(b.Categories(), {Row({{Categories::Category, "1000"},
+                                  {Categories::Balance, "-100"},
+                                  {Categories::Expenses, "100"}})});
     QVERIFY(!ContBase::CompareDocumentBalances(a.logic, b.logic, true));
     const QVector<MsgMgrMessage> posted = Messages();
     QCOMPARE(posted.size(), 2);
@@ -428,7 +429,7 @@ void TestRowChecks::compareBalances()
     QCOMPARE(posted[0].msgId, QStringLiteral("ContaMsg::CONVERSIONE_SALDODIVERSO"));
     QCOMPARE(posted[0].table, static_cast<KivDataUnit *>(a.Accounts()));
     QCOMPARE(posted[0].row, 1);
-    QCOMPARE(posted[0].column, 1011);
+    QCOMPARE(posted[0].column, Accounts::Account);
     QCOMPARE(posted[1].extraText, QStringLiteral("3000"));
     QCOMPARE(posted[1].table, static_cast<KivDataUnit *>(a.Categories()));
     QCOMPARE(posted[1].row, 0);

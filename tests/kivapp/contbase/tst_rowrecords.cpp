@@ -47,9 +47,9 @@ struct VatBook
 {
     VatBook() : file(Kind())
     {
-        accounts = file.AddTable(100);
-        file.AddTable(103);
-        codes = file.AddTable(110);
+        accounts = file.AddTable(kiv::tab::Accounts);
+        file.AddTable(kiv::tab::Transactions);
+        codes = file.AddTable(kiv::tab::VatCodes);
         (void)file.logic->AttachDataUnits();
         SetRows(accounts, {Row({{Accounts::Account, "1000"}}), Row({{Accounts::Account, ".100"}}),
                            Row({{Accounts::Account, "2200"}})});
@@ -164,13 +164,13 @@ void TestRowHelpers::amountInAccountRow()
     QFETCH(bool, add);
     QFETCH(QStringList, expected);
     TestAccountingFile file;
-    KDTabDati *accounts = file.AddTable(100);
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
     (void)file.logic->AttachDataUnits();
     SetRows(
         accounts,
         {Row({{Accounts::Account, "1000"}, {Accounts::Balance, "100"}, {Accounts::Debit, "100"}})});
 
-    QVERIFY(file.logic->SetAmountInAccountRow(amount, 100, 0, add, kind));
+    QVERIFY(file.logic->SetAmountInAccountRow(amount, kiv::tab::Accounts, 0, add, kind));
     QStringList actual;
     for (int column : {Accounts::Balance, Accounts::Debit, Accounts::Credit, Accounts::PeriodBegin,
                        Accounts::PeriodDebit, Accounts::PeriodCredit}) {
@@ -179,7 +179,7 @@ void TestRowHelpers::amountInAccountRow()
         actual << text;
     }
     QCOMPARE(actual, expected);
-    QVERIFY2(!file.logic->SetAmountInAccountRow(amount, 103, 0, add, kind),
+    QVERIFY2(!file.logic->SetAmountInAccountRow(amount, kiv::tab::Transactions, 0, add, kind),
              "only Accounts and Categories hold account amounts");
 }
 
@@ -224,7 +224,7 @@ void TestRowHelpers::accountRow()
     QFETCH(QString, flags);
     QFETCH(int, grRow);
     TestAccountingFile file;
-    KDTabDati *accounts = file.AddTable(100);
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
     (void)file.logic->AttachDataUnits();
     SetRows(accounts, {Row({{Accounts::Group, "G1"}}), Row({{Accounts::Group, "G1"}}),
                        Row({{Accounts::Account, "1000"}, {Accounts::Gr, "G1"}}),
@@ -271,8 +271,8 @@ void TestRowHelpers::vatCodeRow()
     kind.vat = true;
     kind.multiCurrency = true;
     TestAccountingFile file(kind);
-    KDTabDati *accounts = file.AddTable(100);
-    KDTabDati *codes = file.AddTable(110);
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
+    KDTabDati *codes = file.AddTable(kiv::tab::VatCodes);
     (void)file.logic->AttachDataUnits();
     file.logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
     SetRows(accounts, {Row({{Accounts::Account, "2200"}, {Accounts::Currency, "CHF"}}),
@@ -295,7 +295,7 @@ void TestRowHelpers::vatCodeRow()
 
     read(1, record);
     QCOMPARE(record.vatAccount, QStringLiteral("2200"));
-    QCOMPARE(record.vatAccountTable, 100);
+    QCOMPARE(record.vatAccountTable, kiv::tab::Accounts);
     QCOMPARE(record.vatAccountRow, 0);
     QCOMPARE(record.state, 0);
 
@@ -361,34 +361,38 @@ void TestRowHelpers::rounding()
 void TestRowHelpers::lookups()
 {
     TestAccountingFile file;
-    KDTabDati *accounts = file.AddTable(100);
-    KDTabDati *categories = file.AddTable(101);
+    KDTabDati *accounts = file.AddTable(kiv::tab::Accounts);
+    KDTabDati *categories = file.AddTable(kiv::tab::Categories);
     (void)file.logic->AttachDataUnits();
     SetRows(accounts, {Row({{Accounts::Account, "A"}, {Accounts::Description, "account A"}}),
                        Row({{Accounts::Account, "B"}})});
-    SetRows(categories, {Row({{Accounts::Account, "X"}}),
-                         Row({{Accounts::Account, "B"}, {Accounts::Description, "category B"}})});
+    SetRows(categories,
+            {Row({{Categories::Category, "X"}}),
+             Row({{Categories::Category, "B"}, {Categories::Description, "category B"}})});
 
     int table = -5, row = -5;
     QVERIFY(file.logic->FindAccountOrCategory(QStringLiteral("B"), table, row));
-    QVERIFY2(table == 101 && row == 1, "Categories are searched first");
+    QVERIFY2(table == kiv::tab::Categories && row == 1, "Categories are searched first");
     QVERIFY(file.logic->FindAccountOrCategory(QStringLiteral("A"), table, row));
-    QVERIFY2(table == 100 && row == 0, "then Accounts");
+    QVERIFY2(table == kiv::tab::Accounts && row == 0, "then Accounts");
     QVERIFY(!file.logic->FindAccountOrCategory(QStringLiteral("Z"), table, row));
     QVERIFY2(table == 0 && row == -1, "not found");
     QVERIFY(!ContBase::FindIdInTable(nullptr, QStringLiteral("A"), row));
     QCOMPARE(row, -1);
 
     TipoRiga target = Row({{Accounts::Description, "old"}});
-    QVERIFY(file.logic->CopyAccountDescription(0, 100, target, Accounts::Description));
+    QVERIFY(
+        file.logic->CopyAccountDescription(0, kiv::tab::Accounts, target, Accounts::Description));
     QCOMPARE(target.GetCampo(Accounts::Description), QStringLiteral("account A"));
-    QVERIFY2(!file.logic->CopyAccountDescription(0, 100, target, Accounts::Description),
-             "the same description again changes nothing");
-    QVERIFY(file.logic->CopyAccountDescription(-1, 100, target, Accounts::Description));
+    QVERIFY2(
+        !file.logic->CopyAccountDescription(0, kiv::tab::Accounts, target, Accounts::Description),
+        "the same description again changes nothing");
+    QVERIFY(
+        file.logic->CopyAccountDescription(-1, kiv::tab::Accounts, target, Accounts::Description));
     QCOMPARE(target.GetCampo(Accounts::Description), QString());
 
     QString text = QStringLiteral("stale");
-    QVERIFY(!file.logic->GetAccountCell(103, 0, 1011, text));
+    QVERIFY(!file.logic->GetAccountCell(kiv::tab::Transactions, 0, Accounts::Account, text));
     QCOMPARE(text, QString());
 }
 
@@ -503,9 +507,9 @@ void TestTransactionRecord::lockDate()
     QFETCH(bool, ignored);
     VatBook book;
     book.Data().BloccoRegistrazioni_ActualDate = QStringLiteral("20260131");
-    TipoRiga row = Row({{Accounts::ReportWithMovements, "100"}});
-    row.SetCampo(Accounts::Group, date);
-    row.SetCampo(Accounts::Currency, lockNumber);
+    TipoRiga row = Row({{Transactions::Cc1, "100"}});
+    row.SetCampo(Transactions::Date, date);
+    row.SetCampo(Transactions::LockNumber, lockNumber);
     TestMov mov;
     book.Read(row, mov);
     QCOMPARE(mov.errDataInferioreDataBloccoConta, ignored);
@@ -552,7 +556,7 @@ void TestTransactionRecord::negativeCostCentre()
     QCOMPARE(mov.cc[0].ccId, QStringLiteral(".100"));
     QVERIFY(mov.cc[0].ccNegative);
     QCOMPARE(mov.cc[0].ccRow, 1);
-    QCOMPARE(mov.cc[0].ccTable, 100);
+    QCOMPARE(mov.cc[0].ccTable, kiv::tab::Accounts);
     QVERIFY(mov.cc[0].ccValid);
     QCOMPARE(mov.cc[1].ccId, QString());
     QVERIFY(!mov.errCC2NonTrovato);
@@ -574,10 +578,10 @@ void TestTransactionRecord::negativeCostCentre()
 void TestTransactionRecord::generatedRow()
 {
     VatBook book;
-    TipoRiga row = Row({{Totals::Group, "20260105"},
-                        {2, "Totals"},
+    TipoRiga row = Row({{Transactions::Date, "20260105"},
+                        {Transactions::SysCod, "Totals"},
                         {Transactions::VatCode, "V9"},
-                        {Totals::ReportWithMovements, "nowhere"}});
+                        {Transactions::Cc1, "nowhere"}});
     row.SetIntero1(2);
     TestMov mov;
     mov.Reset(3);
@@ -621,7 +625,7 @@ void TestTransactionRecord::vatValuesCompared()
     book.Data().ContoIva = QStringLiteral("2200");
     TipoRiga code =
         Row({{VatCodes::VatCode, "V1"}, {VatCodes::VatRate, "8.00"}, {VatCodes::IsDue, "1"}});
-    code.SetCampo(Accounts::GrVat, codeAccount);
+    code.SetCampo(VatCodes::VatAccount, codeAccount);
     SetRows(book.codes, {code});
     TipoRiga row = Row({{Transactions::Date, "20260105"},
                         {Transactions::VatCode, "V1"},

@@ -108,8 +108,15 @@ QString EnhancedCompositions(const char *account, const char *group)
 
 const QVector<int> kAccountColumns{Accounts::Group, Accounts::Account, Accounts::Description,
                                    Accounts::Gr,    Accounts::VatCode, Accounts::Currency};
-const QVector<int> kTransactionColumns{
-    Transactions::Cc1, 1021, 1022, 1111, 1114, 1350, 1351, 1357, 1370};
+const QVector<int> kTransactionColumns{Transactions::Cc1,
+                                       Transactions::Cc2,
+                                       Transactions::Cc3,
+                                       Transactions::VatCode,
+                                       Transactions::VatAccount,
+                                       Transactions::AccountDebit,
+                                       Transactions::AccountCredit,
+                                       Transactions::AccountCreditDes,
+                                       Transactions::ExchangeCurrency};
 
 // A double-entry book whose ids appear in every place a rename reaches, with ":" as the
 // account separator.
@@ -125,15 +132,18 @@ public:
     explicit RenameBook(const TestAccounting::Kind &kind = {}) : file(kind)
     {
         file.document.EnsureSystemTable();
-        accounts = Add(100, {Accounts::Group, Accounts::Account, Accounts::Description,
-                             Accounts::Gr, Accounts::VatCode, Accounts::Currency});
-        transactions = Add(103, {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3,
-                                 Transactions::VatCode, Transactions::VatAccount,
-                                 Transactions::AccountDebit, Transactions::AccountCredit,
-                                 Transactions::AccountCreditDes, Transactions::ExchangeCurrency});
-        vatCodes =
-            Add(110, {VatCodes::Group, VatCodes::VatCode, VatCodes::Gr, VatCodes::VatAccount});
-        rates = Add(105, {ExchangeRates::Currency, ExchangeRates::CurrencyReference});
+        accounts =
+            Add(kiv::tab::Accounts, {Accounts::Group, Accounts::Account, Accounts::Description,
+                                     Accounts::Gr, Accounts::VatCode, Accounts::Currency});
+        transactions =
+            Add(kiv::tab::Transactions,
+                {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3, Transactions::VatCode,
+                 Transactions::VatAccount, Transactions::AccountDebit, Transactions::AccountCredit,
+                 Transactions::AccountCreditDes, Transactions::ExchangeCurrency});
+        vatCodes = Add(kiv::tab::VatCodes,
+                       {VatCodes::Group, VatCodes::VatCode, VatCodes::Gr, VatCodes::VatAccount});
+        rates = Add(kiv::tab::ExchangeRates,
+                    {ExchangeRates::Currency, ExchangeRates::CurrencyReference});
         (void)file.logic->AttachDataUnits();
 
         accounts->SetRighe(
@@ -201,7 +211,8 @@ public:
     {
         Snapshot snapshot;
         for (const KDTabDati *table : {accounts, transactions, vatCodes, rates}) {
-            for (int id = 1010; id <= 1370; ++id) {
+            // The columns of all four tables lie in this range.
+            for (int id = Accounts::Group; id <= Transactions::ExchangeCurrency; ++id) {
                 snapshot.cells.append(Column(table, id));
                 snapshot.cells.append(Column(table->GetRigheMemorizzate(), id));
             }
@@ -336,7 +347,7 @@ void TestStruRinomina::replacePart()
     QFETCH(bool, merged);
     QFETCH(QChar, separator);
 
-    StruRinomina request(nullptr, 100, 0, 1011);
+    StruRinomina request(nullptr, kiv::tab::Accounts, 0, Accounts::Account);
     request.parts = TipoCampoConParti(separator);
     request.oldPart = oldPart;
     request.newPart = newPart;
@@ -394,7 +405,7 @@ void TestStruRinomina::accountIds()
     MessageCapture messages;
     ScriptedDialogs dialogs;
     RenameBook book;
-    QVERIFY(book.Rename(100, row, 1011, newValue.toUtf8().constData()));
+    QVERIFY(book.Rename(kiv::tab::Accounts, row, Accounts::Account, newValue.toUtf8().constData()));
 
     QCOMPARE(Column(book.accounts, Accounts::Account), accountIds);
     QCOMPARE(Column(book.transactions, Transactions::AccountDebit), debit);
@@ -431,7 +442,8 @@ void TestStruRinomina::refusedAccountIds()
     ScriptedDialogs dialogs;
     RenameBook book;
     const RenameBook::Snapshot before = book.Take();
-    QVERIFY(!book.Rename(100, row, 1011, newValue.toUtf8().constData()));
+    QVERIFY(
+        !book.Rename(kiv::tab::Accounts, row, Accounts::Account, newValue.toUtf8().constData()));
 
     QVERIFY(book.Take() == before);
     QCOMPARE(book.History().GetUndoCount(), 0);
@@ -449,7 +461,7 @@ void TestStruRinomina::vatCodeKeepsSign()
     MessageCapture messages;
     ScriptedDialogs dialogs;
     RenameBook book;
-    QVERIFY(book.Rename(110, 0, 1011, "V3"));
+    QVERIFY(book.Rename(kiv::tab::VatCodes, 0, VatCodes::VatCode, "V3"));
 
     QCOMPARE(Column(book.vatCodes, VatCodes::VatCode), (QStringList{"V3", "V2"}));
     QCOMPARE(Column(book.transactions, Transactions::VatCode), (QStringList{"V3", "-V3", "V2"}));
@@ -469,7 +481,7 @@ void TestStruRinomina::currency()
     book.rates->SetRighe(
         Rows({Row({{ExchangeRates::Currency, "USD"}, {ExchangeRates::CurrencyReference, "CHF"}}),
               Row({{ExchangeRates::Currency, "EUR"}, {ExchangeRates::CurrencyReference, "USD"}})}));
-    QVERIFY(book.Rename(105, 0, 1010, "US2"));
+    QVERIFY(book.Rename(kiv::tab::ExchangeRates, 0, ExchangeRates::Currency, "US2"));
 
     QCOMPARE(Column(book.rates, ExchangeRates::Currency), (QStringList{"US2", "EUR"}));
     QCOMPARE(Column(book.rates, ExchangeRates::CurrencyReference), (QStringList{"CHF", "US2"}));
@@ -481,7 +493,7 @@ void TestStruRinomina::currency()
     QCOMPARE(book.file.logic->GetDatiBaseConta().Divisa2, QStringLiteral("CHF"));
 
     // The reference currency column names the currency too.
-    QVERIFY(book.Rename(105, 0, 1018, "CH2"));
+    QVERIFY(book.Rename(kiv::tab::ExchangeRates, 0, ExchangeRates::CurrencyReference, "CH2"));
     QCOMPARE(Column(book.rates, ExchangeRates::CurrencyReference), (QStringList{"CH2", "US2"}));
     QCOMPARE(Column(book.accounts, Accounts::Currency),
              (QStringList{"US2", "", "", "", "", "CH2", "", ""}));
@@ -500,17 +512,17 @@ void TestStruRinomina::cashBookColumns()
     TestAccounting::Kind cashBook;
     cashBook.accounting = ContaDatiBase::KindCashBook;
     RenameBook book(cashBook);
-    book.transactions->SetRighe(Rows({Row({{Transactions::AccountDebit, "1000"},
-                                           {Transactions::AccountCredit, "1000"},
-                                           {Transactions::AccountCreditDes, "1000:01"},
-                                           {Transactions::VatAccount, "1000"}})}));
-    QVERIFY(book.Rename(100, 0, 1011, "1001"));
+    book.transactions->SetRighe(Rows({Row({{CashTransactions::Category, "1000"},
+                                           {CashTransactions::Income, "1000"},
+                                           {CashTransactions::Account, "1000:01"},
+                                           {CashTransactions::VatAccount, "1000"}})}));
+    QVERIFY(book.Rename(kiv::tab::Accounts, 0, Accounts::Account, "1001"));
 
-    // The cash book's second account column is 1357; 1351 is no account column there.
-    QCOMPARE(Column(book.transactions, Transactions::AccountDebit), QStringList{"1001"});
-    QCOMPARE(Column(book.transactions, Transactions::AccountCreditDes), QStringList{"1001:01"});
-    QCOMPARE(Column(book.transactions, Transactions::VatAccount), QStringList{"1001"});
-    QCOMPARE(Column(book.transactions, Transactions::AccountCredit), QStringList{"1000"});
+    // The cash book's second account column is its Account column; Income holds no account.
+    QCOMPARE(Column(book.transactions, CashTransactions::Category), QStringList{"1001"});
+    QCOMPARE(Column(book.transactions, CashTransactions::Account), QStringList{"1001:01"});
+    QCOMPARE(Column(book.transactions, CashTransactions::VatAccount), QStringList{"1001"});
+    QCOMPARE(Column(book.transactions, CashTransactions::Income), QStringList{"1000"});
 }
 
 void TestStruRinomina::group()
@@ -519,7 +531,7 @@ void TestStruRinomina::group()
     ScriptedDialogs dialogs;
     RenameBook book;
     book.StoreCompositions(EnhancedCompositions("1000", "G1"));
-    QVERIFY(book.Rename(100, 6, 1010, "G9"));
+    QVERIFY(book.Rename(kiv::tab::Accounts, 6, Accounts::Group, "G9"));
 
     QCOMPARE(Column(book.accounts, Accounts::Group),
              (QStringList{"", "", "", "", "", "", "G9", ""}));
@@ -538,11 +550,11 @@ void TestStruRinomina::group()
              (QStringList{"", "", "", "", "", "", "G1", ""}));
     QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1000", "G1"));
 
-    // A VAT-code group names its members in column 1013 and is no part of the compositions.
+    // A VAT-code group names its members in its Gr column and is no part of the compositions.
     book.vatCodes->SetRighe(Rows({Row({{VatCodes::Group, "VG"}}),
                                   Row({{VatCodes::VatCode, "V1"}, {VatCodes::Gr, "VG"}}),
-                                  Row({{Accounts::Account, "V2"}, {Accounts::BClass, "VGX"}})}));
-    QVERIFY(book.Rename(110, 0, 1010, "VH"));
+                                  Row({{VatCodes::VatCode, "V2"}, {VatCodes::Gr, "VGX"}})}));
+    QVERIFY(book.Rename(kiv::tab::VatCodes, 0, VatCodes::Group, "VH"));
     QCOMPARE(Column(book.vatCodes, VatCodes::Group), (QStringList{"VH", "", ""}));
     QCOMPARE(Column(book.vatCodes, VatCodes::Gr), (QStringList{"", "VH", "VGX"}));
     QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1000", "G1"));
@@ -555,7 +567,7 @@ void TestStruRinomina::mergedWithoutQuestion()
     RenameBook book;
     book.transactions->SetRighe(
         Rows({Row({{Transactions::AccountDebit, "1000"}, {Transactions::AccountCredit, "4000"}})}));
-    QVERIFY(book.Rename(100, 0, 1011, "4000"));
+    QVERIFY(book.Rename(kiv::tab::Accounts, 0, Accounts::Account, "4000"));
 
     QCOMPARE(Column(book.transactions, Transactions::AccountDebit), QStringList{"4000"});
     QCOMPARE(book.file.logic->GetDatiBaseConta().DeveRicalcolareTutto, true);
@@ -572,12 +584,15 @@ void TestStruRinomina::existenceQuestion_data()
 
     const int ok = kiv::UserDialogs::Ok;
     const int cancel = kiv::UserDialogs::Cancel;
-    QTest::newRow("account, Ok") << 100 << 0 << 1011 << "2000" << ok;
-    QTest::newRow("account, Cancel") << 100 << 0 << 1011 << "2000" << cancel;
-    QTest::newRow("VAT code, Ok") << 110 << 0 << 1011 << "V2" << ok;
-    QTest::newRow("VAT code, Cancel") << 110 << 0 << 1011 << "V2" << cancel;
-    QTest::newRow("currency, Cancel") << 105 << 0 << 1010 << "USD" << cancel;
-    QTest::newRow("group, Cancel") << 100 << 0 << 1010 << "G2" << cancel;
+    QTest::newRow("account, Ok") << kiv::tab::Accounts << 0 << Accounts::Account << "2000" << ok;
+    QTest::newRow("account, Cancel")
+        << kiv::tab::Accounts << 0 << Accounts::Account << "2000" << cancel;
+    QTest::newRow("VAT code, Ok") << kiv::tab::VatCodes << 0 << VatCodes::VatCode << "V2" << ok;
+    QTest::newRow("VAT code, Cancel")
+        << kiv::tab::VatCodes << 0 << VatCodes::VatCode << "V2" << cancel;
+    QTest::newRow("currency, Cancel")
+        << kiv::tab::ExchangeRates << 0 << ExchangeRates::Currency << "USD" << cancel;
+    QTest::newRow("group, Cancel") << kiv::tab::Accounts << 0 << Accounts::Group << "G2" << cancel;
 }
 
 void TestStruRinomina::existenceQuestion()
@@ -593,7 +608,7 @@ void TestStruRinomina::existenceQuestion()
     dialogs.ExpectAsk(answer, QStringLiteral("The value already exists. Do you want to continue "
                                              "anyway?"));
     RenameBook book;
-    if (table == 100 && column == 1010) {
+    if (table == kiv::tab::Accounts && column == Accounts::Group) {
         book.accounts->SetRighe(
             Rows({Row({{Accounts::Group, "G1"}}), Row({{Accounts::Group, "G2"}})}));
         book.file.document.SetModified(false);
@@ -627,9 +642,10 @@ void TestStruRinomina::undoIsOneStep()
     book.StoreCompositions(EnhancedCompositions("1000", "G1"));
     const RenameBook::Snapshot before = book.Take();
 
-    QVERIFY(book.Rename(100, 0, 1011, "1001"));
+    QVERIFY(book.Rename(kiv::tab::Accounts, 0, Accounts::Account, "1001"));
     const RenameBook::Snapshot after = book.Take();
-    QCOMPARE(Column(book.transactions->GetRigheMemorizzate(), 1350), (QStringList{"1001:01", ""}));
+    QCOMPARE(Column(book.transactions->GetRigheMemorizzate(), Transactions::AccountDebit),
+             (QStringList{"1001:01", ""}));
     QCOMPARE(book.StoredCompositions(), EnhancedCompositions("1001", "G1"));
     QCOMPARE(book.History().GetUndoCount(), 1);
     QCOMPARE(book.History().UndoCaption(), QStringLiteral("Rename"));
@@ -652,14 +668,15 @@ void TestStruRinomina::memorizedRowsOnly()
     book.transactions->SetRigheMemorizzate(Rows({Row({{Transactions::AccountCredit, "1000"}})}));
     QSignalSpy resets(book.transactions, &KDTabDati::ResetTable);
 
-    StruRinomina request(&book.file.document, 100, 0, 1011);
+    StruRinomina request(&book.file.document, kiv::tab::Accounts, 0, Accounts::Account);
     request.newValue = QStringLiteral("1001");
     request.oldPart = request.oldValue;
     request.newPart = request.newValue;
     QVERIFY(request.RenameInTable(
         book.transactions, {Transactions::AccountDebit, Transactions::AccountCredit}, 0, false));
 
-    QCOMPARE(Column(book.transactions->GetRigheMemorizzate(), 1351), QStringList{"1001"});
+    QCOMPARE(Column(book.transactions->GetRigheMemorizzate(), Transactions::AccountCredit),
+             QStringList{"1001"});
     QCOMPARE(Column(book.transactions, Transactions::AccountDebit), QStringList{"5000"});
     QCOMPARE(request.GetUndoGroup()->GetCount(), 1);
     QCOMPARE(request.GetUndoGroup()->At(0)->GetKind(), int(OperazioneUndo::RIGHE_MEMORIZZATE));
@@ -677,16 +694,22 @@ void TestStruRinomina::protectedRowRefuses_data()
     QTest::addColumn<int>("protectedRow");
 
     // Transactions change before the VatCodes refuse: they must be put back.
-    QTest::newRow("account, first table") << 100 << 0 << 1011 << "1001" << 103 << false << 2;
-    QTest::newRow("account, later table") << 100 << 0 << 1011 << "1001" << 110 << false << 0;
+    QTest::newRow("account, first table") << kiv::tab::Accounts << 0 << Accounts::Account << "1001"
+                                          << kiv::tab::Transactions << false << 2;
+    QTest::newRow("account, later table") << kiv::tab::Accounts << 0 << Accounts::Account << "1001"
+                                          << kiv::tab::VatCodes << false << 0;
     QTest::newRow("account, memorized rows after the rows")
-        << 100 << 0 << 1011 << "1001" << 103 << true << 0;
-    QTest::newRow("cost centre") << 100 << 4 << 1011 << ".P3" << 103 << false << 1;
+        << kiv::tab::Accounts << 0 << Accounts::Account << "1001" << kiv::tab::Transactions << true
+        << 0;
+    QTest::newRow("cost centre") << kiv::tab::Accounts << 4 << Accounts::Account << ".P3"
+                                 << kiv::tab::Transactions << false << 1;
     QTest::newRow("VAT code, Accounts after Transactions")
-        << 110 << 0 << 1011 << "V3" << 100 << false << 0;
+        << kiv::tab::VatCodes << 0 << VatCodes::VatCode << "V3" << kiv::tab::Accounts << false << 0;
     QTest::newRow("currency, Accounts after two tables")
-        << 105 << 0 << 1010 << "US2" << 100 << false << 0;
-    QTest::newRow("group") << 100 << 6 << 1010 << "G9" << 100 << false << 7;
+        << kiv::tab::ExchangeRates << 0 << ExchangeRates::Currency << "US2" << kiv::tab::Accounts
+        << false << 0;
+    QTest::newRow("group") << kiv::tab::Accounts << 6 << Accounts::Group << "G9"
+                           << kiv::tab::Accounts << false << 7;
 }
 
 void TestStruRinomina::protectedRowRefuses()
@@ -739,17 +762,18 @@ void TestStruRinomina::minusSeparator_data()
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("VAT code") << 110 << 0 << "V3" << 1111 << QStringList{"V1", "-V1", "V2"}
-                              << QStringList{"V3", "-V3", "V2"};
-    QTest::newRow("cost centre") << 100 << 4 << ".P3" << 1020 << QStringList{"P1", "-P1", "P2"}
+    QTest::newRow("VAT code") << kiv::tab::VatCodes << 0 << "V3" << Transactions::VatCode
+                              << QStringList{"V1", "-V1", "V2"} << QStringList{"V3", "-V3", "V2"};
+    QTest::newRow("cost centre") << kiv::tab::Accounts << 4 << ".P3" << Transactions::Cc1
+                                 << QStringList{"P1", "-P1", "P2"}
                                  << QStringList{"P3", "-P3", "P2"};
     // The account 01 is no segment and stays.
-    QTest::newRow("segment") << 100 << 3 << ":02" << 1351
+    QTest::newRow("segment") << kiv::tab::Accounts << 3 << ":02" << Transactions::AccountCredit
                              << QStringList{"1000-01", "01", "2000-01-A"}
                              << QStringList{"1000-02", "01", "2000-02-A"};
     QTest::newRow("account with segments")
-        << 100 << 0 << "1001" << 1350 << QStringList{"1000-01", "10000-01", "1000"}
-        << QStringList{"1001-01", "10000-01", "1001"};
+        << kiv::tab::Accounts << 0 << "1001" << Transactions::AccountDebit
+        << QStringList{"1000-01", "10000-01", "1000"} << QStringList{"1001-01", "10000-01", "1001"};
 }
 
 // The default separator of segments is "-": signed cells and segments are renamed too.
@@ -774,7 +798,8 @@ void TestStruRinomina::minusSeparator()
     }
     book.transactions->SetRighe(rows);
 
-    QVERIFY(book.Rename(table, row, 1011, newValue.toUtf8().constData()));
+    const int idColumn = table == kiv::tab::VatCodes ? VatCodes::VatCode : Accounts::Account;
+    QVERIFY(book.Rename(table, row, idColumn, newValue.toUtf8().constData()));
     QCOMPARE(Column(book.transactions, column), expected);
     QCOMPARE(messages.manager.GetMessageCount(), 0);
 }
@@ -786,11 +811,12 @@ void TestStruRinomina::notRenamed_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("newValue");
 
-    QTest::newRow("description column") << 100 << 0 << 1012 << "x";
-    QTest::newRow("transactions") << 103 << 0 << 1350 << "1001";
-    QTest::newRow("empty new value") << 100 << 0 << 1011 << "";
-    QTest::newRow("empty cell") << 100 << 6 << 1011 << "1001";
-    QTest::newRow("row out of range") << 110 << 9 << 1011 << "V3";
+    QTest::newRow("description column") << kiv::tab::Accounts << 0 << Accounts::Description << "x";
+    QTest::newRow("transactions") << kiv::tab::Transactions << 0 << Transactions::AccountDebit
+                                  << "1001";
+    QTest::newRow("empty new value") << kiv::tab::Accounts << 0 << Accounts::Account << "";
+    QTest::newRow("empty cell") << kiv::tab::Accounts << 6 << Accounts::Account << "1001";
+    QTest::newRow("row out of range") << kiv::tab::VatCodes << 9 << VatCodes::VatCode << "V3";
 }
 
 void TestStruRinomina::notRenamed()
@@ -813,12 +839,13 @@ void TestStruRinomina::notRenamed()
 void TestStruRinomina::hasValue()
 {
     RenameBook book;
-    const StruRinomina account(&book.file.document, 100, 0, 1011);
+    const StruRinomina account(&book.file.document, kiv::tab::Accounts, 0, Accounts::Account);
     QCOMPARE(account.HasValue(), true);
     QCOMPARE(account.oldValue, QStringLiteral("1000"));
-    QCOMPARE(StruRinomina(&book.file.document, 100, 6, 1011).HasValue(), false);
-    QCOMPARE(StruRinomina(&book.file.document, 106, 0, 1011).HasValue(), false);
-    QCOMPARE(StruRinomina(nullptr, 100, 0, 1011).HasValue(), false);
+    QCOMPARE(StruRinomina(&book.file.document, kiv::tab::Accounts, 6, Accounts::Account).HasValue(),
+             false);
+    QCOMPARE(StruRinomina(&book.file.document, kiv::tab::Budget, 0, Budget::Doc).HasValue(), false);
+    QCOMPARE(StruRinomina(nullptr, kiv::tab::Accounts, 0, Accounts::Account).HasValue(), false);
 }
 
 void TestStruRinomina::compositionList()

@@ -5,6 +5,7 @@
 #include "kivtestrunner.h"
 
 #include "cdecimal.h"
+#include "columnids.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "listarighe.h"
@@ -18,17 +19,10 @@
 #include <initializer_list>
 #include <random>
 
+using namespace kiv::col;
+
 namespace {
 
-constexpr int kGroup = 1010;
-constexpr int kAccount = 1011;
-constexpr int kGr = 1014;
-constexpr int kFlags = 1019;
-constexpr int kBalance = 1025;
-constexpr int kBudget = 1035;
-constexpr int kBudgetDifference = 1036;
-constexpr int kCurrency = 1050;
-constexpr int kBalanceCurrency = 1052;
 constexpr int kUserAmount = 4100;
 
 constexpr int kPlain100 = 100;
@@ -85,7 +79,8 @@ ListaRighe Rows(std::initializer_list<TipoRiga> rows)
 int RowOf(const ListaRighe &rows, const QString &id)
 {
     for (int i = 0; i < rows.GetCount(); ++i) {
-        if (rows.At(i).GetCampo(kGroup) == id || rows.At(i).GetCampo(kAccount) == id)
+        if (rows.At(i).GetCampo(Accounts::Group) == id ||
+            rows.At(i).GetCampo(Accounts::Account) == id)
             return i;
     }
     return -1;
@@ -101,9 +96,9 @@ QString Cell(const ListaRighe &rows, const char *id, int column)
 StruTotaliGruppi Totaliser()
 {
     StruTotaliGruppi totals(2, CArrotonda(2, CArrotonda::ARROT_HALF_UP));
-    totals.groupColumn = kGroup;
-    totals.parentColumn = kGr;
-    totals.AggiungiColonna(kBalance);
+    totals.groupColumn = Accounts::Group;
+    totals.parentColumn = Accounts::Gr;
+    totals.AggiungiColonna(Accounts::Balance);
     return totals;
 }
 
@@ -112,8 +107,8 @@ QStringList Order(const ListaRighe &rows)
 {
     QStringList ids;
     for (int i = 0; i < rows.GetCount(); ++i) {
-        const QString account = rows.At(i).GetCampo(kAccount);
-        ids.append(account.isEmpty() ? rows.At(i).GetCampo(kGroup) : account);
+        const QString account = rows.At(i).GetCampo(Accounts::Account);
+        ids.append(account.isEmpty() ? rows.At(i).GetCampo(Accounts::Group) : account);
     }
     return ids;
 }
@@ -130,15 +125,15 @@ ListaRighe Chain(int groups)
 {
     ListaRighe rows;
     TipoRiga account;
-    account.SetCampo(kAccount, QStringLiteral("a"));
-    account.SetCampo(kGr, QStringLiteral("g1"));
-    account.SetCampo(kBalance, QStringLiteral("1.00"));
+    account.SetCampo(Accounts::Account, QStringLiteral("a"));
+    account.SetCampo(Accounts::Gr, QStringLiteral("g1"));
+    account.SetCampo(Accounts::Balance, QStringLiteral("1.00"));
     rows.AppendRiga(account, true);
     for (int k = 1; k <= groups; ++k) {
         TipoRiga group;
-        group.SetCampo(kGroup, QStringLiteral("g%1").arg(k));
+        group.SetCampo(Accounts::Group, QStringLiteral("g%1").arg(k));
         if (k < groups)
-            group.SetCampo(kGr, QStringLiteral("g%1").arg(k + 1));
+            group.SetCampo(Accounts::Gr, QStringLiteral("g%1").arg(k + 1));
         rows.AppendRiga(group, true);
     }
     return rows;
@@ -172,66 +167,74 @@ private slots:
         QFETCH(bool, signedParents);
         QFETCH(QString, total);
         ListaRighe rows = Rows({
-            Row({{kAccount, "1"}, {kGr, "G"}, {kBalance, "10.00"}}),
-            Row({{kAccount, "2"}, {kBalance, "5.50"}}),
-            Row({{kGroup, "G"}}),
+            Row({{Accounts::Account, "1"}, {Accounts::Gr, "G"}, {Accounts::Balance, "10.00"}}),
+            Row({{Accounts::Account, "2"}, {Accounts::Balance, "5.50"}}),
+            Row({{Accounts::Group, "G"}}),
         });
-        rows.SetCampo(1, kGr, secondParent);
+        rows.SetCampo(1, Accounts::Gr, secondParent);
         StruTotaliGruppi totals = Totaliser();
         totals.signedParents = signedParents;
         totals.Totalizza(rows, nullptr);
-        QCOMPARE(Cell(rows, "G", kBalance), total);
-        QCOMPARE(Cell(rows, "1", kBalance), QStringLiteral("10.00"));
-        QCOMPARE(Cell(rows, "2", kBalance), QStringLiteral("5.50"));
+        QCOMPARE(Cell(rows, "G", Accounts::Balance), total);
+        QCOMPARE(Cell(rows, "1", Accounts::Balance), QStringLiteral("10.00"));
+        QCOMPARE(Cell(rows, "2", Accounts::Balance), QStringLiteral("5.50"));
     }
 
     void emptyTotals()
     {
         ListaRighe rows = Rows({
-            Row({{kAccount, "1"}, {kGr, "G"}, {kBalance, "10.00"}}),
-            Row({{kAccount, "2"}, {kGr, "G"}, {kBalance, "-10.00"}}),
-            Row({{kGroup, "G"}, {kBalance, "99.00"}}), // an old total
-            Row({{kAccount, "3"}, {kGr, "H"}}),
-            Row({{kGroup, "H"}, {kBalance, "7.00"}}),
-            Row({{kAccount, "4"}, {kGr, "K"}, {kBalance, "1.00"}}),
-            Row({{kAccount, "5"}, {kGr, "K"}}),
-            Row({{kGroup, "K"}}),
+            Row({{Accounts::Account, "1"}, {Accounts::Gr, "G"}, {Accounts::Balance, "10.00"}}),
+            Row({{Accounts::Account, "2"}, {Accounts::Gr, "G"}, {Accounts::Balance, "-10.00"}}),
+            Row({{Accounts::Group, "G"}, {Accounts::Balance, "99.00"}}), // an old total
+            Row({{Accounts::Account, "3"}, {Accounts::Gr, "H"}}),
+            Row({{Accounts::Group, "H"}, {Accounts::Balance, "7.00"}}),
+            Row({{Accounts::Account, "4"}, {Accounts::Gr, "K"}, {Accounts::Balance, "1.00"}}),
+            Row({{Accounts::Account, "5"}, {Accounts::Gr, "K"}}),
+            Row({{Accounts::Group, "K"}}),
         });
         StruTotaliGruppi totals = Totaliser();
         totals.Totalizza(rows, nullptr);
         // Members that cancel out leave no "0.00" behind.
-        QVERIFY2(!rows.At(2).HasCampo(kBalance), qPrintable(Cell(rows, "G", kBalance)));
-        QVERIFY2(!rows.At(4).HasCampo(kBalance), qPrintable(Cell(rows, "H", kBalance)));
-        QCOMPARE(Cell(rows, "K", kBalance), QStringLiteral("1.00"));
-        QVERIFY(!rows.At(6).HasCampo(kBalance));
+        QVERIFY2(!rows.At(2).HasCampo(Accounts::Balance),
+                 qPrintable(Cell(rows, "G", Accounts::Balance)));
+        QVERIFY2(!rows.At(4).HasCampo(Accounts::Balance),
+                 qPrintable(Cell(rows, "H", Accounts::Balance)));
+        QCOMPARE(Cell(rows, "K", Accounts::Balance), QStringLiteral("1.00"));
+        QVERIFY(!rows.At(6).HasCampo(Accounts::Balance));
     }
 
     // Groups come before and after their members; the sums are worked out by hand.
     void threeLevels()
     {
         ListaRighe rows = Rows({
-            Row({{kGroup, "T"}}),
-            Row({{kGroup, "G2"}, {kGr, "T"}}),
-            Row({{kAccount, "a3"}, {kGr, "G2"}, {kBalance, "-50.05"}, {kUserAmount, "2.250"}}),
-            Row({{kAccount, "a1"}, {kGr, "G1"}, {kBalance, "100.10"}, {kUserAmount, "1.125"}}),
-            Row({{kGroup, "G1"}, {kGr, "T"}}),
-            Row({{kAccount, "a2"}, {kGr, "G1"}, {kBalance, "200.20"}}),
-            Row({{kAccount, "a5"}, {kGr, "T"}, {kBalance, "9.00"}}),
-            Row({{kAccount, "a4"}, {kGr, "G2"}, {kBalance, "0.75"}}),
+            Row({{Accounts::Group, "T"}}),
+            Row({{Accounts::Group, "G2"}, {Accounts::Gr, "T"}}),
+            Row({{Accounts::Account, "a3"},
+                 {Accounts::Gr, "G2"},
+                 {Accounts::Balance, "-50.05"},
+                 {kUserAmount, "2.250"}}),
+            Row({{Accounts::Account, "a1"},
+                 {Accounts::Gr, "G1"},
+                 {Accounts::Balance, "100.10"},
+                 {kUserAmount, "1.125"}}),
+            Row({{Accounts::Group, "G1"}, {Accounts::Gr, "T"}}),
+            Row({{Accounts::Account, "a2"}, {Accounts::Gr, "G1"}, {Accounts::Balance, "200.20"}}),
+            Row({{Accounts::Account, "a5"}, {Accounts::Gr, "T"}, {Accounts::Balance, "9.00"}}),
+            Row({{Accounts::Account, "a4"}, {Accounts::Gr, "G2"}, {Accounts::Balance, "0.75"}}),
         });
         StruTotaliGruppi totals = Totaliser();
         totals.AggiungiColonnaParam(kUserAmount, 3, CArrotonda(3, CArrotonda::ARROT_HALF_UP));
-        QCOMPARE(totals.GetColumnIds(), (QVector<int>{kBalance, kUserAmount}));
+        QCOMPARE(totals.GetColumnIds(), (QVector<int>{Accounts::Balance, kUserAmount}));
         totals.Totalizza(rows, nullptr);
         // G1 = 100.10 + 200.20; G2 = -50.05 + 0.75; T = 300.30 - 49.30 + 9.00.
-        QCOMPARE(Cell(rows, "G1", kBalance), QStringLiteral("300.30"));
-        QCOMPARE(Cell(rows, "G2", kBalance), QStringLiteral("-49.30"));
-        QCOMPARE(Cell(rows, "T", kBalance), QStringLiteral("260.00"));
+        QCOMPARE(Cell(rows, "G1", Accounts::Balance), QStringLiteral("300.30"));
+        QCOMPARE(Cell(rows, "G2", Accounts::Balance), QStringLiteral("-49.30"));
+        QCOMPARE(Cell(rows, "T", Accounts::Balance), QStringLiteral("260.00"));
         // G1 = 1.125; G2 = 2.250; T = 3.375.
         QCOMPARE(Cell(rows, "G1", kUserAmount), QStringLiteral("1.125"));
         QCOMPARE(Cell(rows, "G2", kUserAmount), QStringLiteral("2.250"));
         QCOMPARE(Cell(rows, "T", kUserAmount), QStringLiteral("3.375"));
-        QCOMPARE(Cell(rows, "a3", kBalance), QStringLiteral("-50.05"));
+        QCOMPARE(Cell(rows, "a3", Accounts::Balance), QStringLiteral("-50.05"));
         QVERIFY(!AnyRowHasWorkColumns(rows));
     }
 
@@ -257,25 +260,25 @@ private slots:
         QFETCH(QString, g1Total);
         QFETCH(QString, g2Total);
         ListaRighe rows = Rows({
-            Row({{kAccount, "1"}, {kGr, "G1"}, {kBalance, "1.005"}}),
-            Row({{kGroup, "G1"}, {kGr, "G2"}}),
-            Row({{kAccount, "2"}, {kGr, "G2"}, {kBalance, "1.005"}}),
-            Row({{kGroup, "G2"}}),
+            Row({{Accounts::Account, "1"}, {Accounts::Gr, "G1"}, {Accounts::Balance, "1.005"}}),
+            Row({{Accounts::Group, "G1"}, {Accounts::Gr, "G2"}}),
+            Row({{Accounts::Account, "2"}, {Accounts::Gr, "G2"}, {Accounts::Balance, "1.005"}}),
+            Row({{Accounts::Group, "G2"}}),
         });
         StruTotaliGruppi totals(0, CArrotonda(0, CArrotonda::ARROT_HALF_UP));
-        totals.groupColumn = kGroup;
-        totals.parentColumn = kGr;
-        totals.AggiungiColonnaParam(kBalance, 2, CArrotonda(0, method));
+        totals.groupColumn = Accounts::Group;
+        totals.parentColumn = Accounts::Gr;
+        totals.AggiungiColonnaParam(Accounts::Balance, 2, CArrotonda(0, method));
         totals.Totalizza(rows, nullptr);
-        QCOMPARE(Cell(rows, "G1", kBalance), g1Total);
-        QCOMPARE(Cell(rows, "G2", kBalance), g2Total);
+        QCOMPARE(Cell(rows, "G1", Accounts::Balance), g1Total);
+        QCOMPARE(Cell(rows, "G2", Accounts::Balance), g2Total);
     }
 
     void noColumnsConfigured()
     {
         const ListaRighe before = Rows({
-            Row({{kAccount, "1"}, {kGr, "G"}, {kBalance, "10.00"}}),
-            Row({{kGroup, "G"}, {kBalance, "3.00"}}),
+            Row({{Accounts::Account, "1"}, {Accounts::Gr, "G"}, {Accounts::Balance, "10.00"}}),
+            Row({{Accounts::Group, "G"}, {Accounts::Balance, "3.00"}}),
         });
         ListaRighe rows = before;
         StruTotaliGruppi totals = Totaliser();
@@ -302,21 +305,21 @@ private slots:
         QFETCH(bool, withTable);
         QFETCH(int, messages);
         MessageCapture capture;
-        KDTabDati table(nullptr, 100);
+        KDTabDati table(nullptr, kiv::tab::Accounts);
         ListaRighe rows = Rows({
-            Row({{kGroup, "G1"}, {kGr, "ZZ"}}),
-            Row({{kGroup, "S"}, {kGr, "G1"}}),
-            Row({{kAccount, "1"}, {kGr, "S"}, {kBalance, "10.00"}}),
-            Row({{kAccount, "2"}, {kGr, "G1"}, {kBalance, "1.00"}}),
-            Row({{kGroup, "T"}}),
-            Row({{kAccount, "3"}, {kGr, "T"}, {kBalance, "5.00"}}),
+            Row({{Accounts::Group, "G1"}, {Accounts::Gr, "ZZ"}}),
+            Row({{Accounts::Group, "S"}, {Accounts::Gr, "G1"}}),
+            Row({{Accounts::Account, "1"}, {Accounts::Gr, "S"}, {Accounts::Balance, "10.00"}}),
+            Row({{Accounts::Account, "2"}, {Accounts::Gr, "G1"}, {Accounts::Balance, "1.00"}}),
+            Row({{Accounts::Group, "T"}}),
+            Row({{Accounts::Account, "3"}, {Accounts::Gr, "T"}, {Accounts::Balance, "5.00"}}),
         });
         StruTotaliGruppi totals = Totaliser();
         totals.reportMissingGroups = report;
         totals.Totalizza(rows, withTable ? &table : nullptr);
-        QCOMPARE(Cell(rows, "S", kBalance), QStringLiteral("10.00"));
-        QCOMPARE(Cell(rows, "G1", kBalance), QStringLiteral("11.00"));
-        QCOMPARE(Cell(rows, "T", kBalance), QStringLiteral("5.00"));
+        QCOMPARE(Cell(rows, "S", Accounts::Balance), QStringLiteral("10.00"));
+        QCOMPARE(Cell(rows, "G1", Accounts::Balance), QStringLiteral("11.00"));
+        QCOMPARE(Cell(rows, "T", Accounts::Balance), QStringLiteral("5.00"));
         const QVector<MsgMgrMessage> posted = capture.Messages();
         QCOMPARE(posted.size(), messages);
         if (messages == 1) {
@@ -332,21 +335,21 @@ private slots:
     void loopLeavesTotalsEmpty()
     {
         MessageCapture capture;
-        KDTabDati table(nullptr, 100);
+        KDTabDati table(nullptr, kiv::tab::Accounts);
         ListaRighe rows = Rows({
-            Row({{kGroup, "G1"}, {kGr, "G2"}, {kBalance, "5.00"}}),
-            Row({{kGroup, "G2"}, {kGr, "G1"}}),
-            Row({{kAccount, "1"}, {kGr, "G1"}, {kBalance, "10.00"}}),
-            Row({{kGroup, "T"}, {kBalance, "3.00"}}),
-            Row({{kAccount, "2"}, {kGr, "T"}, {kBalance, "2.00"}}),
+            Row({{Accounts::Group, "G1"}, {Accounts::Gr, "G2"}, {Accounts::Balance, "5.00"}}),
+            Row({{Accounts::Group, "G2"}, {Accounts::Gr, "G1"}}),
+            Row({{Accounts::Account, "1"}, {Accounts::Gr, "G1"}, {Accounts::Balance, "10.00"}}),
+            Row({{Accounts::Group, "T"}, {Accounts::Balance, "3.00"}}),
+            Row({{Accounts::Account, "2"}, {Accounts::Gr, "T"}, {Accounts::Balance, "2.00"}}),
         });
         StruTotaliGruppi totals = Totaliser();
         totals.styleRows = true;
         totals.sortByGroups = true;
         totals.Totalizza(rows, &table);
         for (const char *group : {"G1", "G2", "T"})
-            QCOMPARE(Cell(rows, group, kBalance), QString());
-        QCOMPARE(Cell(rows, "1", kBalance), QStringLiteral("10.00"));
+            QCOMPARE(Cell(rows, group, Accounts::Balance), QString());
+        QCOMPARE(Cell(rows, "1", Accounts::Balance), QStringLiteral("10.00"));
         QVERIFY(!AnyRowHasWorkColumns(rows));
         QCOMPARE(Order(rows), (QStringList{"G1", "G2", "1", "T", "2"}));
         const QVector<MsgMgrMessage> posted = capture.Messages();
@@ -376,25 +379,25 @@ private slots:
         QFETCH(QString, topTotal);
         QFETCH(int, messages);
         MessageCapture capture;
-        KDTabDati table(nullptr, 100);
+        KDTabDati table(nullptr, kiv::tab::Accounts);
         ListaRighe rows = Chain(groups);
         StruTotaliGruppi totals = Totaliser();
         totals.Totalizza(rows, &table);
-        QCOMPARE(rows.At(groups).GetCampo(kBalance), topTotal);
+        QCOMPARE(rows.At(groups).GetCampo(Accounts::Balance), topTotal);
         QCOMPARE(capture.Messages().size(), messages);
     }
 
     void tableIsWrittenBack()
     {
-        KDTabDati table(nullptr, 100);
+        KDTabDati table(nullptr, kiv::tab::Accounts);
         table.SetRighe(Rows({
-            Row({{kAccount, "1"}, {kGr, "G"}, {kBalance, "10.00"}}),
-            Row({{kAccount, "2"}, {kGr, "G"}, {kBalance, "5.50"}}),
-            Row({{kGroup, "G"}}),
+            Row({{Accounts::Account, "1"}, {Accounts::Gr, "G"}, {Accounts::Balance, "10.00"}}),
+            Row({{Accounts::Account, "2"}, {Accounts::Gr, "G"}, {Accounts::Balance, "5.50"}}),
+            Row({{Accounts::Group, "G"}}),
         }));
         StruTotaliGruppi totals = Totaliser();
         totals.TotalizzaTabella(&table);
-        QCOMPARE(Cell(table.GetRighe(), "G", kBalance), QStringLiteral("15.50"));
+        QCOMPARE(Cell(table.GetRighe(), "G", Accounts::Balance), QStringLiteral("15.50"));
         QVERIFY(!AnyRowHasWorkColumns(table.GetRighe()));
         totals.TotalizzaTabella(nullptr); // nothing to do, and no crash
     }
@@ -410,14 +413,14 @@ private slots:
         QHash<QString, QString> parentOf;
         const QStringList tops{"T1", "T2"};
         for (const QString &top : tops)
-            chart.append(Row({{kGroup, qPrintable(top)}}));
+            chart.append(Row({{Accounts::Group, qPrintable(top)}}));
         for (int g = 0; g < 6; ++g) {
             const QString id = QStringLiteral("G%1").arg(g);
             const QString parent = tops.at(g % 2);
             parentOf.insert(id, parent);
             TipoRiga row;
-            row.SetCampo(kGroup, id);
-            row.SetCampo(kGr, parent);
+            row.SetCampo(Accounts::Group, id);
+            row.SetCampo(Accounts::Gr, parent);
             chart.append(row);
         }
         QHash<QString, CDecimal> expected;
@@ -426,9 +429,9 @@ private slots:
             const QString amount = (CDecimal(QString::number(cents(random))) / CDecimal("100"))
                                        .GetAsQString(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
             TipoRiga row;
-            row.SetCampo(kAccount, QStringLiteral("A%1").arg(a));
-            row.SetCampo(kGr, parent);
-            row.SetCampo(kBalance, amount);
+            row.SetCampo(Accounts::Account, QStringLiteral("A%1").arg(a));
+            row.SetCampo(Accounts::Gr, parent);
+            row.SetCampo(Accounts::Balance, amount);
             chart.append(row);
             for (QString up = parent; !up.isEmpty(); up = parentOf.value(up))
                 expected[up] += CDecimal(amount);
@@ -442,12 +445,13 @@ private slots:
             totals.Totalizza(rows, nullptr);
             for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
                 const QString want = it.value().GetAsQString(CArrotonda(2, 3));
-                QVERIFY2(Cell(rows, qPrintable(it.key()), kBalance) == want,
-                         qPrintable(
-                             QStringLiteral("seed %1, round %2, group %3: %4, want %5")
-                                 .arg(seed)
-                                 .arg(round)
-                                 .arg(it.key(), Cell(rows, qPrintable(it.key()), kBalance), want)));
+                QVERIFY2(Cell(rows, qPrintable(it.key()), Accounts::Balance) == want,
+                         qPrintable(QStringLiteral("seed %1, round %2, group %3: %4, want %5")
+                                        .arg(seed)
+                                        .arg(round)
+                                        .arg(it.key(),
+                                             Cell(rows, qPrintable(it.key()), Accounts::Balance),
+                                             want)));
             }
         }
     }
@@ -460,12 +464,12 @@ private slots:
     void stylesByLevel()
     {
         ListaRighe rows = Rows({
-            Row({{kAccount, "a1"}, {kGr, "G1"}}),
-            Row({{kGroup, "G1"}, {kGr, "T"}}),
-            Row({{kAccount, "a2"}, {kGr, "G1"}}),
-            Row({{kGroup, "GE"}, {kGr, "T"}}), // a group without members
-            Row({{kGroup, "T"}}),
-            Row({{kAccount, "a3"}}),
+            Row({{Accounts::Account, "a1"}, {Accounts::Gr, "G1"}}),
+            Row({{Accounts::Group, "G1"}, {Accounts::Gr, "T"}}),
+            Row({{Accounts::Account, "a2"}, {Accounts::Gr, "G1"}}),
+            Row({{Accounts::Group, "GE"}, {Accounts::Gr, "T"}}), // a group without members
+            Row({{Accounts::Group, "T"}}),
+            Row({{Accounts::Account, "a3"}}),
         });
         StruTotaliGruppi totals = Totaliser();
         totals.styleRows = true;
@@ -480,8 +484,8 @@ private slots:
     void stylesWithoutNesting()
     {
         ListaRighe rows = Rows({
-            Row({{kAccount, "a1"}}),
-            Row({{kGroup, "G"}}),
+            Row({{Accounts::Account, "a1"}}),
+            Row({{Accounts::Group, "G"}}),
         });
         // A style from before must be replaced.
         TipoRiga styled = rows.At(1);
@@ -533,85 +537,91 @@ private slots:
         QFETCH(QString, groupFlags);
         QFETCH(QString, topFlags);
         ListaRighe rows = Rows({
-            Row({{kAccount, "a1"}, {kGr, "G"}, {kFlags, "2"}}),
-            Row({{kAccount, "a2"}, {kGr, "G"}}),
-            Row({{kGroup, "G"}, {kGr, "T"}, {kFlags, "4"}}),
-            Row({{kGroup, "T"}}),
+            Row({{Accounts::Account, "a1"}, {Accounts::Gr, "G"}, {Accounts::ReportKeepRows, "2"}}),
+            Row({{Accounts::Account, "a2"}, {Accounts::Gr, "G"}}),
+            Row({{Accounts::Group, "G"}, {Accounts::Gr, "T"}, {Accounts::ReportKeepRows, "4"}}),
+            Row({{Accounts::Group, "T"}}),
         });
         StruTotaliGruppi totals = Totaliser();
-        totals.flagsColumn = kFlags;
+        totals.flagsColumn = Accounts::ReportKeepRows;
         totals.markAccountRows = markAccounts;
         totals.Totalizza(rows, nullptr);
-        QCOMPARE(Cell(rows, "G", kFlags), groupFlags);
-        QCOMPARE(Cell(rows, "T", kFlags), topFlags);
-        QCOMPARE(Cell(rows, "a2", kFlags), QString());
+        QCOMPARE(Cell(rows, "G", Accounts::ReportKeepRows), groupFlags);
+        QCOMPARE(Cell(rows, "T", Accounts::ReportKeepRows), topFlags);
+        QCOMPARE(Cell(rows, "a2", Accounts::ReportKeepRows), QString());
     }
 
     void noFlagsLeaveNoValue()
     {
         ListaRighe rows = Rows({
-            Row({{kAccount, "a1"}, {kGr, "G"}}),
-            Row({{kGroup, "G"}}),
+            Row({{Accounts::Account, "a1"}, {Accounts::Gr, "G"}}),
+            Row({{Accounts::Group, "G"}}),
         });
         StruTotaliGruppi totals = Totaliser();
-        totals.flagsColumn = kFlags;
+        totals.flagsColumn = Accounts::ReportKeepRows;
         totals.markAccountRows = false;
         totals.Totalizza(rows, nullptr);
-        QVERIFY(!rows.At(1).HasCampo(kFlags));
+        QVERIFY(!rows.At(1).HasCampo(Accounts::ReportKeepRows));
     }
 
     void linkedCurrencyColumn()
     {
         ListaRighe rows = Rows({
-            Row({{kAccount, "1"},
-                 {kGr, "G1"},
-                 {kCurrency, "EUR"},
-                 {kBalanceCurrency, "10.00"},
-                 {kBalance, "10.00"}}),
-            Row({{kAccount, "2"},
-                 {kGr, "G1"},
-                 {kCurrency, "EUR"},
-                 {kBalanceCurrency, "5.00"},
-                 {kBalance, "5.00"}}),
-            Row({{kGroup, "G1"}, {kCurrency, "EUR"}}),
-            Row({{kAccount, "3"},
-                 {kGr, "G2"},
-                 {kCurrency, "EUR"},
-                 {kBalanceCurrency, "10.00"},
-                 {kBalance, "10.00"}}),
-            Row({{kAccount, "4"},
-                 {kGr, "G2"},
-                 {kCurrency, "USD"},
-                 {kBalanceCurrency, "5.00"},
-                 {kBalance, "4.00"}}),
-            Row({{kGroup, "G2"}, {kCurrency, "EUR"}}),
-            Row({{kAccount, "5"},
-                 {kGr, "G3"},
-                 {kCurrency, "EUR"},
-                 {kBalanceCurrency, "1.00"},
-                 {kBalance, "1.00"}}),
-            Row({{kGroup, "G3"}}),
+            Row({{Accounts::Account, "1"},
+                 {Accounts::Gr, "G1"},
+                 {Accounts::Currency, "EUR"},
+                 {Accounts::BalanceCurrency, "10.00"},
+                 {Accounts::Balance, "10.00"}}),
+            Row({{Accounts::Account, "2"},
+                 {Accounts::Gr, "G1"},
+                 {Accounts::Currency, "EUR"},
+                 {Accounts::BalanceCurrency, "5.00"},
+                 {Accounts::Balance, "5.00"}}),
+            Row({{Accounts::Group, "G1"}, {Accounts::Currency, "EUR"}}),
+            Row({{Accounts::Account, "3"},
+                 {Accounts::Gr, "G2"},
+                 {Accounts::Currency, "EUR"},
+                 {Accounts::BalanceCurrency, "10.00"},
+                 {Accounts::Balance, "10.00"}}),
+            Row({{Accounts::Account, "4"},
+                 {Accounts::Gr, "G2"},
+                 {Accounts::Currency, "USD"},
+                 {Accounts::BalanceCurrency, "5.00"},
+                 {Accounts::Balance, "4.00"}}),
+            Row({{Accounts::Group, "G2"}, {Accounts::Currency, "EUR"}}),
+            Row({{Accounts::Account, "5"},
+                 {Accounts::Gr, "G3"},
+                 {Accounts::Currency, "EUR"},
+                 {Accounts::BalanceCurrency, "1.00"},
+                 {Accounts::Balance, "1.00"}}),
+            Row({{Accounts::Group, "G3"}}),
         });
         StruTotaliGruppi totals = Totaliser();
-        totals.AggiungiColonna(kBalanceCurrency);
-        totals.AggiungiVincoloColonna(kBalanceCurrency, kCurrency);
+        totals.AggiungiColonna(Accounts::BalanceCurrency);
+        totals.AggiungiVincoloColonna(Accounts::BalanceCurrency, Accounts::Currency);
         totals.Totalizza(rows, nullptr);
-        QCOMPARE(Cell(rows, "G1", kBalanceCurrency), QStringLiteral("15.00"));
-        QCOMPARE(Cell(rows, "G2", kBalanceCurrency), QString()); // EUR and USD
-        QCOMPARE(Cell(rows, "G3", kBalanceCurrency), QString()); // no currency of its own
+        QCOMPARE(Cell(rows, "G1", Accounts::BalanceCurrency), QStringLiteral("15.00"));
+        QCOMPARE(Cell(rows, "G2", Accounts::BalanceCurrency), QString()); // EUR and USD
+        QCOMPARE(Cell(rows, "G3", Accounts::BalanceCurrency), QString()); // no currency of its own
         // The basic-currency totals are not linked.
-        QCOMPARE(Cell(rows, "G2", kBalance), QStringLiteral("14.00"));
-        QCOMPARE(Cell(rows, "G3", kBalance), QStringLiteral("1.00"));
+        QCOMPARE(Cell(rows, "G2", Accounts::Balance), QStringLiteral("14.00"));
+        QCOMPARE(Cell(rows, "G3", Accounts::Balance), QStringLiteral("1.00"));
     }
 
     // Top T (order 5) holds account A (1) and subgroup S (2), which holds account M (3).
     void sortByGroups()
     {
         ListaRighe rows = Rows({
-            Row({{kGroup, "T"}, {StruTotaliGruppi::OrderColumn, "5"}}),
-            Row({{kGroup, "S"}, {kGr, "T"}, {StruTotaliGruppi::OrderColumn, "2"}}),
-            Row({{kAccount, "M"}, {kGr, "S"}, {StruTotaliGruppi::OrderColumn, "3"}}),
-            Row({{kAccount, "A"}, {kGr, "T"}, {StruTotaliGruppi::OrderColumn, "1"}}),
+            Row({{Accounts::Group, "T"}, {StruTotaliGruppi::OrderColumn, "5"}}),
+            Row({{Accounts::Group, "S"},
+                 {Accounts::Gr, "T"},
+                 {StruTotaliGruppi::OrderColumn, "2"}}),
+            Row({{Accounts::Account, "M"},
+                 {Accounts::Gr, "S"},
+                 {StruTotaliGruppi::OrderColumn, "3"}}),
+            Row({{Accounts::Account, "A"},
+                 {Accounts::Gr, "T"},
+                 {StruTotaliGruppi::OrderColumn, "1"}}),
         });
         StruTotaliGruppi totals = Totaliser();
         totals.sortByGroups = true;
@@ -625,9 +635,13 @@ private slots:
     void sortWithWordOrders()
     {
         ListaRighe rows = Rows({
-            Row({{kGroup, "W"}, {StruTotaliGruppi::OrderColumn, "w"}}),
-            Row({{kAccount, "m"}, {kGr, "W"}, {StruTotaliGruppi::OrderColumn, "m"}}),
-            Row({{kAccount, "b"}, {kGr, "W"}, {StruTotaliGruppi::OrderColumn, "b"}}),
+            Row({{Accounts::Group, "W"}, {StruTotaliGruppi::OrderColumn, "w"}}),
+            Row({{Accounts::Account, "m"},
+                 {Accounts::Gr, "W"},
+                 {StruTotaliGruppi::OrderColumn, "m"}}),
+            Row({{Accounts::Account, "b"},
+                 {Accounts::Gr, "W"},
+                 {StruTotaliGruppi::OrderColumn, "b"}}),
         });
         StruTotaliGruppi totals = Totaliser();
         totals.sortByGroups = true;
@@ -640,22 +654,27 @@ private slots:
     void sortKeepsManySiblingsInOrder()
     {
         ListaRighe rows;
-        rows.AppendRiga(Row({{kGroup, "G"}}), true);
+        rows.AppendRiga(Row({{Accounts::Group, "G"}}), true);
         QStringList expected;
         for (int i = 1; i <= 12; ++i) {
             const QString id = QStringLiteral("a%1").arg(i);
             TipoRiga row;
-            row.SetCampo(kAccount, id);
-            row.SetCampo(kGr, QStringLiteral("G"));
+            row.SetCampo(Accounts::Account, id);
+            row.SetCampo(Accounts::Gr, QStringLiteral("G"));
             rows.AppendRiga(row, true);
             expected.append(id);
         }
         expected.append(QStringLiteral("G"));
         // Order values of the caller, 9 before 10 by number.
-        rows.AppendRiga(Row({{kGroup, "H"}, {StruTotaliGruppi::OrderColumn, "100"}}), true);
-        rows.AppendRiga(Row({{kAccount, "h10"}, {kGr, "H"}, {StruTotaliGruppi::OrderColumn, "10"}}),
+        rows.AppendRiga(Row({{Accounts::Group, "H"}, {StruTotaliGruppi::OrderColumn, "100"}}),
                         true);
-        rows.AppendRiga(Row({{kAccount, "h9"}, {kGr, "H"}, {StruTotaliGruppi::OrderColumn, "9"}}),
+        rows.AppendRiga(Row({{Accounts::Account, "h10"},
+                             {Accounts::Gr, "H"},
+                             {StruTotaliGruppi::OrderColumn, "10"}}),
+                        true);
+        rows.AppendRiga(Row({{Accounts::Account, "h9"},
+                             {Accounts::Gr, "H"},
+                             {StruTotaliGruppi::OrderColumn, "9"}}),
                         true);
         expected << QStringLiteral("h9") << QStringLiteral("h10") << QStringLiteral("H");
         StruTotaliGruppi totals = Totaliser();
@@ -688,48 +707,49 @@ private slots:
         QFETCH(QString, id);
         QFETCH(int, found);
         const ListaRighe rows = Rows({
-            Row({{kAccount, "1000"}, {kGr, "G1"}}),
-            Row({{kGroup, "G1"}, {kGr, "G2"}}),
-            Row({{kGroup, "G2"}}),
-            Row({{kGroup, "L1"}, {kGr, "L2"}}),
-            Row({{kGroup, "L2"}, {kGr, "L1"}}),
+            Row({{Accounts::Account, "1000"}, {Accounts::Gr, "G1"}}),
+            Row({{Accounts::Group, "G1"}, {Accounts::Gr, "G2"}}),
+            Row({{Accounts::Group, "G2"}}),
+            Row({{Accounts::Group, "L1"}, {Accounts::Gr, "L2"}}),
+            Row({{Accounts::Group, "L2"}, {Accounts::Gr, "L1"}}),
         });
-        QCOMPARE(FindRowInGroupChainInRows(rows, row, id, kGroup, kGr), found);
-        KDTabDati table(nullptr, 100);
+        QCOMPARE(FindRowInGroupChainInRows(rows, row, id, Accounts::Group, Accounts::Gr), found);
+        KDTabDati table(nullptr, kiv::tab::Accounts);
         table.SetRighe(rows);
-        QCOMPARE(FindRowInGroupChain(&table, row, id, kGroup, kGr), found);
-        QCOMPARE(FindRowInGroupChain(nullptr, row, id, kGroup, kGr), -1);
+        QCOMPARE(FindRowInGroupChain(&table, row, id, Accounts::Group, Accounts::Gr), found);
+        QCOMPARE(FindRowInGroupChain(nullptr, row, id, Accounts::Group, Accounts::Gr), -1);
     }
 
     void differenceColumn()
     {
-        KDTabDati table(nullptr, 100);
+        KDTabDati table(nullptr, kiv::tab::Accounts);
         table.SetRighe(Rows({
-            Row({{kBalance, "100.00"}, {kBudget, "40.00"}}),
-            Row({{kBalance, "10"}}),
-            Row({{kBudget, "5.5"}}),
-            Row({{kBudgetDifference, "1.00"}}),
+            Row({{Accounts::Balance, "100.00"}, {Accounts::Budget, "40.00"}}),
+            Row({{Accounts::Balance, "10"}}),
+            Row({{Accounts::Budget, "5.5"}}),
+            Row({{Accounts::BudgetDifference, "1.00"}}),
         }));
-        SetDifferenceColumn(&table, kBalance, kBudget, kBudgetDifference, 2,
-                            CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+        SetDifferenceColumn(&table, Accounts::Balance, Accounts::Budget, Accounts::BudgetDifference,
+                            2, CArrotonda(2, CArrotonda::ARROT_HALF_UP));
         const ListaRighe &rows = table.GetRighe();
-        QCOMPARE(rows.At(0).GetCampo(kBudgetDifference), QStringLiteral("60.00"));
-        QCOMPARE(rows.At(1).GetCampo(kBudgetDifference), QStringLiteral("10.00"));
-        QCOMPARE(rows.At(2).GetCampo(kBudgetDifference), QStringLiteral("-5.50"));
-        QVERIFY(!rows.At(3).HasCampo(kBudgetDifference));
+        QCOMPARE(rows.At(0).GetCampo(Accounts::BudgetDifference), QStringLiteral("60.00"));
+        QCOMPARE(rows.At(1).GetCampo(Accounts::BudgetDifference), QStringLiteral("10.00"));
+        QCOMPARE(rows.At(2).GetCampo(Accounts::BudgetDifference), QStringLiteral("-5.50"));
+        QVERIFY(!rows.At(3).HasCampo(Accounts::BudgetDifference));
     }
 
     void differenceColumnWithoutSubtrahend()
     {
-        KDTabDati table(nullptr, 100);
+        KDTabDati table(nullptr, kiv::tab::Accounts);
         table.SetRighe(Rows({
-            Row({{kBalance, "100.00"}, {kBudgetDifference, "3.00"}}),
-            Row({{kBalance, "7.00"}}),
+            Row({{Accounts::Balance, "100.00"}, {Accounts::BudgetDifference, "3.00"}}),
+            Row({{Accounts::Balance, "7.00"}}),
         }));
-        SetDifferenceColumn(&table, kBalance, kBudget, kBudgetDifference, 2,
-                            CArrotonda(2, CArrotonda::ARROT_HALF_UP));
-        QVERIFY(!table.GetRighe().AnyRowHasCampo(kBudgetDifference));
-        SetDifferenceColumn(nullptr, kBalance, kBudget, kBudgetDifference, 2, CArrotonda());
+        SetDifferenceColumn(&table, Accounts::Balance, Accounts::Budget, Accounts::BudgetDifference,
+                            2, CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+        QVERIFY(!table.GetRighe().AnyRowHasCampo(Accounts::BudgetDifference));
+        SetDifferenceColumn(nullptr, Accounts::Balance, Accounts::Budget,
+                            Accounts::BudgetDifference, 2, CArrotonda());
     }
 };
 

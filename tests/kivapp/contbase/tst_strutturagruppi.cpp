@@ -4,6 +4,7 @@
 #include "kivtest.h"
 #include "kivtestrunner.h"
 
+#include "columnids.h"
 #include "listarighe.h"
 #include "strutturagruppi.h"
 #include "strutturapianoconti.h"
@@ -12,12 +13,9 @@
 
 #include <initializer_list>
 
-namespace {
+using namespace kiv::col;
 
-constexpr int kGroup = 1010;
-constexpr int kAccount = 1011;
-constexpr int kClass = 1013;
-constexpr int kGr = 1014;
+namespace {
 
 const QString kDuplicateId = QStringLiteral("ContaMsg::errGruppoDoppio");
 const QString kLoopId = QStringLiteral("AppMsg::ERR_RICORSIONEINF");
@@ -41,10 +39,10 @@ ListaRighe Chart(std::initializer_list<ChartRow> rows)
     ListaRighe list;
     for (const ChartRow &r : rows) {
         TipoRiga row;
-        row.SetCampo(kAccount, QString::fromUtf8(r.account));
-        row.SetCampo(kGroup, QString::fromUtf8(r.group));
-        row.SetCampo(kGr, QString::fromUtf8(r.gr));
-        row.SetCampo(kClass, QString::fromUtf8(r.baseClass));
+        row.SetCampo(Accounts::Account, QString::fromUtf8(r.account));
+        row.SetCampo(Accounts::Group, QString::fromUtf8(r.group));
+        row.SetCampo(Accounts::Gr, QString::fromUtf8(r.gr));
+        row.SetCampo(Accounts::BClass, QString::fromUtf8(r.baseClass));
         list.AppendRiga(row, true);
     }
     return list;
@@ -56,8 +54,8 @@ ListaRighe Tree(std::initializer_list<std::pair<const char *, const char *>> row
     ListaRighe list;
     for (const auto &r : rows) {
         TipoRiga row;
-        row.SetCampo(kGroup, QString::fromUtf8(r.first));
-        row.SetCampo(kGr, QString::fromUtf8(r.second));
+        row.SetCampo(Accounts::Group, QString::fromUtf8(r.first));
+        row.SetCampo(Accounts::Gr, QString::fromUtf8(r.second));
         list.AppendRiga(row, true);
     }
     return list;
@@ -114,7 +112,9 @@ private slots:
     void duplicateGroupNamesTheLaterRow()
     {
         StrutturaGruppi structure;
-        QCOMPARE(structure.BuildBase(Tree({{"A", ""}, {"B", "A"}, {"A", ""}}), kGroup, kGr), false);
+        QCOMPARE(structure.BuildBase(Tree({{"A", ""}, {"B", "A"}, {"A", ""}}), Accounts::Group,
+                                     Accounts::Gr),
+                 false);
         const QVector<MsgMgrMessage> messages = structure.GetErrorList();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).msgId, kDuplicateId);
@@ -145,7 +145,7 @@ private slots:
         QFETCH(int, loopRow);
         QFETCH(int, outsideRow);
         StrutturaGruppi structure;
-        QCOMPARE(structure.BuildBase(rows, kGroup, kGr), false);
+        QCOMPARE(structure.BuildBase(rows, Accounts::Group, Accounts::Gr), false);
         const QVector<MsgMgrMessage> messages = structure.GetErrorList();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).msgId, kLoopId);
@@ -171,7 +171,7 @@ private slots:
             {"G2", "T"}, // 5
             {"", "G1"},  // 6
         });
-        QVERIFY(structure.BuildBase(rows, kGroup, kGr));
+        QVERIFY(structure.BuildBase(rows, Accounts::Group, Accounts::Gr));
         QCOMPARE(structure.GetMemberRows(2), (QVector<int>{0, 3, 6}));
         QCOMPARE(structure.GetMemberRows(4), (QVector<int>{2, 5}));
         QCOMPARE(structure.GetMemberRows(0), QVector<int>());
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(structure.GetMemberRows(1), QVector<int>{3});
         QCOMPARE(structure.GetParentGroupRow(3), 1);
         // The data stays through a rebuild from rows.
-        QCOMPARE(structure.BuildBase(Tree({{"X", ""}}), kGroup, kGr), true);
+        QCOMPARE(structure.BuildBase(Tree({{"X", ""}}), Accounts::Group, Accounts::Gr), true);
         QCOMPARE(structure.GetRowData(1), static_cast<void *>(&item));
         QCOMPARE(structure.GetMemberRows(1), QVector<int>());
         QCOMPARE(structure.FindGroup(QStringLiteral("A")), -1);
@@ -225,7 +225,8 @@ class TestStrutturaPianoConti : public QObject
 private slots:
     void wellFormedChart()
     {
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         QCOMPARE(chart.BuildChartStructure(WellFormedChart()), true);
         QCOMPARE(MessageIds(chart), QStringList());
         QCOMPARE(chart.GetBalanceGroupRows(), QVector<int>{5});
@@ -242,7 +243,8 @@ private slots:
     // 1/2 and 3/4 are both [X, 00]; X lies on the other side's chains, so neither keeps it.
     void sharedResultGroup()
     {
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         const ListaRighe rows = Chart({
             {"1000", "", "X", "1"},
             {"2000", "", "X", "2"},
@@ -263,7 +265,8 @@ private slots:
     // the common liabilities chain is only [00], which leaves no balance group either.
     void mergedChainRemovesProfitLossGroup()
     {
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         const ListaRighe rows = Chart({
             {"1000", "", "A", "1"},
             {"", "A", "BAL", ""},
@@ -303,7 +306,8 @@ private slots:
     {
         QFETCH(ListaRighe, rows);
         QFETCH(QStringList, messages);
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         QCOMPARE(chart.BuildChartStructure(rows), false);
         QCOMPARE(chart.GetListaGruppi(), QVector<int>());
         QCOMPARE(chart.GetTopGroupId(), QString());
@@ -314,7 +318,8 @@ private slots:
     // without class and an asset without Gr.
     void loopStopsBeforeChartChecks()
     {
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         const ListaRighe rows = Chart({
             {"", "A", "B", ""},
             {"", "B", "A", ""},
@@ -341,21 +346,22 @@ private slots:
         QTest::newRow("asset without Gr")
             << QStringLiteral("1500") << QStringLiteral("") << QStringLiteral("")
             << QStringLiteral("1") << kNoGrId
-            << QStringLiteral("Warning: BClass 1,2,3 or 4 without a Gr") << kGr << QVector<int>();
+            << QStringLiteral("Warning: BClass 1,2,3 or 4 without a Gr") << Accounts::Gr
+            << QVector<int>();
         QTest::newRow("group with a base class")
             << QStringLiteral("") << QStringLiteral("A2") << QStringLiteral("A")
             << QStringLiteral("1") << kClassOnGroupId
-            << QStringLiteral("Warning: BClass 1,2,3 or 4 without an account") << kClass
+            << QStringLiteral("Warning: BClass 1,2,3 or 4 without an account") << Accounts::BClass
             << QVector<int>{11};
         QTest::newRow("group with base class 7")
             << QStringLiteral("") << QStringLiteral("A2") << QStringLiteral("A")
             << QStringLiteral("7") << kClassOnGroupId
-            << QStringLiteral("Warning: BClass 1,2,3 or 4 without an account") << kClass
+            << QStringLiteral("Warning: BClass 1,2,3 or 4 without an account") << Accounts::BClass
             << QVector<int>{11};
         QTest::newRow("account without class")
             << QStringLiteral("1500") << QStringLiteral("") << QStringLiteral("A")
             << QStringLiteral("") << kNoClassId << QStringLiteral("Warning: account without BClass")
-            << kClass << QVector<int>{11};
+            << Accounts::BClass << QVector<int>{11};
     }
     void rowWarnings()
     {
@@ -369,12 +375,13 @@ private slots:
         QFETCH(QVector<int>, topRows);
         ListaRighe rows = WellFormedChart();
         TipoRiga extra;
-        extra.SetCampo(kAccount, account);
-        extra.SetCampo(kGroup, group);
-        extra.SetCampo(kGr, gr);
-        extra.SetCampo(kClass, baseClass);
+        extra.SetCampo(Accounts::Account, account);
+        extra.SetCampo(Accounts::Group, group);
+        extra.SetCampo(Accounts::Gr, gr);
+        extra.SetCampo(Accounts::BClass, baseClass);
         rows.AppendRiga(extra, true);
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         QCOMPARE(chart.BuildChartStructure(rows), false);
         const QVector<MsgMgrMessage> messages = chart.GetErrorList();
         QCOMPARE(messages.size(), 1);
@@ -393,7 +400,8 @@ private slots:
         rows.AppendRiga(Chart({{".C1", "", "", ""}}).At(0), true);
         rows.AppendRiga(Chart({{";C3", "", "", ""}}).At(0), true);
         rows.AppendRiga(Chart({{":1", "", "", ""}}).At(0), true);
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         QCOMPARE(chart.BuildChartStructure(rows), true);
         QCOMPARE(MessageIds(chart), QStringList());
     }
@@ -404,7 +412,8 @@ private slots:
     {
         ListaRighe rows = WellFormedChart();
         rows.AppendRiga(Chart({{"1100", "", "XX", "1"}}).At(0), true);
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         QCOMPARE(chart.BuildChartStructure(rows), false);
         const QVector<MsgMgrMessage> messages = chart.GetErrorList();
         QCOMPARE(messages.size(), 1);
@@ -412,7 +421,7 @@ private slots:
         QCOMPARE(messages.at(0).text, QStringLiteral("Group not found"));
         QCOMPARE(messages.at(0).extraText, QStringLiteral("XX"));
         QCOMPARE(messages.at(0).row, -1);
-        QCOMPARE(messages.at(0).column, kGr);
+        QCOMPARE(messages.at(0).column, Accounts::Gr);
         QCOMPARE(chart.GetListaGruppi(), QVector<int>());
     }
 
@@ -422,21 +431,23 @@ private slots:
         ListaRighe rows = WellFormedChart();
         rows.AppendRiga(Chart({{"1100", "", "99", "1"}}).At(0), true); // 12
         rows.AppendRiga(Chart({{"", "99", "", ""}}).At(0), true);      // 13
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         QCOMPARE(chart.BuildChartStructure(rows), false);
         const QVector<MsgMgrMessage> messages = chart.GetErrorList();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).msgId, kGroupNoGrId);
         QCOMPARE(messages.at(0).text, QStringLiteral("Warning: Group without GR"));
         QCOMPARE(messages.at(0).row, 13);
-        QCOMPARE(messages.at(0).column, kGr);
+        QCOMPARE(messages.at(0).column, Accounts::Gr);
     }
 
     // Assets and liabilities meet only at the top, which expenses and income reach too:
     // there is no balance group, while the profit and loss still ends in "PL".
     void noBalanceGroup()
     {
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         const ListaRighe rows = Chart({
             {"1000", "", "A", "1"},
             {"", "A", "00", ""},

@@ -340,9 +340,9 @@ void TestTableDefiners::vatCodesTable()
     std::unique_ptr<KDTabDati> table(file.logic->CreateVatCodesTable());
     QVERIFY(table);
 
-    QCOMPARE(table->GetId(), 110);
+    QCOMPARE(table->GetId(), kiv::tab::VatCodes);
     QCOMPARE(table->GetXmlName(), QStringLiteral("VatCodes"));
-    QCOMPARE(table->GetKeyColumn2(), 1011);
+    QCOMPARE(table->GetKeyColumn2(), VatCodes::VatCode);
     QCOMPARE(table->GetRowCount(), 1);
     QVERIFY(table->GetRighe().At(0).IsEmpty());
     QVERIFY(table->IsPersistent());
@@ -362,10 +362,13 @@ void TestTableDefiners::vatCodesTable()
     // The current list is the base view.
     QCOMPARE(structure.GetColonne().Number, 1);
 
-    const std::set<int> shownInComplete = {Accounts::Credit, Transactions::Cc3,
-                                           VatCodes::Gr2,    Accounts::ReportKeepRows,
-                                           Accounts::Debit,  Accounts::ReportWithMovements,
-                                           Accounts::Disable};
+    const std::set<int> shownInComplete = {VatCodes::Disable,
+                                           VatCodes::Gr1,
+                                           VatCodes::Gr2,
+                                           VatCodes::VatRateOnGross,
+                                           VatCodes::VatPercentNonDeductible,
+                                           VatCodes::NoWarning,
+                                           VatCodes::RoundMin};
     const StruVista &base = structure.ViewAt(0);
     const StruVista &complete = structure.ViewAt(1);
     QCOMPARE(complete.GetCount(), base.GetCount());
@@ -401,12 +404,12 @@ void TestTableDefiners::vatReportViews()
     std::unique_ptr<KDTabDati> table(file.logic->CreateVatReportTable(base));
     QVERIFY(table);
 
-    QCOMPARE(table->GetId(), 111);
+    QCOMPARE(table->GetId(), kiv::tab::VatReport);
     QCOMPARE(table->GetXmlName(), QStringLiteral("VatReport"));
     QCOMPARE(table->GetRowCount(), 0);
     QVERIFY(table->IsPersistent());
     QVERIFY(!table->IsPersistentRows());
-    QCOMPARE(table->GetFirstInteger(), 103);
+    QCOMPARE(table->GetFirstInteger(), kiv::tab::Transactions);
     QCOMPARE(table->GetDisplayGroup(), 9);
 
     const StruTabella &structure = table->GetStruttura();
@@ -426,39 +429,40 @@ void TestTableDefiners::vatReportViews()
 
     structure.GetView(1, view);
     QCOMPARE(view.XmlName, QStringLiteral("Base"));
-    for (int id : {Accounts::Phone, Accounts::Fax, Accounts::LastName, Accounts::CountryCode})
+    for (int id : {VatReport::VatCode, VatReport::VatRate, VatReport::VatPercentNonDeductible,
+                   VatReport::VatPosted})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
-    QVERIFY(!visible(Accounts::Salutation)); // minimal: taxable stays hidden
-    QVERIFY(visible(Accounts::Group));
+    QVERIFY(!visible(VatReport::VatTaxable)); // minimal: taxable stays hidden
+    QVERIFY(visible(VatReport::Date));
 
     structure.GetView(15, view);
     QCOMPARE(view.XmlName, QStringLiteral("Totals"));
-    for (int id : {Totals::Group, Transactions::Doc, Transactions::VatCode, Transactions::VatRate})
+    for (int id : {VatReport::Date, VatReport::Doc, VatReport::VatCode, VatReport::VatRate})
         QVERIFY2(!visible(id), QByteArray::number(id).constData());
-    QVERIFY(visible(Totals::Description));
+    QVERIFY(visible(VatReport::Description));
 
     structure.GetView(12, view);
     QCOMPARE(view.XmlName, QStringLiteral("Vat"));
-    for (int id : {Transactions::VatCode, Transactions::VatRate, Transactions::VatTaxable,
-                   Transactions::VatPercentNonDeductible, Transactions::VatPosted,
-                   Transactions::VatNumber, Transactions::VatRateEffective})
+    for (int id : {VatReport::VatCode, VatReport::VatRate, VatReport::VatTaxable,
+                   VatReport::VatPercentNonDeductible, VatReport::VatPosted, VatReport::VatNumber,
+                   VatReport::VatRateEffective})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
-    QVERIFY(!visible(Transactions::VatAmount));
+    QVERIFY(!visible(VatReport::VatAmount));
 
     structure.GetView(13, view);
     QCOMPARE(view.XmlName, QStringLiteral("PatialVat"));
-    for (int id : {Transactions::VatCode, Transactions::VatAmount, Transactions::VatTaxable,
-                   Transactions::VatRate, Transactions::VatRateEffective, Transactions::VatAccount,
-                   Transactions::VatPercentNonDeductible, Transactions::VatNonDeductible,
-                   Transactions::VatPosted, Transactions::VatNumber})
+    for (int id :
+         {VatReport::VatCode, VatReport::VatAmount, VatReport::VatTaxable, VatReport::VatRate,
+          VatReport::VatRateEffective, VatReport::VatAccount, VatReport::VatPercentNonDeductible,
+          VatReport::VatNonDeductible, VatReport::VatPosted, VatReport::VatNumber})
         QVERIFY2(visible(id), QByteArray::number(id).constData());
-    QVERIFY(!visible(Transactions::VatAccountDes));
+    QVERIFY(!visible(VatReport::VatAccountDes));
 
     if (multi) {
         structure.GetView(16, view);
         QCOMPARE(view.XmlName, QStringLiteral("Currency2"));
-        QVERIFY(!visible(Accounts::Group));
-        QVERIFY(!visible(Accounts::Account));
+        QVERIFY(!visible(VatReport::Date));
+        QVERIFY(!visible(VatReport::Doc));
         for (int id : {VatReport::VatTaxableCurrency2, VatReport::VatRecoverableCurrency2,
                        VatReport::VatDueCurrency2, VatReport::VatBalanceCurrency2})
             QVERIFY2(visible(id), QByteArray::number(id).constData());
@@ -473,13 +477,13 @@ void TestTableDefiners::vatViewColumnSets()
     TestAccountingFile file;
     StruVista all = file.logic->DefineTransactionVatColumns();
     // Columns of older files that the views hide.
-    TipoDefCampo old1113 = all.At(0);
-    old1113.Number = 1113;
-    old1113.Visible = true;
-    TipoDefCampo old1142 = old1113;
-    old1142.Number = 1142;
-    all.InsertColumn(old1113);
-    all.InsertColumn(old1142);
+    TipoDefCampo oldPercentCC = all.At(0);
+    oldPercentCC.Number = Transactions::VatPercentCC;
+    oldPercentCC.Visible = true;
+    TipoDefCampo oldCommissionCC = oldPercentCC;
+    oldCommissionCC.Number = Transactions::VatCommissionCC;
+    all.InsertColumn(oldPercentCC);
+    all.InsertColumn(oldCommissionCC);
 
     const auto shown = [](const StruVista &v) {
         std::set<int> ids;
@@ -504,8 +508,12 @@ void TestTableDefiners::vatViewColumnSets()
                             Transactions::VatNumber, Transactions::VatRateEffective}));
     StruVista complete = all;
     ShowVatColumnsComplete(complete);
-    QCOMPARE(shown(complete), (std::set<int>{Transactions::VatCode, 1115, 1100, 1112, 1119, 1114,
-                                             Transactions::VatPercentNonDeductible, 1126, 1117, 1118}));
+    QCOMPARE(shown(complete),
+             (std::set<int>{Transactions::VatCode, Transactions::VatAmount,
+                            Transactions::VatTaxable, Transactions::VatRate,
+                            Transactions::VatRateEffective, Transactions::VatAccount,
+                            Transactions::VatPercentNonDeductible, Transactions::VatNonDeductible,
+                            Transactions::VatPosted, Transactions::VatNumber}));
 }
 
 void TestTableDefiners::addressView()

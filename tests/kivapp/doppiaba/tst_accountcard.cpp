@@ -52,7 +52,7 @@ QVector<CardLine> Lines(const KDTabDati *card)
     QVector<CardLine> lines;
     for (int i = 0; i < card->GetRowCount(); ++i) {
         const TipoRiga &row = card->GetRighe().At(i);
-        lines.append({row.GetCampo(2), row.GetCampo(AccountCard::Description),
+        lines.append({row.GetCampo(AccountCard::SysCod), row.GetCampo(AccountCard::Description),
                       row.GetCampo(AccountCard::ContraAccount),
                       row.GetCampo(AccountCard::ContraAccountDes), row.GetCampo(AccountCard::Debit),
                       row.GetCampo(AccountCard::Credit), row.GetCampo(AccountCard::Balance)});
@@ -368,7 +368,7 @@ void TestAccountCard::currencyColumns()
     QCOMPARE(rows.At(1).GetCampo(AccountCard::DebitCurrency), QStringLiteral("20.00"));
     QCOMPARE(rows.At(1).GetCampo(AccountCard::Balance), QStringLiteral("180.00"));
     QCOMPARE(rows.At(1).GetCampo(AccountCard::BalanceCurrency), QStringLiteral("120.00"));
-    QCOMPARE(rows.At(2).GetCampo(2), QStringLiteral("Totals"));
+    QCOMPARE(rows.At(2).GetCampo(AccountCard::SysCod), QStringLiteral("Totals"));
     QCOMPARE(rows.At(2).GetCampo(AccountCard::DebitCurrency), QStringLiteral("20.00"));
     QCOMPARE(rows.At(2).GetCampo(AccountCard::BalanceCurrency), QStringLiteral("120.00"));
     QCOMPARE(rows.At(2).GetCampo(AccountCard::Balance), QStringLiteral("180.00"));
@@ -460,7 +460,7 @@ void TestAccountCard::unknownAccount()
                                         ContaMsg(ContaMsg::CONTONONTR).GetText() +
                                         QLatin1Char(']'));
     QCOMPARE(card->GetRowCount(), 1);
-    QCOMPARE(card->GetRighe().At(0).GetCampo(2), QStringLiteral("Totals"));
+    QCOMPARE(card->GetRighe().At(0).GetCampo(AccountCard::SysCod), QStringLiteral("Totals"));
     QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
 }
 

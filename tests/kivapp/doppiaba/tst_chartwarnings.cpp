@@ -3,26 +3,24 @@
 // (same id, same text) for help pages and translations to find them.
 #include "kivtest.h"
 
+#include "columnids.h"
 #include "doppiamsg.h"
 #include "listarighe.h"
 #include "strutturapianoconti.h"
 
 #include <iterator>
 
-namespace {
+using namespace kiv::col;
 
-constexpr int kGroup = 1010;
-constexpr int kAccount = 1011;
-constexpr int kClass = 1013;
-constexpr int kGr = 1014;
+namespace {
 
 TipoRiga ChartRow(const char *account, const char *group, const char *gr, const char *baseClass)
 {
     TipoRiga row;
-    row.SetCampo(kAccount, QString::fromUtf8(account));
-    row.SetCampo(kGroup, QString::fromUtf8(group));
-    row.SetCampo(kGr, QString::fromUtf8(gr));
-    row.SetCampo(kClass, QString::fromUtf8(baseClass));
+    row.SetCampo(Accounts::Account, QString::fromUtf8(account));
+    row.SetCampo(Accounts::Group, QString::fromUtf8(group));
+    row.SetCampo(Accounts::Gr, QString::fromUtf8(gr));
+    row.SetCampo(Accounts::BClass, QString::fromUtf8(baseClass));
     return row;
 }
 
@@ -48,7 +46,8 @@ private slots:
         // here), so both are groups without Gr (59, in id order).
         rows.AppendRiga(ChartRow("2100", "", "99", "2"), true);
         rows.AppendRiga(ChartRow("", "99", "", ""), true);
-        StrutturaPianoConti chart(kGroup, kGr, kClass, kAccount);
+        StrutturaPianoConti chart(Accounts::Group, Accounts::Gr, Accounts::BClass,
+                                  Accounts::Account);
         QCOMPARE(chart.BuildChartStructure(rows), false);
 
         const QVector<MsgMgrMessage> messages = chart.GetErrorList();

@@ -212,7 +212,7 @@ void TestContDoppia::kindFlags()
     QCOMPARE(data.MultiValuta, multiCurrency);
     QCOMPARE(data.TipoContabilita, int(ContaDatiBase::KindDoubleEntry));
     QVERIFY(file.Logic()->IsContDoppia());
-    QCOMPARE(file.document->GetMainTableId(), 103);
+    QCOMPARE(file.document->GetMainTableId(), kiv::tab::Transactions);
     QCOMPARE(file.Logic()->IsCurrency2InfoUpToDate(), false);
 }
 
@@ -221,14 +221,35 @@ void TestContDoppia::tableSets_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("budget");
     QTest::addColumn<Ids>("expected");
-    QTest::newRow("100") << 100 << false << Ids{100, 103, 150, 120};
-    QTest::newRow("100 budget") << 100 << true << Ids{106, 100, 103, 150, 120};
-    QTest::newRow("110") << 110 << false << Ids{100, 103, 150, 110, 120, 111};
-    QTest::newRow("120") << 120 << false << Ids{100, 103, 150, 105, 120};
-    QTest::newRow("130") << 130 << false << Ids{100, 103, 150, 110, 105, 120, 111};
-    QTest::newRow("130 budget") << 130 << true << Ids{106, 100, 103, 150, 110, 105, 120, 111};
-    QTest::newRow("140 as 120") << 140 << false << Ids{100, 103, 150, 105, 120};
-    QTest::newRow("150 as 130") << 150 << false << Ids{100, 103, 150, 110, 105, 120, 111};
+    QTest::newRow("100") << 100 << false
+                         << Ids{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::Totals,
+                                kiv::tab::AccountCard};
+    QTest::newRow("100 budget") << 100 << true
+                                << Ids{kiv::tab::Budget, kiv::tab::Accounts, kiv::tab::Transactions,
+                                       kiv::tab::Totals, kiv::tab::AccountCard};
+    QTest::newRow("110") << 110 << false
+                         << Ids{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::Totals,
+                                kiv::tab::VatCodes, kiv::tab::AccountCard,  kiv::tab::VatReport};
+    QTest::newRow("120") << 120 << false
+                         << Ids{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::Totals,
+                                kiv::tab::ExchangeRates, kiv::tab::AccountCard};
+    QTest::newRow("130") << 130 << false
+                         << Ids{kiv::tab::Accounts, kiv::tab::Transactions,  kiv::tab::Totals,
+                                kiv::tab::VatCodes, kiv::tab::ExchangeRates, kiv::tab::AccountCard,
+                                kiv::tab::VatReport};
+    QTest::newRow("130 budget") << 130 << true
+                                << Ids{kiv::tab::Budget,       kiv::tab::Accounts,
+                                       kiv::tab::Transactions, kiv::tab::Totals,
+                                       kiv::tab::VatCodes,     kiv::tab::ExchangeRates,
+                                       kiv::tab::AccountCard,  kiv::tab::VatReport};
+    QTest::newRow("140 as 120") << 140 << false
+                                << Ids{kiv::tab::Accounts, kiv::tab::Transactions, kiv::tab::Totals,
+                                       kiv::tab::ExchangeRates, kiv::tab::AccountCard};
+    QTest::newRow("150 as 130") << 150 << false
+                                << Ids{kiv::tab::Accounts,      kiv::tab::Transactions,
+                                       kiv::tab::Totals,        kiv::tab::VatCodes,
+                                       kiv::tab::ExchangeRates, kiv::tab::AccountCard,
+                                       kiv::tab::VatReport};
 }
 
 void TestContDoppia::tableSets()
@@ -242,14 +263,14 @@ void TestContDoppia::tableSets()
 
     // The references of the logic point at the document's own tables.
     ContDoppia *logic = file.Logic();
-    QCOMPARE(logic->GetTabConti(), file.document->GetTabDati(100));
-    QCOMPARE(logic->GetTabMovimenti(), file.document->GetTabDati(103));
-    QCOMPARE(logic->GetTabTotali(), file.document->GetTabDati(150));
-    QCOMPARE(logic->GetTabSchedaConto(), file.document->GetTabDati(120));
-    QCOMPARE(logic->GetTabBudget(), file.document->GetTabDati(106));
-    QCOMPARE(logic->GetTabCodiciIva(), file.document->GetTabDati(110));
-    QCOMPARE(logic->GetTabCambi(), file.document->GetTabDati(105));
-    QCOMPARE(logic->GetTabRiassuntoIva(), file.document->GetTabDati(111));
+    QCOMPARE(logic->GetTabConti(), file.document->GetTabDati(kiv::tab::Accounts));
+    QCOMPARE(logic->GetTabMovimenti(), file.document->GetTabDati(kiv::tab::Transactions));
+    QCOMPARE(logic->GetTabTotali(), file.document->GetTabDati(kiv::tab::Totals));
+    QCOMPARE(logic->GetTabSchedaConto(), file.document->GetTabDati(kiv::tab::AccountCard));
+    QCOMPARE(logic->GetTabBudget(), file.document->GetTabDati(kiv::tab::Budget));
+    QCOMPARE(logic->GetTabCodiciIva(), file.document->GetTabDati(kiv::tab::VatCodes));
+    QCOMPARE(logic->GetTabCambi(), file.document->GetTabDati(kiv::tab::ExchangeRates));
+    QCOMPARE(logic->GetTabRiassuntoIva(), file.document->GetTabDati(kiv::tab::VatReport));
     QVERIFY(logic->AttachDataUnits());
 }
 
@@ -257,7 +278,7 @@ void TestContDoppia::totalsRows()
 {
     NewDocument file(Params(100));
     QVERIFY(file.Logic());
-    KDTabDati *totals = file.document->GetTabDati(150);
+    KDTabDati *totals = file.document->GetTabDati(kiv::tab::Totals);
     QVERIFY(totals);
 
     struct Expected
@@ -309,7 +330,7 @@ void TestContDoppia::totalsRows()
     QCOMPARE(found, 5);
     QVERIFY(totals->FindRiga(Totals::Group, QStringLiteral("9"), found));
     QCOMPARE(found, 11);
-    QCOMPARE(totals->GetKeyColumn2(), 1010);
+    QCOMPARE(totals->GetKeyColumn2(), Totals::Group);
 
     // Fixed rows: the user can neither add nor delete one.
     QVERIFY(totals->IsProtected());
@@ -332,9 +353,12 @@ void TestContDoppia::tableProperties()
         bool rowsStored;
     };
     const Expected expected[] = {
-        {100, "Accounts", 1, 2, 1, true},      {103, "Transactions", 3, 1, 1, true},
-        {106, "Budget", 4, 1, 1, true},        {150, "Totals", 5, 2, 12, true},
-        {105, "ExchangeRates", 7, 2, 1, true}, {120, "AccountCard", 8, 2, 0, false},
+        {kiv::tab::Accounts, "Accounts", 1, 2, 1, true},
+        {kiv::tab::Transactions, "Transactions", 3, 1, 1, true},
+        {kiv::tab::Budget, "Budget", 4, 1, 1, true},
+        {kiv::tab::Totals, "Totals", 5, 2, 12, true},
+        {kiv::tab::ExchangeRates, "ExchangeRates", 7, 2, 1, true},
+        {kiv::tab::AccountCard, "AccountCard", 8, 2, 0, false},
     };
     for (const Expected &e : expected) {
         const KDTabDati *table = file.document->GetTabDati(e.id);
@@ -353,82 +377,72 @@ void TestContDoppia::tableProperties()
         QCOMPARE(where + QString::number(table->GetStruttura().GetCurrentView()),
                  where + QStringLiteral("1"));
     }
-    QCOMPARE(file.document->GetTabDati(100)->GetKeyColumn2(), 1011);
-    QCOMPARE(file.document->GetTabDati(105)->GetKeyColumn2(), 1010);
-    QCOMPARE(file.document->GetTabDati(120)->GetFirstInteger(), 103);
+    QCOMPARE(file.document->GetTabDati(kiv::tab::Accounts)->GetKeyColumn2(), Accounts::Account);
+    QCOMPARE(file.document->GetTabDati(kiv::tab::ExchangeRates)->GetKeyColumn2(),
+             ExchangeRates::Currency);
+    QCOMPARE(file.document->GetTabDati(kiv::tab::AccountCard)->GetFirstInteger(),
+             kiv::tab::Transactions);
 
     // Without currencies the account card keeps the default mode.
     NewDocument plain(Params(100));
-    QCOMPARE(plain.document->GetTabDati(120)->GetStruttura().GetHeaderLines(), 1);
+    QCOMPARE(plain.document->GetTabDati(kiv::tab::AccountCard)->GetStruttura().GetHeaderLines(), 1);
 }
 
 void TestContDoppia::accountsColumns_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<Ids>("expected");
-    const Ids base{1, 2, 4};
-    QTest::newRow("100") << 100
-                         << base + Ids{Transactions::Date,
-                                       Transactions::Doc,
-                                       Transactions::Description,
-                                       Transactions::Cc2,
-                                       1040,
-                                       1041,
-                                       1013,
-                                       1014,
-                                       Transactions::DateDocument,
-                                       Transactions::DateExpiration,
-                                       Transactions::DocOriginal,
-                                       Transactions::Notes,
-                                       Transactions::DocLink,
-                                       Transactions::Cc3Des,
-                                       1035,
-                                       1036,
-                                       1037,
-                                       1038,
-                                       Transactions::DocType,
-                                       Transactions::DocInvoice,
-                                       Transactions::ExternalReference,
-                                       1034,
-                                       1033};
+    const Ids base{Accounts::Index, Accounts::SysCod, Accounts::Section};
+    QTest::newRow("100") << 100 << base + Ids{Accounts::Group,        Accounts::Account,
+                                              Accounts::Description,  Accounts::Disable,
+                                              Accounts::VatNumber,    Accounts::FiscalNumber,
+                                              Accounts::BClass,       Accounts::Gr,
+                                              Accounts::Gr1,          Accounts::Gr2,
+                                              Accounts::Opening,      Accounts::Debit,
+                                              Accounts::Credit,       Accounts::Balance,
+                                              Accounts::Budget,       Accounts::BudgetDifference,
+                                              Accounts::Prior,        Accounts::PriorDifference,
+                                              Accounts::PeriodBegin,  Accounts::PeriodDebit,
+                                              Accounts::PeriodCredit, Accounts::PeriodTotal,
+                                              Accounts::PeriodEnd};
     QTest::newRow("130") << 130
-                         << base + Ids{Transactions::Date,
-                                       Transactions::Doc,
-                                       Transactions::Description,
-                                       Transactions::Cc2,
-                                       1042,
-                                       Transactions::DatePayment,
-                                       1040,
-                                       1041,
-                                       1013,
-                                       1014,
-                                       Transactions::DateDocument,
-                                       Transactions::DateExpiration,
-                                       Transactions::LockNumber,
-                                       Transactions::LockProgressive,
-                                       Transactions::DocOriginal,
-                                       Transactions::Notes,
-                                       Transactions::DocLink,
-                                       1060,
-                                       1061,
-                                       Transactions::LockAmount,
-                                       Transactions::Cc3Des,
-                                       Transactions::LockLine,
-                                       1054,
-                                       1055,
-                                       1056,
-                                       1057,
-                                       1058,
-                                       1059,
-                                       1035,
-                                       1036,
-                                       1037,
-                                       1038,
-                                       Transactions::DocType,
-                                       Transactions::DocInvoice,
-                                       Transactions::ExternalReference,
-                                       1034,
-                                       1033};
+                         << base + Ids{Accounts::Group,
+                                       Accounts::Account,
+                                       Accounts::Description,
+                                       Accounts::Disable,
+                                       Accounts::VatCode,
+                                       Accounts::GrVat,
+                                       Accounts::VatNumber,
+                                       Accounts::FiscalNumber,
+                                       Accounts::BClass,
+                                       Accounts::Gr,
+                                       Accounts::Gr1,
+                                       Accounts::Gr2,
+                                       Accounts::Currency,
+                                       Accounts::OpeningCurrency,
+                                       Accounts::Opening,
+                                       Accounts::Debit,
+                                       Accounts::Credit,
+                                       Accounts::DebitCurrency,
+                                       Accounts::CreditCurrency,
+                                       Accounts::BalanceCurrency,
+                                       Accounts::Balance,
+                                       Accounts::BalanceCalculated,
+                                       Accounts::ExchangeDifference,
+                                       Accounts::OpeningCurrency2,
+                                       Accounts::DebitCurrency2,
+                                       Accounts::CreditCurrency2,
+                                       Accounts::BalanceCurrency2,
+                                       Accounts::BalanceCalculatedCurrency2,
+                                       Accounts::Budget,
+                                       Accounts::BudgetDifference,
+                                       Accounts::Prior,
+                                       Accounts::PriorDifference,
+                                       Accounts::PeriodBegin,
+                                       Accounts::PeriodDebit,
+                                       Accounts::PeriodCredit,
+                                       Accounts::PeriodTotal,
+                                       Accounts::PeriodEnd};
 }
 
 void TestContDoppia::accountsColumns()
@@ -437,7 +451,7 @@ void TestContDoppia::accountsColumns()
     QFETCH(Ids, expected);
     NewDocument file(Params(number));
     QVERIFY(file.Logic());
-    const KDTabDati *accounts = file.document->GetTabDati(100);
+    const KDTabDati *accounts = file.document->GetTabDati(kiv::tab::Accounts);
     QCOMPARE(ColumnIds(accounts->GetStruttura().GetColonne()), expected);
 
     // Only a file without currencies lets the user type the opening in base currency.
@@ -467,9 +481,9 @@ void TestContDoppia::accountsViews()
 {
     NewDocument file(Params(130, false, true));
     QVERIFY(file.Logic());
-    const KDTabDati *accounts = file.document->GetTabDati(100);
+    const KDTabDati *accounts = file.document->GetTabDati(kiv::tab::Accounts);
     QCOMPARE(ViewNumbers(accounts->GetStruttura()), (Ids{1, 12, 17, 19, 13, 14, 18, 16, 21}));
-    QVERIFY(View(accounts, 1).GetDefCampoById(4).Visible);
+    QVERIFY(View(accounts, 1).GetDefCampoById(Accounts::Section).Visible);
     QCOMPARE(VisibleIds(View(accounts, 12)),
              (Ids{Accounts::Account, Accounts::Description, Accounts::Opening, Accounts::Debit,
                   Accounts::Credit, Accounts::Balance}));
@@ -493,7 +507,7 @@ void TestContDoppia::accountsViews()
     // The print view's widths belong to that view alone.
     QCOMPARE(View(accounts, 1).GetDefCampoById(Accounts::Description).Width, 600);
     // The address columns follow the account columns.
-    QCOMPARE(ColumnIds(accounts->GetStruttura().GetColonne()).last(), 1123);
+    QCOMPARE(ColumnIds(accounts->GetStruttura().GetColonne()).last(), Accounts::Notes);
     QVERIFY(View(accounts, 21).GetDefCampoById(Accounts::Town).Visible);
     QVERIFY(!View(accounts, 21).GetDefCampoById(Accounts::Balance).Visible);
 }
@@ -502,18 +516,18 @@ void TestContDoppia::budgetColumns()
 {
     NewDocument file(Params(100, true));
     QVERIFY(file.Logic());
-    const KDTabDati *budget = file.document->GetTabDati(106);
-    const KDTabDati *transactions = file.document->GetTabDati(103);
+    const KDTabDati *budget = file.document->GetTabDati(kiv::tab::Budget);
+    const KDTabDati *transactions = file.document->GetTabDati(kiv::tab::Transactions);
     const StruVista &columns = budget->GetStruttura().GetColonne();
-    QVERIFY(columns.HasColumn(Budget::DateEnd)); // DateEnd
-    QVERIFY(columns.HasColumn(Budget::Repeat));  // Repeat
+    QVERIFY(columns.HasColumn(Budget::DateEnd));
+    QVERIFY(columns.HasColumn(Budget::Repeat));
     for (int lock :
          {Budget::LockNumber, Budget::LockProgressive, Budget::LockAmount, Budget::LockLine}) {
         QVERIFY2(!columns.HasColumn(lock), QByteArray::number(lock).constData());
         QVERIFY2(transactions->GetStruttura().GetColonne().HasColumn(lock),
                  QByteArray::number(lock).constData());
     }
-    QVERIFY(!transactions->GetStruttura().GetColonne().HasColumn(Accounts::DebitCurrency));
+    QVERIFY(!transactions->GetStruttura().GetColonne().HasColumn(Budget::DateEnd));
     // The Lock view has nothing to show in the budget: it shows what the base view shows.
     QCOMPARE(VisibleIds(View(budget, 13)), VisibleIds(View(budget, 1)));
     QCOMPARE(ViewNumbers(budget->GetStruttura()), (Ids{1, 15, 12, 13}));
@@ -538,22 +552,22 @@ void TestContDoppia::transactionsColumns()
 {
     NewDocument file(Params(130));
     QVERIFY(file.Logic());
-    const KDTabDati *transactions = file.document->GetTabDati(103);
+    const KDTabDati *transactions = file.document->GetTabDati(kiv::tab::Transactions);
     const Ids ids = ColumnIds(transactions->GetStruttura().GetColonne());
-    const int debit = ids.indexOf(1350);
-    QVERIFY(debit > ids.indexOf(1026));
+    const int debit = ids.indexOf(Transactions::AccountDebit);
+    QVERIFY(debit > ids.indexOf(Transactions::Notes));
     QCOMPARE(ids.mid(debit, 9), (Ids{Transactions::AccountDebit, Transactions::AccountDebitDes,
                                      Transactions::AccountCredit, Transactions::AccountCreditDes,
                                      Transactions::AmountCurrency, Transactions::ExchangeCurrency,
                                      Transactions::ExchangeRate, Transactions::ExchangeMultiplier,
                                      Transactions::Amount}));
     // VAT, then cost centres, expiry and lock.
-    QCOMPARE(ids.at(debit + 9), 1111);
-    QCOMPARE(ids.mid(ids.indexOf(1020), 6),
+    QCOMPARE(ids.at(debit + 9), Transactions::VatCode);
+    QCOMPARE(ids.mid(ids.indexOf(Transactions::Cc1), 6),
              (Ids{Transactions::Cc1, Transactions::Cc1Des, Transactions::Cc2, Transactions::Cc2Des,
                   Transactions::Cc3, Transactions::Cc3Des}));
     QCOMPARE(
-        ids.mid(ids.indexOf(1016)),
+        ids.mid(ids.indexOf(Transactions::DateExpiration)),
         (Ids{Transactions::DateExpiration, Transactions::DatePayment, Transactions::LockNumber,
              Transactions::LockAmount, Transactions::LockProgressive, Transactions::LockLine}));
 
@@ -581,7 +595,8 @@ void TestContDoppia::transactionsColumns()
 
     // Without currencies there are no currency columns.
     NewDocument plain(Params(100));
-    const StruVista &columns = plain.document->GetTabDati(103)->GetStruttura().GetColonne();
+    const StruVista &columns =
+        plain.document->GetTabDati(kiv::tab::Transactions)->GetStruttura().GetColonne();
     for (int id :
          {Transactions::ExchangeCurrency, Transactions::AmountCurrency, Transactions::ExchangeRate,
           Transactions::ExchangeMultiplier, Transactions::VatCode})
@@ -592,9 +607,11 @@ void TestContDoppia::totalsColumns()
 {
     NewDocument file(Params(100));
     QVERIFY(file.Logic());
-    const KDTabDati *totals = file.document->GetTabDati(150);
+    const KDTabDati *totals = file.document->GetTabDati(kiv::tab::Totals);
     QCOMPARE(ColumnIds(totals->GetStruttura().GetColonne()),
-             (Ids{1, 2, 4, 1010, 1012, 1014, 1024, 1025, 1018, 1019, 1020}));
+             (Ids{Totals::Index, Totals::SysCod, Totals::Section, Totals::Group,
+                  Totals::Description, Totals::Gr, Totals::Opening, Totals::Balance,
+                  Totals::ReportTotalsOnly, Totals::ReportKeepRows, Totals::ReportWithMovements}));
     const TipoDefCampo group = Column(totals, Totals::Group);
     QCOMPARE(group.Header1, QStringLiteral("Group"));
     QCOMPARE(group.SystemProtected, true);
@@ -618,7 +635,7 @@ void TestContDoppia::otherViews()
 {
     NewDocument file(Params(130));
     QVERIFY(file.Logic());
-    const KDTabDati *rates = file.document->GetTabDati(105);
+    const KDTabDati *rates = file.document->GetTabDati(kiv::tab::ExchangeRates);
     QCOMPARE(ViewNumbers(rates->GetStruttura()), (Ids{1, 13, 12}));
     QVERIFY(!View(rates, 1).GetDefCampoById(ExchangeRates::Date).Visible);
     QVERIFY(View(rates, 13).GetDefCampoById(ExchangeRates::Date).Visible);
@@ -626,7 +643,7 @@ void TestContDoppia::otherViews()
                    ExchangeRates::Date, ExchangeRates::DecimalPoints})
         QVERIFY2(View(rates, 12).GetDefCampoById(id).Visible, QByteArray::number(id).constData());
 
-    const KDTabDati *transactions = file.document->GetTabDati(103);
+    const KDTabDati *transactions = file.document->GetTabDati(kiv::tab::Transactions);
     QCOMPARE(ViewNumbers(transactions->GetStruttura()), (Ids{1, 14, 15, 12, 13}));
     // The base view shows the VAT code and rate; the complete VAT view the VAT amount too.
     QVERIFY(View(transactions, 1).GetDefCampoById(Transactions::VatCode).Visible);
@@ -637,7 +654,7 @@ void TestContDoppia::otherViews()
     QVERIFY(View(transactions, 12).GetDefCampoById(Transactions::DateExpiration).Visible);
 
     // The VAT report is built on the transaction columns without accounts and amounts.
-    const KDTabDati *report = file.document->GetTabDati(111);
+    const KDTabDati *report = file.document->GetTabDati(kiv::tab::VatReport);
     const StruVista &reportColumns = report->GetStruttura().GetColonne();
     for (int id :
          {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount,
@@ -651,7 +668,7 @@ void TestContDoppia::mergeIntoAccounts()
 {
     NewDocument file(Params(100));
     QVERIFY(file.Logic());
-    KDTabDati *accounts = file.document->GetTabDati(100);
+    KDTabDati *accounts = file.document->GetTabDati(kiv::tab::Accounts);
     ListaRighe own;
     TipoRiga account;
     account.SetCampo(Accounts::Account, QStringLiteral("1000"));
@@ -663,7 +680,7 @@ void TestContDoppia::mergeIntoAccounts()
 
     // A duplicate account and a row with an existing group are dropped; a new account and a
     // row with neither come in.
-    KDTabDati incoming(file.document, 100);
+    KDTabDati incoming(file.document, kiv::tab::Accounts);
     ListaRighe rows;
     TipoRiga duplicate;
     duplicate.SetCampo(Accounts::Account, QStringLiteral("1000"));
@@ -674,8 +691,8 @@ void TestContDoppia::mergeIntoAccounts()
     sameGroup.SetCampo(Accounts::Description, QStringLiteral("same group"));
     rows.AppendRiga(sameGroup, true);
     TipoRiga fresh;
-    fresh.SetCampo(Transactions::Doc, QStringLiteral("2000"));
-    fresh.SetCampo(Transactions::Description, QStringLiteral("new"));
+    fresh.SetCampo(Accounts::Account, QStringLiteral("2000"));
+    fresh.SetCampo(Accounts::Description, QStringLiteral("new"));
     rows.AppendRiga(fresh, true);
     incoming.SetRighe(rows);
     QVERIFY(accounts->ImportDataUnit(&incoming, false));
@@ -716,14 +733,14 @@ void TestContDoppia::accountCardColumns()
     QFETCH(Ids, views);
     NewDocument file(Params(number));
     QVERIFY(file.Logic());
-    const KDTabDati *card = file.document->GetTabDati(120);
+    const KDTabDati *card = file.document->GetTabDati(kiv::tab::AccountCard);
     const Ids ids = ColumnIds(card->GetStruttura().GetColonne());
-    const int notes = ids.indexOf(1026);
+    const int notes = ids.indexOf(AccountCard::Notes);
     QVERIFY(notes > 0);
     QCOMPARE(ids.mid(notes + 1, inserted.size()), inserted);
     // The accounts and the cost centres come after the inserted columns.
-    QCOMPARE(ids.at(notes + 1 + inserted.size()), 1350);
-    QVERIFY(ids.indexOf(1020) > notes + inserted.size());
+    QCOMPARE(ids.at(notes + 1 + inserted.size()), AccountCard::AccountDebit);
+    QVERIFY(ids.indexOf(AccountCard::Cc1) > notes + inserted.size());
     for (int id : inserted)
         QVERIFY2(Column(card, id).SystemProtected, QByteArray::number(id).constData());
     for (int id : {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount})
@@ -732,8 +749,10 @@ void TestContDoppia::accountCardColumns()
     QCOMPARE(Column(card, AccountCard::ContraAccount).Width, 150);
     QCOMPARE(Column(card, AccountCard::Debit).Width, 220);
     // The transactions keep their own columns.
-    QVERIFY(!file.document->GetTabDati(103)->GetStruttura().GetColonne().HasColumn(
-        AccountCard::ContraAccount));
+    QVERIFY(!file.document->GetTabDati(kiv::tab::Transactions)
+                 ->GetStruttura()
+                 .GetColonne()
+                 .HasColumn(AccountCard::ContraAccount));
 }
 
 void TestContDoppia::attachRequiresTables_data()
@@ -743,15 +762,16 @@ void TestContDoppia::attachRequiresTables_data()
     QTest::addColumn<int>("removed");
     QTest::addColumn<bool>("attached");
     QTest::newRow("nothing removed") << 130 << true << 0 << true;
-    QTest::newRow("Totals") << 100 << false << 150 << false;
-    QTest::newRow("Accounts") << 100 << false << 100 << false;
-    QTest::newRow("Transactions") << 100 << false << 103 << false;
-    QTest::newRow("AccountCard") << 100 << false << 120 << false;
-    QTest::newRow("VatReport with VAT") << 110 << false << 111 << false;
-    QTest::newRow("VatCodes with VAT") << 110 << false << 110 << false;
-    QTest::newRow("Budget with the option") << 100 << true << 106 << false;
-    QTest::newRow("ExchangeRates with currencies") << 120 << false << 105 << false;
-    QTest::newRow("ExchangeRates of 140") << 140 << false << 105 << false;
+    QTest::newRow("Totals") << 100 << false << kiv::tab::Totals << false;
+    QTest::newRow("Accounts") << 100 << false << kiv::tab::Accounts << false;
+    QTest::newRow("Transactions") << 100 << false << kiv::tab::Transactions << false;
+    QTest::newRow("AccountCard") << 100 << false << kiv::tab::AccountCard << false;
+    QTest::newRow("VatReport with VAT") << 110 << false << kiv::tab::VatReport << false;
+    QTest::newRow("VatCodes with VAT") << 110 << false << kiv::tab::VatCodes << false;
+    QTest::newRow("Budget with the option") << 100 << true << kiv::tab::Budget << false;
+    QTest::newRow("ExchangeRates with currencies")
+        << 120 << false << kiv::tab::ExchangeRates << false;
+    QTest::newRow("ExchangeRates of 140") << 140 << false << kiv::tab::ExchangeRates << false;
 }
 
 void TestContDoppia::attachRequiresTables()
@@ -856,7 +876,8 @@ void TestContDoppia::newFileOfAnotherKind()
     ParametriNuovoFile requested(IdApplicazione(group, number, 100));
     QCOMPARE(file.Logic()->CreateNewFileFrom(requested), static_cast<KivCartella *>(nullptr));
     QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), open);
-    QCOMPARE(TableIds(file.document), (Ids{100, 103, 150, 120}));
+    QCOMPARE(TableIds(file.document), (Ids{kiv::tab::Accounts, kiv::tab::Transactions,
+                                           kiv::tab::Totals, kiv::tab::AccountCard}));
 }
 
 QTEST_GUILESS_MAIN(TestContDoppia)

@@ -136,7 +136,8 @@ void TestDoppiaInfo::balancedTransaction()
     Accounting book;
     QVERIFY(book.Fill());
     InfoMessages info;
-    QVERIFY(book.logic->CollectRowInfo(info, 103, 0, 1350));
+    QVERIFY(
+        book.logic->CollectRowInfo(info, kiv::tab::Transactions, 0, Transactions::AccountDebit));
     // Nothing alarming; one line per account the row posts to, with the amount posted and
     // the account's balance. Accounts in the basic currency show no currency.
     QCOMPARE(OfKind(info, InfoMessageEntry::Error), Entries());
@@ -146,7 +147,7 @@ void TestDoppiaInfo::balancedTransaction()
 
     // The VAT row also names its VAT account and its VAT code.
     InfoMessages vat;
-    book.logic->CollectRowInfo(vat, 103, 6, 1350);
+    book.logic->CollectRowInfo(vat, kiv::tab::Transactions, 6, Transactions::AccountDebit);
     const Entries plain = OfKind(vat, InfoMessageEntry::Plain);
     QVERIFY2(plain.contains(Table("1170", "VAT recoverable", "8.00", "8.00")),
              qPrintable(Descriptions(plain).join(QLatin1Char('|'))));
@@ -164,7 +165,7 @@ void TestDoppiaInfo::outOfBalance()
     data.DeveRicalcolareTutto = true;
 
     InfoMessages info;
-    QVERIFY(book.logic->CollectRowInfo(info, 103, 0, 1352));
+    QVERIFY(book.logic->CollectRowInfo(info, kiv::tab::Transactions, 0, Transactions::Amount));
     const Entries errors = OfKind(info, InfoMessageEntry::Error);
     QCOMPARE(errors.size(), 2);
     QCOMPARE(errors.at(0).description, RecheckText);
@@ -175,7 +176,7 @@ void TestDoppiaInfo::outOfBalance()
     // The difference belongs to the Transactions table: a Budget-like table shows its own.
     data.DeveRicalcolareTutto = false;
     InfoMessages card;
-    book.logic->CollectRowInfo(card, 120, 0, 1352);
+    book.logic->CollectRowInfo(card, kiv::tab::AccountCard, 0, AccountCard::Amount);
     QCOMPARE(OfKind(card, InfoMessageEntry::Error), Entries());
 }
 
@@ -184,7 +185,8 @@ void TestDoppiaInfo::foreignAccountLine()
     Accounting book;
     QVERIFY(book.Fill());
     InfoMessages info;
-    QVERIFY(book.logic->CollectRowInfo(info, 103, 5, 1350));
+    QVERIFY(
+        book.logic->CollectRowInfo(info, kiv::tab::Transactions, 5, Transactions::AccountDebit));
     const Entries plain = OfKind(info, InfoMessageEntry::Plain);
     // 1010 is in EUR: the row's 20.00 EUR and the account's 120.00 EUR balance; 3000 in CHF
     // keeps its three currency fields empty.
@@ -198,7 +200,8 @@ void TestDoppiaInfo::accountRowLines()
     Accounting book;
     QVERIFY(book.Fill());
     InfoMessages info;
-    QVERIFY(book.logic->CollectRowInfo(info, 100, AccountRow(book.logic, "1000"), 1012));
+    QVERIFY(book.logic->CollectRowInfo(info, kiv::tab::Accounts, AccountRow(book.logic, "1000"),
+                                       Accounts::Description));
     QCOMPARE(OfKind(info, InfoMessageEntry::Error), Entries());
 
     int classRow = -1;
@@ -216,11 +219,13 @@ void TestDoppiaInfo::accountRowLines()
     // A group row explains its own group; the currency line names the rate table's
     // description.
     InfoMessages group;
-    book.logic->CollectRowInfo(group, 100, GroupRow(book.logic, "10"), 1010);
+    book.logic->CollectRowInfo(group, kiv::tab::Accounts, GroupRow(book.logic, "10"),
+                               Accounts::Group);
     QCOMPARE(group.GetEntries().last().description,
              QStringLiteral("This is the '10' group that will be added to the '1A' group"));
     InfoMessages bank;
-    book.logic->CollectRowInfo(bank, 100, AccountRow(book.logic, "1010"), 1012);
+    book.logic->CollectRowInfo(bank, kiv::tab::Accounts, AccountRow(book.logic, "1010"),
+                               Accounts::Description);
     QVERIFY(bank.GetEntries().contains(Table("EUR", "Euro")));
 }
 
@@ -229,10 +234,10 @@ void TestDoppiaInfo::openingHintOnTheOpeningColumn_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("hint");
-    QTest::newRow("plain, Opening") << 100 << 1024 << true;
-    QTest::newRow("plain, Description") << 100 << 1012 << false;
-    QTest::newRow("currencies, OpeningCurrency") << 130 << 1051 << true;
-    QTest::newRow("currencies, Opening") << 130 << 1024 << false;
+    QTest::newRow("plain, Opening") << 100 << Accounts::Opening << true;
+    QTest::newRow("plain, Description") << 100 << Accounts::Description << false;
+    QTest::newRow("currencies, OpeningCurrency") << 130 << Accounts::OpeningCurrency << true;
+    QTest::newRow("currencies, Opening") << 130 << Accounts::Opening << false;
 }
 
 void TestDoppiaInfo::openingHintOnTheOpeningColumn()
@@ -243,7 +248,7 @@ void TestDoppiaInfo::openingHintOnTheOpeningColumn()
     Accounting book(kind);
     QVERIFY(book.Fill());
     InfoMessages info;
-    book.logic->CollectRowInfo(info, 100, AccountRow(book.logic, "2000"), column);
+    book.logic->CollectRowInfo(info, kiv::tab::Accounts, AccountRow(book.logic, "2000"), column);
     const QString text =
         QStringLiteral("Opening: insert credit amounts (liabilities) with the minus sign");
     QCOMPARE(Descriptions(info.GetEntries()).contains(text), hint);
@@ -254,9 +259,9 @@ void TestDoppiaInfo::missingGroup()
     Accounting book;
     QVERIFY(book.Fill());
     const int row = AccountRow(book.logic, "1100");
-    SetAccountCell(book.logic, row, 1014, QStringLiteral("ZZ"));
+    SetAccountCell(book.logic, row, Accounts::Gr, QStringLiteral("ZZ"));
     InfoMessages info;
-    book.logic->CollectRowInfo(info, 100, row, 1014);
+    book.logic->CollectRowInfo(info, kiv::tab::Accounts, row, Accounts::Gr);
     const Entries errors = OfKind(info, InfoMessageEntry::Error);
     QVERIFY2(!errors.isEmpty(), "a Gr that names no group is an error");
     QCOMPARE(errors.last().description, QStringLiteral("Group not found"));
@@ -279,7 +284,7 @@ void TestDoppiaInfo::oneStateLine()
 
     auto errors = [&]() {
         InfoMessages info;
-        book.logic->CollectRowInfo(info, 100, row, 1012);
+        book.logic->CollectRowInfo(info, kiv::tab::Accounts, row, Accounts::Description);
         return Descriptions(OfKind(info, InfoMessageEntry::Error));
     };
     QCOMPARE(errors(), QStringList{RecheckText});
@@ -292,7 +297,7 @@ void TestDoppiaInfo::oneStateLine()
     data.DeveRicalcolareTotali = false;
     data.DifferenzaSaldiIniziali = QStringLiteral("5.00");
     InfoMessages opening;
-    book.logic->CollectRowInfo(opening, 100, row, 1012);
+    book.logic->CollectRowInfo(opening, kiv::tab::Accounts, row, Accounts::Description);
     QCOMPARE(OfKind(opening, InfoMessageEntry::Error).value(0).description,
              QStringLiteral("Difference in opening balances (should be nil)"));
     QCOMPARE(OfKind(opening, InfoMessageEntry::Error).value(0).amount1, QStringLiteral("5.00"));
@@ -308,7 +313,7 @@ void TestDoppiaInfo::accountCardContraLine()
     params.csConto = QStringLiteral("3000");
     QVERIFY(book.logic->CallBuildAccountCard(params));
     InfoMessages info;
-    QVERIFY(book.logic->CollectRowInfo(info, 120, 1, 1355));
+    QVERIFY(book.logic->CollectRowInfo(info, kiv::tab::AccountCard, 1, AccountCard::ContraAccount));
     QCOMPARE(OfKind(info, InfoMessageEntry::Plain),
              (Entries{Table("3000", "Sales", "-60.00", "-170.00"),
                       Table("1000", "Cash", QString(), "1130.00")}));
@@ -317,7 +322,7 @@ void TestDoppiaInfo::accountCardContraLine()
     params.csConto = QStringLiteral("1000");
     QVERIFY(book.logic->CallBuildAccountCard(params));
     InfoMessages opened;
-    book.logic->CollectRowInfo(opened, 120, 2, 1355);
+    book.logic->CollectRowInfo(opened, kiv::tab::AccountCard, 2, AccountCard::ContraAccount);
     QCOMPARE(book.logic->GetTabSchedaConto()->GetRighe().At(2).GetCampo(AccountCard::ContraAccount),
              QStringLiteral("[*]"));
     QCOMPARE(OfKind(opened, InfoMessageEntry::Plain),
@@ -329,16 +334,16 @@ void TestDoppiaInfo::tablesWithoutLines()
     Accounting plain(110);
     QVERIFY(plain.Fill());
     InfoMessages rates;
-    plain.logic->CollectRowInfo(rates, 105, 0, 1010);
+    plain.logic->CollectRowInfo(rates, kiv::tab::ExchangeRates, 0, ExchangeRates::Currency);
     QCOMPARE(rates.GetEntries(), Entries());
 
     InfoMessages totals;
-    QCOMPARE(plain.logic->CollectRowInfo(totals, 150, 0, 1010), false);
+    QCOMPARE(plain.logic->CollectRowInfo(totals, kiv::tab::Totals, 0, Totals::Group), false);
     QCOMPARE(totals.GetEntries(), Entries());
 
     // A row out of range gives nothing and changes nothing.
     InfoMessages outside;
-    plain.logic->CollectRowInfo(outside, 103, 999, 1010);
+    plain.logic->CollectRowInfo(outside, kiv::tab::Transactions, 999, Transactions::Date);
     QCOMPARE(outside.GetEntries(), Entries());
 }
 
@@ -363,26 +368,29 @@ void TestDoppiaInfo::memorizedTransactionIsNoEntry()
     rows.AppendRiga(pattern, true);
     transactions->SetRighe(rows);
     InfoMessages entered;
-    book.logic->CollectRowInfo(entered, 103, rows.GetCount() - 1, 1012);
+    book.logic->CollectRowInfo(entered, kiv::tab::Transactions, rows.GetCount() - 1,
+                               Transactions::Description);
     QVERIFY2(Descriptions(OfKind(entered, InfoMessageEntry::Error)).contains(noDate),
              qPrintable(Descriptions(entered.GetEntries()).join(QLatin1Char('|'))));
 
     // The same row kept among the memorized transactions is a pattern, not an entry.
     auto *memorized = new KDTabDati(book.document, KivDataUnit::ID_MEMORIZED);
     memorized->SetStruttura(transactions->GetStruttura());
-    memorized->SetMemorizedSourceId(103);
+    memorized->SetMemorizedSourceId(kiv::tab::Transactions);
     QVERIFY(book.document->AddDataUnit(memorized));
     FillTable(memorized, {pattern});
     InfoMessages info;
-    QVERIFY(book.logic->CollectRowInfo(info, KivDataUnit::ID_MEMORIZED, 0, 1012));
+    QVERIFY(
+        book.logic->CollectRowInfo(info, KivDataUnit::ID_MEMORIZED, 0, Transactions::Description));
     QVERIFY2(!Descriptions(info.GetEntries()).contains(noDate),
              qPrintable(Descriptions(info.GetEntries()).join(QLatin1Char('|'))));
     QVERIFY(OfKind(info, InfoMessageEntry::Plain).size() >= 2);
 
     // Memorized rows of another table get no lines.
-    memorized->SetMemorizedSourceId(100);
+    memorized->SetMemorizedSourceId(kiv::tab::Accounts);
     InfoMessages other;
-    QCOMPARE(book.logic->CollectRowInfo(other, KivDataUnit::ID_MEMORIZED, 0, 1012), false);
+    QCOMPARE(book.logic->CollectRowInfo(other, KivDataUnit::ID_MEMORIZED, 0, Accounts::Description),
+             false);
     QCOMPARE(other.GetEntries(), Entries());
 }
 
@@ -391,20 +399,20 @@ void TestDoppiaInfo::datedExchangeRate()
     Accounting book;
     QVERIFY(book.Fill());
     InfoMessages undated;
-    book.logic->CollectRowInfo(undated, 105, 0, 1014);
+    book.logic->CollectRowInfo(undated, kiv::tab::ExchangeRates, 0, ExchangeRates::Rate);
     QCOMPARE(undated.GetEntries(), Entries());
 
     ListaRighe list = book.logic->GetTabCambi()->GetRighe();
     list.SetCampo(0, ExchangeRates::Date, QStringLiteral("20260101"));
     book.logic->GetTabCambi()->SetRighe(list);
     InfoMessages dated;
-    book.logic->CollectRowInfo(dated, 105, 0, 1014);
+    book.logic->CollectRowInfo(dated, kiv::tab::ExchangeRates, 0, ExchangeRates::Rate);
     QCOMPARE(Descriptions(OfKind(dated, InfoMessageEntry::Plain)),
              QStringList{QStringLiteral("If the exchange rate has a date, this exchange rate is "
                                         "being used to fill out new transactions")});
 
     // A second undated EUR rate: the warning of a rate that already exists, in blue.
-    list.SetCampo(0, Transactions::DocProtocol, QString());
+    list.SetCampo(0, ExchangeRates::Date, QString());
     list.AppendRiga(Row({{ExchangeRates::Currency, "EUR"},
                          {ExchangeRates::Description, "Euro"},
                          {ExchangeRates::Multiplier, "1"},
@@ -413,7 +421,7 @@ void TestDoppiaInfo::datedExchangeRate()
     book.logic->GetTabCambi()->SetRighe(list);
     book.logic->GetTabCambi()->RebuildKeyIndexes(true);
     InfoMessages twice;
-    book.logic->CollectRowInfo(twice, 105, 1, 1014);
+    book.logic->CollectRowInfo(twice, kiv::tab::ExchangeRates, 1, ExchangeRates::Rate);
     QVERIFY2(Descriptions(OfKind(twice, InfoMessageEntry::Link))
                  .contains(QStringLiteral("Warning: exchange rate already exists")),
              qPrintable(Descriptions(twice.GetEntries()).join(QLatin1Char('|'))));

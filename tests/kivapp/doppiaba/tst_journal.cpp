@@ -1,4 +1,4 @@
-// The journal table 161: its 63 columns against the reference list in the test data, its
+// The journal table: its 63 columns against the reference list in the test data, its
 // unit values and seven views, the rows of a second and of an empty build, protection and the
 // unsaved state; and the journal options' XML form.
 #include "columnids.h"
@@ -188,11 +188,11 @@ void TestJournalColumns::order()
     QVERIFY(file.Logic());
     const StruVista list = file.Logic()->DefineJournalColumns();
     QCOMPARE(list.Name, QStringLiteral("Base"));
-    // The segment columns follow each other: segment n is 2059 + n.
+    // The segment columns follow each other: segment n is SegmentBase + n.
     int index = -1;
     QVERIFY(list.FindColumn(Journal::Segment1, index));
     for (int n = 1; n <= 10; ++n)
-        QCOMPARE(list.At(index + n - 1).Number, 2059 + n);
+        QCOMPARE(list.At(index + n - 1).Number, Journal::SegmentBase + n);
 }
 
 class TestJournalTable : public QObject
@@ -218,12 +218,12 @@ void TestJournalTable::unitValuesAndViews()
     RowsJournal journal(file.Logic());
     KDTabDati *table = journal.BuildJournalTable(ListaRighe());
     QVERIFY(table);
-    QCOMPARE(table->GetId(), 161);
-    QCOMPARE(file.document->GetTabDati(161), table);
+    QCOMPARE(table->GetId(), kiv::tab::Journal);
+    QCOMPARE(file.document->GetTabDati(kiv::tab::Journal), table);
     QCOMPARE(table->GetName(), QStringLiteral("Journal"));
     QVERIFY(!table->IsPersistent());
     QVERIFY(!table->IsPersistentRows());
-    QCOMPARE(table->GetFirstInteger(), 103);
+    QCOMPARE(table->GetFirstInteger(), kiv::tab::Transactions);
     QCOMPARE(table->GetDisplayGroup(), 97);
     const StruTabella &structure = table->GetStruttura();
     QCOMPARE(structure.GetHeaderLines(), 2);
@@ -237,8 +237,8 @@ void TestJournalTable::unitValuesAndViews()
     QCOMPARE(all.mid(0, first.size()).size(), first.size());
     for (int i = 0; i < structure.GetViewCount(); ++i) {
         const StruVista &view = structure.ViewAt(i);
-        QCOMPARE(view.At(0).Number, 1999);
-        QCOMPARE(view.At(1).Number, 2001);
+        QCOMPARE(view.At(0).Number, Journal::TransactionDate);
+        QCOMPARE(view.At(1).Number, Journal::Group);
         QCOMPARE(view.GetCount(), all.size());
     }
     QVERIFY(structure.GetColonne().HasColumn(Journal::PeriodMonth));
@@ -255,21 +255,36 @@ void TestJournalTable::viewColumns_data()
     const Ids common{Journal::TransactionDate, Journal::DocInvoice, Journal::DocType,
                      Journal::Description,     Journal::AccountId,  Journal::AccountDes};
     QTest::newRow("base") << 1
-                          << (common + Ids{Journal::AccountCurrency, 2035, 2022, 2036, 2030, 2037,
-                                           Journal::Credit, 2038, 2034, 1111, 2025, 2026, 2043, 2044, 2045,
-                                           Journal::InvoiceLastReminder, 2047, 2048, 2049});
+                          << (common + Ids{Journal::AccountCurrency, Journal::AmountCurrency,
+                                           Journal::Amount, Journal::DebitCurrency, Journal::Debit,
+                                           Journal::CreditCurrency, Journal::Credit,
+                                           Journal::BalanceCurrency, Journal::Balance,
+                                           Journal::VatCode, Journal::ContraAccount,
+                                           Journal::ContraAccountDes, Journal::InvoiceStatus,
+                                           Journal::InvoiceDueDate, Journal::InvoiceDaysPastDue,
+                                           Journal::InvoiceLastReminder, Journal::InvoiceIssueDate,
+                                           Journal::InvoicePaymentDate, Journal::InvoiceDuePeriod});
     QTest::newRow("complete VAT") << 14
-                                  << (common + Ids{Transactions::VatCode, 1115, 1100, 1112, 1119,
-                                                   Transactions::VatAccount, 1116, 1126, 1117, 1118, 2100, 2101, 2102,
-                                                   2103, 2114, 2115});
+                                  << (common +
+                                      Ids{Journal::VatCode, Journal::VatAmount, Journal::VatTaxable,
+                                          Journal::VatRate, Journal::VatRateEffective,
+                                          Journal::VatAccount, Journal::VatPercentNonDeductible,
+                                          Journal::VatNonDeductible, Journal::VatPosted,
+                                          Journal::VatNumber, Journal::VatIsVatOperation,
+                                          Journal::VatCodWithoutSign, Journal::VatCodDescription,
+                                          Journal::VatCodWithMinus, Journal::VatSignPostedNegative,
+                                          Journal::VatTaxableSignPosted});
     QTest::newRow("grouping") << 300
                               << (common + Ids{Journal::Group, Journal::Gr,
                                                Journal::AccountGrOriginal, Journal::AccountGr,
                                                Journal::AccountGrDes});
     QTest::newRow("cost centres") << 15 << (common + Ids{Journal::C1, Journal::C2, Journal::C3});
     QTest::newRow("segments") << 301
-                              << (common + Ids{Journal::Segment1, 2061, 2062, 2063, 2064, 2065,
-                                               Journal::Segment7, 2067, 2068, 2069});
+                              << (common + Ids{Journal::Segment1, Journal::Segment2,
+                                               Journal::Segment3, Journal::Segment4,
+                                               Journal::Segment5, Journal::Segment6,
+                                               Journal::Segment7, Journal::Segment8,
+                                               Journal::Segment9, Journal::Segment10});
     QTest::newRow("period") << 302
                             << (common + Ids{Journal::PeriodYear, Journal::PeriodQuarter,
                                              Journal::PeriodMonth});
@@ -298,7 +313,7 @@ void TestJournalTable::userColumnsInCompleteOnly()
     KDTabDati *transactions = file.Logic()->GetTabMovimenti();
     StruTabella structure = transactions->GetStruttura();
     TipoDefCampo user(QStringLiteral("Project"), 4096, TipoDatoCampo(TipoDatoCampo::Text), 200);
-    structure.InsertColumnAfterAll(user, 1012);
+    structure.InsertColumnAfterAll(user, Transactions::Description);
     transactions->SetStruttura(structure);
 
     RowsJournal journal(file.Logic());
@@ -335,10 +350,10 @@ void TestJournalTable::secondBuildReplacesRows()
     QCOMPARE(again, table);
     QCOMPARE(table->GetRowCount(), 1);
     QCOMPARE(table->GetRighe().At(0).GetCampo(Journal::Description), QStringLiteral("second"));
-    // One table 161 only, and the views that watch it are told once.
+    // One journal table only, and the views that watch it are told once.
     int count = 0;
     for (int i = 0; i < file.document->GetDataUnitCount(); ++i)
-        count += file.document->DataUnitAt(i)->GetId() == 161 ? 1 : 0;
+        count += file.document->DataUnitAt(i)->GetId() == kiv::tab::Journal ? 1 : 0;
     QCOMPARE(count, 1);
     QCOMPARE(resets, 1);
 }

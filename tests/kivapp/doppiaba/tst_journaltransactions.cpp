@@ -216,9 +216,12 @@ void TestJournalTransactionRows::costCentres_data()
     QTest::addColumn<bool>("separate");
     QTest::addColumn<int>("centreColumn");
     QTest::addColumn<int>("type");
-    QTest::newRow("cost centre 1, no own row") << 1020 << ".P1" << false << int(J::JCC1) << 0;
-    QTest::newRow("cost centre 1, own row") << 1020 << ".P1" << true << int(J::JCC1) << 2;
-    QTest::newRow("cost centre 3, own row") << 1022 << ";P3" << true << int(J::JCC3) << 4;
+    QTest::newRow("cost centre 1, no own row")
+        << Transactions::Cc1 << ".P1" << false << int(J::JCC1) << 0;
+    QTest::newRow("cost centre 1, own row")
+        << Transactions::Cc1 << ".P1" << true << int(J::JCC1) << 2;
+    QTest::newRow("cost centre 3, own row")
+        << Transactions::Cc3 << ";P3" << true << int(J::JCC3) << 4;
 }
 
 void TestJournalTransactionRows::costCentres()
@@ -324,7 +327,7 @@ void TestJournalTransactionRows::vatRowAndCodeColumns()
     file.SetAccounts(
         {Account("1000", "Bank"), Account("3000", "Sales"), Account("2200", "VAT due")});
     JournalFile::Fill(file.Logic()->GetTabCodiciIva(),
-                      {Row({{Journal::Doc, "V10"}, {Journal::Description, "Sales 10%"}})});
+                      {Row({{VatCodes::VatCode, "V10"}, {VatCodes::Description, "Sales 10%"}})});
     file.Logic()->RebuildAccountIndexes(true);
     // A sale of 110 with 10 of VAT due: the sales account registers 100, the VAT account 10
     // on the credit side.
@@ -477,7 +480,7 @@ void TestJournalExtraRows::budgetRepetition()
                            {Transactions::AccountDebit, "1000"},
                            {Transactions::AccountCredit, "3000"},
                            {Transactions::Amount, "50.00"},
-                           {Accounts::CreditCurrency, "1M"}});
+                           {Budget::Repeat, "1M"}});
     budget.SetCampo(Budget::DateEnd, dateEnd);
     JournalFile::Fill(file.Logic()->GetTabBudget(), {budget});
     JournalTransactions journal(file.Logic());
@@ -490,8 +493,8 @@ void TestJournalExtraRows::budgetRepetition()
     for (const TipoRiga &row : rows) {
         QCOMPARE(row.GetCampoInt(J::JCValueOrigin), 1);
         QCOMPARE(row.GetCampo(J::JCTransactionRowNumber), QStringLiteral("1"));
-        QCOMPARE(row.GetCampo(Accounts::CreditCurrency), QString());
-        QCOMPARE(row.GetCampo(Accounts::DebitCurrency), QString());
+        QCOMPARE(row.GetCampo(Budget::Repeat), QString());
+        QCOMPARE(row.GetCampo(Budget::DateEnd), QString());
         if (row.GetCampo(J::JCAccountID) == QLatin1String("1000")) {
             debitDates << row.GetCampo(Journal::Date);
             QCOMPARE(row.GetCampo(J::JCDebit), QStringLiteral("50.00"));
@@ -572,7 +575,8 @@ void TestJournalExtraRows::accountInfo()
                            {Accounts::Description, "Liquidity"},
                            {Accounts::Gr, "10"}}),
                       Row({{Accounts::Group, "10"}, {Accounts::Description, "Assets"}}),
-                      Row({{4, "2"}}), Account("3000", "Sales", {{Accounts::BClass, "4"}})});
+                      Row({{Accounts::Section, "2"}}),
+                      Account("3000", "Sales", {{Accounts::BClass, "4"}})});
     file.SetTransactions({Transaction("20240415", "1000", "3000", "100.00")});
     JournalTransactions journal(file.Logic());
     journal.Param().addTransactions = true;

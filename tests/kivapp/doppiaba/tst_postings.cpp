@@ -149,7 +149,7 @@ void TestPostings::accountChangeMovesThePosting()
     QCOMPARE(Cell(accounts, 0, Accounts::Balance), QString());
     QCOMPARE(Cell(accounts, 1, Accounts::Debit), QStringLiteral("100.00"));
     QCOMPARE(Cell(accounts, 1, Accounts::Balance), QStringLiteral("100.00"));
-    QCOMPARE(Cell(book.logic->GetTabMovimenti(), 0, 1356),
+    QCOMPARE(Cell(book.logic->GetTabMovimenti(), 0, Transactions::AccountDebitDes),
              Cell(accounts, 1, Accounts::Description));
 }
 
@@ -163,7 +163,7 @@ void TestPostings::deletedRowTakesItsPostingsAway()
     QVERIFY(book.logic->GetTabMovimenti()->RemoveRighe(0, 1));
     QCOMPARE(Cell(accounts, 0, Accounts::Debit), QString());
     QCOMPARE(Cell(accounts, 2, Accounts::Credit), QString());
-    QCOMPARE(Cell(book.logic->GetTabTotali(), 0, 1025), QString());
+    QCOMPARE(Cell(book.logic->GetTabTotali(), 0, Totals::Balance), QString());
 }
 
 void TestPostings::newAccountInheritsFromRowAbove()
@@ -238,7 +238,7 @@ void TestPostings::lockedRowLosesItsLockWhenChanged()
     for (const int column : {Transactions::LockNumber, Transactions::LockProgressive,
                              Transactions::LockAmount, Transactions::LockLine})
         QVERIFY2(Cell(moves, 0, column).isEmpty(), qPrintable(QString::number(column)));
-    QCOMPARE(Cell(book.logic->GetTabConti(), 0, 1026), QStringLiteral("110.00"));
+    QCOMPARE(Cell(book.logic->GetTabConti(), 0, Accounts::Debit), QStringLiteral("110.00"));
 }
 
 void TestPostings::bothAccountsWithVatCodeEmptyTheRowCode()

@@ -102,9 +102,9 @@ void TestRateProposals::rateTexts()
     Book::SetRows(rates, {Row({{ExchangeRates::Currency, "NZD"},
                                {ExchangeRates::Multiplier, "1"},
                                {ExchangeRates::Rate, "1"}})});
-    TipoRiga rateRow = Row({{Accounts::Group, "NZD"},
-                            {Accounts::BClass, "1"},
-                            {Accounts::ReportKeepRows, "20240301"}});
+    TipoRiga rateRow = Row({{ExchangeRates::Currency, "NZD"},
+                            {ExchangeRates::Multiplier, "1"},
+                            {ExchangeRates::Date, "20240301"}});
     rateRow.SetCampo(ExchangeRates::Rate, stored);
     Book::AppendRow(rates, rateRow);
     KDTabDati *transactions = book.logic->GetTabMovimenti();

@@ -58,6 +58,98 @@ QVector<TipoRiga> NestedChart()
             Row({{Accounts::Group, "3"}})};
 }
 
+// The nested chart and 100.00 from 1000 to 2000, rechecked.
+void StartWithOneTransaction(Book &book)
+{
+    Book::SetRows(book.logic->GetTabConti(), NestedChart());
+    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
+                                                       {Transactions::AccountDebit, "1000"},
+                                                       {Transactions::AccountCredit, "2000"},
+                                                       {Transactions::Amount, "100.00"}})});
+    book.logic->RecheckAll();
+}
+
+// The rows of a seeded random run: two seeds in a book of the kind, one in its kind with
+// currencies.
+void SeededRuns(const char *name, int kind, int currencyKind, unsigned seed, unsigned otherSeed)
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("currencies");
+    QTest::addColumn<unsigned>("seed");
+    const QString label = QLatin1String(name);
+    QTest::newRow(name) << kind << false << seed;
+    QTest::newRow(qPrintable(label + QStringLiteral(", other seed"))) << kind << false << otherSeed;
+    QTest::newRow(qPrintable(label + QStringLiteral(" and currencies")))
+        << currencyKind << true << seed;
+}
+
+// Starts a seeded run on an empty book: the nested chart and the extra accounts, in francs
+// where the book has currencies and an account names no currency of its own, the VAT codes
+// if any, no transactions, all rechecked.
+void StartRun(Book &book, bool currencies, const QVector<TipoRiga> &extraAccounts,
+              const QVector<TipoRiga> &vatCodes = {})
+{
+    QVector<TipoRiga> chart = NestedChart() + extraAccounts;
+    for (TipoRiga &row : chart) {
+        if (currencies && !row.GetCampo(Accounts::Account).isEmpty() &&
+            row.GetCampo(Accounts::Currency).isEmpty())
+            row.SetCampo(Accounts::Currency, QStringLiteral("CHF"));
+    }
+    Book::SetRows(book.logic->GetTabConti(), chart);
+    if (!vatCodes.isEmpty())
+        Book::SetRows(book.logic->GetTabCodiciIva(), vatCodes);
+    Book::SetRows(book.logic->GetTabMovimenti(), {});
+    book.logic->RecheckAll();
+}
+
+// An amount from 0.01 to 999.99.
+QString RandomAmount(QRandomGenerator &random)
+{
+    return QString::number(random.bounded(1, 100000) / 100.0, 'f', 2);
+}
+
+// Brings the totals up to date the way the edits do, then checks that a full recheck finds
+// the same balances, group totals and differences; the context names the run in a failure.
+void CompareWithRecheck(ContDoppia *logic, const QString &context)
+{
+    KDTabDati *accounts = logic->GetTabConti();
+    KDTabDati *totals = logic->GetTabTotali();
+    logic->Recalculate();
+    const ListaRighe incrementalAccounts = accounts->GetRighe();
+    const ListaRighe incrementalTotals = totals->GetRighe();
+    const ContaDatiBase incrementalData = logic->GetDatiBaseConta();
+    logic->RecheckAll();
+
+    const auto agree = [&context](KDTabDati *table, const ListaRighe &incremental,
+                                  std::initializer_list<int> columns) {
+        QCOMPARE(table->GetRowCount(), incremental.GetCount());
+        for (int i = 0; i < table->GetRowCount(); ++i) {
+            for (const int column : columns) {
+                const QString recheck = Cell(table, i, column);
+                const QString kept = incremental.At(i).GetCampo(column);
+                QVERIFY2(recheck == kept,
+                         qPrintable(QStringLiteral("%1 table %2 row %3 column %4: %5 vs %6")
+                                        .arg(context)
+                                        .arg(table->GetId())
+                                        .arg(i)
+                                        .arg(column)
+                                        .arg(recheck, kept)));
+            }
+        }
+    };
+    agree(accounts, incrementalAccounts,
+          {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit,
+           Accounts::BalanceCurrency, Accounts::DebitCurrency, Accounts::CreditCurrency});
+    if (QTest::currentTestFailed())
+        return;
+    agree(totals, incrementalTotals, {Totals::Opening, Totals::Balance});
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(logic->GetDatiBaseConta().DifferenzaDareAvere, incrementalData.DifferenzaDareAvere);
+    QCOMPARE(logic->GetDatiBaseConta().DifferenzaSaldiIniziali,
+             incrementalData.DifferenzaSaldiIniziali);
+}
+
 } // namespace
 
 class TestRecheck : public QObject
@@ -141,12 +233,7 @@ void TestRecheck::budgetDifferenceOnlyWithABudget()
     Book book(100);
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
-                                                       {Transactions::AccountDebit, "1000"},
-                                                       {Transactions::AccountCredit, "2000"},
-                                                       {Transactions::Amount, "100.00"}})});
-    book.logic->RecheckAll();
+    StartWithOneTransaction(book);
     for (int i = 0; i < accounts->GetRowCount(); ++i)
         QCOMPARE(Cell(accounts, i, Accounts::BudgetDifference), QString());
     QString text = QStringLiteral("60.00");
@@ -162,12 +249,7 @@ void TestRecheck::autoRecalculateRespectsManualMode()
     Book book(100);
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
-                                                       {Transactions::AccountDebit, "1000"},
-                                                       {Transactions::AccountCredit, "2000"},
-                                                       {Transactions::Amount, "100.00"}})});
-    book.logic->RecheckAll();
+    StartWithOneTransaction(book);
     book.logic->DatiBaseConta().RicalcoloManuale = true;
     QString text = QStringLiteral("10.00");
     QVERIFY(book.logic->GetTabMovimenti()->SetCampo(0, Transactions::Amount, text));
@@ -296,51 +378,38 @@ void TestRecheck::exchangeDifferences()
 
 void TestRecheck::randomEditsAgreeWithRecheck_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<unsigned>("seed");
-    QTest::newRow("plain") << 100 << 20261213u;
-    QTest::newRow("plain, other seed") << 100 << 7u;
-    QTest::newRow("currencies") << 120 << 20261213u;
+    SeededRuns("plain", 100, 120, 20261213u, 7u);
 }
 
 void TestRecheck::randomEditsAgreeWithRecheck()
 {
     QFETCH(int, kind);
+    QFETCH(bool, currencies);
     QFETCH(unsigned, seed);
     QVERIFY(m_globals->ok);
     Book book(kind);
     QVERIFY(book.logic);
-    const bool currencies = kind == 120;
+    QVector<TipoRiga> dollarAccounts;
+    if (currencies) {
+        dollarAccounts = {Row({{Accounts::Account, "1100"},
+                               {Accounts::BClass, "1"},
+                               {Accounts::Gr, "11"},
+                               {Accounts::Currency, "USD"},
+                               {Accounts::OpeningCurrency, "10.00"}}),
+                          Row({{Accounts::Account, "1110"},
+                               {Accounts::BClass, "1"},
+                               {Accounts::Gr, "11"},
+                               {Accounts::Currency, "USD"}})};
+    }
+    StartRun(book, currencies, dollarAccounts);
     KDTabDati *accounts = book.logic->GetTabConti();
     KDTabDati *moves = book.logic->GetTabMovimenti();
-    QVector<TipoRiga> chart = NestedChart();
-    if (currencies) {
-        for (TipoRiga &row : chart) {
-            if (!row.GetCampo(Accounts::Account).isEmpty())
-                row.SetCampo(Accounts::Currency, QStringLiteral("CHF"));
-        }
-        chart.append(Row({{Accounts::Account, "1100"},
-                          {Accounts::BClass, "1"},
-                          {Accounts::Gr, "11"},
-                          {Accounts::Currency, "USD"},
-                          {Accounts::OpeningCurrency, "10.00"}}));
-        chart.append(Row({{Accounts::Account, "1110"},
-                          {Accounts::BClass, "1"},
-                          {Accounts::Gr, "11"},
-                          {Accounts::Currency, "USD"}}));
-    }
-    Book::SetRows(accounts, chart);
-    Book::SetRows(moves, {});
-    book.logic->RecheckAll();
 
     // Accounts that transactions use are never deleted nor renamed: their postings would
     // stay behind on no account, which is what the recheck repairs and not what it checks.
     const QStringList used = {"1000", "1010", "2000", "3000", "", "1999"};
     QRandomGenerator random(seed);
     int added = 0;
-    const auto amount = [&random]() {
-        return QString::number(random.bounded(1, 100000) / 100.0, 'f', 2);
-    };
     for (int step = 0; step < 400; ++step) {
         const int op = random.bounded(10);
         const int moveCount = moves->GetRowCount();
@@ -350,7 +419,7 @@ void TestRecheck::randomEditsAgreeWithRecheck()
             row.SetCampo(Transactions::Date, QStringLiteral("20260105"));
             row.SetCampo(Transactions::AccountDebit, used.at(random.bounded(used.size())));
             row.SetCampo(Transactions::AccountCredit, used.at(random.bounded(used.size())));
-            row.SetCampo(Transactions::Amount, amount());
+            row.SetCampo(Transactions::Amount, RandomAmount(random));
             if (currencies && random.bounded(3) == 0) {
                 // Dollars between the two dollar accounts; the amount in francs follows
                 // from the rate when the dollar amount is typed.
@@ -360,38 +429,41 @@ void TestRecheck::randomEditsAgreeWithRecheck()
                 row.RemoveCampo(Transactions::Amount);
             } else if (currencies) {
                 row.SetCampo(Transactions::ExchangeCurrency, QStringLiteral("CHF"));
-                row.SetCampo(Transactions::AmountCurrency, row.GetCampo(1352));
+                row.SetCampo(Transactions::AmountCurrency, row.GetCampo(Transactions::Amount));
             }
             QVERIFY(moves->InsertEmptyRows(at, 1));
             QVERIFY(moves->SetRiga(at, row));
             if (currencies) {
-                QString text = amount();
+                QString text = RandomAmount(random);
                 QVERIFY(moves->SetCampo(at, Transactions::AmountCurrency, text));
             }
         } else if (op <= 4) {
-            QString text = amount();
-            QVERIFY(moves->SetCampo(random.bounded(moveCount), 1352, text));
+            QString text = RandomAmount(random);
+            QVERIFY(moves->SetCampo(random.bounded(moveCount), Transactions::Amount, text));
         } else if (op == 5) {
             QString text = used.at(random.bounded(used.size()));
-            moves->SetCampo(random.bounded(moveCount), random.bounded(2) ? 1350 : 1351, text);
+            moves->SetCampo(
+                random.bounded(moveCount),
+                random.bounded(2) ? Transactions::AccountDebit : Transactions::AccountCredit, text);
         } else if (op == 6) {
             QVERIFY(moves->RemoveRighe(random.bounded(moveCount), 1));
         } else if (op == 7) {
             // A new account in a group, with an opening.
             TipoRiga row;
-            row.SetCampo(Transactions::Doc, QStringLiteral("5%1").arg(++added));
+            row.SetCampo(Accounts::Account, QStringLiteral("5%1").arg(++added));
             row.SetCampo(Accounts::BClass, QString::number(random.bounded(1, 10)));
             row.SetCampo(Accounts::Gr, QStringLiteral("11"));
-            row.SetCampo(currencies ? 1051 : 1024, amount());
+            row.SetCampo(currencies ? Accounts::OpeningCurrency : Accounts::Opening,
+                         RandomAmount(random));
             if (currencies)
-                row.SetCampo(Transactions::LockNumber, QStringLiteral("CHF"));
+                row.SetCampo(Accounts::Currency, QStringLiteral("CHF"));
             QVERIFY(accounts->InsertEmptyRows(0, 1));
             QVERIFY(accounts->SetRiga(0, row));
         } else if (op == 8) {
             // The opening of any account row.
-            QString text = amount();
-            accounts->SetCampo(random.bounded(accounts->GetRowCount()), currencies ? 1051 : 1024,
-                               text);
+            QString text = RandomAmount(random);
+            accounts->SetCampo(random.bounded(accounts->GetRowCount()),
+                               currencies ? Accounts::OpeningCurrency : Accounts::Opening, text);
         } else {
             // Delete one of the new accounts, if any.
             for (int i = 0; i < accounts->GetRowCount(); ++i) {
@@ -402,33 +474,10 @@ void TestRecheck::randomEditsAgreeWithRecheck()
             }
         }
     }
-    book.logic->Recalculate();
-
-    const ListaRighe incrementalAccounts = accounts->GetRighe();
-    const ListaRighe incrementalTotals = book.logic->GetTabTotali()->GetRighe();
-    const ContaDatiBase incrementalData = book.logic->GetDatiBaseConta();
-    book.logic->RecheckAll();
-
-    QCOMPARE(accounts->GetRowCount(), incrementalAccounts.GetCount());
-    for (int i = 0; i < accounts->GetRowCount(); ++i) {
-        for (const int column :
-             {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit,
-              Accounts::BalanceCurrency, Accounts::DebitCurrency, Accounts::CreditCurrency}) {
-            const QString context = QStringLiteral("row %1 column %2").arg(i).arg(column);
-            QVERIFY2(Cell(accounts, i, column) == incrementalAccounts.At(i).GetCampo(column),
-                     qPrintable(context + ": " + Cell(accounts, i, column) + " vs " +
-                                incrementalAccounts.At(i).GetCampo(column)));
-        }
-    }
+    CompareWithRecheck(book.logic, QStringLiteral("seed %1").arg(seed));
+    if (QTest::currentTestFailed())
+        return;
     KDTabDati *totals = book.logic->GetTabTotali();
-    for (int i = 0; i < totals->GetRowCount(); ++i) {
-        for (const int column : {Totals::Opening, Totals::Balance})
-            QCOMPARE(Cell(totals, i, column), incrementalTotals.At(i).GetCampo(column));
-    }
-    QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere,
-             incrementalData.DifferenzaDareAvere);
-    QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali,
-             incrementalData.DifferenzaSaldiIniziali);
     if (currencies) {
         int dollars = -1;
         QVERIFY(accounts->FindRiga(Accounts::Account, QStringLiteral("1100"), dollars));
@@ -436,18 +485,14 @@ void TestRecheck::randomEditsAgreeWithRecheck()
         QVERIFY2(!Cell(accounts, dollars, Accounts::BalanceCurrency).isEmpty(), "dollar balance");
     }
     // Something was posted at all.
-    QVERIFY(!Cell(accounts, accounts->GetRowCount() - 1, 1025).isEmpty() ||
+    QVERIFY(!Cell(accounts, accounts->GetRowCount() - 1, Accounts::Balance).isEmpty() ||
             !Cell(totals, 6, Totals::Balance).isEmpty() ||
             !Cell(totals, 0, Totals::Balance).isEmpty());
 }
 
 void TestRecheck::completeVatRowsKeepTheBookBalanced_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<unsigned>("seed");
-    QTest::newRow("VAT") << 110 << 20261214u;
-    QTest::newRow("VAT, other seed") << 110 << 99u;
-    QTest::newRow("VAT and currencies") << 130 << 20261214u;
+    SeededRuns("VAT", 110, 130, 20261214u, 99u);
 }
 
 // Every row names two existing accounts and, if any, a known VAT code (due or recoverable,
@@ -459,27 +504,17 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced_data()
 void TestRecheck::completeVatRowsKeepTheBookBalanced()
 {
     QFETCH(int, kind);
+    QFETCH(bool, currencies);
     QFETCH(unsigned, seed);
     QVERIFY(m_globals->ok);
     Book book(kind);
     QVERIFY(book.logic);
-    const bool currencies = kind == 130;
-    KDTabDati *accounts = book.logic->GetTabConti();
-    KDTabDati *moves = book.logic->GetTabMovimenti();
     QVERIFY(book.logic->GetTabCodiciIva());
-    QVector<TipoRiga> chart = NestedChart();
-    chart.append(Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}, {Accounts::Gr, "11"}}));
-    chart.append(Row({{Accounts::Account, "2200"}, {Accounts::BClass, "2"}, {Accounts::Gr, "21"}}));
-    chart.append(Row({{Accounts::Account, "4000"}, {Accounts::BClass, "4"}, {Accounts::Gr, "3"}}));
-    if (currencies) {
-        for (TipoRiga &row : chart) {
-            if (!row.GetCampo(Accounts::Account).isEmpty())
-                row.SetCampo(Accounts::Currency, QStringLiteral("CHF"));
-        }
-    }
-    Book::SetRows(accounts, chart);
-    Book::SetRows(
-        book.logic->GetTabCodiciIva(),
+    StartRun(
+        book, currencies,
+        {Row({{Accounts::Account, "1170"}, {Accounts::BClass, "1"}, {Accounts::Gr, "11"}}),
+         Row({{Accounts::Account, "2200"}, {Accounts::BClass, "2"}, {Accounts::Gr, "21"}}),
+         Row({{Accounts::Account, "4000"}, {Accounts::BClass, "4"}, {Accounts::Gr, "3"}})},
         {Row({{VatCodes::VatCode, "S8"},
               {VatCodes::IsDue, "1"},
               {VatCodes::VatRate, "8"},
@@ -511,41 +546,15 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
               {VatCodes::VatRate, "7.7"},
               {VatCodes::VatAccount, "1170"},
               {VatCodes::RoundMin, "0.05"}})});
-    Book::SetRows(moves, {});
-    book.logic->RecheckAll();
+    KDTabDati *accounts = book.logic->GetTabConti();
+    KDTabDati *moves = book.logic->GetTabMovimenti();
 
     const QStringList ids = {"1000", "1010", "2000", "3000", "4000"};
     const QStringList codes = {"",    "S8",   "-S8", "S8N", "-S8N", "S8V", "S25", "-S25",
                                "P8",  "-P8",  "P8N", "-P8N", "P8V", "-P8V", "P77", "-P77"};
     QRandomGenerator random(seed);
-    const auto amount = [&random]() {
-        return QString::number(random.bounded(1, 100000) / 100.0, 'f', 2);
-    };
     const auto pick = [&random](const QStringList &list) {
         return list.at(random.bounded(list.size()));
-    };
-    const auto compareWithRecheck = [&](int step) {
-        book.logic->Recalculate();
-        const ListaRighe incremental = accounts->GetRighe();
-        const ListaRighe incrementalTotals = book.logic->GetTabTotali()->GetRighe();
-        book.logic->RecheckAll();
-        for (int i = 0; i < accounts->GetRowCount(); ++i) {
-            for (const int column :
-                 {Accounts::Opening, Accounts::Balance, Accounts::Debit, Accounts::Credit}) {
-                QVERIFY2(Cell(accounts, i, column) == incremental.At(i).GetCampo(column),
-                         qPrintable(QStringLiteral("seed %1 step %2 row %3 column %4: %5 vs %6")
-                                        .arg(seed)
-                                        .arg(step)
-                                        .arg(i)
-                                        .arg(column)
-                                        .arg(Cell(accounts, i, column),
-                                             incremental.At(i).GetCampo(column))));
-            }
-        }
-        KDTabDati *totals = book.logic->GetTabTotali();
-        for (int i = 0; i < totals->GetRowCount(); ++i)
-            QCOMPARE(Cell(totals, i, Totals::Balance),
-                     incrementalTotals.At(i).GetCampo(Totals::Balance));
     };
 
     for (int step = 0; step < 300; ++step) {
@@ -565,8 +574,9 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
                 row.SetCampo(Transactions::ExchangeCurrency, QStringLiteral("CHF"));
             QVERIFY(moves->InsertEmptyRows(at, 1));
             QVERIFY(moves->SetRiga(at, row));
-            QString text = amount();
-            QVERIFY(moves->SetCampo(at, currencies ? 1371 : 1352, text));
+            QString text = RandomAmount(random);
+            QVERIFY(moves->SetCampo(
+                at, currencies ? Transactions::AmountCurrency : Transactions::Amount, text));
             if (random.bounded(4) == 0) {
                 text = QStringLiteral("50");
                 QVERIFY(moves->SetCampo(at, Transactions::VatPercentNonDeductible, text));
@@ -574,25 +584,30 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
             text = pick(codes);
             moves->SetCampo(at, Transactions::VatCode, text);
         } else if (op == 3) {
-            QString text = amount();
-            QVERIFY(
-                moves->SetCampo(random.bounded(moveCount), currencies ? 1371 : 1352, text));
+            QString text = RandomAmount(random);
+            QVERIFY(moves->SetCampo(
+                random.bounded(moveCount),
+                currencies ? Transactions::AmountCurrency : Transactions::Amount, text));
         } else if (op == 4) {
             // Another account on one side, never the one of the other side.
             const int at = random.bounded(moveCount);
-            const int column = random.bounded(2) ? 1350 : 1351;
-            const QString other = Cell(moves, at, column == 1350 ? 1351 : 1350);
+            const int column =
+                random.bounded(2) ? Transactions::AccountDebit : Transactions::AccountCredit;
+            const QString other =
+                Cell(moves, at,
+                     column == Transactions::AccountDebit ? Transactions::AccountCredit
+                                                          : Transactions::AccountDebit);
             QString text = pick(ids);
             if (text != other)
                 moves->SetCampo(at, column, text);
         } else if (op == 5) {
             QString text = pick(codes);
-            moves->SetCampo(random.bounded(moveCount), 1111, text);
+            moves->SetCampo(random.bounded(moveCount), Transactions::VatCode, text);
         } else if (op == 6) {
             QVERIFY(moves->RemoveRighe(random.bounded(moveCount), 1));
         } else {
             QString text = random.bounded(2) ? QStringLiteral("50") : QString();
-            moves->SetCampo(random.bounded(moveCount), 1116, text);
+            moves->SetCampo(random.bounded(moveCount), Transactions::VatPercentNonDeductible, text);
         }
         QVERIFY2(book.logic->GetDatiBaseConta().DifferenzaDareAvere.isEmpty(),
                  qPrintable(QStringLiteral("seed %1 step %2 op %3: difference %4")
@@ -600,10 +615,15 @@ void TestRecheck::completeVatRowsKeepTheBookBalanced()
                                 .arg(step)
                                 .arg(op)
                                 .arg(book.logic->GetDatiBaseConta().DifferenzaDareAvere)));
-        if (step % 50 == 49)
-            compareWithRecheck(step);
+        if (step % 50 == 49) {
+            CompareWithRecheck(book.logic, QStringLiteral("seed %1 step %2").arg(seed).arg(step));
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
-    compareWithRecheck(300);
+    CompareWithRecheck(book.logic, QStringLiteral("seed %1 at the end").arg(seed));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(book.logic->GetDatiBaseConta().DifferenzaDareAvere.isEmpty());
     // The run posted VAT of both kinds.
     int vatRecoverable = -1;
@@ -675,12 +695,7 @@ void TestRecheck::clearMovementsForNewYear()
     Book book(100);
     QVERIFY(book.logic);
     KDTabDati *accounts = book.logic->GetTabConti();
-    Book::SetRows(accounts, NestedChart());
-    Book::SetRows(book.logic->GetTabMovimenti(), {Row({{Transactions::Date, "20260105"},
-                                                       {Transactions::AccountDebit, "1000"},
-                                                       {Transactions::AccountCredit, "2000"},
-                                                       {Transactions::Amount, "100.00"}})});
-    book.logic->RecheckAll();
+    StartWithOneTransaction(book);
     QString text = QStringLiteral("5.00");
     QVERIFY(accounts->SetCampo(0, Accounts::Prior, text));
     text = QStringLiteral("8.00");
@@ -705,17 +720,28 @@ void TestRecheck::cellEditorQueries_data()
     QTest::addColumn<bool>("smartFill");
     QTest::addColumn<bool>("parts");
     QTest::addColumn<bool>("colonSeparates");
-    QTest::newRow("base class") << 100 << 100 << 1013 << true << false << false;
-    QTest::newRow("currency without rates") << 100 << 100 << 1050 << false << false << false;
-    QTest::newRow("currency with rates") << 120 << 100 << 1050 << true << false << false;
-    QTest::newRow("account VAT code") << 110 << 100 << 1042 << true << false << false;
-    QTest::newRow("debit") << 100 << 103 << 1350 << true << true << true;
-    QTest::newRow("budget credit") << 100 << 106 << 1351 << true << true << true;
-    QTest::newRow("memorized debit") << 100 << 1001 << 1350 << true << true << false;
-    QTest::newRow("rate without rates") << 100 << 103 << 1372 << false << false << false;
-    QTest::newRow("rate with rates") << 120 << 103 << 1372 << true << false << false;
-    QTest::newRow("VAT account of a code") << 110 << 110 << 1017 << true << true << false;
-    QTest::newRow("amount") << 100 << 103 << 1352 << false << false << false;
+    QTest::newRow("base class") << 100 << kiv::tab::Accounts << Accounts::BClass << true << false
+                                << false;
+    QTest::newRow("currency without rates")
+        << 100 << kiv::tab::Accounts << Accounts::Currency << false << false << false;
+    QTest::newRow("currency with rates")
+        << 120 << kiv::tab::Accounts << Accounts::Currency << true << false << false;
+    QTest::newRow("account VAT code")
+        << 110 << kiv::tab::Accounts << Accounts::VatCode << true << false << false;
+    QTest::newRow("debit") << 100 << kiv::tab::Transactions << Transactions::AccountDebit << true
+                           << true << true;
+    QTest::newRow("budget credit")
+        << 100 << kiv::tab::Budget << Budget::AccountCredit << true << true << true;
+    QTest::newRow("memorized debit")
+        << 100 << kiv::tab::MemorizedRows << Transactions::AccountDebit << true << true << false;
+    QTest::newRow("rate without rates")
+        << 100 << kiv::tab::Transactions << Transactions::ExchangeRate << false << false << false;
+    QTest::newRow("rate with rates")
+        << 120 << kiv::tab::Transactions << Transactions::ExchangeRate << true << false << false;
+    QTest::newRow("VAT account of a code")
+        << 110 << kiv::tab::VatCodes << VatCodes::VatAccount << true << true << false;
+    QTest::newRow("amount") << 100 << kiv::tab::Transactions << Transactions::Amount << false
+                            << false << false;
 }
 
 void TestRecheck::cellEditorQueries()
@@ -745,14 +771,14 @@ void TestRecheck::formatPartsText()
     // The part under the cursor of an account cell is replaced by the chosen id.
     QString text = QStringLiteral("1000:A:B");
     int position = 6;
-    book.logic->FormatPartsText(103, 0, Transactions::AccountDebit, text, position,
-                                QStringLiteral("C"));
+    book.logic->FormatPartsText(kiv::tab::Transactions, 0, Transactions::AccountDebit, text,
+                                position, QStringLiteral("C"));
     QCOMPARE(text, QStringLiteral("1000:C:B"));
     // Any other cell takes the chosen text whole.
     text = QStringLiteral("abc");
     position = 1;
-    book.logic->FormatPartsText(103, 0, Transactions::Description, text, position,
-                                QStringLiteral("xyz1"));
+    book.logic->FormatPartsText(kiv::tab::Transactions, 0, Transactions::Description, text,
+                                position, QStringLiteral("xyz1"));
     QCOMPARE(text, QStringLiteral("xyz1"));
     QCOMPARE(position, 4);
 }
@@ -773,7 +799,7 @@ void TestRecheck::pastedRowTakesVatCodeOfItsAccount()
                                {Transactions::AccountDebit, "1000"},
                                {Transactions::AccountCredit, "3000"},
                                {Transactions::Amount, "10.00"}})});
-    book.logic->NotifyRowChanged(103, 0);
+    book.logic->NotifyRowChanged(kiv::tab::Transactions, 0);
     QCOMPARE(Cell(moves, 0, Transactions::VatCode), QStringLiteral("V1"));
     // A code the row already has is kept.
     Book::SetRows(moves, {Row({{Transactions::Date, "20260105"},
@@ -781,7 +807,7 @@ void TestRecheck::pastedRowTakesVatCodeOfItsAccount()
                                {Transactions::AccountCredit, "3000"},
                                {Transactions::Amount, "10.00"},
                                {Transactions::VatCode, "V9"}})});
-    book.logic->NotifyRowChanged(103, 0);
+    book.logic->NotifyRowChanged(kiv::tab::Transactions, 0);
     QCOMPARE(Cell(moves, 0, Transactions::VatCode), QStringLiteral("V9"));
 }
 

@@ -6,14 +6,15 @@
 
 #include "appglobals.h"
 #include "cdate.h"
+#include "columnids.h"
 #include "filecartella.h"
 #include "gruppiapplicazioni.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "kivcartmgr.h"
 #include "kivclock.h"
 #include "kivdataunit.h"
-#include "kivcartmgr.h"
 #include "kivtest.h"
 #include "listarighe.h"
 #include "msgmgr.h"
@@ -26,6 +27,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace kiv::col;
 
 namespace {
 
@@ -77,18 +80,18 @@ void Fill(ContDoppia *logic)
     data.ContoPerditeDiCambio = QStringLiteral("1999");
 
     TipoRiga rate;
-    rate.SetCampo(1010, QStringLiteral("USD"));
-    rate.SetCampo(1013, QStringLiteral("1"));
-    rate.SetCampo(1014, QStringLiteral("0.90"));
-    rate.SetCampo(1015, QStringLiteral("0.90"));
+    rate.SetCampo(ExchangeRates::Currency, QStringLiteral("USD"));
+    rate.SetCampo(ExchangeRates::Multiplier, QStringLiteral("1"));
+    rate.SetCampo(ExchangeRates::Rate, QStringLiteral("0.90"));
+    rate.SetCampo(ExchangeRates::RateOpening, QStringLiteral("0.90"));
     logic->GetTabCambi()->SetRighe(Rows({rate}));
 
     QVector<TipoRiga> codes;
     for (int c = 0; c < 2; ++c) {
         TipoRiga row;
-        row.SetCampo(1011, QStringLiteral("V%1").arg(c + 1));
-        row.SetCampo(1016, QString::number(4 + c * 4));
-        row.SetCampo(1017, QStringLiteral("1170"));
+        row.SetCampo(VatCodes::VatCode, QStringLiteral("V%1").arg(c + 1));
+        row.SetCampo(VatCodes::VatRate, QString::number(4 + c * 4));
+        row.SetCampo(VatCodes::VatAccount, QStringLiteral("1170"));
         codes.append(row);
     }
     logic->GetTabCodiciIva()->SetRighe(Rows(codes));
@@ -102,23 +105,24 @@ void Fill(ContDoppia *logic)
                                            : a == kAccounts - 1 ? 1999
                                                                 : 1000 + a);
         ids.append(id);
-        row.SetCampo(1011, id);
-        row.SetCampo(1012, QStringLiteral("Account %1 \u00e9").arg(a));
-        row.SetCampo(1013, QString::number(a % 4 + 1));
-        row.SetCampo(1014, QStringLiteral("G%1").arg(a % 4));
-        row.SetCampo(1050, a % 10 == 3 ? QStringLiteral("USD") : QStringLiteral("CHF"));
+        row.SetCampo(Accounts::Account, id);
+        row.SetCampo(Accounts::Description, QStringLiteral("Account %1 \u00e9").arg(a));
+        row.SetCampo(Accounts::BClass, QString::number(a % 4 + 1));
+        row.SetCampo(Accounts::Gr, QStringLiteral("G%1").arg(a % 4));
+        row.SetCampo(Accounts::Currency,
+                     a % 10 == 3 ? QStringLiteral("USD") : QStringLiteral("CHF"));
         if (a % 3 == 0)
-            row.SetCampo(1051, Amount(1 + random.Next(500000)));
+            row.SetCampo(Accounts::OpeningCurrency, Amount(1 + random.Next(500000)));
         chart.append(row);
     }
     for (int g = 0; g < 4; ++g) {
         TipoRiga row;
-        row.SetCampo(1010, QStringLiteral("G%1").arg(g));
-        row.SetCampo(1014, QStringLiteral("ALL"));
+        row.SetCampo(Accounts::Group, QStringLiteral("G%1").arg(g));
+        row.SetCampo(Accounts::Gr, QStringLiteral("ALL"));
         chart.append(row);
     }
     TipoRiga all;
-    all.SetCampo(1010, QStringLiteral("ALL"));
+    all.SetCampo(Accounts::Group, QStringLiteral("ALL"));
     chart.append(all);
     logic->GetTabConti()->SetRighe(Rows(chart));
     logic->RebuildAccountIndexes(true);
@@ -129,17 +133,18 @@ void Fill(ContDoppia *logic)
     for (int t = 0; t < kTransactions; ++t) {
         const int kind = random.Next(100);
         TipoRiga row;
-        row.SetCampo(1010, CDate::AggiungiGiorni(QStringLiteral("20240101"), random.Next(366)));
-        row.SetCampo(1011, QString::number(t + 1));
-        row.SetCampo(1012, QStringLiteral("Transaction %1").arg(t));
+        row.SetCampo(Transactions::Date,
+                     CDate::AggiungiGiorni(QStringLiteral("20240101"), random.Next(366)));
+        row.SetCampo(Transactions::Doc, QString::number(t + 1));
+        row.SetCampo(Transactions::Description, QStringLiteral("Transaction %1").arg(t));
         const QString amount = Amount(1 + random.Next(999999));
         if (kind < 10) {
             const int debit = random.Next(5) * 10 + 3;
             const int credit = (debit + 10 * (1 + random.Next(4))) % 50;
-            row.SetCampo(1350, ids.at(debit));
-            row.SetCampo(1351, ids.at(credit));
-            row.SetCampo(1370, QStringLiteral("USD"));
-            row.SetCampo(1371, amount);
+            row.SetCampo(Transactions::AccountDebit, ids.at(debit));
+            row.SetCampo(Transactions::AccountCredit, ids.at(credit));
+            row.SetCampo(Transactions::ExchangeCurrency, QStringLiteral("USD"));
+            row.SetCampo(Transactions::AmountCurrency, amount);
             // Rate, multiplier and francs from the rate table, as an import completes its rows:
             // a dollar amount alone posts no francs and is refused as an inexact rate.
             TipoMovDoppia record;
@@ -153,15 +158,15 @@ void Fill(ContDoppia *logic)
                 // against an asset (class 1, index 0 modulo 4), both kept in francs.
                 debit = debit / 4 * 4 + 2;
                 credit = credit / 4 * 4;
-                row.SetCampo(1111, QStringLiteral("V%1").arg(kind % 2 + 1));
+                row.SetCampo(Transactions::VatCode, QStringLiteral("V%1").arg(kind % 2 + 1));
             } else if (credit == debit) {
                 credit = franc((credit + 1) % (kAccounts - 4));
             }
-            row.SetCampo(1350, ids.at(debit));
-            row.SetCampo(1351, ids.at(credit));
-            row.SetCampo(1370, QStringLiteral("CHF"));
-            row.SetCampo(1371, amount);
-            row.SetCampo(1352, amount);
+            row.SetCampo(Transactions::AccountDebit, ids.at(debit));
+            row.SetCampo(Transactions::AccountCredit, ids.at(credit));
+            row.SetCampo(Transactions::ExchangeCurrency, QStringLiteral("CHF"));
+            row.SetCampo(Transactions::AmountCurrency, amount);
+            row.SetCampo(Transactions::Amount, amount);
         }
         moves.append(row);
     }

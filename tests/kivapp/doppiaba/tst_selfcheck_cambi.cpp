@@ -33,11 +33,6 @@ using readertest::Row;
 
 namespace {
 
-constexpr int ColDate = 1010;
-constexpr int ColCurrency = 1370;
-constexpr int ColRate = 1372;
-constexpr int ColMultiplier = 1373;
-
 // Rates of the direct-and-inverse book. A dated USD row and an inverse USD row stand before
 // the undated direct one, which must still win; EUR and JPY are found only as inverse rows
 // (CHF priced in the foreign currency), which the lookup turns round by inverting the
@@ -235,9 +230,10 @@ private:
 
 bool TestStoricoCambi::comparaCambioConMov(TipoRiga &laRigaCambio, TipoRiga &laRigaMov)
 {
-    if (laRigaCambio.GetCampo(StoricoCambi::Rate) != laRigaMov.GetCampo(ColRate))
+    if (laRigaCambio.GetCampo(StoricoCambi::Rate) != laRigaMov.GetCampo(Transactions::ExchangeRate))
         return false;
-    return laRigaCambio.GetCampo(StoricoCambi::Multiplier) == laRigaMov.GetCampo(ColMultiplier);
+    return laRigaCambio.GetCampo(StoricoCambi::Multiplier) ==
+           laRigaMov.GetCampo(Transactions::ExchangeMultiplier);
 }
 
 void TestStoricoCambi::testCambio_TrovaRiga()
@@ -256,7 +252,7 @@ void TestStoricoCambi::testCambio_TrovaRiga()
 
     for (int i = 0; i < tabMovimenti->GetRowCount(); ++i) {
         QString divisaMov;
-        tabMovimenti->GetCampo(i, ColCurrency, divisaMov);
+        tabMovimenti->GetCampo(i, Transactions::ExchangeCurrency, divisaMov);
         if (divisaMov.isEmpty())
             continue;
         TipoRiga laRigaMov;
@@ -290,13 +286,13 @@ void TestStoricoCambi::testCambio_Storico_TrovaRiga()
 
     for (int i = 0; i < tabMovimenti->GetRowCount(); ++i) {
         QString divisaMov;
-        tabMovimenti->GetCampo(i, ColCurrency, divisaMov);
+        tabMovimenti->GetCampo(i, Transactions::ExchangeCurrency, divisaMov);
         if (divisaMov.isEmpty())
             continue;
         TipoRiga laRigaMov;
         tabMovimenti->GetRiga(i, laRigaMov);
         QString dataMov;
-        tabMovimenti->GetCampo(i, ColDate, dataMov);
+        tabMovimenti->GetCampo(i, Transactions::Date, dataMov);
 
         TipoRiga laRigaCambioStorico;
         QVERIFY(StoricoCambi::Cambio_Storico_TrovaRiga(contaDoppia->GetDatiBaseConta(), tabCambi,
@@ -404,7 +400,7 @@ void TestCambiFixtures::booksAsWritten()
     int withCurrency = 0;
     for (int i = 0; i < movements->GetRowCount(); ++i) {
         QString currency;
-        movements->GetCampo(i, ColCurrency, currency);
+        movements->GetCampo(i, Transactions::ExchangeCurrency, currency);
         if (!currency.isEmpty())
             ++withCurrency;
     }
@@ -423,17 +419,18 @@ void TestCambiFixtures::historyDiffersFromCurrentRate()
     for (int i = 0; i < movements->GetRowCount(); ++i) {
         TipoRiga transaction;
         QVERIFY(movements->GetRiga(i, transaction));
-        const QString currency = transaction.GetCampo(ColCurrency);
+        const QString currency = transaction.GetCampo(Transactions::ExchangeCurrency);
         if (currency.isEmpty())
             continue;
         TipoRiga current;
         QVERIFY(StoricoCambi::Cambio_TrovaRiga(book->GetDatiBaseConta(), book->GetTabCambi(),
                                                currency, current));
-        const QString context =
-            QStringLiteral("row %1, %2 on %3: current rate %4")
-                .arg(i)
-                .arg(currency, transaction.GetCampo(ColDate), current.GetCampo(StoricoCambi::Rate));
-        QVERIFY2(current.GetCampo(StoricoCambi::Rate) != transaction.GetCampo(ColRate),
+        const QString context = QStringLiteral("row %1, %2 on %3: current rate %4")
+                                    .arg(i)
+                                    .arg(currency, transaction.GetCampo(Transactions::Date),
+                                         current.GetCampo(StoricoCambi::Rate));
+        QVERIFY2(current.GetCampo(StoricoCambi::Rate) !=
+                     transaction.GetCampo(Transactions::ExchangeRate),
                  qPrintable(context));
     }
 }

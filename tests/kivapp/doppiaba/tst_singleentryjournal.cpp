@@ -1,4 +1,4 @@
-// The single-entry journal (table 160): openings left out or listed as "Opening amount", the
+// The single-entry journal: openings left out or listed as "Opening amount", the
 // period filter, running balances with indented transaction groups, the views by VAT, VAT
 // values only on VAT rows, and the parameters' XML form.
 #include "columnids.h"
@@ -106,10 +106,10 @@ void TestSingleEntryJournal::tableAndRows()
     SingleEntryJournal journal(file.Logic(), SingleEntryJournal_Param());
     KDTabDati *table = journal.Build();
     QVERIFY(table);
-    QCOMPARE(table->GetId(), 160);
-    QCOMPARE(file.document->GetTabDati(160), table);
+    QCOMPARE(table->GetId(), kiv::tab::PeriodJournal);
+    QCOMPARE(file.document->GetTabDati(kiv::tab::PeriodJournal), table);
     QCOMPARE(table->GetHeaderName(), QStringLiteral("Single entry journal"));
-    QCOMPARE(table->GetFirstInteger(), 103);
+    QCOMPARE(table->GetFirstInteger(), kiv::tab::Transactions);
     QCOMPARE(table->GetDisplayGroup(), 97);
     QVERIFY(!table->IsPersistent());
     // Every movement row, dated or not, and no opening; sorted by date, undated first.
@@ -124,7 +124,7 @@ void TestSingleEntryJournal::tableAndRows()
         QCOMPARE(origin.GetCampo(Journal::Date), row.GetCampo(Journal::Date));
     }
     // The builder's own journal table is there too.
-    QVERIFY(file.document->GetTabDati(161));
+    QVERIFY(file.document->GetTabDati(kiv::tab::Journal));
 }
 
 void TestSingleEntryJournal::openings()
@@ -222,8 +222,10 @@ void TestSingleEntryJournal::viewsWithoutVat()
             visible << base.At(i).Number;
     }
     std::sort(visible.begin(), visible.end());
-    QVector<int> expected{Journal::Date, 1015, 1011, 1019, 1012, 2013,
-                          Journal::AccountDes,          2022, 2030, 2031, 2034};
+    QVector<int> expected{Journal::Date,        Journal::DateDocument, Journal::Doc,
+                          Journal::DocProtocol, Journal::Description,  Journal::AccountId,
+                          Journal::AccountDes,  Journal::Amount,       Journal::Debit,
+                          Journal::Credit,      Journal::Balance};
     QVector<int> present;
     for (int id : expected) {
         if (base.HasColumn(id))

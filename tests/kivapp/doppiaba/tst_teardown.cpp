@@ -6,6 +6,7 @@
 #include "contdoppia.h"
 
 #include "appglobals.h"
+#include "columnids.h"
 #include "filecartella.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
@@ -76,8 +77,8 @@ void TestTeardown::documentLeftOpenAtExit()
         auto *logic = qobject_cast<ContDoppia *>(created->GetAction());
         QVERIFY(logic);
         TipoRiga account;
-        account.SetCampo(1011, QStringLiteral("1000"));
-        account.SetCampo(1012, QStringLiteral("Cash"));
+        account.SetCampo(kiv::col::Accounts::Account, QStringLiteral("1000"));
+        account.SetCampo(kiv::col::Accounts::Description, QStringLiteral("Cash"));
         ListaRighe accounts;
         accounts.AppendRiga(account, true);
         logic->GetTabConti()->SetRighe(accounts);

@@ -282,13 +282,17 @@ void TestTipoContiDoppia::messagesOnTheirColumns()
     QVERIFY(book.logic->ReadAccountRow(accounts, 7, bad, record));
     book.logic->PostAccountRowMessages(accounts, record);
     const QStringList expected = {
-        Expected(DoppiaMsg(DoppiaMsg::errDivisaContoNonTrovata), 1050, 2, QStringLiteral("XYZ")),
-        Expected(ContaMsg(ContaMsg::errContoENomeGruppo), 1010, 2, QStringLiteral("1099")),
-        Expected(DoppiaMsg(DoppiaMsg::errClasseENomeGruppo), 1013, 2, QStringLiteral("G1")),
-        Expected(DoppiaMsg(DoppiaMsg::errClasseNonTrovata), 1013, 2, QStringLiteral("12")),
-        Expected(ContaMsg(ContaMsg::errGruppoEGrUguale), 1014, 2, QStringLiteral("G1")),
+        Expected(DoppiaMsg(DoppiaMsg::errDivisaContoNonTrovata), Accounts::Currency, 2,
+                 QStringLiteral("XYZ")),
+        Expected(ContaMsg(ContaMsg::errContoENomeGruppo), Accounts::Group, 2,
+                 QStringLiteral("1099")),
+        Expected(DoppiaMsg(DoppiaMsg::errClasseENomeGruppo), Accounts::BClass, 2,
+                 QStringLiteral("G1")),
+        Expected(DoppiaMsg(DoppiaMsg::errClasseNonTrovata), Accounts::BClass, 2,
+                 QStringLiteral("12")),
+        Expected(ContaMsg(ContaMsg::errGruppoEGrUguale), Accounts::Gr, 2, QStringLiteral("G1")),
         // G1 is the row's own group, but this row is not in the table.
-        Expected(ContaMsg(ContaMsg::errGruppoNonTrovato), 1014, 2, QStringLiteral("G1")),
+        Expected(ContaMsg(ContaMsg::errGruppoNonTrovato), Accounts::Gr, 2, QStringLiteral("G1")),
     };
     QCOMPARE(RowMessages(book.document, accounts, 7), expected);
 
@@ -298,7 +302,8 @@ void TestTipoContiDoppia::messagesOnTheirColumns()
     QVERIFY(book.logic->ReadAccountRow(accounts, 7, warned, record));
     book.logic->PostAccountRowMessages(accounts, record);
     QCOMPARE(RowMessages(book.document, accounts, 7),
-             QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnContoNormaleSenzaClasse), 1013, 1)});
+             QStringList{
+                 Expected(DoppiaMsg(DoppiaMsg::wrnContoNormaleSenzaClasse), Accounts::BClass, 1)});
 
     const TipoRiga good =
         Row({{Accounts::Account, "1099"}, {Accounts::BClass, "1"}, {Accounts::Currency, "CHF"}});

@@ -395,8 +395,8 @@ void TestTipoMovDoppia::segmentsOfTheAccounts()
     QCOMPARE(record.GetRowAmount(), QString());
     book.logic->PostTransactionRowMessages(transactions, record);
     QCOMPARE(RowMessages(book.document, transactions, 2),
-             QStringList{Expected(DoppiaMsg(DoppiaMsg::errRipartizioneContoAvereNonTrovata), 1351,
-                                  2, QStringLiteral("::Q7"))});
+             QStringList{Expected(DoppiaMsg(DoppiaMsg::errRipartizioneContoAvereNonTrovata),
+                                  Transactions::AccountCredit, 2, QStringLiteral("::Q7"))});
 }
 
 void TestTipoMovDoppia::costCentres_data()
@@ -460,7 +460,7 @@ void TestTipoMovDoppia::costCentres()
     Book::AppendRow(accounts, Row({{Accounts::Account, ".PUSD"}, {Accounts::Currency, "USD"}}));
     Book::AppendRow(accounts, Row({{Accounts::Account, ".PEUR"}, {Accounts::Currency, "EUR"}}));
     TipoRiga row = UsdRow("125.00", "100.00", "0.80");
-    row.SetCampo(Accounts::ReportWithMovements, centre);
+    row.SetCampo(Transactions::Cc1, centre);
     if (!vatCode.isEmpty()) {
         row.SetCampo(Transactions::VatCode, vatCode);
         row.SetCampo(Transactions::VatAccount, QStringLiteral("1170"));
@@ -514,16 +514,17 @@ void TestTipoMovDoppia::vatOfTheRow_data()
     noDebit.RemoveCampo(Transactions::AccountDebit);
     QTest::newRow("VAT on the debit side without debit account")
         << noDebit << "vatNoDebit" << 1
-        << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaInDareSenzaContoDare), 1111, 1)};
+        << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaInDareSenzaContoDare),
+                                Transactions::VatCode, 1)};
     // A dollar account on a row in francs is also outside the row's currency.
     TipoRiga foreignDebit = recoverable;
     foreignDebit.SetCampo(Transactions::AccountDebit, QStringLiteral("1020"));
     QTest::newRow("VAT on a foreign debit account")
         << foreignDebit << "recoverable debitVatForeign" << 2
-        << QStringList{Expected(DoppiaMsg(DoppiaMsg::errContoDareNonInDivisaReg), 1350, 2,
-                                QStringLiteral("1020")),
-                       Expected(DoppiaMsg(DoppiaMsg::errContoDareConIvaNonInDivisaBase), 1350, 2,
-                                QStringLiteral("1020"))};
+        << QStringList{Expected(DoppiaMsg(DoppiaMsg::errContoDareNonInDivisaReg),
+                                Transactions::AccountDebit, 2, QStringLiteral("1020")),
+                       Expected(DoppiaMsg(DoppiaMsg::errContoDareConIvaNonInDivisaBase),
+                                Transactions::AccountDebit, 2, QStringLiteral("1020"))};
     TipoRiga foreignVatAccount = recoverable;
     foreignVatAccount.SetCampo(Transactions::VatAccount, QStringLiteral("1171"));
     QTest::newRow("VAT account in dollars")
@@ -542,15 +543,16 @@ void TestTipoMovDoppia::vatOfTheRow_data()
     dueForeignCredit.SetCampo(Transactions::AccountCredit, QStringLiteral("1030"));
     QTest::newRow("due VAT on a foreign credit account")
         << dueForeignCredit << "creditVatForeign" << 2
-        << QStringList{Expected(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg), 1351, 2,
-                                QStringLiteral("1030")),
-                       Expected(DoppiaMsg(DoppiaMsg::errContoAvereConIvaNonInDivisaBase), 1351, 2,
-                                QStringLiteral("1030"))};
+        << QStringList{Expected(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg),
+                                Transactions::AccountCredit, 2, QStringLiteral("1030")),
+                       Expected(DoppiaMsg(DoppiaMsg::errContoAvereConIvaNonInDivisaBase),
+                                Transactions::AccountCredit, 2, QStringLiteral("1030"))};
     TipoRiga dueNoCredit = due;
     dueNoCredit.RemoveCampo(Transactions::AccountCredit);
     QTest::newRow("due VAT without credit account")
         << dueNoCredit << "vatNoCredit" << 1
-        << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaInAvereSenzaContoAvere), 1111, 1)};
+        << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaInAvereSenzaContoAvere),
+                                Transactions::VatCode, 1)};
     QTest::newRow("foreign row with a net-amount code")
         << net << "netForeign" << 2
         << QStringList{Expected(DoppiaMsg(DoppiaMsg::wrnIvaBaseImponibileConImportoNonInDivisaBase),
@@ -712,7 +714,7 @@ void TestTipoMovDoppia::generatedRowReadNoFurther()
     Book book;
     QVERIFY(book.logic);
     TipoRiga row = Row({{Transactions::Date, "20240215"},
-                        {2, "S1"},
+                        {Transactions::SysCod, "S1"},
                         {Transactions::AccountDebit, "9999"},
                         {Transactions::Amount, "5.00"},
                         {Transactions::ExchangeCurrency, "XYZ"}});
@@ -733,11 +735,11 @@ void TestTipoMovDoppia::typedAmountLosesItsSign_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     // The side of a double-entry amount is its account column, never a sign.
-    QTest::newRow("Amount -500") << 1352 << "-500"
+    QTest::newRow("Amount -500") << Transactions::Amount << "-500"
                                  << "500";
-    QTest::newRow("AmountCurrency --12.5") << 1371 << "--12.5"
+    QTest::newRow("AmountCurrency --12.5") << Transactions::AmountCurrency << "--12.5"
                                            << "12.5";
-    QTest::newRow("ExchangeRate keeps what it is given") << 1372 << "1.25"
+    QTest::newRow("ExchangeRate keeps what it is given") << Transactions::ExchangeRate << "1.25"
                                                          << "1.25";
 }
 
@@ -777,9 +779,10 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
     QVERIFY(book.logic->ReadTransactionRow(5, bad, record));
     book.logic->PostTransactionRowMessages(transactions, record);
     const QStringList expected = {
-        Expected(ContaMsg(ContaMsg::errCambioInesatto), 1372, 2),
-        Expected(DoppiaMsg(DoppiaMsg::errContoDareNonTrovato), 1350, 2, QStringLiteral("9999")),
-        Expected(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg), 1351, 2,
+        Expected(ContaMsg(ContaMsg::errCambioInesatto), Transactions::ExchangeRate, 2),
+        Expected(DoppiaMsg(DoppiaMsg::errContoDareNonTrovato), Transactions::AccountDebit, 2,
+                 QStringLiteral("9999")),
+        Expected(DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg), Transactions::AccountCredit, 2,
                  QStringLiteral("1030")),
     };
     QCOMPARE(RowMessages(book.document, transactions, 5), expected);
@@ -791,10 +794,10 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
     QVERIFY(book.logic->ReadTransactionRow(5, currencyMissing, record));
     book.logic->PostTransactionRowMessages(transactions, record);
     QCOMPARE(RowMessages(book.document, transactions, 5),
-             (QStringList{Expected(ContaMsg(ContaMsg::errDivisaMovNonTrovata), 1370, 2,
-                                   QStringLiteral("XYZ")),
-                          Expected(DoppiaMsg(DoppiaMsg::wrnContoDareSenzaClasse), 1350, 1,
-                                   QStringLiteral("1090"))}));
+             (QStringList{Expected(ContaMsg(ContaMsg::errDivisaMovNonTrovata),
+                                   Transactions::ExchangeCurrency, 2, QStringLiteral("XYZ")),
+                          Expected(DoppiaMsg(DoppiaMsg::wrnContoDareSenzaClasse),
+                                   Transactions::AccountDebit, 1, QStringLiteral("1090"))}));
 
     const TipoRiga francs = Row({{Transactions::Date, "20240215"},
                                  {Transactions::AccountDebit, "1000"},
@@ -805,8 +808,10 @@ void TestTipoMovDoppia::messagesOnTheirColumns()
     QVERIFY(book.logic->ReadTransactionRow(5, francs, record));
     book.logic->PostTransactionRowMessages(transactions, record);
     QCOMPARE(RowMessages(book.document, transactions, 5),
-             (QStringList{Expected(ContaMsg(ContaMsg::errImportoDivisaBaseDiverso), 1371, 2),
-                          Expected(ContaMsg(ContaMsg::errCambioDivisaBase), 1372, 2)}));
+             (QStringList{Expected(ContaMsg(ContaMsg::errImportoDivisaBaseDiverso),
+                                   Transactions::AmountCurrency, 2),
+                          Expected(ContaMsg(ContaMsg::errCambioDivisaBase),
+                                   Transactions::ExchangeRate, 2)}));
 
     const TipoRiga good = UsdRow("125.00", "100.00", "0.80");
     QVERIFY(book.logic->ReadTransactionRow(5, good, record));
@@ -892,8 +897,8 @@ void TestTipoMovDoppia::conversions()
     Book book;
     QVERIFY(book.logic);
     TipoRiga rateRow;
-    rateRow.SetCampo(Accounts::BClass, multiplier);
-    rateRow.SetCampo(Accounts::Gr, rate);
+    rateRow.SetCampo(ExchangeRates::Multiplier, multiplier);
+    rateRow.SetCampo(ExchangeRates::Rate, rate);
     QString out = QStringLiteral("stale");
     QCOMPARE(book.logic->ConvertToBase(rateRow, foreign, out), converted);
     QCOMPARE(out, base);
@@ -903,10 +908,10 @@ void TestTipoMovDoppia::conversions()
     QCOMPARE(out, QString());
 
     // The opening conversion takes RateOpening in place of Rate, in the row itself.
-    rateRow.SetCampo(Transactions::DateDocument, QStringLiteral("2.5"));
+    rateRow.SetCampo(ExchangeRates::RateOpening, QStringLiteral("2.5"));
     QVERIFY(book.logic->ConvertToBaseAtOpeningRate(rateRow, foreign, out));
     QCOMPARE(out, atOpening);
-    QCOMPARE(rateRow.GetCampo(Accounts::Gr), QStringLiteral("2.5"));
+    QCOMPARE(rateRow.GetCampo(ExchangeRates::Rate), QStringLiteral("2.5"));
 }
 
 void TestTipoMovDoppia::computedRate_data()

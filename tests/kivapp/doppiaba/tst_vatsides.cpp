@@ -1,5 +1,5 @@
 // The side of a transaction that carries the VAT. A row whose VAT is posted with inverted sign
-// (column 1124: due VAT on a plain code, or recoverable VAT on a code written with a minus)
+// (VatSignNegative: due VAT on a plain code, or recoverable VAT on a code written with a minus)
 // takes the VAT off its credit side; every other row takes it off its debit side. A sale
 // with due VAT was once posted with the VAT taken off the wrong side: the book was out of
 // balance by twice the VAT. Every expected value below is worked out by hand.
@@ -132,7 +132,7 @@ void TestVatSides::sides_data()
     QTest::addColumn<QString>("creditAmount"); // 1354
     QTest::addColumn<QString>("vatPosted");    // 1117
     QTest::addColumn<QString>("inverted");     // 1124
-    // Balances (1025) of the debit account, the credit account and the VAT account.
+    // Balances of the debit account, the credit account and the VAT account.
     QTest::addColumn<QString>("debitBalance");
     QTest::addColumn<QString>("creditBalance");
     QTest::addColumn<QString>("vatBalance");
@@ -268,14 +268,14 @@ void TestVatSides::saleInJournalAndCards()
     QVERIFY(card);
     QVERIFY(card->GetRowCount() >= 1);
     QCOMPARE(Cell(card, 0, AccountCard::Credit), QStringLiteral("200.00"));
-    QCOMPARE(Cell(card, card->GetRowCount() - 1, 1362), QStringLiteral("-200.00"));
+    QCOMPARE(Cell(card, card->GetRowCount() - 1, AccountCard::Balance), QStringLiteral("-200.00"));
 
     SchedaConto_Parametri vat;
     vat.csConto = QStringLiteral("2200");
     card = book.logic->CallBuildAccountCard(vat);
     QVERIFY(card);
     QCOMPARE(Cell(card, 0, AccountCard::Credit), QStringLiteral("16.00"));
-    QCOMPARE(Cell(card, card->GetRowCount() - 1, 1362), QStringLiteral("-16.00"));
+    QCOMPARE(Cell(card, card->GetRowCount() - 1, AccountCard::Balance), QStringLiteral("-16.00"));
 }
 
 QTEST_GUILESS_MAIN(TestVatSides)

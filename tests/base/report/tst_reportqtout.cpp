@@ -83,6 +83,7 @@ private slots:
         QCOMPARE(ReportQtOut::PageRange(from, to, 5), qMakePair(first, last));
     }
 
+    // QPrinter itself refuses a range from 9 to 0, so that case is checked on PageRange only.
     void printedPagesFollowTheRange_data()
     {
         QTest::addColumn<int>("from");

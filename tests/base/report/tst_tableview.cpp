@@ -4,6 +4,7 @@
 // one-line cell of n characters measures 5n × 10, and without borders the gap is 0.
 #include "kivtest.h"
 
+#include "columnlayout.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "docview.h"
@@ -173,6 +174,38 @@ private slots:
         QCOMPARE(table->GetColumnView(0)->GetNode(), node->GetColumn(0));
         QCOMPARE(table->GetColumnView(3)->GetTag(), QStringLiteral("col"));
         QVERIFY(table->GetColumnView(3)->GetNode() != nullptr);
+    }
+
+    void columnLayoutRecord()
+    {
+        // target 100: a fixed 30, a column of minimum 10 and preferred 40, a free one of
+        // minimum 20 and preferred 20. Negative values are ignored.
+        ColumnLayout record(100);
+        record.SetFixedWidth(0, 30);
+        record.SetFixedWidth(1, -5);
+        record.SetPercentage(1, -0.5f);
+        record.RaiseMinimum(1, 10);
+        record.RaisePreferred(1, 40);
+        record.RaiseMinimum(2, 20);
+        record.RaisePreferred(2, 20);
+        // widths 30, 10, 20 = 60; 40 short: column 1 is below its preferred and takes up
+        // to 40; then nothing may pass its preferred: 30 + 40 + 20 = 90
+        QCOMPARE(record.GetColumn(1).fixedWidth, -1.0f);
+        QCOMPARE(record.GetColumn(1).percentage, -1.0f);
+        QCOMPARE(record.GetWidth(1), 40.0f);
+        QCOMPARE(record.GetTotalWidth(), 90.0f);
+        // a copy is distributed on its own: filled to 120 without the cap, the free
+        // columns 1 and 2 (60 together) share the 30 in proportion: 40 + 20, 20 + 10
+        ColumnLayout copy(record);
+        copy.FillToWidth(120, false);
+        QCOMPARE(copy.GetWidth(1), 60.0f);
+        QCOMPARE(copy.GetWidth(2), 30.0f);
+        QCOMPARE(record.GetWidth(1), 40.0f);
+        // a span of columns 1 and 2 needing 100: from their minimums 10 + 20 the 70 missing
+        // go first to column 1, the one below its preferred: 80 and 20
+        record.RaiseSpanMinimum(1, 2, 100);
+        QCOMPARE(record.GetWidth(1), 80.0f);
+        QCOMPARE(record.GetWidth(2), 20.0f);
     }
 
     void layoutSymSharesWidthsBetweenTables()

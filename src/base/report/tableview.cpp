@@ -279,6 +279,20 @@ AbstractView *TableView::CreateContinuation(const QList<AbstractView *> &)
     return next;
 }
 
+void TableView::CollectStringList(int propertyId, QStringList &list)
+{
+    AbstractView::CollectStringList(propertyId, list);
+    if (m_caption)
+        m_caption->CollectStringList(propertyId, list);
+    // Like a block's continuation, a page of the table holds the rows still to come: those
+    // placed on it and those left in the pool.
+    for (TableSectionView *section :
+         {m_thead.get(), m_tbody.get(), m_rowPool.get(), m_tfoot.get()}) {
+        if (section)
+            section->CollectStringList(propertyId, list);
+    }
+}
+
 void TableView::BuildRows(TableSectionView *section, LayoutContext *context)
 {
     if (!section || !section->GetNode())

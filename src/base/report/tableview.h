@@ -42,6 +42,9 @@ public:
     CssBreak GetColumnBreakBefore() override;
     CssBreak GetPageBreakBefore() override;
     AbstractView *CreateContinuation(const QList<AbstractView *> &views) override;
+    // The table's rows are not its children: caption, sections and the rows still to be
+    // placed are walked here.
+    void CollectStringList(int propertyId, QStringList &list) override;
     virtual QSizeF GetTableSize();
 
     int GetColumnCount() const { return m_columnCount; }

@@ -496,6 +496,25 @@ private slots:
         QCOMPARE(texts, QStringList({"Caption", "head", "r4", "r5", "foot"}));
     }
 
+    void pageClassesOfRowsReachThePage()
+    {
+        // r5 asks for landscape pages: page 2, which holds it, carries the class; page 1
+        // never takes classes from its content
+        CssStyleSheet sheet;
+        sheet.ParseText(kBase + QStringLiteral("tr.wide { page-classes: landscape }"));
+        DocumentNode document;
+        TableNode *table = BodyTable(10);
+        table->GetChildren().at(5)->AddClass(QStringLiteral("wide"));
+        document.AddChild(table);
+        DocView view(&document, &sheet);
+        FakeDevice device;
+        LayoutContext context;
+        view.Layout(&device, &context, QSizeF(200, 50), 0);
+        QCOMPARE(view.GetPageCount(), 2);
+        QVERIFY(view.GetPage(2)->GetClassList().contains(QStringLiteral("landscape")));
+        QVERIFY(!view.GetPage(1)->GetClassList().contains(QStringLiteral("landscape")));
+    }
+
     void rowTallerThanAPageStillEnds()
     {
         // r1 is 300 high on pages 100 high: it takes page 2 on its own, overflowing it

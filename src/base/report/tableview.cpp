@@ -672,6 +672,23 @@ QSizeF TableView::TableContentSize()
     return QSizeF(width, height);
 }
 
+QSizeF TableView::SizeBelowCaption()
+{
+    const double caption =
+        m_caption && m_caption->IsDisplayed() ? m_caption->GetSize().height() : 0;
+    return QSizeF(m_size.width(), std::max(0.0, m_size.height() - std::max(0.0, caption)));
+}
+
+QRectF TableView::GetBorderRect()
+{
+    return BorderRect(SizeBelowCaption());
+}
+
+QRectF TableView::GetContentRect()
+{
+    return ContentRect(SizeBelowCaption());
+}
+
 QSizeF TableView::GetTableSize()
 {
     const QSizeF content = TableContentSize();
@@ -960,7 +977,7 @@ void TableView::Paint(IBaseDevice *device)
     PaintAnchors(device);
     device->Save();
     device->Transform(1, 0, 0, 1, float(m_position.x()), float(m_position.y()));
-    if (m_caption) {
+    if (m_caption && m_caption->IsDisplayed()) {
         m_caption->Paint(device);
         device->Transform(1, 0, 0, 1, 0, float(m_caption->GetSize().height()));
     }

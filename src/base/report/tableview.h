@@ -46,6 +46,9 @@ public:
     // placed are walked here.
     void CollectStringList(int propertyId, QStringList &list) override;
     virtual QSizeF GetTableSize();
+    // The boxes of the table below its caption, which paints above them.
+    QRectF GetBorderRect() override;
+    QRectF GetContentRect() override;
 
     int GetColumnCount() const { return m_columnCount; }
     float GetGap() const { return m_gap; }
@@ -79,6 +82,7 @@ private:
     void FitColumns(const QSizeF &available);
     void LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
     QSizeF TableContentSize();
+    QSizeF SizeBelowCaption();
     void ComputeBorderGrid(LayoutContext *context);
     void TakeBackRows();
 

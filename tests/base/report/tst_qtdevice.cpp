@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 using namespace Report;
 
@@ -174,7 +175,13 @@ private slots:
 
     void drawingWithoutPainterDoesNothing()
     {
+        // a painter that cannot begin (a null image) is dropped
+        QImage none;
         QtDevice device;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin")));
+        device.Begin(&none);
+        QVERIFY(!device.GetPainter());
+        QCOMPARE(device.GetPaintDevice(), static_cast<QPaintDevice *>(&none));
         device.DrawLine(Qt::black, 1, 0, QPointF(0, 0), QPointF(1, 1));
         device.FillRect(Qt::black, QRectF(0, 0, 1, 1));
         device.Save();

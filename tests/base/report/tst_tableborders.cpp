@@ -14,6 +14,7 @@
 #include "tablenode.h"
 #include "tablerownode.h"
 #include "tableview.h"
+#include "textnode.h"
 #include "virtualnodeview.h"
 
 #include <algorithm>
@@ -188,6 +189,32 @@ private slots:
             {QStringLiteral("#0000ff"), QRectF(0, 0, 20, 10)},
         };
         QCOMPARE(fills, expected);
+    }
+
+    void tableBackgroundStaysBelowTheCaption()
+    {
+        // caption 10 high, two rows of 10, column "aa" 10 wide, no gap: the table's box
+        // and its content are 10 × 20 below the caption, painted after moving down 10
+        auto *table = OneRow({QStringLiteral("aa")});
+        auto *second = new TableRowNode;
+        second->AddCell(QStringLiteral("bb"));
+        table->AddChild(second);
+        table->SetCaption(new TextNode(QStringLiteral("Cap")));
+        Laid laid(QStringLiteral("table { background-color: yellow }"), table);
+        // the table is as wide as its columns, whatever the caption (3 × 5 = 15) needs
+        QCOMPARE(laid.view->GetSize(), QSizeF(10, 30));
+        laid.view->Paint(&laid.device);
+        QList<QRectF> fills;
+        bool movedDown = false;
+        for (const DeviceCall &call : laid.device.calls) {
+            if (call.op == QLatin1String("FillRect"))
+                fills << call.rect;
+            else if (call.op == QLatin1String("Transform") && fills.isEmpty() &&
+                     call.matrix[5] == 10.0f)
+                movedDown = true;
+        }
+        QVERIFY(movedDown);
+        QCOMPARE(fills, QList<QRectF>({QRectF(0, 0, 10, 20), QRectF(0, 0, 10, 20)}));
     }
 
     void gridIsPaintedOverTheCells()

@@ -206,6 +206,13 @@ private slots:
         record.RaiseSpanMinimum(1, 2, 100);
         QCOMPARE(record.GetWidth(1), 80.0f);
         QCOMPARE(record.GetWidth(2), 20.0f);
+
+        // the context keeps one record per key for the run; an existing one keeps its target
+        LayoutContext context;
+        ColumnLayout *shared = context.GetColumnLayout(QStringLiteral("k"), 300);
+        QCOMPARE(context.GetColumnLayout(QStringLiteral("k"), 50), shared);
+        QCOMPARE(shared->GetTarget(), 300.0f);
+        QVERIFY(context.GetColumnLayout(QStringLiteral("other"), 50) != shared);
     }
 
     void layoutSymSharesWidthsBetweenTables()

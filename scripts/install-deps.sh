@@ -7,6 +7,7 @@ packages=(
     qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libhpdf-dev zlib1g-dev gcc-12-source
     xvfb xauth xz-utils
+    fonts-liberation2
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "abstractview.h"
 
 #include "basenode.h"
+#include "cellview.h"
 #include "cssstringlistvalue.h"
 #include "cssstyle.h"
 #include "cssstylesheet.h"
@@ -12,6 +13,8 @@
 #include "pagefooter.h"
 #include "pageheader.h"
 #include "paragraphview.h"
+#include "rowview.h"
+#include "tableview.h"
 #include "textview.h"
 
 namespace Report {
@@ -164,8 +167,12 @@ AbstractView *AbstractView::CreateChildView(BaseNode *node, AbstractView *parent
         return new PageHeader(node, m_styleSheet, parent);
     if (tag == QLatin1String("pfoot"))
         return new PageFooter(node, m_styleSheet, parent);
-    // Stand-in until the table views of issue 26: "td", "tr" and "table" flow as plain
-    // blocks.
+    if (tag == QLatin1String("table"))
+        return new TableView(node, m_styleSheet, parent);
+    if (tag == QLatin1String("tr"))
+        return new RowView(node, m_styleSheet, parent);
+    if (tag == QLatin1String("td"))
+        return new CellView(node, m_styleSheet, parent);
     return new BlockView(node, m_styleSheet, parent);
 }
 

@@ -54,13 +54,13 @@ public:
 protected:
     void AdoptAll(AbstractView *continuation, const QList<AbstractView *> &views);
 
+    QList<AbstractView *> m_children;
+
 private:
     QList<AbstractView *> Flow(IBaseDevice *device, LayoutContext *context, double width,
                                double height, int flags, int &outFlags);
     void Shrink(IBaseDevice *device, LayoutContext *context, const QSizeF &available,
                 int &outFlags, int flags, AbstractView *&remainder);
-
-    QList<AbstractView *> m_children;
 };
 
 } // namespace Report

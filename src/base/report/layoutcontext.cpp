@@ -1,8 +1,22 @@
 #include "layoutcontext.h"
 
+#include "columnlayout.h"
+
 #include <algorithm>
 
 namespace Report {
+
+LayoutContext::LayoutContext(QObject *parent) : QObject(parent) {}
+
+LayoutContext::~LayoutContext() = default;
+
+ColumnLayout *LayoutContext::GetColumnLayout(const QString &key, float target)
+{
+    std::unique_ptr<ColumnLayout> &record = m_columnLayouts[key];
+    if (!record)
+        record = std::make_unique<ColumnLayout>(target);
+    return record.get();
+}
 
 void LayoutContext::RemoveMessages(const AbstractView *view)
 {

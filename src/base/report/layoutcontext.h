@@ -4,9 +4,13 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
+#include <memory>
+
 namespace Report {
 
 class AbstractView;
+class ColumnLayout;
 
 // One note of a layout run about content that did not fit. The view is the key by which
 // a discarded trial layout takes its notes back; it is not owned.
@@ -14,8 +18,8 @@ struct LayoutMessage
 {
     enum Code
     {
-        TextCut = 2,      // a text line was cut to the available width
-        ContentDropped = 3  // content did not fit and was dropped
+        TextCut = 2,       // a text line was cut to the available width
+        ContentDropped = 3 // content did not fit and was dropped
     };
 
     int code = 0;
@@ -36,7 +40,12 @@ class LayoutContext : public QObject
 {
     Q_OBJECT
 public:
-    explicit LayoutContext(QObject *parent = nullptr) : QObject(parent) {}
+    explicit LayoutContext(QObject *parent = nullptr);
+    ~LayoutContext() override;
+
+    // The column widths shared by the tables laid out under the key in this run; made with
+    // the target width when absent (an existing record keeps its target).
+    ColumnLayout *GetColumnLayout(const QString &key, float target);
 
     virtual void AddMessage(const LayoutMessage &message) { m_messages.append(message); }
     virtual QList<LayoutMessage> GetMessages() const { return m_messages; }
@@ -81,7 +90,7 @@ private:
     int m_progress = 0;
     bool m_incrementMaxWithPos = false;
     QList<LayoutMessage> m_messages;
-    // The column layouts shared by the tables of one run come with table layout (issue 26).
+    std::map<QString, std::unique_ptr<ColumnLayout>> m_columnLayouts;
 };
 
 } // namespace Report

@@ -1,0 +1,214 @@
+#include "qtdevice.h"
+
+#include "qtfont.h"
+#include "qtimage.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace Report {
+
+namespace {
+
+QFont *NativeFont(IBaseFont *font)
+{
+    return font ? static_cast<QFont *>(font->GetNativeFont()) : nullptr;
+}
+
+} // namespace
+
+QtDevice::QtDevice(QPaintDevice *paintDevice) : m_paintDevice(paintDevice) {}
+
+QtDevice::~QtDevice()
+{
+    m_painter.reset();
+    m_paintDevice = nullptr;
+}
+
+DeviceFont *QtDevice::CreateFont()
+{
+    return new QtFont;
+}
+
+QPointF QtDevice::ToPixels(const QPointF &point) const
+{
+    if (!m_paintDevice)
+        return QPointF(int(point.x()), int(point.y()));
+    return QPointF(point.x() * m_paintDevice->logicalDpiX() / 72.0,
+                   point.y() * m_paintDevice->logicalDpiY() / 72.0);
+}
+
+QRectF QtDevice::ToPixels(const QRectF &rect) const
+{
+    if (!m_paintDevice)
+        return rect;
+    const double sx = m_paintDevice->logicalDpiX() / 72.0;
+    const double sy = m_paintDevice->logicalDpiY() / 72.0;
+    return QRectF(rect.x() * sx, rect.y() * sy, rect.width() * sx, rect.height() * sy);
+}
+
+double QtDevice::HorizontalToPoints(double pixels) const
+{
+    return m_paintDevice ? pixels * 72.0 / m_paintDevice->logicalDpiX() : pixels;
+}
+
+double QtDevice::VerticalToPoints(double pixels) const
+{
+    return m_paintDevice ? pixels * 72.0 / m_paintDevice->logicalDpiY() : pixels;
+}
+
+QPair<double, double> QtDevice::GetTextSize(IBaseFont *font, const QString &text)
+{
+    QFont *qfont = NativeFont(font);
+    if (!qfont)
+        return {0, 0};
+    const QFontMetrics metrics =
+        m_paintDevice ? QFontMetrics(*qfont, m_paintDevice) : QFontMetrics(*qfont);
+    const double width = HorizontalToPoints(metrics.horizontalAdvance(text));
+    const double height = font->GetSize() > 0
+                              ? double(font->GetSize())
+                              : VerticalToPoints(metrics.size(Qt::TextSingleLine, text).height());
+    return {width, height};
+}
+
+int QtDevice::GetFittingLength(IBaseFont *font, const QString &text, float width)
+{
+    QFont *qfont = NativeFont(font);
+    if (!m_paintDevice || !qfont)
+        return text.size();
+    const QFontMetrics metrics(*qfont, m_paintDevice);
+    const int pixels = int(double(width) * m_paintDevice->logicalDpiX() / 72.0);
+    return metrics.elidedText(text, Qt::ElideRight, pixels).size();
+}
+
+float QtDevice::GetLeading(IBaseFont *font)
+{
+    QFont *qfont = NativeFont(font);
+    if (!m_paintDevice || !qfont)
+        return 0;
+    return float(VerticalToPoints(QFontMetrics(*qfont, m_paintDevice).leading()));
+}
+
+float QtDevice::GetAscent(IBaseFont *font)
+{
+    QFont *qfont = NativeFont(font);
+    if (!m_paintDevice || !qfont)
+        return 0;
+    return float(VerticalToPoints(QFontMetrics(*qfont, m_paintDevice).ascent()) - 1);
+}
+
+void QtDevice::DrawText(const QString &text, const QPointF &topLeft, IBaseFont *font, QColor color,
+                        int)
+{
+    QFont *qfont = NativeFont(font);
+    if (!m_painter || !qfont)
+        return;
+    const Qt::BGMode mode = m_painter->backgroundMode();
+    const QPen pen = m_painter->pen();
+    const QFont oldFont = m_painter->font();
+    m_painter->setBackgroundMode(Qt::TransparentMode);
+    m_painter->setPen(QPen(color));
+    m_painter->setFont(*qfont);
+    m_painter->drawText(ToPixels(QPointF(topLeft.x(), topLeft.y() + double(GetAscent(font)))),
+                        text);
+    m_painter->setBackgroundMode(mode);
+    m_painter->setPen(pen);
+    m_painter->setFont(oldFont);
+}
+
+QPen QtDevice::LinePen(QColor color, float width, int style) const
+{
+    QPen pen(color);
+    const double pixels =
+        m_paintDevice ? double(width) * m_paintDevice->logicalDpiX() / 72.0 : double(width);
+    pen.setWidth(int(pixels));
+    pen.setStyle(style == 1 ? Qt::DashLine : (style == 2 ? Qt::DotLine : Qt::SolidLine));
+    return pen;
+}
+
+void QtDevice::DrawLine(QColor color, float width, int style, const QPointF &from,
+                        const QPointF &to)
+{
+    if (!m_painter)
+        return;
+    const QPen old = m_painter->pen();
+    m_painter->setPen(LinePen(color, width, style));
+    const QLineF line(ToPixels(from), ToPixels(to));
+    m_painter->drawLines(&line, 1);
+    m_painter->setPen(old);
+}
+
+void QtDevice::FillPaintedRect(QColor color, const QRectF &rect)
+{
+    if (m_painter)
+        m_painter->fillRect(ToPixels(rect), color);
+}
+
+void QtDevice::DrawValidImage(IBaseImage *image, const QRectF &rect)
+{
+    if (!m_painter)
+        return;
+    auto *qimage = static_cast<QImage *>(image->GetNativeImage());
+    if (qimage)
+        m_painter->drawImage(ToPixels(rect), *qimage);
+}
+
+void QtDevice::Transform(float a, float b, float c, float d, float dx, float dy)
+{
+    if (!m_painter)
+        return;
+    const double px = m_paintDevice ? double(dx) * m_paintDevice->logicalDpiX() / 72.0 : dx;
+    const double py = m_paintDevice ? double(dy) * m_paintDevice->logicalDpiY() / 72.0 : dy;
+    m_painter->setTransform(QTransform(a, b, c, d, px, py), true);
+}
+
+void QtDevice::Save()
+{
+    if (m_painter)
+        m_saved.push_back(m_painter->transform());
+}
+
+void QtDevice::Restore()
+{
+    if (!m_painter)
+        return;
+    m_painter->setClipping(false);
+    if (!m_saved.empty()) {
+        m_painter->setTransform(m_saved.back(), false);
+        m_saved.pop_back();
+    }
+}
+
+void QtDevice::ClipRect(const QRectF &rect)
+{
+    if (!m_painter)
+        return;
+    m_painter->setClipping(true);
+    m_painter->setClipRect(ToPixels(rect), Qt::ReplaceClip);
+}
+
+void QtDevice::End()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+}
+
+void QtDevice::SetPaintDevice(QPaintDevice *paintDevice)
+{
+    m_paintDevice = paintDevice;
+}
+
+void QtDevice::Begin(QPaintDevice *paintDevice)
+{
+    m_painter.reset();
+    m_saved.clear();
+    if (paintDevice) {
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(paintDevice))
+            m_painter.reset();
+    }
+    SetPaintDevice(paintDevice);
+}
+
+} // namespace Report

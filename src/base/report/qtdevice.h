@@ -1,0 +1,70 @@
+#pragma once
+
+#include "basedevice.h"
+
+#include <QPen>
+#include <QTransform>
+
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+
+namespace Report {
+
+// The device for everything Qt paints on: the printer, the preview, images. Layout
+// measures with the font metrics of the paint device given with SetPaintDevice; painting
+// happens between Begin and End. Report points become the paint device's pixels through
+// its logical resolution; without a paint device lengths pass unchanged.
+class QtDevice : public BaseDevice
+{
+public:
+    explicit QtDevice(QPaintDevice *paintDevice = nullptr);
+    ~QtDevice() override;
+    QtDevice(const QtDevice &) = delete;
+    QtDevice &operator=(const QtDevice &) = delete;
+
+    DeviceFont *CreateFont() override;
+    QPair<double, double> GetTextSize(IBaseFont *font, const QString &text) override;
+    int GetFittingLength(IBaseFont *font, const QString &text, float width) override;
+    float GetLeading(IBaseFont *font) override;
+    float GetAscent(IBaseFont *font) override;
+    void DrawText(const QString &text, const QPointF &topLeft, IBaseFont *font, QColor color,
+                  int reserved) override;
+    void DrawLine(QColor color, float width, int style, const QPointF &from,
+                  const QPointF &to) override;
+    void Transform(float a, float b, float c, float d, float dx, float dy) override;
+    void Save() override;
+    void Restore() override;
+    void ClipRect(const QRectF &rect) override;
+    void AddBookmark(const QString &, const QPointF &) override {}
+    void AddLink(const QString &, const QRectF &) override {}
+    void AddUrlLink(const QString &, const QRectF &) override {}
+
+    virtual void End();
+    virtual void SetPaintDevice(QPaintDevice *paintDevice);
+    // A painter that cannot begin is dropped: drawing then does nothing.
+    virtual void Begin(QPaintDevice *paintDevice);
+
+    QPaintDevice *GetPaintDevice() const { return m_paintDevice; }
+    QPainter *GetPainter() const { return m_painter.get(); }
+    // The pen DrawLine uses: the width in whole pixels (0 is Qt's one-pixel line).
+    QPen LinePen(QColor color, float width, int style) const;
+
+    QPointF ToPixels(const QPointF &point) const;
+    QRectF ToPixels(const QRectF &rect) const;
+    double HorizontalToPoints(double pixels) const;
+    double VerticalToPoints(double pixels) const;
+
+protected:
+    void FillPaintedRect(QColor color, const QRectF &rect) override;
+    void DrawValidImage(IBaseImage *image, const QRectF &rect) override;
+
+private:
+    std::unique_ptr<QPainter> m_painter;
+    QPaintDevice *m_paintDevice = nullptr; // not owned
+    std::vector<QTransform> m_saved;
+};
+
+} // namespace Report

@@ -1,0 +1,105 @@
+#include "reportqtout.h"
+
+#include "docview.h"
+#include "layoutcontext.h"
+#include "qtdevice.h"
+
+#include <QPrinter>
+
+namespace Report {
+
+ReportQtOut::ReportQtOut(const QString &title, double pageWidth, double pageHeight, QObject *parent)
+    : IReportOut(parent), m_device(std::make_unique<QtDevice>()), m_title(title),
+      m_pageWidth(pageWidth), m_pageHeight(pageHeight)
+{
+}
+
+ReportQtOut::~ReportQtOut()
+{
+    // The views hold fonts and images of the device.
+    m_view.reset();
+    m_device.reset();
+}
+
+QtDevice *ReportQtOut::ResetDevice()
+{
+    m_view.reset();
+    m_device = std::make_unique<QtDevice>();
+    return m_device.get();
+}
+
+void ReportQtOut::SetPageSize(double width, double height)
+{
+    m_pageWidth = width;
+    m_pageHeight = height;
+}
+
+int ReportQtOut::GetPageCount() const
+{
+    return m_view ? m_view->GetPageCount() : 0;
+}
+
+void ReportQtOut::CancelTask()
+{
+    emit TaskCanceled();
+}
+
+bool ReportQtOut::Layout(DocumentNode *document, CssStyleSheet *styleSheet,
+                         QPaintDevice *paintDevice)
+{
+    LayoutContext context;
+    connect(&context, &LayoutContext::LayoutProgressChanged, this,
+            &IReportOut::LayoutProgressChanged);
+    connect(this, &ReportQtOut::TaskCanceled, &context, &LayoutContext::CancelLayouting);
+    m_device->SetPaintDevice(paintDevice);
+    if (!m_view)
+        m_view = std::make_unique<DocView>(document, styleSheet);
+    m_view->SetStartNumber(m_startNumber);
+    m_view->SetNumberPrefix(m_prefix);
+    m_view->Layout(m_device.get(), &context, QSizeF(m_pageWidth, m_pageHeight), 0);
+    m_messages += context.GetMessages();
+    return !context.IsCancelled();
+}
+
+bool ReportQtOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printer.isValid() || printer.logicalDpiX() == 0 || printer.logicalDpiY() == 0)
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    const bool done = Layout(document, styleSheet, &printer);
+    // The printer goes now: nothing may measure on it afterwards.
+    m_device->SetPaintDevice(nullptr);
+    return done;
+}
+
+QPair<int, int> ReportQtOut::PageRange(int fromPage, int toPage, int pageCount)
+{
+    const int first = fromPage >= 2 && fromPage <= pageCount ? fromPage : 1;
+    const int last = toPage > 0 && toPage <= pageCount ? toPage : pageCount;
+    return {first, last};
+}
+
+void ReportQtOut::PaintDocument(QPrinter *printer)
+{
+    if (!printer || !m_view || !printer->isValid())
+        return;
+    if (!m_title.isEmpty())
+        printer->setDocName(m_title);
+    const QRectF printable = printer->pageRect(QPrinter::Point);
+    printer->setPageOrientation(m_pageHeight < m_pageWidth ? QPageLayout::Landscape
+                                                           : QPageLayout::Portrait);
+    const QPair<int, int> range =
+        PageRange(printer->fromPage(), printer->toPage(), m_view->GetPageCount());
+    m_device->Begin(printer);
+    for (int n = range.first; n <= range.second; ++n) {
+        if (n != range.first)
+            printer->newPage();
+        m_device->Save();
+        m_device->Transform(1, 0, 0, 1, float(-printable.left()), float(-printable.top()));
+        m_view->PaintPage(m_device.get(), n);
+        m_device->Restore();
+    }
+    m_device->End();
+}
+
+} // namespace Report

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ireportout.h"
+
+#include <QPair>
+
+#include <memory>
+
+class QPaintDevice;
+class QPrinter;
+
+namespace Report {
+
+class DocView;
+class QtDevice;
+
+// The printer and preview output: lays the document out on the Qt device with the metrics
+// of a paint device (the printer), keeps the pages and paints them on a printer as often
+// as asked. Failure shows only in the answer of Layout (a cancelled run).
+class ReportQtOut : public IReportOut
+{
+    Q_OBJECT
+public:
+    ReportQtOut(const QString &title, double pageWidth, double pageHeight,
+                QObject *parent = nullptr);
+    ~ReportQtOut() override;
+
+    QList<LayoutMessage> GetMessages() const override { return m_messages; }
+    bool HasError() const override { return false; }
+    // Without a usable printer the layout measures on a PDF-format printer.
+    bool Write(DocumentNode *document, CssStyleSheet *styleSheet) override;
+
+    virtual QtDevice *ResetDevice();
+    virtual void SetPageSize(double width, double height);
+    virtual void SetTitle(const QString &title) { m_title = title; }
+    // The first layout makes the page views; a later one lays the same document out again
+    // (the document and style sheet given then are not used). False when cancelled.
+    virtual bool Layout(DocumentNode *document, CssStyleSheet *styleSheet,
+                        QPaintDevice *paintDevice);
+    virtual void SetNumberPrefix(const QString &prefix) { m_prefix = prefix; }
+    virtual void SetStartNumber(int number) { m_startNumber = number; }
+
+    int GetPageCount() const;
+    DocView *GetView() const { return m_view.get(); }
+    QtDevice *GetDevice() const { return m_device.get(); }
+    // The pages a print range (the printer's from and to page) prints, first and last.
+    static QPair<int, int> PageRange(int fromPage, int toPage, int pageCount);
+
+public slots:
+    void CancelTask() override;
+    void PaintDocument(QPrinter *printer);
+
+signals:
+    void TaskCanceled();
+
+private:
+    std::unique_ptr<QtDevice> m_device;
+    std::unique_ptr<DocView> m_view;
+    QString m_title;
+    double m_pageWidth;
+    double m_pageHeight;
+    int m_startNumber = 1;
+    QString m_prefix;
+    QList<LayoutMessage> m_messages;
+};
+
+} // namespace Report

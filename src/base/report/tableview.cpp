@@ -1,0 +1,1034 @@
+#include "tableview.h"
+
+#include "basenode.h"
+#include "columnlayout.h"
+#include "cssalign.h"
+#include "csscolor.h"
+#include "cssoverflow.h"
+#include "cssstyle.h"
+#include "cssvalign.h"
+#include "ibasedevice.h"
+#include "layoutcontext.h"
+#include "tablecolumnnode.h"
+#include "tablenode.h"
+#include "virtualnode.h"
+#include "virtualnodeview.h"
+
+#include <algorithm>
+
+namespace Report {
+
+namespace {
+
+// Cells measured "without a height limit" get this much room.
+constexpr double kUnbounded = 1e9;
+// Rows chained by "avoid" move to the next page only when this many rows stay.
+constexpr int kChainMinRowsLeft = 4;
+
+bool IsSetLength(const CssLength &length)
+{
+    return length.Valid() && !length.Auto();
+}
+
+CssLength StyleLength(CssStyle *style, int id)
+{
+    const QString text = style ? style->GetProperty(id) : QString();
+    return text.isNull() ? CssLength() : CssLength(text);
+}
+
+bool IsSetProperty(CssStyle *style, int id)
+{
+    if (!style || style->GetProperty(id).isNull())
+        return false;
+    return IsSetLength(CssLength(style->GetProperty(id)));
+}
+
+// A length of a view that is not a box of its own (columns, rows): em by its font size,
+// percentages of the reference.
+float ResolveLength(CssStyle *style, const CssLength &length, double reference)
+{
+    if (!length.Valid() || length.Auto())
+        return 0;
+    if (length.Percentage())
+        return float(length.Value() * reference);
+    if (length.RelativeToFont())
+        return length.Value() * (style ? style->GetFontSize().Value() : 0);
+    return length.Value();
+}
+
+CssBorderSide SideOf(AbstractView *view, int side)
+{
+    CssBorderSide border;
+    if (view)
+        border.FromStyle(view->GetStyle(), side);
+    return border;
+}
+
+QColor BackgroundOf(AbstractView *view)
+{
+    CssStyle *style = view ? view->GetStyle() : nullptr;
+    if (!style)
+        return QColor();
+    const CssColor color(style->GetProperty(CssStyle::PropBackgroundColor));
+    return color.Valid() ? color.GetColor() : QColor();
+}
+
+int SpanOf(AbstractView *cell)
+{
+    return std::max(1, cell->GetColumnSpan());
+}
+
+void ReportRemainder(LayoutContext *context, AbstractView *view, AbstractView *rest)
+{
+    if (!rest)
+        return;
+    if (context) {
+        BaseNode *node = view->GetNode();
+        context->AddMessage(
+            {LayoutMessage::TextCut, node ? node->GetDataIndex() : -1, view, QString()});
+    }
+    delete rest;
+}
+
+} // namespace
+
+// A row group of a table (thead, tbody, tfoot, and the row pool). The view of the body rows
+// placed on a page holds rows that belong to the pool: it neither adopts nor deletes them.
+class TableSectionView final : public BlockView
+{
+public:
+    TableSectionView(BaseNode *node, CssStyleSheet *styleSheet, AbstractView *parent, bool ownsRows)
+        : BlockView(node, styleSheet, parent), m_ownsRows(ownsRows)
+    {
+    }
+    ~TableSectionView() override
+    {
+        if (!m_ownsRows)
+            m_children.clear();
+    }
+
+    QList<AbstractView *> &Rows() { return m_children; }
+
+private:
+    bool m_ownsRows;
+};
+
+TableView::TableView(BaseNode *node, CssStyleSheet *styleSheet, AbstractView *parent)
+    : BlockView(node, styleSheet, parent), m_columns(std::make_shared<ColumnList>())
+{
+    m_boxFlags = NoBorders | NoPadding; // the table's borders belong to the grid
+    if (auto *table = dynamic_cast<TableNode *>(node)) {
+        if (table->GetHeader())
+            m_thead =
+                std::make_unique<TableSectionView>(table->GetHeader(), styleSheet, this, true);
+        if (table->GetBody())
+            m_tbody = std::make_unique<TableSectionView>(table->GetBody(), styleSheet, this, false);
+        if (table->GetFooter())
+            m_tfoot =
+                std::make_unique<TableSectionView>(table->GetFooter(), styleSheet, this, true);
+    }
+}
+
+TableView::~TableView()
+{
+    // Rows placed on this page go back to the pool, where the remaining pages find them.
+    TakeBackRows();
+    if (m_rowPool && m_rowPool.use_count() > 1 && m_rowPool->GetParent() == this)
+        m_rowPool->SetParent(nullptr);
+    if (m_leading && m_columns && m_columns.use_count() > 1) {
+        for (const auto &column : *m_columns)
+            column->SetParent(nullptr);
+    }
+}
+
+void TableView::TakeBackRows()
+{
+    if (!m_tbody)
+        return;
+    QList<AbstractView *> &placed = m_tbody->Rows();
+    if (m_rowPool) {
+        QList<AbstractView *> &pool = m_rowPool->Rows();
+        for (int i = placed.size() - 1; i >= 0; --i)
+            pool.prepend(placed.at(i));
+    }
+    placed.clear();
+}
+
+AbstractView *TableView::GetColumnView(int column) const
+{
+    return m_columns && column >= 0 && size_t(column) < m_columns->size()
+               ? m_columns->at(size_t(column)).get()
+               : nullptr;
+}
+
+AbstractView *TableView::GetCaptionView() const
+{
+    return m_caption.get();
+}
+
+BlockView *TableView::GetHeaderView() const
+{
+    return m_thead.get();
+}
+
+BlockView *TableView::GetBodyView() const
+{
+    return m_tbody.get();
+}
+
+BlockView *TableView::GetFooterView() const
+{
+    return m_tfoot.get();
+}
+
+bool TableView::IsColumnDisplayed(int column) const
+{
+    AbstractView *view = GetColumnView(column);
+    return view && view->IsDisplayed();
+}
+
+float TableView::GetColumnWidth(int column) const
+{
+    AbstractView *view = GetColumnView(column);
+    return view && view->IsDisplayed() ? float(view->GetLayoutSize().width()) : 0;
+}
+
+double TableView::ColumnX(int n) const
+{
+    double x = m_gap;
+    for (int i = 0; i < n && i < m_columnCount; ++i) {
+        if (IsColumnDisplayed(i))
+            x += double(GetColumnWidth(i)) + m_gap;
+    }
+    return x;
+}
+
+double TableView::GridLineX(int j) const
+{
+    return ColumnX(j) - m_gap / 2.0;
+}
+
+double TableView::SpanWidth(int first, int count) const
+{
+    double width = 0;
+    int shown = 0;
+    for (int i = first; i < first + count && i < m_columnCount; ++i) {
+        if (!IsColumnDisplayed(i))
+            continue;
+        width += double(GetColumnWidth(i));
+        ++shown;
+    }
+    return shown > 1 ? width + (shown - 1) * double(m_gap) : width;
+}
+
+int TableView::VisibleColumns(int first, int count) const
+{
+    int shown = 0;
+    for (int i = first; i < first + count && i < m_columnCount; ++i) {
+        if (IsColumnDisplayed(i))
+            ++shown;
+    }
+    return shown;
+}
+
+CssBreak TableView::GetPageBreakBefore()
+{
+    const CssBreak own = AbstractView::GetPageBreakBefore();
+    if (!own.IsAuto() || !m_tbody || m_tbody->Rows().isEmpty())
+        return own;
+    return m_tbody->Rows().first()->GetPageBreakBefore();
+}
+
+CssBreak TableView::GetColumnBreakBefore()
+{
+    const CssBreak own = AbstractView::GetColumnBreakBefore();
+    if (!own.IsAuto() || !m_tbody || m_tbody->Rows().isEmpty())
+        return own;
+    return m_tbody->Rows().first()->GetColumnBreakBefore();
+}
+
+CssBreak TableView::GetPageBreakAfter()
+{
+    const CssBreak own = AbstractView::GetPageBreakAfter();
+    if (!own.IsAuto() || !m_tbody || m_tbody->Rows().isEmpty())
+        return own;
+    return m_tbody->Rows().last()->GetPageBreakAfter();
+}
+
+CssBreak TableView::GetColumnBreakAfter()
+{
+    const CssBreak own = AbstractView::GetColumnBreakAfter();
+    if (!own.IsAuto() || !m_tbody || m_tbody->Rows().isEmpty())
+        return own;
+    return m_tbody->Rows().last()->GetColumnBreakAfter();
+}
+
+AbstractView *TableView::CreateContinuation(const QList<AbstractView *> &)
+{
+    auto *next = new TableView(m_node, m_styleSheet, m_parent);
+    next->m_prepared = true;
+    next->m_leading = false;
+    next->m_columnCount = m_columnCount;
+    next->m_columns = m_columns;
+    next->m_gap = m_gap;
+    next->m_scale = m_scale;
+    next->m_rowPool = m_rowPool;
+    next->m_columnLayout = m_columnLayout;
+    next->m_layoutOwner = m_layoutOwner;
+    next->AddClass(QStringLiteral("following-view"));
+    return next;
+}
+
+void TableView::CollectStringList(int propertyId, QStringList &list)
+{
+    AbstractView::CollectStringList(propertyId, list);
+    if (m_caption)
+        m_caption->CollectStringList(propertyId, list);
+    // Like a block's continuation, a page of the table holds the rows still to come: those
+    // placed on it and those left in the pool.
+    for (TableSectionView *section :
+         {m_thead.get(), m_tbody.get(), m_rowPool.get(), m_tfoot.get()}) {
+        if (section)
+            section->CollectStringList(propertyId, list);
+    }
+}
+
+void TableView::BuildRows(TableSectionView *section, LayoutContext *context)
+{
+    if (!section || !section->GetNode())
+        return;
+    for (BaseNode *rowNode : section->GetNode()->GetChildren()) {
+        if (context && context->IsCancelled())
+            return;
+        AbstractView *row = CreateChildView(rowNode, section);
+        if (!row)
+            continue;
+        section->AddChildView(row);
+        for (BaseNode *cellNode : rowNode->GetChildren())
+            row->AddChildView(row->CreateChildView(cellNode, row));
+    }
+}
+
+void TableView::BuildTable(LayoutContext *context)
+{
+    auto *table = dynamic_cast<TableNode *>(m_node);
+    m_columnCount = table ? table->GetColumnCount() : 0;
+    m_columns->clear();
+    for (int i = 0; i < m_columnCount; ++i) {
+        BaseNode *columnNode = table->GetColumn(quint16(i));
+        AbstractView *column = columnNode
+                                   ? CreateChildView(columnNode, this)
+                                   : new VirtualNodeView(QStringLiteral("col"), m_styleSheet, this);
+        m_columns->emplace_back(column);
+        column->RefreshStyle();
+    }
+    if (m_thead && m_thead->Rows().isEmpty())
+        BuildRows(m_thead.get(), context);
+    if (m_tfoot && m_tfoot->Rows().isEmpty())
+        BuildRows(m_tfoot.get(), context);
+    if (m_tbody) {
+        m_rowPool =
+            std::make_shared<TableSectionView>(m_tbody->GetNode(), m_styleSheet, this, true);
+        BuildRows(m_rowPool.get(), context);
+    }
+}
+
+float TableView::MaxBorderWidth(LayoutContext *context)
+{
+    float widest = 0;
+    auto consider = [&widest](AbstractView *view) {
+        for (int side = CssBorderSide::Left; side <= CssBorderSide::Bottom; ++side)
+            widest = std::max(widest, SideOf(view, side).EffectiveWidth());
+    };
+    consider(this);
+    for (const auto &column : *m_columns)
+        consider(column.get());
+    for (TableSectionView *section : {m_thead.get(), m_tbody.get(), m_tfoot.get()}) {
+        if (!section)
+            continue;
+        consider(section);
+        for (AbstractView *row : section->Rows()) {
+            if (context && context->IsCancelled())
+                return 0;
+            consider(row);
+            for (AbstractView *cell : row->GetChildren())
+                consider(cell);
+        }
+    }
+    return widest;
+}
+
+float TableView::TargetWidth(const QSizeF &available, bool forColumns)
+{
+    CssStyle *style = GetStyle();
+    float width = float(available.width());
+    const CssLength &own = style->GetWidth();
+    if (IsSetLength(own))
+        width = ResolveWidth(own);
+    if (IsSetProperty(style, CssStyle::PropMaxWidth)) {
+        const float maximum = ResolveWidth(StyleLength(style, CssStyle::PropMaxWidth));
+        if (maximum <= width)
+            width = maximum;
+    }
+    if (!forColumns) {
+        // The widths a page can use: no more than the room there is, nor than the table's
+        // own width asks.
+        width = std::min(width, float(available.width()));
+    }
+    return width - m_gap * float(m_columnCount);
+}
+
+void TableView::ComputeColumnWidths(IBaseDevice *device, LayoutContext *context,
+                                    const QSizeF &available)
+{
+    CssStyle *style = GetStyle();
+    const float target = TargetWidth(available, true);
+    QString key = style->GetProperty(CssStyle::PropLayoutSym);
+    if (key.isEmpty())
+        key = m_node ? m_node->GetUniqueId() : QString();
+    if (context) {
+        m_columnLayout = context->GetColumnLayout(key, target);
+        m_ownLayout.reset();
+    } else {
+        m_ownLayout = std::make_unique<ColumnLayout>(target);
+        m_columnLayout = m_ownLayout.get();
+    }
+    m_layoutOwner = context;
+    ColumnLayout *record = m_columnLayout;
+    record->SetTarget(target);
+    record->EnsureColumnCount(m_columnCount);
+
+    for (int i = 0; i < m_columnCount; ++i) {
+        AbstractView *column = GetColumnView(i);
+        if (!column->IsDisplayed()) {
+            record->SetFixedWidth(i, 0);
+            continue;
+        }
+        CssStyle *cs = column->GetStyle();
+        if (!cs)
+            continue;
+        const CssLength &width = cs->GetWidth();
+        if (!IsSetLength(width)) {
+            if (cs->GetProperty(CssStyle::PropFlexibleWidth) == QLatin1String("always"))
+                record->SetFlexible(i, true);
+        } else if (width.Percentage()) {
+            record->SetPercentage(i, width.Value());
+        } else {
+            record->SetFixedWidth(i, ResolveLength(cs, width, target));
+        }
+        if (IsSetProperty(cs, CssStyle::PropMinWidth))
+            record->RaiseMinimum(
+                i, ResolveLength(cs, StyleLength(cs, CssStyle::PropMinWidth), target));
+        if (IsSetProperty(cs, CssStyle::PropMaxWidth))
+            record->LowerMaximum(
+                i, ResolveLength(cs, StyleLength(cs, CssStyle::PropMaxWidth), target));
+        const QString sym = cs->GetProperty(CssStyle::PropWidthSym);
+        if (!sym.isEmpty())
+            record->SetWidthSym(i, sym);
+    }
+
+    for (TableSectionView *section :
+         {m_thead.get(), m_tbody ? m_rowPool.get() : nullptr, m_tfoot.get()}) {
+        if (!section)
+            continue;
+        for (AbstractView *row : section->Rows()) {
+            if (context && context->IsCancelled())
+                return;
+            if (!row->IsDisplayed()) {
+                row->SetSize(QSizeF(0, 0));
+                continue;
+            }
+            MeasureRow(row, device, context);
+        }
+    }
+    record->Distribute();
+    for (int i = 0; i < m_columnCount; ++i) {
+        AbstractView *column = GetColumnView(i);
+        if (column->IsDisplayed())
+            column->SetSize(QSizeF(record->GetWidth(i), 0));
+    }
+}
+
+void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context)
+{
+    ColumnLayout *record = m_columnLayout;
+    int c = 0;
+    for (AbstractView *cell : row->GetChildren()) {
+        const int s = SpanOf(cell);
+        if (VisibleColumns(c, s) > 0) {
+            CssStyle *cs = cell->GetStyle();
+            int base = UnboundedHeight | ShrinkToFitWidth;
+            if (cs && CssOverflow(cs->GetProperty(CssStyle::PropOverflow)).IsHidden())
+                base |= HiddenOverflow;
+            const int minimumFlags = base | MinimumWidthPass;
+            const int preferredFlags = base | PreferredWidthPass;
+            auto measure = [&](double width, int flags) {
+                int out = 0;
+                ReportRemainder(
+                    context, cell,
+                    cell->Layout(device, context, QSizeF(width, kUnbounded), out, flags));
+                return out;
+            };
+            if (s == 1) {
+                const ColumnLayout::Entry entry = record->GetColumn(c);
+                if (entry.fixedWidth < 0 && entry.percentage < 0) {
+                    const int out = measure(entry.width, minimumFlags);
+                    record->RaiseMinimum(c, float(cell->GetSize().width()));
+                    if (out & OwnAlignment) {
+                        if (context)
+                            context->RemoveMessages(cell);
+                        measure(entry.width, preferredFlags);
+                    }
+                    record->RaisePreferred(c, float(cell->GetSize().width()));
+                }
+            } else {
+                double width = 0;
+                for (int i = c; i < c + s; ++i)
+                    width += double(record->GetWidth(i));
+                const int out = measure(width, minimumFlags);
+                record->RaiseSpanMinimum(c, s, float(cell->GetSize().width()));
+                if (out & OwnAlignment)
+                    measure(width, preferredFlags);
+                record->RaiseSpanPreferred(c, s, float(cell->GetSize().width()));
+            }
+        }
+        c += s;
+        if (context)
+            context->IncrLayoutStep(1);
+    }
+}
+
+void TableView::FitColumns(const QSizeF &available)
+{
+    CssStyle *style = GetStyle();
+    if (!m_columnLayout)
+        return;
+    ColumnLayout copy(*m_columnLayout);
+    copy.SetTarget(TargetWidth(available, false));
+    copy.Distribute();
+    m_scale = 1.0f;
+    const int shown = VisibleColumns(0, m_columnCount);
+    auto columnSum = [&]() {
+        double sum = 0;
+        for (int i = 0; i < m_columnCount; ++i) {
+            if (IsColumnDisplayed(i))
+                sum += double(copy.GetWidth(i));
+        }
+        return sum;
+    };
+    auto outerWidth = [&]() {
+        const double total = columnSum() + (shown + 1) * double(m_gap);
+        return GetOuterSize(QSizeF(total, 0)).width();
+    };
+    const bool widthSet = IsSetLength(style->GetWidth());
+    const double width = widthSet ? double(ResolveWidth(style->GetWidth())) : 0;
+    double outer = outerWidth();
+    // "width" and "min-width" measure the whole table: the columns get what the gaps and
+    // margins leave of it.
+    if (widthSet && width > outer) {
+        copy.FillToWidth(float(width - (outer - columnSum())), false);
+    } else if (IsSetProperty(style, CssStyle::PropMinWidth)) {
+        const double minimum = ResolveWidth(StyleLength(style, CssStyle::PropMinWidth));
+        if (minimum > outer)
+            copy.FillToWidth(float(minimum - (outer - columnSum())), false);
+    }
+    outer = outerWidth();
+    if (widthSet && width < outer && outer > 0) {
+        m_scale = float(width / outer);
+    } else if (IsSetProperty(style, CssStyle::PropMaxWidth)) {
+        const double maximum = ResolveWidth(StyleLength(style, CssStyle::PropMaxWidth));
+        if (maximum < outer && outer > 0)
+            m_scale = float(maximum / outer);
+    }
+    for (int i = 0; i < m_columnCount; ++i) {
+        AbstractView *column = GetColumnView(i);
+        if (!column->IsDisplayed())
+            continue;
+        const double w = copy.GetWidth(i);
+        if (w != column->GetLayoutSize().width()) {
+            column->SetSize(QSizeF(w, 0));
+            m_widthsChanged = true;
+        }
+    }
+    m_size.setWidth(TableContentSize().width());
+}
+
+void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext *context)
+{
+    CssStyle *rs = row->GetStyle();
+    const double reference = m_size.width();
+    const double top = ResolveLength(rs, rs ? rs->GetPaddingTop() : CssLength(), reference);
+    const double bottom = ResolveLength(rs, rs ? rs->GetPaddingBottom() : CssLength(), reference);
+    const bool fixedHeight = rs && IsSetLength(rs->GetHeight());
+    double H =
+        fixedHeight
+            ? std::max(0.0, double(ResolveLength(rs, rs->GetHeight(), reference)) - top - bottom)
+            : 0;
+    double A = 0, L = 0, D = 0, Bb = 0, Bl = 0;
+    struct Placed
+    {
+        AbstractView *cell;
+        int column;
+        double width;
+        CssVAlign valign;
+        double first;
+        double last;
+    };
+    QVector<Placed> placed;
+    int c = 0;
+    for (AbstractView *cell : row->GetChildren()) {
+        if (context && context->IsCancelled())
+            break;
+        const int s = SpanOf(cell);
+        if (VisibleColumns(c, s) == 0) {
+            cell->RegisterContent(true);
+            c += s;
+            continue;
+        }
+        const double w = SpanWidth(c, s);
+        const QSizeF current = cell->GetLayoutSize();
+        // A cell never laid out has no size yet (−1).
+        if (current.width() <= 0 || current.width() > w ||
+            double(cell->GetPreferredWidth()) > current.width() ||
+            (fixedHeight && H < current.height())) {
+            int out = 0;
+            delete cell->Layout(device, context, QSizeF(w, fixedHeight ? H : kUnbounded), out,
+                                fixedHeight ? 0 : UnboundedHeight);
+        }
+        const double h = cell->GetSize().height();
+        if (!fixedHeight)
+            H = std::max(H, h);
+        CssStyle *cs = cell->GetStyle();
+        const CssVAlign valign(cs ? cs->GetProperty(CssStyle::PropVerticalAlign) : QString());
+        double a = 0, l = 0;
+        if (valign.IsBaseline() || valign.IsBaselineLower()) {
+            a = cell->GetFirstBaseline(device);
+            l = cell->GetLastBaseline(device);
+            D = std::max(D, l - a);
+            if (valign.IsBaseline()) {
+                A = std::max(A, a);
+                Bb = std::max(Bb, h - a);
+            } else {
+                L = std::max(L, l);
+                Bl = std::max(Bl, h - l);
+            }
+        }
+        placed.append({cell, c, w, valign, a, l});
+        if (context)
+            context->IncrLayoutStep(1);
+        c += s;
+    }
+    const double T = std::max(A, L - D);
+    const double Bt = std::max(Bl, Bb - D);
+    const double content = std::max(H, D + T + Bt);
+    // Padding surrounds the content also when the row has a height of its own.
+    row->SetSize(QSizeF(0, top + content + bottom));
+
+    // The row paints half a gap below and right of the grid lines: cells start where the
+    // line above and the line left of their column end.
+    const double g = m_gap;
+    for (const Placed &p : placed) {
+        const QSizeF size = p.cell->GetSize();
+        CssStyle *cs = p.cell->GetStyle();
+        const CssAlign align(cs ? cs->GetProperty(CssStyle::PropTextAlign) : QString());
+        double x = ColumnX(p.column) - g / 2;
+        if (align.IsRight())
+            x += p.width - size.width();
+        else if (align.IsCenter())
+            x += (p.width - size.width()) / 2;
+        double offset;
+        if (p.valign.IsTop())
+            offset = 0;
+        else if (p.valign.IsMiddle())
+            offset = (content - size.height()) / 2;
+        else if (p.valign.IsBottom())
+            offset = content - size.height();
+        else if (p.valign.IsBaselineLower())
+            offset = T + D - p.last;
+        else
+            offset = T - p.first;
+        p.cell->SetPosition(QPointF(x, g / 2 + top + offset));
+    }
+}
+
+QSizeF TableView::TableContentSize()
+{
+    double width = 0;
+    for (int i = 0; i < m_columnCount; ++i) {
+        if (IsColumnDisplayed(i))
+            width += double(m_gap) + GetColumnWidth(i);
+    }
+    double height = 0;
+    if (m_caption && m_caption->IsDisplayed())
+        height += m_caption->GetSize().height();
+    for (TableSectionView *section : {m_thead.get(), m_tbody.get(), m_tfoot.get()}) {
+        if (!section || !section->IsDisplayed())
+            continue;
+        for (AbstractView *row : section->Rows()) {
+            if (row->IsDisplayed())
+                height += double(m_gap) + row->GetLayoutSize().height();
+        }
+    }
+    return QSizeF(width, height);
+}
+
+QSizeF TableView::SizeBelowCaption()
+{
+    const double caption =
+        m_caption && m_caption->IsDisplayed() ? m_caption->GetSize().height() : 0;
+    return QSizeF(m_size.width(), std::max(0.0, m_size.height() - std::max(0.0, caption)));
+}
+
+QRectF TableView::GetBorderRect()
+{
+    return BorderRect(SizeBelowCaption());
+}
+
+QRectF TableView::GetContentRect()
+{
+    return ContentRect(SizeBelowCaption());
+}
+
+QSizeF TableView::GetTableSize()
+{
+    const QSizeF content = TableContentSize();
+    return GetOuterSize(QSizeF(content.width() + m_gap, content.height() + m_gap));
+}
+
+AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
+                                const QSizeF &available, int &outFlags, int flags)
+{
+    CssStyle *style = GetStyle();
+    if (!style)
+        return nullptr;
+    m_available = available;
+    if (context)
+        context->RemoveMessages(this); // of an earlier layout of this page
+    auto cancelled = [context]() { return context && context->IsCancelled(); };
+    auto incrementWithPos = [context](bool on) {
+        if (context)
+            context->SetIncrementMaxWithPos(on);
+    };
+    if (!m_prepared) {
+        m_prepared = true;
+        m_leading = true;
+        m_widthsChanged = false;
+        incrementWithPos(true);
+        BuildTable(context);
+        if (!cancelled())
+            m_gap = MaxBorderWidth(context);
+        if (!cancelled())
+            ComputeColumnWidths(device, context, available);
+        if (!cancelled())
+            FitColumns(available);
+        m_widthsChanged = true;
+        incrementWithPos(false);
+        if (cancelled())
+            return nullptr;
+    } else if (m_leading) {
+        if (m_layoutOwner != context) {
+            // The record of the run that measured is gone with its context.
+            incrementWithPos(true);
+            ComputeColumnWidths(device, context, available);
+            incrementWithPos(false);
+        }
+        FitColumns(available);
+    }
+
+    const double availableHeight = ContentRect(available).height();
+    double y = m_gap;
+
+    if (auto *table = dynamic_cast<TableNode *>(m_node)) {
+        VirtualNode *caption = table->GetCaption();
+        if (caption && !caption->GetChildren().isEmpty())
+            m_caption.reset(CreateChildView(caption, this));
+    }
+    if (m_thead && m_thead->Rows().isEmpty())
+        BuildRows(m_thead.get(), context);
+    if (m_tfoot && m_tfoot->Rows().isEmpty())
+        BuildRows(m_tfoot.get(), context);
+
+    const QString following = QStringLiteral("following-view");
+    auto markFollowing = [&](AbstractView *view) {
+        if (!m_leading && !view->GetPseudoClasses().contains(following))
+            view->AddClass(following);
+    };
+    incrementWithPos(true);
+    if (m_caption && m_caption->IsDisplayed()) {
+        markFollowing(m_caption.get());
+        ReportRemainder(context, m_caption.get(),
+                        m_caption->Layout(device, context, available, outFlags, flags));
+        y += m_caption->GetSize().height();
+    }
+    if (m_thead && m_thead->IsDisplayed() && !m_thead->Rows().isEmpty()) {
+        markFollowing(m_thead.get());
+        for (AbstractView *row : m_thead->Rows()) {
+            if (!row->IsDisplayed())
+                continue;
+            LayoutRow(row, device, context);
+            y += row->GetLayoutSize().height() + m_gap;
+        }
+        y += m_gap;
+    }
+    if (m_tfoot && m_tfoot->IsDisplayed() && !m_tfoot->Rows().isEmpty()) {
+        markFollowing(m_tfoot.get());
+        for (AbstractView *row : m_tfoot->Rows()) {
+            if (!row->IsDisplayed())
+                continue;
+            LayoutRow(row, device, context);
+            y += row->GetLayoutSize().height() + m_gap;
+        }
+    }
+    incrementWithPos(false);
+
+    TakeBackRows();
+
+    int split = 0;
+    bool splitAtEnd = true;
+    if (m_tbody && m_rowPool) {
+        const QList<AbstractView *> &pool = m_rowPool->Rows();
+        const bool avoidInside =
+            CssBreak(style->GetProperty(CssStyle::PropPageBreakInside)).IsAvoid();
+        const int orphans = style->GetProperty(CssStyle::PropOrphans).trimmed().toInt();
+        const bool measuring = flags & NoPageBreaks;
+        const double scale = m_scale;
+        int count = 0;
+        int chain = -1;
+        bool afterAvoid = false;
+        int qi = 0;
+        for (;; ++qi) {
+            if (qi >= pool.size() || cancelled()) {
+                split = qi;
+                break;
+            }
+            AbstractView *q = pool.at(qi);
+            if (q->GetPageBreakBefore().IsAlways() && qi > 0 && !measuring) {
+                split = qi;
+                break;
+            }
+            if (q->IsDisplayed()) {
+                LayoutRow(q, device, context);
+                if (!m_widthsChanged && context)
+                    context->IncrLayoutStep(1);
+                const double h = q->GetLayoutSize().height() + m_gap;
+                const bool fits = (y + h) * scale <= availableHeight;
+                if (!fits && qi == 0 && !measuring && context) {
+                    // The first row of a page is placed whatever its height, so that every
+                    // page makes progress; what passes the page's bottom is noted.
+                    context->AddMessage({LayoutMessage::ContentDropped,
+                                         q->GetNode() ? q->GetNode()->GetDataIndex() : -1, this,
+                                         QString()});
+                }
+                if (count >= orphans && !avoidInside && (y + h) * scale > availableHeight &&
+                    qi > 0 && !measuring) {
+                    if (chain >= kChainMinRowsLeft) {
+                        split = chain;
+                        ClearContentLists();
+                    } else {
+                        split = qi;
+                    }
+                    break;
+                }
+                y += h;
+                ++count;
+                if (q->GetPageBreakAfter().IsAlways() && !measuring) {
+                    split = qi + 1;
+                    break;
+                }
+                if (!measuring) {
+                    const bool a = q->GetPageBreakBefore().IsAvoid();
+                    const bool b = q->GetPageBreakAfter().IsAvoid();
+                    const bool n =
+                        qi + 1 < pool.size() && pool.at(qi + 1)->GetPageBreakBefore().IsAvoid();
+                    if (afterAvoid || a) {
+                        if (chain < 0)
+                            chain = qi;
+                    } else if (b || n) {
+                        chain = qi;
+                    } else {
+                        chain = -1;
+                    }
+                    afterAvoid = b;
+                }
+            } else {
+                q->SetSize(QSizeF(0, 0));
+                chain = -1;
+            }
+            if (context)
+                context->IncrLayoutStep(1);
+        }
+        splitAtEnd = split >= pool.size();
+        QList<AbstractView *> &rows = m_rowPool->Rows();
+        QList<AbstractView *> &placed = m_tbody->Rows();
+        for (int i = 0; i < split; ++i)
+            placed.append(rows.takeFirst());
+    }
+
+    if (!cancelled())
+        ComputeBorderGrid(context);
+    m_size = GetTableSize();
+    PassContentListsUp();
+    if (m_tbody && m_rowPool && !splitAtEnd && !cancelled())
+        return CreateContinuation({});
+    if (context)
+        context->IncrLayoutStep(1);
+    return nullptr;
+}
+
+void TableView::ComputeBorderGrid(LayoutContext *context)
+{
+    m_grid.clear();
+    const int n = m_columnCount;
+    const double g = m_gap;
+    CssBorderSide T[4];
+    for (int side = 0; side < 4; ++side)
+        T[side] = SideOf(this, side);
+    QVector<CssBorderSide> H(n), V(n + 1);
+    for (int i = 0; i < n; ++i) {
+        if (!IsColumnDisplayed(i))
+            continue;
+        AbstractView *column = GetColumnView(i);
+        H[i].TakeStronger(T[CssBorderSide::Top]);
+        H[i].TakeStronger(SideOf(column, CssBorderSide::Top));
+        V[i].TakeStronger(SideOf(column, CssBorderSide::Left));
+        V[i + 1].TakeStronger(SideOf(column, CssBorderSide::Right));
+    }
+    auto add = [this](const CssBorderSide &side, const QPointF &from, const QPointF &to) {
+        if (side.IsVisible())
+            m_grid.append({side, from, to});
+    };
+    double y = g / 2;
+    TableSectionView *last = nullptr;
+    for (TableSectionView *section : {m_thead.get(), m_tbody.get(), m_tfoot.get()}) {
+        if (!section || section->Rows().isEmpty())
+            continue;
+        last = section;
+        const CssBorderSide sectionTop = SideOf(section, CssBorderSide::Top);
+        for (CssBorderSide &h : H)
+            h.TakeStronger(sectionTop);
+        for (AbstractView *row : section->Rows()) {
+            if (context && context->IsCancelled())
+                return;
+            if (!row->IsDisplayed())
+                continue;
+            const double step = g + row->GetLayoutSize().height();
+            double x = GridLineX(0);
+            CssBorderSide d = T[CssBorderSide::Left];
+            d.TakeStronger(V[0]);
+            d.TakeStronger(SideOf(section, CssBorderSide::Left));
+            d.TakeStronger(SideOf(row, CssBorderSide::Left));
+            const CssBorderSide rowTop = SideOf(row, CssBorderSide::Top);
+            const CssBorderSide rowBottom = SideOf(row, CssBorderSide::Bottom);
+            int c = 0;
+            for (AbstractView *cell : row->GetChildren()) {
+                const int s = SpanOf(cell);
+                const bool shown = VisibleColumns(c, s) > 0;
+                if (c < n && IsColumnDisplayed(c))
+                    d.TakeStronger(V[c]);
+                if (shown)
+                    d.TakeStronger(SideOf(cell, CssBorderSide::Left));
+                add(d, QPointF(x, y), QPointF(x, y + step));
+                for (int k = c; k < c + s && k < n; ++k) {
+                    x = GridLineX(k + 1);
+                    if (IsColumnDisplayed(k) && shown) {
+                        H[k].TakeStronger(rowTop);
+                        H[k].TakeStronger(SideOf(cell, CssBorderSide::Top));
+                        add(H[k], QPointF(GridLineX(k), y), QPointF(x, y));
+                        // The line below starts from this row's and cell's bottoms.
+                        H[k] = rowBottom;
+                        H[k].TakeStronger(SideOf(cell, CssBorderSide::Bottom));
+                    }
+                }
+                if (shown)
+                    d = SideOf(cell, CssBorderSide::Right);
+                c += s;
+            }
+            d.TakeStronger(T[CssBorderSide::Right]);
+            if (c <= n)
+                d.TakeStronger(V[std::min(c, n)]);
+            d.TakeStronger(SideOf(section, CssBorderSide::Right));
+            d.TakeStronger(SideOf(row, CssBorderSide::Right));
+            add(d, QPointF(x, y), QPointF(x, y + step));
+            y += step;
+        }
+        const CssBorderSide sectionBottom = SideOf(section, CssBorderSide::Bottom);
+        for (CssBorderSide &h : H)
+            h.TakeStronger(sectionBottom);
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!IsColumnDisplayed(i))
+            continue;
+        H[i].TakeStronger(T[CssBorderSide::Bottom]);
+        if (last)
+            H[i].TakeStronger(SideOf(last, CssBorderSide::Bottom));
+        H[i].TakeStronger(SideOf(GetColumnView(i), CssBorderSide::Bottom));
+    }
+    for (int j = 0; j < n; ++j)
+        add(H[j], QPointF(GridLineX(j), y), QPointF(GridLineX(j + 1), y));
+    std::stable_sort(m_grid.begin(), m_grid.end(), [](const GridSegment &a, const GridSegment &b) {
+        return a.side.Priority() < b.side.Priority();
+    });
+}
+
+void TableView::Paint(IBaseDevice *device)
+{
+    if (!device || !GetStyle())
+        return;
+    PaintAnchors(device);
+    device->Save();
+    device->Transform(1, 0, 0, 1, float(m_position.x()), float(m_position.y()));
+    if (m_caption && m_caption->IsDisplayed()) {
+        m_caption->Paint(device);
+        device->Transform(1, 0, 0, 1, 0, float(m_caption->GetSize().height()));
+    }
+    device->Transform(m_scale, 0, 0, m_scale, 0, 0);
+    PaintBox(device);
+    const QRectF content = GetContentRect();
+    device->Transform(1, 0, 0, 1, float(content.x()), float(content.y()));
+    const QSizeF size = GetContentSize();
+    const double cw = size.width(), ch = size.height();
+    const double g = m_gap;
+    device->FillRect(BackgroundOf(this), QRectF(g / 2, g / 2, cw, ch));
+    for (int i = 0; i < m_columnCount; ++i) {
+        if (!IsColumnDisplayed(i))
+            continue;
+        device->FillRect(BackgroundOf(GetColumnView(i)),
+                         QRectF(GridLineX(i), g / 2, GridLineX(i + 1) - GridLineX(i), ch));
+    }
+    device->Save();
+    device->Transform(1, 0, 0, 1, float(g / 2), float(g / 2));
+    for (TableSectionView *section : {m_thead.get(), m_tbody.get(), m_tfoot.get()}) {
+        if (!section)
+            continue;
+        const QColor sectionColor = BackgroundOf(section);
+        for (AbstractView *row : section->Rows()) {
+            if (!row->IsDisplayed())
+                continue;
+            const double h = row->GetLayoutSize().height() + g;
+            const QColor rowColor = BackgroundOf(row);
+            device->FillRect(IsPaintedColor(rowColor) ? rowColor : sectionColor,
+                             QRectF(0, 0, cw, h));
+            int c = 0;
+            for (AbstractView *cell : row->GetChildren()) {
+                const int s = SpanOf(cell);
+                const QColor cellColor = BackgroundOf(cell);
+                if (IsPaintedColor(cellColor)) {
+                    for (int m = c; m < c + s && m < m_columnCount; ++m) {
+                        if (IsColumnDisplayed(m))
+                            device->FillRect(cellColor, QRectF(GridLineX(m), 0,
+                                                               double(GetColumnWidth(m)) + g, h));
+                    }
+                }
+                c += s;
+            }
+            row->Paint(device);
+            device->Transform(1, 0, 0, 1, 0, float(h));
+        }
+    }
+    device->Restore();
+    for (const GridSegment &segment : qAsConst(m_grid))
+        segment.side.Draw(device, segment.from, segment.to, 2);
+    device->Restore();
+}
+
+} // namespace Report

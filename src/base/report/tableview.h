@@ -1,0 +1,108 @@
+#pragma once
+
+#include "blockview.h"
+#include "cssborderside.h"
+
+#include <QPointer>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+namespace Report {
+
+class ColumnLayout;
+class TableSectionView;
+
+// A table laid out page by page. The leading view (the one made for the node) builds the
+// columns and the row views once and decides the column widths, shared through the layout
+// context with every table of the same "layout-sym"; each page is a view of its own (the
+// leading one, then one continuation per page) that takes the next body rows from a row
+// pool all of them share. Caption, thead and tfoot are laid out again on every page. A
+// page break always falls between body rows. Borders are drawn as one grid of lines in the
+// gaps between columns and rows, the gap being the widest border found in the table.
+class TableView : public BlockView
+{
+public:
+    struct GridSegment
+    {
+        CssBorderSide side;
+        QPointF from;
+        QPointF to;
+    };
+
+    TableView(BaseNode *node, CssStyleSheet *styleSheet, AbstractView *parent);
+    ~TableView() override;
+
+    void Paint(IBaseDevice *device) override;
+    AbstractView *Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &available,
+                         int &outFlags, int flags) override;
+    CssBreak GetColumnBreakAfter() override;
+    CssBreak GetPageBreakAfter() override;
+    CssBreak GetColumnBreakBefore() override;
+    CssBreak GetPageBreakBefore() override;
+    AbstractView *CreateContinuation(const QList<AbstractView *> &views) override;
+    // The table's rows are not its children: caption, sections and the rows still to be
+    // placed are walked here.
+    void CollectStringList(int propertyId, QStringList &list) override;
+    virtual QSizeF GetTableSize();
+    // The boxes of the table below its caption, which paints above them.
+    QRectF GetBorderRect() override;
+    QRectF GetContentRect() override;
+
+    int GetColumnCount() const { return m_columnCount; }
+    float GetGap() const { return m_gap; }
+    bool IsLeading() const { return m_leading; }
+    // Widths as laid out; a hidden column is 0 wide.
+    float GetColumnWidth(int column) const;
+    AbstractView *GetColumnView(int column) const;
+    AbstractView *GetCaptionView() const;
+    BlockView *GetHeaderView() const;
+    // The body rows placed on this page.
+    BlockView *GetBodyView() const;
+    BlockView *GetFooterView() const;
+    const QVector<GridSegment> &GetBorderGrid() const { return m_grid; }
+
+    // Left edge of column n's area inside the table; x of vertical grid line j.
+    double ColumnX(int n) const;
+    double GridLineX(int j) const;
+    double SpanWidth(int first, int count) const;
+    int VisibleColumns(int first, int count) const;
+
+private:
+    using ColumnList = std::vector<std::unique_ptr<AbstractView>>;
+
+    bool IsColumnDisplayed(int column) const;
+    void BuildTable(LayoutContext *context);
+    void BuildRows(TableSectionView *section, LayoutContext *context);
+    float MaxBorderWidth(LayoutContext *context);
+    float TargetWidth(const QSizeF &available, bool forColumns);
+    void ComputeColumnWidths(IBaseDevice *device, LayoutContext *context, const QSizeF &available);
+    void MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
+    void FitColumns(const QSizeF &available);
+    void LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
+    QSizeF TableContentSize();
+    QSizeF SizeBelowCaption();
+    void ComputeBorderGrid(LayoutContext *context);
+    void TakeBackRows();
+
+    bool m_prepared = false;
+    bool m_leading = false;
+    bool m_widthsChanged = false;
+    float m_gap = 0;
+    QVector<GridSegment> m_grid;
+    quint16 m_columnCount = 0;
+    std::unique_ptr<AbstractView> m_caption;
+    std::unique_ptr<TableSectionView> m_thead;
+    std::unique_ptr<TableSectionView> m_tbody;
+    std::unique_ptr<TableSectionView> m_tfoot;
+    std::shared_ptr<TableSectionView> m_rowPool;
+    std::shared_ptr<ColumnList> m_columns;
+    ColumnLayout *m_columnLayout = nullptr;
+    // The record belongs to this context; another run measures again.
+    QPointer<LayoutContext> m_layoutOwner;
+    std::unique_ptr<ColumnLayout> m_ownLayout; // runs without a context
+    QSizeF m_available;
+};
+
+} // namespace Report

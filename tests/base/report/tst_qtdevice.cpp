@@ -1,0 +1,208 @@
+// The Qt device on images of a known resolution: points to pixels, pens, the ascent and
+// text sizes from Qt's own font metrics, saving and restoring the painter's state.
+#include "kivtest.h"
+
+#include "qtdevice.h"
+#include "qtfont.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+using namespace Report;
+
+namespace {
+
+// An image whose logical resolution is the given dots per inch (Qt rounds
+// dots-per-metre × 0.0254: 2835 → 72, 5669 → 144, 11811 → 300).
+QImage ImageAt(int dpi, int width = 200, int height = 200)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    const int perMetre = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+    image.fill(Qt::white);
+    return image;
+}
+
+int DarkRowsInColumn(const QImage &image, int x)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        rows += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return rows;
+}
+
+} // namespace
+
+class QtDeviceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pointsBecomePixels()
+    {
+        QImage image = ImageAt(144);
+        QCOMPARE(image.logicalDpiX(), 144);
+        QtDevice device(&image);
+        // 144 / 72 = 2 pixels a point
+        QCOMPARE(device.ToPixels(QPointF(10, 20.5)), QPointF(20, 41));
+        QCOMPARE(device.ToPixels(QRectF(1, 2, 3, 4)), QRectF(2, 4, 6, 8));
+        QCOMPARE(device.HorizontalToPoints(20), 10.0);
+        // Without a paint device lengths pass unchanged and points are cut toward zero.
+        QtDevice bare;
+        QCOMPARE(bare.ToPixels(QPointF(10.7, 3.9)), QPointF(10, 3));
+        QCOMPARE(bare.ToPixels(QRectF(1.5, 2, 3, 4)), QRectF(1.5, 2, 3, 4));
+        QCOMPARE(bare.VerticalToPoints(7.5), 7.5);
+    }
+
+    void linePensAreWholePixels_data()
+    {
+        QTest::addColumn<float>("width");
+        QTest::addColumn<int>("pen");
+        QTest::addColumn<int>("rows");
+        // 0.2 × 300 / 72 = 0.83 → 0, Qt's one-pixel line; 1 × 300 / 72 = 4.17 → 4
+        QTest::newRow("0.2 point") << 0.2f << 0 << 1;
+        QTest::newRow("1 point") << 1.0f << 4 << 4;
+    }
+
+    void linePensAreWholePixels()
+    {
+        QFETCH(float, width);
+        QFETCH(int, pen);
+        QFETCH(int, rows);
+        QImage image = ImageAt(300);
+        QtDevice device;
+        device.Begin(&image);
+        QCOMPARE(device.LinePen(Qt::black, width, 0).width(), pen);
+        QCOMPARE(device.LinePen(Qt::black, width, 1).style(), Qt::DashLine);
+        QCOMPARE(device.LinePen(Qt::black, width, 2).style(), Qt::DotLine);
+        // a horizontal line at y = 12 points = 50 pixels, from x 0 to 40 points
+        device.DrawLine(Qt::black, width, 0, QPointF(0, 12), QPointF(40, 12));
+        device.End();
+        QCOMPARE(DarkRowsInColumn(image, 60), rows);
+    }
+
+    void restoreWithoutSaveOnlyStopsClipping()
+    {
+        QImage image = ImageAt(72);
+        QtDevice device;
+        device.Begin(&image);
+        QPainter *painter = device.GetPainter();
+        QVERIFY(painter && painter->isActive());
+        device.Transform(1, 0, 0, 1, 10, 5);
+        device.ClipRect(QRectF(0, 0, 20, 20));
+        QVERIFY(painter->hasClipping());
+        device.Restore();
+        QVERIFY(!painter->hasClipping());
+        QCOMPARE(painter->transform(), QTransform::fromTranslate(10, 5));
+        // with a Save the transformation comes back
+        device.Save();
+        device.Transform(2, 0, 0, 2, 0, 0);
+        device.Restore();
+        QCOMPARE(painter->transform(), QTransform::fromTranslate(10, 5));
+        device.End();
+    }
+
+    void defaultFontIsHelvetica()
+    {
+        QtDevice device;
+        IBaseFont *font = device.GetDefaultFont(10, true, false);
+        QVERIFY(font && font->IsValid());
+        QCOMPARE(font->GetFamily(), QStringLiteral("Helvetica"));
+        auto *qfont = static_cast<QFont *>(font->GetNativeFont());
+        QCOMPARE(qfont->family(), QStringLiteral("Helvetica"));
+        QCOMPARE(qfont->pointSize(), 10);
+        QCOMPARE(qfont->weight(), 75);
+        QCOMPARE(
+            static_cast<QFont *>(device.GetDefaultFont(10, false, true)->GetNativeFont())->weight(),
+            50);
+    }
+
+    void ascentIsPixelsInPointsLessOnePoint_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("72 dpi") << 72;
+        QTest::newRow("144 dpi") << 144;
+    }
+
+    void ascentIsPixelsInPointsLessOnePoint()
+    {
+        // At 72 dpi a pixel is a point: an ascent of 10 pixels answers 9; at 144 dpi
+        // the pixels are halved before the point is taken off.
+        QFETCH(int, dpi);
+        QImage image = ImageAt(dpi);
+        QtDevice device(&image);
+        IBaseFont *font = device.GetFont(QStringLiteral("Liberation Sans"), 20, false, false);
+        const int pixels =
+            QFontMetrics(*static_cast<QFont *>(font->GetNativeFont()), &image).ascent();
+        QVERIFY(pixels > 0);
+        QCOMPARE(device.GetAscent(font), float(pixels * 72.0 / dpi - 1));
+        QCOMPARE(QtDevice().GetAscent(font), 0.0f); // nothing to measure on
+    }
+
+    void halfPointSizesAreCutForQt()
+    {
+        QImage image = ImageAt(144);
+        QtDevice device(&image);
+        IBaseFont *font = device.GetFont(QStringLiteral("Liberation Sans"), 9.5f, false, false);
+        QCOMPARE(font->GetSize(), 9.5f);
+        auto *qfont = static_cast<QFont *>(font->GetNativeFont());
+        QCOMPARE(qfont->pointSize(), 9);
+        const QString text = QStringLiteral("Total 1'234.50");
+        const QPair<double, double> size = device.GetTextSize(font, text);
+        QCOMPARE(size.second, 9.5);
+        // the width is the advance in pixels, halved into points at 144 dpi
+        QCOMPARE(size.first, QFontMetrics(*qfont, &image).horizontalAdvance(text) / 2.0);
+        QCOMPARE(device.GetTextSize(nullptr, text), qMakePair(0.0, 0.0));
+    }
+
+    void fittingLengthCountsTheEllipsis()
+    {
+        QImage image = ImageAt(72);
+        QtDevice device(&image);
+        IBaseFont *font = device.GetFont(QStringLiteral("Liberation Sans"), 10, false, false);
+        const QString text = QStringLiteral("A rather long description");
+        QCOMPARE(device.GetFittingLength(font, text, 1000), text.size());
+        const int cut = device.GetFittingLength(font, text, 40);
+        QVERIFY(cut > 1 && cut < text.size());
+        // the kept characters and the ellipsis character fit in 40 pixels
+        const QFontMetrics metrics(*static_cast<QFont *>(font->GetNativeFont()), &image);
+        QVERIFY(metrics.horizontalAdvance(text.left(cut - 1) + QChar(0x2026)) <= 40);
+        QCOMPARE(QtDevice().GetFittingLength(font, text, 40), text.size());
+    }
+
+    void drawingWithoutPainterDoesNothing()
+    {
+        // a painter that cannot begin (a null image) is dropped
+        QImage none;
+        QtDevice device;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin")));
+        device.Begin(&none);
+        QVERIFY(!device.GetPainter());
+        QCOMPARE(device.GetPaintDevice(), static_cast<QPaintDevice *>(&none));
+        device.DrawLine(Qt::black, 1, 0, QPointF(0, 0), QPointF(1, 1));
+        device.FillRect(Qt::black, QRectF(0, 0, 1, 1));
+        device.Save();
+        device.Restore();
+        device.End();
+        QVERIFY(!device.GetPainter());
+    }
+
+    void fillAndTextReachThePixels()
+    {
+        QImage image = ImageAt(72);
+        QtDevice device;
+        device.Begin(&image);
+        device.FillRect(QColor(0, 0, 0, 0), QRectF(0, 0, 50, 50)); // transparent: nothing
+        QCOMPARE(qGray(image.pixel(10, 10)), 255);
+        device.FillRect(Qt::black, QRectF(0, 0, 50, 50));
+        device.End();
+        QCOMPARE(qGray(image.pixel(10, 10)), 0);
+        QCOMPARE(qGray(image.pixel(60, 60)), 255);
+    }
+};
+
+QTEST_MAIN(QtDeviceTest)
+#include "tst_qtdevice.moc"

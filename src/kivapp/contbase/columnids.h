@@ -29,8 +29,13 @@ constexpr int VatCodes = 110;
 constexpr int VatReport = 111;
 constexpr int AccountCard = 120;
 constexpr int Totals = 150;
+constexpr int AccountsReport = 151;   // report table of the accounts, made by the reports
+constexpr int CategoriesReport = 152; // report table of the categories, made by the reports
 constexpr int PeriodJournal = 160; // journal by period or single-entry journal, made on demand
 constexpr int Journal = 161;       // made on demand
+// A work table made on demand with the transaction columns; its cells complete and link as
+// the transactions' do.
+constexpr int TransactionWorkTable = 162;
 
 } // namespace kiv::tab
 

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -210,6 +211,10 @@ public:
 
     // A column the user added (id 4096 or more) of field type Amount.
     [[nodiscard]] static bool IsUserAmountColumn(const KDTabDati *table, int column);
+    // The user-added Amount columns of a column list, in list order (the columns that group
+    // totals sum besides the fixed ones); none for a null list. The types are the list's own,
+    // so a table's field list gives what IsUserAmountColumn answers for that table.
+    [[nodiscard]] virtual QVector<int> GetUserAmountColumns(const StruVista *columns) const;
     // An empty code gives the accounting's start date, respectively the end of the period
     // containing its end date; a code the start or end of its period containing the start.
     [[nodiscard]] QString GetStartPeriod(const QString &code) const;

@@ -281,10 +281,12 @@ int ContBase::GetColumnKind(int tableId, int columnId)
     else if (isSource(table->GetExtractSourceId()))
         tableId = table->GetExtractSourceId();
 
-    if (IsOneOf(tableId, {kiv::tab::Accounts, kiv::tab::Categories, 151, 152}))
+    if (IsOneOf(tableId, {kiv::tab::Accounts, kiv::tab::Categories, kiv::tab::AccountsReport,
+                          kiv::tab::CategoriesReport}))
         return columnId == Accounts::Account ? 1 : 0;
     if (IsOneOf(tableId, {kiv::tab::Transactions, kiv::tab::Budget, kiv::tab::VatReport,
-                          kiv::tab::AccountCard, kiv::tab::PeriodJournal, 162})) {
+                          kiv::tab::AccountCard, kiv::tab::PeriodJournal,
+                          kiv::tab::TransactionWorkTable})) {
         switch (columnId) {
         case Transactions::VatAccount:
             return 1;
@@ -401,8 +403,8 @@ bool ContBase::CheckFileInfoRow(KDTabDati *table, int row, const QString &baseTe
     switch (table->GetId()) {
     case kiv::tab::Accounts:
     case kiv::tab::Categories:
-    case 151:
-    case 152: {
+    case kiv::tab::AccountsReport:
+    case kiv::tab::CategoriesReport: {
         QString account = cell(Accounts::Account);
         const QString group = cell(Accounts::Group);
         if (account.isEmpty() && group.isEmpty())

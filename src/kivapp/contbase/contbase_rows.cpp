@@ -11,6 +11,7 @@
 #include "kivcartella.h"
 #include "schedaconto_parametri.h"
 #include "strutabella.h"
+#include "struvista.h"
 #include "tipocontibase.h"
 #include "tipodatocampo.h"
 #include "tipodefcampo.h"
@@ -90,6 +91,19 @@ bool ContBase::IsUserAmountColumn(const KDTabDati *table, int column)
         return false;
     TipoDatoCampo type;
     return table->GetDatoCampo(column, type) && type.Datatype == TipoDatoCampo::Amount;
+}
+
+QVector<int> ContBase::GetUserAmountColumns(const StruVista *columns) const
+{
+    QVector<int> ids;
+    if (!columns)
+        return ids;
+    for (int i = 0; i < columns->GetCount(); ++i) {
+        const TipoDefCampo &definition = columns->At(i);
+        if (definition.Number >= 4096 && definition.DatoCampo.Datatype == TipoDatoCampo::Amount)
+            ids.append(definition.Number);
+    }
+    return ids;
 }
 
 QString ContBase::GetStartPeriod(const QString &code) const

@@ -109,6 +109,7 @@ private slots:
     void costCenterPrefix();
     void removeCalculatedFields();
     void addColumnIfMissing();
+    void userAmountColumns();
     void removeObsoleteVatColumns();
     void removeData();
     void removeView15();
@@ -509,6 +510,34 @@ void TestContBase::addColumnIfMissing()
     QCOMPARE(Ids(structure.GetColonne()), expected);
     for (int i = 0; i < structure.GetViewCount(); ++i)
         QCOMPARE(Ids(structure.ViewAt(i)), expected);
+}
+
+void TestContBase::userAmountColumns()
+{
+    TestAccountingFile file;
+    StruVista columns;
+    const auto add = [&](int id, int type) {
+        QVERIFY(columns.InsertColumn(TipoDefCampo(QString::number(id), id, TipoDatoCampo(type), 10)));
+    };
+    add(4100, TipoDatoCampo::Amount);
+    add(Transactions::AmountCurrency, TipoDatoCampo::Amount); // a fixed column, below 4096
+    add(4096, TipoDatoCampo::Text);
+    add(4097, TipoDatoCampo::Amount);
+    add(4098, TipoDatoCampo::Number);
+
+    // Only user columns (4096 and up) of type Amount, in the order of the list.
+    QCOMPARE(file.logic->GetUserAmountColumns(&columns), (QVector<int>{4100, 4097}));
+    QVERIFY(file.logic->GetUserAmountColumns(nullptr).isEmpty());
+
+    // The table's own field list answers as the per-column question does.
+    KDTabDati *table = file.AddTable(kiv::tab::Transactions);
+    StruTabella structure;
+    structure.StoreView(columns);
+    table->SetStruttura(structure);
+    QCOMPARE(table->GetStruttura().GetColonne().GetCount(), 5);
+    for (int id : file.logic->GetUserAmountColumns(&table->GetStruttura().GetColonne()))
+        QVERIFY(ContBase::IsUserAmountColumn(table, id));
+    QVERIFY(!ContBase::IsUserAmountColumn(table, 4096));
 }
 
 void TestContBase::removeObsoleteVatColumns()

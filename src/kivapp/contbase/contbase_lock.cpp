@@ -30,7 +30,6 @@
 #include "waittooloperation.h"
 
 #include <QCryptographicHash>
-#include <QHash>
 #include <QVector>
 
 #include <memory>
@@ -138,12 +137,10 @@ void RowHashes(const QVector<int> &ids, QCryptographicHash::Algorithm algorithm,
                const TipoRiga &row, QString &progressive, QString &rowHash)
 {
     QString values;
+    values.reserve(256);
     const ContCampo &cells = row.CampiValori();
-    QString text;
-    for (int id : ids) {
-        if (cells.GetString(id, text))
-            values += text;
-    }
+    for (int id : ids)
+        values += cells.Valore(id);
     rowHash = CStringW::HashMd5(values, algorithm).left(8);
     QString chained = CStringW::HashMd5(values + row.GetCampo(Transactions::LockNumber) +
                                             row.GetCampo(Transactions::LockAmount) + progressive,
@@ -323,17 +320,22 @@ bool ContBase::VerifyLock(LockStatus &status)
     const int highest = count > 0 ? GetMaxColumnNumber(rows, Transactions::LockNumber) : 0;
 
     WaitToolOperation progress(2L * count);
-    QHash<QString, int> byNumber;
-    byNumber.reserve(qMax(highest, 0));
+    // Row of each number 1 .. highest, found by the number's decimal text: "03" or "+3" is
+    // not number 3. With two rows of one number the later one stands for it, as a key
+    // lookup finds it; some other number is then missing.
+    QVector<int> byNumber(qMax(highest, 0) + 1, -1);
     int numbered = 0;
     for (int i = 0; i < count; ++i) {
         if (!StepProgress())
             return false;
-        const QString number = rows.At(i).GetCampo(Transactions::LockNumber);
+        const QString &number = rows.At(i).CampiValori().Valore(Transactions::LockNumber);
         if (number.isEmpty())
             continue;
         ++numbered;
-        byNumber.insert(number, i);
+        bool isNumber = false;
+        const int value = number.toInt(&isNumber);
+        if (isNumber && value >= 1 && value <= highest && number == QString::number(value))
+            byNumber[value] = i;
     }
     if (numbered != highest)
         return false;
@@ -342,10 +344,9 @@ bool ContBase::VerifyLock(LockStatus &status)
     status.lastNumber = -1;
     QString progressive;
     for (int n = 1; n <= highest; ++n) {
-        const auto found = byNumber.constFind(QString::number(n));
-        if (found == byNumber.constEnd())
+        if (byNumber.at(n) < 0)
             return false;
-        const TipoRiga &row = rows.At(found.value());
+        const TipoRiga &row = rows.At(byNumber.at(n));
         QString rowHash;
         RowHashes(ids, algorithm, row, progressive, rowHash);
         if (row.GetCampo(Transactions::LockProgressive) != progressive ||
@@ -363,7 +364,7 @@ bool ContBase::VerifyLock(LockStatus &status)
     status.valid = true;
     status.lockDate = data.BloccoRegistrazioni_ActualDate;
     if (highest > 0) {
-        const TipoRiga &last = rows.At(byNumber.value(QString::number(highest)));
+        const TipoRiga &last = rows.At(byNumber.at(highest));
         status.lastDate = last.GetCampo(Transactions::Date);
         status.lastAmount = last.GetCampo(Transactions::LockAmount);
         status.lastProgressive = last.GetCampo(Transactions::LockProgressive);

@@ -366,7 +366,8 @@ public:
                            QString &rowHash) const;
     // Locks the dated rows up to date that are not locked yet, continuing the chain, and
     // stores date and password (kept as a salted hash). One undo step; false when nothing
-    // changed, the date lies before the lock date or the hash method is not supported.
+    // changed, the date is empty or lies before the lock date, or the hash method is not
+    // supported.
     bool SetLock(const QString &date, const QString &password);
     // The lock command: refuses (with a message) a broken chain, rows with errors and a date
     // before the lock date; then SetLock.

@@ -168,7 +168,8 @@ bool ContBase::SetLock(const QString &date, const QString &password)
 {
     KivCartella *document = GetDocument();
     KDTabDati *table = m_tabMovimenti;
-    if (!document || !table)
+    // An empty lock date means no lock: a password or numbers under it would lock nothing.
+    if (!document || !table || date.isEmpty())
         return false;
     ContaDatiBase &data = m_datiBase;
     const QString oldDate = data.BloccoRegistrazioni_ActualDate;

@@ -461,6 +461,7 @@ void TestLock::undoAndRepeatedLocks()
     QVERIFY(!book.logic->LockTransactions(QStringLiteral("20260101"), QString()));
     QVERIFY(HasMessage(book.document, ContaMsg(ContaMsg::BLOCCO_DATANONVALIDA)));
     QVERIFY(!book.logic->SetLock(QStringLiteral("20260101"), QString()));
+    QVERIFY(!book.logic->SetLock(QString(), QStringLiteral("third")));
     QCOMPARE(history.GetUndoCount(), steps + 2);
 
     QVERIFY(history.Undo());

@@ -54,6 +54,9 @@ public:
     bool utenteModificaIvaImportoBaseIs = false;
     QString BloccoRegistrazioni_ActualDate;
     QString BloccoRegistrazioni_Pw;
+    // The progressive hash of the last locked row when the lock was set: without it, the
+    // last locked rows could be deleted and the shorter chain would still verify.
+    QString BloccoRegistrazioni_LastProgressive;
     bool DataRegistrazioneObbligatoria = true;
     bool segnoCCisSegnoImporto = false;
     QString NomeFileAnnoPrecedente;

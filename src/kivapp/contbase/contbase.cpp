@@ -734,6 +734,11 @@ void ContBase::WriteBasicData(ListaRighe &rows) const
     w.Text("DataFine", d.DataFine);
     w.Text("BloccoRegistrazioni_ActualDate", d.BloccoRegistrazioni_ActualDate);
     w.Text("BloccoRegistrazioni_Pw", d.BloccoRegistrazioni_Pw);
+    // Written once a lock has set it, so that a book never locked keeps its file bytes.
+    if (!d.BloccoRegistrazioni_LastProgressive.isEmpty() ||
+        rows.SystemKeyExists(BasicDataSection, QStringLiteral("PERIODOCONTA"),
+                             QStringLiteral("BloccoRegistrazioni_LastProgressive")))
+        w.Text("BloccoRegistrazioni_LastProgressive", d.BloccoRegistrazioni_LastProgressive);
     w.Flag("DataRegistrazioneObbligatoria", d.DataRegistrazioneObbligatoria);
     w.Flag("segnoCCisSegnoImporto", d.segnoCCisSegnoImporto);
     w.SetGroup(QStringLiteral("DIVISA"));
@@ -801,6 +806,7 @@ void ContBase::ReadBasicData(const ListaRighe &rows)
     d.DataFine = r.Text("DataFine");
     d.BloccoRegistrazioni_ActualDate = r.Text("BloccoRegistrazioni_ActualDate");
     d.BloccoRegistrazioni_Pw = r.Text("BloccoRegistrazioni_Pw");
+    d.BloccoRegistrazioni_LastProgressive = r.Text("BloccoRegistrazioni_LastProgressive");
     d.DataRegistrazioneObbligatoria = r.Flag("DataRegistrazioneObbligatoria");
     d.segnoCCisSegnoImporto = r.Flag("segnoCCisSegnoImporto");
     r.SetGroup(QStringLiteral("DIVISA"));

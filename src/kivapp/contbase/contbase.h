@@ -419,6 +419,56 @@ public:
     void WriteLockSection(StruFileInfo &writer, const LockStatus &status,
                           bool withFileSection) const;
 
+    // ---- Transaction lock (contbase_lock.cpp) -----------------------------------------------
+    // The columns whose values a row's lock hashes cover: every column of Transactions but the
+    // first (Index), from the highest id to the lowest.
+    [[nodiscard]] StruVista LockHashColumns() const;
+    // The row hash (8 hex digits of the digest of the row's values) and the progressive hash
+    // chained onto progressive, which it replaces. False, changing nothing, when the
+    // document's hash method is neither MD5 (0) nor SHA-1 (2).
+    bool ComputeLockHashes(const StruVista &columns, const TipoRiga &row, QString &progressive,
+                           QString &rowHash) const;
+    // Locks the dated rows up to date that are not locked yet, continuing the chain, and
+    // stores date and password (kept as a salted hash). One undo step; false when nothing
+    // changed, the date is empty or lies before the lock date, or the hash method is not
+    // supported.
+    bool SetLock(const QString &date, const QString &password);
+    // The lock command: refuses (with a message) a broken chain, rows with errors and a date
+    // before the lock date; then SetLock.
+    bool LockTransactions(const QString &date, const QString &password);
+    // Recomputes the chain of the locked rows into status; false on the first difference, a
+    // missing or extra number, an unsupported hash method or a cancel.
+    bool VerifyLock(LockStatus &status);
+    // Unlocks every row and clears lock date and password; false without a lock.
+    bool RemoveLock(bool withUndo);
+    // The unlock command: only with the lock's password (the empty text for a lock without
+    // one), then RemoveLock with undo and the totals brought up to date. False, changing
+    // nothing, for a wrong password.
+    bool UnlockTransactions(const QString &password);
+    // Whether the lock has a password, and whether typed is it; the lock dialog asks these
+    // instead of reading the stored form.
+    [[nodiscard]] bool HasLockPassword() const;
+    [[nodiscard]] bool VerifyLockPassword(const QString &typed) const;
+    // KivAction: what a copy of the accounting keeps (opening balances, transactions,
+    // recurring transactions); the lock never survives the transactions.
+    bool ClearDataOfCopy(bool clearOpenings, bool clearTransactions,
+                         bool clearRecurring) override;
+    // The Transactions statistics for the columns, the earliest and latest date and the
+    // lock's state, into the information list.
+    void AddLockInfo(StruFileInfo &info, const ContCampo &statisticColumns);
+    // The lock section with the row check and a fresh verification.
+    void AddLockSection(StruFileInfo &info);
+    // ---- End of transaction lock ----------------------------------------------------------
+
+    // ---- Transactions table commands (contbase_sort.cpp) -----------------------------------
+    // Sorts Transactions by date as one undo step and drops the empty rows the sort brings
+    // to the top.
+    void SortTransactionsByDate();
+    // Fills table 1000 with copies of the transactions due (an expiry date, no payment date),
+    // by expiry date; false without a Transactions table.
+    bool ExtractExpiryDates();
+    // ---- End of Transactions table commands -------------------------------------------------
+
     // ---- Cell input and column queries (contbase_input.cpp) ----------------------------
     // Typed ids lose blanks, brackets and the prefixes their column does not take; full-width
     // digits and punctuation become ASCII.

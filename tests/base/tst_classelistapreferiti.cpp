@@ -11,7 +11,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "storiaundo.h"
 #include "vistastampa.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 
 #include <memory>

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -603,8 +604,7 @@ void TestKivCartMgr::readErrorAnywhereRefusesTheFile()
             QVERIFY2(guasti.Inflitti() > 0, qPrintable(row));
         }
         QVERIFY2(!document, qPrintable(row));
-        QVERIFY2(MessageIds(*messages) ==
-                     QStringList(AppMsg(AppMsg::ERR_FILENONVALIDO).GetMsgId()),
+        QVERIFY2(MessageIds(*messages) == QStringList(AppMsg(AppMsg::ERR_FILENONVALIDO).GetMsgId()),
                  qPrintable(row + QStringLiteral(": ") + MessageIds(*messages).join(u',')));
         QVERIFY2(manager->GetDocuments().isEmpty(), qPrintable(row));
         QVERIFY2(!KivCartMgr::IsOpenInProgress(), qPrintable(row));

@@ -14,8 +14,8 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QTest>
 #include <QTextStream>
-#include <QtTest>
 
 #include <memory>
 

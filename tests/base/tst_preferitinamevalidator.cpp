@@ -4,7 +4,7 @@
 
 #include "preferitinamevalidator.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestPreferitiNameValidator : public QObject
 {

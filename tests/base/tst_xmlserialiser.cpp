@@ -9,7 +9,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomProcessingInstruction>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

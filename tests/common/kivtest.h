@@ -5,7 +5,7 @@
 #include "testsuite.h"
 
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 // Settings of a test never touch the user's store.
 #define KIV_TEST_INIT() QStandardPaths::setTestModeEnabled(true)

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 

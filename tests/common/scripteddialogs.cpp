@@ -2,7 +2,7 @@
 
 #include "waittool.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

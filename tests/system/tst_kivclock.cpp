@@ -6,7 +6,7 @@
 #include "kivclock.h"
 
 #include <QDateTime>
-#include <QtTest>
+#include <QTest>
 
 #include <ctime>
 

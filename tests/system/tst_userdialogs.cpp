@@ -9,6 +9,7 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
+#include <QSignalSpy>
 #include <QTemporaryFile>
 
 #include <cstdio>

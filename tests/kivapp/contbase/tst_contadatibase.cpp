@@ -8,7 +8,7 @@
 #include "struvista.h"
 #include "tipodefcampo.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace kiv::col;
 

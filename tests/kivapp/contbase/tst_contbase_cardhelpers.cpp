@@ -13,7 +13,7 @@
 #include "tipodefcampo.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace kiv::col;
 

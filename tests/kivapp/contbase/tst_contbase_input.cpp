@@ -10,7 +10,7 @@
 #include "msgmgr.h"
 #include "tiporiga.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace kiv::col;
 

@@ -18,7 +18,7 @@
 #include "tiporiga.h"
 
 #include <QDomDocument>
-#include <QtTest>
+#include <QTest>
 
 using namespace kiv::col;
 

@@ -8,7 +8,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QtTest>
+#include <QTest>
 
 char *toString(const RiassuntoIva_Parametri &record)
 {

@@ -20,7 +20,7 @@
 #include "tipomovbase.h"
 #include "tiporiga.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

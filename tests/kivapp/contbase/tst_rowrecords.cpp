@@ -12,7 +12,7 @@
 #include "tiporiga.h"
 #include "tiporigacodiva.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace kiv::col;
 

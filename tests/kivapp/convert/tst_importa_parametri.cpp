@@ -10,7 +10,7 @@
 #include "importaconti_parametri.h"
 #include "importamov_parametri.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

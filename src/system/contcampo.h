@@ -78,6 +78,9 @@ public:
     bool SetStringIfChanged(int colonna, const QString &text);
     // 0 removes the value.
     void SetInt(int colonna, int value);
+    // QString::number(value); the texts of small numbers (codes, kinds, months) are shared,
+    // so that a million cells holding "1" hold one text.
+    [[nodiscard]] static QString TestoNumero(int value);
     // operation 0 stores amount rounded and puts that rounded text back into amount;
     // 1 adds amount, 2 subtracts it; 3 removes the value; any other rounds the value held.
     // A result that is or rounds to zero removes the value.
@@ -88,6 +91,16 @@ public:
     // The column takes other's value (none when other has none); false only out of range.
     bool CopiaColonna(int colonna, const ContCampo &other);
     void SpostaColonna(int from, int to);
+    // Room for n entries in storage of this container's own, so that a row built up cell by
+    // cell (the journal's) takes one allocation instead of one per growth step and a copy
+    // when it was shared. The values do not change.
+    void Reserve(int n);
+    // Each entry's column takes its value (an empty value removes it), as SetString one
+    // entry after the other, in one pass over the container; the entries' columns rise.
+    // False, and nothing written, when every column already holds its value.
+    bool SetStrings(const ContCampoVoce *voci, int n);
+    // Whether SetStrings with the same entries would change anything.
+    [[nodiscard]] bool WouldChange(const ContCampoVoce *voci, int n) const;
 
     // XML: an element "ContCampo" with one "cc" (holding "nrColonna" and "valore") per value,
     // by ascending column. FromXml reads such an element, or the one below node; it adds to

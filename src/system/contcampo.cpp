@@ -295,10 +295,69 @@ bool ContCampo::WouldChange(const ContCampoVoce *voci, int n) const
     return false;
 }
 
+bool ContCampo::ScriviSenzaRimozioni(const ContCampoVoce *voci, int n)
+{
+    // The common case, values added or replaced in storage of this container's own with room
+    // for them: merged in place from the back, where nothing is overwritten before it moved.
+    if (!valori.isDetached())
+        return false;
+    const int m = valori.size();
+    const ContCampoVoce *costante = valori.constData();
+    int aggiunte = 0;
+    int precedente = 0;
+    int i = 0;
+    for (int j = 0; j < n; ++j) {
+        const int colonna = voci[j].colonna;
+        if (!IsColonnaValida(colonna))
+            continue;
+        if (colonna <= precedente)
+            return false;
+        precedente = colonna;
+        while (i < m && costante[i].colonna < colonna)
+            ++i;
+        const bool held = i < m && costante[i].colonna == colonna;
+        if (voci[j].valore.isEmpty()) {
+            if (held)
+                return false;
+        } else if (!held) {
+            ++aggiunte;
+        }
+    }
+    if (m + aggiunte > valori.capacity())
+        return false;
+    valori.resize(m + aggiunte);
+    ContCampoVoce *voce = valori.data();
+    int w = m + aggiunte - 1;
+    i = m - 1;
+    for (int j = n - 1; j >= 0; --j) {
+        const ContCampoVoce &nuova = voci[j];
+        if (!IsColonnaValida(nuova.colonna) || nuova.valore.isEmpty())
+            continue;
+        while (i >= 0 && voce[i].colonna > nuova.colonna) {
+            if (w != i)
+                voce[w] = std::move(voce[i]);
+            --w;
+            --i;
+        }
+        if (i >= 0 && voce[i].colonna == nuova.colonna) {
+            voce[i].valore = nuova.valore;
+            if (w != i)
+                voce[w] = std::move(voce[i]);
+            --i;
+        } else {
+            voce[w] = nuova;
+        }
+        --w;
+    }
+    return true;
+}
+
 bool ContCampo::SetStrings(const ContCampoVoce *voci, int n)
 {
     if (!WouldChange(voci, n))
         return false;
+    if (ScriviSenzaRimozioni(voci, n))
+        return true;
     // Merged into a scratch array and moved back, so that a container with room keeps its
     // storage; texts move instead of being copied where the container is not shared.
     thread_local QVector<ContCampoVoce> unite;

@@ -140,6 +140,8 @@ private:
     // Index of the entry of colonna, or of the place it would go.
     [[nodiscard]] int Posizione(int colonna) const;
     void Inserisci(int colonna, const QString &text);
+    // SetStrings without removals, in place when there is room; false, nothing written, else.
+    bool ScriviSenzaRimozioni(const ContCampoVoce *voci, int n);
 
     QVector<ContCampoVoce> valori;
 

@@ -372,11 +372,17 @@ void JournalTransactions::AddAccountInfo()
     // Written into the rows in place, all cells of a row in one pass: the rows are the
     // builder's own, and a copy of each would double the journal's memory for a moment.
     ContCampoVoce cells[10];
+    // Looked up by hash: two look-ups per row in the ordered map compared texts at every level.
+    QHash<QString, const JournalAccountInfo *> byId;
+    byId.reserve(m_accountInfo.size());
+    for (auto it = m_accountInfo.cbegin(); it != m_accountInfo.cend(); ++it)
+        byId.insert(it.key(), &it.value());
+    const auto find = [&byId](const QString &id) { return byId.value(id, nullptr); };
     for (int i = 0; i < m_righe.GetCount(); ++i) {
         const ContCampo &row = m_righe.At(i).CampiValori();
         int count = 0;
-        const auto info = m_accountInfo.constFind(row.Valore(J::JCAccountID));
-        if (info != m_accountInfo.constEnd()) {
+        const JournalAccountInfo *info = find(row.Valore(J::JCAccountID));
+        if (info) {
             const QString &amount = row.Valore(J::JCAmount);
             const bool inverted =
                 info->section == QLatin1String("2") || info->section == QLatin1String("4");
@@ -395,8 +401,7 @@ void JournalTransactions::AddAccountInfo()
         }
         const QString &contra = row.Valore(J::JCContraAccount);
         if (!contra.isEmpty()) {
-            const auto contraInfo = m_accountInfo.constFind(contra);
-            if (contraInfo != m_accountInfo.constEnd()) {
+            if (const JournalAccountInfo *contraInfo = find(contra)) {
                 cells[count++] = {J::JCContraAccountDes, contraInfo->description};
                 cells[count++] = {J::JCContraAccountClass, contraInfo->bClass};
                 cells[count++] = {J::JCContraAccountGr, contraInfo->grPath};

@@ -120,6 +120,14 @@ bool ContCampo::HasAnyValue(int colonna1, int colonna2, int colonna3) const
     return false;
 }
 
+bool ContCampo::HasValueBetween(int first, int last) const
+{
+    if (first > last)
+        return false;
+    const int i = Posizione(first);
+    return i < valori.size() && valori.at(i).colonna <= last;
+}
+
 int ContCampo::GetMaxColonna() const
 {
     return valori.isEmpty() ? 0 : valori.constLast().colonna;

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] double GetDouble(int colonna) const;
     [[nodiscard]] bool IsEqualValue(int colonna, const QString &text) const;
     [[nodiscard]] bool HasAnyValue(int colonna1, int colonna2, int colonna3) const;
+    // A value in any column from first to last.
+    [[nodiscard]] bool HasValueBetween(int first, int last) const;
     // 0 for an empty container.
     [[nodiscard]] int GetMaxColonna() const;
     // With 0 the lowest column, else the next higher one after colonna; 0 at the end or when

@@ -352,6 +352,8 @@ private slots:
             QCOMPARE(map.HasAnyValue(c, 0, other),
                      (valid && model.count(c) > 0) ||
                          (other >= 1 && other <= 32700 && model.count(other) > 0));
+            const auto inRange = model.lower_bound(c);
+            QCOMPARE(map.HasValueBetween(c, c + 3), inRange != model.end() && inRange->first <= c + 3);
             QCOMPARE(map.count(), int(model.size()));
             QCOMPARE(map.GetMaxColonna(), model.empty() ? 0 : model.rbegin()->first);
             QVector<int> walk;

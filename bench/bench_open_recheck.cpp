@@ -11,6 +11,9 @@
 //        BALANCES receives "account<TAB>balance" after a recheck for the accounts that no VAT
 //        or currency row touches (those two programs compute alike)
 //   bench_open_recheck --open BOOK          one open and recheck, for /usr/bin/time
+//   bench_open_recheck --repeat PHASE BOOK N
+//        opens and rechecks BOOK once, then runs PHASE ("recheck" or "journal") N times,
+//        for a profiler to see that phase alone
 #include "benchutil.h"
 #include "kivclock.h"
 #include "appglobals.h"
@@ -246,6 +249,45 @@ int OpenOnce(const QString &book)
     return 0;
 }
 
+int Repeat(const QString &phase, const QString &book, int times)
+{
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *opened = manager->ApriFile(book, QString(), false, false, false, false, true);
+    ContDoppia *logic = LogicOf(opened);
+    if (!logic)
+        return 3;
+    logic->RecheckAll();
+    for (int run = 0; run < times; ++run) {
+        Stopwatch timer;
+        if (phase == QLatin1String("journal")) {
+            JournalTransactions builder(logic);
+            builder.Param().addOpeningAmounts = true;
+            builder.Param().addTransactions = true;
+            builder.Param().addAccountInfo = true;
+            builder.CreateJournal(logic);
+            if (qEnvironmentVariableIsSet("KIV_BENCH_CELLS")) {
+                long cells = 0, moveCells = 0;
+                const ListaRighe &rows = builder.GetRighe();
+                for (int r = 0; r < rows.GetCount(); ++r)
+                    cells += rows.At(r).CampiValori().count();
+                const ListaRighe &moves = logic->GetTabMovimenti()->GetRighe();
+                for (int r = 0; r < moves.GetCount(); ++r)
+                    moveCells += moves.At(r).CampiValori().count();
+                std::printf("cells per journal row %.1f, per transaction %.1f\n",
+                            double(cells) / rows.GetCount(), double(moveCells) / moves.GetCount());
+            }
+            builder.CreateTable();
+        } else {
+            ToolMgr::GetMsgMgr()->ClearList(false);
+            logic->RecheckAll();
+        }
+        std::printf("%s %.1f ms (cpu %.1f), peak %ld kB\n", qPrintable(phase), timer.Ms(),
+                    timer.CpuMsElapsed(), StatusKb("VmHWM"));
+    }
+    manager->Release(opened, false);
+    return 0;
+}
+
 int AllPhases()
 {
     QTemporaryDir dir;
@@ -355,6 +397,8 @@ int main(int argc, char *argv[])
     int result = 0;
     if (args.value(0) == QLatin1String("--write"))
         result = Write(args.mid(1));
+    else if (args.value(0) == QLatin1String("--repeat"))
+        result = Repeat(args.value(1), args.value(2), args.value(3).toInt());
     else if (args.value(0) == QLatin1String("--open"))
         result = OpenOnce(args.value(1));
     else

@@ -145,6 +145,15 @@ int ListaRighe::SetCampo(int index, int ncd, const QString &text)
     return 0;
 }
 
+int ListaRighe::SetCampi(int index, const ContCampoVoce *cells, int count)
+{
+    if (!IsValidIndex(index))
+        return ERR_INDICE;
+    if (m_righe.at(index).CampiValori().WouldChange(cells, count))
+        Riga(index).SetCampi(cells, count);
+    return 0;
+}
+
 int ListaRighe::SetCampoNumero(int index, int ncd, QString &amount, int decimals, int method,
                                int operation)
 {

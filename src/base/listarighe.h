@@ -78,6 +78,8 @@ public:
 
     // 0, or ERR_INDICE for a bad index.
     int SetCampo(int index, int ncd, const QString &text);
+    // Several cells of one row in place, as SetCampo one after the other; the columns rise.
+    int SetCampi(int index, const ContCampoVoce *cells, int count);
     int SetCampoNumero(int index, int ncd, QString &amount, int decimals, int method,
                        int operation);
     int SetCampoSecondario(int index, int ncd, const QString &text);

@@ -90,6 +90,13 @@ void TipoRiga::SetCampo(int ncd, const QString &text)
     d->campi.SetString(ncd, text);
 }
 
+void TipoRiga::SetCampi(const ContCampoVoce *cells, int count)
+{
+    if (!cd()->campi.WouldChange(cells, count))
+        return;
+    d->campi.SetStrings(cells, count);
+}
+
 bool TipoRiga::SetCampoIfChanged(int ncd, const QString &text)
 {
     if (cd()->campi.IsEqualValue(ncd, text))
@@ -99,7 +106,7 @@ bool TipoRiga::SetCampoIfChanged(int ncd, const QString &text)
 
 void TipoRiga::SetCampoInt(int ncd, int value)
 {
-    SetCampo(ncd, value == 0 ? QString() : QString::number(value));
+    SetCampo(ncd, value == 0 ? QString() : ContCampo::TestoNumero(value));
 }
 
 void TipoRiga::CopyCampo(int ncd, const TipoRiga &other)

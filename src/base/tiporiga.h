@@ -44,6 +44,9 @@ public:
     [[nodiscard]] bool IsCampoEqual(int ncd, const QString &text) const;
     // An empty text removes the cell.
     void SetCampo(int ncd, const QString &text);
+    // Several cells at once, as SetCampo one after the other; the columns rise. A row that
+    // already holds every value is not detached.
+    void SetCampi(const ContCampoVoce *cells, int count);
     bool SetCampoIfChanged(int ncd, const QString &text);
     // 0 removes the cell.
     void SetCampoInt(int ncd, int value);

@@ -57,6 +57,59 @@ void PreRoundV4(decNumber *value, qint64 exponent)
         Rescale(value, value, exponent, DEC_ROUND_HALF_EVEN);
 }
 
+// The usual amount text, an optional minus, digits, and a point followed by digits, with at
+// most 18 digits in all: built straight into the number, as decNumberFromString builds it
+// (leading zeros dropped, the decimals as the exponent, the sign of a zero kept). False for
+// any other text, which the library then reads. Amounts are read millions of times in a
+// recheck, and the general reader was a tenth of its time.
+bool FromSimpleText(const QChar *chars, int size, decNumber *out)
+{
+    constexpr int kMaxDigits = 18;
+    if (size <= 0 || size > kMaxDigits + 2)
+        return false;
+    int i = 0;
+    const bool negative = chars[0] == QLatin1Char('-');
+    if (negative)
+        i = 1;
+    quint64 coefficient = 0;
+    int whole = 0;
+    int fraction = -1;
+    for (; i < size; ++i) {
+        const ushort code = chars[i].unicode();
+        if (code >= '0' && code <= '9') {
+            coefficient = coefficient * 10 + (code - '0');
+            if (fraction < 0)
+                ++whole;
+            else
+                ++fraction;
+        } else if (code == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (whole == 0 || fraction == 0 || whole + qMax(fraction, 0) > kMaxDigits)
+        return false;
+    out->bits = negative ? DECNEG : 0;
+    out->exponent = fraction > 0 ? -fraction : 0;
+    if (coefficient == 0) {
+        out->digits = 1;
+        out->lsu[0] = 0;
+        return true;
+    }
+    int digits = 0;
+    for (quint64 rest = coefficient; rest != 0; rest /= 10)
+        ++digits;
+    out->digits = digits;
+    int unit = 0;
+    for (quint64 rest = coefficient; rest != 0; rest /= 1000)
+        out->lsu[unit++] = decNumberUnit(rest % 1000);
+    return true;
+}
+
+static_assert(DECDPUN == 3, "FromSimpleText fills units of three digits");
+static_assert(DECNUMUNITS >= 6, "FromSimpleText needs room for 18 digits");
+
 } // namespace
 
 CDecimal::CDecimal(const char *text)
@@ -75,9 +128,11 @@ void CDecimal::SetQString(const QString &text)
         SetZero();
         return;
     }
+    const QChar *chars = text.constData();
+    if (FromSimpleText(chars, text.size(), &m_num))
+        return;
     char bytes[kMaxTextChars + 1];
     const int limit = qMin(text.size(), kMaxTextChars);
-    const QChar *chars = text.constData();
     int length = 0;
     for (; length < limit; ++length) {
         const ushort code = chars[length].unicode();

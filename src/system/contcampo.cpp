@@ -109,11 +109,23 @@ bool ContCampo::IsEqualValue(int colonna, const QString &text) const
 
 bool ContCampo::HasAnyValue(int colonna1, int colonna2, int colonna3) const
 {
-    for (const ContCampoVoce &voce : valori) {
-        if (voce.colonna == colonna1 || voce.colonna == colonna2 || voce.colonna == colonna3)
+    // Looked up, not walked: the recheck asks this of every row for many columns.
+    for (const int colonna : {colonna1, colonna2, colonna3}) {
+        if (!IsColonnaValida(colonna))
+            continue;
+        const int i = Posizione(colonna);
+        if (i < valori.size() && valori.at(i).colonna == colonna)
             return true;
     }
     return false;
+}
+
+bool ContCampo::HasValueBetween(int first, int last) const
+{
+    if (first > last)
+        return false;
+    const int i = Posizione(first);
+    return i < valori.size() && valori.at(i).colonna <= last;
 }
 
 int ContCampo::GetMaxColonna() const
@@ -169,9 +181,23 @@ bool ContCampo::SetStringIfChanged(int colonna, const QString &text)
     return true;
 }
 
+QString ContCampo::TestoNumero(int value)
+{
+    constexpr int kCondivisi = 128;
+    if (value < 0 || value >= kCondivisi)
+        return QString::number(value);
+    static const std::unique_ptr<QString[]> testi = [] {
+        std::unique_ptr<QString[]> made(new QString[kCondivisi]);
+        for (int i = 0; i < kCondivisi; ++i)
+            made[i] = QString::number(i);
+        return made;
+    }();
+    return testi[value];
+}
+
 void ContCampo::SetInt(int colonna, int value)
 {
-    SetString(colonna, value == 0 ? QString() : QString::number(value));
+    SetString(colonna, value == 0 ? QString() : TestoNumero(value));
 }
 
 void ContCampo::SetImporto(int colonna, QString &amount, int decimals, int method, int operation)
@@ -247,6 +273,150 @@ void ContCampo::SpostaColonna(int from, int to)
     const QString value = Valore(from);
     Cancella(from);
     SetString(to, value);
+}
+
+void ContCampo::Reserve(int n)
+{
+    if (valori.isDetached() && valori.capacity() >= n)
+        return;
+    QVector<ContCampoVoce> nuovi;
+    nuovi.reserve(qMax(n, valori.size()));
+    for (const ContCampoVoce &voce : std::as_const(valori))
+        nuovi.append(voce);
+    valori.swap(nuovi);
+}
+
+bool ContCampo::WouldChange(const ContCampoVoce *voci, int n) const
+{
+    const ContCampoVoce *it = valori.constBegin();
+    const ContCampoVoce *const end = valori.constEnd();
+    for (int j = 0; j < n; ++j) {
+        const ContCampoVoce &voce = voci[j];
+        if (!IsColonnaValida(voce.colonna))
+            continue;
+        while (it != end && it->colonna < voce.colonna)
+            ++it;
+        const bool held = it != end && it->colonna == voce.colonna;
+        if (held ? it->valore != voce.valore : !voce.valore.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool ContCampo::ScriviSenzaRimozioni(const ContCampoVoce *voci, int n)
+{
+    // The common case, values added or replaced in storage of this container's own with room
+    // for them: merged in place from the back, where nothing is overwritten before it moved.
+    if (!valori.isDetached())
+        return false;
+    const int m = valori.size();
+    const ContCampoVoce *costante = valori.constData();
+    int aggiunte = 0;
+    int precedente = 0;
+    int i = 0;
+    for (int j = 0; j < n; ++j) {
+        const int colonna = voci[j].colonna;
+        if (!IsColonnaValida(colonna))
+            continue;
+        if (colonna <= precedente)
+            return false;
+        precedente = colonna;
+        while (i < m && costante[i].colonna < colonna)
+            ++i;
+        const bool held = i < m && costante[i].colonna == colonna;
+        if (voci[j].valore.isEmpty()) {
+            if (held)
+                return false;
+        } else if (!held) {
+            ++aggiunte;
+        }
+    }
+    if (m + aggiunte > valori.capacity())
+        return false;
+    valori.resize(m + aggiunte);
+    ContCampoVoce *voce = valori.data();
+    int w = m + aggiunte - 1;
+    i = m - 1;
+    for (int j = n - 1; j >= 0; --j) {
+        const ContCampoVoce &nuova = voci[j];
+        if (!IsColonnaValida(nuova.colonna) || nuova.valore.isEmpty())
+            continue;
+        while (i >= 0 && voce[i].colonna > nuova.colonna) {
+            if (w != i)
+                voce[w] = std::move(voce[i]);
+            --w;
+            --i;
+        }
+        if (i >= 0 && voce[i].colonna == nuova.colonna) {
+            voce[i].valore = nuova.valore;
+            if (w != i)
+                voce[w] = std::move(voce[i]);
+            --i;
+        } else {
+            voce[w] = nuova;
+        }
+        --w;
+    }
+    return true;
+}
+
+bool ContCampo::SetStrings(const ContCampoVoce *voci, int n)
+{
+    if (!WouldChange(voci, n))
+        return false;
+    if (ScriviSenzaRimozioni(voci, n))
+        return true;
+    // Merged into a scratch array and moved back, so that a container with room keeps its
+    // storage; texts move instead of being copied where the container is not shared.
+    thread_local QVector<ContCampoVoce> unite;
+    unite.clear();
+    unite.reserve(valori.size() + n);
+    const bool proprio = valori.isDetached();
+    ContCampoVoce *voce = proprio ? valori.data() : nullptr;
+    const ContCampoVoce *costante = valori.constData();
+    const int m = valori.size();
+    int i = 0;
+    const auto prendi = [&](int k) {
+        if (proprio)
+            unite.append(ContCampoVoce{voce[k].colonna, std::move(voce[k].valore)});
+        else
+            unite.append(costante[k]);
+    };
+    for (int j = 0; j < n; ++j) {
+        const int colonna = voci[j].colonna;
+        if (!IsColonnaValida(colonna))
+            continue;
+        while (i < m && costante[i].colonna < colonna)
+            prendi(i++);
+        // A later entry of the same column wins, as a later SetString would.
+        if (!unite.isEmpty() && unite.constLast().colonna == colonna) {
+            if (voci[j].valore.isEmpty())
+                unite.removeLast();
+            else
+                unite.last().valore = voci[j].valore;
+            continue;
+        }
+        if (i < m && costante[i].colonna == colonna)
+            ++i;
+        if (!voci[j].valore.isEmpty())
+            unite.append(voci[j]);
+    }
+    while (i < m)
+        prendi(i++);
+    if (proprio && valori.capacity() >= unite.size()) {
+        valori.resize(unite.size());
+        ContCampoVoce *out = valori.data();
+        for (int k = 0; k < unite.size(); ++k)
+            out[k] = std::move(unite[k]);
+    } else {
+        QVector<ContCampoVoce> nuovi;
+        nuovi.reserve(unite.size());
+        for (ContCampoVoce &u : unite)
+            nuovi.append(std::move(u));
+        valori.swap(nuovi);
+    }
+    unite.clear();
+    return true;
 }
 
 QVector<quint16> ContCampo::ToPackedArray(int &count) const

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] double GetDouble(int colonna) const;
     [[nodiscard]] bool IsEqualValue(int colonna, const QString &text) const;
     [[nodiscard]] bool HasAnyValue(int colonna1, int colonna2, int colonna3) const;
+    // A value in any column from first to last.
+    [[nodiscard]] bool HasValueBetween(int first, int last) const;
     // 0 for an empty container.
     [[nodiscard]] int GetMaxColonna() const;
     // With 0 the lowest column, else the next higher one after colonna; 0 at the end or when
@@ -78,6 +80,9 @@ public:
     bool SetStringIfChanged(int colonna, const QString &text);
     // 0 removes the value.
     void SetInt(int colonna, int value);
+    // QString::number(value); the texts of small numbers (codes, kinds, months) are shared,
+    // so that a million cells holding "1" hold one text.
+    [[nodiscard]] static QString TestoNumero(int value);
     // operation 0 stores amount rounded and puts that rounded text back into amount;
     // 1 adds amount, 2 subtracts it; 3 removes the value; any other rounds the value held.
     // A result that is or rounds to zero removes the value.
@@ -88,6 +93,16 @@ public:
     // The column takes other's value (none when other has none); false only out of range.
     bool CopiaColonna(int colonna, const ContCampo &other);
     void SpostaColonna(int from, int to);
+    // Room for n entries in storage of this container's own, so that a row built up cell by
+    // cell (the journal's) takes one allocation instead of one per growth step and a copy
+    // when it was shared. The values do not change.
+    void Reserve(int n);
+    // Each entry's column takes its value (an empty value removes it), as SetString one
+    // entry after the other, in one pass over the container; the entries' columns rise.
+    // False, and nothing written, when every column already holds its value.
+    bool SetStrings(const ContCampoVoce *voci, int n);
+    // Whether SetStrings with the same entries would change anything.
+    [[nodiscard]] bool WouldChange(const ContCampoVoce *voci, int n) const;
 
     // XML: an element "ContCampo" with one "cc" (holding "nrColonna" and "valore") per value,
     // by ascending column. FromXml reads such an element, or the one below node; it adds to
@@ -127,6 +142,8 @@ private:
     // Index of the entry of colonna, or of the place it would go.
     [[nodiscard]] int Posizione(int colonna) const;
     void Inserisci(int colonna, const QString &text);
+    // SetStrings without removals, in place when there is room; false, nothing written, else.
+    bool ScriviSenzaRimozioni(const ContCampoVoce *voci, int n);
 
     QVector<ContCampoVoce> valori;
 

@@ -78,6 +78,21 @@ private slots:
         QCOMPARE((CDecimal(-2.0) - CDecimal(48.75)).ToQString(false), QStringLiteral("-50.750000"));
         QCOMPARE((CDecimal(-2.0) / CDecimal(48.75)).ToQString(false),
                  QStringLiteral("-0.04102564102564102564102564102564103"));
+        // Amounts read from text compute with their digits and exponents:
+        // 0.10 + 0.20 = 0.30; -999.999 + 1000 = 0.001; 123456789.12 - 0.12 = 123456789.00;
+        // 1.5 * -0.20 = -0.300 (exponents -1 and -2 add up to -3).
+        QCOMPARE((CDecimal(QStringLiteral("0.10")) + CDecimal(QStringLiteral("0.20"))).ToQString(),
+                 QStringLiteral("0.30"));
+        QCOMPARE((CDecimal(QStringLiteral("-999.999")) + CDecimal(QStringLiteral("1000")))
+                     .ToQString(),
+                 QStringLiteral("0.001"));
+        QCOMPARE((CDecimal(QStringLiteral("123456789.12")) - CDecimal(QStringLiteral("0.12")))
+                     .ToQString(),
+                 QStringLiteral("123456789.00"));
+        QCOMPARE((CDecimal(QStringLiteral("1.5")) * CDecimal(QStringLiteral("-0.20"))).ToQString(),
+                 QStringLiteral("-0.300"));
+        QVERIFY(CDecimal(QStringLiteral("-0.00")).IsZero());
+        QVERIFY(CDecimal(QStringLiteral("2.50")) == CDecimal(QStringLiteral("2.5")));
     }
 
     void getSetToFromXXX()
@@ -358,6 +373,37 @@ private slots:
                                    << "7.10";
         QTest::newRow("minus zero keeps decimals") << "-0.00"
                                                    << "-0.00";
+        // The usual amounts, read by the short path, must print as the library reads them.
+        QTest::newRow("amount") << "123.45"
+                                << "123.45";
+        QTest::newRow("negative amount, trailing zero kept") << "-0.50"
+                                                             << "-0.50";
+        QTest::newRow("leading zeros dropped") << "007.10"
+                                               << "7.10";
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("zero with decimals") << "0.00"
+                                            << "0.00";
+        QTest::newRow("minus zero") << "-0"
+                                    << "-0";
+        QTest::newRow("whole number, units of three digits") << "-1000000"
+                                                             << "-1000000";
+        QTest::newRow("point without decimals") << "5."
+                                                << "5";
+        QTest::newRow("point without whole digits") << ".5"
+                                                    << "0.5";
+        QTest::newRow("minus alone") << "-"
+                                     << "";
+        QTest::newRow("point alone") << "."
+                                     << "";
+        QTest::newRow("minus after digits") << "12-"
+                                            << "";
+        QTest::newRow("18 digits") << "-123456789012.345678"
+                                   << "-123456789012.345678";
+        QTest::newRow("19 digits") << "1234567890123456789"
+                                   << "1234567890123456789";
+        QTest::newRow("21 characters of zeros") << "000000000000000000001"
+                                                << "1";
         QTest::newRow("infinity") << "Inf"
                                   << "";
         QTest::newRow("signalling NaN") << "sNaN"

@@ -278,7 +278,7 @@ private slots:
         for (int step = 0; step < 4000; ++step) {
             const int c = column();
             const bool valid = c >= 1 && c <= 32700;
-            switch (random.bounded(6)) {
+            switch (random.bounded(8)) {
             case 0:
             case 1: {
                 const QString value = text();
@@ -314,11 +314,46 @@ private slots:
                 }
                 break;
             }
+            case 5: {
+                // Several cells in one pass, by rising column, some emptied, some out of range:
+                // the same as one SetString after the other.
+                QVector<ContCampoVoce> cells;
+                int next = c;
+                for (int n = random.bounded(6); n > 0; --n) {
+                    cells.append(ContCampoVoce{next, text()});
+                    next += 1 + random.bounded(3);
+                }
+                bool changes = false;
+                for (const ContCampoVoce &cell : cells) {
+                    if (cell.colonna < 1 || cell.colonna > 32700)
+                        continue;
+                    const auto found = model.find(cell.colonna);
+                    const QString held = found == model.end() ? QString() : found->second;
+                    changes = changes || held != cell.valore;
+                    if (cell.valore.isEmpty())
+                        model.erase(cell.colonna);
+                    else
+                        model[cell.colonna] = cell.valore;
+                }
+                QCOMPARE(map.WouldChange(cells.constData(), cells.size()), changes);
+                QCOMPARE(map.SetStrings(cells.constData(), cells.size()), changes);
+                break;
+            }
+            case 6:
+                // Room only: no value changes.
+                map.Reserve(map.count() + random.bounded(4));
+                break;
             default:
                 snapshot = map;
                 snapshotModel = model;
                 break;
             }
+            const int other = column();
+            QCOMPARE(map.HasAnyValue(c, 0, other),
+                     (valid && model.count(c) > 0) ||
+                         (other >= 1 && other <= 32700 && model.count(other) > 0));
+            const auto inRange = model.lower_bound(c);
+            QCOMPARE(map.HasValueBetween(c, c + 3), inRange != model.end() && inRange->first <= c + 3);
             QCOMPARE(map.count(), int(model.size()));
             QCOMPARE(map.GetMaxColonna(), model.empty() ? 0 : model.rbegin()->first);
             QVector<int> walk;

@@ -55,6 +55,16 @@ constexpr int kColumns[] = {Transactions::VatRate,
                             Transactions::VatCommissionCC,
                             Transactions::VatRateOnGross};
 
+constexpr int ColumnBound(bool lowest)
+{
+    int bound = kColumns[0];
+    for (const int column : kColumns)
+        bound = lowest ? (column < bound ? column : bound) : (column > bound ? column : bound);
+    return bound;
+}
+constexpr int kFirstColumn = ColumnBound(true);
+constexpr int kLastColumn = ColumnBound(false);
+
 } // namespace
 
 CalcoloIvaRiga::CalcoloIvaRiga(ContBase *logic) : m_logic(logic)
@@ -340,7 +350,14 @@ bool CalcoloIvaRiga::CancellaColonne(TipoRiga &row)
     const bool clearType = !userType || withoutCode;
     const bool clearPercentage = userType && withoutCode;
     bool holds = row.GetCampo(Transactions::VatGreaterThanAmount) != csVatGreater;
+    // Most rows have no VAT at all: one look at the range of the VAT columns tells so, before
+    // each column is looked up.
+    const bool anyVatColumn =
+        row.CampiValori().HasValueBetween(kFirstColumn, kLastColumn) ||
+        row.CampiSecondari().HasValueBetween(kFirstColumn, kLastColumn);
     for (const int column : kColumns) {
+        if (!anyVatColumn)
+            break;
         if (holds)
             break;
         if (column == Transactions::VatGreaterThanAmount ||

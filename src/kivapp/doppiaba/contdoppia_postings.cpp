@@ -330,10 +330,21 @@ bool ContDoppia::AccountRowChanged(bool add, int rowIndex, int columnId)
 void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCurrency,
                                  int accountRow, int bClass, bool add, int kind)
 {
-    if (m_totalsBatch && kind == 1 && accountRow >= 0)
-        m_totalsBatch->Post(accountRow, amount, add, 0);
-    else
-        SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
+    if (m_totalsBatch && kind == 1) {
+        // During a recheck the amount is read once for the three sums it goes into.
+        const CDecimal value(amount);
+        if (accountRow >= 0)
+            m_totalsBatch->Post(accountRow, value, amount.startsWith(QLatin1Char('-')), add, 0);
+        else
+            SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
+        if (!amount.isEmpty() && m_tabTotali)
+            m_totalsBatch->AddToTotals(bClass, value, add, false);
+        m_totalsBatch->PostDifference(value, add, BaseRounding(*this));
+        if (m_datiBase.MultiValuta)
+            PostCurrencyAmount(amountCurrency, kiv::tab::Accounts, accountRow, add, 1);
+        return;
+    }
+    SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
     if (kind != 1)
         return;
     AddToTotals(bClass, amount, add, false);

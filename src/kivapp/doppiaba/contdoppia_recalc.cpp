@@ -260,6 +260,8 @@ void ContDoppia::RecheckAll()
         }
     }
     m_totalsBatch = nullptr;
+    if (batch.differencePosted)
+        m_datiBase.DifferenzaDareAvere = batch.difference.ToQString(false);
     if (accounts && !batch.accounts.isEmpty()) {
         const CArrotonda rounding = BaseRounding(*this);
         const CArrotonda &currency = m_datiBase.DecimaliImportiDivisa;

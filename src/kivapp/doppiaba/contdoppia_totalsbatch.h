@@ -21,19 +21,83 @@ struct ContDoppia::TotalsBatch
         kiv::col::Accounts::CreditCurrency, kiv::col::Accounts::BalanceCurrency};
     CDecimal sums[Rows][2];
     QHash<int, std::array<CDecimal, 6>> accounts;
+    // The debit-credit difference, kept as the number its text would read back as: each
+    // posting rounds it, and a zero or no number starts again from a plain zero.
+    CDecimal difference;
+    bool differencePosted = false;
 
     // A signed amount into the debit or credit and the balance of the row; first 0 for the
     // basic, 3 for the account's currency.
     void Post(int row, const QString &amount, bool add, int first)
     {
+        Post(row, CDecimal(amount), amount.startsWith(QLatin1Char('-')), add, first);
+    }
+    // The same with the amount read already; negativeText: its text starts with a minus.
+    void Post(int row, const CDecimal &amount, bool negativeText, bool add, int first)
+    {
         CDecimal value(amount);
         if (!add)
             value = CDecimal() - value;
         std::array<CDecimal, 6> &sum = accounts[row];
-        if (amount.startsWith(QLatin1Char('-')))
+        if (negativeText)
             sum[size_t(first + 1)] -= value;
         else
             sum[size_t(first)] += value;
         sum[size_t(first + 2)] += value;
+    }
+    // As ApplyAmount on the difference's text.
+    void PostDifference(const CDecimal &amount, bool add, const CArrotonda &rounding)
+    {
+        if (add)
+            difference += amount;
+        else
+            difference -= amount;
+        difference.ArrotondaInPlace(rounding);
+        if (difference.IsZero() || difference.IsSpecial())
+            difference = CDecimal();
+        differencePosted = true;
+    }
+    // The Totals rows an amount of the base class goes into (AddToTotals); false for none.
+    static bool TotalsRows(int bClass, int (&rows)[3])
+    {
+        rows[0] = rows[1] = rows[2] = -1;
+        switch (bClass) {
+        case 1:
+        case 2:
+            rows[0] = bClass - 1;
+            rows[1] = 2;
+            rows[2] = 6;
+            return true;
+        case 3:
+        case 4:
+            rows[0] = bClass;
+            rows[1] = 5;
+            rows[2] = 6;
+            return true;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            rows[0] = bClass + 2;
+            return true;
+        default:
+            return false;
+        }
+    }
+    void AddToTotals(int bClass, const CDecimal &value, bool add, bool opening)
+    {
+        int rows[3];
+        if (!TotalsRows(bClass, rows))
+            return;
+        for (const int row : rows) {
+            if (row < 0)
+                continue;
+            CDecimal &sum = sums[row][opening ? 0 : 1];
+            if (add)
+                sum += value;
+            else
+                sum -= value;
+        }
     }
 };

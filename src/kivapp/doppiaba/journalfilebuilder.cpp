@@ -27,6 +27,13 @@ using J = JournalBase;
 
 constexpr int CostCentreColumns[3] = {J::JCC1, J::JCC2, J::JCC3};
 
+// Room for the journal's own columns in the working row of a transaction (segments add more,
+// growing it once).
+constexpr int kColumnsAddedToRow = 32;
+// The columns AppendRow adds (date, period, file) and those AddAccountInfo may add.
+constexpr int kColumnsAppended = 5;
+constexpr int kAccountInfoColumns = 10;
+
 // One step of the innermost progress operation; false once the user asked to cancel.
 bool Step()
 {
@@ -140,22 +147,42 @@ void JournalFileBuilder::AppendRow(const TipoRiga &row)
     if (!m_builder.m_param.selectedAccounts.isEmpty() &&
         !m_builder.m_param.selectedAccounts.contains(row.GetCampo(J::JCAccountID)))
         return;
-    TipoRiga copy(row);
-    const QString date = copy.GetCampo(Transactions::Date);
-    if (date.isEmpty() && copy.GetCampoInt(J::JCOperationType) == J::OperationNormal)
+    // The row gets cells of its own, with room for the columns added here and by the account
+    // information, in one allocation: a copy that grew cell by cell reallocated several times
+    // per row, a large part of the journal's time and of its peak memory.
+    ContCampo cells = row.CampiValori();
+    cells.Reserve(cells.count() + kColumnsAppended +
+                  (m_builder.m_param.addAccountInfo ? kAccountInfoColumns : 0));
+    const QString date = cells.Valore(Transactions::Date);
+    if (date.isEmpty() && cells.GetInt(J::JCOperationType) == J::OperationNormal)
         m_withoutDate = true;
-    copy.SetCampo(J::JCTransactionDate, date);
-    const int year = CDate::GetAnno(date);
-    if (year > 0 && CDate::IsDataValida(year, CDate::GetMese(date), CDate::GetGiorno(date))) {
-        copy.SetCampo(J::JCPeriodYear, QString::number(year));
-        copy.SetCampo(J::JCPeriodQuarter, QString::number(CDate::GetTrimestre(date)));
-        copy.SetCampo(J::JCPeriodMonth, QString::number(CDate::GetMese(date)));
-    } else {
+    cells.SetString(J::JCTransactionDate, date);
+    // Rows come by date: the period texts of the last date are shared by the rows that follow.
+    if (date != m_periodDate || m_periodDate.isNull()) {
+        m_periodDate = date.isNull() ? QLatin1String("") : date;
+        m_periodYear.clear();
+        m_periodQuarter.clear();
+        m_periodMonth.clear();
+        const int year = CDate::GetAnno(date);
+        if (year > 0 &&
+            CDate::IsDataValida(year, CDate::GetMese(date), CDate::GetGiorno(date))) {
+            m_periodYear = QString::number(year);
+            m_periodQuarter = ContCampo::TestoNumero(CDate::GetTrimestre(date));
+            m_periodMonth = ContCampo::TestoNumero(CDate::GetMese(date));
+        }
+    }
+    cells.SetString(J::JCPeriodYear, m_periodYear);
+    cells.SetString(J::JCPeriodQuarter, m_periodQuarter);
+    cells.SetString(J::JCPeriodMonth, m_periodMonth);
+    cells.SetString(J::JCFileOrigin, m_code);
+    TipoRiga copy(row, 0);
+    copy.SetCampiValori(cells);
+    if (m_periodYear.isEmpty()) {
+        // Also out of the second map, as a removed cell is.
         copy.RemoveCampo(J::JCPeriodYear);
         copy.RemoveCampo(J::JCPeriodQuarter);
         copy.RemoveCampo(J::JCPeriodMonth);
     }
-    copy.SetCampo(J::JCFileOrigin, m_code);
     // Protected here, while the copy is still its own: the journal table then shares the row
     // instead of copying it once more.
     copy.SetProtezione(TipoRiga::PROT_PROTETTA);
@@ -244,7 +271,12 @@ bool JournalFileBuilder::AddTransactionRows(const QVector<TipoRiga> &rows, int o
     TipoMovDoppia record;
     for (int i = 0; i < rows.size(); ++i) {
         const TipoRiga &source = rows.at(i);
+        // The working row is written many times: its cells get room for all of it at once.
+        ContCampo cells = source.CampiValori();
+        cells.Reserve(cells.count() + kColumnsAddedToRow);
         TipoRiga row(source);
+        row.SetCampiValori(cells);
+        cells = ContCampo();
         row.SetCampoInt(J::JCValueOrigin, origin);
         row.SetCampoInt(J::JCOperationType, operationType);
         row.SetCampoInt(J::JCTransactionRowNumber, i + 1);

@@ -59,4 +59,9 @@ private:
     QVector<TipoRiga> m_newRows;
     QString m_code;
     bool m_withoutDate = false;
+    // The date of the last row appended and its period texts.
+    QString m_periodDate;
+    QString m_periodYear;
+    QString m_periodQuarter;
+    QString m_periodMonth;
 };

@@ -353,39 +353,46 @@ void JournalTransactions::AddAccountInfo()
     LoadAccountInfo(m_categorieList);
 
     WaitToolOperation operation(m_righe.GetCount());
+    // Written into the rows in place, all cells of a row in one pass: the rows are the
+    // builder's own, and a copy of each would double the journal's memory for a moment.
+    ContCampoVoce cells[10];
+    // Looked up by hash: two look-ups per row in the ordered map compared texts at every level.
+    QHash<QString, const JournalAccountInfo *> byId;
+    byId.reserve(m_accountInfo.size());
+    for (auto it = m_accountInfo.cbegin(); it != m_accountInfo.cend(); ++it)
+        byId.insert(it.key(), &it.value());
+    const auto find = [&byId](const QString &id) { return byId.value(id, nullptr); };
     for (int i = 0; i < m_righe.GetCount(); ++i) {
-        TipoRiga row = m_righe.At(i);
-        bool changed = false;
-        const auto info = m_accountInfo.constFind(row.GetCampo(J::JCAccountID));
-        if (info != m_accountInfo.constEnd()) {
-            row.SetCampo(J::JCAccountDes, info->description);
-            row.SetCampo(J::JCAccountSection, info->section);
-            row.SetCampo(J::JCAccountGrOriginal, info->gr);
-            row.SetCampo(J::JCAccountGrDes, info->grDescription);
-            row.SetCampo(J::JCAccountGr, info->grPath);
-            row.SetCampo(J::JCAccountClass, info->bClass);
-            const QString amount = row.GetCampo(J::JCAmount);
+        const ContCampo &row = m_righe.At(i).CampiValori();
+        int count = 0;
+        const JournalAccountInfo *info = find(row.Valore(J::JCAccountID));
+        if (info) {
+            const QString &amount = row.Valore(J::JCAmount);
             const bool inverted =
                 info->section == QLatin1String("2") || info->section == QLatin1String("4");
             QString sectionAmount = amount;
             if (inverted && !amount.isEmpty())
                 sectionAmount =
                     amount.startsWith(QLatin1Char('-')) ? amount.mid(1) : QLatin1Char('-') + amount;
-            row.SetCampo(J::JCAmountSection, sectionAmount);
-            changed = true;
+            // By rising column.
+            cells[count++] = {J::JCAccountDes, info->description};
+            cells[count++] = {J::JCAccountClass, info->bClass};
+            cells[count++] = {J::JCAccountSection, info->section};
+            cells[count++] = {J::JCAccountGrOriginal, info->gr};
+            cells[count++] = {J::JCAccountGrDes, info->grDescription};
+            cells[count++] = {J::JCAccountGr, info->grPath};
+            cells[count++] = {J::JCAmountSection, sectionAmount};
         }
-        const QString contra = row.GetCampo(J::JCContraAccount);
+        const QString &contra = row.Valore(J::JCContraAccount);
         if (!contra.isEmpty()) {
-            const auto contraInfo = m_accountInfo.constFind(contra);
-            if (contraInfo != m_accountInfo.constEnd()) {
-                row.SetCampo(J::JCContraAccountDes, contraInfo->description);
-                row.SetCampo(J::JCContraAccountClass, contraInfo->bClass);
-                row.SetCampo(J::JCContraAccountGr, contraInfo->grPath);
-                changed = true;
+            if (const JournalAccountInfo *contraInfo = find(contra)) {
+                cells[count++] = {J::JCContraAccountDes, contraInfo->description};
+                cells[count++] = {J::JCContraAccountClass, contraInfo->bClass};
+                cells[count++] = {J::JCContraAccountGr, contraInfo->grPath};
             }
         }
-        if (changed)
-            m_righe.SetRiga(i, row);
+        if (count > 0)
+            m_righe.SetCampi(i, cells, count);
         if (!Step())
             return;
     }

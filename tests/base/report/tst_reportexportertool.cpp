@@ -11,6 +11,7 @@
 #include "fieldnode.h"
 #include "waittool.h"
 
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -171,6 +172,32 @@ private slots:
         QCOMPARE(ReadFile(path), QByteArray("%PDF-old"));
         QVERIFY(!tool.ExportPdf(dir.filePath(QStringLiteral("new.pdf"))));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("new.pdf"))));
+
+        // A cancelled print prints nothing.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+        QVERIFY(!tool.Print(&printer));
+        QVERIFY(tool.WasCancelled());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("printed.pdf"))));
+    }
+
+    void printsWholeReports()
+    {
+        QTemporaryDir dir;
+        CssStyleSheet sheet;
+        sheet.ParseText(QStringLiteral("div.h { height: 100 }"));
+        DocumentNode document;
+        AddNumberedBlocks(document, 3);
+        ReportExporterTool tool(&document, &sheet, QSizeF(200, 100));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+        QVERIFY(tool.Print(&printer));
+        QVERIFY(!tool.WasCancelled());
+        // Qt's PDF writer names each page object "/Type /Page" followed by a line end.
+        const QByteArray data = ReadFile(dir.filePath(QStringLiteral("printed.pdf")));
+        QCOMPARE(data.count("/Type /Page\n"), 3);
     }
 };
 

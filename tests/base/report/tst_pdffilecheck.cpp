@@ -50,7 +50,7 @@ private slots:
         const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         if (qpdf.isEmpty() || pdfinfo.isEmpty())
-            QSKIP("qpdf and poppler-utils are not installed (scripts/install-deps.sh)");
+            QFAIL("qpdf and poppler-utils are not installed: scripts/install-deps.sh installs them for the tests");
 
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("logo.png"));
@@ -106,7 +106,7 @@ private slots:
     {
         const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
         if (qpdf.isEmpty())
-            QSKIP("qpdf is not installed (scripts/install-deps.sh)");
+            QFAIL("qpdf is not installed: scripts/install-deps.sh installs them for the tests");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("protected.pdf"));
         DocumentNode document;

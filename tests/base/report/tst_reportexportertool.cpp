@@ -94,7 +94,7 @@ private slots:
     {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty())
-            QSKIP("poppler-utils are not installed (scripts/install-deps.sh)");
+            QFAIL("poppler-utils are not installed: scripts/install-deps.sh installs them for the tests");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("numbers.pdf"));
         CssStyleSheet sheet;

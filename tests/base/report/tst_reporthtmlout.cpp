@@ -154,7 +154,7 @@ private slots:
         QVERIFY(bytes.contains("<br />"));
         const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
         if (xmllint.isEmpty())
-            QSKIP("xmllint is not installed (scripts/install-deps.sh)");
+            QFAIL("xmllint is not installed: scripts/install-deps.sh installs it for the tests");
         QProcess lint;
         lint.setProcessChannelMode(QProcess::MergedChannels);
         lint.start(xmllint, {QStringLiteral("--noout"), path});

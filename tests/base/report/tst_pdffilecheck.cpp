@@ -50,7 +50,8 @@ private slots:
         const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         if (qpdf.isEmpty() || pdfinfo.isEmpty())
-            QFAIL("qpdf and poppler-utils are not installed: scripts/install-deps.sh installs them for the tests");
+            QFAIL("qpdf and poppler-utils are not installed: scripts/install-deps.sh installs them "
+                  "for the tests");
 
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("logo.png"));
@@ -70,7 +71,7 @@ private slots:
         document.AddChild(first);
         auto *second = new SectionNode(QStringLiteral("h"));
         second->SetOutlineLevel(2);
-        second->AddText(QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442"));  // Привет
+        second->AddText(QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442")); // Привет
         TextNode *web = second->AddText(QStringLiteral(" site"));
         web->SetUrlLink(QStringLiteral("https://example.org/books"));
         document.AddChild(second);
@@ -95,8 +96,10 @@ private slots:
         QVERIFY2(info.exitCode == 0, qPrintable(info.output));
         QVERIFY2(info.output.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))),
                  qPrintable(info.output));
-        QVERIFY(info.output.contains(QRegularExpression(QStringLiteral("Title:\\s+Outside check\\n"))));
-        QVERIFY(info.output.contains(QRegularExpression(QStringLiteral("Creator:\\s+Kivano test\\n"))));
+        QVERIFY(
+            info.output.contains(QRegularExpression(QStringLiteral("Title:\\s+Outside check\\n"))));
+        QVERIFY(
+            info.output.contains(QRegularExpression(QStringLiteral("Creator:\\s+Kivano test\\n"))));
         const Run text = RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         QVERIFY2(text.output.contains(QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442")),
                  qPrintable(text.output));

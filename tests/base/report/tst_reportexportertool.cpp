@@ -5,10 +5,10 @@
 
 #include "cssstylesheet.h"
 #include "documentnode.h"
+#include "fieldnode.h"
 #include "reportexportertool.h"
 #include "reportpdfout.h"
 #include "sectionnode.h"
-#include "fieldnode.h"
 #include "waittool.h"
 
 #include <QPrinter>
@@ -83,7 +83,8 @@ private slots:
         QVERIFY(tool.GetLastError().isEmpty());
         const QString data = QString::fromLatin1(ReadFile(path));
         const QRegularExpressionMatch box =
-            QRegularExpression(QStringLiteral("/MediaBox \\[ 0 0 ([0-9.]+) ([0-9.]+) \\]")).match(data);
+            QRegularExpression(QStringLiteral("/MediaBox \\[ 0 0 ([0-9.]+) ([0-9.]+) \\]"))
+                .match(data);
         QVERIFY(box.hasMatch());
         // 297 × 210 mm.
         QVERIFY2(qAbs(box.captured(1).toDouble() - 841.89) < 0.01, qPrintable(box.captured(0)));
@@ -94,7 +95,8 @@ private slots:
     {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty())
-            QFAIL("poppler-utils are not installed: scripts/install-deps.sh installs them for the tests");
+            QFAIL("poppler-utils are not installed: scripts/install-deps.sh installs them for the "
+                  "tests");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("numbers.pdf"));
         CssStyleSheet sheet;

@@ -79,13 +79,13 @@ private slots:
         CssStyleSheet sheet;
         sheet.ParseText(QStringLiteral("td.amount { text-align: right }"));
         const QString html = Html(false, &sheet);
-        const QString style = QStringLiteral(
-            "<style type=\"text/css\">\n"
-            "table{border-collapse:collapse;}\n"
-            "td{vertical-align: top;}\n"
-            "caption{text-align: left;}\n");
+        const QString style = QStringLiteral("<style type=\"text/css\">\n"
+                                             "table{border-collapse:collapse;}\n"
+                                             "td{vertical-align: top;}\n"
+                                             "caption{text-align: left;}\n");
         QVERIFY2(html.contains(style), qPrintable(html));
-        QVERIFY2(html.contains(QStringLiteral("   td.amount{\n      text-align:right;\n   }\n")), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("   td.amount{\n      text-align:right;\n   }\n")),
+                 qPrintable(html));
         QVERIFY(html.contains(QStringLiteral("   }\n\n</style></head>\n")));
     }
 
@@ -149,7 +149,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.startsWith("<!DOCTYPE"));  // no byte order mark
+        QVERIFY(bytes.startsWith("<!DOCTYPE")); // no byte order mark
         QVERIFY(bytes.contains("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 &amp; co"));
         QVERIFY(bytes.contains("<br />"));
         const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));

@@ -424,6 +424,7 @@ void ImpostazioniBase::Leggi()
     ShowNegativeNumbersInRed =
         ReadBool(store, QStringLiteral("ShowNegativeNumbersInRed"), ShowNegativeNumbersInRed);
     ScriptExecutedLast = ReadText(store, QStringLiteral("ScriptExecutedLast"), ScriptExecutedLast);
+    PdfOwnerPassword = ReadText(store, QStringLiteral("PdfOwnerPassword"), PdfOwnerPassword);
     const QString mainWindow = store.value(QStringLiteral("MainWindow")).toString();
     PreviewWindow = store.value(QStringLiteral("PreviewWindow")).toString();
     TextViewerWindow = store.value(QStringLiteral("TextViewerWindow")).toString();
@@ -512,6 +513,7 @@ void ImpostazioniBase::Salva()
     writeIfChanged("ShowNegativeNumbersInRed", ShowNegativeNumbersInRed,
                    reference.ShowNegativeNumbersInRed);
     writeIfChanged("ScriptExecutedLast", ScriptExecutedLast, reference.ScriptExecutedLast);
+    writeIfChanged("PdfOwnerPassword", PdfOwnerPassword, reference.PdfOwnerPassword);
     store.setValue(QStringLiteral("MainWindow"), MainWindowText());
     store.setValue(QStringLiteral("PreviewWindow"), PreviewWindow);
     store.setValue(QStringLiteral("TextViewerWindow"), TextViewerWindow);

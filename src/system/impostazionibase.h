@@ -108,6 +108,10 @@ public:
     bool AllowThirdPartiesExternalTools = false;
     bool ShowNegativeNumbersInRed = true;
     QString ScriptExecutedLast;
+    // Owner password of protected report PDF files: it limits what a viewer allows, the
+    // files open without one. Never logged or shown.
+    QString PdfOwnerPassword = DefaultPdfOwnerPassword();
+    static QString DefaultPdfOwnerPassword() { return QStringLiteral("qormel"); }
     QString PreviewWindow;
     QString TextViewerWindow;
     QString Workplace;

@@ -1,0 +1,236 @@
+#include "reportpdfout.h"
+
+#include "docview.h"
+#include "documentnode.h"
+#include "layoutcontext.h"
+#include "pdfdevice.h"
+
+#include "impostazionibase.h"
+
+#include <QSaveFile>
+
+namespace Report {
+
+ReportPdfOut::ReportPdfOut(QObject *parent) : IReportPdfOut(parent), m_current(&m_root)
+{
+    m_document = HPDF_New(PdfErrorHandler, &m_errors);
+    if (!m_document)
+        return;
+    HPDF_SetCompressionMode(m_document, HPDF_COMP_ALL);
+    HPDF_SetPageLayout(m_document, HPDF_PAGE_LAYOUT_ONE_COLUMN);
+    HPDF_SetPagesConfiguration(m_document, 16);
+    m_device = std::make_unique<PdfDevice>(m_document, m_reserved, &m_errors);
+}
+
+ReportPdfOut::~ReportPdfOut()
+{
+    m_device.reset();
+    if (m_document)
+        HPDF_Free(m_document);
+}
+
+void ReportPdfOut::CancelTask()
+{
+    emit TaskCanceled();
+}
+
+void ReportPdfOut::SetPageSize(double width, double height)
+{
+    if (width > 0 && height > 0) {
+        m_pageWidth = width;
+        m_pageHeight = height;
+    } else {
+        m_pageWidth = A4Width;
+        m_pageHeight = A4Height;
+    }
+}
+
+bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)
+{
+    if (HasError() || m_finished)
+        return false;
+    m_cancelled = false;
+    if (!document || !m_device || !m_document)
+        return !HasError();
+
+    LayoutContext context;
+    connect(&context, &LayoutContext::LayoutProgressChanged, this,
+            &IReportOut::LayoutProgressChanged);
+    connect(this, &ReportPdfOut::TaskCanceled, &context, &LayoutContext::CancelLayouting);
+    DocView view(document, styleSheet);
+    view.SetStartNumber(m_continueNumbering ? m_startNumber + m_pagesWritten : m_startNumber);
+    view.SetNumberPrefix(m_prefix);
+
+    // Measuring needs a current page; its size is corrected once the first page is known.
+    m_device->NewPage(m_pageWidth, m_pageHeight);
+    if (HasError())
+        return false;
+    view.Layout(m_device.get(), &context, QSizeF(m_pageWidth, m_pageHeight), 0);
+    m_cancelled = context.IsCancelled();
+    if (HasError())
+        return false;
+    QSizeF first = view.GetPageSize(1);
+    if (first.width() <= 0 || first.height() <= 0)
+        first = QSizeF(A4Width, A4Height);
+    m_device->SetPageSize(first.width(), first.height());
+
+    if (m_documentBookmarks && m_current) {
+        const QString name = QStringLiteral("_doc_") + QString::number(m_documentBookmarkCounter++);
+        m_device->AddBookmark(name, QPointF(0, 0));
+        m_current = m_current->AddChild(document->GetTitle(), name);
+    }
+    for (int n = 1; n <= view.GetPageCount() && !HasError(); ++n) {
+        if (n > 1) {
+            const QSizeF size = view.GetPageSize(n);
+            m_device->NewPage(size.width(), size.height());
+        }
+        view.PaintPage(m_device.get(), n);
+        ++m_pagesWritten;
+    }
+    ++m_documentsWritten;
+
+    OutlineBuilder builder;
+    document->Accept(&builder);
+    if (!builder.GetOutline()->GetChildren().isEmpty())
+        m_current->CopyChildren(builder.GetOutline()->GetChildren());
+    if (m_documentBookmarks && m_current->GetParent())
+        m_current = m_current->GetParent();
+    m_messages += context.GetMessages();
+    return !HasError();
+}
+
+void ReportPdfOut::BeginOutlineGroup(const QString &title)
+{
+    // "_none" names no bookmark, so the group's item has no destination.
+    m_current = m_current->AddChild(title, QStringLiteral("_none"));
+}
+
+void ReportPdfOut::EndOutlineGroup()
+{
+    if (m_current->GetParent())
+        m_current = m_current->GetParent();
+}
+
+void ReportPdfOut::SetInfo(HPDF_InfoType type, const QString &text)
+{
+    if (!m_document || text.isEmpty() || HasError())
+        return;
+    const int encoding = PdfDevice::ChooseEncoding(text, m_device.get());
+    const QByteArray bytes = PdfDevice::TextToBytes(text, encoding);
+    if (HasError())
+        return;
+    HPDF_SetCurrentEncoder(m_document, PdfDevice::EncoderName(encoding));
+    if (!HasError())
+        HPDF_SetInfoAttr(m_document, type, bytes.constData());
+}
+
+void ReportPdfOut::SetCreationDate(const QDateTime &)
+{
+    if (!m_document || HasError())
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offset = now.offsetFromUtc();
+    const int absolute = offset < 0 ? -offset : offset;
+    HPDF_Date date = {};
+    date.year = now.date().year();
+    date.month = now.date().month();
+    date.day = now.date().day();
+    date.hour = now.time().hour();
+    date.minutes = now.time().minute();
+    date.seconds = now.time().second();
+    date.ind = offset >= 0 ? '+' : '-';
+    date.off_hour = absolute / 3600;
+    date.off_minutes = (absolute % 3600) / 60;
+    HPDF_SetInfoDateAttr(m_document, HPDF_INFO_CREATION_DATE, date);
+}
+
+void ReportPdfOut::SetProtection(bool allowEditing, bool allowAnnotations)
+{
+    if (!m_document || HasError() || (!allowEditing && !allowAnnotations))
+        return;
+    // Read when protecting and passed straight on: never logged or shown.
+    const ImpostazioniBase *settings = GetImpostazioniBase();
+    const QByteArray owner = (settings ? settings->PdfOwnerPassword
+                                       : ImpostazioniBase::DefaultPdfOwnerPassword())
+                                 .toUtf8();
+    HPDF_SetPassword(m_document, owner.constData(), "");
+    HPDF_UINT permission = HPDF_ENABLE_PRINT | HPDF_ENABLE_COPY;
+    if (allowEditing)
+        permission |= HPDF_ENABLE_EDIT_ALL;
+    if (allowAnnotations)
+        permission |= HPDF_ENABLE_EDIT;
+    if (!HasError())
+        HPDF_SetPermission(m_document, permission);
+}
+
+void ReportPdfOut::CreateOutlineItems(HPDF_Outline parent, const IBaseOutline &entry)
+{
+    for (const IBaseOutline *child : entry.GetChildren()) {
+        if (HasError() || !m_document)
+            return;
+        // Loading the CJK resources when a title needs them: without them libharu refuses
+        // the encoder and the whole file would be lost.
+        const int encoding = PdfDevice::ChooseEncoding(child->GetTitle(), m_device.get());
+        const QByteArray title = PdfDevice::TextToBytes(child->GetTitle(), encoding);
+        HPDF_Encoder encoder = HPDF_GetEncoder(m_document, PdfDevice::EncoderName(encoding));
+        if (HasError())
+            return;
+        HPDF_Outline item = HPDF_CreateOutline(m_document, parent, title.constData(), encoder);
+        if (!item || HasError())
+            return;
+        if (HPDF_Destination destination = m_device->GetBookmark(child->GetBookmark()))
+            HPDF_Outline_SetDestination(item, destination);
+        CreateOutlineItems(item, *child);
+    }
+}
+
+void ReportPdfOut::FinishDocument()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (m_outline) {
+        HPDF_SetPageMode(m_document, HPDF_PAGE_MODE_USE_OUTLINE);
+        CreateOutlineItems(nullptr, m_root);
+    }
+    if (!HasError())
+        m_device->Finish();
+}
+
+bool ReportPdfOut::SaveToDevice(QIODevice *device)
+{
+    if (!device || !m_document || HasError())
+        return false;
+    FinishDocument();
+    if (HasError())
+        return false;
+    HPDF_SaveToStream(m_document);
+    HPDF_ResetStream(m_document);
+    if (HasError())
+        return false;
+    HPDF_BYTE buffer[4096];
+    for (;;) {
+        HPDF_UINT32 size = sizeof buffer;
+        const HPDF_STATUS status = HPDF_ReadFromStream(m_document, buffer, &size);
+        if ((status != HPDF_OK && status != HPDF_STREAM_EOF) || HasError())
+            return false;
+        if (size == 0)
+            break;
+        if (device->write(reinterpret_cast<const char *>(buffer), qint64(size)) != qint64(size))
+            return false;
+    }
+    return true;
+}
+
+bool ReportPdfOut::SaveToFile(const QString &fileName)
+{
+    m_fileError.clear();
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && SaveToDevice(&file) && file.commit())
+        return true;
+    m_fileError = file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+} // namespace Report

@@ -1,0 +1,316 @@
+// The PDF device on a real libharu document: the encoding of each text, the standard fonts,
+// measuring with libharu's metrics, images by their content, bookmarks and links, and the
+// first libharu error kept without anything escaping the C callback.
+#include "kivtest.h"
+
+#include "pdfdevice.h"
+#include "pdferror.h"
+#include "pdffont.h"
+#include "pdfimage.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using namespace Report;
+
+namespace {
+
+// A libharu document with the error handler, uncompressed so that tests can read it.
+struct PdfFixture
+{
+    PdfErrorState errors;
+    HPDF_Doc document = HPDF_New(PdfErrorHandler, &errors);
+    PdfDevice device{document, 0, &errors};
+
+    ~PdfFixture() { HPDF_Free(document); }
+
+    QByteArray Saved()
+    {
+        device.Finish();
+        HPDF_SaveToStream(document);
+        HPDF_ResetStream(document);
+        QByteArray data;
+        HPDF_BYTE buffer[4096];
+        for (;;) {
+            HPDF_UINT32 size = sizeof buffer;
+            const HPDF_STATUS status = HPDF_ReadFromStream(document, buffer, &size);
+            data.append(reinterpret_cast<const char *>(buffer), int(size));
+            if (status != HPDF_OK || size == 0)
+                break;
+        }
+        return data;
+    }
+};
+
+QString FontName(IBaseFont *font)
+{
+    return QString::fromLatin1(HPDF_Font_GetFontName(static_cast<HPDF_Font>(font->GetNativeFont())));
+}
+
+QString EncodingName(IBaseFont *font)
+{
+    return QString::fromLatin1(
+        HPDF_Font_GetEncodingName(static_cast<HPDF_Font>(font->GetNativeFont())));
+}
+
+const QString kCyrillic = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442");  // Привет
+const QString kGreek = QStringLiteral("\u03B1\u03B2\u03B3");                          // αβγ
+const QString kArabic = QStringLiteral("\u0645\u0631\u062D\u0628\u0627");            // مرحبا
+const QString kChinese = QStringLiteral("\u4E2D\u6587");                              // 中文
+
+} // namespace
+
+class PdfDeviceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encodingOfText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("encoding");
+        QTest::newRow("empty") << QString() << 1;
+        QTest::newRow("latin") << QStringLiteral("abc") << 1;
+        // Windows-1252 has é and €.
+        QTest::newRow("latin accents") << QStringLiteral("caf\u00E9 \u20AC") << 1;
+        QTest::newRow("cyrillic") << kCyrillic << 2;
+        // Only ISO 8859-7 of the candidates before the CJK ones has Greek.
+        QTest::newRow("greek") << kGreek << 4;
+        // No candidate has Cyrillic, Greek and Arabic together.
+        QTest::newRow("three scripts") << kCyrillic + kGreek + kArabic << 0;
+    }
+    void encodingOfText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, encoding);
+        if (encoding >= 2 && !PdfDevice::HasCodec(encoding))
+            QSKIP("this Qt lacks the codec");
+        QCOMPARE(PdfDevice::ChooseEncoding(text, nullptr), encoding);
+    }
+
+    void cjkEncodingsByAvailability()
+    {
+        // GBK (GB 2312) carries Chinese, and also Greek and Cyrillic, so a text mixing those
+        // two is written in it when Qt has the codec; no single-byte page carries both.
+        const int mixed = PdfDevice::ChooseEncoding(kCyrillic + kGreek, nullptr);
+        if (PdfDevice::HasCodec(8)) {
+            QCOMPARE(PdfDevice::ChooseEncoding(kChinese, nullptr), 8);
+            QCOMPARE(mixed, 8);
+        } else {
+            QVERIFY(mixed == 0 || mixed >= 9);
+        }
+    }
+
+    void latinTextUsesHelveticaInCp1252()
+    {
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *arial = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
+        QVERIFY(arial);
+        // Helvetica widths a 556, b 556, c 500 per 1000: (556 + 556 + 500) × 10 / 1000.
+        const QPair<double, double> size = pdf.device.GetTextSize(arial, QStringLiteral("abc"));
+        QVERIFY2(qAbs(size.first - 16.12) < 1e-4, qPrintable(QString::number(size.first)));
+        QCOMPARE(size.second, 10.0);
+        PdfFont *used = pdf.device.GetEncodedFont(QStringLiteral("Arial"), 10, false, false, 1);
+        QCOMPARE(used->GetEncoding(), 1);
+        QCOMPARE(FontName(used), QStringLiteral("Helvetica"));
+        QCOMPARE(EncodingName(used), QStringLiteral("CP1252"));
+        // The font of encoding 0 from GetFont and the one of encoding 1 the text used.
+        QCOMPARE(pdf.device.GetFontCount(), 2);
+        QVERIFY(!pdf.errors.HasError());
+    }
+
+    void oneFamilyInTwoEncodingsGivesTwoFonts()
+    {
+        if (!PdfDevice::HasCodec(2))
+            QSKIP("this Qt lacks Windows-1251");
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 12, true, false);
+        pdf.device.DrawText(QStringLiteral("abc"), QPointF(10, 10), font, Qt::black, 0);
+        pdf.device.DrawText(kCyrillic, QPointF(10, 30), font, Qt::black, 0);
+        pdf.device.DrawText(QStringLiteral("def"), QPointF(10, 50), font, Qt::black, 0);
+        QCOMPARE(pdf.device.GetFontCount(), 3);
+        PdfFont *cyrillic = pdf.device.GetEncodedFont(QStringLiteral("Arial"), 12, true, false, 2);
+        QCOMPARE(FontName(cyrillic), QStringLiteral("Helvetica-Bold"));
+        QCOMPARE(EncodingName(cyrillic), QStringLiteral("CP1251"));
+        QCOMPARE(pdf.device.GetFontCount(), 3);
+        QVERIFY(!pdf.errors.HasError());
+    }
+
+    void chineseResourcesLoadOncePerDevice()
+    {
+        if (!PdfDevice::HasCodec(8))
+            QSKIP("this Qt lacks GBK");
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *font = pdf.device.GetDefaultFont(10, false, false);
+        QVERIFY(!pdf.device.AreResourcesLoaded(8));
+        // libharu refuses a second registration of its Chinese fonts with an error.
+        for (int i = 0; i < 3; ++i)
+            pdf.device.DrawText(kChinese, QPointF(10, 10 + 20 * i), font, Qt::black, 0);
+        QVERIFY(pdf.device.AreResourcesLoaded(8));
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        PdfFont *chinese = pdf.device.GetEncodedFont(QString(), 10, false, false, 8);
+        QCOMPARE(FontName(chinese), QStringLiteral("SimSun"));
+        QCOMPARE(EncodingName(chinese), QStringLiteral("GBK-EUC-H"));
+        PdfFixture other;
+        QVERIFY(!other.device.AreResourcesLoaded(8));
+    }
+
+    void baseFonts_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("default") << QString() << false << false << 1 << "Helvetica";
+        QTest::newRow("capital Courier New") << "Courier New" << false << false << 1
+                                             << "Helvetica";
+        QTest::newRow("courier bold italic") << "courier new" << true << true << 1
+                                             << "Courier-BoldOblique";
+        QTest::newRow("times italic") << "times" << false << true << 2 << "Times-Italic";
+        QTest::newRow("symbol bold") << "my symbol" << true << false << 1 << "Symbol";
+        QTest::newRow("zapf") << "zapfdingbats" << false << true << 0 << "ZapfDingbats";
+        QTest::newRow("arial bold") << "Arial" << true << false << 1 << "Helvetica-Bold";
+        QTest::newRow("chinese before family") << "courier" << true << false << 8 << "SimHei";
+        QTest::newRow("japanese") << "Arial" << true << true << 9 << "MS-PMincyo,BoldItalic";
+        QTest::newRow("korean") << "times" << false << true << 10 << "DotumChe,Italic";
+    }
+    void baseFonts()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(int, encoding);
+        QFETCH(QString, base);
+        QCOMPARE(QString::fromLatin1(PdfFont::BaseFontName(family, bold, italic, encoding)), base);
+    }
+
+    void fittingLength()
+    {
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
+        // 'a' is 5.56 points wide at 10 points: two fit into 12, none into 3.
+        QCOMPARE(pdf.device.GetFittingLength(font, QStringLiteral("aaaa"), 12), 2);
+        QCOMPARE(pdf.device.GetFittingLength(font, QStringLiteral("aaaa"), 3), 4);
+        // Without a page nothing can be measured.
+        PdfFixture empty;
+        IBaseFont *unmeasured = empty.device.GetFont(QStringLiteral("Arial"), 10, false, false);
+        QCOMPARE(empty.device.GetFittingLength(unmeasured, QStringLiteral("aaaa"), 12), 4);
+        QCOMPARE(empty.device.GetTextSize(unmeasured, QStringLiteral("aaaa")),
+                 qMakePair(0.0, 0.0));
+    }
+
+    void pageOriginTransform()
+    {
+        PdfFixture pdf;
+        HPDF_Page page = pdf.device.NewPage(595, 842);
+        pdf.device.SetPageSize(300, 400);
+        QCOMPARE(HPDF_Page_GetTransMatrix(page).y, 400.0f);
+        pdf.device.DrawLine(Qt::black, 1, 0, QPointF(0, 0), QPointF(10, 10));
+        QCOMPARE(HPDF_Page_GetTransMatrix(page).y, 400.0f);
+        // A correction after drawing moves the origin, not adds a second translation.
+        pdf.device.SetPageSize(300, 500);
+        QCOMPARE(HPDF_Page_GetTransMatrix(page).y, 500.0f);
+        HPDF_Page second = pdf.device.NewPage(200, 100);
+        pdf.device.Save();
+        QCOMPARE(HPDF_Page_GetTransMatrix(second).y, 100.0f);
+        pdf.device.Restore();
+    }
+
+    void bookmarksAndLinks()
+    {
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+        pdf.device.NewPage(595, 842);
+        pdf.device.AddBookmark(QStringLiteral("a1"), QPointF(0, 100));
+        HPDF_Destination first = pdf.device.GetBookmark(QStringLiteral("a1"));
+        QVERIFY(first);
+        pdf.device.NewPage(595, 842);
+        pdf.device.AddBookmark(QStringLiteral("a1"), QPointF(0, 500));
+        QCOMPARE(pdf.device.GetBookmark(QStringLiteral("a1")), first);
+        pdf.device.AddLink(QStringLiteral("a1"), QRectF(10, 30, 100, 80));
+        pdf.device.AddLink(QStringLiteral("nowhere"), QRectF(10, 130, 100, 80));
+        pdf.device.AddUrlLink(QStringLiteral("https://example.org/x"), QRectF(10, 230, 100, 80));
+        const QByteArray data = pdf.Saved();
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        // One link annotation for the known name, one URI annotation, none for "nowhere".
+        QCOMPARE(data.count("/Subtype /Link"), 2);
+        // libharu escapes the slashes of strings as octal 057.
+        QCOMPARE(data.count("/URI (https:\\057\\057example.org\\057x)"), 1);
+        // The link rectangle in page space: x 10 .. 110, y 842 − 30 − 80 = 732 .. 842 − 30 = 812.
+        QVERIFY2(data.contains("/Rect [ 10 732 110 812 ]"), data.constData());
+        // The destination shows the first registration, 30 points above it: 842 − 100 + 30.
+        QVERIFY(data.contains("/FitH 772 ]"));
+    }
+
+    void imagesByContent()
+    {
+        QTemporaryDir dir;
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("LOGO.PNG")), "PNG"));
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("logo.jpeg")), "JPEG"));
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("photo.png")), "JPEG"));
+        QFile random(dir.filePath(QStringLiteral("x.png")));
+        QVERIFY(random.open(QIODevice::WriteOnly));
+        QRandomGenerator generator(27);
+        QByteArray noise(512, '\0');
+        for (char &c : noise)
+            c = char(generator.bounded(256));
+        noise[0] = 'x';  // never a signature
+        random.write(noise);
+        random.close();
+        QFile broken(dir.filePath(QStringLiteral("broken.png")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + noise);
+        broken.close();
+
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        for (const char *name : {"LOGO.PNG", "logo.jpeg", "photo.png"}) {
+            IBaseImage *image = pdf.device.GetImage(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY2(image && image->IsValid(), name);
+            QCOMPARE(image->GetImageSize(), qMakePair(4.0, 3.0));
+            pdf.device.DrawImage(image, QRectF(10, 10, 40, 30));
+        }
+        for (const char *name : {"x.png", "broken.png", "missing.png"}) {
+            IBaseImage *image = pdf.device.GetImage(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY2(image && !image->IsValid(), name);
+            QCOMPARE(image->GetImageSize(), qMakePair(18.0, 20.0));
+            pdf.device.DrawImage(image, QRectF(10, 100, 40, 30));
+        }
+        QCOMPARE(pdf.device.GetImage(dir.filePath(QStringLiteral("x.png"))),
+                 pdf.device.GetImage(dir.filePath(QStringLiteral("x.png"))));
+        QVERIFY(!pdf.device.GetImage(QString()));
+        // The run goes on after the placeholders.
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        QVERIFY(!pdf.Saved().isEmpty());
+        QVERIFY(!pdf.errors.HasError());
+    }
+
+    void firstLibharuErrorIsKept()
+    {
+        PdfFixture pdf;
+        // libharu's smallest page is 3 points wide.
+        QVERIFY(!pdf.device.NewPage(1, 842));
+        QVERIFY(pdf.errors.HasError());
+        QCOMPARE(pdf.errors.error, HPDF_STATUS(HPDF_PAGE_INVALID_SIZE));
+        const QString text = pdf.errors.GetErrorText();
+        QCOMPARE(text, QStringLiteral("HPDF Error no %1, %2")
+                           .arg(HPDF_PAGE_INVALID_SIZE)
+                           .arg(pdf.errors.detail));
+        // Later operations do nothing and keep the first error.
+        QVERIFY(!pdf.device.NewPage(-5, -5));
+        pdf.device.DrawLine(Qt::black, 1, 0, QPointF(0, 0), QPointF(1, 1));
+        QCOMPARE(pdf.errors.GetErrorText(), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(PdfDeviceTest)
+#include "tst_pdfdevice.moc"

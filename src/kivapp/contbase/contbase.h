@@ -322,6 +322,13 @@ public:
     // the description; an unknown id gets "Account not found" in brackets, an empty one the
     // table's own name. Writes the id into property 10 and the period into the table.
     virtual void NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDati *card);
+    // The cards of the parameters' account list, one after the other, in the AccountCard
+    // table for the table report: each kept card but the first follows a separator row
+    // ("NOPRINT" in column 3), each one follows a section-header row ("SECTION_HEADER")
+    // titled after the card unless the list holds a single account. A card without
+    // transactions is kept only for a single account or when the parameters ask for it.
+    // Cancelling the progress keeps the cards built so far. Null without an AccountCard table.
+    virtual KDTabDati *PreparePrintData(SchedaConto_Parametri &params);
     // ---- End of account cards -------------------------------------------------------------
 
     // The key texts named in hints and messages come from the application shell: kind 1 is

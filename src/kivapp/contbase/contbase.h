@@ -105,6 +105,19 @@ public:
     // its logic, or null (the document released) when that is not an accounting logic.
     [[nodiscard]] ContBase *CreateFreshDocument();
 
+    // ---- File-version upgrades (contbase_upgrade.cpp) -------------------------------------
+    // KivAction: brings a file written by an older version up to date in memory, by the
+    // versions that last saved it and that saved it at most; the steps test what they change,
+    // so a second run changes nothing.
+    void UpgradeDocument() override;
+    // The two credit-card columns of old files, hidden, after VatRateEffective of the
+    // Transactions, VatReport and AccountCard tables; nothing when they are there.
+    void AddCreditCardColumns();
+    // Exchange rates of files saved by 7.0.0 or older, whose multipliers may have the old
+    // meaning: run once the tables are attached; a kind with rates reports what it finds.
+    // Always true.
+    virtual bool CheckOldExchangeRates();
+
     // KivAction: which kinds may take the address columns.
     bool KindQuery() override;
     // KivAction: copies the five new-file options and the currency decimals into params.
@@ -309,6 +322,14 @@ public:
     virtual bool CheckTransactionRows(bool &errorsFound);
     // Marks the rows of composite transactions in the calculated columns. Nothing here.
     virtual void UpdateTransactionsCalculatedColumns();
+
+    // True unless both the max-saved and the last-saved version are above the limit.
+    [[nodiscard]] bool NeedsUpgradeGroup(const char *limit) const;
+    void UpgradeBefore590();
+    void UpgradeBefore690();
+    void UpgradeBefore790();
+    // The xml names of the tables and their columns from another document of the same kind.
+    void TakeXmlNamesFrom(ContBase *other);
 
     // ---- Account cards (contbase_card.cpp) ---------------------------------------------
     // Builds the card of the parameters' account (a leading '.', ',' or ';' names a cost

@@ -7,6 +7,10 @@
 
 #include "appglobals.h"
 #include "cardfixture.h"
+#include "cprogrversion.h"
+#include "filecartella.h"
+#include "kivcartmgr.h"
+#include "tipofile.h"
 #include "gruppiapplicazioni.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -18,6 +22,8 @@
 #include "tipodefcampo.h"
 #include "tiporiga.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <random>
@@ -357,6 +363,72 @@ private slots:
         QVERIFY(document->GetSystemKey(value, kPref, QStringLiteral("Archiviaexcel"), QString()));
         QVERIFY(document->GetSystemKey(value, kPref, QStringLiteral("SchedaConto"), QString()));
         QCOMPARE(value, text);
+    }
+
+    // The ordinary open of a file last saved by 7.0.3 upgrades it; saved again it records
+    // this program's version, and a second open finds nothing left to change.
+    void upgradeInsideTheOpen()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = TipoFile::NormalizzaPath(dir.filePath(QStringLiteral("old.ac2")));
+        KivCartMgr *manager = ToolMgr::GetCartMgr();
+        {
+            Accounting book;
+            QVERIFY(book.Fill());
+            StruTabella structure = book.logic->GetTabCambi()->GetStruttura();
+            structure.RemoveView(13);
+            book.logic->GetTabCambi()->SetStruttura(structure);
+            QVERIFY(FileCartella::SaveAs(*book.document, path, false, false));
+        }
+        // The writer records this program's version; the fixture takes it back to 7.0.3 (a
+        // text of the same length, so every record keeps its size).
+        const QString current = GetProgramVersionString();
+        const QString old = QStringLiteral("7.0.3");
+        QCOMPARE(current.size(), old.size());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        // Records store texts as UTF-16 units, each complemented, little-endian.
+        const auto stored = [](const QString &text) {
+            QByteArray out;
+            for (const QChar c : text) {
+                const quint16 unit = static_cast<quint16>(~c.unicode());
+                out.append(static_cast<char>(unit & 0xFF));
+                out.append(static_cast<char>(unit >> 8));
+            }
+            return out;
+        };
+        const QByteArray from = stored(current);
+        const QByteArray to = stored(old);
+        QVERIFY(bytes.contains(from));
+        bytes.replace(from, to);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+
+        KivCartella *opened = manager->ApriFile(path, QString(), false, false, false, false, true);
+        QVERIFY(opened);
+        QCOMPARE(opened->GetVersionLastSaved(), old);
+        auto *logic = qobject_cast<ContDoppia *>(opened->GetAction());
+        QVERIFY(logic && logic->GetTabCambi());
+        StruTabella after = logic->GetTabCambi()->GetStruttura();
+        QCOMPARE(after.ViewNumberAt(1, false), 13);
+        QCOMPARE(after.ViewAt(1).Name, QStringLiteral("History"));
+        const int views = after.GetViewCount();
+        QVERIFY(FileCartella::SaveAs(*opened, path, false, false));
+        manager->Release(opened, false);
+
+        KivCartella *again = manager->ApriFile(path, QString(), false, false, false, false, true);
+        QVERIFY(again);
+        QCOMPARE(again->GetVersionLastSaved(), current);
+        QCOMPARE(again->GetVersionMaxSaved(), current);
+        auto *second = qobject_cast<ContDoppia *>(again->GetAction());
+        QVERIFY(second);
+        QCOMPARE(second->GetTabCambi()->GetStruttura().GetViewCount(), views);
+        QVERIFY(!again->IsModified());
+        manager->Release(again, false);
     }
 
     // Seeded books of transactions, some with a minus code: the upgrade only turns the

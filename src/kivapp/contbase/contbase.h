@@ -105,6 +105,18 @@ public:
     // its logic, or null (the document released) when that is not an accounting logic.
     [[nodiscard]] ContBase *CreateFreshDocument();
 
+    // ---- Compositions (contbase_compositions.cpp) -----------------------------------------
+    // KivAction: the composition store of a report or export id, titled for the reports and
+    // exports of every accounting; any other id gives its store without a title.
+    IPreferiti GetPreferiti(const QString &name) override;
+    // The accounting year moves on by one: start and end date, the year in the document
+    // titles and print texts (first occurrence each, only when the end date has a year),
+    // the budget dates; the memorized recurring rows are dropped and the composition periods
+    // reset.
+    virtual void UpdateCompositionsForNewYear();
+    // The periods of the stored VAT-summary and accounting-report compositions back to none.
+    virtual void ResetCompositionPeriods();
+
     // ---- File-version upgrades (contbase_upgrade.cpp) -------------------------------------
     // KivAction: brings a file written by an older version up to date in memory, by the
     // versions that last saved it and that saved it at most; the steps test what they change,

@@ -116,6 +116,11 @@ public:
     virtual void UpdateCompositionsForNewYear();
     // The periods of the stored VAT-summary and accounting-report compositions back to none.
     virtual void ResetCompositionPeriods();
+    // KivAction: takes over the accounting settings of another accounting document (the
+    // print variables, margins and texts too unless flag is set), its period and address
+    // data and its stored compositions; nothing from a document of another kind. Between
+    // files of different types the default compositions are dropped.
+    void CopyPreferitiFrom(KivCartella *other, int flag) override;
 
     // ---- File-version upgrades (contbase_upgrade.cpp) -------------------------------------
     // KivAction: brings a file written by an older version up to date in memory, by the

@@ -112,3 +112,109 @@ void ContBase::ResetCompositionPeriods()
     }
     report.Salva(false);
 }
+
+void ContBase::CopyPreferitiFrom(KivCartella *other, int flag)
+{
+    KivCartella *document = GetDocument();
+    auto *source = other ? qobject_cast<ContBase *>(other->GetAction()) : nullptr;
+    if (!document || !source || source == this)
+        return;
+
+    if (flag == 0) {
+        m_variabili = source->m_variabili;
+        m_margini = source->m_margini;
+        m_testi = source->m_testi;
+    }
+
+    const ContaDatiBase data = source->GetDatiBaseConta();
+    m_datiBase.DataInizio = data.DataInizio;
+    m_datiBase.DataFine = data.DataFine;
+    m_datiBase.ContoIva = data.ContoIva;
+    m_datiBase.RoundingIva = data.RoundingIva;
+    m_datiBase.CC1_RegIva_usaImporto = data.CC1_RegIva_usaImporto;
+    m_datiBase.CC2_RegIva_usaImporto = data.CC2_RegIva_usaImporto;
+    m_datiBase.CC3_RegIva_usaImporto = data.CC3_RegIva_usaImporto;
+    m_datiBase.DataRegistrazioneObbligatoria = data.DataRegistrazioneObbligatoria;
+    m_datiBase.usaSegnoMenoComeSeparatoreSegmenti = data.usaSegnoMenoComeSeparatoreSegmenti;
+    if (!IsContDoppia())
+        m_datiBase.segnoCCisSegnoImporto = data.segnoCCisSegnoImporto;
+    const bool sameFileType = document->GetDatiBase().tipoFile == other->GetDatiBase().tipoFile;
+    if (sameFileType) {
+        m_datiBase.NomeFileAnnoPrecedente = data.NomeFileAnnoPrecedente;
+        m_datiBase.RiprendiDesMovAnnoPrec = data.RiprendiDesMovAnnoPrec;
+    }
+    m_datiBase.DivisaBase = data.DivisaBase;
+    if (m_datiBase.MultiValuta && data.MultiValuta) {
+        m_datiBase.Divisa2 = data.Divisa2;
+        m_datiBase.Divisa2_Molt = data.Divisa2_Molt;
+        m_datiBase.Divisa2_Cambio = data.Divisa2_Cambio;
+        m_datiBase.CambioValidoDivisaBase = data.CambioValidoDivisaBase;
+        if (IsContDoppia()) {
+            m_datiBase.ContoUtiliDiCambio = data.ContoUtiliDiCambio;
+            m_datiBase.ContoPerditeDiCambio = data.ContoPerditeDiCambio;
+        }
+    }
+    m_datiBase.periodoGiornale = data.periodoGiornale;
+    m_datiBase.schedaContoTutte = data.schedaContoTutte;
+
+    const QString section = QStringLiteral("PREFERITI");
+    if (const KDTabDati *otherSystem = other->GetSystemTable()) {
+        document->EnsureSystemTable();
+        const ListaRighe &rows = otherSystem->GetRighe();
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const TipoRiga &row = rows.At(i);
+            if (row.GetCampo(ListaRighe::SYSKEY_SEZIONE) != section)
+                continue;
+            const QString key = row.GetCampo(ListaRighe::SYSKEY_CHIAVE);
+            const QString subKey = row.GetCampo(ListaRighe::SYSKEY_SOTTOCHIAVE);
+            const QString value = row.GetCampo(ListaRighe::SYSKEY_VALORE);
+            if (!value.isEmpty()) {
+                document->SetSystemKey(value, section, key, subKey);
+            } else if (KDTabDati *system = document->GetSystemTable()) {
+                ListaRighe own = system->GetRighe();
+                if (own.RemoveSystemKeys(section, key, subKey))
+                    system->SetRighe(own);
+            }
+        }
+    }
+
+    if (!sameFileType) {
+        // The default composition of one kind of file does not suit another.
+        QStringList ids;
+        if (const KDTabDati *system = document->GetSystemTable()) {
+            const ListaRighe &rows = system->GetRighe();
+            for (int i = 0; i < rows.GetCount(); ++i)
+                if (rows.At(i).GetCampo(ListaRighe::SYSKEY_SEZIONE) == section)
+                    ids << rows.At(i).GetCampo(ListaRighe::SYSKEY_CHIAVE);
+        }
+        ids.removeDuplicates();
+        const QString defaultName = QStringLiteral("__default__");
+        for (const QString &id : ids) {
+            IPreferiti store(document, id, QString());
+            if (store.EsistePreferito(defaultName))
+                store.EliminaPreferito(defaultName);
+            if (!store.GetListaPreferiti().isEmpty()) {
+                store.Salva(false);
+            } else if (KDTabDati *system = document->GetSystemTable()) {
+                ListaRighe own = system->GetRighe();
+                if (own.RemoveSystemKeys(section, id, QString()))
+                    system->SetRighe(own);
+            }
+        }
+    }
+
+    m_datiBase.csAddressCompany = data.csAddressCompany;
+    m_datiBase.csAddressName = data.csAddressName;
+    m_datiBase.csAddressStreet1 = data.csAddressStreet1;
+    m_datiBase.csAddressStreet2 = data.csAddressStreet2;
+    m_datiBase.csAddressZip = data.csAddressZip;
+    m_datiBase.csAddressCity = data.csAddressCity;
+    m_datiBase.csAddressRegion = data.csAddressRegion;
+    m_datiBase.csAddressCountry = data.csAddressCountry;
+    m_datiBase.csAddressWeb = data.csAddressWeb;
+    m_datiBase.csAddressEmail = data.csAddressEmail;
+    m_datiBase.csAddressPhone = data.csAddressPhone;
+    m_datiBase.csAddressFax = data.csAddressFax;
+    m_datiBase.csAddressFiscalNumber = data.csAddressFiscalNumber;
+    m_datiBase.csAddressVatNumber = data.csAddressVatNumber;
+}

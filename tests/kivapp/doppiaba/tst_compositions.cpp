@@ -134,6 +134,52 @@ private slots:
         QVERIFY(params.periodo.GetDataInizio().isEmpty());
     }
 
+    void takeSettingsFrom_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::newRow("with print texts") << 0;
+        QTest::newRow("keeping print texts") << 1;
+    }
+    void takeSettingsFrom()
+    {
+        QFETCH(int, flag);
+        Accounting from;
+        Accounting into;
+        QVERIFY(from.Fill());
+        QVERIFY(into.Fill());
+        ContaDatiBase &source = from.logic->DatiBaseConta();
+        source.DataInizio = QStringLiteral("20270101");
+        source.DataFine = QStringLiteral("20271231");
+        source.ContoUtiliDiCambio = QStringLiteral("6999");
+        source.csAddressCity = QStringLiteral("Z\u00fcrich");
+        from.logic->Testi().SetString(2, QStringLiteral("Other title"));
+        into.logic->Testi().SetString(2, QStringLiteral("Own title"));
+        from.document->EnsureSystemTable();
+        into.document->EnsureSystemTable();
+        QVERIFY(from.document->SetSystemKey(QStringLiteral("<list/>"), QStringLiteral("PREFERITI"),
+                                            QStringLiteral("AccountingReport"), QString()));
+        QVERIFY(into.document->SetSystemKey(QStringLiteral("<mine/>"), QStringLiteral("PREFERITI"),
+                                            QStringLiteral("SchedaConto"), QString()));
+
+        into.logic->CopyPreferitiFrom(from.document, flag);
+        const ContaDatiBase &taken = into.logic->GetDatiBaseConta();
+        QCOMPARE(taken.DataInizio, QStringLiteral("20270101"));
+        QCOMPARE(taken.DataFine, QStringLiteral("20271231"));
+        QCOMPARE(taken.ContoUtiliDiCambio, QStringLiteral("6999"));
+        QCOMPARE(taken.csAddressCity, QStringLiteral("Z\u00fcrich"));
+        QString text;
+        into.logic->Testi().GetString(2, text);
+        QCOMPARE(text, flag == 0 ? QStringLiteral("Other title") : QStringLiteral("Own title"));
+        QString value;
+        QVERIFY(into.document->GetSystemKey(value, QStringLiteral("PREFERITI"),
+                                            QStringLiteral("AccountingReport"), QString()));
+        QCOMPARE(value, QStringLiteral("<list/>"));
+        // A list the other document does not have stays.
+        QVERIFY(into.document->GetSystemKey(value, QStringLiteral("PREFERITI"),
+                                            QStringLiteral("SchedaConto"), QString()));
+        QCOMPARE(value, QStringLiteral("<mine/>"));
+    }
+
     void newYearWithoutEndDate()
     {
         Accounting book;

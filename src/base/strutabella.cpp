@@ -59,6 +59,14 @@ bool StruTabella::StoreView(const StruVista &view)
     return true;
 }
 
+bool StruTabella::InsertViewAt(int index, const StruVista &view)
+{
+    if (IndexOfView(view.Number) >= 0)
+        return false;
+    m_viste.insert(qBound(0, index, m_viste.size()), view);
+    return true;
+}
+
 void StruTabella::GetView(int number, StruVista &view) const
 {
     const int index = IndexOfView(number == 0 ? m_vistaCorrente : number);

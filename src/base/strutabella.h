@@ -46,6 +46,9 @@ public:
     void SetHeaderLines(int lines) { m_righeIntestazione = lines; }
     // Then the current column list becomes a copy of the first remaining view, or empty.
     bool RemoveView(int number);
+    // The view at index (clamped to the list) without touching the current column list;
+    // false, changing nothing, when a view with its number exists.
+    bool InsertViewAt(int index, const StruVista &view);
 
     // Changes applied to the current list and to every view.
     void InsertColumnAfterAll(const TipoDefCampo &definition, int afterId);

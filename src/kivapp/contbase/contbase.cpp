@@ -323,6 +323,8 @@ bool ContBase::AttachDataUnits()
 
     // Applied even to an incomplete document, to the tables it has.
     AdjustColumnDefinitions();
+    if (complete)
+        CheckOldExchangeRates();
     return complete;
 }
 

@@ -105,6 +105,36 @@ public:
     // its logic, or null (the document released) when that is not an accounting logic.
     [[nodiscard]] ContBase *CreateFreshDocument();
 
+    // ---- Compositions (contbase_compositions.cpp) -----------------------------------------
+    // KivAction: the composition store of a report or export id, titled for the reports and
+    // exports of every accounting; any other id gives its store without a title.
+    IPreferiti GetPreferiti(const QString &name) override;
+    // The accounting year moves on by one: start and end date, the year in the document
+    // titles and print texts (first occurrence each, only when the end date has a year),
+    // the budget dates; the memorized recurring rows are dropped and the composition periods
+    // reset.
+    virtual void UpdateCompositionsForNewYear();
+    // The periods of the stored VAT-summary and accounting-report compositions back to none.
+    virtual void ResetCompositionPeriods();
+    // KivAction: takes over the accounting settings of another accounting document (the
+    // print variables, margins and texts too unless flag is set), its period and address
+    // data and its stored compositions; nothing from a document of another kind. Between
+    // files of different types the default compositions are dropped.
+    void CopyPreferitiFrom(KivCartella *other, int flag) override;
+
+    // ---- File-version upgrades (contbase_upgrade.cpp) -------------------------------------
+    // KivAction: brings a file written by an older version up to date in memory, by the
+    // versions that last saved it and that saved it at most; the steps test what they change,
+    // so a second run changes nothing.
+    void UpgradeDocument() override;
+    // The two credit-card columns of old files, hidden, after VatRateEffective of the
+    // Transactions, VatReport and AccountCard tables; nothing when they are there.
+    void AddCreditCardColumns();
+    // Exchange rates of files saved by 7.0.0 or older, whose multipliers may have the old
+    // meaning: run once the tables are attached; a kind with rates reports what it finds.
+    // Always true.
+    virtual bool CheckOldExchangeRates();
+
     // KivAction: which kinds may take the address columns.
     bool KindQuery() override;
     // KivAction: copies the five new-file options and the currency decimals into params.
@@ -310,6 +340,14 @@ public:
     // Marks the rows of composite transactions in the calculated columns. Nothing here.
     virtual void UpdateTransactionsCalculatedColumns();
 
+    // True unless both the max-saved and the last-saved version are above the limit.
+    [[nodiscard]] bool NeedsUpgradeGroup(const char *limit) const;
+    void UpgradeBefore590();
+    void UpgradeBefore690();
+    void UpgradeBefore790();
+    // The xml names of the tables and their columns from another document of the same kind.
+    void TakeXmlNamesFrom(ContBase *other);
+
     // ---- Account cards (contbase_card.cpp) ---------------------------------------------
     // Builds the card of the parameters' account (a leading '.', ',' or ';' names a cost
     // centre) into card and returns card, with its title set; the builder also sets the
@@ -322,6 +360,13 @@ public:
     // the description; an unknown id gets "Account not found" in brackets, an empty one the
     // table's own name. Writes the id into property 10 and the period into the table.
     virtual void NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDati *card);
+    // The cards of the parameters' account list, one after the other, in the AccountCard
+    // table for the table report: each kept card but the first follows a separator row
+    // ("NOPRINT" in column 3), each one follows a section-header row ("SECTION_HEADER")
+    // titled after the card unless the list holds a single account. A card without
+    // transactions is kept only for a single account or when the parameters ask for it.
+    // Cancelling the progress keeps the cards built so far. Null without an AccountCard table.
+    virtual KDTabDati *PreparePrintData(SchedaConto_Parametri &params);
     // ---- End of account cards -------------------------------------------------------------
 
     // The key texts named in hints and messages come from the application shell: kind 1 is

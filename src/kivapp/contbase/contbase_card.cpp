@@ -1,5 +1,6 @@
 #include "contbase.h"
 
+#include "appmsg.h"
 #include "columnids.h"
 #include "contamsg.h"
 #include "contatext.h"
@@ -7,6 +8,11 @@
 #include "kivcartella.h"
 #include "nomicampo.h"
 #include "schedaconto_parametri.h"
+#include "stileriga.h"
+#include "tableresetguard.h"
+#include "strucampichiavisort.h"
+#include "waittool.h"
+#include "waittooloperation.h"
 
 using namespace kiv::col;
 
@@ -14,6 +20,27 @@ namespace {
 
 // The table property that remembers whose card the table shows.
 constexpr int PropertyCardAccount = 10;
+
+// What the table report generator reads from a row of a table of sections.
+constexpr int ColMarker = 3;
+constexpr int ColSectionTitle = 203;
+constexpr int ColNoColumnHeaders = 204;
+constexpr int ColLinesBeforeEnd = 205;
+constexpr int GeneratedRowKind = 2;
+// The page-break bit of a row's flag, as the table views set it.
+constexpr quint8 PageBreakBit = 0x01;
+
+// Keys of an account-list entry.
+constexpr int EntryId = 1;
+constexpr int EntrySortText = 5;
+
+TipoRiga MarkerRow(const QString &marker)
+{
+    TipoRiga row;
+    row.SetCampo(ColMarker, marker);
+    row.SetIntero1(GeneratedRowKind);
+    return row;
+}
 
 } // namespace
 
@@ -58,4 +85,69 @@ void ContBase::NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDa
     card->SetName(title);
     card->SetProperty(PropertyCardAccount, id);
     params.periodo.ScriviInProprietaTabella(card);
+}
+
+KDTabDati *ContBase::PreparePrintData(SchedaConto_Parametri &params)
+{
+    KDTabDati *card = GetTabSchedaConto();
+    if (!card)
+        return nullptr;
+
+    const TipoRiga separator = MarkerRow(QStringLiteral("NOPRINT"));
+    TipoRiga header = MarkerRow(QStringLiteral("SECTION_HEADER"));
+    header.SetStile(StileRiga::DefaultCode());
+    if (params.righePrimaFinePagina != 0)
+        header.SetCampo(ColLinesBeforeEnd, QString::number(params.righePrimaFinePagina));
+    if (!params.ripetiIntestazioni)
+        header.SetCampo(ColNoColumnHeaders, QStringLiteral("NO_INTCOLSEZ"));
+    if (params.unContoPerPagina)
+        header.SetFlag(quint8(header.GetFlag() | PageBreakBit));
+
+    ListaContCampo accounts = params.listaConti.GetEntries();
+    StruCampiChiaviSort order;
+    order.SetChiave(0, params.ordineAlfabetico ? EntryId : EntrySortText, true);
+    accounts.Sort(order);
+    const int count = accounts.GetCount();
+    const bool single = count == 1;
+
+    // The AccountCard table receives each card from the builder in turn; the kept rows are
+    // gathered here and become its rows at the end.
+    ListaRighe collected;
+    bool first = true;
+    {
+        WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), count);
+        WaitTool *tool = WaitTool::Instance();
+        for (int i = 0; i < count; ++i) {
+            if (tool && !tool->Step())
+                break;
+            accounts.At(i).GetString(EntryId, params.csConto);
+            params.schedaConMovimenti = false;
+            KDTabDati *built = CallBuildAccountCard(params);
+            if (!(params.includiContiSenzaMovimenti || single || params.schedaConMovimenti))
+                continue;
+            if (!first)
+                collected.AppendRiga(separator, true);
+            first = false;
+            if (!single) {
+                TipoRiga title = header;
+                const QString name = built ? built->GetHeaderName() : params.csConto;
+                title.SetCampo(AccountCard::Description, name);
+                title.SetCampo(ColSectionTitle, name);
+                collected.AppendRiga(title, true);
+            }
+            if (built) {
+                const ListaRighe &rows = built->GetRighe();
+                for (int r = 0; r < rows.GetCount(); ++r)
+                    collected.AppendRiga(rows.At(r), true);
+            }
+        }
+    }
+
+    kiv::TableResetGuard reset(card);
+    PrepareCardParameters(params, card);
+    if (count > 1)
+        params.csConto.clear();
+    NameAccountCardTable(params, card);
+    card->SetRighe(collected);
+    return card;
 }

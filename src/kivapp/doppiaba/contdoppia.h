@@ -27,6 +27,10 @@ public:
     // Budget (with the option), Accounts, Transactions, Totals, VatCodes (VAT), ExchangeRates
     // (multi-currency), AccountCard and VatReport (VAT), in this order; always true.
     bool CreateDataUnits() override;
+    // ContBase: files saved by 7.0.0 or older with several currencies whose exchange rates
+    // against the basic currency have a multiplier other than 1 (or -1 for the inverse)
+    // and are used by an amount in currency: reported, and a full recheck asked for.
+    bool CheckOldExchangeRates() override;
     // Null for every requested kind: see the definition.
     KivCartella *CreateNewFileFrom(const ParametriNuovoFile &params) override;
 

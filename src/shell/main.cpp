@@ -2,6 +2,7 @@
 #include "applocaleinfo.h"
 #include "comserver.h"
 #include "comserveroptions.h"
+#include "contcassa.h"
 #include "contdoppia.h"
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
             // Document kinds whose logic this program carries; a kind without it cannot be
             // opened.
             RegisterContDoppia();
+            RegisterContCassa();
             RegisterStoricoCambi();
             // The logic layers name keys and icons through the shell's own tables.
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });

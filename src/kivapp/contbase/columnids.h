@@ -132,6 +132,8 @@ constexpr int Income = 1026;
 constexpr int Expenses = 1027;
 constexpr int PeriodIncome = 1031;
 constexpr int PeriodExpenses = 1032;
+constexpr int IncomeCurrency2 = 1056;
+constexpr int ExpensesCurrency2 = 1057;
 } // namespace CashAccounts
 
 // Categories (101) of the cash book: the cash-book account columns.
@@ -230,7 +232,9 @@ constexpr int Category = 1350;
 constexpr int Income = 1351;
 constexpr int Expenses = 1352;
 constexpr int Balance = 1353; // running balance of a plain cash book
+constexpr int CategoryDes = 1356;
 constexpr int Account = 1357;
+constexpr int AccountDes = 1358;
 constexpr int AmountCurrency2 = 1360;
 constexpr int BalanceCurrency2 = 1361;
 } // namespace CashTransactions

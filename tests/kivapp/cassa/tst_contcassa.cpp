@@ -17,6 +17,7 @@
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
+#include "storiaundo.h"
 #include "strutabella.h"
 #include "struvista.h"
 #include "tipodatocampo.h"
@@ -615,6 +616,32 @@ private slots:
             for (int v = 0; v < twice.GetViewCount(); ++v)
                 QCOMPARE(twice.ViewAt(v), once.at(i).ViewAt(v));
         }
+    }
+
+    // Added with undo, the columns are one undo step that takes them away again.
+    void currency2ColumnsUndone()
+    {
+        NewDocument file(Params(110, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        StoriaUndo &history = file.document->GetStoriaUndo();
+        history.SetMaxUndo(30);
+        const int steps = history.GetUndoCount();
+        const Ids before = ColumnIds(logic->GetTabConti()->GetStruttura().GetColonne());
+        const Ids transactionsBefore =
+            ColumnIds(logic->GetTabMovimenti()->GetStruttura().GetColonne());
+        logic->AddCurrency2Columns(true);
+        QCOMPARE(history.GetUndoCount(), steps + 1);
+        QCOMPARE(history.UndoCaption(), QStringLiteral("Add currency2"));
+        QVERIFY(ColumnIds(logic->GetTabConti()->GetStruttura().GetColonne()).contains(1058));
+        QVERIFY(history.Undo());
+        QCOMPARE(ColumnIds(logic->GetTabConti()->GetStruttura().GetColonne()), before);
+        QCOMPARE(ColumnIds(logic->GetTabMovimenti()->GetStruttura().GetColonne()),
+                 transactionsBefore);
+        // Nothing to add a second time: no step.
+        logic->AddCurrency2Columns(true);
+        logic->AddCurrency2Columns(true);
+        QCOMPARE(history.GetUndoCount(), steps + 1);
     }
 
     // The views of each table, by number and what they show.

@@ -7,6 +7,7 @@ class KivCartella;
 class ParametriNuovoFile;
 class StruVista;
 class TipoContiCassa;
+class TipoMovCassa;
 class TipoRiga;
 
 // The logic of the single-entry documents: the plain cash book (130.100 to 130.150), which
@@ -64,6 +65,12 @@ public:
     // two tables holds as well is a duplicate; any error gives state 2. Always true.
     bool ReadAccountRow(KDTabDati *table, int index, const TipoRiga &row,
                         TipoContiCassa &record);
+    bool DispatchReadTransactionRow(int index, const TipoRiga &row, TipoMovBase *record) override;
+    [[nodiscard]] std::unique_ptr<TipoMovBase> NewTipoMov() const override;
+    // A Transactions, Budget or recurring row: income, expenses, the amounts registered on
+    // the account and the category, where both were found, the transaction balance, the
+    // cost-centre amounts, flags and state. Always true: every problem is a flag.
+    bool ReadTransactionRow(int index, const TipoRiga &row, TipoMovCassa &record);
 
     // ---- Amounts of a transaction row (contcassa_amounts.cpp) ---------------------------
     // Income minus expenses with the document's decimals and rounding; empty when zero or

@@ -232,9 +232,13 @@ constexpr int Category = 1350;
 constexpr int Income = 1351;
 constexpr int Expenses = 1352;
 constexpr int Balance = 1353; // running balance of a plain cash book
+constexpr int AccountAmount = 1354;  // amount registered on the account, calculated
+constexpr int CategoryAmount = 1355; // amount registered on the category, calculated
 constexpr int CategoryDes = 1356;
 constexpr int Account = 1357;
 constexpr int AccountDes = 1358;
+// Income minus expenses, calculated. Hides Transactions::Amount: 1352 is Expenses here.
+constexpr int Amount = 1359;
 constexpr int AmountCurrency2 = 1360;
 constexpr int BalanceCurrency2 = 1361;
 } // namespace CashTransactions

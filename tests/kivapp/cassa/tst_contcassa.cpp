@@ -24,6 +24,7 @@
 #include "tipodefcampo.h"
 #include "tipofile.h"
 #include "tipocontincassa.h"
+#include "tipomovcassa.h"
 #include "tiporiga.h"
 
 #include <QTemporaryDir>
@@ -899,6 +900,107 @@ private slots:
         QCOMPARE(read(categories, 0), std::make_pair(true, 2));
         QCOMPARE(read(accounts, 1), std::make_pair(false, 0));
         QCOMPARE(read(categories, 1), std::make_pair(false, 0));
+    }
+
+    // Transaction rows read into records. The calculated columns are written as the row's
+    // calculation gives them: AccountAmount and CategoryAmount both Income - Expenses.
+    void transactionRecords_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("income");
+        QTest::addColumn<QString>("expenses");
+        QTest::addColumn<QString>("calculated");
+        QTest::addColumn<QString>("accountId");
+        QTest::addColumn<int>("categoryTable");
+        QTest::addColumn<bool>("accountNegative");
+        QTest::addColumn<bool>("categoryNegative");
+        QTest::addColumn<bool>("categoryNotFound");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<int>("state");
+        // Cash account +100.00, category 300 -100.00 (a category counts against the
+        // account): balance 0, empty.
+        QTest::newRow("plain cash book income") << 130 << "" << "300" << "100.00" << ""
+                                                << "100.00" << "AAAA" << 101 << false << false
+                                                << false << "" << 0;
+        // The cash account is no category: only the account's +100.00 is registered.
+        QTest::newRow("plain cash book, category is the cash account")
+            << 130 << "" << "AAAA" << "100.00" << "" << "100.00" << "AAAA" << 0 << false << false
+            << true << "100.00" << 2;
+        // Bank 1020 -50.00 and cash 1000 +50.00 (the sign of an account as category is
+        // inverted): balance 0.
+        QTest::newRow("transfer between accounts")
+            << 110 << "1020" << "1000" << "" << "50.00" << "-50.00" << "1020" << 100 << true
+            << false << false << "" << 0;
+        // A bracketed category is a remark: no category, no error; 1020 +10.00.
+        QTest::newRow("bracketed category") << 110 << "1020" << "[1000]" << "10.00" << ""
+                                            << "10.00" << "1020" << 0 << false << false << false
+                                            << "10.00" << 0;
+        QTest::newRow("category not found") << 110 << "1020" << "9999" << "10.00" << ""
+                                            << "10.00" << "1020" << 0 << false << false << true
+                                            << "10.00" << 2;
+    }
+    void transactionRecords()
+    {
+        QFETCH(int, group);
+        QFETCH(QString, account);
+        QFETCH(QString, category);
+        QFETCH(QString, income);
+        QFETCH(QString, expenses);
+        QFETCH(QString, calculated);
+        QFETCH(QString, accountId);
+        QFETCH(int, categoryTable);
+        QFETCH(bool, accountNegative);
+        QFETCH(bool, categoryNegative);
+        QFETCH(bool, categoryNotFound);
+        QFETCH(QString, balance);
+        QFETCH(int, state);
+        NewDocument file(Params(group, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        const auto set = [](KDTabDati *table, int index, int column, const QString &value) {
+            while (table->GetRowCount() <= index)
+                table->AppendEmptyRow();
+            ListaRighe rows = table->GetRighe();
+            TipoRiga row = rows.At(index);
+            row.SetCampo(column, value);
+            rows.SetRiga(index, row);
+            table->SetRighe(rows);
+            table->RebuildKeyIndexes(true);
+        };
+        if (group == 110) {
+            set(logic->GetTabConti(), 0, CashAccounts::Account, QStringLiteral("1000"));
+            set(logic->GetTabConti(), 1, CashAccounts::Account, QStringLiteral("1020"));
+        }
+        set(logic->GetTabCategorie(), 0, Categories::Category, QStringLiteral("300"));
+
+        TipoRiga row;
+        row.SetCampo(Transactions::Date, QStringLiteral("20260105"));
+        row.SetCampo(CashTransactions::Account, account);
+        row.SetCampo(CashTransactions::Category, category);
+        row.SetCampo(CashTransactions::Income, income);
+        row.SetCampo(CashTransactions::Expenses, expenses);
+        row.SetCampo(CashTransactions::Amount, calculated);
+        row.SetCampo(CashTransactions::AccountAmount, calculated);
+        row.SetCampo(CashTransactions::CategoryAmount, calculated);
+
+        std::unique_ptr<TipoMovBase> base = logic->NewTipoMov();
+        auto *record = dynamic_cast<TipoMovCassa *>(base.get());
+        QVERIFY(record);
+        QVERIFY(logic->DispatchReadTransactionRow(0, row, record));
+        QCOMPARE(record->accountId, accountId);
+        QVERIFY(record->accountFound);
+        QCOMPARE(record->accountAmount, QStringLiteral("%1").arg(calculated).remove(QLatin1Char('-')));
+        QCOMPARE(record->accountAmountNegative, accountNegative);
+        QCOMPARE(record->categoryTable, categoryTable);
+        QCOMPARE(record->categoryFound, categoryTable != 0);
+        if (categoryTable != 0)
+            QCOMPARE(record->categoryAmountNegative, categoryNegative);
+        QCOMPARE(record->errCategoriaNonTrovata, categoryNotFound);
+        QCOMPARE(record->GetRowAmount(), balance);
+        QVERIFY(record->hasContent);
+        QCOMPARE(record->state, state);
     }
 
 private:

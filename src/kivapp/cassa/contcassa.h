@@ -80,6 +80,10 @@ public:
     // shown columns allow: with both shown a negative net becomes a positive expense; with
     // only Expenses shown the net goes there with its sign inverted; with only Income shown
     // it stays in Income whatever its sign. False, the row unchanged, when neither is shown.
+    // Writes the row's calculated columns: Amount (income minus expenses), the amounts
+    // registered on the account and on the category, and the category id as VAT contra
+    // account. True when a value changed.
+    bool CalculatedColumns(TipoRiga &row, int rowIndex) const;
     bool SplitIncomeExpense(TipoRiga &row, const QString &income, const QString &expenses,
                             bool incomeShown, bool expensesShown) const;
 

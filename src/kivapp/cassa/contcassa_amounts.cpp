@@ -40,3 +40,35 @@ bool ContCassa::SplitIncomeExpense(TipoRiga &row, const QString &income, const Q
     row.SetCampo(CashTransactions::Expenses, newExpenses);
     return true;
 }
+
+bool ContCassa::CalculatedColumns(TipoRiga &row, int rowIndex) const
+{
+    Q_UNUSED(rowIndex);
+    const QString net =
+        NetAmount(row.GetCampo(CashTransactions::Income), row.GetCampo(CashTransactions::Expenses));
+    const QString categoryId = NewTipoCampoConto().GetPartByIndex(
+        row.GetCampo(CashTransactions::Category), 0);
+    if (GetDatiBaseConta().ConIva &&
+        !GetTextNotBracketed(row.GetCampo(Transactions::VatCode)).isEmpty()) {
+        // Stand-in (issue 31): with a VAT code the account and the category register the two
+        // amounts of the row's VAT split, which come with the VAT postings; until then the
+        // row keeps the amounts it has rather than get ones without VAT.
+        return false;
+    }
+    const struct
+    {
+        int column;
+        const QString &value;
+    } columns[] = {{CashTransactions::Amount, net},
+                   {CashTransactions::AccountAmount, net},
+                   {CashTransactions::CategoryAmount, net},
+                   {Transactions::VatContraAccount, categoryId}};
+    bool changed = false;
+    for (const auto &c : columns) {
+        if (row.GetCampo(c.column) != c.value) {
+            row.SetCampo(c.column, c.value);
+            changed = true;
+        }
+    }
+    return changed;
+}

@@ -867,6 +867,33 @@ private slots:
         QCOMPARE(row.GetCampo(CashTransactions::Expenses), newExpenses);
     }
 
+    // The calculated columns of a row without VAT: all three amounts are Income - Expenses
+    // (10.00 - 30.00 = -20.00), the category id its first part (segments after "-", the default separator).
+    void calculatedColumns()
+    {
+        NewDocument file(Params(110, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        TipoRiga row;
+        row.SetCampo(CashTransactions::Income, QStringLiteral("10.00"));
+        row.SetCampo(CashTransactions::Expenses, QStringLiteral("30.00"));
+        row.SetCampo(CashTransactions::Category, QStringLiteral("3000-A1"));
+        QVERIFY(logic->CalculatedColumns(row, 0));
+        for (int column : {int(CashTransactions::Amount), int(CashTransactions::AccountAmount),
+                           int(CashTransactions::CategoryAmount)})
+            QCOMPARE(row.GetCampo(column), QStringLiteral("-20.00"));
+        QCOMPARE(row.GetCampo(Transactions::VatContraAccount), QStringLiteral("3000"));
+        // Nothing to change the second time.
+        QVERIFY(!logic->CalculatedColumns(row, 0));
+        row.SetCampo(CashTransactions::Expenses, QString());
+        QVERIFY(logic->CalculatedColumns(row, 0));
+        QCOMPARE(row.GetCampo(CashTransactions::AccountAmount), QStringLiteral("10.00"));
+        // An empty row registers nothing.
+        row.SetCampo(CashTransactions::Income, QString());
+        QVERIFY(logic->CalculatedColumns(row, 0));
+        QVERIFY(row.GetCampo(CashTransactions::CategoryAmount).isEmpty());
+    }
+
     // An id may stand in only one of Accounts and Categories: "1000" in both marks both rows.
     void duplicateIdAcrossTables()
     {

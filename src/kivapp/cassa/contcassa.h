@@ -17,9 +17,10 @@ class TipoRiga;
 // tables of a new file with their columns and views. Owned by its document; the table
 // references it inherits are not owned. GUI thread only.
 //
-// Stand-in (issue 31): the row readers, the postings and recalculation, the checks and
-// information lines and the account card are not built yet; until then the accounting core
-// reads and checks the rows of a cash book as it does any accounting's.
+// Stand-in (issue 31): the row handlers, postings and recalculation, the checks and
+// information lines, the smart fill and cell commands and the account card are not built
+// yet, nor the VAT and second-currency parts of the row reading; until then the accounting
+// core handles a cash book as it does any accounting.
 class ContCassa : public ContBase
 {
     Q_OBJECT

@@ -216,7 +216,7 @@ bool ContCassa::CreateDataUnits()
 
 KivCartella *ContCassa::CreateNewFileFrom(const ParametriNuovoFile &params)
 {
-    // Stand-in (issue 30, new year; issue 31 for the conversions): a file of another kind
+    // Stand-in (issue 33, new year and conversions): a file of another kind
     // needs its data converted, which does not exist yet. The engine's plain copy would hand
     // out a document whose data do not fit its kind, so no document is made.
     Q_UNUSED(params);

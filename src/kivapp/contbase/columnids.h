@@ -132,6 +132,8 @@ constexpr int Income = 1026;
 constexpr int Expenses = 1027;
 constexpr int PeriodIncome = 1031;
 constexpr int PeriodExpenses = 1032;
+constexpr int IncomeCurrency2 = 1056;
+constexpr int ExpensesCurrency2 = 1057;
 } // namespace CashAccounts
 
 // Categories (101) of the cash book: the cash-book account columns.
@@ -230,7 +232,13 @@ constexpr int Category = 1350;
 constexpr int Income = 1351;
 constexpr int Expenses = 1352;
 constexpr int Balance = 1353; // running balance of a plain cash book
+constexpr int AccountAmount = 1354;  // amount registered on the account, calculated
+constexpr int CategoryAmount = 1355; // amount registered on the category, calculated
+constexpr int CategoryDes = 1356;
 constexpr int Account = 1357;
+constexpr int AccountDes = 1358;
+// Income minus expenses, calculated. Hides Transactions::Amount: 1352 is Expenses here.
+constexpr int Amount = 1359;
 constexpr int AmountCurrency2 = 1360;
 constexpr int BalanceCurrency2 = 1361;
 } // namespace CashTransactions

@@ -1,0 +1,202 @@
+#include "contcassa.h"
+
+#include "columnids.h"
+#include "cstringw.h"
+#include "tabledefiners.h"
+#include "kdtabdati.h"
+#include "tipocontincassa.h"
+#include "tipomovcassa.h"
+#include "tiporiga.h"
+
+using namespace kiv::col;
+
+bool ContCassa::DispatchReadAccountRow(KDTabDati *table, int index, const TipoRiga &row,
+                                       TipoContiBase &record)
+{
+    auto *cassa = dynamic_cast<TipoContiCassa *>(&record);
+    if (!cassa)
+        return ContBase::DispatchReadAccountRow(table, index, row, record);
+    return ReadAccountRow(table, index, row, *cassa);
+}
+
+std::unique_ptr<TipoContiBase> ContCassa::NewTipoConti() const
+{
+    return std::make_unique<TipoContiCassa>();
+}
+
+bool ContCassa::ReadAccountRow(KDTabDati *table, int index, const TipoRiga &row,
+                               TipoContiCassa &record)
+{
+    ReadAccountRowBase(table, index, row, record);
+    // An id names either an account or a category: a transaction's category is looked up in
+    // both tables, so the same id in both would make its postings ambiguous.
+    if (!record.account.isEmpty() && table) {
+        KDTabDati *other = nullptr;
+        if (table == GetTabConti())
+            other = GetTabCategorie();
+        else if (table == GetTabCategorie())
+            other = GetTabConti();
+        int found = -1;
+        if (other && FindIdInTable(other, record.account, found))
+            record.errContoDoppio = true;
+    }
+    SetAccountErrorState(record);
+    return true;
+}
+
+bool ContCassa::DispatchReadTransactionRow(int index, const TipoRiga &row, TipoMovBase *record)
+{
+    auto *cassa = dynamic_cast<TipoMovCassa *>(record);
+    if (!cassa)
+        return ContBase::DispatchReadTransactionRow(index, row, record);
+    return ReadTransactionRow(index, row, *cassa);
+}
+
+std::unique_ptr<TipoMovBase> ContCassa::NewTipoMov() const
+{
+    return std::make_unique<TipoMovCassa>();
+}
+
+namespace {
+
+// The amount with its sign: negative adds the minus sign back.
+QString Signed(const QString &amount, bool negative)
+{
+    CStringW text(amount);
+    if (negative)
+        text.SetNegativo();
+    return text;
+}
+
+// Reads a calculated amount column: the amount without its sign, and whether it had one.
+QString Unsigned(const TipoRiga &row, int column, bool &negative)
+{
+    CStringW text(row.GetCampo(column));
+    negative = text.GetSegno() < 0;
+    text.SetPositivo();
+    return text;
+}
+
+} // namespace
+
+bool ContCassa::ReadTransactionRow(int index, const TipoRiga &row, TipoMovCassa &record)
+{
+    record.Reset(index);
+    record.ReadCommonColumns(row, *this);
+    // A summary row of an account card posts nothing.
+    if (IsGeneratedRow(row))
+        return true;
+
+    const ContaDatiBase &data = GetDatiBaseConta();
+    const bool vat = data.ConIva;
+    const CArrotonda rounding = ColumnContext().amountRounding;
+    const TipoCampoConParti parts = NewTipoCampoConto();
+
+    record.income = row.GetCampo(CashTransactions::Income);
+    record.expenses = row.GetCampo(CashTransactions::Expenses);
+    record.amount = row.GetCampo(CashTransactions::Amount);
+    record.accountAmount =
+        Unsigned(row, CashTransactions::AccountAmount, record.accountAmountNegative);
+    record.categoryAmount =
+        Unsigned(row, CashTransactions::CategoryAmount, record.categoryAmountNegative);
+
+    record.categoryText = row.GetCampo(CashTransactions::Category);
+    record.categorySegments = GetTextNotBracketed(record.categoryText);
+    record.categoryId = GetTextNotBracketed(parts.GetPartByIndex(record.categorySegments, 0));
+    record.accountText = GetTextNotBracketed(row.GetCampo(CashTransactions::Account));
+    record.accountSegments = record.accountText;
+    record.accountId = GetTextNotBracketed(parts.GetPartByIndex(record.accountSegments, 0));
+    // Every transaction of a plain cash book is on its cash account, whatever the row holds.
+    if (IsCassaSemplice() && !row.IsEmpty())
+        record.accountId = CashAccountId();
+
+    if (data.MultiValuta) {
+        record.amountCurrency2 = row.GetCampo(CashTransactions::AmountCurrency2);
+        // Stand-in (issue 31): the conversion of the account amount into the second currency
+        // and its comparison with AmountCurrency2 come with the second-currency postings.
+    }
+
+    if (!record.accountId.isEmpty()) {
+        if (FindAccount(record.accountId, record.accountRow))
+            record.accountFound = true;
+        else
+            record.errContoNonTrovato = true;
+    }
+    record.errRipartizioneContoNonTrovata =
+        CheckAccountSegments(record.accountSegments, record.accountMissingSegments);
+
+    if (!record.categoryId.isEmpty()) {
+        int table = 0;
+        int found = -1;
+        if (!FindAccountOrCategory(record.categoryId, table, found) ||
+            (table == kiv::tab::Accounts && IsCassaSemplice())) {
+            // A plain cash book has one account: a category naming it moves nothing.
+            record.errCategoriaNonTrovata = true;
+        } else {
+            record.categoryRow = found;
+            record.categoryTable = table;
+            record.categoryFound = true;
+            // A transfer between two accounts: the other account moves the other way.
+            if (table == kiv::tab::Accounts)
+                record.categoryAmountNegative = !record.categoryAmountNegative;
+        }
+    }
+    record.errRipartizioneCategoriaNonTrovata =
+        CheckAccountSegments(record.categorySegments, record.categoryMissingSegments);
+
+    const bool vatPosting = vat && !record.vatPosted.isEmpty();
+    const int usage[3] = {data.CC1_RegIva_usaImporto, data.CC2_RegIva_usaImporto,
+                          data.CC3_RegIva_usaImporto};
+    for (int k = 0; k < 3; ++k) {
+        TipoMovBase::CentroCosto &centre = record.cc[k];
+        if (centre.ccRow < 0)
+            continue;
+        if (data.segnoCCisSegnoImporto && record.accountAmountNegative)
+            centre.ccNegative = true;
+        if (vatPosting && usage[k] == 1)
+            centre.ccAmount = record.amountWithVat;
+        else if (vatPosting && usage[k] == 2)
+            centre.ccAmount = record.amountWithoutVat;
+        else
+            centre.ccAmount = CStringW(record.amount).SetPositivo();
+    }
+
+    if (vat && !record.ignored && !record.vatAccount.isEmpty()) {
+        record.wrnContoIvaUsatoAncheNellaReg = record.vatAccount == record.accountId ||
+                                               record.vatAccount == record.categoryId;
+        if (record.vatAccountTable == kiv::tab::Categories)
+            record.vatOnCredit = !record.vatOnCredit;
+    }
+
+    // What the row registers in all: the account, the category (a category of the
+    // Categories table counts against the account) and the VAT.
+    CStringW balance;
+    if (record.accountFound)
+        balance.ImportoAddiziona(Signed(record.accountAmount, record.accountAmountNegative),
+                                 rounding);
+    if (record.categoryFound) {
+        const bool negative = record.categoryTable == kiv::tab::Categories
+                                  ? !record.categoryAmountNegative
+                                  : record.categoryAmountNegative;
+        balance.ImportoAddiziona(Signed(record.categoryAmount, negative), rounding);
+    }
+    if (vatPosting && record.vatAccountRow >= 0) {
+        if (record.vatOnCredit)
+            balance.ImportoSottrai(record.vatPosted, rounding);
+        else
+            balance.ImportoAddiziona(record.vatPosted, rounding);
+    }
+    record.transactionBalance = balance;
+    if (IsCassaSemplice() && vatPosting && !record.transactionBalance.isEmpty())
+        record.errSaldoOperazioneCassaNonZero = true;
+    // Stand-in (issue 31): the VAT direction warnings of a category posting come with the
+    // VAT postings.
+
+    record.hasContent = !record.categoryText.isEmpty() || !record.accountId.isEmpty() ||
+                        !record.accountAmount.isEmpty() || !record.amountCurrency2.isEmpty();
+    if (record.errSaldoOperazioneCassaNonZero || record.errCategoriaNonTrovata ||
+        record.errContoNonTrovato || record.errDivisa2NonCorrisponde)
+        record.state = 2;
+    record.CompleteState(row, *this);
+    return true;
+}

@@ -353,6 +353,8 @@ constexpr int ReportKeepRows = 1019;
 constexpr int ReportWithMovements = 1020;
 constexpr int Opening = 1024;
 constexpr int Balance = 1025;
+// Held a value that only versions before 5.9 computed; the upgrade of older files removes it.
+constexpr int ObsoleteComputed = 1350;
 } // namespace Totals
 
 } // namespace kiv::col

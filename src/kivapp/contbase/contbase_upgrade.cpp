@@ -214,8 +214,7 @@ void ContBase::UpgradeBefore590()
     if (UpgBelow(maxSaved, "5.0.5") && fresh.Get())
         TakeXmlNamesFrom(fresh.Get());
 
-    // Column 1350 of Totals held a value computed by old versions only.
-    UpgRemoveColumn(m_tabTotali, 1350);
+    UpgRemoveColumn(m_tabTotali, kiv::col::Totals::ObsoleteComputed);
     fresh.Release();
 }
 
@@ -406,7 +405,7 @@ void ContBase::UpgradeBefore790()
 
     if (m_tabConti && UpgBelow(lastSaved, "7.0.2")) {
         ListaRighe rows = m_tabConti->GetRighe();
-        rows.RemoveCampoAll(1019);
+        rows.RemoveCampoAll(kiv::col::Accounts::ReportKeepRows);
         m_tabConti->SetRighe(rows);
     }
 

@@ -8,6 +8,8 @@
 #include "cdecimal.h"
 #include "langmoduleinfo.h"
 
+#include <QRandomGenerator>
+
 #include <limits>
 
 class TestCDecimal : public QObject
@@ -83,9 +85,9 @@ private slots:
         // 1.5 * -0.20 = -0.300 (exponents -1 and -2 add up to -3).
         QCOMPARE((CDecimal(QStringLiteral("0.10")) + CDecimal(QStringLiteral("0.20"))).ToQString(),
                  QStringLiteral("0.30"));
-        QCOMPARE((CDecimal(QStringLiteral("-999.999")) + CDecimal(QStringLiteral("1000")))
-                     .ToQString(),
-                 QStringLiteral("0.001"));
+        QCOMPARE(
+            (CDecimal(QStringLiteral("-999.999")) + CDecimal(QStringLiteral("1000"))).ToQString(),
+            QStringLiteral("0.001"));
         QCOMPARE((CDecimal(QStringLiteral("123456789.12")) - CDecimal(QStringLiteral("0.12")))
                      .ToQString(),
                  QStringLiteral("123456789.00"));
@@ -447,6 +449,39 @@ private slots:
         CDecimal set("99");
         set.SetQString(text);
         QCOMPARE(set.ToQString(true), printed);
+    }
+
+    // Seeded: every text of the amount form (sign, leading zeros, up to 20 characters) reads
+    // through the short path exactly as the decimal library reads it, the digits, the
+    // exponent and the sign of a zero included, and sums of such values agree too.
+    void shortPathReadsAsTheLibrary()
+    {
+        QRandomGenerator random(20261214);
+        CDecimal sumShort;
+        CDecimal sumLibrary;
+        for (int n = 0; n < 20000; ++n) {
+            QString text;
+            if (random.bounded(2))
+                text += QLatin1Char('-');
+            const int whole = 1 + random.bounded(12);
+            for (int i = 0; i < whole; ++i)
+                text += QLatin1Char(char('0' + (random.bounded(3) == 0 ? 0 : random.bounded(10))));
+            if (random.bounded(3)) {
+                text += QLatin1Char('.');
+                const int decimals = 1 + random.bounded(6);
+                for (int i = 0; i < decimals; ++i)
+                    text += QLatin1Char(char('0' + random.bounded(10)));
+            }
+            const QByteArray bytes = text.toLatin1();
+            const CDecimal library(bytes.constData());
+            CDecimal viaText(QStringLiteral("99"));
+            viaText.SetQString(text);
+            QVERIFY2(viaText.ToQString(true) == library.ToQString(true), bytes.constData());
+            QCOMPARE(viaText.IsZero(), library.IsZero());
+            sumShort += viaText;
+            sumLibrary += library;
+        }
+        QCOMPARE(sumShort.ToQString(true), sumLibrary.ToQString(true));
     }
 
     void overflowIsSignedInfinity()

@@ -3,6 +3,7 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "listacontcampo.h"
 #include "listarighe.h"
 #include "msgbase.h"
 #include "parametridlgxml.h"
@@ -12,6 +13,8 @@
 #include <QDomNode>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 const QString ClasseListaPreferiti::NomeDefault = QStringLiteral("__default__");
 
@@ -340,6 +343,48 @@ QString ClasseListaPreferiti::GetNomeNuovoPreferito(const QString &base) const
         if (TrovaPreferito(candidate).isNull())
             return candidate;
     }
+}
+
+QString ClasseListaPreferiti::GetNomeNuovoPreferito(int kind) const
+{
+    const char *word = kind == 0   ? "Composition"
+                       : kind == 1 ? "Last used"
+                                   : "System's composition";
+    return GetNomeNuovoPreferito(QCoreApplication::translate("ClasseListaPreferiti", word));
+}
+
+void ClasseListaPreferiti::ConvertToContCampoList(ListaContCampo &list, bool flag) const
+{
+    Q_UNUSED(flag)
+    QVector<ContCampo> records;
+    records.reserve(list.GetCount() + NumeroDiPreferiti);
+    for (int i = 0; i < list.GetCount(); ++i)
+        records.append(list.At(i));
+    for (const QString &name : GetListaPreferitiContenuti()) {
+        ContCampo record;
+        record.SetString(1, name);
+        record.SetString(3, name);
+        record.SetString(4, name);
+        records.append(record);
+    }
+    std::stable_sort(records.begin(), records.end(), [](const ContCampo &a, const ContCampo &b) {
+        QString first;
+        QString second;
+        a.GetString(1, first);
+        b.GetString(1, second);
+        return first < second;
+    });
+    list.Clear();
+    for (const ContCampo &record : records)
+        list.Append(record);
+}
+
+QString ClasseListaPreferiti::GetDescrizionePreferito(const QString &name) const
+{
+    ParametriDlgXML parameters;
+    if (!GetParametriDelPreferito(name, parameters))
+        return QString();
+    return parameters.csDescrizioneParametri;
 }
 
 QString ClasseListaPreferiti::RinominaFavorito(const QString &oldName, const QString &newName)

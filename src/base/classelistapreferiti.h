@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class KivCartella;
+class ListaContCampo;
 class MsgBase;
 class ParametriDlgXML;
 class QDebug;
@@ -66,12 +67,20 @@ public:
     QString SalvaFavoritoCorrente(const ParametriDlgXML &parameters);
     // The names of every composition, in list order.
     [[nodiscard]] QStringList GetListaPreferitiContenuti() const;
+    // Appends one record per composition, its name in columns 1 (value), 3 (display) and 4
+    // (sort), then sorts the whole list by column 1 as plain text. The flag changes nothing.
+    void ConvertToContCampoList(ListaContCampo &list, bool flag) const;
+    // The description stored in the composition's parameters; empty for an unknown name.
+    [[nodiscard]] QString GetDescrizionePreferito(const QString &name) const;
     // Each sets its name only when a composition has it, and returns the name then in force.
     QString SetUltimoSelezionato(const QString &name);
     QString SetNomePredefinito(const QString &name);
     // A name no composition uses: base itself, or base followed by 2, 3 ...; "Composition"
     // (translated) for an empty base.
     [[nodiscard]] QString GetNomeNuovoPreferito(const QString &base) const;
+    // A free name made from a translated word: kind 0 "Composition", 1 "Last used", any
+    // other "System's composition".
+    [[nodiscard]] QString GetNomeNuovoPreferito(int kind) const;
     // Renames a composition to a free name made from newName; returns the name then in force,
     // the old one when nothing was renamed.
     QString RinominaFavorito(const QString &oldName, const QString &newName);

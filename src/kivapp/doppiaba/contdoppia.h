@@ -53,6 +53,16 @@ public:
     // Set once the second currency's multiplier and rate were taken from the rates table.
     [[nodiscard]] bool IsCurrency2InfoUpToDate() const { return m_currency2InfoUpToDate; }
 
+    // ---- Enhanced-report compositions (contdoppia_compositions.cpp) ----------------------
+    // "ReportEnhancedSemplice" and "ReportEnhancedGruppiJC" (exactly so) are the stores of the
+    // two enhanced reports; any other id is the accounting base's.
+    IPreferiti GetPreferiti(const QString &name) override;
+    [[nodiscard]] IPreferiti CreaReportEnhancedSemplice();
+    [[nodiscard]] IPreferiti CreaReportEnhancedGruppiJC();
+    // The compositions of both enhanced reports lose their period and take the next year in
+    // the first place their header texts hold the old one; then the accounting base's move.
+    void UpdateCompositionsForNewYear() override;
+
     // ---- Row readers, currency helpers and row messages (contdoppia_readers.cpp) ---------
     // Rates are read as the rate engine states them, against the basic currency: with
     // multiplier m > 0 (empty or 0 reads 1) m foreign units are worth the Rate in the basic

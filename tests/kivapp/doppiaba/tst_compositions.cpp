@@ -13,7 +13,11 @@
 #include "kivcartella.h"
 #include "kivtest.h"
 #include "msgmgr.h"
+#include "reportbilancioopzioni.h"
+#include "reportbilanciopergruppi_parametri.h"
 #include "riassuntoiva_parametri.h"
+
+#include <QDomDocument>
 
 #include <QTest>
 
@@ -75,6 +79,11 @@ private slots:
         QTest::newRow("report") << "AccountingReport" << "Report";
         QTest::newRow("vat") << "RiassuntoIva" << "Report";
         QTest::newRow("other case") << "archiviahtml" << "";
+        QTest::newRow("enhanced") << "ReportEnhancedSemplice" << "Enhanced Report";
+        QTest::newRow("enhanced groups") << "ReportEnhancedGruppiJC"
+                                         << "Enhanced balance sheet per groups";
+        QTest::newRow("enhanced groups, other case") << "ReportEnhancedGruppiJc" << "";
+        QTest::newRow("enhanced, other case") << "reportenhancedsemplice" << "";
         QTest::newRow("unknown") << "NoSuchReport" << "";
     }
     void titles()
@@ -84,6 +93,7 @@ private slots:
         QVERIFY(book.logic);
         const IPreferiti store = book.logic->GetPreferiti(id);
         QTEST(store.GetTitolo(), "title");
+        QCOMPARE(store.GetId(), id);
     }
 
     void newYear()
@@ -132,6 +142,87 @@ private slots:
         QVERIFY(vat.GetParametriPreferito(QStringLiteral("Q1"), params));
         QVERIFY(!params.periodo.periodoSpecificato);
         QVERIFY(params.periodo.GetDataInizio().isEmpty());
+    }
+
+    // The compositions of both enhanced reports take the next year in the first place their
+    // header texts hold the old one and lose their period; what the records do not know of
+    // the stored element stays.
+    void enhancedNewYear()
+    {
+        Accounting book;
+        QVERIFY(book.Fill());
+        ContDoppia *logic = book.logic;
+        logic->DatiBaseConta().DataInizio = QStringLiteral("20130101");
+        logic->DatiBaseConta().DataFine = QStringLiteral("20131231");
+        book.document->EnsureSystemTable();
+        {
+            IPreferiti simple = logic->GetPreferiti(QStringLiteral("ReportEnhancedSemplice"));
+            ReportBilancioOpzioni options(book.document);
+            options.csIntestazione1 = QStringLiteral("Accounts 2013 (2013)");
+            options.csIntestazione3 = QStringLiteral("no year");
+            options.csInt_CurrentBil = QStringLiteral("31.12.2013");
+            options.csInt_PrecBil = QStringLiteral("31.12.2012");
+            options.csInt_CurrentCEPeriodo = QStringLiteral("2013");
+            options.csIntestazione4Periodo = QStringLiteral("Q4 2013");
+            options.periodo.SetPeriodo(QStringLiteral("20131001"), QStringLiteral("20131231"));
+            QVERIFY(simple.SalvaPreferito(QStringLiteral("Year"), options));
+            QVERIFY(simple.Salva(false));
+
+            IPreferiti groups = logic->GetPreferiti(QStringLiteral("ReportEnhancedGruppiJC"));
+            QDomDocument stored;
+            QVERIFY(stored.setContent(QStringLiteral(
+                "<ReportBilancioPerGruppi_Parametri><csIntestazione2>2013-2013</csIntestazione2>"
+                "<csIntestazione4Periodo>Q4 2013</csIntestazione4Periodo><parametriColonne>"
+                "<listaColonneReport/></parametriColonne></ReportBilancioPerGruppi_Parametri>")));
+            ReportBilancioPerGruppi_Parametri grouped(book.document, 15000);
+            grouped.LeggiDaXml(stored.documentElement());
+            grouped.paramContiPeriodo.periodo.SetPeriodo(QStringLiteral("20130101"),
+                                                         QStringLiteral("20130630"));
+            QVERIFY(groups.SalvaPreferito(QStringLiteral("Groups"), grouped));
+            QVERIFY(groups.Salva(false));
+        }
+
+        logic->UpdateCompositionsForNewYear();
+
+        IPreferiti simple = logic->GetPreferiti(QStringLiteral("ReportEnhancedSemplice"));
+        ReportBilancioOpzioni options(book.document);
+        QVERIFY(simple.GetParametriPreferito(QStringLiteral("Year"), options));
+        QCOMPARE(options.csIntestazione1, QStringLiteral("Accounts 2014 (2013)"));
+        QCOMPARE(options.csIntestazione3, QStringLiteral("no year"));
+        QCOMPARE(options.csInt_CurrentBil, QStringLiteral("31.12.2014"));
+        // The previous year's headings name 2012, not the old year.
+        QCOMPARE(options.csInt_PrecBil, QStringLiteral("31.12.2012"));
+        QCOMPARE(options.csInt_CurrentCEPeriodo, QStringLiteral("2014"));
+        // Not among the texts of this report that move on.
+        QCOMPARE(options.csIntestazione4Periodo, QStringLiteral("Q4 2013"));
+        QVERIFY(!options.periodo.periodoSpecificato);
+        QVERIFY(options.periodo.GetDataInizio().isEmpty());
+
+        IPreferiti groups = logic->GetPreferiti(QStringLiteral("ReportEnhancedGruppiJC"));
+        ReportBilancioPerGruppi_Parametri grouped(book.document, 15000);
+        QVERIFY(groups.GetParametriPreferito(QStringLiteral("Groups"), grouped));
+        QCOMPARE(grouped.csIntestazione2, QStringLiteral("2014-2013"));
+        QCOMPARE(grouped.csIntestazione4Periodo, QStringLiteral("Q4 2014"));
+        QVERIFY(!grouped.paramContiPeriodo.periodo.periodoSpecificato);
+        QString list;
+        QVERIFY(book.document->GetSystemKey(list, QStringLiteral("PREFERITI"),
+                                            QStringLiteral("ReportEnhancedGruppiJC"), QString()));
+        QVERIFY(list.contains(QStringLiteral("<listaColonneReport/>")));
+        // The accounting base moved on too.
+        QCOMPARE(logic->GetDatiBaseConta().DataFine, QStringLiteral("20141231"));
+    }
+
+    void enhancedNewYearWithoutCompositions()
+    {
+        Accounting book;
+        QVERIFY(book.Fill());
+        book.logic->DatiBaseConta().DataFine = QStringLiteral("20131231");
+        book.document->EnsureSystemTable();
+        book.logic->UpdateCompositionsForNewYear();
+        QString list;
+        for (const char *id : {"ReportEnhancedSemplice", "ReportEnhancedGruppiJC"})
+            QVERIFY(!book.document->GetSystemKey(list, QStringLiteral("PREFERITI"),
+                                                 QLatin1String(id), QString()));
     }
 
     void takeSettingsFrom_data()
@@ -191,7 +282,23 @@ private slots:
         data.intestazione1 = QStringLiteral("Budget 2023");
         book.document->SetDatiBase(data, nullptr);
         logic->Testi().SetString(1, QStringLiteral("Page 10"));
+        book.document->EnsureSystemTable();
+        {
+            IPreferiti simple = logic->GetPreferiti(QStringLiteral("ReportEnhancedSemplice"));
+            ReportBilancioOpzioni options(book.document);
+            options.csIntestazione1 = QStringLiteral("Budget 2023");
+            options.periodo.SetPeriodo(QStringLiteral("20230101"), QStringLiteral("20230630"));
+            QVERIFY(simple.SalvaPreferito(QStringLiteral("Plan"), options));
+            QVERIFY(simple.Salva(false));
+        }
         logic->UpdateCompositionsForNewYear();
+        {
+            IPreferiti simple = logic->GetPreferiti(QStringLiteral("ReportEnhancedSemplice"));
+            ReportBilancioOpzioni options(book.document);
+            QVERIFY(simple.GetParametriPreferito(QStringLiteral("Plan"), options));
+            QCOMPARE(options.csIntestazione1, QStringLiteral("Budget 2023"));
+            QVERIFY(!options.periodo.periodoSpecificato);
+        }
         QCOMPARE(book.document->GetDatiBase().intestazione1, QStringLiteral("Budget 2023"));
         QString text;
         logic->Testi().GetString(1, text);

@@ -345,6 +345,9 @@ public:
     void UpgradeBefore590();
     void UpgradeBefore690();
     void UpgradeBefore790();
+    // The last settings of the enhanced report by groups of version 6 become the composition
+    // "From Kivano 6" of the report by groups; nothing without them.
+    void ConvertEnhancedGroupsOfVersion6();
     // The xml names of the tables and their columns from another document of the same kind.
     void TakeXmlNamesFrom(ContBase *other);
 

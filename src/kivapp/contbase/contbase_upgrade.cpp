@@ -1,6 +1,11 @@
 #include "contbase.h"
 
 #include "appglobals.h"
+#include "apptext.h"
+#include "classelistapreferiti.h"
+#include "ipreferiti.h"
+#include "reportbilancioopzioni2_versione6.h"
+#include "reportbilanciopergruppi_parametri.h"
 #include "columnids.h"
 #include "contatext.h"
 #include "cdecimal.h"
@@ -399,9 +404,8 @@ void ContBase::UpgradeBefore790()
         }
     }
 
-    // Stand-in until issue 48 (sections-tree) brings the report-by-groups parameters: the
-    // version-6 settings of the enhanced report by groups (max-saved below 7.0.0) are not
-    // converted into a composition yet; their stored list stays as it was.
+    if (UpgBelow(maxSaved, "7.0.0") && IsContDoppia() && m_tabConti)
+        ConvertEnhancedGroupsOfVersion6();
 
     if (m_tabConti && UpgBelow(lastSaved, "7.0.2")) {
         ListaRighe rows = m_tabConti->GetRighe();
@@ -445,6 +449,30 @@ void ContBase::UpgradeBefore790()
         }
     }
     fresh.Release();
+}
+
+void ContBase::ConvertEnhancedGroupsOfVersion6()
+{
+    KivCartella *document = GetDocument();
+    const QString oldId = QStringLiteral("ReportEnhancedGruppi");
+    QString oldList;
+    if (!document->GetSystemKey(oldList, kPreferiti, oldId, QString()) || oldList.isEmpty())
+        return;
+    // The conversion runs on the stand-in record of the report by groups until issue 48
+    // (sections tree) brings the whole one: its columns and style are not taken over yet.
+    ReportBilancioPerGruppi_Parametri parameters(document, 15000);
+    IPreferiti store = GetPreferiti(QStringLiteral("ReportEnhancedGruppiJC"));
+    AppText nameText(AppText::PREFERITI_DA_VERSIONE_PRECEDENTE);
+    nameText.AddArg(QStringLiteral("6"));
+    const QString name = nameText.GetText(Language());
+    if (store.EsistePreferito(name))
+        store.GetParametriPreferito(name, parameters);
+    ReportBilancioOpzioni2_Versione6 old(document);
+    ClasseListaPreferiti oldCompositions;
+    oldCompositions.LeggiDaSyskey(document, old, oldId);
+    parameters.ConvertiDaVersione6(old, Language());
+    store.SalvaPreferito(name, parameters);
+    store.Salva(false);
 }
 
 void ContBase::AddCreditCardColumns()

@@ -7,7 +7,11 @@
 
 #include "appglobals.h"
 #include "cardfixture.h"
+#include "classelistapreferiti.h"
 #include "cprogrversion.h"
+#include "ipreferiti.h"
+#include "reportbilancioopzioni2_versione6.h"
+#include "reportbilanciopergruppi_parametri.h"
 #include "filecartella.h"
 #include "kivcartmgr.h"
 #include "tipofile.h"
@@ -363,6 +367,75 @@ private slots:
         QVERIFY(document->GetSystemKey(value, kPref, QStringLiteral("Archiviaexcel"), QString()));
         QVERIFY(document->GetSystemKey(value, kPref, QStringLiteral("SchedaConto"), QString()));
         QCOMPARE(value, text);
+    }
+
+    // The last settings of the enhanced report by groups of version 6 become the composition
+    // "From Kivano 6" of the report by groups, once, whatever the number of runs.
+    void enhancedGroupsOfVersion6_data()
+    {
+        QTest::addColumn<QString>("maxSaved");
+        QTest::addColumn<bool>("withOldList");
+        QTest::addColumn<bool>("converted");
+        QTest::newRow("6.5.0") << "6.5.0" << true << true;
+        QTest::newRow("7.0.0") << "7.0.0" << true << false;
+        QTest::newRow("no old list") << "6.5.0" << false << false;
+    }
+    void enhancedGroupsOfVersion6()
+    {
+        QFETCH(QString, maxSaved);
+        QFETCH(bool, withOldList);
+        QFETCH(bool, converted);
+        Accounting book;
+        QVERIFY(book.Fill());
+        KivCartella *document = book.document;
+        document->EnsureSystemTable();
+        const QString name = QStringLiteral("From Kivano 6");
+        {
+            // A composition of that name already there gives the fields the old settings do
+            // not hold.
+            IPreferiti store = book.logic->GetPreferiti(QStringLiteral("ReportEnhancedGruppiJC"));
+            ReportBilancioPerGruppi_Parametri earlier(document, 15000);
+            earlier.csIntestazione4Periodo = QStringLiteral("by quarter");
+            earlier.csIntestazione1 = QStringLiteral("replaced");
+            QVERIFY(store.SalvaPreferito(name, earlier));
+            QVERIFY(store.Salva(false));
+        }
+        ReportBilancioOpzioni2_Versione6 old(document);
+        old.conData = true;
+        old.conNumeriPagina = true;
+        old.csIntestazione1 = QStringLiteral("Bilancio 2005");
+        old.csIntestazione3 = QStringLiteral("Muster SA");
+        old.parametriReport.SetTestoFlags(QStringLiteral("XL"));
+        if (withOldList) {
+            ClasseListaPreferiti list;
+            list.SalvaFavorito(QStringLiteral("Bilancio"), old);
+            QVERIFY(list.SalvaInSyskey(document, QStringLiteral("ReportEnhancedGruppi")));
+        }
+        document->SetVersionMaxSaved(maxSaved);
+        document->SetVersionLastSaved(maxSaved);
+        for (int run = 0; run < 2; ++run) {
+            book.logic->UpgradeDocument();
+            const IPreferiti store =
+                book.logic->GetPreferiti(QStringLiteral("ReportEnhancedGruppiJC"));
+            QCOMPARE(store.GetListaPreferiti(), QStringList{name});
+            ReportBilancioPerGruppi_Parametri read(document, 15000);
+            QVERIFY(store.GetParametriPreferito(name, read));
+            QCOMPARE(read.csIntestazione4Periodo, QStringLiteral("by quarter"));
+            if (!converted) {
+                QCOMPARE(read.csIntestazione1, QStringLiteral("replaced"));
+                QVERIFY(read.apriDialogoImpostazioni);
+                continue;
+            }
+            QCOMPARE(read.csIntestazione1, QStringLiteral("Bilancio 2005"));
+            QCOMPARE(read.csIntestazione3, QStringLiteral("Muster SA"));
+            QVERIFY(read.conData);
+            QVERIFY(read.conNumeriPagina);
+            QVERIFY(!read.conPaginaIniziale);
+            QVERIFY(!read.apriDialogoImpostazioni);
+            const QStringList flags = read.parametriReport.GetTestoFlags().split(QLatin1Char(';'));
+            QVERIFY(flags.contains(QStringLiteral("XL")));
+            QVERIFY(flags.contains(QStringLiteral("XE")));
+        }
     }
 
     // The ordinary open of a file last saved by 7.0.3 upgrades it; saved again it records

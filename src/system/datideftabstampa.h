@@ -52,6 +52,9 @@ public:
     // precision and rounded up, so a value typed as 1.1 cm (11.000000000000002 mm after the
     // dialog's own multiplication) is kept as 110 and not 111.
     void SetMarginiMm(double left, double top, double right, double bottom);
+    // The orientation code report creators and page-size helpers take: 1 landscape,
+    // 2 portrait.
+    [[nodiscard]] int CodiceOrientamento() const { return stampaOrizzontale ? 1 : 2; }
 
     bool operator==(const DatiDefTabStampa &other) const;
     bool operator!=(const DatiDefTabStampa &other) const { return !(*this == other); }

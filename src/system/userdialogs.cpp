@@ -95,6 +95,70 @@ void UserDialogs::Beep()
     DoBeep();
 }
 
+bool UserDialogs::EditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
+                                const QString &viewName)
+{
+    const WaitToolSuspend pause;
+    return DoEditPageSetup(setup, blackAndWhite, viewName);
+}
+
+bool UserDialogs::EditPageNumbering(int &firstNumber, QString &prefix)
+{
+    const WaitToolSuspend pause;
+    return DoEditPageNumbering(firstNumber, prefix);
+}
+
+bool UserDialogs::ManageCompositions(const QString &title, const QStringList &names,
+                                     QString &name)
+{
+    const WaitToolSuspend pause;
+    return DoManageCompositions(title, names, name);
+}
+
+bool UserDialogs::ChooseSaveAndDisplay(QString &fileName, const QString &filter,
+                                       const QString &dir, bool &display)
+{
+    const WaitToolSuspend pause;
+    return DoChooseSaveAndDisplay(fileName, filter, dir, display);
+}
+
+bool UserDialogs::ChoosePrint(PrintChoice &choice)
+{
+    const WaitToolSuspend pause;
+    return DoChoosePrint(choice);
+}
+
+bool UserDialogs::DoEditPageSetup(DatiDefTabStampa &, bool &, const QString &viewName)
+{
+    WriteToStderr(QStringLiteral("Page setup: %1 -> cancelled").arg(viewName));
+    return false;
+}
+
+bool UserDialogs::DoEditPageNumbering(int &, QString &)
+{
+    WriteToStderr(QStringLiteral("Page numbering -> cancelled"));
+    return false;
+}
+
+bool UserDialogs::DoManageCompositions(const QString &title, const QStringList &, QString &)
+{
+    WriteToStderr(QStringLiteral("Compositions: %1 -> cancelled").arg(title));
+    return false;
+}
+
+bool UserDialogs::DoChooseSaveAndDisplay(QString &fileName, const QString &, const QString &dir,
+                                         bool &)
+{
+    WriteToStderr(QStringLiteral("Save: %1 (%2) -> cancelled").arg(fileName, dir));
+    return false;
+}
+
+bool UserDialogs::DoChoosePrint(PrintChoice &choice)
+{
+    WriteToStderr(QStringLiteral("Print: %1 -> cancelled").arg(choice.printerName));
+    return false;
+}
+
 UserDialogs *SetUserDialogs(UserDialogs *dialogs)
 {
     UserDialogs *previous = s_installed;

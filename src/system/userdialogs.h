@@ -1,8 +1,35 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+class DatiDefTabStampa;
 
 namespace kiv {
+
+// What a print dialog offers and what the user chose in it, as plain values: the printer by
+// name, its orientation (1 landscape, 2 portrait) and paper in millimetres (as the paper
+// size defines it, whatever the orientation), and the pages.
+struct PrintChoice
+{
+    enum Range
+    {
+        AllPages,
+        CurrentPage,
+        PageRange
+    };
+
+    QString printerName;
+    int orientation = 2;
+    double paperWidthMm = 0;
+    double paperHeightMm = 0;
+    bool offerPageRange = false;
+    int minPage = 1;
+    int maxPage = 1;
+    Range range = AllPages;
+    int fromPage = 0;
+    int toPage = 0;
+};
 
 // Every question the program's logic asks the user goes through this one interface: message
 // boxes, the password prompt, the notice of a new message, file choice and the beep. Logic
@@ -67,6 +94,23 @@ public:
                                          const QString &filter);
     void Beep();
 
+    // Report and print dialogs. Each answers true when the user accepted; only then do the
+    // values passed in hold the user's choice.
+    // The page setup of a printed table view, with the program's black-and-white setting.
+    [[nodiscard]] bool EditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
+                                     const QString &viewName);
+    // The number of the first page and the text before every page number.
+    [[nodiscard]] bool EditPageNumbering(int &firstNumber, QString &prefix);
+    // The compositions of a report: the stored names, the current one in name; name receives
+    // the composition chosen to open.
+    [[nodiscard]] bool ManageCompositions(const QString &title, const QStringList &names,
+                                          QString &name);
+    // The name of an export file (proposed in fileName, relative names taken in dir) and
+    // whether to open it once written.
+    [[nodiscard]] bool ChooseSaveAndDisplay(QString &fileName, const QString &filter,
+                                            const QString &dir, bool &display);
+    [[nodiscard]] bool ChoosePrint(PrintChoice &choice);
+
 protected:
     virtual int DoAsk(const QString &text, int buttons, int defaultButton, const QString &title,
                       Icon icon) = 0;
@@ -77,6 +121,15 @@ protected:
     virtual QString DoChooseSaveFile(const QString &caption, const QString &dir,
                                      const QString &filter) = 0;
     virtual void DoBeep() = 0;
+    // Without a user these cancel.
+    virtual bool DoEditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
+                                 const QString &viewName);
+    virtual bool DoEditPageNumbering(int &firstNumber, QString &prefix);
+    virtual bool DoManageCompositions(const QString &title, const QStringList &names,
+                                      QString &name);
+    virtual bool DoChooseSaveAndDisplay(QString &fileName, const QString &filter,
+                                        const QString &dir, bool &display);
+    virtual bool DoChoosePrint(PrintChoice &choice);
 };
 
 // Installs the dialogs every later question goes to and returns the ones installed before

@@ -1,6 +1,10 @@
 #include "widgetuserdialogs.h"
 
 #include "contexthelp.h"
+#include "dlgdeftabstampa.h"
+#include "dlgnumerazionepagina.h"
+#include "dlgpreferiti.h"
+#include "dlgsaveanddisplay.h"
 #include "cprogrversion.h"
 #include "inputdialog.h"
 #include "kivmessagebox.h"
@@ -9,6 +13,9 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace kiv {
@@ -74,6 +81,90 @@ QString WidgetUserDialogs::DoChooseSaveFile(const QString &caption, const QStrin
 void WidgetUserDialogs::DoBeep()
 {
     QApplication::beep();
+}
+
+bool WidgetUserDialogs::DoEditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
+                                        const QString &viewName)
+{
+    DlgDefTabStampa dialog(setup, blackAndWhite, viewName, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    setup = dialog.GetDatiDefTabStampa();
+    blackAndWhite = dialog.GetStampaBW();
+    return true;
+}
+
+bool WidgetUserDialogs::DoEditPageNumbering(int &firstNumber, QString &prefix)
+{
+    DlgNumerazionePagina dialog(QApplication::activeWindow());
+    dialog.SetNumeroIniziale(firstNumber);
+    dialog.SetPrefisso(prefix);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    firstNumber = dialog.GetNumeroIniziale();
+    prefix = dialog.GetPrefisso();
+    return true;
+}
+
+bool WidgetUserDialogs::DoManageCompositions(const QString &title, const QStringList &names,
+                                             QString &name)
+{
+    DlgPreferiti dialog(title, names, name, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted || dialog.GetNomePreferito().isEmpty())
+        return false;
+    name = dialog.GetNomePreferito();
+    return true;
+}
+
+bool WidgetUserDialogs::DoChooseSaveAndDisplay(QString &fileName, const QString &filter,
+                                               const QString &dir, bool &display)
+{
+    DlgSaveAndDisplay dialog(fileName, filter, dir, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    fileName = dialog.GetFileName();
+    display = dialog.IsDisplayChecked();
+    return true;
+}
+
+bool WidgetUserDialogs::DoChoosePrint(PrintChoice &choice)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(choice.printerName);
+    printer.setPageOrientation(choice.orientation == 1 ? QPageLayout::Landscape
+                                                       : QPageLayout::Portrait);
+    if (choice.paperWidthMm > 0 && choice.paperHeightMm > 0)
+        printer.setPageSize(QPageSize(QSizeF(choice.paperWidthMm, choice.paperHeightMm),
+                                      QPageSize::Millimeter));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+    options |= QAbstractPrintDialog::PrintCurrentPage;
+    options.setFlag(QAbstractPrintDialog::PrintPageRange, choice.offerPageRange);
+    dialog.setOptions(options);
+    if (choice.offerPageRange) {
+        dialog.setMinMax(choice.minPage, choice.maxPage);
+        dialog.setFromTo(choice.minPage, choice.maxPage);
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    choice.printerName = printer.printerName();
+    choice.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 2;
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    choice.paperWidthMm = paper.width();
+    choice.paperHeightMm = paper.height();
+    switch (printer.printRange()) {
+    case QPrinter::CurrentPage:
+        choice.range = PrintChoice::CurrentPage;
+        break;
+    case QPrinter::PageRange:
+        choice.range = PrintChoice::PageRange;
+        break;
+    default:
+        choice.range = PrintChoice::AllPages;
+        break;
+    }
+    choice.fromPage = printer.fromPage();
+    choice.toPage = printer.toPage();
+    return accepted;
 }
 
 } // namespace kiv

@@ -309,6 +309,7 @@ private slots:
     void sectionRoundTripKeepsStructureProperties();
     void printSetupDefaultsAndPageBreaks_data();
     void printSetupDefaultsAndPageBreaks();
+    void printSetupRecordWithoutLaterFlags();
     void oldWritingVersionFromProperties();
     void settingsRecordLocales_data();
     void settingsRecordLocales();
@@ -497,6 +498,35 @@ void TestFileCartellaContents::printSetupDefaultsAndPageBreaks()
     DatiDefTabStampa expected = print;
     expected.flags[DatiDefTabStampa::riduciAdAreaStampabile] = true; // keeps its default
     QCOMPARE(read, expected);
+}
+
+void TestFileCartellaContents::printSetupRecordWithoutLaterFlags()
+{
+    // Record 3 as older writers left it: flags 1 to 10 only, here the grid on and the rest
+    // off. The page-break flag (field 11) then reads on and as-on-screen (field 12) off.
+    const QString name = m_dir.filePath(QStringLiteral("oldprint.bin"));
+    {
+        TipoFileParsec file(name);
+        QVERIFY(file.Apri(4, false));
+        QVERIFY(file.ApriSezione(FileCartella::SEZ_STAMPA));
+        ++file.livelloScrittura;
+        ContCampo flags;
+        flags.SetString(DatiDefTabStampa::griglia, QStringLiteral("1"));
+        QVERIFY(file.ScriviRecord(flags, 3));
+        --file.livelloScrittura;
+        QVERIFY(file.Chiudi());
+    }
+    TipoFileParsec file(name);
+    QVERIFY(file.Apri(0, false));
+    QVERIFY(file.LeggiRecord());
+    FileCartella reader(nullptr, &file);
+    DatiDefTabStampa read;
+    read.flags.fill(false);
+    QVERIFY(reader.LeggiStampa(read));
+    QCOMPARE(read.flags[DatiDefTabStampa::saltoPagina], true);
+    QCOMPARE(read.flags[DatiDefTabStampa::comeSchermo], false);
+    QCOMPARE(read.flags[DatiDefTabStampa::griglia], true);
+    QCOMPARE(read.flags[DatiDefTabStampa::intestazioniFile], false);
 }
 
 void TestFileCartellaContents::oldWritingVersionFromProperties()

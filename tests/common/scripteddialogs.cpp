@@ -19,6 +19,16 @@ QString KindName(ScriptedDialogs::Kind kind)
         return QStringLiteral("open-file choice");
     case ScriptedDialogs::Kind::SaveFile:
         return QStringLiteral("save-file choice");
+    case ScriptedDialogs::Kind::PageSetup:
+        return QStringLiteral("page setup");
+    case ScriptedDialogs::Kind::PageNumbering:
+        return QStringLiteral("page numbering");
+    case ScriptedDialogs::Kind::Compositions:
+        return QStringLiteral("compositions");
+    case ScriptedDialogs::Kind::SaveAndDisplay:
+        return QStringLiteral("save-and-display");
+    case ScriptedDialogs::Kind::Print:
+        return QStringLiteral("print dialog");
     }
     return QStringLiteral("?");
 }
@@ -101,6 +111,51 @@ ScriptedDialogs &ScriptedDialogs::ExpectSaveFile(const QString &path, const QStr
     a.kind = Kind::SaveFile;
     a.textPart = textPart;
     a.text = path;
+    m_script.append(a);
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::ExpectPageSetup(PageSetupAnswer answer)
+{
+    Answer a;
+    a.kind = Kind::PageSetup;
+    a.pageSetup = std::move(answer);
+    m_script.append(a);
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::ExpectPageNumbering(PageNumberingAnswer answer)
+{
+    Answer a;
+    a.kind = Kind::PageNumbering;
+    a.pageNumbering = std::move(answer);
+    m_script.append(a);
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::ExpectCompositions(CompositionsAnswer answer)
+{
+    Answer a;
+    a.kind = Kind::Compositions;
+    a.compositions = std::move(answer);
+    m_script.append(a);
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::ExpectSaveAndDisplay(SaveAndDisplayAnswer answer)
+{
+    Answer a;
+    a.kind = Kind::SaveAndDisplay;
+    a.saveAndDisplay = std::move(answer);
+    m_script.append(a);
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::ExpectPrint(PrintAnswer answer)
+{
+    Answer a;
+    a.kind = Kind::Print;
+    a.print = std::move(answer);
     m_script.append(a);
     return *this;
 }
@@ -201,4 +256,57 @@ QString ScriptedDialogs::DoChooseSaveFile(const QString &caption, const QString 
     q.progressPaused = ProgressPaused();
     const Answer *answer = Take(q);
     return answer ? answer->text : QString();
+}
+
+bool ScriptedDialogs::DoEditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
+                                      const QString &viewName)
+{
+    Question q;
+    q.kind = Kind::PageSetup;
+    q.text = viewName;
+    q.progressPaused = ProgressPaused();
+    const Answer *answer = Take(q);
+    return answer && answer->pageSetup && answer->pageSetup(setup, blackAndWhite);
+}
+
+bool ScriptedDialogs::DoEditPageNumbering(int &firstNumber, QString &prefix)
+{
+    Question q;
+    q.kind = Kind::PageNumbering;
+    q.progressPaused = ProgressPaused();
+    const Answer *answer = Take(q);
+    return answer && answer->pageNumbering && answer->pageNumbering(firstNumber, prefix);
+}
+
+bool ScriptedDialogs::DoManageCompositions(const QString &title, const QStringList &names,
+                                           QString &name)
+{
+    Question q;
+    q.kind = Kind::Compositions;
+    q.text = title;
+    q.progressPaused = ProgressPaused();
+    const Answer *answer = Take(q);
+    return answer && answer->compositions && answer->compositions(names, name);
+}
+
+bool ScriptedDialogs::DoChooseSaveAndDisplay(QString &fileName, const QString &,
+                                             const QString &dir, bool &display)
+{
+    Question q;
+    q.kind = Kind::SaveAndDisplay;
+    q.text = fileName;
+    q.detail = dir;
+    q.progressPaused = ProgressPaused();
+    const Answer *answer = Take(q);
+    return answer && answer->saveAndDisplay && answer->saveAndDisplay(fileName, display);
+}
+
+bool ScriptedDialogs::DoChoosePrint(kiv::PrintChoice &choice)
+{
+    Question q;
+    q.kind = Kind::Print;
+    q.text = choice.printerName;
+    q.progressPaused = ProgressPaused();
+    const Answer *answer = Take(q);
+    return answer && answer->print && answer->print(choice);
 }

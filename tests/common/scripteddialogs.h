@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // Test double of the user dialogs. A test scripts the questions it expects, in order, with
 // their answers; the fake installs itself for its lifetime and answers from the script. A
 // question that is not the next one scripted (other kind, or a text without the expected
@@ -22,8 +24,21 @@ public:
         Password,
         Notice,
         OpenFile,
-        SaveFile
+        SaveFile,
+        PageSetup,
+        PageNumbering,
+        Compositions,
+        SaveAndDisplay,
+        Print
     };
+
+    // Answers of the report and print dialogs: each gets the values the dialog was opened
+    // with, may change them and answers whether the user accepted.
+    using PageSetupAnswer = std::function<bool(DatiDefTabStampa &setup, bool &blackAndWhite)>;
+    using PageNumberingAnswer = std::function<bool(int &firstNumber, QString &prefix)>;
+    using CompositionsAnswer = std::function<bool(const QStringList &names, QString &name)>;
+    using SaveAndDisplayAnswer = std::function<bool(QString &fileName, bool &display)>;
+    using PrintAnswer = std::function<bool(kiv::PrintChoice &choice)>;
 
     // One question as it was asked.
     struct Question
@@ -46,6 +61,13 @@ public:
     ScriptedDialogs &ExpectNotice(bool dontWarn = false, const QString &textPart = QString());
     ScriptedDialogs &ExpectOpenFile(const QString &path, const QString &textPart = QString());
     ScriptedDialogs &ExpectSaveFile(const QString &path, const QString &textPart = QString());
+    // The question's text: the view name, the compositions' title, the proposed file name or
+    // the printer name; its detail: the folder of a save.
+    ScriptedDialogs &ExpectPageSetup(PageSetupAnswer answer);
+    ScriptedDialogs &ExpectPageNumbering(PageNumberingAnswer answer);
+    ScriptedDialogs &ExpectCompositions(CompositionsAnswer answer);
+    ScriptedDialogs &ExpectSaveAndDisplay(SaveAndDisplayAnswer answer);
+    ScriptedDialogs &ExpectPrint(PrintAnswer answer);
 
     QVector<Question> Questions() const { return m_asked; }
     QStringList Errors() const { return m_errors; }
@@ -62,6 +84,14 @@ protected:
     QString DoChooseSaveFile(const QString &caption, const QString &dir,
                              const QString &filter) override;
     void DoBeep() override { ++m_beeps; }
+    bool DoEditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
+                         const QString &viewName) override;
+    bool DoEditPageNumbering(int &firstNumber, QString &prefix) override;
+    bool DoManageCompositions(const QString &title, const QStringList &names,
+                              QString &name) override;
+    bool DoChooseSaveAndDisplay(QString &fileName, const QString &filter, const QString &dir,
+                                bool &display) override;
+    bool DoChoosePrint(kiv::PrintChoice &choice) override;
 
 private:
     struct Answer
@@ -71,6 +101,11 @@ private:
         int button = 0;
         QString text;
         bool flag = false;
+        PageSetupAnswer pageSetup;
+        PageNumberingAnswer pageNumbering;
+        CompositionsAnswer compositions;
+        SaveAndDisplayAnswer saveAndDisplay;
+        PrintAnswer print;
     };
 
     // The scripted answer for this question, or null (error recorded) when it was not expected.

@@ -16,6 +16,7 @@ private slots:
         QCOMPARE(d.nValore4, 0);
         QCOMPARE(d.stampaOrizzontale, false);
         QCOMPARE(d.nZoom, -100);
+        QCOMPARE(d.CodiceOrientamento(), 2);
         double left = 0, top = 0, right = 0, bottom = 0;
         d.GetMarginiMm(left, top, right, bottom);
         QCOMPARE(left, 10.0);
@@ -67,6 +68,30 @@ private slots:
         QCOMPARE(d.nMargineSuperiore, 10);
         QCOMPARE(d.nMargineDestro, 20);
         QCOMPARE(d.nMargineInferiore, 30);
+    }
+
+    void orientationCode()
+    {
+        DatiDefTabStampa d;
+        d.stampaOrizzontale = true;
+        QCOMPARE(d.CodiceOrientamento(), 1);
+        d.stampaOrizzontale = false;
+        QCOMPARE(d.CodiceOrientamento(), 2);
+    }
+
+    void setMarginsReadBack()
+    {
+        // The page setup dialog's own examples: 1.25 cm and 1.1 cm typed, times 10.
+        DatiDefTabStampa d;
+        d.SetMarginiMm(1.25 * 10, 1.1 * 10, 1.1 * 10, 1.25 * 10);
+        QCOMPARE(d.nMargineSinistro, 125);
+        QCOMPARE(d.nMargineSuperiore, 110);
+        double left = 0, top = 0, right = 0, bottom = 0;
+        d.GetMarginiMm(left, top, right, bottom);
+        QCOMPARE(left, 12.5);
+        QCOMPARE(top, 11.0);
+        QCOMPARE(right, 11.0);
+        QCOMPARE(bottom, 12.5);
     }
 
     void copyIsIndependent()

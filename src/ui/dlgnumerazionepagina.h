@@ -1,0 +1,26 @@
+#pragma once
+
+#include "dlgbase.h"
+
+class QLineEdit;
+class QSpinBox;
+
+// TODO(issue 71): the least page numbering dialog the print preview needs; that issue builds
+// the full one.
+// The "Page numbering" dialog: the number of the first page (0 to 999999999, initially 1)
+// and a text put before every page number.
+class DlgNumerazionePagina : public DlgBase
+{
+    Q_OBJECT
+public:
+    explicit DlgNumerazionePagina(QWidget *parent = nullptr);
+
+    void SetNumeroIniziale(int number);
+    void SetPrefisso(const QString &prefix);
+    [[nodiscard]] int GetNumeroIniziale() const;
+    [[nodiscard]] QString GetPrefisso() const;
+
+private:
+    QSpinBox *m_start = nullptr;
+    QLineEdit *m_prefix = nullptr;
+};

@@ -1,0 +1,446 @@
+// The printout of a table: which tables, rows, cells and classes the generator builds from
+// the rows and the view, and the style sheet it generates from the page setup, the columns
+// and the row styles. Expected trees and rules are written from the printout's rules by
+// hand.
+#include "kivtest.h"
+
+#include "kivtestkind.h"
+
+#include "cssstyle.h"
+#include "cssstylesheet.h"
+#include "documentnode.h"
+#include "reporttabdati.h"
+#include "tablecellnode.h"
+#include "tablenode.h"
+#include "tablerownode.h"
+#include "virtualnode.h"
+
+#include <QMarginsF>
+
+#include <memory>
+
+using namespace Report;
+
+namespace {
+
+constexpr int kDoc = KivTestKind::COL_DOC;
+constexpr int kAmount = KivTestKind::COL_AMOUNT;
+constexpr int kDate = KivTestKind::COL_DATE;
+constexpr int kNotes = KivTestKind::COL_NOTES;
+
+TipoRiga Row(std::initializer_list<std::pair<int, const char *>> cells, int style = 0,
+             bool pageBreak = false)
+{
+    TipoRiga row;
+    for (const auto &cell : cells)
+        row.SetCampo(cell.first, QString::fromUtf8(cell.second));
+    row.SetStile(style);
+    if (pageBreak)
+        row.SetFlag(0x01);
+    return row;
+}
+
+TipoRiga Section(const char *caption, const char *noHeaders = "", bool pageBreak = false,
+                 const char *orphans = "")
+{
+    return Row({{ReportTabDati::CampoMarcatore, "SECTION_HEADER"},
+                {ReportTabDati::CampoTitoloSezione, caption},
+                {ReportTabDati::CampoNoIntestazioni, noHeaders},
+                {ReportTabDati::CampoOrfani, orphans}},
+               0, pageBreak);
+}
+
+void SetRows(KDTabDati *table, const QVector<TipoRiga> &rows)
+{
+    ListaRighe list;
+    list.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (const TipoRiga &row : rows)
+        list.AppendRiga(row, true);
+    table->SetRighe(list);
+}
+
+QVector<TableNode *> Tables(const DocumentNode &document)
+{
+    QVector<TableNode *> tables;
+    for (BaseNode *child : document.GetChildren()) {
+        if (auto *table = dynamic_cast<TableNode *>(child))
+            tables << table;
+    }
+    return tables;
+}
+
+QStringList Classes(const BaseNode *node)
+{
+    return node->GetClassList();
+}
+
+// The text of the first cell of every body row.
+QStringList RowNumbers(const TableNode *table)
+{
+    QStringList numbers;
+    for (BaseNode *row : table->GetBody()->GetChildren())
+        numbers << row->GetChildren().first()->GetChildren().value(0)->GetText();
+    return numbers;
+}
+
+bool HasColumnHeaderRow(const TableNode *table)
+{
+    for (BaseNode *row : table->GetHeader()->GetChildren()) {
+        if (Classes(row).contains(QStringLiteral("colheader")))
+            return true;
+    }
+    return false;
+}
+
+// One build of the transactions table of the test kind.
+struct Build
+{
+    explicit Build(KivTestDocument &doc, const VistaStampa &selection,
+                   const DatiDefTabStampa &setup = DatiDefTabStampa(), bool rowOption = false,
+                   const QMarginsF &printable = QMarginsF())
+        : generator(doc.mov, selection, QStringLiteral("Left"), QStringLiteral("Right"), nullptr)
+    {
+        generator.SetPrintOptions(setup);
+        generator.SetRowOption(rowOption);
+        built = generator.Build(&document, &sheet, QSizeF(595, 842), printable);
+    }
+
+    ReportTabDati generator;
+    DocumentNode document;
+    CssStyleSheet sheet;
+    bool built = false;
+};
+
+StruVista MovColumns(KivTestDocument &doc)
+{
+    StruVista view;
+    doc.mov->GetStruttura().GetView(0, view);
+    return view;
+}
+
+} // namespace
+
+class TestReportTabDati : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { KIV_TEST_INIT(); }
+
+    void noRowsGivesHeaderAndFooterOnly()
+    {
+        KivTestDocument doc;
+        SetRows(doc.mov, {});
+        Build build(doc, VistaStampa(MovColumns(doc)));
+        QVERIFY(build.built);
+        QVERIFY(Tables(build.document).isEmpty());
+        QVERIFY(build.document.GetChildren().isEmpty());
+        // File headers, table name and page headers are on by default; only the file
+        // header has texts: "Left" and "Right".
+        const QList<BaseNode *> header = build.document.GetHeader()->GetChildren();
+        QCOMPARE(header.size(), 3);
+        QCOMPARE(Classes(header[0]), QStringList{QStringLiteral("hfile")});
+        QCOMPARE(header[0]->GetChildren().size(), 2);
+        QCOMPARE(header[0]->GetChildren()[0]->GetChildren()[0]->GetText(), QStringLiteral("Left"));
+        QCOMPARE(Classes(header[1]), QStringList{QStringLiteral("hcart")});
+        QVERIFY(header[1]->GetChildren().isEmpty());
+        QCOMPARE(Classes(header[2]), QStringList{QStringLiteral("htab")});
+        const QList<BaseNode *> footer = build.document.GetFooter()->GetChildren();
+        QCOMPARE(footer.size(), 3);
+        QCOMPARE(Classes(footer[0]), QStringList{QStringLiteral("leftbox")});
+        QCOMPARE(Classes(footer[1]), QStringList{QStringLiteral("printdate")});
+        QCOMPARE(Classes(footer[2]), QStringList{QStringLiteral("pagenr")});
+        // "-", the page number field, "-".
+        QCOMPARE(footer[2]->GetChildren().size(), 3);
+        QCOMPARE(footer[2]->GetChildren()[1]->GetText(), QStringLiteral("page-nr"));
+    }
+
+    void rowRange_data()
+    {
+        QTest::addColumn<bool>("rowOption");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("selected rows 5 to 7") << true
+                                              << QStringList{"6", "7", "8"};
+        QTest::newRow("whole table") << false
+                                     << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                                    "10"};
+    }
+    void rowRange()
+    {
+        QFETCH(bool, rowOption);
+        QFETCH(QStringList, numbers);
+        KivTestDocument doc;
+        QVector<TipoRiga> rows;
+        for (int i = 0; i < 10; ++i)
+            rows << Row({{kDoc, "D"}});
+        SetRows(doc.mov, rows);
+        Build build(doc, VistaStampa(MovColumns(doc), 5, 7), DatiDefTabStampa(), rowOption);
+        const auto tables = Tables(build.document);
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(RowNumbers(tables[0]), numbers);
+    }
+
+    void noPrintRowStillCreatesTheTable()
+    {
+        KivTestDocument doc;
+        SetRows(doc.mov, {Row({{ReportTabDati::CampoMarcatore, "NOPRINT"}, {kDoc, "hidden"}}),
+                          Row({{kDoc, "shown"}})});
+        Build build(doc, VistaStampa(MovColumns(doc)));
+        const auto tables = Tables(build.document);
+        QCOMPARE(tables.size(), 1);
+        QVERIFY(HasColumnHeaderRow(tables[0]));
+        QCOMPARE(RowNumbers(tables[0]), QStringList{QStringLiteral("2")});
+
+        // Only a NOPRINT row: the table and its header row, no body row.
+        SetRows(doc.mov, {Row({{ReportTabDati::CampoMarcatore, "NOPRINT"}})});
+        Build only(doc, VistaStampa(MovColumns(doc)));
+        QCOMPARE(Tables(only.document).size(), 1);
+        QVERIFY(HasColumnHeaderRow(Tables(only.document)[0]));
+        QVERIFY(Tables(only.document)[0]->GetBody()->GetChildren().isEmpty());
+    }
+
+    void sections_data()
+    {
+        QTest::addColumn<bool>("pageBreak");
+        QTest::newRow("second section with page break") << true;
+        QTest::newRow("second section without") << false;
+    }
+    void sections()
+    {
+        QFETCH(bool, pageBreak);
+        KivTestDocument doc;
+        SetRows(doc.mov, {Section("Income", "", true), Row({{kDoc, "1"}}),
+                          Section("Expenses", "NO_INTCOLSEZ", pageBreak), Row({{kDoc, "2"}})});
+        Build build(doc, VistaStampa(MovColumns(doc)));
+        const auto tables = Tables(build.document);
+        QCOMPARE(tables.size(), 2);
+        // The first table never breaks the page, whatever its section row says.
+        QVERIFY(!Classes(tables[0]).contains(QStringLiteral("tablepagebreak")));
+        QCOMPARE(Classes(tables[1]).contains(QStringLiteral("tablepagebreak")), pageBreak);
+        QVERIFY(HasColumnHeaderRow(tables[0]));
+        QVERIFY(!HasColumnHeaderRow(tables[1]));
+        const char *captions[] = {"Income", "Expenses"};
+        for (int t = 0; t < 2; ++t) {
+            BaseNode *caption = tables[t]->GetCaption()->GetChildren().value(0);
+            QVERIFY(caption);
+            QCOMPARE(Classes(caption), QStringList{QStringLiteral("tablecaption")});
+            QCOMPARE(caption->GetOutlineLevel(), 1);
+            QCOMPARE(caption->GetChildren()[0]->GetChildren()[0]->GetText(),
+                     QString::fromLatin1(captions[t]));
+        }
+        // Rows keep their position in the table: 2 and 4.
+        QCOMPARE(RowNumbers(tables[0]), QStringList{QStringLiteral("2")});
+        QCOMPARE(RowNumbers(tables[1]), QStringList{QStringLiteral("4")});
+
+        // Without the table name no caption at all.
+        DatiDefTabStampa setup;
+        setup.flags[DatiDefTabStampa::nomeTabella] = false;
+        Build noNames(doc, VistaStampa(MovColumns(doc)), setup);
+        QVERIFY(Tables(noNames.document)[0]->GetCaption()->GetChildren().isEmpty());
+    }
+
+    void cellClasses()
+    {
+        KivTestDocument doc;
+        StruVista columns = MovColumns(doc);
+        TipoDefCampo notes;
+        QVERIFY(columns.GetDefCampo(kNotes, notes));
+        notes.Format = QStringLiteral(":link:symbol:");
+        QVERIFY(columns.SetDefCampo(notes, true));
+        SetRows(doc.mov, {Row({{kDoc, "-abc"}, {kAmount, "-12.50"}, {kNotes, "C:/test"}}),
+                          Row({}, 1024)});
+        Build build(doc, VistaStampa(columns));
+        const auto tables = Tables(build.document);
+        QCOMPARE(tables.size(), 1);
+        const QList<BaseNode *> rows = tables[0]->GetBody()->GetChildren();
+        QCOMPARE(rows.size(), 2);
+        // Row number, then the columns in view order: Doc, Amount, Date, Notes, Account.
+        const QList<BaseNode *> cells = rows[0]->GetChildren();
+        QCOMPARE(cells.size(), 6);
+        QCOMPARE(Classes(cells[0]), QStringList{QStringLiteral("rownr")});
+        QCOMPARE(Classes(cells[1]), QStringList{QStringLiteral("Doc")});
+        QCOMPARE(Classes(cells[2]), (QStringList{QStringLiteral("negative"), QStringLiteral("Amount")}));
+        QCOMPARE(cells[2]->GetChildren()[0]->GetText(), QStringLiteral("-12.50"));
+        BaseNode *link = cells[4]->GetChildren().value(0);
+        QVERIFY(link);
+        QCOMPARE(link->GetText(), QStringLiteral(">>"));
+        // The link is the formatted, untransformed text (as a URL).
+        QVERIFY(link->GetUrlLink().endsWith(QStringLiteral("C:/test")));
+        QVERIFY(Classes(link).contains(QStringLiteral("urllink")));
+        // The empty bold row: its style class and "empty" once.
+        QCOMPARE(Classes(rows[1]), (QStringList{QStringLiteral("rs1024"), QStringLiteral("empty")}));
+    }
+
+    void pageMargins_data()
+    {
+        QTest::addColumn<bool>("shrink");
+        QTest::addColumn<QString>("rule");
+        // 10 mm = 28.35 pt, below the printer's 36 pt = 36 * 25.4 / 72 = 12.7 mm.
+        QTest::newRow("at least the printable area")
+            << true << QStringLiteral("@page { margin: 12.7mm 12.7mm 12.7mm 12.7mm; size: portrait }");
+        QTest::newRow("own margins") << false
+                                     << QStringLiteral("@page { margin: 10mm 10mm 10mm 10mm; size: portrait }");
+    }
+    void pageMargins()
+    {
+        QFETCH(bool, shrink);
+        QFETCH(QString, rule);
+        KivTestDocument doc;
+        SetRows(doc.mov, {});
+        DatiDefTabStampa setup;
+        setup.flags[DatiDefTabStampa::riduciAdAreaStampabile] = shrink;
+        Build build(doc, VistaStampa(MovColumns(doc)), setup, false, QMarginsF(36, 36, 36, 36));
+        QVERIFY(build.generator.GetStyleRules().contains(rule));
+
+        // The page size and orientation reach the sheet's "@page" rule.
+        setup.stampaOrizzontale = true;
+        Build landscape(doc, VistaStampa(MovColumns(doc)), setup);
+        QCOMPARE(landscape.generator.GetOrientamento(), 1);
+        VirtualNode page(QStringLiteral("@page"));
+        QCOMPARE(landscape.sheet.GetStyle(&page)->GetProperty(CssStyle::PropSize),
+                 QStringLiteral("landscape"));
+    }
+
+    void zoomAndScale_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<bool>("maxWidth");
+        QTest::newRow("shrink to width at 100%") << -100 << false << 1.0f << true;
+        // 1.3 * 80 / 100
+        QTest::newRow("80% large font") << 80 << true << 1.04f << false;
+        QTest::newRow("shrink at 50%") << -50 << false << 0.5f << true;
+    }
+    void zoomAndScale()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, large);
+        QFETCH(float, scale);
+        QFETCH(bool, maxWidth);
+        KivTestDocument doc;
+        SetRows(doc.mov, {});
+        DatiDefTabStampa setup;
+        setup.nZoom = zoom;
+        setup.flags[DatiDefTabStampa::caratteriGrandi] = large;
+        Build build(doc, VistaStampa(MovColumns(doc)), setup);
+        QCOMPARE(build.sheet.GetScale(), scale);
+        QCOMPARE(build.generator.GetStyleRules().contains(QStringLiteral("table { max-width: 100% }")),
+                 maxWidth);
+    }
+
+    void title()
+    {
+        KivTestDocument doc;
+        doc.mov->SetName(QStringLiteral("Accounts"));
+        doc.mov->SetProperty(8, QStringLiteral("2020"));
+        ReportTabDati generator(doc.mov, VistaStampa(MovColumns(doc)), QString(), QString(), nullptr);
+        // Two blanks before the bracket: the items are joined with blanks.
+        QCOMPARE(generator.GetTitoloReport(), QStringLiteral("Accounts  [ 2020 ]"));
+        doc.mov->SetProperty(8, QString());
+        QCOMPARE(generator.GetTitoloReport(), QStringLiteral("Accounts"));
+        DocumentNode document;
+        CssStyleSheet sheet;
+        QVERIFY(generator.Build(&document, &sheet, QSizeF(), QMarginsF()));
+        QCOMPARE(document.GetTitle(), QStringLiteral("Accounts"));
+    }
+
+    void wholeStyleSheet()
+    {
+        KivTestDocument doc;
+        // Three columns: a left Text, a right Amount and a centred, wrapping, italic 12 pt
+        // Date; all 10 mm wide.
+        StruVista columns;
+        TipoDefCampo docColumn(QStringLiteral("Doc"), kDoc, TipoDatoCampo(TipoDatoCampo::Text), 100);
+        TipoDefCampo amount(QStringLiteral("Amount"), kAmount, TipoDatoCampo(TipoDatoCampo::Amount), 100);
+        TipoDefCampo date(QStringLiteral("Date"), kDate, TipoDatoCampo(TipoDatoCampo::Date), 100);
+        date.Alignment = 2;
+        date.WrapText = true;
+        date.Style = 120 | 2048;
+        QCOMPARE(docColumn.Alignment, 0);
+        QCOMPARE(amount.Alignment, 1);
+        columns.InsertColumn(docColumn);
+        columns.InsertColumn(amount);
+        columns.InsertColumn(date);
+        SetRows(doc.mov, {Section("Income", "", false, "3"), Row({{kDoc, "1"}, {kAmount, "10.00"}}),
+                          Row({{kDoc, "2"}}, 1024), Section("Expenses", "", false, "7"),
+                          Row({{kDoc, "3"}})});
+        DatiDefTabStampa setup;
+        setup.flags[DatiDefTabStampa::comeSchermo] = true;
+        Build build(doc, VistaStampa(columns), setup);
+        QCOMPARE(Tables(build.document).size(), 2);
+
+        const QStringList expected = {
+            QStringLiteral("table { max-width: 100% }"),
+            QStringLiteral("@page { margin: 10mm 10mm 10mm 10mm; size: portrait }"),
+            QStringLiteral("phead { margin-bottom: 1em; width: 100% }"),
+            QStringLiteral("pfoot { margin-top: 1em; width: 100% }"),
+            QStringLiteral(".hfile .hfile1 { width: 50%; display: inline; font-weight: bold }"),
+            QStringLiteral(".hfile .hfile2 { text-align: right; width: 50%; display: inline; font-weight: bold }"),
+            QStringLiteral(".hcart .hcart1 { width: 50%; display: inline; font-weight: bold }"),
+            QStringLiteral(".hcart .hcart2 { width: 50%; text-align: right; display: inline; font-weight: bold }"),
+            QStringLiteral(".htab .htab1 { width: 50%; display: inline; font-weight: bold }"),
+            QStringLiteral(".htab .htab2 { width: 50%; text-align: right; display: inline; font-weight: bold }"),
+            QStringLiteral("pfoot .leftbox { width: 33%; text-align: left; display: inline }"),
+            QStringLiteral("pfoot .printdate { width: 34%; text-align: center; display: inline }"),
+            QStringLiteral("pfoot .pagenr { width: 33%; text-align: right; display: inline }"),
+            // The first section row's orphans number; the second's 7 does not count.
+            QStringLiteral("table { margin-bottom: 0.5em; layout-sym: card; orphans: 3 }"),
+            QStringLiteral("caption { margin-top: 1.2em; margin-bottom: 0.2em }"),
+            QStringLiteral(".tablecaption1 { font-size: 11pt; font-weight: bold }"),
+            QStringLiteral(".tablecaption2 { font-size: 80% }"),
+            QStringLiteral(".hcol1 { line-break-inside: avoid }"),
+            QStringLiteral(".hcol2 { line-break-inside: avoid; line-break-before: always }"),
+            QStringLiteral("thead { font-size: 80% }"),
+            QStringLiteral("thead .colheader { padding-bottom: 0.6em }"),
+            QStringLiteral("col.Description { flexible-width: always }"),
+            QStringLiteral("td.rownr { font: small normal normal }"),
+            QStringLiteral(".negative { color: red }"),
+            QStringLiteral(".urllink { border-bottom: 1pt dashed black }"),
+            QStringLiteral(".empty { height: 1em }"),
+            QStringLiteral(".tablepagebreak { page-break-before: always }"),
+            QStringLiteral("col.rownr { display: none; line-break-inside: avoid }"),
+            // Bold bit alone: the default size, 10 pt.
+            QStringLiteral(".rs1024 { font-size: 10pt; font-weight: bold }"),
+            QStringLiteral("col.Doc { width: 10mm }"),
+            QStringLiteral("td.Doc { }"),
+            QStringLiteral("tbody td.Doc { line-break-inside: avoid; overflow: hidden }"),
+            QStringLiteral("col.Amount { width: 10mm }"),
+            QStringLiteral("td.Amount { text-align: right }"),
+            QStringLiteral("tbody td.Amount { line-break-inside: avoid; overflow: hidden }"),
+            QStringLiteral("col.Date { width: 10mm }"),
+            QStringLiteral("td.Date { text-align: center }"),
+            QStringLiteral("tbody td.Date { flexible-width: always; font-size: 12pt; font-weight: normal; font-style: italic }"),
+        };
+        const QStringList rules = build.generator.GetStyleRules();
+        for (int i = 0; i < std::min(rules.size(), expected.size()); ++i)
+            QCOMPARE(rules[i], expected[i]);
+        QCOMPARE(rules.size(), expected.size());
+        QCOMPARE(build.sheet.GetRuleCount(), expected.size());
+    }
+
+    void columnNamesCannotBreakTheSheet()
+    {
+        // A file may carry any column name; braces in it must not end or open a rule.
+        KivTestDocument doc;
+        StruVista columns;
+        TipoDefCampo odd(QStringLiteral("x"), kDoc, TipoDatoCampo(TipoDatoCampo::Text), 100);
+        odd.XmlName = QStringLiteral("a}b{color:green");
+        columns.InsertColumn(odd);
+        SetRows(doc.mov, {Row({{kDoc, "v"}})});
+        DatiDefTabStampa setup;
+        Build build(doc, VistaStampa(columns), setup);
+        TableNode *table = Tables(build.document).value(0);
+        QVERIFY(table);
+        BaseNode *cell = table->GetBody()->GetChildren()[0]->GetChildren()[1];
+        // The name's rule applies to the cell as one class; no colour leaked into it.
+        CssStyle *style = build.sheet.GetStyle(cell);
+        QVERIFY(style);
+        QVERIFY(style->GetProperty(CssStyle::PropColor) != QStringLiteral("green"));
+        QCOMPARE(build.sheet.GetRuleCount(), build.generator.GetStyleRules().size());
+    }
+};
+
+QTEST_MAIN(TestReportTabDati)
+
+#include "tst_reporttabdati.moc"

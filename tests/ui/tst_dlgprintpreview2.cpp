@@ -1,0 +1,436 @@
+// The print preview with real widgets on the offscreen platform and scripted dialogs:
+// navigation and modes, the zoom box, the proposed export names and opening the written
+// file, the window state setting, compositions, printing without a printer, cancelled
+// layouts and the delayed progress strip.
+#include "kivtest.h"
+
+#include "kivtestkind.h"
+#include "scripteddialogs.h"
+
+#include "cssstylesheet.h"
+#include "documentnode.h"
+#include "dlgprintpreview2.h"
+#include "impostazionibase.h"
+#include "ipreferiti.h"
+#include "kivcartella.h"
+#include "localfileopener.h"
+#include "msgmgr.h"
+#include "parametridlgxml.h"
+#include "reportqtout.h"
+#include "tabreportcreator.h"
+#include "waittool.h"
+#include "wdgprogress.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QValidator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Settings, progress service and message manager of one test, installed for its length.
+struct PreviewEnvironment
+{
+    PreviewEnvironment()
+    {
+        previousSettings = GetImpostazioniBase();
+        SetImpostazioniBase(&settings);
+        previousMessages = kiv::GetDocumentMsgMgr();
+        kiv::SetDocumentMsgMgr(&messages);
+        tool.SetClock([this] { return clock ? clock() : qint64(0); });
+    }
+    ~PreviewEnvironment()
+    {
+        kiv::SetDocumentMsgMgr(previousMessages);
+        SetImpostazioniBase(previousSettings);
+    }
+
+    ImpostazioniBase settings;
+    ImpostazioniBase *previousSettings = nullptr;
+    std::function<qint64()> clock;
+    WaitTool tool;
+    MsgMgr messages;
+    MsgMgr *previousMessages = nullptr;
+};
+
+// A transactions table of the given number of rows.
+void FillRows(KivTestDocument &doc, int count)
+{
+    QStringList docs;
+    for (int i = 1; i <= count; ++i)
+        docs << QStringLiteral("D%1").arg(i);
+    doc.SetColumnRows(KivTestKind::COL_DOC, docs);
+}
+
+StruVista View(KivTestDocument &doc)
+{
+    StruVista view;
+    doc.mov->GetStruttura().GetView(0, view);
+    return view;
+}
+
+QAction *Action(const QObject &window, const char *name)
+{
+    auto *action = window.findChild<QAction *>(QLatin1String(name));
+    if (!action)
+        qWarning("no action %s", name);
+    return action;
+}
+
+// A report with compositions, for the settings command.
+class CompositionCreator final : public IReportCreator
+{
+public:
+    bool CreaReport(Report::DocumentNode *output, Report::CssStyleSheet *, const QSizeF &,
+                    const QMarginsF &) override
+    {
+        output->AddParagraph(QStringLiteral("Report"));
+        return true;
+    }
+    QString GetTitoloReport() override { return QStringLiteral("Composed"); }
+    ParametriDlgXML *GetParametri() override { return &parameters; }
+    bool ModificaPreferito(IPreferiti *, QString &, QWidget *) override
+    {
+        ++edits;
+        return true;
+    }
+
+    ParametriDlgXML parameters;
+    int edits = 0;
+};
+
+// A store whose last-selected name the test sets freely, without compositions in it.
+class TestStore final : public IPreferiti
+{
+public:
+    TestStore() : IPreferiti(nullptr, QStringLiteral("TestReport"), QStringLiteral("Test report")) {}
+    QString GetUltimoSelezionato() const override { return last; }
+    bool SetUltimoSelezionato(const QString &name) override
+    {
+        last = name;
+        return true;
+    }
+    QString last;
+};
+
+} // namespace
+
+class TestDlgPrintPreview2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { KIV_TEST_INIT(); }
+
+    void onePageDisablesNavigation()
+    {
+        PreviewEnvironment env;
+        KivTestDocument doc;
+        FillRows(doc, 3);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.show();
+        QCOMPARE(preview.GetPreview()->pageCount(), 1);
+        for (const char *name : {"nextPageAction", "previousPageAction", "firstPageAction",
+                                 "lastPageAction"})
+            QVERIFY2(!Action(preview, name)->isEnabled(), name);
+    }
+
+    void navigationAndModes()
+    {
+        PreviewEnvironment env;
+        KivTestDocument doc;
+        FillRows(doc, 150);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.show();
+        QVERIFY(preview.GetPreview()->pageCount() > 1);
+        QVERIFY(Action(preview, "nextPageAction")->isEnabled());
+        QVERIFY(Action(preview, "lastPageAction")->isEnabled());
+        QVERIFY(!Action(preview, "previousPageAction")->isEnabled());
+        Action(preview, "lastPageAction")->trigger();
+        QCOMPARE(preview.GetPreview()->currentPage(), preview.GetPreview()->pageCount());
+        QVERIFY(!Action(preview, "nextPageAction")->isEnabled());
+        QVERIFY(Action(preview, "firstPageAction")->isEnabled());
+
+        QAction *fitWidth = Action(preview, "fitWidthAction");
+        fitWidth->trigger();
+        QCOMPARE(preview.GetPreview()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+
+        Action(preview, "overviewModeAction")->trigger();
+        QCOMPARE(preview.GetPreview()->viewMode(), QPrintPreviewWidget::AllPagesView);
+        for (const char *name : {"nextPageAction", "previousPageAction", "firstPageAction",
+                                 "lastPageAction", "fitWidthAction", "fitPageAction"})
+            QVERIFY2(!Action(preview, name)->isEnabled(), name);
+        QVERIFY(!fitWidth->isChecked());
+
+        Action(preview, "singleModeAction")->trigger();
+        QCOMPARE(preview.GetPreview()->viewMode(), QPrintPreviewWidget::SinglePageView);
+        QVERIFY(Action(preview, "fitWidthAction")->isEnabled());
+        QVERIFY(Action(preview, "firstPageAction")->isEnabled());
+        // The fit checked last, fit width, is applied again.
+        QVERIFY(fitWidth->isChecked());
+        QCOMPARE(preview.GetPreview()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    }
+
+    void zoomBox()
+    {
+        PreviewEnvironment env;
+        Report::DocumentNode document(QStringLiteral("Zoom"));
+        document.AddParagraph(QStringLiteral("text"));
+        Report::CssStyleSheet sheet;
+        DlgPrintPreview2 preview(&document, &sheet);
+        QComboBox *box = preview.GetZoomBox();
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, (QStringList{"12.5%", "25%", "50%", "100%", "125%", "150%", "200%", "400%",
+                                     "800%"}));
+        QLineEdit *editor = box->lineEdit();
+        QVERIFY(editor && editor->validator());
+        int pos = 0;
+        QString typed = QStringLiteral("25000");
+        QCOMPARE(editor->validator()->validate(typed, pos), QValidator::Invalid);
+        typed = QStringLiteral("150%");
+        QCOMPARE(editor->validator()->validate(typed, pos), QValidator::Acceptable);
+
+        for (const QString &text : {QStringLiteral("0.5"), QStringLiteral("2500")}) {
+            editor->setText(QStringLiteral("100%"));
+            QFocusEvent in(QEvent::FocusIn);
+            QCoreApplication::sendEvent(editor, &in);
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+            QCOMPARE(editor->text(), text);
+            QFocusEvent out(QEvent::FocusOut);
+            QCoreApplication::sendEvent(editor, &out);
+            QCOMPARE(editor->text(), QStringLiteral("100%"));
+        }
+        // Typing refuses the fifth digit before the point.
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("25000"));
+        QCOMPARE(editor->text(), QStringLiteral("2500"));
+    }
+
+    void proposedExportNames()
+    {
+        PreviewEnvironment env;
+        QTemporaryDir dir;
+        Report::DocumentNode document(QStringLiteral("Accounts 2020"));
+        document.AddParagraph(QStringLiteral("text"));
+        Report::CssStyleSheet sheet;
+        DlgPrintPreview2 preview(&document, &sheet);
+        preview.SetDirectory(dir.path());
+        ScriptedDialogs dialogs;
+        dialogs.ExpectSaveAndDisplay([](QString &, bool &) { return false; });
+        dialogs.ExpectSaveAndDisplay([](QString &, bool &) { return false; });
+        Action(preview, "exportPdfAction")->trigger();
+        Action(preview, "exportHtmlAction")->trigger();
+        const auto asked = dialogs.Questions();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].text, QStringLiteral("Accounts 2020.pdf"));
+        QCOMPARE(asked[0].detail, dir.path());
+        QCOMPARE(asked[1].text, QStringLiteral("Accounts 2020.html"));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void exportOpensTheWrittenFile_data()
+    {
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("display checked") << true << true << 1;
+        QTest::newRow("display unchecked") << false << true << 0;
+        QTest::newRow("export failed") << true << false << 0;
+    }
+    void exportOpensTheWrittenFile()
+    {
+        QFETCH(bool, display);
+        QFETCH(bool, writable);
+        QFETCH(int, opened);
+        PreviewEnvironment env;
+        QTemporaryDir dir;
+        Report::DocumentNode document(QStringLiteral("Accounts 2020"));
+        document.AddParagraph(QStringLiteral("text"));
+        Report::CssStyleSheet sheet;
+        DlgPrintPreview2 preview(&document, &sheet);
+        preview.SetDirectory(dir.path());
+        const QString target = writable ? dir.filePath(QStringLiteral("out.pdf"))
+                                        : dir.filePath(QStringLiteral("missing/out.pdf"));
+        QStringList openedPaths;
+        const kiv::LocalFileOpener previous = kiv::SetLocalFileOpener([&](const QString &path) {
+            openedPaths << path;
+            return true;
+        });
+        ScriptedDialogs dialogs;
+        dialogs.ExpectSaveAndDisplay([&](QString &fileName, bool &show) {
+            fileName = target;
+            show = display;
+            return true;
+        });
+        if (!writable)
+            dialogs.ExpectNotice(false, QStringLiteral("out.pdf"));
+        Action(preview, "exportPdfAction")->trigger();
+        kiv::SetLocalFileOpener(previous);
+        QCOMPARE(openedPaths.size(), opened);
+        if (opened)
+            QCOMPARE(openedPaths[0], target);
+        QCOMPARE(QFileInfo::exists(target), writable);
+        // A failed export is reported with the file's name.
+        QCOMPARE(env.messages.GetMessageCount(), writable ? 0 : 1);
+        if (!writable) {
+            const MsgMgrMessage message = env.messages.GetMessage(env.messages.GetMessageIds().first());
+            QVERIFY(message.msgId.contains(QStringLiteral("ERR_FILENONSCRIVE")));
+            QVERIFY(message.extraText.contains(target));
+        }
+    }
+
+    void windowStateRoundTrips()
+    {
+        PreviewEnvironment env;
+        Report::DocumentNode document(QStringLiteral("State"));
+        Report::CssStyleSheet sheet;
+        // Not maximised, at 30, 40, 900 x 700, custom zoom 2.
+        const QString state = QStringLiteral("0 30 40 900 700 0 2 ");
+        env.settings.PreviewWindow = state;
+        {
+            DlgPrintPreview2 preview(&document, &sheet);
+            QCOMPARE(preview.GetPreview()->zoomFactor(), 2.0);
+            preview.close();
+        }
+        QCOMPARE(env.settings.PreviewWindow, state);
+
+        // Fit in view comes back as fit page; the zoom factor is then the preview's own.
+        env.settings.PreviewWindow = QStringLiteral("0 30 40 900 700 2 1 ");
+        {
+            DlgPrintPreview2 preview(&document, &sheet);
+            QVERIFY(Action(preview, "fitPageAction")->isChecked());
+            QCOMPARE(preview.GetPreview()->zoomMode(), QPrintPreviewWidget::FitInView);
+            preview.close();
+        }
+        QVERIFY(env.settings.PreviewWindow.startsWith(QStringLiteral("0 30 40 900 700 2 ")));
+        QCOMPARE(env.settings.PreviewWindow.count(QLatin1Char(' ')), 7);
+    }
+
+    void settingsStoreTheDefaultComposition()
+    {
+        PreviewEnvironment env;
+        CompositionCreator creator;
+        TestStore store;
+        store.last = QStringLiteral("__default__");
+        QVERIFY(!store.EsistePreferito(QStringLiteral("__default__")));
+        DlgPrintPreview2 preview(&creator, &store);
+        Action(preview, "settingsAction")->trigger();
+        QVERIFY(store.EsistePreferito(QStringLiteral("__default__")));
+        QCOMPARE(creator.nomePreferito, QStringLiteral("__default__"));
+        QCOMPARE(creator.edits, 1);
+        QVERIFY(preview.windowTitle().endsWith(QStringLiteral("[Default]")));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Test report [Default]"));
+    }
+
+    void printWithoutPrinter()
+    {
+        PreviewEnvironment env;
+        Report::DocumentNode document(QStringLiteral("Print"));
+        document.AddParagraph(QStringLiteral("text"));
+        Report::CssStyleSheet sheet;
+        DlgPrintPreview2 preview(&document, &sheet);
+        preview.show();
+        QPrinter probe;
+        if (probe.outputFormat() == QPrinter::NativeFormat)
+            QSKIP("a printer is installed here");
+        ScriptedDialogs dialogs;
+        dialogs.ExpectNotice(false, QStringLiteral("There is no default printer selected."));
+        Action(preview, "printAction")->trigger();
+        QCOMPARE(env.messages.GetMessageCount(), 1);
+        const MsgMgrMessage message = env.messages.GetMessage(env.messages.GetMessageIds().first());
+        QVERIFY(message.msgId.contains(QStringLiteral("STAMPANTE_NON_INSTALLATA")));
+    }
+
+    void landscapePageSetupLaysOutLandscape()
+    {
+        PreviewEnvironment env;
+        KivTestDocument doc;
+        FillRows(doc, 3);
+        StruVista view = View(doc);
+        view.DatiStampa.stampaOrizzontale = true;
+        TabReportCreator creator(doc.mov, VistaStampa(view));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.show();
+        QVERIFY(preview.GetOutput());
+        QCOMPARE(preview.GetPrinter()->pageLayout().orientation(), QPageLayout::Landscape);
+        const QRectF page = preview.GetPrinter()->pageLayout().fullRect(QPageLayout::Point);
+        QVERIFY(page.width() > page.height());
+    }
+
+    void cancelledLayoutShowsNothing()
+    {
+        PreviewEnvironment env;
+        qint64 now = 0;
+        env.clock = [&now] { return now += 100; };
+        KivTestDocument doc;
+        FillRows(doc, 150);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        // The first progress report, as the layout's operation starts, cancels.
+        connect(&env.tool, &WaitTool::stateChanged, &env.tool, &WaitTool::Cancel);
+
+        // Should the window run modally after all, it closes instead of hanging the test.
+        QTimer::singleShot(3000, &preview, &QDialog::reject);
+        QCOMPARE(preview.Exec(), 0);
+        QVERIFY(!preview.isVisible());
+        QVERIFY(!preview.GetOutput());
+        QCOMPARE(preview.GetStatusBar()->currentMessage(), QStringLiteral("'Layouting' canceled."));
+    }
+
+    void progressStripAfterFourSeconds_data()
+    {
+        QTest::addColumn<int>("layoutMs");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("3 s layout") << 3000 << false;
+        QTest::newRow("5 s layout") << 5000 << true;
+    }
+    void progressStripAfterFourSeconds()
+    {
+        QFETCH(int, layoutMs);
+        QFETCH(bool, shown);
+        PreviewEnvironment env;
+        // The clock follows the layout's progress: at n per mille, n / 1000 of the layout's
+        // time has passed.
+        WaitTool *tool = &env.tool;
+        env.clock = [tool, layoutMs] {
+            return tool->IsRunning() ? qint64(layoutMs) * tool->GetProgress() / 1000 : qint64(0);
+        };
+        KivTestDocument doc;
+        FillRows(doc, 300);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.SetPollInterval(0);
+        bool seen = false;
+        connect(tool, &WaitTool::stateChanged, this,
+                [&] { seen = seen || !preview.GetProgressWidget()->isHidden(); });
+        preview.show();
+        QVERIFY(preview.GetOutput());
+        QCOMPARE(seen, shown);
+        QVERIFY(preview.GetProgressWidget()->isHidden());
+        QCOMPARE(preview.GetStatusBar()->currentMessage(), QStringLiteral("'Layouting' done."));
+        if (!shown)
+            return;
+        // The note stays for 2000 ms.
+        QTest::qWait(1700);
+        QCOMPARE(preview.GetStatusBar()->currentMessage(), QStringLiteral("'Layouting' done."));
+        QTRY_COMPARE_WITH_TIMEOUT(preview.GetStatusBar()->currentMessage(), QString(), 1500);
+    }
+};
+
+QTEST_MAIN(TestDlgPrintPreview2)
+
+#include "tst_dlgprintpreview2.moc"

@@ -19,6 +19,8 @@ QString KindName(ScriptedDialogs::Kind kind)
         return QStringLiteral("open-file choice");
     case ScriptedDialogs::Kind::SaveFile:
         return QStringLiteral("save-file choice");
+    case ScriptedDialogs::Kind::Integer:
+        return QStringLiteral("number prompt");
     }
     return QStringLiteral("?");
 }
@@ -105,6 +107,17 @@ ScriptedDialogs &ScriptedDialogs::ExpectSaveFile(const QString &path, const QStr
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::ExpectInteger(int answer, bool ok, const QString &textPart)
+{
+    Answer a;
+    a.kind = Kind::Integer;
+    a.textPart = textPart;
+    a.number = answer;
+    a.flag = ok;
+    m_script.append(a);
+    return *this;
+}
+
 void ScriptedDialogs::Fail(const QString &error)
 {
     m_errors.append(error);
@@ -166,6 +179,22 @@ QString ScriptedDialogs::DoAskPassword(const QString &prompt, bool &ok)
     const Answer *answer = Take(q);
     ok = answer && answer->flag;
     return ok ? answer->text : QString();
+}
+
+bool ScriptedDialogs::DoAskInteger(const QString &label, int &value, int minimum, int maximum)
+{
+    Question q;
+    q.kind = Kind::Integer;
+    q.text = label;
+    q.value = value;
+    q.minimum = minimum;
+    q.maximum = maximum;
+    q.progressPaused = ProgressPaused();
+    const Answer *answer = Take(q);
+    if (!answer || !answer->flag)
+        return false;
+    value = answer->number;
+    return true;
 }
 
 bool ScriptedDialogs::DoShowNotice(const QString &text, const QString &helpId)

@@ -22,7 +22,8 @@ public:
         Password,
         Notice,
         OpenFile,
-        SaveFile
+        SaveFile,
+        Integer
     };
 
     // One question as it was asked.
@@ -34,6 +35,9 @@ public:
         int buttons = 0;
         int defaultButton = 0;
         bool progressPaused = false; // the progress service stood in a pause while asked
+        int value = 0;               // an integer prompt's starting value and bounds
+        int minimum = 0;
+        int maximum = 0;
     };
 
     ScriptedDialogs();
@@ -46,6 +50,8 @@ public:
     ScriptedDialogs &ExpectNotice(bool dontWarn = false, const QString &textPart = QString());
     ScriptedDialogs &ExpectOpenFile(const QString &path, const QString &textPart = QString());
     ScriptedDialogs &ExpectSaveFile(const QString &path, const QString &textPart = QString());
+    // ok false answers as a cancelled prompt.
+    ScriptedDialogs &ExpectInteger(int answer, bool ok = true, const QString &textPart = QString());
 
     QVector<Question> Questions() const { return m_asked; }
     QStringList Errors() const { return m_errors; }
@@ -56,6 +62,7 @@ protected:
     int DoAsk(const QString &text, int buttons, int defaultButton, const QString &title,
               Icon icon) override;
     QString DoAskPassword(const QString &prompt, bool &ok) override;
+    bool DoAskInteger(const QString &label, int &value, int minimum, int maximum) override;
     bool DoShowNotice(const QString &text, const QString &helpId) override;
     QString DoChooseOpenFile(const QString &caption, const QString &dir,
                              const QString &filter) override;
@@ -71,6 +78,7 @@ private:
         int button = 0;
         QString text;
         bool flag = false;
+        int number = 0;
     };
 
     // The scripted answer for this question, or null (error recorded) when it was not expected.

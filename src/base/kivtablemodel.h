@@ -11,9 +11,11 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class AreaSelezione;
 class KDTabDati;
 class KivCartella;
 class QFont;
@@ -49,6 +51,15 @@ public:
         PageBreakRole = 37,        // bool
         EditRefusalRole = 38,      // why the cell may not be edited; empty when it may
         LinesRole = 39,            // header: header lines of a column, height in lines of a row
+    };
+
+    // Results of PasteFromClipboard.
+    enum PasteResult : int
+    {
+        pasteOk = 0,           // done, or nothing to paste
+        protectedRow = 1,      // a target row is protected; nothing changed
+        protectedTable = 2,    // rows would be added to a table that takes none; nothing changed
+        beyondTableLimits = 3, // whole columns of this model pasted below the first row
     };
 
     // Exactly Selectable | DragEnabled | Enabled: the flags of a cell that may not be edited.
@@ -127,6 +138,26 @@ public:
     // hold a value. Fewer than two indexes: ("", 0). Nothing to add: "0".
     [[nodiscard]] QPair<QString, int> SelectionSum(const QModelIndexList &indexes) const;
 
+    // ---- Clipboard (kivtablemodel_clipboard.cpp) ---------------------------------------------
+    // Puts the block on the system clipboard as plain text, an HTML table, RTF and the
+    // program's own formats; hidden columns are left out. Rows 0 to the last row mark the
+    // entry as whole columns and leave the append row out.
+    void CopyToClipboard(int firstRow, int lastRow, int firstColumn, int lastColumn);
+    // The bounding box of the area.
+    void CopyAreaToClipboard(const AreaSelezione &area);
+    // Pastes the clipboard at current, or repeated over the area where the area is larger
+    // than the block, as one undo step "Paste"; insertRows inserts a row for every block row.
+    // Returns a PasteResult; lastPasted receives the last cell written when something was.
+    int PasteFromClipboard(const QModelIndex &current, const AreaSelezione &area,
+                           QModelIndex *lastPasted, bool insertRows);
+    // The rows of cell texts of an HTML table (also the internal format).
+    static QList<QStringList> ParseClipboardHtml(const QString &html);
+    // The rows of cell texts of tab-separated text; a cell starting with a double quote runs
+    // to its closing quote, line feeds and tabs included, and loses its enclosing quotes.
+    static QList<QStringList> ParseClipboardText(const QString &text);
+    // The identity written with every copy: unique among the models of the process.
+    [[nodiscard]] QString ClipboardId() const { return QString::number(m_clipboardId); }
+
     // ---- Editing commands (one undo step each) --------------------------------------------
     // Target of a control+arrow jump: the edge of the data region in the key's direction.
     [[nodiscard]] QModelIndex MoveToDataEdge(int key, const QModelIndex &current) const;
@@ -194,5 +225,6 @@ private:
 
     QPointer<KDTabDati> m_tabella;
     StruVista vista;
+    qint64 m_clipboardId = 0;
     TipoDefCampo m_placeholder{true};
 };

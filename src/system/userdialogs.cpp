@@ -33,6 +33,13 @@ protected:
         ok = false;
         return QString();
     }
+    bool DoAskInteger(const QString &label, int &value, int minimum, int maximum) override
+    {
+        WriteToStderr(QStringLiteral("Number: %1 (%2, %3 to %4) -> cancelled")
+                          .arg(label, QString::number(value), QString::number(minimum),
+                               QString::number(maximum)));
+        return false;
+    }
     bool DoShowNotice(const QString &text, const QString &helpId) override
     {
         WriteToStderr(QStringLiteral("Message [%1]: %2").arg(helpId, text));
@@ -68,6 +75,21 @@ QString UserDialogs::AskPassword(const QString &prompt, bool &ok)
     const WaitToolSuspend pause;
     ok = false;
     return DoAskPassword(prompt, ok);
+}
+
+bool UserDialogs::AskInteger(const QString &label, int &value, int minimum, int maximum)
+{
+    const WaitToolSuspend pause;
+    int answer = value;
+    if (!DoAskInteger(label, answer, minimum, maximum))
+        return false;
+    value = answer;
+    return true;
+}
+
+bool UserDialogs::DoAskInteger(const QString &, int &, int, int)
+{
+    return false;
 }
 
 bool UserDialogs::ShowNotice(const QString &text, const QString &helpId)

@@ -84,6 +84,9 @@ public:
                           const QString &title = QString(), Icon icon = Question);
     // ok tells whether the user accepted; the text is meaningful only then.
     [[nodiscard]] QString AskPassword(const QString &prompt, bool &ok);
+    // A whole number between minimum and maximum, starting on value; true when the user
+    // accepted, and only then is value written.
+    [[nodiscard]] bool AskInteger(const QString &label, int &value, int minimum, int maximum);
     // The notice of a new message: text is the message's full text, helpId its identity for
     // the help button (empty for a plain text). Returns true when the user ticked "don't warn".
     [[nodiscard]] bool ShowNotice(const QString &text, const QString &helpId);
@@ -115,6 +118,8 @@ protected:
     virtual int DoAsk(const QString &text, int buttons, int defaultButton, const QString &title,
                       Icon icon) = 0;
     virtual QString DoAskPassword(const QString &prompt, bool &ok) = 0;
+    // Without an override the prompt counts as cancelled.
+    virtual bool DoAskInteger(const QString &label, int &value, int minimum, int maximum);
     virtual bool DoShowNotice(const QString &text, const QString &helpId) = 0;
     virtual QString DoChooseOpenFile(const QString &caption, const QString &dir,
                                      const QString &filter) = 0;

@@ -472,6 +472,36 @@ void KivDataWindow::SelectAll()
         view->tableView()->selectAll();
 }
 
+void KivDataWindow::EditCopy()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->EditCopy();
+}
+
+void KivDataWindow::EditCut()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->EditCut();
+}
+
+void KivDataWindow::EditPaste()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->EditPaste(false);
+}
+
+void KivDataWindow::RigheAddOne()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->RigheAddOne();
+}
+
+void KivDataWindow::StileSetBold()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->StileSetBold();
+}
+
 void KivDataWindow::SchedaFatturaVisualizza(int /*dataId*/, int /*row*/, int /*ncd*/,
                                             QString /*csText*/)
 {

@@ -113,6 +113,13 @@ public:
     virtual void CampoRiprendiDaSopra();
     virtual void DocInvoiceOpen(int dataId, int row, int ncd, QString csText);
     virtual void SelectAll();
+    // The current table view's commands; nothing without one.
+    virtual void EditCopy();
+    virtual void EditCut();
+    // Pastes without inserting rows.
+    virtual void EditPaste();
+    virtual void RigheAddOne();
+    virtual void StileSetBold();
     virtual void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText);
     virtual bool EseguiMacro();
 

@@ -1,6 +1,7 @@
 #include "tabdatiview.h"
 
 #include "appglobals.h"
+#include "appicons.h"
 #include "apptext.h"
 #include "areaselezione.h"
 #include "contexthelp.h"
@@ -20,12 +21,22 @@
 #include "shortcutkeys.h"
 #include "struvista.h"
 #include "tipodefcampo.h"
+#include "appmsg.h"
+#include "datibasecartella.h"
+#include "dlglistaviste.h"
+#include "dlgstileriga.h"
+#include "gruppoundo.h"
+#include "operazioneundo.h"
+#include "storiaundo.h"
+#include "userdialogs.h"
 #include "vistastampa.h"
+#include "waittool.h"
 #include "waittooloperation.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -159,12 +171,57 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
         connect(model, &QAbstractItemModel::rowsMoved, this, &TabDatiView::ClipboardAreaReset);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &TabDatiView::ClipboardAreaReset);
     }
+    ConnectClipboard();
+
+    floatingBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    floatingBar->setFocusPolicy(Qt::ClickFocus);
+    floatingBar->setFloatable(true);
+    floatingBar->setMovable(false);
+    floatingBar->setStyleSheet(
+        QStringLiteral("QToolBar {border: 0px;  background-color: transparent;}"));
+    floatingBar->setCursor(Qt::PointingHandCursor);
+    accountCardAction->setIcon(
+        LoadAppIconFile("scheda_conto_freccia_contorno_16.png"));
+    const int rowHeight = tbvVista->defaultRowHeight(0);
+    floatingBar->setIconSize(
+        accountCardAction->icon().actualSize(QSize(rowHeight, rowHeight / 2)));
+
+    createActions();
+    createMenuActions();
+    if (WaitTool *tool = WaitTool::Instance()) {
+        connect(tool, &WaitTool::started, this, &TabDatiView::AggiornaActions);
+        connect(tool, &WaitTool::finished, this, &TabDatiView::AggiornaActions);
+    }
+    connect(this, &TabDatiView::currentChanged, this, &TabDatiView::AggiornaFormatActions);
+    connect(this, &TabDatiView::currentChanged, this, &TabDatiView::AggiornaDataActions);
+    if (tabella && tabella->GetDocument())
+        connect(&tabella->GetDocument()->GetStoriaUndo(), &StoriaUndo::undoChanged, this,
+                &TabDatiView::AggiornaUndoRedoActions);
     if (QClipboard *clipboard = QApplication::clipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, &TabDatiView::ClipboardAreaReset);
+        connect(clipboard, &QClipboard::dataChanged, this, &TabDatiView::AggiornaEditActions);
+    tbvVista->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tbvVista, &QWidget::customContextMenuRequested, this,
+            &TabDatiView::tableContextMenu);
+    tbvVista->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tbvVista->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &TabDatiView::tableVertHeaderContextMenu);
+    tbvVista->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tbvVista->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &TabDatiView::tableHorizHeaderContextMenu);
 }
 
 TabDatiView::~TabDatiView()
 {
+    // The widgets and the model go with the frame, after this view's own members: nothing
+    // they announce on the way may reach this view's slots any more.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+    if (unit && unit->GetDocument())
+        unit->GetDocument()->GetStoriaUndo().disconnect(this);
+    if (WaitTool *tool = WaitTool::Instance())
+        tool->disconnect(this);
+    if (QClipboard *clipboard = QApplication::clipboard())
+        clipboard->disconnect(this);
     if (editBarEditor) {
         DisconnectEditBar();
         editBarEditor = nullptr;
@@ -202,10 +259,15 @@ int TabDatiView::currentRowStyle() const
 
 void TabDatiView::defaultFontChanged()
 {
-    if (!model)
+    if (!HasTable())
         return;
-    tbvVista->verticalHeader()->setDefaultSectionSize(tbvVista->defaultRowHeight(0));
-    aggiornaAltezzaRighe(nullptr);
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), unit->GetRowCount());
+    const int style = unit->GetDocument()->GetDatiBase().stileDefault;
+    tbvVista->viewport()->setUpdatesEnabled(false);
+    tbvVista->verticalHeader()->setDefaultSectionSize(tbvVista->defaultRowHeight(style));
+    aggiornaAltezzaRighe(&progress);
+    aggiornaColonneVista();
+    tbvVista->viewport()->setUpdatesEnabled(true);
 }
 
 bool TabDatiView::showInfo()
@@ -323,8 +385,6 @@ void TabDatiView::selectPosizione(const Posizione &position,
 
 void TabDatiView::setVista(int vista)
 {
-    // Minimal first version of the view switch until issue 35: the copied-cells frame does not
-    // follow the view yet.
     if (!model)
         return;
     // The current cell keeps its visual position among the shown columns.
@@ -335,27 +395,54 @@ void TabDatiView::setVista(int vista)
             ++position;
     }
     model->SetVista(vista);
-    aggiornaViste();
-    if (!current.isValid())
-        return;
-    int target = -1;
-    for (int column = 0; column < model->columnCount(); ++column) {
-        if (tbvVista->isColumnHidden(column))
-            continue;
-        target = column;
-        if (position-- == 0)
-            break;
+    aggiornaColonneVista();
+    if (current.isValid()) {
+        int target = -1;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (tbvVista->isColumnHidden(column))
+                continue;
+            target = column;
+            if (position-- == 0)
+                break;
+        }
+        const QModelIndex moved = model->index(current.row(), target);
+        if (moved.isValid())
+            tbvVista->setCurrentIndex(moved);
     }
-    const QModelIndex moved = model->index(current.row(), target);
-    if (moved.isValid())
-        tbvVista->setCurrentIndex(moved);
+    // The copied-cells frame follows: cells copied in this view, or whole rows in any view.
+    if (!delegate)
+        return;
+    ClipboardAreaUpdate();
+    if (copiedView == -2) {
+        copiedLeft = FirstVisibleColumn();
+        copiedRight = model->LastVisibleColumn();
+        delegate->setCopiedCells(copiedLeft, copiedRight, copiedTop, copiedBottom);
+    } else if (copiedView != -1 && copiedView == model->VistaId()) {
+        delegate->setCopiedCells(copiedLeft, copiedRight, copiedTop, copiedBottom);
+    } else {
+        delegate->resetCopiedCells();
+    }
+    ClipboardAreaUpdate();
+}
+
+void TabDatiView::setVistaEtichette(int vista)
+{
+    Q_UNUSED(vista)
+    RebuildViewLabels();
+}
+
+void TabDatiView::aggiornaAltezzaRighe()
+{
+    aggiornaAltezzaRighe(nullptr);
 }
 
 void TabDatiView::aggiornaAltezzaRighe(WaitToolOperation *progress)
 {
-    if (!model)
+    if (!model || model->rowCount() == 0)
         return;
+    tbvVista->setUpdatesEnabled(false);
     tbvVista->updateRowHeights(0, model->rowCount() - 1, progress);
+    tbvVista->setUpdatesEnabled(true);
 }
 
 void TabDatiView::aggiornaViste()
@@ -366,13 +453,10 @@ void TabDatiView::aggiornaViste()
 
 void TabDatiView::RebuildViewLabels()
 {
-    // Minimal first version of the view labels until issue 35: one per visible view, the current
-    // one shown as current; the combo box of the window and the stored view state come with the
-    // views commands.
     if (!HasTable() || topFrame->isHidden())
         return;
     hlyListaViste->setSpacing(12);
-    // Until issue 35: a label's own click may be what rebuilds the labels.
+    // A label's own click may be what rebuilds the labels: it goes later, not now.
     for (KivLabel *label : std::as_const(viewLabels)) {
         hlyListaViste->removeWidget(label);
         label->hide();
@@ -417,15 +501,69 @@ void TabDatiView::vistaClicked()
     vistaClicked(qobject_cast<KivLabel *>(sender()));
 }
 
+void TabDatiView::aggiornaComboViste(QComboBox *combo)
+{
+    comboViste = combo;
+    if (!combo)
+        return;
+    disconnect(combo, nullptr, this, nullptr);
+    combo->clear();
+    if (HasTable()) {
+        const StruTabella &structure = unit->GetStruttura();
+        for (int i = 0; i < structure.GetViewCount(); ++i) {
+            const StruVista &view = structure.ViewAt(i);
+            if (!view.Visible)
+                continue;
+            combo->addItem(view.Name);
+            if (view.Number == model->VistaId())
+                combo->setCurrentIndex(combo->count() - 1);
+        }
+    }
+    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TabDatiView::comboVisteIndexChanged);
+}
+
+void TabDatiView::comboVisteIndexChanged(int currentIndex)
+{
+    if (!HasTable() || currentIndex < 0)
+        return;
+    const StruTabella &structure = unit->GetStruttura();
+    int visible = -1;
+    int id = 0;
+    for (int i = 0; i < structure.GetViewCount(); ++i) {
+        if (!structure.ViewAt(i).Visible)
+            continue;
+        if (++visible == currentIndex) {
+            id = structure.ViewAt(i).Number;
+            break;
+        }
+    }
+    if (id == 0)
+        return;
+    model->SetVista(id);
+    aggiornaColonneVista();
+}
+
 void TabDatiView::aggiornaColonneVista()
 {
     if (!model)
         return;
+    const ImpostazioniBase *settings = GetImpostazioniBase();
+    const bool singleClick = settings && settings->EditWithSingleClick;
+    tbvVista->setEditTriggers(singleClick ? QAbstractItemView::AnyKeyPressed |
+                                                QAbstractItemView::SelectedClicked
+                                          : QAbstractItemView::AnyKeyPressed);
+    if (floatingBar && floatingBar->isVisible()) {
+        floatingBar->update();
+        floatingBar->hide();
+    }
+    const int zoom = settings ? settings->Zoom : 100;
+    const int dpi = tbvVista->logicalResolution();
     for (int column = 0; column < model->columnCount(); ++column) {
         const TipoDefCampo definition = model->GetDefCampo(column);
         tbvVista->setColumnHidden(column, !definition.Visible);
-        if (definition.Visible && definition.WidthPx > 0)
-            tbvVista->setColumnWidth(column, definition.WidthPx);
+        if (definition.Visible)
+            tbvVista->setColumnWidth(column, zoom * (dpi * definition.Width / 254) / 100);
     }
 }
 
@@ -449,81 +587,215 @@ void TabDatiView::tableSelectionChanged(const QItemSelection &selected,
 
 void TabDatiView::columnMouseResized(int index, int newSize)
 {
-    // Minimal first version until issue 35: the width is kept in the shown view and the table's
-    // stored view.
     if (!HasTable())
         return;
     const TipoDefCampo definition = model->GetDefCampo(index);
-    if (definition.Valid)
-        model->SetColumnAttribute(definition.Number, TipoDefCampo::AttrWidthPx,
-                                  QString::number(newSize));
-}
-
-void TabDatiView::addNewLine()
-{
-    RigheInsert(true, 1);
-}
-
-void TabDatiView::RigheInsert(bool after, int count)
-{
-    // Minimal first version of the row command until issue 35: count empty rows after (or at) the
-    // current row as one undo step, the current cell moving to the first of them.
-    if (!HasTable() || count < 1)
+    if (!definition.Valid)
         return;
+    KivCartella *document = unit->GetDocument();
+    // The whole structure goes into the step, so that an undo brings back the width or the
+    // column itself.
+    auto group = std::make_unique<GruppoUndo>(AppText(AppText::UNDO_MODIFICAVISTA));
+    OperazioneUndo *operation = group->AddOperation(OperazioneUndo::SISTEMA, unit.data());
+    operation->SetSavedStructure(unit->GetStruttura());
+    document->GetStoriaUndo().AddGroup(group.release());
+    if (newSize <= tbvVista->horizontalHeader()->minimumSectionSize()) {
+        model->SetColumnAttribute(definition.Number, TipoDefCampo::AttrVisible, QString());
+        tbvVista->setColumnHidden(index, true);
+        return;
+    }
+    if (!definition.Visible)
+        return;
+    const ImpostazioniBase *settings = GetImpostazioniBase();
+    const int zoom = settings && settings->Zoom > 0 ? settings->Zoom : 100;
+    const int dpi = qMax(1, tbvVista->logicalResolution());
+    model->SetColumnAttribute(definition.Number, TipoDefCampo::AttrWidthPx,
+                              QString::number(newSize));
+    model->SetColumnAttribute(definition.Number, TipoDefCampo::AttrWidth,
+                              QString::number(newSize * 254 / dpi * 100 / zoom));
+}
+
+void TabDatiView::ListaVisteModifica()
+{
+    if (!HasTable()) {
+        kiv::GetUserDialogs().Beep();
+        return;
+    }
+    ViewsDialog dialog = ViewsDialogHook();
+    if (!dialog)
+        return;
+    StruTabella structure = unit->GetStruttura();
+    QString name = unit->GetDisplayName();
+    if (!dialog(structure, unit->GetXmlName(), unit->GetName(), name, this))
+        return;
+    KivCartella *document = unit->GetDocument();
+    auto group = std::make_unique<GruppoUndo>(AppText(AppText::UNDO_MODIFICAVISTA));
+    OperazioneUndo *operation = group->AddOperation(OperazioneUndo::SISTEMA, unit.data());
+    operation->SetSavedStructure(unit->GetStruttura());
+    unit->SetModified(true);
+    unit->SetStruttura(structure);
+    if (name != unit->GetDisplayName()) {
+        operation->SetSavedName(unit->GetName());
+        unit->SetName(name);
+    }
+    document->UpdateTotals();
+    document->GetStoriaUndo().AddGroup(group.release());
+}
+
+TabDatiView::ViewsDialog &TabDatiView::ViewsDialogHook()
+{
+    static ViewsDialog dialog = [](StruTabella &structure, const QString &xmlName,
+                                   const QString &name, QString &displayName, QWidget *parent) {
+        DlgListaViste dialog(structure, xmlName, name, displayName, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        structure = dialog.GetStruttura();
+        displayName = dialog.GetNomeTabella();
+        return true;
+    };
+    return dialog;
+}
+
+TabDatiView::ViewsDialog TabDatiView::SetViewsDialog(ViewsDialog dialog)
+{
+    ViewsDialog previous = std::move(ViewsDialogHook());
+    ViewsDialogHook() = std::move(dialog);
+    return previous;
+}
+
+TabDatiView::StyleDialog &TabDatiView::StyleDialogHook()
+{
+    static StyleDialog dialog = [](const QString &title, int &code, QWidget *parent) {
+        DlgStileRiga dialog(code, parent);
+        dialog.setWindowTitle(title);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        code = dialog.GetStile();
+        return true;
+    };
+    return dialog;
+}
+
+TabDatiView::StyleDialog TabDatiView::SetStyleDialog(StyleDialog dialog)
+{
+    StyleDialog previous = std::move(StyleDialogHook());
+    StyleDialogHook() = std::move(dialog);
+    return previous;
+}
+
+void TabDatiView::StileModificaDefault()
+{
+    if (!HasTable())
+        return;
+    StyleDialog dialog = StyleDialogHook();
+    if (!dialog)
+        return;
+    KivCartella *document = unit->GetDocument();
+    QAction *source = action(QStringLiteral("StileModificaDefault"));
+    QString title = source ? source->text() : QString();
+    if (title.endsWith(QLatin1String("...")))
+        title.chop(3);
+    title.remove(QLatin1Char('&'));
+    int code = document->GetDatiBase().stileDefault;
+    if (!dialog(title, code, this) || code == document->GetDatiBase().stileDefault)
+        return;
+    auto group = std::make_unique<GruppoUndo>(document, AppText(AppText::UNDO_MODIFICADATIBASE));
+    DatiBaseCartella data = document->GetDatiBase();
+    data.stileDefault = code;
+    document->SetDatiBase(data, group.get());
+    document->GetStoriaUndo().AddGroup(group.release());
+    document->EmitDefaultFontChanged();
+}
+
+// ---- View state -------------------------------------------------------------------------
+
+namespace {
+const QString kViewStateKey = QStringLiteral("PARAMSHOWDATAUNIT");
+}
+
+void TabDatiView::saveViewState()
+{
+    if (unit)
+        saveViewState(unit->GetDefaultName());
+}
+
+void TabDatiView::saveViewState(const QString &section)
+{
+    if (!HasTable())
+        return;
+    KivCartella *document = unit->GetDocument();
     const QModelIndex current = tbvVista->currentIndex();
-    const int tableRows = unit->GetRowCount();
-    int first = current.isValid() ? current.row() + (after ? 1 : 0) : tableRows;
-    first = std::min(first, tableRows);
-    if (!model->InsertRowsUndo(first, count, current))
-        return;
-    const int column = current.isValid() ? current.column() : FirstVisibleColumn();
-    int firstColumn = FirstVisibleColumn();
-    for (int c = 0; c < model->columnCount(); ++c) {
-        if (!tbvVista->isColumnHidden(c) &&
-            (model->flags(model->index(first, c)) & Qt::ItemIsEditable)) {
-            firstColumn = c;
-            break;
+    int position = 0;
+    if (current.isValid()) {
+        int shown = 0;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (!model->GetDefCampo(column).Visible)
+                continue;
+            if (column == current.column()) {
+                position = shown;
+                break;
+            }
+            ++shown;
         }
     }
-    Q_UNUSED(column)
-    const QModelIndex target = model->index(first, firstColumn);
-    if (target.isValid()) {
-        tbvVista->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
-        tbvVista->scrollTo(target, QAbstractItemView::EnsureVisible);
+    const QModelIndex top = tbvVista->indexAt(QPoint(1, 1));
+    document->SetSystemKeyInt(model->VistaId(), section, kViewStateKey, QStringLiteral("vista"));
+    document->SetSystemKeyInt(qMax(current.row(), 0), section, kViewStateKey,
+                              QStringLiteral("riga"));
+    document->SetSystemKeyInt(position, section, kViewStateKey, QStringLiteral("col"));
+    document->SetSystemKeyInt(top.isValid() ? top.row() : 0, section, kViewStateKey,
+                              QStringLiteral("scrollRiga"));
+}
+
+void TabDatiView::restoreViewState()
+{
+    if (!HasTable())
+        return;
+    KivCartella *document = unit->GetDocument();
+    const QString section = unit->GetDefaultName();
+    int vista = 0;
+    int riga = 0;
+    int col = 0;
+    int scrollRiga = 0;
+    if (!document->GetSystemKeyInt(vista, section, kViewStateKey, QStringLiteral("vista")))
+        vista = 0;
+    if (!document->GetSystemKeyInt(riga, section, kViewStateKey, QStringLiteral("riga")))
+        riga = 0;
+    if (!document->GetSystemKeyInt(col, section, kViewStateKey, QStringLiteral("col")))
+        col = 0;
+    if (!document->GetSystemKeyInt(scrollRiga, section, kViewStateKey,
+                                   QStringLiteral("scrollRiga")))
+        scrollRiga = 0;
+    // The column is kept by id through the change of view.
+    StruVista target;
+    unit->GetStruttura().GetView(vista, target);
+    int columnId = 0;
+    int shown = 0;
+    for (int i = 0; i < target.GetCount(); ++i) {
+        if (!target.At(i).Visible)
+            continue;
+        if (columnId == 0 || shown == col)
+            columnId = target.At(i).Number;
+        if (shown++ == col)
+            break;
     }
-}
-
-void TabDatiView::cancellaCelle(int undoText)
-{
-    if (!HasTable())
-        return;
-    model->ClearCells(selectionArea().IndiciVisibili(tbvVista), undoText);
-}
-
-void TabDatiView::CampoRiprendiDaSopra()
-{
-    // Minimal first version of the copy-from-above command until issue 35: the stored value of the
-    // cell above.
-    if (!HasTable())
-        return;
-    const QModelIndex current = tbvVista->currentIndex();
-    if (!current.isValid() || current.row() == 0)
-        return;
-    if (!tableCheckBeforeEdit(current))
-        return;
-    model->CopiaCampo(model->index(current.row() - 1, current.column()), current);
-}
-
-void TabDatiView::CampoRiprendiDaSopraPoiNext()
-{
-    CampoRiprendiDaSopra();
-    tbvVista->selectNextCell(KivTableView::Right);
-}
-
-void TabDatiView::EseguiMacro()
-{
-    // Minimal first version until issue 36: the cell commands of the document logic come with
-    // the cell command; until then a chosen command entry does nothing.
+    model->SetVista(vista);
+    aggiornaColonneVista();
+    RebuildViewLabels();
+    int column = FirstVisibleColumn();
+    const QModelIndex byId = model->IndexOfColumnId(0, columnId);
+    if (byId.isValid() && !tbvVista->isColumnHidden(byId.column()))
+        column = byId.column();
+    if (scrollRiga >= 0) {
+        const QModelIndex first = model->index(scrollRiga, FirstVisibleColumn());
+        if (first.isValid())
+            tbvVista->scrollTo(first, QAbstractItemView::PositionAtTop);
+        if (!tbvVista->indexAt(QPoint(1, 1)).isValid())
+            tbvVista->scrollToTop();
+    }
+    const QModelIndex target2 = model->index(qBound(0, riga, model->rowCount() - 1), column);
+    if (target2.isValid())
+        tbvVista->selectionModel()->setCurrentIndex(target2, QItemSelectionModel::ClearAndSelect);
 }
 
 void TabDatiView::ClipboardAreaReset()

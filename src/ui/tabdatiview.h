@@ -5,6 +5,7 @@
 #include "kivunitview.h"
 #include "posizione.h"
 
+#include <QHash>
 #include <QItemSelection>
 #include <QItemSelectionModel>
 #include <QList>
@@ -12,6 +13,8 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class AreaSelezione;
 class InfoMessages;
@@ -21,12 +24,15 @@ class KivLineEdit;
 class KivTableModel;
 class KivTableView;
 class QAction;
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QToolBar;
 class QVBoxLayout;
+class StileOverride;
+class StruTabella;
 class StruVista;
 class TipoDefCampo;
 class VistaStampa;
@@ -45,6 +51,18 @@ class TabDatiView : public KivUnitView
 {
     Q_OBJECT
 public:
+    // The views setup dialog over a copy of the table's structure and its display name
+    // (edited in place; true when accepted), given the xml name and the table's name.
+    using ViewsDialog = std::function<bool(StruTabella &structure, const QString &xmlName,
+                                           const QString &name, QString &displayName,
+                                           QWidget *parent)>;
+    // The row style dialog over a style code (edited in place; true when accepted).
+    using StyleDialog = std::function<bool(const QString &title, int &code, QWidget *parent)>;
+    // The dialogs live with the widgets that build them; tests install their own. Each
+    // returns the one installed before. Without one the command does nothing.
+    static ViewsDialog SetViewsDialog(ViewsDialog dialog);
+    static StyleDialog SetStyleDialog(StyleDialog dialog);
+
     TabDatiView(KDTabDati *tabella, QWidget *parent = nullptr);
     ~TabDatiView() override;
 
@@ -53,6 +71,13 @@ public:
     void resetUnit() override;
     [[nodiscard]] int currentRowStyle() const override;
     void defaultFontChanged() override;
+    // Sets the texts, shortcuts and icons of the view's actions; runs again to re-translate.
+    void createMenuActions() override;
+    // The current view, row, column and top row under the table's own section of the
+    // document's system keys, and back.
+    void saveViewState() override;
+    void saveViewState(const QString &section);
+    void restoreViewState() override;
     // Opens the help topic of the current cell's most important message; false when it has
     // none.
     bool showInfo() override;
@@ -69,6 +94,13 @@ public:
     void gotoRigaColonna(int row, int ncd);
     void selectPosizione(const Posizione &position, QItemSelectionModel::SelectionFlags flags);
     void setVista(int vista);
+    void setVistaEtichette(int vista);
+    // The right-click menu of the table as tableContextMenu shows it, for the number of fully
+    // selected rows now; owned by the caller.
+    [[nodiscard]] QMenu *buildTableContextMenu();
+    // The view's actions by their slot name ("EditCopy", "StileSetBold" ...); null for none.
+    [[nodiscard]] QAction *action(const QString &slotName) const;
+    [[nodiscard]] QToolBar *floatingToolBar() const { return floatingBar; }
 
     void bindEditBar(KivLineEdit *editor);
     void releaseEditBar();
@@ -112,23 +144,77 @@ signals:
     void DocInvoiceOpenRequested(int tabDati, int row, int ncd, QString text);
 
 public slots:
+    void aggiornaAltezzaRighe();
     void aggiornaAltezzaRighe(WaitToolOperation *progress);
     void aggiornaViste();
     void aggiornaColonneVista();
     void vistaClicked(KivLabel *labelClicked);
     void vistaClicked();
+    void aggiornaComboViste(QComboBox *comboViste);
+    void comboVisteIndexChanged(int currentIndex);
+    void ListaVisteModifica();
     void tableSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void columnMouseResized(int index, int newSize);
     void addNewLine();
     void ClipboardAreaReset();
     void ClipboardAreaUpdate();
 
-    // Cell and row commands used by the keys.
+    // Row and cell commands.
     void cancellaCelle(int undoText);
     void CampoRiprendiDaSopra();
     void CampoRiprendiDaSopraPoiNext();
-    void RigheInsert(bool after, int count);
+    void RigheInsert();
+    void RigheInsert(bool dopo);
+    void RigheInsert(bool dopo, int nrRighe);
+    void RigheAdd();
+    void RigheAddOne();
+    void RigheDelete();
+    void RigheDuplica();
+    void RigheCopy();
+    void RigheCopy(bool copyToClipboad);
+    void RigheCut();
+    void RighePaste();
+    void RighePaste(int insertDaRiga);
+    void RigheProteggi();
+    void RigheSproteggi();
+    void EditCopy();
+    void EditCut();
+    void EditPaste();
+    void EditPaste(bool insertRows);
+    void EditInsert();
+    void SelectAll();
+    void VaiAllaRiga();
     void EseguiMacro();
+    void Undo();
+    void Redo();
+
+    // Row styles, heights and page breaks.
+    void StileSetDefault();
+    void StileSet8Points();
+    void StileSet10Points();
+    void StileSet12Points();
+    void StileSet14Points();
+    void StileSet12PointsBold();
+    void StileSet14PointsBold();
+    void StileSetBold();
+    void StileSetItalic();
+    void StileModificaDefault();
+    void RigaCalcolaAltezza();
+    void RigheCalcolaAltezza();
+    void RigheAzzeraAltezza();
+    void TogglePageBreak();
+
+    // Enabling and ticks of the actions.
+    void AggiornaActions();
+    void AggiornaEditActions();
+    void AggiornaDataActions();
+    void AggiornaFormatActions();
+    void AggiornaUndoRedoActions();
+
+    // Right-click menus.
+    void tableContextMenu(const QPoint &point);
+    void tableVertHeaderContextMenu(const QPoint &point);
+    void tableHorizHeaderContextMenu(const QPoint &point);
 
     // Editing interaction and the cell edit bar.
     bool tableCheckBeforeEdit(const QModelIndex &index);
@@ -157,6 +243,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static ViewsDialog &ViewsDialogHook();
+    static StyleDialog &StyleDialogHook();
     [[nodiscard]] bool HasTable() const;
     void DisconnectEditBar();
     void ConnectGotFocus();
@@ -165,6 +253,18 @@ private:
     void DisconnectEditingFinished();
     [[nodiscard]] int FirstVisibleColumn() const;
     void RebuildViewLabels();
+    // Gives an AppMsg entry to the message manager (for the table when asked).
+    void Refuse(int appMsg, bool forTable = false);
+    [[nodiscard]] bool IsBusy() const;
+    // The number of rows asked with the title, starting on value; false when cancelled.
+    bool AskRows(const QString &title, int &value, int minimum, int maximum);
+    void applicaStile(const StileOverride &change);
+    void calcolaAltezze(int start, int end);
+    void MarkCopiedArea();
+    void ConnectClipboard();
+    void DisconnectClipboard();
+    void createActions();
+    QAction *makeAction(const char *slotName, void (TabDatiView::*slot)(), bool checkable = false);
 
     // The widgets of the frame.
     QVBoxLayout *verticalLayout = nullptr;
@@ -193,4 +293,14 @@ private:
     QList<QMenu *> m_menus;
     QToolBar *floatingBar = nullptr;
     QAction *accountCardAction = nullptr;
+    QPointer<QComboBox> comboViste;
+
+    // Actions by slot name, and the menus that hold them.
+    QHash<QString, QAction *> m_actions;
+    // Actions whose commands come with later work: shown, never enabled.
+    QList<QAction *> m_pendingActions;
+    QMenu *editMenu = nullptr;
+    QMenu *dataMenu = nullptr;
+    QMenu *exportMenu = nullptr;
+    QMenu *formatMenu = nullptr;
 };

@@ -51,6 +51,11 @@ QString WidgetUserDialogs::DoAskPassword(const QString &prompt, bool &ok)
 }
 
 // TODO(issue 68): the message notice dialog takes the place of this box.
+bool WidgetUserDialogs::DoAskInteger(const QString &label, int &value, int minimum, int maximum)
+{
+    return InputDialog::GetInteger(label, value, minimum, maximum, QApplication::activeWindow());
+}
+
 bool WidgetUserDialogs::DoShowNotice(const QString &text, const QString &helpId)
 {
     QMessageBox box(QMessageBox::Warning, GetAppName(), text, QMessageBox::Ok,

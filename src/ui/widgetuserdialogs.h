@@ -13,6 +13,7 @@ protected:
     int DoAsk(const QString &text, int buttons, int defaultButton, const QString &title,
               Icon icon) override;
     QString DoAskPassword(const QString &prompt, bool &ok) override;
+    bool DoAskInteger(const QString &label, int &value, int minimum, int maximum) override;
     bool DoShowNotice(const QString &text, const QString &helpId) override;
     QString DoChooseOpenFile(const QString &caption, const QString &dir,
                              const QString &filter) override;

@@ -29,6 +29,8 @@ QString KindName(ScriptedDialogs::Kind kind)
         return QStringLiteral("save-and-display");
     case ScriptedDialogs::Kind::Print:
         return QStringLiteral("print dialog");
+    case ScriptedDialogs::Kind::Integer:
+        return QStringLiteral("number prompt");
     }
     return QStringLiteral("?");
 }
@@ -160,6 +162,17 @@ ScriptedDialogs &ScriptedDialogs::ExpectPrint(PrintAnswer answer)
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::ExpectInteger(int answer, bool ok, const QString &textPart)
+{
+    Answer a;
+    a.kind = Kind::Integer;
+    a.textPart = textPart;
+    a.number = answer;
+    a.flag = ok;
+    m_script.append(a);
+    return *this;
+}
+
 void ScriptedDialogs::Fail(const QString &error)
 {
     m_errors.append(error);
@@ -221,6 +234,22 @@ QString ScriptedDialogs::DoAskPassword(const QString &prompt, bool &ok)
     const Answer *answer = Take(q);
     ok = answer && answer->flag;
     return ok ? answer->text : QString();
+}
+
+bool ScriptedDialogs::DoAskInteger(const QString &label, int &value, int minimum, int maximum)
+{
+    Question q;
+    q.kind = Kind::Integer;
+    q.text = label;
+    q.value = value;
+    q.minimum = minimum;
+    q.maximum = maximum;
+    q.progressPaused = ProgressPaused();
+    const Answer *answer = Take(q);
+    if (!answer || !answer->flag)
+        return false;
+    value = answer->number;
+    return true;
 }
 
 bool ScriptedDialogs::DoShowNotice(const QString &text, const QString &helpId)

@@ -29,7 +29,8 @@ public:
         PageNumbering,
         Compositions,
         SaveAndDisplay,
-        Print
+        Print,
+        Integer
     };
 
     // Answers of the report and print dialogs: each gets the values the dialog was opened
@@ -49,6 +50,9 @@ public:
         int buttons = 0;
         int defaultButton = 0;
         bool progressPaused = false; // the progress service stood in a pause while asked
+        int value = 0;               // an integer prompt's starting value and bounds
+        int minimum = 0;
+        int maximum = 0;
     };
 
     ScriptedDialogs();
@@ -68,6 +72,8 @@ public:
     ScriptedDialogs &ExpectCompositions(CompositionsAnswer answer);
     ScriptedDialogs &ExpectSaveAndDisplay(SaveAndDisplayAnswer answer);
     ScriptedDialogs &ExpectPrint(PrintAnswer answer);
+    // ok false answers as a cancelled prompt.
+    ScriptedDialogs &ExpectInteger(int answer, bool ok = true, const QString &textPart = QString());
 
     QVector<Question> Questions() const { return m_asked; }
     QStringList Errors() const { return m_errors; }
@@ -78,6 +84,7 @@ protected:
     int DoAsk(const QString &text, int buttons, int defaultButton, const QString &title,
               Icon icon) override;
     QString DoAskPassword(const QString &prompt, bool &ok) override;
+    bool DoAskInteger(const QString &label, int &value, int minimum, int maximum) override;
     bool DoShowNotice(const QString &text, const QString &helpId) override;
     QString DoChooseOpenFile(const QString &caption, const QString &dir,
                              const QString &filter) override;
@@ -106,6 +113,7 @@ private:
         CompositionsAnswer compositions;
         SaveAndDisplayAnswer saveAndDisplay;
         PrintAnswer print;
+        int number = 0;
     };
 
     // The scripted answer for this question, or null (error recorded) when it was not expected.

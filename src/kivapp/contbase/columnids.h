@@ -124,6 +124,14 @@ constexpr int PeriodLast = PeriodTotal;
 static_assert(PeriodLast - PeriodFirst == 4, "the period columns are 1030 to 1034");
 } // namespace Accounts
 
+// Report tables of accounts and categories (151, 152): the rows of Accounts or Categories
+// with the series columns from 16000.
+namespace AccountsReport {
+using namespace Accounts;
+constexpr int ReferenceRow = 15002; // row index of the reference row of row percentages
+constexpr int FirstSeries = 16000;
+} // namespace AccountsReport
+
 // Accounts of a cash book: the account columns, with income and expenses in place of debit
 // and credit.
 namespace CashAccounts {

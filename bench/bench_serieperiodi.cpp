@@ -1,0 +1,109 @@
+// The column report by quarters on a large book: the series calculator over the journal of
+// bigledger.h's book (1,000 accounts in 60 groups, 100,000 transactions), after a recheck
+// and one build of the journal. Two runs, each the median of five: every quarter of the year
+// with its previous quarter and the difference of the two (12 series, 8 walks of the journal
+// and 4 differences), and twelve months as plain series (12 walks); each fills table 151,
+// totals its groups, defines its columns and builds its views. Prints milliseconds of wall
+// clock; the journal build is printed apart, since the reports build it once per run too.
+#include "appglobals.h"
+#include "benchutil.h"
+#include "bigledger.h"
+#include "calcolaserieperiodi.h"
+#include "cdate.h"
+#include "contdoppia.h"
+#include "idapplicazione.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "kivclock.h"
+#include "listacolonnereport.h"
+#include "msgmgr.h"
+#include "parametrinuovofile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRuns = 5;
+
+DatiSelezionaPeriodo Months(int firstMonth, int months)
+{
+    DatiSelezionaPeriodo period;
+    const QString start = CDate::ComponiData(2024, firstMonth, 1);
+    period.SetPeriodo(start, CDate::GetFineMese(CDate::AggiungiMesi(start, months - 1)));
+    return period;
+}
+
+ListaColonneReport Columns(std::initializer_list<const char *> kinds)
+{
+    ListaColonneReport list;
+    for (const char *kind : kinds)
+        list.colonne.append(ColonnaReport::CreaColonna(QString::fromLatin1(kind),
+                                                       QStringLiteral("BALANCE"), nullptr, true));
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    kiv::PinLocalTimeZone();
+    QCoreApplication app(argc, argv);
+    if (!CreateAppGlobals())
+        return 1;
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    RegisterContDoppia();
+
+    ParametriNuovoFile params(IdApplicazione(100, 130, 100));
+    params.decimaliImporti = 2;
+    params.decimaliImportiDivisa = 2;
+    KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+    auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+    if (!logic)
+        return 1;
+    bigledger::Fill(logic);
+    logic->RecheckAll();
+
+    CalcolaSeriePeriodi calculator(logic);
+    calculator.Journal().Param().addOpeningAmounts = true;
+    calculator.Journal().Param().addTransactions = true;
+    QElapsedTimer timer;
+    timer.start();
+    calculator.Journal().CreateJournal(logic);
+    const double journalMs = timer.nsecsElapsed() / 1e6;
+    const int journalRows = calculator.Journal().GetRighe().GetCount();
+
+    const double quarters = bench::MedianMs(kRuns, [&] {
+        calculator.Reset();
+        for (int q = 0; q < 4; ++q)
+            calculator.AggiungiSerie(Months(1 + 3 * q, 3),
+                                     Columns({"ACTUAL", "ACTUAL_PREVPERIOD",
+                                              "ACTUAL_DIFF_PREVPERIOD"}),
+                                     {}, false, false, 0, {});
+        calculator.Calcola();
+    });
+    const int quarterSeries = calculator.GetSerie().size();
+    const double months = bench::MedianMs(kRuns, [&] {
+        calculator.Reset();
+        for (int m = 1; m <= 12; ++m)
+            calculator.AggiungiSerie(Months(m, 1), Columns({"ACTUAL"}), {}, false, false, 0, {});
+        calculator.Calcola();
+    });
+    const int monthSeries = calculator.GetSerie().size();
+    const KDTabDati *table = calculator.GetTabConti();
+
+    std::printf("column report on %d accounts, %d transactions: %d journal rows, %d table rows\n",
+                bigledger::Accounts, bigledger::Transactions, journalRows,
+                table ? table->GetRowCount() : 0);
+    std::printf("  CreateJournal (apart)          %9.1f ms\n", journalMs);
+    std::printf("  quarters, %2d series             %9.1f ms  (aim < 1000 ms, limit 18000 ms)\n",
+                quarterSeries, quarters);
+    std::printf("  months, %2d series               %9.1f ms\n", monthSeries, months);
+
+    ToolMgr::GetCartMgr()->Release(document, false);
+    DeleteAppGlobals();
+    return 0;
+}

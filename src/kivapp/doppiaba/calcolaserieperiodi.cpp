@@ -1,0 +1,1245 @@
+#include "calcolaserieperiodi.h"
+
+#include "appmsg.h"
+#include "apptext.h"
+#include "appglobals.h"
+#include "cdate.h"
+#include "cdecimal.h"
+#include "columnids.h"
+#include "contatext.h"
+#include "contbase.h"
+#include "contamsg.h"
+#include "crealistaserie_parametri.h"
+#include "cstringw.h"
+#include "doppiatext.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "langmoduleinfo.h"
+#include "listarighe.h"
+#include "msgmgr.h"
+#include "nomicampo.h"
+#include "strutabella.h"
+#include "strutotaligruppi.h"
+#include "struvista.h"
+#include "tableresetguard.h"
+#include "tipocampoconparti.h"
+#include "tipodatocampo.h"
+#include "tipodefcampo.h"
+#include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+#include <algorithm>
+
+using namespace kiv::col;
+using J = JournalBase;
+
+namespace {
+
+// Report-table columns.
+constexpr int ColGroup = Accounts::Group;
+constexpr int ColId = Accounts::Account;
+constexpr int ColDescription = Accounts::Description;
+constexpr int ColGr = Accounts::Gr;
+constexpr int ColFlags = Accounts::ReportKeepRows;
+// The index of a row's reference row for row percentages.
+constexpr int ColReferenceRow = AccountsReport::ReferenceRow;
+// Property of a column definition holding its code.
+constexpr int PropertyCode = 210;
+constexpr int ColumnWidth = 280;
+
+// The two integer settings of the report tables: the source table and the display group.
+constexpr int AccountsReportOrder = 98;
+constexpr int CategoriesReportOrder = 99;
+
+constexpr int ViewComplete = 2;
+constexpr int ViewTotals = 201;
+constexpr int ViewBalances = 202;
+// More shown columns than this turn a view landscape.
+constexpr int PortraitColumns = 8;
+
+// Check columns of a journal year: 8 groups of 5 values from the year's first column.
+constexpr int CheckGroups = 8;
+constexpr int CheckValues = 5;
+
+bool Step(long count = 1)
+{
+    WaitTool *tool = WaitTool::Instance();
+    return !tool || tool->Step(count);
+}
+
+LangModuleInfo *LanguageOf(const ContBase *accounting)
+{
+    return accounting && accounting->GetDocument() ? accounting->GetDocument()->GetLanguageInfo()
+                                                   : nullptr;
+}
+
+// Whether the amount text has no more decimals than the rule keeps: a sum of such amounts
+// is already rounded, whatever the method.
+bool IsRounded(const QString &text, int decimals)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    for (const QChar c : text) {
+        if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+            return false;
+    }
+    return point < 0 || text.size() - point - 1 <= decimals;
+}
+
+QString Rounded(const CDecimal &value, const CArrotonda &rule)
+{
+    if (value.IsZero())
+        return QString();
+    return value.GetAsQString(rule, false);
+}
+
+// A date in display form; empty stays empty.
+QString TestoData(const QString &date)
+{
+    CStringW text(date);
+    if (!date.isEmpty())
+        (void)text.ConvSNumToDate();
+    return text;
+}
+
+CDecimal Parse(const QString &text)
+{
+    return CStringW(text).ConvToDecimal();
+}
+
+// value * 100 / base, rounded; empty when both are empty or the base is zero.
+QString Percentuale(const QString &value, const QString &base, bool absoluteBase,
+                    const CArrotonda &rule)
+{
+    if (value.isEmpty() && base.isEmpty())
+        return QString();
+    CDecimal b = Parse(base);
+    if (b.IsZero())
+        return QString();
+    if (absoluteBase)
+        b.AbsInPlace();
+    CDecimal result = Parse(value);
+    result *= CDecimal("100");
+    result /= b;
+    return Rounded(result.Arrotonda(rule), rule);
+}
+
+// The column definition of a report-table column, named from a catalogue entry whose XML
+// and identifier names get "_" and the number appended.
+TipoDefCampo Definizione(const MsgBase &entry, int id, int number, int code,
+                         const QString &header1, const QString &header2, const CArrotonda &rule,
+                         LangModuleInfo *language)
+{
+    TipoDatoCampo type(TipoDatoCampo::Amount);
+    type.Rounding = rule;
+    const NomiCampo names = NomiCampo::FromCatalogue(entry, language);
+    TipoDefCampo definition(names, id, type, ColumnWidth);
+    const QString suffix = QLatin1Char('_') + QString::number(number);
+    definition.XmlName += suffix;
+    definition.Name += suffix;
+    definition.Header1 = header1;
+    definition.Header2 = header2;
+    definition.Properties.SetString(PropertyCode, QString::number(code));
+    return definition;
+}
+
+// The definitions of a table are set in one structure change per batch.
+class Definizioni
+{
+public:
+    explicit Definizioni(KDTabDati *table) : m_table(table)
+    {
+        if (m_table)
+            m_structure = m_table->GetStruttura();
+    }
+    ~Definizioni()
+    {
+        if (m_table)
+            m_table->SetStruttura(m_structure);
+    }
+    Definizioni(const Definizioni &) = delete;
+    Definizioni &operator=(const Definizioni &) = delete;
+
+    void Set(const TipoDefCampo &definition)
+    {
+        if (!m_table)
+            return;
+        // A column the structure lacks is added; one it holds is replaced.
+        if (m_structure.GetColonne().HasColumn(definition.Number))
+            m_structure.SetDefCampoAll(definition, false);
+        else {
+            StruVista one;
+            one.InsertColumn(definition);
+            m_structure.AppendColumnsAll(one);
+        }
+    }
+
+private:
+    KDTabDati *m_table;
+    StruTabella m_structure;
+};
+
+// One accumulated cell set of a row of a report table during the walk of one series.
+struct Accumulo
+{
+    CDecimal valori[5];
+    bool toccato = false;
+};
+
+// A journal row as the walks read it, parsed once per run.
+struct VoceJournal
+{
+    const TipoRiga *riga = nullptr;
+    QString data;
+    QString file;
+    QString id;
+    int origine = 0;
+    int operazione = 0;
+    int bersaglio = -1;
+    QString importo[2];
+    CDecimal valore[2];
+    bool arrotondato[2] = {true, true};
+};
+
+} // namespace
+
+int ClassificaRiga(const QString &date, int operationType, const DatiSelezionaPeriodo &period)
+{
+    if (operationType == J::OperationOpening)
+        return 2;
+    if (!period.periodoSpecificato)
+        return 3;
+    if (period.DataNelPeriodo(date))
+        return 3;
+    if (period.DataPrimaDellInizio(date))
+        return 2;
+    return 0;
+}
+
+CalcolaSeriePeriodi::CalcolaSeriePeriodi(ContBase *accounting)
+    : m_accounting(accounting), m_journal(std::make_unique<JournalTransactions>(accounting))
+{
+    const KivCartella *document = accounting ? accounting->GetDocument() : nullptr;
+    m_arrotondaPerc = CArrotonda(2, document ? document->GetDatiBase().arrotonda
+                                             : int(CArrotonda::ARROT_HALF_UP));
+}
+
+CalcolaSeriePeriodi::~CalcolaSeriePeriodi() = default;
+
+void CalcolaSeriePeriodi::Reset()
+{
+    m_serie.clear();
+    m_prossimaColonna = PrimaColonnaSerie;
+    m_totaliConti.clear();
+    m_totaliCategorie.clear();
+    m_bilancio.clear();
+    m_conto.clear();
+    m_note.clear();
+}
+
+int CalcolaSeriePeriodi::RegistraSerie(SerieReport serie)
+{
+    serie.primaColonna = m_prossimaColonna;
+    m_prossimaColonna += SerieReport::ColonnePerSerie;
+    serie.id = m_serie.size() + 1;
+    m_serie.insert(serie.id, serie);
+    return serie.id;
+}
+
+QList<int> CalcolaSeriePeriodi::IdColonneSerie(int offset) const
+{
+    QList<int> ids;
+    for (const SerieReport &serie : m_serie) {
+        if (serie.tipoSerie == SerieReport::Semplice && serie.tipoDivisa == 0)
+            ids.append(serie.primaColonna + offset);
+    }
+    return ids;
+}
+
+CArrotonda CalcolaSeriePeriodi::ArrotondaImporti() const
+{
+    const KivCartella *document = m_accounting ? m_accounting->GetDocument() : nullptr;
+    if (!document)
+        return CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    return CArrotonda(document->GetDatiBase().decimaliImporto, document->GetDatiBase().arrotonda);
+}
+
+QString CalcolaSeriePeriodi::TestoTotale() const
+{
+    if (LangModuleInfo *language = LanguageOf(m_accounting))
+        return language->Translate("CalcolaSeriePeriodi", "Total");
+    return QCoreApplication::translate("CalcolaSeriePeriodi", "Total");
+}
+
+QString CalcolaSeriePeriodi::DescrizioneRiga(const QString &id) const
+{
+    if (id.isEmpty())
+        return QString();
+    for (const KDTabDati *table : {m_tabConti, m_tabCategorie}) {
+        if (!table)
+            continue;
+        const ListaRighe &rows = table->GetRighe();
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            if (rows.At(i).IsCampoEqual(ColId, id))
+                return rows.At(i).GetCampo(ColDescription);
+        }
+    }
+    return QString();
+}
+
+QString CalcolaSeriePeriodi::Periodo(const SerieReport &serie) const
+{
+    return serie.periodo.GetTestoPeriodo();
+}
+
+KDTabDati *CalcolaSeriePeriodi::PreparaTabella(int tableId, KDTabDati *source,
+                                               const ListaRighe &rows)
+{
+    KivCartella *document = m_accounting ? m_accounting->GetDocument() : nullptr;
+    if (!document || !source)
+        return nullptr;
+    KDTabDati *table = document->GetTabDati(tableId);
+    if (table) {
+        const ContCampo properties = table->GetProperties();
+        for (int key = properties.GetNextColonna(0); key > 0; key = properties.GetNextColonna(key))
+            table->SetProperty(key, QString());
+    } else {
+        const bool categories = tableId == kiv::tab::CategoriesReport;
+        table = new KDTabDati(document, tableId);
+        table->SetKeyColumn(source->GetKeyColumn());
+        table->SetKeyColumn2(source->GetKeyColumn2());
+        table->SetFirstInteger(categories ? kiv::tab::Categories : kiv::tab::Accounts);
+        table->SetDisplayGroup(categories ? CategoriesReportOrder : AccountsReportOrder);
+        table->SetNames(NomiCampo::FromCatalogue(
+            ContaText(categories ? ContaText::PROSP_CATEGORIE_NOMETAB
+                                 : ContaText::PROSP_CONTI_NOMETAB),
+            document->GetLanguageInfo()));
+        table->SetPersistent(false);
+        table->SetPersistentRows(false);
+        document->AddDataUnit(table);
+    }
+    kiv::TableResetGuard reset(table);
+    table->SetStruttura(source->GetStruttura());
+    ListaRighe copies = rows;
+    copies.SetTipo(ListaRighe::TIPO_RIGHE);
+    table->SetRighe(copies);
+    return table;
+}
+
+bool CalcolaSeriePeriodi::PreparaTabelle()
+{
+    if (!m_accounting || (!m_accounting->GetTabConti() && !m_accounting->GetTabCategorie()))
+        return false;
+    m_tabConti = PreparaTabella(kiv::tab::AccountsReport, m_accounting->GetTabConti(),
+                                m_journal->GetAccountList());
+    m_tabCategorie = PreparaTabella(kiv::tab::CategoriesReport, m_accounting->GetTabCategorie(),
+                                    m_journal->GetCategoryList());
+    return true;
+}
+
+void CalcolaSeriePeriodi::DefinisciColonneSerie(const SerieReport &serie)
+{
+    LangModuleInfo *language = LanguageOf(m_accounting);
+    const CArrotonda rule = ArrotondaImporti();
+    const bool budget = serie.tipoValori == 1;
+    const bool currency = serie.tipoDivisa == 1;
+    const QString divisa = m_accounting ? m_accounting->GetDatiBaseConta().DivisaBase : QString();
+    const MsgBase entries[5] = {ContaText(ContaText::CD_CONTI_IMP_APER),
+                                DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_DARE),
+                                DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_AVERE),
+                                ContaText(ContaText::CD_CONTI_IMP_SALDO),
+                                ContaText(ContaText::CD_CONTI_IMP_MOV)};
+    const int codes[5] = {Accounts::PeriodBegin, Accounts::PeriodDebit, Accounts::PeriodCredit,
+                          Accounts::PeriodEnd, Accounts::PeriodTotal};
+    KDTabDati *tables[2] = {m_tabConti, m_tabCategorie};
+    QMap<int, CArrotonda> *totals[2] = {&m_totaliConti, &m_totaliCategorie};
+    for (int t = 0; t < 2; ++t) {
+        if (!tables[t])
+            continue;
+        Definizioni definitions(tables[t]);
+        for (int offset = 0; offset < 5; ++offset) {
+            QString header = NomiCampo::FromCatalogue(entries[offset], language).Header;
+            if (budget)
+                header.prepend(QStringLiteral("Budget "));
+            if (currency)
+                header += QStringLiteral(" Currency");
+            else
+                header += QLatin1Char(' ') + divisa;
+            const int id = serie.primaColonna + offset;
+            definitions.Set(Definizione(entries[offset], id, serie.id, codes[offset], header,
+                                        Periodo(serie), rule, language));
+            if (!currency)
+                totals[t]->insert(id, rule);
+        }
+    }
+}
+
+void CalcolaSeriePeriodi::DefinisciColonneDifferenza(const SerieReport &serie, KDTabDati *table,
+                                                     QMap<int, CArrotonda> &totals)
+{
+    LangModuleInfo *language = LanguageOf(m_accounting);
+    const CArrotonda rule = ArrotondaImporti();
+    const MsgBase entries[4] = {ContaText(ContaText::CD_CONTI_IMP_PERIODO_FINESALDO_DIFF),
+                                ContaText(ContaText::CD_CONTI_IMP_PERIODO_FINESALDO_DIFF_PERC),
+                                ContaText(ContaText::CD_CONTI_IMP_PERIODO_FINEMOV_DIFF),
+                                ContaText(ContaText::CD_CONTI_IMP_PERIODO_FINEMOV_DIFF_PERC)};
+    Definizioni definitions(table);
+    for (int offset = 0; offset < 4; ++offset) {
+        QString header = NomiCampo::FromCatalogue(entries[offset], language).Header;
+        if (serie.tipoValori == 1)
+            header.prepend(QStringLiteral("B. "));
+        const int id = serie.primaColonna + offset;
+        const bool percentage = offset % 2 == 1;
+        definitions.Set(Definizione(entries[offset], id, serie.id, offset, header,
+                                    Periodo(serie), percentage ? m_arrotondaPerc : rule,
+                                    language));
+        if (!percentage)
+            totals.insert(id, rule);
+    }
+}
+
+void CalcolaSeriePeriodi::DefinisciColonnePercentuali()
+{
+    LangModuleInfo *language = LanguageOf(m_accounting);
+    const MsgBase entries[3] = {ContaText(ContaText::CD_CONTI_IMP_PERIODO_APER_RIGAPERC),
+                                ContaText(ContaText::CD_CONTI_IMP_PERIODO_FINESALDO_RIGAPERC),
+                                ContaText(ContaText::CD_CONTI_IMP_PERIODO_FINEMOV_RIGAPERC)};
+    for (KDTabDati *table : {m_tabConti, m_tabCategorie}) {
+        if (!table)
+            continue;
+        Definizioni definitions(table);
+        for (const SerieReport &serie : m_serie) {
+            for (int i = 0; i < 3; ++i) {
+                QString header = NomiCampo::FromCatalogue(entries[i], language).Header;
+                if (serie.tipoValori == 1)
+                    header.prepend(QStringLiteral("B. "));
+                const int offset = SerieReport::PercApertura + i;
+                definitions.Set(Definizione(entries[i], serie.primaColonna + offset, serie.id,
+                                            offset, header, Periodo(serie), m_arrotondaPerc,
+                                            language));
+            }
+        }
+    }
+}
+
+void CalcolaSeriePeriodi::DefinisciColonneControllo(KDTabDati *table)
+{
+    if (!table || !m_journal->Param().addClosingEntries)
+        return;
+    LangModuleInfo *language = LanguageOf(m_accounting);
+    const CArrotonda rule = ArrotondaImporti();
+    static const char *const values[CheckValues] = {"Opening", "Period Debit", "Period Credit",
+                                                    "Balance", "Movement"};
+    Definizioni definitions(table);
+    for (const JournalFileInfo &year : m_journal->GetFileMap()) {
+        for (int group = 0; group < CheckGroups; ++group) {
+            const ContaText entry(ContaText::CD_CONTI_JOURNALCALC_CONTROLLOSALDI + group);
+            const QString header = NomiCampo::FromCatalogue(entry, language).Header;
+            for (int value = 0; value < CheckValues; ++value) {
+                const int id = year.baseColumn + group * CheckValues + value;
+                definitions.Set(Definizione(entry, id, id, group * CheckValues, header,
+                                            QString::fromLatin1(values[value]), rule, language));
+            }
+        }
+    }
+}
+
+void CalcolaSeriePeriodi::CalcolaSerieSemplici()
+{
+    const CArrotonda rule = ArrotondaImporti();
+    // Rows of both tables as one list of targets: accounts first, then categories.
+    KDTabDati *tables[2] = {m_tabConti, m_tabCategorie};
+    ListaRighe rows[2];
+    int firstTarget[2] = {0, 0};
+    QHash<QString, int> targets;
+    int count = 0;
+    for (int t = 0; t < 2; ++t) {
+        firstTarget[t] = count;
+        if (!tables[t])
+            continue;
+        rows[t] = tables[t]->GetRighe();
+        for (int i = 0; i < rows[t].GetCount(); ++i) {
+            const QString id = rows[t].At(i).GetCampo(ColId);
+            if (!id.isEmpty() && !targets.contains(id))
+                targets.insert(id, count + i);
+        }
+        count += rows[t].GetCount();
+    }
+
+    const ListaRighe &journal = m_journal->GetRighe();
+    const int levels =
+        m_journal->Param().addSegmenti ? std::min(m_journal->GetMaxSegmentLevel(), 10) : 0;
+    QVector<VoceJournal> voci(journal.GetCount());
+    for (int i = 0; i < journal.GetCount(); ++i) {
+        const TipoRiga &row = journal.At(i);
+        VoceJournal &voce = voci[i];
+        voce.riga = &row;
+        voce.data = row.GetCampo(J::JCTransactionDate);
+        voce.file = row.GetCampo(J::JCFileOrigin);
+        voce.id = row.GetCampo(J::JCAccountID);
+        voce.origine = row.GetCampoInt(J::JCValueOrigin);
+        voce.operazione = row.GetCampoInt(J::JCOperationType);
+        voce.bersaglio = targets.value(voce.id, -1);
+        voce.importo[0] = row.GetCampo(J::JCAmount);
+        voce.importo[1] = row.GetCampo(J::JCAmountCurrency);
+        for (int c = 0; c < 2; ++c) {
+            if (voce.importo[c].isEmpty())
+                continue;
+            voce.valore[c] = Parse(voce.importo[c]);
+            voce.arrotondato[c] = IsRounded(voce.importo[c], rule.decimals);
+        }
+    }
+    // The segment targets: per level, the not-assigned row when it exists.
+    QVector<int> notAssigned(levels + 1, -1);
+    for (int level = 1; level <= levels; ++level)
+        notAssigned[level] =
+            targets.value(TipoCampoConParti::ConstructIdNotAssigned(level), -1);
+
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    KivCartella *document = m_accounting ? m_accounting->GetDocument() : nullptr;
+    QVector<Accumulo> sums;
+
+    const auto add = [&](int target, const QString &id, const VoceJournal &voce, int c,
+                         int cls) {
+        if (voce.importo[c].isEmpty())
+            return;
+        if (target < 0) {
+            if (!id.isEmpty() && messages)
+                messages->AddMsgText(ContaMsg(ContaMsg::CONTONONTR), id, document);
+            return;
+        }
+        Accumulo &sum = sums[target];
+        sum.toccato = true;
+        const CDecimal &amount = voce.valore[c];
+        const auto apply = [&](CDecimal &cell, bool subtract) {
+            if (subtract)
+                cell -= amount;
+            else
+                cell += amount;
+            if (!voce.arrotondato[c])
+                cell.ArrotondaInPlace(rule);
+        };
+        apply(sum.valori[SerieReport::Saldo], false);
+        if (cls == 2) {
+            apply(sum.valori[SerieReport::Apertura], false);
+        } else if (cls == 3) {
+            apply(sum.valori[SerieReport::Movimento], false);
+            if (voce.importo[c].startsWith(QLatin1Char('-')))
+                apply(sum.valori[SerieReport::Avere], true);
+            else
+                apply(sum.valori[SerieReport::Dare], false);
+        }
+    };
+
+    QList<int> plain;
+    for (const SerieReport &serie : m_serie) {
+        if (serie.tipoSerie == SerieReport::Semplice)
+            plain.append(serie.id);
+    }
+    WaitToolOperation operation(2L * plain.size());
+    for (int id : plain) {
+        const SerieReport &serie = m_serie[id];
+        DefinisciColonneSerie(serie);
+        Step();
+
+        sums.fill(Accumulo(), count);
+        const int c = serie.tipoDivisa == 1 ? 1 : 0;
+        const int level = std::clamp(serie.livelloSegmento, 0, 10);
+        const bool withStar = serie.segmenti.contains(TipoCampoConParti::GetSegmentNotAssigned());
+        const QSet<QString> segments(serie.segmenti.cbegin(), serie.segmenti.cend());
+        WaitToolOperation walk(voci.size());
+        int pending = 0;
+        for (const VoceJournal &voce : qAsConst(voci)) {
+            if (++pending == 1024) {
+                Step(pending);
+                pending = 0;
+            }
+            if (voce.origine != serie.tipoValori || voce.file != serie.fileOrigine)
+                continue;
+            if (serie.condizione.attiva &&
+                !serie.condizione.condizione.CondizioneVera(
+                    voce.riga->GetCampo(serie.condizione.condizione.colonna)))
+                continue;
+            const int cls = ClassificaRiga(voce.data, voce.operazione, serie.periodo);
+            if (cls == 0)
+                continue;
+            if (level > 0) {
+                const QString segment = voce.riga->GetCampo(J::JCSegment1 - 1 + level);
+                if (segment.isEmpty() ? !withStar : !segments.contains(segment))
+                    continue;
+            }
+            add(voce.bersaglio, voce.id, voce, c, cls);
+            for (int l = 1; l <= levels; ++l) {
+                const QString segment = voce.riga->GetCampo(J::JCSegment1 - 1 + l);
+                if (segment.isEmpty()) {
+                    if (notAssigned[l] >= 0)
+                        add(notAssigned[l], QString(), voce, c, cls);
+                } else {
+                    const QString segmentId = TipoCampoConParti::ConstructId(segment, l);
+                    add(targets.value(segmentId, -1), segmentId, voce, c, cls);
+                }
+            }
+        }
+        Step(pending);
+
+        // The cells of the series are written once per row.
+        for (int t = 0; t < 2; ++t) {
+            if (!tables[t])
+                continue;
+            for (int i = 0; i < rows[t].GetCount(); ++i) {
+                const Accumulo &sum = sums.at(firstTarget[t] + i);
+                if (!sum.toccato)
+                    continue;
+                ContCampoVoce cells[5];
+                for (int o = 0; o < 5; ++o) {
+                    cells[o].colonna = serie.primaColonna + o;
+                    cells[o].valore = Rounded(sum.valori[o], rule);
+                }
+                TipoRiga row = rows[t].At(i);
+                row.SetCampi(cells, 5);
+                rows[t].SetRiga(i, row);
+            }
+        }
+        Step();
+    }
+    for (int t = 0; t < 2; ++t) {
+        if (!tables[t])
+            continue;
+        kiv::TableResetGuard reset(tables[t], kiv::TableResetGuard::Kind::AllData);
+        tables[t]->SetRighe(rows[t]);
+    }
+}
+
+void CalcolaSeriePeriodi::TotalizzaGruppi(KDTabDati *table, const QMap<int, CArrotonda> &totals)
+{
+    if (!table)
+        return;
+    const CArrotonda rule = ArrotondaImporti();
+    StruTotaliGruppi totaliser(rule.decimals, rule);
+    totaliser.groupColumn = ColGroup;
+    totaliser.parentColumn = ColGr;
+    totaliser.flagsColumn = ColFlags;
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        totaliser.AggiungiColonnaParam(it.key(), it->decimals, *it);
+    totaliser.TotalizzaTabella(table);
+}
+
+void CalcolaSeriePeriodi::CalcolaDifferenze(KDTabDati *table)
+{
+    if (!table)
+        return;
+    const CArrotonda rule = ArrotondaImporti();
+    QMap<int, CArrotonda> &totals =
+        table == m_tabCategorie ? m_totaliCategorie : m_totaliConti;
+    ListaRighe rows = table->GetRighe();
+    bool changed = false;
+    for (const SerieReport &serie : qAsConst(m_serie)) {
+        if (serie.tipoSerie != SerieReport::Differenza)
+            continue;
+        const auto first = m_serie.constFind(serie.primaSerie);
+        const auto second = m_serie.constFind(serie.secondaSerie);
+        if (first == m_serie.cend() || second == m_serie.cend() || first->primaColonna == 0 ||
+            second->primaColonna == 0)
+            continue;
+        DefinisciColonneDifferenza(serie, table, totals);
+        WaitToolOperation operation(rows.GetCount());
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            Step();
+            TipoRiga row = rows.At(i);
+            const auto difference = [&](int offset) {
+                CDecimal value = Parse(row.GetCampo(first->primaColonna + offset));
+                value -= Parse(row.GetCampo(second->primaColonna + offset));
+                return Rounded(value.Arrotonda(rule), rule);
+            };
+            const QString balance = difference(SerieReport::Saldo);
+            const QString movement = difference(SerieReport::Movimento);
+            ContCampoVoce cells[4];
+            cells[0] = {serie.primaColonna + SerieReport::DiffSaldo, balance};
+            cells[1] = {serie.primaColonna + SerieReport::DiffSaldoPerc,
+                        Percentuale(balance, row.GetCampo(second->primaColonna + SerieReport::Saldo),
+                                    true, m_arrotondaPerc)};
+            cells[2] = {serie.primaColonna + SerieReport::DiffMovimento, movement};
+            cells[3] = {serie.primaColonna + SerieReport::DiffMovimentoPerc,
+                        Percentuale(movement,
+                                    row.GetCampo(second->primaColonna + SerieReport::Movimento),
+                                    true, m_arrotondaPerc)};
+            row.SetCampi(cells, 4);
+            rows.SetRiga(i, row);
+            changed = true;
+        }
+    }
+    if (changed) {
+        kiv::TableResetGuard reset(table, kiv::TableResetGuard::Kind::AllData);
+        table->SetRighe(rows);
+    }
+}
+
+bool CalcolaSeriePeriodi::Calcola()
+{
+    if (!PreparaTabelle())
+        return false;
+    WaitToolOperation operation(AppMsg(AppMsg::RICALCOLOINCORSO).GetText(LanguageOf(m_accounting)),
+                                4);
+    CalcolaSerieSemplici();
+    Step();
+    TotalizzaGruppi(m_tabConti, m_totaliConti);
+    Step();
+    TotalizzaGruppi(m_tabCategorie, m_totaliCategorie);
+    Step();
+    CalcolaDifferenze(m_tabConti);
+    // After the group totals, so that a group's difference is that of its totals.
+    CalcolaDifferenze(m_tabCategorie);
+    Step();
+    DefinisciColonneControllo(m_tabConti);
+    DefinisciColonneControllo(m_tabCategorie);
+    // The row percentages are computed on demand, but the views show their columns from
+    // the start.
+    DefinisciColonnePercentuali();
+    CreaVisteTabella(m_tabConti);
+    CreaVisteTabella(m_tabCategorie);
+    AssegnaTestiColonne(m_bilancio);
+    AssegnaTestiColonne(m_conto);
+    AssegnaTestiColonne(m_note);
+    return true;
+}
+
+void CalcolaSeriePeriodi::RicalcolaTabelle()
+{
+    KivCartella *document = m_accounting ? m_accounting->GetDocument() : nullptr;
+    if (!document)
+        return;
+    // The document may have dropped a table since the run.
+    m_tabConti = document->GetTabDati(kiv::tab::AccountsReport);
+    m_tabCategorie = document->GetTabDati(kiv::tab::CategoriesReport);
+    TotalizzaGruppi(m_tabConti, m_totaliConti);
+    TotalizzaGruppi(m_tabCategorie, m_totaliCategorie);
+}
+
+void CalcolaSeriePeriodi::CalcolaPercentualiRiga()
+{
+    WaitToolOperation operation(
+        AppMsg(AppMsg::RICALCOLOINCORSO).GetText(LanguageOf(m_accounting)), 2);
+    for (KDTabDati *table : {m_tabConti, m_tabCategorie}) {
+        if (table) {
+            ListaRighe rows = table->GetRighe();
+            const int count = rows.GetCount();
+            for (int i = 0; i < count; ++i) {
+                const int reference = rows.At(i).GetCampoInt(ColReferenceRow);
+                if (reference <= 0 || reference >= count)
+                    continue;
+                TipoRiga row = rows.At(i);
+                const TipoRiga &base = rows.At(reference);
+                for (const SerieReport &serie : qAsConst(m_serie)) {
+                    const int b = serie.primaColonna;
+                    const int from[3] = {SerieReport::Apertura, SerieReport::Saldo,
+                                         SerieReport::Movimento};
+                    for (int k = 0; k < 3; ++k) {
+                        row.SetCampo(b + SerieReport::PercApertura + k,
+                                     Percentuale(row.GetCampo(b + from[k]),
+                                                 base.GetCampo(b + from[k]), false,
+                                                 m_arrotondaPerc));
+                    }
+                }
+                rows.SetRiga(i, row);
+            }
+            kiv::TableResetGuard reset(table, kiv::TableResetGuard::Kind::AllData);
+            table->SetRighe(rows);
+        }
+        Step();
+    }
+    DefinisciColonnePercentuali();
+}
+
+QStringList CalcolaSeriePeriodi::ListaSegmenti(const CreaListaSerie_Parametri &parameters) const
+{
+    QStringList result;
+    const int level = parameters.nrLivelloSegmento;
+    if (level < 1 || !m_accounting)
+        return result;
+    const QString prefix(level, QLatin1Char(':'));
+    QStringList collected;
+    for (const KDTabDati *table : {m_accounting->GetTabConti(), m_accounting->GetTabCategorie()}) {
+        if (!table)
+            continue;
+        const ListaRighe &rows = table->GetRighe();
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const QString id = rows.At(i).GetCampo(ColId);
+            if (id.size() > level && id.startsWith(prefix) && id.at(level) != QLatin1Char(':')) {
+                const QString segment = id.mid(level);
+                if (!collected.contains(segment))
+                    collected.append(segment);
+            }
+        }
+    }
+    const auto all = parameters.listaSelezionaTuttiSegmenti.constFind(level);
+    if (all == parameters.listaSelezionaTuttiSegmenti.cend() || *all)
+        return collected;
+    const QString levelText = QString::number(level);
+    for (const QString &segment : qAsConst(collected)) {
+        if (parameters.listaSegmenti.count(CreaListaSerie_Parametri::Segmento(levelText, segment)))
+            result.append(segment);
+    }
+    return result;
+}
+
+void CalcolaSeriePeriodi::AssegnaTestiColonne(QList<ColonnaReport> &columns) const
+{
+    for (ColonnaReport &column : columns) {
+        if (column.idSerie < 0)
+            continue;
+        const auto found = m_serie.constFind(column.idSerie);
+        if (found == m_serie.cend())
+            continue;
+        const SerieReport &serie = *found;
+        column.ncd = column.ncdIncrPeriodo + serie.primaColonna;
+        if (!serie.segmenti.isEmpty() && serie.periodo.intFrequency < 1) {
+            if (serie.segmenti.size() == 1) {
+                const QString segment = serie.segmenti.first();
+                column.segmentoSerie =
+                    segment.isEmpty() ? TipoCampoConParti::GetSegmentNotAssigned() : segment;
+                column.descrizioneSegmento = serie.descrizioneSegmento;
+                column.intestazioneSegmento = serie.intestazioneSegmento;
+            } else {
+                column.segmentoSerie = TestoTotale();
+                column.descrizioneSegmento = column.segmentoSerie;
+            }
+        }
+        if (!column.visualizzaTestoPeriodo) {
+            column.intestazionePeriodo.clear();
+        } else if (serie.tipoSerie == SerieReport::Differenza) {
+            column.intestazionePeriodo = serie.periodo.GetTestoPeriodo();
+        } else if (column.ncdIncrPeriodo != 0) {
+            const int o = column.ncdIncrPeriodo;
+            if (column.grColonna == ColonnaReport::GruppoBilancio || o == SerieReport::Saldo)
+                column.intestazionePeriodo = TestoData(serie.periodo.GetDataFine());
+            else if (column.grColonna == ColonnaReport::GruppoConto ||
+                     o == SerieReport::Movimento || o == SerieReport::Avere ||
+                     o == SerieReport::Dare)
+                column.intestazionePeriodo = serie.periodo.GetTestoPeriodo();
+        } else {
+            column.intestazionePeriodo = TestoData(serie.periodo.GetDataInizio());
+        }
+    }
+}
+
+QList<ColonnaReport> *CalcolaSeriePeriodi::ListaGruppo(const QString &group)
+{
+    if (group == ColonnaReport::GruppoBilancio)
+        return &m_bilancio;
+    if (group == ColonnaReport::GruppoConto)
+        return &m_conto;
+    if (group == ColonnaReport::GruppoNote)
+        return &m_note;
+    return nullptr;
+}
+
+void CalcolaSeriePeriodi::DividiColonneTesto(const ListaColonneReport &columns)
+{
+    for (const ColonnaReport &column : columns.colonne) {
+        if (!column.visibile || (column.gr2Colonna != ColonnaReport::FamigliaTesto &&
+                                 column.gr2Colonna != ColonnaReport::FamigliaVirtual))
+            continue;
+        if (QList<ColonnaReport> *list = ListaGruppo(column.grColonna))
+            list->append(column);
+    }
+}
+
+void CalcolaSeriePeriodi::AggiungiSerie(const DatiSelezionaPeriodo &period,
+                                        const ListaColonneReport &columns,
+                                        const CondizioneSerie &condition, bool total,
+                                        bool includeText, int segmentLevel,
+                                        const QStringList &segments)
+{
+    const QString key = m_journal->FindFileForPeriod(period);
+    if (key.isEmpty())
+        return;
+
+    const DatiSelezionaPeriodo accountingPeriod =
+        m_accounting ? GetPeriodoContabilitaDefault(m_accounting, false) : DatiSelezionaPeriodo();
+    const auto moved = [&](const CDate::Periodo &dates) {
+        DatiSelezionaPeriodo result = period;
+        result.SetPeriodo(dates.first, dates.second);
+        return result;
+    };
+    DatiSelezionaPeriodo ytd = period;
+    ytd.SetPeriodo(accountingPeriod.GetDataInizio(), period.GetDataFine());
+    const DatiSelezionaPeriodo previousPeriod =
+        moved(CDate::PeriodoPrecedente(period.GetDataInizio(), period.GetDataFine()));
+    const DatiSelezionaPeriodo previousYear =
+        moved(CDate::GetPeriodoDaDate(period.GetDataInizio(), period.GetDataFine(), 1));
+    const DatiSelezionaPeriodo twoYears =
+        moved(CDate::GetPeriodoDaDate(period.GetDataInizio(), period.GetDataFine(), 2));
+
+    const auto candidate = [&](int kind, const DatiSelezionaPeriodo &p, const QString &file) {
+        SerieReport serie;
+        serie.tipoValori = kind;
+        serie.periodo = p;
+        serie.abbrevPeriodo = p.AbbrevPeriodo_Get();
+        serie.condizione = condition;
+        if (segmentLevel > 0)
+            serie.livelloSegmento = segmentLevel;
+        if (!segments.isEmpty())
+            serie.segmenti = segments;
+        serie.fileOrigine = file;
+        return serie;
+    };
+    enum Candidate
+    {
+        Current,
+        AccountCurrency,
+        YearToDate,
+        Budget,
+        PrevPeriod,
+        PrevPeriodBudget,
+        PrevYear,
+        PrevYearBudget,
+        TwoYears,
+        Count
+    };
+    SerieReport candidates[Count] = {
+        candidate(0, period, key),
+        candidate(0, period, key),
+        candidate(0, ytd, key),
+        candidate(1, period, key),
+        candidate(0, previousPeriod, m_journal->FindFileForPeriod(previousPeriod)),
+        candidate(1, previousPeriod, m_journal->FindFileForPeriod(previousPeriod)),
+        candidate(0, previousYear, m_journal->FindFileForPeriod(previousYear)),
+        candidate(1, previousYear, m_journal->FindFileForPeriod(previousYear)),
+        candidate(0, twoYears, m_journal->FindFileForPeriod(twoYears)),
+    };
+    candidates[AccountCurrency].tipoDivisa = 1;
+    int ids[Count] = {};
+
+    const auto use = [&](int which) {
+        if (ids[which] == 0)
+            ids[which] = RegistraSerie(candidates[which]);
+        return ids[which];
+    };
+    // Difference series of this call, by their two sources.
+    QMap<QPair<int, int>, int> differences;
+    const auto difference = [&](int first, int second, const DatiSelezionaPeriodo &p) {
+        const int a = use(first);
+        const int b = use(second);
+        const auto found = differences.constFind(qMakePair(first, second));
+        if (found != differences.cend())
+            return *found;
+        // A difference against a budget is a budget series: its headers say so.
+        const int kind = std::max(candidates[first].tipoValori, candidates[second].tipoValori);
+        SerieReport serie = candidate(kind, p, candidates[first].fileOrigine);
+        serie.tipoSerie = SerieReport::Differenza;
+        serie.primaSerie = a;
+        serie.secondaSerie = b;
+        const int id = RegistraSerie(serie);
+        differences.insert(qMakePair(first, second), id);
+        return id;
+    };
+
+    for (ColonnaReport column : columns.colonne) {
+        if (column.stampaSoloTotale && !total)
+            continue;
+        const QString &k = column.idColonna;
+        int id = -1;
+        if (k == QLatin1String("ACTUAL") || k == QLatin1String("ACTUAL_ROWPERCENTAGE") ||
+            k == QLatin1String("ACTUAL_OPENING") ||
+            k == QLatin1String("ACTUAL_OPENING_ROWPERCENTAGE"))
+            id = use(Current);
+        else if (k == QLatin1String("ACTUAL_FOREIGNCURRENCY"))
+            id = use(AccountCurrency);
+        else if (k == QLatin1String("ACTUAL_PREVPERIOD") ||
+                 k == QLatin1String("ACTUAL_PREVPERIOD_ROWPERCENTAGE"))
+            id = use(PrevPeriod);
+        else if (k == QLatin1String("ACTUAL_DIFF_PREVPERIOD") ||
+                 k == QLatin1String("ACTUAL_DIFFPERC_PREVPERIOD"))
+            id = difference(Current, PrevPeriod, period);
+        else if (k == QLatin1String("ACTUAL_PREVYEAR") ||
+                 k == QLatin1String("ACTUAL_PREVYEAR_ROWPERCENTAGE"))
+            id = use(PrevYear);
+        else if (k == QLatin1String("ACTUAL_DIFF_PREVYEAR") ||
+                 k == QLatin1String("ACTUAL_DIFFPERC_PREVYEAR"))
+            id = difference(Current, PrevYear, period);
+        else if (k == QLatin1String("ACTUAL_PREV2YEARS") ||
+                 k == QLatin1String("ACTUAL_PREV2YEARS_ROWPERCENTAGE"))
+            id = use(TwoYears);
+        else if (k == QLatin1String("ACTUAL_PREVYEAR_DIFF_PREV2YEARS") ||
+                 k == QLatin1String("ACTUAL_PREVYEAR_DIFFPERC_PREV2YEARS"))
+            id = difference(PrevYear, TwoYears, previousYear);
+        else if (k == QLatin1String("ACTUAL_YTD"))
+            id = use(YearToDate);
+        else if (k == QLatin1String("BUDGET"))
+            id = use(Budget);
+        else if (k == QLatin1String("BUDGET_DIFF_ACTUAL") ||
+                 k == QLatin1String("BUDGET_DIFFPERC_ACTUAL"))
+            id = difference(Current, Budget, period);
+        else if (k == QLatin1String("BUDGET_PREVPERIOD"))
+            id = use(PrevPeriodBudget);
+        else if (k == QLatin1String("BUDGET_DIFF_PREVPERIOD") ||
+                 k == QLatin1String("BUDGET_DIFFPERC_PREVPERIOD"))
+            id = difference(PrevPeriod, PrevPeriodBudget, previousPeriod);
+        else if (k == QLatin1String("BUDGET_PREVYEAR"))
+            id = use(PrevYearBudget);
+        else if (k == QLatin1String("BUDGET_DIFF_PREVYEAR") ||
+                 k == QLatin1String("BUDGET_DIFFPERC_PREVYEAR"))
+            // Headed by the previous year's period, like every other difference series.
+            id = difference(PrevYear, PrevYearBudget, previousYear);
+
+        if (id > 0)
+            column.idSerie = id;
+        else if (!includeText)
+            continue;
+        if (QList<ColonnaReport> *list = ListaGruppo(column.grColonna))
+            list->append(column);
+    }
+}
+
+void CalcolaSeriePeriodi::CreaVista(const StruVista &fields, StruVista &view,
+                                    const QList<ColonnaReport> &columns) const
+{
+    int shown = 0;
+    for (const ColonnaReport &column : columns) {
+        TipoDefCampo definition;
+        if (!fields.GetDefCampo(column.ncd, definition))
+            continue;
+        definition.Visible = column.visibile;
+        const QString heading = !column.descrizioneSegmento.isEmpty() ? column.descrizioneSegmento
+                                : !column.segmentoSerie.isEmpty() ? column.segmentoSerie
+                                                                  : column.intestazionePeriodo;
+        if (!heading.isEmpty())
+            definition.Header2 = heading;
+        if (view.HasColumn(definition.Number))
+            view.SetDefCampo(definition, false);
+        else
+            view.InsertColumn(definition);
+    }
+    for (int i = 0; i < view.GetCount(); ++i)
+        shown += view.At(i).Visible ? 1 : 0;
+    if (shown > PortraitColumns)
+        view.DatiStampa.stampaOrizzontale = true;
+}
+
+void CalcolaSeriePeriodi::CreaVisteTabella(KDTabDati *table)
+{
+    if (!table)
+        return;
+    LangModuleInfo *language = LanguageOf(m_accounting);
+    const StruTabella old = table->GetStruttura();
+    const StruVista fields = old.GetColonne();
+
+    static const int fixed[] = {Base::Section, Accounts::Group, Accounts::Account,
+                                Accounts::Description, Accounts::BClass, Accounts::Gr,
+                                Accounts::Currency};
+    QList<ColonnaReport> complete;
+    QList<ColonnaReport> balances;
+    QList<ColonnaReport> totals;
+    for (int id : fixed) {
+        complete.append(ColonnaReport(id, true));
+        balances.append(ColonnaReport(id, true));
+        totals.append(ColonnaReport(id, true));
+    }
+    bool firstBasic = true;
+    for (const SerieReport &serie : qAsConst(m_serie)) {
+        const int s = serie.id;
+        const bool shown = serie.tipoDivisa != 1;
+        const bool opening = shown && firstBasic;
+        if (shown)
+            firstBasic = false;
+        balances << ColonnaReport(s, 0, opening) << ColonnaReport(s, 3, shown);
+        totals << ColonnaReport(s, 4, shown);
+        complete << ColonnaReport(s, 0, opening) << ColonnaReport(s, 3, shown)
+                 << ColonnaReport(s, 1, shown) << ColonnaReport(s, 2, shown)
+                 << ColonnaReport(s, 4, shown) << ColonnaReport(s, 5, shown)
+                 << ColonnaReport(s, 6, shown) << ColonnaReport(s, 7, shown);
+    }
+
+    StruTabella structure;
+    structure.SetHeaderLines(old.GetHeaderLines());
+    structure.Properties = old.Properties;
+    structure.AppendColumnsAll(fields);
+
+    const struct
+    {
+        int number;
+        MsgBase names;
+        QList<ColonnaReport> *list;
+    } views[] = {
+        {ViewComplete, AppText(AppText::NOMEVISTACOMPLETA), &complete},
+        {ViewBalances, ContaText(ContaText::CONTI_VISTA_SALDI), &balances},
+        {ViewTotals, ContaText(ContaText::CONTI_VISTA_TOTALI), &totals},
+    };
+    for (const auto &entry : views) {
+        StruVista view(NomiCampo::FromCatalogue(entry.names, language));
+        view.Number = entry.number;
+        AssegnaTestiColonne(*entry.list);
+        CreaVista(fields, view, *entry.list);
+        structure.InsertViewAt(structure.GetViewCount(), view);
+    }
+    kiv::TableResetGuard reset(table);
+    table->SetStruttura(structure);
+    if (m_journal->Param().addClosingEntries)
+        CreaVisteControlloJC(table, fields);
+    if (table->GetStruttura().GetViewCount() > 0) {
+        StruTabella current = table->GetStruttura();
+        current.SetCurrentView(ViewComplete);
+        table->SetStruttura(current);
+    }
+}
+
+void CalcolaSeriePeriodi::CreaVisteControlloJC(KDTabDati *table, const StruVista &fields)
+{
+    if (!table)
+        return;
+    static const char *const names[4] = {"JC Balances ", "Opening Difference Check ",
+                                         "Balance Difference Check ",
+                                         "Next Year Difference Check "};
+    QVector<StruVista> made;
+    for (auto it = m_journal->GetFileMap().cbegin(); it != m_journal->GetFileMap().cend(); ++it) {
+        const int b = it->baseColumn;
+        for (int v = 0; v < 4; ++v) {
+            QList<ColonnaReport> columns;
+            for (int id : {int(Base::Section), Accounts::Group, Accounts::Account,
+                           Accounts::Description})
+                columns.append(ColonnaReport(id, true));
+            for (int c = b + 10 * v; c < b + 10 * v + 10; ++c)
+                columns.append(ColonnaReport(c, true));
+            StruVista view;
+            view.Number = b + v;
+            view.SetName(QString::fromLatin1(names[v]) + it.key(), false);
+            CreaVista(fields, view, columns);
+            made.append(view);
+        }
+    }
+    // A view of the same number is replaced in its place; the table's column list stays.
+    const StruTabella old = table->GetStruttura();
+    StruTabella structure;
+    structure.SetHeaderLines(old.GetHeaderLines());
+    structure.Properties = old.Properties;
+    structure.AppendColumnsAll(old.GetColonne());
+    for (int i = 0; i < old.GetViewCount(); ++i) {
+        StruVista view = old.ViewAt(i);
+        for (int m = 0; m < made.size(); ++m) {
+            if (made.at(m).Number == view.Number) {
+                view = made.takeAt(m);
+                break;
+            }
+        }
+        structure.InsertViewAt(structure.GetViewCount(), view);
+    }
+    for (const StruVista &view : qAsConst(made))
+        structure.InsertViewAt(structure.GetViewCount(), view);
+    structure.SetCurrentView(old.GetCurrentView());
+    table->SetStruttura(structure);
+}
+
+QString CalcolaSeriePeriodi::TestoSuddivisione(const CreaListaSerie_Parametri &parameters,
+                                               bool shortForm) const
+{
+    LangModuleInfo *language = LanguageOf(m_accounting);
+    QStringList parts;
+    const auto part = [&parts](const QString &text) {
+        if (!text.isEmpty())
+            parts.append(text);
+    };
+    if (parameters.periodo.periodoSpecificato) {
+        QString text = parameters.periodo.GetDescrizionePeriodo(shortForm, language);
+        if (text.isEmpty())
+            text = parameters.periodo.GetTestoPeriodo();
+        part(text);
+    }
+    if (!parameters.csSegmentoPeriodi.isEmpty() && parameters.tipoSuddivisione == 1) {
+        const QString &segment = parameters.csSegmentoPeriodi;
+        QString text = segment;
+        const bool separatorsOnly =
+            std::all_of(segment.cbegin(), segment.cend(),
+                        [](QChar c) { return c == QLatin1Char(':'); });
+        if (separatorsOnly) {
+            text += QLatin1Char(' ') + ContaText(ContaText::TXT_NON_ASSEGNATO).GetText(language);
+        } else {
+            const QString description = DescrizioneRiga(segment);
+            if (!description.isEmpty())
+                text += QLatin1Char(' ') + description;
+        }
+        part(text);
+    }
+    if (parameters.tipoSuddivisione == 1) {
+        DatiSelezionaPeriodo frequency;
+        frequency.intFrequency = parameters.contiPeriodiNrMesi;
+        if (shortForm)
+            part(frequency.GetFrequenzaTesto());
+        else
+            part(ContaText(ContaText::TXT_SUDDIVSIONE_PER).GetText(language) + QLatin1Char(' ') +
+                 frequency.GetNomeFrequenza(language));
+    } else if (parameters.tipoSuddivisione == 2) {
+        const int level = parameters.nrLivelloSegmento;
+        const QString levelId = TipoCampoConParti::ConstructId(QString(), level);
+        QString description = DescrizioneRiga(levelId);
+        if (description.isEmpty())
+            description = ContaText(ContaText::LIVELLO_SEGMENTO).GetText(language).arg(levelId);
+        part(ContaText(shortForm ? ContaText::TXT_SUDDIVSIONE_PER_CORTO
+                                 : ContaText::TXT_SUDDIVSIONE_PER)
+                 .GetText(language) +
+             QLatin1Char(' ') + description);
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+void CalcolaSeriePeriodi::CompletaTabella(KDTabDati *table,
+                                          const CreaListaSerie_Parametri &parameters) const
+{
+    if (!table || !m_accounting)
+        return;
+    LangModuleInfo *language = LanguageOf(m_accounting);
+
+    const DatiSelezionaPeriodo &period = parameters.periodo;
+    period.ScriviInProprietaTabella(table);
+    table->SetProperty(3, period.periodoSpecificato ? QStringLiteral("1") : QString());
+    if (!parameters.csSegmentoPeriodi.isEmpty() && parameters.tipoSuddivisione == 1) {
+        const QString &segment = parameters.csSegmentoPeriodi;
+        table->SetProperty(11, segment);
+        table->SetProperty(12, DescrizioneRiga(segment));
+        const QString part = m_accounting->NewTipoCampoConto().GetPartId(
+            segment, parameters.nrLivelloSegmento);
+        table->SetProperty(13, DescrizioneRiga(part));
+    }
+    for (int key : {14, 15, 16})
+        table->SetProperty(key, QString());
+    if (parameters.tipoSuddivisione == 1) {
+        table->SetProperty(9, QStringLiteral("1"));
+        table->SetProperty(2, QString::number(parameters.contiPeriodiNrMesi));
+        table->SetProperty(7, parameters.periodoComplessivo.GetNomeFrequenza(language));
+    } else if (parameters.tipoSuddivisione == 2) {
+        const int level = parameters.nrLivelloSegmento;
+        table->SetProperty(9, QStringLiteral("2"));
+        table->SetProperty(2, QString::number(level));
+        QString description = DescrizioneRiga(TipoCampoConParti::ConstructId(QString(), level));
+        if (description.isEmpty())
+            description = ContaText(ContaText::LIVELLO_SEGMENTO).GetText(language).arg(level);
+        table->SetProperty(7, description);
+    } else {
+        table->SetProperty(9, QString());
+        table->SetProperty(2, QString());
+    }
+
+    const QString name =
+        NomiCampo::FromCatalogue(ContaText(table->GetId() == kiv::tab::CategoriesReport
+                                               ? ContaText::PROSP_CATEGORIE_NOMETAB
+                                               : ContaText::PROSP_CONTI_NOMETAB),
+                                 language)
+            .Header;
+    const QString longText = TestoSuddivisione(parameters, false);
+    StruTabella structure = table->GetStruttura();
+    if (!longText.isEmpty()) {
+        const QString shortText = TestoSuddivisione(parameters, true);
+        table->SetName(QStringLiteral("%1 [%2]").arg(name, shortText));
+        table->SetProperty(17, longText);
+        structure.SetPrintTitlesAll(table->GetHeaderName(), longText);
+    } else {
+        table->SetName(name);
+        table->SetProperty(17, QString());
+        structure.SetPrintTitlesAll(table->GetHeaderName(), QString());
+    }
+    table->SetStruttura(structure);
+}

@@ -1,0 +1,851 @@
+// The series calculator of the column reports over a double-entry accounting built in code:
+// registration of series, the classing of journal rows against a period, the amounts of the
+// series computed by hand, difference series and percentages, the report tables and their
+// views, the table labels, the series that columns need, the group totals computed again,
+// and a seeded check of the sums over random journals.
+#include "calcolaserieperiodi.h"
+
+#include "journalfixture.h"
+
+#include "appglobals.h"
+#include "cdate.h"
+#include "cdecimal.h"
+#include "colonnareport.h"
+#include "columnids.h"
+#include "contamsg.h"
+#include "contcassa.h"
+#include "contdoppia.h"
+#include "crealistaserie_parametri.h"
+#include "cstringw.h"
+#include "gruppiapplicazioni.h"
+#include "journalcolumns.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "kivtest.h"
+#include "listacolonnereport.h"
+#include "msgmgr.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tiporiga.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace kiv::col;
+using namespace journaltest;
+using J = JournalBase;
+
+namespace {
+
+// Offsets of a plain series.
+constexpr int Op = 0;
+constexpr int Db = 1;
+constexpr int Cr = 2;
+constexpr int Bal = 3;
+constexpr int Mov = 4;
+
+DatiSelezionaPeriodo Period(const char *start, const char *end)
+{
+    DatiSelezionaPeriodo period;
+    period.SetPeriodo(QString::fromLatin1(start), QString::fromLatin1(end));
+    return period;
+}
+
+ListaColonneReport Columns(std::initializer_list<const char *> kinds, const char *group = "BALANCE")
+{
+    ListaColonneReport list;
+    for (const char *kind : kinds)
+        list.colonne.append(ColonnaReport::CreaColonna(QString::fromLatin1(kind),
+                                                       QString::fromLatin1(group), nullptr,
+                                                       true));
+    return list;
+}
+
+// The cell of the report-table row with the id.
+QString Cell(const KDTabDati *table, const QString &id, int column)
+{
+    const ListaRighe &rows = table->GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        if (rows.At(i).GetCampo(Accounts::Account) == id ||
+            (rows.At(i).GetCampo(Accounts::Account).isEmpty() &&
+             rows.At(i).GetCampo(Accounts::Group) == id))
+            return rows.At(i).GetCampo(column);
+    }
+    return QStringLiteral("<no row>");
+}
+
+int ViewColumns(const KDTabDati *table, int number, bool onlyShown = false)
+{
+    StruVista view;
+    table->GetStruttura().GetView(number, view);
+    int count = 0;
+    for (int i = 0; i < view.GetCount(); ++i)
+        count += (!onlyShown || view.At(i).Visible) ? 1 : 0;
+    return count;
+}
+
+// The fixture: accounting period 2023-2024, basic currency CHF, three accounts in two groups
+// ("10" Liquidity: 1000 Bank and 1020 Post; "30" Revenue: 3000 Sales), Bank opening 100.00,
+// five transactions over the two years and one budget row.
+//   T1 20230315 1000 / 3000 200.00
+//   T2 20231120 1020 / 3000  50.00
+//   T3 20240110 1000 / 1020  30.00
+//   T4 20240605 1020 / 3000  75.50
+//   T5 20241231 3000 / 1000  20.25
+//   budget 20240301 1000 / 3000 500.00 (with the Bank opening again as a budget opening)
+class Book : public JournalFile
+{
+public:
+    // Kind 100.120 keeps currencies, which gives the account-currency column 1050.
+    explicit Book(int number = 100) : JournalFile(Params(number, true))
+    {
+        Logic()->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+        Logic()->DatiBaseConta().DataFine = QStringLiteral("20241231");
+        Logic()->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+        SetAccounts({Account("1000", "Bank",
+                             {{Accounts::BClass, "1"}, {Accounts::Gr, "10"},
+                              {Accounts::Opening, "100.00"}}),
+                     Account("1020", "Post", {{Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
+                     Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
+                     Account("3000", "Sales", {{Accounts::BClass, "4"}, {Accounts::Gr, "30"}}),
+                     Row({{Accounts::Group, "30"}, {Accounts::Description, "Revenue"}})});
+        SetTransactions({Transaction("20230315", "1000", "3000", "200.00"),
+                         Transaction("20231120", "1020", "3000", "50.00"),
+                         Transaction("20240110", "1000", "1020", "30.00"),
+                         Transaction("20240605", "1020", "3000", "75.50"),
+                         Transaction("20241231", "3000", "1000", "20.25")});
+        Fill(Logic()->GetTabBudget(), {Row({{Transactions::Date, "20240301"},
+                                            {Transactions::AccountDebit, "1000"},
+                                            {Transactions::AccountCredit, "3000"},
+                                            {Transactions::Amount, "500.00"}})});
+    }
+
+    // A calculator whose journal holds the actual rows, the openings and the budget.
+    std::unique_ptr<CalcolaSeriePeriodi> Calculator(bool checks = false)
+    {
+        auto calculator = std::make_unique<CalcolaSeriePeriodi>(Logic());
+        JournalTransactions &journal = calculator->Journal();
+        journal.Param().addOpeningAmounts = true;
+        journal.Param().addTransactions = true;
+        journal.Param().addBudget = true;
+        journal.Param().addClosingEntries = checks;
+        journal.CreateJournal(Logic());
+        return calculator;
+    }
+};
+
+} // namespace
+
+class TestCalcolaSeriePeriodi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(CreateAppGlobals());
+        ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+        RegisterContDoppia();
+        RegisterContCassa();
+    }
+    void cleanupTestCase()
+    {
+        DeleteAppGlobals();
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContCassa), {});
+    }
+
+    void registration();
+    void classificaRiga_data();
+    void classificaRiga();
+    void fixtureAmounts();
+    void walkRules();
+    void unknownAccount();
+    void differencePercentages();
+    void tables();
+    void cashBookTables();
+    void views();
+    void landscape();
+    void seriesOfColumns();
+    void columnTexts();
+    void labels();
+    void ricalcolaTabelle();
+    void rowPercentages();
+    void seededSums_data();
+    void seededSums();
+};
+
+void TestCalcolaSeriePeriodi::registration()
+{
+    Book book;
+    CalcolaSeriePeriodi calculator(book.Logic());
+    QCOMPARE(calculator.RegistraSerie(SerieReport()), 1);
+    QCOMPARE(calculator.RegistraSerie(SerieReport()), 2);
+    QCOMPARE(calculator.GetSerie().value(1).primaColonna, 16000);
+    QCOMPARE(calculator.GetSerie().value(2).primaColonna, 16010);
+    SerieReport budget;
+    budget.tipoDivisa = 1;
+    calculator.RegistraSerie(budget);
+    // Plain basic-currency series only.
+    QCOMPARE(calculator.IdColonneSerie(3), (QList<int>{16003, 16013}));
+
+    calculator.Reset();
+    QVERIFY(calculator.GetSerie().isEmpty());
+    QCOMPARE(calculator.RegistraSerie(SerieReport()), 1);
+    QCOMPARE(calculator.GetSerie().value(1).primaColonna, 16000);
+}
+
+void TestCalcolaSeriePeriodi::classificaRiga_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("specified");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("inside") << "20240615" << 0 << true << 3;
+    QTest::newRow("first day") << "20240401" << 0 << true << 3;
+    QTest::newRow("last day") << "20240630" << 0 << true << 3;
+    QTest::newRow("before") << "20240331" << 0 << true << 2;
+    QTest::newRow("after") << "20240701" << 0 << true << 0;
+    QTest::newRow("opening inside") << "20240415" << 1 << true << 2;
+    QTest::newRow("opening after") << "20241231" << 1 << true << 2;
+    QTest::newRow("unspecified") << "20991231" << 0 << false << 3;
+    QTest::newRow("closing after") << "20240701" << 20 << true << 0;
+}
+
+void TestCalcolaSeriePeriodi::classificaRiga()
+{
+    QFETCH(QString, date);
+    QFETCH(int, operation);
+    QFETCH(bool, specified);
+    DatiSelezionaPeriodo period = Period("20240401", "20240630");
+    period.periodoSpecificato = specified;
+    QTEST(ClassificaRiga(date, operation, period), "expected");
+}
+
+void TestCalcolaSeriePeriodi::fixtureAmounts()
+{
+    Book book;
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"),
+                              Columns({"ACTUAL", "ACTUAL_PREVYEAR", "BUDGET"}), {}, false, false,
+                              0, {});
+    QCOMPARE(calculator->GetSerie().size(), 3);
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+    QVERIFY(table);
+    QCOMPARE(table->GetId(), 151);
+    const int cur = 16000;
+    const int prev = 16010;
+    const int bud = 16020;
+
+    struct Expected
+    {
+        const char *id;
+        int base;
+        const char *values[5]; // opening, debit, credit, balance, movement
+    };
+    const Expected expected[] = {
+        // 2024. Bank: opening 100.00 + T1 200.00 = 300.00; debit T3 30.00; credit T5 20.25;
+        // movement 30.00 - 20.25 = 9.75; balance 300.00 + 9.75 = 309.75.
+        {"1000", cur, {"300.00", "30.00", "20.25", "309.75", "9.75"}},
+        // Post: opening T2 50.00; debit T4 75.50; credit T3 30.00; movement 45.50; balance 95.50.
+        {"1020", cur, {"50.00", "75.50", "30.00", "95.50", "45.50"}},
+        // Sales: opening -200.00 - 50.00 = -250.00; debit T5 20.25; credit T4 75.50;
+        // movement 20.25 - 75.50 = -55.25; balance -305.25.
+        {"3000", cur, {"-250.00", "20.25", "75.50", "-305.25", "-55.25"}},
+        // Group 10 = Bank + Post: 350.00, 105.50, 50.25, 405.25, 55.25.
+        {"10", cur, {"350.00", "105.50", "50.25", "405.25", "55.25"}},
+        {"30", cur, {"-250.00", "20.25", "75.50", "-305.25", "-55.25"}},
+        // 2023. Bank: opening 100.00; debit T1 200.00; balance 300.00; movement 200.00.
+        {"1000", prev, {"100.00", "200.00", "", "300.00", "200.00"}},
+        {"1020", prev, {"", "50.00", "", "50.00", "50.00"}},
+        // Sales: credits T1 200.00 + T2 50.00 = 250.00.
+        {"3000", prev, {"", "", "250.00", "-250.00", "-250.00"}},
+        // Budget 2024: Bank opening 100.00 again as budget, debit 500.00, balance 600.00.
+        {"1000", bud, {"100.00", "500.00", "", "600.00", "500.00"}},
+        {"1020", bud, {"", "", "", "", ""}},
+        {"3000", bud, {"", "", "500.00", "-500.00", "-500.00"}},
+    };
+    for (const Expected &e : expected) {
+        for (int o = 0; o < 5; ++o) {
+            const QString what = QStringLiteral("%1 at %2").arg(e.id).arg(e.base + o);
+            QVERIFY2(Cell(table, QString::fromLatin1(e.id), e.base + o) ==
+                         QString::fromLatin1(e.values[o]),
+                     qPrintable(what + ": " + Cell(table, QString::fromLatin1(e.id), e.base + o)));
+        }
+    }
+    // Names and headers of the series columns.
+    TipoDefCampo definition;
+    QVERIFY(table->GetStruttura().GetColonne().GetDefCampo(cur + Bal, definition));
+    QCOMPARE(definition.Header1, QStringLiteral("Balance CHF"));
+    QCOMPARE(definition.XmlName, QStringLiteral("Balance_1"));
+    QCOMPARE(definition.GetProperty(210), QStringLiteral("1033"));
+    QVERIFY(table->GetStruttura().GetColonne().GetDefCampo(bud + Db, definition));
+    QCOMPARE(definition.Header1, QStringLiteral("Budget Debit Per. CHF"));
+    QCOMPARE(definition.XmlName, QStringLiteral("PeriodDebit_3"));
+    QCOMPARE(definition.GetProperty(210), QStringLiteral("1031"));
+    QVERIFY(!definition.Header2.isEmpty());
+    // The totalled columns: five per basic-currency series.
+    QCOMPARE(calculator->GetColonneTotaliConti().size(), 15);
+}
+
+void TestCalcolaSeriePeriodi::walkRules()
+{
+    Book book;
+    book.SetTransactions({Transaction("20240201", "1020", "1000", "50.00"),
+                          Transaction("20240301", "1020", "1000", "0.00"),
+                          Transaction("20240701", "1020", "1000", "7.00"),
+                          Transaction("20231231", "1020", "1000", "3.00")});
+    auto calculator = book.Calculator();
+    // First half of 2024.
+    calculator->AggiungiSerie(Period("20240101", "20240630"), Columns({"ACTUAL"}), {}, false,
+                              false, 0, {});
+    // An unspecified period takes every row as inside.
+    DatiSelezionaPeriodo all;
+    all.periodoSpecificato = false;
+    SerieReport everything;
+    everything.fileOrigine = QStringLiteral("C");
+    everything.periodo = all;
+    calculator->RegistraSerie(everything);
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+    // Bank, first half: opening 100.00 (opening row) - 3.00 (20231231, before) = 97.00;
+    // -50.00 inside goes to balance and movement and 50.00 to the credit; the 0.00 row is a
+    // debit of zero, which leaves the debit empty; the row of 20240701 is after the period.
+    QCOMPARE(Cell(table, "1000", 16000 + Op), QStringLiteral("97.00"));
+    QCOMPARE(Cell(table, "1000", 16000 + Db), QString());
+    QCOMPARE(Cell(table, "1000", 16000 + Cr), QStringLiteral("50.00"));
+    QCOMPARE(Cell(table, "1000", 16000 + Mov), QStringLiteral("-50.00"));
+    QCOMPARE(Cell(table, "1000", 16000 + Bal), QStringLiteral("47.00"));
+    // Every row, with the opening row still counted as opening: opening 100.00; movement
+    // -50.00 - 0.00 - 7.00 - 3.00 = -60.00; balance 40.00; credit 60.00.
+    QCOMPARE(Cell(table, "1000", 16010 + Op), QStringLiteral("100.00"));
+    QCOMPARE(Cell(table, "1000", 16010 + Mov), QStringLiteral("-60.00"));
+    QCOMPARE(Cell(table, "1000", 16010 + Cr), QStringLiteral("60.00"));
+    QCOMPARE(Cell(table, "1000", 16010 + Bal), QStringLiteral("40.00"));
+}
+
+void TestCalcolaSeriePeriodi::unknownAccount()
+{
+    // A double-entry journal keeps no amount for an account missing from the chart, but its
+    // segments are looked up as they come: segment "A" has no row ":A" in the chart.
+    Book book;
+    book.Logic()->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    book.SetAccounts({Account("1000", "Bank", {{Accounts::BClass, "1"}}),
+                      Account("3000", "Sales", {{Accounts::BClass, "4"}}),
+                      Account(":B", "Segment B")});
+    book.SetTransactions({Transaction("20240201", "1000:A", "3000", "12.00"),
+                          Transaction("20240202", "1000:A", "3000", "1.00"),
+                          Transaction("20240203", "1000:B", "3000", "4.00")});
+    auto calculator = std::make_unique<CalcolaSeriePeriodi>(book.Logic());
+    calculator->Journal().Param().addTransactions = true;
+    calculator->Journal().Param().addSegmenti = true;
+    calculator->Journal().CreateJournal(book.Logic());
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
+                              false, 0, {});
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    messages->ClearList(book.document, true);
+    QVERIFY(calculator->Calcola());
+    int found = 0;
+    for (qulonglong id : messages->GetMessageIds(book.document)) {
+        const MsgMgrMessage message = messages->GetMessage(id);
+        if (message.msgId == ContaMsg(ContaMsg::CONTONONTR).GetMsgId()) {
+            QCOMPARE(message.extraText, QStringLiteral(":A"));
+            ++found;
+        }
+    }
+    // Once per occurrence, and the amounts dropped: the segment B row takes 4.00 only, the
+    // accounts everything (Bank 12.00 + 1.00 + 4.00 = 17.00).
+    QCOMPARE(found, 2);
+    QCOMPARE(Cell(calculator->GetTabConti(), "1000", 16000 + Bal), QStringLiteral("17.00"));
+    QCOMPARE(Cell(calculator->GetTabConti(), ":B", 16000 + Bal), QStringLiteral("4.00"));
+    QCOMPARE(Cell(calculator->GetTabConti(), "3000", 16000 + Bal), QStringLiteral("-17.00"));
+}
+
+void TestCalcolaSeriePeriodi::differencePercentages()
+{
+    Book book;
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL_DIFF_PREVYEAR"}),
+                              {}, false, false, 0, {});
+    // Current, previous year, difference.
+    QCOMPARE(calculator->GetSerie().size(), 3);
+    QCOMPARE(calculator->GetSerie().value(3).tipoSerie, int(SerieReport::Differenza));
+    QCOMPARE(calculator->GetSerie().value(3).primaSerie, 1);
+    QCOMPARE(calculator->GetSerie().value(3).secondaSerie, 2);
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+    const int d = 16020;
+    // Post: balance 95.50 - 50.00 = 45.50, 45.50 * 100 / 50.00 = 91.00; movement
+    // 45.50 - 50.00 = -4.50, -4.50 * 100 / 50.00 = -9.00.
+    QCOMPARE(Cell(table, "1020", d + 0), QStringLiteral("45.50"));
+    QCOMPARE(Cell(table, "1020", d + 1), QStringLiteral("91.00"));
+    QCOMPARE(Cell(table, "1020", d + 2), QStringLiteral("-4.50"));
+    QCOMPARE(Cell(table, "1020", d + 3), QStringLiteral("-9.00"));
+    // Sales: -305.25 - (-250.00) = -55.25, over |-250.00|: -22.10; movement -55.25 + 250.00
+    // = 194.75, 194.75 * 100 / 250.00 = 77.90.
+    QCOMPARE(Cell(table, "3000", d + 0), QStringLiteral("-55.25"));
+    QCOMPARE(Cell(table, "3000", d + 1), QStringLiteral("-22.10"));
+    QCOMPARE(Cell(table, "3000", d + 2), QStringLiteral("194.75"));
+    QCOMPARE(Cell(table, "3000", d + 3), QStringLiteral("77.90"));
+    // Group 10: 405.25 - 350.00 = 55.25 (the previous year's group: 300.00 + 50.00), over
+    // 350.00: 15.785714... = 15.79.
+    QCOMPARE(Cell(table, "10", d + 0), QStringLiteral("55.25"));
+    QCOMPARE(Cell(table, "10", d + 1), QStringLiteral("15.79"));
+
+    // Over a zero balance the percentage is empty: the budget of Post is empty.
+    Book second;
+    auto budget = second.Calculator();
+    budget->AggiungiSerie(Period("20240101", "20241231"), Columns({"BUDGET_DIFF_ACTUAL"}), {},
+                          false, false, 0, {});
+    QVERIFY(budget->Calcola());
+    // Post: 95.50 - nothing = 95.50, no percentage.
+    QCOMPARE(Cell(budget->GetTabConti(), "1020", d + 0), QStringLiteral("95.50"));
+    QCOMPARE(Cell(budget->GetTabConti(), "1020", d + 1), QString());
+    // Bank: 309.75 - 600.00 = -290.25, -290.25 * 100 / 600.00 = -48.375: half-up and
+    // half-even both give -48.38.
+    QCOMPARE(Cell(budget->GetTabConti(), "1000", d + 0), QStringLiteral("-290.25"));
+    QCOMPARE(Cell(budget->GetTabConti(), "1000", d + 1), QStringLiteral("-48.38"));
+}
+
+void TestCalcolaSeriePeriodi::tables()
+{
+    Book book;
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
+                              false, 0, {});
+    QVERIFY(calculator->Calcola());
+    KDTabDati *accounts = book.document->GetTabDati(kiv::tab::AccountsReport);
+    QVERIFY(accounts);
+    QCOMPARE(calculator->GetTabConti(), accounts);
+    QVERIFY(!book.document->GetTabDati(kiv::tab::CategoriesReport));
+    QVERIFY(!calculator->GetTabCategorie());
+    QCOMPARE(accounts->GetRowCount(), book.Logic()->GetTabConti()->GetRowCount());
+    QCOMPARE(accounts->GetFirstInteger(), 100);
+    QCOMPARE(accounts->GetDisplayGroup(), 98);
+
+    // A second run reuses the table and replaces structure and rows.
+    accounts->SetProperty(40, QStringLiteral("stale"));
+    calculator->Reset();
+    calculator->AggiungiSerie(Period("20230101", "20231231"), Columns({"BUDGET"}), {}, false,
+                              false, 0, {});
+    QVERIFY(calculator->Calcola());
+    QCOMPARE(book.document->GetTabDati(kiv::tab::AccountsReport), accounts);
+    QCOMPARE(accounts->GetProperty(40), QString());
+    QCOMPARE(accounts->GetRowCount(), book.Logic()->GetTabConti()->GetRowCount());
+    // Budget 2023: nothing but the budget opening of Bank.
+    QCOMPARE(Cell(accounts, "1000", 16000 + Bal), QStringLiteral("100.00"));
+    TipoDefCampo definition;
+    QVERIFY(!accounts->GetStruttura().GetColonne().GetDefCampo(16010, definition));
+    QVERIFY(accounts->GetStruttura().GetColonne().GetDefCampo(16000 + Bal, definition));
+    // "Budget " + the catalogue header + " " + the basic currency.
+    QCOMPARE(definition.Header1, QStringLiteral("Budget Balance CHF"));
+}
+
+void TestCalcolaSeriePeriodi::cashBookTables()
+{
+    // An income & expense accounting: both report tables, the categories one from the
+    // categories. Its journal rows come with the cash book's own journal (issue 31).
+    ParametriNuovoFile params(IdApplicazione(110, 110, 100));
+    params.decimaliImporti = 2;
+    KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+    QVERIFY(document);
+    auto *logic = qobject_cast<ContCassa *>(document->GetAction());
+    QVERIFY(logic);
+    QVERIFY(logic->GetTabCategorie());
+    JournalFile::Fill(logic->GetTabCategorie(),
+                      {Account("300", "Rent"), Account("400", "Salary")});
+    {
+        CalcolaSeriePeriodi calculator(logic);
+        calculator.Journal().CreateJournal(logic);
+        calculator.AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}, "PL"), {},
+                                 false, false, 0, {});
+        QVERIFY(calculator.Calcola());
+        KDTabDati *categories = document->GetTabDati(kiv::tab::CategoriesReport);
+        QVERIFY(categories);
+        QVERIFY(document->GetTabDati(kiv::tab::AccountsReport));
+        QCOMPARE(categories->GetFirstInteger(), 101);
+        QCOMPARE(categories->GetDisplayGroup(), 99);
+        QCOMPARE(categories->GetRowCount(), 2);
+        QCOMPARE(categories->GetRighe().At(1).GetCampo(Categories::Category),
+                 QStringLiteral("400"));
+        QVERIFY(categories->GetStruttura().GetColonne().HasColumn(16000 + Mov));
+        QCOMPARE(calculator.GetTabCategorie(), categories);
+    }
+    ToolMgr::GetCartMgr()->Release(document, false);
+}
+
+void TestCalcolaSeriePeriodi::views()
+{
+    Book book(120);
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
+                              false, 0, {});
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+    // 7 fixed columns plus 8 of the series, 2, and 1.
+    QCOMPARE(ViewColumns(table, 2), 15);
+    QCOMPARE(ViewColumns(table, 202), 9);
+    QCOMPARE(ViewColumns(table, 201), 8);
+    QCOMPARE(table->GetStruttura().GetViewCount(), 3);
+    // The complete view has 15 shown columns: landscape; the totals view 8: portrait.
+    StruVista complete;
+    table->GetStruttura().GetView(2, complete);
+    QVERIFY(complete.DatiStampa.stampaOrizzontale);
+    QCOMPARE(complete.Name, QStringLiteral("Complete"));
+    StruVista totals;
+    table->GetStruttura().GetView(201, totals);
+    QVERIFY(!totals.DatiStampa.stampaOrizzontale);
+    // The field list stays the table's full column list.
+    QVERIFY(table->GetStruttura().GetColonne().HasColumn(Accounts::Opening));
+
+    // A second series: its opening column is there but hidden.
+    calculator->Reset();
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL", "BUDGET"}), {},
+                              false, false, 0, {});
+    QVERIFY(calculator->Calcola());
+    table = calculator->GetTabConti();
+    QCOMPARE(ViewColumns(table, 202), 11);
+    QCOMPARE(ViewColumns(table, 202, true), 10);
+    StruVista balances;
+    table->GetStruttura().GetView(202, balances);
+    TipoDefCampo opening;
+    QVERIFY(balances.GetDefCampo(16010, opening));
+    QVERIFY(!opening.Visible);
+
+    // With check columns: four views per journal year, 14 columns each.
+    Book checked;
+    auto withChecks = checked.Calculator(true);
+    withChecks->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
+                              false, 0, {});
+    QVERIFY(withChecks->Calcola());
+    table = withChecks->GetTabConti();
+    QCOMPARE(table->GetStruttura().GetViewCount(), 7);
+    StruVista jc;
+    table->GetStruttura().GetView(15050, jc);
+    QCOMPARE(jc.Number, 15050);
+    QCOMPARE(jc.Name, QStringLiteral("JC Balances C"));
+    QCOMPARE(jc.GetCount(), 14);
+    QVERIFY(jc.DatiStampa.stampaOrizzontale);
+    StruVista next;
+    table->GetStruttura().GetView(15053, next);
+    QCOMPARE(next.Name, QStringLiteral("Next Year Difference Check C"));
+    TipoDefCampo check;
+    QVERIFY(table->GetStruttura().GetColonne().GetDefCampo(15050 + 20 + 3, check));
+    QCOMPARE(check.Header2, QStringLiteral("Balance"));
+    QCOMPARE(check.XmlName, QStringLiteral("BalanceDifference_15073"));
+}
+
+void TestCalcolaSeriePeriodi::landscape()
+{
+    Book book;
+    CalcolaSeriePeriodi calculator(book.Logic());
+    const StruVista fields = book.Logic()->GetTabConti()->GetStruttura().GetColonne();
+    QList<ColonnaReport> columns;
+    const int ids[] = {Accounts::Group,   Accounts::Account, Accounts::Description,
+                       Accounts::BClass,  Accounts::Gr,      Accounts::Opening,
+                       Accounts::Balance, Accounts::Debit,   Accounts::Credit};
+    for (int id : ids)
+        columns.append(ColonnaReport(id, true));
+    StruVista eight;
+    calculator.CreaVista(fields, eight, columns.mid(0, 8));
+    QCOMPARE(eight.GetCount(), 8);
+    QVERIFY(!eight.DatiStampa.stampaOrizzontale);
+    StruVista nine;
+    calculator.CreaVista(fields, nine, columns);
+    QVERIFY(nine.DatiStampa.stampaOrizzontale);
+    // A hidden ninth does not count; a column missing from the field list is skipped.
+    StruVista hidden;
+    columns.last().visibile = false;
+    columns.append(ColonnaReport(16000, true));
+    calculator.CreaVista(fields, hidden, columns);
+    QCOMPARE(hidden.GetCount(), 9);
+    QVERIFY(!hidden.DatiStampa.stampaOrizzontale);
+}
+
+void TestCalcolaSeriePeriodi::seriesOfColumns()
+{
+    Book book;
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"),
+                              Columns({"ACTUAL", "ACTUAL_ROWPERCENTAGE"}), {}, false, false, 0,
+                              {});
+    QCOMPARE(calculator->GetSerie().size(), 1);
+    QCOMPARE(calculator->GetColonneBilancio().size(), 2);
+    QCOMPARE(calculator->GetColonneBilancio().at(1).idSerie, 1);
+    QCOMPARE(calculator->GetSerie().value(1).fileOrigine, QStringLiteral("C"));
+
+    // A period the journal holds no year for adds nothing.
+    calculator->AggiungiSerie(Period("20300101", "20301231"), Columns({"ACTUAL", "BUDGET"}), {},
+                              false, false, 0, {});
+    QCOMPARE(calculator->GetSerie().size(), 1);
+    QCOMPARE(calculator->GetColonneBilancio().size(), 2);
+
+    // Text columns: only with the include-text flag; "print only in the total" only with the
+    // total flag; a group that is none of the three drops the column, not its series.
+    calculator->Reset();
+    ListaColonneReport list = Columns({"VIRTUAL_DESCRIPTION", "ACTUAL_PREV2YEARS", "BUDGET"});
+    list.colonne[2].stampaSoloTotale = true;
+    list.colonne.append(ColonnaReport::CreaColonna("ACTUAL_YTD", "OTHER", nullptr, true));
+    calculator->AggiungiSerie(Period("20240101", "20241231"), list, {}, false, false, 0, {});
+    // Two years back (2022) has no journal year, but its series is registered all the same.
+    QCOMPARE(calculator->GetSerie().size(), 2);
+    QCOMPARE(calculator->GetSerie().value(1).fileOrigine, QString());
+    // The year to date starts with the accounting.
+    QCOMPARE(calculator->GetSerie().value(2).periodo.GetDataInizio(), QStringLiteral("20230101"));
+    QCOMPARE(calculator->GetColonneBilancio().size(), 1);
+    calculator->AggiungiSerie(Period("20240101", "20241231"), list, {}, true, true, 0, {});
+    QCOMPARE(calculator->GetColonneBilancio().size(), 4);
+    QCOMPARE(calculator->GetColonneBilancio().at(1).idColonna,
+             QStringLiteral("VIRTUAL_DESCRIPTION"));
+    QCOMPARE(calculator->GetColonneBilancio().at(1).idSerie, -1);
+
+    // One difference of the previous year against its budget, with the previous year's
+    // period; the two sources are registered first.
+    calculator->Reset();
+    calculator->AggiungiSerie(Period("20240101", "20241231"),
+                              Columns({"BUDGET_DIFF_PREVYEAR", "BUDGET_DIFFPERC_PREVYEAR"}), {},
+                              false, false, 0, {});
+    QCOMPARE(calculator->GetSerie().size(), 3);
+    const SerieReport difference = calculator->GetSerie().value(3);
+    QCOMPARE(difference.tipoSerie, int(SerieReport::Differenza));
+    QCOMPARE(calculator->GetSerie().value(2).tipoValori, 1);
+    QCOMPARE(difference.periodo.GetDataInizio(), QStringLiteral("20230101"));
+    QCOMPARE(difference.periodo.GetDataFine(), QStringLiteral("20231231"));
+    QCOMPARE(calculator->GetColonneBilancio().at(0).idSerie, 3);
+    QCOMPARE(calculator->GetColonneBilancio().at(1).idSerie, 3);
+
+    // DividiColonneTesto: shown text and account columns only.
+    calculator->Reset();
+    ListaColonneReport texts = Columns({"VIRTUAL_ACCOUNT", "ACTUAL", "TEXT_COLUMN::Note"}, "PL");
+    texts.colonne.append(ColonnaReport::CreaColonna("VIRTUAL_DESCRIPTION", "PL", nullptr, false));
+    texts.colonne.append(ColonnaReport::CreaColonna("VIRTUAL_DESCRIPTION", "NOTES", nullptr, true));
+    calculator->DividiColonneTesto(texts);
+    QCOMPARE(calculator->GetColonneConto().size(), 2);
+    QCOMPARE(calculator->GetColonneNote().size(), 1);
+    QVERIFY(calculator->GetSerie().isEmpty());
+}
+
+void TestCalcolaSeriePeriodi::columnTexts()
+{
+    Book book;
+    auto calculator = book.Calculator();
+    ListaColonneReport list = Columns({"ACTUAL_OPENING", "ACTUAL", "ACTUAL_ROWPERCENTAGE"});
+    list.colonne.append(ColonnaReport::CreaColonna("ACTUAL", "PL", nullptr, true));
+    list.colonne.append(ColonnaReport::CreaColonna("ACTUAL_DIFF_PREVYEAR", "PL", nullptr, true));
+    calculator->AggiungiSerie(Period("20240101", "20241231"), list, {}, false, false, 1,
+                              {"A", "B"});
+    QVERIFY(calculator->Calcola());
+    const QList<ColonnaReport> &balance = calculator->GetColonneBilancio();
+    QCOMPARE(balance.at(0).ncd, 16000);
+    QCOMPARE(balance.at(1).ncd, 16003);
+    QCOMPARE(balance.at(2).ncd, 16006);
+    // The opening is headed by the start, the balance by the end, the percentage by nothing.
+    QCOMPARE(balance.at(0).intestazionePeriodo, QStringLiteral("01.01.24"));
+    QCOMPARE(balance.at(1).intestazionePeriodo, QStringLiteral("31.12.24"));
+    QCOMPARE(balance.at(2).intestazionePeriodo, QString());
+    // Two segments: "Total".
+    QCOMPARE(balance.at(1).segmentoSerie, QStringLiteral("Total"));
+    QCOMPARE(balance.at(1).descrizioneSegmento, QStringLiteral("Total"));
+    const QList<ColonnaReport> &pl = calculator->GetColonneConto();
+    QCOMPARE(pl.at(0).ncd, 16004);
+    QCOMPARE(pl.at(0).intestazionePeriodo, QStringLiteral("01.01.24\\31.12.24"));
+    // The difference column shows no period (its kind hides it); its table column is the
+    // difference series' balance difference.
+    QCOMPARE(pl.at(1).ncd, 16020 + 2);
+    QCOMPARE(pl.at(1).intestazionePeriodo, QString());
+
+    // A column without series is left alone.
+    QList<ColonnaReport> loose = {ColonnaReport(Accounts::Description, true)};
+    calculator->AssegnaTestiColonne(loose);
+    QCOMPARE(loose.at(0).ncd, Accounts::Description);
+}
+
+void TestCalcolaSeriePeriodi::labels()
+{
+    Book book;
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
+                              false, 0, {});
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+
+    CreaListaSerie_Parametri plain;
+    calculator->CompletaTabella(table, plain);
+    QCOMPARE(table->GetHeaderName(), QStringLiteral("Accounts Report"));
+    QCOMPARE(table->GetProperty(17), QString());
+    QCOMPARE(table->GetProperty(3), QString());
+    QCOMPARE(table->GetProperty(9), QString());
+
+    CreaListaSerie_Parametri quarters;
+    quarters.tipoSuddivisione = 1;
+    quarters.contiPeriodiNrMesi = 3;
+    quarters.periodo = Period("20240101", "20241231");
+    calculator->CompletaTabella(table, quarters);
+    QCOMPARE(table->GetProperty(3), QStringLiteral("1"));
+    QCOMPARE(table->GetProperty(9), QStringLiteral("1"));
+    QCOMPARE(table->GetProperty(2), QStringLiteral("3"));
+    QCOMPARE(table->GetProperty(4), QStringLiteral("20240101"));
+    // The year's description, then the columns and the name of the length of 3 months.
+    QCOMPARE(table->GetProperty(17), QStringLiteral("2024; Columns Quarter"));
+    QCOMPARE(table->GetHeaderName(), QStringLiteral("Accounts Report [2024; 3M]"));
+    StruVista view;
+    table->GetStruttura().GetView(2, view);
+    QCOMPARE(view.DatiStampa.testi[DatiDefTabStampa::testo5],
+             QStringLiteral("2024; Columns Quarter"));
+    QCOMPARE(view.DatiStampa.testi[DatiDefTabStampa::titoloTabella], table->GetHeaderName());
+
+    CreaListaSerie_Parametri segments;
+    segments.tipoSuddivisione = 2;
+    segments.nrLivelloSegmento = 2;
+    QCOMPARE(calculator->TestoSuddivisione(segments, true), QStringLiteral("Col. Segment ::"));
+    calculator->CompletaTabella(table, segments);
+    QCOMPARE(table->GetProperty(7), QStringLiteral("Segment 2"));
+    QCOMPARE(table->GetProperty(9), QStringLiteral("2"));
+}
+
+void TestCalcolaSeriePeriodi::ricalcolaTabelle()
+{
+    Book book;
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL", "BUDGET"}), {},
+                              false, false, 0, {});
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+    // Post's balance changed by hand: 95.50 -> 10.05; group 10 becomes 309.75 + 10.05 =
+    // 319.80; the budget group 600.00 + nothing stays.
+    int post = -1;
+    QVERIFY(table->GetRighe().FindValue(Accounts::Account, QStringLiteral("1020"), post));
+    TipoRiga row = table->GetRighe().At(post);
+    row.SetCampo(16000 + Bal, QStringLiteral("10.05"));
+    table->SetRiga(post, row);
+    QCOMPARE(Cell(table, "10", 16000 + Bal), QStringLiteral("405.25"));
+    calculator->RicalcolaTabelle();
+    QCOMPARE(Cell(table, "10", 16000 + Bal), QStringLiteral("319.80"));
+    QCOMPARE(Cell(table, "10", 16010 + Bal), QStringLiteral("600.00"));
+    // Every series column of the group is the sum of its two members.
+    for (int column : calculator->GetColonneTotaliConti().keys()) {
+        CDecimal sum = CStringW(Cell(table, "1000", column)).ConvToDecimal();
+        sum += CStringW(Cell(table, "1020", column)).ConvToDecimal();
+        QCOMPARE(CStringW(Cell(table, "10", column)).ConvToDecimal(), sum);
+    }
+}
+
+void TestCalcolaSeriePeriodi::rowPercentages()
+{
+    Book book;
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
+                              false, 0, {});
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+    // Bank (row 0) against group 10 (row 2).
+    TipoRiga bank = table->GetRighe().At(0);
+    QCOMPARE(bank.GetCampo(Accounts::Account), QStringLiteral("1000"));
+    bank.SetCampo(AccountsReport::ReferenceRow, QStringLiteral("2"));
+    table->SetRiga(0, bank);
+    calculator->CalcolaPercentualiRiga();
+    // Opening 300.00 / 350.00 = 85.714... -> 85.71; balance 309.75 / 405.25 = 76.434...
+    // -> 76.43; movement 9.75 / 55.25 = 17.647... -> 17.65.
+    QCOMPARE(Cell(table, "1000", 16005), QStringLiteral("85.71"));
+    QCOMPARE(Cell(table, "1000", 16006), QStringLiteral("76.43"));
+    QCOMPARE(Cell(table, "1000", 16007), QStringLiteral("17.65"));
+    QCOMPARE(Cell(table, "1020", 16006), QString());
+    QVERIFY(table->GetStruttura().GetColonne().HasColumn(16007));
+}
+
+void TestCalcolaSeriePeriodi::seededSums_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 7u, 42u, 2026u, 31337u, 65535u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestCalcolaSeriePeriodi::seededSums()
+{
+    // Random journals on a chart of six accounts in two groups; per account and per group,
+    // opening + movement = balance and debit - credit = movement in every series, and the
+    // groups computed again equal the sums of their members.
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const int round = 0;
+    {
+        Book book;
+        book.SetAccounts({Account("A1", "a1", {{Accounts::Gr, "G1"}, {Accounts::Opening, "7.10"}}),
+                          Account("A2", "a2", {{Accounts::Gr, "G1"}}),
+                          Account("A3", "a3", {{Accounts::Gr, "G1"}}),
+                          Row({{Accounts::Group, "G1"}, {Accounts::Description, "g1"}}),
+                          Account("B1", "b1", {{Accounts::Gr, "G2"}}),
+                          Account("B2", "b2", {{Accounts::Gr, "G2"}}),
+                          Account("B3", "b3", {{Accounts::Gr, "G2"}}),
+                          Row({{Accounts::Group, "G2"}, {Accounts::Description, "g2"}})});
+        const char *ids[] = {"A1", "A2", "A3", "B1", "B2", "B3"};
+        ListaRighe transactions;
+        transactions.SetTipo(ListaRighe::TIPO_RIGHE);
+        const int count = 20 + int(random.bounded(40));
+        for (int i = 0; i < count; ++i) {
+            const QString date = CDate::AggiungiGiorni(QStringLiteral("20230101"),
+                                                       int(random.bounded(730)));
+            const QString amount = QStringLiteral("%1.%2")
+                                       .arg(random.bounded(5000))
+                                       .arg(random.bounded(100), 2, 10, QLatin1Char('0'));
+            const char *debit = ids[random.bounded(6)];
+            const char *credit = ids[random.bounded(6)];
+            transactions.AppendRiga(Transaction(qPrintable(date), debit, credit,
+                                                qPrintable(amount)),
+                                    true);
+        }
+        book.Logic()->GetTabMovimenti()->SetRighe(transactions);
+        auto calculator = book.Calculator();
+        const int startMonth = 1 + int(random.bounded(12));
+        const QString start = CDate::ComponiData(2024, startMonth, 1);
+        const QString end = CDate::GetFineMese(CDate::AggiungiMesi(start, 2));
+        calculator->AggiungiSerie(Period(qPrintable(start), qPrintable(end)),
+                                  Columns({"ACTUAL", "ACTUAL_PREVYEAR", "ACTUAL_YTD"}), {}, false,
+                                  false, 0, {});
+        QVERIFY(calculator->Calcola());
+        KDTabDati *table = calculator->GetTabConti();
+        const auto value = [&](const char *id, int column) {
+            return CStringW(Cell(table, QString::fromLatin1(id), column)).ConvToDecimal();
+        };
+        for (const SerieReport &serie : calculator->GetSerie()) {
+            const int b = serie.primaColonna;
+            for (const char *id : {"A1", "A2", "A3", "B1", "B2", "B3", "G1", "G2"}) {
+                const QString where = QStringLiteral("seed %1 round %2 %3 series %4")
+                                          .arg(seed)
+                                          .arg(round)
+                                          .arg(QString::fromLatin1(id))
+                                          .arg(serie.id);
+                QVERIFY2(value(id, b + Op) + value(id, b + Mov) == value(id, b + Bal),
+                         qPrintable(where));
+                QVERIFY2(value(id, b + Db) - value(id, b + Cr) == value(id, b + Mov),
+                         qPrintable(where));
+            }
+            for (int o = 0; o < 5; ++o) {
+                QVERIFY(value("G1", b + o) ==
+                        value("A1", b + o) + value("A2", b + o) + value("A3", b + o));
+                QVERIFY(value("G2", b + o) ==
+                        value("B1", b + o) + value("B2", b + o) + value("B3", b + o));
+            }
+        }
+        // Every series balance adds up to the opening of A1 and nothing else: each
+        // transaction registers the same amount on both sides.
+        for (const SerieReport &serie : calculator->GetSerie()) {
+            QCOMPARE(value("G1", serie.primaColonna + Bal) + value("G2", serie.primaColonna + Bal),
+                     CDecimal("7.10"));
+        }
+        // The group rows computed again from changed members.
+        int row = -1;
+        QVERIFY(table->GetRighe().FindValue(Accounts::Account, QStringLiteral("B2"), row));
+        TipoRiga b2 = table->GetRighe().At(row);
+        b2.SetCampo(16000 + Bal, QStringLiteral("1234.56"));
+        table->SetRiga(row, b2);
+        calculator->RicalcolaTabelle();
+        QCOMPARE(value("G2", 16000 + Bal),
+                 value("B1", 16000 + Bal) + CDecimal("1234.56") + value("B3", 16000 + Bal));
+    }
+}
+
+QTEST_MAIN(TestCalcolaSeriePeriodi)
+#include "tst_calcolaserieperiodi.moc"

@@ -2,6 +2,7 @@
 #include "applocaleinfo.h"
 #include "comserver.h"
 #include "comserveroptions.h"
+#include "contcassa.h"
 #include "contdoppia.h"
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
@@ -54,9 +55,7 @@ int main(int argc, char *argv[])
             // Document kinds whose logic this program carries; a kind without it cannot be
             // opened.
             RegisterContDoppia();
-            // The cash book (RegisterContCassa) joins when its postings and recalculation do
-            // (issue 31): until then its balances would not follow the rows typed, and a
-            // book whose balances are wrong is worse than one that cannot be opened.
+            RegisterContCassa();
             RegisterStoricoCambi();
             // The logic layers name keys and icons through the shell's own tables.
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });

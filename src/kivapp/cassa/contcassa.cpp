@@ -108,51 +108,13 @@ TipoDefCampo MakeColumn(const MsgBase &names, int id, int type, int width, unsig
     return definition;
 }
 
-void MakeEditableDataTable(KDTabDati *table)
-{
-    table->SetPersistent(true);
-    table->SetPersistentRows(true);
-}
-
-// The engine keeps the "row numbers shown" mark in the data unit's third flag byte.
-void MarkNumbered(KDTabDati *table)
-{
-    table->SetDerived(true);
-}
-
-// The field list is a copy of the view stored last; storing the view again makes it current
-// and the field list that view.
-void MakeCurrent(StruTabella &structure, int number)
-{
-    StruVista view;
-    structure.GetView(number, view);
-    structure.StoreView(view);
-    structure.SetCurrentView(number);
-}
-
-// A copy of the list as another view.
-StruVista ViewOf(const StruVista &base, int number, const MsgBase &names, LangModuleInfo *language)
-{
-    StruVista view = base;
-    view.SetNames(NomiCampo::FromCatalogue(names, language), true);
-    view.Number = number;
-    return view;
-}
-
-template <int N> void ShowOnly(StruVista &view, const int (&ids)[N])
-{
-    view.HideAll();
-    kiv::SetColumnsVisible(view, ids, true);
-}
-
-void SetWidth(StruVista &view, int id, int width)
-{
-    TipoDefCampo definition;
-    if (!view.GetDefCampo(id, definition))
-        return;
-    definition.Width = width;
-    view.SetDefCampo(definition, true);
-}
+using kiv::MakeCalculatedTable;
+using kiv::MakeCurrent;
+using kiv::MakeEditableDataTable;
+using kiv::MarkNumbered;
+using kiv::SetWidth;
+using kiv::ShowOnly;
+using kiv::ViewOf;
 
 // The part of a catalogue text "Id;Description" before (part 0) or after (part 1) the first ";".
 QString TextPart(const QString &text, int part)
@@ -493,8 +455,7 @@ KDTabDati *ContCassa::CreateTransactionsLikeTable(int tableId, bool withBalance,
     MakeCurrent(structure, ViewBase);
     table->SetStruttura(structure);
     if (card) {
-        table->SetPersistent(true);
-        table->SetPersistentRows(false);
+        MakeCalculatedTable(table);
         table->SetFirstInteger(kiv::tab::Transactions);
         table->SetDisplayGroup(TableNumberAccountCard);
     } else {

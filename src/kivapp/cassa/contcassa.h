@@ -4,6 +4,9 @@
 
 class KDTabDati;
 class KivCartella;
+class InfoMessages;
+class KivPairModel;
+struct StruEseguiMacro;
 class ParametriNuovoFile;
 class StruVista;
 class TipoContiCassa;
@@ -17,10 +20,9 @@ class TipoRiga;
 // tables of a new file with their columns and views. Owned by its document; the table
 // references it inherits are not owned. GUI thread only.
 //
-// Stand-in (issue 31): the row handlers, postings and recalculation, the checks and
-// information lines, the smart fill and cell commands and the account card are not built
-// yet, nor the VAT and second-currency parts of the row reading; until then the accounting
-// core handles a cash book as it does any accounting.
+// Balances follow every edit: before a row of Accounts, Categories, Transactions or Budget
+// changes its old amounts are taken out (RowLeaving), after the change the completed row
+// puts its new ones back (RowEntered); the recalculation drivers redo the same in bulk.
 class ContCassa : public ContBase
 {
     Q_OBJECT
@@ -77,21 +79,125 @@ public:
     // Income minus expenses with the document's decimals and rounding; empty when zero or
     // when both are empty.
     [[nodiscard]] QString NetAmount(const QString &income, const QString &expenses) const;
+    // Writes the row's calculated columns: Amount (income minus expenses), the amounts
+    // registered on the account and on the category (with a VAT code the gross and the net
+    // amount of the row's VAT, so that account, category and VAT account balance), its VAT
+    // columns, and the category id as VAT contra account. True when a value changed.
+    bool CalculatedColumns(TipoRiga &row, int rowIndex);
     // Writes the net of income and expenses back into the row's Income and Expenses as the
     // shown columns allow: with both shown a negative net becomes a positive expense; with
     // only Expenses shown the net goes there with its sign inverted; with only Income shown
     // it stays in Income whatever its sign. False, the row unchanged, when neither is shown.
-    // Writes the row's calculated columns: Amount (income minus expenses), the amounts
-    // registered on the account and on the category, and the category id as VAT contra
-    // account. True when a value changed.
-    bool CalculatedColumns(TipoRiga &row, int rowIndex) const;
     bool SplitIncomeExpense(TipoRiga &row, const QString &income, const QString &expenses,
                             bool incomeShown, bool expensesShown) const;
 
+    // Amounts of a read record with their sign; false, text empty, when the account
+    // (category) was not found, the transaction is ignored or the amount is empty.
+    static bool AccountAmountSigned(const TipoMovCassa &record, QString &text);
+    static bool CategoryAmountSigned(const TipoMovCassa &record, QString &text);
+    // An amount of the basic currency in the second currency (second-currency decimals) and
+    // back (document decimals), at the accounting's multiplier and rate, as the rate engine
+    // converts: empty without a second currency or a usable rate.
+    [[nodiscard]] QString ToCurrency2(const QString &amount) const;
+    [[nodiscard]] QString FromCurrency2(const QString &amount) const;
+
+    // ---- Row handlers, postings and recalculation (contcassa_postings.cpp,
+    // contcassa_recalc.cpp) ----------------------------------------------------------------
+    // Before a change (the remove pass); routes by table. Always true.
+    bool RowLeaving(int tableId, int row, int column) override;
+    // After a change (the add pass); routes by table. Always true.
+    bool RowEntered(int tableId, int row, int column) override;
+    // After an import or paste of a transaction row: the VAT code of its category.
+    void NotifyRowChanged(int tableId, int row) override;
+    // Handlers (after false: before the change; column -1 or -2 a whole row).
+    void AccountRowChanged(bool after, KDTabDati *table, int row, int columnId);
+    void TransactionRowChanged(bool after, int row, int columnId);
+    void BudgetRowChanged(bool after, int row, int columnId);
+    // The category's VAT code into a row that has none (or always with force); true when
+    // the row's code changed.
+    bool VatCodeFromCategory(TipoRiga &row, int rowIndex, bool force);
+    // The postings of one record; add false takes them out again.
+    void PostAccountAmount(const TipoMovCassa &record, bool add);
+    void PostCategoryAmount(const TipoMovCassa &record, bool add);
+    void PostCostCentreAmount(const TipoMovCassa &record, int centre, bool add);
+    void PostVatAmount(const TipoMovCassa &record, bool add);
+
+    // Balance column of a plain cash book: the cash account's opening plus every row's
+    // account amount, written on the rows with data; sets the row states.
+    void RunningBalance(bool postMessages);
+    // Second-currency amounts of Accounts or Categories from their basic amounts.
+    void Currency2Columns(KDTabDati *table);
+    // Group totals, budget and prior-year differences of Accounts or Categories.
+    void GroupTotals(KDTabDati *table);
+    // Row states (and with postMessages the messages) of every Accounts or Categories row.
+    void CheckAccountRows(KDTabDati *table, bool postMessages);
+    void UpdateTotals(bool enabled) override;
+    void Recalculate() override;
+    // Rebuilds every balance from the rows; a cancelled run leaves the document marked for
+    // a recheck (also when saved).
+    void RecheckAll() override;
+    bool CheckTransactionRows(bool &errorsFound) override;
+    // Column 1200: the 1-based row of the last row with an account above a row without one.
+    void UpdateTransactionsCalculatedColumns() override;
+
+    // ---- Cell commands and smart fill (contcassa_commands.cpp) ---------------------------
+    // The hint of the key action on Income and Expenses of Transactions: invert the sign.
+    bool GetRowText(QString &out, int tableId, int row, int columnId) override;
+    // The key action on Income or Expenses of Transactions or Budget: the row's amount with
+    // its sign inverted, split again into the columns the table shows, as one undo step.
+    bool CheckCellEdit(StruEseguiMacro &request) override;
+    bool IsSpecialColumn(int tableId, int row, int columnId) override;
+    bool HasParts(int tableId, int columnId) override;
+    bool IsPartSeparator(int tableId, int row, int columnId, QChar c) override;
+    // Accounts for Account, categories and accounts for Category, the report elements for
+    // Section; every other cell as the accounting core fills it.
+    void HandleCellHook(int tableId, int row, int columnId, const QString &text,
+                        int cursorPosition, bool filter, KivPairModel *model) override;
+    // The report elements whose code starts with prefix (all for an empty one), as
+    // "code" and "code<TAB>description".
+    void FillSectionList(const QString &prefix, KivPairModel *model) const;
+
+    // ---- Information panel (contcassa_info.cpp) -------------------------------------------
+    // The lines about the current row, by table; the Budget table has none.
+    bool CollectRowInfo(InfoMessages &info, int tableId, int row, int columnId) override;
+    // An Accounts or Categories row: the state of the accounting, the row's problems, its
+    // group of belonging.
+    void AccountRowInfo(InfoMessages &info, int tableId, int row);
+    void CheckAccountsCategoriesTable(InfoMessages &info, KDTabDati *table,
+                                      const TipoContiCassa &record);
+    // A transaction-like row: its problems, then one line per account, category, VAT account
+    // and cost centre it posts to, the VAT code, the segments.
+    void TransactionRowInfo(InfoMessages &info, int tableId, int row);
+    void CheckTransactionRowsMessages(InfoMessages &info, const TipoMovCassa &record);
+    // The id's description, the amount the row registers on it and its balance.
+    void AccountInfoLine(InfoMessages &info, int tableId, const QString &id,
+                         const QString &amount);
+
+    // ---- Messages (contcassa_messages.cpp) ----------------------------------------------
+    // Replace the messages of the record's row by those of its flags.
+    void PostAccountRowMessages(KDTabDati *table, const TipoContiCassa &record) const;
+    void PostTransactionMessages(const TipoMovCassa &record) const;
+
 private:
+    // Transactions, Budget and the memorized transactions.
+    [[nodiscard]] bool IsTransactionLikeTable(int tableId) const;
     // Transactions, Budget and the account card share their column list and views.
     [[nodiscard]] KDTabDati *CreateTransactionsLikeTable(int tableId, bool withBalance,
                                                          bool budget);
+    // Transactions and Budget: the row completed (after a change) and read; true when the
+    // record is an active transaction whose amounts are to be posted.
+    bool CompleteAndReadRow(KDTabDati *table, bool after, bool withLock, int rowIndex,
+                            int columnId, TipoMovCassa &record);
+    // A signed amount into a row of Accounts or Categories (into the batch during a
+    // recheck); nothing for an empty amount or a row not found.
+    void PostIntoRow(const QString &amount, int tableId, int row, bool add);
+
+    // The handlers' own write-back of a row must not run the row hooks again.
+    bool m_writingOwnRow = false;
+    // While the recheck walks the rows, the account postings are summed here and written
+    // once; owned by the recheck for its duration, null otherwise.
+    struct PostingBatch;
+    PostingBatch *m_batch = nullptr;
 };
 
 // Installs the cash-book logic in the catalogue of document kinds, so that the document

@@ -1,6 +1,10 @@
 #include "contcassa.h"
 
+#include "calcoloivariga.h"
+#include "cdecimal.h"
 #include "columnids.h"
+#include "storicocambi.h"
+#include "tipomovcassa.h"
 #include "cstringw.h"
 #include "tabledefiners.h"
 #include "tiporiga.h"
@@ -41,34 +45,139 @@ bool ContCassa::SplitIncomeExpense(TipoRiga &row, const QString &income, const Q
     return true;
 }
 
-bool ContCassa::CalculatedColumns(TipoRiga &row, int rowIndex) const
+bool ContCassa::CalculatedColumns(TipoRiga &row, int rowIndex)
 {
     Q_UNUSED(rowIndex);
     const QString net =
         NetAmount(row.GetCampo(CashTransactions::Income), row.GetCampo(CashTransactions::Expenses));
     const QString categoryId = NewTipoCampoConto().GetPartByIndex(
         row.GetCampo(CashTransactions::Category), 0);
-    if (GetDatiBaseConta().ConIva &&
-        !GetTextNotBracketed(row.GetCampo(Transactions::VatCode)).isEmpty()) {
-        // Stand-in (issue 31): with a VAT code the account and the category register the two
-        // amounts of the row's VAT split, which come with the VAT postings; until then the
-        // row keeps the amounts it has rather than get ones without VAT.
-        return false;
+    QString accountAmount = net;
+    QString categoryAmount = net;
+    bool vatChanged = false;
+    if (GetDatiBaseConta().ConIva) {
+        CalcoloIvaRiga vat(this);
+        const bool applies = vat.Calcola(row, net);
+        vatChanged = vat.bRigaModificata;
+        if (applies && !net.isEmpty()) {
+            // The account moves by the gross amount and the category by the net one when the
+            // VAT goes the way the money does (due VAT on income, recoverable VAT on an
+            // expense); the other way round the two change places. Either way account,
+            // category and VAT account add up to nothing.
+            const bool negative = CStringW(net).GetSegno() < 0;
+            const bool sameWay = vat.bIvaNegata != negative;
+            CStringW gross(sameWay ? vat.csGross : vat.csGrossMinusPosted);
+            CStringW rest(sameWay ? vat.csGrossMinusPosted : vat.csGross);
+            if (negative) {
+                gross.SetNegativo();
+                rest.SetNegativo();
+            }
+            accountAmount = gross;
+            categoryAmount = rest;
+        }
     }
     const struct
     {
         int column;
         const QString &value;
     } columns[] = {{CashTransactions::Amount, net},
-                   {CashTransactions::AccountAmount, net},
-                   {CashTransactions::CategoryAmount, net},
+                   {CashTransactions::AccountAmount, accountAmount},
+                   {CashTransactions::CategoryAmount, categoryAmount},
                    {Transactions::VatContraAccount, categoryId}};
-    bool changed = false;
+    bool changed = vatChanged;
     for (const auto &c : columns) {
         if (row.GetCampo(c.column) != c.value) {
-            row.SetCampo(c.column, c.value);
+            if (c.value.isEmpty())
+                row.RemoveCampo(c.column);
+            else
+                row.SetCampo(c.column, c.value);
             changed = true;
         }
     }
     return changed;
+}
+
+bool ContCassa::AccountAmountSigned(const TipoMovCassa &record, QString &text)
+{
+    text.clear();
+    if (!record.accountFound || record.ignored || record.accountAmount.isEmpty())
+        return false;
+    CStringW value(record.accountAmount);
+    if (record.accountAmountNegative)
+        value.SetNegativo();
+    text = value;
+    return true;
+}
+
+bool ContCassa::CategoryAmountSigned(const TipoMovCassa &record, QString &text)
+{
+    text.clear();
+    if (!record.categoryFound || record.ignored || record.categoryAmount.isEmpty())
+        return false;
+    CStringW value(record.categoryAmount);
+    if (record.categoryAmountNegative)
+        value.SetNegativo();
+    text = value;
+    return true;
+}
+
+namespace {
+
+// The accounting's second currency as a rate row of the rate engine: Multiplier units of the
+// second currency are worth Rate units of the basic currency (a negative multiplier the
+// other way round).
+TipoRiga Currency2RateRow(const ContaDatiBase &data)
+{
+    TipoRiga rateRow;
+    rateRow.SetCampo(StoricoCambi::Multiplier, data.Divisa2_Molt);
+    rateRow.SetCampo(StoricoCambi::Rate, data.Divisa2_Cambio);
+    return rateRow;
+}
+
+QString RoundCurrency2(const QString &amount, const CArrotonda &rounding)
+{
+    CStringW rounded;
+    rounded.SetDecimal(CStringW(amount).ConvToDecimal(), rounding, false);
+    return rounded;
+}
+
+bool HasUsableRate(const ContaDatiBase &data)
+{
+    return !data.Divisa2_Cambio.isEmpty() &&
+           !CStringW(data.Divisa2_Cambio).ConvToDecimal().IsZero();
+}
+
+} // namespace
+
+QString ContCassa::ToCurrency2(const QString &amount) const
+{
+    const ContaDatiBase &data = GetDatiBaseConta();
+    if (!data.MultiValuta || amount.isEmpty())
+        return QString();
+    QString out;
+    if (!data.Divisa2.isEmpty() && data.Divisa2 == data.DivisaBase) {
+        out = RoundCurrency2(amount, data.DecimaliImportiDivisa2);
+    } else if (!HasUsableRate(data) ||
+               !StoricoCambi::Cambio_ConvertiInDivisa(data.DecimaliImportiDivisa2,
+                                                       Currency2RateRow(data), amount, out)) {
+        return QString();
+    }
+    return out;
+}
+
+QString ContCassa::FromCurrency2(const QString &amount) const
+{
+    const ContaDatiBase &data = GetDatiBaseConta();
+    if (!data.MultiValuta || amount.isEmpty())
+        return QString();
+    const CArrotonda rounding = ColumnContext().amountRounding;
+    QString out;
+    if (!data.Divisa2.isEmpty() && data.Divisa2 == data.DivisaBase) {
+        out = RoundCurrency2(amount, rounding);
+    } else if (!HasUsableRate(data) ||
+               !StoricoCambi::Cambio_ConvertiInRiferimento(rounding, Currency2RateRow(data),
+                                                           amount, out)) {
+        return QString();
+    }
+    return out;
 }

@@ -59,15 +59,6 @@ std::unique_ptr<TipoMovBase> ContCassa::NewTipoMov() const
 
 namespace {
 
-// The amount with its sign: negative adds the minus sign back.
-QString Signed(const QString &amount, bool negative)
-{
-    CStringW text(amount);
-    if (negative)
-        text.SetNegativo();
-    return text;
-}
-
 // Reads a calculated amount column: the amount without its sign, and whether it had one.
 QString Unsigned(const TipoRiga &row, int column, bool &negative)
 {
@@ -110,10 +101,22 @@ bool ContCassa::ReadTransactionRow(int index, const TipoRiga &row, TipoMovCassa 
     if (IsCassaSemplice() && !row.IsEmpty())
         record.accountId = CashAccountId();
 
-    if (data.MultiValuta) {
+    if (data.MultiValuta && IsCassaSemplice()) {
         record.amountCurrency2 = row.GetCampo(CashTransactions::AmountCurrency2);
-        // Stand-in (issue 31): the conversion of the account amount into the second currency
-        // and its comparison with AmountCurrency2 come with the second-currency postings.
+        record.accountAmountCurrency2 = ToCurrency2(record.accountAmount);
+        CStringW typed(record.amountCurrency2);
+        typed.SetPositivo();
+        // Nothing typed in the second currency is nothing to compare.
+        record.errDivisa2NonCorrisponde = !record.amountCurrency2.isEmpty() &&
+                                          QString(typed) != record.accountAmountCurrency2;
+        // With the rate valid from the basic currency too, an amount typed in the second
+        // currency is right when it gives back the row's amount.
+        if (record.errDivisa2NonCorrisponde && data.CambioValidoDivisaBase) {
+            CStringW net(record.income);
+            net.ImportoSottrai(record.expenses, rounding);
+            if (QString(net) == FromCurrency2(record.amountCurrency2))
+                record.errDivisa2NonCorrisponde = false;
+        }
     }
 
     if (!record.accountId.isEmpty()) {
@@ -151,46 +154,59 @@ bool ContCassa::ReadTransactionRow(int index, const TipoRiga &row, TipoMovCassa 
         TipoMovBase::CentroCosto &centre = record.cc[k];
         if (centre.ccRow < 0)
             continue;
-        if (data.segnoCCisSegnoImporto && record.accountAmountNegative)
-            centre.ccNegative = true;
+        // The cost centre moves as the account does; a minus typed on it is not used.
+        if (data.segnoCCisSegnoImporto)
+            centre.ccNegative = record.accountAmountNegative;
         if (vatPosting && usage[k] == 1)
             centre.ccAmount = record.amountWithVat;
         else if (vatPosting && usage[k] == 2)
             centre.ccAmount = record.amountWithoutVat;
         else
             centre.ccAmount = CStringW(record.amount).SetPositivo();
+        centre.ccAmount = CStringW(centre.ccAmount).SetPositivo();
     }
 
+    // The side of the VAT as the code gives it, before the VAT account's table turns it.
+    const bool vatDue = record.vatOnCredit;
     if (vat && !record.ignored && !record.vatAccount.isEmpty()) {
         record.wrnContoIvaUsatoAncheNellaReg = record.vatAccount == record.accountId ||
                                                record.vatAccount == record.categoryId;
+        // A VAT account among the categories registers the VAT as the categories do.
         if (record.vatAccountTable == kiv::tab::Categories)
             record.vatOnCredit = !record.vatOnCredit;
     }
+    record.SetPostingFlags(row, vat);
 
-    // What the row registers in all: the account, the category (a category of the
-    // Categories table counts against the account) and the VAT.
+    // What the row registers in all: what goes to Accounts minus what goes to Categories,
+    // the account, the category and the VAT account each by its table.
     CStringW balance;
-    if (record.accountFound)
-        balance.ImportoAddiziona(Signed(record.accountAmount, record.accountAmountNegative),
-                                 rounding);
-    if (record.categoryFound) {
-        const bool negative = record.categoryTable == kiv::tab::Categories
-                                  ? !record.categoryAmountNegative
-                                  : record.categoryAmountNegative;
-        balance.ImportoAddiziona(Signed(record.categoryAmount, negative), rounding);
-    }
-    if (vatPosting && record.vatAccountRow >= 0) {
-        if (record.vatOnCredit)
-            balance.ImportoSottrai(record.vatPosted, rounding);
-        else
-            balance.ImportoAddiziona(record.vatPosted, rounding);
-    }
+    const auto add = [&](const QString &amount, int tableId) {
+        if (amount.isEmpty())
+            return;
+        balance.ImportoOperazione(amount, rounding, tableId == kiv::tab::Categories ? 2 : 1);
+    };
+    QString amount;
+    if (AccountAmountSigned(record, amount))
+        add(amount, kiv::tab::Accounts);
+    if (CategoryAmountSigned(record, amount))
+        add(amount, record.categoryTable);
+    QString amountCurrency;
+    if (vat && record.GetVatAccountAmounts(amount, amountCurrency))
+        add(amount, record.vatAccountTable);
     record.transactionBalance = balance;
     if (IsCassaSemplice() && vatPosting && !record.transactionBalance.isEmpty())
         record.errSaldoOperazioneCassaNonZero = true;
-    // Stand-in (issue 31): the VAT direction warnings of a category posting come with the
-    // VAT postings.
+
+    // VAT that goes against the money: due VAT on an expense, recoverable VAT on an income.
+    if (vat && !record.ignored && !record.vatCode.isEmpty() && record.categoryFound &&
+        !record.categoryAmount.isEmpty() && vatPosting && !record.vatNoWarning) {
+        const bool inCategories = record.categoryTable == kiv::tab::Categories;
+        const bool negative = record.categoryAmountNegative;
+        if (vatDue)
+            record.wrnPossibileErrRegIvaDovuta = inCategories ? negative : !negative;
+        else
+            record.wrnPossibileErrRegIvaRecuperabile = inCategories ? !negative : negative;
+    }
 
     record.hasContent = !record.categoryText.isEmpty() || !record.accountId.isEmpty() ||
                         !record.accountAmount.isEmpty() || !record.amountCurrency2.isEmpty();

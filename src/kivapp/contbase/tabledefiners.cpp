@@ -4,7 +4,10 @@
 #include "apptext.h"
 #include "columnids.h"
 #include "contatext.h"
+#include "kdtabdati.h"
+#include "msgbase.h"
 #include "nomicampo.h"
+#include "strutabella.h"
 #include "struvista.h"
 #include "tipodatocampo.h"
 #include "tipodefcampo.h"
@@ -488,3 +491,55 @@ void ShowVatColumnsComplete(StruVista &view)
     kiv::SetColumnsVisible(view, {Transactions::VatPercentCC, Transactions::VatCommissionCC},
                            false);
 }
+
+namespace kiv {
+
+void MakeEditableDataTable(KDTabDati *table)
+{
+    table->SetPersistent(true);
+    table->SetPersistentRows(true);
+}
+
+void MakeCalculatedTable(KDTabDati *table)
+{
+    table->SetPersistent(true);
+    table->SetPersistentRows(false);
+}
+
+void MarkNumbered(KDTabDati *table)
+{
+    table->SetDerived(true);
+}
+
+void MakeCurrent(StruTabella &structure, int number)
+{
+    StruVista view;
+    structure.GetView(number, view);
+    structure.StoreView(view);
+    structure.SetCurrentView(number);
+}
+
+StruVista ViewOf(const StruVista &base, int number, const MsgBase &names, LangModuleInfo *language)
+{
+    StruVista view = base;
+    view.SetNames(NomiCampo::FromCatalogue(names, language), true);
+    view.Number = number;
+    return view;
+}
+
+void ShowOnly(StruVista &view, const int *ids, int count)
+{
+    view.HideAll();
+    SetColumnsVisible(view, ids, count, true);
+}
+
+void SetWidth(StruVista &view, int id, int width)
+{
+    TipoDefCampo definition;
+    if (!view.GetDefCampo(id, definition))
+        return;
+    definition.Width = width;
+    view.SetDefCampo(definition, true);
+}
+
+} // namespace kiv

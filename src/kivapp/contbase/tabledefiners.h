@@ -2,7 +2,10 @@
 
 #include "carrotonda.h"
 
+class KDTabDati;
 class LangModuleInfo;
+class MsgBase;
+class StruTabella;
 class StruVista;
 class TipoDefCampo;
 
@@ -64,5 +67,26 @@ template <int N> void SetColumnsVisible(StruVista &list, const int (&ids)[N], bo
 {
     SetColumnsVisible(list, ids, N, visible);
 }
+
+// ---- Setting up the tables of a new file ---------------------------------------------------
+// A table whose rows are the user's and are saved, or one whose rows are computed and not.
+void MakeEditableDataTable(KDTabDati *table);
+void MakeCalculatedTable(KDTabDati *table);
+// The engine keeps the "row numbers shown" mark in the data unit's third flag byte.
+void MarkNumbered(KDTabDati *table);
+// The field list is a copy of the view stored last; storing the view again makes it current
+// and the field list that view.
+void MakeCurrent(StruTabella &structure, int number);
+// A copy of the base list as another view, named from the catalogue entry.
+[[nodiscard]] StruVista ViewOf(const StruVista &base, int number, const MsgBase &names,
+                               LangModuleInfo *language);
+// A view showing only the listed columns.
+void ShowOnly(StruVista &view, const int *ids, int count);
+template <int N> void ShowOnly(StruVista &view, const int (&ids)[N])
+{
+    ShowOnly(view, ids, N);
+}
+// The width of one column of the view; nothing when the view lacks it.
+void SetWidth(StruVista &view, int id, int width);
 
 } // namespace kiv

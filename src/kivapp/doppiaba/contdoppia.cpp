@@ -92,58 +92,13 @@ TipoDefCampo MakeColumn(const MsgBase &names, int id, int type, int width, unsig
     return definition;
 }
 
-void MakeEditableDataTable(KDTabDati *table)
-{
-    table->SetPersistent(true);
-    table->SetPersistentRows(true);
-}
-
-void MakeCalculatedTable(KDTabDati *table)
-{
-    table->SetPersistent(true);
-    table->SetPersistentRows(false);
-}
-
-// The engine keeps the "row numbers shown" mark in the data unit's third flag byte.
-void MarkNumbered(KDTabDati *table)
-{
-    table->SetDerived(true);
-}
-
-// The field list is a copy of the view stored last; storing the view again makes it current
-// and the field list that view.
-void MakeCurrent(StruTabella &structure, int number)
-{
-    StruVista view;
-    structure.GetView(number, view);
-    structure.StoreView(view);
-    structure.SetCurrentView(number);
-}
-
-// A copy of the base list as another view.
-StruVista ViewOf(const StruVista &base, int number, const MsgBase &names, LangModuleInfo *language)
-{
-    StruVista view = base;
-    view.SetNames(NomiCampo::FromCatalogue(names, language), true);
-    view.Number = number;
-    return view;
-}
-
-// A view showing only the listed columns.
-template <int N> void ShowOnly(StruVista &view, const int (&ids)[N])
-{
-    view.HideAll();
-    kiv::SetColumnsVisible(view, ids, true);
-}
-
-void SetWidth(StruVista &view, int id, int width)
-{
-    TipoDefCampo definition;
-    if (!view.GetDefCampo(id, definition))
-        return;
-    definition.Width = width;
-    view.SetDefCampo(definition, true);
-}
+using kiv::MakeCalculatedTable;
+using kiv::MakeCurrent;
+using kiv::MakeEditableDataTable;
+using kiv::MarkNumbered;
+using kiv::SetWidth;
+using kiv::ShowOnly;
+using kiv::ViewOf;
 
 // The page-setup flag of a view; the view and print setup decide what it changes.
 void MarkPageSetup(StruVista &view)

@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QClipboard>
 #include <QCursor>
 #include <QHeaderView>

@@ -11,6 +11,7 @@
 #include "infomessages.h"
 #include "kivpairmodel.h"
 #include "kivtest.h"
+#include "lockstatus.h"
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
 #include "strueseguimacro.h"
@@ -265,6 +266,37 @@ private slots:
                               true, &account);
         QVERIFY(Keys(account).contains(QStringLiteral("1000")));
         QVERIFY(!Keys(account).contains(QStringLiteral("3000")));
+    }
+
+    // The transaction lock on a cash book: LockAmount runs with the income and against the
+    // expenses, 100.00, 100.00 - 30.00 = 70.00, 70.00 + 5.00 = 75.00; the chain verifies and
+    // the balances stay as they were.
+    void lockOnACashBook()
+    {
+        NewDocument file(Params(130, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        Put(logic->GetTabCategorie(), 0, Row({{Categories::Category, "3000"}}));
+        KDTabDati *moves = logic->GetTabMovimenti();
+        Put(moves, 0, Row({{Transactions::Date, "20260105"}, {CashTransactions::Category, "3000"},
+                           {CashTransactions::Income, "100.00"}}));
+        Put(moves, 1, Row({{Transactions::Date, "20260106"}, {CashTransactions::Category, "3000"},
+                           {CashTransactions::Expenses, "30.00"}}));
+        Put(moves, 2, Row({{Transactions::Date, "20260107"}, {CashTransactions::Category, "3000"},
+                           {CashTransactions::Income, "5.00"}}));
+        const int cash = logic->FindCashAccountRow();
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Balance), QStringLiteral("75.00"));
+        QVERIFY(logic->SetLock(QStringLiteral("20260131"), QString()));
+        QStringList amounts;
+        for (int i = 0; i < 3; ++i)
+            amounts << Cell(moves, i, Transactions::LockAmount);
+        QCOMPARE(amounts, QStringList({"100.00", "70.00", "75.00"}));
+        LockStatus status;
+        QVERIFY(logic->VerifyLock(status));
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Balance), QStringLiteral("75.00"));
+        logic->RecheckAll();
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Balance), QStringLiteral("75.00"));
+        QVERIFY(logic->VerifyLock(status));
     }
 
     // Column 1200: rows without an account take the 1-based number of the last row above

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 using namespace kiv::col;
@@ -154,6 +155,27 @@ void Fill(ContCassa *logic, unsigned seed)
     logic->GetTabMovimenti()->SetRighe(Rows(moves));
 }
 
+// This thread's processor time in milliseconds: on a machine shared with other work the wall
+// clock also counts the time spent waiting for a core.
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// Median wall and processor milliseconds of runs of work.
+std::pair<double, double> MedianWallCpu(int runs, const std::function<void()> &work)
+{
+    QVector<double> cpu;
+    const double wall = bench::MedianMs(runs, [&]() {
+        const double start = CpuMs();
+        work();
+        cpu.append(CpuMs() - start);
+    });
+    return {wall, bench::Median(cpu)};
+}
+
 long StatusKb(const char *key)
 {
     QFile file(QStringLiteral("/proc/self/status"));
@@ -205,7 +227,7 @@ int main(int argc, char **argv)
     auto *logic = document ? qobject_cast<ContCassa *>(document->GetAction()) : nullptr;
     if (!logic)
         return 4;
-    const double recheckMs = bench::MedianMs(kRuns, [&]() { logic->RecheckAll(); });
+    const auto recheck = MedianWallCpu(kRuns, [&]() { logic->RecheckAll(); });
     const long resident = StatusKb("VmRSS");
     const double recalcMs = bench::MedianMs(kRuns, [&]() { logic->Recalculate(); });
     QHash<QString, int> uses;
@@ -217,26 +239,29 @@ int main(int argc, char **argv)
             busiest = category;
     }
     int cardRows = 0;
-    const double cardMs = bench::MedianMs(kRuns, [&]() {
+    const auto card = MedianWallCpu(kRuns, [&]() {
         SchedaConto_Parametri params;
         params.csConto = busiest;
-        KDTabDati *card = logic->CallBuildAccountCard(params);
-        cardRows = card ? card->GetRowCount() : -1;
+        KDTabDati *table = logic->CallBuildAccountCard(params);
+        cardRows = table ? table->GetRowCount() : -1;
     });
     int journalRows = 0;
-    const double journalMs = bench::MedianMs(kRuns, [&]() {
-        JournalTransactions journal(logic);
-        journal.Param().addOpeningAmounts = true;
-        journal.Param().addTransactions = true;
-        journal.CreateJournal(logic);
-        journalRows = journal.GetRighe().GetCount();
+    const auto journal = MedianWallCpu(kRuns, [&]() {
+        JournalTransactions builder(logic);
+        builder.Param().addOpeningAmounts = true;
+        builder.Param().addTransactions = true;
+        builder.CreateJournal(logic);
+        journalRows = builder.GetRighe().GetCount();
     });
     std::printf("transactions %d, accounts %d, categories %d\n", kTransactions, kAccounts,
                 kCategories);
-    std::printf("open %.0f ms, recheck %.0f ms, recalculate %.1f ms, resident %ld kB (peak %ld kB)\n",
-                openMs, recheckMs, recalcMs, resident, StatusKb("VmHWM"));
-    std::printf("card of %s: %.0f ms, %d rows; journal: %.0f ms, %d rows\n", qPrintable(busiest),
-                cardMs, cardRows, journalMs, journalRows);
+    std::printf("open %.0f ms, recheck %.0f ms (processor %.0f ms), recalculate %.1f ms, "
+                "resident %ld kB (peak %ld kB)\n",
+                openMs, recheck.first, recheck.second, recalcMs, resident, StatusKb("VmHWM"));
+    std::printf("card of %s: %.0f ms (processor %.0f ms), %d rows; journal: %.0f ms "
+                "(processor %.0f ms), %d rows\n",
+                qPrintable(busiest), card.first, card.second, cardRows, journal.first,
+                journal.second, journalRows);
     std::printf("difference after recheck '%s'\n",
                 qPrintable(logic->GetDatiBaseConta().DifferenzaMovimenti));
     manager->Release(document, false);

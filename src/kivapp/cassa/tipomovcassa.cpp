@@ -5,9 +5,27 @@
 void TipoMovCassa::Reset(int index)
 {
     TipoMovBase::Reset(index);
-    TipoMovCassa fresh;
-    static_cast<TipoMovBase &>(fresh) = static_cast<const TipoMovBase &>(*this);
-    *this = fresh;
+    // Field by field: the record is reset for every row a recheck reads.
+    for (QString *text : {&income, &expenses, &amount, &accountAmount, &amountCurrency2,
+                          &accountAmountCurrency2, &transactionBalance, &accountId, &accountText,
+                          &accountSegments, &categoryId, &categoryText, &categorySegments,
+                          &categoryAmount})
+        text->clear();
+    accountMissingSegments.clear();
+    categoryMissingSegments.clear();
+    accountAmountNegative = false;
+    errSaldoOperazioneCassaNonZero = false;
+    errDivisa2NonCorrisponde = false;
+    accountRow = -1;
+    accountFound = false;
+    errContoNonTrovato = false;
+    errRipartizioneContoNonTrovata = false;
+    categoryRow = -1;
+    categoryTable = 0;
+    categoryAmountNegative = false;
+    categoryFound = false;
+    errCategoriaNonTrovata = false;
+    errRipartizioneCategoriaNonTrovata = false;
 }
 
 QString TipoMovCassa::GetRowAmount() const

@@ -13,7 +13,7 @@ class TipoMovCassa : public TipoMovBase
 {
 public:
     // The shared part reset for the row, texts and lists emptied, flags cleared, rows -1 and
-    // the category table 0.
+    // the category table 0. A field added below must be reset there too.
     void Reset(int index) override;
     // The transaction balance: what the row registers in all, zero (empty) when it balances.
     [[nodiscard]] QString GetRowAmount() const override;

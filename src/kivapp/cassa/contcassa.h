@@ -159,6 +159,11 @@ public:
     // "code" and "code<TAB>description".
     void FillSectionList(const QString &prefix, KivPairModel *model) const;
 
+    // After another document was merged into this one: the cash account of a plain cash book
+    // taken over, the VAT and second-currency values this kind has no place for removed,
+    // the currency texts of the amount columns set, and everything rechecked. Always true.
+    bool TakeDataFrom(KivCartella *other) override;
+
     // ---- Account card (contcassa_card.cpp) -------------------------------------------------
     // Every transaction row that posts to the card's account, category, VAT account or
     // cost centre (a leading '.', ',' or ';'), with the amount registered on it as income or

@@ -299,6 +299,31 @@ private slots:
         QVERIFY(logic->VerifyLock(status));
     }
 
+    // After a merge: the other plain cash book's cash account (id, description, opening)
+    // comes over and the balances are rechecked: 250.00 opening + 10.00 income.
+    void afterMerge()
+    {
+        NewDocument target(Params(130, 100));
+        NewDocument source(Params(130, 100));
+        QVERIFY(target.Logic() && source.Logic());
+        ContCassa *logic = target.Logic();
+        KDTabDati *theirs = source.Logic()->GetTabConti();
+        const int theirCash = source.Logic()->FindCashAccountRow();
+        QVERIFY(Type(theirs, theirCash, CashAccounts::Account, QStringLiteral("CASH")));
+        QVERIFY(Type(theirs, theirCash, CashAccounts::Description, QStringLiteral("Till")));
+        QVERIFY(Type(theirs, theirCash, CashAccounts::Opening, QStringLiteral("250.00")));
+        Put(logic->GetTabCategorie(), 0, Row({{Categories::Category, "3000"}}));
+        Put(logic->GetTabMovimenti(), 0, Row({{Transactions::Date, "20260105"},
+                                              {CashTransactions::Category, "3000"},
+                                              {CashTransactions::Income, "10.00"}}));
+        QVERIFY(logic->TakeDataFrom(source.document));
+        const int cash = logic->FindCashAccountRow();
+        QCOMPARE(logic->CashAccountId(), QStringLiteral("CASH"));
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Description), QStringLiteral("Till"));
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Balance), QStringLiteral("260.00"));
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Income), QStringLiteral("10.00"));
+    }
+
     // Column 1200: rows without an account take the 1-based number of the last row above
     // that has one; rows with an account and empty rows are not written.
     void probableGroupIndex()

@@ -159,6 +159,10 @@ public:
     // "code" and "code<TAB>description".
     void FillSectionList(const QString &prefix, KivPairModel *model) const;
 
+    // The compositions of the enhanced reports by name ("Enhanced Report" and "Enhanced
+    // Report with groups"); every other name as the accounting core gives it.
+    IPreferiti GetPreferiti(const QString &name) override;
+
     // After another document was merged into this one: the cash account of a plain cash book
     // taken over, the VAT and second-currency values this kind has no place for removed,
     // the currency texts of the amount columns set, and everything rechecked. Always true.

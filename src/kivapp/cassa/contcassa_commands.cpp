@@ -5,7 +5,9 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "ipreferiti.h"
 #include "kivpairmodel.h"
+#include "langmoduleinfo.h"
 #include "listarighe.h"
 #include "reportelementsstandin.h"
 #include "strueseguimacro.h"
@@ -165,4 +167,19 @@ bool ContCassa::TakeDataFrom(KivCartella *other)
     AddUndoTableStructures(nullptr);
     RecheckAll();
     return true;
+}
+
+IPreferiti ContCassa::GetPreferiti(const QString &name)
+{
+    const char *title = nullptr;
+    if (name == QLatin1String("ReportEnhancedSemplice"))
+        title = "Enhanced Report";
+    else if (name == QLatin1String("ReportEnhancedSempliceGruppiJC"))
+        title = "Enhanced Report with groups";
+    if (!title)
+        return ContBase::GetPreferiti(name);
+    LangModuleInfo *language = Language();
+    return IPreferiti(GetDocument(), name,
+                      language ? language->Translate("ContCassa", title)
+                               : QString::fromLatin1(title));
 }

@@ -324,6 +324,20 @@ private slots:
         QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Income), QStringLiteral("10.00"));
     }
 
+    // The enhanced-report compositions by name; any other name as the accounting core has it.
+    void enhancedReportCompositions()
+    {
+        NewDocument file(Params(130, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        QCOMPARE(logic->GetPreferiti(QStringLiteral("ReportEnhancedSemplice")).GetTitolo(),
+                 QStringLiteral("Enhanced Report"));
+        QCOMPARE(logic->GetPreferiti(QStringLiteral("ReportEnhancedSempliceGruppiJC")).GetTitolo(),
+                 QStringLiteral("Enhanced Report with groups"));
+        QCOMPARE(logic->GetPreferiti(QStringLiteral("ArchiviaPdf")).GetTitolo(),
+                 logic->ContBase::GetPreferiti(QStringLiteral("ArchiviaPdf")).GetTitolo());
+    }
+
     // Column 1200: rows without an account take the 1-based number of the last row above
     // that has one; rows with an account and empty rows are not written.
     void probableGroupIndex()

@@ -1,8 +1,9 @@
 // A large income & expense accounting with VAT, generated from a seed and not stored: 20
 // accounts and 180 categories under groups, three VAT codes and 100,000 transactions between
-// a random account and a random category (one in five with a VAT code, one in fifty a
-// transfer between two accounts). Every row is complete, so the accounts-categories
-// difference must come out empty. Saves the book once, then prints the median of three runs
+// a random account and a random category (one in five with a VAT code: sales with due VAT
+// as income, purchases with recoverable VAT as expenses; one in fifty a transfer between two
+// accounts). Every row is complete, so the accounts-categories difference must come out
+// empty. Saves the book once, then prints the median of three runs
 // of each phase in milliseconds: open through the document manager, full recheck, the batch
 // recalculation, the account card of the busiest category and the journal; and the resident
 // memory after the first open and recheck.
@@ -145,7 +146,9 @@ void Fill(ContCassa *logic, unsigned seed)
                              kind < 12 ? QStringLiteral("S8")
                                        : (kind < 17 ? QStringLiteral("P8") : QStringLiteral("P25")));
         }
-        row.SetCampo(kind % 2 ? CashTransactions::Income : CashTransactions::Expenses,
+        // Sales with due VAT are income, purchases with recoverable VAT expenses.
+        const bool income = kind < 2 || kind >= 22 ? kind % 2 == 1 : kind < 12;
+        row.SetCampo(income ? CashTransactions::Income : CashTransactions::Expenses,
                      Amount(cents(random)));
         moves.append(row);
     }

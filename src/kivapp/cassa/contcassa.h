@@ -4,6 +4,8 @@
 
 class KDTabDati;
 class KivCartella;
+class ListaRighe;
+class SchedaConto_Parametri;
 class InfoMessages;
 class KivPairModel;
 struct StruEseguiMacro;
@@ -156,6 +158,31 @@ public:
     // The report elements whose code starts with prefix (all for an empty one), as
     // "code" and "code<TAB>description".
     void FillSectionList(const QString &prefix, KivPairModel *model) const;
+
+    // The compositions of the enhanced reports by name ("Enhanced Report" and "Enhanced
+    // Report with groups"); every other name as the accounting core gives it.
+    IPreferiti GetPreferiti(const QString &name) override;
+
+    // After another document was merged into this one: the cash account of a plain cash book
+    // taken over, the VAT and second-currency values this kind has no place for removed,
+    // the currency texts of the amount columns set, and everything rechecked. Always true.
+    bool TakeDataFrom(KivCartella *other) override;
+
+    // ---- Account card (contcassa_card.cpp) -------------------------------------------------
+    // Every transaction row that posts to the card's account, category, VAT account or
+    // cost centre (a leading '.', ',' or ';'), with the amount registered on it as income or
+    // expense and the running balance, framed by the opening (or carry-forward) and the
+    // totals row; rebuilt from the rows on every call. Without a period the final balance is
+    // compared with the Balance stored for the id.
+    KDTabDati *BuildAccountCard(SchedaConto_Parametri &params, KDTabDati *card) override;
+    // The card's title; the id's table (100, 101, or 0 when not found) and row (or -1).
+    int AddOpeningRow(SchedaConto_Parametri &params, KDTabDati *card, int &tableId,
+                      ListaRighe &rows);
+    // A signed amount to Income (positive) or Expenses (zero or negative, without its sign),
+    // with the second currency its conversion to AmountCurrency2.
+    void SetCardRowAmount(TipoRiga &row, const QString &amount) const;
+    void CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *card, int tableId,
+                             int idRow, ListaRighe &rows);
 
     // ---- Information panel (contcassa_info.cpp) -------------------------------------------
     // The lines about the current row, by table; the Budget table has none.

@@ -99,26 +99,16 @@ bool ContCassa::CalculatedColumns(TipoRiga &row, int rowIndex)
 
 bool ContCassa::AccountAmountSigned(const TipoMovCassa &record, QString &text)
 {
-    text.clear();
-    if (!record.accountFound || record.ignored || record.accountAmount.isEmpty())
-        return false;
-    CStringW value(record.accountAmount);
-    if (record.accountAmountNegative)
-        value.SetNegativo();
-    text = value;
-    return true;
+    QString id;
+    QString segments;
+    return record.GetSidePosting(0, id, text, segments);
 }
 
 bool ContCassa::CategoryAmountSigned(const TipoMovCassa &record, QString &text)
 {
-    text.clear();
-    if (!record.categoryFound || record.ignored || record.categoryAmount.isEmpty())
-        return false;
-    CStringW value(record.categoryAmount);
-    if (record.categoryAmountNegative)
-        value.SetNegativo();
-    text = value;
-    return true;
+    QString id;
+    QString segments;
+    return record.GetSidePosting(1, id, text, segments);
 }
 
 namespace {

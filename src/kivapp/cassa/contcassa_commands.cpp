@@ -5,7 +5,10 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "ipreferiti.h"
 #include "kivpairmodel.h"
+#include "langmoduleinfo.h"
+#include "listarighe.h"
 #include "reportelementsstandin.h"
 #include "strueseguimacro.h"
 #include "strutabella.h"
@@ -129,4 +132,54 @@ void ContCassa::FillSectionList(const QString &prefix, KivPairModel *model) cons
         model->kivAppendPair(element.code,
                              element.code + QLatin1Char('\t') + element.description, 0);
     }
+}
+
+bool ContCassa::TakeDataFrom(KivCartella *other)
+{
+    auto *merged = other ? qobject_cast<ContCassa *>(other->GetAction()) : nullptr;
+    if (merged && IsCassaSemplice() && merged->IsCassaSemplice()) {
+        const int own = FindCashAccountRow();
+        const int theirs = merged->FindCashAccountRow();
+        if (own >= 0 && theirs >= 0) {
+            ListaRighe rows = m_tabConti->GetRighe();
+            const TipoRiga &source = merged->GetTabConti()->GetRighe().At(theirs);
+            for (int column : {CashAccounts::Account, CashAccounts::Description,
+                               CashAccounts::Opening})
+                rows.SetCampo(own, column, source.GetCampo(column));
+            m_tabConti->SetRighe(rows);
+        }
+    }
+    if (!m_datiBase.ConIva)
+        RemoveVatData();
+    if (!m_datiBase.MultiValuta) {
+        for (KDTabDati *table : {m_tabCategorie, m_tabConti}) {
+            if (!table)
+                continue;
+            ListaRighe rows = table->GetRighe();
+            if (table == m_tabCategorie)
+                rows.RemoveCampoAll(CashAccounts::OpeningCurrency2);
+            for (int column : {CashAccounts::IncomeCurrency2, CashAccounts::ExpensesCurrency2,
+                               CashAccounts::BalanceCurrency2})
+                rows.RemoveCampoAll(column);
+            table->SetRighe(rows);
+        }
+    }
+    AddUndoTableStructures(nullptr);
+    RecheckAll();
+    return true;
+}
+
+IPreferiti ContCassa::GetPreferiti(const QString &name)
+{
+    const char *title = nullptr;
+    if (name == QLatin1String("ReportEnhancedSemplice"))
+        title = "Enhanced Report";
+    else if (name == QLatin1String("ReportEnhancedSempliceGruppiJC"))
+        title = "Enhanced Report with groups";
+    if (!title)
+        return ContBase::GetPreferiti(name);
+    LangModuleInfo *language = Language();
+    return IPreferiti(GetDocument(), name,
+                      language ? language->Translate("ContCassa", title)
+                               : QString::fromLatin1(title));
 }

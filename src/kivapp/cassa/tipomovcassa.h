@@ -13,10 +13,13 @@ class TipoMovCassa : public TipoMovBase
 {
 public:
     // The shared part reset for the row, texts and lists emptied, flags cleared, rows -1 and
-    // the category table 0.
+    // the category table 0. A field added below must be reset there too.
     void Reset(int index) override;
     // The transaction balance: what the row registers in all, zero (empty) when it balances.
     [[nodiscard]] QString GetRowAmount() const override;
+    // The account (0) or the category (1) when found, with the amount registered there;
+    // nothing for an ignored transaction or an empty amount.
+    bool GetSidePosting(int side, QString &id, QString &amount, QString &text) const override;
 
     QString income;
     QString expenses;

@@ -359,6 +359,10 @@ public:
     virtual KDTabDati *BuildAccountCard(SchedaConto_Parametri &params, KDTabDati *card);
     // The same into the document's AccountCard table.
     KDTabDati *CallBuildAccountCard(SchedaConto_Parametri &params);
+    // The generated rows of a card: protected, of row type 2.
+    [[nodiscard]] TipoRiga NewCarryForwardRow(const SchedaConto_Parametri &params) const;
+    [[nodiscard]] TipoRiga NewOpeningRow() const;
+    [[nodiscard]] TipoRiga NewTotalsRow(const SchedaConto_Parametri &params) const;
     // Titles the card after its account: the id, the currency in a multi-currency document,
     // the description; an unknown id gets "Account not found" in brackets, an empty one the
     // table's own name. Writes the id into property 10 and the period into the table.

@@ -34,6 +34,22 @@ constexpr quint8 PageBreakBit = 0x01;
 constexpr int EntryId = 1;
 constexpr int EntrySortText = 5;
 
+// The generated rows of a card.
+constexpr int StyleTotals = 1024;
+const QString SysOpening = QStringLiteral("Opening");
+const QString SysCarryForward = QStringLiteral("CarryForward");
+const QString SysTotals = QStringLiteral("Totals");
+
+TipoRiga GeneratedRow(const QString &sysCod, const QString &description)
+{
+    TipoRiga row;
+    row.SetCampo(Base::SysCod, sysCod);
+    row.SetCampo(AccountCard::Description, description);
+    row.SetProtezione(TipoRiga::PROT_PROTETTA);
+    row.SetIntero1(GeneratedRowKind);
+    return row;
+}
+
 TipoRiga MarkerRow(const QString &marker)
 {
     TipoRiga row;
@@ -150,4 +166,38 @@ KDTabDati *ContBase::PreparePrintData(SchedaConto_Parametri &params)
     NameAccountCardTable(params, card);
     card->SetRighe(collected);
     return card;
+}
+
+// ---- Generated rows -------------------------------------------------------------------
+
+TipoRiga ContBase::NewCarryForwardRow(const SchedaConto_Parametri &params) const
+{
+    TipoRiga row = GeneratedRow(SysCarryForward,
+                                ContaText(ContaText::TXT_RIPORTOPRECEDENTE).GetText(Language()));
+    if (params.periodo.ncdCampoPerSort > 0)
+        row.SetCampo(params.periodo.ncdCampoPerSort, params.periodo.GetDataInizio());
+    return row;
+}
+
+TipoRiga ContBase::NewOpeningRow() const
+{
+    return GeneratedRow(SysOpening, ContaText(ContaText::TXT_SALDOINIZIALE).GetText(Language()));
+}
+
+TipoRiga ContBase::NewTotalsRow(const SchedaConto_Parametri &params) const
+{
+    LangModuleInfo *language = Language();
+    QString caption = ContaText(ContaText::TXT_TOTALEMOVIMENTI).GetText(language);
+    const DatiSelezionaPeriodo &period = params.periodo;
+    if (period.periodoSpecificato) {
+        QString text = period.GetDescrizionePeriodo(false, language);
+        if (text.isEmpty())
+            text = period.GetTestoPeriodo();
+        caption += QStringLiteral(" [") + text + QLatin1Char(']');
+    }
+    TipoRiga row = GeneratedRow(SysTotals, caption);
+    if (period.periodoSpecificato)
+        row.SetCampo(Transactions::Date, period.GetDataFine());
+    row.SetStile(StyleTotals);
+    return row;
 }

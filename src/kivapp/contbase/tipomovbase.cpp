@@ -81,6 +81,14 @@ void TipoMovBase::Reset(int index)
     errDataInferioreDataBloccoConta = false;
 }
 
+bool TipoMovBase::GetSidePosting(int /*side*/, QString &id, QString &amount, QString &text) const
+{
+    id.clear();
+    amount.clear();
+    text.clear();
+    return false;
+}
+
 bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
 {
     date = row.GetCampo(Transactions::Date);

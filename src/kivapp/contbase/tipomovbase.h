@@ -40,6 +40,11 @@ public:
     // The row's signed amount in basic currency, as the kind's reader computes it.
     [[nodiscard]] virtual QString GetRowAmount() const = 0;
 
+    // The two sides a single-entry row posts to, 0 its account and 1 its category: the id,
+    // the signed amount registered there and the text with its segments. False, the texts
+    // empty, for a side that posts nothing; always false for a double-entry row.
+    virtual bool GetSidePosting(int side, QString &id, QString &amount, QString &text) const;
+
     // The shared columns; the caller has reset the record. Always true.
     bool ReadCommonColumns(const TipoRiga &row, const ContBase &logic);
     // Which of the VAT account and the cost centres receive amounts.

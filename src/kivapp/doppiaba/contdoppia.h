@@ -128,10 +128,6 @@ public:
     // The base title, then the account's currency as second header line of the three
     // currency columns (empty for an unknown account or without currencies).
     void NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDati *card) override;
-    // The generated rows of a card: protected, of row type 2.
-    [[nodiscard]] TipoRiga NewCarryForwardRow(const SchedaConto_Parametri &params) const;
-    [[nodiscard]] TipoRiga NewOpeningRow() const;
-    [[nodiscard]] TipoRiga NewTotalsRow(const SchedaConto_Parametri &params) const;
     // The steps of a card build, in their order; the first gives the account's Accounts row,
     // -1 when the id is no account.
     int AddOpeningRow(SchedaConto_Parametri &params, KDTabDati *card, ListaRighe &rows);

@@ -29,13 +29,9 @@ namespace {
 
 // Card and Accounts columns.
 
-constexpr int StyleTotals = 1024;
-constexpr int GeneratedRowType = 2;
 constexpr int RecheckShortcut = 1;
 
 const QString SysOpening = QStringLiteral("Opening");
-const QString SysCarryForward = QStringLiteral("CarryForward");
-const QString SysTotals = QStringLiteral("Totals");
 
 CArrotonda BaseRounding(const KivCartella *document)
 {
@@ -89,16 +85,6 @@ void RemoveCardAmounts(TipoRiga &row)
          {AccountCard::Debit, AccountCard::DebitCurrency, AccountCard::DebitCurrency2,
           AccountCard::Credit, AccountCard::CreditCurrency, AccountCard::CreditCurrency2})
         row.RemoveCampo(column);
-}
-
-TipoRiga GeneratedRow(const QString &sysCod, const QString &description)
-{
-    TipoRiga row;
-    row.SetCampo(Base::SysCod, sysCod);
-    row.SetCampo(AccountCard::Description, description);
-    row.SetProtezione(TipoRiga::PROT_PROTETTA);
-    row.SetIntero1(GeneratedRowType);
-    return row;
 }
 
 // The date that places a row in the period: the period's date column, else Date.
@@ -202,42 +188,6 @@ bool Cancelled(WaitTool *tool)
 }
 
 } // namespace
-
-// ---- Generated rows -------------------------------------------------------------------
-
-TipoRiga ContDoppia::NewCarryForwardRow(const SchedaConto_Parametri &params) const
-{
-    TipoRiga row = GeneratedRow(SysCarryForward,
-                                ContaText(ContaText::TXT_RIPORTOPRECEDENTE).GetText(Language()));
-    if (params.periodo.ncdCampoPerSort > 0)
-        row.SetCampo(params.periodo.ncdCampoPerSort, params.periodo.GetDataInizio());
-    return row;
-}
-
-TipoRiga ContDoppia::NewOpeningRow() const
-{
-    return GeneratedRow(SysOpening, ContaText(ContaText::TXT_SALDOINIZIALE).GetText(Language()));
-}
-
-TipoRiga ContDoppia::NewTotalsRow(const SchedaConto_Parametri &params) const
-{
-    LangModuleInfo *language = Language();
-    QString caption = ContaText(ContaText::TXT_TOTALEMOVIMENTI).GetText(language);
-    const DatiSelezionaPeriodo &period = params.periodo;
-    if (period.periodoSpecificato) {
-        QString text = period.GetDescrizionePeriodo(false, language);
-        if (text.isEmpty())
-            text = period.GetTestoPeriodo();
-        caption += QStringLiteral(" [") + text + QLatin1Char(']');
-    }
-    TipoRiga row = GeneratedRow(SysTotals, caption);
-    if (period.periodoSpecificato)
-        row.SetCampo(Transactions::Date, period.GetDataFine());
-    row.SetStile(StyleTotals);
-    return row;
-}
-
-// ---- Title ----------------------------------------------------------------------------
 
 void ContDoppia::NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDati *card)
 {

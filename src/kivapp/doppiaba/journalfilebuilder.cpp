@@ -12,12 +12,14 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "tipocampoconparti.h"
+#include "tipocontibase.h"
 #include "tipocontidoppia.h"
 #include "tipomovdoppia.h"
 #include "waittool.h"
 #include "waittooloperation.h"
 
 #include <algorithm>
+#include <memory>
 
 using namespace kiv::col;
 
@@ -71,7 +73,8 @@ CArrotonda AmountRounding(const ContBase *accounting)
 JournalFileBuilder::JournalFileBuilder(JournalTransactions &builder, ContBase *accounting,
                                        const QString &code)
     : m_builder(builder), m_accounting(accounting),
-      m_doppia(qobject_cast<ContDoppia *>(accounting)), m_code(code)
+      m_doppia(qobject_cast<ContDoppia *>(accounting)),
+      m_cassa(!m_doppia && accounting && accounting->IsTipoCassa()), m_code(code)
 {
 }
 
@@ -79,7 +82,7 @@ bool JournalFileBuilder::BuildRows()
 {
     const JournalTransactionsParam &param = m_builder.m_param;
     WaitToolOperation operation(4);
-    if (!m_doppia)
+    if (!m_doppia && !m_cassa)
         return true;
     if (param.addOpeningAmounts && !AddOpeningRows(J::OriginActual))
         return false;
@@ -121,6 +124,16 @@ bool JournalFileBuilder::BuildRows()
         }
     }
     return Step();
+}
+
+QVector<KDTabDati *> JournalFileBuilder::AccountTables() const
+{
+    QVector<KDTabDati *> tables;
+    if (KDTabDati *accounts = m_accounting->GetTabConti())
+        tables.append(accounts);
+    if (m_cassa && m_accounting->GetTabCategorie())
+        tables.append(m_accounting->GetTabCategorie());
+    return tables;
 }
 
 bool JournalFileBuilder::IsSelected(const QString &id) const
@@ -264,6 +277,8 @@ void JournalFileBuilder::SetVatColumns(TipoRiga &row) const
 bool JournalFileBuilder::AddTransactionRows(const QVector<TipoRiga> &rows, int origin,
                                             int operationType)
 {
+    if (m_cassa)
+        return AddTransactionRowsCassa(rows, origin, operationType);
     if (!m_doppia)
         return true;
     const JournalTransactionsParam &param = m_builder.m_param;
@@ -361,7 +376,8 @@ bool JournalFileBuilder::AddTransactionRows(const QVector<TipoRiga> &rows, int o
 
 bool JournalFileBuilder::AddOpeningRows(int origin)
 {
-    // The cash book's variant belongs to its own logic, which this library does not reach.
+    if (m_cassa)
+        return AddOpeningRowsCassa(origin);
     return m_doppia ? AddOpeningRowsDoppia(origin) : true;
 }
 
@@ -400,6 +416,127 @@ bool JournalFileBuilder::AddOpeningRowsDoppia(int origin)
                 row.SetCampo(Transactions::Date, date);
                 SetAmounts(row, record.account, source.GetCampo(Accounts::Currency), opening,
                            openingCurrency, QString());
+            }
+        }
+        if (!Step())
+            return false;
+    }
+    return true;
+}
+
+bool JournalFileBuilder::AddTransactionRowsCassa(const QVector<TipoRiga> &rows, int origin,
+                                                 int operationType)
+{
+    const JournalTransactionsParam &param = m_builder.m_param;
+    std::unique_ptr<TipoMovBase> record = m_accounting->NewTipoMov();
+    if (!record)
+        return true;
+    WaitToolOperation operation(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const TipoRiga &source = rows.at(i);
+        ContCampo cells = source.CampiValori();
+        cells.Reserve(cells.count() + kColumnsAddedToRow);
+        TipoRiga row(source);
+        row.SetCampiValori(cells);
+        cells = ContCampo();
+        row.SetCampoInt(J::JCValueOrigin, origin);
+        row.SetCampoInt(J::JCOperationType, operationType);
+        row.SetCampoInt(J::JCTransactionRowNumber, i + 1);
+        m_accounting->DispatchReadTransactionRow(i, source, record.get());
+
+        if (param.addVatInfo && !record->vatCode.isEmpty())
+            SetVatColumns(row);
+        for (int k = 0; k < 3; ++k) {
+            const QString &id = record->cc[k].ccId;
+            if (!id.isEmpty() && IsSelected(id))
+                row.SetCampo(CostCentreColumns[k], id.mid(1));
+        }
+
+        // One row per side: the amount registered there, the other side as contra account.
+        const QString calculatedContra = source.GetCampo(Transactions::ContraCalculated);
+        QString ids[2];
+        QString amounts[2];
+        QString texts[2];
+        const bool posted[2] = {record->GetSidePosting(0, ids[0], amounts[0], texts[0]),
+                                record->GetSidePosting(1, ids[1], amounts[1], texts[1])};
+        for (int side = 0; side < 2; ++side) {
+            if (!posted[side] || !IsSelected(ids[side]))
+                continue;
+            const QString &other = ids[1 - side];
+            row.SetCampo(J::JCContraAccount, other.isEmpty() ? calculatedContra : other);
+            row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+            SetAmounts(row, ids[side], QString(), amounts[side], QString(), texts[side]);
+        }
+        QString amount;
+        QString amountCurrency;
+        const bool vatAccountRow = !record->vatAccount.isEmpty() && IsSelected(record->vatAccount);
+        if (vatAccountRow || (param.addVatInfo && !record->vatCode.isEmpty())) {
+            record->GetVatAccountAmounts(amount, amountCurrency);
+            const QString contra = !ids[1].isEmpty() ? ids[1]
+                                   : !ids[0].isEmpty() ? ids[0]
+                                                       : calculatedContra;
+            row.SetCampo(J::JCVatIsVatOperation, QStringLiteral("1"));
+            row.SetCampo(J::JCContraAccount, contra);
+            row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+            SetAmounts(row, record->vatAccount, QString(), amount, QString(),
+                       record->vatAccountText);
+        }
+        for (int column : {J::JCContraAccount, J::JCContraAccountDes, J::JCVatIsVatOperation,
+                           J::JCC1, J::JCC2, J::JCC3})
+            row.RemoveCampo(column);
+
+        if (param.addSeparateLineForCostCenters) {
+            for (int k = 0; k < 3; ++k) {
+                const TipoMovBase::CentroCosto &centre = record->cc[k];
+                if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
+                    continue;
+                row.SetCampoInt(J::JCAccountType,
+                                k == 0 ? J::TypeCostCenter1 : J::TypeCostCenter23);
+                if (k == 0)
+                    record->GetCc1Amounts(amount, amountCurrency);
+                else if (k == 1)
+                    record->GetCc2Amounts(amount, amountCurrency);
+                else
+                    record->GetCc3Amounts(amount, amountCurrency);
+                SetAmounts(row, centre.ccId, QString(), amount, QString(), QString());
+            }
+        }
+        if (!Step())
+            return false;
+    }
+    return true;
+}
+
+bool JournalFileBuilder::AddOpeningRowsCassa(int origin)
+{
+    KDTabDati *accounts = m_accounting->GetTabConti();
+    std::unique_ptr<TipoContiBase> record = m_accounting->NewTipoConti();
+    if (!accounts || !record)
+        return true;
+    const JournalTransactionsParam &param = m_builder.m_param;
+    const ContaDatiBase &data = m_accounting->GetDatiBaseConta();
+    const QString date = param.periodoComplessivo.periodoSpecificato
+                             ? param.periodoComplessivo.csPeriodo_DataInizio
+                             : data.DataInizio;
+    const QString description =
+        m_accounting->GetDocument()->GetCatalogueText(ContaText(ContaText::TXT_SALDOINIZIALE));
+    const ListaRighe &rows = accounts->GetRighe();
+    WaitToolOperation operation(rows.GetCount());
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &source = rows.At(i);
+        const QString opening = source.GetCampo(Accounts::Opening);
+        if (!opening.isEmpty()) {
+            m_accounting->DispatchReadAccountRow(accounts, i, source, *record);
+            const int type = OpeningType(record->isAccount, record->isCostCentre1,
+                                         record->isCostCentre2 || record->isCostCentre3);
+            if (!record->account.isEmpty() && IsSelected(record->account) && type != 0) {
+                TipoRiga row;
+                row.SetCampoInt(J::JCValueOrigin, origin);
+                row.SetCampoInt(J::JCOperationType, J::OperationOpening);
+                row.SetCampo(Transactions::Description, description);
+                row.SetCampoInt(J::JCAccountType, type);
+                row.SetCampo(Transactions::Date, date);
+                SetAmounts(row, record->account, QString(), opening, QString(), QString());
             }
         }
         if (!Step())
@@ -482,12 +619,17 @@ bool JournalFileBuilder::AddBudgetRows(QVector<TipoRiga> &expanded)
 
 bool JournalFileBuilder::AddAccountBudgets()
 {
-    return AddAccountBudgetRows(m_accounting->GetTabConti());
+    for (KDTabDati *table : AccountTables()) {
+        if (!AddAccountBudgetRows(table))
+            return false;
+    }
+    return true;
 }
 
 bool JournalFileBuilder::AddAccountBudgetRows(KDTabDati *table)
 {
-    if (!table || !m_doppia)
+    std::unique_ptr<TipoContiBase> record = m_accounting->NewTipoConti();
+    if (!table || (!m_doppia && !m_cassa) || !record)
         return true;
     const JournalTransactionsParam &param = m_builder.m_param;
     const ContaDatiBase &data = m_accounting->GetDatiBaseConta();
@@ -502,15 +644,14 @@ bool JournalFileBuilder::AddAccountBudgetRows(KDTabDati *table)
 
     const ListaRighe &rows = table->GetRighe();
     WaitToolOperation operation(rows.GetCount());
-    TipoContiDoppia record;
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &source = rows.At(i);
         const QString budget = source.GetCampo(Accounts::Budget);
         if (!budget.isEmpty() && months > 0) {
-            m_doppia->ReadAccountRow(table, i, source, record);
-            const int type = OpeningType(record.isAccount, record.isCostCentre1,
-                                         record.isCostCentre2 || record.isCostCentre3);
-            if (!record.account.isEmpty() && IsSelected(record.account) && type != 0) {
+            m_accounting->DispatchReadAccountRow(table, i, source, *record);
+            const int type = OpeningType(record->isAccount, record->isCostCentre1,
+                                         record->isCostCentre2 || record->isCostCentre3);
+            if (!record->account.isEmpty() && IsSelected(record->account) && type != 0) {
                 const CDecimal total(budget);
                 CDecimal count;
                 count.SetLong(months);
@@ -528,7 +669,7 @@ bool JournalFileBuilder::AddAccountBudgetRows(KDTabDati *table)
                      date = CDate::AggiungiRipetizione(date, QStringLiteral("M"), start)) {
                     row.SetCampo(Transactions::Date, date);
                     const CDecimal &value = isFirst ? first : monthly;
-                    SetAmounts(row, record.account, QString(), value.GetAsQString(rounding),
+                    SetAmounts(row, record->account, QString(), value.GetAsQString(rounding),
                                QString(), QString());
                     isFirst = false;
                 }
@@ -542,34 +683,36 @@ bool JournalFileBuilder::AddAccountBudgetRows(KDTabDati *table)
 
 bool JournalFileBuilder::AddPreviousYearRows(const QString &date)
 {
-    KDTabDati *accounts = m_accounting->GetTabConti();
-    if (!accounts || !m_doppia)
+    std::unique_ptr<TipoContiBase> record = m_accounting->NewTipoConti();
+    if ((!m_doppia && !m_cassa) || !record)
         return true;
     const bool separate = m_builder.m_param.addSeparateLineForCostCenters;
-    const ListaRighe &rows = accounts->GetRighe();
-    WaitToolOperation operation(rows.GetCount());
-    TipoContiDoppia record;
-    for (int i = 0; i < rows.GetCount(); ++i) {
-        const TipoRiga &source = rows.At(i);
-        const QString prior = source.GetCampo(Accounts::Prior);
-        if (!prior.isEmpty()) {
-            m_doppia->ReadAccountRow(accounts, i, source, record);
-            if (!record.account.isEmpty() && IsSelected(record.account)) {
-                int type = J::TypeAccount;
-                if (separate && record.isCostCentre1)
-                    type = J::TypeCostCenter1;
-                else if (separate && (record.isCostCentre2 || record.isCostCentre3))
-                    type = J::TypeCostCenter23;
-                TipoRiga row;
-                row.SetCampoInt(J::JCValueOrigin, J::OriginActual);
-                row.SetCampo(Transactions::Description, QStringLiteral("Previous year amount"));
-                row.SetCampoInt(J::JCAccountType, type);
-                row.SetCampo(Transactions::Date, date);
-                SetAmounts(row, record.account, QString(), prior, QString(), QString());
+    for (KDTabDati *table : AccountTables()) {
+        const ListaRighe &rows = table->GetRighe();
+        WaitToolOperation operation(rows.GetCount());
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const TipoRiga &source = rows.At(i);
+            const QString prior = source.GetCampo(Accounts::Prior);
+            if (!prior.isEmpty()) {
+                m_accounting->DispatchReadAccountRow(table, i, source, *record);
+                if (!record->account.isEmpty() && IsSelected(record->account)) {
+                    int type = J::TypeAccount;
+                    if (separate && record->isCostCentre1)
+                        type = J::TypeCostCenter1;
+                    else if (separate && (record->isCostCentre2 || record->isCostCentre3))
+                        type = J::TypeCostCenter23;
+                    TipoRiga row;
+                    row.SetCampoInt(J::JCValueOrigin, J::OriginActual);
+                    row.SetCampo(Transactions::Description,
+                                 QStringLiteral("Previous year amount"));
+                    row.SetCampoInt(J::JCAccountType, type);
+                    row.SetCampo(Transactions::Date, date);
+                    SetAmounts(row, record->account, QString(), prior, QString(), QString());
+                }
             }
+            if (!Step())
+                return false;
         }
-        if (!Step())
-            return false;
     }
     return true;
 }

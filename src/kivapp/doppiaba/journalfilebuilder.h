@@ -37,6 +37,10 @@ public:
     bool AddTransactionRows(const QVector<TipoRiga> &rows, int origin, int operationType);
     bool AddOpeningRows(int origin);
     bool AddOpeningRowsDoppia(int origin);
+    // The single-entry variants, reading the rows through the accounting's own records: one
+    // row per side a transaction posts to, the openings of Accounts.
+    bool AddTransactionRowsCassa(const QVector<TipoRiga> &rows, int origin, int operationType);
+    bool AddOpeningRowsCassa(int origin);
     [[nodiscard]] QVector<TipoRiga> ExpandBudgetRows(const KDTabDati *budget) const;
     bool AddBudgetRows(QVector<TipoRiga> &expanded);
     bool AddAccountBudgets();
@@ -49,13 +53,17 @@ public:
 
 private:
     [[nodiscard]] bool IsSelected(const QString &id) const;
+    // Accounts, and in a single-entry accounting Categories after it.
+    [[nodiscard]] QVector<KDTabDati *> AccountTables() const;
     // 0 when the id makes no opening or budget row.
     [[nodiscard]] int OpeningType(bool account, bool cc1, bool cc23) const;
 
     JournalTransactions &m_builder;
     ContBase *m_accounting = nullptr;
-    // Null for an accounting of another kind, which gives no rows.
+    // Null for an accounting of another kind.
     ContDoppia *m_doppia = nullptr;
+    // A cash book or income & expense accounting; neither kind gives no rows.
+    bool m_cassa = false;
     QVector<TipoRiga> m_newRows;
     QString m_code;
     bool m_withoutDate = false;

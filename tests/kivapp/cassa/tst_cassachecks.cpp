@@ -11,6 +11,7 @@
 #include "infomessages.h"
 #include "kivpairmodel.h"
 #include "kivtest.h"
+#include "lockstatus.h"
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
 #include "strueseguimacro.h"
@@ -265,6 +266,76 @@ private slots:
                               true, &account);
         QVERIFY(Keys(account).contains(QStringLiteral("1000")));
         QVERIFY(!Keys(account).contains(QStringLiteral("3000")));
+    }
+
+    // The transaction lock on a cash book: LockAmount runs with the income and against the
+    // expenses, 100.00, 100.00 - 30.00 = 70.00, 70.00 + 5.00 = 75.00; the chain verifies and
+    // the balances stay as they were.
+    void lockOnACashBook()
+    {
+        NewDocument file(Params(130, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        Put(logic->GetTabCategorie(), 0, Row({{Categories::Category, "3000"}}));
+        KDTabDati *moves = logic->GetTabMovimenti();
+        Put(moves, 0, Row({{Transactions::Date, "20260105"}, {CashTransactions::Category, "3000"},
+                           {CashTransactions::Income, "100.00"}}));
+        Put(moves, 1, Row({{Transactions::Date, "20260106"}, {CashTransactions::Category, "3000"},
+                           {CashTransactions::Expenses, "30.00"}}));
+        Put(moves, 2, Row({{Transactions::Date, "20260107"}, {CashTransactions::Category, "3000"},
+                           {CashTransactions::Income, "5.00"}}));
+        const int cash = logic->FindCashAccountRow();
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Balance), QStringLiteral("75.00"));
+        QVERIFY(logic->SetLock(QStringLiteral("20260131"), QString()));
+        QStringList amounts;
+        for (int i = 0; i < 3; ++i)
+            amounts << Cell(moves, i, Transactions::LockAmount);
+        QCOMPARE(amounts, QStringList({"100.00", "70.00", "75.00"}));
+        LockStatus status;
+        QVERIFY(logic->VerifyLock(status));
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Balance), QStringLiteral("75.00"));
+        logic->RecheckAll();
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Balance), QStringLiteral("75.00"));
+        QVERIFY(logic->VerifyLock(status));
+    }
+
+    // After a merge: the other plain cash book's cash account (id, description, opening)
+    // comes over and the balances are rechecked: 250.00 opening + 10.00 income.
+    void afterMerge()
+    {
+        NewDocument target(Params(130, 100));
+        NewDocument source(Params(130, 100));
+        QVERIFY(target.Logic() && source.Logic());
+        ContCassa *logic = target.Logic();
+        KDTabDati *theirs = source.Logic()->GetTabConti();
+        const int theirCash = source.Logic()->FindCashAccountRow();
+        QVERIFY(Type(theirs, theirCash, CashAccounts::Account, QStringLiteral("CASH")));
+        QVERIFY(Type(theirs, theirCash, CashAccounts::Description, QStringLiteral("Till")));
+        QVERIFY(Type(theirs, theirCash, CashAccounts::Opening, QStringLiteral("250.00")));
+        Put(logic->GetTabCategorie(), 0, Row({{Categories::Category, "3000"}}));
+        Put(logic->GetTabMovimenti(), 0, Row({{Transactions::Date, "20260105"},
+                                              {CashTransactions::Category, "3000"},
+                                              {CashTransactions::Income, "10.00"}}));
+        QVERIFY(logic->TakeDataFrom(source.document));
+        const int cash = logic->FindCashAccountRow();
+        QCOMPARE(logic->CashAccountId(), QStringLiteral("CASH"));
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Description), QStringLiteral("Till"));
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Balance), QStringLiteral("260.00"));
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Income), QStringLiteral("10.00"));
+    }
+
+    // The enhanced-report compositions by name; any other name as the accounting core has it.
+    void enhancedReportCompositions()
+    {
+        NewDocument file(Params(130, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        QCOMPARE(logic->GetPreferiti(QStringLiteral("ReportEnhancedSemplice")).GetTitolo(),
+                 QStringLiteral("Enhanced Report"));
+        QCOMPARE(logic->GetPreferiti(QStringLiteral("ReportEnhancedSempliceGruppiJC")).GetTitolo(),
+                 QStringLiteral("Enhanced Report with groups"));
+        QCOMPARE(logic->GetPreferiti(QStringLiteral("ArchiviaPdf")).GetTitolo(),
+                 logic->ContBase::GetPreferiti(QStringLiteral("ArchiviaPdf")).GetTitolo());
     }
 
     // Column 1200: rows without an account take the 1-based number of the last row above

@@ -460,10 +460,8 @@ private slots:
         QVERIFY(opened);
         auto *logic = qobject_cast<ContCassa *>(opened->GetAction());
         QVERIFY(logic);
-        logic->ReadPrintSettings();
-        QVERIFY(logic->GetDatiBaseConta().DeveRicalcolareTutto ||
-                Cell(logic->GetTabConti(), logic->FindCashAccountRow(), CashAccounts::Income) ==
-                    QStringLiteral("20.00"));
+        // The mark came back with the basic data.
+        QVERIFY(logic->GetDatiBaseConta().DeveRicalcolareTutto);
         logic->RecheckAll();
         QVERIFY(!logic->GetDatiBaseConta().DeveRicalcolareTutto);
         QCOMPARE(Cell(logic->GetTabConti(), logic->FindCashAccountRow(), CashAccounts::Income),

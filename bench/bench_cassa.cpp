@@ -1,0 +1,273 @@
+// A large income & expense accounting with VAT, generated from a seed and not stored: 20
+// accounts and 180 categories under groups, three VAT codes and 100,000 transactions between
+// a random account and a random category (one in five with a VAT code: sales with due VAT
+// as income, purchases with recoverable VAT as expenses; one in fifty a transfer between two
+// accounts). Every row is complete, so the accounts-categories difference must come out
+// empty. Saves the book once, then prints the median of three runs
+// of each phase in milliseconds: open through the document manager, full recheck, the batch
+// recalculation, the account card of the busiest category and the journal; and the resident
+// memory after the first open and recheck.
+//
+//   bench_cassa            every phase, medians
+#include "appglobals.h"
+#include "benchutil.h"
+#include "columnids.h"
+#include "contcassa.h"
+#include "filecartella.h"
+#include "idapplicazione.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "journaltransactions.h"
+#include "kivcartmgr.h"
+#include "listarighe.h"
+#include "msgmgr.h"
+#include "parametrinuovofile.h"
+#include "schedaconto_parametri.h"
+#include "tiporiga.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+using namespace kiv::col;
+
+namespace {
+
+constexpr int kAccounts = 20;
+constexpr int kCategories = 180;
+constexpr int kTransactions = 100000;
+constexpr int kRuns = 3;
+
+QString Amount(int cents)
+{
+    return QString::number(cents / 100) + QLatin1Char('.') +
+           QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+ListaRighe Rows(const QVector<TipoRiga> &rows)
+{
+    ListaRighe list;
+    list.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (const TipoRiga &row : rows)
+        list.AppendRiga(row, true);
+    return list;
+}
+
+QString AccountId(int a)
+{
+    return QString::number(1000 + 10 * a);
+}
+
+QString CategoryId(int c)
+{
+    return QString::number(3000 + 10 * c);
+}
+
+void Fill(ContCassa *logic, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> account(0, kAccounts - 1);
+    std::uniform_int_distribution<int> category(0, kCategories - 1);
+    std::uniform_int_distribution<int> cents(1, 999999);
+    std::uniform_int_distribution<int> day(1, 28);
+    std::uniform_int_distribution<int> month(1, 12);
+    std::uniform_int_distribution<int> percent(0, 99);
+    ContaDatiBase &data = logic->DatiBaseConta();
+    data.DataInizio = QStringLiteral("20260101");
+    data.DataFine = QStringLiteral("20261231");
+
+    QVector<TipoRiga> accounts;
+    for (int a = 0; a < kAccounts; ++a) {
+        TipoRiga row;
+        row.SetCampo(CashAccounts::Account, AccountId(a));
+        row.SetCampo(CashAccounts::Description, QStringLiteral("Account %1").arg(a));
+        row.SetCampo(CashAccounts::Opening, Amount(cents(random)));
+        row.SetCampo(CashAccounts::Gr, QStringLiteral("1"));
+        accounts.append(row);
+    }
+    accounts.append(TipoRiga());
+    TipoRiga group;
+    group.SetCampo(CashAccounts::Group, QStringLiteral("1"));
+    accounts.append(group);
+    QVector<TipoRiga> categories;
+    for (int c = 0; c < kCategories; ++c) {
+        TipoRiga row;
+        row.SetCampo(Categories::Category, CategoryId(c));
+        row.SetCampo(Categories::Description, QStringLiteral("Category %1").arg(c));
+        row.SetCampo(Categories::Gr, QString::number(3 + c % 2));
+        categories.append(row);
+    }
+    // The VAT accounts: ids that no account has.
+    for (const char *id : {"2200", "2210"}) {
+        TipoRiga row;
+        row.SetCampo(Categories::Category, QLatin1String(id));
+        categories.append(row);
+    }
+    for (const char *id : {"3", "4"}) {
+        TipoRiga row;
+        row.SetCampo(Categories::Group, QLatin1String(id));
+        categories.append(row);
+    }
+    QVector<TipoRiga> codes;
+    for (const auto &code : {std::make_pair("S8", true), std::make_pair("P8", false),
+                             std::make_pair("P25", false)}) {
+        TipoRiga row;
+        row.SetCampo(VatCodes::VatCode, QLatin1String(code.first));
+        row.SetCampo(VatCodes::VatRate, code.first[1] == '8' ? QStringLiteral("8")
+                                                             : QStringLiteral("2.5"));
+        if (code.second)
+            row.SetCampo(VatCodes::IsDue, QStringLiteral("1"));
+        row.SetCampo(VatCodes::VatAccount, code.second ? QStringLiteral("2200")
+                                                       : QStringLiteral("2210"));
+        codes.append(row);
+    }
+    QVector<TipoRiga> moves;
+    moves.reserve(kTransactions);
+    for (int i = 0; i < kTransactions; ++i) {
+        TipoRiga row;
+        row.SetCampo(Transactions::Date, QStringLiteral("2026%1%2")
+                                             .arg(month(random), 2, 10, QLatin1Char('0'))
+                                             .arg(day(random), 2, 10, QLatin1Char('0')));
+        row.SetCampo(Transactions::Description, QStringLiteral("Row %1").arg(i));
+        const int a = account(random);
+        row.SetCampo(CashTransactions::Account, AccountId(a));
+        const int kind = percent(random);
+        if (kind < 2) {
+            row.SetCampo(CashTransactions::Category, AccountId((a + 1) % kAccounts));
+        } else {
+            row.SetCampo(CashTransactions::Category, CategoryId(category(random)));
+            if (kind < 22)
+                row.SetCampo(Transactions::VatCode,
+                             kind < 12 ? QStringLiteral("S8")
+                                       : (kind < 17 ? QStringLiteral("P8") : QStringLiteral("P25")));
+        }
+        // Sales with due VAT are income, purchases with recoverable VAT expenses.
+        const bool income = kind < 2 || kind >= 22 ? kind % 2 == 1 : kind < 12;
+        row.SetCampo(income ? CashTransactions::Income : CashTransactions::Expenses,
+                     Amount(cents(random)));
+        moves.append(row);
+    }
+    logic->GetTabConti()->SetRighe(Rows(accounts));
+    logic->GetTabCategorie()->SetRighe(Rows(categories));
+    logic->GetTabCodiciIva()->SetRighe(Rows(codes));
+    logic->GetTabMovimenti()->SetRighe(Rows(moves));
+}
+
+// This thread's processor time in milliseconds: on a machine shared with other work the wall
+// clock also counts the time spent waiting for a core.
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// Median wall and processor milliseconds of runs of work.
+std::pair<double, double> MedianWallCpu(int runs, const std::function<void()> &work)
+{
+    QVector<double> cpu;
+    const double wall = bench::MedianMs(runs, [&]() {
+        const double start = CpuMs();
+        work();
+        cpu.append(CpuMs() - start);
+    });
+    return {wall, bench::Median(cpu)};
+}
+
+long StatusKb(const char *key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray name = QByteArray(key) + ':';
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (!CreateAppGlobals())
+        return 1;
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    RegisterContCassa();
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cash.ac2"));
+    {
+        ParametriNuovoFile params(IdApplicazione(110, 110, 100));
+        params.decimaliImporti = 2;
+        KivCartella *document = manager->CreaKivCartella(params, false);
+        auto *logic = document ? qobject_cast<ContCassa *>(document->GetAction()) : nullptr;
+        if (!logic)
+            return 2;
+        Fill(logic, 20261214u);
+        // Completes every row (VAT columns, amounts registered) as typing would.
+        logic->RecheckAll();
+        std::printf("generated: difference '%s'\n",
+                    qPrintable(logic->GetDatiBaseConta().DifferenzaMovimenti));
+        if (!FileCartella::SaveAs(*document, path, false, false))
+            return 3;
+        manager->Release(document, false);
+    }
+
+    KivCartella *document = nullptr;
+    const double openMs = bench::MedianMs(kRuns, [&]() {
+        if (document)
+            manager->Release(document, false);
+        document = manager->ApriFile(path, QString(), false, false, false, false, true);
+    });
+    auto *logic = document ? qobject_cast<ContCassa *>(document->GetAction()) : nullptr;
+    if (!logic)
+        return 4;
+    const auto recheck = MedianWallCpu(kRuns, [&]() { logic->RecheckAll(); });
+    const long resident = StatusKb("VmRSS");
+    const double recalcMs = bench::MedianMs(kRuns, [&]() { logic->Recalculate(); });
+    QHash<QString, int> uses;
+    QString busiest;
+    const ListaRighe &moves = logic->GetTabMovimenti()->GetRighe();
+    for (int i = 0; i < moves.GetCount(); ++i) {
+        const QString category = moves.At(i).GetCampo(CashTransactions::Category);
+        if (++uses[category] > uses.value(busiest))
+            busiest = category;
+    }
+    int cardRows = 0;
+    const auto card = MedianWallCpu(kRuns, [&]() {
+        SchedaConto_Parametri params;
+        params.csConto = busiest;
+        KDTabDati *table = logic->CallBuildAccountCard(params);
+        cardRows = table ? table->GetRowCount() : -1;
+    });
+    int journalRows = 0;
+    const auto journal = MedianWallCpu(kRuns, [&]() {
+        JournalTransactions builder(logic);
+        builder.Param().addOpeningAmounts = true;
+        builder.Param().addTransactions = true;
+        builder.CreateJournal(logic);
+        journalRows = builder.GetRighe().GetCount();
+    });
+    std::printf("transactions %d, accounts %d, categories %d\n", kTransactions, kAccounts,
+                kCategories);
+    std::printf("open %.0f ms, recheck %.0f ms (processor %.0f ms), recalculate %.1f ms, "
+                "resident %ld kB (peak %ld kB)\n",
+                openMs, recheck.first, recheck.second, recalcMs, resident, StatusKb("VmHWM"));
+    std::printf("card of %s: %.0f ms (processor %.0f ms), %d rows; journal: %.0f ms "
+                "(processor %.0f ms), %d rows\n",
+                qPrintable(busiest), card.first, card.second, cardRows, journal.first,
+                journal.second, journalRows);
+    std::printf("difference after recheck '%s'\n",
+                qPrintable(logic->GetDatiBaseConta().DifferenzaMovimenti));
+    manager->Release(document, false);
+    DeleteAppGlobals();
+    return 0;
+}

@@ -1,0 +1,301 @@
+#include "contcassa.h"
+
+#include "appglobals.h"
+#include "appmsg.h"
+#include "cdecimal.h"
+#include "columnids.h"
+#include "contamsg.h"
+#include "contatext.h"
+#include "cstringw.h"
+#include "datiselezionaperiodo.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "msgmgr.h"
+#include "schedaconto_parametri.h"
+#include "strucampichiavisort.h"
+#include "tableresetguard.h"
+#include "tabledefiners.h"
+#include "tipomovcassa.h"
+#include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
+
+#include <QHash>
+
+using namespace kiv::col;
+
+namespace {
+
+constexpr int RecheckShortcut = 1;
+const QString SysOpening = QStringLiteral("Opening");
+
+// Running sums are texts, as the cells are; each step rounds, an empty text is zero.
+void Add(QString &sum, const QString &amount, const CArrotonda &rounding)
+{
+    if (amount.isEmpty())
+        return;
+    CStringW value(sum);
+    value.ImportoAddiziona(amount, rounding);
+    sum = value;
+}
+
+void Subtract(QString &sum, const QString &amount, const CArrotonda &rounding)
+{
+    if (amount.isEmpty())
+        return;
+    CStringW value(sum);
+    value.ImportoSottrai(amount, rounding);
+    sum = value;
+}
+
+// The date that places a row in the period: the period's date column, else Date. Rows after
+// the end never reach the card; earlier ones are folded into the carry-forward row.
+bool AcceptCardRow(TipoRiga &row, const DatiSelezionaPeriodo &period)
+{
+    QString date;
+    if (period.ncdCampoPerSort > 0)
+        date = row.GetCampo(period.ncdCampoPerSort);
+    if (date.isEmpty())
+        date = row.GetCampo(Transactions::Date);
+    if (period.DataDopoLaFine(date))
+        return false;
+    row.SetCampo(AccountCard::CardDate, date);
+    row.SetProtezione(TipoRiga::PROT_PROTETTA);
+    return true;
+}
+
+} // namespace
+
+KDTabDati *ContCassa::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati *card)
+{
+    if (!card)
+        return nullptr;
+    kiv::TableResetGuard reset(card);
+    PrepareCardParameters(params, card);
+    ListaRighe rows = card->GetRighe();
+    rows.RemoveAll();
+
+    int idTable = 0;
+    const int idRow = AddOpeningRow(params, card, idTable, rows);
+    const QString &id = params.csConto;
+    const QChar first = id.isEmpty() ? QChar() : id.at(0);
+    const int centre = first == QLatin1Char(';')   ? 2
+                       : first == QLatin1Char('.') ? 0
+                       : first == QLatin1Char(',') ? 1
+                                                   : -1;
+    const QString vatText = ContaText(ContaText::TXT_TESTOIVASCHEDA).GetText(Language());
+
+    KDTabDati *transactions = m_tabMovimenti;
+    const ListaRighe empty;
+    const ListaRighe &source = transactions ? transactions->GetRighe() : empty;
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText() + QStringLiteral(" : ") + id,
+                               source.GetCount());
+    WaitTool *tool = WaitTool::Instance();
+    TipoMovCassa record;
+    QString pendingAccount;
+    QString amount;
+    QString amountCurrency;
+    for (int i = 0; i < source.GetCount(); ++i) {
+        if (tool && !tool->Step())
+            break;
+        TipoRiga row = source.At(i);
+        ReadTransactionRow(i, row, record);
+        for (int column : {CashTransactions::Income, CashTransactions::Expenses,
+                           CashTransactions::Balance, CashTransactions::AmountCurrency2,
+                           CashTransactions::BalanceCurrency2})
+            row.RemoveCampo(column);
+        bool belongs = false;
+        if (centre >= 0 && record.cc[centre].ccId == id) {
+            const bool available = centre == 0   ? record.GetCc1Amounts(amount, amountCurrency)
+                                   : centre == 1 ? record.GetCc2Amounts(amount, amountCurrency)
+                                                 : record.GetCc3Amounts(amount, amountCurrency);
+            if (available)
+                SetCardRowAmount(row, amount);
+            belongs = true;
+        }
+        if (!id.isEmpty() && id == record.accountId && record.accountFound) {
+            if (AccountAmountSigned(record, amount))
+                SetCardRowAmount(row, amount);
+            if (!record.accountAmount.isEmpty() && record.categoryId.isEmpty() &&
+                record.vatAccount.isEmpty())
+                row.SetCampo(CashTransactions::Category, AllText());
+            belongs = true;
+        }
+        if (!id.isEmpty() && id == record.categoryId && record.categoryFound) {
+            if (CategoryAmountSigned(record, amount))
+                SetCardRowAmount(row, amount);
+            if (record.accountId.isEmpty() && !pendingAccount.isEmpty())
+                row.SetCampo(CashTransactions::Account, pendingAccount);
+            belongs = true;
+        }
+        if (!id.isEmpty() && id == record.vatAccount && record.vatAccountRow >= 0) {
+            row.SetCampo(Transactions::Description,
+                         vatText + row.GetCampo(Transactions::Description));
+            if (record.GetVatAccountAmounts(amount, amountCurrency))
+                SetCardRowAmount(row, amount);
+            belongs = true;
+        }
+        // A row with an account and no category opens a transaction spread over rows; the
+        // category rows that follow name its account.
+        if (!record.accountId.isEmpty() && !record.categoryId.isEmpty())
+            pendingAccount.clear();
+        else if (!record.accountId.isEmpty())
+            pendingAccount = BracketText(record.accountId);
+        if (!belongs)
+            continue;
+        if (record.ignored) {
+            for (int column : {CashTransactions::Income, CashTransactions::Expenses,
+                               CashTransactions::AmountCurrency2})
+                row.RemoveCampo(column);
+        }
+        if (!AcceptCardRow(row, params.periodo))
+            continue;
+        row.SetRigaOrigine(i);
+        rows.AppendRiga(row, true);
+    }
+    CompleteAccountCard(params, card, idTable, idRow, rows);
+    card->SetRighe(rows);
+    return card;
+}
+
+int ContCassa::AddOpeningRow(SchedaConto_Parametri &params, KDTabDati *card, int &tableId,
+                             ListaRighe &rows)
+{
+    NameAccountCardTable(params, card);
+    RebuildAccountIndexes(false);
+    int row = -1;
+    tableId = 0;
+    if (!FindAccountOrCategory(params.csConto, tableId, row)) {
+        tableId = 0;
+        return -1;
+    }
+    // Categories have no opening: their cards start from nothing.
+    QString opening;
+    GetAccountCell(tableId, row, CashAccounts::Opening, opening);
+    if (opening.isEmpty())
+        return row;
+    TipoRiga openingRow = NewOpeningRow();
+    openingRow.SetCampo(CashTransactions::Balance, opening);
+    if (m_datiBase.MultiValuta)
+        openingRow.SetCampo(CashTransactions::AmountCurrency2, ToCurrency2(opening));
+    rows.AppendRiga(openingRow, true);
+    return row;
+}
+
+void ContCassa::SetCardRowAmount(TipoRiga &row, const QString &amount) const
+{
+    if (amount.isEmpty())
+        return;
+    const CArrotonda rounding = ColumnContext().amountRounding;
+    CStringW value(amount);
+    const bool positive = value.GetSegno() > 0;
+    value.SetPositivo();
+    QString cell = row.GetCampo(positive ? CashTransactions::Income : CashTransactions::Expenses);
+    Add(cell, value, rounding);
+    row.SetCampo(positive ? CashTransactions::Income : CashTransactions::Expenses, cell);
+    if (m_datiBase.MultiValuta) {
+        QString second = row.GetCampo(CashTransactions::AmountCurrency2);
+        Add(second, ToCurrency2(amount), m_datiBase.DecimaliImportiDivisa2);
+        row.SetCampo(CashTransactions::AmountCurrency2, second);
+    }
+}
+
+void ContCassa::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *card, int tableId,
+                                    int idRow, ListaRighe &rows)
+{
+    const DatiSelezionaPeriodo &period = params.periodo;
+    if (period.ncdCampoPerSort > 0) {
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, AccountCard::CardDate, true, true, 3);
+        rows.Sort(keys);
+    }
+    params.schedaConMovimenti = false;
+
+    const bool second = m_datiBase.MultiValuta;
+    const CArrotonda rounding = ColumnContext().amountRounding;
+    const CArrotonda &rounding2 = m_datiBase.DecimaliImportiDivisa2;
+    TipoRiga totals = NewTotalsRow(params);
+    TipoRiga carryForward = NewCarryForwardRow(params);
+    bool carryForwardNeeded = false;
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(),
+                               m_tabMovimenti ? m_tabMovimenti->GetRowCount() : 0);
+    WaitTool *tool = WaitTool::Instance();
+
+    QString running;
+    QString running2;
+    QString totalIncome;
+    QString totalExpenses;
+    QHash<int, QString> userTotals;
+    ListaRighe kept = rows;
+    kept.RemoveAll();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        if (tool && !tool->Step())
+            break;
+        TipoRiga row = rows.At(i);
+        const QString date = row.GetCampo(AccountCard::CardDate);
+        const bool inPeriod = !period.periodoSpecificato || period.DataNelPeriodo(date);
+        // The opening row starts from its opening.
+        QString balance = row.IsCampoEqual(Base::SysCod, SysOpening)
+                              ? row.GetCampo(CashTransactions::Balance)
+                              : QString();
+        Add(balance, running, rounding);
+        Add(balance, row.GetCampo(CashTransactions::Income), rounding);
+        Subtract(balance, row.GetCampo(CashTransactions::Expenses), rounding);
+        row.SetCampo(CashTransactions::Balance, balance);
+        if (inPeriod) {
+            Add(totalIncome, row.GetCampo(CashTransactions::Income), rounding);
+            Add(totalExpenses, row.GetCampo(CashTransactions::Expenses), rounding);
+            for (int column : row.GetUserColumnIds()) {
+                if (IsUserAmountColumn(card, column))
+                    Add(userTotals[column], row.GetCampo(column), rounding);
+            }
+        }
+        if (second) {
+            QString balance2 = running2;
+            Add(balance2, row.GetCampo(CashTransactions::AmountCurrency2), rounding2);
+            row.SetCampo(CashTransactions::BalanceCurrency2, balance2);
+            running2 = balance2;
+        }
+        running = balance;
+
+        if (period.periodoSpecificato && period.DataPrimaDellInizio(date)) {
+            carryForward.SetCampo(CashTransactions::Balance, running);
+            if (second)
+                carryForward.SetCampo(CashTransactions::BalanceCurrency2, running2);
+            carryForwardNeeded = true;
+            continue;
+        }
+        if (!inPeriod)
+            continue;
+        if (!IsGeneratedRow(row))
+            params.schedaConMovimenti = true;
+        kept.AppendRiga(row, false);
+    }
+    totals.SetCampo(CashTransactions::Income, totalIncome);
+    totals.SetCampo(CashTransactions::Expenses, totalExpenses);
+    totals.SetCampo(CashTransactions::Balance, running);
+    if (second)
+        totals.SetCampo(CashTransactions::BalanceCurrency2, running2);
+    for (auto it = userTotals.cbegin(); it != userTotals.cend(); ++it)
+        totals.SetCampo(it.key(), it.value());
+    kept.AppendRiga(totals, true);
+    if (carryForwardNeeded)
+        kept.InsertAt(0, carryForward, true);
+    rows = kept;
+
+    if (idRow < 0 || period.periodoSpecificato)
+        return;
+    QString account;
+    QString stored;
+    GetAccountCell(tableId, idRow, CashAccounts::Account, account);
+    GetAccountCell(tableId, idRow, CashAccounts::Balance, stored);
+    // Both are amounts of the document's decimals, an empty text meaning zero.
+    if (CStringW(running).ConvToDecimal() == CStringW(stored).ConvToDecimal())
+        return;
+    m_datiBase.DeveRicalcolareTutto = true;
+    // The message goes to the table where the id was found, an account's to Accounts.
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+        messages->AddMsgTextRowType1(
+            ContaMsg(ContaMsg::SALCOSCHEDADIVERSO).AddArg(GetShortcutText(RecheckShortcut)),
+            account, GetTabellaConti(tableId), -1, 0);
+}

@@ -1,0 +1,226 @@
+// The account card of a cash book: the cash account from its opening to the account's
+// balance and row by row equal to the running balance, a category without opening, the
+// account of a transaction spread over rows, a cost centre, a period with its carry-forward,
+// and an outdated balance reported on the table of the id.
+#include "cassafixture.h"
+
+#include "contamsg.h"
+#include "gruppiapplicazioni.h"
+#include "infomessages.h"
+#include "kivtest.h"
+#include "msgmgr.h"
+#include "msgmgrmessage.h"
+#include "schedaconto_parametri.h"
+
+#include <QTest>
+
+using namespace kiv::col;
+using namespace cassatest;
+
+namespace {
+
+// The card rows as "SysCod Income Expenses Balance", one text per row.
+QStringList CardRows(KDTabDati *card)
+{
+    QStringList out;
+    for (int i = 0; i < card->GetRowCount(); ++i)
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(Cell(card, i, Base::SysCod), Cell(card, i, CashTransactions::Income),
+                        Cell(card, i, CashTransactions::Expenses),
+                        Cell(card, i, CashTransactions::Balance));
+    return out;
+}
+
+KDTabDati *Card(ContCassa *logic, const QString &id, SchedaConto_Parametri params = {})
+{
+    params.csConto = id;
+    return logic->CallBuildAccountCard(params);
+}
+
+// ContaMsg 7 messages as "table id: extra text".
+QStringList BalanceMessages(KivCartella *document)
+{
+    QStringList out;
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    for (qulonglong id : messages->GetMessageIds(document)) {
+        const MsgMgrMessage message = messages->GetMessage(id);
+        if (message.msgId == ContaMsg(ContaMsg::SALCOSCHEDADIVERSO).GetMsgId())
+            out << QStringLiteral("%1: %2")
+                       .arg(message.table ? message.table->GetId() : 0)
+                       .arg(message.extraText);
+    }
+    return out;
+}
+
+// Plain cash book, opening 1000.00: +200.00 on 3000, -50.00 on 4000, an empty row, +10.00
+// without category, +100.00 on 3000 with cost centre P1 (in February).
+void FillPlain(ContCassa *logic)
+{
+    Type(logic->GetTabConti(), logic->FindCashAccountRow(), CashAccounts::Opening,
+         QStringLiteral("1000.00"));
+    Put(logic->GetTabCategorie(), 0, Row({{Categories::Category, "3000"}}));
+    Put(logic->GetTabCategorie(), 1, Row({{Categories::Category, "4000"}}));
+    Put(logic->GetTabCategorie(), 2, Row({{Categories::Category, ".P1"}}));
+    KDTabDati *moves = logic->GetTabMovimenti();
+    Put(moves, 0, Row({{Transactions::Date, "20260105"}, {CashTransactions::Category, "3000"},
+                       {CashTransactions::Income, "200.00"}}));
+    Put(moves, 1, Row({{Transactions::Date, "20260110"}, {CashTransactions::Category, "4000"},
+                       {CashTransactions::Expenses, "50.00"}}));
+    Put(moves, 2, Row({}));
+    Put(moves, 3, Row({{Transactions::Date, "20260120"}, {CashTransactions::Income, "10.00"}}));
+    Put(moves, 4, Row({{Transactions::Date, "20260210"}, {CashTransactions::Category, "3000"},
+                       {CashTransactions::Income, "100.00"}, {Transactions::Cc1, "P1"}}));
+    Put(moves, 5, Row({{Transactions::Date, "20260310"}, {CashTransactions::Category, "4000"},
+                       {CashTransactions::Expenses, "5.00"}}));
+    logic->Recalculate();
+}
+
+} // namespace
+
+class TestCassaCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { KIV_TEST_INIT(); }
+    void init()
+    {
+        QVERIFY(CreateAppGlobals());
+        ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+        RegisterContCassa();
+    }
+    void cleanup()
+    {
+        DeleteAppGlobals();
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContCassa), {});
+    }
+
+    // The cash account: Opening 1000.00, then 1200.00, 1150.00, 1160.00, 1260.00, 1255.00;
+    // the totals 310.00 in and 55.00 out end at the account's Balance; each transaction row
+    // has the balance of its Transactions row.
+    void cashAccountCard()
+    {
+        NewDocument file(Params(130, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        FillPlain(logic);
+        KDTabDati *card = Card(logic, logic->CashAccountId());
+        QVERIFY(card);
+        QCOMPARE(CardRows(card), QStringList({"Opening   1000.00", " 200.00  1200.00",
+                                              "  50.00 1150.00", " 10.00  1160.00",
+                                              " 100.00  1260.00", "  5.00 1255.00",
+                                              "Totals 310.00 55.00 1255.00"}));
+        const int cash = logic->FindCashAccountRow();
+        QCOMPARE(Cell(logic->GetTabConti(), cash, CashAccounts::Balance),
+                 QStringLiteral("1255.00"));
+        KDTabDati *moves = logic->GetTabMovimenti();
+        for (int i = 1; i + 1 < card->GetRowCount(); ++i) {
+            const int origin = card->GetRighe().At(i).GetRigaOrigine();
+            QCOMPARE(Cell(card, i, CashTransactions::Balance),
+                     Cell(moves, origin, CashTransactions::Balance));
+        }
+        // The row without a category names none: "[*]".
+        QCOMPARE(Cell(card, 3, CashTransactions::Category), QStringLiteral("[*]"));
+        QVERIFY(BalanceMessages(file.document).isEmpty());
+        QVERIFY(!logic->GetDatiBaseConta().DeveRicalcolareTutto);
+    }
+
+    // Category 3000: 200.00 and 100.00, balance 200.00 then 300.00, no opening row.
+    void categoryCard()
+    {
+        NewDocument file(Params(130, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        FillPlain(logic);
+        KDTabDati *card = Card(logic, QStringLiteral("3000"));
+        QCOMPARE(CardRows(card), QStringList({" 200.00  200.00", " 100.00  300.00",
+                                              "Totals 300.00  300.00"}));
+    }
+
+    // Cost centre P1 of the first level, asked for as ".P1": only its row, with the cost
+    // centre's amount.
+    void costCentreCard()
+    {
+        NewDocument file(Params(130, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        FillPlain(logic);
+        KDTabDati *card = Card(logic, QStringLiteral(".P1"));
+        QCOMPARE(CardRows(card), QStringList({" 100.00  100.00", "Totals 100.00  100.00"}));
+        QCOMPARE(Cell(card, 0, Transactions::Cc1), QStringLiteral("P1"));
+    }
+
+    // A row with only the account 1000 and 30.00, then a row with only the category 3000
+    // and 30.00: on the card of 3000 the second row names the account "[1000]".
+    void accountOfASpreadTransaction()
+    {
+        NewDocument file(Params(110, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        Put(logic->GetTabConti(), 0, Row({{CashAccounts::Account, "1000"}}));
+        Put(logic->GetTabCategorie(), 0, Row({{Categories::Category, "3000"}}));
+        KDTabDati *moves = logic->GetTabMovimenti();
+        Put(moves, 0, Row({{Transactions::Date, "20260105"}, {CashTransactions::Account, "1000"},
+                           {CashTransactions::Income, "30.00"}}));
+        Put(moves, 1, Row({{Transactions::Date, "20260105"}, {CashTransactions::Category, "3000"},
+                           {CashTransactions::Income, "30.00"}}));
+        KDTabDati *card = Card(logic, QStringLiteral("3000"));
+        QCOMPARE(card->GetRowCount(), 2);
+        QCOMPARE(Cell(card, 0, CashTransactions::Account), QStringLiteral("[1000]"));
+        QCOMPARE(Cell(card, 0, CashTransactions::Income), QStringLiteral("30.00"));
+    }
+
+    // February: the January rows fold into a carry-forward of 1000 + 200 - 50 + 10 =
+    // 1160.00, March is left out, and nothing is compared.
+    void periodCard()
+    {
+        NewDocument file(Params(130, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        FillPlain(logic);
+        SchedaConto_Parametri params;
+        params.periodo.SetPeriodo(QStringLiteral("20260201"), QStringLiteral("20260228"));
+        KDTabDati *card = Card(logic, logic->CashAccountId(), params);
+        const QStringList rows = CardRows(card);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0), QStringLiteral("CarryForward   1160.00"));
+        QCOMPARE(rows.at(1), QStringLiteral(" 100.00  1260.00"));
+        QCOMPARE(rows.at(2), QStringLiteral("Totals 100.00  1260.00"));
+        QVERIFY(BalanceMessages(file.document).isEmpty());
+    }
+
+    // A Balance edited outside the program: ContaMsg 7 on the table where the id is (the
+    // category 3000 on Categories, the cash account on Accounts), the accounting marked for
+    // a recheck, and every account row's information starting with ContaMsg 5.
+    void outdatedBalance()
+    {
+        NewDocument file(Params(130, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        FillPlain(logic);
+        for (KDTabDati *table : {logic->GetTabCategorie(), logic->GetTabConti()}) {
+            ListaRighe rows = table->GetRighe();
+            const int row = table == logic->GetTabConti() ? logic->FindCashAccountRow() : 0;
+            rows.SetCampo(row, CashAccounts::Balance, QStringLiteral("1.00"));
+            table->SetRighe(rows);
+        }
+        Card(logic, QStringLiteral("3000"));
+        Card(logic, logic->CashAccountId());
+        QCOMPARE(BalanceMessages(file.document),
+                 QStringList({QStringLiteral("101: 3000"), QStringLiteral("100: AAAA")}));
+        QVERIFY(logic->GetDatiBaseConta().DeveRicalcolareTutto);
+        InfoMessages info;
+        logic->CollectRowInfo(info, kiv::tab::Accounts, logic->FindCashAccountRow(), 0);
+        QVERIFY(!info.GetEntries().isEmpty());
+        QCOMPARE(info.GetEntries().first().link,
+                 ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).GetMsgId());
+        logic->RecheckAll();
+        QVERIFY(!logic->GetDatiBaseConta().DeveRicalcolareTutto);
+        QCOMPARE(Cell(logic->GetTabCategorie(), 0, CashAccounts::Balance),
+                 QStringLiteral("300.00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCassaCard)
+
+#include "tst_cassacard.moc"

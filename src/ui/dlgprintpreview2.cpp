@@ -305,7 +305,7 @@ void DlgPrintPreview2::CreateActions()
                 [this](const QString &) { _q_gestisciPreferiti(); });
     }
     m_close = make(m_printGroup, tr("Close"), nullptr, "closeAction");
-    connect(m_close, &QAction::triggered, this, &QDialog::reject);
+    connect(m_close, &QAction::triggered, this, &QWidget::close);
 }
 
 void DlgPrintPreview2::BuildWindow()

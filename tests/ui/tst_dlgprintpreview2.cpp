@@ -304,7 +304,8 @@ private slots:
         {
             DlgPrintPreview2 preview(&document, &sheet);
             QCOMPARE(preview.GetPreview()->zoomFactor(), 2.0);
-            preview.close();
+            // The Close command stores the state as closing the window does.
+            Action(preview, "closeAction")->trigger();
         }
         QCOMPARE(env.settings.PreviewWindow, state);
 

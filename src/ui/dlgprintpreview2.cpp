@@ -491,11 +491,7 @@ void DlgPrintPreview2::LayoutReport()
     m_output->SetStartNumber(m_firstPage);
     m_output->SetNumberPrefix(m_pagePrefix);
     Report::WaitToolReportOut progress(m_output.get());
-    // A cancel that came while the operation was announced reached no layout yet: the
-    // output listens only once its layout runs.
-    const WaitTool *tool = WaitTool::Instance();
-    const bool cancelledAtStart = tool && tool->IsCanceled();
-    if (cancelledAtStart || !m_output->Layout(m_document, m_styleSheet, m_printer.get())) {
+    if (!m_output->Layout(m_document, m_styleSheet, m_printer.get())) {
         m_output.reset();
         return;
     }

@@ -17,6 +17,8 @@
 #include "msgmgr.h"
 #include "parametridlgxml.h"
 #include "reportqtout.h"
+#include "sectionnode.h"
+#include "textnode.h"
 #include "tabreportcreator.h"
 #include "waittool.h"
 #include "wdgprogress.h"
@@ -106,6 +108,40 @@ public:
 
     ParametriDlgXML parameters;
     int edits = 0;
+};
+
+// A report whose texts are cut at a narrow width, each tied to an entry of the creator's
+// message targets by its data index.
+class CuttingCreator final : public IReportCreator
+{
+public:
+    explicit CuttingCreator(KDTabDati *table) : m_table(table) {}
+    bool CreaReport(Report::DocumentNode *output, Report::CssStyleSheet *styleSheet,
+                    const QSizeF &, const QMarginsF &) override
+    {
+        styleSheet->ParseText(QStringLiteral("div.narrow { width: 20 } span.cut { overflow: hidden }"));
+        for (int index : {1, 5}) {
+            auto *narrow = new Report::SectionNode(QStringLiteral("narrow"));
+            output->AddChild(narrow);
+            narrow->AddText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("cut"))
+                ->SetDataIndex(index);
+        }
+        return true;
+    }
+    QString GetTitoloReport() override { return QStringLiteral("Cut"); }
+    // Index 1 is row 7 of the table; index 5 has no entry.
+    QList<MsgMgrMessage> GetMessaggiElementi() override
+    {
+        MsgMgrMessage first;
+        first.table = m_table;
+        first.row = 3;
+        MsgMgrMessage second = first;
+        second.row = 7;
+        return {first, second};
+    }
+
+private:
+    KDTabDati *m_table;
 };
 
 // A store whose last-selected name the test sets freely, without compositions in it.
@@ -370,6 +406,26 @@ private slots:
         QCOMPARE(preview.GetPrinter()->pageLayout().orientation(), QPageLayout::Landscape);
         const QRectF page = preview.GetPrinter()->pageLayout().fullRect(QPageLayout::Point);
         QVERIFY(page.width() > page.height());
+    }
+
+    void cutTextsAreReportedOnTheirRows()
+    {
+        PreviewEnvironment env;
+        env.messages.SetMsgDisplay(false);
+        KivTestDocument doc;
+        FillRows(doc, 10);
+        CuttingCreator creator(doc.mov);
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.show();
+        QVERIFY(preview.GetOutput());
+        // One message per cut text, for the target's table and row; none without a target.
+        QCOMPARE(env.messages.GetMessageCount(), 1);
+        const MsgMgrMessage message = env.messages.GetMessage(env.messages.GetMessageIds().first());
+        QVERIFY(message.msgId.contains(QStringLiteral("LAYOUT_TEXT_EXCEEDS_SIZE")));
+        QCOMPARE(message.text, QStringLiteral("Text length exceeds layout size."));
+        QCOMPARE(message.table, static_cast<KivDataUnit *>(doc.mov));
+        QCOMPARE(message.row, 7);
+        QCOMPARE(message.column, 0);
     }
 
     void cancelledLayoutShowsNothing()

@@ -426,6 +426,12 @@ void DlgPrintPreview2::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void DlgPrintPreview2::done(int result)
+{
+    StoreWindowState();
+    QDialog::done(result);
+}
+
 // ---- Building and laying out ------------------------------------------------------------
 
 void DlgPrintPreview2::RebuildReport()

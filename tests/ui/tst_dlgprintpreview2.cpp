@@ -355,6 +355,17 @@ private slots:
         }
         QVERIFY(env.settings.PreviewWindow.startsWith(QStringLiteral("0 30 40 900 700 2 ")));
         QCOMPARE(env.settings.PreviewWindow.count(QLatin1Char(' ')), 7);
+
+        // Escape ends the window without a close event; the state is stored all the same.
+        env.settings.PreviewWindow = state;
+        {
+            DlgPrintPreview2 preview(&document, &sheet);
+            preview.move(50, 60);
+            preview.show();
+            QTest::keyClick(&preview, Qt::Key_Escape);
+            QVERIFY(!preview.isVisible());
+        }
+        QVERIFY(env.settings.PreviewWindow.startsWith(QStringLiteral("0 50 60 900 700 ")));
     }
 
     void settingsStoreTheDefaultComposition()

@@ -305,7 +305,7 @@ void DlgPrintPreview2::CreateActions()
                 [this](const QString &) { _q_gestisciPreferiti(); });
     }
     m_close = make(m_printGroup, tr("Close"), nullptr, "closeAction");
-    connect(m_close, &QAction::triggered, this, &QDialog::reject);
+    connect(m_close, &QAction::triggered, this, &QWidget::close);
 }
 
 void DlgPrintPreview2::BuildWindow()
@@ -426,6 +426,12 @@ void DlgPrintPreview2::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void DlgPrintPreview2::done(int result)
+{
+    StoreWindowState();
+    QDialog::done(result);
+}
+
 // ---- Building and laying out ------------------------------------------------------------
 
 void DlgPrintPreview2::RebuildReport()
@@ -491,11 +497,7 @@ void DlgPrintPreview2::LayoutReport()
     m_output->SetStartNumber(m_firstPage);
     m_output->SetNumberPrefix(m_pagePrefix);
     Report::WaitToolReportOut progress(m_output.get());
-    // A cancel that came while the operation was announced reached no layout yet: the
-    // output listens only once its layout runs.
-    const WaitTool *tool = WaitTool::Instance();
-    const bool cancelledAtStart = tool && tool->IsCanceled();
-    if (cancelledAtStart || !m_output->Layout(m_document, m_styleSheet, m_printer.get())) {
+    if (!m_output->Layout(m_document, m_styleSheet, m_printer.get())) {
         m_output.reset();
         return;
     }

@@ -106,6 +106,8 @@ protected slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape ends the dialog without a close event: the window state is stored here too.
+    void done(int result) override;
 
 private:
     void Init();

@@ -17,6 +17,8 @@
 #include "msgmgr.h"
 #include "parametridlgxml.h"
 #include "reportqtout.h"
+#include "sectionnode.h"
+#include "textnode.h"
 #include "tabreportcreator.h"
 #include "waittool.h"
 #include "wdgprogress.h"
@@ -106,6 +108,40 @@ public:
 
     ParametriDlgXML parameters;
     int edits = 0;
+};
+
+// A report whose texts are cut at a narrow width, each tied to an entry of the creator's
+// message targets by its data index.
+class CuttingCreator final : public IReportCreator
+{
+public:
+    explicit CuttingCreator(KDTabDati *table) : m_table(table) {}
+    bool CreaReport(Report::DocumentNode *output, Report::CssStyleSheet *styleSheet,
+                    const QSizeF &, const QMarginsF &) override
+    {
+        styleSheet->ParseText(QStringLiteral("div.narrow { width: 20 } span.cut { overflow: hidden }"));
+        for (int index : {1, 5}) {
+            auto *narrow = new Report::SectionNode(QStringLiteral("narrow"));
+            output->AddChild(narrow);
+            narrow->AddText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("cut"))
+                ->SetDataIndex(index);
+        }
+        return true;
+    }
+    QString GetTitoloReport() override { return QStringLiteral("Cut"); }
+    // Index 1 is row 7 of the table; index 5 has no entry.
+    QList<MsgMgrMessage> GetMessaggiElementi() override
+    {
+        MsgMgrMessage first;
+        first.table = m_table;
+        first.row = 3;
+        MsgMgrMessage second = first;
+        second.row = 7;
+        return {first, second};
+    }
+
+private:
+    KDTabDati *m_table;
 };
 
 // A store whose last-selected name the test sets freely, without compositions in it.
@@ -304,7 +340,8 @@ private slots:
         {
             DlgPrintPreview2 preview(&document, &sheet);
             QCOMPARE(preview.GetPreview()->zoomFactor(), 2.0);
-            preview.close();
+            // The Close command stores the state as closing the window does.
+            Action(preview, "closeAction")->trigger();
         }
         QCOMPARE(env.settings.PreviewWindow, state);
 
@@ -318,6 +355,17 @@ private slots:
         }
         QVERIFY(env.settings.PreviewWindow.startsWith(QStringLiteral("0 30 40 900 700 2 ")));
         QCOMPARE(env.settings.PreviewWindow.count(QLatin1Char(' ')), 7);
+
+        // Escape ends the window without a close event; the state is stored all the same.
+        env.settings.PreviewWindow = state;
+        {
+            DlgPrintPreview2 preview(&document, &sheet);
+            preview.move(50, 60);
+            preview.show();
+            QTest::keyClick(&preview, Qt::Key_Escape);
+            QVERIFY(!preview.isVisible());
+        }
+        QVERIFY(env.settings.PreviewWindow.startsWith(QStringLiteral("0 50 60 900 700 ")));
     }
 
     void settingsStoreTheDefaultComposition()
@@ -369,6 +417,26 @@ private slots:
         QCOMPARE(preview.GetPrinter()->pageLayout().orientation(), QPageLayout::Landscape);
         const QRectF page = preview.GetPrinter()->pageLayout().fullRect(QPageLayout::Point);
         QVERIFY(page.width() > page.height());
+    }
+
+    void cutTextsAreReportedOnTheirRows()
+    {
+        PreviewEnvironment env;
+        env.messages.SetMsgDisplay(false);
+        KivTestDocument doc;
+        FillRows(doc, 10);
+        CuttingCreator creator(doc.mov);
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.show();
+        QVERIFY(preview.GetOutput());
+        // One message per cut text, for the target's table and row; none without a target.
+        QCOMPARE(env.messages.GetMessageCount(), 1);
+        const MsgMgrMessage message = env.messages.GetMessage(env.messages.GetMessageIds().first());
+        QVERIFY(message.msgId.contains(QStringLiteral("LAYOUT_TEXT_EXCEEDS_SIZE")));
+        QCOMPARE(message.text, QStringLiteral("Text length exceeds layout size."));
+        QCOMPARE(message.table, static_cast<KivDataUnit *>(doc.mov));
+        QCOMPARE(message.row, 7);
+        QCOMPARE(message.column, 0);
     }
 
     void cancelledLayoutShowsNothing()

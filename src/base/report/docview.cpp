@@ -80,7 +80,12 @@ void DocView::Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &
 
     auto *page = new PageView(m_document, m_document->GetWatermark(), m_styleSheet, m_root.get());
     int out = 0;
+    // The first page is measured once without page breaks and then laid out again below:
+    // the messages of the measuring pass would report every cut twice.
+    const int messagesBefore = context ? context->GetMessageCount() : 0;
     delete page->Layout(device, context, paperSize, out, flags | BlockView::NoPageBreaks);
+    if (context)
+        context->TruncateMessages(messagesBefore);
     page->AddClass(QStringLiteral("first-view"));
 
     int number = m_startNumber;

@@ -31,6 +31,7 @@ ReportPdfOut::~ReportPdfOut()
 
 void ReportPdfOut::CancelTask()
 {
+    m_cancelRequested = true;
     emit TaskCanceled();
 }
 
@@ -57,6 +58,10 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)
     connect(&context, &LayoutContext::LayoutProgressChanged, this,
             &IReportOut::LayoutProgressChanged);
     connect(this, &ReportPdfOut::TaskCanceled, &context, &LayoutContext::CancelLayouting);
+    // A cancel that came before this layout began stops it as well.
+    if (m_cancelRequested)
+        context.CancelLayouting();
+    m_cancelRequested = false;
     DocView view(document, styleSheet);
     view.SetStartNumber(m_continueNumbering ? m_startNumber + m_pagesWritten : m_startNumber);
     view.SetNumberPrefix(m_prefix);

@@ -124,6 +124,7 @@ private:
     int m_documentBookmarkCounter = 0;
     bool m_finished = false;
     bool m_cancelled = false;
+    bool m_cancelRequested = false;
     int m_startNumber = 1;
     QString m_prefix;
     QList<LayoutMessage> m_messages;

@@ -41,6 +41,7 @@ int ReportQtOut::GetPageCount() const
 
 void ReportQtOut::CancelTask()
 {
+    m_cancelRequested = true;
     emit TaskCanceled();
 }
 
@@ -51,6 +52,10 @@ bool ReportQtOut::Layout(DocumentNode *document, CssStyleSheet *styleSheet,
     connect(&context, &LayoutContext::LayoutProgressChanged, this,
             &IReportOut::LayoutProgressChanged);
     connect(this, &ReportQtOut::TaskCanceled, &context, &LayoutContext::CancelLayouting);
+    // A cancel that came before this layout began stops it as well.
+    if (m_cancelRequested)
+        context.CancelLayouting();
+    m_cancelRequested = false;
     m_device->SetPaintDevice(paintDevice);
     if (!m_view)
         m_view = std::make_unique<DocView>(document, styleSheet);

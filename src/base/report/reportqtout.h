@@ -62,6 +62,7 @@ private:
     int m_startNumber = 1;
     QString m_prefix;
     QList<LayoutMessage> m_messages;
+    bool m_cancelRequested = false;
 };
 
 } // namespace Report

@@ -13,8 +13,13 @@ WaitToolReportOut::WaitToolReportOut(IReportOut *output, QObject *parent)
     if (m_output)
         connect(m_output, &IReportOut::LayoutProgressChanged, this,
                 &WaitToolReportOut::SetProgress);
-    if (WaitTool *tool = WaitTool::Instance(); tool && m_output)
+    if (WaitTool *tool = WaitTool::Instance(); tool && m_output) {
         connect(tool, &WaitTool::canceled, m_output, &IReportOut::CancelTask);
+        // The operation was announced before this connection: a cancel the announcement
+        // itself let through (the progress display handles events there) must still count.
+        if (tool->IsCanceled())
+            m_output->CancelTask();
+    }
 }
 
 WaitToolReportOut::~WaitToolReportOut()

@@ -182,6 +182,34 @@ private slots:
         QVERIFY(!device.calls.isEmpty());
     }
 
+    void eachCutIsReportedOnce()
+    {
+        // A text cut on the first page (the page measured once before it is laid out) and
+        // one on the second: two messages, one per text, with the texts' data indexes.
+        CssStyleSheet sheet;
+        sheet.ParseText(kBlocks + QStringLiteral("div.narrow { width: 20 } span.cut { overflow: hidden }"));
+        DocumentNode document;
+        for (int index : {1, 2}) {
+            auto *narrow = new SectionNode(QStringLiteral("narrow"));
+            document.AddChild(narrow);
+            narrow->AddText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("cut"))
+                ->SetDataIndex(index);
+            if (index == 1)
+                document.AddChild(new SectionNode(QStringLiteral("h")));
+        }
+        DocView view(&document, &sheet);
+        FakeDevice device;
+        LayoutContext context;
+        view.Layout(&device, &context, kPaper, 0);
+        QVERIFY(view.IsLaidOut());
+        QList<int> indexes;
+        for (const LayoutMessage &message : context.GetMessages()) {
+            QCOMPARE(message.code, int(LayoutMessage::TextCut));
+            indexes << message.dataIndex;
+        }
+        QCOMPARE(indexes, (QList<int>{1, 2}));
+    }
+
     void contentTallerThanAnyPageStillEnds()
     {
         // The first view of every page is placed whatever its height, so each page makes

@@ -184,6 +184,27 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("printed.pdf"))));
     }
 
+    void cancelAsTheLayoutIsAnnouncedWritesNothing()
+    {
+        // The cancel arrives while the operation is announced, before any layout listens.
+        WaitTool waitTool;
+        connect(&waitTool, &WaitTool::started, &waitTool, &WaitTool::Cancel);
+        QTemporaryDir dir;
+        CssStyleSheet sheet;
+        sheet.ParseText(QStringLiteral("div.h { height: 100 }"));
+        DocumentNode document;
+        AddNumberedBlocks(document, 40);
+        ReportExporterTool tool(&document, &sheet, QSizeF(200, 100));
+        QVERIFY(!tool.ExportPdf(dir.filePath(QStringLiteral("new.pdf"))));
+        QVERIFY(tool.WasCancelled());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("new.pdf"))));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+        QVERIFY(!tool.Print(&printer));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("printed.pdf"))));
+    }
+
     void printsWholeReports()
     {
         QTemporaryDir dir;

@@ -1,0 +1,158 @@
+// The print preview of the Transactions table of the large book of bigledger.h (1,000
+// accounts, 100,000 transactions), phase by phase: building the report tree and style sheet
+// from the table, laying all pages out on the preview's PDF-format printer, and opening the
+// preview window until its first page is shown (which builds and lays out again, then draws
+// the pages). Prints milliseconds (median of three runs for the first two phases, one run for
+// the window), the page count and the peak resident memory. Runs on the offscreen platform.
+//
+//   bench_preview                     the three phases
+//   bench_preview --screenshots DIR   the preview of a two-page Accounts table, single page
+//                                     and facing pages, as PNG files in DIR
+#include "benchutil.h"
+
+#include "appglobals.h"
+#include "bigledger.h"
+#include "contdoppia.h"
+#include "cssstylesheet.h"
+#include "documentnode.h"
+#include "dlgprintpreview2.h"
+#include "idapplicazione.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "kivclock.h"
+#include "msgmgr.h"
+#include "parametrinuovofile.h"
+#include "printerpage.h"
+#include "reportqtout.h"
+#include "tabreportcreator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+#include <cstdio>
+
+namespace {
+
+long PeakKb()
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+ContDoppia *NewBook(KivCartella *&document)
+{
+    ParametriNuovoFile params(IdApplicazione(100, 130, 100));
+    params.decimaliImporti = 2;
+    params.decimaliImportiDivisa = 2;
+    document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+    auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+    if (!logic)
+        return nullptr;
+    bigledger::Fill(logic);
+    return logic;
+}
+
+StruVista CurrentView(KDTabDati *table)
+{
+    StruVista view;
+    table->GetStruttura().GetView(0, view);
+    view.RemoveHidden();
+    return view;
+}
+
+int Phases(ContDoppia *logic)
+{
+    KDTabDati *table = logic->GetTabMovimenti();
+    TabReportCreator creator(table, VistaStampa(CurrentView(table)));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QSizeF a4(595.28, 841.89);
+    const QMarginsF margins = Report::PrinterMargin(&printer);
+
+    const double buildMs = bench::MedianMs(3, [&] {
+        Report::DocumentNode document;
+        Report::CssStyleSheet sheet;
+        creator.CreaReport(&document, &sheet, a4, margins);
+    });
+    std::printf("rows %d\nbuild report tree: %.0f ms\n", table->GetRowCount(), buildMs);
+    std::fflush(stdout);
+
+    Report::DocumentNode document;
+    Report::CssStyleSheet sheet;
+    creator.CreaReport(&document, &sheet, a4, margins);
+    int pages = 0;
+    const double layoutMs = bench::MedianMs(3, [&] {
+        Report::ReportQtOut out(document.GetTitle(), a4.width(), a4.height());
+        out.Layout(&document, &sheet, &printer);
+        pages = out.GetPageCount();
+    });
+    std::printf("lay out all pages: %.0f ms, %d pages\n", layoutMs, pages);
+    std::fflush(stdout);
+
+    QElapsedTimer timer;
+    timer.start();
+    DlgPrintPreview2 preview(&creator, nullptr);
+    preview.show();
+    QCoreApplication::processEvents();
+    std::printf("preview shows first page: %.0f ms (page %d of %d)\n",
+                double(timer.nsecsElapsed()) / 1e6, preview.GetPreview()->currentPage(),
+                preview.GetPreview()->pageCount());
+    std::printf("peak memory: %ld kB\n", PeakKb());
+    return pages > 0 ? 0 : 1;
+}
+
+int Screenshots(ContDoppia *logic, const QString &folder)
+{
+    KDTabDati *table = logic->GetTabConti();
+    // The first rows of the chart, as many as fill two pages.
+    TabReportCreator creator(table, VistaStampa(CurrentView(table), 0, 39));
+    creator.SetSoloSelezione(true);
+    DlgPrintPreview2 preview(&creator, nullptr);
+    preview.resize(1400, 900);
+    preview.show();
+    QCoreApplication::processEvents();
+    std::printf("%d pages\n", preview.GetPreview()->pageCount());
+    const bool single = preview.grab().save(QDir(folder).filePath(QStringLiteral("preview-single-page.png")));
+    preview.findChild<QAction *>(QStringLiteral("facingModeAction"))->trigger();
+    preview.findChild<QAction *>(QStringLiteral("fitPageAction"))->trigger();
+    QCoreApplication::processEvents();
+    const bool facing = preview.grab().save(QDir(folder).filePath(QStringLiteral("preview-facing-pages.png")));
+    return single && facing ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    kiv::PinLocalTimeZone();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!CreateAppGlobals())
+        return 1;
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    RegisterContDoppia();
+    KivCartella *document = nullptr;
+    ContDoppia *logic = NewBook(document);
+    int result = 1;
+    if (logic) {
+        const QStringList args = app.arguments().mid(1);
+        result = args.value(0) == QLatin1String("--screenshots") ? Screenshots(logic, args.value(1))
+                                                                 : Phases(logic);
+    }
+    if (document)
+        ToolMgr::GetCartMgr()->Release(document, false);
+    DeleteAppGlobals();
+    return result;
+}

@@ -1,0 +1,90 @@
+// The least page setup, page numbering and compositions dialogs: each gives back what it was
+// opened with when the user changes nothing, and the user's changes when he does.
+#include "kivtest.h"
+
+#include "dlgdeftabstampa.h"
+#include "dlgnumerazionepagina.h"
+#include "dlgpreferiti.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QSpinBox>
+
+class TestPrintDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { KIV_TEST_INIT(); }
+
+    void pageSetupGivesBackWhatItGot()
+    {
+        DatiDefTabStampa setup;
+        setup.stampaOrizzontale = true;
+        setup.nZoom = -80;
+        setup.nMargineSinistro = 125;
+        setup.nMargineSuperiore = 110;
+        setup.flags[DatiDefTabStampa::griglia] = true;
+        setup.flags[DatiDefTabStampa::saltoPagina] = false;
+        setup.testi[DatiDefTabStampa::intestazioneDestra] = QStringLiteral("right");
+        setup.testi[DatiDefTabStampa::testo6] = QStringLiteral("kept");
+        DlgDefTabStampa dialog(setup, true, QStringLiteral("Base"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Page Setup [Base]"));
+        QCOMPARE(dialog.GetDatiDefTabStampa(), setup);
+        QVERIFY(dialog.GetStampaBW());
+        QCOMPARE(DlgDefTabStampa(setup, false, QString()).windowTitle(), QStringLiteral("Page Setup"));
+    }
+
+    void pageSetupZoomAndMargins()
+    {
+        DlgDefTabStampa dialog(DatiDefTabStampa(), false, QString());
+        auto *zoom = dialog.findChild<QSpinBox *>();
+        QVERIFY(zoom);
+        QCOMPARE(zoom->minimum(), 20);
+        QCOMPARE(zoom->maximum(), 400);
+        QCOMPARE(zoom->value(), 100);
+        zoom->setValue(150);
+        // The shrink box gives the sign: on by default (-100).
+        QCOMPARE(dialog.GetDatiDefTabStampa().nZoom, -150);
+        for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
+            if (box->text() == QStringLiteral("&Shrink to page width"))
+                box->setChecked(false);
+        }
+        QCOMPARE(dialog.GetDatiDefTabStampa().nZoom, 150);
+        // Margins in millimetres, the first spin box the left one: 12.5 mm is 125 tenths.
+        auto margins = dialog.findChildren<QDoubleSpinBox *>();
+        QCOMPARE(margins.size(), 4);
+        margins[0]->setValue(12.5);
+        QCOMPARE(dialog.GetDatiDefTabStampa().nMargineSinistro, 125);
+    }
+
+    void pageNumbering()
+    {
+        DlgNumerazionePagina dialog;
+        QCOMPARE(dialog.GetNumeroIniziale(), 1);
+        auto *start = dialog.findChild<QSpinBox *>();
+        QCOMPARE(start->minimum(), 0);
+        QCOMPARE(start->maximum(), 999999999);
+        dialog.SetNumeroIniziale(7);
+        dialog.SetPrefisso(QStringLiteral("A-"));
+        QCOMPARE(dialog.GetNumeroIniziale(), 7);
+        QCOMPARE(dialog.GetPrefisso(), QStringLiteral("A-"));
+    }
+
+    void compositionsShowDefaultAndSelectCurrent()
+    {
+        DlgPreferiti dialog(QStringLiteral("Report"),
+                            {QStringLiteral("__default__"), QStringLiteral("Year")},
+                            QStringLiteral("Year"));
+        auto *list = dialog.findChild<QListWidget *>();
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Default"));
+        QCOMPARE(dialog.GetNomePreferito(), QStringLiteral("Year"));
+        list->setCurrentRow(0);
+        QCOMPARE(dialog.GetNomePreferito(), QStringLiteral("__default__"));
+    }
+};
+
+QTEST_MAIN(TestPrintDialogs)
+
+#include "tst_printdialogs.moc"

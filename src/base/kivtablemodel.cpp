@@ -350,7 +350,7 @@ QString KivTableModel::EditRefusal(int row, int column) const
     return QString();
 }
 
-QFont KivTableModel::CellFont(int row, int column) const
+int KivTableModel::CellStyle(int row, int column) const
 {
     const TipoRiga *stored = RowAt(row);
     int style = stored ? stored->GetStile() : 0;
@@ -358,8 +358,12 @@ QFont KivTableModel::CellFont(int row, int column) const
         if (KivCartella *document = Document())
             style = StileRiga::Merge(style, document->GetDatiBase().stileDefault);
     }
-    style = StileRiga::Merge(DefAt(column).Style, style);
-    return StileRiga::MakeFont(style, ZoomPercent());
+    return StileRiga::Merge(DefAt(column).Style, style);
+}
+
+QFont KivTableModel::CellFont(int row, int column) const
+{
+    return StileRiga::MakeFont(CellStyle(row, column), ZoomPercent());
 }
 
 QVariant KivTableModel::data(const QModelIndex &index, int role) const

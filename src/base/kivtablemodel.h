@@ -210,6 +210,9 @@ private:
     [[nodiscard]] KivCartella *Document() const;
     // Empty when the cell may be edited.
     [[nodiscard]] QString EditRefusal(int row, int column) const;
+    // The style code a cell is drawn with: the row's, the document's default size when the
+    // row has none, merged with the column's.
+    [[nodiscard]] int CellStyle(int row, int column) const;
     [[nodiscard]] QFont CellFont(int row, int column) const;
     [[nodiscard]] QFont HeaderFont() const;
     [[nodiscard]] int ColumnPosition(int columnId) const;

@@ -6,6 +6,7 @@
 #include "areaselezione.h"
 #include "cstringw.h"
 #include "gruppoundo.h"
+#include "impostazionibase.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "operazioneundo.h"
@@ -17,10 +18,12 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -134,72 +137,94 @@ void KivTableModel::CopyToClipboard(int firstRow, int lastRow, int firstColumn, 
     QString html;
     QString text;
     QString rtf;
+    QHash<int, QFont> fonts;
+    const ImpostazioniBase *settings = GetImpostazioniBase();
+    const int zoom = settings ? settings->Zoom : 100;
     lastColumn = qMin(lastColumn, columnCount() - 1);
+    // Appended piece by piece: a chain of + appended at once reserves the exact length each
+    // time, which copies the whole text again for every cell.
+    const auto add = [](QString &to, std::initializer_list<QStringView> pieces) {
+        for (const QStringView piece : pieces)
+            to.append(piece.data(), int(piece.size()));
+    };
+    const QString tr = QStringLiteral("<tr>");
+    const QString trEnd = QStringLiteral("</tr>");
+    const QString td = QStringLiteral("<td>");
+    const QString tdEnd = QStringLiteral("</td>");
+    const QString quote = QStringLiteral("\"");
+    const QString tab = QStringLiteral("\t");
+    const QString lineFeed = QStringLiteral("\n");
     for (int r = qMax(firstRow, 0); r <= lastRow && r < rowCount(); ++r) {
         if (skipAppendRow && IsAppendRow(r))
             continue;
-        internal += QLatin1String("<tr>");
-        html += QLatin1String("<tr>");
-        rtf += QLatin1String("\\trowd \n");
+        internal.append(tr);
+        html.append(tr);
+        rtf.append(QLatin1String("\\trowd \n"));
         for (int c = qMax(firstColumn, 0); c <= lastColumn; ++c) {
             if (!DefAt(c).Visible)
                 continue;
             const QModelIndex cell = index(r, c);
             const QString display = data(cell, Qt::DisplayRole).toString();
-            const QFont font = data(cell, Qt::FontRole).value<QFont>();
             const QString edit = data(cell, Qt::EditRole).toString();
+            // The font of the cell (the font role's), made once per style code.
+            const int style = CellStyle(r, c);
+            auto cached = fonts.constFind(style);
+            if (cached == fonts.constEnd())
+                cached = fonts.insert(style, StileRiga::MakeFont(style, zoom));
+            const QFont &font = cached.value();
             const bool bold = font.weight() > kWeightNormal;
             const bool italic = font.style() != QFont::StyleNormal;
+            const QString escaped = CStringW::XmlEscapeText(display);
 
-            internal += QLatin1String("<td>") + CStringW::XmlEscapeText(edit) +
-                        QLatin1String("</td>");
+            add(internal, {td, CStringW::XmlEscapeText(edit), tdEnd});
 
             if (display.contains(QLatin1Char('\n')))
-                text += QLatin1Char('"') + display + QLatin1Char('"');
+                add(text, {quote, display, quote});
             else
-                text += display;
+                text.append(display);
             if (c < lastColumn)
-                text += QLatin1Char('\t');
+                text.append(tab);
 
-            html += QLatin1String("<td style='font-family:") + font.family() +
-                    QLatin1String(";font-size:") + QString::number(font.pointSize());
+            add(html, {QStringLiteral("<td style='font-family:"), font.family(),
+                       QStringLiteral(";font-size:"), QString::number(font.pointSize())});
             if (bold)
-                html += QLatin1String(";font-weight:bold;");
+                html.append(QLatin1String(";font-weight:bold;"));
             if (italic)
-                html += QLatin1String(";font-style:italic;");
-            html += QLatin1String("'>") + CStringW::XmlEscapeText(display) +
-                    QLatin1String("</td>");
+                html.append(QLatin1String(";font-style:italic;"));
+            add(html, {QStringLiteral("'>"), escaped, tdEnd});
 
-            rtf += QLatin1String("\\intbl ");
+            rtf.append(QLatin1String("\\intbl "));
             if (!display.isEmpty()) {
-                rtf += QLatin1String("\\fs") + QString::number(2 * font.pointSize()) +
-                       QLatin1Char(' ');
+                add(rtf, {QStringLiteral("\\fs"), QString::number(2 * font.pointSize()),
+                          QStringLiteral(" ")});
                 if (bold)
-                    rtf += QLatin1String("\\b ");
+                    rtf.append(QLatin1String("\\b "));
                 if (italic)
-                    rtf += QLatin1String("\\i ");
-                rtf += RtfEscape(display) + QLatin1Char(' ');
+                    rtf.append(QLatin1String("\\i "));
+                add(rtf, {RtfEscape(display), QStringLiteral(" ")});
                 if (bold)
-                    rtf += QLatin1String("\\b0 ");
+                    rtf.append(QLatin1String("\\b0 "));
                 if (italic)
-                    rtf += QLatin1String("\\i0 ");
+                    rtf.append(QLatin1String("\\i0 "));
             }
-            rtf += QLatin1String("\\cell \n");
+            rtf.append(QLatin1String("\\cell \n"));
         }
-        internal += QLatin1String("</tr>");
-        html += QLatin1String("</tr>");
-        text += QLatin1Char('\n');
-        rtf += QLatin1String("\\row \n");
+        internal.append(trEnd);
+        html.append(trEnd);
+        text.append(lineFeed);
+        rtf.append(QLatin1String("\\row \n"));
     }
     if (!text.isEmpty())
         text.chop(1);
-    if (!html.isEmpty())
-        html = QLatin1String("<html><body><table>") + html +
-               QLatin1String("</table></body></html>");
-    if (!rtf.isEmpty())
-        rtf = QLatin1String("{\\rtf1 \\ansi {\\fonttbl {\\f0 ") +
-              StileRiga::MakeFont(0, 100).family() + QLatin1String(";}}\n") + rtf +
-              QLatin1Char('}');
+    if (!html.isEmpty()) {
+        html.prepend(QLatin1String("<html><body><table>"));
+        html.append(QLatin1String("</table></body></html>"));
+    }
+    if (!rtf.isEmpty()) {
+        rtf.prepend(QLatin1String("{\\rtf1 \\ansi {\\fonttbl {\\f0 ") +
+                    StileRiga::MakeFont(0, 100).family() + QLatin1String(";}}\n"));
+        rtf.append(QLatin1Char('}'));
+    }
 
     mime->setData(kFormatInternal, internal.toUtf8());
     mime->setText(text);
@@ -409,6 +434,9 @@ int KivTableModel::PasteFromClipboard(const QModelIndex &current, const AreaSele
             }
             TipoRiga saved;
             table->GetRiga(P, saved);
+            // The row's values are checked one by one and stored together: the document
+            // logic sees the row change once, not once per cell.
+            TipoRiga work = saved;
             M = targetColumn;
             bool rowChanged = false;
             do {
@@ -418,10 +446,11 @@ int KivTableModel::PasteFromClipboard(const QModelIndex &current, const AreaSele
                         (columnsOnce || M <= area.right)) {
                         const TipoDefCampo &definition = DefAt(M);
                         if (definition.Valid) {
-                            QString value = definition.DatoCampo.ParseInput(text, languageInfo);
+                            const QString value =
+                                definition.DatoCampo.ParseInput(text, languageInfo);
                             // A refused value is reported by the table; the paste goes on.
-                            if (table->SetCampo(P, definition.Number, value)) {
-                                pasted = true;
+                            if (table->SetCampoInRiga(work, definition.Number, value)) {
+                                work.SetCampoSecondario(definition.Number, QString());
                                 rowChanged = true;
                             }
                         }
@@ -432,6 +461,16 @@ int KivTableModel::PasteFromClipboard(const QModelIndex &current, const AreaSele
                         break;
                 }
             } while (!columnsOnce && M <= area.right);
+            if (rowChanged && work != saved) {
+                // Stored unless the document logic refused the row before the change.
+                table->SetRiga(P, work);
+                TipoRiga now;
+                table->GetRiga(P, now);
+                rowChanged = now != saved;
+                pasted = pasted || rowChanged;
+            } else {
+                rowChanged = false;
+            }
             if (rowChanged) {
                 OperazioneUndo *operation =
                     group->AddOperation(OperazioneUndo::RIGHE_MODIFICATE, table, P, 1);

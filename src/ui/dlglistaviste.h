@@ -8,7 +8,7 @@ class QListWidget;
 
 // "Views setup" over a copy of a table's structure: the views' names and whether each is
 // shown, and the table's display name. The least form until the table-structure dialogs are
-// built in full: no views are added, removed or reordered here. Built on the stack and run
+// built in full (issue 70): no views are added, removed or reordered here. Built on the stack and run
 // with exec(); GUI thread only.
 class DlgListaViste : public DlgBase
 {

@@ -7,7 +7,7 @@ class QComboBox;
 
 // The row style dialog: a size (the document's default size or 8, 10, 12, 14 points) and
 // bold and italic, read back as a style code. The least form until the row dialogs are
-// built in full. Built on the stack and run with exec(); GUI thread only.
+// built in full (issue 71). Built on the stack and run with exec(); GUI thread only.
 class DlgStileRiga : public DlgBase
 {
     Q_OBJECT

@@ -173,15 +173,19 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
     }
     ConnectClipboard();
 
-    floatingBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
     floatingBar->setFocusPolicy(Qt::ClickFocus);
     floatingBar->setFloatable(true);
     floatingBar->setMovable(false);
     floatingBar->setStyleSheet(
         QStringLiteral("QToolBar {border: 0px;  background-color: transparent;}"));
     floatingBar->setCursor(Qt::PointingHandCursor);
-    accountCardAction->setIcon(
-        LoadAppIconFile("scheda_conto_freccia_contorno_16.png"));
+    accountCardAction->setIcon(LoadAppIconFile("scheda_conto_freccia_contorno_16.png"));
+    // Without its picture among the resources the bar shows the command's text, so that it is
+    // still there to click.
+    floatingBar->setToolButtonStyle(accountCardAction->icon().isNull() ? Qt::ToolButtonTextOnly
+                                                                       : Qt::ToolButtonIconOnly);
+    floatingBar->adjustSize();
     const int rowHeight = tbvVista->defaultRowHeight(0);
     floatingBar->setIconSize(
         accountCardAction->icon().actualSize(QSize(rowHeight, rowHeight / 2)));

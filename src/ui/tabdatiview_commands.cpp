@@ -962,7 +962,9 @@ void TabDatiView::createActions()
     makeAction("RigheProteggi", plain(&V::RigheProteggi));
     makeAction("RigheSproteggi", plain(&V::RigheSproteggi));
     makeAction("RigheAddOne", plain(&V::RigheAddOne));
-    // Data; the commands of later work stay disabled (no slot yet).
+    // Data; the commands of later work are shown but stay disabled until their slots come:
+    // find, replace, rename, columns setup, the original row, extract and sort with issue 36,
+    // the export and import of rows with issue 41.
     makeAction("TestoFind", nullptr);
     makeAction("TestoFindNext", nullptr);
     makeAction("TestoReplace", nullptr);
@@ -979,6 +981,7 @@ void TabDatiView::createActions()
     makeAction("RigheImporta", nullptr);
     makeAction("ListaCampiModifica", nullptr);
     makeAction("ListaVisteModifica", plain(&V::ListaVisteModifica));
+    // Extract rows of the same content and the invoice link: issue 36.
     makeAction("RigheEstraiStessoContentuto", nullptr);
     makeAction("apriDocInvoiceTriggered", nullptr);
     // Format.

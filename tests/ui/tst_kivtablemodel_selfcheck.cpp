@@ -507,6 +507,56 @@ void TestInsertRowsPrompt::answeredAndCancelled()
     kiv::SetUserDialogs(previous);
 }
 
+// A document window saved with its Transactions tab on a second view and a row far down
+// opens again on them.
+class TestViewStateReopen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void reopensOnSavedViewAndRow();
+};
+
+void TestViewStateReopen::reopensOnSavedViewAndRow()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("views.ac2"));
+    int secondView = 0;
+    {
+        TestDocumentHolder holder;
+        KivCartella *document = holder.Open(FixturePath());
+        QVERIFY(document);
+        auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
+        QVERIFY(logic);
+        KDTabDati *movements = logic->GetTabMovimenti();
+        ListaRighe rows = movements->GetRighe();
+        for (int i = 0; i < 40; ++i)
+            rows.AppendRiga(Transaction("20260501", "20", "1000", "3000", "1.00", "More"), true);
+        movements->SetRighe(rows);
+        secondView = movements->GetStruttura().ViewNumberAt(1, true);
+        QVERIFY(secondView != 0);
+        KivDataWindow window(document);
+        TabDatiView *view = window.ShowKivDataUnit(movements);
+        QVERIFY(view);
+        view->setVista(secondView);
+        const int column = view->tableModel()->NextVisibleColumn(0);
+        view->tableView()->selectionModel()->setCurrentIndex(
+            view->tableModel()->index(40, column), QItemSelectionModel::ClearAndSelect);
+        window.savePlacement();
+        QVERIFY(FileCartella::SaveAs(*document, path, false, false));
+    }
+    TestDocumentHolder holder;
+    KivCartella *document = holder.Open(path);
+    QVERIFY(document);
+    auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
+    QVERIFY(logic);
+    KivDataWindow window(document);
+    TabDatiView *view = window.ShowKivDataUnit(logic->GetTabMovimenti());
+    QVERIFY(view);
+    QCOMPARE(view->tableModel()->VistaId(), secondView);
+    QCOMPARE(view->tableView()->currentIndex().row(), 40);
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -529,7 +579,8 @@ int main(int argc, char **argv)
         return 1;
     }
     TestSuite::Instance()->SetTestDataPath(folder);
-    const int status = kivtest::RunTestClasses<TestKivTableModel, TestPasteBooks, TestInsertRowsPrompt>(argc, argv);
+    const int status = kivtest::RunTestClasses<TestKivTableModel, TestPasteBooks, TestInsertRowsPrompt,
+                                               TestViewStateReopen>(argc, argv);
     DeleteAppLocaleInfo();
     DeleteAppGlobals();
     GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});

@@ -387,10 +387,10 @@ private slots:
             if (label->getLinkState() == 2)
                 current = label;
         }
-        if (current) {
-            f.view->vistaClicked(current);
-            QCOMPARE(f.model()->VistaId(), int(VIEW_SHORT));
-        }
+        QVERIFY(current);
+        QCOMPARE(current->text(), QStringLiteral("Short"));
+        f.view->vistaClicked(current);
+        QCOMPARE(f.model()->VistaId(), int(VIEW_SHORT));
     }
 
     void viewStateReadBack()

@@ -161,7 +161,9 @@ private slots:
     void classificaRiga();
     void fixtureAmounts();
     void walkRules();
+    void largeAmounts();
     void unknownAccount();
+    void listaSegmenti();
     void differencePercentages();
     void tables();
     void cashBookTables();
@@ -324,6 +326,49 @@ void TestCalcolaSeriePeriodi::walkRules()
     QCOMPARE(Cell(table, "1000", 16010 + Mov), QStringLiteral("-60.00"));
     QCOMPARE(Cell(table, "1000", 16010 + Cr), QStringLiteral("60.00"));
     QCOMPARE(Cell(table, "1000", 16010 + Bal), QStringLiteral("40.00"));
+}
+
+void TestCalcolaSeriePeriodi::largeAmounts()
+{
+    // Sums beyond what a 64-bit count of cents holds stay exact.
+    Book book;
+    book.SetTransactions({Transaction("20240201", "1000", "3000", "0.25"),
+                          Transaction("20240202", "1000", "3000", "90000000000000000.00"),
+                          Transaction("20240203", "1000", "3000", "90000000000000000.00"),
+                          Transaction("20240204", "3000", "1000", "0.10")});
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
+                              false, 0, {});
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+    // Bank: 100.00 + 0.25 + 2 * 90000000000000000.00 - 0.10 = 180000000000000100.15; debit
+    // 180000000000000000.25, credit 0.10, movement 180000000000000000.15.
+    QCOMPARE(Cell(table, "1000", 16000 + Bal), QStringLiteral("180000000000000100.15"));
+    QCOMPARE(Cell(table, "1000", 16000 + Db), QStringLiteral("180000000000000000.25"));
+    QCOMPARE(Cell(table, "1000", 16000 + Cr), QStringLiteral("0.10"));
+    QCOMPARE(Cell(table, "1000", 16000 + Mov), QStringLiteral("180000000000000000.15"));
+    QCOMPARE(Cell(table, "3000", 16000 + Bal), QStringLiteral("-180000000000000000.15"));
+    // Group 10 holds Bank alone.
+    QCOMPARE(Cell(table, "10", 16000 + Bal), QStringLiteral("180000000000000100.15"));
+}
+
+void TestCalcolaSeriePeriodi::listaSegmenti()
+{
+    Book book;
+    book.SetAccounts({Account("1000", "Bank"), Account(":B", "Segment B"),
+                      Account(":A", "Segment A"), Account("::X", "Sub X"), Account(":B", "again")});
+    CalcolaSeriePeriodi calculator(book.Logic());
+    CreaListaSerie_Parametri parameters;
+    parameters.nrLivelloSegmento = 0;
+    QVERIFY(calculator.ListaSegmenti(parameters).isEmpty());
+    parameters.nrLivelloSegmento = 1;
+    // In the chart's order, each once.
+    QCOMPARE(calculator.ListaSegmenti(parameters), QStringList({"B", "A"}));
+    parameters.listaSelezionaTuttiSegmenti.insert(1, false);
+    parameters.listaSegmenti = {{"1", "A"}, {"2", "B"}};
+    QCOMPARE(calculator.ListaSegmenti(parameters), QStringList({"A"}));
+    parameters.nrLivelloSegmento = 2;
+    QCOMPARE(calculator.ListaSegmenti(parameters), QStringList({"X"}));
 }
 
 void TestCalcolaSeriePeriodi::unknownAccount()

@@ -710,6 +710,8 @@ void TestCalcolaSeriePeriodi::columnTexts()
 void TestCalcolaSeriePeriodi::labels()
 {
     Book book;
+    book.Logic()->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    book.SetAccounts({Account("1000", "Bank"), Account(":A", "Segment A")});
     auto calculator = book.Calculator();
     calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
                               false, 0, {});
@@ -748,6 +750,19 @@ void TestCalcolaSeriePeriodi::labels()
     calculator->CompletaTabella(table, segments);
     QCOMPARE(table->GetProperty(7), QStringLiteral("Segment 2"));
     QCOMPARE(table->GetProperty(9), QStringLiteral("2"));
+
+    // One segment by periods: its id and description, from the report table.
+    CreaListaSerie_Parametri segment = quarters;
+    segment.csSegmentoPeriodi = QStringLiteral(":A");
+    segment.nrLivelloSegmento = 1;
+    calculator->CompletaTabella(table, segment);
+    QCOMPARE(table->GetProperty(11), QStringLiteral(":A"));
+    QCOMPARE(table->GetProperty(12), QStringLiteral("Segment A"));
+    QCOMPARE(table->GetProperty(13), QStringLiteral("Segment A"));
+    QCOMPARE(table->GetProperty(17), QStringLiteral("2024; :A Segment A; Columns Quarter"));
+    // An id of separators only is the segment not assigned.
+    segment.csSegmentoPeriodi = QStringLiteral("::");
+    QCOMPARE(calculator->TestoSuddivisione(segment, true), QStringLiteral("2024; :: Void; 3M"));
 }
 
 void TestCalcolaSeriePeriodi::ricalcolaTabelle()

@@ -698,7 +698,8 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
         const QSet<QString> segments(serie.segmenti.cbegin(), serie.segmenti.cend());
         const PeriodoChiavi period(serie.periodo);
         const int file = files.value(serie.fileOrigine, -2);
-        WaitToolOperation walk(voci.size());
+        // The walk is one step of the series, with a step per journal row of its own.
+        auto walk = std::make_unique<WaitToolOperation>(voci.size());
         int pending = 0;
         for (const VoceJournal &voce : qAsConst(voci)) {
             if (++pending == 1024) {
@@ -732,6 +733,7 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
             }
         }
         Step(pending);
+        walk.reset();
 
         // The cells of the series are written once per row.
         for (int t = 0; t < 2; ++t) {

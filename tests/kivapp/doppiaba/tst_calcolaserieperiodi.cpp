@@ -28,6 +28,7 @@
 #include "strutabella.h"
 #include "struvista.h"
 #include "tiporiga.h"
+#include "waittool.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -234,6 +235,8 @@ void TestCalcolaSeriePeriodi::fixtureAmounts()
                               0, {});
     QCOMPARE(calculator->GetSerie().size(), 3);
     QVERIFY(calculator->Calcola());
+    // Every progress operation of the run is closed.
+    QVERIFY(!WaitTool::Instance() || !WaitTool::Instance()->IsRunning());
     KDTabDati *table = calculator->GetTabConti();
     QVERIFY(table);
     QCOMPARE(table->GetId(), 151);

@@ -1012,8 +1012,14 @@ void CalcolaSeriePeriodi::AggiungiSerie(const DatiSelezionaPeriodo &period,
     if (key.isEmpty())
         return;
 
+    // The accounting period reads every transaction date: only a year-to-date column needs it.
+    const bool toDate = std::any_of(
+        columns.colonne.cbegin(), columns.colonne.cend(), [](const ColonnaReport &column) {
+            return column.idColonna == QLatin1String("ACTUAL_YTD");
+        });
     const DatiSelezionaPeriodo accountingPeriod =
-        m_accounting ? GetPeriodoContabilitaDefault(m_accounting, false) : DatiSelezionaPeriodo();
+        m_accounting && toDate ? GetPeriodoContabilitaDefault(m_accounting, false)
+                               : DatiSelezionaPeriodo();
     const auto moved = [&](const CDate::Periodo &dates) {
         DatiSelezionaPeriodo result = period;
         result.SetPeriodo(dates.first, dates.second);

@@ -169,6 +169,7 @@ private slots:
     void tables();
     void cashBookTables();
     void views();
+    void accountCurrencySeries();
     void landscape();
     void seriesOfColumns();
     void columnTexts();
@@ -583,6 +584,36 @@ void TestCalcolaSeriePeriodi::views()
     QVERIFY(table->GetStruttura().GetColonne().GetDefCampo(15050 + 20 + 3, check));
     QCOMPARE(check.Header2, QStringLiteral("Balance"));
     QCOMPARE(check.XmlName, QStringLiteral("BalanceDifference_15073"));
+}
+
+void TestCalcolaSeriePeriodi::accountCurrencySeries()
+{
+    // The account-currency series: headed " Currency", never totalled by group, hidden in
+    // the views, and not offered as a series of the basic currency.
+    Book book(120);
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"),
+                              Columns({"ACTUAL_FOREIGNCURRENCY", "ACTUAL"}), {}, false, false, 0,
+                              {});
+    QCOMPARE(calculator->GetSerie().size(), 2);
+    QCOMPARE(calculator->GetSerie().value(1).tipoDivisa, 1);
+    QCOMPARE(calculator->IdColonneSerie(3), QList<int>{16013});
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+    TipoDefCampo definition;
+    QVERIFY(table->GetStruttura().GetColonne().GetDefCampo(16000 + Bal, definition));
+    QCOMPARE(definition.Header1, QStringLiteral("Balance Currency"));
+    QVERIFY(!calculator->GetColonneTotaliConti().contains(16000 + Bal));
+    QVERIFY(calculator->GetColonneTotaliConti().contains(16010 + Bal));
+    StruVista balances;
+    table->GetStruttura().GetView(202, balances);
+    QVERIFY(balances.GetDefCampo(16000 + Bal, definition));
+    QVERIFY(!definition.Visible);
+    // The basic-currency series is the first in basic currency: its opening shows.
+    QVERIFY(balances.GetDefCampo(16010 + Op, definition));
+    QVERIFY(definition.Visible);
+    // Its balance column sits at offset 3 of the first block.
+    QCOMPARE(calculator->GetColonneBilancio().at(0).ncd, 16003);
 }
 
 void TestCalcolaSeriePeriodi::landscape()

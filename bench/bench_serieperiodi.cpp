@@ -108,10 +108,10 @@ int main(int argc, char *argv[])
     const auto byQuarters = [&] {
         calculator.Reset();
         for (int q = 0; q < 4; ++q)
-            calculator.AggiungiSerie(Months(1 + 3 * q, 3),
-                                     Columns({"ACTUAL", "ACTUAL_PREVPERIOD",
-                                              "ACTUAL_DIFF_PREVPERIOD"}),
-                                     {}, false, false, 0, {});
+            calculator.AggiungiSerie(
+                Months(1 + 3 * q, 3),
+                Columns({"ACTUAL", "ACTUAL_PREVPERIOD", "ACTUAL_DIFF_PREVPERIOD"}), {}, false,
+                false, 0, {});
         calculator.Calcola();
     };
     const QStringList arguments = app.arguments();
@@ -139,8 +139,8 @@ int main(int argc, char *argv[])
     std::printf("  CreateJournal (apart) %9.1f ms wall\n", journalMs);
     std::printf("  quarters, %2d series   %9.1f ms wall %9.1f ms cpu  (aim < 1000 ms)\n",
                 quarterSeries, quarters.first, quarters.second);
-    std::printf("  months, %2d series     %9.1f ms wall %9.1f ms cpu\n", monthSeries,
-                months.first, months.second);
+    std::printf("  months, %2d series     %9.1f ms wall %9.1f ms cpu\n", monthSeries, months.first,
+                months.second);
 
     ToolMgr::GetCartMgr()->Release(document, false);
     DeleteAppGlobals();

@@ -1,14 +1,14 @@
 #include "calcolaserieperiodi.h"
 
+#include "appglobals.h"
 #include "appmsg.h"
 #include "apptext.h"
-#include "appglobals.h"
 #include "cdate.h"
 #include "cdecimal.h"
 #include "columnids.h"
+#include "contamsg.h"
 #include "contatext.h"
 #include "contbase.h"
-#include "contamsg.h"
 #include "crealistaserie_parametri.h"
 #include "cstringw.h"
 #include "doppiatext.h"
@@ -132,9 +132,8 @@ QString Percentuale(const QString &value, const QString &base, bool absoluteBase
 
 // The column definition of a report-table column, named from a catalogue entry whose XML
 // and identifier names get "_" and the number appended.
-TipoDefCampo Definizione(const MsgBase &entry, int id, int number, int code,
-                         const QString &header1, const QString &header2, const CArrotonda &rule,
-                         LangModuleInfo *language)
+TipoDefCampo Definizione(const MsgBase &entry, int id, int number, int code, const QString &header1,
+                         const QString &header2, const CArrotonda &rule, LangModuleInfo *language)
 {
     TipoDatoCampo type(TipoDatoCampo::Amount);
     type.Rounding = rule;
@@ -436,10 +435,10 @@ KDTabDati *CalcolaSeriePeriodi::PreparaTabella(int tableId, KDTabDati *source,
         table->SetKeyColumn2(source->GetKeyColumn2());
         table->SetFirstInteger(categories ? kiv::tab::Categories : kiv::tab::Accounts);
         table->SetDisplayGroup(categories ? CategoriesReportOrder : AccountsReportOrder);
-        table->SetNames(NomiCampo::FromCatalogue(
-            ContaText(categories ? ContaText::PROSP_CATEGORIE_NOMETAB
-                                 : ContaText::PROSP_CONTI_NOMETAB),
-            document->GetLanguageInfo()));
+        table->SetNames(
+            NomiCampo::FromCatalogue(ContaText(categories ? ContaText::PROSP_CATEGORIE_NOMETAB
+                                                          : ContaText::PROSP_CONTI_NOMETAB),
+                                     document->GetLanguageInfo()));
         table->SetPersistent(false);
         table->SetPersistentRows(false);
         document->AddDataUnit(table);
@@ -470,11 +469,10 @@ void CalcolaSeriePeriodi::DefinisciColonneSerie(const SerieReport &serie)
     const bool budget = serie.tipoValori == 1;
     const bool currency = serie.tipoDivisa == 1;
     const QString divisa = m_accounting ? m_accounting->GetDatiBaseConta().DivisaBase : QString();
-    const MsgBase entries[5] = {ContaText(ContaText::CD_CONTI_IMP_APER),
-                                DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_DARE),
-                                DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_AVERE),
-                                ContaText(ContaText::CD_CONTI_IMP_SALDO),
-                                ContaText(ContaText::CD_CONTI_IMP_MOV)};
+    const MsgBase entries[5] = {
+        ContaText(ContaText::CD_CONTI_IMP_APER), DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_DARE),
+        DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_AVERE),
+        ContaText(ContaText::CD_CONTI_IMP_SALDO), ContaText(ContaText::CD_CONTI_IMP_MOV)};
     const int codes[5] = {Accounts::PeriodBegin, Accounts::PeriodDebit, Accounts::PeriodCredit,
                           Accounts::PeriodEnd, Accounts::PeriodTotal};
     KDTabDati *tables[2] = {m_tabConti, m_tabCategorie};
@@ -516,9 +514,8 @@ void CalcolaSeriePeriodi::DefinisciColonneDifferenza(const SerieReport &serie, K
             header.prepend(QStringLiteral("B. "));
         const int id = serie.primaColonna + offset;
         const bool percentage = offset % 2 == 1;
-        definitions.Set(Definizione(entries[offset], id, serie.id, offset, header,
-                                    Periodo(serie), percentage ? m_arrotondaPerc : rule,
-                                    language));
+        definitions.Set(Definizione(entries[offset], id, serie.id, offset, header, Periodo(serie),
+                                    percentage ? m_arrotondaPerc : rule, language));
         if (!percentage)
             totals.insert(id, rule);
     }
@@ -628,15 +625,13 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
     // The segment targets: per level, the not-assigned row when it exists.
     QVector<int> notAssigned(levels + 1, -1);
     for (int level = 1; level <= levels; ++level)
-        notAssigned[level] =
-            targets.value(TipoCampoConParti::ConstructIdNotAssigned(level), -1);
+        notAssigned[level] = targets.value(TipoCampoConParti::ConstructIdNotAssigned(level), -1);
 
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     KivCartella *document = m_accounting ? m_accounting->GetDocument() : nullptr;
     QVector<Accumulo> sums;
 
-    const auto add = [&](int target, const QString &id, const VoceJournal &voce, int c,
-                         int cls) {
+    const auto add = [&](int target, const QString &id, const VoceJournal &voce, int c, int cls) {
         if (voce.vuoto[c])
             return;
         if (target < 0) {
@@ -785,8 +780,7 @@ void CalcolaSeriePeriodi::CalcolaDifferenze(KDTabDati *table)
     if (!table)
         return;
     const CArrotonda rule = ArrotondaImporti();
-    QMap<int, CArrotonda> &totals =
-        table == m_tabCategorie ? m_totaliCategorie : m_totaliConti;
+    QMap<int, CArrotonda> &totals = table == m_tabCategorie ? m_totaliCategorie : m_totaliConti;
     ListaRighe rows = table->GetRighe();
     bool changed = false;
     for (const SerieReport &serie : qAsConst(m_serie)) {
@@ -812,8 +806,9 @@ void CalcolaSeriePeriodi::CalcolaDifferenze(KDTabDati *table)
             ContCampoVoce cells[4];
             cells[0] = {serie.primaColonna + SerieReport::DiffSaldo, balance};
             cells[1] = {serie.primaColonna + SerieReport::DiffSaldoPerc,
-                        Percentuale(balance, row.GetCampo(second->primaColonna + SerieReport::Saldo),
-                                    true, m_arrotondaPerc)};
+                        Percentuale(balance,
+                                    row.GetCampo(second->primaColonna + SerieReport::Saldo), true,
+                                    m_arrotondaPerc)};
             cells[2] = {serie.primaColonna + SerieReport::DiffMovimento, movement};
             cells[3] = {serie.primaColonna + SerieReport::DiffMovimentoPerc,
                         Percentuale(movement,
@@ -873,8 +868,8 @@ void CalcolaSeriePeriodi::RicalcolaTabelle()
 
 void CalcolaSeriePeriodi::CalcolaPercentualiRiga()
 {
-    WaitToolOperation operation(
-        AppMsg(AppMsg::RICALCOLOINCORSO).GetText(LanguageOf(m_accounting)), 2);
+    WaitToolOperation operation(AppMsg(AppMsg::RICALCOLOINCORSO).GetText(LanguageOf(m_accounting)),
+                                2);
     for (KDTabDati *table : {m_tabConti, m_tabCategorie}) {
         if (table) {
             ListaRighe rows = table->GetRighe();
@@ -1013,10 +1008,10 @@ void CalcolaSeriePeriodi::AggiungiSerie(const DatiSelezionaPeriodo &period,
         return;
 
     // The accounting period reads every transaction date: only a year-to-date column needs it.
-    const bool toDate = std::any_of(
-        columns.colonne.cbegin(), columns.colonne.cend(), [](const ColonnaReport &column) {
-            return column.idColonna == QLatin1String("ACTUAL_YTD");
-        });
+    const bool toDate = std::any_of(columns.colonne.cbegin(), columns.colonne.cend(),
+                                    [](const ColonnaReport &column) {
+                                        return column.idColonna == QLatin1String("ACTUAL_YTD");
+                                    });
     const DatiSelezionaPeriodo accountingPeriod =
         m_accounting && toDate ? GetPeriodoContabilitaDefault(m_accounting, false)
                                : DatiSelezionaPeriodo();
@@ -1165,8 +1160,8 @@ void CalcolaSeriePeriodi::CreaVista(const StruVista &fields, StruVista &view,
             continue;
         definition.Visible = column.visibile;
         const QString heading = !column.descrizioneSegmento.isEmpty() ? column.descrizioneSegmento
-                                : !column.segmentoSerie.isEmpty() ? column.segmentoSerie
-                                                                  : column.intestazionePeriodo;
+                                : !column.segmentoSerie.isEmpty()     ? column.segmentoSerie
+                                                                      : column.intestazionePeriodo;
         if (!heading.isEmpty())
             definition.Header2 = heading;
         if (view.HasColumn(definition.Number))
@@ -1188,7 +1183,7 @@ void CalcolaSeriePeriodi::CreaVisteTabella(KDTabDati *table)
     const StruTabella old = table->GetStruttura();
     const StruVista fields = old.GetColonne();
 
-    static const int fixed[] = {Base::Section, Accounts::Group, Accounts::Account,
+    static const int fixed[] = {Base::Section,         Accounts::Group,  Accounts::Account,
                                 Accounts::Description, Accounts::BClass, Accounts::Gr,
                                 Accounts::Currency};
     QList<ColonnaReport> complete;
@@ -1259,8 +1254,8 @@ void CalcolaSeriePeriodi::CreaVisteControlloJC(KDTabDati *table, const StruVista
         const int b = it->baseColumn;
         for (int v = 0; v < 4; ++v) {
             QList<ColonnaReport> columns;
-            for (int id : {int(Base::Section), Accounts::Group, Accounts::Account,
-                           Accounts::Description})
+            for (int id :
+                 {int(Base::Section), Accounts::Group, Accounts::Account, Accounts::Description})
                 columns.append(ColonnaReport(id, true));
             for (int c = b + 10 * v; c < b + 10 * v + 10; ++c)
                 columns.append(ColonnaReport(c, true));
@@ -1311,9 +1306,8 @@ QString CalcolaSeriePeriodi::TestoSuddivisione(const CreaListaSerie_Parametri &p
     if (!parameters.csSegmentoPeriodi.isEmpty() && parameters.tipoSuddivisione == 1) {
         const QString &segment = parameters.csSegmentoPeriodi;
         QString text = segment;
-        const bool separatorsOnly =
-            std::all_of(segment.cbegin(), segment.cend(),
-                        [](QChar c) { return c == QLatin1Char(':'); });
+        const bool separatorsOnly = std::all_of(segment.cbegin(), segment.cend(),
+                                                [](QChar c) { return c == QLatin1Char(':'); });
         if (separatorsOnly) {
             text += QLatin1Char(' ') + ContaText(ContaText::TXT_NON_ASSEGNATO).GetText(language);
         } else {
@@ -1359,8 +1353,8 @@ void CalcolaSeriePeriodi::CompletaTabella(KDTabDati *table,
         const QString &segment = parameters.csSegmentoPeriodi;
         table->SetProperty(11, segment);
         table->SetProperty(12, DescrizioneRiga(segment));
-        const QString part = m_accounting->NewTipoCampoConto().GetPartId(
-            segment, parameters.nrLivelloSegmento);
+        const QString part =
+            m_accounting->NewTipoCampoConto().GetPartId(segment, parameters.nrLivelloSegmento);
         table->SetProperty(13, DescrizioneRiga(part));
     }
     for (int key : {14, 15, 16})

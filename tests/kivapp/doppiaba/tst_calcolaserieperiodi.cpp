@@ -58,8 +58,7 @@ ListaColonneReport Columns(std::initializer_list<const char *> kinds, const char
     ListaColonneReport list;
     for (const char *kind : kinds)
         list.colonne.append(ColonnaReport::CreaColonna(QString::fromLatin1(kind),
-                                                       QString::fromLatin1(group), nullptr,
-                                                       true));
+                                                       QString::fromLatin1(group), nullptr, true));
     return list;
 }
 
@@ -104,13 +103,14 @@ public:
         Logic()->DatiBaseConta().DataInizio = QStringLiteral("20230101");
         Logic()->DatiBaseConta().DataFine = QStringLiteral("20241231");
         Logic()->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
-        SetAccounts({Account("1000", "Bank",
-                             {{Accounts::BClass, "1"}, {Accounts::Gr, "10"},
-                              {Accounts::Opening, "100.00"}}),
-                     Account("1020", "Post", {{Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
-                     Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
-                     Account("3000", "Sales", {{Accounts::BClass, "4"}, {Accounts::Gr, "30"}}),
-                     Row({{Accounts::Group, "30"}, {Accounts::Description, "Revenue"}})});
+        SetAccounts(
+            {Account(
+                 "1000", "Bank",
+                 {{Accounts::BClass, "1"}, {Accounts::Gr, "10"}, {Accounts::Opening, "100.00"}}),
+             Account("1020", "Post", {{Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
+             Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
+             Account("3000", "Sales", {{Accounts::BClass, "4"}, {Accounts::Gr, "30"}}),
+             Row({{Accounts::Group, "30"}, {Accounts::Description, "Revenue"}})});
         SetTransactions({Transaction("20230315", "1000", "3000", "200.00"),
                          Transaction("20231120", "1020", "3000", "50.00"),
                          Transaction("20240110", "1000", "1020", "30.00"),
@@ -232,8 +232,8 @@ void TestCalcolaSeriePeriodi::fixtureAmounts()
     Book book;
     auto calculator = book.Calculator();
     calculator->AggiungiSerie(Period("20240101", "20241231"),
-                              Columns({"ACTUAL", "ACTUAL_PREVYEAR", "BUDGET"}), {}, false, false,
-                              0, {});
+                              Columns({"ACTUAL", "ACTUAL_PREVYEAR", "BUDGET"}), {}, false, false, 0,
+                              {});
     QCOMPARE(calculator->GetSerie().size(), 3);
     QVERIFY(calculator->Calcola());
     // Every progress operation of the run is closed.
@@ -305,8 +305,8 @@ void TestCalcolaSeriePeriodi::walkRules()
                           Transaction("20231231", "1020", "1000", "3.00")});
     auto calculator = book.Calculator();
     // First half of 2024.
-    calculator->AggiungiSerie(Period("20240101", "20240630"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20240630"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     // An unspecified period takes every row as inside.
     DatiSelezionaPeriodo all;
     all.periodoSpecificato = false;
@@ -341,8 +341,8 @@ void TestCalcolaSeriePeriodi::largeAmounts()
                           Transaction("20240203", "1000", "3000", "90000000000000000.00"),
                           Transaction("20240204", "3000", "1000", "0.10")});
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     KDTabDati *table = calculator->GetTabConti();
     // Bank: 100.00 + 0.25 + 2 * 90000000000000000.00 - 0.10 = 180000000000000100.15; debit
@@ -391,8 +391,8 @@ void TestCalcolaSeriePeriodi::unknownAccount()
     calculator->Journal().Param().addTransactions = true;
     calculator->Journal().Param().addSegmenti = true;
     calculator->Journal().CreateJournal(book.Logic());
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     messages->ClearList(book.document, true);
     QVERIFY(calculator->Calcola());
@@ -416,8 +416,8 @@ void TestCalcolaSeriePeriodi::differencePercentages()
 {
     Book book;
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL_DIFF_PREVYEAR"}),
-                              {}, false, false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL_DIFF_PREVYEAR"}), {},
+                              false, false, 0, {});
     // Current, previous year, difference.
     QCOMPARE(calculator->GetSerie().size(), 3);
     QCOMPARE(calculator->GetSerie().value(3).tipoSerie, int(SerieReport::Differenza));
@@ -462,8 +462,8 @@ void TestCalcolaSeriePeriodi::tables()
 {
     Book book;
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     KDTabDati *accounts = book.document->GetTabDati(kiv::tab::AccountsReport);
     QVERIFY(accounts);
@@ -477,8 +477,8 @@ void TestCalcolaSeriePeriodi::tables()
     // A second run reuses the table and replaces structure and rows.
     accounts->SetProperty(40, QStringLiteral("stale"));
     calculator->Reset();
-    calculator->AggiungiSerie(Period("20230101", "20231231"), Columns({"BUDGET"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20230101", "20231231"), Columns({"BUDGET"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     QCOMPARE(book.document->GetTabDati(kiv::tab::AccountsReport), accounts);
     QCOMPARE(accounts->GetProperty(40), QString());
@@ -503,8 +503,7 @@ void TestCalcolaSeriePeriodi::cashBookTables()
     auto *logic = qobject_cast<ContCassa *>(document->GetAction());
     QVERIFY(logic);
     QVERIFY(logic->GetTabCategorie());
-    JournalFile::Fill(logic->GetTabCategorie(),
-                      {Account("300", "Rent"), Account("400", "Salary")});
+    JournalFile::Fill(logic->GetTabCategorie(), {Account("300", "Rent"), Account("400", "Salary")});
     {
         CalcolaSeriePeriodi calculator(logic);
         calculator.Journal().CreateJournal(logic);
@@ -529,8 +528,8 @@ void TestCalcolaSeriePeriodi::views()
 {
     Book book(120);
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     KDTabDati *table = calculator->GetTabConti();
     // 7 fixed columns plus 8 of the series, 2, and 1.
@@ -566,8 +565,8 @@ void TestCalcolaSeriePeriodi::views()
     // With check columns: four views per journal year, 14 columns each.
     Book checked;
     auto withChecks = checked.Calculator(true);
-    withChecks->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    withChecks->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(withChecks->Calcola());
     table = withChecks->GetTabConti();
     QCOMPARE(table->GetStruttura().GetViewCount(), 7);
@@ -648,8 +647,7 @@ void TestCalcolaSeriePeriodi::seriesOfColumns()
     Book book;
     auto calculator = book.Calculator();
     calculator->AggiungiSerie(Period("20240101", "20241231"),
-                              Columns({"ACTUAL", "ACTUAL_ROWPERCENTAGE"}), {}, false, false, 0,
-                              {});
+                              Columns({"ACTUAL", "ACTUAL_ROWPERCENTAGE"}), {}, false, false, 0, {});
     QCOMPARE(calculator->GetSerie().size(), 1);
     QCOMPARE(calculator->GetColonneBilancio().size(), 2);
     QCOMPARE(calculator->GetColonneBilancio().at(1).idSerie, 1);
@@ -747,8 +745,8 @@ void TestCalcolaSeriePeriodi::labels()
     book.Logic()->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
     book.SetAccounts({Account("1000", "Bank"), Account(":A", "Segment A")});
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     KDTabDati *table = calculator->GetTabConti();
 
@@ -830,8 +828,8 @@ void TestCalcolaSeriePeriodi::rowPercentages()
 {
     Book book;
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     KDTabDati *table = calculator->GetTabConti();
     // Bank (row 0) against group 10 (row 2).
@@ -879,16 +877,15 @@ void TestCalcolaSeriePeriodi::seededSums()
         transactions.SetTipo(ListaRighe::TIPO_RIGHE);
         const int count = 20 + int(random.bounded(40));
         for (int i = 0; i < count; ++i) {
-            const QString date = CDate::AggiungiGiorni(QStringLiteral("20230101"),
-                                                       int(random.bounded(730)));
+            const QString date =
+                CDate::AggiungiGiorni(QStringLiteral("20230101"), int(random.bounded(730)));
             const QString amount = QStringLiteral("%1.%2")
                                        .arg(random.bounded(5000))
                                        .arg(random.bounded(100), 2, 10, QLatin1Char('0'));
             const char *debit = ids[random.bounded(6)];
             const char *credit = ids[random.bounded(6)];
-            transactions.AppendRiga(Transaction(qPrintable(date), debit, credit,
-                                                qPrintable(amount)),
-                                    true);
+            transactions.AppendRiga(
+                Transaction(qPrintable(date), debit, credit, qPrintable(amount)), true);
         }
         book.Logic()->GetTabMovimenti()->SetRighe(transactions);
         auto calculator = book.Calculator();

@@ -4,7 +4,12 @@
 // with its previous quarter and the difference of the two (12 series, 8 walks of the journal
 // and 4 differences), and twelve months as plain series (12 walks); each fills table 151,
 // totals its groups, defines its columns and builds its views. Prints milliseconds of wall
-// clock; the journal build is printed apart, since the reports build it once per run too.
+// clock and of this thread's processor time (on a shared machine the wall clock also counts
+// the waits for a core); the journal build is printed apart, since the reports build it once
+// per run too.
+//
+//   bench_serieperiodi              both runs, medians
+//   bench_serieperiodi --repeat N   the quarters N times after the set-up, for a profiler
 #include "appglobals.h"
 #include "benchutil.h"
 #include "bigledger.h"
@@ -24,10 +29,34 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
 constexpr int kRuns = 5;
+
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Median wall and processor milliseconds of runs of work.
+QPair<double, double> Measure(const std::function<void()> &work)
+{
+    QVector<double> wall;
+    QVector<double> cpu;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const double start = CpuMs();
+        work();
+        cpu.append(CpuMs() - start);
+        wall.append(timer.nsecsElapsed() / 1e6);
+    }
+    return qMakePair(bench::Median(wall), bench::Median(cpu));
+}
 
 DatiSelezionaPeriodo Months(int firstMonth, int months)
 {
@@ -76,17 +105,26 @@ int main(int argc, char *argv[])
     const double journalMs = timer.nsecsElapsed() / 1e6;
     const int journalRows = calculator.Journal().GetRighe().GetCount();
 
-    const double quarters = bench::MedianMs(kRuns, [&] {
+    const auto byQuarters = [&] {
         calculator.Reset();
         for (int q = 0; q < 4; ++q)
-            calculator.AggiungiSerie(Months(1 + 3 * q, 3),
-                                     Columns({"ACTUAL", "ACTUAL_PREVPERIOD",
-                                              "ACTUAL_DIFF_PREVPERIOD"}),
-                                     {}, false, false, 0, {});
+            calculator.AggiungiSerie(
+                Months(1 + 3 * q, 3),
+                Columns({"ACTUAL", "ACTUAL_PREVPERIOD", "ACTUAL_DIFF_PREVPERIOD"}), {}, false,
+                false, 0, {});
         calculator.Calcola();
-    });
+    };
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--repeat")) {
+        for (int i = arguments.at(2).toInt(); i > 0; --i)
+            byQuarters();
+        ToolMgr::GetCartMgr()->Release(document, false);
+        DeleteAppGlobals();
+        return 0;
+    }
+    const QPair<double, double> quarters = Measure(byQuarters);
     const int quarterSeries = calculator.GetSerie().size();
-    const double months = bench::MedianMs(kRuns, [&] {
+    const QPair<double, double> months = Measure([&] {
         calculator.Reset();
         for (int m = 1; m <= 12; ++m)
             calculator.AggiungiSerie(Months(m, 1), Columns({"ACTUAL"}), {}, false, false, 0, {});
@@ -98,10 +136,11 @@ int main(int argc, char *argv[])
     std::printf("column report on %d accounts, %d transactions: %d journal rows, %d table rows\n",
                 bigledger::Accounts, bigledger::Transactions, journalRows,
                 table ? table->GetRowCount() : 0);
-    std::printf("  CreateJournal (apart)          %9.1f ms\n", journalMs);
-    std::printf("  quarters, %2d series             %9.1f ms  (aim < 1000 ms, limit 18000 ms)\n",
-                quarterSeries, quarters);
-    std::printf("  months, %2d series               %9.1f ms\n", monthSeries, months);
+    std::printf("  CreateJournal (apart) %9.1f ms wall\n", journalMs);
+    std::printf("  quarters, %2d series   %9.1f ms wall %9.1f ms cpu  (aim < 1000 ms)\n",
+                quarterSeries, quarters.first, quarters.second);
+    std::printf("  months, %2d series     %9.1f ms wall %9.1f ms cpu\n", monthSeries, months.first,
+                months.second);
 
     ToolMgr::GetCartMgr()->Release(document, false);
     DeleteAppGlobals();

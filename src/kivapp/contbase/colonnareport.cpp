@@ -45,6 +45,7 @@ struct Kind
 #define TR(text) QT_TRANSLATE_NOOP("ColonnaReport", text)
 
 // Compared in this order; the first equal kind applies.
+// clang-format off
 const Kind kKinds[] = {
     {"VIRTUAL_ACCOUNT", TR("Account"), "COLVIRTUAL", "<none>", false, {"accountnr"}, -1, -1},
     {"VIRTUAL_ACCOUNTGROUP", TR("Account/Group"), "COLVIRTUAL", "<none>", false, {"accountnr"},
@@ -106,6 +107,7 @@ const Kind kKinds[] = {
     {"BUDGET_DIFFPERC_PREVYEAR", TR("%± Previous Year - Budget Prev.Year"), "BUDGET",
      TR("% Budget"), false, {"budget-perc", "previous-year", "difference"}, 1, 3},
 };
+// clang-format on
 
 #undef TR
 
@@ -144,8 +146,8 @@ ColonnaReport ColonnaReport::CreaColonna(const QString &kind, const QString &gro
         column.listaClassi.append(QStringLiteral("duration"));
 
     if (kind.startsWith(PrefissoTesto, Qt::CaseSensitive)) {
-        column.nomeColonna = kind.size() > PrefissoTesto.size() ? kind.mid(PrefissoTesto.size())
-                                                                : kind;
+        column.nomeColonna =
+            kind.size() > PrefissoTesto.size() ? kind.mid(PrefissoTesto.size()) : kind;
         column.gr2Colonna = FamigliaTesto;
         column.visualizzaTestoPeriodo = false;
         column.intestazione3 = MarcaNessuna;
@@ -229,8 +231,7 @@ QDomElement ColonnaReport::ScriviInXml() const
     XmlSerialiser::StringToXml(QStringLiteral("intestazione1"), intestazione1, element);
     XmlSerialiser::StringToXml(QStringLiteral("intestazione2"), intestazione2, element);
     XmlSerialiser::StringToXml(QStringLiteral("intestazione3"), intestazione3, element);
-    XmlSerialiser::StringToXml(QStringLiteral("intestazionePeriodo"), intestazionePeriodo,
-                               element);
+    XmlSerialiser::StringToXml(QStringLiteral("intestazionePeriodo"), intestazionePeriodo, element);
     XmlSerialiser::StringToXml(QStringLiteral("coloreSfondo"), coloreSfondo, element);
     XmlSerialiser::StringToXml(QStringLiteral("coloreTesto"), coloreTesto, element);
     QDomElement classes = XmlSerialiser::AppendElement(element, kListaClassi, QString());
@@ -243,27 +244,24 @@ bool ColonnaReport::operator==(const ColonnaReport &other) const
 {
     return ParametriDlgXML::operator==(other) && idColonna == other.idColonna &&
            grColonna == other.grColonna && gr2Colonna == other.gr2Colonna &&
-           idSerie == other.idSerie && ncd == other.ncd &&
-           ncdIncrPeriodo == other.ncdIncrPeriodo && visibile == other.visibile &&
-           visualizzaTestoPeriodo == other.visualizzaTestoPeriodo &&
+           idSerie == other.idSerie && ncd == other.ncd && ncdIncrPeriodo == other.ncdIncrPeriodo &&
+           visibile == other.visibile && visualizzaTestoPeriodo == other.visualizzaTestoPeriodo &&
            stampaSoloTotale == other.stampaSoloTotale && nomeColonna == other.nomeColonna &&
            intestazione1 == other.intestazione1 && intestazione2 == other.intestazione2 &&
            intestazione3 == other.intestazione3 &&
            intestazionePeriodo == other.intestazionePeriodo &&
            segmentoSerie == other.segmentoSerie &&
            descrizioneSegmento == other.descrizioneSegmento &&
-           intestazioneSegmento == other.intestazioneSegmento &&
-           coloreTesto == other.coloreTesto && coloreSfondo == other.coloreSfondo &&
-           listaClassi == other.listaClassi;
+           intestazioneSegmento == other.intestazioneSegmento && coloreTesto == other.coloreTesto &&
+           coloreSfondo == other.coloreSfondo && listaClassi == other.listaClassi;
 }
 
 QDebug operator<<(QDebug debug, const ColonnaReport &column)
 {
     QDebugStateSaver saver(debug);
     debug.nospace() << "ColonnaReport(" << column.idColonna << ", " << column.grColonna << ", "
-                    << column.gr2Colonna << ", series " << column.idSerie << ", ncd "
-                    << column.ncd << ", offset " << column.ncdIncrPeriodo << ", visible "
-                    << column.visibile << ", name " << column.nomeColonna << ", classes "
-                    << column.listaClassi << ')';
+                    << column.gr2Colonna << ", series " << column.idSerie << ", ncd " << column.ncd
+                    << ", offset " << column.ncdIncrPeriodo << ", visible " << column.visibile
+                    << ", name " << column.nomeColonna << ", classes " << column.listaClassi << ')';
     return debug;
 }

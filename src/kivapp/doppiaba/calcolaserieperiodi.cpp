@@ -1,14 +1,14 @@
 #include "calcolaserieperiodi.h"
 
+#include "appglobals.h"
 #include "appmsg.h"
 #include "apptext.h"
-#include "appglobals.h"
 #include "cdate.h"
 #include "cdecimal.h"
 #include "columnids.h"
+#include "contamsg.h"
 #include "contatext.h"
 #include "contbase.h"
-#include "contamsg.h"
 #include "crealistaserie_parametri.h"
 #include "cstringw.h"
 #include "doppiatext.h"
@@ -35,6 +35,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <limits>
 
 using namespace kiv::col;
 using J = JournalBase;
@@ -131,9 +132,8 @@ QString Percentuale(const QString &value, const QString &base, bool absoluteBase
 
 // The column definition of a report-table column, named from a catalogue entry whose XML
 // and identifier names get "_" and the number appended.
-TipoDefCampo Definizione(const MsgBase &entry, int id, int number, int code,
-                         const QString &header1, const QString &header2, const CArrotonda &rule,
-                         LangModuleInfo *language)
+TipoDefCampo Definizione(const MsgBase &entry, int id, int number, int code, const QString &header1,
+                         const QString &header2, const CArrotonda &rule, LangModuleInfo *language)
 {
     TipoDatoCampo type(TipoDatoCampo::Amount);
     type.Rounding = rule;
@@ -184,10 +184,86 @@ private:
     StruTabella m_structure;
 };
 
-// One accumulated cell set of a row of a report table during the walk of one series.
+// An amount text with no more decimals than the rule keeps, as an integer count of the
+// smallest unit ("-12.5" with 2 decimals is -1250); false for any other text, which then
+// takes the decimal path. Sums of such counts are exact and already rounded.
+bool ScaledAmount(const QString &text, int decimals, qint64 &out)
+{
+    const int n = text.size();
+    int i = 0;
+    const bool negative = n > 0 && text.at(0) == QLatin1Char('-');
+    if (negative)
+        ++i;
+    qint64 value = 0;
+    int digits = 0;
+    int fraction = -1;
+    for (; i < n; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > 17)
+            return false;
+        value = value * 10 + (c - '0');
+        if (fraction >= 0 && ++fraction > decimals)
+            return false;
+    }
+    if (digits == 0)
+        return false;
+    for (int f = std::max(fraction, 0); f < decimals; ++f) {
+        if (value > std::numeric_limits<qint64>::max() / 10)
+            return false;
+        value *= 10;
+    }
+    out = negative ? -value : value;
+    return true;
+}
+
+// The count back as a decimal with the rule's decimals.
+CDecimal FromScaled(qint64 value, int decimals)
+{
+    QString digits = QString::number(value < 0 ? -(value + 1) + 1ULL : quint64(value));
+    if (decimals > 0) {
+        if (digits.size() <= decimals)
+            digits.prepend(QString(decimals - digits.size() + 1, QLatin1Char('0')));
+        digits.insert(digits.size() - decimals, QLatin1Char('.'));
+    }
+    if (value < 0)
+        digits.prepend(QLatin1Char('-'));
+    return CDecimal(digits);
+}
+
+// A date as the number its eight digits spell, -1 for no date, -2 for any other text (which
+// is then compared as text): eight-digit texts order as their numbers do.
+int DateKey(const QString &date)
+{
+    if (date.isEmpty())
+        return -1;
+    if (date.size() != 8)
+        return -2;
+    int key = 0;
+    for (const QChar c : date) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -2;
+        key = key * 10 + (c.unicode() - '0');
+    }
+    return key;
+}
+
+// One cell of a series summed during a walk: an exact count while every amount fits one,
+// else a decimal rounded after each addition as the table's amount operations do.
+struct Cella
+{
+    qint64 conteggio = 0;
+    bool decimale = false;
+    CDecimal valore;
+};
+
+// The cells of a row of a report table during the walk of one series.
 struct Accumulo
 {
-    CDecimal valori[5];
+    Cella celle[5];
     bool toccato = false;
 };
 
@@ -196,14 +272,58 @@ struct VoceJournal
 {
     const TipoRiga *riga = nullptr;
     QString data;
-    QString file;
     QString id;
+    int chiaveData = -1;
+    int file = -1;
     int origine = 0;
     int operazione = 0;
     int bersaglio = -1;
-    QString importo[2];
-    CDecimal valore[2];
+    // Per amount, the journal amount and its account-currency form.
+    bool vuoto[2] = {true, true};
+    bool negativo[2] = {false, false};
+    bool intero[2] = {false, false};
     bool arrotondato[2] = {true, true};
+    qint64 conteggio[2] = {0, 0};
+    CDecimal valore[2];
+};
+
+// A series' period as the walks compare it.
+struct PeriodoChiavi
+{
+    bool specificato = false;
+    bool testo = false; // a bound that is no eight-digit date: compare as text
+    bool conInizio = false;
+    bool conFine = false;
+    int inizio = 0;
+    int fine = 0;
+
+    explicit PeriodoChiavi(const DatiSelezionaPeriodo &period)
+        : specificato(period.periodoSpecificato)
+    {
+        const QString &start = period.csPeriodo_DataInizio;
+        const QString &end = period.csPeriodo_DataFine;
+        conInizio = !start.isEmpty();
+        conFine = !end.isEmpty();
+        inizio = DateKey(start);
+        fine = DateKey(end);
+        testo = (conInizio && inizio < 0) || (conFine && fine < 0);
+    }
+
+    // As ClassificaRiga.
+    [[nodiscard]] int Classe(const VoceJournal &voce, const DatiSelezionaPeriodo &period) const
+    {
+        if (voce.operazione == JournalBase::OperationOpening)
+            return 2;
+        if (!specificato)
+            return 3;
+        if (testo || voce.chiaveData == -2)
+            return ClassificaRiga(voce.data, voce.operazione, period);
+        if (conInizio && voce.chiaveData < inizio)
+            return 2;
+        if (conFine && voce.chiaveData > fine)
+            return 0;
+        return 3;
+    }
 };
 
 } // namespace
@@ -315,10 +435,10 @@ KDTabDati *CalcolaSeriePeriodi::PreparaTabella(int tableId, KDTabDati *source,
         table->SetKeyColumn2(source->GetKeyColumn2());
         table->SetFirstInteger(categories ? kiv::tab::Categories : kiv::tab::Accounts);
         table->SetDisplayGroup(categories ? CategoriesReportOrder : AccountsReportOrder);
-        table->SetNames(NomiCampo::FromCatalogue(
-            ContaText(categories ? ContaText::PROSP_CATEGORIE_NOMETAB
-                                 : ContaText::PROSP_CONTI_NOMETAB),
-            document->GetLanguageInfo()));
+        table->SetNames(
+            NomiCampo::FromCatalogue(ContaText(categories ? ContaText::PROSP_CATEGORIE_NOMETAB
+                                                          : ContaText::PROSP_CONTI_NOMETAB),
+                                     document->GetLanguageInfo()));
         table->SetPersistent(false);
         table->SetPersistentRows(false);
         document->AddDataUnit(table);
@@ -349,11 +469,10 @@ void CalcolaSeriePeriodi::DefinisciColonneSerie(const SerieReport &serie)
     const bool budget = serie.tipoValori == 1;
     const bool currency = serie.tipoDivisa == 1;
     const QString divisa = m_accounting ? m_accounting->GetDatiBaseConta().DivisaBase : QString();
-    const MsgBase entries[5] = {ContaText(ContaText::CD_CONTI_IMP_APER),
-                                DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_DARE),
-                                DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_AVERE),
-                                ContaText(ContaText::CD_CONTI_IMP_SALDO),
-                                ContaText(ContaText::CD_CONTI_IMP_MOV)};
+    const MsgBase entries[5] = {
+        ContaText(ContaText::CD_CONTI_IMP_APER), DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_DARE),
+        DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_AVERE),
+        ContaText(ContaText::CD_CONTI_IMP_SALDO), ContaText(ContaText::CD_CONTI_IMP_MOV)};
     const int codes[5] = {Accounts::PeriodBegin, Accounts::PeriodDebit, Accounts::PeriodCredit,
                           Accounts::PeriodEnd, Accounts::PeriodTotal};
     KDTabDati *tables[2] = {m_tabConti, m_tabCategorie};
@@ -395,9 +514,8 @@ void CalcolaSeriePeriodi::DefinisciColonneDifferenza(const SerieReport &serie, K
             header.prepend(QStringLiteral("B. "));
         const int id = serie.primaColonna + offset;
         const bool percentage = offset % 2 == 1;
-        definitions.Set(Definizione(entries[offset], id, serie.id, offset, header,
-                                    Periodo(serie), percentage ? m_arrotondaPerc : rule,
-                                    language));
+        definitions.Set(Definizione(entries[offset], id, serie.id, offset, header, Periodo(serie),
+                                    percentage ? m_arrotondaPerc : rule, language));
         if (!percentage)
             totals.insert(id, rule);
     }
@@ -474,65 +592,86 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
     const ListaRighe &journal = m_journal->GetRighe();
     const int levels =
         m_journal->Param().addSegmenti ? std::min(m_journal->GetMaxSegmentLevel(), 10) : 0;
+    QHash<QString, int> files;
     QVector<VoceJournal> voci(journal.GetCount());
     for (int i = 0; i < journal.GetCount(); ++i) {
         const TipoRiga &row = journal.At(i);
         VoceJournal &voce = voci[i];
         voce.riga = &row;
         voce.data = row.GetCampo(J::JCTransactionDate);
-        voce.file = row.GetCampo(J::JCFileOrigin);
+        voce.chiaveData = DateKey(voce.data);
+        const QString file = row.GetCampo(J::JCFileOrigin);
+        voce.file = files.value(file, -1);
+        if (voce.file < 0) {
+            voce.file = files.size();
+            files.insert(file, voce.file);
+        }
         voce.id = row.GetCampo(J::JCAccountID);
         voce.origine = row.GetCampoInt(J::JCValueOrigin);
         voce.operazione = row.GetCampoInt(J::JCOperationType);
         voce.bersaglio = targets.value(voce.id, -1);
-        voce.importo[0] = row.GetCampo(J::JCAmount);
-        voce.importo[1] = row.GetCampo(J::JCAmountCurrency);
+        const QString amounts[2] = {row.GetCampo(J::JCAmount), row.GetCampo(J::JCAmountCurrency)};
         for (int c = 0; c < 2; ++c) {
-            if (voce.importo[c].isEmpty())
+            const QString &text = amounts[c];
+            if (text.isEmpty())
                 continue;
-            voce.valore[c] = Parse(voce.importo[c]);
-            voce.arrotondato[c] = IsRounded(voce.importo[c], rule.decimals);
+            voce.vuoto[c] = false;
+            voce.negativo[c] = text.startsWith(QLatin1Char('-'));
+            voce.intero[c] = ScaledAmount(text, rule.decimals, voce.conteggio[c]);
+            voce.valore[c] = Parse(text);
+            voce.arrotondato[c] = IsRounded(text, rule.decimals);
         }
     }
     // The segment targets: per level, the not-assigned row when it exists.
     QVector<int> notAssigned(levels + 1, -1);
     for (int level = 1; level <= levels; ++level)
-        notAssigned[level] =
-            targets.value(TipoCampoConParti::ConstructIdNotAssigned(level), -1);
+        notAssigned[level] = targets.value(TipoCampoConParti::ConstructIdNotAssigned(level), -1);
 
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     KivCartella *document = m_accounting ? m_accounting->GetDocument() : nullptr;
     QVector<Accumulo> sums;
 
-    const auto add = [&](int target, const QString &id, const VoceJournal &voce, int c,
-                         int cls) {
-        if (voce.importo[c].isEmpty())
+    const auto add = [&](int target, const QString &id, const VoceJournal &voce, int c, int cls) {
+        if (voce.vuoto[c])
             return;
         if (target < 0) {
             if (!id.isEmpty() && messages)
                 messages->AddMsgText(ContaMsg(ContaMsg::CONTONONTR), id, document);
             return;
         }
-        Accumulo &sum = sums[target];
+        Accumulo &sum = sums.data()[target];
         sum.toccato = true;
-        const CDecimal &amount = voce.valore[c];
-        const auto apply = [&](CDecimal &cell, bool subtract) {
+        const auto apply = [&](Cella &cell, bool subtract) {
+            if (!cell.decimale && voce.intero[c]) {
+                qint64 result = 0;
+                const bool overflow =
+                    subtract ? __builtin_sub_overflow(cell.conteggio, voce.conteggio[c], &result)
+                             : __builtin_add_overflow(cell.conteggio, voce.conteggio[c], &result);
+                if (!overflow) {
+                    cell.conteggio = result;
+                    return;
+                }
+            }
+            if (!cell.decimale) {
+                cell.valore = FromScaled(cell.conteggio, rule.decimals);
+                cell.decimale = true;
+            }
             if (subtract)
-                cell -= amount;
+                cell.valore -= voce.valore[c];
             else
-                cell += amount;
+                cell.valore += voce.valore[c];
             if (!voce.arrotondato[c])
-                cell.ArrotondaInPlace(rule);
+                cell.valore.ArrotondaInPlace(rule);
         };
-        apply(sum.valori[SerieReport::Saldo], false);
+        apply(sum.celle[SerieReport::Saldo], false);
         if (cls == 2) {
-            apply(sum.valori[SerieReport::Apertura], false);
+            apply(sum.celle[SerieReport::Apertura], false);
         } else if (cls == 3) {
-            apply(sum.valori[SerieReport::Movimento], false);
-            if (voce.importo[c].startsWith(QLatin1Char('-')))
-                apply(sum.valori[SerieReport::Avere], true);
+            apply(sum.celle[SerieReport::Movimento], false);
+            if (voce.negativo[c])
+                apply(sum.celle[SerieReport::Avere], true);
             else
-                apply(sum.valori[SerieReport::Dare], false);
+                apply(sum.celle[SerieReport::Dare], false);
         }
     };
 
@@ -552,20 +691,23 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
         const int level = std::clamp(serie.livelloSegmento, 0, 10);
         const bool withStar = serie.segmenti.contains(TipoCampoConParti::GetSegmentNotAssigned());
         const QSet<QString> segments(serie.segmenti.cbegin(), serie.segmenti.cend());
-        WaitToolOperation walk(voci.size());
+        const PeriodoChiavi period(serie.periodo);
+        const int file = files.value(serie.fileOrigine, -2);
+        // The walk is one step of the series, with a step per journal row of its own.
+        auto walk = std::make_unique<WaitToolOperation>(voci.size());
         int pending = 0;
         for (const VoceJournal &voce : qAsConst(voci)) {
             if (++pending == 1024) {
                 Step(pending);
                 pending = 0;
             }
-            if (voce.origine != serie.tipoValori || voce.file != serie.fileOrigine)
+            if (voce.origine != serie.tipoValori || voce.file != file)
                 continue;
             if (serie.condizione.attiva &&
                 !serie.condizione.condizione.CondizioneVera(
                     voce.riga->GetCampo(serie.condizione.condizione.colonna)))
                 continue;
-            const int cls = ClassificaRiga(voce.data, voce.operazione, serie.periodo);
+            const int cls = period.Classe(voce, serie.periodo);
             if (cls == 0)
                 continue;
             if (level > 0) {
@@ -586,6 +728,7 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
             }
         }
         Step(pending);
+        walk.reset();
 
         // The cells of the series are written once per row.
         for (int t = 0; t < 2; ++t) {
@@ -598,7 +741,10 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
                 ContCampoVoce cells[5];
                 for (int o = 0; o < 5; ++o) {
                     cells[o].colonna = serie.primaColonna + o;
-                    cells[o].valore = Rounded(sum.valori[o], rule);
+                    const Cella &cell = sum.celle[o];
+                    cells[o].valore = Rounded(
+                        cell.decimale ? cell.valore : FromScaled(cell.conteggio, rule.decimals),
+                        rule);
                 }
                 TipoRiga row = rows[t].At(i);
                 row.SetCampi(cells, 5);
@@ -634,8 +780,7 @@ void CalcolaSeriePeriodi::CalcolaDifferenze(KDTabDati *table)
     if (!table)
         return;
     const CArrotonda rule = ArrotondaImporti();
-    QMap<int, CArrotonda> &totals =
-        table == m_tabCategorie ? m_totaliCategorie : m_totaliConti;
+    QMap<int, CArrotonda> &totals = table == m_tabCategorie ? m_totaliCategorie : m_totaliConti;
     ListaRighe rows = table->GetRighe();
     bool changed = false;
     for (const SerieReport &serie : qAsConst(m_serie)) {
@@ -661,8 +806,9 @@ void CalcolaSeriePeriodi::CalcolaDifferenze(KDTabDati *table)
             ContCampoVoce cells[4];
             cells[0] = {serie.primaColonna + SerieReport::DiffSaldo, balance};
             cells[1] = {serie.primaColonna + SerieReport::DiffSaldoPerc,
-                        Percentuale(balance, row.GetCampo(second->primaColonna + SerieReport::Saldo),
-                                    true, m_arrotondaPerc)};
+                        Percentuale(balance,
+                                    row.GetCampo(second->primaColonna + SerieReport::Saldo), true,
+                                    m_arrotondaPerc)};
             cells[2] = {serie.primaColonna + SerieReport::DiffMovimento, movement};
             cells[3] = {serie.primaColonna + SerieReport::DiffMovimentoPerc,
                         Percentuale(movement,
@@ -722,8 +868,8 @@ void CalcolaSeriePeriodi::RicalcolaTabelle()
 
 void CalcolaSeriePeriodi::CalcolaPercentualiRiga()
 {
-    WaitToolOperation operation(
-        AppMsg(AppMsg::RICALCOLOINCORSO).GetText(LanguageOf(m_accounting)), 2);
+    WaitToolOperation operation(AppMsg(AppMsg::RICALCOLOINCORSO).GetText(LanguageOf(m_accounting)),
+                                2);
     for (KDTabDati *table : {m_tabConti, m_tabCategorie}) {
         if (table) {
             ListaRighe rows = table->GetRighe();
@@ -761,6 +907,8 @@ QStringList CalcolaSeriePeriodi::ListaSegmenti(const CreaListaSerie_Parametri &p
     const int level = parameters.nrLivelloSegmento;
     if (level < 1 || !m_accounting)
         return result;
+    // Stand-in until the pick lists of issue 45 collect the segments of a level: the segment
+    // rows of the chart, in table order.
     const QString prefix(level, QLatin1Char(':'));
     QStringList collected;
     for (const KDTabDati *table : {m_accounting->GetTabConti(), m_accounting->GetTabCategorie()}) {
@@ -859,8 +1007,14 @@ void CalcolaSeriePeriodi::AggiungiSerie(const DatiSelezionaPeriodo &period,
     if (key.isEmpty())
         return;
 
+    // The accounting period reads every transaction date: only a year-to-date column needs it.
+    const bool toDate = std::any_of(columns.colonne.cbegin(), columns.colonne.cend(),
+                                    [](const ColonnaReport &column) {
+                                        return column.idColonna == QLatin1String("ACTUAL_YTD");
+                                    });
     const DatiSelezionaPeriodo accountingPeriod =
-        m_accounting ? GetPeriodoContabilitaDefault(m_accounting, false) : DatiSelezionaPeriodo();
+        m_accounting && toDate ? GetPeriodoContabilitaDefault(m_accounting, false)
+                               : DatiSelezionaPeriodo();
     const auto moved = [&](const CDate::Periodo &dates) {
         DatiSelezionaPeriodo result = period;
         result.SetPeriodo(dates.first, dates.second);
@@ -1006,8 +1160,8 @@ void CalcolaSeriePeriodi::CreaVista(const StruVista &fields, StruVista &view,
             continue;
         definition.Visible = column.visibile;
         const QString heading = !column.descrizioneSegmento.isEmpty() ? column.descrizioneSegmento
-                                : !column.segmentoSerie.isEmpty() ? column.segmentoSerie
-                                                                  : column.intestazionePeriodo;
+                                : !column.segmentoSerie.isEmpty()     ? column.segmentoSerie
+                                                                      : column.intestazionePeriodo;
         if (!heading.isEmpty())
             definition.Header2 = heading;
         if (view.HasColumn(definition.Number))
@@ -1029,7 +1183,7 @@ void CalcolaSeriePeriodi::CreaVisteTabella(KDTabDati *table)
     const StruTabella old = table->GetStruttura();
     const StruVista fields = old.GetColonne();
 
-    static const int fixed[] = {Base::Section, Accounts::Group, Accounts::Account,
+    static const int fixed[] = {Base::Section,         Accounts::Group,  Accounts::Account,
                                 Accounts::Description, Accounts::BClass, Accounts::Gr,
                                 Accounts::Currency};
     QList<ColonnaReport> complete;
@@ -1100,8 +1254,8 @@ void CalcolaSeriePeriodi::CreaVisteControlloJC(KDTabDati *table, const StruVista
         const int b = it->baseColumn;
         for (int v = 0; v < 4; ++v) {
             QList<ColonnaReport> columns;
-            for (int id : {int(Base::Section), Accounts::Group, Accounts::Account,
-                           Accounts::Description})
+            for (int id :
+                 {int(Base::Section), Accounts::Group, Accounts::Account, Accounts::Description})
                 columns.append(ColonnaReport(id, true));
             for (int c = b + 10 * v; c < b + 10 * v + 10; ++c)
                 columns.append(ColonnaReport(c, true));
@@ -1152,9 +1306,8 @@ QString CalcolaSeriePeriodi::TestoSuddivisione(const CreaListaSerie_Parametri &p
     if (!parameters.csSegmentoPeriodi.isEmpty() && parameters.tipoSuddivisione == 1) {
         const QString &segment = parameters.csSegmentoPeriodi;
         QString text = segment;
-        const bool separatorsOnly =
-            std::all_of(segment.cbegin(), segment.cend(),
-                        [](QChar c) { return c == QLatin1Char(':'); });
+        const bool separatorsOnly = std::all_of(segment.cbegin(), segment.cend(),
+                                                [](QChar c) { return c == QLatin1Char(':'); });
         if (separatorsOnly) {
             text += QLatin1Char(' ') + ContaText(ContaText::TXT_NON_ASSEGNATO).GetText(language);
         } else {
@@ -1200,8 +1353,8 @@ void CalcolaSeriePeriodi::CompletaTabella(KDTabDati *table,
         const QString &segment = parameters.csSegmentoPeriodi;
         table->SetProperty(11, segment);
         table->SetProperty(12, DescrizioneRiga(segment));
-        const QString part = m_accounting->NewTipoCampoConto().GetPartId(
-            segment, parameters.nrLivelloSegmento);
+        const QString part =
+            m_accounting->NewTipoCampoConto().GetPartId(segment, parameters.nrLivelloSegmento);
         table->SetProperty(13, DescrizioneRiga(part));
     }
     for (int key : {14, 15, 16})

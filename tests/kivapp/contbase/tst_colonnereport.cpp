@@ -255,64 +255,91 @@ void TestColonneReport::factory_data()
     QTest::addColumn<QStringList>("classes");
 
     QTest::newRow("actual balance")
-        << "ACTUAL" << "BALANCE" << 3 << "ACTUAL" << "Current" << "<none>" << true
-        << QStringList{"ACTUAL", "instant", "actual-amount"};
-    QTest::newRow("actual pl") << "ACTUAL" << "PL" << 4 << "ACTUAL" << "Current" << "<none>"
-                               << true << QStringList{"ACTUAL", "duration", "actual-amount"};
-    QTest::newRow("actual notes") << "ACTUAL" << "NOTES" << 4 << "ACTUAL" << "Current"
+        << "ACTUAL"
+        << "BALANCE" << 3 << "ACTUAL"
+        << "Current"
+        << "<none>" << true << QStringList{"ACTUAL", "instant", "actual-amount"};
+    QTest::newRow("actual pl") << "ACTUAL"
+                               << "PL" << 4 << "ACTUAL"
+                               << "Current"
+                               << "<none>" << true
+                               << QStringList{"ACTUAL", "duration", "actual-amount"};
+    QTest::newRow("actual notes") << "ACTUAL"
+                                  << "NOTES" << 4 << "ACTUAL"
+                                  << "Current"
                                   << "<none>" << true << QStringList{"ACTUAL", "actual-amount"};
     for (const char *group : {"BALANCE", "PL", "NOTES"}) {
         QTest::addRow("opening %s", group) << "ACTUAL_OPENING" << group << 0 << "ACTUAL"
-                                           << "Opening" << "<none>" << true << QStringList();
+                                           << "Opening"
+                                           << "<none>" << true << QStringList();
         QTest::addRow("opening perc %s", group)
-            << "ACTUAL_OPENING_ROWPERCENTAGE" << group << 5 << "ACTUAL" << "% Opening" << "%"
-            << false << QStringList();
+            << "ACTUAL_OPENING_ROWPERCENTAGE" << group << 5 << "ACTUAL"
+            << "% Opening"
+            << "%" << false << QStringList();
     }
-    QTest::newRow("account") << "VIRTUAL_ACCOUNT" << "PL" << -1 << "COLVIRTUAL" << "Account"
+    QTest::newRow("account") << "VIRTUAL_ACCOUNT"
+                             << "PL" << -1 << "COLVIRTUAL"
+                             << "Account"
                              << "<none>" << false
                              << QStringList{"VIRTUAL_ACCOUNT", "duration", "accountnr"};
-    QTest::newRow("row perc") << "ACTUAL_ROWPERCENTAGE" << "BALANCE" << 6 << "ACTUAL"
-                              << "% Current (% of total row)" << "%" << false << QStringList();
-    QTest::newRow("foreign") << "ACTUAL_FOREIGNCURRENCY" << "PL" << 4 << "ACTUAL"
-                             << "Amount in account currency" << "Acc. CY" << true
-                             << QStringList{"ACTUAL_FOREIGNCURRENCY", "duration",
-                                            "actual-amount", "foreign"};
-    QTest::newRow("diff prev year") << "ACTUAL_DIFF_PREVYEAR" << "BALANCE" << 0 << "ACTUAL"
-                                    << QString::fromUtf8("± Current - Previous Year")
-                                    << QString::fromUtf8("±") << false
-                                    << QStringList{"ACTUAL_DIFF_PREVYEAR", "instant",
-                                                   "actual-amount", "previous-year",
-                                                   "difference"};
+    QTest::newRow("row perc") << "ACTUAL_ROWPERCENTAGE"
+                              << "BALANCE" << 6 << "ACTUAL"
+                              << "% Current (% of total row)"
+                              << "%" << false << QStringList();
+    QTest::newRow("foreign") << "ACTUAL_FOREIGNCURRENCY"
+                             << "PL" << 4 << "ACTUAL"
+                             << "Amount in account currency"
+                             << "Acc. CY" << true
+                             << QStringList{"ACTUAL_FOREIGNCURRENCY", "duration", "actual-amount",
+                                            "foreign"};
+    QTest::newRow("diff prev year")
+        << "ACTUAL_DIFF_PREVYEAR"
+        << "BALANCE" << 0 << "ACTUAL" << QString::fromUtf8("± Current - Previous Year")
+        << QString::fromUtf8("±") << false
+        << QStringList{"ACTUAL_DIFF_PREVYEAR", "instant", "actual-amount", "previous-year",
+                       "difference"};
     // Same name as the previous-period kind; "%±" is not "±%".
     QTest::newRow("diffperc prev year")
-        << "ACTUAL_DIFFPERC_PREVYEAR" << "PL" << 3 << "ACTUAL"
-        << QString::fromUtf8("±% Current - Previous") << QString::fromUtf8("%±") << false
-        << QStringList();
+        << "ACTUAL_DIFFPERC_PREVYEAR"
+        << "PL" << 3 << "ACTUAL" << QString::fromUtf8("±% Current - Previous")
+        << QString::fromUtf8("%±") << false << QStringList();
     QTest::newRow("prev2 diffperc")
-        << "ACTUAL_PREVYEAR_DIFFPERC_PREV2YEARS" << "BALANCE" << 1 << "ACTUAL"
-        << QString::fromUtf8("%± Previous Year - 2 Years") << QString::fromUtf8("%±") << false
-        << QStringList();
-    QTest::newRow("ytd") << "ACTUAL_YTD" << "PL" << 4 << "ACTUAL" << "YTD (Year To Date)"
+        << "ACTUAL_PREVYEAR_DIFFPERC_PREV2YEARS"
+        << "BALANCE" << 1 << "ACTUAL" << QString::fromUtf8("%± Previous Year - 2 Years")
+        << QString::fromUtf8("%±") << false << QStringList();
+    QTest::newRow("ytd") << "ACTUAL_YTD"
+                         << "PL" << 4 << "ACTUAL"
+                         << "YTD (Year To Date)"
                          << "YTD" << true << QStringList();
-    QTest::newRow("budget") << "BUDGET" << "BALANCE" << 3 << "BUDGET"
-                            << "Budget (Current Period)" << "Budget" << true
+    QTest::newRow("budget") << "BUDGET"
+                            << "BALANCE" << 3 << "BUDGET"
+                            << "Budget (Current Period)"
+                            << "Budget" << true
                             << QStringList{"BUDGET", "instant", "budget-amount"};
     QTest::newRow("budget diffperc actual")
-        << "BUDGET_DIFFPERC_ACTUAL" << "PL" << 3 << "BUDGET"
-        << QString::fromUtf8("±% Current - Budget") << QString::fromUtf8("±% Budget") << false
+        << "BUDGET_DIFFPERC_ACTUAL"
+        << "PL" << 3 << "BUDGET" << QString::fromUtf8("±% Current - Budget")
+        << QString::fromUtf8("±% Budget") << false
         << QStringList{"BUDGET_DIFFPERC_ACTUAL", "duration", "budget-perc", "difference"};
     QTest::newRow("budget diffperc prev year")
-        << "BUDGET_DIFFPERC_PREVYEAR" << "BALANCE" << 1 << "BUDGET"
-        << QString::fromUtf8("%± Previous Year - Budget Prev.Year") << "% Budget" << false
-        << QStringList();
+        << "BUDGET_DIFFPERC_PREVYEAR"
+        << "BALANCE" << 1 << "BUDGET" << QString::fromUtf8("%± Previous Year - Budget Prev.Year")
+        << "% Budget" << false << QStringList();
     // Unknown kinds, and the prefix in lower case, match no row.
-    QTest::newRow("unknown") << "ACTUAL_SOMETHING" << "BALANCE" << -1 << "" << "" << "<columnname>"
-                             << true << QStringList{"ACTUAL_SOMETHING", "instant"};
-    QTest::newRow("lower-case text") << "text_column::Notes" << "PL" << -1 << "" << ""
-                                     << "<columnname>" << true
-                                     << QStringList{"text_column::Notes", "duration"};
-    QTest::newRow("case differs") << "actual" << "OTHER" << -1 << "" << "" << "<columnname>"
-                                  << true << QStringList{"actual"};
+    QTest::newRow("unknown") << "ACTUAL_SOMETHING"
+                             << "BALANCE" << -1 << ""
+                             << ""
+                             << "<columnname>" << true
+                             << QStringList{"ACTUAL_SOMETHING", "instant"};
+    QTest::newRow("lower-case text")
+        << "text_column::Notes"
+        << "PL" << -1 << ""
+        << ""
+        << "<columnname>" << true << QStringList{"text_column::Notes", "duration"};
+    QTest::newRow("case differs") << "actual"
+                                  << "OTHER" << -1 << ""
+                                  << ""
+                                  << "<columnname>" << true << QStringList{"actual"};
 }
 
 void TestColonneReport::factory()
@@ -402,9 +429,8 @@ void TestColonneReport::impostaColonna()
     QCOMPARE(list.colonne.size(), 2);
     // The previous year goes right after the current amount.
     QVERIFY(list.ImpostaColonna(Made("ACTUAL_PREVYEAR", "BALANCE")));
-    QCOMPARE(Pairs(list.colonne),
-             QStringList({"VIRTUAL_DESCRIPTION/BALANCE", "ACTUAL/BALANCE",
-                          "ACTUAL_PREVYEAR/BALANCE"}));
+    QCOMPARE(Pairs(list.colonne), QStringList({"VIRTUAL_DESCRIPTION/BALANCE", "ACTUAL/BALANCE",
+                                               "ACTUAL_PREVYEAR/BALANCE"}));
     // Between them when the row percentage comes.
     QVERIFY(list.ImpostaColonna(Made("ACTUAL_ROWPERCENTAGE", "BALANCE")));
     QCOMPARE(Pairs(list.colonne).at(2), QStringLiteral("ACTUAL_ROWPERCENTAGE/BALANCE"));
@@ -461,13 +487,13 @@ void TestColonneReport::impostaColonna()
 void TestColonneReport::defaults()
 {
     QCOMPARE(Pairs(ListaColonneDefault(false, false, nullptr)),
-             QStringList({"VIRTUAL_DESCRIPTION/BALANCE", "ACTUAL/BALANCE",
-                          "VIRTUAL_DESCRIPTION/PL", "ACTUAL/PL", "VIRTUAL_DESCRIPTION/NOTES"}));
-    QCOMPARE(Pairs(ListaColonneDefault(true, true, nullptr)),
-             QStringList({"VIRTUAL_DESCRIPTION/BALANCE", "VIRTUAL_CURRENCY/BALANCE",
-                          "ACTUAL_FOREIGNCURRENCY/BALANCE", "ACTUAL/BALANCE",
-                          "VIRTUAL_DESCRIPTION/PL", "ACTUAL/PL", "BUDGET/PL",
-                          "VIRTUAL_DESCRIPTION/NOTES"}));
+             QStringList({"VIRTUAL_DESCRIPTION/BALANCE", "ACTUAL/BALANCE", "VIRTUAL_DESCRIPTION/PL",
+                          "ACTUAL/PL", "VIRTUAL_DESCRIPTION/NOTES"}));
+    QCOMPARE(
+        Pairs(ListaColonneDefault(true, true, nullptr)),
+        QStringList({"VIRTUAL_DESCRIPTION/BALANCE", "VIRTUAL_CURRENCY/BALANCE",
+                     "ACTUAL_FOREIGNCURRENCY/BALANCE", "ACTUAL/BALANCE", "VIRTUAL_DESCRIPTION/PL",
+                     "ACTUAL/PL", "BUDGET/PL", "VIRTUAL_DESCRIPTION/NOTES"}));
     for (const ColonnaReport &c : ListaColonneDefault(true, true, nullptr))
         QVERIFY(c.visibile);
 }

@@ -28,6 +28,7 @@
 #include "strutabella.h"
 #include "struvista.h"
 #include "tiporiga.h"
+#include "waittool.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -57,8 +58,7 @@ ListaColonneReport Columns(std::initializer_list<const char *> kinds, const char
     ListaColonneReport list;
     for (const char *kind : kinds)
         list.colonne.append(ColonnaReport::CreaColonna(QString::fromLatin1(kind),
-                                                       QString::fromLatin1(group), nullptr,
-                                                       true));
+                                                       QString::fromLatin1(group), nullptr, true));
     return list;
 }
 
@@ -103,13 +103,14 @@ public:
         Logic()->DatiBaseConta().DataInizio = QStringLiteral("20230101");
         Logic()->DatiBaseConta().DataFine = QStringLiteral("20241231");
         Logic()->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
-        SetAccounts({Account("1000", "Bank",
-                             {{Accounts::BClass, "1"}, {Accounts::Gr, "10"},
-                              {Accounts::Opening, "100.00"}}),
-                     Account("1020", "Post", {{Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
-                     Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
-                     Account("3000", "Sales", {{Accounts::BClass, "4"}, {Accounts::Gr, "30"}}),
-                     Row({{Accounts::Group, "30"}, {Accounts::Description, "Revenue"}})});
+        SetAccounts(
+            {Account(
+                 "1000", "Bank",
+                 {{Accounts::BClass, "1"}, {Accounts::Gr, "10"}, {Accounts::Opening, "100.00"}}),
+             Account("1020", "Post", {{Accounts::BClass, "1"}, {Accounts::Gr, "10"}}),
+             Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
+             Account("3000", "Sales", {{Accounts::BClass, "4"}, {Accounts::Gr, "30"}}),
+             Row({{Accounts::Group, "30"}, {Accounts::Description, "Revenue"}})});
         SetTransactions({Transaction("20230315", "1000", "3000", "200.00"),
                          Transaction("20231120", "1020", "3000", "50.00"),
                          Transaction("20240110", "1000", "1020", "30.00"),
@@ -161,11 +162,14 @@ private slots:
     void classificaRiga();
     void fixtureAmounts();
     void walkRules();
+    void largeAmounts();
     void unknownAccount();
+    void listaSegmenti();
     void differencePercentages();
     void tables();
     void cashBookTables();
     void views();
+    void accountCurrencySeries();
     void landscape();
     void seriesOfColumns();
     void columnTexts();
@@ -228,10 +232,12 @@ void TestCalcolaSeriePeriodi::fixtureAmounts()
     Book book;
     auto calculator = book.Calculator();
     calculator->AggiungiSerie(Period("20240101", "20241231"),
-                              Columns({"ACTUAL", "ACTUAL_PREVYEAR", "BUDGET"}), {}, false, false,
-                              0, {});
+                              Columns({"ACTUAL", "ACTUAL_PREVYEAR", "BUDGET"}), {}, false, false, 0,
+                              {});
     QCOMPARE(calculator->GetSerie().size(), 3);
     QVERIFY(calculator->Calcola());
+    // Every progress operation of the run is closed.
+    QVERIFY(!WaitTool::Instance() || !WaitTool::Instance()->IsRunning());
     KDTabDati *table = calculator->GetTabConti();
     QVERIFY(table);
     QCOMPARE(table->GetId(), 151);
@@ -299,8 +305,8 @@ void TestCalcolaSeriePeriodi::walkRules()
                           Transaction("20231231", "1020", "1000", "3.00")});
     auto calculator = book.Calculator();
     // First half of 2024.
-    calculator->AggiungiSerie(Period("20240101", "20240630"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20240630"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     // An unspecified period takes every row as inside.
     DatiSelezionaPeriodo all;
     all.periodoSpecificato = false;
@@ -326,6 +332,49 @@ void TestCalcolaSeriePeriodi::walkRules()
     QCOMPARE(Cell(table, "1000", 16010 + Bal), QStringLiteral("40.00"));
 }
 
+void TestCalcolaSeriePeriodi::largeAmounts()
+{
+    // Sums beyond what a 64-bit count of cents holds stay exact.
+    Book book;
+    book.SetTransactions({Transaction("20240201", "1000", "3000", "0.25"),
+                          Transaction("20240202", "1000", "3000", "90000000000000000.00"),
+                          Transaction("20240203", "1000", "3000", "90000000000000000.00"),
+                          Transaction("20240204", "3000", "1000", "0.10")});
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+    // Bank: 100.00 + 0.25 + 2 * 90000000000000000.00 - 0.10 = 180000000000000100.15; debit
+    // 180000000000000000.25, credit 0.10, movement 180000000000000000.15.
+    QCOMPARE(Cell(table, "1000", 16000 + Bal), QStringLiteral("180000000000000100.15"));
+    QCOMPARE(Cell(table, "1000", 16000 + Db), QStringLiteral("180000000000000000.25"));
+    QCOMPARE(Cell(table, "1000", 16000 + Cr), QStringLiteral("0.10"));
+    QCOMPARE(Cell(table, "1000", 16000 + Mov), QStringLiteral("180000000000000000.15"));
+    QCOMPARE(Cell(table, "3000", 16000 + Bal), QStringLiteral("-180000000000000000.15"));
+    // Group 10 holds Bank alone.
+    QCOMPARE(Cell(table, "10", 16000 + Bal), QStringLiteral("180000000000000100.15"));
+}
+
+void TestCalcolaSeriePeriodi::listaSegmenti()
+{
+    Book book;
+    book.SetAccounts({Account("1000", "Bank"), Account(":B", "Segment B"),
+                      Account(":A", "Segment A"), Account("::X", "Sub X"), Account(":B", "again")});
+    CalcolaSeriePeriodi calculator(book.Logic());
+    CreaListaSerie_Parametri parameters;
+    parameters.nrLivelloSegmento = 0;
+    QVERIFY(calculator.ListaSegmenti(parameters).isEmpty());
+    parameters.nrLivelloSegmento = 1;
+    // In the chart's order, each once.
+    QCOMPARE(calculator.ListaSegmenti(parameters), QStringList({"B", "A"}));
+    parameters.listaSelezionaTuttiSegmenti.insert(1, false);
+    parameters.listaSegmenti = {{"1", "A"}, {"2", "B"}};
+    QCOMPARE(calculator.ListaSegmenti(parameters), QStringList({"A"}));
+    parameters.nrLivelloSegmento = 2;
+    QCOMPARE(calculator.ListaSegmenti(parameters), QStringList({"X"}));
+}
+
 void TestCalcolaSeriePeriodi::unknownAccount()
 {
     // A double-entry journal keeps no amount for an account missing from the chart, but its
@@ -342,8 +391,8 @@ void TestCalcolaSeriePeriodi::unknownAccount()
     calculator->Journal().Param().addTransactions = true;
     calculator->Journal().Param().addSegmenti = true;
     calculator->Journal().CreateJournal(book.Logic());
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     messages->ClearList(book.document, true);
     QVERIFY(calculator->Calcola());
@@ -367,8 +416,8 @@ void TestCalcolaSeriePeriodi::differencePercentages()
 {
     Book book;
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL_DIFF_PREVYEAR"}),
-                              {}, false, false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL_DIFF_PREVYEAR"}), {},
+                              false, false, 0, {});
     // Current, previous year, difference.
     QCOMPARE(calculator->GetSerie().size(), 3);
     QCOMPARE(calculator->GetSerie().value(3).tipoSerie, int(SerieReport::Differenza));
@@ -413,8 +462,8 @@ void TestCalcolaSeriePeriodi::tables()
 {
     Book book;
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     KDTabDati *accounts = book.document->GetTabDati(kiv::tab::AccountsReport);
     QVERIFY(accounts);
@@ -428,8 +477,8 @@ void TestCalcolaSeriePeriodi::tables()
     // A second run reuses the table and replaces structure and rows.
     accounts->SetProperty(40, QStringLiteral("stale"));
     calculator->Reset();
-    calculator->AggiungiSerie(Period("20230101", "20231231"), Columns({"BUDGET"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20230101", "20231231"), Columns({"BUDGET"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     QCOMPARE(book.document->GetTabDati(kiv::tab::AccountsReport), accounts);
     QCOMPARE(accounts->GetProperty(40), QString());
@@ -454,8 +503,7 @@ void TestCalcolaSeriePeriodi::cashBookTables()
     auto *logic = qobject_cast<ContCassa *>(document->GetAction());
     QVERIFY(logic);
     QVERIFY(logic->GetTabCategorie());
-    JournalFile::Fill(logic->GetTabCategorie(),
-                      {Account("300", "Rent"), Account("400", "Salary")});
+    JournalFile::Fill(logic->GetTabCategorie(), {Account("300", "Rent"), Account("400", "Salary")});
     {
         CalcolaSeriePeriodi calculator(logic);
         calculator.Journal().CreateJournal(logic);
@@ -480,8 +528,8 @@ void TestCalcolaSeriePeriodi::views()
 {
     Book book(120);
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     KDTabDati *table = calculator->GetTabConti();
     // 7 fixed columns plus 8 of the series, 2, and 1.
@@ -517,8 +565,8 @@ void TestCalcolaSeriePeriodi::views()
     // With check columns: four views per journal year, 14 columns each.
     Book checked;
     auto withChecks = checked.Calculator(true);
-    withChecks->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    withChecks->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(withChecks->Calcola());
     table = withChecks->GetTabConti();
     QCOMPARE(table->GetStruttura().GetViewCount(), 7);
@@ -535,6 +583,36 @@ void TestCalcolaSeriePeriodi::views()
     QVERIFY(table->GetStruttura().GetColonne().GetDefCampo(15050 + 20 + 3, check));
     QCOMPARE(check.Header2, QStringLiteral("Balance"));
     QCOMPARE(check.XmlName, QStringLiteral("BalanceDifference_15073"));
+}
+
+void TestCalcolaSeriePeriodi::accountCurrencySeries()
+{
+    // The account-currency series: headed " Currency", never totalled by group, hidden in
+    // the views, and not offered as a series of the basic currency.
+    Book book(120);
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"),
+                              Columns({"ACTUAL_FOREIGNCURRENCY", "ACTUAL"}), {}, false, false, 0,
+                              {});
+    QCOMPARE(calculator->GetSerie().size(), 2);
+    QCOMPARE(calculator->GetSerie().value(1).tipoDivisa, 1);
+    QCOMPARE(calculator->IdColonneSerie(3), QList<int>{16013});
+    QVERIFY(calculator->Calcola());
+    KDTabDati *table = calculator->GetTabConti();
+    TipoDefCampo definition;
+    QVERIFY(table->GetStruttura().GetColonne().GetDefCampo(16000 + Bal, definition));
+    QCOMPARE(definition.Header1, QStringLiteral("Balance Currency"));
+    QVERIFY(!calculator->GetColonneTotaliConti().contains(16000 + Bal));
+    QVERIFY(calculator->GetColonneTotaliConti().contains(16010 + Bal));
+    StruVista balances;
+    table->GetStruttura().GetView(202, balances);
+    QVERIFY(balances.GetDefCampo(16000 + Bal, definition));
+    QVERIFY(!definition.Visible);
+    // The basic-currency series is the first in basic currency: its opening shows.
+    QVERIFY(balances.GetDefCampo(16010 + Op, definition));
+    QVERIFY(definition.Visible);
+    // Its balance column sits at offset 3 of the first block.
+    QCOMPARE(calculator->GetColonneBilancio().at(0).ncd, 16003);
 }
 
 void TestCalcolaSeriePeriodi::landscape()
@@ -569,8 +647,7 @@ void TestCalcolaSeriePeriodi::seriesOfColumns()
     Book book;
     auto calculator = book.Calculator();
     calculator->AggiungiSerie(Period("20240101", "20241231"),
-                              Columns({"ACTUAL", "ACTUAL_ROWPERCENTAGE"}), {}, false, false, 0,
-                              {});
+                              Columns({"ACTUAL", "ACTUAL_ROWPERCENTAGE"}), {}, false, false, 0, {});
     QCOMPARE(calculator->GetSerie().size(), 1);
     QCOMPARE(calculator->GetColonneBilancio().size(), 2);
     QCOMPARE(calculator->GetColonneBilancio().at(1).idSerie, 1);
@@ -665,9 +742,11 @@ void TestCalcolaSeriePeriodi::columnTexts()
 void TestCalcolaSeriePeriodi::labels()
 {
     Book book;
+    book.Logic()->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    book.SetAccounts({Account("1000", "Bank"), Account(":A", "Segment A")});
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     KDTabDati *table = calculator->GetTabConti();
 
@@ -703,6 +782,19 @@ void TestCalcolaSeriePeriodi::labels()
     calculator->CompletaTabella(table, segments);
     QCOMPARE(table->GetProperty(7), QStringLiteral("Segment 2"));
     QCOMPARE(table->GetProperty(9), QStringLiteral("2"));
+
+    // One segment by periods: its id and description, from the report table.
+    CreaListaSerie_Parametri segment = quarters;
+    segment.csSegmentoPeriodi = QStringLiteral(":A");
+    segment.nrLivelloSegmento = 1;
+    calculator->CompletaTabella(table, segment);
+    QCOMPARE(table->GetProperty(11), QStringLiteral(":A"));
+    QCOMPARE(table->GetProperty(12), QStringLiteral("Segment A"));
+    QCOMPARE(table->GetProperty(13), QStringLiteral("Segment A"));
+    QCOMPARE(table->GetProperty(17), QStringLiteral("2024; :A Segment A; Columns Quarter"));
+    // An id of separators only is the segment not assigned.
+    segment.csSegmentoPeriodi = QStringLiteral("::");
+    QCOMPARE(calculator->TestoSuddivisione(segment, true), QStringLiteral("2024; :: Void; 3M"));
 }
 
 void TestCalcolaSeriePeriodi::ricalcolaTabelle()
@@ -736,8 +828,8 @@ void TestCalcolaSeriePeriodi::rowPercentages()
 {
     Book book;
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false,
-                              false, 0, {});
+    calculator->AggiungiSerie(Period("20240101", "20241231"), Columns({"ACTUAL"}), {}, false, false,
+                              0, {});
     QVERIFY(calculator->Calcola());
     KDTabDati *table = calculator->GetTabConti();
     // Bank (row 0) against group 10 (row 2).
@@ -785,16 +877,15 @@ void TestCalcolaSeriePeriodi::seededSums()
         transactions.SetTipo(ListaRighe::TIPO_RIGHE);
         const int count = 20 + int(random.bounded(40));
         for (int i = 0; i < count; ++i) {
-            const QString date = CDate::AggiungiGiorni(QStringLiteral("20230101"),
-                                                       int(random.bounded(730)));
+            const QString date =
+                CDate::AggiungiGiorni(QStringLiteral("20230101"), int(random.bounded(730)));
             const QString amount = QStringLiteral("%1.%2")
                                        .arg(random.bounded(5000))
                                        .arg(random.bounded(100), 2, 10, QLatin1Char('0'));
             const char *debit = ids[random.bounded(6)];
             const char *credit = ids[random.bounded(6)];
-            transactions.AppendRiga(Transaction(qPrintable(date), debit, credit,
-                                                qPrintable(amount)),
-                                    true);
+            transactions.AppendRiga(
+                Transaction(qPrintable(date), debit, credit, qPrintable(amount)), true);
         }
         book.Logic()->GetTabMovimenti()->SetRighe(transactions);
         auto calculator = book.Calculator();

@@ -153,10 +153,19 @@ bool ExactCoefficient(const decNumber *number, quint64 &coefficient)
 
 int DigitCount(Wide value)
 {
-    int digits = 1;
-    while (digits < int(kPowers.size()) && value >= kPowers[size_t(digits)])
-        ++digits;
-    return digits;
+    if (value >> 64) {
+        int digits = 20;
+        while (digits < int(kPowers.size()) && value >= kPowers[size_t(digits)])
+            ++digits;
+        return digits;
+    }
+    const quint64 small = quint64(value);
+    if (small == 0)
+        return 1;
+    // floor(log10(2^bits)) from the bit length; one comparison tells the rest.
+    const int bits = 64 - __builtin_clzll(small);
+    const int estimate = (bits * 1233) >> 12;
+    return estimate + (small >= quint64(kPowers[size_t(estimate)]) ? 1 : 0);
 }
 
 // Coefficient below 10^34.

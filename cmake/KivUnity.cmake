@@ -13,8 +13,11 @@
 option(KIV_UNITY_BUILD "Compile the libraries in batches (unity build)" ON)
 set(KIV_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch")
 
-# The file-local names a file defines (<out>_LOCAL), the free functions it calls (<out>_CALLS)
-# and whether it must be built apart on its own account (<out>_APART).
+# The file-local names a file defines (<out>_LOCAL), the free functions it calls (<out>_CALLS),
+# whether it must be built apart on its own account (<out>_APART), and for the test batches of
+# KivTest.cmake: whether it has a file-level #define (<out>_DEFINE), its file-level
+# using-directives and using-declarations (<out>_USING), and the types and free functions it
+# defines outside a file-local scope (<out>_TYPES, <out>_FUNCTIONS: the name, the first line).
 function(_kiv_unity_scan file out)
     file(READ ${file} _text)
     # One list element per line: semicolons and brackets would cut or merge CMake list elements.
@@ -29,6 +32,10 @@ function(_kiv_unity_scan file out)
 
     set(_apart FALSE)
     set(_local)
+    set(_using)
+    set(_define FALSE)
+    set(_types)
+    set(_functions)
     set(_stack)
     set(_inEnum FALSE)
     foreach(_line IN LISTS _lines)
@@ -53,8 +60,17 @@ function(_kiv_unity_scan file out)
         elseif(_line MATCHES "^} // namespace")
             list(POP_BACK _stack)
             continue()
-        elseif(_line MATCHES "^#define|^using namespace")
+        elseif(_line MATCHES "^#define")
             set(_apart TRUE)
+            set(_define TRUE)
+            continue()
+        elseif(_line MATCHES "^using namespace ([A-Za-z_:0-9]+)")
+            set(_apart TRUE)
+            list(APPEND _using ${CMAKE_MATCH_1})
+            continue()
+        elseif(_line MATCHES "^using ([A-Za-z_:0-9]+::[A-Za-z_0-9]+)<sc>")
+            # A using-declaration brings the name to every file after it, as a directive does.
+            list(APPEND _using ${CMAKE_MATCH_1})
             continue()
         endif()
         set(_inAnon FALSE)
@@ -66,6 +82,19 @@ function(_kiv_unity_scan file out)
             set(_static TRUE)
         endif()
         if(NOT _inAnon AND NOT _static)
+            # Types outside a file-local scope are shared by every file of the program.
+            if(_line MATCHES "^(struct|class|union|enum class|enum struct|enum) ([A-Za-z_][A-Za-z0-9_]*)"
+               AND NOT _line MATCHES "<sc> *$")
+                list(APPEND _types ${CMAKE_MATCH_2})
+            elseif(NOT _line MATCHES "<sc> *$"
+                   AND NOT _line MATCHES "^(return|using|typedef|template|namespace) "
+                   AND _line MATCHES "^[A-Za-z_][A-Za-z0-9_:<>,*& ]* [*&]?([A-Za-z_][A-Za-z0-9_]*)\\(")
+                # A function of the whole program, by its first line (a failed MATCHES clears
+                # CMAKE_MATCH_1, so the name is read last).
+                if(NOT CMAKE_MATCH_1 STREQUAL "main")
+                    list(APPEND _functions "${_line}")
+                endif()
+            endif()
             continue()
         endif()
         if(_line MATCHES "^enum( [A-Za-z_][A-Za-z0-9_]*)?( : [A-Za-z_:0-9 ]+)?( {)?$")
@@ -88,7 +117,13 @@ function(_kiv_unity_scan file out)
         endif()
     endforeach()
     list(REMOVE_DUPLICATES _local)
+    list(SORT _using)
+    list(REMOVE_DUPLICATES _using)
     set(${out}_LOCAL "${_local}" PARENT_SCOPE)
+    set(${out}_USING "${_using}" PARENT_SCOPE)
+    set(${out}_DEFINE ${_define} PARENT_SCOPE)
+    set(${out}_TYPES "${_types}" PARENT_SCOPE)
+    set(${out}_FUNCTIONS "${_functions}" PARENT_SCOPE)
     set(${out}_CALLS "${_calls}" PARENT_SCOPE)
     set(${out}_APART ${_apart} PARENT_SCOPE)
 endfunction()

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDebug>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -36,8 +37,12 @@ decContext g_context = MakeDecimal128Context(DEC_ROUND_HALF_EVEN);
 // The value with exponent exactly `exponent`, discarded digits rounded by `round`;
 // NaN when the coefficient would need more than 34 digits. A context of its own keeps
 // the shared one's rounding fixed.
+bool RescaleExact(decNumber *result, const decNumber *value, qint64 exponent, enum rounding round);
+
 void Rescale(decNumber *result, const decNumber *value, qint64 exponent, enum rounding round)
 {
+    if (RescaleExact(result, value, exponent, round))
+        return;
     decContext context = MakeDecimal128Context(round);
     // Far beyond the exponent limits the library answers NaN anyway; clamping only
     // keeps the number representable as 32 bits.
@@ -110,6 +115,148 @@ bool FromSimpleText(const QChar *chars, int size, decNumber *out)
 static_assert(DECDPUN == 3, "FromSimpleText fills units of three digits");
 static_assert(DECNUMUNITS >= 6, "FromSimpleText needs room for 18 digits");
 
+// Exact integer arithmetic for the usual amounts. Postings add and round millions of amounts
+// of a few digits, where the library spends about a thousand instructions on each. A finite
+// number whose coefficient has at most 18 digits and whose exponent is small is taken as a
+// 64-bit integer; a sum or rounding whose exact result has at most 34 digits is the library's
+// own result (its context has 34 digits, so it rounds nothing there), built here with the
+// same coefficient, exponent and sign, the sign of a zero included. Anything else goes to the
+// library. tst_cdecimal compares both on random operands.
+using Wide = unsigned __int128;
+constexpr int kExactDigits = 18;
+// Far inside the context's exponent limits, so no clamping or subnormal rule applies.
+constexpr int kExactExponent = 1000;
+
+constexpr std::array<Wide, 35> MakePowersOfTen()
+{
+    std::array<Wide, 35> powers{};
+    Wide value = 1;
+    for (Wide &power : powers) {
+        power = value;
+        value *= 10;
+    }
+    return powers;
+}
+constexpr std::array<Wide, 35> kPowers = MakePowersOfTen();
+
+bool ExactCoefficient(const decNumber *number, quint64 &coefficient)
+{
+    if (decNumberIsSpecial(number) || number->digits > kExactDigits ||
+        number->exponent > kExactExponent || number->exponent < -kExactExponent)
+        return false;
+    quint64 value = 0;
+    for (int unit = (number->digits + DECDPUN - 1) / DECDPUN - 1; unit >= 0; --unit)
+        value = value * 1000 + number->lsu[unit];
+    coefficient = value;
+    return true;
+}
+
+int DigitCount(Wide value)
+{
+    if (value >> 64) {
+        int digits = 20;
+        while (digits < int(kPowers.size()) && value >= kPowers[size_t(digits)])
+            ++digits;
+        return digits;
+    }
+    const quint64 small = quint64(value);
+    if (small == 0)
+        return 1;
+    // floor(log10(2^bits)) from the bit length; one comparison tells the rest.
+    const int bits = 64 - __builtin_clzll(small);
+    const int estimate = (bits * 1233) >> 12;
+    return estimate + (small >= quint64(kPowers[size_t(estimate)]) ? 1 : 0);
+}
+
+// Coefficient below 10^34.
+void SetExact(decNumber *out, Wide coefficient, int exponent, bool negative)
+{
+    out->bits = negative ? DECNEG : 0;
+    out->exponent = exponent;
+    out->digits = DigitCount(coefficient);
+    int unit = 0;
+    if (coefficient >> 64) {
+        // The low 18 digits are six whole units.
+        quint64 low = quint64(coefficient % Wide(1000000000000000000ULL));
+        for (int i = 0; i < 6; ++i, low /= 1000)
+            out->lsu[unit++] = decNumberUnit(low % 1000);
+        coefficient /= Wide(1000000000000000000ULL);
+    }
+    quint64 rest = quint64(coefficient);
+    do {
+        out->lsu[unit++] = decNumberUnit(rest % 1000);
+        rest /= 1000;
+    } while (rest != 0);
+}
+
+// a + b, or a - b with negateB; false when the library must do it.
+bool AddExact(decNumber *result, const decNumber *a, const decNumber *b, bool negateB)
+{
+    quint64 ca = 0;
+    quint64 cb = 0;
+    if (!ExactCoefficient(a, ca) || !ExactCoefficient(b, cb))
+        return false;
+    const int exponent = qMin(a->exponent, b->exponent);
+    const int shiftA = a->exponent - exponent;
+    const int shiftB = b->exponent - exponent;
+    // Both aligned terms below 10^33: the sum fits in 34 digits.
+    if (a->digits + shiftA > 33 || b->digits + shiftB > 33)
+        return false;
+    const Wide termA = Wide(ca) * kPowers[size_t(shiftA)];
+    const Wide termB = Wide(cb) * kPowers[size_t(shiftB)];
+    const bool negativeA = (a->bits & DECNEG) != 0;
+    const bool negativeB = ((b->bits & DECNEG) != 0) != negateB;
+    if (negativeA == negativeB) {
+        // A zero keeps the common sign: -0 + -0 is -0.
+        SetExact(result, termA + termB, exponent, negativeA);
+    } else if (termA >= termB) {
+        // Opposite signs cancelling to zero give +0 (the context never rounds to floor).
+        const Wide difference = termA - termB;
+        SetExact(result, difference, exponent, difference != 0 && negativeA);
+    } else {
+        SetExact(result, termB - termA, exponent, negativeB);
+    }
+    return true;
+}
+
+// The value at exponent `exponent`, rounded half up or half even, as decNumberRescale gives
+// it (the sign kept, a zero too); false when the library must do it.
+bool RescaleExact(decNumber *result, const decNumber *value, qint64 exponent, enum rounding round)
+{
+    quint64 coefficient = 0;
+    if ((round != DEC_ROUND_HALF_UP && round != DEC_ROUND_HALF_EVEN) || exponent > kExactExponent ||
+        exponent < -kExactExponent || !ExactCoefficient(value, coefficient))
+        return false;
+    const bool negative = (value->bits & DECNEG) != 0;
+    const int target = int(exponent);
+    if (target <= value->exponent) {
+        const int shift = value->exponent - target;
+        if (coefficient == 0) {
+            SetExact(result, 0, target, negative);
+            return true;
+        }
+        // More than 34 digits: the library answers NaN.
+        if (value->digits + shift > 34)
+            return false;
+        SetExact(result, Wide(coefficient) * kPowers[size_t(shift)], target, negative);
+        return true;
+    }
+    const int shift = target - value->exponent;
+    quint64 quotient = 0;
+    if (shift <= kExactDigits) {
+        const quint64 divisor = quint64(kPowers[size_t(shift)]);
+        quotient = coefficient / divisor;
+        const quint64 remainder = coefficient % divisor;
+        const quint64 half = divisor / 2;
+        if (remainder > half ||
+            (remainder == half && (round == DEC_ROUND_HALF_UP || (quotient & 1) != 0)))
+            ++quotient;
+    }
+    // (Beyond 18 places every coefficient of 18 digits is below half a unit.)
+    SetExact(result, quotient, target, negative);
+    return true;
+}
+
 } // namespace
 
 CDecimal::CDecimal(const char *text)
@@ -174,13 +321,15 @@ void CDecimal::SetLong(qint32 value)
 
 CDecimal &CDecimal::operator+=(const CDecimal &other)
 {
-    decNumberAdd(&m_num, &m_num, &other.m_num, &g_context);
+    if (!AddExact(&m_num, &m_num, &other.m_num, false))
+        decNumberAdd(&m_num, &m_num, &other.m_num, &g_context);
     return *this;
 }
 
 CDecimal &CDecimal::operator-=(const CDecimal &other)
 {
-    decNumberSubtract(&m_num, &m_num, &other.m_num, &g_context);
+    if (!AddExact(&m_num, &m_num, &other.m_num, true))
+        decNumberSubtract(&m_num, &m_num, &other.m_num, &g_context);
     return *this;
 }
 

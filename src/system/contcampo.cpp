@@ -50,10 +50,16 @@ int ContCampo::Posizione(int colonna) const
     // Loading and building rows append by rising column.
     if (n == 0 || voci[n - 1].colonna < colonna)
         return n;
-    const ContCampoVoce *it = std::lower_bound(
-        voci, voci + n, colonna,
-        [](const ContCampoVoce &voce, int c) { return voce.colonna < c; });
-    return int(it - voci);
+    // The first entry not below the column, halving without a branch to mispredict: rows
+    // are searched several times per cell in a recheck.
+    const ContCampoVoce *base = voci;
+    int length = n;
+    while (length > 1) {
+        const int half = length / 2;
+        base = base[half - 1].colonna < colonna ? base + half : base;
+        length -= half;
+    }
+    return int(base - voci) + (base->colonna < colonna ? 1 : 0);
 }
 
 const QString &ContCampo::Valore(int colonna) const

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace kivtest {
 
@@ -89,6 +91,30 @@ QString ReportFor(const QString &value, const QString &className)
 }
 
 } // namespace
+
+int RunTestProgram(int argc, char **argv, std::initializer_list<TestProgramEntry> programs)
+{
+    const char *wanted = argc > 1 ? argv[1] : nullptr;
+    for (const TestProgramEntry &entry : programs) {
+        if (!wanted || std::strcmp(entry.name, wanted) != 0)
+            continue;
+        // The test's own argv[0] sits where its program would: Qt takes the application name
+        // from it.
+        std::string path = argv[0];
+        const size_t slash = path.rfind('/');
+        path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + wanted;
+        std::vector<char *> arguments(argv + 1, argv + argc + 1);
+        arguments[0] = path.data();
+        return entry.main(argc - 1, arguments.data());
+    }
+    if (wanted)
+        std::fprintf(stderr, "Unknown test program: '%s'. Available programs:\n", wanted);
+    else
+        std::fprintf(stderr, "Name a test program:\n");
+    for (const TestProgramEntry &entry : programs)
+        std::fprintf(stderr, "%s\n", entry.name);
+    return 2;
+}
 
 int RunOneClass(QObject *test, const QStringList &arguments)
 {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace kivtest {
@@ -26,6 +27,20 @@ struct TestClassEntry
 // - "-functions" lists the functions of every class.
 // Returns 0 when every class that ran passed.
 int RunTestClasses(const QStringList &arguments, const std::vector<TestClassEntry> &classes);
+
+// One test program of a folder's shared program (kiv_add_tests in cmake/KivTest.cmake): its
+// name, as CTest knows it, and its own main.
+struct TestProgramEntry
+{
+    const char *name;
+    int (*main)(int argc, char **argv);
+};
+
+// The main of a shared test program: "<program> <name> [arguments]" runs the main of test <name>
+// with the arguments, as if "<folder>/<name> [arguments]" had been started (the same application
+// name, so the same settings and report names). Without a name, or with a name it does not know,
+// it lists the names it has and fails.
+int RunTestProgram(int argc, char **argv, std::initializer_list<TestProgramEntry> programs);
 
 // QTest::qExec behind a function of its own, so this header needs no QtTest.
 int RunOneClass(QObject *test, const QStringList &arguments);

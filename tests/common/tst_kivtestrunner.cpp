@@ -1,7 +1,8 @@
 // The runner of several test classes in one program, driven from the outside: any single
 // function runs alone by name, an unknown name fails before anything runs, a failure of one
 // class fails the program without stopping the next class, and every class writes its own
-// report.
+// report. Then the main of a folder's shared program: the test named first runs alone, with
+// its own application name and the rest of the arguments; any other name fails.
 #include "kivtest.h"
 
 #include <QProcess>
@@ -17,7 +18,7 @@ struct ProbeRun
 };
 
 ProbeRun RunProbe(const QStringList &arguments, const QString &folder = QString(),
-                  bool fail = false)
+                  bool fail = false, const QString &program = QStringLiteral(KIV_RUNNERPROBE))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -28,7 +29,7 @@ ProbeRun RunProbe(const QStringList &arguments, const QString &folder = QString(
     process.setProcessEnvironment(environment);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(KIV_RUNNERPROBE), arguments);
+    process.start(program, arguments);
     ProbeRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -67,6 +68,8 @@ private slots:
     void failureStopsNoOtherClass();
     void reportPerClass();
     void functionsOfEveryClass();
+    void sharedProgram_data();
+    void sharedProgram();
 };
 
 void TestKivTestRunner::selection_data()
@@ -155,6 +158,33 @@ void TestKivTestRunner::functionsOfEveryClass()
     const QStringList expected{"shared()",         "onlyFirst()", "tagged()",
                                "failsOnRequest()", "shared()",    "onlySecond()"};
     QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+}
+
+void TestKivTestRunner::sharedProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("first, as a program of its own")
+        << QStringList{"tst_first", "-o", "-,txt", "name"} << 0 << "tst_first\n-o -,txt name\n";
+    QTest::newRow("second fails alone") << QStringList{"tst_second", "tst_first"} << 3 << "";
+    QTest::newRow("unknown name") << QStringList{"tst_third"} << 2 << "";
+    QTest::newRow("no name") << QStringList() << 2 << "";
+    QTest::newRow("an option is no name") << QStringList{"-functions"} << 2 << "";
+}
+
+void TestKivTestRunner::sharedProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    const ProbeRun run = RunProbe(arguments, QString(), false, QStringLiteral(KIV_PROGRAMPROBE));
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    // A refusal names the tests the program has.
+    if (exitCode == 2)
+        QVERIFY2(run.err.contains(QLatin1String("tst_first\ntst_second\n")), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestKivTestRunner)

@@ -638,6 +638,116 @@ class TestCDecimalArithmetic : public QObject
 {
     Q_OBJECT
 private slots:
+    // Seeded: sums, differences and roundings of random operands come out exactly as the
+    // decimal library itself computes them (its text shows coefficient, exponent and the sign
+    // of a zero): signed zeros, ties, 18 and 19 digit coefficients, far apart exponents,
+    // results beyond 34 digits and special values included. Amounts of a few digits take an
+    // integer path inside CDecimal; this catches any difference from the library.
+    void integerPathsMatchTheLibrary()
+    {
+        decContext context;
+        decContextDefault(&context, DEC_INIT_DECIMAL128);
+        context.traps = 0;
+        QRandomGenerator random(20261215);
+        auto operand = [&random]() -> QByteArray {
+            switch (random.bounded(40)) {
+            case 0:
+                return "NaN";
+            case 1:
+                return random.bounded(2) ? "Infinity" : "-Infinity";
+            case 2:
+                return random.bounded(2) ? "-0" : "0";
+            case 3:
+                return QByteArray(random.bounded(2) ? "-0E" : "0E") +
+                       QByteArray::number(random.bounded(-8, 4));
+            default:
+                break;
+            }
+            QByteArray text = random.bounded(2) ? "-" : "";
+            // Mostly amounts; sometimes 17-20 digits around the integer path's limit.
+            const int digits = random.bounded(5) ? 1 + random.bounded(12) : 17 + random.bounded(4);
+            for (int i = 0; i < digits; ++i)
+                text += char('0' + (i == 0 ? 1 + random.bounded(9) : random.bounded(10)));
+            int exponent = random.bounded(-8, 3);
+            if (random.bounded(20) == 0)
+                exponent = random.bounded(2) ? random.bounded(-1100, 1100) : random.bounded(20, 40);
+            return text + 'E' + QByteArray::number(exponent);
+        };
+        auto libraryText = [](const decNumber &number) {
+            char text[DECNUMDIGITS + 14];
+            decNumberToString(&number, text);
+            return QByteArray(text);
+        };
+        auto ourText = [](const CDecimal &value) {
+            QString text;
+            QDebug(&text).nospace() << value;
+            return text.mid(9, text.size() - 10).toLatin1(); // inside "CDecimal(...)"
+        };
+        const int methods[] = {CArrotonda::ARROT_HALF_UP, CArrotonda::ARROT_HALF_EVEN,
+                               CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4,
+                               CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4};
+
+        CDecimal runningOurs;
+        decNumber runningLibrary;
+        decNumberZero(&runningLibrary);
+        for (int n = 0; n < 30000; ++n) {
+            const QByteArray leftText = operand();
+            const QByteArray rightText = operand();
+            decNumber left;
+            decNumber right;
+            decNumberFromString(&left, leftText.constData(), &context);
+            decNumberFromString(&right, rightText.constData(), &context);
+            const CDecimal ourLeft(leftText.constData());
+            const CDecimal ourRight(rightText.constData());
+            const QByteArray what = leftText + " , " + rightText;
+
+            decNumber sum;
+            decNumberAdd(&sum, &left, &right, &context);
+            QVERIFY2(ourText(ourLeft + ourRight) == libraryText(sum), what.constData());
+            decNumber difference;
+            decNumberSubtract(&difference, &left, &right, &context);
+            QVERIFY2(ourText(ourLeft - ourRight) == libraryText(difference), what.constData());
+
+            // A running total over all operands but the special ones, cancelling often.
+            if (!decNumberIsSpecial(&left)) {
+                const bool subtract = random.bounded(2);
+                if (subtract) {
+                    runningOurs -= ourLeft;
+                    decNumberSubtract(&runningLibrary, &runningLibrary, &left, &context);
+                } else {
+                    runningOurs += ourLeft;
+                    decNumberAdd(&runningLibrary, &runningLibrary, &left, &context);
+                }
+                QVERIFY2(ourText(runningOurs) == libraryText(runningLibrary), what.constData());
+            }
+
+            const int decimals = random.bounded(7);
+            const int method = methods[random.bounded(4)];
+            decNumber rounded = left;
+            decContext rounding = context;
+            rounding.round = method == CArrotonda::ARROT_HALF_UP ||
+                                     method == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4
+                                 ? DEC_ROUND_HALF_UP
+                                 : DEC_ROUND_HALF_EVEN;
+            decNumber target;
+            if ((method == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4 ||
+                 method == CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4) &&
+                !decNumberIsSpecial(&rounded) && rounded.exponent < -decimals - 2) {
+                decContext first = context;
+                first.round = DEC_ROUND_HALF_EVEN;
+                decNumberFromInt32(&target, -decimals - 2);
+                decNumberRescale(&rounded, &rounded, &target, &first);
+            }
+            decNumberFromInt32(&target, -decimals);
+            decNumberRescale(&rounded, &rounded, &target, &rounding);
+            const QByteArray roundWhat = leftText + " to " + QByteArray::number(decimals) + " by " +
+                                         QByteArray::number(int(method));
+            QVERIFY2(ourText(ourLeft.Arrotonda(CArrotonda(decimals, method))) ==
+                         libraryText(rounded),
+                     roundWhat.constData());
+        }
+    }
+
     void resultExponents_data()
     {
         QTest::addColumn<QString>("left");

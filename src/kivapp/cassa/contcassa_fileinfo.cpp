@@ -16,7 +16,7 @@ void ContCassa::AddFileInfoRows(StruFileInfo &info)
     const auto text = [&info](int code, const QString &value) {
         info.AddItem(ContaText(code), value, StruFileInfo::VALORE_TESTO, 0);
     };
-    if (data.ConDivisa2) {
+    if (data.MultiValuta) {
         text(ContaText::STAT_BASE_DIVISA2, data.Divisa2);
         info.AddItemNumber(ContaText(ContaText::STAT_BASE_DECNONBASE),
                            data.DecimaliImportiDivisa.decimals);

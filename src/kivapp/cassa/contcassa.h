@@ -184,6 +184,11 @@ public:
     void CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *card, int tableId,
                              int idRow, ListaRighe &rows);
 
+    // ---- Information list (contcassa_fileinfo.cpp) ----------------------------------------
+    // KivAction: the accounting's own items of the file information, in the order the XML
+    // form of the file keeps them.
+    void AddFileInfoRows(StruFileInfo &info) override;
+
     // ---- Information panel (contcassa_info.cpp) -------------------------------------------
     // The lines about the current row, by table; the Budget table has none.
     bool CollectRowInfo(InfoMessages &info, int tableId, int row, int columnId) override;

@@ -512,6 +512,17 @@ public:
     void AddLockSection(StruFileInfo &info);
     // ---- End of transaction lock ----------------------------------------------------------
 
+    // ---- Information list (contbase_info.cpp) ----------------------------------------------
+    // The accounting's basic data, VAT settings and address. When the list asks for it, the
+    // user is asked whether to recheck the whole accounting first; false when he cancels,
+    // and then nothing is added.
+    bool AddBaseDataInfo(StruFileInfo &info);
+    // The statistics of an Accounts or Categories table with the counts of groups and
+    // accounts and the chained hashes of balances (and, for Accounts, of openings).
+    void AddAccountsInfo(StruFileInfo &info, KDTabDati *table);
+    // The statistics of the VatCodes table hashed over the columns that decide a VAT amount.
+    void AddVatCodesInfo(StruFileInfo &info);
+
     // ---- Transactions table commands (contbase_sort.cpp) -----------------------------------
     // Sorts Transactions by date as one undo step and drops the empty rows the sort brings
     // to the top.

@@ -143,6 +143,19 @@ public:
     // The account a contra text names: brackets removed; empty for "[*]" (several).
     [[nodiscard]] static QString ContraAccountId(const QString &text);
 
+    // ---- Information list (contdoppia_fileinfo.cpp) ---------------------------------------
+    // KivAction: the accounting's own items of the file information, in the order the XML
+    // form of the file keeps them.
+    void AddFileInfoRows(StruFileInfo &info) override;
+    // The statistics of the ExchangeRates table, when there is one.
+    void AddExchangeRatesInfo(StruFileInfo &info);
+    // True when the Totals row of group "00" is missing or shows a balance or an opening, or
+    // when a debit/credit or opening difference is recorded.
+    [[nodiscard]] bool HasImbalances();
+    // Multi-currency only: some Accounts row of classes 1 to 4 has an exchange difference
+    // not yet posted.
+    [[nodiscard]] bool HasExchangeDifferences();
+
     // ---- Information panel (contdoppia_info.cpp) ---------------------------------------
     // The lines about the current cell, by table; nothing is changed and nothing posted.
     bool CollectRowInfo(InfoMessages &info, int tableId, int row, int columnId) override;

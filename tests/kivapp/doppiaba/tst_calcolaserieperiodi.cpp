@@ -136,6 +136,112 @@ public:
     }
 };
 
+// An income & expense accounting with VAT (kind 110.110), period 2023-2024, basic currency
+// CHF, filled through the table engine and rechecked, so that every transaction row carries
+// the amounts the cash book computes for it.
+//   Accounts: 1000 Cash (opening 100.00) and 1020 Bank (opening 500.00) in group "10"
+//     Liquidity; 2200 VAT without group.
+//   Categories: 3000 Sales and 3100 Donations in group "3" Income; 4000 Rent (yearly budget
+//     -2400.00) and 4100 Office in group "4" Expenses.
+//   VAT codes: S8 due at 8% and P8 recoverable at 8%, both on 2200; amounts include the VAT.
+//   T1 20230310 1000 / 3000 income    200.00
+//   T2 20230615 1020 / 4000 expenses 1200.00
+//   T3 20231120 1020 / 3100 income     50.00
+//   T4 20240115 1000 / 3000 income    108.00 S8
+//   T5 20240220 1020 / 4100 expenses   54.00 P8
+//   T6 20240301 1020 / 1000 expenses   30.00 (from the bank to the cash)
+//   T7 20240630 1020 / 4000 expenses 1250.00
+//   T8 20241010 1000 / 3100 expenses   20.00 (a donation paid back)
+class CashBook
+{
+public:
+    CashBook()
+    {
+        ParametriNuovoFile params(IdApplicazione(110, 110, 100));
+        params.decimaliImporti = 2;
+        document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+        if (!Logic())
+            return;
+        ContCassa *logic = Logic();
+        logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+        logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
+        logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+        JournalFile::Fill(
+            logic->GetTabConti(),
+            {Account("1000", "Cash", {{Accounts::Gr, "10"}, {Accounts::Opening, "100.00"}}),
+             Account("1020", "Bank", {{Accounts::Gr, "10"}, {Accounts::Opening, "500.00"}}),
+             Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
+             Account("2200", "VAT")});
+        JournalFile::Fill(logic->GetTabCategorie(),
+                          {Account("3000", "Sales", {{Accounts::Gr, "3"}}),
+                           Account("3100", "Donations", {{Accounts::Gr, "3"}}),
+                           Row({{Accounts::Group, "3"}, {Accounts::Description, "Income"}}),
+                           Account("4000", "Rent", {{Accounts::Gr, "4"}, {Accounts::Budget, "-2400.00"}}),
+                           Account("4100", "Office", {{Accounts::Gr, "4"}}),
+                           Row({{Accounts::Group, "4"}, {Accounts::Description, "Expenses"}})});
+        JournalFile::Fill(logic->GetTabCodiciIva(),
+                          {Row({{VatCodes::VatCode, "S8"},
+                                {VatCodes::IsDue, "1"},
+                                {VatCodes::VatRate, "8"},
+                                {VatCodes::VatAccount, "2200"}}),
+                           Row({{VatCodes::VatCode, "P8"},
+                                {VatCodes::VatRate, "8"},
+                                {VatCodes::VatAccount, "2200"}})});
+        JournalFile::Fill(logic->GetTabMovimenti(),
+                          {Move("20230310", "1000", "3000", "200.00", ""),
+                           Move("20230615", "1020", "4000", "", "1200.00"),
+                           Move("20231120", "1020", "3100", "50.00", ""),
+                           Move("20240115", "1000", "3000", "108.00", "", "S8"),
+                           Move("20240220", "1020", "4100", "", "54.00", "P8"),
+                           Move("20240301", "1020", "1000", "", "30.00"),
+                           Move("20240630", "1020", "4000", "", "1250.00"),
+                           Move("20241010", "1000", "3100", "", "20.00")});
+        logic->RecheckAll();
+    }
+    ~CashBook()
+    {
+        if (document)
+            ToolMgr::GetCartMgr()->Release(document, false);
+    }
+    CashBook(const CashBook &) = delete;
+    CashBook &operator=(const CashBook &) = delete;
+
+    [[nodiscard]] ContCassa *Logic() const
+    {
+        return document ? qobject_cast<ContCassa *>(document->GetAction()) : nullptr;
+    }
+
+    static TipoRiga Move(const char *date, const char *account, const char *category,
+                         const char *income, const char *expenses, const char *vat = "")
+    {
+        TipoRiga row = Row({{Transactions::Date, date},
+                            {Transactions::Description, "Movement"},
+                            {CashTransactions::Account, account},
+                            {CashTransactions::Category, category}});
+        if (*income)
+            row.SetCampo(CashTransactions::Income, QString::fromLatin1(income));
+        if (*expenses)
+            row.SetCampo(CashTransactions::Expenses, QString::fromLatin1(expenses));
+        if (*vat)
+            row.SetCampo(Transactions::VatCode, QString::fromLatin1(vat));
+        return row;
+    }
+
+    // A calculator whose journal holds the actual rows, the openings and the budget.
+    std::unique_ptr<CalcolaSeriePeriodi> Calculator()
+    {
+        auto calculator = std::make_unique<CalcolaSeriePeriodi>(Logic());
+        JournalTransactions &journal = calculator->Journal();
+        journal.Param().addOpeningAmounts = true;
+        journal.Param().addTransactions = true;
+        journal.Param().addBudget = true;
+        journal.CreateJournal(Logic());
+        return calculator;
+    }
+
+    KivCartella *document = nullptr;
+};
+
 } // namespace
 
 class TestCalcolaSeriePeriodi : public QObject
@@ -168,6 +274,7 @@ private slots:
     void differencePercentages();
     void tables();
     void cashBookTables();
+    void cashBookAmounts();
     void views();
     void accountCurrencySeries();
     void landscape();
@@ -522,6 +629,144 @@ void TestCalcolaSeriePeriodi::cashBookTables()
         QCOMPARE(calculator.GetTabCategorie(), categories);
     }
     ToolMgr::GetCartMgr()->Release(document, false);
+}
+
+void TestCalcolaSeriePeriodi::cashBookAmounts()
+{
+    CashBook book;
+    QVERIFY(book.Logic());
+    // The amounts each transaction registers, as the cash book posts them: income is positive
+    // on the account and on the category, expenses negative on both; a category that is an
+    // account (T6) takes the amount with the opposite sign. With VAT included in the amount:
+    //   T4 108.00 S8: VAT 108.00 - 108.00 / 1.08 = 8.00, taxable 100.00; the cash takes the
+    //      gross 108.00, Sales the net 100.00 and the due VAT account -8.00.
+    //   T5 54.00 P8: VAT 54.00 - 54.00 / 1.08 = 4.00; the bank gives the gross -54.00,
+    //      Office takes the net -50.00 and the recoverable VAT account +4.00.
+    // Balances of the book: Cash 100.00 + 200.00 + 108.00 + 30.00 - 20.00 = 418.00; Bank
+    // 500.00 - 1200.00 + 50.00 - 54.00 - 30.00 - 1250.00 = -1984.00; VAT -8.00 + 4.00 = -4.00.
+    const auto balance = [](KDTabDati *table, const char *id) {
+        int row = -1;
+        if (!table->GetRighe().FindValue(Accounts::Account, QString::fromLatin1(id), row))
+            return QStringLiteral("<no row>");
+        return table->GetRighe().At(row).GetCampo(Accounts::Balance);
+    };
+    QCOMPARE(balance(book.Logic()->GetTabConti(), "1000"), QStringLiteral("418.00"));
+    QCOMPARE(balance(book.Logic()->GetTabConti(), "1020"), QStringLiteral("-1984.00"));
+    QCOMPARE(balance(book.Logic()->GetTabConti(), "2200"), QStringLiteral("-4.00"));
+    QCOMPARE(balance(book.Logic()->GetTabCategorie(), "4100"), QStringLiteral("-50.00"));
+
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(Period("20240101", "20241231"),
+                              Columns({"ACTUAL", "ACTUAL_PREVYEAR", "BUDGET", "BUDGET_DIFF_ACTUAL"},
+                                      "PL"),
+                              {}, false, false, 0, {});
+    QCOMPARE(calculator->GetSerie().size(), 4);
+    QVERIFY(calculator->Calcola());
+    KDTabDati *accounts = calculator->GetTabConti();
+    KDTabDati *categories = calculator->GetTabCategorie();
+    QVERIFY(accounts);
+    QVERIFY(categories);
+    QCOMPARE(accounts->GetId(), 151);
+    QCOMPARE(categories->GetId(), 152);
+    const int cur = 16000;
+    const int prev = 16010;
+    const int bud = 16020;
+
+    struct Expected
+    {
+        const KDTabDati *table;
+        const char *id;
+        int base;
+        const char *values[5]; // opening, debit, credit, balance, movement
+    };
+    const Expected expected[] = {
+        // 2024; the rows of 2023 and the openings come before it.
+        // Cash: opening 100.00 + T1 200.00 = 300.00; debit T4 108.00 + T6 30.00 = 138.00;
+        // credit T8 20.00; movement 138.00 - 20.00 = 118.00; balance 418.00.
+        {accounts, "1000", cur, {"300.00", "138.00", "20.00", "418.00", "118.00"}},
+        // Bank: opening 500.00 - 1200.00 + 50.00 = -650.00; credit 54.00 + 30.00 + 1250.00 =
+        // 1334.00; balance -650.00 - 1334.00 = -1984.00.
+        {accounts, "1020", cur, {"-650.00", "", "1334.00", "-1984.00", "-1334.00"}},
+        // VAT: debit 4.00, credit 8.00, movement and balance -4.00.
+        {accounts, "2200", cur, {"", "4.00", "8.00", "-4.00", "-4.00"}},
+        // Group 10 = Cash + Bank: -350.00, 138.00, 1354.00, -1566.00, -1216.00.
+        {accounts, "10", cur, {"-350.00", "138.00", "1354.00", "-1566.00", "-1216.00"}},
+        // Sales: opening T1 200.00; debit (income) T4 100.00; balance 300.00.
+        {categories, "3000", cur, {"200.00", "100.00", "", "300.00", "100.00"}},
+        // Donations: opening T3 50.00; credit T8 20.00; balance 30.00.
+        {categories, "3100", cur, {"50.00", "", "20.00", "30.00", "-20.00"}},
+        // Rent: opening T2 -1200.00; credit (expenses) T7 1250.00; balance -2450.00.
+        {categories, "4000", cur, {"-1200.00", "", "1250.00", "-2450.00", "-1250.00"}},
+        // Office: the net of T5.
+        {categories, "4100", cur, {"", "", "50.00", "-50.00", "-50.00"}},
+        // Group 3 = Sales + Donations: 250.00, 100.00, 20.00, 330.00, 80.00.
+        {categories, "3", cur, {"250.00", "100.00", "20.00", "330.00", "80.00"}},
+        // Group 4 = Rent + Office: -1200.00, -, 1300.00, -2500.00, -1300.00.
+        {categories, "4", cur, {"-1200.00", "", "1300.00", "-2500.00", "-1300.00"}},
+        // 2023: only the openings come before; the rows of 2024 come after.
+        // Cash: opening 100.00, debit T1 200.00, balance 300.00.
+        {accounts, "1000", prev, {"100.00", "200.00", "", "300.00", "200.00"}},
+        // Bank: opening 500.00, debit T3 50.00, credit T2 1200.00, movement -1150.00,
+        // balance -650.00.
+        {accounts, "1020", prev, {"500.00", "50.00", "1200.00", "-650.00", "-1150.00"}},
+        {accounts, "2200", prev, {"", "", "", "", ""}},
+        {accounts, "10", prev, {"600.00", "250.00", "1200.00", "-350.00", "-950.00"}},
+        {categories, "3000", prev, {"", "200.00", "", "200.00", "200.00"}},
+        {categories, "3100", prev, {"", "50.00", "", "50.00", "50.00"}},
+        {categories, "4000", prev, {"", "", "1200.00", "-1200.00", "-1200.00"}},
+        {categories, "4100", prev, {"", "", "", "", ""}},
+        {categories, "3", prev, {"", "250.00", "", "250.00", "250.00"}},
+        {categories, "4", prev, {"", "", "1200.00", "-1200.00", "-1200.00"}},
+        // Budget 2024: the yearly budget of Rent, -2400.00, spread over the 24 months of the
+        // accounting: -2400.00 / 24 = -100.00 on the first of every month. The 12 months of
+        // 2023 are the opening, -1200.00; the 12 of 2024 the credit, 1200.00; balance
+        // -2400.00. Nothing else has a budget.
+        {categories, "4000", bud, {"-1200.00", "", "1200.00", "-2400.00", "-1200.00"}},
+        {categories, "4", bud, {"-1200.00", "", "1200.00", "-2400.00", "-1200.00"}},
+        {categories, "3000", bud, {"", "", "", "", ""}},
+        {accounts, "1000", bud, {"", "", "", "", ""}},
+    };
+    for (const Expected &e : expected) {
+        for (int o = 0; o < 5; ++o) {
+            const QString got = Cell(e.table, QString::fromLatin1(e.id), e.base + o);
+            const QString what = QStringLiteral("%1 %2 at %3: %4")
+                                     .arg(e.table->GetId())
+                                     .arg(QString::fromLatin1(e.id))
+                                     .arg(e.base + o)
+                                     .arg(got);
+            QVERIFY2(got == QString::fromLatin1(e.values[o]), qPrintable(what));
+        }
+    }
+    // Actual against budget 2024: Rent -2450.00 - (-2400.00) = -50.00, over |-2400.00|:
+    // -2.0833... = -2.08; movement -1250.00 - (-1200.00) = -50.00, -4.1666... = -4.17. Group 4:
+    // -2500.00 + 2400.00 = -100.00, -4.1666... = -4.17; movement -1300.00 + 1200.00 =
+    // -100.00, -8.333... = -8.33. Sales has no budget: 300.00 and no percentage.
+    const int d = 16030;
+    QCOMPARE(Cell(categories, "4000", d + 0), QStringLiteral("-50.00"));
+    QCOMPARE(Cell(categories, "4000", d + 1), QStringLiteral("-2.08"));
+    QCOMPARE(Cell(categories, "4000", d + 2), QStringLiteral("-50.00"));
+    QCOMPARE(Cell(categories, "4000", d + 3), QStringLiteral("-4.17"));
+    QCOMPARE(Cell(categories, "4", d + 0), QStringLiteral("-100.00"));
+    QCOMPARE(Cell(categories, "4", d + 1), QStringLiteral("-4.17"));
+    QCOMPARE(Cell(categories, "4", d + 2), QStringLiteral("-100.00"));
+    QCOMPARE(Cell(categories, "4", d + 3), QStringLiteral("-8.33"));
+    QCOMPARE(Cell(categories, "3000", d + 0), QStringLiteral("300.00"));
+    QCOMPARE(Cell(categories, "3000", d + 1), QString());
+    // The categories are not accounts: no category row in table 151 and the reverse.
+    QCOMPARE(Cell(accounts, "3000", cur + Bal), QStringLiteral("<no row>"));
+    QCOMPARE(Cell(categories, "1000", cur + Bal), QStringLiteral("<no row>"));
+
+    // The group rows of table 152 computed again: Office's 2024 balance changed by hand to
+    // -75.25 gives group 4 -2450.00 - 75.25 = -2525.25.
+    int office = -1;
+    QVERIFY(categories->GetRighe().FindValue(Accounts::Account, QStringLiteral("4100"), office));
+    TipoRiga row = categories->GetRighe().At(office);
+    row.SetCampo(cur + Bal, QStringLiteral("-75.25"));
+    categories->SetRiga(office, row);
+    calculator->RicalcolaTabelle();
+    QCOMPARE(Cell(categories, "4", cur + Bal), QStringLiteral("-2525.25"));
+    QCOMPARE(Cell(categories, "3", cur + Bal), QStringLiteral("330.00"));
+    QCOMPARE(Cell(accounts, "10", cur + Bal), QStringLiteral("-1566.00"));
 }
 
 void TestCalcolaSeriePeriodi::views()

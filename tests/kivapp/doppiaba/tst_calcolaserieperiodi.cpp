@@ -155,12 +155,12 @@ public:
 class CashBook
 {
 public:
-    CashBook()
+    explicit CashBook(bool filled = true)
     {
         ParametriNuovoFile params(IdApplicazione(110, 110, 100));
         params.decimaliImporti = 2;
         document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
-        if (!Logic())
+        if (!Logic() || !filled)
             return;
         ContCassa *logic = Logic();
         logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
@@ -285,6 +285,8 @@ private slots:
     void rowPercentages();
     void seededSums_data();
     void seededSums();
+    void seededCashSums_data();
+    void seededCashSums();
 };
 
 void TestCalcolaSeriePeriodi::registration()
@@ -1181,6 +1183,184 @@ void TestCalcolaSeriePeriodi::seededSums()
         QCOMPARE(value("G2", 16000 + Bal),
                  value("B1", 16000 + Bal) + CDecimal("1234.56") + value("B3", 16000 + Bal));
     }
+}
+
+void TestCalcolaSeriePeriodi::seededCashSums_data()
+{
+    seededSums_data();
+}
+
+void TestCalcolaSeriePeriodi::seededCashSums()
+{
+    // Random income & expense books with VAT: two accounts with openings and a VAT account,
+    // five categories in two groups, income and expenses over two years, transfers between
+    // the accounts and a yearly budget. Per account, category and group of both tables,
+    // opening + movement = balance and debit - credit = movement in every series; the
+    // accounts minus their openings add up to the categories; the groups computed again
+    // equal the sums of their members.
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    CashBook book(false);
+    ContCassa *logic = book.Logic();
+    QVERIFY(logic);
+    logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+    logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
+    const QString opening1 = QStringLiteral("%1.%2").arg(random.bounded(1000)).arg(
+        random.bounded(100), 2, 10, QLatin1Char('0'));
+    JournalFile::Fill(logic->GetTabConti(),
+                      {Account("A1", "a1", {{Accounts::Gr, "GA"}}),
+                       Account("A2", "a2", {{Accounts::Gr, "GA"}, {Accounts::Opening, "-12.30"}}),
+                       Row({{Accounts::Group, "GA"}, {Accounts::Description, "ga"}}),
+                       Account("V", "vat")});
+    {
+        TipoRiga a1 = logic->GetTabConti()->GetRighe().At(0);
+        a1.SetCampo(Accounts::Opening, opening1);
+        logic->GetTabConti()->SetRiga(0, a1);
+    }
+    JournalFile::Fill(logic->GetTabCategorie(),
+                      {Account("C1", "c1", {{Accounts::Gr, "G1"}}),
+                       Account("C2", "c2", {{Accounts::Gr, "G1"}, {Accounts::Budget, "1000.01"}}),
+                       Account("C3", "c3", {{Accounts::Gr, "G1"}}),
+                       Row({{Accounts::Group, "G1"}, {Accounts::Description, "g1"}}),
+                       Account("C4", "c4", {{Accounts::Gr, "G2"}, {Accounts::Budget, "-777.77"}}),
+                       Account("C5", "c5", {{Accounts::Gr, "G2"}}),
+                       Row({{Accounts::Group, "G2"}, {Accounts::Description, "g2"}})});
+    JournalFile::Fill(logic->GetTabCodiciIva(),
+                      {Row({{VatCodes::VatCode, "S8"},
+                            {VatCodes::IsDue, "1"},
+                            {VatCodes::VatRate, "8"},
+                            {VatCodes::VatAccount, "V"}}),
+                       Row({{VatCodes::VatCode, "P2"},
+                            {VatCodes::VatRate, "2.5"},
+                            {VatCodes::VatAccount, "V"}})});
+    const char *accountIds[] = {"A1", "A2"};
+    const char *categoryIds[] = {"C1", "C2", "C3", "C4", "C5", "A1", "A2"};
+    const char *codes[] = {"", "", "S8"};
+    ListaRighe transactions;
+    transactions.SetTipo(ListaRighe::TIPO_RIGHE);
+    const int count = 20 + int(random.bounded(40));
+    for (int i = 0; i < count; ++i) {
+        const QString date =
+            CDate::AggiungiGiorni(QStringLiteral("20230101"), int(random.bounded(730)));
+        const QString amount = QStringLiteral("%1.%2")
+                                   .arg(1 + random.bounded(5000))
+                                   .arg(random.bounded(100), 2, 10, QLatin1Char('0'));
+        const char *account = accountIds[random.bounded(2)];
+        const char *category = categoryIds[random.bounded(7)];
+        if (qstrcmp(account, category) == 0)
+            category = "C1";
+        const bool income = random.bounded(2) == 0;
+        // VAT only on a category that is no account: due VAT on income, recoverable VAT on
+        // expenses, as a book keeps them.
+        const char *vat = category[0] == 'C' ? codes[random.bounded(3)] : "";
+        if (*vat && !income)
+            vat = "P2";
+        transactions.AppendRiga(CashBook::Move(qPrintable(date), account, category,
+                                               income ? qPrintable(amount) : "",
+                                               income ? "" : qPrintable(amount), vat),
+                                true);
+    }
+    logic->GetTabMovimenti()->SetRighe(transactions);
+    logic->RecheckAll();
+
+    auto calculator = book.Calculator();
+    const int startMonth = 1 + int(random.bounded(12));
+    const QString start = CDate::ComponiData(2024, startMonth, 1);
+    const QString end = CDate::GetFineMese(CDate::AggiungiMesi(start, 2));
+    calculator->AggiungiSerie(Period(qPrintable(start), qPrintable(end)),
+                              Columns({"ACTUAL", "ACTUAL_PREVYEAR", "ACTUAL_YTD", "BUDGET"}, "PL"),
+                              {}, false, false, 0, {});
+    QCOMPARE(calculator->GetSerie().size(), 4);
+    QVERIFY(calculator->Calcola());
+    KDTabDati *accounts = calculator->GetTabConti();
+    KDTabDati *categories = calculator->GetTabCategorie();
+    QVERIFY(accounts);
+    QVERIFY(categories);
+    const auto value = [](KDTabDati *table, const char *id, int column) {
+        return CStringW(Cell(table, QString::fromLatin1(id), column)).ConvToDecimal();
+    };
+    struct Member
+    {
+        KDTabDati *table;
+        const char *group;
+        QVector<const char *> ids;
+    };
+    const Member groups[] = {{accounts, "GA", {"A1", "A2"}},
+                             {categories, "G1", {"C1", "C2", "C3"}},
+                             {categories, "G2", {"C4", "C5"}}};
+    for (const SerieReport &serie : calculator->GetSerie()) {
+        const int b = serie.primaColonna;
+        for (const Member &m : groups) {
+            QVector<const char *> rows = m.ids;
+            rows.append(m.group);
+            for (const char *id : rows) {
+                const QString where = QStringLiteral("seed %1 %2 series %3")
+                                          .arg(seed)
+                                          .arg(QString::fromLatin1(id))
+                                          .arg(serie.id);
+                QVERIFY2(value(m.table, id, b + Op) + value(m.table, id, b + Mov) ==
+                             value(m.table, id, b + Bal),
+                         qPrintable(where));
+                QVERIFY2(value(m.table, id, b + Db) - value(m.table, id, b + Cr) ==
+                             value(m.table, id, b + Mov),
+                         qPrintable(where));
+            }
+            for (int o = 0; o < 5; ++o) {
+                CDecimal sum;
+                for (const char *id : m.ids)
+                    sum += value(m.table, id, b + o);
+                QVERIFY2(value(m.table, m.group, b + o) == sum,
+                         qPrintable(QStringLiteral("seed %1 %2 series %3 offset %4")
+                                        .arg(seed)
+                                        .arg(QString::fromLatin1(m.group))
+                                        .arg(serie.id)
+                                        .arg(o)));
+            }
+        }
+        // Every transaction moves its account and VAT account by what it moves its category:
+        // the accounts without their openings add up to the categories, in every actual
+        // series (the budget lies on the categories alone).
+        if (serie.tipoValori == 0) {
+            const CDecimal accountsSum = value(accounts, "GA", b + Bal) +
+                                         value(accounts, "V", b + Bal) -
+                                         CDecimal(opening1) - CDecimal("-12.30");
+            const CDecimal categoriesSum =
+                value(categories, "G1", b + Bal) + value(categories, "G2", b + Bal);
+            QVERIFY2(accountsSum == categoriesSum,
+                     qPrintable(QStringLiteral("seed %1 series %2: %3 vs %4")
+                                    .arg(seed)
+                                    .arg(serie.id)
+                                    .arg(accountsSum.ToQString(), categoriesSum.ToQString())));
+        }
+    }
+    // Against the cash book's own balances: a year to date that ends with 2024 runs from the
+    // start of the accounting and so holds every transaction.
+    if (end == QLatin1String("20241231")) {
+        for (const char *id : {"C1", "C2", "C3", "C4", "C5"}) {
+            int row = -1;
+            QVERIFY(logic->GetTabCategorie()->GetRighe().FindValue(
+                Accounts::Account, QString::fromLatin1(id), row));
+            QCOMPARE(value(categories, id, 16020 + Bal),
+                     CStringW(logic->GetTabCategorie()->GetRighe().At(row).GetCampo(
+                                  Accounts::Balance))
+                         .ConvToDecimal());
+        }
+    }
+    // The group rows computed again from changed members.
+    int row = -1;
+    QVERIFY(categories->GetRighe().FindValue(Accounts::Account, QStringLiteral("C5"), row));
+    TipoRiga c5 = categories->GetRighe().At(row);
+    c5.SetCampo(16000 + Bal, QStringLiteral("-1234.56"));
+    categories->SetRiga(row, c5);
+    QVERIFY(accounts->GetRighe().FindValue(Accounts::Account, QStringLiteral("A1"), row));
+    TipoRiga a1 = accounts->GetRighe().At(row);
+    a1.SetCampo(16000 + Mov, QStringLiteral("0.01"));
+    accounts->SetRiga(row, a1);
+    calculator->RicalcolaTabelle();
+    QCOMPARE(value(categories, "G2", 16000 + Bal),
+             value(categories, "C4", 16000 + Bal) + CDecimal("-1234.56"));
+    QCOMPARE(value(accounts, "GA", 16000 + Mov),
+             CDecimal("0.01") + value(accounts, "A2", 16000 + Mov));
 }
 
 QTEST_MAIN(TestCalcolaSeriePeriodi)

@@ -1271,6 +1271,11 @@ void TestCalcolaSeriePeriodi::seededCashSums()
                               Columns({"ACTUAL", "ACTUAL_PREVYEAR", "ACTUAL_YTD", "BUDGET"}, "PL"),
                               {}, false, false, 0, {});
     QCOMPARE(calculator->GetSerie().size(), 4);
+    SerieReport all;
+    all.fileOrigine = QStringLiteral("C");
+    all.periodo.periodoSpecificato = false;
+    const int everything =
+        calculator->GetSerie().value(calculator->RegistraSerie(all)).primaColonna;
     QVERIFY(calculator->Calcola());
     KDTabDati *accounts = calculator->GetTabConti();
     KDTabDati *categories = calculator->GetTabCategorie();
@@ -1333,16 +1338,16 @@ void TestCalcolaSeriePeriodi::seededCashSums()
                                     .arg(accountsSum.ToQString(), categoriesSum.ToQString())));
         }
     }
-    // Against the cash book's own balances: a year to date that ends with 2024 runs from the
-    // start of the accounting and so holds every transaction.
-    if (end == QLatin1String("20241231")) {
-        for (const char *id : {"C1", "C2", "C3", "C4", "C5"}) {
-            int row = -1;
-            QVERIFY(logic->GetTabCategorie()->GetRighe().FindValue(
-                Accounts::Account, QString::fromLatin1(id), row));
-            QCOMPARE(value(categories, id, 16020 + Bal),
-                     CStringW(logic->GetTabCategorie()->GetRighe().At(row).GetCampo(
-                                  Accounts::Balance))
+    // Against the cash book's own balances: a series without period holds every row.
+    for (const auto &[table, ids] :
+         {std::pair<KDTabDati *, QVector<const char *>>{logic->GetTabConti(), {"A1", "A2", "V"}},
+          {logic->GetTabCategorie(), {"C1", "C2", "C3", "C4", "C5"}}}) {
+        KDTabDati *report = table == logic->GetTabConti() ? accounts : categories;
+        for (const char *id : ids) {
+            int index = -1;
+            QVERIFY(table->GetRighe().FindValue(Accounts::Account, QString::fromLatin1(id), index));
+            QCOMPARE(value(report, id, everything + Bal),
+                     CStringW(table->GetRighe().At(index).GetCampo(Accounts::Balance))
                          .ConvToDecimal());
         }
     }

@@ -172,21 +172,21 @@ public:
              Account("1020", "Bank", {{Accounts::Gr, "10"}, {Accounts::Opening, "500.00"}}),
              Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
              Account("2200", "VAT")});
-        JournalFile::Fill(logic->GetTabCategorie(),
-                          {Account("3000", "Sales", {{Accounts::Gr, "3"}}),
-                           Account("3100", "Donations", {{Accounts::Gr, "3"}}),
-                           Row({{Accounts::Group, "3"}, {Accounts::Description, "Income"}}),
-                           Account("4000", "Rent", {{Accounts::Gr, "4"}, {Accounts::Budget, "-2400.00"}}),
-                           Account("4100", "Office", {{Accounts::Gr, "4"}}),
-                           Row({{Accounts::Group, "4"}, {Accounts::Description, "Expenses"}})});
-        JournalFile::Fill(logic->GetTabCodiciIva(),
-                          {Row({{VatCodes::VatCode, "S8"},
-                                {VatCodes::IsDue, "1"},
-                                {VatCodes::VatRate, "8"},
-                                {VatCodes::VatAccount, "2200"}}),
-                           Row({{VatCodes::VatCode, "P8"},
-                                {VatCodes::VatRate, "8"},
-                                {VatCodes::VatAccount, "2200"}})});
+        JournalFile::Fill(
+            logic->GetTabCategorie(),
+            {Account("3000", "Sales", {{Accounts::Gr, "3"}}),
+             Account("3100", "Donations", {{Accounts::Gr, "3"}}),
+             Row({{Accounts::Group, "3"}, {Accounts::Description, "Income"}}),
+             Account("4000", "Rent", {{Accounts::Gr, "4"}, {Accounts::Budget, "-2400.00"}}),
+             Account("4100", "Office", {{Accounts::Gr, "4"}}),
+             Row({{Accounts::Group, "4"}, {Accounts::Description, "Expenses"}})});
+        JournalFile::Fill(logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "S8"},
+                                                          {VatCodes::IsDue, "1"},
+                                                          {VatCodes::VatRate, "8"},
+                                                          {VatCodes::VatAccount, "2200"}}),
+                                                     Row({{VatCodes::VatCode, "P8"},
+                                                          {VatCodes::VatRate, "8"},
+                                                          {VatCodes::VatAccount, "2200"}})});
         JournalFile::Fill(logic->GetTabMovimenti(),
                           {Move("20230310", "1000", "3000", "200.00", ""),
                            Move("20230615", "1020", "4000", "", "1200.00"),
@@ -658,10 +658,10 @@ void TestCalcolaSeriePeriodi::cashBookAmounts()
     QCOMPARE(balance(book.Logic()->GetTabCategorie(), "4100"), QStringLiteral("-50.00"));
 
     auto calculator = book.Calculator();
-    calculator->AggiungiSerie(Period("20240101", "20241231"),
-                              Columns({"ACTUAL", "ACTUAL_PREVYEAR", "BUDGET", "BUDGET_DIFF_ACTUAL"},
-                                      "PL"),
-                              {}, false, false, 0, {});
+    calculator->AggiungiSerie(
+        Period("20240101", "20241231"),
+        Columns({"ACTUAL", "ACTUAL_PREVYEAR", "BUDGET", "BUDGET_DIFF_ACTUAL"}, "PL"), {}, false,
+        false, 0, {});
     QCOMPARE(calculator->GetSerie().size(), 4);
     QVERIFY(calculator->Calcola());
     KDTabDati *accounts = calculator->GetTabConti();
@@ -1205,8 +1205,9 @@ void TestCalcolaSeriePeriodi::seededCashSums()
     QVERIFY(logic);
     logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
     logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
-    const QString opening1 = QStringLiteral("%1.%2").arg(random.bounded(1000)).arg(
-        random.bounded(100), 2, 10, QLatin1Char('0'));
+    const QString opening1 = QStringLiteral("%1.%2")
+                                 .arg(random.bounded(1000))
+                                 .arg(random.bounded(100), 2, 10, QLatin1Char('0'));
     JournalFile::Fill(logic->GetTabConti(),
                       {Account("A1", "a1", {{Accounts::Gr, "GA"}}),
                        Account("A2", "a2", {{Accounts::Gr, "GA"}, {Accounts::Opening, "-12.30"}}),
@@ -1225,14 +1226,13 @@ void TestCalcolaSeriePeriodi::seededCashSums()
                        Account("C4", "c4", {{Accounts::Gr, "G2"}, {Accounts::Budget, "-777.77"}}),
                        Account("C5", "c5", {{Accounts::Gr, "G2"}}),
                        Row({{Accounts::Group, "G2"}, {Accounts::Description, "g2"}})});
-    JournalFile::Fill(logic->GetTabCodiciIva(),
-                      {Row({{VatCodes::VatCode, "S8"},
-                            {VatCodes::IsDue, "1"},
-                            {VatCodes::VatRate, "8"},
-                            {VatCodes::VatAccount, "V"}}),
-                       Row({{VatCodes::VatCode, "P2"},
-                            {VatCodes::VatRate, "2.5"},
-                            {VatCodes::VatAccount, "V"}})});
+    JournalFile::Fill(logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "S8"},
+                                                      {VatCodes::IsDue, "1"},
+                                                      {VatCodes::VatRate, "8"},
+                                                      {VatCodes::VatAccount, "V"}}),
+                                                 Row({{VatCodes::VatCode, "P2"},
+                                                      {VatCodes::VatRate, "2.5"},
+                                                      {VatCodes::VatAccount, "V"}})});
     const char *accountIds[] = {"A1", "A2"};
     const char *categoryIds[] = {"C1", "C2", "C3", "C4", "C5", "A1", "A2"};
     const char *codes[] = {"", "", "S8"};
@@ -1327,8 +1327,8 @@ void TestCalcolaSeriePeriodi::seededCashSums()
         // series (the budget lies on the categories alone).
         if (serie.tipoValori == 0) {
             const CDecimal accountsSum = value(accounts, "GA", b + Bal) +
-                                         value(accounts, "V", b + Bal) -
-                                         CDecimal(opening1) - CDecimal("-12.30");
+                                         value(accounts, "V", b + Bal) - CDecimal(opening1) -
+                                         CDecimal("-12.30");
             const CDecimal categoriesSum =
                 value(categories, "G1", b + Bal) + value(categories, "G2", b + Bal);
             QVERIFY2(accountsSum == categoriesSum,
@@ -1346,9 +1346,9 @@ void TestCalcolaSeriePeriodi::seededCashSums()
         for (const char *id : ids) {
             int index = -1;
             QVERIFY(table->GetRighe().FindValue(Accounts::Account, QString::fromLatin1(id), index));
-            QCOMPARE(value(report, id, everything + Bal),
-                     CStringW(table->GetRighe().At(index).GetCampo(Accounts::Balance))
-                         .ConvToDecimal());
+            QCOMPARE(
+                value(report, id, everything + Bal),
+                CStringW(table->GetRighe().At(index).GetCampo(Accounts::Balance)).ConvToDecimal());
         }
     }
     // The group rows computed again from changed members.

@@ -136,6 +136,112 @@ public:
     }
 };
 
+// An income & expense accounting with VAT (kind 110.110), period 2023-2024, basic currency
+// CHF, filled through the table engine and rechecked, so that every transaction row carries
+// the amounts the cash book computes for it.
+//   Accounts: 1000 Cash (opening 100.00) and 1020 Bank (opening 500.00) in group "10"
+//     Liquidity; 2200 VAT without group.
+//   Categories: 3000 Sales and 3100 Donations in group "3" Income; 4000 Rent (yearly budget
+//     -2400.00) and 4100 Office in group "4" Expenses.
+//   VAT codes: S8 due at 8% and P8 recoverable at 8%, both on 2200; amounts include the VAT.
+//   T1 20230310 1000 / 3000 income    200.00
+//   T2 20230615 1020 / 4000 expenses 1200.00
+//   T3 20231120 1020 / 3100 income     50.00
+//   T4 20240115 1000 / 3000 income    108.00 S8
+//   T5 20240220 1020 / 4100 expenses   54.00 P8
+//   T6 20240301 1020 / 1000 expenses   30.00 (from the bank to the cash)
+//   T7 20240630 1020 / 4000 expenses 1250.00
+//   T8 20241010 1000 / 3100 expenses   20.00 (a donation paid back)
+class CashBook
+{
+public:
+    explicit CashBook(bool filled = true)
+    {
+        ParametriNuovoFile params(IdApplicazione(110, 110, 100));
+        params.decimaliImporti = 2;
+        document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+        if (!Logic() || !filled)
+            return;
+        ContCassa *logic = Logic();
+        logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+        logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
+        logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+        JournalFile::Fill(
+            logic->GetTabConti(),
+            {Account("1000", "Cash", {{Accounts::Gr, "10"}, {Accounts::Opening, "100.00"}}),
+             Account("1020", "Bank", {{Accounts::Gr, "10"}, {Accounts::Opening, "500.00"}}),
+             Row({{Accounts::Group, "10"}, {Accounts::Description, "Liquidity"}}),
+             Account("2200", "VAT")});
+        JournalFile::Fill(
+            logic->GetTabCategorie(),
+            {Account("3000", "Sales", {{Accounts::Gr, "3"}}),
+             Account("3100", "Donations", {{Accounts::Gr, "3"}}),
+             Row({{Accounts::Group, "3"}, {Accounts::Description, "Income"}}),
+             Account("4000", "Rent", {{Accounts::Gr, "4"}, {Accounts::Budget, "-2400.00"}}),
+             Account("4100", "Office", {{Accounts::Gr, "4"}}),
+             Row({{Accounts::Group, "4"}, {Accounts::Description, "Expenses"}})});
+        JournalFile::Fill(logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "S8"},
+                                                          {VatCodes::IsDue, "1"},
+                                                          {VatCodes::VatRate, "8"},
+                                                          {VatCodes::VatAccount, "2200"}}),
+                                                     Row({{VatCodes::VatCode, "P8"},
+                                                          {VatCodes::VatRate, "8"},
+                                                          {VatCodes::VatAccount, "2200"}})});
+        JournalFile::Fill(logic->GetTabMovimenti(),
+                          {Move("20230310", "1000", "3000", "200.00", ""),
+                           Move("20230615", "1020", "4000", "", "1200.00"),
+                           Move("20231120", "1020", "3100", "50.00", ""),
+                           Move("20240115", "1000", "3000", "108.00", "", "S8"),
+                           Move("20240220", "1020", "4100", "", "54.00", "P8"),
+                           Move("20240301", "1020", "1000", "", "30.00"),
+                           Move("20240630", "1020", "4000", "", "1250.00"),
+                           Move("20241010", "1000", "3100", "", "20.00")});
+        logic->RecheckAll();
+    }
+    ~CashBook()
+    {
+        if (document)
+            ToolMgr::GetCartMgr()->Release(document, false);
+    }
+    CashBook(const CashBook &) = delete;
+    CashBook &operator=(const CashBook &) = delete;
+
+    [[nodiscard]] ContCassa *Logic() const
+    {
+        return document ? qobject_cast<ContCassa *>(document->GetAction()) : nullptr;
+    }
+
+    static TipoRiga Move(const char *date, const char *account, const char *category,
+                         const char *income, const char *expenses, const char *vat = "")
+    {
+        TipoRiga row = Row({{Transactions::Date, date},
+                            {Transactions::Description, "Movement"},
+                            {CashTransactions::Account, account},
+                            {CashTransactions::Category, category}});
+        if (*income)
+            row.SetCampo(CashTransactions::Income, QString::fromLatin1(income));
+        if (*expenses)
+            row.SetCampo(CashTransactions::Expenses, QString::fromLatin1(expenses));
+        if (*vat)
+            row.SetCampo(Transactions::VatCode, QString::fromLatin1(vat));
+        return row;
+    }
+
+    // A calculator whose journal holds the actual rows, the openings and the budget.
+    std::unique_ptr<CalcolaSeriePeriodi> Calculator()
+    {
+        auto calculator = std::make_unique<CalcolaSeriePeriodi>(Logic());
+        JournalTransactions &journal = calculator->Journal();
+        journal.Param().addOpeningAmounts = true;
+        journal.Param().addTransactions = true;
+        journal.Param().addBudget = true;
+        journal.CreateJournal(Logic());
+        return calculator;
+    }
+
+    KivCartella *document = nullptr;
+};
+
 } // namespace
 
 class TestCalcolaSeriePeriodi : public QObject
@@ -168,6 +274,7 @@ private slots:
     void differencePercentages();
     void tables();
     void cashBookTables();
+    void cashBookAmounts();
     void views();
     void accountCurrencySeries();
     void landscape();
@@ -178,6 +285,8 @@ private slots:
     void rowPercentages();
     void seededSums_data();
     void seededSums();
+    void seededCashSums_data();
+    void seededCashSums();
 };
 
 void TestCalcolaSeriePeriodi::registration()
@@ -522,6 +631,144 @@ void TestCalcolaSeriePeriodi::cashBookTables()
         QCOMPARE(calculator.GetTabCategorie(), categories);
     }
     ToolMgr::GetCartMgr()->Release(document, false);
+}
+
+void TestCalcolaSeriePeriodi::cashBookAmounts()
+{
+    CashBook book;
+    QVERIFY(book.Logic());
+    // The amounts each transaction registers, as the cash book posts them: income is positive
+    // on the account and on the category, expenses negative on both; a category that is an
+    // account (T6) takes the amount with the opposite sign. With VAT included in the amount:
+    //   T4 108.00 S8: VAT 108.00 - 108.00 / 1.08 = 8.00, taxable 100.00; the cash takes the
+    //      gross 108.00, Sales the net 100.00 and the due VAT account -8.00.
+    //   T5 54.00 P8: VAT 54.00 - 54.00 / 1.08 = 4.00; the bank gives the gross -54.00,
+    //      Office takes the net -50.00 and the recoverable VAT account +4.00.
+    // Balances of the book: Cash 100.00 + 200.00 + 108.00 + 30.00 - 20.00 = 418.00; Bank
+    // 500.00 - 1200.00 + 50.00 - 54.00 - 30.00 - 1250.00 = -1984.00; VAT -8.00 + 4.00 = -4.00.
+    const auto balance = [](KDTabDati *table, const char *id) {
+        int row = -1;
+        if (!table->GetRighe().FindValue(Accounts::Account, QString::fromLatin1(id), row))
+            return QStringLiteral("<no row>");
+        return table->GetRighe().At(row).GetCampo(Accounts::Balance);
+    };
+    QCOMPARE(balance(book.Logic()->GetTabConti(), "1000"), QStringLiteral("418.00"));
+    QCOMPARE(balance(book.Logic()->GetTabConti(), "1020"), QStringLiteral("-1984.00"));
+    QCOMPARE(balance(book.Logic()->GetTabConti(), "2200"), QStringLiteral("-4.00"));
+    QCOMPARE(balance(book.Logic()->GetTabCategorie(), "4100"), QStringLiteral("-50.00"));
+
+    auto calculator = book.Calculator();
+    calculator->AggiungiSerie(
+        Period("20240101", "20241231"),
+        Columns({"ACTUAL", "ACTUAL_PREVYEAR", "BUDGET", "BUDGET_DIFF_ACTUAL"}, "PL"), {}, false,
+        false, 0, {});
+    QCOMPARE(calculator->GetSerie().size(), 4);
+    QVERIFY(calculator->Calcola());
+    KDTabDati *accounts = calculator->GetTabConti();
+    KDTabDati *categories = calculator->GetTabCategorie();
+    QVERIFY(accounts);
+    QVERIFY(categories);
+    QCOMPARE(accounts->GetId(), 151);
+    QCOMPARE(categories->GetId(), 152);
+    const int cur = 16000;
+    const int prev = 16010;
+    const int bud = 16020;
+
+    struct Expected
+    {
+        const KDTabDati *table;
+        const char *id;
+        int base;
+        const char *values[5]; // opening, debit, credit, balance, movement
+    };
+    const Expected expected[] = {
+        // 2024; the rows of 2023 and the openings come before it.
+        // Cash: opening 100.00 + T1 200.00 = 300.00; debit T4 108.00 + T6 30.00 = 138.00;
+        // credit T8 20.00; movement 138.00 - 20.00 = 118.00; balance 418.00.
+        {accounts, "1000", cur, {"300.00", "138.00", "20.00", "418.00", "118.00"}},
+        // Bank: opening 500.00 - 1200.00 + 50.00 = -650.00; credit 54.00 + 30.00 + 1250.00 =
+        // 1334.00; balance -650.00 - 1334.00 = -1984.00.
+        {accounts, "1020", cur, {"-650.00", "", "1334.00", "-1984.00", "-1334.00"}},
+        // VAT: debit 4.00, credit 8.00, movement and balance -4.00.
+        {accounts, "2200", cur, {"", "4.00", "8.00", "-4.00", "-4.00"}},
+        // Group 10 = Cash + Bank: -350.00, 138.00, 1354.00, -1566.00, -1216.00.
+        {accounts, "10", cur, {"-350.00", "138.00", "1354.00", "-1566.00", "-1216.00"}},
+        // Sales: opening T1 200.00; debit (income) T4 100.00; balance 300.00.
+        {categories, "3000", cur, {"200.00", "100.00", "", "300.00", "100.00"}},
+        // Donations: opening T3 50.00; credit T8 20.00; balance 30.00.
+        {categories, "3100", cur, {"50.00", "", "20.00", "30.00", "-20.00"}},
+        // Rent: opening T2 -1200.00; credit (expenses) T7 1250.00; balance -2450.00.
+        {categories, "4000", cur, {"-1200.00", "", "1250.00", "-2450.00", "-1250.00"}},
+        // Office: the net of T5.
+        {categories, "4100", cur, {"", "", "50.00", "-50.00", "-50.00"}},
+        // Group 3 = Sales + Donations: 250.00, 100.00, 20.00, 330.00, 80.00.
+        {categories, "3", cur, {"250.00", "100.00", "20.00", "330.00", "80.00"}},
+        // Group 4 = Rent + Office: -1200.00, -, 1300.00, -2500.00, -1300.00.
+        {categories, "4", cur, {"-1200.00", "", "1300.00", "-2500.00", "-1300.00"}},
+        // 2023: only the openings come before; the rows of 2024 come after.
+        // Cash: opening 100.00, debit T1 200.00, balance 300.00.
+        {accounts, "1000", prev, {"100.00", "200.00", "", "300.00", "200.00"}},
+        // Bank: opening 500.00, debit T3 50.00, credit T2 1200.00, movement -1150.00,
+        // balance -650.00.
+        {accounts, "1020", prev, {"500.00", "50.00", "1200.00", "-650.00", "-1150.00"}},
+        {accounts, "2200", prev, {"", "", "", "", ""}},
+        {accounts, "10", prev, {"600.00", "250.00", "1200.00", "-350.00", "-950.00"}},
+        {categories, "3000", prev, {"", "200.00", "", "200.00", "200.00"}},
+        {categories, "3100", prev, {"", "50.00", "", "50.00", "50.00"}},
+        {categories, "4000", prev, {"", "", "1200.00", "-1200.00", "-1200.00"}},
+        {categories, "4100", prev, {"", "", "", "", ""}},
+        {categories, "3", prev, {"", "250.00", "", "250.00", "250.00"}},
+        {categories, "4", prev, {"", "", "1200.00", "-1200.00", "-1200.00"}},
+        // Budget 2024: the yearly budget of Rent, -2400.00, spread over the 24 months of the
+        // accounting: -2400.00 / 24 = -100.00 on the first of every month. The 12 months of
+        // 2023 are the opening, -1200.00; the 12 of 2024 the credit, 1200.00; balance
+        // -2400.00. Nothing else has a budget.
+        {categories, "4000", bud, {"-1200.00", "", "1200.00", "-2400.00", "-1200.00"}},
+        {categories, "4", bud, {"-1200.00", "", "1200.00", "-2400.00", "-1200.00"}},
+        {categories, "3000", bud, {"", "", "", "", ""}},
+        {accounts, "1000", bud, {"", "", "", "", ""}},
+    };
+    for (const Expected &e : expected) {
+        for (int o = 0; o < 5; ++o) {
+            const QString got = Cell(e.table, QString::fromLatin1(e.id), e.base + o);
+            const QString what = QStringLiteral("%1 %2 at %3: %4")
+                                     .arg(e.table->GetId())
+                                     .arg(QString::fromLatin1(e.id))
+                                     .arg(e.base + o)
+                                     .arg(got);
+            QVERIFY2(got == QString::fromLatin1(e.values[o]), qPrintable(what));
+        }
+    }
+    // Actual against budget 2024: Rent -2450.00 - (-2400.00) = -50.00, over |-2400.00|:
+    // -2.0833... = -2.08; movement -1250.00 - (-1200.00) = -50.00, -4.1666... = -4.17. Group 4:
+    // -2500.00 + 2400.00 = -100.00, -4.1666... = -4.17; movement -1300.00 + 1200.00 =
+    // -100.00, -8.333... = -8.33. Sales has no budget: 300.00 and no percentage.
+    const int d = 16030;
+    QCOMPARE(Cell(categories, "4000", d + 0), QStringLiteral("-50.00"));
+    QCOMPARE(Cell(categories, "4000", d + 1), QStringLiteral("-2.08"));
+    QCOMPARE(Cell(categories, "4000", d + 2), QStringLiteral("-50.00"));
+    QCOMPARE(Cell(categories, "4000", d + 3), QStringLiteral("-4.17"));
+    QCOMPARE(Cell(categories, "4", d + 0), QStringLiteral("-100.00"));
+    QCOMPARE(Cell(categories, "4", d + 1), QStringLiteral("-4.17"));
+    QCOMPARE(Cell(categories, "4", d + 2), QStringLiteral("-100.00"));
+    QCOMPARE(Cell(categories, "4", d + 3), QStringLiteral("-8.33"));
+    QCOMPARE(Cell(categories, "3000", d + 0), QStringLiteral("300.00"));
+    QCOMPARE(Cell(categories, "3000", d + 1), QString());
+    // The categories are not accounts: no category row in table 151 and the reverse.
+    QCOMPARE(Cell(accounts, "3000", cur + Bal), QStringLiteral("<no row>"));
+    QCOMPARE(Cell(categories, "1000", cur + Bal), QStringLiteral("<no row>"));
+
+    // The group rows of table 152 computed again: Office's 2024 balance changed by hand to
+    // -75.25 gives group 4 -2450.00 - 75.25 = -2525.25.
+    int office = -1;
+    QVERIFY(categories->GetRighe().FindValue(Accounts::Account, QStringLiteral("4100"), office));
+    TipoRiga row = categories->GetRighe().At(office);
+    row.SetCampo(cur + Bal, QStringLiteral("-75.25"));
+    categories->SetRiga(office, row);
+    calculator->RicalcolaTabelle();
+    QCOMPARE(Cell(categories, "4", cur + Bal), QStringLiteral("-2525.25"));
+    QCOMPARE(Cell(categories, "3", cur + Bal), QStringLiteral("330.00"));
+    QCOMPARE(Cell(accounts, "10", cur + Bal), QStringLiteral("-1566.00"));
 }
 
 void TestCalcolaSeriePeriodi::views()
@@ -936,6 +1183,189 @@ void TestCalcolaSeriePeriodi::seededSums()
         QCOMPARE(value("G2", 16000 + Bal),
                  value("B1", 16000 + Bal) + CDecimal("1234.56") + value("B3", 16000 + Bal));
     }
+}
+
+void TestCalcolaSeriePeriodi::seededCashSums_data()
+{
+    seededSums_data();
+}
+
+void TestCalcolaSeriePeriodi::seededCashSums()
+{
+    // Random income & expense books with VAT: two accounts with openings and a VAT account,
+    // five categories in two groups, income and expenses over two years, transfers between
+    // the accounts and a yearly budget. Per account, category and group of both tables,
+    // opening + movement = balance and debit - credit = movement in every series; the
+    // accounts minus their openings add up to the categories; the groups computed again
+    // equal the sums of their members.
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    CashBook book(false);
+    ContCassa *logic = book.Logic();
+    QVERIFY(logic);
+    logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+    logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
+    const QString opening1 = QStringLiteral("%1.%2")
+                                 .arg(random.bounded(1000))
+                                 .arg(random.bounded(100), 2, 10, QLatin1Char('0'));
+    JournalFile::Fill(logic->GetTabConti(),
+                      {Account("A1", "a1", {{Accounts::Gr, "GA"}}),
+                       Account("A2", "a2", {{Accounts::Gr, "GA"}, {Accounts::Opening, "-12.30"}}),
+                       Row({{Accounts::Group, "GA"}, {Accounts::Description, "ga"}}),
+                       Account("V", "vat")});
+    {
+        TipoRiga a1 = logic->GetTabConti()->GetRighe().At(0);
+        a1.SetCampo(Accounts::Opening, opening1);
+        logic->GetTabConti()->SetRiga(0, a1);
+    }
+    JournalFile::Fill(logic->GetTabCategorie(),
+                      {Account("C1", "c1", {{Accounts::Gr, "G1"}}),
+                       Account("C2", "c2", {{Accounts::Gr, "G1"}, {Accounts::Budget, "1000.01"}}),
+                       Account("C3", "c3", {{Accounts::Gr, "G1"}}),
+                       Row({{Accounts::Group, "G1"}, {Accounts::Description, "g1"}}),
+                       Account("C4", "c4", {{Accounts::Gr, "G2"}, {Accounts::Budget, "-777.77"}}),
+                       Account("C5", "c5", {{Accounts::Gr, "G2"}}),
+                       Row({{Accounts::Group, "G2"}, {Accounts::Description, "g2"}})});
+    JournalFile::Fill(logic->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "S8"},
+                                                      {VatCodes::IsDue, "1"},
+                                                      {VatCodes::VatRate, "8"},
+                                                      {VatCodes::VatAccount, "V"}}),
+                                                 Row({{VatCodes::VatCode, "P2"},
+                                                      {VatCodes::VatRate, "2.5"},
+                                                      {VatCodes::VatAccount, "V"}})});
+    const char *accountIds[] = {"A1", "A2"};
+    const char *categoryIds[] = {"C1", "C2", "C3", "C4", "C5", "A1", "A2"};
+    const char *codes[] = {"", "", "S8"};
+    ListaRighe transactions;
+    transactions.SetTipo(ListaRighe::TIPO_RIGHE);
+    const int count = 20 + int(random.bounded(40));
+    for (int i = 0; i < count; ++i) {
+        const QString date =
+            CDate::AggiungiGiorni(QStringLiteral("20230101"), int(random.bounded(730)));
+        const QString amount = QStringLiteral("%1.%2")
+                                   .arg(1 + random.bounded(5000))
+                                   .arg(random.bounded(100), 2, 10, QLatin1Char('0'));
+        const char *account = accountIds[random.bounded(2)];
+        const char *category = categoryIds[random.bounded(7)];
+        if (qstrcmp(account, category) == 0)
+            category = "C1";
+        const bool income = random.bounded(2) == 0;
+        // VAT only on a category that is no account: due VAT on income, recoverable VAT on
+        // expenses, as a book keeps them.
+        const char *vat = category[0] == 'C' ? codes[random.bounded(3)] : "";
+        if (*vat && !income)
+            vat = "P2";
+        transactions.AppendRiga(CashBook::Move(qPrintable(date), account, category,
+                                               income ? qPrintable(amount) : "",
+                                               income ? "" : qPrintable(amount), vat),
+                                true);
+    }
+    logic->GetTabMovimenti()->SetRighe(transactions);
+    logic->RecheckAll();
+
+    auto calculator = book.Calculator();
+    const int startMonth = 1 + int(random.bounded(12));
+    const QString start = CDate::ComponiData(2024, startMonth, 1);
+    const QString end = CDate::GetFineMese(CDate::AggiungiMesi(start, 2));
+    calculator->AggiungiSerie(Period(qPrintable(start), qPrintable(end)),
+                              Columns({"ACTUAL", "ACTUAL_PREVYEAR", "ACTUAL_YTD", "BUDGET"}, "PL"),
+                              {}, false, false, 0, {});
+    QCOMPARE(calculator->GetSerie().size(), 4);
+    SerieReport all;
+    all.fileOrigine = QStringLiteral("C");
+    all.periodo.periodoSpecificato = false;
+    const int everything =
+        calculator->GetSerie().value(calculator->RegistraSerie(all)).primaColonna;
+    QVERIFY(calculator->Calcola());
+    KDTabDati *accounts = calculator->GetTabConti();
+    KDTabDati *categories = calculator->GetTabCategorie();
+    QVERIFY(accounts);
+    QVERIFY(categories);
+    const auto value = [](KDTabDati *table, const char *id, int column) {
+        return CStringW(Cell(table, QString::fromLatin1(id), column)).ConvToDecimal();
+    };
+    struct Member
+    {
+        KDTabDati *table;
+        const char *group;
+        QVector<const char *> ids;
+    };
+    const Member groups[] = {{accounts, "GA", {"A1", "A2"}},
+                             {categories, "G1", {"C1", "C2", "C3"}},
+                             {categories, "G2", {"C4", "C5"}}};
+    for (const SerieReport &serie : calculator->GetSerie()) {
+        const int b = serie.primaColonna;
+        for (const Member &m : groups) {
+            QVector<const char *> rows = m.ids;
+            rows.append(m.group);
+            for (const char *id : rows) {
+                const QString where = QStringLiteral("seed %1 %2 series %3")
+                                          .arg(seed)
+                                          .arg(QString::fromLatin1(id))
+                                          .arg(serie.id);
+                QVERIFY2(value(m.table, id, b + Op) + value(m.table, id, b + Mov) ==
+                             value(m.table, id, b + Bal),
+                         qPrintable(where));
+                QVERIFY2(value(m.table, id, b + Db) - value(m.table, id, b + Cr) ==
+                             value(m.table, id, b + Mov),
+                         qPrintable(where));
+            }
+            for (int o = 0; o < 5; ++o) {
+                CDecimal sum;
+                for (const char *id : m.ids)
+                    sum += value(m.table, id, b + o);
+                QVERIFY2(value(m.table, m.group, b + o) == sum,
+                         qPrintable(QStringLiteral("seed %1 %2 series %3 offset %4")
+                                        .arg(seed)
+                                        .arg(QString::fromLatin1(m.group))
+                                        .arg(serie.id)
+                                        .arg(o)));
+            }
+        }
+        // Every transaction moves its account and VAT account by what it moves its category:
+        // the accounts without their openings add up to the categories, in every actual
+        // series (the budget lies on the categories alone).
+        if (serie.tipoValori == 0) {
+            const CDecimal accountsSum = value(accounts, "GA", b + Bal) +
+                                         value(accounts, "V", b + Bal) - CDecimal(opening1) -
+                                         CDecimal("-12.30");
+            const CDecimal categoriesSum =
+                value(categories, "G1", b + Bal) + value(categories, "G2", b + Bal);
+            QVERIFY2(accountsSum == categoriesSum,
+                     qPrintable(QStringLiteral("seed %1 series %2: %3 vs %4")
+                                    .arg(seed)
+                                    .arg(serie.id)
+                                    .arg(accountsSum.ToQString(), categoriesSum.ToQString())));
+        }
+    }
+    // Against the cash book's own balances: a series without period holds every row.
+    for (const auto &[table, ids] :
+         {std::pair<KDTabDati *, QVector<const char *>>{logic->GetTabConti(), {"A1", "A2", "V"}},
+          {logic->GetTabCategorie(), {"C1", "C2", "C3", "C4", "C5"}}}) {
+        KDTabDati *report = table == logic->GetTabConti() ? accounts : categories;
+        for (const char *id : ids) {
+            int index = -1;
+            QVERIFY(table->GetRighe().FindValue(Accounts::Account, QString::fromLatin1(id), index));
+            QCOMPARE(
+                value(report, id, everything + Bal),
+                CStringW(table->GetRighe().At(index).GetCampo(Accounts::Balance)).ConvToDecimal());
+        }
+    }
+    // The group rows computed again from changed members.
+    int row = -1;
+    QVERIFY(categories->GetRighe().FindValue(Accounts::Account, QStringLiteral("C5"), row));
+    TipoRiga c5 = categories->GetRighe().At(row);
+    c5.SetCampo(16000 + Bal, QStringLiteral("-1234.56"));
+    categories->SetRiga(row, c5);
+    QVERIFY(accounts->GetRighe().FindValue(Accounts::Account, QStringLiteral("A1"), row));
+    TipoRiga a1 = accounts->GetRighe().At(row);
+    a1.SetCampo(16000 + Mov, QStringLiteral("0.01"));
+    accounts->SetRiga(row, a1);
+    calculator->RicalcolaTabelle();
+    QCOMPARE(value(categories, "G2", 16000 + Bal),
+             value(categories, "C4", 16000 + Bal) + CDecimal("-1234.56"));
+    QCOMPARE(value(accounts, "GA", 16000 + Mov),
+             CDecimal("0.01") + value(accounts, "A2", 16000 + Mov));
 }
 
 QTEST_MAIN(TestCalcolaSeriePeriodi)

@@ -8,8 +8,8 @@
 // accounts (all of them, with the accounts without transactions).
 //
 //   bench_upgrade            every figure
-//   KIV_BENCH_RUNS=n, KIV_BENCH_CARDS=n   fewer runs or cards (each card reads every
-//                                         transaction of the book)
+//   KIV_BENCH_RUNS=n, KIV_BENCH_CARDS=n   fewer runs or cards (one pass over the
+//                                         transactions indexes them for all cards)
 #include "benchutil.h"
 #include "kivclock.h"
 #include "appglobals.h"

@@ -106,9 +106,14 @@ void TestCassaEndToEndXvfb::TypeCell(TabDatiView *view, int row, int columnId, c
     QVERIFY(cell.isValid());
     table->setFocus();
     table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    // The editor holds the focus only once the window is active, and activation comes from
+    // the display server whenever it gets to it: on a busy machine wait for both.
+    QVERIFY2(QTest::qWaitForWindowActive(table->window(), 30000), "the window never became active");
     QTest::keyClick(table, text.at(0).toLatin1());
-    auto *editor = qobject_cast<KivLineEdit *>(QApplication::focusWidget());
-    QVERIFY2(editor, qPrintable(QStringLiteral("no editor in column %1").arg(columnId)));
+    KivLineEdit *editor = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (editor = qobject_cast<KivLineEdit *>(QApplication::focusWidget())) != nullptr,
+        qPrintable(QStringLiteral("no editor in column %1").arg(columnId)), 30000);
     QTest::keyClicks(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();

@@ -163,9 +163,14 @@ void TestEndToEndXvfb::TypeCell(TabDatiView *view, int row, int columnId, const 
     table->setFocus();
     table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     QCOMPARE(table->currentIndex(), cell);
+    // The editor holds the focus only once the window is active, and activation comes from
+    // the display server whenever it gets to it: on a busy machine wait for both.
+    QVERIFY2(QTest::qWaitForWindowActive(table->window(), 30000), "the window never became active");
     QTest::keyClick(table, text.at(0).toLatin1());
-    KivLineEdit *editor = FocusedEditor();
-    QVERIFY2(editor, qPrintable(QStringLiteral("no editor in column %1").arg(columnId)));
+    KivLineEdit *editor = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (editor = FocusedEditor()) != nullptr,
+        qPrintable(QStringLiteral("no editor in column %1").arg(columnId)), 30000);
     QTest::keyClicks(editor, text.mid(1));
     QCOMPARE(editor->text(), text);
     QTest::keyClick(editor, Qt::Key_Return);

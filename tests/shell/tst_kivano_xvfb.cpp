@@ -103,12 +103,13 @@ void TestKivanoXvfb::startsShowsDocumentAndQuits()
         const auto windows = window->GetWindowManager()->allKivWindows(QMdiArea::CreationOrder);
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows.first()->isVisible());
-        QCoreApplication::processEvents();
-        const QImage shot = window->grab().toImage();
-        QVERIFY(!shot.isNull());
+        // The windows may still lay themselves out on a busy machine: wait until both
+        // pictures hold something rather than grabbing once after one pass of events.
+        QImage shot;
+        QTRY_VERIFY2_WITH_TIMEOUT((shot = window->grab().toImage(), HasContent(shot)),
+                                  "the main window drew nothing", 30000);
         QCOMPARE(shot.size(), window->size() * window->devicePixelRatioF());
-        QVERIFY2(HasContent(shot), "the main window drew nothing");
-        QVERIFY(HasContent(windows.first()->grab().toImage()));
+        QTRY_VERIFY_WITH_TIMEOUT(HasContent(windows.first()->grab().toImage()), 30000);
         inspected = true;
         window->close();
     };

@@ -67,7 +67,9 @@ private slots:
         view->tableView()->setFocus();
         view->tableView()->setCurrentIndex(account);
         view->tableView()->scrollTo(account);
-        QTRY_VERIFY(view->floatingToolBar()->isVisible());
+        // The bar follows the focus, which the window gets once the display server has
+        // activated it: generous on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(view->floatingToolBar()->isVisible(), 30000);
         QTest::qWait(100);
         const auto screenShot = [&window] {
             const QRect frame = window.frameGeometry();
@@ -83,7 +85,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(edit->actions().first()->objectName(), QStringLiteral("Undo"));
         QImage menuShot;
-        QTRY_VERIFY((menuShot = screenShot(), HasContent(menuShot)));
+        QTRY_VERIFY_WITH_TIMEOUT((menuShot = screenShot(), HasContent(menuShot)), 30000);
         edit->hide();
 
         const QString folder = qEnvironmentVariable("KIV_SCREENSHOT_DIR");

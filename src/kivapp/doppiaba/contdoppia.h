@@ -2,6 +2,11 @@
 
 #include "contbase.h"
 
+#include <QHash>
+#include <QVector>
+
+#include <memory>
+
 class KDTabDati;
 class KivPairModel;
 class KivCartella;
@@ -137,6 +142,16 @@ public:
                             ListaRighe &rows);
     void CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *card, int accountRow,
                              ListaRighe &rows);
+    // Many cards in a row: one pass over the transactions finds, per account and cost
+    // centre, the rows that can post to it, so each card reads only those rows instead of
+    // all of them. The cards come out exactly as without it. The index holds only while the
+    // transactions keep their rows; a card built after a change of their count walks all
+    // rows again. Cleared by ClearCardRowIndex or the next build.
+    void BuildCardRowIndex();
+    void ClearCardRowIndex();
+    [[nodiscard]] bool HasCardRowIndex() const { return m_cardIndex != nullptr; }
+    // With more than one card asked for, the cards are built over a row index.
+    KDTabDati *PreparePrintData(SchedaConto_Parametri &params) override;
     // A signed amount into the debit or, without its sign, the credit columns of a card row.
     void SetCardAmounts(TipoRiga &row, const QString &amount, const QString &currencyAmount,
                         const QString &currency) const;
@@ -265,6 +280,22 @@ private:
                            TipoRiga &copy, const TipoMovDoppia &record, bool complete);
 
     bool m_currency2InfoUpToDate = false;
+    struct CardRowIndex
+    {
+        // The Transactions row count it was built over.
+        int rowCount = 0;
+        // Rows in table order per account id on the debit, credit or VAT side.
+        QHash<QString, QVector<int>> accounts;
+        // Rows in table order per cost centre id, one map per level.
+        QHash<QString, QVector<int>> centres[3];
+        // Per row, the contra text a single-sided row of a multi-row transaction shows: it
+        // depends on every row before it, so it is worked out in the one pass.
+        QVector<QString> opened;
+    };
+    std::unique_ptr<CardRowIndex> m_cardIndex;
+    // The walked rows of a card: the index's rows for the ids, or null to walk every row.
+    [[nodiscard]] const QVector<int> *CardRows(const QStringList &ids, int centreLevel,
+                                               QVector<int> &merged) const;
     // The handlers' own write-back of a row must not run the row hooks again.
     bool m_writingOwnRow = false;
     // While the recheck walks the rows, the Totals amounts are summed here and written once;

@@ -23,6 +23,8 @@
 #include "waittooloperation.h"
 #include "tableresetguard.h"
 
+#include <algorithm>
+
 using namespace kiv::col;
 
 namespace {
@@ -187,6 +189,81 @@ bool Cancelled(WaitTool *tool)
     return tool && !tool->Step();
 }
 
+// What a row posts to its debit, credit and VAT account, each flag false when it posts
+// nothing there.
+struct RowPostings
+{
+    QString debitAmount, debitCurrency, creditAmount, creditCurrency, vatAmount, vatCurrency;
+    bool debitPosted = false;
+    bool creditPosted = false;
+    bool vatPosted = false;
+
+    explicit RowPostings(const TipoMovDoppia &record)
+    {
+        debitPosted = record.GetDebitAccountAmounts(debitAmount, debitCurrency);
+        creditPosted = CreditPosting(record, creditAmount, creditCurrency);
+        vatPosted = record.GetVatAccountAmounts(vatAmount, vatCurrency);
+    }
+};
+
+// A transaction spread over several rows of one date: the rows until their amounts balance
+// form a group whose single-sided rows name the opening row's account. Its state depends on
+// every row before, whatever the card, so each row must pass here in table order.
+class MultiRowContra
+{
+public:
+    // The contra text a single-sided row i shows.
+    QString Next(int i, const TipoRiga &transaction, const TipoMovDoppia &record,
+                 const RowPostings &postings, const CArrotonda &rounding)
+    {
+        const QString date = transaction.GetCampo(Transactions::Date);
+        if (date != m_date || m_sum.isEmpty())
+            Clear();
+        const bool hasDebit = !record.debitAccount.isEmpty();
+        const bool hasCredit = !record.creditAccount.isEmpty();
+        if (hasDebit && hasCredit) {
+            Clear();
+        } else if (hasDebit && m_sum.isEmpty()) {
+            m_contra = ContBase::BracketText(record.debitText);
+            m_first = i;
+            m_date = date;
+        } else if (hasCredit && m_sum.isEmpty()) {
+            m_contra = ContBase::BracketText(record.creditText);
+            m_first = i;
+            m_date = date;
+        }
+        if (postings.debitPosted)
+            Add(m_sum, postings.debitAmount, rounding);
+        if (postings.creditPosted)
+            Add(m_sum, postings.creditAmount, rounding);
+        if (postings.vatPosted)
+            Add(m_sum, postings.vatAmount, rounding);
+        return m_first == i ? ContBase::AllText() : m_contra;
+    }
+
+private:
+    void Clear()
+    {
+        m_contra.clear();
+        m_sum.clear();
+        m_first = -1;
+    }
+
+    QString m_date;
+    QString m_sum;
+    QString m_contra;
+    int m_first = -1;
+};
+
+void AppendRowIndex(QHash<QString, QVector<int>> &index, const QString &id, int row)
+{
+    if (id.isEmpty())
+        return;
+    QVector<int> &rows = index[id];
+    if (rows.isEmpty() || rows.last() != row)
+        rows.append(row);
+}
+
 } // namespace
 
 void ContDoppia::NameAccountCardTable(const SchedaConto_Parametri &params, KDTabDati *card)
@@ -313,59 +390,40 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         return ids.contains(accountId);
     };
 
+    // Without segments the index gives the rows that can post to the card; the others
+    // cannot change it, as the contra of a multi-row transaction is kept per row.
+    QVector<int> merged;
+    const QVector<int> *indexed =
+        segmentLevel > 0 ? nullptr : CardRows(QStringList(ids.cbegin(), ids.cend()), -1, merged);
+    const int walked = indexed ? indexed->size() : source.GetCount();
+
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText() + QStringLiteral(" : ") + id,
-                               source.GetCount());
+                               walked);
     WaitTool *tool = WaitTool::Instance();
 
-    // A transaction spread over several rows of one date: the rows until their amounts
-    // balance form a group whose single-sided rows name the opening row's account.
-    QString groupDate;
-    QString groupSum;
-    QString groupContra;
-    int groupFirst = -1;
-
+    MultiRowContra multiRow;
     TipoMovDoppia record;
-    for (int i = 0; i < source.GetCount(); ++i) {
+    for (int k = 0; k < walked; ++k) {
         if (Cancelled(tool))
             break;
+        const int i = indexed ? indexed->at(k) : k;
         const TipoRiga &transaction = source.At(i);
         ReadTransactionRow(i, transaction, record);
         QString contra;
         QString vatDescription;
         bool error = false;
 
-        const QString date = transaction.GetCampo(Transactions::Date);
-        if (date != groupDate || groupSum.isEmpty()) {
-            groupContra.clear();
-            groupSum.clear();
-            groupFirst = -1;
-        }
         const bool hasDebit = !record.debitAccount.isEmpty();
         const bool hasCredit = !record.creditAccount.isEmpty();
-        if (hasDebit && hasCredit) {
-            groupContra.clear();
-            groupSum.clear();
-            groupFirst = -1;
-        } else if (hasDebit && groupSum.isEmpty()) {
-            groupContra = BracketText(record.debitText);
-            groupFirst = i;
-            groupDate = date;
-        } else if (hasCredit && groupSum.isEmpty()) {
-            groupContra = BracketText(record.creditText);
-            groupFirst = i;
-            groupDate = date;
-        }
-
-        QString debitAmount, debitCurrency, creditAmount, creditCurrency, vatAmount, vatCurrency;
-        const bool debitPosted = record.GetDebitAccountAmounts(debitAmount, debitCurrency);
-        const bool creditPosted = CreditPosting(record, creditAmount, creditCurrency);
-        const bool vatPosted = record.GetVatAccountAmounts(vatAmount, vatCurrency);
-        if (debitPosted)
-            Add(groupSum, debitAmount, rounding);
-        if (creditPosted)
-            Add(groupSum, creditAmount, rounding);
-        if (vatPosted)
-            Add(groupSum, vatAmount, rounding);
+        const RowPostings postings(record);
+        const QString &debitAmount = postings.debitAmount;
+        const QString &debitCurrency = postings.debitCurrency;
+        const QString &creditAmount = postings.creditAmount;
+        const QString &creditCurrency = postings.creditCurrency;
+        const QString &vatAmount = postings.vatAmount;
+        const QString &vatCurrency = postings.vatCurrency;
+        const QString opened = indexed ? m_cardIndex->opened.at(i)
+                                       : multiRow.Next(i, transaction, record, postings, rounding);
 
         const bool onDebit = onCard(record.debitAccount, record.debitText);
         const bool onCredit = onCard(record.creditAccount, record.creditText);
@@ -391,7 +449,6 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
                 Add(sums[column], one.GetCampo(column), columnRounding);
             }
         };
-        const QString opened = groupFirst == i ? AllText() : groupContra;
         if (onDebit) {
             contra = hasCredit ? record.creditText : opened;
             error = error || record.debitError;
@@ -451,13 +508,17 @@ void ContDoppia::FillCostCentreCard(SchedaConto_Parametri &params, KDTabDati * /
         return;
     const QString &id = params.csConto;
     const ListaRighe &source = transactions->GetRighe();
-    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), source.GetCount());
+    QVector<int> merged;
+    const QVector<int> *indexed = CardRows(QStringList{id}, level, merged);
+    const int walked = indexed ? indexed->size() : source.GetCount();
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), walked);
     WaitTool *tool = WaitTool::Instance();
 
     TipoMovDoppia record;
-    for (int i = 0; i < source.GetCount(); ++i) {
+    for (int k = 0; k < walked; ++k) {
         if (Cancelled(tool))
             break;
+        const int i = indexed ? indexed->at(k) : k;
         const TipoRiga &transaction = source.At(i);
         ReadTransactionRow(i, transaction, record);
         const TipoMovBase::CentroCosto &centre = record.cc[level];
@@ -487,6 +548,82 @@ void ContDoppia::FillCostCentreCard(SchedaConto_Parametri &params, KDTabDati * /
             row.SetStato(2);
         rows.AppendRiga(row, true);
     }
+}
+
+// ---- Row index for many cards ---------------------------------------------------------
+
+void ContDoppia::BuildCardRowIndex()
+{
+    m_cardIndex.reset();
+    KDTabDati *transactions = GetTabMovimenti();
+    if (!transactions)
+        return;
+    UpdateCurrency2Info();
+    auto index = std::make_unique<CardRowIndex>();
+    const ListaRighe &source = transactions->GetRighe();
+    const CArrotonda rounding = BaseRounding(GetDocument());
+    index->rowCount = source.GetCount();
+    index->opened.resize(source.GetCount());
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), source.GetCount());
+    WaitTool *tool = WaitTool::Instance();
+    MultiRowContra multiRow;
+    TipoMovDoppia record;
+    for (int i = 0; i < source.GetCount(); ++i) {
+        // A half-built index would leave rows out of the cards.
+        if (Cancelled(tool))
+            return;
+        const TipoRiga &transaction = source.At(i);
+        ReadTransactionRow(i, transaction, record);
+        const RowPostings postings(record);
+        index->opened[i] = multiRow.Next(i, transaction, record, postings, rounding);
+        AppendRowIndex(index->accounts, record.debitAccount, i);
+        AppendRowIndex(index->accounts, record.creditAccount, i);
+        AppendRowIndex(index->accounts, record.vatAccount, i);
+        for (int level = 0; level < 3; ++level)
+            AppendRowIndex(index->centres[level], record.cc[level].ccId, i);
+    }
+    m_cardIndex = std::move(index);
+}
+
+void ContDoppia::ClearCardRowIndex()
+{
+    m_cardIndex.reset();
+}
+
+const QVector<int> *ContDoppia::CardRows(const QStringList &ids, int centreLevel,
+                                         QVector<int> &merged) const
+{
+    KDTabDati *transactions = GetTabMovimenti();
+    if (!m_cardIndex || !transactions || m_cardIndex->rowCount != transactions->GetRowCount())
+        return nullptr;
+    if (centreLevel > 2)
+        return nullptr;
+    const QHash<QString, QVector<int>> &map =
+        centreLevel < 0 ? m_cardIndex->accounts : m_cardIndex->centres[centreLevel];
+    merged.clear();
+    if (ids.size() == 1) {
+        const auto it = map.constFind(ids.first());
+        return it == map.cend() ? &merged : &it.value();
+    }
+    for (const QString &one : ids)
+        merged += map.value(one);
+    std::sort(merged.begin(), merged.end());
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    return &merged;
+}
+
+KDTabDati *ContDoppia::PreparePrintData(SchedaConto_Parametri &params)
+{
+    if (params.listaConti.GetEntries().GetCount() < 2)
+        return ContBase::PreparePrintData(params);
+    // The index must not outlive the cards: later edits would leave it stale.
+    struct Clear
+    {
+        ContDoppia *logic;
+        ~Clear() { logic->ClearCardRowIndex(); }
+    } clear{this};
+    BuildCardRowIndex();
+    return ContBase::PreparePrintData(params);
 }
 
 void ContDoppia::SetCardAmounts(TipoRiga &row, const QString &amount, const QString &currencyAmount,

@@ -25,7 +25,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QMimeData>
 
 #include <cstdio>
 
@@ -36,6 +38,21 @@ KivCartella *NewBook()
     ParametriNuovoFile params(IdApplicazione(100, 130, 100));
     params.decimaliImporti = 2;
     return ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+}
+
+// Checksums of the clipboard's formats, to compare the texts of two builds byte for byte.
+void PrintClipboardSums(const char *what)
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime)
+        return;
+    std::printf("%s:", what);
+    for (const QString &format : mime->formats()) {
+        const QByteArray sum =
+            QCryptographicHash::hash(mime->data(format), QCryptographicHash::Md5).toHex();
+        std::printf(" %s=%s", qPrintable(format), sum.left(12).constData());
+    }
+    std::printf("\n");
 }
 
 double Ms(const QElapsedTimer &timer)
@@ -70,6 +87,7 @@ int main(int argc, char **argv)
     const double copyMs = bench::MedianMs(3, [&] {
         from.CopyToClipboard(0, from.getLastVisibleRow(), 0, lastColumn);
     });
+    PrintClipboardSums("copied");
     QElapsedTimer timer;
     timer.start();
     QModelIndex last;
@@ -79,6 +97,8 @@ int main(int argc, char **argv)
     std::printf("copy %d rows: %.0f ms\n", from.getLastVisibleRow(), copyMs);
     std::printf("paste into the empty table: %.0f ms (%d rows now)\n", pasteMs,
                 targetLogic->GetTabMovimenti()->GetRowCount());
+    into.CopyToClipboard(0, into.getLastVisibleRow(), 0, into.columnCount() - 1);
+    PrintClipboardSums("pasted rows copied again");
 
     ImpostazioniBase *settings = GetImpostazioniBase();
     TabDatiView view(sourceLogic->GetTabMovimenti());

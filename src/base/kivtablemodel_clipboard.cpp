@@ -24,6 +24,7 @@
 #include <QTextDocument>
 
 #include <initializer_list>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -137,10 +138,17 @@ void KivTableModel::CopyToClipboard(int firstRow, int lastRow, int firstColumn, 
     QString html;
     QString text;
     QString rtf;
-    QHash<int, QFont> fonts;
     const ImpostazioniBase *settings = GetImpostazioniBase();
     const int zoom = settings ? settings->Zoom : 100;
     lastColumn = qMin(lastColumn, columnCount() - 1);
+    // The HTML and RTF openings of a cell depend only on its font: made once per style code.
+    struct CellOpenings
+    {
+        QString html;    // up to the cell's text
+        QString rtf;     // before a text that is not empty
+        QString rtfEnd;  // after it
+    };
+    QHash<int, CellOpenings> openings;
     // Appended piece by piece: a chain of + appended at once reserves the exact length each
     // time, which copies the whole text again for every cell.
     const auto add = [](QString &to, std::initializer_list<QStringView> pieces) {
@@ -154,7 +162,17 @@ void KivTableModel::CopyToClipboard(int firstRow, int lastRow, int firstColumn, 
     const QString quote = QStringLiteral("\"");
     const QString tab = QStringLiteral("\t");
     const QString lineFeed = QStringLiteral("\n");
-    for (int r = qMax(firstRow, 0); r <= lastRow && r < rowCount(); ++r) {
+    const QString htmlStart = QStringLiteral("<html><body><table>");
+    const QString rtfStart = QLatin1String("{\\rtf1 \\ansi {\\fonttbl {\\f0 ") +
+                             StileRiga::MakeFont(0, 100).family() + QLatin1String(";}}\n");
+    // The openings go first rather than being put in front at the end, which would copy the
+    // whole of each text once more; they are taken off again when no row was copied.
+    html.append(htmlStart);
+    rtf.append(rtfStart);
+    const int first = qMax(firstRow, 0);
+    const int end = qMin(lastRow + 1, rowCount());
+    bool reserved = false;
+    for (int r = first; r < end; ++r) {
         if (skipAppendRow && IsAppendRow(r))
             continue;
         internal.append(tr);
@@ -166,15 +184,34 @@ void KivTableModel::CopyToClipboard(int firstRow, int lastRow, int firstColumn, 
             const QModelIndex cell = index(r, c);
             const QString display = data(cell, Qt::DisplayRole).toString();
             const QString edit = data(cell, Qt::EditRole).toString();
-            // The font of the cell (the font role's), made once per style code.
             const int style = CellStyle(r, c);
-            auto cached = fonts.constFind(style);
-            if (cached == fonts.constEnd())
-                cached = fonts.insert(style, StileRiga::MakeFont(style, zoom));
-            const QFont &font = cached.value();
-            const bool bold = font.weight() > kWeightNormal;
-            const bool italic = font.style() != QFont::StyleNormal;
-            const QString escaped = CStringW::XmlEscapeText(display);
+            auto opening = openings.constFind(style);
+            if (opening == openings.constEnd()) {
+                // The font of the cell (the font role's).
+                const QFont font = StileRiga::MakeFont(style, zoom);
+                const bool bold = font.weight() > kWeightNormal;
+                const bool italic = font.style() != QFont::StyleNormal;
+                CellOpenings made;
+                made.html = QStringLiteral("<td style='font-family:") + font.family() +
+                            QStringLiteral(";font-size:") + QString::number(font.pointSize());
+                if (bold)
+                    made.html.append(QLatin1String(";font-weight:bold;"));
+                if (italic)
+                    made.html.append(QLatin1String(";font-style:italic;"));
+                made.html.append(QLatin1String("'>"));
+                made.rtf = QStringLiteral("\\fs") + QString::number(2 * font.pointSize()) +
+                           QLatin1Char(' ');
+                if (bold)
+                    made.rtf.append(QLatin1String("\\b "));
+                if (italic)
+                    made.rtf.append(QLatin1String("\\i "));
+                made.rtfEnd = QStringLiteral(" ");
+                if (bold)
+                    made.rtfEnd.append(QLatin1String("\\b0 "));
+                if (italic)
+                    made.rtfEnd.append(QLatin1String("\\i0 "));
+                opening = openings.insert(style, made);
+            }
 
             add(internal, {td, CStringW::XmlEscapeText(edit), tdEnd});
 
@@ -185,46 +222,44 @@ void KivTableModel::CopyToClipboard(int firstRow, int lastRow, int firstColumn, 
             if (c < lastColumn)
                 text.append(tab);
 
-            add(html, {QStringLiteral("<td style='font-family:"), font.family(),
-                       QStringLiteral(";font-size:"), QString::number(font.pointSize())});
-            if (bold)
-                html.append(QLatin1String(";font-weight:bold;"));
-            if (italic)
-                html.append(QLatin1String(";font-style:italic;"));
-            add(html, {QStringLiteral("'>"), escaped, tdEnd});
+            add(html, {opening->html, CStringW::XmlEscapeText(display), tdEnd});
 
             rtf.append(QLatin1String("\\intbl "));
-            if (!display.isEmpty()) {
-                add(rtf, {QStringLiteral("\\fs"), QString::number(2 * font.pointSize()),
-                          QStringLiteral(" ")});
-                if (bold)
-                    rtf.append(QLatin1String("\\b "));
-                if (italic)
-                    rtf.append(QLatin1String("\\i "));
-                add(rtf, {RtfEscape(display), QStringLiteral(" ")});
-                if (bold)
-                    rtf.append(QLatin1String("\\b0 "));
-                if (italic)
-                    rtf.append(QLatin1String("\\i0 "));
-            }
+            if (!display.isEmpty())
+                add(rtf, {opening->rtf, RtfEscape(display), opening->rtfEnd});
             rtf.append(QLatin1String("\\cell \n"));
         }
         internal.append(trEnd);
         html.append(trEnd);
         text.append(lineFeed);
         rtf.append(QLatin1String("\\row \n"));
+        if (!reserved) {
+            // Room for the rest by the first row's size, with some to spare: the texts grow
+            // to hundreds of megabytes for a large table, and every step of growth that
+            // cannot stay in place copies all of it. Room not written to costs no memory.
+            reserved = true;
+            const qint64 rows = end - r;
+            const auto reserve = [rows](QString &to, int already) {
+                const qint64 wanted = already + (to.size() - already) * rows * 5 / 4;
+                if (wanted < std::numeric_limits<int>::max() / 2)
+                    to.reserve(int(wanted));
+            };
+            reserve(internal, 0);
+            reserve(html, htmlStart.size());
+            reserve(text, 0);
+            reserve(rtf, rtfStart.size());
+        }
     }
     if (!text.isEmpty())
         text.chop(1);
-    if (!html.isEmpty()) {
-        html.prepend(QLatin1String("<html><body><table>"));
+    if (html.size() == htmlStart.size())
+        html.clear();
+    else
         html.append(QLatin1String("</table></body></html>"));
-    }
-    if (!rtf.isEmpty()) {
-        rtf.prepend(QLatin1String("{\\rtf1 \\ansi {\\fonttbl {\\f0 ") +
-                    StileRiga::MakeFont(0, 100).family() + QLatin1String(";}}\n"));
+    if (rtf.size() == rtfStart.size())
+        rtf.clear();
+    else
         rtf.append(QLatin1Char('}'));
-    }
 
     mime->setData(kFormatInternal, internal.toUtf8());
     mime->setText(text);

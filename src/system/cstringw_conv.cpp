@@ -512,13 +512,14 @@ CStringW &CStringW::FormatNumberMaskPlain(const QString &mask, int method)
 
 QDate CStringW::ConvSNumToQDate()
 {
-    const QDate today = kiv::CurrentDateTime().date();
+    // The clock only when the text names no full date: reading it converts to local time,
+    // which costs more than the rest of a date cell's text.
     if (isEmpty())
-        return today;
+        return kiv::CurrentDateTime().date();
     if (size() > 8)
         truncate(8);
     if (size() < 8 || !AllAsciiDigits(*this))
-        return today;
+        return kiv::CurrentDateTime().date();
     return QDate(mid(0, 4).toInt(), mid(4, 2).toInt(), mid(6, 2).toInt());
 }
 
@@ -592,13 +593,19 @@ bool CStringW::ConvDateToSNum(const QString &mask, int defaultYear, int defaultM
         month = number > 0 ? QString::number(number) : QString();
     }
 
-    const QDate today = kiv::CurrentDateTime().date();
+    // Today is read only for a part that is missing and has no default.
+    QDate today;
+    const auto todayPart = [&today](int (QDate::*part)() const) {
+        if (!today.isValid())
+            today = kiv::CurrentDateTime().date();
+        return (today.*part)();
+    };
     if (day.isEmpty())
-        day = QString::number(defaultDay != 0 ? defaultDay : today.day());
+        day = QString::number(defaultDay != 0 ? defaultDay : todayPart(&QDate::day));
     if (month.isEmpty())
-        month = QString::number(defaultMonth != 0 ? defaultMonth : today.month());
+        month = QString::number(defaultMonth != 0 ? defaultMonth : todayPart(&QDate::month));
     if (year.isEmpty())
-        year = QString::number(defaultYear != 0 ? defaultYear : today.year());
+        year = QString::number(defaultYear != 0 ? defaultYear : todayPart(&QDate::year));
 
     day = TwoCharacters(day);
     month = TwoCharacters(month);

@@ -180,11 +180,14 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
     floatingBar->setStyleSheet(
         QStringLiteral("QToolBar {border: 0px;  background-color: transparent;}"));
     floatingBar->setCursor(Qt::PointingHandCursor);
-    accountCardAction->setIcon(LoadAppIconFile("scheda_conto_freccia_contorno_16.png"));
     // Without its picture among the resources the bar shows the command's text, so that it is
-    // still there to click.
-    floatingBar->setToolButtonStyle(accountCardAction->icon().isNull() ? Qt::ToolButtonTextOnly
-                                                                       : Qt::ToolButtonIconOnly);
+    // still there to click. An icon made from a missing file is not null but draws nothing,
+    // so the picture is loaded to find out.
+    const QPixmap picture = LoadAppPixmap("scheda_conto_freccia_contorno_16.png");
+    if (!picture.isNull())
+        accountCardAction->setIcon(QIcon(picture));
+    floatingBar->setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly
+                                                     : Qt::ToolButtonIconOnly);
     floatingBar->adjustSize();
     const int rowHeight = tbvVista->defaultRowHeight(0);
     floatingBar->setIconSize(

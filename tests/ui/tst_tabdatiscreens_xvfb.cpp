@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
@@ -87,6 +88,23 @@ private slots:
         QImage menuShot;
         QTRY_VERIFY_WITH_TIMEOUT((menuShot = screenShot(), HasContent(menuShot)), 30000);
         edit->hide();
+        QTest::qWait(100);
+
+        // The bar stands over the cell, but a screen grab under this display shows the cells
+        // beneath it: the picture gets the bar drawn in at its place.
+        QToolBar *bar = view->floatingToolBar();
+        QTRY_VERIFY(bar->isVisible());
+        QVERIFY(HasContent(bar->grab().toImage()));
+        const QPoint barAt = bar->mapTo(&window, QPoint(0, 0)) +
+                             (window.geometry().topLeft() - window.frameGeometry().topLeft());
+        QImage barShot;
+        QTRY_VERIFY((barShot = screenShot(), HasContent(barShot)));
+        const QImage withoutBar = barShot.copy(QRect(barAt, bar->size()));
+        {
+            QPainter painter(&barShot);
+            bar->render(&painter, barAt, QRegion(), QWidget::DrawChildren);
+        }
+        QVERIFY(barShot.copy(QRect(barAt, bar->size())) != withoutBar);
 
         const QString folder = qEnvironmentVariable("KIV_SCREENSHOT_DIR");
         if (folder.isEmpty())
@@ -95,6 +113,8 @@ private slots:
         const QDir target(folder);
         QVERIFY(menuShot.save(target.filePath(QStringLiteral("transactions-edit-menu.png")),
                               "PNG"));
+        QVERIFY(barShot.save(target.filePath(QStringLiteral("transactions-floating-bar.png")),
+                             "PNG"));
     }
 };
 

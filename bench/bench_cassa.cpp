@@ -179,19 +179,6 @@ std::pair<double, double> MedianWallCpu(int runs, const std::function<void()> &w
     return {wall, bench::Median(cpu)};
 }
 
-long StatusKb(const char *key)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray name = QByteArray(key) + ':';
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -231,7 +218,7 @@ int main(int argc, char **argv)
     if (!logic)
         return 4;
     const auto recheck = MedianWallCpu(kRuns, [&]() { logic->RecheckAll(); });
-    const long resident = StatusKb("VmRSS");
+    const long resident = bench::StatusKb("VmRSS");
     const double recalcMs = bench::MedianMs(kRuns, [&]() { logic->Recalculate(); });
     QHash<QString, int> uses;
     QString busiest;
@@ -260,7 +247,7 @@ int main(int argc, char **argv)
                 kCategories);
     std::printf("open %.0f ms, recheck %.0f ms (processor %.0f ms), recalculate %.1f ms, "
                 "resident %ld kB (peak %ld kB)\n",
-                openMs, recheck.first, recheck.second, recalcMs, resident, StatusKb("VmHWM"));
+                openMs, recheck.first, recheck.second, recalcMs, resident, bench::StatusKb("VmHWM"));
     std::printf("card of %s: %.0f ms (processor %.0f ms), %d rows; journal: %.0f ms "
                 "(processor %.0f ms), %d rows\n",
                 qPrintable(busiest), card.first, card.second, cardRows, journal.first,

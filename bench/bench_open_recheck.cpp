@@ -84,20 +84,6 @@ struct Phase
     }
 };
 
-// Kilobytes from /proc/self/status: "VmRSS" now, "VmHWM" the peak.
-long StatusKb(const char *key)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 ContDoppia *LogicOf(KivCartella *document)
 {
     return document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
@@ -243,8 +229,8 @@ int OpenOnce(const QString &book)
     logic->RecheckAll();
     std::printf("open %.1f ms (cpu %.1f), recheck %.1f ms (cpu %.1f), resident %ld kB "
                 "(peak %ld kB)\n",
-                openMs, openCpuMs, timer.Ms(), timer.CpuMsElapsed(), StatusKb("VmRSS"),
-                StatusKb("VmHWM"));
+                openMs, openCpuMs, timer.Ms(), timer.CpuMsElapsed(), bench::StatusKb("VmRSS"),
+                bench::StatusKb("VmHWM"));
     manager->Release(opened, false);
     return 0;
 }
@@ -282,7 +268,7 @@ int Repeat(const QString &phase, const QString &book, int times)
             logic->RecheckAll();
         }
         std::printf("%s %.1f ms (cpu %.1f), peak %ld kB\n", qPrintable(phase), timer.Ms(),
-                    timer.CpuMsElapsed(), StatusKb("VmHWM"));
+                    timer.CpuMsElapsed(), bench::StatusKb("VmHWM"));
     }
     manager->Release(opened, false);
     return 0;
@@ -312,7 +298,7 @@ int AllPhases()
         logic->RecheckAll();
         recheck.Add(timer);
         if (run == 0)
-            residentKb = StatusKb("VmRSS");
+            residentKb = bench::StatusKb("VmRSS");
 
         timer.restart();
         const ListaRighe &rows = logic->GetTabConti()->GetRighe();
@@ -377,7 +363,7 @@ int AllPhases()
     line("save", save, "(target 250)");
     std::printf("  journal rows: %d\n", journalRows);
     std::printf("  resident after open and recheck %ld kB, peak %ld kB\n", residentKb,
-                StatusKb("VmHWM"));
+                bench::StatusKb("VmHWM"));
     std::printf("  difference debit-credit: %s\n", qPrintable(difference));
     return 0;
 }

@@ -39,18 +39,6 @@
 
 namespace {
 
-long PeakKb()
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 ContDoppia *NewBook(KivCartella *&document)
 {
     ParametriNuovoFile params(IdApplicazione(100, 130, 100));
@@ -109,7 +97,7 @@ int Phases(ContDoppia *logic)
     std::printf("preview shows first page: %.0f ms (page %d of %d)\n",
                 double(timer.nsecsElapsed()) / 1e6, preview.GetPreview()->currentPage(),
                 preview.GetPreview()->pageCount());
-    std::printf("peak memory: %ld kB\n", PeakKb());
+    std::printf("peak memory: %ld kB\n", bench::StatusKb("VmHWM"));
     return pages > 0 ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 // Report export: the generated table of 5,000 rows × 8 columns of the table layout benchmark,
 // written to a PDF file (layout on the PDF device, painting, saving) and to an XHTML file.
 // Prints ms, pages per second and the file sizes.
+#include "benchreporttable.h"
 #include "benchutil.h"
 
 #include "cssstylesheet.h"
@@ -16,42 +17,6 @@
 
 #include <cstdio>
 
-namespace {
-
-Report::TableNode *MakeTable()
-{
-    const QStringList words = {"Saldo", "conto",    "cassa",  "IVA",     "ricavi",
-                               "costi", "bilancio", "totale", "Fattura", "Banca"};
-    auto *table = new Report::TableNode(QStringLiteral("journal"));
-    for (int c = 0; c < 8; ++c)
-        table->AddColumn(c >= 5 ? QStringLiteral("amount") : QString());
-    auto *header = new Report::TableRowNode;
-    for (const char *title :
-         {"Date", "Doc", "Description", "Account", "Contra", "Debit", "Credit", "Balance"})
-        header->AddCell(QString::fromLatin1(title));
-    table->AddHeaderRow(header);
-    for (int r = 0; r < 5000; ++r) {
-        auto *row = new Report::TableRowNode;
-        row->AddCell(QStringLiteral("2026-%1-%2")
-                         .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
-                         .arg(1 + r % 28, 2, 10, QLatin1Char('0')));
-        row->AddCell(QString::number(1000 + r));
-        QString text;
-        for (int w = 0; w < 2 + r % 6; ++w)
-            text += words.at((r + w * 3) % words.size()) + QLatin1Char(' ');
-        row->AddCell(text.trimmed());
-        row->AddCell(QString::number(1000 + (r * 7) % 900));
-        row->AddCell(QString::number(2000 + (r * 11) % 900));
-        row->AddCell(QString::number((r * 37) % 100000 / 100.0, 'f', 2));
-        row->AddCell(r % 3 ? QString() : QString::number((r * 53) % 100000 / 100.0, 'f', 2));
-        row->AddCell(QString::number((r * 97) % 1000000 / 100.0, 'f', 2));
-        table->AddChild(row);
-    }
-    return table;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -59,7 +24,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     Report::DocumentNode document(QStringLiteral("bench"));
-    document.AddChild(MakeTable());
+    document.AddChild(bench::MakeReportTable());
     Report::CssStyleSheet sheet;
     sheet.ParseText(QStringLiteral(
         "table { border: 1pt solid black; width: 100% } td { border: 0.5pt solid gray;"

@@ -11,23 +11,8 @@
 #include "paragraphnode.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cstdio>
-
-namespace {
-
-QString PeakMemory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    const QString text = QString::fromLatin1(status.readAll());
-    const auto match = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+ kB)")).match(text);
-    return match.hasMatch() ? match.captured(1) : QStringLiteral("?");
-}
-
-} // namespace
 
 int main()
 {
@@ -63,6 +48,6 @@ int main()
     });
     std::printf("%d pages: layout %.1f ms (%.3f ms per page), paint %.1f ms (%.3f ms per page)\n",
                 pages, layoutMs, layoutMs / pages, paintMs, paintMs / pages);
-    std::printf("peak resident memory: %s\n", qPrintable(PeakMemory()));
+    std::printf("peak resident memory: %ld kB\n", bench::StatusKb("VmHWM"));
     return 0;
 }

@@ -4,6 +4,7 @@
 // one run disturbed by the machine does not move it.
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QVector>
 
 #include <algorithm>
@@ -28,6 +29,20 @@ inline double MedianMs(int runs, const std::function<void()> &work)
         ms.append(double(timer.nsecsElapsed()) / 1e6);
     }
     return Median(ms);
+}
+
+// Kilobytes from /proc/self/status: "VmRSS" now, "VmHWM" the peak; -1 when not readable.
+inline long StatusKb(const char *key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
 }
 
 } // namespace bench

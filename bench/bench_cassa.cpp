@@ -1,12 +1,12 @@
 // A large income & expense accounting with VAT, generated from a seed and not stored: 20
 // accounts and 180 categories under groups, three VAT codes and 100,000 transactions between
-// a random account and a random category (one in five with a VAT code: sales with due VAT
-// as income, purchases with recoverable VAT as expenses; one in fifty a transfer between two
-// accounts). Every row is complete, so the accounts-categories difference must come out
-// empty. Saves the book once, then prints the median of three runs
-// of each phase in milliseconds: open through the document manager, full recheck, the batch
-// recalculation, the account card of the busiest category and the journal; and the resident
-// memory after the first open and recheck.
+// a random account and a random category (one in five with a VAT code, half of them refunds
+// entered with the minus form of the code; one in fifty a transfer between two accounts).
+// Every row is complete, so the accounts-categories difference must come out empty. Saves the
+// book once, then prints the median of three runs of each phase in milliseconds: open through
+// the document manager, full recheck, the batch recalculation, the account card of the busiest
+// category and the journal; the resident memory after the first open and recheck; and the
+// number of messages the recheck posted (none expected).
 //
 //   bench_cassa            every phase, medians
 #include "appglobals.h"
@@ -141,13 +141,17 @@ void Fill(ContCassa *logic, unsigned seed)
             row.SetCampo(CashTransactions::Category, AccountId((a + 1) % kAccounts));
         } else {
             row.SetCampo(CashTransactions::Category, CategoryId(category(random)));
-            if (kind < 22)
-                row.SetCampo(Transactions::VatCode,
-                             kind < 12 ? QStringLiteral("S8")
-                                       : (kind < 17 ? QStringLiteral("P8") : QStringLiteral("P25")));
         }
-        // Sales with due VAT are income, purchases with recoverable VAT expenses.
-        const bool income = kind < 2 || kind >= 22 ? kind % 2 == 1 : kind < 12;
+        const bool income = kind % 2 == 1;
+        if (kind >= 2 && kind < 22) {
+            // Due VAT on an expense, or recoverable VAT on an income, is a refund: entered with
+            // the minus form of the code, as a user does, so the rows stay plausible.
+            const bool due = kind < 12;
+            const QString code =
+                due ? QStringLiteral("S8") : (kind < 17 ? QStringLiteral("P8") : QStringLiteral("P25"));
+            row.SetCampo(Transactions::VatCode,
+                         due == income ? code : QStringLiteral("-") + code);
+        }
         row.SetCampo(income ? CashTransactions::Income : CashTransactions::Expenses,
                      Amount(cents(random)));
         moves.append(row);
@@ -200,9 +204,11 @@ int main(int argc, char **argv)
             return 2;
         Fill(logic, 20261214u);
         // Completes every row (VAT columns, amounts registered) as typing would.
+        ToolMgr::GetMsgMgr()->ClearList(true);
         logic->RecheckAll();
-        std::printf("generated: difference '%s'\n",
-                    qPrintable(logic->GetDatiBaseConta().DifferenzaMovimenti));
+        std::printf("generated: difference '%s', %d messages\n",
+                    qPrintable(logic->GetDatiBaseConta().DifferenzaMovimenti),
+                    ToolMgr::GetMsgMgr()->GetMessageCount());
         if (!FileCartella::SaveAs(*document, path, false, false))
             return 3;
         manager->Release(document, false);

@@ -428,7 +428,10 @@ int KivTableModel::PasteFromClipboard(const QModelIndex &current, const AreaSele
         rowsOnce = true;
     }
 
-    // 6. Rows the block needs.
+    // 6. Rows the block needs. Inserting rows is adding rows: a table protected against it
+    // refuses, wherever the block lands.
+    if (insertRows && table->IsProtected())
+        return protectedTable;
     bool mayAppend = insertRows;
     for (int i = 0; i < blockRows; ++i) {
         const int row = targetRow + i;

@@ -62,7 +62,7 @@ bool StepProgress()
 
 QString PreparingText()
 {
-    return AppMsg(AppMsg::PREPARADATI).GetText();
+    return AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText();
 }
 
 } // namespace
@@ -361,7 +361,7 @@ void TabDatiView::RigheProteggi()
     if (!changed)
         return;
     unit->SetModified(true);
-    unit->NotifyViewHeaderDataChanged(Qt::Vertical, top, count);
+    unit->NotifyViewHeaderDataChanged(Qt::Vertical, top, last - top + 1);
     document->GetStoriaUndo().AddGroup(group.release());
 }
 
@@ -472,6 +472,11 @@ void TabDatiView::EditCopy()
 
 void TabDatiView::EditCut()
 {
+    // Several ranges cannot be copied: clearing them would lose what is not on the clipboard.
+    if (HasTable() && !selectionArea().IsContigua()) {
+        Refuse(AppMsg::ERR_SELEZIONENONCONTIGUA);
+        return;
+    }
     EditCopy();
     ClipboardAreaReset();
     cancellaCelle(AppText::UNDO_TAGLIA);
@@ -541,7 +546,27 @@ void TabDatiView::cancellaCelle(int undoText)
         if (QClipboard *clipboard = QApplication::clipboard())
             clipboard->clear();
     }
-    model->ClearCells(selectionArea().IndiciVisibili(tbvVista), undoText);
+    // The Delete key keeps clearing a selection of several ranges, cell by cell.
+    const AreaSelezione area = selectionArea();
+    if (area.selezione.isEmpty() || area.IsCellaSingola()) {
+        const QModelIndex cell = tbvVista->currentIndex();
+        if (cell.isValid() && tableCheckBeforeEdit(cell) &&
+            !cell.data(Qt::DisplayRole).toString().isEmpty())
+            model->setData(cell, QString(), Qt::EditRole);
+        return;
+    }
+    for (int row = area.top; row <= area.bottom; ++row) {
+        if (model->IsRowProtected(row)) {
+            Refuse(AppMsg::ERR_RIGHEPROT, true);
+            return;
+        }
+    }
+    tbvVista->setUpdatesEnabled(false);
+    if (area.RigheIntere())
+        model->ClearRows(area.IndiciOrdinati(), undoText);
+    else
+        model->ClearCells(area.IndiciVisibili(tbvVista), undoText);
+    tbvVista->setUpdatesEnabled(true);
 }
 
 void TabDatiView::CampoRiprendiDaSopra()

@@ -9,6 +9,7 @@
 #include "tableviewfixture.h"
 
 #include "appglobals.h"
+#include "appmsg.h"
 #include "apptext.h"
 #include "gruppoundo.h"
 #include "kivlineedit.h"
@@ -211,6 +212,28 @@ private slots:
         QCOMPARE(f.Cell(2, KivTestKind::COL_NOTES), QStringLiteral("1"));
         QCOMPARE(f.Cell(3, KivTestKind::COL_NOTES), QStringLiteral("2"));
         QVERIFY(f.table()->selectionModel()->isSelected(f.Index(3, C_NOTES)));
+    }
+
+    void cutRefusesWhatItCannotCopyOrClear()
+    {
+        TableViewFixture f(NumberedRows(4));
+        // Two separate ranges: the copy refuses, so the cut must leave every cell as it was.
+        QItemSelection two(f.Index(0, C_DOC), f.Index(0, C_DOC));
+        two.select(f.Index(2, C_DOC), f.Index(2, C_DOC));
+        f.table()->selectionModel()->select(two, QItemSelectionModel::ClearAndSelect);
+        f.view->EditCut();
+        QCOMPARE(Docs(f), QStringList({"1", "2", "3", "4"}));
+        QCOMPARE(f.history().GetUndoCount(), 0);
+        // A range over a protected row is refused whole, not cleared around the row.
+        SetRowInts(f, 1, TipoRiga::PROT_PROTETTA, 0, 0);
+        ToolMgr::GetMsgMgr()->ClearList(true);
+        f.table()->selectionModel()->select(QItemSelection(f.Index(0, C_DOC), f.Index(2, C_DOC)),
+                                            QItemSelectionModel::ClearAndSelect);
+        f.view->EditCut();
+        QCOMPARE(Docs(f), QStringList({"1", "2", "3", "4"}));
+        QCOMPARE(f.history().GetUndoCount(), 0);
+        QVERIFY(ToolMgr::GetMsgMgr()->GetMessagesText().contains(
+            AppMsg(AppMsg::ERR_RIGHEPROT).GetText()));
     }
 
     // ---- Actions ----------------------------------------------------------------------

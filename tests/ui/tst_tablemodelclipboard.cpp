@@ -292,6 +292,11 @@ private slots:
         QCOMPARE(f.doc.mov->GetRowCount(), 2);
         QCOMPARE(f.Cell(1, KivTestKind::COL_NOTES), QString());
         QCOMPARE(f.history().GetUndoCount(), 0);
+        // Inserting copied cells adds rows even inside the table: refused as well.
+        QCOMPARE(f.model()->PasteFromClipboard(f.Index(0, C_NOTES), NoSelection(f), &last, true),
+                 int(KivTableModel::protectedTable));
+        QCOMPARE(f.doc.mov->GetRowCount(), 2);
+        QCOMPARE(f.history().GetUndoCount(), 0);
     }
 
     void pasteOnlyProtectedCellsLeavesNothing()

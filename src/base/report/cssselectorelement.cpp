@@ -55,15 +55,37 @@ bool CssSelectorElement::Matches(const ICssNode *node) const
     return true;
 }
 
+namespace {
+
+// Class and id names come from column names read from files: any character that could end the
+// name, the rule or the style element is written as a CSS escape, so the text stays one name.
+QString EscapedName(const QString &name)
+{
+    QString text;
+    text.reserve(name.size());
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        const bool plain = u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+                           (u >= '0' && u <= '9') || u == '_' || u == '-';
+        if (plain)
+            text += c;
+        else
+            text += QLatin1Char('\\') + QString::number(u, 16) + QLatin1Char(' ');
+    }
+    return text;
+}
+
+} // namespace
+
 QString CssSelectorElement::ToText() const
 {
     QString text = tag;
     if (!id.isEmpty())
-        text += QLatin1Char('#') + id;
+        text += QLatin1Char('#') + EscapedName(id);
     for (const QString &name : classes)
-        text += QLatin1Char('.') + name;
+        text += QLatin1Char('.') + EscapedName(name);
     for (const QString &name : pseudoClasses)
-        text += QLatin1Char(':') + name;
+        text += QLatin1Char(':') + EscapedName(name);
     return text;
 }
 

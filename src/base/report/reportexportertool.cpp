@@ -121,7 +121,9 @@ bool ReportExporterTool::ExportClipboard()
 {
     m_lastError.clear();
     ReportClipboardOut out;
-    out.Write(m_document, m_styleSheet);
+    // A layout that failed or was cancelled leaves the clipboard as it was.
+    if (!out.Write(m_document, m_styleSheet))
+        return false;
     return out.CopyToClipboard();
 }
 

@@ -91,8 +91,8 @@ void ContBase::UpdateCompositionsForNewYear()
 
 void ContBase::ResetCompositionPeriods()
 {
-    // Stand-in: the accounting keeps no report parameters or period selection of its own
-    // yet, so only the stored compositions are reset here.
+    // Stand-in until issues 45 and 46 give the accounting a period selection and report
+    // parameters of its own: only the stored compositions are reset here.
     IPreferiti vat = GetPreferiti(QStringLiteral("RiassuntoIva"));
     for (const QString &name : vat.GetListaPreferiti()) {
         RiassuntoIva_Parametri params;

@@ -9,6 +9,7 @@
 #include "cssstyle.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
+#include "reporthtmlout.h"
 #include "reporttabdati.h"
 #include "tablecellnode.h"
 #include "tablenode.h"
@@ -438,6 +439,16 @@ private slots:
         QVERIFY(style);
         QVERIFY(style->GetProperty(CssStyle::PropColor) != QStringLiteral("green"));
         QCOMPARE(build.sheet.GetRuleCount(), build.generator.GetStyleRules().size());
+        // Written out, the name stays inside its selector: one style element, no rule of its own.
+        ReportHtmlOut out;
+        QVERIFY(out.Write(&build.document, &build.sheet));
+        const QString html = out.GetText();
+        QCOMPARE(html.count(QStringLiteral("</style>")), 1);
+        const int from = html.indexOf(QStringLiteral("<style"));
+        const QString element = html.mid(from, html.indexOf(QStringLiteral("</style>")) - from);
+        QVERIFY2(!element.contains(QStringLiteral("}b{")), qPrintable(element));
+        QVERIFY2(element.contains(QStringLiteral(".a\\7d b\\7b color\\3a green")),
+                 qPrintable(element));
     }
 };
 

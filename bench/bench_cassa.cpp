@@ -147,8 +147,8 @@ void Fill(ContCassa *logic, unsigned seed)
             // Due VAT on an expense, or recoverable VAT on an income, is a refund: entered with
             // the minus form of the code, as a user does, so the rows stay plausible.
             const bool due = kind < 12;
-            const QString code =
-                due ? QStringLiteral("S8") : (kind < 17 ? QStringLiteral("P8") : QStringLiteral("P25"));
+            const QString code = due ? QStringLiteral("S8")
+                                     : (kind < 17 ? QStringLiteral("P8") : QStringLiteral("P25"));
             row.SetCampo(Transactions::VatCode,
                          due == income ? code : QStringLiteral("-") + code);
         }

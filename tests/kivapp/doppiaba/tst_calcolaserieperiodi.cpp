@@ -1235,7 +1235,7 @@ void TestCalcolaSeriePeriodi::seededCashSums()
                                                       {VatCodes::VatAccount, "V"}})});
     const char *accountIds[] = {"A1", "A2"};
     const char *categoryIds[] = {"C1", "C2", "C3", "C4", "C5", "A1", "A2"};
-    const char *codes[] = {"", "", "S8"};
+    const char *codes[] = {"", "", "S8", "P2"};
     ListaRighe transactions;
     transactions.SetTipo(ListaRighe::TIPO_RIGHE);
     const int count = 20 + int(random.bounded(40));
@@ -1250,14 +1250,14 @@ void TestCalcolaSeriePeriodi::seededCashSums()
         if (qstrcmp(account, category) == 0)
             category = "C1";
         const bool income = random.bounded(2) == 0;
-        // VAT only on a category that is no account: due VAT on income, recoverable VAT on
-        // expenses, as a book keeps them.
-        const char *vat = category[0] == 'C' ? codes[random.bounded(3)] : "";
-        if (*vat && !income)
-            vat = "P2";
+        // VAT only on a category that is no account, in both directions: due VAT on an expense
+        // or recoverable VAT on an income is a refund, entered with the minus form of the code.
+        QByteArray vat = category[0] == 'C' ? codes[random.bounded(4)] : "";
+        if ((vat == "S8" && !income) || (vat == "P2" && income))
+            vat.prepend('-');
         transactions.AppendRiga(CashBook::Move(qPrintable(date), account, category,
                                                income ? qPrintable(amount) : "",
-                                               income ? "" : qPrintable(amount), vat),
+                                               income ? "" : qPrintable(amount), vat.constData()),
                                 true);
     }
     logic->GetTabMovimenti()->SetRighe(transactions);

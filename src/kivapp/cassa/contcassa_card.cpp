@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "appmsg.h"
+#include "cardrows.h"
 #include "cdecimal.h"
 #include "columnids.h"
 #include "contamsg.h"
@@ -23,46 +24,14 @@
 #include <QHash>
 
 using namespace kiv::col;
+using kiv::card::AcceptCardRow;
+using kiv::card::AddAmount;
+using kiv::card::SubtractAmount;
 
 namespace {
 
 constexpr int RecheckShortcut = 1;
 const QString SysOpening = QStringLiteral("Opening");
-
-// Running sums are texts, as the cells are; each step rounds, an empty text is zero.
-void Add(QString &sum, const QString &amount, const CArrotonda &rounding)
-{
-    if (amount.isEmpty())
-        return;
-    CStringW value(sum);
-    value.ImportoAddiziona(amount, rounding);
-    sum = value;
-}
-
-void Subtract(QString &sum, const QString &amount, const CArrotonda &rounding)
-{
-    if (amount.isEmpty())
-        return;
-    CStringW value(sum);
-    value.ImportoSottrai(amount, rounding);
-    sum = value;
-}
-
-// The date that places a row in the period: the period's date column, else Date. Rows after
-// the end never reach the card; earlier ones are folded into the carry-forward row.
-bool AcceptCardRow(TipoRiga &row, const DatiSelezionaPeriodo &period)
-{
-    QString date;
-    if (period.ncdCampoPerSort > 0)
-        date = row.GetCampo(period.ncdCampoPerSort);
-    if (date.isEmpty())
-        date = row.GetCampo(Transactions::Date);
-    if (period.DataDopoLaFine(date))
-        return false;
-    row.SetCampo(AccountCard::CardDate, date);
-    row.SetProtezione(TipoRiga::PROT_PROTETTA);
-    return true;
-}
 
 } // namespace
 
@@ -191,11 +160,11 @@ void ContCassa::SetCardRowAmount(TipoRiga &row, const QString &amount) const
     const bool positive = value.GetSegno() > 0;
     value.SetPositivo();
     QString cell = row.GetCampo(positive ? CashTransactions::Income : CashTransactions::Expenses);
-    Add(cell, value, rounding);
+    AddAmount(cell, value, rounding);
     row.SetCampo(positive ? CashTransactions::Income : CashTransactions::Expenses, cell);
     if (m_datiBase.MultiValuta) {
         QString second = row.GetCampo(CashTransactions::AmountCurrency2);
-        Add(second, ToCurrency2(amount), m_datiBase.DecimaliImportiDivisa2);
+        AddAmount(second, ToCurrency2(amount), m_datiBase.DecimaliImportiDivisa2);
         row.SetCampo(CashTransactions::AmountCurrency2, second);
     }
 }
@@ -238,21 +207,21 @@ void ContCassa::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *ca
         QString balance = row.IsCampoEqual(Base::SysCod, SysOpening)
                               ? row.GetCampo(CashTransactions::Balance)
                               : QString();
-        Add(balance, running, rounding);
-        Add(balance, row.GetCampo(CashTransactions::Income), rounding);
-        Subtract(balance, row.GetCampo(CashTransactions::Expenses), rounding);
+        AddAmount(balance, running, rounding);
+        AddAmount(balance, row.GetCampo(CashTransactions::Income), rounding);
+        SubtractAmount(balance, row.GetCampo(CashTransactions::Expenses), rounding);
         row.SetCampo(CashTransactions::Balance, balance);
         if (inPeriod) {
-            Add(totalIncome, row.GetCampo(CashTransactions::Income), rounding);
-            Add(totalExpenses, row.GetCampo(CashTransactions::Expenses), rounding);
+            AddAmount(totalIncome, row.GetCampo(CashTransactions::Income), rounding);
+            AddAmount(totalExpenses, row.GetCampo(CashTransactions::Expenses), rounding);
             for (int column : row.GetUserColumnIds()) {
                 if (IsUserAmountColumn(card, column))
-                    Add(userTotals[column], row.GetCampo(column), rounding);
+                    AddAmount(userTotals[column], row.GetCampo(column), rounding);
             }
         }
         if (second) {
             QString balance2 = running2;
-            Add(balance2, row.GetCampo(CashTransactions::AmountCurrency2), rounding2);
+            AddAmount(balance2, row.GetCampo(CashTransactions::AmountCurrency2), rounding2);
             row.SetCampo(CashTransactions::BalanceCurrency2, balance2);
             running2 = balance2;
         }

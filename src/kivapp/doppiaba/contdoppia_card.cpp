@@ -3,6 +3,7 @@
 #include "appglobals.h"
 #include "appmsg.h"
 #include "carrotonda.h"
+#include "cardrows.h"
 #include "cdecimal.h"
 #include "columnids.h"
 #include "contamsg.h"
@@ -26,6 +27,9 @@
 #include <algorithm>
 
 using namespace kiv::col;
+using kiv::card::AcceptCardRow;
+using kiv::card::AddAmount;
+using kiv::card::SubtractAmount;
 
 namespace {
 
@@ -51,25 +55,6 @@ QString Rounded(const QString &amount, const CArrotonda &rounding)
     return out;
 }
 
-// Running sums are texts, as the cells are; each step rounds, an empty text is zero.
-void Add(QString &sum, const QString &amount, const CArrotonda &rounding)
-{
-    if (amount.isEmpty())
-        return;
-    CStringW value(sum);
-    value.ImportoAddiziona(amount, rounding);
-    sum = value;
-}
-
-void Subtract(QString &sum, const QString &amount, const CArrotonda &rounding)
-{
-    if (amount.isEmpty())
-        return;
-    CStringW value(sum);
-    value.ImportoSottrai(amount, rounding);
-    sum = value;
-}
-
 QString WithoutSign(const QString &amount)
 {
     CStringW value(amount);
@@ -87,29 +72,6 @@ void RemoveCardAmounts(TipoRiga &row)
          {AccountCard::Debit, AccountCard::DebitCurrency, AccountCard::DebitCurrency2,
           AccountCard::Credit, AccountCard::CreditCurrency, AccountCard::CreditCurrency2})
         row.RemoveCampo(column);
-}
-
-// The date that places a row in the period: the period's date column, else Date.
-QString CardDate(const TipoRiga &row, const DatiSelezionaPeriodo &period)
-{
-    QString date;
-    if (period.ncdCampoPerSort > 0)
-        date = row.GetCampo(period.ncdCampoPerSort);
-    if (date.isEmpty())
-        date = row.GetCampo(Transactions::Date);
-    return date;
-}
-
-// Rows after the end never reach the card; earlier ones are folded into the carry-forward
-// when the card is completed.
-bool AcceptCardRow(TipoRiga &row, const DatiSelezionaPeriodo &period)
-{
-    const QString date = CardDate(row, period);
-    if (period.DataDopoLaFine(date))
-        return false;
-    row.SetCampo(AccountCard::CardDate, date);
-    row.SetProtezione(TipoRiga::PROT_PROTETTA);
-    return true;
 }
 
 // What the row posts to its credit account: the registered amount with its sign inverted,
@@ -175,7 +137,7 @@ void AddGroupOpening(const ContDoppia &logic, const QString &group, ListaRighe &
     for (int i = 0; i < list.GetCount(); ++i) {
         const TipoRiga &row = list.At(i);
         if (members.contains(row.GetCampo(Accounts::Account)))
-            Add(opening, row.GetCampo(Accounts::Opening), rounding);
+            AddAmount(opening, row.GetCampo(Accounts::Opening), rounding);
     }
     if (opening.isEmpty())
         return;
@@ -233,11 +195,11 @@ public:
             m_date = date;
         }
         if (postings.debitPosted)
-            Add(m_sum, postings.debitAmount, rounding);
+            AddAmount(m_sum, postings.debitAmount, rounding);
         if (postings.creditPosted)
-            Add(m_sum, postings.creditAmount, rounding);
+            AddAmount(m_sum, postings.creditAmount, rounding);
         if (postings.vatPosted)
-            Add(m_sum, postings.vatAmount, rounding);
+            AddAmount(m_sum, postings.vatAmount, rounding);
         return m_first == i ? ContBase::AllText() : m_contra;
     }
 
@@ -446,7 +408,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
                     column == AccountCard::Debit || column == AccountCard::Credit
                         ? rounding
                         : currencyRounding;
-                Add(sums[column], one.GetCampo(column), columnRounding);
+                AddAmount(sums[column], one.GetCampo(column), columnRounding);
             }
         };
         if (onDebit) {
@@ -700,40 +662,40 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
         const bool inPeriod = !period.periodoSpecificato || period.DataNelPeriodo(date);
         // The opening row carries its balances instead of movements.
         if (row.IsCampoEqual(Base::SysCod, SysOpening)) {
-            Add(balance, row.GetCampo(AccountCard::Balance), rounding);
+            AddAmount(balance, row.GetCampo(AccountCard::Balance), rounding);
             if (multi) {
-                Add(balanceCurrency, row.GetCampo(AccountCard::BalanceCurrency), currencyRounding);
-                Add(balanceCurrency2, row.GetCampo(AccountCard::BalanceCurrency2),
+                AddAmount(balanceCurrency, row.GetCampo(AccountCard::BalanceCurrency), currencyRounding);
+                AddAmount(balanceCurrency2, row.GetCampo(AccountCard::BalanceCurrency2),
                     currencyRounding);
             }
         }
-        Add(balance, row.GetCampo(AccountCard::Debit), rounding);
-        Subtract(balance, row.GetCampo(AccountCard::Credit), rounding);
+        AddAmount(balance, row.GetCampo(AccountCard::Debit), rounding);
+        SubtractAmount(balance, row.GetCampo(AccountCard::Credit), rounding);
         row.SetCampo(AccountCard::Balance, balance);
         if (inPeriod) {
-            Add(totalDebit, row.GetCampo(AccountCard::Debit), rounding);
-            Add(totalCredit, row.GetCampo(AccountCard::Credit), rounding);
+            AddAmount(totalDebit, row.GetCampo(AccountCard::Debit), rounding);
+            AddAmount(totalCredit, row.GetCampo(AccountCard::Credit), rounding);
         }
         if (multi) {
-            Add(balanceCurrency, row.GetCampo(AccountCard::DebitCurrency), currencyRounding);
-            Subtract(balanceCurrency, row.GetCampo(AccountCard::CreditCurrency), currencyRounding);
-            Add(balanceCurrency2, row.GetCampo(AccountCard::DebitCurrency2), currencyRounding);
-            Subtract(balanceCurrency2, row.GetCampo(AccountCard::CreditCurrency2),
+            AddAmount(balanceCurrency, row.GetCampo(AccountCard::DebitCurrency), currencyRounding);
+            SubtractAmount(balanceCurrency, row.GetCampo(AccountCard::CreditCurrency), currencyRounding);
+            AddAmount(balanceCurrency2, row.GetCampo(AccountCard::DebitCurrency2), currencyRounding);
+            SubtractAmount(balanceCurrency2, row.GetCampo(AccountCard::CreditCurrency2),
                      currencyRounding);
             row.SetCampo(AccountCard::BalanceCurrency, balanceCurrency);
             row.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2);
             if (inPeriod) {
-                Add(totalDebitCurrency, row.GetCampo(AccountCard::DebitCurrency), currencyRounding);
-                Add(totalCreditCurrency, row.GetCampo(AccountCard::CreditCurrency),
+                AddAmount(totalDebitCurrency, row.GetCampo(AccountCard::DebitCurrency), currencyRounding);
+                AddAmount(totalCreditCurrency, row.GetCampo(AccountCard::CreditCurrency),
                     currencyRounding);
-                Add(totalDebit2, row.GetCampo(AccountCard::DebitCurrency2), currencyRounding);
-                Add(totalCredit2, row.GetCampo(AccountCard::CreditCurrency2), currencyRounding);
+                AddAmount(totalDebit2, row.GetCampo(AccountCard::DebitCurrency2), currencyRounding);
+                AddAmount(totalCredit2, row.GetCampo(AccountCard::CreditCurrency2), currencyRounding);
             }
         }
         if (inPeriod) {
             for (int column : row.GetUserColumnIds()) {
                 if (IsUserAmountColumn(card, column))
-                    Add(userTotals[column], row.GetCampo(column), rounding);
+                    AddAmount(userTotals[column], row.GetCampo(column), rounding);
             }
         }
 

@@ -17,7 +17,7 @@ set(KIV_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch")
 # whether it must be built apart on its own account (<out>_APART), and for the test batches of
 # KivTest.cmake: whether it has a file-level #define (<out>_DEFINE), its file-level
 # using-directives and using-declarations (<out>_USING), and the types and free functions it
-# defines outside a file-local scope (<out>_TYPES, <out>_FUNCTIONS: the name, the first line).
+# defines outside a file-local scope (<out>_TYPES, <out>_FUNCTIONS: their names).
 function(_kiv_unity_scan file out)
     file(READ ${file} _text)
     # One list element per line: semicolons and brackets would cut or merge CMake list elements.
@@ -89,10 +89,15 @@ function(_kiv_unity_scan file out)
             elseif(NOT _line MATCHES "<sc> *$"
                    AND NOT _line MATCHES "^(return|using|typedef|template|namespace) "
                    AND _line MATCHES "^[A-Za-z_][A-Za-z0-9_:<>,*& ]* [*&]?([A-Za-z_][A-Za-z0-9_]*)\\(")
-                # A function of the whole program, by its first line (a failed MATCHES clears
-                # CMAKE_MATCH_1, so the name is read last).
-                if(NOT CMAKE_MATCH_1 STREQUAL "main")
+                # A function of the whole program, by its name: one of the same name with
+                # other arguments in another file would be an overload that silently takes
+                # that file's calls. (A failed MATCHES clears CMAKE_MATCH_1, so it is read last.)
+                # QTest's toString is meant to be overloaded per type: it counts by its whole
+                # first line, so only the same type twice keeps two files apart.
+                if(CMAKE_MATCH_1 STREQUAL "toString")
                     list(APPEND _functions "${_line}")
+                elseif(NOT CMAKE_MATCH_1 STREQUAL "main")
+                    list(APPEND _functions "${CMAKE_MATCH_1}")
                 endif()
             endif()
             continue()

@@ -162,27 +162,6 @@ void Fill(ContCassa *logic, unsigned seed)
     logic->GetTabMovimenti()->SetRighe(Rows(moves));
 }
 
-// This thread's processor time in milliseconds: on a machine shared with other work the wall
-// clock also counts the time spent waiting for a core.
-double CpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
-
-// Median wall and processor milliseconds of runs of work.
-std::pair<double, double> MedianWallCpu(int runs, const std::function<void()> &work)
-{
-    QVector<double> cpu;
-    const double wall = bench::MedianMs(runs, [&]() {
-        const double start = CpuMs();
-        work();
-        cpu.append(CpuMs() - start);
-    });
-    return {wall, bench::Median(cpu)};
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -223,7 +202,7 @@ int main(int argc, char **argv)
     auto *logic = document ? qobject_cast<ContCassa *>(document->GetAction()) : nullptr;
     if (!logic)
         return 4;
-    const auto recheck = MedianWallCpu(kRuns, [&]() { logic->RecheckAll(); });
+    const auto recheck = bench::MedianWallCpu(kRuns, [&]() { logic->RecheckAll(); });
     const long resident = bench::StatusKb("VmRSS");
     const double recalcMs = bench::MedianMs(kRuns, [&]() { logic->Recalculate(); });
     QHash<QString, int> uses;
@@ -235,14 +214,14 @@ int main(int argc, char **argv)
             busiest = category;
     }
     int cardRows = 0;
-    const auto card = MedianWallCpu(kRuns, [&]() {
+    const auto card = bench::MedianWallCpu(kRuns, [&]() {
         SchedaConto_Parametri params;
         params.csConto = busiest;
         KDTabDati *table = logic->CallBuildAccountCard(params);
         cardRows = table ? table->GetRowCount() : -1;
     });
     int journalRows = 0;
-    const auto journal = MedianWallCpu(kRuns, [&]() {
+    const auto journal = bench::MedianWallCpu(kRuns, [&]() {
         JournalTransactions builder(logic);
         builder.Param().addOpeningAmounts = true;
         builder.Param().addTransactions = true;

@@ -30,13 +30,6 @@ namespace {
 constexpr int kRuns = 5;
 const QString kDate = QStringLiteral("20991231");
 
-double ThreadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -78,12 +71,12 @@ int main(int argc, char *argv[])
             QVector<double> cpu;
             for (int run = 0; run < kRuns; ++run) {
                 setup();
-                const double cpuStart = ThreadCpuMs();
+                const double cpuStart = bench::CpuMs();
                 QElapsedTimer timer;
                 timer.start();
                 work();
                 ms.append(double(timer.nsecsElapsed()) / 1e6);
-                cpu.append(ThreadCpuMs() - cpuStart);
+                cpu.append(bench::CpuMs() - cpuStart);
             }
             return std::make_pair(bench::Median(ms), bench::Median(cpu));
         };

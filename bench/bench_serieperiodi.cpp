@@ -35,29 +35,6 @@ namespace {
 
 constexpr int kRuns = 5;
 
-double CpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// Median wall and processor milliseconds of runs of work.
-QPair<double, double> Measure(const std::function<void()> &work)
-{
-    QVector<double> wall;
-    QVector<double> cpu;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const double start = CpuMs();
-        work();
-        cpu.append(CpuMs() - start);
-        wall.append(timer.nsecsElapsed() / 1e6);
-    }
-    return qMakePair(bench::Median(wall), bench::Median(cpu));
-}
-
 DatiSelezionaPeriodo Months(int firstMonth, int months)
 {
     DatiSelezionaPeriodo period;
@@ -122,9 +99,9 @@ int main(int argc, char *argv[])
         DeleteAppGlobals();
         return 0;
     }
-    const QPair<double, double> quarters = Measure(byQuarters);
+    const std::pair<double, double> quarters = bench::MedianWallCpu(kRuns, byQuarters);
     const int quarterSeries = calculator.GetSerie().size();
-    const QPair<double, double> months = Measure([&] {
+    const std::pair<double, double> months = bench::MedianWallCpu(kRuns, [&] {
         calculator.Reset();
         for (int m = 1; m <= 12; ++m)
             calculator.AggiungiSerie(Months(m, 1), Columns({"ACTUAL"}), {}, false, false, 0, {});

@@ -8,7 +8,9 @@
 #include <QVector>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
+#include <utility>
 
 namespace bench {
 
@@ -29,6 +31,27 @@ inline double MedianMs(int runs, const std::function<void()> &work)
         ms.append(double(timer.nsecsElapsed()) / 1e6);
     }
     return Median(ms);
+}
+
+// This thread's processor time in milliseconds: on a machine shared with other work the wall
+// clock also counts the time spent waiting for a core.
+inline double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Median wall and processor milliseconds of runs of work.
+inline std::pair<double, double> MedianWallCpu(int runs, const std::function<void()> &work)
+{
+    QVector<double> cpu;
+    const double wall = MedianMs(runs, [&]() {
+        const double start = CpuMs();
+        work();
+        cpu.append(CpuMs() - start);
+    });
+    return {wall, Median(cpu)};
 }
 
 // Kilobytes from /proc/self/status: "VmRSS" now, "VmHWM" the peak; -1 when not readable.

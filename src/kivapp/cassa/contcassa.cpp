@@ -176,15 +176,6 @@ bool ContCassa::CreateDataUnits()
     return true;
 }
 
-KivCartella *ContCassa::CreateNewFileFrom(const ParametriNuovoFile &params)
-{
-    // Stand-in (issue 33, new year and conversions): a file of another kind
-    // needs its data converted, which does not exist yet. The engine's plain copy would hand
-    // out a document whose data do not fit its kind, so no document is made.
-    Q_UNUSED(params);
-    return nullptr;
-}
-
 StruVista ContCassa::DefineAccountColumns(int tableId) const
 {
     LangModuleInfo *language = Language();

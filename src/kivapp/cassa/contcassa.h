@@ -14,6 +14,7 @@ class StruVista;
 class TipoContiCassa;
 class TipoMovCassa;
 class TipoRiga;
+class ContDoppia;
 
 // The logic of the single-entry documents: the plain cash book (130.100 to 130.150), which
 // follows one cash account with a running balance, and the income & expense accounting
@@ -35,7 +36,11 @@ public:
     // Budget (with the option), Categories, Accounts, Transactions, AccountCard, VatCodes and
     // VatReport (VAT), in this order, then the second-currency columns; always true.
     bool CreateDataUnits() override;
-    // Null for every requested kind: see the definition.
+    // A new file of another kind made from this one (contcassa_convert.cpp): a double entry
+    // (group 100), its balances then compared with these, or another cash book or income &
+    // expense accounting (groups 110 and 130). Null when the new-file dialog is cancelled,
+    // for any other kind, or when the created document has another logic. This document is
+    // never changed.
     KivCartella *CreateNewFileFrom(const ParametriNuovoFile &params) override;
 
     // The tables of a new file; the caller adds them to the document. tableId is 100
@@ -209,6 +214,44 @@ public:
     // Replace the messages of the record's row by those of its flags.
     void PostAccountRowMessages(KDTabDati *table, const TipoContiCassa &record) const;
     void PostTransactionMessages(const TipoMovCassa &record) const;
+
+    // ---- Documents made from other documents (contcassa_convert.cpp) -----------------------
+    // Nothing is recorded for undo and the source never changes. The caller holds one
+    // reference of the new document.
+    KivCartella *NewCashBookFromCashBook(const ParametriNuovoFile &params, bool showDialog);
+    // An income & expense accounting from a double entry; the comparison of the balances is
+    // the caller's.
+    static KivCartella *NewCashBookFromDoubleEntry(ContDoppia *source,
+                                                   const ParametriNuovoFile &params,
+                                                   bool showDialog);
+    // This new income & expense accounting's rows from the double entry's: balance accounts
+    // to Accounts, income and expense accounts without opening to Categories, each
+    // transaction as one row, or two between two income or expense accounts. Always true.
+    bool TakeOverDoubleEntry(ContDoppia *source);
+    // Stored amounts rounded to the document's decimals.
+    void RoundAmountColumns();
+    // Every transaction with an amount or a category gets the source's cash account.
+    void FillAccountFromCashAccount(ContCassa *source);
+    // Every transaction free, without system code or lock values, with its income and
+    // expenses split again by the columns this document's Transactions table has.
+    void RecomputeIncomeExpenseColumns();
+
+    // ---- New year (contcassa_newyear.cpp) ------------------------------------------------
+    // The document of the next year as a copy of this one: no transactions, the balances of
+    // the accounts carried as openings and "Prior" values, those of the categories as
+    // "Prior" only, dates and report headers moved by one year. Null when no copy could be
+    // made; the caller holds one reference of it. This document keeps its data.
+    ContCassa *CreateNewYear();
+    // Called on the closing year with a table of the new year's copy: every id's balance
+    // becomes its "Prior" (and with setOpening its opening); rows are written directly.
+    void NewYearBalances(KDTabDati *table, bool setOpening);
+    // The balances of the previous year's document p become "Prior" values (and, for the
+    // Accounts, tableId 100, openings) here; an id missing here is reported.
+    void TakeBalancesFromFile(ContCassa *previous, int tableId);
+    // The headers of the enhanced-report compositions move to the next year (first occurrence
+    // of the year of the end date, skipped without one) and lose their period; then the
+    // accounting base's move.
+    void UpdateCompositionsForNewYear() override;
 
 private:
     // Transactions, Budget and the memorized transactions.

@@ -195,6 +195,11 @@ public:
     void RemoveVatData();
     void RemoveAddressData();
     void RemoveSectionData();
+    // Only the exchange rates without date stay: the dated ones are the closed year's history.
+    void KeepUndatedExchangeRates();
+    // Every transaction locked in the source of a new document arrives free and without its
+    // lock values: the new document has no lock chain they could belong to.
+    void FreeLockedTransactions();
     // Inserts the definition after afterId (at the end when that column is missing) in the
     // field list and every view, unless the table already has the column.
     static void AddColumnIfMissing(KDTabDati *table, const TipoDefCampo &definition, int afterId);

@@ -196,16 +196,6 @@ bool ContDoppia::CreateDataUnits()
     return true;
 }
 
-KivCartella *ContDoppia::CreateNewFileFrom(const ParametriNuovoFile &params)
-{
-    // A double-entry file of another kind needs its data converted (currencies, VAT, lock)
-    // and a cash book needs the cash-book logic; neither exists in this library yet. Making
-    // the engine's plain copy instead would hand out a document whose data do not fit its
-    // kind, so no document is made and this one stays as it is.
-    Q_UNUSED(params);
-    return nullptr;
-}
-
 StruVista ContDoppia::DefineAccountsColumns() const
 {
     const kiv::ColumnSetContext context = ColumnContext();

@@ -16,6 +16,10 @@ class TipoContiDoppia;
 class TipoMovDoppia;
 class StruTotaliGruppi;
 class TipoRiga;
+class CD_RiportaSaldi_Parametri;
+class ContCassa;
+class CArrotonda;
+class IdApplicazione;
 
 // The logic of a double-entry accounting: plain, with VAT, with foreign currencies, or with
 // both, as the document's kind says (100.100 to 100.150). It fixes the kind in the basic
@@ -36,7 +40,11 @@ public:
     // against the basic currency have a multiplier other than 1 (or -1 for the inverse)
     // and are used by an amount in currency: reported, and a full recheck asked for.
     bool CheckOldExchangeRates() override;
-    // Null for every requested kind: see the definition.
+    // A new file of another kind made from this one (contdoppia_convert.cpp): another
+    // double-entry kind gets this document's data adapted to its features, an income &
+    // expense accounting (group 110) is built by the cash book and its balances compared
+    // with these. Null when the new-file dialog is cancelled, for any other kind, or when
+    // the created document has another logic. This document is never changed.
     KivCartella *CreateNewFileFrom(const ParametriNuovoFile &params) override;
 
     // The tables of a new file; the caller adds them to the document.
@@ -262,6 +270,56 @@ public:
     // amount is filled again from the currency amount at the row's rate.
     void UpdateAmountsAfterVat(KDTabDati *table, int row, TipoRiga &values) override;
     // ---- End of row handlers and recalculation ------------------------------------------
+
+    // ---- New year and carry forward (contdoppia_newyear.cpp) -----------------------------
+    // The "Balance" of the Totals row of group "01"; empty without that row.
+    [[nodiscard]] QString GetBalanceSheetResult();
+    // The Totals row of group "00" is missing or shows an opening.
+    [[nodiscard]] bool Verifica_CiSonoSbilanci_Apertura();
+    // Whether the openings would still not balance with the other roundings: a copy with the
+    // openings only is rechecked with them and then closed.
+    bool Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(const CArrotonda &rounding,
+                                                              const CArrotonda &currencyRounding);
+    // The balances of the previous year's document become this one's "Prior" values and,
+    // as the parameters choose, its openings; the year's result goes to the allocation
+    // accounts. One undo step; the problems are posted as messages. Nothing when the two
+    // documents differ in their multi-currency flag.
+    void CarryForwardBalances(ContDoppia *previous, const CD_RiportaSaldi_Parametri &params);
+    // The document of the next year, made as a copy of this one: no transactions, the
+    // balances carried forward, dates moved by one year, only the undated exchange rates.
+    // This document keeps its data. Null when no copy could be made; the caller holds one
+    // reference of the new document.
+    ContDoppia *CreateNewYear(const CD_RiportaSaldi_Parametri &params);
+
+    // ---- Exchange-rate differences (contdoppia_newyear.cpp) ------------------------------
+    // One transaction row dated date per account of classes 1 to 4 with an exchange
+    // difference, in Accounts order, against the profit or loss account. Always true.
+    bool BuildExchangeDifferenceRows(const QString &date, ListaRighe &rows);
+    // The rows above appended to the transactions and posted, as one undo step. Nothing
+    // without the multi-currency flag or a date; always true.
+    bool RecordExchangeDifferences(const QString &date);
+
+    // ---- Documents made from other documents (contdoppia_convert.cpp) --------------------
+    // The double-entry kinds accept every source kind; any other kind none.
+    [[nodiscard]] static bool AcceptsSourceType(const IdApplicazione &type);
+    // New documents of the parameters' kind through the document manager (with the new-file
+    // dialog when asked), filled from the source; null when cancelled or not a double entry.
+    // The source is never changed. The caller holds one reference of the new document.
+    static KivCartella *CreateFromDoubleEntry(ContDoppia *source, const ParametriNuovoFile &params,
+                                              bool showDialog);
+    static KivCartella *CreateFromCashBook(ContCassa *cashBook, const ParametriNuovoFile &params,
+                                           bool showDialog);
+    // This new document's accounts and transactions from the cash book's. Always true.
+    bool TakeOverCashBook(ContCassa *cashBook);
+    // Every account in the basic currency, every transaction at rate 1.
+    void ConvertToMultiCurrency();
+    // The currency values of the accounts and transactions and the two exchange accounts go.
+    void RemoveCurrencyData();
+    // The amounts stored rounded to their columns' decimals.
+    void SetAmountColumnsFormat();
+    // After the properties of another document were taken over: the VAT and currency data
+    // this kind has no place for removed. Always true.
+    bool TakeDataFrom(KivCartella *other) override;
 
 private:
     // Transactions and Budget share their columns and views.

@@ -17,4 +17,9 @@ bool OpenLocalFile(const QString &path);
 // the desktop services.
 LocalFileOpener SetLocalFileOpener(LocalFileOpener opener);
 
+// Web addresses go to the desktop's browser the same way, through one replaceable opener.
+using UrlOpener = std::function<bool(const QString &url)>;
+bool OpenUrl(const QString &url);
+UrlOpener SetUrlOpener(UrlOpener opener);
+
 } // namespace kiv

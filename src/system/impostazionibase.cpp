@@ -190,31 +190,55 @@ QStringList ImpostazioniBase::GetSecureFileExtensions() const
 
 bool ImpostazioniBase::IsSecureFile(const QString &name) const
 {
-    QString lower = name.toLower();
-    int dots = 0;
-    while (dots < lower.size() && lower.at(dots) == QLatin1Char('.'))
-        ++dots;
-    lower.remove(0, dots);
-    const QStringList extensions = GetSecureFileExtensions();
-    for (const QString &extension : extensions) {
-        if (lower.endsWith(extension))
+    // The real extension decides: a name that merely ends with a listed text ("notapdf",
+    // "x.shtml") would otherwise be opened by the system's default application, and a link
+    // may come from someone else's document.
+    const auto bare = [](const QString &text) {
+        QString lower = text.trimmed().toLower();
+        int dots = 0;
+        while (dots < lower.size() && lower.at(dots) == QLatin1Char('.'))
+            ++dots;
+        lower.remove(0, dots);
+        return lower;
+    };
+    QString extension = bare(name);
+    const int dot = extension.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        extension = extension.mid(dot + 1);
+    if (extension.isEmpty())
+        return false;
+    const QStringList entries = GetSecureFileExtensions();
+    for (const QString &entry : entries) {
+        if (bare(entry) == extension)
             return true;
     }
     return false;
 }
 
-QStringList ImpostazioniBase::GetFileList(int list) const
+QStringList ImpostazioniBase::TestiColonna1(const QVector<ContCampo> &entries)
 {
     QStringList names;
-    if (!ValidList(list))
-        return names;
-    for (const ContCampo &entry : m_fileLists[list]) {
+    for (const ContCampo &entry : entries) {
         const QString name = EntryName(entry);
         if (name.isEmpty() || names.size() >= MaxFiles)
             break;
         names.append(name);
     }
     return names;
+}
+
+QString ImpostazioniBase::TestoColonna1(const QVector<ContCampo> &entries, int i)
+{
+    if (i < 0 || i >= entries.size())
+        return QString();
+    return EntryName(entries.at(i));
+}
+
+QStringList ImpostazioniBase::GetFileList(int list) const
+{
+    if (!ValidList(list))
+        return QStringList();
+    return TestiColonna1(m_fileLists[list]);
 }
 
 bool ImpostazioniBase::AddFileToList(int list, const QString &fileName)

@@ -53,9 +53,15 @@ public:
 
     // SecureFileExt split at blanks, empty parts dropped.
     QStringList GetSecureFileExtensions() const;
-    // Whether a file name or a bare extension ends with one of the secure extensions, after
-    // it has been put in lower case and stripped of leading dots.
+    // Whether a file name or a bare extension has a secure extension: the text after the
+    // name's last dot (the whole name without one), lower case, leading dots dropped, equal to
+    // an entry compared the same way.
     bool IsSecureFile(const QString &name) const;
+    // The column-1 names of the records in order, at most 16, stopping before the first empty
+    // one.
+    static QStringList TestiColonna1(const QVector<ContCampo> &entries);
+    // Column 1 of record i; empty outside the list.
+    static QString TestoColonna1(const QVector<ContCampo> &entries, int i);
 
     // File lists. A list number outside 0 to 3 makes each of them do nothing, emit nothing
     // and answer false or an empty list.

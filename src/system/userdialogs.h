@@ -29,6 +29,10 @@ struct PrintChoice
     Range range = AllPages;
     int fromPage = 0;
     int toPage = 0;
+    // A part of a table is selected: the dialog offers to print only it, preselected through
+    // printSelection, which receives the choice.
+    bool offerSelection = false;
+    bool printSelection = false;
 };
 
 // Every question the program's logic asks the user goes through this one interface: message
@@ -87,6 +91,9 @@ public:
     // A whole number between minimum and maximum, starting on value; true when the user
     // accepted, and only then is value written.
     [[nodiscard]] bool AskInteger(const QString &label, int &value, int minimum, int maximum);
+    // A line of text starting on text; true when the user accepted, and only then is text
+    // written.
+    [[nodiscard]] bool AskText(const QString &label, QString &text);
     // The notice of a new message: text is the message's full text, helpId its identity for
     // the help button (empty for a plain text). Returns true when the user ticked "don't warn".
     [[nodiscard]] bool ShowNotice(const QString &text, const QString &helpId);
@@ -135,6 +142,8 @@ protected:
     virtual bool DoChooseSaveAndDisplay(QString &fileName, const QString &filter,
                                         const QString &dir, bool &display);
     virtual bool DoChoosePrint(PrintChoice &choice);
+    // Without an override the prompt counts as cancelled.
+    virtual bool DoAskText(const QString &label, QString &text);
 };
 
 // Installs the dialogs every later question goes to and returns the ones installed before

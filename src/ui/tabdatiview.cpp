@@ -119,11 +119,8 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
     floatingBar = new QToolBar(tbvVista->viewport());
     floatingBar->hide();
     accountCardAction = floatingBar->addAction(Tr("Account &cards..."));
-    connect(accountCardAction, &QAction::triggered, this, [this] {
-        // Minimal first version of the link command until issue 36: the card of the current cell.
-        if (model && unit)
-            tableClicked(tbvVista->currentIndex());
-    });
+    accountCardAction->setObjectName(QStringLiteral("creaSchedaContoTriggered"));
+    connect(accountCardAction, &QAction::triggered, this, &TabDatiView::creaSchedaContoTriggered);
 
     if (tabella) {
         model = new KivTableModel(tabella, tbvVista);
@@ -165,7 +162,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
         connect(delegate, &KivDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);
         connect(delegate, &KivDelegate::moveCursorRequired, tbvVista,
                 &KivTableView::selectNextCell);
-        connect(delegate, &KivDelegate::eseguiMacro, this, &TabDatiView::EseguiMacro);
+        connect(delegate, &KivDelegate::eseguiMacro, this, [this] { EseguiMacro(); });
         connect(delegate, &KivDelegate::paintedCurrentIndex, this, &TabDatiView::tbrFloatingUpdate);
         connect(model, &QAbstractItemModel::rowsInserted, this, &TabDatiView::ClipboardAreaReset);
         connect(model, &QAbstractItemModel::rowsMoved, this, &TabDatiView::ClipboardAreaReset);

@@ -17,6 +17,7 @@
 #include <functional>
 
 class AreaSelezione;
+class IReportCreator;
 class InfoMessages;
 class KivDelegate;
 class KivLabel;
@@ -32,6 +33,9 @@ class QPushButton;
 class QToolBar;
 class QVBoxLayout;
 class StileOverride;
+class StruCampiChiaviSort;
+class StruFindReplace;
+class StruRigheEstrai;
 class StruTabella;
 class StruVista;
 class TipoDefCampo;
@@ -58,10 +62,34 @@ public:
                                            QWidget *parent)>;
     // The row style dialog over a style code (edited in place; true when accepted).
     using StyleDialog = std::function<bool(const QString &title, int &code, QWidget *parent)>;
+    // The sort keys over the view's columns (edited in place; true when accepted).
+    using SortDialog =
+        std::function<bool(StruCampiChiaviSort &keys, const StruVista &view, QWidget *parent)>;
+    // The extraction criteria over the table and its first view (edited in place; true when
+    // accepted); the selected-rows choice is offered only when asked.
+    using ExtractDialog =
+        std::function<bool(StruRigheEstrai &criteria, KDTabDati *table, const StruVista &view,
+                           bool selectedRowsEnabled, QWidget *parent)>;
+    // The find and replace dialog over the search state; it drives the view's find slots.
+    using FindDialog = std::function<void(StruFindReplace &state, TabDatiView *view)>;
+    // The columns setup over a copy of the current view, with the view position of the
+    // current column (-1 for none) and the table's name (edited in place; true when
+    // accepted). fixedColumns hides the adding and deleting of columns.
+    using ColumnsDialog =
+        std::function<bool(StruVista &columns, int currentPosition, const QString &tableName,
+                           bool fixedColumns, QWidget *parent)>;
+    // The print preview of a report, run modally, with the document's folder for its exports.
+    using PreviewDialog =
+        std::function<void(IReportCreator &creator, const QString &directory, QWidget *parent)>;
     // The dialogs live with the widgets that build them; tests install their own. Each
     // returns the one installed before. Without one the command does nothing.
     static ViewsDialog SetViewsDialog(ViewsDialog dialog);
     static StyleDialog SetStyleDialog(StyleDialog dialog);
+    static SortDialog SetSortDialog(SortDialog dialog);
+    static ExtractDialog SetExtractDialog(ExtractDialog dialog);
+    static FindDialog SetFindDialog(FindDialog dialog);
+    static ColumnsDialog SetColumnsDialog(ColumnsDialog dialog);
+    static PreviewDialog SetPreviewDialog(PreviewDialog dialog);
 
     TabDatiView(KDTabDati *tabella, QWidget *parent = nullptr);
     ~TabDatiView() override;
@@ -184,9 +212,55 @@ public slots:
     void EditInsert();
     void SelectAll();
     void VaiAllaRiga();
-    void EseguiMacro();
+    // The cell command of the document logic on the current cell (F6); the text of the open
+    // editor or of the edit bar is its input.
+    bool EseguiMacro();
+    bool EseguiMacro(const QString &inputText);
+    // Whether the logic has a command for the current cell, and its text.
+    bool EseguiMacroEnabled(QString &macroText);
     void Undo();
     void Redo();
+    // Each fills text for its own action and tells whether it can run.
+    bool UndoEnabled(QString &text);
+    bool RedoEnabled(QString &text);
+
+    // Printing, page and columns setup, rename.
+    void Stampa();
+    void Anteprima();
+    bool FormatoPaginaModifica();
+    void ListaCampiModifica();
+    void CampoRinomina();
+
+    // Sorting and extracting rows.
+    void RigheSort();
+    KDTabDati *RigheEstrai();
+    KDTabDati *RigheEstrai(StruRigheEstrai &criteria);
+    KDTabDati *RigheEstrai(StruRigheEstrai &criteria, int rigaOrigine);
+    KDTabDati *RigheEstraiStessoContentuto();
+
+    // Find and replace. The forms with a state search from its current cell; true on a match
+    // (its cell in trovato).
+    void TestoFind();
+    void TestoReplace();
+    void TestoFindNext();
+    bool TestoFindNext(StruFindReplace &datiFiRe, bool Replace);
+    bool TestoReplace(StruFindReplace &datiFiRe);
+    bool TestoReplaceAll(StruFindReplace &datiFiRe);
+
+    // Document links and jumps between tables.
+    void LinkAdd();
+    bool LinkAddEnabled();
+    void LinkOpen();
+    void LinkOpen(const QString &filePath);
+    bool LinkOpenEnabled();
+    void LinkRemove();
+    bool LinkRemoveEnabled();
+    void VaiAllaRigaCollegata();
+    void VaiAllaRigaCollegata(int currentRiga);
+    void setIndexAllaRigaCollegata(int row, int ncd);
+    void tableHeaderDoubleClick(int rigaIndex);
+    void apriDocInvoiceTriggered();
+    void creaSchedaContoTriggered();
 
     // Row styles, heights and page breaks.
     void StileSetDefault();
@@ -245,6 +319,22 @@ protected:
 private:
     static ViewsDialog &ViewsDialogHook();
     static StyleDialog &StyleDialogHook();
+    static SortDialog &SortDialogHook();
+    static ExtractDialog &ExtractDialogHook();
+    static FindDialog &FindDialogHook();
+    static ColumnsDialog &ColumnsDialogHook();
+    static PreviewDialog &PreviewDialogHook();
+    void UndoRedo(bool undo);
+    void OpenFindDialog(bool replace);
+    // Searches the rectangle from..to (both inclusive) of the shown columns; false when
+    // cancelled or without a match.
+    bool FindInRect(StruFindReplace &state, int fromRow, int fromColumn, int toRow, int toColumn);
+    // The searched text of a cell as the state's cercaIn asks.
+    QString SearchText(const StruFindReplace &state, int row, int column) const;
+    // The text of the current cell for the card and invoice requests.
+    QString CardText() const;
+    // The view position of a column id shown in the view; -1 when it is not shown.
+    int ShownColumnOf(int ncd) const;
     [[nodiscard]] bool HasTable() const;
     void DisconnectEditBar();
     void ConnectGotFocus();
@@ -265,6 +355,8 @@ private:
     void DisconnectClipboard();
     void createActions();
     QAction *makeAction(const char *slotName, void (TabDatiView::*slot)(), bool checkable = false);
+    QAction *makeActionFn(const char *slotName, const std::function<void()> &slot,
+                          bool checkable = false);
 
     // The widgets of the frame.
     QVBoxLayout *verticalLayout = nullptr;

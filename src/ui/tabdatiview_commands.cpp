@@ -690,29 +690,6 @@ void TabDatiView::VaiAllaRiga()
     tbvVista->scrollTo(target);
 }
 
-void TabDatiView::EseguiMacro()
-{
-    // Minimal first version until issue 36: the cell commands of the document logic come with
-    // the cell command; until then a chosen command entry does nothing.
-}
-
-void TabDatiView::Undo()
-{
-    // Minimal first version until issue 36: the document's last step, without the cursor
-    // placement and texts of the undo command.
-    if (!HasTable() || IsBusy())
-        return;
-    unit->GetDocument()->GetStoriaUndo().Undo();
-}
-
-void TabDatiView::Redo()
-{
-    // Minimal first version until issue 36, as Undo.
-    if (!HasTable() || IsBusy())
-        return;
-    unit->GetDocument()->GetStoriaUndo().Redo();
-}
-
 // ---- Styles, heights and page breaks -----------------------------------------------------
 
 void TabDatiView::applicaStile(const StileOverride &change)
@@ -945,6 +922,16 @@ void TabDatiView::TogglePageBreak()
 
 // ---- Actions ----------------------------------------------------------------------------
 
+QAction *TabDatiView::makeActionFn(const char *slotName, const std::function<void()> &slot,
+                                   bool checkable)
+{
+    QAction *created = makeAction(slotName, static_cast<void (TabDatiView::*)()>(nullptr),
+                                  checkable);
+    m_pendingActions.removeOne(created);
+    connect(created, &QAction::triggered, this, slot);
+    return created;
+}
+
 QAction *TabDatiView::makeAction(const char *slotName, void (TabDatiView::*slot)(),
                                  bool checkable)
 {
@@ -977,7 +964,7 @@ void TabDatiView::createActions()
     makeAction("EditInsert", plain(&V::EditInsert));
     makeAction("SelectAll", plain(&V::SelectAll));
     makeAction("CampoRiprendiDaSopra", plain(&V::CampoRiprendiDaSopra));
-    makeAction("EseguiMacro", plain(&V::EseguiMacro));
+    makeActionFn("EseguiMacro", [this] { EseguiMacro(); });
     makeAction("RigheInsert", plain(&V::RigheInsert));
     makeAction("RigheAdd", plain(&V::RigheAdd));
     makeAction("RigheDuplica", plain(&V::RigheDuplica));
@@ -987,28 +974,26 @@ void TabDatiView::createActions()
     makeAction("RigheProteggi", plain(&V::RigheProteggi));
     makeAction("RigheSproteggi", plain(&V::RigheSproteggi));
     makeAction("RigheAddOne", plain(&V::RigheAddOne));
-    // Data; the commands of later work are shown but stay disabled until their slots come:
-    // find, replace, rename, columns setup, the original row, extract and sort with issue 36,
-    // the export and import of rows with issue 41.
-    makeAction("TestoFind", nullptr);
-    makeAction("TestoFindNext", nullptr);
-    makeAction("TestoReplace", nullptr);
-    makeAction("CampoRinomina", nullptr);
+    // Data; the export and import of rows are shown but stay disabled until their slots come
+    // with issue 41.
+    makeAction("TestoFind", plain(&V::TestoFind));
+    makeAction("TestoFindNext", plain(&V::TestoFindNext));
+    makeAction("TestoReplace", plain(&V::TestoReplace));
+    makeAction("CampoRinomina", plain(&V::CampoRinomina));
     makeAction("VaiAllaRiga", plain(&V::VaiAllaRiga));
-    makeAction("VaiAllaRigaCollegata", nullptr);
-    makeAction("RigheEstrai", nullptr);
-    makeAction("RigheSort", nullptr);
+    makeAction("VaiAllaRigaCollegata", plain(&V::VaiAllaRigaCollegata));
+    makeActionFn("RigheEstrai", [this] { RigheEstrai(); });
+    makeAction("RigheSort", plain(&V::RigheSort));
     makeAction("RigheEsportaHtml", nullptr);
     makeAction("RigheEsportaExcel", nullptr);
     makeAction("RigheEsportaXml", nullptr);
     makeAction("RigheEsportaTxt", nullptr);
     makeAction("RigheEsportaPdf", nullptr);
     makeAction("RigheImporta", nullptr);
-    makeAction("ListaCampiModifica", nullptr);
+    makeAction("ListaCampiModifica", plain(&V::ListaCampiModifica));
     makeAction("ListaVisteModifica", plain(&V::ListaVisteModifica));
-    // Extract rows of the same content and the invoice link: issue 36.
-    makeAction("RigheEstraiStessoContentuto", nullptr);
-    makeAction("apriDocInvoiceTriggered", nullptr);
+    makeActionFn("RigheEstraiStessoContentuto", [this] { RigheEstraiStessoContentuto(); });
+    makeAction("apriDocInvoiceTriggered", plain(&V::apriDocInvoiceTriggered));
     // Format.
     makeAction("StileSetDefault", plain(&V::StileSetDefault), true);
     makeAction("StileSet8Points", plain(&V::StileSet8Points), true);
@@ -1204,7 +1189,10 @@ void TabDatiView::AggiornaEditActions()
 void TabDatiView::AggiornaDataActions()
 {
     const bool free = !IsBusy();
-    for (const char *name : {"VaiAllaRiga", "ListaVisteModifica"}) {
+    for (const char *name :
+         {"VaiAllaRiga", "ListaVisteModifica", "TestoFind", "TestoFindNext", "TestoReplace",
+          "CampoRinomina", "VaiAllaRigaCollegata", "RigheEstrai", "RigheSort",
+          "ListaCampiModifica", "RigheEstraiStessoContentuto", "apriDocInvoiceTriggered"}) {
         if (QAction *target = m_actions.value(QString::fromLatin1(name)))
             target->setEnabled(free);
     }
@@ -1253,23 +1241,13 @@ void TabDatiView::AggiornaUndoRedoActions()
     if (!undo || !redo)
         return;
     const bool free = !IsBusy();
-    KivCartella *document = unit ? unit->GetDocument() : nullptr;
-    const GruppoUndo *first = document ? document->GetStoriaUndo().GetFirstUndo() : nullptr;
-    const GruppoUndo *next = document ? document->GetStoriaUndo().GetFirstRedo() : nullptr;
-    if (first) {
-        undo->setText(TrView("&Undo") + QLatin1Char(' ') + first->GetCaption().GetText());
-        undo->setEnabled(free);
-    } else {
-        undo->setText(AppText(AppText::UNDO_NIENTE).GetText());
-        undo->setEnabled(false);
-    }
-    if (next) {
-        redo->setText(TrView("&Redo") + QLatin1Char(' ') + next->GetCaption().GetText());
-        redo->setEnabled(free);
-    } else {
-        redo->setText(AppText(AppText::REDO_NIENTE).GetText());
-        redo->setEnabled(false);
-    }
+    QString text;
+    const bool canUndo = UndoEnabled(text);
+    undo->setText(text);
+    undo->setEnabled(free && canUndo);
+    const bool canRedo = RedoEnabled(text);
+    redo->setText(text);
+    redo->setEnabled(free && canRedo);
 }
 
 // ---- Right-click menus ------------------------------------------------------------------

@@ -56,6 +56,11 @@ bool WidgetUserDialogs::DoAskInteger(const QString &label, int &value, int minim
     return InputDialog::GetInteger(label, value, minimum, maximum, QApplication::activeWindow());
 }
 
+bool WidgetUserDialogs::DoAskText(const QString &label, QString &text)
+{
+    return InputDialog::GetText(label, text, QApplication::activeWindow());
+}
+
 bool WidgetUserDialogs::DoShowNotice(const QString &text, const QString &helpId)
 {
     QMessageBox box(QMessageBox::Warning, GetAppName(), text, QMessageBox::Ok,
@@ -143,9 +148,13 @@ bool WidgetUserDialogs::DoChoosePrint(PrintChoice &choice)
                                       QPageSize::Millimeter));
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
-    options |= QAbstractPrintDialog::PrintCurrentPage;
+    // A table printed directly has no pages to choose from yet; it offers its selection.
+    options.setFlag(QAbstractPrintDialog::PrintCurrentPage, !choice.offerSelection);
     options.setFlag(QAbstractPrintDialog::PrintPageRange, choice.offerPageRange);
+    options.setFlag(QAbstractPrintDialog::PrintSelection, choice.offerSelection);
     dialog.setOptions(options);
+    if (choice.offerSelection && choice.printSelection)
+        printer.setPrintRange(QPrinter::Selection);
     if (choice.offerPageRange) {
         dialog.setMinMax(choice.minPage, choice.maxPage);
         dialog.setFromTo(choice.minPage, choice.maxPage);
@@ -169,6 +178,7 @@ bool WidgetUserDialogs::DoChoosePrint(PrintChoice &choice)
     }
     choice.fromPage = printer.fromPage();
     choice.toPage = printer.toPage();
+    choice.printSelection = printer.printRange() == QPrinter::Selection;
     return accepted;
 }
 

@@ -715,13 +715,21 @@ private slots:
         QTest::newRow("archive.exe") << def << "archive.exe" << false;
         QTest::newRow("notes.docx") << def << "notes.docx" << false;
         QTest::newRow("x.html") << def << "x.html" << true;
-        QTest::newRow("notapdf, no dot") << def << "notapdf" << true;
+        // The extension is the text after the last dot: ending with a listed text is not
+        // enough.
+        QTest::newRow("notapdf, no dot") << def << "notapdf" << false;
+        QTest::newRow("x.shtml") << def << "x.shtml" << false;
+        QTest::newRow("pdf.exe") << def << "pdf.exe" << false;
         QTest::newRow("extra blanks in setting") << "  pdf   txt "
                                                  << "a.txt" << true;
+        QTest::newRow("extra blanks, not listed") << "  pdf   txt "
+                                                  << "a.doc" << false;
         QTest::newRow("empty setting") << ""
                                        << "a.pdf" << false;
-        QTest::newRow("upper-case setting never matches") << "PDF"
-                                                          << "a.pdf" << false;
+        QTest::newRow("upper-case entry") << "PDF"
+                                          << "a.pdf" << true;
+        QTest::newRow("entry with a dot") << ".Pdf"
+                                          << "A.PDF" << true;
     }
     void isSecureFile()
     {
@@ -731,6 +739,32 @@ private slots:
         ImpostazioniBase s;
         s.SecureFileExt = setting;
         QCOMPARE(s.IsSecureFile(name), secure);
+    }
+
+    void column1Texts()
+    {
+        const auto records = [](const QStringList &names) {
+            QVector<ContCampo> list;
+            for (const QString &name : names) {
+                ContCampo record;
+                record.SetString(1, name);
+                list.append(record);
+            }
+            return list;
+        };
+        QStringList twenty;
+        for (int i = 1; i <= 20; ++i)
+            twenty.append(QStringLiteral("/f%1.ac2").arg(i));
+        QCOMPARE(ImpostazioniBase::TestiColonna1(records(twenty)), twenty.mid(0, 16));
+        const QVector<ContCampo> gap =
+            records({QStringLiteral("/a"), QStringLiteral("/b"), QString(), QStringLiteral("/d")});
+        QCOMPARE(ImpostazioniBase::TestiColonna1(gap),
+                 (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
+        QCOMPARE(ImpostazioniBase::TestiColonna1({}), QStringList());
+        QCOMPARE(ImpostazioniBase::TestoColonna1(gap, 1), QStringLiteral("/b"));
+        QCOMPARE(ImpostazioniBase::TestoColonna1(gap, 3), QStringLiteral("/d"));
+        QCOMPARE(ImpostazioniBase::TestoColonna1(gap, 4), QString());
+        QCOMPARE(ImpostazioniBase::TestoColonna1(gap, -1), QString());
     }
 };
 

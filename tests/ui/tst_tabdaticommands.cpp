@@ -309,7 +309,8 @@ private slots:
                      QKeySequence::NativeText),
                  QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_C).toString(QKeySequence::NativeText));
         // Commands of later work are shown but never enabled.
-        QVERIFY(!f.view->action(QStringLiteral("RigheSort"))->isEnabled());
+        QVERIFY(!f.view->action(QStringLiteral("RigheImporta"))->isEnabled());
+        QVERIFY(f.view->action(QStringLiteral("RigheSort"))->isEnabled());
         QVERIFY(f.view->action(QStringLiteral("VaiAllaRiga"))->isEnabled());
     }
 

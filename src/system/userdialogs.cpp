@@ -92,6 +92,22 @@ bool UserDialogs::DoAskInteger(const QString &, int &, int, int)
     return false;
 }
 
+bool UserDialogs::AskText(const QString &label, QString &text)
+{
+    const WaitToolSuspend pause;
+    QString answer = text;
+    if (!DoAskText(label, answer))
+        return false;
+    text = answer;
+    return true;
+}
+
+bool UserDialogs::DoAskText(const QString &label, QString &)
+{
+    WriteToStderr(QStringLiteral("Text: %1 -> cancelled").arg(label));
+    return false;
+}
+
 bool UserDialogs::ShowNotice(const QString &text, const QString &helpId)
 {
     const WaitToolSuspend pause;

@@ -87,6 +87,8 @@ public:
     // A whole number between minimum and maximum, starting on value; true when the user
     // accepted, and only then is value written.
     [[nodiscard]] bool AskInteger(const QString &label, int &value, int minimum, int maximum);
+    // A text, starting on text; true when the user accepted, and only then is text written.
+    [[nodiscard]] bool AskText(const QString &label, QString &text);
     // The notice of a new message: text is the message's full text, helpId its identity for
     // the help button (empty for a plain text). Returns true when the user ticked "don't warn".
     [[nodiscard]] bool ShowNotice(const QString &text, const QString &helpId);
@@ -120,6 +122,8 @@ protected:
     virtual QString DoAskPassword(const QString &prompt, bool &ok) = 0;
     // Without an override the prompt counts as cancelled.
     virtual bool DoAskInteger(const QString &label, int &value, int minimum, int maximum);
+    // Without an override the prompt counts as cancelled.
+    virtual bool DoAskText(const QString &label, QString &text);
     virtual bool DoShowNotice(const QString &text, const QString &helpId) = 0;
     virtual QString DoChooseOpenFile(const QString &caption, const QString &dir,
                                      const QString &filter) = 0;

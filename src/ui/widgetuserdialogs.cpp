@@ -56,6 +56,11 @@ bool WidgetUserDialogs::DoAskInteger(const QString &label, int &value, int minim
     return InputDialog::GetInteger(label, value, minimum, maximum, QApplication::activeWindow());
 }
 
+bool WidgetUserDialogs::DoAskText(const QString &label, QString &text)
+{
+    return InputDialog::GetText(label, text, QApplication::activeWindow());
+}
+
 bool WidgetUserDialogs::DoShowNotice(const QString &text, const QString &helpId)
 {
     QMessageBox box(QMessageBox::Warning, GetAppName(), text, QMessageBox::Ok,

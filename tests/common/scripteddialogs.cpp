@@ -31,6 +31,8 @@ QString KindName(ScriptedDialogs::Kind kind)
         return QStringLiteral("print dialog");
     case ScriptedDialogs::Kind::Integer:
         return QStringLiteral("number prompt");
+    case ScriptedDialogs::Kind::Text:
+        return QStringLiteral("text prompt");
     }
     return QStringLiteral("?");
 }
@@ -173,6 +175,18 @@ ScriptedDialogs &ScriptedDialogs::ExpectInteger(int answer, bool ok, const QStri
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::ExpectText(const QString &answer, bool ok,
+                                             const QString &textPart)
+{
+    Answer a;
+    a.kind = Kind::Text;
+    a.textPart = textPart;
+    a.text = answer;
+    a.flag = ok;
+    m_script.append(a);
+    return *this;
+}
+
 void ScriptedDialogs::Fail(const QString &error)
 {
     m_errors.append(error);
@@ -249,6 +263,20 @@ bool ScriptedDialogs::DoAskInteger(const QString &label, int &value, int minimum
     if (!answer || !answer->flag)
         return false;
     value = answer->number;
+    return true;
+}
+
+bool ScriptedDialogs::DoAskText(const QString &label, QString &text)
+{
+    Question q;
+    q.kind = Kind::Text;
+    q.text = label;
+    q.detail = text;
+    q.progressPaused = ProgressPaused();
+    const Answer *answer = Take(q);
+    if (!answer || !answer->flag)
+        return false;
+    text = answer->text;
     return true;
 }
 

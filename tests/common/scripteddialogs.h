@@ -30,7 +30,8 @@ public:
         Compositions,
         SaveAndDisplay,
         Print,
-        Integer
+        Integer,
+        Text
     };
 
     // Answers of the report and print dialogs: each gets the values the dialog was opened
@@ -74,6 +75,9 @@ public:
     ScriptedDialogs &ExpectPrint(PrintAnswer answer);
     // ok false answers as a cancelled prompt.
     ScriptedDialogs &ExpectInteger(int answer, bool ok = true, const QString &textPart = QString());
+    // The question's detail: the text the prompt started on. ok false answers as cancelled.
+    ScriptedDialogs &ExpectText(const QString &answer, bool ok = true,
+                                const QString &textPart = QString());
 
     QVector<Question> Questions() const { return m_asked; }
     QStringList Errors() const { return m_errors; }
@@ -85,6 +89,7 @@ protected:
               Icon icon) override;
     QString DoAskPassword(const QString &prompt, bool &ok) override;
     bool DoAskInteger(const QString &label, int &value, int minimum, int maximum) override;
+    bool DoAskText(const QString &label, QString &text) override;
     bool DoShowNotice(const QString &text, const QString &helpId) override;
     QString DoChooseOpenFile(const QString &caption, const QString &dir,
                              const QString &filter) override;

@@ -8,6 +8,7 @@
 #include "crashdumpfilter.h"
 #include "kdtabdati.h"
 #include "kivclock.h"
+#include "kivrubrica.h"
 #include "kivtablemodel.h"
 #include "pr2app.h"
 #include "shortcutkeys.h"
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
             RegisterContDoppia();
             RegisterContCassa();
             RegisterStoricoCambi();
+            RegisterKivRubrica();
             // The logic layers name keys and icons through the shell's own tables.
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });
             KivTableModel::SetIconLoader(

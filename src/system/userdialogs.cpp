@@ -102,8 +102,9 @@ bool UserDialogs::AskText(const QString &label, QString &text)
     return true;
 }
 
-bool UserDialogs::DoAskText(const QString &, QString &)
+bool UserDialogs::DoAskText(const QString &label, QString &)
 {
+    WriteToStderr(QStringLiteral("Text: %1 -> cancelled").arg(label));
     return false;
 }
 

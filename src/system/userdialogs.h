@@ -127,6 +127,8 @@ protected:
     virtual QString DoAskPassword(const QString &prompt, bool &ok) = 0;
     // Without an override the prompt counts as cancelled.
     virtual bool DoAskInteger(const QString &label, int &value, int minimum, int maximum);
+    // Without an override the prompt counts as cancelled.
+    virtual bool DoAskText(const QString &label, QString &text);
     virtual bool DoShowNotice(const QString &text, const QString &helpId) = 0;
     virtual QString DoChooseOpenFile(const QString &caption, const QString &dir,
                                      const QString &filter) = 0;
@@ -142,8 +144,6 @@ protected:
     virtual bool DoChooseSaveAndDisplay(QString &fileName, const QString &filter,
                                         const QString &dir, bool &display);
     virtual bool DoChoosePrint(PrintChoice &choice);
-    // Without an override the prompt counts as cancelled.
-    virtual bool DoAskText(const QString &label, QString &text);
 };
 
 // Installs the dialogs every later question goes to and returns the ones installed before

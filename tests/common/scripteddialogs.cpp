@@ -175,6 +175,18 @@ ScriptedDialogs &ScriptedDialogs::ExpectInteger(int answer, bool ok, const QStri
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::ExpectText(const QString &answer, bool ok,
+                                             const QString &textPart)
+{
+    Answer a;
+    a.kind = Kind::Text;
+    a.textPart = textPart;
+    a.text = answer;
+    a.flag = ok;
+    m_script.append(a);
+    return *this;
+}
+
 void ScriptedDialogs::Fail(const QString &error)
 {
     m_errors.append(error);
@@ -252,18 +264,6 @@ bool ScriptedDialogs::DoAskInteger(const QString &label, int &value, int minimum
         return false;
     value = answer->number;
     return true;
-}
-
-ScriptedDialogs &ScriptedDialogs::ExpectText(const QString &answer, bool ok,
-                                              const QString &textPart)
-{
-    Answer a;
-    a.kind = Kind::Text;
-    a.textPart = textPart;
-    a.text = answer;
-    a.flag = ok;
-    m_script.append(a);
-    return *this;
 }
 
 bool ScriptedDialogs::DoAskText(const QString &label, QString &text)

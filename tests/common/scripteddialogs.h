@@ -89,6 +89,7 @@ protected:
               Icon icon) override;
     QString DoAskPassword(const QString &prompt, bool &ok) override;
     bool DoAskInteger(const QString &label, int &value, int minimum, int maximum) override;
+    bool DoAskText(const QString &label, QString &text) override;
     bool DoShowNotice(const QString &text, const QString &helpId) override;
     QString DoChooseOpenFile(const QString &caption, const QString &dir,
                              const QString &filter) override;
@@ -103,7 +104,6 @@ protected:
     bool DoChooseSaveAndDisplay(QString &fileName, const QString &filter, const QString &dir,
                                 bool &display) override;
     bool DoChoosePrint(kiv::PrintChoice &choice) override;
-    bool DoAskText(const QString &label, QString &text) override;
 
 private:
     struct Answer

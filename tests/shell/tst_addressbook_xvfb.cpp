@@ -37,8 +37,8 @@ namespace {
 bool WriteFile(const QString &path, const IdApplicazione &kind, int column, const QString &text)
 {
     KivCartMgr *manager = ToolMgr::GetCartMgr();
-    KivCartella *document = manager ? manager->CreaKivCartella(ParametriNuovoFile(kind), false)
-                                    : nullptr;
+    KivCartella *document =
+        manager ? manager->CreaKivCartella(ParametriNuovoFile(kind), false) : nullptr;
     if (!document)
         return false;
     KDTabDati *table = document->GetTabDati(100);
@@ -120,8 +120,7 @@ void TestAddressBookXvfb::showsMainTableInPlainWindow()
         QVERIFY(qobject_cast<KivRubrica *>(documentWindow->GetCartella()->GetAction()));
         QVERIFY(documentWindow->currentDataUnit());
         QCOMPARE(documentWindow->currentDataUnit()->GetId(), 100);
-        QCOMPARE(documentWindow->currentDataUnit()->GetRighe().At(0).GetCampo(
-                     KivRubrica::LastName),
+        QCOMPARE(documentWindow->currentDataUnit()->GetRighe().At(0).GetCampo(KivRubrica::LastName),
                  QStringLiteral("Rossi"));
         QTRY_VERIFY_WITH_TIMEOUT(HasContent(documentWindow->grab().toImage()), 30000);
         inspected = true;
@@ -162,8 +161,7 @@ void TestAddressBookXvfb::programOpensBothKinds()
         Pr2App writer;
         RegisterKivRubrica();
         RegisterContProsp1();
-        QVERIFY(WriteFile(file, IdApplicazione(group, kind, 100), column,
-                          QStringLiteral("Kept")));
+        QVERIFY(WriteFile(file, IdApplicazione(group, kind, 100), column, QStringLiteral("Kept")));
     }
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

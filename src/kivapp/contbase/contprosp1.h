@@ -45,8 +45,8 @@ public:
     void AdjustCellInput(int tableId, int columnId, QString &text) override;
     // Gr and Section of table 100 have completion lists.
     bool IsSpecialColumn(int tableId, int row, int columnId) override;
-    void HandleCellHook(int tableId, int row, int columnId, const QString &text,
-                        int cursorPosition, bool filter, KivPairModel *model) override;
+    void HandleCellHook(int tableId, int row, int columnId, const QString &text, int cursorPosition,
+                        bool filter, KivPairModel *model) override;
     // Only a Group cell of table 100 that holds an id can be renamed.
     bool CheckCellWithParts(int tableId, int row, int columnId) override;
     bool SetCellWithParts(int tableId, int row, int columnId, const QString &text) override;

@@ -23,9 +23,10 @@
 #include "tipofile.h"
 #include "tiporiga.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <array>
 #include <QTest>
+#include <array>
 
 namespace {
 
@@ -99,6 +100,24 @@ QStringList Pairs(const KivPairModel &model)
     return pairs;
 }
 
+// For each row, the row whose Group its Gr names (-1 for none): what renames must keep.
+QVector<int> Parents(const KDTabDati *table)
+{
+    QVector<int> parents;
+    for (int i = 0; i < table->GetRowCount(); ++i) {
+        const QString gr = table->GetRighe().At(i).GetCampo(P::Gr);
+        int parent = -1;
+        for (int j = 0; j < table->GetRowCount() && !gr.isEmpty(); ++j) {
+            if (table->GetRighe().At(j).GetCampo(P::Group) == gr) {
+                parent = j;
+                break;
+            }
+        }
+        parents << parent;
+    }
+    return parents;
+}
+
 QStringList MessageIds()
 {
     const MsgMgr *messages = ToolMgr::GetMsgMgr();
@@ -160,6 +179,8 @@ private slots:
     void renameGroup();
     void renameEmptyGroup();
     void renameRefusedPutsEverythingBack();
+    void renamesKeepTheTreeAndUndo_data();
+    void renamesKeepTheTreeAndUndo();
     void savedAndOpenedAgain();
     void fileWithoutReportTableRefused();
     void kindNeedsItsLogic();
@@ -202,17 +223,23 @@ void TestContProsp1::columns_data()
     QTest::addColumn<bool>("capitals");
     const int text = TipoDatoCampo::Text;
     const int yesNo = TipoDatoCampo::TrueFalse;
-    QTest::newRow("Group") << 1010 << "Group" << "Group" << "Group name" << text << 150 << 0
-                           << true;
-    QTest::newRow("Description") << 1012 << "Description" << "Description" << ""
-                                 << text << 600 << 0 << false;
-    QTest::newRow("Gr") << 1014 << "Gr" << "Gr" << "Belongs to group" << text << 100 << 2
-                        << true;
-    QTest::newRow("ReportTotalsOnly") << 1018 << "ReportTotalsOnly" << "Tot"
+    QTest::newRow("Group") << 1010 << "Group"
+                           << "Group"
+                           << "Group name" << text << 150 << 0 << true;
+    QTest::newRow("Description") << 1012 << "Description"
+                                 << "Description"
+                                 << "" << text << 600 << 0 << false;
+    QTest::newRow("Gr") << 1014 << "Gr"
+                        << "Gr"
+                        << "Belongs to group" << text << 100 << 2 << true;
+    QTest::newRow("ReportTotalsOnly") << 1018 << "ReportTotalsOnly"
+                                      << "Tot"
                                       << "Only print totals" << yesNo << 200 << 2 << false;
-    QTest::newRow("ReportKeepRows") << 1019 << "ReportKeepRows" << "Keep" << "Keep rows" << yesNo
-                                    << 200 << 2 << false;
-    QTest::newRow("ReportWithMovements") << 1020 << "ReportWithMovements" << "With mov."
+    QTest::newRow("ReportKeepRows") << 1019 << "ReportKeepRows"
+                                    << "Keep"
+                                    << "Keep rows" << yesNo << 200 << 2 << false;
+    QTest::newRow("ReportWithMovements") << 1020 << "ReportWithMovements"
+                                         << "With mov."
                                          << "with movements" << yesNo << 200 << 2 << false;
 }
 
@@ -247,13 +274,18 @@ void TestContProsp1::input_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("group in capitals") << int(P::Group) << "a" << "A";
-    QTest::newRow("gr in capitals") << int(P::Gr) << "a" << "A";
-    QTest::newRow("gr trimmed") << int(P::Gr) << "  b1 " << "B1";
+    QTest::newRow("group in capitals") << int(P::Group) << "a"
+                                       << "A";
+    QTest::newRow("gr in capitals") << int(P::Gr) << "a"
+                                    << "A";
+    QTest::newRow("gr trimmed") << int(P::Gr) << "  b1 "
+                                << "B1";
     QTest::newRow("description trimmed") << int(P::Description) << "\t Assets total "
                                          << "Assets total";
-    QTest::newRow("description keeps case") << int(P::Description) << "net" << "net";
-    QTest::newRow("section trimmed") << int(P::Section) << " 01 " << "01";
+    QTest::newRow("description keeps case") << int(P::Description) << "net"
+                                            << "net";
+    QTest::newRow("section trimmed") << int(P::Section) << " 01 "
+                                     << "01";
 }
 
 void TestContProsp1::input()
@@ -276,7 +308,9 @@ void TestContProsp1::input()
 void TestContProsp1::groupCompletion()
 {
     NewLayout file;
-    file.Load(Groups({{"A", "Assets", ""}, {"AB", "Bank", "A"}, {"L", "Liabilities", ""},
+    file.Load(Groups({{"A", "Assets", ""},
+                      {"AB", "Bank", "A"},
+                      {"L", "Liabilities", ""},
                       {"", "no group", "L"}}));
     ContProsp1 *logic = file.Logic();
     QVERIFY(logic->IsSpecialColumn(100, 0, P::Gr));
@@ -397,6 +431,53 @@ void TestContProsp1::renameRefusedPutsEverythingBack()
     QCOMPARE(MessageIds(), QStringList(AppMsg(AppMsg::ERR_RIGHEPROT).GetMsgId()));
     QCOMPARE(file.document->GetStoriaUndo().GetUndoCount(), 0);
     QVERIFY(!file.document->IsModified());
+}
+
+void TestContProsp1::renamesKeepTheTreeAndUndo_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 7u, 42u, 2024u, 99991u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+// Random groups, each belonging to a random earlier one; random renames to new ids. Every
+// rename keeps which row belongs to which, is one undo step, and undoing all of them gives
+// the rows back as they were, redoing all the last state.
+void TestContProsp1::renamesKeepTheTreeAndUndo()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    NewLayout file;
+    ListaRighe rows;
+    const int count = 12;
+    for (int i = 0; i < count; ++i) {
+        TipoRiga row;
+        row.SetCampo(P::Group, QStringLiteral("G%1").arg(i));
+        if (i > 0 && random.bounded(4) != 0)
+            row.SetCampo(P::Gr, QStringLiteral("G%1").arg(random.bounded(i)));
+        rows.AppendRiga(row, true);
+    }
+    file.Load(rows);
+    const QVector<int> tree = Parents(file.Table());
+    StoriaUndo &history = file.document->GetStoriaUndo();
+    const int renames = 8;
+    for (int step = 0; step < renames; ++step) {
+        const int row = random.bounded(count);
+        const QString newId = QStringLiteral("N%1").arg(step);
+        const QString context =
+            QStringLiteral("seed %1 step %2 row %3").arg(seed).arg(step).arg(row);
+        QVERIFY2(file.Logic()->SetCellWithParts(100, row, P::Group, newId), qPrintable(context));
+        QCOMPARE(file.Table()->GetRighe().At(row).GetCampo(P::Group), newId);
+        QVERIFY2(Parents(file.Table()) == tree, qPrintable(context));
+        QCOMPARE(history.GetUndoCount(), step + 1);
+    }
+    const ListaRighe last = file.Table()->GetRighe();
+    for (int step = 0; step < renames; ++step)
+        QVERIFY(history.Undo());
+    QVERIFY2(file.Table()->GetRighe() == rows, qPrintable(QStringLiteral("seed %1").arg(seed)));
+    for (int step = 0; step < renames; ++step)
+        QVERIFY(history.Redo());
+    QVERIFY2(file.Table()->GetRighe() == last, qPrintable(QStringLiteral("seed %1").arg(seed)));
 }
 
 void TestContProsp1::savedAndOpenedAgain()

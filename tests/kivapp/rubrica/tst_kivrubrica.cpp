@@ -628,7 +628,9 @@ void TestKivRubrica::newTables()
             .ExpectText(QStringLiteral("Addresses"))
             .ExpectText(QStringLiteral("Suppliers"))
             .ExpectText(QStringLiteral("SUPPLIERS"))
-            .ExpectText(QStringLiteral("Customers"));
+            .ExpectText(QStringLiteral("Customers"))
+            .ExpectText(QStringLiteral("  ab  "))
+            .ExpectText(QStringLiteral(" Stock\t"));
         QVERIFY(!logic->NuovaTabella()); // three letters
         QVERIFY(!logic->NuovaTabella()); // cancelled
         QVERIFY(!logic->NuovaTabella()); // the main table's name
@@ -652,6 +654,12 @@ void TestKivRubrica::newTables()
         QVERIFY(first->IsPersistentRows());
         QCOMPARE(first->GetDisplayGroup(), 1);
         QCOMPARE(book.document->GetDataUnitCount(), units + 2);
+        // Blanks around the name are no part of it.
+        QVERIFY(!logic->NuovaTabella());
+        KDTabDati *third = logic->NuovaTabella();
+        QVERIFY(third);
+        QCOMPARE(third->GetId(), 2002);
+        QCOMPARE(third->GetXmlName(), QStringLiteral("Stock"));
     }
 }
 
@@ -721,12 +729,12 @@ void TestKivRubrica::dateCompletionYearFirst()
     KivPairModel model;
     book.Logic()->HandleCellHook(100, 0, R::DateNotify, QStringLiteral("5.3"), 3, true, &model);
     QCOMPARE(Keys(model), QStringList({"2014-03-05", "2005-03-10"}));
-    // Three leading digits: only the format reads it (year 0503, month and day from today).
+    // Three leading digits: only the format reads it: the first four digits are the year
+    // 0503, month and day come from today; the typed part matches the proposal as it is.
     KivPairModel digits;
-    book.Logic()->HandleCellHook(100, 0, R::DateNotify, QStringLiteral("0503"), 4, true, &digits);
-    QVERIFY2(!Keys(digits).contains(QStringLiteral("2014-03-05")),
-             qPrintable(Keys(digits).join(',')));
-    QVERIFY(Keys(digits).size() <= 1);
+    book.Logic()->HandleCellHook(100, 0, R::DateNotify, QStringLiteral("0503"), 4, true,
+                                 &digits);
+    QCOMPARE(Keys(digits), QStringList({"0503-03-10"}));
 }
 
 // A column that only a further table has gives no list, whatever table is edited.

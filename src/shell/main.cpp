@@ -4,6 +4,7 @@
 #include "comserveroptions.h"
 #include "contcassa.h"
 #include "contdoppia.h"
+#include "contprosp1.h"
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
 #include "kdtabdati.h"
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
             RegisterContCassa();
             RegisterStoricoCambi();
             RegisterKivRubrica();
+            RegisterContProsp1();
             // The logic layers name keys and icons through the shell's own tables.
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });
             KivTableModel::SetIconLoader(

@@ -87,6 +87,12 @@ protected:
         Answering();
         return QString();
     }
+    bool DoAskText(const QString &, QString &text) override
+    {
+        Answering();
+        text = QStringLiteral("typed");
+        return true;
+    }
     void DoBeep() override {}
 
 private:
@@ -124,6 +130,8 @@ private slots:
         const QString save = dialogs.ChooseSaveFile(QStringLiteral("Save accounting as"),
                                                     QStringLiteral("/home/u/books"),
                                                     QStringLiteral("Accounting (*.ac2)"));
+        QString text = QStringLiteral("start");
+        const bool accepted = dialogs.AskText(QStringLiteral("Insert table name"), text);
         dialogs.Beep();
         const QString written = capture.Finish();
 
@@ -133,9 +141,11 @@ private slots:
         QCOMPARE(dontWarn, false);
         QCOMPARE(open, QString());
         QCOMPARE(save, QString());
+        QCOMPARE(accepted, false);
+        QCOMPARE(text, QStringLiteral("start"));
         for (const char *part :
              {"Delete 3 rows?", "Enter password", "File not found", "SystemMsg::FILENOTFOUND",
-              "Open accounting", "Save accounting as", "Beep"}) {
+              "Open accounting", "Save accounting as", "Insert table name", "Beep"}) {
             QVERIFY2(written.contains(QLatin1String(part)),
                      qPrintable(QStringLiteral("\"%1\" not in: %2").arg(part, written)));
         }
@@ -169,6 +179,7 @@ private slots:
         QTest::newRow("notice") << 2;
         QTest::newRow("open file") << 3;
         QTest::newRow("save file") << 4;
+        QTest::newRow("text") << 5;
     }
     void questionsPauseTheProgress()
     {
@@ -201,6 +212,12 @@ private slots:
         case 4:
             (void)dialogs.ChooseSaveFile(QStringLiteral("Save"), QString(), QString());
             break;
+        case 5: {
+            QString text;
+            QVERIFY(dialogs.AskText(QStringLiteral("Name"), text));
+            QCOMPARE(text, QStringLiteral("typed"));
+            break;
+        }
         }
         now += 100;
         kiv::SetUserDialogs(nullptr);
@@ -286,6 +303,27 @@ private slots:
         QCOMPARE(kiv::GetUserDialogs().AskPassword(QStringLiteral("Enter password"), ok),
                  QString());
         QCOMPARE(ok, false);
+    }
+
+    // The typed text reaches the caller only when accepted; the prompt's starting text and
+    // label are recorded.
+    void textPrompt()
+    {
+        ScriptedDialogs dialogs;
+        dialogs.ExpectText(QStringLiteral("Suppliers"), true, QStringLiteral("table name"))
+            .ExpectText(QStringLiteral("typed, then cancelled"), false);
+        UserDialogs &asked = kiv::GetUserDialogs();
+        QString text = QStringLiteral("start");
+        QVERIFY(asked.AskText(QStringLiteral("Insert table name"), text));
+        QCOMPARE(text, QStringLiteral("Suppliers"));
+        QVERIFY(!asked.AskText(QStringLiteral("Insert table name"), text));
+        QCOMPARE(text, QStringLiteral("Suppliers"));
+        const QVector<ScriptedDialogs::Question> questions = dialogs.Questions();
+        QCOMPARE(questions.size(), 2);
+        QCOMPARE(questions.at(0).kind, ScriptedDialogs::Kind::Text);
+        QCOMPARE(questions.at(0).text, QStringLiteral("Insert table name"));
+        QCOMPARE(questions.at(0).detail, QStringLiteral("start"));
+        QCOMPARE(dialogs.Errors(), QStringList());
     }
 
     void restoresThePreviousDialogs()

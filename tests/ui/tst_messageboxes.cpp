@@ -464,6 +464,14 @@ void TestMessageBoxes::logicQuestionsAreWidgetBoxes()
     });
     bool ok = false;
     const QString password = kiv::GetUserDialogs().AskPassword(QStringLiteral("Enter password"), ok);
+    QString started;
+    answers.Run<QInputDialog>([&started](QInputDialog *dialog) {
+        started = dialog->textValue();
+        dialog->setTextValue(QStringLiteral("Suppliers"));
+        dialog->accept();
+    });
+    QString name = QStringLiteral("start");
+    const bool named = kiv::GetUserDialogs().AskText(QStringLiteral("Insert table name"), name);
     kiv::SetUserDialogs(previous);
 
     QCOMPARE(answer, int(kiv::UserDialogs::Discard));
@@ -473,7 +481,11 @@ void TestMessageBoxes::logicQuestionsAreWidgetBoxes()
     QVERIFY(box.buttons.contains(QStringLiteral("Don't Save")));
     QVERIFY(ok);
     QCOMPARE(password, QStringLiteral("secret"));
-    QCOMPARE(answers.Answered().last().text, QStringLiteral("Enter password"));
+    QCOMPARE(answers.Answered().at(1).text, QStringLiteral("Enter password"));
+    QVERIFY(named);
+    QCOMPARE(started, QStringLiteral("start"));
+    QCOMPARE(name, QStringLiteral("Suppliers"));
+    QCOMPARE(answers.Answered().last().text, QStringLiteral("Insert table name"));
 }
 
 QTEST_MAIN(TestMessageBoxes)

@@ -376,8 +376,8 @@ void KivRubrica::RiempiSmartFillData(const QString &typed, KivPairModel *model) 
     const QString today = CDate::Oggi();
     const QString format = GetLocaleDateMask(true);
     const bool yearFirst = format.startsWith(QLatin1Char('y'));
-    const bool threeDigits = typed.size() >= 3 && typed.at(0).isDigit() &&
-                             typed.at(1).isDigit() && typed.at(2).isDigit();
+    const bool threeDigits = typed.size() >= 3 && typed.at(0).isDigit() && typed.at(1).isDigit() &&
+                             typed.at(2).isDigit();
     const auto display = [&format](const QString &date) {
         CStringW text(date);
         text.ConvSNumToDate(format);
@@ -417,8 +417,8 @@ void KivRubrica::WritePrintSettings()
     bool changed = false;
     for (int i = 0; i < 2; ++i) {
         changed |= rows.SetSystemKeyValue(m_ccStampa[i], kSection, SettingKey(i), kValueStampa);
-        changed |= rows.SetSystemKeyValue(m_ccDisposizioneCampi[i], kSection, SettingKey(i),
-                                          kValueCampi);
+        changed |=
+            rows.SetSystemKeyValue(m_ccDisposizioneCampi[i], kSection, SettingKey(i), kValueCampi);
     }
     if (!changed)
         return;
@@ -523,9 +523,8 @@ void KivRubrica::CreaFormatiIndirizzi()
 void KivRubrica::UpgradeDocument()
 {
     KivCartella *document = GetDocument();
-    if (!document ||
-        !(CProgrVersionNum(QStringLiteral("7.0.0")) >
-          CProgrVersionNum(document->GetVersionLastSaved())))
+    if (!document || !(CProgrVersionNum(QStringLiteral("7.0.0")) >
+                       CProgrVersionNum(document->GetVersionLastSaved())))
         return;
     switch (GetTipoTabella()) {
     case ListaIndirizzi:

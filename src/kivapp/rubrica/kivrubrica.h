@@ -98,8 +98,8 @@ public:
     bool CreateDataUnits() override;
     // Text and date columns of the main table offer completion lists.
     bool IsSpecialColumn(int tableId, int row, int columnId) override;
-    void HandleCellHook(int tableId, int row, int columnId, const QString &text,
-                        int cursorPosition, bool filter, KivPairModel *model) override;
+    void HandleCellHook(int tableId, int row, int columnId, const QString &text, int cursorPosition,
+                        bool filter, KivPairModel *model) override;
     IPreferiti GetPreferiti(const QString &name) override;
     void ReadPrintSettings() override;
     void WritePrintSettings() override;

@@ -224,8 +224,8 @@ void StruStampaEtichette::ImpostaTestoIndirizzi()
     const QChar end = QLatin1Char('\n');
     const QChar space = QLatin1Char(' ');
     testoLabel = Marker(1024) + end + Marker(1011) + space + Marker(1009) + end + Marker(1012) +
-                 end + Marker(1014) + end + Marker(1015) + end + Marker(1016) + end +
-                 Marker(1017) + space + Marker(1018) + end + Marker(1020);
+                 end + Marker(1014) + end + Marker(1015) + end + Marker(1016) + end + Marker(1017) +
+                 space + Marker(1018) + end + Marker(1020);
     preservaLineFeeds = false;
 }
 
@@ -283,10 +283,10 @@ QDebug operator<<(QDebug debug, const StruStampaEtichette &layout)
     debug.nospace() << "StruStampaEtichette(" << layout.nrLabelOriz << 'x' << layout.nrLabelVert
                     << (layout.isLandscape ? " landscape" : " portrait") << ", sheet margins "
                     << layout.margineFoglioAlto << '/' << layout.margineFoglioBasso << '/'
-                    << layout.margineFoglioSx << '/' << layout.margineFoglioDx
-                    << ", label margins " << layout.margineLabelAlto << '/'
-                    << layout.margineLabelBasso << '/' << layout.margineLabelSx << '/'
-                    << layout.margineLabelDx << ", fonts " << layout.defaultFontSize << '/'
-                    << layout.minFontSize << ", text " << layout.testoLabel << ')';
+                    << layout.margineFoglioSx << '/' << layout.margineFoglioDx << ", label margins "
+                    << layout.margineLabelAlto << '/' << layout.margineLabelBasso << '/'
+                    << layout.margineLabelSx << '/' << layout.margineLabelDx << ", fonts "
+                    << layout.defaultFontSize << '/' << layout.minFontSize << ", text "
+                    << layout.testoLabel << ')';
     return debug;
 }

@@ -170,8 +170,9 @@ QStringList Contents(const KivCartella *document)
                                .arg(column.Visible)
                                .arg(column.DatoCampo.Datatype);
             }
-            lines << QStringLiteral("view %1 %2: %3").arg(view.Number).arg(view.Name,
-                                                                           columns.join(' '));
+            lines << QStringLiteral("view %1 %2: %3")
+                         .arg(view.Number)
+                         .arg(view.Name, columns.join(' '));
         }
     }
     const auto *logic = qobject_cast<const KivRubrica *>(document->GetAction());
@@ -394,8 +395,7 @@ void TestKivRubrica::addressListColumnDefinitions_data()
     row(1027, "DateOfBirth", "Birth", "Date of birth", TipoDatoCampo::Date, 250, false);
     row(1028, "DateNotify", "Notify", "Notify date", TipoDatoCampo::Date, 250, false);
     row(1035, "CreditLimit", "Limit", "Credit limit", TipoDatoCampo::Amount, 250, false);
-    row(1036, "RecurringAmount", "Recurring", "RecurringAmount", TipoDatoCampo::Amount, 250,
-        false);
+    row(1036, "RecurringAmount", "Recurring", "RecurringAmount", TipoDatoCampo::Amount, 250, false);
     row(1040, "BankName", "Bank name", "Bank name", text, 250, false);
     row(1041, "BankAccount", "Bank account", "Bank account", text, 250, false);
     row(1042, "BankClearing", "Bank clearing", "Bank clearing", text, 250, false);
@@ -493,13 +493,12 @@ void TestKivRubrica::compositionsOfAddressList()
     const IPreferiti store = logic->GetPreferitiEtichette();
     QCOMPARE(store.GetId(), QStringLiteral("RubricaStampaEtichette"));
     QCOMPARE(store.GetTitolo(), QStringLiteral("Label"));
-    QCOMPARE(store.GetListaPreferiti(),
-             QStringList({"Address on A4", "Envelope C5", "Envelope C6", "Labels 3x7",
-                          "Labels 3x8"}));
+    QCOMPARE(store.GetListaPreferiti(), QStringList({"Address on A4", "Envelope C5", "Envelope C6",
+                                                     "Labels 3x7", "Labels 3x8"}));
     // The same store through the document kind's general entry.
-    QCOMPARE(book.Logic()->GetPreferiti(QStringLiteral("RubricaStampaEtichette"))
-                 .GetListaPreferiti(),
-             store.GetListaPreferiti());
+    QCOMPARE(
+        book.Logic()->GetPreferiti(QStringLiteral("RubricaStampaEtichette")).GetListaPreferiti(),
+        store.GetListaPreferiti());
     QCOMPARE(book.Logic()->GetPreferiti(QStringLiteral("Other")).GetListaPreferiti(),
              QStringList());
 
@@ -629,7 +628,9 @@ void TestKivRubrica::newTables()
             .ExpectText(QStringLiteral("Addresses"))
             .ExpectText(QStringLiteral("Suppliers"))
             .ExpectText(QStringLiteral("SUPPLIERS"))
-            .ExpectText(QStringLiteral("Customers"));
+            .ExpectText(QStringLiteral("Customers"))
+            .ExpectText(QStringLiteral("  ab  "))
+            .ExpectText(QStringLiteral(" Stock\t"));
         QVERIFY(!logic->NuovaTabella()); // three letters
         QVERIFY(!logic->NuovaTabella()); // cancelled
         QVERIFY(!logic->NuovaTabella()); // the main table's name
@@ -653,6 +654,12 @@ void TestKivRubrica::newTables()
         QVERIFY(first->IsPersistentRows());
         QCOMPARE(first->GetDisplayGroup(), 1);
         QCOMPARE(book.document->GetDataUnitCount(), units + 2);
+        // Blanks around the name are no part of it.
+        QVERIFY(!logic->NuovaTabella());
+        KDTabDati *third = logic->NuovaTabella();
+        QVERIFY(third);
+        QCOMPARE(third->GetId(), 2002);
+        QCOMPARE(third->GetXmlName(), QStringLiteral("Stock"));
     }
 }
 
@@ -722,13 +729,12 @@ void TestKivRubrica::dateCompletionYearFirst()
     KivPairModel model;
     book.Logic()->HandleCellHook(100, 0, R::DateNotify, QStringLiteral("5.3"), 3, true, &model);
     QCOMPARE(Keys(model), QStringList({"2014-03-05", "2005-03-10"}));
-    // Three leading digits: only the format reads it (year 0503, month and day from today).
+    // Three leading digits: only the format reads it: the first four digits are the year
+    // 0503, month and day come from today; the typed part matches the proposal as it is.
     KivPairModel digits;
     book.Logic()->HandleCellHook(100, 0, R::DateNotify, QStringLiteral("0503"), 4, true,
                                  &digits);
-    QVERIFY2(!Keys(digits).contains(QStringLiteral("2014-03-05")),
-             qPrintable(Keys(digits).join(',')));
-    QVERIFY(Keys(digits).size() <= 1);
+    QCOMPARE(Keys(digits), QStringList({"0503-03-10"}));
 }
 
 // A column that only a further table has gives no list, whatever table is edited.
@@ -815,8 +821,8 @@ void TestKivRubrica::upgradeOfOlderFiles()
         manager->Release(opened, false);
         return;
     }
-    QCOMPARE(names, QStringList({"Address on A4", "Envelope C5", "Envelope C6", "Label1",
-                                 "Label2", "Labels 3x7", "Labels 3x8"}));
+    QCOMPARE(names, QStringList({"Address on A4", "Envelope C5", "Envelope C6", "Label1", "Label2",
+                                 "Labels 3x7", "Labels 3x8"}));
     const StruStampaEtichette label1 = Composition(logic, QStringLiteral("Label1"));
     QCOMPARE(label1.nrLabelOriz, 2);
     QCOMPARE(label1.testoLabel, QStringLiteral("<1024>\n<1011> <1009>"));

@@ -95,8 +95,8 @@ private slots:
         for (double margin : {layout.margineFoglioDx, layout.margineFoglioSx,
                               layout.margineFoglioAlto, layout.margineFoglioBasso})
             QCOMPARE(margin, 0.0);
-        for (double margin : {layout.margineLabelDx, layout.margineLabelSx,
-                              layout.margineLabelAlto, layout.margineLabelBasso})
+        for (double margin : {layout.margineLabelDx, layout.margineLabelSx, layout.margineLabelAlto,
+                              layout.margineLabelBasso})
             QCOMPARE(margin, 10.0);
         QVERIFY(layout.isCenterTextOriz);
         QVERIFY(layout.isCenterTextVert);
@@ -167,14 +167,17 @@ private slots:
         QStringList names;
         for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
             names << e.tagName();
-        QCOMPARE(names, QStringList({"margineFoglioDx", "margineFoglioSx", "margineFoglioAlto",
-                                     "margineFoglioBasso", "margineLabelDx", "margineLabelSx",
-                                     "margineLabelAlto", "margineLabelBasso", "nrLabelOriz",
-                                     "nrLabelVert", "direzioneDiStampa", "isCenterTextOriz",
-                                     "isCenterTextVert", "isCorpoAuto", "defaultFontSize",
-                                     "minFontSize", "isLandscape", "warnError", "campiLabel",
-                                     "testoLabel", "preservaLineFeeds",
-                                     "ParametriDlgCC_default"}));
+        QCOMPARE(names, QStringList({"margineFoglioDx",   "margineFoglioSx",
+                                     "margineFoglioAlto", "margineFoglioBasso",
+                                     "margineLabelDx",    "margineLabelSx",
+                                     "margineLabelAlto",  "margineLabelBasso",
+                                     "nrLabelOriz",       "nrLabelVert",
+                                     "direzioneDiStampa", "isCenterTextOriz",
+                                     "isCenterTextVert",  "isCorpoAuto",
+                                     "defaultFontSize",   "minFontSize",
+                                     "isLandscape",       "warnError",
+                                     "campiLabel",        "testoLabel",
+                                     "preservaLineFeeds", "ParametriDlgCC_default"}));
         // The field list as the ContCampo form, one "cc" per key.
         const QDomElement fields =
             root.firstChildElement(QStringLiteral("campiLabel")).firstChildElement();
@@ -220,12 +223,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("defaultSize");
         QTest::addColumn<int>("minSize");
-        QTest::newRow("default 0") << "defaultFontSize" << "0" << 12 << 8;
-        QTest::newRow("default negative") << "defaultFontSize" << "-3" << 12 << 8;
-        QTest::newRow("default 9") << "defaultFontSize" << "9" << 9 << 8;
-        QTest::newRow("min letters") << "minFontSize" << "abc" << 12 << 8;
-        QTest::newRow("min empty") << "minFontSize" << "" << 12 << 8;
-        QTest::newRow("min 5") << "minFontSize" << "5" << 12 << 5;
+        QTest::newRow("default 0") << "defaultFontSize"
+                                   << "0" << 12 << 8;
+        QTest::newRow("default negative") << "defaultFontSize"
+                                          << "-3" << 12 << 8;
+        QTest::newRow("default 9") << "defaultFontSize"
+                                   << "9" << 9 << 8;
+        QTest::newRow("min letters") << "minFontSize"
+                                     << "abc" << 12 << 8;
+        QTest::newRow("min empty") << "minFontSize"
+                                   << "" << 12 << 8;
+        QTest::newRow("min 5") << "minFontSize"
+                               << "5" << 12 << 5;
     }
 
     void fontSizeFallbacks()
@@ -269,7 +278,7 @@ private slots:
         fields.SetString(5, QStringLiteral("kept"));
         layout.ScriviInContCampo(fields, 100);
         const auto at = [&fields](int column) { return fields[column]; };
-        QCOMPARE(at(101), QStringLiteral("2")); // lastPage
+        QCOMPARE(at(101), QStringLiteral("2"));  // lastPage
         QCOMPARE(at(110), QStringLiteral("13")); // 12.5 to the nearest hundredth
         QCOMPARE(at(111), QStringLiteral("1"));
         QCOMPARE(at(112), QStringLiteral("750"));
@@ -385,10 +394,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("name lines") << QVector<int>{1024, 1310, 1011, 1300, 1009}
                                     << QStringLiteral("<1024>\n<1011> <1009>");
-        QTest::newRow("stops at 0") << QVector<int>{1024, 1310, 0, 1300, 1009}
-                                    << QStringLiteral("<1024>\n");
-        QTest::newRow("second line end") << QVector<int>{1012, 1320, 1018}
-                                         << QStringLiteral("<1012>\n<1018>");
+        QTest::newRow("stops at 0")
+            << QVector<int>{1024, 1310, 0, 1300, 1009} << QStringLiteral("<1024>\n");
+        QTest::newRow("second line end")
+            << QVector<int>{1012, 1320, 1018} << QStringLiteral("<1012>\n<1018>");
         QTest::newRow("empty") << QVector<int>{} << QString();
         QTest::newRow("key 1 missing") << QVector<int>{0, 1024} << QString();
     }

@@ -192,6 +192,7 @@ void TestAddressBookXvfb::programOpensBothKinds()
     QVERIFY(opened);
     QCOMPARE(opened->GetIdApplicazione().GetGroup(), group);
     QCOMPARE(opened->GetIdApplicazione().GetNumber(), kind);
+    QVERIFY(opened->GetTabDati(100));
     QCOMPARE(opened->GetTabDati(100)->GetRighe().At(0).GetCampo(column), QStringLiteral("Kept"));
     ToolMgr::GetCartMgr()->Release(opened, false);
 }

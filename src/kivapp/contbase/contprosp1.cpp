@@ -178,8 +178,9 @@ bool ContProsp1::CheckCellWithParts(int tableId, int row, int columnId)
 {
     if (tableId != TableId || columnId != Group)
         return false;
-    const StruRinomina request(GetDocument(), tableId, row, columnId);
-    return request.HasValue();
+    // Asked on every rename command: a plain read, no rename request with its undo group.
+    QString text;
+    return m_tabella && m_tabella->GetCampo(row, columnId, text) && !text.isEmpty();
 }
 
 bool ContProsp1::SetCellWithParts(int tableId, int row, int columnId, const QString &text)

@@ -7,7 +7,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 const QString StruStampaEtichette::Elemento = QStringLiteral("StruStampaEtichette");
 
@@ -47,9 +49,14 @@ QString Marker(int columnId)
 
 // A margin the user typed as 0.29 cm is held as 28.999999 hundredths: truncating would
 // store 28 and move the margin on every save, so the nearest hundredth is stored.
+// A value read from a file that is no number, or beyond what a margin can hold, is stored as
+// no margin or the largest one rather than as an unspecified conversion.
 int WholeHundredths(double margin)
 {
-    return static_cast<int>(std::lround(margin));
+    if (!std::isfinite(margin))
+        return 0;
+    constexpr double Largest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::lround(std::clamp(margin, -Largest, Largest)));
 }
 
 void DoubleToXml(const QString &name, double value, QDomElement &parent)
@@ -193,7 +200,9 @@ void StruStampaEtichette::LeggiDaContCampo(const ContCampo &fields, int base)
 {
     ParametriDlgCC::LeggiDaContCampo(fields, base);
     const auto integer = [&fields, base](int offset) {
-        return static_cast<int>(fields.GetLong(base + offset));
+        const long value = fields.GetLong(base + offset);
+        return static_cast<int>(std::clamp<long>(value, std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max()));
     };
     margineFoglioDx = fields.GetDouble(base + OffMargineFoglioDx);
     margineFoglioSx = fields.GetDouble(base + OffMargineFoglioSx);

@@ -320,10 +320,14 @@ void TestContProsp1::groupCompletion()
 
     KivPairModel model;
     logic->HandleCellHook(100, 3, P::Gr, QStringLiteral("a"), 1, true, &model);
-    QVERIFY2(Pairs(model).contains(QStringLiteral("A|Assets")), qPrintable(Pairs(model).join(',')));
-    QVERIFY(Pairs(model).contains(QStringLiteral("AB|Bank")));
-    for (const QString &pair : Pairs(model))
-        QVERIFY2(!pair.startsWith(QLatin1Char('|')), "a row without group is no choice");
+    // The first of the three result lists: every row with a group, shown because some group
+    // ("A", "AB") begins with the typed text; the row without group is no choice.
+    QCOMPARE(Pairs(model), (QStringList{"A|Assets", "AB|Bank", "L|Liabilities"}));
+
+    // Nothing begins with "x" and no description holds it: nothing is offered.
+    KivPairModel none;
+    logic->HandleCellHook(100, 3, P::Gr, QStringLiteral("x"), 1, true, &none);
+    QCOMPARE(none.rowCount(), 0);
 
     KivPairModel other;
     logic->HandleCellHook(101, 3, P::Gr, QStringLiteral("a"), 1, true, &other);

@@ -25,6 +25,9 @@
 #include "tipodefcampo.h"
 #include "tipofile.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
@@ -159,6 +162,22 @@ QStringList Contents(const KivCartella *document)
                      .arg(table->GetRowCount())
                      .arg(table->GetStruttura().GetCurrentView());
         const StruTabella &structure = table->GetStruttura();
+        QSet<int> columnIds;
+        for (int v = 0; v < structure.GetViewCount(); ++v) {
+            for (int c = 0; c < structure.ViewAt(v).GetCount(); ++c)
+                columnIds.insert(structure.ViewAt(v).At(c).Number);
+        }
+        QList<int> sortedIds = columnIds.values();
+        std::sort(sortedIds.begin(), sortedIds.end());
+        for (int r = 0; r < table->GetRowCount(); ++r) {
+            QStringList cells;
+            for (int id : sortedIds) {
+                QString text;
+                if (table->GetCampo(r, id, text) && !text.isEmpty())
+                    cells << QStringLiteral("%1=%2").arg(id).arg(text);
+            }
+            lines << QStringLiteral("row %1: %2").arg(r).arg(cells.join(QLatin1Char(' ')));
+        }
         for (int v = 0; v < structure.GetViewCount(); ++v) {
             const StruVista &view = structure.ViewAt(v);
             QStringList columns;
@@ -505,14 +524,14 @@ void TestKivRubrica::compositionsOfAddressList()
     StruStampaEtichette address;
     address.ImpostaTestoIndirizzi();
 
-    StruStampaEtichette labels = address; // step 1
+    StruStampaEtichette labels = address; // labels 3x8
     labels.nrLabelOriz = 3;
     labels.nrLabelVert = 8;
     labels.margineLabelAlto = labels.margineLabelBasso = 50;
     labels.margineLabelSx = labels.margineLabelDx = 50;
     labels.isCenterTextOriz = false;
     QCOMPARE(Composition(logic, QStringLiteral("Labels 3x8")), labels);
-    labels.nrLabelVert = 7; // step 2
+    labels.nrLabelVert = 7; // labels 3x7
     QCOMPARE(Composition(logic, QStringLiteral("Labels 3x7")), labels);
 
     // The envelopes keep the label margins and the text of the steps before.
@@ -878,6 +897,8 @@ void TestKivRubrica::savedAndOpenedAgain()
     QCOMPARE(opened->GetMainTableId(), 100);
     QCOMPARE(Contents(opened), written);
     QVERIFY(written.size() > 5);
+    QVERIFY2(written.join(QLatin1Char('\n')).contains(QStringLiteral("=K1")),
+             "the typed cell is among what is compared");
     manager->Release(opened, false);
 }
 

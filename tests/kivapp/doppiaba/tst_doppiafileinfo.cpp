@@ -7,7 +7,6 @@
 #include "kivtest.h"
 #include "strufileinfo.h"
 
-#include <QCryptographicHash>
 #include <QTest>
 
 #include <memory>
@@ -62,13 +61,6 @@ QStringList TableStats(bool hashed)
     out << QStringList{"CountRowsError", "CountRowsWarning", "CountRowsProtected",
                        "CountRowsLocked"};
     return out;
-}
-
-// MD5 of the UTF-16 code units, low byte first, as lower-case hexadecimal digits.
-QString Md5(const QString &text)
-{
-    const QByteArray bytes(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
 QString Cell(KDTabDati *table, int row, int column)
@@ -183,22 +175,20 @@ private slots:
         QCOMPARE(ValueOf(items, "CountAccounts"), QStringLiteral("3"));
         QCOMPARE(ValueOf(items, "CountAccountsBalance"), QStringLiteral("3"));
         QCOMPARE(ValueOf(items, "CountAccountsOpening"), QStringLiteral("2"));
-        // Chained over the rows in order: key = account + class + currency, then the
-        // amount and the currency amount.
-        QString balance;
-        QString opening;
-        for (int row : {0, 2, 3}) {
-            const QString key = Cell(accounts, row, Accounts::Account) +
-                                Cell(accounts, row, Accounts::BClass) +
-                                Cell(accounts, row, Accounts::Currency);
-            balance = Md5(balance + key + Cell(accounts, row, Accounts::Balance) +
-                          Cell(accounts, row, Accounts::BalanceCurrency));
-            if (row != 3)
-                opening = Md5(opening + key + Cell(accounts, row, Accounts::Opening) +
-                              Cell(accounts, row, Accounts::OpeningCurrency));
-        }
-        QCOMPARE(ValueOf(items, "HashAccountsBalance"), balance);
-        QCOMPARE(ValueOf(items, "HashAccountsOpening"), opening);
+        // The currency balances of the francs accounts are the balances themselves.
+        QCOMPARE(Cell(accounts, 0, Accounts::BalanceCurrency), QStringLiteral("1150.00"));
+        QCOMPARE(Cell(accounts, 2, Accounts::BalanceCurrency), QStringLiteral("-1000.00"));
+        QCOMPARE(Cell(accounts, 3, Accounts::BalanceCurrency), QStringLiteral("-150.00"));
+        // Chained over the rows in order: key = account + class + currency, then the amount
+        // and the currency amount; MD5 of the UTF-16LE bytes, computed outside the program:
+        //   h() { printf '%s' "$1" | iconv -t UTF-16LE | md5sum | cut -d' ' -f1; }
+        //   b1=$(h "10001CHF1150.001150.00"); b2=$(h "${b1}20002CHF-1000.00-1000.00")
+        //   h "${b2}30004CHF-150.00-150.00"
+        //   o1=$(h "10001CHF1000.001000.00"); h "${o1}20002CHF-1000.00-1000.00"
+        QCOMPARE(ValueOf(items, "HashAccountsBalance"),
+                 QStringLiteral("e3bee0d3f11372967c7ff7f62cde49e9"));
+        QCOMPARE(ValueOf(items, "HashAccountsOpening"),
+                 QStringLiteral("f939e2984c6f2402d0d6ea9373c26ad8"));
 
         QCOMPARE(ValueOf(items, "TableNameXml", 1), QStringLiteral("Transactions"));
         QCOMPARE(ValueOf(items, "CountRows", 1), QStringLiteral("2"));

@@ -118,7 +118,15 @@ int main(int argc, char *argv[])
         ok = logic->SetCellWithParts(kiv::tab::Accounts, accountRow, 1011, kRenamed) && ok;
     };
     const auto undo = [&] { ok = history.Undo() && ok; };
-    const auto renameFigure = timed(undo, rename);
+    // Each rename is taken back before the next one; the first finds nothing to take back.
+    bool renamedBefore = false;
+    const auto renameFigure = timed(
+        [&] {
+            if (renamedBefore)
+                undo();
+            renamedBefore = true;
+        },
+        rename);
     undo();
     const auto undoFigure = timed(rename, undo);
     int renamedRows = 0;

@@ -3,6 +3,7 @@
 // small multi-currency book with VAT, the imbalance item, and hashes that follow a
 // transaction amount and stay when nothing changes.
 #include "readerfixture.h"
+#include "scripteddialogs.h"
 
 #include "kivtest.h"
 #include "strufileinfo.h"
@@ -220,6 +221,32 @@ private slots:
         QCOMPARE(ids.at(at + 1), QStringLiteral("InitialBalanceDifference"));
         QCOMPARE(items.at(at).value, QStringLiteral("Yes"));
         QCOMPARE(items.at(at + 1).value, QStringLiteral("100.00"));
+    }
+
+    // The document's information table sets the recalculate flag itself: the whole
+    // accounting is rechecked without a question (a balance left stale is right again), and
+    // the list says so.
+    void informationTableRechecksWithoutAsking()
+    {
+        QVERIFY(m_globals->ok);
+        Book book(130);
+        QVERIFY(book.logic);
+        BuildBook(book);
+        KDTabDati *accounts = book.logic->GetTabConti();
+        ListaRighe rows = accounts->GetRighe();
+        rows.SetCampo(0, Accounts::Balance, QStringLiteral("1.00"));
+        accounts->SetRighe(rows);
+        ScriptedDialogs dialogs;
+        KDTabDati *table = book.document->BuildFileInfoTable();
+        QVERIFY(table);
+        QCOMPARE(Cell(accounts, 0, Accounts::Balance), QStringLiteral("1150.00"));
+        QString recalculated;
+        for (int i = 0; i < table->GetRowCount(); ++i) {
+            if (Cell(table, i, StruFileInfo::COL_ID_XML) == QLatin1String("Recalculate"))
+                recalculated = Cell(table, i, StruFileInfo::COL_VALUE_XML);
+        }
+        QCOMPARE(recalculated, QStringLiteral("Yes"));
+        QCOMPARE(dialogs.Questions().size(), 0);
     }
 
     // Unchanged books give equal lists; an amount changed from 50.00 to 60.00 changes the

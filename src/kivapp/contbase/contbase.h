@@ -179,6 +179,9 @@ public:
     bool ExportWithParams(CmdExecute_param &params) override;
     // The Budget table of the document's kind, made for AddBudgetTable; null here.
     [[nodiscard]] virtual KDTabDati *CreateKindBudgetTable();
+    // KivAction: the VAT summary into the VatReport table, under a progress operation named
+    // after the table; the table, or null when it cannot be made.
+    KivDataUnit *CreateVatSummaryTable(const RiassuntoIva_Parametri &params) override;
     // Adds the Budget table of the kind and sets ConTabBudget; nothing when there is one.
     // Not undoable.
     void AddBudgetTable();

@@ -2,16 +2,21 @@
 
 #include "appmsg.h"
 #include "columnids.h"
+#include "contatext.h"
 #include "documentexporter.h"
 #include "gruppoundo.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "nomicampo.h"
 #include "operazioneundo.h"
+#include "riassuntoiva.h"
+#include "riassuntoiva_parametri.h"
 #include "storiaundo.h"
 #include "strutabella.h"
 #include "struvista.h"
 #include "tabledefiners.h"
 #include "tipodefcampo.h"
+#include "waittooloperation.h"
 
 #include <memory>
 
@@ -74,6 +79,18 @@ bool ContBase::ExportWithParams(CmdExecute_param &params)
         exporter->CaricaPreferito();
     exporter->LeggiParametriComando(params);
     return kiv::WriteDocumentExport(*exporter);
+}
+
+KivDataUnit *ContBase::CreateVatSummaryTable(const RiassuntoIva_Parametri &params)
+{
+    WaitToolOperation progress(
+        NomiCampo::FromCatalogue(ContaText(ContaText::RIASSUNTO_IVA_NOMETAB), Language()).Name,
+        1);
+    // The options' own single codes go along as the code, so a single-code summary stays one.
+    RiassuntoIva summary(this, params, params.csSingoloCodice);
+    const bool done = summary.computeVatSummary();
+    progress.End();
+    return done ? m_tabRiassuntoIva : nullptr;
 }
 
 KDTabDati *ContBase::CreateKindBudgetTable()

@@ -11,6 +11,7 @@
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
 #include "readerfixture.h"
+#include "riassuntoiva_parametri.h"
 #include "storiaundo.h"
 #include "strutabella.h"
 #include "struvista.h"
@@ -357,6 +358,75 @@ private slots:
         // And again after the undo.
         logic->AddDatevColumns();
         QVERIFY(logic->HasDatevColumns());
+    }
+
+    // The VAT summary: per side (due, then recoverable) each code's transactions by date
+    // with a running balance, the code's total "_c_" + code, the side's total, and "_tot_".
+    // 8 % included in the amounts: 108.00 = 100.00 + 8.00, 54.00 = 50.00 + 4.00,
+    // 216.00 = 200.00 + 16.00; the return (-V8) counts negative. Recoverable 4 + 8 - 8 = 4.00,
+    // due 16.00, overall balance 4.00 - 16.00 = -12.00.
+    void vatSummary()
+    {
+        QVERIFY(m_globals->ok);
+        Book book(110);
+        ContDoppia *logic = book.logic;
+        Book::SetRows(logic->GetTabCodiciIva(),
+                      {Row({{VatCodes::VatCode, "V8"}, {VatCodes::VatRate, "8"},
+                            {VatCodes::VatAccount, "1090"}, {VatCodes::Description, "Input"}}),
+                       Row({{VatCodes::VatCode, "D8"}, {VatCodes::VatRate, "8"},
+                            {VatCodes::IsDue, "1"}, {VatCodes::VatAccount, "1090"}}),
+                       Row({{VatCodes::VatCode, "X"}, {VatCodes::VatRate, "2"}})});
+        const auto move = [](const char *date, const char *code, const char *debit,
+                             const char *credit, const char *amount) {
+            return Row({{Transactions::Date, date}, {Transactions::VatCode, code},
+                        {Transactions::AccountDebit, debit}, {Transactions::AccountCredit, credit},
+                        {Transactions::Amount, amount}});
+        };
+        Book::SetRows(logic->GetTabMovimenti(),
+                      {move("20240110", "V8", "3000", "1000", "108.00"),
+                       move("20240105", "V8", "3000", "1000", "54.00"),
+                       move("20240120", "D8", "1000", "4000", "216.00"),
+                       move("20240125", "-V8", "1000", "3000", "108.00"),
+                       move("20240101", "ZZ", "1000", "3000", "10.00")});
+        logic->RecheckAll();
+        RiassuntoIva_Parametri params;
+        KivDataUnit *table = logic->CreateVatSummaryTable(params);
+        QCOMPARE(table, static_cast<KivDataUnit *>(logic->GetTabRiassuntoIva()));
+        KDTabDati *report = logic->GetTabRiassuntoIva();
+        QStringList lines;
+        for (int i = 0; i < report->GetRowCount(); ++i) {
+            const TipoRiga &row = report->GetRighe().At(i);
+            QVERIFY(row.GetProtezione() != 0);
+            lines << QStringList{row.GetCampo(VatReport::Group), row.GetCampo(VatReport::Gr),
+                                 row.GetCampo(Transactions::Date),
+                                 row.GetCampo(Transactions::VatTaxable),
+                                 row.GetCampo(VatReport::VatRecoverable),
+                                 row.GetCampo(VatReport::VatDue),
+                                 row.GetCampo(VatReport::VatBalance)}
+                         .join(QLatin1Char('|'));
+        }
+        const QStringList expected{
+            "|_c_D8|20240120|200.00||16.00|-16.00",
+            "_c_D8|_due_||200.00||16.00|-16.00",
+            "_due_|_tot_||200.00||16.00|-16.00",
+            "||||||",
+            "|_c_V8|20240105|50.00|4.00||4.00",
+            "|_c_V8|20240110|100.00|8.00||12.00",
+            "|_c_V8|20240125|-100.00|-8.00||4.00",
+            "_c_V8|_rec_||50.00|4.00||4.00",
+            "_rec_|_tot_||50.00|4.00||4.00",
+            "||||||",
+            "_tot_||||4.00|16.00|-12.00",
+        };
+        QCOMPARE(lines, expected);
+        // The unknown code is reported on its cell.
+        QVERIFY(!RowMessages(book.document, logic->GetTabMovimenti(), 4).isEmpty());
+
+        // Without the transactions only the totals, with the same amounts.
+        params.includiMov = false;
+        QVERIFY(logic->CreateVatSummaryTable(params));
+        QCOMPARE(report->GetRowCount(), 7);
+        QCOMPARE(report->GetRighe().At(6).GetCampo(VatReport::VatBalance), QStringLiteral("-12.00"));
     }
 
     // The Budget table of the kind, once; not undoable.

@@ -81,8 +81,16 @@ bool ContCassa::PrepareReportSections(KDTabDati *table, bool &ask)
 
     ListaRighe rows = table->GetRighe();
     if (IsCassaSemplice() && table->GetId() == kiv::tab::Accounts) {
+        // The plain cash book's one account heads its report; its view stays as it is.
         rows.SetCampo(0, Base::Section, QStringLiteral("*"));
-    } else {
+        {
+            kiv::TableResetGuard reset(table);
+            table->SetRighe(rows);
+        }
+        document->SetModified(true);
+        return true;
+    }
+    {
         const QString title = SectionTitleText(table->GetId());
         bool inAccounts = false;
         bool inCentres = false;

@@ -98,6 +98,8 @@ bool ContBase::AddMissingSections()
     CleanSections(rows);
     m_tabConti->SetRighe(rows);
     m_tabConti->NotifyViewColumnDataChanged(Base::Section);
+    // Changed rows must be offered for saving whoever asked for the sections.
+    document->SetModified(true);
     return true;
 }
 

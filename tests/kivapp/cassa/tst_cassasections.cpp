@@ -135,6 +135,7 @@ private slots:
         SetRows(accounts, {Row({{CashAccounts::Account, "1000"}, {CashAccounts::Description, "Cash"}}),
                            Row({{CashAccounts::Account, "1020"}})});
         const ListaRighe before = accounts->GetRighe();
+        file.document->SetModified(false);
         ScriptedDialogs dialogs;
         dialogs.ExpectAsk(answer);
         bool ask = true;
@@ -146,6 +147,7 @@ private slots:
         QCOMPARE(accounts->GetRowCount(), 2);
         QCOMPARE(Cell(accounts, 0, Base::Section), QStringLiteral("*"));
         QCOMPARE(Cell(accounts, 1, Base::Section), QString());
+        QVERIFY(file.document->IsModified());
     }
 
     // A table that has a Section value is ready: true, nothing asked or changed.

@@ -169,6 +169,7 @@ private slots:
             return;
         }
         QVERIFY(accounts->GetRighe() != before);
+        QVERIFY(book.document->IsModified());
         QVERIFY(history.Undo());
         QVERIFY(accounts->GetRighe() == before);
     }

@@ -223,6 +223,33 @@ private slots:
         QCOMPARE(items.at(at + 1).value, QStringLiteral("100.00"));
     }
 
+    // A dollar account whose balance in francs was not brought to the current rate: 100.00
+    // dollars opened at 0.75 are 75.00 francs, at today's 0.80 they are worth 80.00; the
+    // 5.00 difference is not posted, and the list says so.
+    void unpostedExchangeDifference()
+    {
+        QVERIFY(m_globals->ok);
+        Book book(130);
+        QVERIFY(book.logic);
+        Book::SetRows(book.logic->GetTabConti(),
+                      {Row({{Accounts::Account, "1020"}, {Accounts::BClass, "1"},
+                            {Accounts::Currency, "USD"}, {Accounts::OpeningCurrency, "100.00"},
+                            {Accounts::Opening, "75.00"}}),
+                       Row({{Accounts::Account, "2000"}, {Accounts::BClass, "2"},
+                            {Accounts::Currency, "CHF"}, {Accounts::Opening, "-75.00"},
+                            {Accounts::OpeningCurrency, "-75.00"}})});
+        book.logic->RecheckAll();
+        QCOMPARE(Cell(book.logic->GetTabConti(), 0, Accounts::BalanceCalculated),
+                 QStringLiteral("80.00"));
+        QCOMPARE(ValueOf(Collect(book.logic), "ExchangeRateProfitNotRegistered"),
+                 QStringLiteral("Yes"));
+        // Without the difference the item is left out.
+        Book balanced(130);
+        BuildBook(balanced);
+        QCOMPARE(ValueOf(Collect(balanced.logic), "ExchangeRateProfitNotRegistered"),
+                 QStringLiteral("<missing>"));
+    }
+
     // The document's information table sets the recalculate flag itself: the whole
     // accounting is rechecked without a question (a balance left stale is right again), and
     // the list says so.

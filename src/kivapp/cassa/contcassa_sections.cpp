@@ -35,12 +35,12 @@ QString WithoutBlanks(const QString &text)
     return out;
 }
 
-bool HasIdValue(const TipoRiga &row)
+bool HasAccountIdOrGroup(const TipoRiga &row)
 {
     return row.HasCampo(CashAccounts::Account, CashAccounts::Group, CashAccounts::Gr);
 }
 
-bool IsCostCentre(const TipoContiBase &record)
+bool IsCostCentreRow(const TipoContiBase &record)
 {
     return record.isCostCentre1 || record.isCostCentre2 || record.isCostCentre3;
 }
@@ -99,7 +99,7 @@ bool ContCassa::PrepareReportSections(KDTabDati *table, bool &ask)
         bool anyIdRow = false;
         for (int n = 0; n < rows.GetCount(); ++n) {
             const TipoRiga row = rows.At(n);
-            if (!HasIdValue(row))
+            if (!HasAccountIdOrGroup(row))
                 continue;
             TipoContiCassa record;
             ReadAccountRow(table, n, row, record);
@@ -108,11 +108,11 @@ bool ContCassa::PrepareReportSections(KDTabDati *table, bool &ask)
                 inAccounts = true;
                 inCentres = inSegments = false;
                 blockStart = true;
-            } else if (!record.isAccount && IsCostCentre(record) && !inCentres) {
+            } else if (!record.isAccount && IsCostCentreRow(record) && !inCentres) {
                 inCentres = true;
                 inAccounts = inSegments = false;
                 blockStart = true;
-            } else if (!record.isAccount && !IsCostCentre(record) && record.isSegment &&
+            } else if (!record.isAccount && !IsCostCentreRow(record) && record.isSegment &&
                        !inSegments) {
                 inSegments = true;
                 inAccounts = inCentres = false;
@@ -177,18 +177,18 @@ int ContCassa::FindBlockTitleRow(KDTabDati *table, const ListaRighe &rows, int i
         return -1;
     TipoContiCassa record;
     ReadAccountRow(table, i, rows.At(i), record);
-    const bool centre = IsCostCentre(record);
+    const bool centre = IsCostCentreRow(record);
     if (!record.isAccount && !centre && !record.isSegment)
         return -1;
     int result = -1;
     for (int j = i - 1; j >= 0; --j) {
         const TipoRiga &row = rows.At(j);
         const QString d = WithoutBlanks(row.GetCampo(Accounts::Description));
-        if (HasIdValue(row)) {
+        if (HasAccountIdOrGroup(row)) {
             TipoContiCassa above;
             ReadAccountRow(table, j, row, above);
             if ((record.isAccount && !above.isAccount) ||
-                (centre && !IsCostCentre(above)) || (record.isSegment && !above.isSegment))
+                (centre && !IsCostCentreRow(above)) || (record.isSegment && !above.isSegment))
                 break;
             continue;
         }

@@ -36,7 +36,7 @@ const int kSummedColumns[] = {Transactions::Amount,   CashTransactions::Income,
                               Transactions::VatPosted,  Transactions::VatNonDeductible,
                               VatReport::VatRecoverable, VatReport::VatDue};
 
-void AddInto(TipoRiga &total, const TipoRiga &member, int column, const CArrotonda &rounding)
+void AddSummaryAmount(TipoRiga &total, const TipoRiga &member, int column, const CArrotonda &rounding)
 {
     const QString value = member.GetCampo(column);
     if (value.isEmpty())
@@ -46,14 +46,14 @@ void AddInto(TipoRiga &total, const TipoRiga &member, int column, const CArroton
     total.SetCampo(column, sum);
 }
 
-void AddTotals(TipoRiga &total, const TipoRiga &member, const CArrotonda &rounding)
+void AddSummaryTotals(TipoRiga &total, const TipoRiga &member, const CArrotonda &rounding)
 {
     for (int column : kSummedColumns)
-        AddInto(total, member, column, rounding);
+        AddSummaryAmount(total, member, column, rounding);
 }
 
 // Recoverable minus due, written into VatBalance (empty for zero).
-void SetBalance(TipoRiga &row, const QString &start, const CArrotonda &rounding)
+void SetSummaryBalance(TipoRiga &row, const QString &start, const CArrotonda &rounding)
 {
     CStringW balance(start);
     balance.ImportoOperazione(row.GetCampo(VatReport::VatRecoverable), rounding, 1);
@@ -61,7 +61,7 @@ void SetBalance(TipoRiga &row, const QString &start, const CArrotonda &rounding)
     row.SetCampo(VatReport::VatBalance, balance);
 }
 
-TipoRiga TotalRow(const QString &key, const QString &parent, const QString &description)
+TipoRiga SummaryTotalRow(const QString &key, const QString &parent, const QString &description)
 {
     TipoRiga row;
     row.SetCampo(VatReport::Group, key);
@@ -72,14 +72,14 @@ TipoRiga TotalRow(const QString &key, const QString &parent, const QString &desc
     return row;
 }
 
-QString Unsigned(const QString &amount)
+QString UnsignedAmount(const QString &amount)
 {
     CStringW text(amount);
     text.SetPositivo();
     return text;
 }
 
-QString Negative(const QString &amount)
+QString NegativeAmount(const QString &amount)
 {
     CStringW text(amount);
     if (!text.isEmpty())
@@ -175,11 +175,11 @@ bool RiassuntoIva::computeVatSummary()
                 continue;
             }
         }
-        QString amount = Unsigned(row.GetCampo(Transactions::VatPosted));
+        QString amount = UnsignedAmount(row.GetCampo(Transactions::VatPosted));
         if (move.negative) {
-            amount = Negative(amount);
+            amount = NegativeAmount(amount);
             row.SetCampo(Transactions::VatTaxable,
-                         Negative(Unsigned(row.GetCampo(Transactions::VatTaxable))));
+                         NegativeAmount(UnsignedAmount(row.GetCampo(Transactions::VatTaxable))));
         }
         row.SetCampo(row.HasCampo(Transactions::VatIsDue) ? int(VatReport::VatDue)
                                                           : int(VatReport::VatRecoverable),
@@ -191,43 +191,43 @@ bool RiassuntoIva::computeVatSummary()
     // Per side its codes (transactions, then the code's total), then the side's total.
     ListaRighe out;
     out.SetTipo(ListaRighe::TIPO_RIGHE);
-    TipoRiga overall = TotalRow(kTotalKey, QString(),
+    TipoRiga overall = SummaryTotalRow(kTotalKey, QString(),
                                 ContaText(ContaText::TXT_RIASIVA_TOTCOMPLESSIVO).GetText());
     for (bool due : {true, false}) {
         const QString sideKey = due ? kDueKey : kRecoverableKey;
-        TipoRiga side = TotalRow(sideKey, kTotalKey,
+        TipoRiga side = SummaryTotalRow(sideKey, kTotalKey,
                                  ContaText(due ? ContaText::TXT_RIASIVA_TOTDOVUTO
                                                : ContaText::TXT_RIASIVA_TOTRECUPERO)
                                      .GetText());
         for (const Code &code : selected) {
             if (code.due != due || code.rows.isEmpty())
                 continue;
-            TipoRiga total = TotalRow(kCodePrefix + code.id, sideKey,
+            TipoRiga total = SummaryTotalRow(kCodePrefix + code.id, sideKey,
                                       ContaText(ContaText::TXT_RIASIVA_TOTCODICE).GetText() +
                                           QLatin1Char(' ') + code.id + QLatin1Char(' ') +
                                           code.description);
             QString running;
             for (TipoRiga row : code.rows) {
-                AddTotals(total, row, m_rounding);
+                AddSummaryTotals(total, row, m_rounding);
                 if (!m_options.includiMov)
                     continue;
                 if (row.HasCampo(VatReport::VatRecoverable) || row.HasCampo(VatReport::VatDue)) {
-                    SetBalance(row, running, m_rounding);
+                    SetSummaryBalance(row, running, m_rounding);
                     running = row.GetCampo(VatReport::VatBalance);
                 }
                 out.AppendRiga(row, true);
             }
-            SetBalance(total, QString(), m_rounding);
-            AddTotals(side, total, m_rounding);
+            SetSummaryBalance(total, QString(), m_rounding);
+            AddSummaryTotals(side, total, m_rounding);
             out.AppendRiga(total, true);
         }
-        SetBalance(side, QString(), m_rounding);
-        AddTotals(overall, side, m_rounding);
+        SetSummaryBalance(side, QString(), m_rounding);
+        AddSummaryTotals(overall, side, m_rounding);
         out.AppendRiga(side, true);
         out.AppendRiga(TipoRiga(), true);
     }
     overall.RemoveCampo(Transactions::VatTaxable);
-    SetBalance(overall, QString(), m_rounding);
+    SetSummaryBalance(overall, QString(), m_rounding);
     out.AppendRiga(overall, true);
 
     for (int i = 0; i < out.GetCount(); ++i) {

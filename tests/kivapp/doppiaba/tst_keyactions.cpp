@@ -210,6 +210,49 @@ private slots:
         QCOMPARE(Cell(plain.logic->GetTabConti(), 0, Accounts::Opening), QStringLiteral("-250"));
     }
 
+    // The common actions by column: the next day after the date above, the next document
+    // number (the view goes back to the row), the next progressive number; VAT only in a
+    // VAT accounting; other cells have none.
+    void commonActionsByColumn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("resultRow");
+        QTest::newRow("date") << 100 << int(Transactions::Date) << true << "20240111" << -1;
+        QTest::newRow("value date") << 100 << int(Transactions::DateValue) << true << "20240121"
+                                    << -1;
+        QTest::newRow("document number") << 100 << int(Transactions::Doc) << true << "13" << 1;
+        QTest::newRow("protocol number") << 100 << int(Transactions::DocProtocol) << true << "8"
+                                         << 1;
+        QTest::newRow("VAT code without VAT") << 100 << int(Transactions::VatCode) << false << ""
+                                              << -1;
+        QTest::newRow("notes") << 100 << int(Transactions::Notes) << false << "" << -1;
+    }
+
+    void commonActionsByColumn()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, column);
+        QFETCH(bool, handled);
+        QFETCH(QString, value);
+        QFETCH(int, resultRow);
+        QVERIFY(m_globals->ok);
+        Book book(kind);
+        KDTabDati *moves = book.logic->GetTabMovimenti();
+        Book::SetRows(moves, {Row({{Transactions::Date, "20240110"},
+                                   {Transactions::DateValue, "20240120"},
+                                   {Transactions::Doc, "12"},
+                                   {Transactions::DocProtocol, "7"},
+                                   {Transactions::Description, "first"}}),
+                              Row({{Transactions::Description, "second"}})});
+        StruEseguiMacro request = Request(kiv::tab::Transactions, 1, column, QString());
+        QCOMPARE(book.logic->CheckCellEdit(request), handled);
+        QCOMPARE(Cell(moves, 1, column), value);
+        QCOMPARE(request.resultRow, resultRow);
+    }
+
     // A request that is not the view's key action does nothing.
     void onlyKeyActionRequests()
     {

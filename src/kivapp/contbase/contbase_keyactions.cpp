@@ -159,7 +159,9 @@ void ContBase::FillSectionCodeList(const QString &text, KivPairModel *model) con
 {
     if (!model)
         return;
-    // The section codes every report structure knows by default, in their order.
+    // The section codes every report structure knows by default, in their order. Stand-in
+    // until issue 46 (report element parameters) gives them from the default report
+    // parameters.
     const struct
     {
         const char *code;

@@ -10,7 +10,7 @@ class ContBase;
 // The VAT summary of an accounting into its VatReport table (111), from the transactions with
 // a VAT code and the VAT codes.
 //
-// Stand-in until issue 55 (vat-summary) brings the whole summary with its levels and options:
+// Stand-in until issue 58 (VAT summary) brings the whole summary with its levels and options:
 // this one builds the default grouping only, which is what the Swiss VAT returns read: per VAT
 // code of the table (in table order) its transactions of the period (by date) and a total row
 // "_c_" + code, the codes under "_due_" (Total due:) or "_rec_" (Total recoverable:) by the

@@ -6,7 +6,7 @@
 
 class CmdExecute_param;
 class KivCartella;
-class QFile;
+class QFileDevice;
 
 // The whole-document export as the document logic drives it for the external "export"
 // command. The exporters themselves (the format converters, their options and the options'
@@ -43,8 +43,9 @@ public:
     virtual void LeggiParametriComando(const CmdExecute_param &params) = 0;
     // The output file name, absolute against the document's folder.
     [[nodiscard]] virtual QString GetNomeFile() const = 0;
-    // Writes the export into the open file; true on success.
-    [[nodiscard]] virtual bool Esegui(QFile &file) = 0;
+    // Writes the export into the open file; true on success. The file may be a temporary
+    // one that replaces the output only once everything was written.
+    [[nodiscard]] virtual bool Esegui(QFileDevice &file) = 0;
     // Whether the written file is to be opened with the system's default program.
     [[nodiscard]] virtual bool IsApriDopoExport() const = 0;
     virtual void SetApriDopoExport(bool on) = 0;
@@ -65,6 +66,13 @@ public:
     [[nodiscard]] virtual std::unique_ptr<DocumentExporter> CreaExporter(KivCartella *document,
                                                                          int format) = 0;
 };
+
+// Runs the export into the file the exporter names and opens the result afterwards when its
+// options ask for it. The file is replaced only when everything was written: an export that
+// fails, or a file that cannot be written, leaves an existing file as it was. A file that
+// cannot be written posts "Error: saving to disk not possible" with its name. True when the
+// file was written.
+bool WriteDocumentExport(DocumentExporter &exporter);
 
 // The installed factory, or null.
 [[nodiscard]] DocumentExporterFactory *GetDocumentExporterFactory();

@@ -6,66 +6,17 @@
 #include "cstringw.h"
 #include "documentexporter.h"
 #include "engineids.h"
-#include "guastifile.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivpairmodel.h"
-#include "localfileopener.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
 #include "parametrinuovofile.h"
 #include "tipodefcampo.h"
 #include "tableresetguard.h"
 
-#include <QFile>
-
 #include <memory>
-
-namespace {
-
-// The file an export was to write could not be opened or kept its bytes. The message is not
-// tied to the document: it concerns a file outside it.
-void ReportFileNotWritten(const QString &fileName)
-{
-    MsgMgr *manager = kiv::GetDocumentMsgMgr();
-    if (!manager)
-        return;
-    manager->SetMsgDisplay(true);
-    manager->AddMsgText(AppMsg(AppMsg::ERR_FILENONSCRIVE), fileName);
-}
-
-// The export's file. Its writes and its flush pass the seam where tests inject failures
-// (guastifile.h); the first failure is kept, since QFile does not record a refused write.
-class FileExport final : public QFile
-{
-public:
-    using QFile::QFile;
-
-    bool Svuota()
-    {
-        if (guasto == 0)
-            guasto = kiv::GuastoFile(kiv::PassoFile::Svuotamento, fileName());
-        return guasto == 0 && flush();
-    }
-
-    int guasto = 0;
-
-protected:
-    qint64 writeData(const char *data, qint64 len) override
-    {
-        if (kiv::GuastiFile *guasti = kiv::GuastiFileAttivi()) {
-            qint64 quanti = len;
-            const int codice = guasti->Guasto(kiv::PassoFile::Scrittura, fileName(), pos(), quanti);
-            if (codice != 0) {
-                guasto = codice;
-                return -1;
-            }
-        }
-        return QFile::writeData(data, len);
-    }
-};
-} // namespace
 
 KivAction::KivAction(KivCartella *document, const ParametriNuovoFile & /*params*/)
     : m_document(document)
@@ -122,28 +73,7 @@ bool KivAction::ExportWithParams(CmdExecute_param &params)
     if (factory->HasParametro(params, QStringLiteral("export_use_param")))
         exporter->ImpostaNomeFileDefault();
     exporter->LeggiParametriComando(params);
-    const QString fileName = exporter->GetNomeFile();
-
-    FileExport file(fileName);
-    if (kiv::GuastoFile(kiv::PassoFile::AperturaScrittura, fileName) != 0 ||
-        !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ReportFileNotWritten(fileName);
-        return false;
-    }
-    if (!exporter->Esegui(file))
-        return false;
-    // Bytes the disk refused, while the export wrote or still buffered now (a full disk),
-    // make a failed export, not a written one.
-    bool written = file.Svuota() && file.error() == QFileDevice::NoError;
-    file.close();
-    written = written && file.error() == QFileDevice::NoError && file.guasto == 0;
-    if (!written) {
-        ReportFileNotWritten(fileName);
-        return false;
-    }
-    if (exporter->IsApriDopoExport())
-        kiv::OpenLocalFile(fileName);
-    return true;
+    return kiv::WriteDocumentExport(*exporter);
 }
 
 void KivAction::NotifyRowsChanged(int tableId, const QVector<int> &rows)

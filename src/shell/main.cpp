@@ -1,5 +1,6 @@
 #include "appicons.h"
 #include "applocaleinfo.h"
+#include "appsystem.h"
 #include "comserver.h"
 #include "comserveroptions.h"
 #include "contcassa.h"
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
             RegisterStoricoCambi();
             RegisterKivRubrica();
             RegisterContProsp1();
+            RegisterAppSystem();
             // The logic layers name keys and icons through the shell's own tables.
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });
             KivTableModel::SetIconLoader(

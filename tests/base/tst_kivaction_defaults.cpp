@@ -122,7 +122,7 @@ public:
         m_script.calls << QStringLiteral("GetNomeFile");
         return m_name;
     }
-    bool Esegui(QFile &file) override
+    bool Esegui(QFileDevice &file) override
     {
         m_script.calls << QStringLiteral("Esegui");
         if (!file.isOpen() || !file.isWritable())
@@ -536,6 +536,46 @@ private slots:
 
         QVERIFY(doc.kind->ExportWithParams(params));
         QCOMPARE(FileBytes(Target()), QByteArray("<export/>"));
+    }
+
+    // The export is written beside the target and replaces it only when complete: an
+    // exporter that fails after writing part of its bytes, or a disk that fails, leaves the
+    // previous file as it was and no other file behind.
+    void failedExportKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<int>("passo");
+        QTest::newRow("the exporter fails") << -1;
+        QTest::newRow("the disk refuses a write") << int(kiv::PassoFile::Scrittura);
+        QTest::newRow("the replacement fails") << int(kiv::PassoFile::Conferma);
+    }
+
+    void failedExportKeepsThePreviousFile()
+    {
+        QFETCH(int, passo);
+        KivTestDocument doc;
+        const QByteArray old("an older and much longer export of the same document");
+        {
+            QFile previous(Target());
+            QVERIFY(previous.open(QIODevice::WriteOnly));
+            previous.write(old);
+        }
+        ExportScript script;
+        script.defaultName = Target();
+        script.exportSucceeds = passo >= 0;
+        FakeFactory factory(script);
+        CmdExecute_param params;
+        params.cmd_p2 = QStringLiteral("xml");
+        ScriptedDialogs dialogs;
+        GuastiProgrammati guasti;
+        if (passo >= 0) {
+            dialogs.ExpectNotice(false, QStringLiteral("saving to disk not possible"));
+            guasti.SoloPer(QStringLiteral("out.export"));
+            guasti.Fallisci(static_cast<kiv::PassoFile>(passo), 1, EIO, true);
+        }
+        QVERIFY(!doc.kind->ExportWithParams(params));
+        QCOMPARE(FileBytes(Target()), old);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"out.export"});
+        QCOMPARE(m_opened, QStringList());
     }
 
     void opensTheResultOnlyWhenAsked_data()

@@ -462,6 +462,11 @@ KDTabDati *ContCassa::CreateTransactionsTable()
     return CreateTransactionsLikeTable(kiv::tab::Transactions, IsCassaSemplice(), false);
 }
 
+KDTabDati *ContCassa::CreateKindBudgetTable()
+{
+    return CreateBudgetTable();
+}
+
 KDTabDati *ContCassa::CreateBudgetTable()
 {
     return CreateTransactionsLikeTable(kiv::tab::Budget, false, true);

@@ -47,6 +47,8 @@ public:
     // (Accounts) or 101 (Categories).
     [[nodiscard]] KDTabDati *CreateAccountsTable(int tableId);
     [[nodiscard]] KDTabDati *CreateBudgetTable();
+    // ContBase: the Budget table of a cash book.
+    [[nodiscard]] KDTabDati *CreateKindBudgetTable() override;
     [[nodiscard]] KDTabDati *CreateTransactionsTable();
     [[nodiscard]] KDTabDati *CreateAccountCardTable();
 
@@ -156,13 +158,27 @@ public:
     bool IsSpecialColumn(int tableId, int row, int columnId) override;
     bool HasParts(int tableId, int columnId) override;
     bool IsPartSeparator(int tableId, int row, int columnId, QChar c) override;
-    // Accounts for Account, categories and accounts for Category, the report elements for
+    // Accounts for Account, categories and accounts for Category, the section codes for
     // Section; every other cell as the accounting core fills it.
     void HandleCellHook(int tableId, int row, int columnId, const QString &text,
                         int cursorPosition, bool filter, KivPairModel *model) override;
-    // The report elements whose code starts with prefix (all for an empty one), as
-    // "code" and "code<TAB>description".
-    void FillSectionList(const QString &prefix, KivPairModel *model) const;
+
+    // ---- Automatic report sections (contcassa_sections.cpp) -----------------------------
+    // Before the enhanced report with groups: a table without Section values gets its title
+    // rows, after one question (ask is cleared once asked; only No declines), as one undo
+    // step "Change sections", and Section becomes visible in view 1. False without a table,
+    // rows or document, or when the user answered No; true otherwise.
+    bool PrepareReportSections(KDTabDati *table, bool &ask);
+    // The row above row i that titles the block starting there (a description-only row, the
+    // highest one before a row of another kind; else the nearest empty row); -1 for none or
+    // when row i is no account, cost centre or segment.
+    int FindBlockTitleRow(KDTabDati *table, const ListaRighe &rows, int i);
+    // The title row (bold, 10 points) at the top, and an empty row below it when the former
+    // first row was not empty; the number of rows inserted (0 for an empty list).
+    static int InsertSectionTitleRow(ListaRighe &rows, const QString &title);
+    // The upper-cased title of the Accounts ("ESTATE") or Categories ("OPERATING RESULT") in
+    // the document's language.
+    [[nodiscard]] QString SectionTitleText(int tableId) const;
 
     // The compositions of the enhanced reports by name ("Enhanced Report" and "Enhanced
     // Report with groups"); every other name as the accounting core gives it.

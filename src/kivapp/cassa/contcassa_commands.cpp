@@ -9,7 +9,6 @@
 #include "kivpairmodel.h"
 #include "langmoduleinfo.h"
 #include "listarighe.h"
-#include "reportelementsstandin.h"
 #include "strueseguimacro.h"
 #include "strutabella.h"
 #include "struvista.h"
@@ -118,20 +117,10 @@ void ContCassa::HandleCellHook(int tableId, int row, int columnId, const QString
     }
     if ((tableId == kiv::tab::Accounts || tableId == kiv::tab::Categories) &&
         columnId == Base::Section) {
-        FillSectionList(filter ? upper : QString(), model);
+        FillSectionCodeList(filter ? upper : QString(), model);
         return;
     }
     ContBase::HandleCellHook(tableId, row, columnId, text, cursorPosition, filter, model);
-}
-
-void ContCassa::FillSectionList(const QString &prefix, KivPairModel *model) const
-{
-    for (const kiv::ReportElement &element : kiv::ReportElementsStandIn()) {
-        if (!prefix.isEmpty() && !element.code.startsWith(prefix, Qt::CaseInsensitive))
-            continue;
-        model->kivAppendPair(element.code,
-                             element.code + QLatin1Char('\t') + element.description, 0);
-    }
 }
 
 bool ContCassa::TakeDataFrom(KivCartella *other)

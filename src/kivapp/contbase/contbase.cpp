@@ -1103,7 +1103,7 @@ bool ContBase::HasDatevColumns() const
            ColumnIdByXmlName(columns, QStringLiteral("DatevAuto")) != 0;
 }
 
-void ContBase::AddDatevColumns()
+void ContBase::DefineDatevColumns()
 {
     if (!m_tabConti || HasDatevColumns())
         return;

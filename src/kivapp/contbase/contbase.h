@@ -5,6 +5,7 @@
 #include "contcampo.h"
 #include "kivaction.h"
 #include "listarighe.h"
+#include "msgbase.h"
 #include "tipocampoconparti.h"
 #include "tiporiga.h"
 
@@ -168,6 +169,29 @@ public:
     // The Accounts table's field list has the columns "DatevAccount" and "DatevAuto".
     [[nodiscard]] bool HasDatevColumns() const;
     // Shows (or adds) both columns in the Accounts table's view 18, then sets ConColonneDatev.
+    void DefineDatevColumns();
+
+    // ---- Document commands (contbase_commands.cpp) ----------------------------------------
+    // KivAction: the whole accounting in the format the command names, with the default
+    // output name, not opened afterwards, the options used last only with "export_use_param",
+    // then the command's own parameters. An existing file is replaced only by a complete
+    // export.
+    bool ExportWithParams(CmdExecute_param &params) override;
+    // The Budget table of the document's kind, made for AddBudgetTable; null here.
+    [[nodiscard]] virtual KDTabDati *CreateKindBudgetTable();
+    // KivAction: the VAT summary into the VatReport table, under a progress operation named
+    // after the table; the table, or null when it cannot be made.
+    KivDataUnit *CreateVatSummaryTable(const RiassuntoIva_Parametri &params) override;
+    // Adds the Budget table of the kind and sets ConTabBudget; nothing when there is one.
+    // Not undoable.
+    void AddBudgetTable();
+    // The VAT amount type column in Transactions, VatReport and AccountCard and the
+    // non-deductible percentage in VatCodes, and the basic-data flag that lets the VAT
+    // calculation read them; once, in a VAT accounting with VatCodes and VatReport, as one
+    // undo step "Add new functionality".
+    void AddVatAmountTypeColumns();
+    // The DATEV columns as one undo step "Add new functionality" that also takes back the
+    // flag; nothing once the document has them.
     void AddDatevColumns();
 
     // Column sets, in the document's language. Those returning a list start a new one.
@@ -528,6 +552,24 @@ public:
     // The statistics of the VatCodes table hashed over the columns that decide a VAT amount.
     void AddVatCodesInfo(StruFileInfo &info);
 
+    // ---- Automatic sections of the chart (contbase_sections.cpp) ---------------------------
+    // The question whether sections are to be added to a chart that has none, and the side
+    // headings of the balance sheet and the income statement: entries of the double-entry
+    // catalogues, which the cash book asks as well.
+    [[nodiscard]] static MsgBase MissingSectionsQuestion();
+    [[nodiscard]] static MsgBase SideHeadingText(bool incomeStatement);
+    // A chart of accounts without any section code: after the user agreed, the codes are
+    // worked out from the group structure and the text rows heading its parts, as one undo
+    // step "Change sections". False, changing nothing, when the chart has a code or the user
+    // does not answer Yes.
+    bool AddMissingSections();
+    // The steps of AddMissingSections on the Accounts rows: the codes from the groups (with
+    // the section rows and side headings inserted where needed), the side heading of the
+    // pending class above row, and the removal of repeated codes.
+    void AssignSectionsFromGroups(ListaRighe &rows) const;
+    void InsertSideTitle(ListaRighe &rows, const QString &side, QString &given, int row) const;
+    void CleanSections(ListaRighe &rows) const;
+
     // ---- Transactions table commands (contbase_sort.cpp) -----------------------------------
     // Sorts Transactions by date as one undo step and drops the empty rows the sort brings
     // to the top.
@@ -552,6 +594,27 @@ public:
     // The identifier of an exported row of the accounting tables.
     bool CheckFileInfoRow(KDTabDati *table, int row, const QString &baseText,
                           QString &out) override;
+
+    // ---- Cell key actions (contbase_keyactions.cpp) -----------------------------------------
+    // KivAction: the view's key action (requests of kind 1) on the current cell: the sign of
+    // an opening or budget, the next date, a recurring transaction or progressive number, the
+    // row completed from its description, the VAT applied to the amount. False, changing
+    // nothing, for a cell without an action.
+    bool CheckCellEdit(StruEseguiMacro &request) override;
+    // Of the rows whose description begins with text (any case), the one whose description
+    // sorts first; of equal descriptions the last row. The excluded index (-1 none) is never
+    // taken. A copy of it into out; false when none matches.
+    static bool FindRowByDescription(const ListaRighe &rows, int excluded, const QString &text,
+                                     TipoRiga &out);
+    // The row (of Transactions, or of Budget for table 106) completed from the earlier
+    // transaction found by its description, this year's first, then the previous year's when
+    // the basic data ask for it: description, cost centres, VAT data, accounts and the user's
+    // columns; amounts already typed in the row stay. One undo step; false when nothing is
+    // found.
+    bool CompleteFromDescription(int tableId, int row, const QString &text);
+    // The section codes a row of Accounts or Categories may take, as (code, code TAB
+    // description); text, upper-cased by the caller, keeps the codes beginning with it.
+    void FillSectionCodeList(const QString &text, KivPairModel *model) const;
 
     // The key actions; each writes the row back as one undo step.
     bool InvertAmountSign(int tableId, int row, const QString &text, int columnId);

@@ -191,7 +191,7 @@ bool ContDoppia::CreateDataUnits()
         document->AddDataUnit(m_tabRiassuntoIva);
     }
     if (m_datiBase.ConColonneDatev)
-        AddDatevColumns();
+        DefineDatevColumns();
     AdjustColumnDefinitions();
     return true;
 }
@@ -550,6 +550,11 @@ KDTabDati *ContDoppia::CreateTransactionsTable()
 KDTabDati *ContDoppia::CreateBudgetTable()
 {
     return CreateTransactionsLikeTable(kiv::tab::Budget, true);
+}
+
+KDTabDati *ContDoppia::CreateKindBudgetTable()
+{
+    return CreateBudgetTable();
 }
 
 KDTabDati *ContDoppia::CreateTotalsTable()

@@ -50,6 +50,8 @@ public:
     // The tables of a new file; the caller adds them to the document.
     [[nodiscard]] KDTabDati *CreateExchangeRatesTable();
     [[nodiscard]] KDTabDati *CreateBudgetTable();
+    // ContBase: the Budget table of a double-entry accounting.
+    [[nodiscard]] KDTabDati *CreateKindBudgetTable() override;
     [[nodiscard]] KDTabDati *CreateAccountsTable();
     [[nodiscard]] KDTabDati *CreateTransactionsTable();
     [[nodiscard]] KDTabDati *CreateTotalsTable();
@@ -269,6 +271,36 @@ public:
     // After the VAT key action changed the currency amount of a transaction row: the basic
     // amount is filled again from the currency amount at the row's rate.
     void UpdateAmountsAfterVat(KDTabDati *table, int row, TipoRiga &values) override;
+    // ---- Key actions on transaction cells (contdoppia_keyactions.cpp) ---------------------
+    // KivAction: the accounting's common actions first; then on Transactions the account swap
+    // and, with several currencies, the four currency actions.
+    bool CheckCellEdit(StruEseguiMacro &request) override;
+    // KivAction: the hint of the key action on the current cell; false for a table the
+    // document lacks.
+    bool GetRowText(QString &out, int tableId, int row, int columnId) override;
+    // Debit and credit change places; a text being typed in one of them (not empty) counts
+    // as that cell's value. One undo step; always true.
+    bool SwapAccounts(int rowIndex, const QString &debit, const QString &credit);
+    // The Transactions row completed from the typed text by SetAmountAndRate, SetRateAndAmount
+    // or SetCurrencyAndAmount, stored as one undo step; false, changing nothing, when the
+    // completion refuses.
+    bool KeyActionAmount(int rowIndex, const QString &text);
+    bool KeyActionRate(int rowIndex, const QString &text);
+    bool KeyActionCurrency(int rowIndex, const QString &text);
+    // The typed amount in currency (without sign, currency rounding) with currency, rate and
+    // basic amount taken again from the accounts and the rate history. One undo step; true.
+    bool KeyActionAmountCurrency(int rowIndex, const QString &text);
+    // Completions of a row copy from a text typed in the user's number format; amounts and
+    // rates lose their sign, rates keep 12 decimals, the multiplier is the rate history's.
+    // The basic amount was typed: the rate follows. False for a currency the history lacks.
+    bool SetAmountAndRate(TipoRiga &row, int rowIndex, const QString &text);
+    // The rate was typed: the basic amount follows. False for a currency the history lacks.
+    bool SetRateAndAmount(TipoRiga &row, int rowIndex, const QString &text);
+    // The currency was typed (any case): rate, multiplier and basic amount from the history
+    // at the row's date; the basic currency takes rate 1 and no multiplier. False for an
+    // empty text or a currency the history lacks.
+    bool SetCurrencyAndAmount(TipoRiga &row, int rowIndex, const QString &text);
+
     // ---- End of row handlers and recalculation ------------------------------------------
 
     // ---- New year and carry forward (contdoppia_newyear.cpp) -----------------------------
@@ -360,8 +392,9 @@ private:
     // owned by the recheck for its duration, null otherwise.
     struct TotalsBatch;
     TotalsBatch *m_totalsBatch = nullptr;
-    // Transaction rows being completed: the currency key actions read the row from here.
-    void ApplyCurrencyColumnChange(TipoRiga &row, int rowIndex, int columnId);
+    // The currency completion of a Transactions or Budget row after its Amount, AmountCurrency,
+    // ExchangeRate or ExchangeCurrency changed: the same as the key action on that cell.
+    void ApplyCurrencyCompletion(TipoRiga &row, int rowIndex, int columnId);
 };
 
 // Installs the double-entry logic in the catalogue of document kinds, so that the document

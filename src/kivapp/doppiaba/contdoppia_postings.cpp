@@ -113,7 +113,7 @@ void ContDoppia::TransactionRowChanged(bool add, int rowIndex, int columnId)
             ReadVatCodeRow(copy, true, true);
         }
         if (m_datiBase.MultiValuta)
-            ApplyCurrencyColumnChange(copy, rowIndex, columnId);
+            ApplyCurrencyCompletion(copy, rowIndex, columnId);
         if (m_datiBase.ConIva && columnId == Transactions::VatCode)
             ReadVatCodeRow(copy, true, true);
         UpdateAccountAmountColumns(copy, rowIndex);
@@ -148,7 +148,7 @@ void ContDoppia::BudgetRowChanged(bool add, int rowIndex, int columnId)
     TipoRiga copy = original;
     // The budget has no lock: the row is completed in both passes.
     if (m_datiBase.MultiValuta)
-        ApplyCurrencyColumnChange(copy, rowIndex, columnId);
+        ApplyCurrencyCompletion(copy, rowIndex, columnId);
     if (m_datiBase.ConIva &&
         (columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit)) {
         SetVatCodeFromAccounts(copy, rowIndex, true);
@@ -690,40 +690,4 @@ void ContDoppia::CompleteCurrencyFields(TipoRiga &row, const TipoMovDoppia &reco
     row.SetCampo(Transactions::ExchangeRate, rate);
     row.SetCampo(Transactions::ExchangeMultiplier, multiplier);
     row.SetCampo(Transactions::Amount, amount);
-}
-
-void ContDoppia::ApplyCurrencyColumnChange(TipoRiga &row, int rowIndex, int columnId)
-{
-    switch (columnId) {
-    case Transactions::AmountCurrency:
-        CompleteExchangeColumnsOfRow(row, rowIndex);
-        break;
-    case Transactions::Amount: {
-        // A basic amount typed against a foreign amount fixes the row's rate.
-        const QString amount = row.GetCampo(Transactions::Amount).trimmed();
-        const QString currency = row.GetCampo(Transactions::ExchangeCurrency);
-        if (amount.isEmpty() || row.GetCampo(Transactions::ExchangeRate).isEmpty() ||
-            currency.isEmpty() || currency == m_datiBase.DivisaBase)
-            break;
-        QString rate;
-        if (ComputeRate(rate, row.GetCampo(Transactions::ExchangeMultiplier),
-                        row.GetCampo(Transactions::AmountCurrency), amount) &&
-            !rate.isEmpty())
-            row.SetCampo(Transactions::ExchangeRate, rate);
-        break;
-    }
-    case Transactions::ExchangeRate:
-        if (!row.GetCampo(Transactions::ExchangeRate).trimmed().isEmpty())
-            CompleteExchangeColumnsOfRow(row, rowIndex);
-        break;
-    case Transactions::ExchangeCurrency:
-        if (!row.GetCampo(Transactions::ExchangeCurrency).isEmpty()) {
-            // A new currency takes the rate of the table, not the old currency's.
-            row.RemoveCampo(Transactions::ExchangeRate);
-            CompleteExchangeColumnsOfRow(row, rowIndex);
-        }
-        break;
-    default:
-        break;
-    }
 }

@@ -226,23 +226,42 @@ private slots:
                                .arg(ContBase::GetShortcutText(4)));
     }
 
-    // Section typed "1": only the elements whose code starts with "1".
+    // The Section list offers the four section codes of a report structure, those beginning
+    // with what was typed (the view upper-cases it); without a filter all four.
+    void sectionList_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("filter");
+        QTest::addColumn<QStringList>("codes");
+        const QStringList all{"*", "**", "#", "#X"};
+        QTest::newRow("nothing typed") << int(kiv::tab::Accounts) << "" << true << all;
+        QTest::newRow("notes") << int(kiv::tab::Accounts) << "#" << true << QStringList{"#", "#X"};
+        QTest::newRow("headings") << int(kiv::tab::Categories) << "*" << true
+                                  << QStringList{"*", "**"};
+        QTest::newRow("hidden") << int(kiv::tab::Categories) << "#X" << true << QStringList{"#X"};
+        QTest::newRow("no such code") << int(kiv::tab::Accounts) << "1" << true << QStringList();
+        QTest::newRow("unfiltered") << int(kiv::tab::Categories) << "#" << false << all;
+    }
+
     void sectionList()
     {
+        QFETCH(int, table);
+        QFETCH(QString, typed);
+        QFETCH(bool, filter);
+        QFETCH(QStringList, codes);
         NewDocument file(Params(110, 100));
         ContCassa *logic = file.Logic();
         QVERIFY(logic);
         KivPairModel model;
-        logic->HandleCellHook(kiv::tab::Accounts, 0, Base::Section, QStringLiteral("1"), 1, true,
-                              &model);
-        QVERIFY(model.rowCount() > 0);
-        for (const QString &key : Keys(model))
-            QVERIFY2(key.startsWith(QLatin1Char('1')), qPrintable(key));
-        KivPairModel all;
-        logic->HandleCellHook(kiv::tab::Categories, 0, Base::Section, QStringLiteral("1"), 1,
-                              false, &all);
-        QVERIFY(all.rowCount() > model.rowCount());
-        QVERIFY(all.kivGetValue(0).startsWith(all.kivGetKey(0) + QLatin1Char('\t')));
+        logic->HandleCellHook(table, 0, Base::Section, typed, typed.size(), filter, &model);
+        QCOMPARE(Keys(model), codes);
+        const QStringList descriptions{"Heading", "Heading 2", "Notes", "Hidden"};
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString code = model.kivGetKey(row);
+            const QString text = descriptions.at(QStringList{"*", "**", "#", "#X"}.indexOf(code));
+            QCOMPARE(model.kivGetValue(row), code + QLatin1Char('\t') + text);
+        }
     }
 
     // The completion list of Category offers the categories and the accounts; that of

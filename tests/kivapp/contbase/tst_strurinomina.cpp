@@ -18,6 +18,7 @@
 #include "tipodefcampo.h"
 #include "tiporiga.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -291,6 +292,7 @@ private slots:
     void notRenamed();
     void hasValue();
     void compositionList();
+    void seededRenamesAllOrNothing();
 };
 
 void TestStruRinomina::replacePart_data()
@@ -874,6 +876,77 @@ void TestStruRinomina::compositionList()
     list.FromString(QStringLiteral("<listaPreferiti><preferito>"));
     QCOMPARE(list.GetNumeroDiPreferiti(), 0);
     QVERIFY(!list.RinominaElemento(QStringLiteral("1000"), QStringLiteral("1001"), 2));
+}
+
+// Seeded: renames of accounts, segments, cost centres, VAT codes, currencies and groups, some
+// meeting a locked row somewhere. Each either renames its cell or leaves the whole document as
+// it was; undoing every step gives back the start.
+void TestStruRinomina::seededRenamesAllOrNothing()
+{
+    const quint32 seed = 34121;
+    QRandomGenerator random(seed);
+    MessageCapture messages;
+    ScriptedDialogs dialogs;
+    RenameBook book;
+    book.StoreCompositions(EnhancedCompositions("1000", "G1"));
+    const RenameBook::Snapshot start = book.Take();
+    struct Target
+    {
+        KDTabDati *table;
+        int row;
+        int column;
+        const char *prefix;
+    };
+    const Target targets[] = {
+        {book.accounts, 0, Accounts::Account, "A"},     {book.accounts, 3, Accounts::Account, ":S"},
+        {book.accounts, 4, Accounts::Account, ".Q"},    {book.accounts, 6, Accounts::Group, "G"},
+        {book.vatCodes, 0, VatCodes::VatCode, "W"},     {book.rates, 0, ExchangeRates::Currency, "C"},
+        {book.accounts, 5, Accounts::Account, "B"},
+    };
+    KDTabDati *lockable[] = {book.accounts, book.transactions, book.vatCodes, book.rates};
+    int renamed = 0;
+    int refused = 0;
+    // Within the history's 20 steps, so that every one can be undone.
+    for (int i = 0; i < 18; ++i) {
+        const Target &target = targets[random.bounded(int(std::size(targets)))];
+        KDTabDati *locked = nullptr;
+        int lockedRow = -1;
+        if (random.bounded(2) == 0) {
+            locked = lockable[random.bounded(int(std::size(lockable)))];
+            lockedRow = random.bounded(locked->GetRowCount());
+            ListaRighe rows = locked->GetRighe();
+            TipoRiga row = rows.At(lockedRow);
+            row.SetProtezione(2);
+            rows.SetRiga(lockedRow, row);
+            locked->SetRighe(rows);
+        }
+        const RenameBook::Snapshot before = book.Take();
+        const QString newValue = QString::fromLatin1(target.prefix) + QString::number(i);
+        const bool done = book.Rename(target.table->GetId(), target.row, target.column,
+                                      newValue.toUtf8().constData());
+        if (done) {
+            ++renamed;
+            QString cell;
+            target.table->GetCampo(target.row, target.column, cell);
+            QVERIFY2(cell == newValue, qPrintable(QStringLiteral("seed %1 step %2").arg(seed).arg(i)));
+        } else {
+            ++refused;
+            QVERIFY2(book.Take() == before,
+                     qPrintable(QStringLiteral("seed %1 step %2: half renamed").arg(seed).arg(i)));
+        }
+        if (locked) {
+            ListaRighe rows = locked->GetRighe();
+            TipoRiga row = rows.At(lockedRow);
+            row.SetProtezione(0);
+            rows.SetRiga(lockedRow, row);
+            locked->SetRighe(rows);
+        }
+    }
+    QVERIFY2(renamed > 5 && refused > 0,
+             qPrintable(QStringLiteral("%1 renamed, %2 refused").arg(renamed).arg(refused)));
+    while (book.History().Undo()) {
+    }
+    QVERIFY2(book.Take() == start, qPrintable(QStringLiteral("seed %1").arg(seed)));
 }
 
 QTEST_GUILESS_MAIN(TestStruRinomina)

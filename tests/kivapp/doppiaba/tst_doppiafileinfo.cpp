@@ -3,11 +3,11 @@
 // small multi-currency book with VAT, the imbalance item, and hashes that follow a
 // transaction amount and stay when nothing changes.
 #include "readerfixture.h"
+#include "scripteddialogs.h"
 
 #include "kivtest.h"
 #include "strufileinfo.h"
 
-#include <QCryptographicHash>
 #include <QTest>
 
 #include <memory>
@@ -62,13 +62,6 @@ QStringList TableStats(bool hashed)
     out << QStringList{"CountRowsError", "CountRowsWarning", "CountRowsProtected",
                        "CountRowsLocked"};
     return out;
-}
-
-// MD5 of the UTF-16 code units, low byte first, as lower-case hexadecimal digits.
-QString Md5(const QString &text)
-{
-    const QByteArray bytes(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
 QString Cell(KDTabDati *table, int row, int column)
@@ -183,22 +176,20 @@ private slots:
         QCOMPARE(ValueOf(items, "CountAccounts"), QStringLiteral("3"));
         QCOMPARE(ValueOf(items, "CountAccountsBalance"), QStringLiteral("3"));
         QCOMPARE(ValueOf(items, "CountAccountsOpening"), QStringLiteral("2"));
-        // Chained over the rows in order: key = account + class + currency, then the
-        // amount and the currency amount.
-        QString balance;
-        QString opening;
-        for (int row : {0, 2, 3}) {
-            const QString key = Cell(accounts, row, Accounts::Account) +
-                                Cell(accounts, row, Accounts::BClass) +
-                                Cell(accounts, row, Accounts::Currency);
-            balance = Md5(balance + key + Cell(accounts, row, Accounts::Balance) +
-                          Cell(accounts, row, Accounts::BalanceCurrency));
-            if (row != 3)
-                opening = Md5(opening + key + Cell(accounts, row, Accounts::Opening) +
-                              Cell(accounts, row, Accounts::OpeningCurrency));
-        }
-        QCOMPARE(ValueOf(items, "HashAccountsBalance"), balance);
-        QCOMPARE(ValueOf(items, "HashAccountsOpening"), opening);
+        // The currency balances of the francs accounts are the balances themselves.
+        QCOMPARE(Cell(accounts, 0, Accounts::BalanceCurrency), QStringLiteral("1150.00"));
+        QCOMPARE(Cell(accounts, 2, Accounts::BalanceCurrency), QStringLiteral("-1000.00"));
+        QCOMPARE(Cell(accounts, 3, Accounts::BalanceCurrency), QStringLiteral("-150.00"));
+        // Chained over the rows in order: key = account + class + currency, then the amount
+        // and the currency amount; MD5 of the UTF-16LE bytes, computed outside the program:
+        //   h() { printf '%s' "$1" | iconv -t UTF-16LE | md5sum | cut -d' ' -f1; }
+        //   b1=$(h "10001CHF1150.001150.00"); b2=$(h "${b1}20002CHF-1000.00-1000.00")
+        //   h "${b2}30004CHF-150.00-150.00"
+        //   o1=$(h "10001CHF1000.001000.00"); h "${o1}20002CHF-1000.00-1000.00"
+        QCOMPARE(ValueOf(items, "HashAccountsBalance"),
+                 QStringLiteral("e3bee0d3f11372967c7ff7f62cde49e9"));
+        QCOMPARE(ValueOf(items, "HashAccountsOpening"),
+                 QStringLiteral("f939e2984c6f2402d0d6ea9373c26ad8"));
 
         QCOMPARE(ValueOf(items, "TableNameXml", 1), QStringLiteral("Transactions"));
         QCOMPARE(ValueOf(items, "CountRows", 1), QStringLiteral("2"));
@@ -230,6 +221,59 @@ private slots:
         QCOMPARE(ids.at(at + 1), QStringLiteral("InitialBalanceDifference"));
         QCOMPARE(items.at(at).value, QStringLiteral("Yes"));
         QCOMPARE(items.at(at + 1).value, QStringLiteral("100.00"));
+    }
+
+    // A dollar account whose balance in francs was not brought to the current rate: 100.00
+    // dollars opened at 0.75 are 75.00 francs, at today's 0.80 they are worth 80.00; the
+    // 5.00 difference is not posted, and the list says so.
+    void unpostedExchangeDifference()
+    {
+        QVERIFY(m_globals->ok);
+        Book book(130);
+        QVERIFY(book.logic);
+        Book::SetRows(book.logic->GetTabConti(),
+                      {Row({{Accounts::Account, "1020"}, {Accounts::BClass, "1"},
+                            {Accounts::Currency, "USD"}, {Accounts::OpeningCurrency, "100.00"},
+                            {Accounts::Opening, "75.00"}}),
+                       Row({{Accounts::Account, "2000"}, {Accounts::BClass, "2"},
+                            {Accounts::Currency, "CHF"}, {Accounts::Opening, "-75.00"},
+                            {Accounts::OpeningCurrency, "-75.00"}})});
+        book.logic->RecheckAll();
+        QCOMPARE(Cell(book.logic->GetTabConti(), 0, Accounts::BalanceCalculated),
+                 QStringLiteral("80.00"));
+        QCOMPARE(ValueOf(Collect(book.logic), "ExchangeRateProfitNotRegistered"),
+                 QStringLiteral("Yes"));
+        // Without the difference the item is left out.
+        Book balanced(130);
+        BuildBook(balanced);
+        QCOMPARE(ValueOf(Collect(balanced.logic), "ExchangeRateProfitNotRegistered"),
+                 QStringLiteral("<missing>"));
+    }
+
+    // The document's information table sets the recalculate flag itself: the whole
+    // accounting is rechecked without a question (a balance left stale is right again), and
+    // the list says so.
+    void informationTableRechecksWithoutAsking()
+    {
+        QVERIFY(m_globals->ok);
+        Book book(130);
+        QVERIFY(book.logic);
+        BuildBook(book);
+        KDTabDati *accounts = book.logic->GetTabConti();
+        ListaRighe rows = accounts->GetRighe();
+        rows.SetCampo(0, Accounts::Balance, QStringLiteral("1.00"));
+        accounts->SetRighe(rows);
+        ScriptedDialogs dialogs;
+        KDTabDati *table = book.document->BuildFileInfoTable();
+        QVERIFY(table);
+        QCOMPARE(Cell(accounts, 0, Accounts::Balance), QStringLiteral("1150.00"));
+        QString recalculated;
+        for (int i = 0; i < table->GetRowCount(); ++i) {
+            if (Cell(table, i, StruFileInfo::COL_ID_XML) == QLatin1String("Recalculate"))
+                recalculated = Cell(table, i, StruFileInfo::COL_VALUE_XML);
+        }
+        QCOMPARE(recalculated, QStringLiteral("Yes"));
+        QCOMPARE(dialogs.Questions().size(), 0);
     }
 
     // Unchanged books give equal lists; an amount changed from 50.00 to 60.00 changes the

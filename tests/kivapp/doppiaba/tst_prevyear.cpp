@@ -14,6 +14,7 @@
 #include "kivpairmodel.h"
 #include "schedaconto_parametri.h"
 #include "storiaundo.h"
+#include "strueseguimacro.h"
 #include "storicocambi.h"
 #include "strutabella.h"
 #include "tiporiga.h"
@@ -74,6 +75,7 @@ private slots:
     void fileThatIsNoAccountingIsClosedAgain();
     void journalFindsFileBesideTheDocument();
     void previousYearDescriptions();
+    void keyActionCompletesFromPreviousYear();
     void periodJournalTable();
     void addressColumnsOnceAsOneUndoStep();
     void cardFrameRows();
@@ -246,6 +248,42 @@ void TestPreviousYear::previousYearDescriptions()
     current.logic->HandleCellHook(kiv::tab::Transactions, -1, Transactions::Description,
                                   QStringLiteral("ins"), 3, true, &model);
     QCOMPARE(Keys(model), (QStringList{"Insurance 2023"}));
+}
+
+// The description key action looks in this year's transactions first; only when none
+// matches, and the basic data ask for it, in the previous year's.
+void TestPreviousYear::keyActionCompletesFromPreviousYear()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(SavePreviousYear(QStringLiteral("2023.ac2")));
+    Book current(100);
+    QVERIFY(current.logic);
+    QVERIFY(current.document->SetDefaultDirectory(m_dir.path()));
+    KDTabDati *moves = current.logic->GetTabMovimenti();
+    Book::SetRows(moves, {Row({{Transactions::Description, "Repairs"},
+                               {Transactions::AccountDebit, "3000"},
+                               {Transactions::AccountCredit, "1000"}}),
+                          Row({})});
+    ContaDatiBase &data = current.logic->DatiBaseConta();
+    data.NomeFileAnnoPrecedente = QStringLiteral("2023.ac2");
+    StruEseguiMacro request;
+    request.kind = 1;
+    request.tableId = kiv::tab::Transactions;
+    request.row = 1;
+    request.columnId = Transactions::Description;
+    request.inputText = QStringLiteral("ins");
+    // Not asked for: nothing found.
+    QVERIFY(!current.logic->CheckCellEdit(request));
+    data.RiprendiDesMovAnnoPrec = true;
+    QVERIFY(current.logic->CheckCellEdit(request));
+    TipoRiga row = moves->GetRighe().At(1);
+    QCOMPARE(row.GetCampo(Transactions::Description), QStringLiteral("Insurance 2023"));
+    QCOMPARE(row.GetCampo(Transactions::AccountDebit), QStringLiteral("4000"));
+    QCOMPARE(row.GetCampo(Transactions::Amount), QStringLiteral("300.00"));
+    // "re" matches this year's "Repairs" (row 0) before the previous year's "Rent".
+    request.inputText = QStringLiteral("re");
+    QVERIFY(current.logic->CheckCellEdit(request));
+    QCOMPARE(moves->GetRighe().At(1).GetCampo(Transactions::Description), QStringLiteral("Repairs"));
 }
 
 void TestPreviousYear::periodJournalTable()

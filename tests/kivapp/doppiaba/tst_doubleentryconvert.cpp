@@ -14,6 +14,8 @@
 #include "gruppiapplicazioni.h"
 #include "kivclock.h"
 #include "kivtest.h"
+#include "scripteddialogs.h"
+#include "storiaundo.h"
 #include "tipofile.h"
 
 #include <QRandomGenerator>
@@ -58,9 +60,13 @@ private slots:
         const QString path = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("plain.ac2")));
         QVERIFY(Save(source.document, path));
         const QByteArray before = FileBytes(path);
+        source.document->GetStoriaUndo().SetMaxUndo(10);
+        const int undoSteps = source.document->GetStoriaUndo().GetUndoCount();
 
         NewFileDialog dialog;
         Holder created(logic->CreateNewFileFrom(ParametriNuovoFile(IdApplicazione(100, 120, 100))));
+        QCOMPARE(source.document->GetStoriaUndo().GetUndoCount(), undoSteps);
+        QVERIFY(!source.document->IsModified());
         QVERIFY(created.document);
         QCOMPARE(dialog.shown.size(), 1);
         QCOMPARE(dialog.shown.at(0), IdApplicazione(100, 120, 100));
@@ -113,6 +119,29 @@ private slots:
         QCOMPARE(IdCell(plain->GetTabConti(), "1010", Accounts::Balance), QStringLiteral("150.00"));
         QVERIFY(ContBase::CompareDocumentBalances(logic, plain, false));
         QCOMPARE(plain->GetDatiBaseConta().DifferenzaDareAvere, QString());
+    }
+
+    // A multi-currency file merged into one without currencies: what the merged rows bring
+    // of currencies and VAT has no place here and goes.
+    void mergeDropsWhatTheKindLacks()
+    {
+        Holder source(IdApplicazione(100, 130, 100));
+        ContDoppia *multi = FillDoubleEntry(source.As<ContDoppia>());
+        QVERIFY(multi);
+        Holder target(IdApplicazione(100, 100, 100));
+        auto *plain = target.As<ContDoppia>();
+        QVERIFY(plain);
+        ScriptedDialogs dialogs;
+        dialogs.ExpectAsk(kiv::UserDialogs::Ok);
+        QVERIFY(target.document->MergeFrom(source.document, 0, false, 0, true));
+        QVERIFY(FindId(plain->GetTabConti(), "1010") >= 0);
+        for (const int column : {Accounts::Currency, Accounts::OpeningCurrency,
+                                 Accounts::BalanceCurrency})
+            QVERIFY(!plain->GetTabConti()->GetRighe().AnyRowHasCampo(column));
+        for (const int column : {Transactions::AmountCurrency, Transactions::ExchangeCurrency})
+            QVERIFY(!plain->GetTabMovimenti()->GetRighe().AnyRowHasCampo(column));
+        QCOMPARE(plain->GetDatiBaseConta().ContoUtiliDiCambio, QString());
+        QCOMPARE(IdCell(plain->GetTabConti(), "1000", Accounts::Balance), QStringLiteral("1500.00"));
     }
 
     // The locked rows of the source arrive free in the new document, without lock values.

@@ -187,10 +187,14 @@ private slots:
         QVERIFY(Save(old.document, path));
         const QByteArray before = FileBytes(path);
 
+        old.document->GetStoriaUndo().SetMaxUndo(10);
+        const int undoSteps = old.document->GetStoriaUndo().GetUndoCount();
         NewYear next(closed->CreateNewYear(AllocateToEquity()));
         ContDoppia *logic = next.logic;
         QVERIFY(logic);
         QVERIFY(logic->GetDocument() != old.document);
+        QVERIFY(!old.document->IsModified());
+        QCOMPARE(old.document->GetStoriaUndo().GetUndoCount(), undoSteps);
         KDTabDati *accounts = logic->GetTabConti();
 
         QCOMPARE(logic->GetDatiBaseConta().DataInizio, QStringLiteral("20240101"));
@@ -255,7 +259,8 @@ private slots:
         }
     }
 
-    // Banking rounding of version 4 gives the new year "Banking (Half at even)".
+    // Banking rounding of version 4 gives the new year "Banking (Half at even)"; the password
+    // goes with the year.
     void newYearLeavesVersion4Rounding()
     {
         Holder old(IdApplicazione(100, 130, 100));
@@ -263,6 +268,7 @@ private slots:
         QVERIFY(closed);
         DatiBaseCartella data = old.document->GetDatiBase();
         data.arrotonda = CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4;
+        data.SetPassword(QStringLiteral("secret"));
         old.document->SetDatiBase(data, nullptr);
         NewYear next(closed->CreateNewYear(CD_RiportaSaldi_Parametri()));
         QVERIFY(next.logic);
@@ -270,6 +276,9 @@ private slots:
                  int(CArrotonda::ARROT_HALF_EVEN));
         QCOMPARE(old.document->GetDatiBase().arrotonda,
                  int(CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4));
+        // The new year keeps the closed year's password.
+        QVERIFY(next.logic->GetDocument()->GetDatiBase().MatchesPassword(QStringLiteral("SECRET")));
+        QVERIFY(!next.logic->GetDocument()->GetDatiBase().MatchesPassword(QString()));
     }
 
     // The allocation: an opening brought to zero is empty; an account the chart lacks is

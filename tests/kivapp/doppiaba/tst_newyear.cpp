@@ -410,6 +410,62 @@ private slots:
         }
     }
 
+    // Openings that balance with last year's rounding but not with this year's: the
+    // difference is one of rounding, which the user balances by hand. EUR 0.25 at 0.5 is
+    // 0.125 CHF: 0.13 rounded half up, 0.12 half even; two such accounts and -0.26 balance
+    // half up only.
+    void roundingDifferenceOfOpenings()
+    {
+        const auto make = [](int rounding) {
+            ParametriNuovoFile params(IdApplicazione(100, 120, 100));
+            params.decimaliImporti = 2;
+            params.decimaliImportiDivisa = 2;
+            params.arrotondamento = rounding;
+            KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+            auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+            if (!logic)
+                return document;
+            logic->SetArrotondaSu05(rounding);
+            logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+            Fill(logic->GetTabCambi(), {Row({{ExchangeRates::Currency, "EUR"},
+                                             {ExchangeRates::Multiplier, "1"},
+                                             {ExchangeRates::Rate, "0.5"},
+                                             {ExchangeRates::RateOpening, "0.5"}})});
+            Fill(logic->GetTabConti(),
+                 {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"},
+                       {Accounts::Currency, "EUR"}}),
+                  Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"},
+                       {Accounts::Currency, "EUR"}}),
+                  Row({{Accounts::Account, "2800"}, {Accounts::BClass, "2"},
+                       {Accounts::Currency, "CHF"}})});
+            return document;
+        };
+        Holder old(make(CArrotonda::ARROT_HALF_UP));
+        auto *previous = old.As<ContDoppia>();
+        QVERIFY(previous);
+        KDTabDati *chart = previous->GetTabConti();
+        for (const auto &cell : {std::make_pair(0, "0.25"), std::make_pair(1, "0.25"),
+                                 std::make_pair(2, "-0.26")}) {
+            QString text = QString::fromLatin1(cell.second);
+            QVERIFY(chart->SetCampo(cell.first, Accounts::OpeningCurrency, text));
+        }
+        previous->RecheckAll();
+        QCOMPARE(previous->GetDatiBaseConta().DifferenzaSaldiIniziali, QString());
+        QCOMPARE(Cell(chart, 0, Accounts::Balance), QStringLiteral("0.13"));
+
+        Holder current(make(CArrotonda::ARROT_HALF_EVEN));
+        auto *logic = current.As<ContDoppia>();
+        QVERIFY(logic);
+        logic->RecheckAll();
+        CD_RiportaSaldi_Parametri carry;
+        carry.allocate = false;
+        logic->CarryForwardBalances(previous, carry);
+        const QString all = Messages(current.document).join(QStringLiteral(" | "));
+        QCOMPARE(logic->GetDatiBaseConta().DifferenzaSaldiIniziali, QStringLiteral("-0.02"));
+        QVERIFY2(HasMessage(current.document, "APERTURA_WRNDIFFCAMBI_ARROT"), qPrintable(all));
+        QVERIFY2(!HasMessage(current.document, "UTILE_NONRIPARTITO"), qPrintable(all));
+    }
+
     void exchangeDifferences_data()
     {
         QTest::addColumn<QString>("rate");

@@ -17,6 +17,7 @@
 #include "gruppiapplicazioni.h"
 #include "kivclock.h"
 #include "kivtest.h"
+#include "scripteddialogs.h"
 #include "storiaundo.h"
 #include "tipofile.h"
 
@@ -464,6 +465,83 @@ private slots:
         QCOMPARE(logic->GetDatiBaseConta().DifferenzaSaldiIniziali, QStringLiteral("-0.02"));
         QVERIFY2(HasMessage(current.document, "APERTURA_WRNDIFFCAMBI_ARROT"), qPrintable(all));
         QVERIFY2(!HasMessage(current.document, "UTILE_NONRIPARTITO"), qPrintable(all));
+    }
+
+    // The questions before a year is closed: pending exchange differences, then imbalances;
+    // a "No" stops, a sound book asks nothing.
+    void confirmNewYear()
+    {
+        Holder old(IdApplicazione(100, 130, 100));
+        ContDoppia *logic = FillDoubleEntry(old.As<ContDoppia>());
+        QVERIFY(logic);
+        {
+            ScriptedDialogs dialogs;
+            QVERIFY(logic->ConfirmNewYear());
+            QCOMPARE(dialogs.Questions().size(), 0);
+        }
+        QString rate = QStringLiteral("1.375");
+        QVERIFY(logic->GetTabCambi()->SetCampo(0, ExchangeRates::Rate, rate));
+        logic->RecheckAll();
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::No, QStringLiteral("exchange rate differences not entered"));
+            QVERIFY(!logic->ConfirmNewYear());
+        }
+        // Agreed to, then an imbalance: 1000's opening no longer matches.
+        QString opening = QStringLiteral("999.00");
+        QVERIFY(logic->GetTabConti()->SetCampo(0, Accounts::OpeningCurrency, opening));
+        logic->RecheckAll();
+        QVERIFY(logic->HasImbalances());
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::Yes, QStringLiteral("exchange rate differences"))
+                .ExpectAsk(kiv::UserDialogs::No, QStringLiteral("there are imbalances"));
+            QVERIFY(!logic->ConfirmNewYear());
+        }
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::Yes).ExpectAsk(kiv::UserDialogs::Yes);
+            QVERIFY(logic->ConfirmNewYear());
+        }
+    }
+
+    // The checks before exchange differences are recorded.
+    void confirmExchangeDifferences()
+    {
+        Holder old(IdApplicazione(100, 130, 100));
+        ContDoppia *logic = FillDoubleEntry(old.As<ContDoppia>());
+        QVERIFY(logic);
+        {
+            // Nothing to record: a notice.
+            ScriptedDialogs dialogs;
+            dialogs.ExpectNotice(false, QStringLiteral("No exchange rate differences"));
+            QVERIFY(!logic->ConfirmExchangeDifferences());
+        }
+        QString rate = QStringLiteral("1.375");
+        QVERIFY(logic->GetTabCambi()->SetCampo(0, ExchangeRates::Rate, rate));
+        logic->RecheckAll();
+        {
+            ScriptedDialogs dialogs;
+            QVERIFY(logic->ConfirmExchangeDifferences());
+        }
+        logic->DatiBaseConta().ContoUtiliDiCambio.clear();
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::No, QStringLiteral("are missing"));
+            QVERIFY(!logic->ConfirmExchangeDifferences());
+        }
+        // The loss account kept in euros: a message at its row, nothing recorded.
+        logic->DatiBaseConta().ContoUtiliDiCambio = QStringLiteral("4990");
+        KDTabDati *accounts = logic->GetTabConti();
+        QString eur = QStringLiteral("EUR");
+        QVERIFY(accounts->SetCampo(FindId(accounts, "3990"), Accounts::Currency, eur));
+        ToolMgr::GetMsgMgr()->ClearList(false);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectNotice(false, QStringLiteral("account not in basic currency"));
+            QVERIFY(!logic->ConfirmExchangeDifferences());
+        }
+        QVERIFY(HasMessage(old.document, "CTDIFFCNONDIVBASE"));
     }
 
     void exchangeDifferences_data()

@@ -17,6 +17,7 @@
 #include "reportsempliceopzioni.h"
 #include "tipofile.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -213,6 +214,11 @@ private slots:
             QCOMPARE(moves->GetRighe().At(i).GetProtezione(), int(TipoRiga::PROT_NESSUNA));
         QCOMPARE(Cell(moves, 0, CashTransactions::Income), QStringLiteral("500.00"));
         QCOMPARE(Cell(moves, 1, CashTransactions::Expenses), QStringLiteral("30.00"));
+        // Between plain cash books the cash account goes over as it is.
+        QCOMPARE(book->CashAccountId(), QStringLiteral("1000"));
+        QCOMPARE(book->CashAccountField(CashAccounts::Opening), QStringLiteral("100.00"));
+        QCOMPARE(IdCell(book->GetTabConti(), "1000", CashAccounts::Balance),
+                 QStringLiteral("570.00"));
         QCOMPARE(logic->GetTabMovimenti()->GetRighe().At(0).GetProtezione(),
                  int(TipoRiga::PROT_BLOCCATA));
     }
@@ -359,6 +365,95 @@ private slots:
         ContCassa *read = Released(reopened.document);
         QVERIFY(read);
         for (KDTabDati *table : {accounts, year->GetTabCategorie()}) {
+            KDTabDati *other = read->GetTabellaConti(table->GetId());
+            QCOMPARE(other->GetRowCount(), table->GetRowCount());
+            for (int i = 0; i < table->GetRowCount(); ++i)
+                QVERIFY(other->GetRighe().At(i).GetCampiValori().IsEqual(
+                    table->GetRighe().At(i).GetCampiValori()));
+        }
+    }
+
+    // Seeded income & expense books: in the new year every account opens with its old
+    // balance, every account and category has it as "Prior", the accounts' balances are
+    // their openings, and the book converted to a double entry keeps every balance.
+    void newYearProperty_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {3u, 4242u, 90001u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void newYearProperty()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        Holder source(IdApplicazione(110, 100, 100));
+        ContCassa *logic = source.As<ContCassa>();
+        QVERIFY(logic);
+        logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+        logic->DatiBaseConta().DataFine = QStringLiteral("20231231");
+        const QStringList accountIds = {"1000", "1010", "1020"};
+        const QStringList categoryIds = {"3000", "3100", "4000", "4100"};
+        ListaRighe accounts;
+        for (const QString &id : accountIds) {
+            TipoRiga row;
+            row.SetCampo(CashAccounts::Account, id);
+            if (random.bounded(2))
+                row.SetCampo(CashAccounts::Opening,
+                             QString::number(random.bounded(1, 100000) / 100.0, 'f', 2));
+            accounts.AppendRiga(row, true);
+        }
+        logic->GetTabConti()->SetRighe(accounts);
+        ListaRighe categories;
+        for (const QString &id : categoryIds) {
+            TipoRiga row;
+            row.SetCampo(Categories::Category, id);
+            categories.AppendRiga(row, true);
+        }
+        logic->GetTabCategorie()->SetRighe(categories);
+        ListaRighe moves;
+        for (int i = 0; i < 50; ++i) {
+            TipoRiga row;
+            row.SetCampo(Transactions::Date, QStringLiteral("20230615"));
+            row.SetCampo(CashTransactions::Account, accountIds.at(random.bounded(3)));
+            row.SetCampo(CashTransactions::Category, categoryIds.at(random.bounded(4)));
+            row.SetCampo(random.bounded(2) ? CashTransactions::Income : CashTransactions::Expenses,
+                         QString::number(random.bounded(1, 200000) / 100.0, 'f', 2));
+            moves.AppendRiga(row, true);
+        }
+        logic->GetTabMovimenti()->SetRighe(moves);
+        logic->RecheckAll();
+
+        Holder next(nullptr);
+        ContCassa *year = logic->CreateNewYear();
+        QVERIFY(year);
+        next.document = year->GetDocument();
+        for (KDTabDati *table : {logic->GetTabConti(), logic->GetTabCategorie()}) {
+            KDTabDati *newTable = year->GetTabellaConti(table->GetId());
+            QCOMPARE(newTable->GetRowCount(), table->GetRowCount());
+            for (int i = 0; i < table->GetRowCount(); ++i) {
+                const QString balance = Cell(table, i, CashAccounts::Balance);
+                QCOMPARE(Cell(newTable, i, CashAccounts::Prior), balance);
+                const bool isAccount = table == logic->GetTabConti();
+                QCOMPARE(Cell(newTable, i, CashAccounts::Opening), isAccount ? balance : QString());
+                QCOMPARE(Cell(newTable, i, CashAccounts::Balance), isAccount ? balance : QString());
+            }
+        }
+
+        NewFileDialog dialog;
+        Holder created(logic->CreateNewFileFrom(ParametriNuovoFile(IdApplicazione(100, 100, 100))));
+        auto *doubleEntry = created.As<ContDoppia>();
+        QVERIFY(doubleEntry);
+        QVERIFY(ContBase::CompareDocumentBalances(logic, doubleEntry, false));
+        QCOMPARE(doubleEntry->GetDatiBaseConta().DifferenzaDareAvere, QString());
+        QVERIFY(!HasMessage(source.document, "CONVERSIONE_SALDODIVERSO"));
+
+        const QString path = m_dir.filePath(QStringLiteral("ie%1.ac2").arg(seed));
+        QVERIFY(Save(next.document, path));
+        Holder reopened(
+            ToolMgr::GetCartMgr()->ApriFile(path, QString(), false, false, false, false, true));
+        ContCassa *read = Released(reopened.document);
+        QVERIFY(read);
+        for (KDTabDati *table : {year->GetTabConti(), year->GetTabCategorie()}) {
             KDTabDati *other = read->GetTabellaConti(table->GetId());
             QCOMPARE(other->GetRowCount(), table->GetRowCount());
             for (int i = 0; i < table->GetRowCount(); ++i)

@@ -87,6 +87,9 @@ private slots:
         }
         QVERIFY(ContBase::CompareDocumentBalances(logic, multi, true));
         QCOMPARE(multi->GetDatiBaseConta().DifferenzaDareAvere, QString());
+        // The Totals table keeps the rows of its kind, once each.
+        QCOMPARE(multi->GetTabTotali()->GetRowCount(), logic->GetTabTotali()->GetRowCount());
+        QVERIFY(!multi->HasImbalances());
         QCOMPARE(IdCell(accounts, "1000", Accounts::Balance), QStringLiteral("1500.00"));
 
         QVERIFY(FileCartella::Save(*source.document));

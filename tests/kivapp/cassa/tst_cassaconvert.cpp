@@ -17,6 +17,7 @@
 #include "reportsempliceopzioni.h"
 #include "tipofile.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -347,6 +348,7 @@ private slots:
                  QStringLiteral("800.00"));
         QCOMPARE(IdCell(year->GetTabCategorie(), "3000", CashAccounts::Opening), QString());
         QCOMPARE(year->GetDatiBaseConta().DataFine, QStringLiteral("20241231"));
+        QCOMPARE(year->GetDatiBaseConta().NomeFileAnnoPrecedente, QFileInfo(path).absoluteFilePath());
         ReportSempliceOpzioni moved;
         QVERIFY(ClasseListaPreferiti(next.document, kEnhanced)
                     .GetParametriDelPreferito(QStringLiteral("Mine"), moved));

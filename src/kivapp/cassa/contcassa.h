@@ -255,8 +255,9 @@ public:
     // ---- New year (contcassa_newyear.cpp) ------------------------------------------------
     // The document of the next year as a copy of this one: no transactions, the balances of
     // the accounts carried as openings and "Prior" values, those of the categories as
-    // "Prior" only, dates and report headers moved by one year. Null when no copy could be
-    // made; the caller holds one reference of it. This document keeps its data.
+    // "Prior" only, dates and report headers moved by one year, this document's file as the
+    // previous year's. Null when no copy could be made; the caller holds one reference of it.
+    // This document keeps its data.
     ContCassa *CreateNewYear();
     // Called on the closing year with a table of the new year's copy: every id's balance
     // becomes its "Prior" (and with setOpening its opening); rows are written directly.

@@ -15,6 +15,8 @@
 #include "tipocontincassa.h"
 #include "tiporiga.h"
 
+#include <QFileInfo>
+
 using namespace kiv::col;
 
 namespace {
@@ -44,6 +46,10 @@ ContCassa *ContCassa::CreateNewYear()
     }
     NewYearBalances(logic->GetTabCategorie(), false);
     NewYearBalances(logic->GetTabConti(), true);
+    // The copy took over the closed year's own previous-year file, two years back.
+    const QString fileName = document->GetFileName();
+    logic->DatiBaseConta().NomeFileAnnoPrecedente =
+        fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
     logic->RecheckAll();
     logic->UpdateCompositionsForNewYear();
     return logic;

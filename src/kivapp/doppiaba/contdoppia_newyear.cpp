@@ -21,6 +21,7 @@
 #include "storicocambi.h"
 #include "tipocontidoppia.h"
 #include "tiporiga.h"
+#include "userdialogs.h"
 #include "waittool.h"
 #include "waittooloperation.h"
 
@@ -319,7 +320,61 @@ ContDoppia *ContDoppia::CreateNewYear(const CD_RiportaSaldi_Parametri &params)
     return logic;
 }
 
+bool ContDoppia::ConfirmNewYear()
+{
+    const KivCartella *document = GetDocument();
+    if (!document)
+        return false;
+    const auto agrees = [document](const MsgBase &question) {
+        return kiv::GetUserDialogs().Ask(document->GetCatalogueText(question),
+                                         kiv::UserDialogs::Yes | kiv::UserDialogs::No,
+                                         kiv::UserDialogs::No) == kiv::UserDialogs::Yes;
+    };
+    if (HasExchangeDifferences() && !agrees(DoppiaMsg(DoppiaMsg::CHIUSURA_WRNDIFFCAMBI)))
+        return false;
+    if (HasImbalances() && !agrees(DoppiaMsg(DoppiaMsg::CHIUSURA_CISONOSBILANCI)))
+        return false;
+    return true;
+}
+
 // ---- Exchange-rate differences -------------------------------------------------------------
+
+bool ContDoppia::ConfirmExchangeDifferences()
+{
+    const KivCartella *document = GetDocument();
+    if (!document)
+        return false;
+    if (!m_datiBase.MultiValuta || !HasExchangeDifferences()) {
+        const DoppiaMsg none(DoppiaMsg::CAMBI_NESSUNADIFFERENZA);
+        (void)kiv::GetUserDialogs().ShowNotice(document->GetCatalogueText(none), none.GetMsgId());
+        return false;
+    }
+    const auto agrees = [document](const MsgBase &question) {
+        return kiv::GetUserDialogs().Ask(document->GetCatalogueText(question),
+                                         kiv::UserDialogs::Yes | kiv::UserDialogs::No,
+                                         kiv::UserDialogs::No) == kiv::UserDialogs::Yes;
+    };
+    if (HasImbalances() && !agrees(DoppiaMsg(DoppiaMsg::CAMBI_CISONOSBILANCI)))
+        return false;
+    const QString profit = m_datiBase.ContoUtiliDiCambio;
+    const QString loss = m_datiBase.ContoPerditeDiCambio;
+    if ((profit.isEmpty() || loss.isEmpty()) &&
+        !agrees(DoppiaMsg(DoppiaMsg::CAMBI_MANCANOCONTIUTILI)))
+        return false;
+    for (const QString &id : {profit, loss}) {
+        int row = -1;
+        if (id.isEmpty() || !m_tabConti || !m_tabConti->FindRiga(Accounts::Account, id, row) ||
+            row < 0)
+            continue;
+        if (m_tabConti->GetRighe().At(row).GetCampo(Accounts::Currency) != m_datiBase.DivisaBase) {
+            if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+                messages->AddMsgRow(DoppiaMsg(DoppiaMsg::CTDIFFCNONDIVBASE), m_tabConti, row,
+                                    Accounts::Currency);
+            return false;
+        }
+    }
+    return true;
+}
 
 bool ContDoppia::BuildExchangeDifferenceRows(const QString &date, ListaRighe &rows)
 {

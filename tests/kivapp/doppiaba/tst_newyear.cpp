@@ -17,6 +17,7 @@
 #include "gruppiapplicazioni.h"
 #include "kivclock.h"
 #include "kivtest.h"
+#include "scripteddialogs.h"
 #include "storiaundo.h"
 #include "tipofile.h"
 
@@ -187,10 +188,14 @@ private slots:
         QVERIFY(Save(old.document, path));
         const QByteArray before = FileBytes(path);
 
+        old.document->GetStoriaUndo().SetMaxUndo(10);
+        const int undoSteps = old.document->GetStoriaUndo().GetUndoCount();
         NewYear next(closed->CreateNewYear(AllocateToEquity()));
         ContDoppia *logic = next.logic;
         QVERIFY(logic);
         QVERIFY(logic->GetDocument() != old.document);
+        QVERIFY(!old.document->IsModified());
+        QCOMPARE(old.document->GetStoriaUndo().GetUndoCount(), undoSteps);
         KDTabDati *accounts = logic->GetTabConti();
 
         QCOMPARE(logic->GetDatiBaseConta().DataInizio, QStringLiteral("20240101"));
@@ -255,7 +260,8 @@ private slots:
         }
     }
 
-    // Banking rounding of version 4 gives the new year "Banking (Half at even)".
+    // Banking rounding of version 4 gives the new year "Banking (Half at even)"; the password
+    // goes with the year.
     void newYearLeavesVersion4Rounding()
     {
         Holder old(IdApplicazione(100, 130, 100));
@@ -263,6 +269,7 @@ private slots:
         QVERIFY(closed);
         DatiBaseCartella data = old.document->GetDatiBase();
         data.arrotonda = CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4;
+        data.SetPassword(QStringLiteral("secret"));
         old.document->SetDatiBase(data, nullptr);
         NewYear next(closed->CreateNewYear(CD_RiportaSaldi_Parametri()));
         QVERIFY(next.logic);
@@ -270,6 +277,9 @@ private slots:
                  int(CArrotonda::ARROT_HALF_EVEN));
         QCOMPARE(old.document->GetDatiBase().arrotonda,
                  int(CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4));
+        // The new year keeps the closed year's password.
+        QVERIFY(next.logic->GetDocument()->GetDatiBase().MatchesPassword(QStringLiteral("SECRET")));
+        QVERIFY(!next.logic->GetDocument()->GetDatiBase().MatchesPassword(QString()));
     }
 
     // The allocation: an opening brought to zero is empty; an account the chart lacks is
@@ -399,6 +409,139 @@ private slots:
             QVERIFY2(HasMessage(document, "UTILE_NONRIPARTITO", difference), qPrintable(all));
             QVERIFY(!HasMessage(document, "APERTURA_WRNDIFFCAMBI_ARROT"));
         }
+    }
+
+    // Openings that balance with last year's rounding but not with this year's: the
+    // difference is one of rounding, which the user balances by hand. EUR 0.25 at 0.5 is
+    // 0.125 CHF: 0.13 rounded half up, 0.12 half even; two such accounts and -0.26 balance
+    // half up only.
+    void roundingDifferenceOfOpenings()
+    {
+        const auto make = [](int rounding) {
+            ParametriNuovoFile params(IdApplicazione(100, 120, 100));
+            params.decimaliImporti = 2;
+            params.decimaliImportiDivisa = 2;
+            params.arrotondamento = rounding;
+            KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+            auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+            if (!logic)
+                return document;
+            logic->SetArrotondaSu05(rounding);
+            logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+            Fill(logic->GetTabCambi(), {Row({{ExchangeRates::Currency, "EUR"},
+                                             {ExchangeRates::Multiplier, "1"},
+                                             {ExchangeRates::Rate, "0.5"},
+                                             {ExchangeRates::RateOpening, "0.5"}})});
+            Fill(logic->GetTabConti(),
+                 {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"},
+                       {Accounts::Currency, "EUR"}}),
+                  Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"},
+                       {Accounts::Currency, "EUR"}}),
+                  Row({{Accounts::Account, "2800"}, {Accounts::BClass, "2"},
+                       {Accounts::Currency, "CHF"}})});
+            return document;
+        };
+        Holder old(make(CArrotonda::ARROT_HALF_UP));
+        auto *previous = old.As<ContDoppia>();
+        QVERIFY(previous);
+        KDTabDati *chart = previous->GetTabConti();
+        for (const auto &cell : {std::make_pair(0, "0.25"), std::make_pair(1, "0.25"),
+                                 std::make_pair(2, "-0.26")}) {
+            QString text = QString::fromLatin1(cell.second);
+            QVERIFY(chart->SetCampo(cell.first, Accounts::OpeningCurrency, text));
+        }
+        previous->RecheckAll();
+        QCOMPARE(previous->GetDatiBaseConta().DifferenzaSaldiIniziali, QString());
+        QCOMPARE(Cell(chart, 0, Accounts::Balance), QStringLiteral("0.13"));
+
+        Holder current(make(CArrotonda::ARROT_HALF_EVEN));
+        auto *logic = current.As<ContDoppia>();
+        QVERIFY(logic);
+        logic->RecheckAll();
+        CD_RiportaSaldi_Parametri carry;
+        carry.allocate = false;
+        logic->CarryForwardBalances(previous, carry);
+        const QString all = Messages(current.document).join(QStringLiteral(" | "));
+        QCOMPARE(logic->GetDatiBaseConta().DifferenzaSaldiIniziali, QStringLiteral("-0.02"));
+        QVERIFY2(HasMessage(current.document, "APERTURA_WRNDIFFCAMBI_ARROT"), qPrintable(all));
+        QVERIFY2(!HasMessage(current.document, "UTILE_NONRIPARTITO"), qPrintable(all));
+    }
+
+    // The questions before a year is closed: pending exchange differences, then imbalances;
+    // a "No" stops, a sound book asks nothing.
+    void confirmNewYear()
+    {
+        Holder old(IdApplicazione(100, 130, 100));
+        ContDoppia *logic = FillDoubleEntry(old.As<ContDoppia>());
+        QVERIFY(logic);
+        {
+            ScriptedDialogs dialogs;
+            QVERIFY(logic->ConfirmNewYear());
+            QCOMPARE(dialogs.Questions().size(), 0);
+        }
+        QString rate = QStringLiteral("1.375");
+        QVERIFY(logic->GetTabCambi()->SetCampo(0, ExchangeRates::Rate, rate));
+        logic->RecheckAll();
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::No, QStringLiteral("exchange rate differences not entered"));
+            QVERIFY(!logic->ConfirmNewYear());
+        }
+        // Agreed to, then an imbalance: 1000's opening no longer matches.
+        QString opening = QStringLiteral("999.00");
+        QVERIFY(logic->GetTabConti()->SetCampo(0, Accounts::OpeningCurrency, opening));
+        logic->RecheckAll();
+        QVERIFY(logic->HasImbalances());
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::Yes, QStringLiteral("exchange rate differences"))
+                .ExpectAsk(kiv::UserDialogs::No, QStringLiteral("there are imbalances"));
+            QVERIFY(!logic->ConfirmNewYear());
+        }
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::Yes).ExpectAsk(kiv::UserDialogs::Yes);
+            QVERIFY(logic->ConfirmNewYear());
+        }
+    }
+
+    // The checks before exchange differences are recorded.
+    void confirmExchangeDifferences()
+    {
+        Holder old(IdApplicazione(100, 130, 100));
+        ContDoppia *logic = FillDoubleEntry(old.As<ContDoppia>());
+        QVERIFY(logic);
+        {
+            // Nothing to record: a notice.
+            ScriptedDialogs dialogs;
+            dialogs.ExpectNotice(false, QStringLiteral("No exchange rate differences"));
+            QVERIFY(!logic->ConfirmExchangeDifferences());
+        }
+        QString rate = QStringLiteral("1.375");
+        QVERIFY(logic->GetTabCambi()->SetCampo(0, ExchangeRates::Rate, rate));
+        logic->RecheckAll();
+        {
+            ScriptedDialogs dialogs;
+            QVERIFY(logic->ConfirmExchangeDifferences());
+        }
+        logic->DatiBaseConta().ContoUtiliDiCambio.clear();
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::No, QStringLiteral("are missing"));
+            QVERIFY(!logic->ConfirmExchangeDifferences());
+        }
+        // The loss account kept in euros: a message at its row, nothing recorded.
+        logic->DatiBaseConta().ContoUtiliDiCambio = QStringLiteral("4990");
+        KDTabDati *accounts = logic->GetTabConti();
+        QString eur = QStringLiteral("EUR");
+        QVERIFY(accounts->SetCampo(FindId(accounts, "3990"), Accounts::Currency, eur));
+        ToolMgr::GetMsgMgr()->ClearList(false);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectNotice(false, QStringLiteral("account not in basic currency"));
+            QVERIFY(!logic->ConfirmExchangeDifferences());
+        }
+        QVERIFY(HasMessage(old.document, "CTDIFFCNONDIVBASE"));
     }
 
     void exchangeDifferences_data()

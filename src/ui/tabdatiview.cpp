@@ -955,6 +955,14 @@ StruVista ShownView(const KivTableModel *model, const QVector<int> &shown)
     StruVista columns;
     if (!model)
         return columns;
+    // The view's name and page setup come along: the print and the preview are laid out by
+    // them.
+    if (const KDTabDati *table = model->GetTabella()) {
+        StruVista stored;
+        table->GetStruttura().GetView(model->VistaId(), stored);
+        columns.Name = stored.Name;
+        columns.DatiStampa = stored.DatiStampa;
+    }
     columns.Number = model->VistaId();
     for (int column : shown)
         columns.InsertColumn(model->GetDefCampo(column));

@@ -233,7 +233,6 @@ void TabDatiView::UndoRedo(bool undo)
     StoriaUndo &history = document->GetStoriaUndo();
     if ((undo ? history.GetUndoCount() : history.GetRedoCount()) == 0)
         return;
-    const bool concerns = undo ? history.UndoConcerns(unit.data()) : history.RedoConcerns(unit.data());
     const QPair<int, int> before = currentPosition();
     tbvVista->setUpdatesEnabled(false);
     if (undo)
@@ -243,7 +242,8 @@ void TabDatiView::UndoRedo(bool undo)
     document->UpdateTotals();
     if (model)
         setVista(model->VistaId());
-    if (concerns && model) {
+    // The cursor follows only a step whose last operation was on this table.
+    if (model && history.LastTable() == unit.data()) {
         const Posizione position = history.LastPosition();
         const int row = position.riga < 0 ? before.first : position.riga;
         const int ncd = position.colonna == 0 ? before.second : position.colonna;

@@ -155,6 +155,10 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
         connect(tbvVista, &KivTableView::beforeDoubleClick, this,
                 &TabDatiView::tableBeforeDoubleClick);
         connect(tbvVista, &QAbstractItemView::clicked, this, &TabDatiView::tableClicked);
+        connect(tbvVista->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+                &TabDatiView::ListaCampiModifica);
+        connect(tbvVista->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+                &TabDatiView::tableHeaderDoubleClick);
 
         connect(tbvVista, &KivTableView::indexChanged, this, &TabDatiView::editBarUpdate);
         connect(delegate, &QAbstractItemDelegate::closeEditor, this,

@@ -13,6 +13,7 @@
 #include "dlgordinarighe.h"
 #include "dlgprintpreview2.h"
 #include "dlgselezionarighe.h"
+#include "filetypefilter.h"
 #include "gruppoundo.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
@@ -542,7 +543,9 @@ void TabDatiView::CampoRinomina()
     QString value = definition.DatoCampo.ParseInput(typed, document->GetLanguageInfo());
     logic->AdjustCellInput(tableId, ncd, value);
     QString checked = value;
-    if (definition.DatoCampo.CheckValue(checked) != 0 ||
+    // A typed text that parses to nothing did not convert.
+    const bool converted = typed.trimmed().isEmpty() || !value.isEmpty();
+    if (!converted || definition.DatoCampo.CheckValue(checked) != 0 ||
         !logic->ValidateCellInput(tableId, ncd, checked)) {
         Inform(TrView("New value not valid."));
         return;
@@ -623,7 +626,7 @@ KDTabDati *TabDatiView::RigheEstrai()
     criteria.valore = current.data(Qt::EditRole).toString();
     criteria.operatore = StruRigheEstrai::OP_UGUALE;
     const AreaSelezione area = selectionArea();
-    criteria.righeSelezionate = !area.selezione.isEmpty() && area.RigheIntere();
+    // The dialog opens on the selected rows whenever it may offer them.
     const bool severalRows = !area.selezione.isEmpty() && area.NumRighe() > 1;
     criteria.righeSelezionate = true;
     StruVista firstView;
@@ -1014,15 +1017,8 @@ void TabDatiView::LinkAdd()
     if (start.isEmpty())
         document->GetSystemKey(start, kLinkSection, kLinkKey, QString());
     start = document->AggiungiPathCartella(start);
-    ImpostazioniBase *settings = GetImpostazioniBase();
-    QString filter;
-    if (settings) {
-        QStringList patterns;
-        for (const QString &extension : settings->GetSecureFileExtensions())
-            patterns << QStringLiteral("*.") + extension;
-        filter = TrView("Files with secure extention") + QStringLiteral(" (") +
-                 patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    }
+    // Type 20: the files with the extensions the settings call secure.
+    const QString filter = FileTypeFilterString(FileTypeFilter(20), false);
     const QString chosen = kiv::GetUserDialogs().ChooseOpenFile(QString(), start, filter);
     if (chosen.isEmpty())
         return;

@@ -88,7 +88,7 @@ KivCompleter::~KivCompleter()
     if (popup) {
         popup->setFocusProxy(nullptr);
         popup->close();
-        delete popup;
+        delete popup.data();
     }
 }
 
@@ -104,7 +104,7 @@ int KivCompleter::PartsBefore(int position) const
 void KivCompleter::refreshList(const QString &newText)
 {
     text = newText;
-    if (!lineEdit)
+    if (!lineEdit || !popup)
         return;
     if (columnDefinition.DatoCampo.Datatype == TipoDatoCampo::TrueFalse) {
         SetAutoCompletion();
@@ -141,7 +141,7 @@ void KivCompleter::RefreshWithoutCompletion(const QString &newText)
 
 void KivCompleter::SetAutoCompletion()
 {
-    if (!lineEdit)
+    if (!lineEdit || !popup)
         return;
     const int pos = lineEdit->cursorPosition();
     const bool inPart = hasParts && partIndex >= 0 && partIndex < parts.size();
@@ -200,7 +200,7 @@ void KivCompleter::SetAutoCompletion()
 void KivCompleter::popupSelectionChanged(const QItemSelection &selected,
                                          const QItemSelection & /*deselected*/)
 {
-    if (!lineEdit)
+    if (!lineEdit || !popup)
         return;
     lineEdit->setMacroChosen(false);
     const QModelIndexList indexes = selected.indexes();
@@ -234,7 +234,8 @@ void KivCompleter::popupSelectionChanged(const QItemSelection &selected,
 
 void KivCompleter::popupClicked(const QModelIndex & /*index*/)
 {
-    QCoreApplication::postEvent(popup, new QEvent(QEvent::Type(kClickedEvent)));
+    if (popup)
+        QCoreApplication::postEvent(popup, new QEvent(QEvent::Type(kClickedEvent)));
 }
 
 // ---- Following the line editor ------------------------------------------------------------
@@ -242,7 +243,7 @@ void KivCompleter::popupClicked(const QModelIndex & /*index*/)
 void KivCompleter::parentTextEdited(const QString &newText)
 {
     refreshList(newText.isEmpty() && lineEdit ? lineEdit->text() : newText);
-    if (popup->isHidden())
+    if (popup && popup->isHidden())
         popup->show();
 }
 
@@ -282,7 +283,7 @@ void KivCompleter::parentCursorChanged(int /*oldPos*/, int newPos)
 
 void KivCompleter::positionPopup()
 {
-    if (!lineEdit)
+    if (!lineEdit || !popup)
         return;
     const QPoint corner = lineEdit->rect().bottomLeft();
     const QPoint place = mainWindow ? lineEdit->mapTo(mainWindow, corner) : corner;
@@ -291,6 +292,8 @@ void KivCompleter::positionPopup()
 
 void KivCompleter::adjustPopupHeight()
 {
+    if (!popup)
+        return;
     const int count = listModel->rowCount();
     int height = 0;
     if (count > 0) {
@@ -302,6 +305,8 @@ void KivCompleter::adjustPopupHeight()
 
 void KivCompleter::adjustPopupWidth()
 {
+    if (!popup)
+        return;
     popup->setColumnWidth(0, listModel->KeyColumnWidth());
     const int scrollBar = popup->verticalScrollBar()->sizeHint().width();
     int width = listModel->kivIsKeyOnly()
@@ -321,7 +326,7 @@ void KivCompleter::adjustPopupWidth()
 
 bool KivCompleter::hasSelectedRow() const
 {
-    return popup->selectionModel() && popup->selectionModel()->hasSelection();
+    return popup && popup->selectionModel() && popup->selectionModel()->hasSelection();
 }
 
 void KivCompleter::SelectPopupRow(int popupRow)
@@ -338,6 +343,8 @@ void KivCompleter::SelectPopupRow(int popupRow)
 
 bool KivCompleter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!popup)
+        return QObject::eventFilter(watched, event);
     if (watched == popup)
         return PopupEvent(event);
     if (watched != lineEdit || !lineEdit)

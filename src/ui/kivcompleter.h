@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kivtableview.h"
 #include "tipodefcampo.h"
 
 #include <QItemSelection>
@@ -10,7 +11,6 @@
 
 class KivAction;
 class KivLineEdit;
-class KivTableView;
 class SmartListModel;
 class QWidget;
 
@@ -72,7 +72,8 @@ private:
     bool LineEditKey(QKeyEvent *event);
     void SelectPopupRow(int popupRow);
 
-    KivTableView *popup = nullptr;
+    // The window may delete the popup before the line editor deletes this completer.
+    QPointer<KivTableView> popup;
     TipoDefCampo columnDefinition;
     int tableId = 0;
     int row = 0;

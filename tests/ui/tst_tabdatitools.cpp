@@ -310,6 +310,15 @@ private slots:
         QCOMPARE(only.GetRigaOrigine(), 4);
         QCOMPARE(again.size(), 1);
         QCOMPARE(again.at(0).at(1).toInt(), 0);
+
+        // Back from the extracted row to the row it came from.
+        second.tableView()->selectionModel()->setCurrentIndex(
+            second.tableModel()->index(0, C_ACCOUNT), QItemSelectionModel::ClearAndSelect);
+        QSignalSpy back(&second, &TabDatiView::ShowKivDataUnitRequested);
+        second.VaiAllaRigaCollegata();
+        QCOMPARE(back.size(), 1);
+        QCOMPARE(back.at(0), QVariantList({int(KivTestKind::TAB_MOV), 4,
+                                           int(KivTestKind::COL_ACCOUNT)}));
     }
 
     void extractThreeWholeRows()
@@ -663,6 +672,37 @@ private slots:
     }
 
     // ---- Undo, the cell command, printing, setup, rename -------------------------------
+
+    void windowForwardsToTheCurrentView()
+    {
+        RowValues row = Row("2");
+        row.insert(KivTestKind::COL_DATE, QStringLiteral("20240331"));
+        ToolsFixture f({row, Row("1")});
+        KivDataWindow window(&f.doc.document);
+        QString text;
+        QVERIFY(!window.UndoEnabled(text));
+        TabDatiView *view = window.ShowKivDataUnit(f.doc.mov);
+        QVERIFY(view);
+        view->tableView()->selectionModel()->setCurrentIndex(
+            view->tableModel()->index(0, C_DOC), QItemSelectionModel::ClearAndSelect);
+        SortHook sort(&TabDatiView::SetSortDialog,
+                      [](StruCampiChiaviSort &, const StruVista &, QWidget *) { return true; });
+        view->RigheSort();
+        QVERIFY(window.UndoEnabled(text));
+        QCOMPARE(text, QStringLiteral("&Undo: Sort rows"));
+        window.Undo();
+        QCOMPARE(f.Column(KivTestKind::COL_DOC), QStringList({"2", "1"}));
+        QVERIFY(window.RedoEnabled(text));
+        window.Redo();
+        QCOMPARE(f.Column(KivTestKind::COL_DOC), QStringList({"1", "2"}));
+        view->tableView()->selectionModel()->setCurrentIndex(
+            view->tableModel()->index(1, C_DATE), QItemSelectionModel::ClearAndSelect);
+        QVERIFY(window.EseguiMacroEnabled(text));
+        QString input = QStringLiteral("typed");
+        QVERIFY(window.EseguiMacro(input));
+        QCOMPARE(f.kind->requests.last().inputText, QStringLiteral("typed"));
+        QCOMPARE(f.Cell(1, KivTestKind::COL_DATE), QStringLiteral("20240401"));
+    }
 
     void undoInAnotherTableKeepsTheCurrentCell()
     {

@@ -916,6 +916,9 @@ void TabDatiView::RecuperaInfo(InfoMessages &info)
 {
     if (!HasTable())
         return;
+    QString command;
+    if (EseguiMacroEnabled(command))
+        info.AddText(command);
     const QModelIndex current = tbvVista->currentIndex();
     const int row = current.row();
     const TipoDefCampo definition = model->GetDefCampo(current.column());

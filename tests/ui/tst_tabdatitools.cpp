@@ -12,6 +12,7 @@
 #include "appmsg.h"
 #include "apptext.h"
 #include "gruppoundo.h"
+#include "infomessages.h"
 #include "kivdatawindow.h"
 #include "localfileopener.h"
 #include "msgmgr.h"
@@ -737,6 +738,9 @@ private slots:
         QString text;
         QVERIFY(f.view->EseguiMacroEnabled(text));
         QCOMPARE(text, QStringLiteral("Next day"));
+        InfoMessages info;
+        f.view->RecuperaInfo(info);
+        QVERIFY(info.GetHtml().contains(QStringLiteral("Next day")));
         QAction *command = f.view->action(QStringLiteral("EseguiMacro"));
         QCOMPARE(command->shortcut(), QKeySequence(Qt::Key_F6));
         command->trigger();

@@ -154,6 +154,32 @@ private slots:
         QCOMPARE(state.listaCerca, QStringList({"absent", "needle"}));
         QCOMPARE(f.table()->currentIndex(), f.Index(1, C_NOTES));
     }
+
+    void replaceWorksOnTheMatchShown()
+    {
+        TableViewFixture f({RowValues{{KivTestKind::COL_DOC, QStringLiteral("ab")}},
+                            RowValues{{KivTestKind::COL_NOTES, QStringLiteral("ab")}}});
+        f.SetCurrent(1, C_DOC);
+        StruFindReplace state(KivTestKind::TAB_MOV, true);
+        state.cercaIn = 1;
+        state.fine = Posizione(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+        state.corrente = Posizione(1, C_AMOUNT);
+        DlgFindAndReplace dialog(state, f.view.get());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Find and replace"));
+        const QList<QComboBox *> combos = dialog.findChildren<QComboBox *>();
+        combos.at(0)->setEditText(QStringLiteral("ab"));
+        combos.at(1)->setEditText(QStringLiteral("cd"));
+        // Nothing shown yet: the first Replace only finds, from the cell right of (1, Doc).
+        Button(&dialog, QStringLiteral("Replace"))->click();
+        QCOMPARE(f.Cell(0, KivTestKind::COL_DOC), QStringLiteral("ab"));
+        QCOMPARE(f.Cell(1, KivTestKind::COL_NOTES), QStringLiteral("ab"));
+        QCOMPARE(f.table()->currentIndex(), f.Index(1, C_NOTES));
+        Button(&dialog, QStringLiteral("Replace"))->click();
+        QCOMPARE(f.Cell(1, KivTestKind::COL_NOTES), QStringLiteral("cd"));
+        QCOMPARE(f.Cell(0, KivTestKind::COL_DOC), QStringLiteral("ab"));
+        QCOMPARE(f.table()->currentIndex(), f.Index(0, C_DOC));
+        QCOMPARE(f.history().GetUndoCount(), 1);
+    }
 };
 
 int main(int argc, char **argv)

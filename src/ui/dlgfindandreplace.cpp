@@ -69,7 +69,8 @@ DlgFindAndReplace::DlgFindAndReplace(StruFindReplace &state, TabDatiView *view)
 void DlgFindAndReplace::LeggiDatiDialog()
 {
     const int caseSensitivity = m_matchCase->isChecked() ? 1 : 0;
-    if (m_search->currentText() != m_state.testoCerca || caseSensitivity != m_state.caseSensitivity ||
+    if (m_search->currentText() != m_state.testoCerca ||
+        caseSensitivity != m_state.caseSensitivity ||
         m_wholeWords->isChecked() != m_state.paroleIntere)
         m_matchShown = false;
     m_state.testoCerca = m_search->currentText();

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QVariant>
 
-
 // A combo box over key and value pairs, used by the dialogs: it shows the values (column 1 of
 // the pair model) and answers the key of the entry shown. Without a model of its own the first
 // addPair makes one.

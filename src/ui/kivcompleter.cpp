@@ -1,7 +1,7 @@
 #include "kivcompleter.h"
 
-#include "impostazionibase.h"
 #include "cstringw.h"
+#include "impostazionibase.h"
 #include "kivaction.h"
 #include "kivlineedit.h"
 #include "kivtableview.h"
@@ -120,8 +120,7 @@ void KivCompleter::refreshList(const QString &newText)
     }
     if (provider) {
         WaitTool::BlockSignals();
-        provider->HandleCellHook(tableId, row, columnDefinition.Number, text, pos, true,
-                                 listModel);
+        provider->HandleCellHook(tableId, row, columnDefinition.Number, text, pos, true, listModel);
         WaitTool::UnblockSignals();
     }
     adjustPopupHeight();
@@ -334,8 +333,8 @@ void KivCompleter::SelectPopupRow(int popupRow)
     const QModelIndex index = listModel->index(popupRow, 0);
     if (!index.isValid())
         return;
-    popup->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    popup->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
     popup->scrollTo(index);
 }
 
@@ -389,10 +388,10 @@ bool KivCompleter::LineEditKey(QKeyEvent *event)
     // 2. The separator at the end moves on to the next part.
     if (hasParts && !typed.isEmpty() && typed.at(0) == separator) {
         const QString current = lineEdit->text();
-        const bool atEnd = lineEdit->cursorPosition() == current.size() ||
-                           (lineEdit->hasSelectedText() &&
-                            lineEdit->selectionStart() + lineEdit->selectedText().size() ==
-                                current.size());
+        const bool atEnd =
+            lineEdit->cursorPosition() == current.size() ||
+            (lineEdit->hasSelectedText() &&
+             lineEdit->selectionStart() + lineEdit->selectedText().size() == current.size());
         if (atEnd) {
             const FlagGuard noTracking(trackCursor, false);
             lineEdit->setText(current + separator);

@@ -8,11 +8,14 @@
 #include "appmsg.h"
 #include "apptext.h"
 #include "areaselezione.h"
+#include "csspagesize.h"
+#include "cssstylesheet.h"
 #include "dlgfindandreplace.h"
 #include "dlglistacampi.h"
 #include "dlgordinarighe.h"
 #include "dlgprintpreview2.h"
 #include "dlgselezionarighe.h"
+#include "documentnode.h"
 #include "filetypefilter.h"
 #include "gruppoundo.h"
 #include "impostazionibase.h"
@@ -26,9 +29,6 @@
 #include "localfileopener.h"
 #include "msgmgr.h"
 #include "operazioneundo.h"
-#include "csspagesize.h"
-#include "cssstylesheet.h"
-#include "documentnode.h"
 #include "printerpage.h"
 #include "reportexportertool.h"
 #include "righecopiate.h"
@@ -152,8 +152,7 @@ TabDatiView::FindDialog TabDatiView::SetFindDialog(FindDialog dialog)
 TabDatiView::ColumnsDialog &TabDatiView::ColumnsDialogHook()
 {
     static ColumnsDialog dialog = [](StruVista &columns, int currentPosition,
-                                     const QString &tableName, bool fixedColumns,
-                                     QWidget *parent) {
+                                     const QString &tableName, bool fixedColumns, QWidget *parent) {
         DlgListaCampi dialog(columns, currentPosition, tableName, parent);
         dialog.SetColonneFisse(fixedColumns);
         if (dialog.exec() != QDialog::Accepted)
@@ -298,7 +297,8 @@ bool TabDatiView::EseguiMacro()
         tbvVista->closePersistentEditor(current);
         tbvVista->setFocus(Qt::OtherFocusReason);
     } else {
-        text = editBarEditor ? editBarEditor->text() : tbvVista->currentIndex().data(Qt::EditRole).toString();
+        text = editBarEditor ? editBarEditor->text()
+                             : tbvVista->currentIndex().data(Qt::EditRole).toString();
         if (model->editBarIndex.isValid())
             tbvVista->update(model->editBarIndex);
     }
@@ -514,7 +514,8 @@ void TabDatiView::ListaCampiModifica()
     AggiornaEditActions();
 }
 
-// ---- Rename --------------------------------------------------------------------------------------
+// ---- Rename
+// --------------------------------------------------------------------------------------
 
 void TabDatiView::CampoRinomina()
 {
@@ -752,7 +753,8 @@ bool TabDatiView::FindInRect(StruFindReplace &state, int fromRow, int fromColumn
     QVector<bool> searched(columns, false);
     for (int column = qMax(fromColumn, 0); column <= toColumn && column < columns; ++column) {
         const TipoDefCampo definition = model->GetDefCampo(column);
-        searched[column] = definition.Valid && definition.Visible && !tbvVista->isColumnHidden(column);
+        searched[column] =
+            definition.Valid && definition.Visible && !tbvVista->isColumnHidden(column);
     }
     const long size = qMax(0, qMin(toRow, rows) - fromRow);
     WaitToolOperation progress(Preparing(), size);
@@ -860,13 +862,15 @@ void TabDatiView::OpenFindDialog(bool replace)
         const QModelIndex first = selected.first();
         const QModelIndex last = selected.last();
         state.soloSelezione = true;
-        state.inizio = Posizione(qMin(first.row(), last.row()), qMin(first.column(), last.column()));
+        state.inizio =
+            Posizione(qMin(first.row(), last.row()), qMin(first.column(), last.column()));
         state.fine = Posizione(qMax(first.row(), last.row()), qMax(first.column(), last.column()));
     } else {
         state.inizio = Posizione(0, 0);
         state.fine = Posizione(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
     }
-    state.corrente = Posizione(qMax(current.row(), 0), qMax(current.column(), 0) + (replace ? 1 : 0));
+    state.corrente =
+        Posizione(qMax(current.row(), 0), qMax(current.column(), 0) + (replace ? 1 : 0));
     dialog(state, this);
 }
 
@@ -950,10 +954,9 @@ bool TabDatiView::TestoReplaceAll(StruFindReplace &datiFiRe)
                     model->GetCampoDati(row, column, before);
                     QString replaced;
                     datiFiRe.ReplaceText(replaced, datiFiRe.testoCella);
-                    model->SetCampoDati(row, column,
-                                        model->GetDefCampo(column).DatoCampo.ParseInput(replaced,
-                                                                                      language),
-                                        false);
+                    model->SetCampoDati(
+                        row, column,
+                        model->GetDefCampo(column).DatoCampo.ParseInput(replaced, language), false);
                     QString after;
                     model->GetCampoDati(row, column, after);
                     changed = changed || after != before;

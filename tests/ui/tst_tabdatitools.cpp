@@ -64,8 +64,8 @@ public:
         if (!date.isValid())
             return false;
         auto group = std::make_unique<GruppoUndo>(AppText(AppText::UNDO_MODIFICA));
-        OperazioneUndo *operation = group->AddOperation(
-            OperazioneUndo::RIGHE_MODIFICATE, table, request.row, 1, request.columnId);
+        OperazioneUndo *operation = group->AddOperation(OperazioneUndo::RIGHE_MODIFICATE, table,
+                                                        request.row, 1, request.columnId);
         operation->AddSavedRow(row, request.row);
         row.SetCampo(request.columnId, date.addDays(1).toString("yyyyMMdd"));
         table->SetRiga(request.row, row);
@@ -280,8 +280,8 @@ private slots:
 
     void extractSameContentOpensOnTheSourceRow()
     {
-        ToolsFixture f({Row("1", {}, "A"), Row("2", {}, "B"), Row("3", {}, "A"),
-                        Row("4", {}, "C"), Row("5", {}, "A")});
+        ToolsFixture f({Row("1", {}, "A"), Row("2", {}, "B"), Row("3", {}, "A"), Row("4", {}, "C"),
+                        Row("5", {}, "A")});
         f.SetCurrent(2, C_ACCOUNT);
         QSignalSpy shown(f.view.get(), &TabDatiView::ShowKivDataUnitRequested);
         KDTabDati *extract = f.view->RigheEstraiStessoContentuto();
@@ -300,8 +300,8 @@ private slots:
 
         // From the extraction itself: the rows with Doc 5 keep their origin.
         TabDatiView second(extract);
-        second.tableView()->selectionModel()->setCurrentIndex(
-            second.tableModel()->index(2, C_DOC), QItemSelectionModel::ClearAndSelect);
+        second.tableView()->selectionModel()->setCurrentIndex(second.tableModel()->index(2, C_DOC),
+                                                              QItemSelectionModel::ClearAndSelect);
         QSignalSpy again(&second, &TabDatiView::ShowKivDataUnitRequested);
         KDTabDati *refined = second.RigheEstraiStessoContentuto();
         QCOMPARE(refined, extract);
@@ -318,8 +318,8 @@ private slots:
         QSignalSpy back(&second, &TabDatiView::ShowKivDataUnitRequested);
         second.VaiAllaRigaCollegata();
         QCOMPARE(back.size(), 1);
-        QCOMPARE(back.at(0), QVariantList({int(KivTestKind::TAB_MOV), 4,
-                                           int(KivTestKind::COL_ACCOUNT)}));
+        QCOMPARE(back.at(0),
+                 QVariantList({int(KivTestKind::TAB_MOV), 4, int(KivTestKind::COL_ACCOUNT)}));
     }
 
     void extractThreeWholeRows()
@@ -526,9 +526,9 @@ private slots:
                 rows.append(Row(word(), word(), word()));
             ToolsFixture f(rows);
             const auto snapshot = [&f] {
-                return QStringList() << f.Column(KivTestKind::COL_DOC)
-                                     << f.Column(KivTestKind::COL_NOTES)
-                                     << f.Column(KivTestKind::COL_ACCOUNT);
+                return QStringList()
+                       << f.Column(KivTestKind::COL_DOC) << f.Column(KivTestKind::COL_NOTES)
+                       << f.Column(KivTestKind::COL_ACCOUNT);
             };
             const QStringList start = snapshot();
             SortHook sort(&TabDatiView::SetSortDialog,
@@ -536,7 +536,8 @@ private slots:
             int steps = 0;
             for (int i = 0; i < 8; ++i) {
                 const int before = f.history().GetUndoCount();
-                const int column = QVector<int>{C_DOC, C_NOTES, C_ACCOUNT}.at(int(random.bounded(3)));
+                const int column =
+                    QVector<int>{C_DOC, C_NOTES, C_ACCOUNT}.at(int(random.bounded(3)));
                 if (random.bounded(2) == 0) {
                     f.SetCurrent(int(random.bounded(25)), column);
                     f.view->RigheSort();
@@ -684,8 +685,8 @@ private slots:
         QVERIFY(!window.UndoEnabled(text));
         TabDatiView *view = window.ShowKivDataUnit(f.doc.mov);
         QVERIFY(view);
-        view->tableView()->selectionModel()->setCurrentIndex(
-            view->tableModel()->index(0, C_DOC), QItemSelectionModel::ClearAndSelect);
+        view->tableView()->selectionModel()->setCurrentIndex(view->tableModel()->index(0, C_DOC),
+                                                             QItemSelectionModel::ClearAndSelect);
         SortHook sort(&TabDatiView::SetSortDialog,
                       [](StruCampiChiaviSort &, const StruVista &, QWidget *) { return true; });
         view->RigheSort();
@@ -696,8 +697,8 @@ private slots:
         QVERIFY(window.RedoEnabled(text));
         window.Redo();
         QCOMPARE(f.Column(KivTestKind::COL_DOC), QStringList({"1", "2"}));
-        view->tableView()->selectionModel()->setCurrentIndex(
-            view->tableModel()->index(1, C_DATE), QItemSelectionModel::ClearAndSelect);
+        view->tableView()->selectionModel()->setCurrentIndex(view->tableModel()->index(1, C_DATE),
+                                                             QItemSelectionModel::ClearAndSelect);
         QVERIFY(window.EseguiMacroEnabled(text));
         QString input = QStringLiteral("typed");
         QVERIFY(window.EseguiMacro(input));
@@ -791,17 +792,16 @@ private slots:
         structure.SetCurrentView(VIEW_MAIN);
         TableViewFixture plain(DocRows({"1"}), structure);
         bool opened = false;
-        PreviewHook hook(&TabDatiView::SetPreviewDialog,
-                         [&](IReportCreator &creator, const QString &directory, QWidget *) {
-                             auto *table = dynamic_cast<TabReportCreator *>(&creator);
-                             QVERIFY(table);
-                             QVERIFY(creator.GetTitoloReport().contains(
-                                 plain.doc.mov->GetDisplayName()));
-                             QVERIFY(table->GetDatiStampa().stampaOrizzontale);
-                             QCOMPARE(table->GetDatiStampa().nZoom, 80);
-                             QCOMPARE(directory, plain.doc.document.GetDirectory());
-                             opened = true;
-                         });
+        PreviewHook hook(&TabDatiView::SetPreviewDialog, [&](IReportCreator &creator,
+                                                             const QString &directory, QWidget *) {
+            auto *table = dynamic_cast<TabReportCreator *>(&creator);
+            QVERIFY(table);
+            QVERIFY(creator.GetTitoloReport().contains(plain.doc.mov->GetDisplayName()));
+            QVERIFY(table->GetDatiStampa().stampaOrizzontale);
+            QCOMPARE(table->GetDatiStampa().nZoom, 80);
+            QCOMPARE(directory, plain.doc.document.GetDirectory());
+            opened = true;
+        });
         plain.view->Anteprima();
         QVERIFY(opened);
         QCOMPARE(plain.history().GetUndoCount(), 0);
@@ -877,9 +877,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("same") << "1000" << "New value same as precedent.";
-        QTest::newRow("empty") << "" << "New value can't be empty.";
-        QTest::newRow("renamed") << "1010" << "";
+        QTest::newRow("same") << "1000"
+                              << "New value same as precedent.";
+        QTest::newRow("empty") << ""
+                               << "New value can't be empty.";
+        QTest::newRow("renamed") << "1010"
+                                 << "";
     }
     void renameAnswers()
     {

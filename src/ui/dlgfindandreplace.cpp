@@ -68,6 +68,11 @@ DlgFindAndReplace::DlgFindAndReplace(StruFindReplace &state, TabDatiView *view)
 
 void DlgFindAndReplace::LeggiDatiDialog()
 {
+    const int caseSensitivity = m_matchCase->isChecked() ? 1 : 0;
+    if (m_search->currentText() != m_state.testoCerca ||
+        caseSensitivity != m_state.caseSensitivity ||
+        m_wholeWords->isChecked() != m_state.paroleIntere)
+        m_matchShown = false;
     m_state.testoCerca = m_search->currentText();
     m_state.testoSostituisci = m_replace->currentText();
     m_state.caseSensitivity = m_matchCase->isChecked() ? 1 : 0;
@@ -95,7 +100,9 @@ void DlgFindAndReplace::TrovaSuccessivo()
     if (!m_view)
         return;
     LeggiDatiDialog();
+    m_matchShown = false;
     if (m_view->TestoFindNext(m_state, false)) {
+        m_matchShown = true;
         MostraTrovato();
         SetGlobalFindReplace(m_state);
         m_state.corrente = Posizione(m_state.trovato.riga, m_state.trovato.colonna + 1);
@@ -113,7 +120,12 @@ void DlgFindAndReplace::Sostituisci()
     if (!m_view)
         return;
     LeggiDatiDialog();
-    // The match shown last is replaced, then the next one is looked for.
+    // The match shown last is replaced, then the next one is looked for; without one shown
+    // the first click only finds.
+    if (!m_matchShown) {
+        TrovaSuccessivo();
+        return;
+    }
     const Posizione next = m_state.corrente;
     m_state.corrente = m_state.trovato;
     if (m_view->TestoReplace(m_state))

@@ -36,6 +36,8 @@ private:
 
     StruFindReplace &m_state;
     QPointer<TabDatiView> m_view;
+    // A match of the texts now in the dialog is shown: Replace works on it.
+    bool m_matchShown = false;
     QComboBox *m_search = nullptr;
     QComboBox *m_replace = nullptr;
     QCheckBox *m_matchCase = nullptr;

@@ -1,5 +1,7 @@
 #include "kivdatawindow.h"
 
+#include "strurigheestrai.h"
+
 #include "appglobals.h"
 #include "appicons.h"
 #include "appmsg.h"
@@ -510,10 +512,123 @@ void KivDataWindow::SchedaFatturaVisualizza(int /*dataId*/, int /*row*/, int /*n
 bool KivDataWindow::EseguiMacro()
 {
     TabDatiView *view = currentTabDatiView();
-    if (!view)
+    return view && view->EseguiMacro();
+}
+
+bool KivDataWindow::EseguiMacro(QString &inputText)
+{
+    TabDatiView *view = currentTabDatiView();
+    return view && view->EseguiMacro(QString(inputText));
+}
+
+bool KivDataWindow::EseguiMacroEnabled(QString &inputText)
+{
+    TabDatiView *view = currentTabDatiView();
+    if (!view) {
+        inputText.clear();
         return false;
-    view->EseguiMacro();
-    return true;
+    }
+    return view->EseguiMacroEnabled(inputText);
+}
+
+void KivDataWindow::Undo()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->Undo();
+}
+
+void KivDataWindow::Redo()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->Redo();
+}
+
+bool KivDataWindow::UndoEnabled(QString &caption)
+{
+    TabDatiView *view = currentTabDatiView();
+    if (!view) {
+        caption.clear();
+        return false;
+    }
+    return view->UndoEnabled(caption);
+}
+
+bool KivDataWindow::RedoEnabled(QString &caption)
+{
+    TabDatiView *view = currentTabDatiView();
+    if (!view) {
+        caption.clear();
+        return false;
+    }
+    return view->RedoEnabled(caption);
+}
+
+void KivDataWindow::Anteprima()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->Anteprima();
+}
+
+void KivDataWindow::Stampa()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->Stampa();
+}
+
+void KivDataWindow::TestoFind()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->TestoFind();
+}
+
+void KivDataWindow::TestoFindNext()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->TestoFindNext();
+}
+
+void KivDataWindow::TestoReplace()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->TestoReplace();
+}
+
+bool KivDataWindow::FormatoPaginaModifica()
+{
+    TabDatiView *view = currentTabDatiView();
+    return view && view->FormatoPaginaModifica();
+}
+
+void KivDataWindow::ListaCampiModifica()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->ListaCampiModifica();
+}
+
+void KivDataWindow::SchedaVisualizza(int dataId, int row, int ncd, QString /*csText*/)
+{
+    TabDatiView *view = currentTabDatiView();
+    KivCartella *document = GetCartella();
+    if (!view || !document)
+        return;
+    int target = row;
+    StruRigheEstrai criteria;
+    criteria.colonna = ncd;
+    criteria.operatore = StruRigheEstrai::OP_UGUALE;
+    if (KDTabDati *table = document->GetTabDati(dataId); table && row >= 0) {
+        TipoRiga copy;
+        if (table->GetRiga(row, copy) && copy.GetRigaOrigine() >= 0)
+            target = copy.GetRigaOrigine();
+        table->GetCampo(row, ncd, criteria.valore);
+    }
+    KDTabDati *result = view->RigheEstrai(criteria, -1);
+    if (!result)
+        return;
+    TabDatiView *shown = ShowKivDataUnit(result, -1, 0);
+    if (!shown)
+        return;
+    shown->setFocus(Qt::OtherFocusReason);
+    shown->setIndexAllaRigaCollegata(target, 0);
 }
 
 void KivDataWindow::RecuperaInfo(InfoMessages &info)
@@ -602,6 +717,10 @@ TabDatiView *KivDataWindow::ShowKivDataUnit(KDTabDati *tabDati, int row, int ncd
     connect(view, &TabDatiView::ShowKivDataUnitRequested, this,
             [this](int dataId, int rowRequested, int column) {
                 ShowKivDataUnit(dataId, long(rowRequested), column);
+            });
+    connect(view, &TabDatiView::SchedaContoRequested, this,
+            [this](int dataId, int rowRequested, int column, const QString &text) {
+                SchedaVisualizza(dataId, rowRequested, column, text);
             });
     connect(view, &TabDatiView::DocInvoiceOpenRequested, this,
             [this](int dataId, int rowRequested, int column, const QString &text) {

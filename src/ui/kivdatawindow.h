@@ -122,6 +122,24 @@ public:
     virtual void StileSetBold();
     virtual void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText);
     virtual bool EseguiMacro();
+    // The current table view's commands of the same names; nothing (false, or an empty
+    // text) without one.
+    virtual bool EseguiMacro(QString &inputText);
+    virtual bool EseguiMacroEnabled(QString &inputText);
+    virtual void Undo();
+    virtual void Redo();
+    virtual bool UndoEnabled(QString &caption);
+    virtual bool RedoEnabled(QString &caption);
+    virtual void Anteprima();
+    virtual void Stampa();
+    virtual void TestoFind();
+    virtual void TestoFindNext();
+    virtual void TestoReplace();
+    virtual bool FormatoPaginaModifica();
+    virtual void ListaCampiModifica();
+    // The rows of the current table that share the value of cell (row, ncd) of table dataId,
+    // shown in the extraction table on the row that came from it.
+    virtual void SchedaVisualizza(int dataId, int row, int ncd, QString csText);
 
     // The main window's cell edit bar while it is attached to this window, else null; not
     // owned.

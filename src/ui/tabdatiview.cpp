@@ -155,6 +155,10 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
         connect(tbvVista, &KivTableView::beforeDoubleClick, this,
                 &TabDatiView::tableBeforeDoubleClick);
         connect(tbvVista, &QAbstractItemView::clicked, this, &TabDatiView::tableClicked);
+        connect(tbvVista->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+                &TabDatiView::ListaCampiModifica);
+        connect(tbvVista->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+                &TabDatiView::tableHeaderDoubleClick);
 
         connect(tbvVista, &KivTableView::indexChanged, this, &TabDatiView::editBarUpdate);
         connect(delegate, &QAbstractItemDelegate::closeEditor, this,
@@ -912,6 +916,9 @@ void TabDatiView::RecuperaInfo(InfoMessages &info)
 {
     if (!HasTable())
         return;
+    QString command;
+    if (EseguiMacroEnabled(command))
+        info.AddText(command);
     const QModelIndex current = tbvVista->currentIndex();
     const int row = current.row();
     const TipoDefCampo definition = model->GetDefCampo(current.column());
@@ -955,6 +962,14 @@ StruVista ShownView(const KivTableModel *model, const QVector<int> &shown)
     StruVista columns;
     if (!model)
         return columns;
+    // The view's name and page setup come along: the print and the preview are laid out by
+    // them.
+    if (const KDTabDati *table = model->GetTabella()) {
+        StruVista stored;
+        table->GetStruttura().GetView(model->VistaId(), stored);
+        columns.Name = stored.Name;
+        columns.DatiStampa = stored.DatiStampa;
+    }
     columns.Number = model->VistaId();
     for (int column : shown)
         columns.InsertColumn(model->GetDefCampo(column));

@@ -925,8 +925,8 @@ void TabDatiView::TogglePageBreak()
 QAction *TabDatiView::makeActionFn(const char *slotName, const std::function<void()> &slot,
                                    bool checkable)
 {
-    QAction *created = makeAction(slotName, static_cast<void (TabDatiView::*)()>(nullptr),
-                                  checkable);
+    QAction *created =
+        makeAction(slotName, static_cast<void (TabDatiView::*)()>(nullptr), checkable);
     m_pendingActions.removeOne(created);
     connect(created, &QAction::triggered, this, slot);
     return created;
@@ -1191,8 +1191,8 @@ void TabDatiView::AggiornaDataActions()
     const bool free = !IsBusy();
     for (const char *name :
          {"VaiAllaRiga", "ListaVisteModifica", "TestoFind", "TestoFindNext", "TestoReplace",
-          "CampoRinomina", "VaiAllaRigaCollegata", "RigheEstrai", "RigheSort",
-          "ListaCampiModifica", "RigheEstraiStessoContentuto", "apriDocInvoiceTriggered"}) {
+          "CampoRinomina", "VaiAllaRigaCollegata", "RigheEstrai", "RigheSort", "ListaCampiModifica",
+          "RigheEstraiStessoContentuto", "apriDocInvoiceTriggered"}) {
         if (QAction *target = m_actions.value(QString::fromLatin1(name)))
             target->setEnabled(free);
     }

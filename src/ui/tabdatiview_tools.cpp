@@ -8,11 +8,15 @@
 #include "appmsg.h"
 #include "apptext.h"
 #include "areaselezione.h"
+#include "csspagesize.h"
+#include "cssstylesheet.h"
 #include "dlgfindandreplace.h"
 #include "dlglistacampi.h"
 #include "dlgordinarighe.h"
 #include "dlgprintpreview2.h"
 #include "dlgselezionarighe.h"
+#include "documentnode.h"
+#include "filetypefilter.h"
 #include "gruppoundo.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
@@ -25,9 +29,6 @@
 #include "localfileopener.h"
 #include "msgmgr.h"
 #include "operazioneundo.h"
-#include "csspagesize.h"
-#include "cssstylesheet.h"
-#include "documentnode.h"
 #include "printerpage.h"
 #include "reportexportertool.h"
 #include "righecopiate.h"
@@ -151,8 +152,7 @@ TabDatiView::FindDialog TabDatiView::SetFindDialog(FindDialog dialog)
 TabDatiView::ColumnsDialog &TabDatiView::ColumnsDialogHook()
 {
     static ColumnsDialog dialog = [](StruVista &columns, int currentPosition,
-                                     const QString &tableName, bool fixedColumns,
-                                     QWidget *parent) {
+                                     const QString &tableName, bool fixedColumns, QWidget *parent) {
         DlgListaCampi dialog(columns, currentPosition, tableName, parent);
         dialog.SetColonneFisse(fixedColumns);
         if (dialog.exec() != QDialog::Accepted)
@@ -233,7 +233,6 @@ void TabDatiView::UndoRedo(bool undo)
     StoriaUndo &history = document->GetStoriaUndo();
     if ((undo ? history.GetUndoCount() : history.GetRedoCount()) == 0)
         return;
-    const bool concerns = undo ? history.UndoConcerns(unit.data()) : history.RedoConcerns(unit.data());
     const QPair<int, int> before = currentPosition();
     tbvVista->setUpdatesEnabled(false);
     if (undo)
@@ -243,7 +242,8 @@ void TabDatiView::UndoRedo(bool undo)
     document->UpdateTotals();
     if (model)
         setVista(model->VistaId());
-    if (concerns && model) {
+    // The cursor follows only a step whose last operation was on this table.
+    if (model && history.LastTable() == unit.data()) {
         const Posizione position = history.LastPosition();
         const int row = position.riga < 0 ? before.first : position.riga;
         const int ncd = position.colonna == 0 ? before.second : position.colonna;
@@ -297,7 +297,8 @@ bool TabDatiView::EseguiMacro()
         tbvVista->closePersistentEditor(current);
         tbvVista->setFocus(Qt::OtherFocusReason);
     } else {
-        text = editBarEditor ? editBarEditor->text() : tbvVista->currentIndex().data(Qt::EditRole).toString();
+        text = editBarEditor ? editBarEditor->text()
+                             : tbvVista->currentIndex().data(Qt::EditRole).toString();
         if (model->editBarIndex.isValid())
             tbvVista->update(model->editBarIndex);
     }
@@ -513,7 +514,8 @@ void TabDatiView::ListaCampiModifica()
     AggiornaEditActions();
 }
 
-// ---- Rename --------------------------------------------------------------------------------------
+// ---- Rename
+// --------------------------------------------------------------------------------------
 
 void TabDatiView::CampoRinomina()
 {
@@ -542,7 +544,9 @@ void TabDatiView::CampoRinomina()
     QString value = definition.DatoCampo.ParseInput(typed, document->GetLanguageInfo());
     logic->AdjustCellInput(tableId, ncd, value);
     QString checked = value;
-    if (definition.DatoCampo.CheckValue(checked) != 0 ||
+    // A typed text that parses to nothing did not convert.
+    const bool converted = typed.trimmed().isEmpty() || !value.isEmpty();
+    if (!converted || definition.DatoCampo.CheckValue(checked) != 0 ||
         !logic->ValidateCellInput(tableId, ncd, checked)) {
         Inform(TrView("New value not valid."));
         return;
@@ -623,7 +627,7 @@ KDTabDati *TabDatiView::RigheEstrai()
     criteria.valore = current.data(Qt::EditRole).toString();
     criteria.operatore = StruRigheEstrai::OP_UGUALE;
     const AreaSelezione area = selectionArea();
-    criteria.righeSelezionate = !area.selezione.isEmpty() && area.RigheIntere();
+    // The dialog opens on the selected rows whenever it may offer them.
     const bool severalRows = !area.selezione.isEmpty() && area.NumRighe() > 1;
     criteria.righeSelezionate = true;
     StruVista firstView;
@@ -749,7 +753,8 @@ bool TabDatiView::FindInRect(StruFindReplace &state, int fromRow, int fromColumn
     QVector<bool> searched(columns, false);
     for (int column = qMax(fromColumn, 0); column <= toColumn && column < columns; ++column) {
         const TipoDefCampo definition = model->GetDefCampo(column);
-        searched[column] = definition.Valid && definition.Visible && !tbvVista->isColumnHidden(column);
+        searched[column] =
+            definition.Valid && definition.Visible && !tbvVista->isColumnHidden(column);
     }
     const long size = qMax(0, qMin(toRow, rows) - fromRow);
     WaitToolOperation progress(Preparing(), size);
@@ -857,13 +862,15 @@ void TabDatiView::OpenFindDialog(bool replace)
         const QModelIndex first = selected.first();
         const QModelIndex last = selected.last();
         state.soloSelezione = true;
-        state.inizio = Posizione(qMin(first.row(), last.row()), qMin(first.column(), last.column()));
+        state.inizio =
+            Posizione(qMin(first.row(), last.row()), qMin(first.column(), last.column()));
         state.fine = Posizione(qMax(first.row(), last.row()), qMax(first.column(), last.column()));
     } else {
         state.inizio = Posizione(0, 0);
         state.fine = Posizione(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
     }
-    state.corrente = Posizione(qMax(current.row(), 0), qMax(current.column(), 0) + (replace ? 1 : 0));
+    state.corrente =
+        Posizione(qMax(current.row(), 0), qMax(current.column(), 0) + (replace ? 1 : 0));
     dialog(state, this);
 }
 
@@ -947,10 +954,9 @@ bool TabDatiView::TestoReplaceAll(StruFindReplace &datiFiRe)
                     model->GetCampoDati(row, column, before);
                     QString replaced;
                     datiFiRe.ReplaceText(replaced, datiFiRe.testoCella);
-                    model->SetCampoDati(row, column,
-                                        model->GetDefCampo(column).DatoCampo.ParseInput(replaced,
-                                                                                      language),
-                                        false);
+                    model->SetCampoDati(
+                        row, column,
+                        model->GetDefCampo(column).DatoCampo.ParseInput(replaced, language), false);
                     QString after;
                     model->GetCampoDati(row, column, after);
                     changed = changed || after != before;
@@ -1014,15 +1020,8 @@ void TabDatiView::LinkAdd()
     if (start.isEmpty())
         document->GetSystemKey(start, kLinkSection, kLinkKey, QString());
     start = document->AggiungiPathCartella(start);
-    ImpostazioniBase *settings = GetImpostazioniBase();
-    QString filter;
-    if (settings) {
-        QStringList patterns;
-        for (const QString &extension : settings->GetSecureFileExtensions())
-            patterns << QStringLiteral("*.") + extension;
-        filter = TrView("Files with secure extention") + QStringLiteral(" (") +
-                 patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    }
+    // Type 20: the files with the extensions the settings call secure.
+    const QString filter = FileTypeFilterString(FileTypeFilter(20), false);
     const QString chosen = kiv::GetUserDialogs().ChooseOpenFile(QString(), start, filter);
     if (chosen.isEmpty())
         return;

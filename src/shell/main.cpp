@@ -1,12 +1,15 @@
+#include "appglobals.h"
 #include "appicons.h"
 #include "applocaleinfo.h"
 #include "comserver.h"
 #include "comserveroptions.h"
 #include "contcassa.h"
 #include "contdoppia.h"
+#include "conversionefilevecchi.h"
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
 #include "kdtabdati.h"
+#include "kivcartmgr.h"
 #include "kivclock.h"
 #include "kivtablemodel.h"
 #include "pr2app.h"
@@ -57,6 +60,9 @@ int main(int argc, char *argv[])
             RegisterContDoppia();
             RegisterContCassa();
             RegisterStoricoCambi();
+            // Files of the program's old versions open converted.
+            if (KivCartMgr *manager = ToolMgr::GetCartMgr())
+                ConversioneFileVecchi::Installa(*manager);
             // The logic layers name keys and icons through the shell's own tables.
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });
             KivTableModel::SetIconLoader(

@@ -67,8 +67,11 @@ vecchi::Descrizione Book(int transactions)
     d.Add(1, 2, {{10, "Bench Ltd"}, {20, "2"}});
     QVector<ContCampo> accounts;
     for (int a = 0; a < 1000; ++a)
-        accounts << vecchi::Mappa({{11, QString::number(1000 + a)}, {12, QStringLiteral("Account")}});
-    Table(d, 100, accounts, {{11, "Account"}, {12, "Description"}});
+        accounts << vecchi::Mappa({{11, QString::number(1000 + a)},
+                                   {12, QStringLiteral("Account")},
+                                   {13, QString::number(1 + a % 4)},
+                                   {50, QStringLiteral("CHF")}});
+    Table(d, 100, accounts, {{11, "Account"}, {12, "Description"}, {13, "BClass"}});
     QVector<ContCampo> rows;
     rows.reserve(transactions);
     for (int t = 0; t < transactions; ++t) {
@@ -80,12 +83,18 @@ vecchi::Descrizione Book(int transactions)
                                {12, QStringLiteral("Transaction")},
                                {50, QString::number(1000 + t % 1000)},
                                {51, QString::number(1000 + (t * 7) % 1000)},
-                               {52, QString::number(10 + t % 900) + QStringLiteral(".50")}});
+                               {52, QString::number(10 + t % 900) + QStringLiteral(".50")},
+                               {71, QString::number(10 + t % 900) + QStringLiteral(".50")}});
     }
     Table(d, 103, rows,
           {{10, "Date"}, {11, "Doc"}, {12, "Description"}, {1025, "Cc3Des"}, {1100, "Vat"}});
-    for (int id : {105, 110, 111, 120, 150})
+    for (int id : {105, 110, 111, 120})
         Table(d, id, {}, {{12, "Description"}});
+    // The totals of the four base classes the accounts name.
+    QVector<ContCampo> totals;
+    for (int bClass = 1; bClass <= 4; ++bClass)
+        totals << vecchi::Mappa({{10, QString::number(bClass)}, {12, QStringLiteral("Class")}});
+    Table(d, 150, totals, {{10, "Group"}, {12, "Description"}});
     Table(d, 50,
           {vecchi::Mappa({{10, "CONTADATIBASE"}, {11, "DIVISA"}, {12, "DivisaBase"}, {20, "CHF"}}),
            vecchi::Mappa({{10, "CARTELLA"}, {11, "DATIBASECARTELLA"}, {12, "DecimaliImporto"},

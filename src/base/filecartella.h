@@ -4,6 +4,7 @@
 #include "intestazionefile.h"
 #include "listarighe.h"
 
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -173,6 +174,9 @@ public:
     // 1000, 50-99 by 1300, 512-1023 by 3584), then the system table's own columns and its
     // current column list. The kind-specific renumbering is the converter's.
     static void RinumeraColonne(KivCartella &cartella);
+    // The column numbers a table uses anywhere (column list, views, key columns, rows): a
+    // renumbering walks every row, so it renames only these.
+    [[nodiscard]] static QSet<int> ColonneUsate(const KDTabDati &tabella);
     // A VAT-report document (property 2000 "DICHIVA") had its marker in column 1350 of the
     // transactions; it moves to 1351 in both row lists of table 103.
     static void SpostaMarcaDichiva(KivCartella &cartella);

@@ -18,6 +18,8 @@
 #include "tiporiga.h"
 #include "waittool.h"
 
+#include <QSet>
+
 #include <memory>
 
 namespace {
@@ -40,6 +42,33 @@ void SegnaPosizioneFile(TipoFileParsec *file)
 }
 
 } // namespace
+
+QSet<int> FileCartella::ColonneUsate(const KDTabDati &tabella)
+{
+    QSet<int> usate;
+    const auto daVista = [&usate](const StruVista &vista) {
+        for (int i = 0; i < vista.GetCount(); ++i)
+            usate.insert(vista.At(i).Number);
+    };
+    const StruTabella &struttura = tabella.GetStruttura();
+    daVista(struttura.GetColonne());
+    for (int v = 0; v < struttura.GetViewCount(); ++v)
+        daVista(struttura.ViewAt(v));
+    usate.insert(tabella.GetKeyColumn());
+    usate.insert(tabella.GetKeyColumn2());
+    const auto daRighe = [&usate](const ListaRighe &righe) {
+        for (int r = 0; r < righe.GetCount(); ++r) {
+            const TipoRiga &riga = righe.At(r);
+            for (const ContCampo *campi : {&riga.CampiValori(), &riga.CampiSecondari()}) {
+                for (int c = campi->GetNextColonna(0); c != 0; c = campi->GetNextColonna(c))
+                    usate.insert(c);
+            }
+        }
+    };
+    daRighe(tabella.GetRighe());
+    daRighe(tabella.GetRigheMemorizzate());
+    return usate;
+}
 
 const ContCampo &FileCartella::GetCampiVecchi(int tipo) const
 {
@@ -571,14 +600,19 @@ void FileCartella::RinumeraColonne(KivCartella &cartella)
         if (!unit || !unit->IsTabDati())
             continue;
         auto *tabella = static_cast<KDTabDati *>(unit);
+        // Each renaming walks every row: only the numbers the table uses are renamed.
+        const QSet<int> usate = ColonneUsate(*tabella);
+        const auto rinomina = [tabella, &usate](int primo, int ultimo, int scarto) {
+            for (int c = primo; c <= ultimo; ++c) {
+                if (usate.contains(c))
+                    tabella->ChangeColumnId(c, c + scarto);
+            }
+        };
         // The high range first: its new numbers are free, and an old 1010 must have left
         // before an old 10 takes its number.
-        for (int c = 512; c <= 1023; ++c)
-            tabella->ChangeColumnId(c, c + 3584);
-        for (int c = 10; c <= 49; ++c)
-            tabella->ChangeColumnId(c, c + 1000);
-        for (int c = 50; c <= 99; ++c)
-            tabella->ChangeColumnId(c, c + 1300);
+        rinomina(512, 1023, 3584);
+        rinomina(10, 49, 1000);
+        rinomina(50, 99, 1300);
     }
 
     KDTabDati *sistema = cartella.GetTabDati(kTabellaSistema);

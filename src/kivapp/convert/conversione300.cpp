@@ -278,27 +278,29 @@ void ConversioneFileVecchi::RinumeraColonneConta(KivCartella &cartella)
     ContBase *logica = Conta(cartella);
     if (!logica)
         return;
+    // Each renaming walks every row: only the numbers a table uses are renamed.
+    const auto rinomina = [](KDTabDati *tabella, int primo, int ultimo, int nuovo) {
+        const QSet<int> usate = FileCartella::ColonneUsate(*tabella);
+        for (int c = primo; c <= ultimo; ++c) {
+            if (usate.contains(c))
+                tabella->ChangeColumnId(c, nuovo + c - primo);
+        }
+    };
     for (int id : {103, 120, 111}) {
         KDTabDati *tabella = cartella.GetTabDati(id);
         if (!tabella)
             continue;
-        tabella->ChangeColumnId(1013, 1050);
-        tabella->ChangeColumnId(1014, 1051);
-        tabella->ChangeColumnId(1048, 1052);
-        tabella->ChangeColumnId(1049, 1053);
-        tabella->ChangeColumnId(1025, 1100);
-        for (int c = 1026; c <= 1035; ++c)
-            tabella->ChangeColumnId(c, c + 85);
-        for (int c = 1036; c <= 1046; ++c)
-            tabella->ChangeColumnId(c, c + 94);
+        rinomina(tabella, 1013, 1014, 1050);
+        rinomina(tabella, 1048, 1049, 1052);
+        rinomina(tabella, 1025, 1025, 1100);
+        rinomina(tabella, 1026, 1035, 1111);
+        rinomina(tabella, 1036, 1046, 1130);
     }
     if (!logica->IsContDoppia())
         return;
     if (KDTabDati *conti = cartella.GetTabDati(100)) {
-        for (int c = 1350; c <= 1359; ++c)
-            conti->ChangeColumnId(c, c - 300);
-        for (int c = 1370; c <= 1372; ++c)
-            conti->ChangeColumnId(c, c - 300);
+        rinomina(conti, 1350, 1359, 1050);
+        rinomina(conti, 1370, 1372, 1070);
     }
 }
 

@@ -1,4 +1,3 @@
-#include "appglobals.h"
 #include "appicons.h"
 #include "applocaleinfo.h"
 #include "comserver.h"
@@ -9,7 +8,6 @@
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
 #include "kdtabdati.h"
-#include "kivcartmgr.h"
 #include "kivclock.h"
 #include "kivtablemodel.h"
 #include "pr2app.h"
@@ -60,13 +58,12 @@ int main(int argc, char *argv[])
             RegisterContDoppia();
             RegisterContCassa();
             RegisterStoricoCambi();
-            // Files of the program's old versions open converted.
-            if (KivCartMgr *manager = ToolMgr::GetCartMgr())
-                ConversioneFileVecchi::Installa(*manager);
             // The logic layers name keys and icons through the shell's own tables.
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });
             KivTableModel::SetIconLoader(
                 [](const QString &name) { return LoadAppIcon(name.toLatin1().constData()); });
+            // Files of the program's old versions open converted.
+            ConversioneFileVecchi::Installa();
             // Closing the main window asks every document first; the program ends only when
             // the window really went, through lastWindowClosed below.
             QApplication::setQuitOnLastWindowClosed(false);

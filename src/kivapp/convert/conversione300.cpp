@@ -251,6 +251,12 @@ void ConversioneFileVecchi::Installa(KivCartMgr &manager)
     manager.SetOldFileReader(&ConversioneFileVecchi::ConvertiVersione2);
 }
 
+void ConversioneFileVecchi::Installa()
+{
+    if (KivCartMgr *manager = ToolMgr::GetCartMgr())
+        Installa(*manager);
+}
+
 bool ConversioneFileVecchi::Converti(FileCartella &loader)
 {
     const int versione = loader.GetIntestazione().versioneFormato;

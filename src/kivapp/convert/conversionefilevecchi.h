@@ -34,6 +34,8 @@ public:
     // Puts both hooks on the manager (the old-format converter of FileCartella::Carica and
     // the version-2 reader of the open sequence).
     static void Installa(KivCartMgr &manager);
+    // The same on the program's document manager.
+    static void Installa();
     // The old-format hook: by the header's format version.
     [[nodiscard]] static bool Converti(FileCartella &loader);
 

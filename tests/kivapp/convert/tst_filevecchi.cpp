@@ -38,7 +38,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using vecchi::AggiungiTabella;
 using vecchi::Descrizione;
+using vecchi::DoppiaVecchia;
+using vecchi::Riga;
+using vecchi::Tabella;
 
 namespace {
 
@@ -70,124 +74,6 @@ QStringList Conversioni()
             versioni << messaggio.mid(inizio + prima.size()).trimmed();
     }
     return versioni;
-}
-
-ContCampo Riga(vecchi::Campi campi)
-{
-    return vecchi::Mappa(campi);
-}
-
-struct Tabella
-{
-    int id = 0;
-    QString nome;
-    QVector<ContCampo> righe;
-    QVector<QPair<int, QString>> colonne; // old column number, name
-    int stileRiga = 0;
-    bool conListe = true;
-    int liste = 2;
-};
-
-// A table section of the old formats at level 1. In "3.00" the lists count by position (the
-// memorized rows first); in "4.00" they carry their kind.
-void AggiungiTabella(Descrizione &d, const Tabella &t, bool formato400)
-{
-    d.Apri(1111, 1);
-    d.Apri(1110, 2);
-    d.Add(1, 3, {{1, QString::number(t.id)}, {2, t.nome}, {10, "1"}, {11, "1"}});
-    d.Add(1, 2, {{1, "0"}});
-    for (int lista = 0; t.conListe && lista < t.liste; ++lista) {
-        const bool memorizzate = lista == 0;
-        d.Apri(1102, 2);
-        if (formato400)
-            d.Add(1, 3, {{1, "0"}, {2, "0"}, {3, memorizzate ? "2" : "1"}});
-        else
-            d.Add(1, 3, {{1, "0"}});
-        if (memorizzate)
-            continue;
-        for (const ContCampo &riga : t.righe) {
-            d.Apri(1103, 3);
-            d.Add(1, 4, {{3, "2"}, {5, QString::number(t.stileRiga)}});
-            d.AddMappa(2, 4, riga);
-        }
-    }
-    d.Apri(1106, 2);
-    d.Add(1, 3, {{1, "2"}});
-    d.Apri(1104, 3);
-    d.Add(1, 4, {{1, "Base"}, {2, "2"}});
-    for (const auto &colonna : t.colonne) {
-        d.Apri(1105, 4);
-        d.Add(1, 5, {{1, colonna.second}, {10, QString::number(colonna.first)}, {12, "1"}});
-    }
-    d.Apri(1104, 3);
-    d.Add(1, 4, {{1, "Other"}, {2, "30"}, {3, "1"}});
-}
-
-// A "3.00" or "4.00" double entry: transactions, accounts, exchange rates and system keys.
-Descrizione DoppiaVecchia(bool formato400, const QString &password = QString(),
-                          bool conMovimenti = true)
-{
-    Descrizione d;
-    d.Apri(1102, 0);
-    d.Add(1, 1, {{1, "103"}});
-    d.Apri(1103, 1);
-    d.Add(1, 2,
-          {{10, "Alpha Ltd"},
-           {11, "Books 2024"},
-           {20, "2"},
-           {21, password},
-           {40, "11"},
-           {41, "22"},
-           {42, "833"},
-           {43, "644"},
-           {44, "1"}});
-    d.Add(10, 2, {{10, "20240101"}, {11, "20241231"}, {30, "CHF"}, {32, "6900"}, {33, "6950"}});
-    d.Add(12, 2, {{1, "margins"}});
-    d.Add(13, 2, {{1, "texts"}});
-    d.Add(14, 2, {{1, "variables"}});
-    if (conMovimenti) {
-        Tabella movimenti{103, "Transactions",
-                          {Riga({{10, "2024010512"}, {11, "D1"}, {12, "Rent"}, {55, "x"},
-                                 {100, "kept"}, {600, "user"}})},
-                          {{10, "Date"}, {11, "Doc"}, {12, "Description"}, {130, "Extra"}},
-                          7};
-        // A "4.00" file may already hold columns of today's numbers: 1100 there keeps the old
-        // 1025 from being renumbered onto it.
-        if (formato400)
-            movimenti.colonne << qMakePair(1025, QStringLiteral("Cc3Des"))
-                              << qMakePair(1100, QStringLiteral("VatAmount"));
-        AggiungiTabella(d, movimenti, formato400);
-    }
-    Tabella conti{100, "Accounts", {Riga({{11, "1000"}, {12, "Cash"}, {55, "EUR"}})},
-                  {{11, "Account"}, {12, "Description"}}};
-    AggiungiTabella(d, conti, formato400);
-    Tabella cambi{105,
-                  "ExchangeRates",
-                  {Riga({{10, "EUR"}, {13, "1.25"}, {19, "old"}}), Riga({{10, "USD"}, {13, "0"}})},
-                  {{10, "Currency"}, {13, "Rate"}}};
-    AggiungiTabella(d, cambi, formato400);
-    // The tables the double entry needs besides, empty.
-    for (int id : {110, 111, 120, 150})
-        AggiungiTabella(d, Tabella{id, "Table", {}, {{12, "Description"}}}, formato400);
-    Tabella sistema{50, "System", {}, {{10, "Section"}, {11, "Key"}, {12, "SubKey"}, {20, "Value"}}};
-    if (formato400) {
-        sistema.righe = {
-            Riga({{10, "CARTELLA"}, {11, "DATIBASECARTELLA"}, {12, "Intestazione1"}, {20, "Beta SA"}}),
-            Riga({{10, "CARTELLA"}, {11, "DATIBASECARTELLA"}, {12, "DecimaliImporto"}, {20, "2"}}),
-            Riga({{10, "CARTELLA"}, {11, "DATIBASECARTELLA"}, {12, "PW"}, {20, password}}),
-            Riga({{10, "CONTADATIBASE"}, {11, "DIVISA"}, {12, "DivisaBase"}, {20, "CHF"}}),
-            Riga({{10, "CONTADATIBASE"}, {11, "DIVISA"}, {12, "Divisa2"}, {20, "EUR"}}),
-            Riga({{10, "CONTADATIBASE"}, {11, "DIVISA"}, {12, "DecimaliImportiDivisa2"}, {20, "2"}}),
-            Riga({{10, "CONTADATIBASE"}, {11, "DIVISA"}, {12, "Divisa2_Molt"}, {20, "1"}}),
-            Riga({{10, "CONTADATIBASE"}, {11, "DIVISA"}, {12, "Divisa2_Cambio"}, {20, "0.95"}}),
-            Riga({{10, "MAINWINDOW"}, {11, "PLACEMENT"}, {12, "PosLeft"}, {20, "7"}}),
-            Riga({{10, "OLDSECTION"}, {11, "OLDKEY"}, {12, "Old"}, {20, "dropped"}})};
-    } else {
-        sistema.righe = {Riga({{10, "OLDSECTION"}, {11, "OLDKEY"}, {12, "Old"}, {20, "kept"}})};
-    }
-    AggiungiTabella(d, sistema, formato400);
-    d.Add(9999, 1);
-    return d;
 }
 
 // A "4.00" cash book without VAT: its table 100 holds the categories of old.

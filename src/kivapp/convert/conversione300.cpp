@@ -18,9 +18,15 @@ void AttivaOpzioniIvaCassa(ContBase *logica, const KDTabDati *movimenti)
 {
     if (!logica || !movimenti || !movimenti->GetRighe().AnyRowHasCampo(1020, 1021, 1022))
         return;
-    // The cash book's VAT options: of the option flags this role names only the VAT flag has a
-    // member; the kind itself (with or without VAT tables) stays the one the user chose.
-    logica->DatiBaseConta().ConIva = true;
+    // The cash book's VAT options of the cost centres: each of the three centres books the
+    // amount with VAT, and a centre keeps the sign written in its cell (old books wrote it)
+    // instead of following the account's. The kind, with or without VAT tables, stays the
+    // one the file or the user chose.
+    ContaDatiBase &dati = logica->DatiBaseConta();
+    dati.CC1_RegIva_usaImporto = 1;
+    dati.CC2_RegIva_usaImporto = 1;
+    dati.CC3_RegIva_usaImporto = 1;
+    dati.segnoCCisSegnoImporto = false;
 }
 
 void ImpostaMappeDoppia(ContBase *logica, const FileCartella &loader)

@@ -86,8 +86,8 @@ inline CartellaPropria NuovaCartella(const ParametriNuovoFile &parametri)
     return CartellaPropria(manager ? manager->NuovaCartella(parametri) : nullptr);
 }
 
-// The cash book's VAT options when any transaction carries a cost-centre value (the columns
-// 1020 to 1022 of the old VAT data).
+// The cash book's cost-centre VAT options when any transaction carries a cost-centre value
+// (columns 1020 to 1022).
 void AttivaOpzioniIvaCassa(ContBase *logica, const KDTabDati *movimenti);
 // The double entry's three setting maps from the old settings records of types 14, 12 and 13.
 void ImpostaMappeDoppia(ContBase *logica, const FileCartella &loader);

@@ -86,8 +86,10 @@ Descrizione CassaVecchia()
     d.Add(1, 2, {{10, "Cash"}, {20, "2"}});
     Tabella categorie{100, "Categories", {Riga({{10, "R"}, {11, "Rent"}})}, {{11, "Category"}}};
     AggiungiTabella(d, categorie, true);
-    Tabella movimenti{103, "Transactions", {Riga({{10, "20240105"}, {12, "Rent"}})},
-                      {{10, "Date"}, {12, "Description"}}};
+    Tabella movimenti{103, "Transactions",
+                      {Riga({{10, "20240105"}, {12, "Rent"}}),
+                       Riga({{10, "20240106"}, {12, "Repair"}, {20, "C1"}})},
+                      {{10, "Date"}, {12, "Description"}, {20, "Cc1"}}};
     AggiungiTabella(d, movimenti, true);
     AggiungiTabella(d, Tabella{120, "AccountCard", {}, {{12, "Description"}}}, true);
     d.Add(9999, 1);
@@ -539,6 +541,57 @@ private slots:
         QVERIFY(Tab(cartella, 100));
         QVERIFY(Tab(cartella, 100) != categorie);
         QCOMPARE(Conversioni(), QStringList(QStringLiteral("4.00")));
+        // A transaction with a cost centre switches the cost centres' VAT options on; the
+        // book keeps its kind without VAT.
+        auto *logica = dynamic_cast<ContCassa *>(cartella->GetAction());
+        QVERIFY(logica);
+        const ContaDatiBase &conta = logica->GetDatiBaseConta();
+        QCOMPARE(conta.CC1_RegIva_usaImporto, 1);
+        QCOMPARE(conta.CC3_RegIva_usaImporto, 1);
+        QVERIFY(!conta.segnoCCisSegnoImporto);
+        QVERIFY(!conta.ConIva);
+        Chiudi(cartella);
+    }
+
+    void conversion300IncomeAndExpense()
+    {
+        // Old columns 50 to 53: a, b (income text), c (expense text), d.
+        Descrizione d;
+        d.Apri(1102, 0);
+        d.Add(1, 1, {{1, "103"}});
+        d.Apri(1103, 1);
+        d.Add(1, 2, {{10, "Club"}, {20, "2"}});
+        AggiungiTabella(d, Tabella{100, "Accounts", {Riga({{11, "Bank"}})}, {{11, "Account"}}}, false);
+        AggiungiTabella(d, Tabella{101, "Categories", {Riga({{11, "INC"}}), Riga({{11, "EXP"}})},
+                                   {{11, "Category"}}},
+                        false);
+        AggiungiTabella(d,
+                        Tabella{103,
+                                "Transactions",
+                                {Riga({{10, "20240105"}, {50, "100"}, {51, "Sale"}, {53, "INC"}}),
+                                 Riga({{10, "20240106"}, {50, "50"}, {52, "Rent"}, {53, "EXP"}})},
+                                {{10, "Date"}, {50, "A"}, {51, "B"}, {52, "C"}, {53, "D"}}},
+                        false);
+        d.Add(9999, 1);
+        const QString percorso =
+            Scrivi(QStringLiteral("club300.ac2"), vecchi::File300(110, 100, d, Temporaneo()));
+        KivCartella *cartella = Apri(percorso);
+        QVERIFY(cartella);
+        QCOMPARE(Conversioni(), QStringList(QStringLiteral("3.00")));
+        const ListaRighe &righe = Tab(cartella, 103)->GetRighe();
+        int entrata = -1;
+        int uscita = -1;
+        QVERIFY(righe.FindValue(1010, QStringLiteral("20240105"), entrata));
+        QVERIFY(righe.FindValue(1010, QStringLiteral("20240106"), uscita));
+        // b set: the text is b, d stays (c is empty), a as it was: 100 with 2 decimals.
+        QCOMPARE(righe.At(entrata).GetCampo(1357), QStringLiteral("Sale"));
+        QCOMPARE(righe.At(entrata).GetCampo(1350), QStringLiteral("INC"));
+        QCOMPARE(righe.At(entrata).GetCampo(1351), QStringLiteral("100.00"));
+        // b empty, c set: the text is c and a turns negative: -50.00.
+        QCOMPARE(righe.At(uscita).GetCampo(1357), QStringLiteral("Rent"));
+        QCOMPARE(righe.At(uscita).GetCampo(1350), QStringLiteral("EXP"));
+        QCOMPARE(righe.At(uscita).GetCampo(1351), QStringLiteral("-50.00"));
+        QCOMPARE(righe.At(uscita).GetCampo(1352), QString());
         Chiudi(cartella);
     }
 

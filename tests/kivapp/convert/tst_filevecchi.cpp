@@ -483,6 +483,23 @@ private slots:
         Chiudi(cartella);
     }
 
+    void password400IsAskedOnOpeningAndStoredHashed()
+    {
+        const QString percorso = Scrivi(
+            QStringLiteral("secret400.ac2"),
+            vecchi::File400(100, 150, DoppiaVecchia(true, QStringLiteral("Sesame")), Temporaneo()));
+        ScriptedDialogs dialoghi;
+        dialoghi.ExpectNotice().ExpectPassword(QStringLiteral("SESAME"));
+        KivCartella *cartella = Apri(percorso);
+        QVERIFY(cartella);
+        QCOMPARE(dialoghi.RemainingAnswers(), 0);
+        QVERIFY(cartella->GetDatiBase().GetStoredPassword().startsWith(
+            QStringLiteral("pbkdf2-sha256$")));
+        QVERIFY(SistemaChiave(cartella, "CARTELLA", "DATIBASECARTELLA", "PW")
+                    .startsWith(QStringLiteral("pbkdf2-sha256$")));
+        Chiudi(cartella);
+    }
+
     // ---- "4.00" --------------------------------------------------------------------------
 
     void conversion400DoubleEntryWithSecondCurrency()

@@ -1,5 +1,6 @@
 #include "filecartella.h"
 
+#include "appglobals.h"
 #include "appmsg.h"
 #include "cprogrversion.h"
 #include "datibasecartella.h"
@@ -8,6 +9,7 @@
 #include "impostazionibase.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "kivcartmgr.h"
 #include "languagedll.h"
 #include "msgmgr.h"
 #include "strutabella.h"
@@ -193,8 +195,19 @@ bool FileCartella::Carica()
         // Contents that do not read are reported by the caller, which names the file.
         letto = LeggiCartella();
     }
-    // Formats 0, 300 and 400 are converted by readers of their own; this load refuses them
-    // like any other version it cannot read.
+    // Formats 0, 300 and 400 are read and converted by the converter the layer above
+    // installed; without it they are refused like any other version this load cannot read.
+    const bool vecchio300 = (versione == 0 || versione == 300) && sottoversione == 0;
+    if (vecchio300 || versione == 400) {
+        const KivCartMgr *manager = ToolMgr::GetCartMgr();
+        if (manager && manager->GetOldFormatConverter()) {
+            m_cartella->SetConverted(true);
+            letto = manager->GetOldFormatConverter()(*this);
+            // A converted document stays modified after opening, whatever became of it.
+            if (m_cartella)
+                m_cartella->SetModified(true);
+        }
+    }
     if (static_cast<quint32>(versione) >
             static_cast<quint32>(IntestazioneFile::VersioneFormatoCorrente) &&
         msgMgr)

@@ -4,9 +4,11 @@
 #include "intestazionefile.h"
 #include "listarighe.h"
 
+#include <QSet>
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class DatiDefTabStampa;
 class KDTabDati;
@@ -129,6 +131,60 @@ public:
     [[nodiscard]] bool LeggiCampo(TipoDefCampo &campo);
     [[nodiscard]] bool LeggiTipoCampo(TipoDatoCampo &tipo);
 
+    // ---- Files of the old formats 0, 300 ("3.00") and 400 ("4.00") ----------------------
+    // (filecartella_vecchi.cpp) The same records as the current format with fewer keys and
+    // older meanings; what each reader takes is written beside it. The converter that turns
+    // the document read into a current one is installed by the layer above
+    // (KivCartMgr::SetOldFormatConverter); without it these formats are refused.
+
+    // The loader's document; a conversion may put a new one in its place (the caller
+    // destroys the one handed in).
+    void SetCartella(KivCartella *cartella) { m_cartella = cartella; }
+    // The stream of the load, for the converter.
+    [[nodiscard]] TipoFileParsec *GetFile() const { return m_file; }
+    // The settings records of types 10 to 19 of an old settings section, one slot per type.
+    [[nodiscard]] const ContCampo &GetCampiVecchi(int tipo) const;
+    // The system-key rows an old settings section carried (the main window's placement).
+    [[nodiscard]] const ListaRighe &GetRigheChiaviVecchie() const { return m_righe; }
+    // Whether an old reader has already asked for and checked the document's password, so
+    // the open does not ask a second time.
+    [[nodiscard]] bool IsPasswordVerificata() const { return m_passwordVerificata; }
+
+    [[nodiscard]] bool LeggiCartella300();
+    [[nodiscard]] bool LeggiImpostazioni300();
+    [[nodiscard]] bool LeggiTabella300(KDTabDati &tabella);
+    [[nodiscard]] bool LeggiDataUnit300(KDTabDati &tabella);
+    [[nodiscard]] bool LeggiListaRighe300(ListaRighe &lista);
+    [[nodiscard]] bool LeggiRiga300(TipoRiga &riga);
+    [[nodiscard]] bool LeggiStruttura300(StruTabella &struttura);
+    [[nodiscard]] bool LeggiVista300(StruVista &vista);
+    [[nodiscard]] bool LeggiCampo300(TipoDefCampo &campo);
+    [[nodiscard]] bool LeggiStampa300(DatiDefTabStampa &stampa);
+    [[nodiscard]] bool LeggiCartella400();
+    [[nodiscard]] bool LeggiImpostazioni400();
+    [[nodiscard]] bool LeggiTabella400(KDTabDati &tabella);
+    [[nodiscard]] bool LeggiDataUnit400(KDTabDati &tabella);
+    [[nodiscard]] bool LeggiListaRighe400(ListaRighe &lista);
+    [[nodiscard]] bool LeggiRiga400(TipoRiga &riga);
+    [[nodiscard]] bool LeggiStruttura400(StruTabella &struttura);
+    [[nodiscard]] bool LeggiVista400(StruVista &vista);
+    [[nodiscard]] bool LeggiCampo400(TipoDefCampo &campo);
+
+    // The old column numbers of every table in the ranges of the current ones (10-49 by
+    // 1000, 50-99 by 1300, 512-1023 by 3584), then the system table's own columns and its
+    // current column list. The kind-specific renumbering is the converter's.
+    static void RinumeraColonne(KivCartella &cartella);
+    // The column numbers a table uses anywhere (column list, views, key columns, rows): a
+    // renumbering walks every row, so it renames only these.
+    [[nodiscard]] static QSet<int> ColonneUsate(const KDTabDati &tabella);
+    // A VAT-report document (property 2000 "DICHIVA") had its marker in column 1350 of the
+    // transactions; it moves to 1351 in both row lists of table 103.
+    static void SpostaMarcaDichiva(KivCartella &cartella);
+    // The row style code of an old style number 0 to 11 (size, bold, italic).
+    [[nodiscard]] static int StileDaVecchio(int stileVecchio);
+    // An old view number 2 to 29 is 10 higher today.
+    [[nodiscard]] static int NumeroVistaDaVecchio(int numero);
+
 private:
     // What a section reader's handler did with the current record.
     enum class Esito
@@ -142,6 +198,17 @@ private:
 
     template <typename Gestore>
     [[nodiscard]] bool LeggiSezione(int tipoApertura, Gestore &&gestore, bool *chiusa = nullptr);
+    // The section loop of the old readers (filecartella_vecchi.cpp), the same rules.
+    [[nodiscard]] bool LeggiSezioneVecchia(int tipoApertura, const std::function<Esito(int)> &gestore,
+                                           bool *chiusa = nullptr);
+    [[nodiscard]] bool LeggiCartellaVecchia(bool formato300);
+    [[nodiscard]] bool LeggiTabellaVecchia(KDTabDati &tabella, bool formato300);
+    [[nodiscard]] bool LeggiListaRigheVecchia(ListaRighe &lista, bool formato300);
+    [[nodiscard]] bool LeggiVistaVecchia(StruVista &vista, bool formato300);
+    [[nodiscard]] bool LeggiCampoVecchio(TipoDefCampo &campo, bool formato300);
+    [[nodiscard]] bool LeggiStrutturaVecchia(StruTabella &struttura, bool formato300);
+    [[nodiscard]] bool LeggiDataUnitVecchia(KDTabDati &tabella, bool formato300);
+    [[nodiscard]] bool LeggiRigaVecchia(TipoRiga &riga, bool formato300);
     // Reads the next record; notes the end of the file, which the stream reads as an
     // all-zero record without moving.
     [[nodiscard]] bool Avanza();
@@ -157,4 +224,5 @@ private:
     ListaRighe m_righe;
     std::array<ContCampo, NumeroCampiVecchi> m_campiVecchi;
     bool m_fineFile = false;
+    bool m_passwordVerificata = false;
 };

@@ -102,6 +102,13 @@ KivCartMgr::OldFileReader KivCartMgr::SetOldFileReader(OldFileReader reader)
     return previous;
 }
 
+KivCartMgr::OldFormatConverter KivCartMgr::SetOldFormatConverter(OldFormatConverter converter)
+{
+    OldFormatConverter previous = std::move(m_oldFormatConverter);
+    m_oldFormatConverter = std::move(converter);
+    return previous;
+}
+
 KivCartMgr::StatementImporter KivCartMgr::SetStatementImporter(StatementImporter importer)
 {
     StatementImporter previous = std::move(m_statementImporter);
@@ -234,7 +241,8 @@ KivCartella *KivCartMgr::ApriFileGuarded(const QString &name, const QString &pas
     file.Chiudi();
     document->GetFile().SetNomeFile(name);
 
-    if (checkPassword && !document->CheckPassword(password)) {
+    // An old file's reader may have asked for the password already.
+    if (checkPassword && !loader.IsPasswordVerificata() && !document->CheckPassword(password)) {
         Discard(document);
         return nullptr;
     }

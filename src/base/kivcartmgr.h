@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class FileCartella;
 class IdApplicazione;
 class KivCartella;
 class KivDataUnit;
@@ -56,6 +57,10 @@ public:
     // Reads a file without a valid document header that may still be a document of the
     // oldest format; returns the document with one reference for the caller, or null.
     using OldFileReader = std::function<KivCartella *(const QString &fileName)>;
+    // Reads and converts the contents of a file of the old formats 0, 300 or 400, whose header
+    // the loader has read; it may put a new document in the loader's place. True when the
+    // loader's document is a converted current one.
+    using OldFormatConverter = std::function<bool(FileCartella &loader)>;
     // Imports a bank statement into a new cash book: checks that the book has the cash-book
     // logic, recognises the file, imports its transactions and sets the book's headers, base
     // currency and opening balance. True when the file was recognised.
@@ -93,8 +98,14 @@ public:
 
     // Installation points of the layers above; each returns what was installed before.
     NewFileDialogs *SetNewFileDialogs(NewFileDialogs *dialogs);
+    [[nodiscard]] NewFileDialogs *GetNewFileDialogs() const { return m_newFileDialogs; }
     DirectoryProvider SetExamplesDirectoryProvider(DirectoryProvider provider);
     OldFileReader SetOldFileReader(OldFileReader reader);
+    OldFormatConverter SetOldFormatConverter(OldFormatConverter converter);
+    [[nodiscard]] const OldFormatConverter &GetOldFormatConverter() const
+    {
+        return m_oldFormatConverter;
+    }
     StatementImporter SetStatementImporter(StatementImporter importer);
     // The templates folder: the installed provider's, else "Examples/" beside the program.
     [[nodiscard]] QString GetExamplesDirectory() const;
@@ -127,5 +138,6 @@ private:
     NewFileDialogs *m_newFileDialogs = nullptr;
     DirectoryProvider m_examplesDirectory;
     OldFileReader m_oldFileReader;
+    OldFormatConverter m_oldFormatConverter;
     StatementImporter m_statementImporter;
 };

@@ -6,6 +6,7 @@
 #include "contcassa.h"
 #include "contdoppia.h"
 #include "contprosp1.h"
+#include "conversionefilevecchi.h"
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
 #include "kdtabdati.h"
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });
             KivTableModel::SetIconLoader(
                 [](const QString &name) { return LoadAppIcon(name.toLatin1().constData()); });
+            // Files of the program's old versions open converted.
+            ConversioneFileVecchi::Installa();
             // Closing the main window asks every document first; the program ends only when
             // the window really went, through lastWindowClosed below.
             QApplication::setQuitOnLastWindowClosed(false);

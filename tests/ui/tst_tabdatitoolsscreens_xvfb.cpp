@@ -11,6 +11,9 @@
 #include "kivlineedit.h"
 #include "kivtablemodel.h"
 #include "kivtableview.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "storiaundo.h"
 #include "msgmgr.h"
 #include "strufindreplace.h"
 #include "tabdatiview.h"
@@ -105,6 +108,33 @@ private slots:
                                  30000);
         Save(shot, QStringLiteral("transactions-completion.png"));
         editor->clear();
+    }
+
+    // The view's cell command reaches the accounting's own key actions: on an empty input the
+    // nearest date from the current row upwards, the current one included, moves one day on
+    // (the second transaction's own 2026-01-10 -> 2026-01-11), as one undo step.
+    void cellCommandRunsTheAccountingKeyAction()
+    {
+        cardtest::Accounting book;
+        QVERIFY(book.Fill());
+        KivDataWindow window(book.document);
+        KDTabDati *transactions = book.logic->GetTabMovimenti();
+        TabDatiView *view = window.ShowKivDataUnit(transactions);
+        QVERIFY(view);
+        const QModelIndex date = view->tableModel()->IndexOfColumnId(1, kiv::col::Transactions::Date);
+        QVERIFY(date.isValid());
+        view->tableView()->setCurrentIndex(date);
+        QString text;
+        QVERIFY(view->EseguiMacroEnabled(text));
+        const int undoSteps = book.document->GetStoriaUndo().GetUndoCount();
+        QVERIFY(view->EseguiMacro(QString()));
+        QString stored;
+        QVERIFY(transactions->GetCampo(1, kiv::col::Transactions::Date, stored));
+        QCOMPARE(stored, QStringLiteral("20260111"));
+        QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undoSteps + 1);
+        view->Undo();
+        QVERIFY(transactions->GetCampo(1, kiv::col::Transactions::Date, stored));
+        QCOMPARE(stored, QStringLiteral("20260110"));
     }
 
     void findAndReplaceOverTransactions()

@@ -981,7 +981,9 @@ bool TabDatiView::LinkAddEnabled()
     if (!HasTable() || unit->GetId() != kTransactions)
         return false;
     const QModelIndex current = tbvVista->currentIndex();
-    return current.isValid() && model->GetRiga(current.row()).GetProtezione() == 0 &&
+    // The append row is no row yet: a link chosen there would have nowhere to go.
+    return current.isValid() && !model->IsAppendRow(current.row()) &&
+           model->GetRiga(current.row()).GetProtezione() == 0 &&
            !model->IsRowProtected(current.row());
 }
 

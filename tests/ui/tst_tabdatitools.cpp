@@ -603,6 +603,10 @@ private slots:
         f.SetCurrent(1, C_DOC);
         QVERIFY(!f.view->LinkAddEnabled());
         QVERIFY(!f.view->LinkOpenEnabled());
+        // The append row below the two rows: no row to hold a link yet.
+        QVERIFY(f.model()->IsAppendRow(2));
+        f.SetCurrent(2, C_DOC);
+        QVERIFY(!f.view->LinkAddEnabled());
     }
 
     void linkInsideTheFolderIsRelativeAndMovesWithIt()

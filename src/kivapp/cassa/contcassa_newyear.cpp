@@ -5,17 +5,22 @@
 #include "classelistapreferiti.h"
 #include "columnids.h"
 #include "contamsg.h"
+#include "contatext.h"
+#include "gruppoundo.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "msgmgr.h"
 #include "reportsempliceopzioni.h"
+#include "storiaundo.h"
 #include "tableresetguard.h"
 #include "tipocontincassa.h"
 #include "tiporiga.h"
 
 #include <QFileInfo>
+
+#include <memory>
 
 using namespace kiv::col;
 
@@ -27,18 +32,9 @@ const QString kEnhancedSimple = QStringLiteral("ReportEnhancedSemplice");
 
 ContCassa *ContCassa::CreateNewYear()
 {
-    KivCartella *document = GetDocument();
-    KivCartMgr *manager = ToolMgr::GetCartMgr();
-    if (!document || !manager)
+    auto *logic = qobject_cast<ContCassa *>(CreateNewYearCopy());
+    if (!logic)
         return nullptr;
-    KivCartella *copy = document->CreateCopy();
-    if (!copy)
-        return nullptr;
-    auto *logic = qobject_cast<ContCassa *>(copy->GetAction());
-    if (!logic) {
-        manager->Release(copy, true);
-        return nullptr;
-    }
     if (KDTabDati *transactions = logic->GetTabMovimenti()) {
         kiv::TableResetGuard reset(transactions);
         transactions->SetRighe(ListaRighe());
@@ -46,10 +42,6 @@ ContCassa *ContCassa::CreateNewYear()
     }
     NewYearBalances(logic->GetTabCategorie(), false);
     NewYearBalances(logic->GetTabConti(), true);
-    // The copy took over the closed year's own previous-year file, two years back.
-    const QString fileName = document->GetFileName();
-    logic->DatiBaseConta().NomeFileAnnoPrecedente =
-        fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
     logic->RecheckAll();
     logic->UpdateCompositionsForNewYear();
     return logic;
@@ -86,6 +78,17 @@ void ContCassa::TakeBalancesFromFile(ContCassa *previous, int tableId)
     KDTabDati *target = accounts ? m_tabConti : m_tabCategorie;
     if (!source || !target)
         return;
+    // The book is open and may hold earlier edits of these rows: without a step of its own an
+    // undo of one of them would quietly put back part of the old balances.
+    if (KivCartella *document = GetDocument()) {
+        StoriaUndo &history = document->GetStoriaUndo();
+        if (history.IsRecording()) {
+            auto step = std::make_unique<GruppoUndo>(
+                document, ContaText(ContaText::UNDO_RIPRENDISALDIAPERTURA));
+            document->RecordTableForUndo(step.get(), target, false, false);
+            history.AddGroup(step.release());
+        }
+    }
     {
         ListaRighe rows = target->GetRighe();
         rows.RemoveCampoAll(CashAccounts::Prior);

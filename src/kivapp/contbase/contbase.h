@@ -219,6 +219,10 @@ public:
     void RemoveVatData();
     void RemoveAddressData();
     void RemoveSectionData();
+    // The document of the year after this one, as a copy of this document of the same logic
+    // kind: the password goes along (the copy carries only the data) and the previous-year
+    // file becomes this document's own file. Null when the copy cannot be made.
+    ContBase *CreateNewYearCopy();
     // Only the exchange rates without date stay: the dated ones are the closed year's history.
     void KeepUndatedExchangeRates();
     // Every transaction locked in the source of a new document arrives free and without its

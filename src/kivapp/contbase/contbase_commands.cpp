@@ -110,6 +110,9 @@ void ContBase::AddBudgetTable()
         return;
     m_tabBudget = budget;
     m_datiBase.ConTabBudget = true;
+    // No step can take the table back out, so the document must at least be offered for
+    // saving, or closing it would drop the new table without a word.
+    document->SetModified(true);
 }
 
 void ContBase::AddVatAmountTypeColumns()

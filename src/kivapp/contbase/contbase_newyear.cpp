@@ -1,10 +1,40 @@
 #include "contbase.h"
 
+#include "appglobals.h"
 #include "columnids.h"
+#include "datibasecartella.h"
 #include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
 #include "listarighe.h"
 #include "tableresetguard.h"
 #include "tiporiga.h"
+
+#include <QFileInfo>
+
+ContBase *ContBase::CreateNewYearCopy()
+{
+    KivCartella *document = GetDocument();
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    if (!document || !manager)
+        return nullptr;
+    KivCartella *copy = document->CreateCopy();
+    if (!copy)
+        return nullptr;
+    auto *logic = qobject_cast<ContBase *>(copy->GetAction());
+    if (!logic || logic->metaObject() != metaObject()) {
+        manager->Release(copy, true);
+        return nullptr;
+    }
+    DatiBaseCartella data = copy->GetDatiBase();
+    data.SetStoredPassword(document->GetDatiBase().GetStoredPassword());
+    copy->SetDatiBase(data, nullptr);
+    // The copy took over the closed year's own previous-year file, two years back.
+    const QString fileName = document->GetFileName();
+    logic->m_datiBase.NomeFileAnnoPrecedente =
+        fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
+    return logic;
+}
 
 void ContBase::KeepUndatedExchangeRates()
 {

@@ -222,6 +222,13 @@ bool ConversioneFileVecchi::Converti400(FileCartella &loader)
         if (!nuova)
             return false;
         nuova->CopyPropertiesFrom(cartella, 0);
+        {
+            // The properties leave the password behind; the report stays as protected as
+            // the file it comes from.
+            DatiBaseCartella dati = nuova->GetDatiBase();
+            dati.SetStoredPassword(cartella->GetDatiBase().GetStoredPassword());
+            nuova->SetDatiBase(dati, nullptr);
+        }
         nuova->InitNewDocument();
         for (int id : {103, 110}) {
             KDTabDati *destinazione = nuova->GetTabDati(id);

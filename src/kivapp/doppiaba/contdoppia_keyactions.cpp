@@ -12,6 +12,8 @@
 #include "tipomovdoppia.h"
 #include "tiporiga.h"
 
+#include <algorithm>
+
 using namespace kiv::col;
 
 namespace {
@@ -172,7 +174,14 @@ bool ContDoppia::SetAmountAndRate(TipoRiga &row, int rowIndex, const QString &te
 {
     TipoMovDoppia record;
     ReadTransactionRow(rowIndex, row, record);
-    const QString amount = TypedUnsignedNumber(text, DocumentAmountRounding(GetDocument()));
+    QString amount = TypedUnsignedNumber(text, DocumentAmountRounding(GetDocument()));
+    // The typed minus is dropped, but a refund's foreign amount is negative: the basic amount
+    // follows its sign, or the row would post the refund in francs the other way round.
+    const bool nonZero = std::any_of(amount.cbegin(), amount.cend(), [](QChar c) {
+        return c >= QLatin1Char('1') && c <= QLatin1Char('9');
+    });
+    if (record.amountCurrency.startsWith(QLatin1Char('-')) && nonZero)
+        amount.prepend(QLatin1Char('-'));
     QString rate;
     if (record.currency == m_datiBase.DivisaBase) {
         rate = QStringLiteral("1");

@@ -270,23 +270,10 @@ void ContDoppia::CarryForwardBalances(ContDoppia *previous, const CD_RiportaSald
 
 ContDoppia *ContDoppia::CreateNewYear(const CD_RiportaSaldi_Parametri &params)
 {
-    KivCartella *document = GetDocument();
-    KivCartMgr *manager = ToolMgr::GetCartMgr();
-    if (!document || !manager)
+    auto *logic = qobject_cast<ContDoppia *>(CreateNewYearCopy());
+    if (!logic)
         return nullptr;
-    KivCartella *copy = document->CreateCopy();
-    if (!copy)
-        return nullptr;
-    auto *logic = qobject_cast<ContDoppia *>(copy->GetAction());
-    if (!logic) {
-        manager->Release(copy, true);
-        return nullptr;
-    }
-    {
-        DatiBaseCartella data = copy->GetDatiBase();
-        data.SetStoredPassword(document->GetDatiBase().GetStoredPassword());
-        copy->SetDatiBase(data, nullptr);
-    }
+    KivCartella *copy = logic->GetDocument();
     params.SalvaInDocumento(copy, QStringLiteral("CONTA"), QStringLiteral("RIPRENDISALDI"));
     const CArrotonda rounding(copy->GetDatiBase().decimaliImporto, copy->GetDatiBase().arrotonda);
     if (rounding.IsCompatibilityV4())
@@ -305,9 +292,6 @@ ContDoppia *ContDoppia::CreateNewYear(const CD_RiportaSaldi_Parametri &params)
                 carried.append(messages->GetMessage(id));
         }
     }
-    const QString fileName = document->GetFileName();
-    logic->DatiBaseConta().NomeFileAnnoPrecedente =
-        fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
     logic->DatiBaseConta().RiprendiDesMovAnnoPrec = true;
     logic->UpdateCompositionsForNewYear();
     logic->KeepUndatedExchangeRates();

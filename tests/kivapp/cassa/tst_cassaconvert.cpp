@@ -10,11 +10,13 @@
 #include "classelistapreferiti.h"
 #include "columnids.h"
 #include "contdoppia.h"
+#include "datibasecartella.h"
 #include "filecartella.h"
 #include "gruppiapplicazioni.h"
 #include "kivclock.h"
 #include "kivtest.h"
 #include "reportsempliceopzioni.h"
+#include "storiaundo.h"
 #include "tipofile.h"
 
 #include <QFileInfo>
@@ -331,6 +333,11 @@ private slots:
             list.SalvaFavorito(QStringLiteral("Mine"), options);
             QVERIFY(list.SalvaInSyskey(source.document, kEnhanced));
         }
+        {
+            DatiBaseCartella data = source.document->GetDatiBase();
+            data.SetPassword(QStringLiteral("secret"));
+            source.document->SetDatiBase(data, nullptr);
+        }
         const QString path = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("ie.ac2")));
         QVERIFY(Save(source.document, path));
         const QByteArray before = FileBytes(path);
@@ -339,6 +346,9 @@ private slots:
         ContCassa *year = logic->CreateNewYear();
         QVERIFY(year);
         next.document = year->GetDocument();
+        // The new year is as protected as the closed one.
+        QVERIFY(next.document->GetDatiBase().MatchesPassword(QStringLiteral("SECRET")));
+        QVERIFY(!next.document->GetDatiBase().MatchesPassword(QString()));
         QCOMPARE(year->GetTabMovimenti()->GetRowCount(), 1);
         KDTabDati *accounts = year->GetTabConti();
         QCOMPARE(IdCell(accounts, "1000", CashAccounts::Opening), QStringLiteral("1250.00"));
@@ -498,8 +508,13 @@ private slots:
         Fill(logic->GetTabCategorie(), {Row({{Categories::Category, "3000"}})});
         logic->RecheckAll();
         ToolMgr::GetMsgMgr()->ClearList(false);
+        StoriaUndo &history = current.document->GetStoriaUndo();
+        const int steps = history.GetUndoCount();
+        const ListaRighe accountsBefore = logic->GetTabConti()->GetRighe();
+        const ListaRighe categoriesBefore = logic->GetTabCategorie()->GetRighe();
         logic->TakeBalancesFromFile(old, kiv::tab::Accounts);
         logic->TakeBalancesFromFile(old, kiv::tab::Categories);
+        QCOMPARE(history.GetUndoCount(), steps + 2);
         QCOMPARE(IdCell(logic->GetTabConti(), "1000", CashAccounts::Opening),
                  QStringLiteral("1250.00"));
         QCOMPARE(IdCell(logic->GetTabConti(), "1000", CashAccounts::Prior),
@@ -511,6 +526,14 @@ private slots:
         QCOMPARE(IdCell(logic->GetTabCategorie(), "3000", CashAccounts::Opening), QString());
         QVERIFY2(HasMessage(current.document, "CONTONONTR", "1010"),
                  qPrintable(Messages(current.document).join(" | ")));
+
+        // Each take-over is one step: undoing both gives back the rows as they were.
+        history.Undo();
+        history.Undo();
+        QVERIFY(logic->GetTabConti()->GetRighe() == accountsBefore);
+        QVERIFY(logic->GetTabCategorie()->GetRighe() == categoriesBefore);
+        QCOMPARE(IdCell(logic->GetTabConti(), "1000", CashAccounts::Opening),
+                 QStringLiteral("1.00"));
     }
 
 private:

@@ -429,13 +429,15 @@ private slots:
         QCOMPARE(report->GetRighe().At(6).GetCampo(VatReport::VatBalance), QStringLiteral("-12.00"));
     }
 
-    // The Budget table of the kind, once; not undoable.
+    // The Budget table of the kind, once; not undoable, so the document is offered for saving.
     void budgetTable()
     {
         QVERIFY(m_globals->ok);
         Book book(100);
         QVERIFY(!book.logic->GetTabBudget());
+        book.document->SetModified(false);
         book.logic->AddBudgetTable();
+        QVERIFY(book.document->IsModified());
         KDTabDati *budget = book.logic->GetTabBudget();
         QVERIFY(budget);
         QCOMPARE(book.document->GetTabDati(kiv::tab::Budget), budget);

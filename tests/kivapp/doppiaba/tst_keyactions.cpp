@@ -380,6 +380,35 @@ private slots:
         QCOMPARE(Cell(moves, 0, Transactions::AmountCurrency), QStringLiteral("125.00"));
     }
 
+    // A refund in dollars (-125.00): the basic amount typed, with or without its minus, takes
+    // the foreign amount's sign, so -125.00 / -100.00 = 1.25 dollars a franc; typed in the
+    // cell or through the key action alike.
+    void amountOfARefundKeepsItsSign()
+    {
+        QVERIFY(m_globals->ok);
+        for (const char *typed : {"100", "-100"}) {
+            Book book(130);
+            Book::SetRows(book.logic->GetTabCambi(), DollarRates("-1", "1.30"));
+            KDTabDati *moves = book.logic->GetTabMovimenti();
+            TipoRiga refund = DollarRow();
+            refund.SetCampo(Transactions::AmountCurrency, QStringLiteral("-125.00"));
+            refund.SetCampo(Transactions::ExchangeMultiplier, QStringLiteral("-1"));
+            refund.SetCampo(Transactions::ExchangeRate, QStringLiteral("1.30"));
+            refund.SetCampo(Transactions::Amount, QStringLiteral("-96.15"));
+            Book::SetRows(moves, {refund, refund});
+            StruEseguiMacro request =
+                Request(kiv::tab::Transactions, 0, Transactions::Amount, QString::fromLatin1(typed));
+            QVERIFY(book.logic->CheckCellEdit(request));
+            QCOMPARE(Cell(moves, 0, Transactions::Amount), QStringLiteral("-100.00"));
+            QCOMPARE(Cell(moves, 0, Transactions::ExchangeRate), QStringLiteral("1.250000000000"));
+            QCOMPARE(Cell(moves, 0, Transactions::AmountCurrency), QStringLiteral("-125.00"));
+            QString cell = QString::fromLatin1(typed);
+            QVERIFY(moves->SetCampo(1, Transactions::Amount, cell));
+            QCOMPARE(Cell(moves, 1, Transactions::Amount), QStringLiteral("-100.00"));
+            QCOMPARE(Cell(moves, 1, Transactions::ExchangeRate), QStringLiteral("1.250000000000"));
+        }
+    }
+
     // A currency the history lacks: false, the row as it was.
     void unknownCurrencyLeavesTheRow()
     {

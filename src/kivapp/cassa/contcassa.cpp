@@ -5,6 +5,7 @@
 #include "cassatext.h"
 #include "columnids.h"
 #include "contatext.h"
+#include "contdoppia.h"
 #include "gruppiapplicazioni.h"
 #include "gruppoundo.h"
 #include "idapplicazione.h"
@@ -22,6 +23,7 @@
 #include "tiporiga.h"
 
 #include <memory>
+#include <utility>
 
 using namespace kiv::col;
 
@@ -604,4 +606,11 @@ void RegisterContCassa()
         [](KivCartella *document, const ParametriNuovoFile &params, int) {
             return std::unique_ptr<KivAction>(std::make_unique<ContCassa>(document, params));
         });
+    ContDoppia::CashBookConversions conversions;
+    conversions.document = [](ContCassa *cashBook) { return cashBook->GetDocument(); };
+    conversions.takeOver = [](ContDoppia *target, ContCassa *cashBook) {
+        return cashBook->CopyIntoDoubleEntry(target);
+    };
+    conversions.newCashBook = &ContCassa::NewCashBookFromDoubleEntry;
+    ContDoppia::SetCashBookConversions(std::move(conversions));
 }

@@ -244,6 +244,11 @@ public:
     // to Accounts, income and expense accounts without opening to Categories, each
     // transaction as one row, or two between two income or expense accounts. Always true.
     bool TakeOverDoubleEntry(ContDoppia *source);
+    // The other way round, for ContDoppia::TakeOverCashBook: the new double entry's VAT codes,
+    // accounts (categories as classes 3 and 4, their budgets with the other sign) and
+    // transactions (debit and credit by the amount's sign) from this cash book's. False for
+    // no target.
+    bool CopyIntoDoubleEntry(ContDoppia *target);
     // Stored amounts rounded to the document's decimals.
     void RoundAmountColumns();
     // Every transaction with an amount or a category gets the source's cash account.
@@ -295,5 +300,6 @@ private:
 // Installs the cash-book logic in the catalogue of document kinds, so that the document
 // manager can create and open cash books and income & expense accountings. The program calls
 // it once at start, before any document is opened; a registration object in this static
-// library could be dropped by the linker. Calling it again changes nothing.
+// library could be dropped by the linker. It also installs the conversions between cash books
+// and double entries in ContDoppia. Calling it again changes nothing.
 void RegisterContCassa();

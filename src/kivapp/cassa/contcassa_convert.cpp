@@ -13,7 +13,9 @@
 #include "strutabella.h"
 #include "struvista.h"
 #include "tableresetguard.h"
+#include "tipocontincassa.h"
 #include "tipocontidoppia.h"
+#include "tipomovcassa.h"
 #include "tipomovdoppia.h"
 #include "tiporiga.h"
 
@@ -374,5 +376,119 @@ bool ContCassa::TakeOverDoubleEntry(ContDoppia *source)
             pair.first->ImportUserColumns(pair.second);
     }
     ReplaceRows(m_tabMovimenti, transactions);
+    return true;
+}
+
+bool ContCassa::CopyIntoDoubleEntry(ContDoppia *target)
+{
+    if (!target)
+        return false;
+    KDTabDati *vatCodes = target->GetTabCodiciIva();
+    if (vatCodes && m_tabCodiciIva)
+        ReplaceRows(vatCodes, m_tabCodiciIva->GetRighe());
+
+    ListaRighe accounts;
+    if (KDTabDati *cashAccounts = m_tabConti) {
+        if (IsEntrateUscite()) {
+            for (int i = 0; i < cashAccounts->GetRowCount(); ++i) {
+                const TipoRiga source = cashAccounts->GetRighe().At(i);
+                TipoContiCassa record;
+                ReadAccountRow(cashAccounts, i, source, record);
+                TipoRiga row(source);
+                RemoveCalculatedFields(row);
+                row.SetProtezione(TipoRiga::PROT_NESSUNA);
+                row.RemoveCampo(Base::SysCod);
+                if (record.isAccount)
+                    row.SetCampo(Accounts::BClass,
+                                 record.balance.startsWith(QLatin1Char('-')) ? QStringLiteral("2")
+                                                                             : QStringLiteral("1"));
+                accounts.AppendRiga(row, true);
+            }
+        } else {
+            TipoRiga row;
+            row.SetCampo(Accounts::Account, CashAccountId());
+            row.SetCampo(Accounts::Description, CashAccountField(Accounts::Description));
+            SetOrRemove(row, Accounts::Opening, CashAccountField(Accounts::Opening));
+            row.SetCampo(Accounts::BClass, QStringLiteral("1"));
+            accounts.AppendRiga(row, true);
+        }
+    }
+    if (KDTabDati *categories = m_tabCategorie) {
+        for (int i = 0; i < categories->GetRowCount(); ++i) {
+            const TipoRiga source = categories->GetRighe().At(i);
+            TipoContiCassa record;
+            ReadAccountRow(categories, i, source, record);
+            TipoRiga row(source);
+            RemoveCalculatedFields(row);
+            if (record.isAccount) {
+                row.SetCampo(Accounts::BClass, record.balance.startsWith(QLatin1Char('-'))
+                                                   ? QStringLiteral("3")
+                                                   : QStringLiteral("4"));
+                // A category's amounts are the other way round from a double-entry account's.
+                for (const int column : {Accounts::Budget, Accounts::Prior}) {
+                    if (row.HasCampo(column)) {
+                        CStringW value(row.GetCampo(column));
+                        value.InvertiSegno();
+                        row.SetCampo(column, value);
+                    }
+                }
+            }
+            accounts.AppendRiga(row, true);
+        }
+    }
+
+    ListaRighe transactions;
+    if (KDTabDati *cashTransactions = m_tabMovimenti) {
+        const bool plain = IsCassaSemplice();
+        const QString cashAccount = CashAccountId();
+        for (int i = 0; i < cashTransactions->GetRowCount(); ++i) {
+            const TipoRiga source = cashTransactions->GetRighe().At(i);
+            TipoMovCassa record;
+            ReadTransactionRow(i, source, record);
+            const QString categoryText = source.GetCampo(CashTransactions::Category);
+            const QString accountText = source.GetCampo(CashTransactions::Account);
+            const QString category = GetTextNotBracketed(categoryText);
+            const bool posts = !record.amount.isEmpty() || !category.isEmpty();
+            QString account;
+            if (plain)
+                account = posts ? cashAccount : QString();
+            else
+                account = GetTextNotBracketed(accountText);
+            TipoRiga row(source);
+            if (!target->GetDatiBaseConta().ConIva)
+                row.RemoveCampo(Transactions::VatCode);
+            RemoveCalculatedFields(row);
+            const bool negative = record.amount.startsWith(QLatin1Char('-'));
+            const QString debit = negative ? category : account;
+            const QString credit = negative ? account : category;
+            QString amount = record.amount;
+            if (negative)
+                amount.remove(0, 1);
+            SetOrRemove(row, Transactions::AccountDebit, debit);
+            SetOrRemove(row, Transactions::AccountCredit, credit);
+            SetOrRemove(row, Transactions::Amount, amount);
+            const int centres[3] = {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3};
+            for (int k = 0; k < 3; ++k) {
+                const QString text = source.GetCampo(centres[k]);
+                SetOrRemove(row, centres[k],
+                            text.isEmpty() ? QString()
+                                           : CleanAccountIdText(text, record.cc[k].ccNegative));
+            }
+            transactions.AppendRiga(row, true);
+        }
+    }
+
+    for (const std::pair<KDTabDati *, KDTabDati *> &pair :
+         {std::make_pair(target->GetTabConti(), m_tabConti),
+          std::make_pair(target->GetTabConti(), m_tabCategorie),
+          std::make_pair(target->GetTabMovimenti(), m_tabMovimenti),
+          std::make_pair(target->GetTabSchedaConto(), m_tabSchedaConto),
+          std::make_pair(target->GetTabCodiciIva(), m_tabCodiciIva),
+          std::make_pair(target->GetTabRiassuntoIva(), m_tabRiassuntoIva)}) {
+        if (pair.first && pair.second)
+            pair.first->ImportUserColumns(pair.second);
+    }
+    ReplaceRows(target->GetTabConti(), accounts);
+    ReplaceRows(target->GetTabMovimenti(), transactions);
     return true;
 }

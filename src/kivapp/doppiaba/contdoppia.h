@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class KDTabDati;
@@ -348,8 +349,26 @@ public:
                                               bool showDialog);
     static KivCartella *CreateFromCashBook(ContCassa *cashBook, const ParametriNuovoFile &params,
                                            bool showDialog);
-    // This new document's accounts and transactions from the cash book's. Always true.
+    // This new document's accounts and transactions from the cash book's. True for no cash
+    // book; false, with nothing changed, while no cash-book conversions are installed.
     bool TakeOverCashBook(ContCassa *cashBook);
+    // The cash book sits above double entry: what double entry needs of it comes through
+    // these, which RegisterContCassa() installs. A missing one makes the cash-book kinds
+    // unsupported here (no new file, nothing taken over).
+    struct CashBookConversions {
+        // The cash book's document.
+        std::function<KivCartella *(ContCassa *cashBook)> document;
+        // The double entry's accounts, categories, VAT codes and transactions replaced by the
+        // cash book's; true when done.
+        std::function<bool(ContDoppia *target, ContCassa *cashBook)> takeOver;
+        // A new income & expense accounting made from the double entry, as
+        // ContCassa::NewCashBookFromDoubleEntry.
+        std::function<KivCartella *(ContDoppia *source, const ParametriNuovoFile &params,
+                                    bool showDialog)>
+            newCashBook;
+    };
+    // Replaces the installed conversions; empty ones remove them.
+    static void SetCashBookConversions(CashBookConversions conversions);
     // Every account in the basic currency, every transaction at rate 1.
     void ConvertToMultiCurrency();
     // The currency values of the accounts and transactions and the two exchange accounts go.

@@ -4,8 +4,6 @@
 #include "appmsg.h"
 #include "carrotonda.h"
 #include "columnids.h"
-#include "contcassa.h"
-#include "cstringw.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -14,13 +12,12 @@
 #include "strutabella.h"
 #include "struvista.h"
 #include "tableresetguard.h"
-#include "tipocontincassa.h"
-#include "tipomovcassa.h"
 #include "tiporiga.h"
 #include "waittool.h"
 #include "waittooloperation.h"
 
 #include <initializer_list>
+#include <utility>
 
 using namespace kiv::col;
 
@@ -60,18 +57,6 @@ void RoundColumn(KDTabDati *table, int column, const CArrotonda &rounding)
     table->SetRighe(rows);
 }
 
-// The rows replace the table's; a table is never left without a row.
-void ReplaceRows(KDTabDati *table, ListaRighe rows)
-{
-    if (!table)
-        return;
-    if (rows.GetCount() == 0)
-        rows.AppendRiga(TipoRiga(), true);
-    kiv::TableResetGuard reset(table);
-    table->SetRighe(rows);
-    table->RebuildKeyIndexes(true);
-}
-
 void SetOrRemove(TipoRiga &row, int column, const QString &text)
 {
     if (text.isEmpty())
@@ -80,7 +65,18 @@ void SetOrRemove(TipoRiga &row, int column, const QString &text)
         row.SetCampo(column, text);
 }
 
+ContDoppia::CashBookConversions &CashBook()
+{
+    static ContDoppia::CashBookConversions conversions;
+    return conversions;
+}
+
 } // namespace
+
+void ContDoppia::SetCashBookConversions(CashBookConversions conversions)
+{
+    CashBook() = std::move(conversions);
+}
 
 KivCartella *ContDoppia::CreateNewFileFrom(const ParametriNuovoFile &params)
 {
@@ -97,7 +93,10 @@ KivCartella *ContDoppia::CreateNewFileFrom(const ParametriNuovoFile &params)
         return CreateFromDoubleEntry(this, newParams, true);
     }
     if (group == GroupIncomeExpense) {
-        KivCartella *created = ContCassa::NewCashBookFromDoubleEntry(this, newParams, true);
+        const CashBookConversions &conversions = CashBook();
+        if (!conversions.newCashBook)
+            return nullptr;
+        KivCartella *created = conversions.newCashBook(this, newParams, true);
         if (created)
             CompareDocumentBalances(this, qobject_cast<ContBase *>(created->GetAction()), true);
         return created;
@@ -149,7 +148,10 @@ KivCartella *ContDoppia::CreateFromDoubleEntry(ContDoppia *source, const Paramet
 KivCartella *ContDoppia::CreateFromCashBook(ContCassa *cashBook, const ParametriNuovoFile &params,
                                             bool showDialog)
 {
-    KivCartella *sourceDocument = cashBook ? cashBook->GetDocument() : nullptr;
+    const CashBookConversions &conversions = CashBook();
+    if (!cashBook || !conversions.document || !conversions.takeOver)
+        return nullptr;
+    KivCartella *sourceDocument = conversions.document(cashBook);
     if (!sourceDocument)
         return nullptr;
     ContDoppia *logic = CreateDoubleEntry(params, showDialog);
@@ -176,114 +178,8 @@ bool ContDoppia::TakeOverCashBook(ContCassa *cashBook)
 {
     if (!cashBook)
         return true;
-    KDTabDati *vatCodes = m_tabCodiciIva;
-    if (vatCodes && cashBook->GetTabCodiciIva())
-        ReplaceRows(vatCodes, cashBook->GetTabCodiciIva()->GetRighe());
-
-    ListaRighe accounts;
-    if (KDTabDati *cashAccounts = cashBook->GetTabConti()) {
-        if (cashBook->IsEntrateUscite()) {
-            for (int i = 0; i < cashAccounts->GetRowCount(); ++i) {
-                const TipoRiga source = cashAccounts->GetRighe().At(i);
-                TipoContiCassa record;
-                cashBook->ReadAccountRow(cashAccounts, i, source, record);
-                TipoRiga row(source);
-                RemoveCalculatedFields(row);
-                row.SetProtezione(TipoRiga::PROT_NESSUNA);
-                row.RemoveCampo(Base::SysCod);
-                if (record.isAccount)
-                    row.SetCampo(Accounts::BClass,
-                                 record.balance.startsWith(QLatin1Char('-')) ? QStringLiteral("2")
-                                                                             : QStringLiteral("1"));
-                accounts.AppendRiga(row, true);
-            }
-        } else {
-            TipoRiga row;
-            row.SetCampo(Accounts::Account, cashBook->CashAccountId());
-            row.SetCampo(Accounts::Description, cashBook->CashAccountField(Accounts::Description));
-            SetOrRemove(row, Accounts::Opening, cashBook->CashAccountField(Accounts::Opening));
-            row.SetCampo(Accounts::BClass, QStringLiteral("1"));
-            accounts.AppendRiga(row, true);
-        }
-    }
-    if (KDTabDati *categories = cashBook->GetTabCategorie()) {
-        for (int i = 0; i < categories->GetRowCount(); ++i) {
-            const TipoRiga source = categories->GetRighe().At(i);
-            TipoContiCassa record;
-            cashBook->ReadAccountRow(categories, i, source, record);
-            TipoRiga row(source);
-            RemoveCalculatedFields(row);
-            if (record.isAccount) {
-                row.SetCampo(Accounts::BClass, record.balance.startsWith(QLatin1Char('-'))
-                                                   ? QStringLiteral("3")
-                                                   : QStringLiteral("4"));
-                // A category's amounts are the other way round from a double-entry account's.
-                for (const int column : {Accounts::Budget, Accounts::Prior}) {
-                    if (row.HasCampo(column)) {
-                        CStringW value(row.GetCampo(column));
-                        value.InvertiSegno();
-                        row.SetCampo(column, value);
-                    }
-                }
-            }
-            accounts.AppendRiga(row, true);
-        }
-    }
-
-    ListaRighe transactions;
-    if (KDTabDati *cashTransactions = cashBook->GetTabMovimenti()) {
-        const bool plain = cashBook->IsCassaSemplice();
-        const QString cashAccount = cashBook->CashAccountId();
-        for (int i = 0; i < cashTransactions->GetRowCount(); ++i) {
-            const TipoRiga source = cashTransactions->GetRighe().At(i);
-            TipoMovCassa record;
-            cashBook->ReadTransactionRow(i, source, record);
-            const QString categoryText = source.GetCampo(CashTransactions::Category);
-            const QString accountText = source.GetCampo(CashTransactions::Account);
-            const QString category = GetTextNotBracketed(categoryText);
-            const bool posts = !record.amount.isEmpty() || !category.isEmpty();
-            QString account;
-            if (plain)
-                account = posts ? cashAccount : QString();
-            else
-                account = GetTextNotBracketed(accountText);
-            TipoRiga row(source);
-            if (!m_datiBase.ConIva)
-                row.RemoveCampo(Transactions::VatCode);
-            RemoveCalculatedFields(row);
-            const bool negative = record.amount.startsWith(QLatin1Char('-'));
-            const QString debit = negative ? category : account;
-            const QString credit = negative ? account : category;
-            QString amount = record.amount;
-            if (negative)
-                amount.remove(0, 1);
-            SetOrRemove(row, Transactions::AccountDebit, debit);
-            SetOrRemove(row, Transactions::AccountCredit, credit);
-            SetOrRemove(row, Transactions::Amount, amount);
-            const int centres[3] = {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3};
-            for (int k = 0; k < 3; ++k) {
-                const QString text = source.GetCampo(centres[k]);
-                SetOrRemove(row, centres[k],
-                            text.isEmpty() ? QString()
-                                           : CleanAccountIdText(text, record.cc[k].ccNegative));
-            }
-            transactions.AppendRiga(row, true);
-        }
-    }
-
-    for (const std::pair<KDTabDati *, KDTabDati *> &pair :
-         {std::make_pair(m_tabConti, cashBook->GetTabConti()),
-          std::make_pair(m_tabConti, cashBook->GetTabCategorie()),
-          std::make_pair(m_tabMovimenti, cashBook->GetTabMovimenti()),
-          std::make_pair(m_tabSchedaConto, cashBook->GetTabSchedaConto()),
-          std::make_pair(m_tabCodiciIva, cashBook->GetTabCodiciIva()),
-          std::make_pair(m_tabRiassuntoIva, cashBook->GetTabRiassuntoIva())}) {
-        if (pair.first && pair.second)
-            pair.first->ImportUserColumns(pair.second);
-    }
-    ReplaceRows(m_tabConti, accounts);
-    ReplaceRows(m_tabMovimenti, transactions);
-    return true;
+    const CashBookConversions &conversions = CashBook();
+    return conversions.takeOver && conversions.takeOver(this, cashBook);
 }
 
 void ContDoppia::ConvertToMultiCurrency()

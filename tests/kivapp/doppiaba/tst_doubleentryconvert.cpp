@@ -286,6 +286,47 @@ private slots:
         QCOMPARE(logic->GetDatiBaseConta().DifferenzaDareAvere, QString());
     }
 
+    // Without the cash-book conversions a cash book is a kind double entry does not convert:
+    // no new document either way, no new-file dialog, nothing taken over. Installing them
+    // again (RegisterContCassa) makes the income & expense accounting.
+    void withoutCashBookConversions()
+    {
+        Holder source(IdApplicazione(100, 100, 100));
+        ContDoppia *logic = FillDoubleEntry(source.As<ContDoppia>());
+        QVERIFY(logic);
+        Holder book(IdApplicazione(110, 100, 100));
+        auto *cash = book.As<ContCassa>();
+        QVERIFY(cash);
+        Fill(cash->GetTabConti(), {Row({{CashAccounts::Account, "Bank"},
+                                        {CashAccounts::Opening, "250.00"}})});
+        cash->RecheckAll();
+        const ListaRighe accountsBefore = logic->GetTabConti()->GetRighe();
+        const ListaRighe movesBefore = logic->GetTabMovimenti()->GetRighe();
+        const int documents = ToolMgr::GetCartMgr()->GetDocuments().size();
+
+        ContDoppia::SetCashBookConversions({});
+        NewFileDialog dialog;
+        Holder toCash(logic->CreateNewFileFrom(ParametriNuovoFile(IdApplicazione(110, 100, 100))));
+        QVERIFY(!toCash.document);
+        Holder fromCash(cash->CreateNewFileFrom(ParametriNuovoFile(IdApplicazione(100, 100, 100))));
+        QVERIFY(!fromCash.document);
+        Holder direct(ContDoppia::CreateFromCashBook(
+            cash, ParametriNuovoFile(IdApplicazione(100, 100, 100)), false));
+        QVERIFY(!direct.document);
+        QVERIFY(dialog.shown.isEmpty());
+        QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), documents);
+        QVERIFY(!logic->TakeOverCashBook(cash));
+        QVERIFY(logic->GetTabConti()->GetRighe() == accountsBefore);
+        QVERIFY(logic->GetTabMovimenti()->GetRighe() == movesBefore);
+        // No cash book: nothing to take over, which is done.
+        QVERIFY(logic->TakeOverCashBook(nullptr));
+
+        RegisterContCassa();
+        Holder again(logic->CreateNewFileFrom(ParametriNuovoFile(IdApplicazione(110, 100, 100))));
+        QVERIFY(again.As<ContCassa>());
+        QCOMPARE(dialog.shown.size(), 1);
+    }
+
     // Seeded double entries with VAT converted to the other VAT kinds: every account keeps
     // its balance and debit equals credit.
     void conversionProperty_data()

@@ -530,6 +530,12 @@ bool ContDoppia::CheckTransactionRows(bool &errorsFound)
 
 void ContDoppia::UpdateTransactionsCalculatedColumns()
 {
+    UpdateCalculatedColumnsVisiting(TransactionVisitor());
+}
+
+void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit)
+{
+    bool visiting = bool(visit);
     KDTabDati *table = m_tabMovimenti;
     if (!table)
         return;
@@ -579,13 +585,16 @@ void ContDoppia::UpdateTransactionsCalculatedColumns()
         previousInGroup = inGroup;
         if (!inGroup)
             groupIndex = QString::number(i + 1);
-        if (IsRowWithoutData(rows.At(i)))
-            continue;
-        rows.SetCampo(i, Transactions::ProbableIndexGroup, groupIndex);
-        if (startsGroup)
-            rows.RemoveCampoAt(i, Transactions::ContraCalculated);
-        else
-            rows.SetCampo(i, Transactions::ContraCalculated, contra);
+        if (!IsRowWithoutData(rows.At(i))) {
+            rows.SetCampo(i, Transactions::ProbableIndexGroup, groupIndex);
+            if (startsGroup)
+                rows.RemoveCampoAt(i, Transactions::ContraCalculated);
+            else
+                rows.SetCampo(i, Transactions::ContraCalculated, contra);
+        }
+        // The record does not read the calculated columns: it stands for the row as written.
+        if (visiting)
+            visiting = visit(i, rows.At(i), record);
     }
     // The calculated columns are never stored: the views are told, the undo history is not.
     table->SetRighe(rows);

@@ -409,6 +409,28 @@ public:
         Set(column, value == 0 ? QString() : ContCampo::TestoNumero(value));
     }
     void Remove(int column) { Set(column, QString()); }
+    // Cells for the next row only: Restore puts back what the working row held.
+    void SetForOneRow(const ContCampoVoce *cells, int count)
+    {
+        m_savedCount = count;
+        for (int c = 0; c < count; ++c) {
+            const int k = cells[c].colonna - First;
+            m_saved[c].written = (m_written[k / 64] & (quint64(1) << (k % 64))) != 0;
+            m_saved[c].value = m_values[k];
+            Set(cells[c].colonna, cells[c].valore);
+        }
+        m_savedCells = cells;
+    }
+    void Restore()
+    {
+        for (int c = 0; c < m_savedCount; ++c) {
+            const int k = m_savedCells[c].colonna - First;
+            if (!m_saved[c].written)
+                m_written[k / 64] &= ~(quint64(1) << (k % 64));
+            m_values[k] = m_saved[c].value;
+        }
+        m_savedCount = 0;
+    }
     [[nodiscard]] bool IsWritten(int column) const
     {
         const int k = column - First;
@@ -440,7 +462,20 @@ private:
     quint64 m_written[Words] = {};
     QString m_values[Slots];
     ContCampoVoce m_entries[Slots];
+    struct Saved
+    {
+        bool written = false;
+        QString value;
+    };
+    Saved m_saved[JournalTransactions::AccountInfoColumns];
+    const ContCampoVoce *m_savedCells = nullptr;
+    int m_savedCount = 0;
 };
+
+const JournalAccountInfo *JournalFileBuilder::FindAccountInfo(const QString &id) const
+{
+    return id.isEmpty() ? nullptr : m_accountInfo->value(id, nullptr);
+}
 
 void JournalFileBuilder::SetVatColumnsDirect(RowEdits &edits, const TipoRiga &source) const
 {
@@ -490,11 +525,19 @@ void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source
     edits.Set(J::JCPeriodQuarter, m_periodQuarter);
     edits.Set(J::JCPeriodMonth, m_periodMonth);
     edits.Set(J::JCFileOrigin, m_code);
+    ContCampoVoce info[JournalTransactions::AccountInfoColumns];
+    if (m_accountInfo) {
+        const int infoCount = JournalTransactions::AccountInfoCells(
+            FindAccountInfo(edits.Get(J::JCAccountID)), edits.Get(J::JCAmount),
+            FindAccountInfo(edits.Get(J::JCContraAccount)), info);
+        edits.SetForOneRow(info, infoCount);
+    }
     int count = 0;
     const ContCampoVoce *entries = edits.Entries(count);
     ContCampo cells;
     cells.SetMerged(source.CampiValori(), entries, count,
-                    param.addAccountInfo ? kAccountInfoColumns : 0);
+                    param.addAccountInfo && !m_accountInfo ? kAccountInfoColumns : 0);
+    edits.Restore();
     TipoRiga copy(source, 0);
     copy.SetCampiValori(cells);
     copy.SetProtezione(TipoRiga::PROT_PROTETTA);
@@ -659,16 +702,33 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
     const auto edits = std::make_unique<RowEdits>();
     TipoMovDoppia own;
     bool goOn = true;
+    m_infoRowsBegin = m_newRows.size();
     m_doppia->UpdateCalculatedColumnsVisiting(
         [&](int i, const TipoRiga &row, const TipoMovDoppia &record) {
-            if (RowEdits::Apply(row))
+            if (RowEdits::Apply(row)) {
                 AddTransactionRowDirect(*edits, i, row, J::OriginActual, J::OperationNormal,
                                         record);
-            else
+            } else {
+                const int first = m_newRows.size();
                 AddTransactionRowGeneral(i, row, J::OriginActual, J::OperationNormal, own);
+                for (int r = first; m_accountInfo && r < m_newRows.size(); ++r) {
+                    ContCampoVoce info[JournalTransactions::AccountInfoColumns];
+                    const ContCampo &cells = m_newRows.at(r).CampiValori();
+                    const int count = JournalTransactions::AccountInfoCells(
+                        FindAccountInfo(cells.Valore(J::JCAccountID)),
+                        cells.Valore(J::JCAmount),
+                        FindAccountInfo(cells.Valore(J::JCContraAccount)), info);
+                    if (count > 0)
+                        m_newRows[r].SetCampi(info, count);
+                }
+            }
             goOn = Step();
             return goOn;
         });
+    if (m_accountInfo)
+        m_infoRowsEnd = m_newRows.size();
+    else
+        m_infoRowsBegin = 0;
     return goOn;
 }
 

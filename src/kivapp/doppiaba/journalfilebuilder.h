@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -8,6 +9,7 @@
 
 class ContBase;
 class ContDoppia;
+struct JournalAccountInfo;
 class JournalTransactions;
 class KDTabDati;
 class TipoMovDoppia;
@@ -55,6 +57,16 @@ public:
     bool AddAccountBudgetRows(KDTabDati *table);
     bool AddPreviousYearRows(const QString &date);
 
+    // With an index, the transactions' rows get their account information (as
+    // JournalTransactions::AddAccountInfo gives it) while they are made, and the range of
+    // NewRows that holds them is kept. The index is not owned and must outlive the building.
+    void SetAccountInfo(const QHash<QString, const JournalAccountInfo *> *index)
+    {
+        m_accountInfo = index;
+    }
+    [[nodiscard]] int InfoRowsBegin() const { return m_infoRowsBegin; }
+    [[nodiscard]] int InfoRowsEnd() const { return m_infoRowsEnd; }
+
     [[nodiscard]] QVector<TipoRiga> &NewRows() { return m_newRows; }
     [[nodiscard]] bool TransactionWithoutDate() const { return m_withoutDate; }
     [[nodiscard]] const QString &GetFileCode() const { return m_code; }
@@ -75,6 +87,7 @@ private:
                           int operationType);
     void AppendRowDirect(RowEdits &edits, const TipoRiga &source, int operationType);
     void SetVatColumnsDirect(RowEdits &edits, const TipoRiga &source) const;
+    [[nodiscard]] const JournalAccountInfo *FindAccountInfo(const QString &id) const;
     // Accounts, and in a single-entry accounting Categories after it.
     [[nodiscard]] QVector<KDTabDati *> AccountTables() const;
     // 0 when the id makes no opening or budget row.
@@ -87,6 +100,9 @@ private:
     // A cash book or income & expense accounting; neither kind gives no rows.
     bool m_cassa = false;
     QVector<TipoRiga> m_newRows;
+    const QHash<QString, const JournalAccountInfo *> *m_accountInfo = nullptr;
+    int m_infoRowsBegin = 0;
+    int m_infoRowsEnd = 0;
     QString m_code;
     bool m_withoutDate = false;
     // The date of the last row appended and its period texts.

@@ -3,7 +3,8 @@
 // benchmark's book (VAT codes with and without minus, dollars at a rate) with cost centres,
 // segments, rows without a date, stray cells in the journal's own and in user columns, and
 // rows whose second map holds journal columns, under every combination of the options that
-// change the rows.
+// change the rows; and the account information given while the rows are made against the
+// information given to all rows afterwards.
 #include "bigledger.h"
 
 #include "columnids.h"
@@ -110,6 +111,8 @@ private slots:
     }
     void sameRowsAsGeneralWay_data();
     void sameRowsAsGeneralWay();
+    void accountInformationWhileBuilding_data();
+    void accountInformationWhileBuilding();
 };
 
 void TestJournalDirectRows::sameRowsAsGeneralWay_data()
@@ -188,6 +191,73 @@ void TestJournalDirectRows::sameRowsAsGeneralWay()
         QCOMPARE(journal.GetMaxSegmentLevel(), options & 2 ? 2 : 0);
     }
     QVERIFY(logic->GetTabMovimenti()->GetRighe().At(0).HasCampo(Transactions::ProbableIndexGroup));
+}
+
+void TestJournalDirectRows::accountInformationWhileBuilding_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("withOptions");
+    QTest::newRow("seed 3") << 3u << false;
+    QTest::newRow("seed 3, every option") << 3u << true;
+    QTest::newRow("seed 2026, every option") << 2026u << true;
+}
+
+// A journal without previous years gives the transactions' rows their account information
+// while it makes them; with previous years (none found here, and no prior amounts, so the
+// rows are the same) it gives it afterwards, to every row. Both must agree.
+void TestJournalDirectRows::accountInformationWhileBuilding()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, withOptions);
+    ParametriNuovoFile params = journaltest::Params(130);
+    params.decimaliImportiDivisa = 2;
+    journaltest::JournalFile file(params);
+    ContDoppia *logic = file.Logic();
+    QVERIFY(logic);
+    bigledger::Fill(logic, seed, kTransactions);
+    AddCentresAndSegments(logic);
+    Vary(logic, seed);
+    logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    // A section above some accounts: their amounts turn in the section column.
+    ListaRighe accounts = logic->GetTabConti()->GetRighe();
+    accounts.SetCampo(400, 4, QStringLiteral("2"));
+    logic->GetTabConti()->SetRighe(accounts);
+    logic->RecheckAll();
+
+    const auto build = [&](JournalTransactions &journal, bool previousYears) {
+        JournalTransactionsParam &param = journal.Param();
+        param.addOpeningAmounts = true;
+        param.addTransactions = true;
+        param.addAccountInfo = true;
+        param.addVatInfo = withOptions;
+        param.addSegmenti = withOptions;
+        param.addSeparateLineForCostCenters = withOptions;
+        param.includiAnnoPrecedente = previousYears;
+        journal.SetPreviousYearAccess([](ContBase &) { return nullptr; }, nullptr);
+        journal.CreateJournal(logic);
+    };
+    JournalTransactions whileBuilding(logic);
+    build(whileBuilding, false);
+    JournalTransactions afterwards(logic);
+    build(afterwards, true);
+
+    const ListaRighe &made = whileBuilding.GetRighe();
+    const ListaRighe &expected = afterwards.GetRighe();
+    QVERIFY(expected.GetCount() > kTransactions);
+    QCOMPARE(made.GetCount(), expected.GetCount());
+    int withInformation = 0;
+    int inverted = 0;
+    for (int i = 0; i < made.GetCount(); ++i) {
+        if (!(made.At(i) == expected.At(i)))
+            QFAIL(qPrintable(QStringLiteral("journal row %1 differs:\n%2\n%3")
+                                 .arg(i)
+                                 .arg(Describe(made.At(i)), Describe(expected.At(i)))));
+        withInformation += made.At(i).GetCampo(J::JCAccountDes).isEmpty() ? 0 : 1;
+        const QString amount = made.At(i).GetCampo(J::JCAmount);
+        inverted += !amount.isEmpty() && made.At(i).GetCampo(J::JCAmountSection) != amount;
+    }
+    QVERIFY(withInformation > kTransactions);
+    QVERIFY(inverted > 0);
 }
 
 int main(int argc, char *argv[])

@@ -586,11 +586,19 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
         if (!inGroup)
             groupIndex = QString::number(i + 1);
         if (!IsRowWithoutData(rows.At(i))) {
-            rows.SetCampo(i, Transactions::ProbableIndexGroup, groupIndex);
-            if (startsGroup)
+            // A removal also empties the second map, which SetCampi leaves alone.
+            const bool second = startsGroup && rows.At(i).CampiSecondari().HasAnyValue(
+                                                   Transactions::ContraCalculated, 0, 0);
+            if (second) {
+                rows.SetCampo(i, Transactions::ProbableIndexGroup, groupIndex);
                 rows.RemoveCampoAt(i, Transactions::ContraCalculated);
-            else
-                rows.SetCampo(i, Transactions::ContraCalculated, contra);
+            } else {
+                // Both cells in one write: a row that gains both grows once, to its size.
+                const ContCampoVoce cells[2] = {
+                    {Transactions::ProbableIndexGroup, groupIndex},
+                    {Transactions::ContraCalculated, startsGroup ? QString() : contra}};
+                rows.SetCampi(i, cells, 2);
+            }
         }
         // The record does not read the calculated columns: it stands for the row as written.
         if (visiting)

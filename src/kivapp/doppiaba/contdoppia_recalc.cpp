@@ -545,7 +545,8 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
     QString groupDate;
     QString contra;
     bool previousInGroup = false;
-    ListaRighe rows = table->GetRighe();
+    // Written in place: a copy would hold every changed row twice until the walk ends.
+    ListaRighe &rows = table->RigheInPlace();
     const int count = rows.GetCount();
     TipoMovDoppia record;
     for (int i = 0; i < count; ++i) {
@@ -605,7 +606,7 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
             visiting = visit(i, rows.At(i), record);
     }
     // The calculated columns are never stored: the views are told, the undo history is not.
-    table->SetRighe(rows);
+    table->SetRighe(table->GetRighe());
 }
 
 // ---- Cell editor queries -------------------------------------------------------------------

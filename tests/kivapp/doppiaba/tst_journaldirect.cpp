@@ -144,7 +144,12 @@ void TestJournalDirectRows::sameRowsAsGeneralWay()
     Vary(logic, seed);
     logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
     logic->RecheckAll();
+    // The calculated columns are written into the table's rows in place: a list taken
+    // before (as the undo history keeps rows) must not see them.
+    const ListaRighe before = logic->GetTabMovimenti()->GetRighe();
     logic->UpdateTransactionsCalculatedColumns();
+    QVERIFY(!before.At(0).HasCampo(Transactions::ProbableIndexGroup));
+    QVERIFY(logic->GetTabMovimenti()->GetRighe().At(0).HasCampo(Transactions::ProbableIndexGroup));
 
     JournalTransactions journal(logic);
     JournalTransactionsParam &param = journal.Param();

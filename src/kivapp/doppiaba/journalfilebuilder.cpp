@@ -547,7 +547,9 @@ void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source
 void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &source,
                                           const QString &accountId, const QString &currency,
                                           const QString &amount, const QString &amountCurrency,
-                                          const QString &segmentSource, int operationType)
+                                          const QString &segmentSource, int operationType,
+                                          const QString &positive,
+                                          const QString &positiveCurrency)
 {
     const QString &inCurrency =
         m_accounting->GetDatiBaseConta().MultiValuta ? amountCurrency : amount;
@@ -556,8 +558,16 @@ void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &sourc
     edits.Set(J::JCAmount, amount);
     edits.Set(J::JCAmountCurrency, inCurrency);
     if (IsNegative(amount)) {
-        edits.Set(J::JCCredit, Negated(amount));
-        edits.Set(J::JCCreditCurrency, Negated(inCurrency));
+        // The credit side's amounts are its record's with a minus: their texts without it
+        // are shared instead of made again for every row.
+        const auto withoutMinus = [](const QString &text, const QString &known) {
+            const bool same = IsNegative(text) && text.size() == known.size() + 1 &&
+                              QStringView(text).mid(1) == QStringView(known);
+            return same ? known : Negated(text);
+        };
+        edits.Set(J::JCCredit, withoutMinus(amount, positive));
+        edits.Set(J::JCCreditCurrency,
+                  withoutMinus(inCurrency, &inCurrency == &amount ? positive : positiveCurrency));
         edits.Remove(J::JCDebit);
         edits.Remove(J::JCDebitCurrency);
     } else {
@@ -624,7 +634,8 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
         edits.SetInt(J::JCAccountType, J::TypeAccount);
         record.GetCreditAccountAmounts(amount, amountCurrency);
         SetAmountsDirect(edits, source, record.creditAccount, record.creditCurrency, amount,
-                         amountCurrency, record.creditText, operationType);
+                         amountCurrency, record.creditText, operationType,
+                         record.creditAmount, record.creditAmountCurrency);
     }
     const bool vatAccountRow = !record.vatAccount.isEmpty() && IsSelected(record.vatAccount);
     if (vatAccountRow || (param.addVatInfo && !record.vatCode.isEmpty())) {

@@ -84,7 +84,8 @@ private:
     void SetAmountsDirect(RowEdits &edits, const TipoRiga &source, const QString &accountId,
                           const QString &currency, const QString &amount,
                           const QString &amountCurrency, const QString &segmentSource,
-                          int operationType);
+                          int operationType, const QString &positive = QString(),
+                          const QString &positiveCurrency = QString());
     void AppendRowDirect(RowEdits &edits, const TipoRiga &source, int operationType);
     void SetVatColumnsDirect(RowEdits &edits, const TipoRiga &source) const;
     [[nodiscard]] const JournalAccountInfo *FindAccountInfo(const QString &id) const;

@@ -50,8 +50,9 @@ inline ListaRighe Rows(const QVector<TipoRiga> &rows)
     return list;
 }
 
-// logic: a new document of kind 100.130 (VAT and currencies) with the basic currency CHF.
-inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
+// logic: a new document of kind 100.130 (VAT and currencies) with the basic currency CHF;
+// a test may ask for fewer transactions.
+inline void Fill(ContDoppia *logic, unsigned seed = 20261213, int transactions = Transactions)
 {
     std::mt19937 random(seed);
     // The last two accounts take the exchange differences, 1170 the recoverable VAT and 1173
@@ -134,9 +135,9 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213)
     logic->RebuildAccountIndexes(true);
 
     QVector<TipoRiga> moves;
-    moves.reserve(Transactions);
+    moves.reserve(transactions);
     const QString start = QStringLiteral("20240101");
-    for (int t = 0; t < Transactions; ++t) {
+    for (int t = 0; t < transactions; ++t) {
         const int kind = percent(random);
         int debit = account(random);
         int credit = account(random);

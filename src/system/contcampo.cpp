@@ -292,6 +292,40 @@ void ContCampo::Reserve(int n)
     valori.swap(nuovi);
 }
 
+void ContCampo::SetMerged(const ContCampo &base, const ContCampoVoce *voci, int n, int spare)
+{
+    const int m = base.valori.size();
+    const int room = m + n + qMax(spare, 0);
+    QVector<ContCampoVoce> nuovi;
+    nuovi.reserve(room);
+    const ContCampoVoce *costante = base.valori.constData();
+    int i = 0;
+    int precedente = 0;
+    for (int j = 0; j < n; ++j) {
+        const int colonna = voci[j].colonna;
+        if (!IsColonnaValida(colonna))
+            continue;
+        if (colonna <= precedente) {
+            // Not rising: the general way, entry after entry.
+            *this = base;
+            Reserve(room);
+            SetStrings(voci, n);
+            return;
+        }
+        precedente = colonna;
+        while (i < m && costante[i].colonna < colonna)
+            nuovi.append(costante[i++]);
+        if (i < m && costante[i].colonna == colonna)
+            ++i;
+        if (!voci[j].valore.isEmpty())
+            nuovi.append(voci[j]);
+    }
+    while (i < m)
+        nuovi.append(costante[i++]);
+    ordinale = base.ordinale;
+    valori.swap(nuovi);
+}
+
 bool ContCampo::WouldChange(const ContCampoVoce *voci, int n) const
 {
     const ContCampoVoce *it = valori.constBegin();

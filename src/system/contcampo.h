@@ -103,6 +103,15 @@ public:
     bool SetStrings(const ContCampoVoce *voci, int n);
     // Whether SetStrings with the same entries would change anything.
     [[nodiscard]] bool WouldChange(const ContCampoVoce *voci, int n) const;
+    // This container becomes base with the entries (columns rising) applied as SetStrings
+    // applies them, in one allocation of its own with room for spare more entries: a row
+    // made from another row plus a few columns (the journal's) costs no growth and no second
+    // copy. The ordinal is base's.
+    void SetMerged(const ContCampo &base, const ContCampoVoce *voci, int n, int spare);
+
+    // The entries by rising column, for a walk over all of them in one pass.
+    [[nodiscard]] const ContCampoVoce *begin() const { return valori.constBegin(); }
+    [[nodiscard]] const ContCampoVoce *end() const { return valori.constEnd(); }
 
     // XML: an element "ContCampo" with one "cc" (holding "nrColonna" and "valore") per value,
     // by ascending column. FromXml reads such an element, or the one below node; it adds to

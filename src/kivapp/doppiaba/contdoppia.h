@@ -234,6 +234,11 @@ public:
     bool CheckTransactionRows(bool &errorsFound) override;
     // Columns 1200 (first row of the composite transaction) and 1201 (its contra account).
     void UpdateTransactionsCalculatedColumns() override;
+    // The same, handing visit each row as it then stands with its record, until visit returns
+    // false: a walk that needs both (the journal's) reads every row once.
+    using TransactionVisitor =
+        std::function<bool(int index, const TipoRiga &row, const TipoMovDoppia &record)>;
+    void UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit);
 
     void TotalizeAccountGroups(KDTabDati *table);
     void SetupAccountTotals(StruTotaliGruppi &totaliser) const;

@@ -530,6 +530,12 @@ bool ContDoppia::CheckTransactionRows(bool &errorsFound)
 
 void ContDoppia::UpdateTransactionsCalculatedColumns()
 {
+    UpdateCalculatedColumnsVisiting(TransactionVisitor());
+}
+
+void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit)
+{
+    bool visiting = bool(visit);
     KDTabDati *table = m_tabMovimenti;
     if (!table)
         return;
@@ -539,7 +545,8 @@ void ContDoppia::UpdateTransactionsCalculatedColumns()
     QString groupDate;
     QString contra;
     bool previousInGroup = false;
-    ListaRighe rows = table->GetRighe();
+    // Written in place: a copy would hold every changed row twice until the walk ends.
+    ListaRighe &rows = table->RigheInPlace();
     const int count = rows.GetCount();
     TipoMovDoppia record;
     for (int i = 0; i < count; ++i) {
@@ -579,16 +586,27 @@ void ContDoppia::UpdateTransactionsCalculatedColumns()
         previousInGroup = inGroup;
         if (!inGroup)
             groupIndex = QString::number(i + 1);
-        if (IsRowWithoutData(rows.At(i)))
-            continue;
-        rows.SetCampo(i, Transactions::ProbableIndexGroup, groupIndex);
-        if (startsGroup)
-            rows.RemoveCampoAt(i, Transactions::ContraCalculated);
-        else
-            rows.SetCampo(i, Transactions::ContraCalculated, contra);
+        if (!IsRowWithoutData(rows.At(i))) {
+            // A removal also empties the second map, which SetCampi leaves alone.
+            const bool second = startsGroup && rows.At(i).CampiSecondari().HasAnyValue(
+                                                   Transactions::ContraCalculated, 0, 0);
+            if (second) {
+                rows.SetCampo(i, Transactions::ProbableIndexGroup, groupIndex);
+                rows.RemoveCampoAt(i, Transactions::ContraCalculated);
+            } else {
+                // Both cells in one write: a row that gains both grows once, to its size.
+                const ContCampoVoce cells[2] = {
+                    {Transactions::ProbableIndexGroup, groupIndex},
+                    {Transactions::ContraCalculated, startsGroup ? QString() : contra}};
+                rows.SetCampi(i, cells, 2);
+            }
+        }
+        // The record does not read the calculated columns: it stands for the row as written.
+        if (visiting)
+            visiting = visit(i, rows.At(i), record);
     }
     // The calculated columns are never stored: the views are told, the undo history is not.
-    table->SetRighe(rows);
+    table->SetRighe(table->GetRighe());
 }
 
 // ---- Cell editor queries -------------------------------------------------------------------

@@ -18,6 +18,8 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
+#include <QtAlgorithms>
+
 #include <algorithm>
 #include <memory>
 
@@ -88,21 +90,10 @@ bool JournalFileBuilder::BuildRows()
         return false;
     if (!Step())
         return false;
-    if (param.addTransactions) {
-        // The journal reads the transaction groups and their contra accounts from the
-        // calculated columns, brought up to date first.
-        m_accounting->UpdateTransactionsCalculatedColumns();
-        QVector<TipoRiga> rows;
-        if (const KDTabDati *table = m_accounting->GetTabMovimenti()) {
-            const ListaRighe &source = table->GetRighe();
-            rows.reserve(source.GetCount());
-            for (int i = 0; i < source.GetCount(); ++i)
-                rows.append(source.At(i));
-        }
-        m_newRows.reserve(m_newRows.size() + 2 * rows.size());
-        if (!AddTransactionRows(rows, J::OriginActual, J::OperationNormal))
-            return false;
-    }
+    // The journal reads the transaction groups and their contra accounts from the
+    // calculated columns, brought up to date in the same walk.
+    if (param.addTransactions && !AddTransactionRowsUpdating())
+        return false;
     if (!Step())
         return false;
     if (param.addBudget) {
@@ -155,6 +146,23 @@ int JournalFileBuilder::OpeningType(bool account, bool cc1, bool cc23) const
     return 0;
 }
 
+void JournalFileBuilder::UpdatePeriod(const QString &date)
+{
+    // Rows come by date: the period texts of the last date are shared by the rows that follow.
+    if (date == m_periodDate && !m_periodDate.isNull())
+        return;
+    m_periodDate = date.isNull() ? QLatin1String("") : date;
+    m_periodYear.clear();
+    m_periodQuarter.clear();
+    m_periodMonth.clear();
+    const int year = CDate::GetAnno(date);
+    if (year > 0 && CDate::IsDataValida(year, CDate::GetMese(date), CDate::GetGiorno(date))) {
+        m_periodYear = QString::number(year);
+        m_periodQuarter = ContCampo::TestoNumero(CDate::GetTrimestre(date));
+        m_periodMonth = ContCampo::TestoNumero(CDate::GetMese(date));
+    }
+}
+
 void JournalFileBuilder::AppendRow(const TipoRiga &row)
 {
     if (!m_builder.m_param.selectedAccounts.isEmpty() &&
@@ -170,20 +178,7 @@ void JournalFileBuilder::AppendRow(const TipoRiga &row)
     if (date.isEmpty() && cells.GetInt(J::JCOperationType) == J::OperationNormal)
         m_withoutDate = true;
     cells.SetString(J::JCTransactionDate, date);
-    // Rows come by date: the period texts of the last date are shared by the rows that follow.
-    if (date != m_periodDate || m_periodDate.isNull()) {
-        m_periodDate = date.isNull() ? QLatin1String("") : date;
-        m_periodYear.clear();
-        m_periodQuarter.clear();
-        m_periodMonth.clear();
-        const int year = CDate::GetAnno(date);
-        if (year > 0 &&
-            CDate::IsDataValida(year, CDate::GetMese(date), CDate::GetGiorno(date))) {
-            m_periodYear = QString::number(year);
-            m_periodQuarter = ContCampo::TestoNumero(CDate::GetTrimestre(date));
-            m_periodMonth = ContCampo::TestoNumero(CDate::GetMese(date));
-        }
-    }
+    UpdatePeriod(date);
     cells.SetString(J::JCPeriodYear, m_periodYear);
     cells.SetString(J::JCPeriodQuarter, m_periodQuarter);
     cells.SetString(J::JCPeriodMonth, m_periodMonth);
@@ -281,97 +276,471 @@ bool JournalFileBuilder::AddTransactionRows(const QVector<TipoRiga> &rows, int o
         return AddTransactionRowsCassa(rows, origin, operationType);
     if (!m_doppia)
         return true;
-    const JournalTransactionsParam &param = m_builder.m_param;
     WaitToolOperation operation(rows.size());
     TipoMovDoppia record;
     for (int i = 0; i < rows.size(); ++i) {
-        const TipoRiga &source = rows.at(i);
-        // The working row is written many times: its cells get room for all of it at once.
-        ContCampo cells = source.CampiValori();
-        cells.Reserve(cells.count() + kColumnsAddedToRow);
-        TipoRiga row(source);
-        row.SetCampiValori(cells);
-        cells = ContCampo();
-        row.SetCampoInt(J::JCValueOrigin, origin);
-        row.SetCampoInt(J::JCOperationType, operationType);
-        row.SetCampoInt(J::JCTransactionRowNumber, i + 1);
-        m_doppia->ReadTransactionRow(i, source, record);
+        AddTransactionRowGeneral(i, rows.at(i), origin, operationType, record);
+        if (!Step())
+            return false;
+    }
+    return true;
+}
 
-        if (param.addVatInfo && !record.vatCode.isEmpty())
-            SetVatColumns(row);
+void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source, int origin,
+                                                  int operationType, TipoMovDoppia &record)
+{
+    const JournalTransactionsParam &param = m_builder.m_param;
+    // The working row is written many times: its cells get room for all of it at once.
+    ContCampo cells = source.CampiValori();
+    cells.Reserve(cells.count() + kColumnsAddedToRow);
+    TipoRiga row(source);
+    row.SetCampiValori(cells);
+    cells = ContCampo();
+    row.SetCampoInt(J::JCValueOrigin, origin);
+    row.SetCampoInt(J::JCOperationType, operationType);
+    row.SetCampoInt(J::JCTransactionRowNumber, i + 1);
+    m_doppia->ReadTransactionRow(i, source, record);
 
+    if (param.addVatInfo && !record.vatCode.isEmpty())
+        SetVatColumns(row);
+
+    for (int k = 0; k < 3; ++k) {
+        const QString &id = record.cc[k].ccId;
+        if (!id.isEmpty() && IsSelected(id))
+            row.SetCampo(CostCentreColumns[k], id.mid(1));
+    }
+
+    const QString calculatedContra = source.GetCampo(Transactions::ContraCalculated);
+    QString amount;
+    QString amountCurrency;
+    if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
+        const QString contra =
+            record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount;
+        row.SetCampo(J::JCContraAccount, contra);
+        row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+        record.GetDebitAccountAmounts(amount, amountCurrency);
+        SetAmounts(row, record.debitAccount, record.debitCurrency, amount, amountCurrency,
+                   record.debitText);
+    }
+    if (!record.creditAccount.isEmpty() && IsSelected(record.creditAccount)) {
+        const QString contra =
+            record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount;
+        row.SetCampo(J::JCContraAccount, contra);
+        row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+        record.GetCreditAccountAmounts(amount, amountCurrency);
+        SetAmounts(row, record.creditAccount, record.creditCurrency, amount, amountCurrency,
+                   record.creditText);
+    }
+    const bool vatAccountRow = !record.vatAccount.isEmpty() && IsSelected(record.vatAccount);
+    if (vatAccountRow || (param.addVatInfo && !record.vatCode.isEmpty())) {
+        record.GetVatAccountAmounts(amount, amountCurrency);
+        QString contra = calculatedContra;
+        if (IsNegative(amount) && !record.debitAccount.isEmpty())
+            contra = record.debitAccount;
+        else if (!amount.isEmpty() && !IsNegative(amount) && !record.creditAccount.isEmpty())
+            contra = record.creditAccount;
+        row.SetCampo(J::JCVatIsVatOperation, QStringLiteral("1"));
+        row.SetCampo(J::JCContraAccount, contra);
+        row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+        SetAmounts(row, record.vatAccount, record.vatAccountCurrency, amount, amountCurrency,
+                   record.vatAccountText);
+    }
+    for (int column : {J::JCContraAccount, J::JCContraAccountDes, J::JCVatIsVatOperation,
+                       J::JCC1, J::JCC2, J::JCC3})
+        row.RemoveCampo(column);
+
+    if (param.addSeparateLineForCostCenters) {
         for (int k = 0; k < 3; ++k) {
-            const QString &id = record.cc[k].ccId;
-            if (!id.isEmpty() && IsSelected(id))
-                row.SetCampo(CostCentreColumns[k], id.mid(1));
-        }
-
-        const QString calculatedContra = source.GetCampo(Transactions::ContraCalculated);
-        QString amount;
-        QString amountCurrency;
-        if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
-            const QString contra =
-                record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount;
-            row.SetCampo(J::JCContraAccount, contra);
-            row.SetCampoInt(J::JCAccountType, J::TypeAccount);
-            record.GetDebitAccountAmounts(amount, amountCurrency);
-            SetAmounts(row, record.debitAccount, record.debitCurrency, amount, amountCurrency,
-                       record.debitText);
-        }
-        if (!record.creditAccount.isEmpty() && IsSelected(record.creditAccount)) {
-            const QString contra =
-                record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount;
-            row.SetCampo(J::JCContraAccount, contra);
-            row.SetCampoInt(J::JCAccountType, J::TypeAccount);
-            record.GetCreditAccountAmounts(amount, amountCurrency);
-            SetAmounts(row, record.creditAccount, record.creditCurrency, amount, amountCurrency,
-                       record.creditText);
-        }
-        const bool vatAccountRow = !record.vatAccount.isEmpty() && IsSelected(record.vatAccount);
-        if (vatAccountRow || (param.addVatInfo && !record.vatCode.isEmpty())) {
-            record.GetVatAccountAmounts(amount, amountCurrency);
-            QString contra = calculatedContra;
-            if (IsNegative(amount) && !record.debitAccount.isEmpty())
-                contra = record.debitAccount;
-            else if (!amount.isEmpty() && !IsNegative(amount) && !record.creditAccount.isEmpty())
-                contra = record.creditAccount;
-            row.SetCampo(J::JCVatIsVatOperation, QStringLiteral("1"));
-            row.SetCampo(J::JCContraAccount, contra);
-            row.SetCampoInt(J::JCAccountType, J::TypeAccount);
-            SetAmounts(row, record.vatAccount, record.vatAccountCurrency, amount, amountCurrency,
-                       record.vatAccountText);
-        }
-        for (int column : {J::JCContraAccount, J::JCContraAccountDes, J::JCVatIsVatOperation,
-                           J::JCC1, J::JCC2, J::JCC3})
-            row.RemoveCampo(column);
-
-        if (param.addSeparateLineForCostCenters) {
-            for (int k = 0; k < 3; ++k) {
-                const TipoMovBase::CentroCosto &centre = record.cc[k];
-                if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
-                    continue;
-                row.SetCampoInt(J::JCAccountType,
-                                k == 0 ? J::TypeCostCenter1 : J::TypeCostCenter23);
-                bool found = false;
-                switch (k) {
-                case 0:
-                    found = record.GetCc1Amounts(amount, amountCurrency);
-                    break;
-                case 1:
-                    found = record.GetCc2Amounts(amount, amountCurrency);
-                    break;
-                default:
-                    found = record.GetCc3Amounts(amount, amountCurrency);
-                    break;
-                }
-                Q_UNUSED(found)
-                SetAmounts(row, centre.ccId, centre.ccCurrency, amount, amountCurrency, QString());
+            const TipoMovBase::CentroCosto &centre = record.cc[k];
+            if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
+                continue;
+            row.SetCampoInt(J::JCAccountType,
+                            k == 0 ? J::TypeCostCenter1 : J::TypeCostCenter23);
+            bool found = false;
+            switch (k) {
+            case 0:
+                found = record.GetCc1Amounts(amount, amountCurrency);
+                break;
+            case 1:
+                found = record.GetCc2Amounts(amount, amountCurrency);
+                break;
+            default:
+                found = record.GetCc3Amounts(amount, amountCurrency);
+                break;
             }
+            Q_UNUSED(found)
+            SetAmounts(row, centre.ccId, centre.ccCurrency, amount, amountCurrency, QString());
+        }
+    }
+}
+
+// The journal's columns written on the working row of one transaction, kept apart from the
+// transaction's own cells, which are never copied for it: each journal row is then made with
+// one merge of the two, in one allocation. A removal is kept as an empty value. Every column
+// the journal writes on a transaction's working row lies between First and Last.
+class JournalFileBuilder::RowEdits
+{
+public:
+    static constexpr int First = J::JCTransactionDate;
+    static constexpr int Last = J::JCVatTaxableSignPosted;
+
+    // A removal takes the cell out of the row's second map too: the edits stand for the
+    // working row only where that map holds nothing in the journal's columns.
+    [[nodiscard]] static bool Apply(const TipoRiga &row)
+    {
+        return !row.CampiSecondari().HasValueBetween(First, Last);
+    }
+
+    void Begin(const ContCampo &source)
+    {
+        m_source = &source;
+        for (quint64 &word : m_written)
+            word = 0;
+    }
+    void Set(int column, const QString &text)
+    {
+        Q_ASSERT(column >= First && column <= Last);
+        const int k = column - First;
+        m_written[k / 64] |= quint64(1) << (k % 64);
+        m_values[k] = text;
+    }
+    void SetInt(int column, int value)
+    {
+        Set(column, value == 0 ? QString() : ContCampo::TestoNumero(value));
+    }
+    void Remove(int column) { Set(column, QString()); }
+    // Cells for the next row only: Restore puts back what the working row held.
+    void SetForOneRow(const ContCampoVoce *cells, int count)
+    {
+        m_savedCount = count;
+        for (int c = 0; c < count; ++c) {
+            const int k = cells[c].colonna - First;
+            m_saved[c].written = (m_written[k / 64] & (quint64(1) << (k % 64))) != 0;
+            m_saved[c].value = m_values[k];
+            Set(cells[c].colonna, cells[c].valore);
+        }
+        m_savedCells = cells;
+    }
+    void Restore()
+    {
+        for (int c = 0; c < m_savedCount; ++c) {
+            const int k = m_savedCells[c].colonna - First;
+            if (!m_saved[c].written)
+                m_written[k / 64] &= ~(quint64(1) << (k % 64));
+            m_values[k] = m_saved[c].value;
+        }
+        m_savedCount = 0;
+    }
+    [[nodiscard]] bool IsWritten(int column) const
+    {
+        const int k = column - First;
+        return k >= 0 && k < Slots && (m_written[k / 64] & (quint64(1) << (k % 64))) != 0;
+    }
+    [[nodiscard]] const QString &Get(int column) const
+    {
+        return IsWritten(column) ? m_values[column - First] : m_source->Valore(column);
+    }
+    // The edits by rising column, an empty value for a removal; valid until the next call.
+    const ContCampoVoce *Entries(int &count)
+    {
+        count = 0;
+        for (int w = 0; w < Words; ++w) {
+            for (quint64 bits = m_written[w]; bits != 0; bits &= bits - 1) {
+                const int k = w * 64 + qCountTrailingZeroBits(bits);
+                m_entries[count].colonna = First + k;
+                m_entries[count].valore = m_values[k];
+                ++count;
+            }
+        }
+        return m_entries;
+    }
+
+private:
+    static constexpr int Slots = Last - First + 1;
+    static constexpr int Words = (Slots + 63) / 64;
+    const ContCampo *m_source = nullptr;
+    quint64 m_written[Words] = {};
+    QString m_values[Slots];
+    ContCampoVoce m_entries[Slots];
+    struct Saved
+    {
+        bool written = false;
+        QString value;
+    };
+    Saved m_saved[JournalTransactions::AccountInfoColumns];
+    const ContCampoVoce *m_savedCells = nullptr;
+    int m_savedCount = 0;
+};
+
+const JournalAccountInfo *JournalFileBuilder::FindAccountInfo(const QString &id) const
+{
+    return id.isEmpty() ? nullptr : m_accountInfo->value(id, nullptr);
+}
+
+void JournalFileBuilder::SetVatColumnsDirect(RowEdits &edits, const TipoRiga &source) const
+{
+    const ContCampo &cells = source.CampiValori();
+    const QString &code = cells.Valore(Transactions::VatCode);
+    if (code.isEmpty())
+        return;
+    const QString withoutSign = StripMinus(code);
+    if (withoutSign != code)
+        edits.Set(J::JCVatCodWithMinus, QStringLiteral("1"));
+    else
+        edits.Remove(J::JCVatCodWithMinus);
+    edits.Set(J::JCVatCodWithoutSign, withoutSign);
+    edits.Remove(J::JCVatCodDescription);
+    if (KDTabDati *vatCodes = m_accounting->GetTabCodiciIva()) {
+        int index = -1;
+        QString description;
+        if (vatCodes->FindRiga(VatCodes::VatCode, withoutSign, index) &&
+            vatCodes->GetCampo(index, VatCodes::Description, description) && !description.isEmpty())
+            edits.Set(J::JCVatCodDescription, description);
+    }
+    const QString &signNegative = cells.Valore(Transactions::VatSignNegative);
+    edits.Set(J::JCVatSignPostedNegative, signNegative);
+    const QString &taxable = cells.Valore(Transactions::VatTaxable);
+    if (!taxable.isEmpty()) {
+        const QString absolute = StripMinus(taxable);
+        edits.Set(J::JCVatTaxableSignPosted,
+                  signNegative.isEmpty() ? absolute : Negated(absolute));
+    }
+}
+
+void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source,
+                                         int operationType)
+{
+    const JournalTransactionsParam &param = m_builder.m_param;
+    if (!param.selectedAccounts.isEmpty() &&
+        !param.selectedAccounts.contains(edits.Get(J::JCAccountID)))
+        return;
+    const QString &date = source.CampiValori().Valore(Transactions::Date);
+    if (date.isEmpty() && operationType == J::OperationNormal)
+        m_withoutDate = true;
+    // These columns are written again for every row appended, so leaving them on the working
+    // row changes no later row.
+    edits.Set(J::JCTransactionDate, date);
+    UpdatePeriod(date);
+    edits.Set(J::JCPeriodYear, m_periodYear);
+    edits.Set(J::JCPeriodQuarter, m_periodQuarter);
+    edits.Set(J::JCPeriodMonth, m_periodMonth);
+    edits.Set(J::JCFileOrigin, m_code);
+    ContCampoVoce info[JournalTransactions::AccountInfoColumns];
+    if (m_accountInfo) {
+        const int infoCount = JournalTransactions::AccountInfoCells(
+            FindAccountInfo(edits.Get(J::JCAccountID)), edits.Get(J::JCAmount),
+            FindAccountInfo(edits.Get(J::JCContraAccount)), info);
+        edits.SetForOneRow(info, infoCount);
+    }
+    int count = 0;
+    const ContCampoVoce *entries = edits.Entries(count);
+    ContCampo cells;
+    cells.SetMerged(source.CampiValori(), entries, count,
+                    param.addAccountInfo && !m_accountInfo ? kAccountInfoColumns : 0);
+    edits.Restore();
+    TipoRiga copy(source, 0);
+    copy.SetCampiValori(cells);
+    copy.SetProtezione(TipoRiga::PROT_PROTETTA);
+    m_newRows.append(copy);
+}
+
+void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &source,
+                                          const QString &accountId, const QString &currency,
+                                          const QString &amount, const QString &amountCurrency,
+                                          const QString &segmentSource, int operationType,
+                                          const QString &positive,
+                                          const QString &positiveCurrency)
+{
+    const QString &inCurrency =
+        m_accounting->GetDatiBaseConta().MultiValuta ? amountCurrency : amount;
+    edits.Set(J::JCAccountID, accountId);
+    edits.Set(J::JCAccountCurrency, currency);
+    edits.Set(J::JCAmount, amount);
+    edits.Set(J::JCAmountCurrency, inCurrency);
+    if (IsNegative(amount)) {
+        // The credit side's amounts are its record's with a minus: their texts without it
+        // are shared instead of made again for every row.
+        const auto withoutMinus = [](const QString &text, const QString &known) {
+            const bool same = IsNegative(text) && text.size() == known.size() + 1 &&
+                              QStringView(text).mid(1) == QStringView(known);
+            return same ? known : Negated(text);
+        };
+        edits.Set(J::JCCredit, withoutMinus(amount, positive));
+        edits.Set(J::JCCreditCurrency,
+                  withoutMinus(inCurrency, &inCurrency == &amount ? positive : positiveCurrency));
+        edits.Remove(J::JCDebit);
+        edits.Remove(J::JCDebitCurrency);
+    } else {
+        edits.Set(J::JCDebit, amount);
+        edits.Set(J::JCDebitCurrency, inCurrency);
+        edits.Remove(J::JCCredit);
+        edits.Remove(J::JCCreditCurrency);
+    }
+
+    if (!m_builder.m_param.addSegmenti || segmentSource.isEmpty()) {
+        AppendRowDirect(edits, source, operationType);
+        return;
+    }
+    const TipoCampoConParti parts = m_accounting->NewTipoCampoConto();
+    const int count = static_cast<int>(parts.GetPartCount(segmentSource));
+    int written[J::SegmentLevels];
+    int writtenCount = 0;
+    for (int level = 1; level < count && level <= J::SegmentLevels; ++level) {
+        const QString part = parts.GetPartByIndex(segmentSource, level);
+        if (part.isEmpty())
+            continue;
+        edits.Set(J::JCSegment1 - 1 + level, part);
+        written[writtenCount++] = level;
+        m_builder.m_maxSegmentLevel = std::max(m_builder.m_maxSegmentLevel, level);
+    }
+    AppendRowDirect(edits, source, operationType);
+    for (int w = 0; w < writtenCount; ++w)
+        edits.Remove(J::JCSegment1 - 1 + written[w]);
+}
+
+void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const TipoRiga &source,
+                                                 int origin, int operationType,
+                                                 const TipoMovDoppia &record)
+{
+    const JournalTransactionsParam &param = m_builder.m_param;
+    edits.Begin(source.CampiValori());
+    edits.SetInt(J::JCValueOrigin, origin);
+    edits.SetInt(J::JCOperationType, operationType);
+    edits.SetInt(J::JCTransactionRowNumber, i + 1);
+
+    if (param.addVatInfo && !record.vatCode.isEmpty())
+        SetVatColumnsDirect(edits, source);
+
+    for (int k = 0; k < 3; ++k) {
+        const QString &id = record.cc[k].ccId;
+        if (!id.isEmpty() && IsSelected(id))
+            edits.Set(CostCentreColumns[k], id.mid(1));
+    }
+
+    const QString &calculatedContra = source.CampiValori().Valore(Transactions::ContraCalculated);
+    QString amount;
+    QString amountCurrency;
+    if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
+        edits.Set(J::JCContraAccount,
+                  record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount);
+        edits.SetInt(J::JCAccountType, J::TypeAccount);
+        record.GetDebitAccountAmounts(amount, amountCurrency);
+        SetAmountsDirect(edits, source, record.debitAccount, record.debitCurrency, amount,
+                         amountCurrency, record.debitText, operationType);
+    }
+    if (!record.creditAccount.isEmpty() && IsSelected(record.creditAccount)) {
+        edits.Set(J::JCContraAccount,
+                  record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount);
+        edits.SetInt(J::JCAccountType, J::TypeAccount);
+        record.GetCreditAccountAmounts(amount, amountCurrency);
+        SetAmountsDirect(edits, source, record.creditAccount, record.creditCurrency, amount,
+                         amountCurrency, record.creditText, operationType,
+                         record.creditAmount, record.creditAmountCurrency);
+    }
+    const bool vatAccountRow = !record.vatAccount.isEmpty() && IsSelected(record.vatAccount);
+    if (vatAccountRow || (param.addVatInfo && !record.vatCode.isEmpty())) {
+        record.GetVatAccountAmounts(amount, amountCurrency);
+        const QString *contra = &calculatedContra;
+        if (IsNegative(amount) && !record.debitAccount.isEmpty())
+            contra = &record.debitAccount;
+        else if (!amount.isEmpty() && !IsNegative(amount) && !record.creditAccount.isEmpty())
+            contra = &record.creditAccount;
+        edits.Set(J::JCVatIsVatOperation, QStringLiteral("1"));
+        edits.Set(J::JCContraAccount, *contra);
+        edits.SetInt(J::JCAccountType, J::TypeAccount);
+        SetAmountsDirect(edits, source, record.vatAccount, record.vatAccountCurrency, amount,
+                         amountCurrency, record.vatAccountText, operationType);
+    }
+    for (int column : {J::JCContraAccount, J::JCContraAccountDes, J::JCVatIsVatOperation,
+                       J::JCC1, J::JCC2, J::JCC3})
+        edits.Remove(column);
+
+    if (param.addSeparateLineForCostCenters) {
+        for (int k = 0; k < 3; ++k) {
+            const TipoMovBase::CentroCosto &centre = record.cc[k];
+            if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
+                continue;
+            edits.SetInt(J::JCAccountType, k == 0 ? J::TypeCostCenter1 : J::TypeCostCenter23);
+            if (k == 0)
+                record.GetCc1Amounts(amount, amountCurrency);
+            else if (k == 1)
+                record.GetCc2Amounts(amount, amountCurrency);
+            else
+                record.GetCc3Amounts(amount, amountCurrency);
+            SetAmountsDirect(edits, source, centre.ccId, centre.ccCurrency, amount,
+                             amountCurrency, QString(), operationType);
+        }
+    }
+}
+
+bool JournalFileBuilder::AddTransactionRowsDirect(const ListaRighe &rows, int origin,
+                                                  int operationType)
+{
+    if (!m_doppia) {
+        QVector<TipoRiga> list;
+        list.reserve(rows.GetCount());
+        for (int i = 0; i < rows.GetCount(); ++i)
+            list.append(rows.At(i));
+        return AddTransactionRows(list, origin, operationType);
+    }
+    WaitToolOperation operation(rows.GetCount());
+    TipoMovDoppia record;
+    const auto edits = std::make_unique<RowEdits>();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &source = rows.At(i);
+        if (RowEdits::Apply(source)) {
+            m_doppia->ReadTransactionRow(i, source, record);
+            AddTransactionRowDirect(*edits, i, source, origin, operationType, record);
+        } else {
+            AddTransactionRowGeneral(i, source, origin, operationType, record);
         }
         if (!Step())
             return false;
     }
     return true;
+}
+
+bool JournalFileBuilder::AddTransactionRowsUpdating()
+{
+    KDTabDati *table = m_accounting->GetTabMovimenti();
+    if (!m_doppia || !table) {
+        m_accounting->UpdateTransactionsCalculatedColumns();
+        return AddTransactionRowsDirect(table ? table->GetRighe() : ListaRighe(),
+                                        J::OriginActual, J::OperationNormal);
+    }
+    m_newRows.reserve(m_newRows.size() + 2 * table->GetRowCount());
+    WaitToolOperation operation(table->GetRowCount());
+    const auto edits = std::make_unique<RowEdits>();
+    TipoMovDoppia own;
+    bool goOn = true;
+    m_infoRowsBegin = m_newRows.size();
+    m_doppia->UpdateCalculatedColumnsVisiting(
+        [&](int i, const TipoRiga &row, const TipoMovDoppia &record) {
+            if (RowEdits::Apply(row)) {
+                AddTransactionRowDirect(*edits, i, row, J::OriginActual, J::OperationNormal,
+                                        record);
+            } else {
+                const int first = m_newRows.size();
+                AddTransactionRowGeneral(i, row, J::OriginActual, J::OperationNormal, own);
+                for (int r = first; m_accountInfo && r < m_newRows.size(); ++r) {
+                    ContCampoVoce info[JournalTransactions::AccountInfoColumns];
+                    const ContCampo &cells = m_newRows.at(r).CampiValori();
+                    const int count = JournalTransactions::AccountInfoCells(
+                        FindAccountInfo(cells.Valore(J::JCAccountID)),
+                        cells.Valore(J::JCAmount),
+                        FindAccountInfo(cells.Valore(J::JCContraAccount)), info);
+                    if (count > 0)
+                        m_newRows[r].SetCampi(info, count);
+                }
+            }
+            goOn = Step();
+            return goOn;
+        });
+    if (m_accountInfo)
+        m_infoRowsEnd = m_newRows.size();
+    else
+        m_infoRowsBegin = 0;
+    return goOn;
 }
 
 bool JournalFileBuilder::AddOpeningRows(int origin)

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
+#include "listarighe.h"
 #include "tiporiga.h"
 
 class ContBase;
 class ContDoppia;
+struct JournalAccountInfo;
 class JournalTransactions;
 class KDTabDati;
+class TipoMovDoppia;
 
 // Makes the journal rows of one accounting file for one run of the journal builder: the
 // openings, the transactions, the budget and the previous-year amounts of that file, each
@@ -35,6 +39,12 @@ public:
 
     // Each false when cancelled.
     bool AddTransactionRows(const QVector<TipoRiga> &rows, int origin, int operationType);
+    // The same rows as AddTransactionRows for a double-entry accounting, each journal row
+    // made in one pass from its transaction row; rows of another kind go the general way.
+    bool AddTransactionRowsDirect(const ListaRighe &rows, int origin, int operationType);
+    // The calculated columns of the transactions brought up to date, and the transactions'
+    // rows made from them in the same walk; false when cancelled.
+    bool AddTransactionRowsUpdating();
     bool AddOpeningRows(int origin);
     bool AddOpeningRowsDoppia(int origin);
     // The single-entry variants, reading the rows through the accounting's own records: one
@@ -47,12 +57,38 @@ public:
     bool AddAccountBudgetRows(KDTabDati *table);
     bool AddPreviousYearRows(const QString &date);
 
+    // With an index, the transactions' rows get their account information (as
+    // JournalTransactions::AddAccountInfo gives it) while they are made, and the range of
+    // NewRows that holds them is kept. The index is not owned and must outlive the building.
+    void SetAccountInfo(const QHash<QString, const JournalAccountInfo *> *index)
+    {
+        m_accountInfo = index;
+    }
+    [[nodiscard]] int InfoRowsBegin() const { return m_infoRowsBegin; }
+    [[nodiscard]] int InfoRowsEnd() const { return m_infoRowsEnd; }
+
     [[nodiscard]] QVector<TipoRiga> &NewRows() { return m_newRows; }
     [[nodiscard]] bool TransactionWithoutDate() const { return m_withoutDate; }
     [[nodiscard]] const QString &GetFileCode() const { return m_code; }
 
 private:
+    class RowEdits;
     [[nodiscard]] bool IsSelected(const QString &id) const;
+    // The period texts of the date into m_period*, kept while the dates repeat.
+    void UpdatePeriod(const QString &date);
+    void AddTransactionRowGeneral(int index, const TipoRiga &source, int origin,
+                                  int operationType, TipoMovDoppia &record);
+    // The same row through RowEdits, for a row whose second map RowEdits::Apply accepts.
+    void AddTransactionRowDirect(RowEdits &edits, int index, const TipoRiga &source, int origin,
+                                 int operationType, const TipoMovDoppia &record);
+    void SetAmountsDirect(RowEdits &edits, const TipoRiga &source, const QString &accountId,
+                          const QString &currency, const QString &amount,
+                          const QString &amountCurrency, const QString &segmentSource,
+                          int operationType, const QString &positive = QString(),
+                          const QString &positiveCurrency = QString());
+    void AppendRowDirect(RowEdits &edits, const TipoRiga &source, int operationType);
+    void SetVatColumnsDirect(RowEdits &edits, const TipoRiga &source) const;
+    [[nodiscard]] const JournalAccountInfo *FindAccountInfo(const QString &id) const;
     // Accounts, and in a single-entry accounting Categories after it.
     [[nodiscard]] QVector<KDTabDati *> AccountTables() const;
     // 0 when the id makes no opening or budget row.
@@ -65,6 +101,9 @@ private:
     // A cash book or income & expense accounting; neither kind gives no rows.
     bool m_cassa = false;
     QVector<TipoRiga> m_newRows;
+    const QHash<QString, const JournalAccountInfo *> *m_accountInfo = nullptr;
+    int m_infoRowsBegin = 0;
+    int m_infoRowsEnd = 0;
     QString m_code;
     bool m_withoutDate = false;
     // The date of the last row appended and its period texts.

@@ -149,6 +149,8 @@ void JournalTransactions::Reset()
     m_accountInfo.clear();
     m_xbrl.clear();
     m_maxSegmentLevel = 0;
+    m_infoRowsBegin = 0;
+    m_infoRowsEnd = 0;
 }
 
 void JournalTransactions::CreateJournal(ContBase *accounting)
@@ -156,7 +158,10 @@ void JournalTransactions::CreateJournal(ContBase *accounting)
     if (!accounting)
         return;
     WaitToolOperation operation(3);
-    if (!BuildFileRows(accounting, QStringLiteral("C"), 0) || !Step())
+    m_infoWhileBuilding = m_param.addAccountInfo && !m_param.includiAnnoPrecedente;
+    const bool built = BuildFileRows(accounting, QStringLiteral("C"), 0);
+    m_infoWhileBuilding = false;
+    if (!built || !Step())
         return;
     AddPreviousYears(accounting, 0);
     if (!Step())
@@ -170,7 +175,20 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
 {
     WaitToolOperation operation(4);
     JournalFileBuilder fileBuilder(*this, accounting, code);
+    AccountInfoIndex infoIndex;
+    if (m_infoWhileBuilding && code == QLatin1String("C")) {
+        m_accountInfo.clear();
+        LoadAccountInfo(RowsOf(accounting->GetTabConti()));
+        LoadAccountInfo(RowsOf(accounting->GetTabCategorie()));
+        infoIndex = IndexAccountInfo();
+        fileBuilder.SetAccountInfo(&infoIndex);
+    }
     const bool done = fileBuilder.BuildRows();
+    const int firstRow = m_righe.GetCount();
+    if (fileBuilder.InfoRowsEnd() > fileBuilder.InfoRowsBegin()) {
+        m_infoRowsBegin = firstRow + fileBuilder.InfoRowsBegin();
+        m_infoRowsEnd = firstRow + fileBuilder.InfoRowsEnd();
+    }
 
     JournalFileInfo info;
     info.fileName =
@@ -346,6 +364,45 @@ void JournalTransactions::MergePreviousYearAccounts(const QVector<TipoRiga> &new
     }
 }
 
+JournalTransactions::AccountInfoIndex JournalTransactions::IndexAccountInfo() const
+{
+    // Looked up by hash: two look-ups per row in the ordered map compared texts at every level.
+    AccountInfoIndex byId;
+    byId.reserve(m_accountInfo.size());
+    for (auto it = m_accountInfo.cbegin(); it != m_accountInfo.cend(); ++it)
+        byId.insert(it.key(), &it.value());
+    return byId;
+}
+
+int JournalTransactions::AccountInfoCells(const JournalAccountInfo *info, const QString &amount,
+                                          const JournalAccountInfo *contraInfo,
+                                          ContCampoVoce *cells)
+{
+    int count = 0;
+    if (info) {
+        const bool inverted =
+            info->section == QLatin1String("2") || info->section == QLatin1String("4");
+        QString sectionAmount = amount;
+        if (inverted && !amount.isEmpty())
+            sectionAmount =
+                amount.startsWith(QLatin1Char('-')) ? amount.mid(1) : QLatin1Char('-') + amount;
+        // By rising column.
+        cells[count++] = {J::JCAccountDes, info->description};
+        cells[count++] = {J::JCAccountClass, info->bClass};
+        cells[count++] = {J::JCAccountSection, info->section};
+        cells[count++] = {J::JCAccountGrOriginal, info->gr};
+        cells[count++] = {J::JCAccountGrDes, info->grDescription};
+        cells[count++] = {J::JCAccountGr, info->grPath};
+        cells[count++] = {J::JCAmountSection, sectionAmount};
+    }
+    if (contraInfo) {
+        cells[count++] = {J::JCContraAccountDes, contraInfo->description};
+        cells[count++] = {J::JCContraAccountClass, contraInfo->bClass};
+        cells[count++] = {J::JCContraAccountGr, contraInfo->grPath};
+    }
+    return count;
+}
+
 void JournalTransactions::AddAccountInfo()
 {
     m_accountInfo.clear();
@@ -355,42 +412,20 @@ void JournalTransactions::AddAccountInfo()
     WaitToolOperation operation(m_righe.GetCount());
     // Written into the rows in place, all cells of a row in one pass: the rows are the
     // builder's own, and a copy of each would double the journal's memory for a moment.
-    ContCampoVoce cells[10];
-    // Looked up by hash: two look-ups per row in the ordered map compared texts at every level.
-    QHash<QString, const JournalAccountInfo *> byId;
-    byId.reserve(m_accountInfo.size());
-    for (auto it = m_accountInfo.cbegin(); it != m_accountInfo.cend(); ++it)
-        byId.insert(it.key(), &it.value());
+    ContCampoVoce cells[AccountInfoColumns];
+    const AccountInfoIndex byId = IndexAccountInfo();
     const auto find = [&byId](const QString &id) { return byId.value(id, nullptr); };
     for (int i = 0; i < m_righe.GetCount(); ++i) {
+        if (i == m_infoRowsBegin && m_infoRowsEnd > m_infoRowsBegin) {
+            // Given their information while they were made.
+            i = m_infoRowsEnd - 1;
+            continue;
+        }
         const ContCampo &row = m_righe.At(i).CampiValori();
-        int count = 0;
-        const JournalAccountInfo *info = find(row.Valore(J::JCAccountID));
-        if (info) {
-            const QString &amount = row.Valore(J::JCAmount);
-            const bool inverted =
-                info->section == QLatin1String("2") || info->section == QLatin1String("4");
-            QString sectionAmount = amount;
-            if (inverted && !amount.isEmpty())
-                sectionAmount =
-                    amount.startsWith(QLatin1Char('-')) ? amount.mid(1) : QLatin1Char('-') + amount;
-            // By rising column.
-            cells[count++] = {J::JCAccountDes, info->description};
-            cells[count++] = {J::JCAccountClass, info->bClass};
-            cells[count++] = {J::JCAccountSection, info->section};
-            cells[count++] = {J::JCAccountGrOriginal, info->gr};
-            cells[count++] = {J::JCAccountGrDes, info->grDescription};
-            cells[count++] = {J::JCAccountGr, info->grPath};
-            cells[count++] = {J::JCAmountSection, sectionAmount};
-        }
         const QString &contra = row.Valore(J::JCContraAccount);
-        if (!contra.isEmpty()) {
-            if (const JournalAccountInfo *contraInfo = find(contra)) {
-                cells[count++] = {J::JCContraAccountDes, contraInfo->description};
-                cells[count++] = {J::JCContraAccountClass, contraInfo->bClass};
-                cells[count++] = {J::JCContraAccountGr, contraInfo->grPath};
-            }
-        }
+        const int count =
+            AccountInfoCells(find(row.Valore(J::JCAccountID)), row.Valore(J::JCAmount),
+                             contra.isEmpty() ? nullptr : find(contra), cells);
         if (count > 0)
             m_righe.SetCampi(i, cells, count);
         if (!Step())

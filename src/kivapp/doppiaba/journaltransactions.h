@@ -4,6 +4,7 @@
 #include "journalbase.h"
 #include "journaltransactionsparam.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -77,8 +78,17 @@ public:
 
     void SetPreviousYearAccess(PreviousYearOpener opener, PreviousYearReleaser releaser);
 
+    // The account-information cells of a journal row (AddAccountInfo) by rising column, from
+    // the information of its account and of its contra account (either may be null); their
+    // count, at most AccountInfoColumns.
+    static constexpr int AccountInfoColumns = 10;
+    static int AccountInfoCells(const JournalAccountInfo *info, const QString &amount,
+                                const JournalAccountInfo *contraInfo, ContCampoVoce *cells);
+
 private:
     friend class JournalFileBuilder;
+    using AccountInfoIndex = QHash<QString, const JournalAccountInfo *>;
+    [[nodiscard]] AccountInfoIndex IndexAccountInfo() const;
 
     // The account-list rows hold the balance-control values; the current file's rows are
     // copied once, those of previous files merged in by id.
@@ -91,4 +101,10 @@ private:
     JournalTransactionsParam m_param;
     PreviousYearOpener m_openPrevious;
     PreviousYearReleaser m_releasePrevious;
+    // While CreateJournal builds the current file's rows of a journal without previous years,
+    // the accounts are those of the file alone: its transactions' rows get their account
+    // information as they are made, and AddAccountInfo leaves these rows of m_righe alone.
+    bool m_infoWhileBuilding = false;
+    int m_infoRowsBegin = 0;
+    int m_infoRowsEnd = 0;
 };

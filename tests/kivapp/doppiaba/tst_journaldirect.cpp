@@ -1,0 +1,275 @@
+// The journal rows of the transactions made in one pass per row (the way the journal builds
+// them) against the general way, row after row on the working copy, on seeded books: the
+// benchmark's book (VAT codes with and without minus, dollars at a rate) with cost centres,
+// segments, rows without a date, stray cells in the journal's own and in user columns, and
+// rows whose second map holds journal columns, under every combination of the options that
+// change the rows; and the account information given while the rows are made against the
+// information given to all rows afterwards.
+#include "bigledger.h"
+
+#include "columnids.h"
+#include "journalcolumns.h"
+#include "journalfilebuilder.h"
+#include "journalfixture.h"
+#include "journaltransactions.h"
+
+#include "appglobals.h"
+#include "contdoppia.h"
+#include "gruppiapplicazioni.h"
+#include "kdtabdati.h"
+#include "kivtest.h"
+#include "kivtestrunner.h"
+#include "listarighe.h"
+#include "msgmgr.h"
+#include "tiporiga.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace kiv::col;
+using J = JournalBase;
+
+namespace {
+
+constexpr int kTransactions = 1500;
+
+// One more account row each: cost centres of the three kinds and two segment levels.
+void AddCentresAndSegments(ContDoppia *logic)
+{
+    ListaRighe rows = logic->GetTabConti()->GetRighe();
+    for (const char *id : {".P1", ",P2", ";P3", ":A", ":B", "::X"}) {
+        TipoRiga row;
+        row.SetCampo(Accounts::Account, QString::fromLatin1(id));
+        row.SetCampo(Accounts::Description, QStringLiteral("Extra ") + QLatin1String(id));
+        rows.AppendRiga(row, true);
+    }
+    logic->GetTabConti()->SetRighe(rows);
+    logic->RebuildAccountIndexes(true);
+}
+
+// Draws the extras over the generated transactions.
+void Vary(ContDoppia *logic, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    ListaRighe rows = logic->GetTabMovimenti()->GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        TipoRiga row = rows.At(i);
+        const int draw = random.bounded(100);
+        if (draw < 8)
+            row.SetCampo(Transactions::Cc1, QStringLiteral("P1"));
+        if (draw >= 5 && draw < 10)
+            row.SetCampo(Transactions::Cc3, QStringLiteral("P3"));
+        if (draw >= 9 && draw < 12)
+            row.SetCampo(Transactions::Cc2, QStringLiteral("P2"));
+        if (draw >= 12 && draw < 18)
+            row.SetCampo(Transactions::AccountDebit,
+                         row.GetCampo(Transactions::AccountDebit) +
+                             (draw % 2 ? QStringLiteral(":A:X") : QStringLiteral(":B")));
+        if (draw >= 18 && draw < 20)
+            row.RemoveCampo(Transactions::Date);
+        // Cells a file may hold where the journal writes: the journal's value wins, a
+        // column the journal leaves alone keeps the transaction's.
+        if (draw >= 20 && draw < 24) {
+            row.SetCampo(J::JCDebit, QStringLiteral("9.99"));
+            row.SetCampo(J::JCSegment1 + 3, QStringLiteral("stray"));
+            row.SetCampo(Journal::InvoiceStatus, QStringLiteral("open"));
+        }
+        if (draw >= 24 && draw < 28)
+            row.SetCampo(5000 + draw, QStringLiteral("user %1").arg(i));
+        if (draw >= 28 && draw < 30)
+            row.SetCampoSecondario(J::JCCredit, QStringLiteral("second"));
+        rows.SetRiga(i, row);
+    }
+    logic->GetTabMovimenti()->SetRighe(rows);
+}
+
+QString Describe(const TipoRiga &row)
+{
+    QString text;
+    QDebug(&text) << row;
+    return text;
+}
+
+} // namespace
+
+class TestJournalDirectRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(CreateAppGlobals());
+        ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+        RegisterContDoppia();
+    }
+    void cleanup()
+    {
+        DeleteAppGlobals();
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+    }
+    void sameRowsAsGeneralWay_data();
+    void sameRowsAsGeneralWay();
+    void accountInformationWhileBuilding_data();
+    void accountInformationWhileBuilding();
+};
+
+void TestJournalDirectRows::sameRowsAsGeneralWay_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("options");
+    // Bits: 1 VAT columns, 2 segments, 4 own rows for cost centres, 8 account information,
+    // 16 a selection of accounts.
+    for (const quint32 seed : {1u, 77u, 20261214u}) {
+        for (const int options : {0, 1, 2, 4, 8, 16, 31, 1 | 4 | 16}) {
+            const QByteArray name = QByteArray::number(seed) + " options " +
+                                    QByteArray::number(options);
+            QTest::newRow(name.constData()) << seed << options;
+        }
+    }
+}
+
+void TestJournalDirectRows::sameRowsAsGeneralWay()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, options);
+    ParametriNuovoFile params = journaltest::Params(130);
+    params.decimaliImportiDivisa = 2;
+    journaltest::JournalFile file(params);
+    ContDoppia *logic = file.Logic();
+    QVERIFY(logic);
+    bigledger::Fill(logic, seed, kTransactions);
+    AddCentresAndSegments(logic);
+    Vary(logic, seed);
+    logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    logic->RecheckAll();
+    // The calculated columns are written into the table's rows in place: a list taken
+    // before (as the undo history keeps rows) must not see them.
+    const ListaRighe before = logic->GetTabMovimenti()->GetRighe();
+    logic->UpdateTransactionsCalculatedColumns();
+    QVERIFY(!before.At(0).HasCampo(Transactions::ProbableIndexGroup));
+    QVERIFY(logic->GetTabMovimenti()->GetRighe().At(0).HasCampo(Transactions::ProbableIndexGroup));
+
+    JournalTransactions journal(logic);
+    JournalTransactionsParam &param = journal.Param();
+    param.addVatInfo = options & 1;
+    param.addSegmenti = options & 2;
+    param.addSeparateLineForCostCenters = options & 4;
+    param.addAccountInfo = options & 8;
+    if (options & 16) {
+        for (const char *id : {"1003", "1170", "1173", ".P1", ";P3", "1132"})
+            param.selectedAccounts.insert(QString::fromLatin1(id));
+    }
+
+    const ListaRighe &transactions = logic->GetTabMovimenti()->GetRighe();
+    QVector<TipoRiga> list;
+    for (int i = 0; i < transactions.GetCount(); ++i)
+        list.append(transactions.At(i));
+    JournalFileBuilder general(journal, logic, QStringLiteral("C"));
+    QVERIFY(general.AddTransactionRows(list, J::OriginActual, J::OperationNormal));
+    const QVector<TipoRiga> &expected = general.NewRows();
+    // Every transaction posts at least one side, and the selection keeps some of them.
+    QVERIFY(expected.size() >= (options & 16 ? 50 : kTransactions));
+
+    // Both ways the journal goes: over a list of rows, and while it updates the calculated
+    // columns (already up to date here, so the rows read are the same).
+    JournalFileBuilder direct(journal, logic, QStringLiteral("C"));
+    QVERIFY(direct.AddTransactionRowsDirect(transactions, J::OriginActual, J::OperationNormal));
+    JournalFileBuilder updating(journal, logic, QStringLiteral("C"));
+    param.addTransactions = true;
+    QVERIFY(updating.BuildRows());
+    for (JournalFileBuilder *builder : {&direct, &updating}) {
+        const QVector<TipoRiga> &made = builder->NewRows();
+        QCOMPARE(made.size(), expected.size());
+        for (int i = 0; i < made.size(); ++i) {
+            if (!(made.at(i) == expected.at(i)) ||
+                !made.at(i).CampiSecondari().IsEqual(expected.at(i).CampiSecondari()))
+                QFAIL(qPrintable(QStringLiteral("journal row %1 differs:\n%2\n%3")
+                                     .arg(i)
+                                     .arg(Describe(made.at(i)), Describe(expected.at(i)))));
+        }
+        QCOMPARE(builder->TransactionWithoutDate(), general.TransactionWithoutDate());
+    }
+    if (!(options & 16)) {
+        QVERIFY(general.TransactionWithoutDate());
+        QCOMPARE(journal.GetMaxSegmentLevel(), options & 2 ? 2 : 0);
+    }
+    QVERIFY(logic->GetTabMovimenti()->GetRighe().At(0).HasCampo(Transactions::ProbableIndexGroup));
+}
+
+void TestJournalDirectRows::accountInformationWhileBuilding_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("withOptions");
+    QTest::newRow("seed 3") << 3u << false;
+    QTest::newRow("seed 3, every option") << 3u << true;
+    QTest::newRow("seed 2026, every option") << 2026u << true;
+}
+
+// A journal without previous years gives the transactions' rows their account information
+// while it makes them; with previous years (none found here, and no prior amounts, so the
+// rows are the same) it gives it afterwards, to every row. Both must agree.
+void TestJournalDirectRows::accountInformationWhileBuilding()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, withOptions);
+    ParametriNuovoFile params = journaltest::Params(130);
+    params.decimaliImportiDivisa = 2;
+    journaltest::JournalFile file(params);
+    ContDoppia *logic = file.Logic();
+    QVERIFY(logic);
+    bigledger::Fill(logic, seed, kTransactions);
+    AddCentresAndSegments(logic);
+    Vary(logic, seed);
+    logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    // A section above some accounts: their amounts turn in the section column.
+    ListaRighe accounts = logic->GetTabConti()->GetRighe();
+    accounts.SetCampo(400, 4, QStringLiteral("2"));
+    logic->GetTabConti()->SetRighe(accounts);
+    logic->RecheckAll();
+
+    const auto build = [&](JournalTransactions &journal, bool previousYears) {
+        JournalTransactionsParam &param = journal.Param();
+        param.addOpeningAmounts = true;
+        param.addTransactions = true;
+        param.addAccountInfo = true;
+        param.addVatInfo = withOptions;
+        param.addSegmenti = withOptions;
+        param.addSeparateLineForCostCenters = withOptions;
+        param.includiAnnoPrecedente = previousYears;
+        journal.SetPreviousYearAccess([](ContBase &) { return nullptr; }, nullptr);
+        journal.CreateJournal(logic);
+    };
+    JournalTransactions whileBuilding(logic);
+    build(whileBuilding, false);
+    JournalTransactions afterwards(logic);
+    build(afterwards, true);
+
+    const ListaRighe &made = whileBuilding.GetRighe();
+    const ListaRighe &expected = afterwards.GetRighe();
+    QVERIFY(expected.GetCount() > kTransactions);
+    QCOMPARE(made.GetCount(), expected.GetCount());
+    int withInformation = 0;
+    int inverted = 0;
+    for (int i = 0; i < made.GetCount(); ++i) {
+        if (!(made.At(i) == expected.At(i)))
+            QFAIL(qPrintable(QStringLiteral("journal row %1 differs:\n%2\n%3")
+                                 .arg(i)
+                                 .arg(Describe(made.At(i)), Describe(expected.At(i)))));
+        withInformation += made.At(i).GetCampo(J::JCAccountDes).isEmpty() ? 0 : 1;
+        const QString amount = made.At(i).GetCampo(J::JCAmount);
+        inverted += !amount.isEmpty() && made.At(i).GetCampo(J::JCAmountSection) != amount;
+    }
+    QVERIFY(withInformation > kTransactions);
+    QVERIFY(inverted > 0);
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    KIV_TEST_INIT();
+    return kivtest::RunTestClasses<TestJournalDirectRows>(argc, argv);
+}
+
+#include "tst_journaldirect.moc"

@@ -7,6 +7,7 @@
 #include "datibasecartella.h"
 #include "filecartella.h"
 #include "intestazionefile.h"
+#include "kivrubrica.h"
 #include "strutabella.h"
 #include "struvista.h"
 #include "tipodefcampo.h"
@@ -78,38 +79,38 @@ void ArrotondaImporti(KivCartella &cartella, ContBase *logica)
     logica->AddUndoTableStructures(nullptr);
 }
 
-void MappeRubrica(KivCartella &cartella, const FileCartella &loader, bool rinumera)
+void MappeRubrica(KivCartella &cartella, const FileCartella &loader)
 {
     if (cartella.GetIdApplicazione().GetGroup() != 400)
         return;
-    // In member order the address book's maps take the old records of types 11, 13, 12, 14.
+    // In member order the address book's maps take the old records of types 11, 13, 12, 14:
+    // the label layouts of print settings 0 and 1 (types 11 and 13) and the field
+    // arrangements of the same two settings (types 12 and 14).
     std::array<ContCampo, 4> mappe = {loader.GetCampiVecchi(11), loader.GetCampiVecchi(13),
                                       loader.GetCampiVecchi(12), loader.GetCampiVecchi(14)};
-    // Keys 27 and 28 of the first two maps: the default and the minimum font size.
-    for (int i = 0; i < 2; ++i) {
-        mappe[static_cast<size_t>(i)].SetInt(27, 12);
-        mappe[static_cast<size_t>(i)].SetInt(28, 8);
+    // Keys 27 and 28 of the two label layouts: the default and the minimum font size.
+    for (size_t i : {size_t(0), size_t(1)}) {
+        mappe[i].SetInt(27, 12);
+        mappe[i].SetInt(28, 8);
     }
-    if (rinumera) {
-        // The records of types 12 and 14 name columns by their old numbers.
-        for (size_t i : {size_t(2), size_t(3)}) {
-            ContCampo &mappa = mappe[i];
-            for (int chiave = 1; chiave <= 255; ++chiave) {
-                const QString testo = mappa[chiave];
-                bool numero = false;
-                const int colonna = testo.toInt(&numero);
-                if (!numero)
-                    continue;
-                int nuova = colonna;
-                if (colonna >= 10 && colonna <= 255)
-                    nuova = colonna + 1000;
-                else if (colonna >= 512 && colonna <= 999)
-                    nuova = colonna + 3584;
-                else if (colonna >= 1000 && colonna <= 1030)
-                    nuova = colonna + 300;
-                if (nuova != colonna)
-                    mappa.SetInt(chiave, nuova);
-            }
+    // The field arrangements name columns by their old numbers, in a "4.00" file as in a
+    // "3.00" one: they follow the tables' renumbering.
+    for (size_t i : {size_t(2), size_t(3)}) {
+        ContCampo &mappa = mappe[i];
+        for (int chiave = 1; chiave <= 255; ++chiave) {
+            bool numero = false;
+            const int colonna = mappa[chiave].toInt(&numero);
+            if (!numero)
+                continue;
+            int nuova = colonna;
+            if (colonna >= 10 && colonna <= 255)
+                nuova = colonna + 1000;
+            else if (colonna >= 512 && colonna <= 999)
+                nuova = colonna + 3584;
+            else if (colonna >= 1000 && colonna <= 1030)
+                nuova = colonna + 300;
+            if (nuova != colonna)
+                mappa.SetInt(chiave, nuova);
         }
     }
     ConversioneFileVecchi::ImpostaMappeRubrica(cartella, mappe);
@@ -235,7 +236,7 @@ void TrasferisciDatiBase300(KivCartella &nuova, KivCartella &vecchia, const File
             AttivaOpzioniIvaCassa(logica, vecchia.GetTabDati(103));
         }
     }
-    MappeRubrica(nuova, loader, true);
+    MappeRubrica(nuova, loader);
 
     nuova.ScriviDatiBase();
     if (KDTabDati *sistema = nuova.GetSystemTable()) {
@@ -276,11 +277,16 @@ bool ConversioneFileVecchi::Converti(FileCartella &loader)
 bool ConversioneFileVecchi::ImpostaMappeRubrica(KivCartella &cartella,
                                                 const std::array<ContCampo, 4> &mappe)
 {
-    // Stand-in until the address-book logic exists (issue 38): its two ccStampa and two
-    // ccDisposizioneCampi records take the four maps in this order.
-    Q_UNUSED(cartella);
-    Q_UNUSED(mappe);
-    return false;
+    auto *rubrica = dynamic_cast<KivRubrica *>(cartella.GetAction());
+    if (!rubrica)
+        return false;
+    // The address book's four setting maps in member order: the layouts of label print
+    // settings 0 and 1, then the field arrangements of the same two settings.
+    rubrica->CcStampa()[0] = mappe[0];
+    rubrica->CcStampa()[1] = mappe[1];
+    rubrica->CcDisposizioneCampi()[0] = mappe[2];
+    rubrica->CcDisposizioneCampi()[1] = mappe[3];
+    return true;
 }
 
 // ---- Shared steps --------------------------------------------------------------------------

@@ -411,7 +411,7 @@ void ConversioneFileVecchi::DatiBaseDaChiavi(KivCartella &cartella, const FileCa
             FileCartella::SpostaMarcaDichiva(cartella);
         }
     }
-    MappeRubrica(cartella, loader, false);
+    MappeRubrica(cartella, loader);
 
     cartella.ScriviDatiBase();
     cartella.SetVersionCreated(QStringLiteral("40000"));

@@ -64,7 +64,7 @@ public:
     // Transactions 1131), when the accounting does not let the user set it per transaction.
     static void CopiaAliquoteIva(ContBase *logica);
     // The settings records of types 11 to 14 of an old settings section into the address
-    // book's four setting maps. The address-book logic does not exist yet (issue 38): this
-    // does nothing and says so by its result (false).
+    // book's four setting maps, in member order: the label layouts of print settings 0 and 1,
+    // then their field arrangements. False when the document is not an address book.
     static bool ImpostaMappeRubrica(KivCartella &cartella, const std::array<ContCampo, 4> &mappe);
 };

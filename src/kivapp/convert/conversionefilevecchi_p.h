@@ -94,8 +94,9 @@ void ImpostaMappeDoppia(ContBase *logica, const FileCartella &loader);
 // The amount columns rounded to the document's decimals, then the currency headers renewed.
 void ArrotondaImporti(KivCartella &cartella, ContBase *logica);
 // The old address book's setting maps (types 11, 13, 12, 14) with keys 27 and 28 of the first
-// two set to the default and minimum font sizes.
-void MappeRubrica(KivCartella &cartella, const FileCartella &loader, bool rinumera);
+// two set to the default and minimum font sizes and the old column numbers of the other two
+// renumbered.
+void MappeRubrica(KivCartella &cartella, const FileCartella &loader);
 // Exchange rates of the old sign convention: a zero rate becomes "-1", any other changes sign;
 // a double entry's column 1019 goes from these rows.
 void ConvertiCambi(KivCartella &cartella, bool doppia);

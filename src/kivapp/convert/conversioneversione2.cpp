@@ -306,6 +306,7 @@ bool ConvertiRubrica(KivCartella &temporanea, KivCartella &nuova)
     StruVista elenco;
     destinazione->GetStruttura().GetView(0, elenco);
     const StruVista &vecchie = origine->GetStruttura().GetColonne();
+    StruVista nuove;
     for (int i = 0; i < vecchie.GetCount(); ++i) {
         const TipoDefCampo &vecchia = vecchie.At(i);
         if (vecchia.Number >= kPrimaColonnaUtente)
@@ -319,11 +320,15 @@ bool ConvertiRubrica(KivCartella &temporanea, KivCartella &nuova)
         definizione.Header1 = vecchia.Header1;
         definizione.Visible = true;
         elenco.InsertColumn(definizione, -1);
+        nuove.InsertColumn(definizione, -1);
     }
     destinazione->SetRighe(righe);
     destinazione->SetRigheMemorizzate(memorizzate);
     StruTabella struttura = destinazione->GetStruttura();
     struttura.StoreView(elenco);
+    // The other views get the columns too, hidden: a table reopened takes its column list
+    // from its last view, and without them there the moved values would have no column.
+    struttura.MergeColumns(nuove);
     destinazione->SetStruttura(struttura);
     return true;
 }

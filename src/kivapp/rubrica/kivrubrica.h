@@ -120,6 +120,15 @@ public:
     // a setting that differs marks the document modified.
     bool SalvaImpostazioneEtichette(int index, const StruStampaEtichette &layout);
     bool LeggiImpostazioneEtichette(int index, StruStampaEtichette &layout) const;
+    // The two label print settings and their field arrangements as stored, index 0 and 1;
+    // the conversion of old files sets them whole.
+    [[nodiscard]] std::array<ContCampo, 2> &CcStampa() { return m_ccStampa; }
+    [[nodiscard]] const std::array<ContCampo, 2> &CcStampa() const { return m_ccStampa; }
+    [[nodiscard]] std::array<ContCampo, 2> &CcDisposizioneCampi() { return m_ccDisposizioneCampi; }
+    [[nodiscard]] const std::array<ContCampo, 2> &CcDisposizioneCampi() const
+    {
+        return m_ccDisposizioneCampi;
+    }
     // The predefined sheet formats of a data list, a label list and an address list, stored
     // as compositions in one undo step.
     void CreaFormatiBase();

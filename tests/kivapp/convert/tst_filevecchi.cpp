@@ -7,6 +7,7 @@
 #include "appglobals.h"
 #include "appmsg.h"
 #include "contcassa.h"
+#include "contprosp1.h"
 #include "contdoppia.h"
 #include "conversionefilevecchi.h"
 #include "datibasecartella.h"
@@ -18,6 +19,7 @@
 #include "kivaction.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "kivrubrica.h"
 #include "kivtest.h"
 #include "lettoreversione2.h"
 #include "listarighe.h"
@@ -150,31 +152,58 @@ Descrizione DoppiaVersione2(int liste = 2, bool fine = true)
     return d;
 }
 
-// The address book of the tests: table 100 of one column; it stands in for the real logic,
-// which the conversion never needs beyond its table.
-class RubricaDiProva final : public KivAction
+// A "3.00" or "4.00" address list: one name in table 100 and the two old label print settings
+// in the records of types 11 to 14 of the settings section (11 and 13 the layouts, 12 and 14
+// the field arrangements naming old columns).
+Descrizione RubricaVecchia(bool formato400)
 {
-public:
-    RubricaDiProva(KivCartella *document, const ParametriNuovoFile &params)
-        : KivAction(document, params)
-    {
+    Descrizione d;
+    d.Apri(1102, 0);
+    d.Add(1, 1, {{1, "100"}});
+    d.Apri(1103, 1);
+    d.Add(1, 2, {{10, "Gamma SA"}, {11, "Contacts"}, {20, "2"}});
+    d.Add(11, 2, {{1, "3"}, {5, "Arial"}, {27, "10"}, {28, "6"}});
+    d.Add(12, 2, {{1, "10"}, {2, "600"}, {3, "1005"}, {4, "300"}, {5, "Name"}});
+    d.Add(13, 2, {{2, "4"}});
+    d.Add(14, 2, {{1, "255"}, {2, "512"}, {3, "999"}, {4, "1030"}, {5, "1031"}, {6, "9"}});
+    Tabella indirizzi{100, "Addresses", {Riga({{10, "ROS"}, {18, "Lugano"}})},
+                      {{10, "Acronym"}, {18, "Town"}}};
+    AggiungiTabella(d, indirizzi, formato400);
+    if (formato400) {
+        Tabella sistema{50, "System", {}, {{10, "Section"}, {11, "Key"}, {12, "SubKey"}, {20, "Value"}}};
+        sistema.righe = {Riga(
+            {{10, "CARTELLA"}, {11, "DATIBASECARTELLA"}, {12, "Intestazione1"}, {20, "Gamma SA"}})};
+        AggiungiTabella(d, sistema, formato400);
     }
-    bool CreateDataUnits() override
-    {
-        auto *table = new KDTabDati(GetDocument(), 100);
-        table->SetPersistent(true);
-        table->SetPersistentRows(true);
-        StruVista columns;
-        columns.Number = 1;
-        columns.InsertColumn(TipoDefCampo(QStringLiteral("Name"), 1010,
-                                          TipoDatoCampo(TipoDatoCampo::Text), 100));
-        StruTabella structure;
-        structure.StoreView(columns);
-        table->SetStruttura(structure);
-        return GetDocument()->AddDataUnit(table);
-    }
-    bool AttachDataUnits() override { return GetDocument()->GetTabDati(100) != nullptr; }
-};
+    d.Add(9999, 1);
+    return d;
+}
+
+QString Testo(const ContCampo &campi)
+{
+    QStringList parti;
+    for (int c = campi.GetNextColonna(0); c != 0; c = campi.GetNextColonna(c))
+        parti << QStringLiteral("%1=%2").arg(c).arg(campi[c]);
+    return parti.join(QLatin1Char(' '));
+}
+
+// The address book's four label settings records, in member order.
+QStringList ImpostazioniRubrica(KivCartella *cartella)
+{
+    const auto *rubrica = dynamic_cast<const KivRubrica *>(cartella->GetAction());
+    if (!rubrica)
+        return {QStringLiteral("not an address book")};
+    return {Testo(rubrica->CcStampa()[0]), Testo(rubrica->CcStampa()[1]),
+            Testo(rubrica->CcDisposizioneCampi()[0]), Testo(rubrica->CcDisposizioneCampi()[1])};
+}
+
+QStringList RigheTesto(const KDTabDati *tabella)
+{
+    QStringList righe;
+    for (int i = 0; tabella && i < tabella->GetRighe().GetCount(); ++i)
+        righe << Testo(tabella->GetRighe().At(i).CampiValori());
+    return righe;
+}
 
 QVector<int> NumeriColonne(const StruVista &vista)
 {
@@ -246,12 +275,8 @@ private slots:
         ToolMgr::GetMsgMgr()->ClearList(true);
         RegisterContDoppia();
         RegisterContCassa();
-        GruppiApplicazioni::RegisterLogic(
-            QLatin1String(GruppiApplicazioni::KivRubrica),
-            [](KivCartella *document, const ParametriNuovoFile &params,
-               int) -> std::unique_ptr<KivAction> {
-                return std::make_unique<RubricaDiProva>(document, params);
-            });
+        RegisterKivRubrica();
+        RegisterContProsp1();
         KivCartMgr *manager = ToolMgr::GetCartMgr();
         ConversioneFileVecchi::Installa(*manager);
         m_dialogo = vecchi::DialogoConversione();
@@ -264,6 +289,7 @@ private slots:
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContCassa), {});
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::KivRubrica), {});
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContProsp1), {});
     }
 
     // ---- Dispatch ------------------------------------------------------------------------
@@ -612,6 +638,58 @@ private slots:
         Chiudi(cartella);
     }
 
+    // The old label print settings land in the address book's members: the layouts of
+    // settings 0 and 1 from the records of types 11 and 13, the field arrangements from 12
+    // and 14, whose old column numbers are renumbered by both conversions.
+    void addressBookPrintSettings_data()
+    {
+        QTest::addColumn<bool>("formato400");
+        QTest::newRow("3.00") << false;
+        QTest::newRow("4.00") << true;
+    }
+    void addressBookPrintSettings()
+    {
+        QFETCH(bool, formato400);
+        const QString percorso = Scrivi(
+            QStringLiteral("address.ac2"),
+            formato400 ? vecchi::File400(400, 120, RubricaVecchia(true), Temporaneo())
+                       : vecchi::File300(400, 120, RubricaVecchia(false), Temporaneo()));
+        KivCartella *cartella = Apri(percorso);
+        QVERIFY(cartella);
+        QVERIFY(cartella->IsConverted());
+        QVERIFY(cartella->IsModified());
+        QCOMPARE(Conversioni(), QStringList(formato400 ? QStringLiteral("4.00")
+                                                       : QStringLiteral("3.00")));
+        QCOMPARE(cartella->GetIdApplicazione(), IdApplicazione(400, 120, 100));
+        const QStringList attese = {
+            // Keys 27 and 28 of both layouts become the default and the minimum font size,
+            // 12 and 8, whatever the file held.
+            QStringLiteral("1=3 5=Arial 27=12 28=8"), QStringLiteral("2=4 27=12 28=8"),
+            // 10 + 1000 = 1010, 600 + 3584 = 4184, 1005 + 300 = 1305; 300 names no old
+            // column and a text stays.
+            QStringLiteral("1=1010 2=4184 3=1305 4=300 5=Name"),
+            // 255 + 1000 = 1255, 512 + 3584 = 4096, 999 + 3584 = 4583, 1030 + 300 = 1330;
+            // 1031 and 9 name no old column.
+            QStringLiteral("1=1255 2=4096 3=4583 4=1330 5=1031 6=9")};
+        QCOMPARE(ImpostazioniRubrica(cartella), attese);
+        // The old columns 10 and 18 are the acronym and the town of today.
+        const KDTabDati *indirizzi = Tab(cartella, 100);
+        QVERIFY(indirizzi);
+        QCOMPARE(indirizzi->GetRighe().GetCount(), 1);
+        QCOMPARE(indirizzi->GetRighe().At(0).GetCampo(KivRubrica::Acronym), QStringLiteral("ROS"));
+        QCOMPARE(indirizzi->GetRighe().At(0).GetCampo(KivRubrica::Town), QStringLiteral("Lugano"));
+        const QStringList righe = RigheTesto(indirizzi);
+
+        QVERIFY(FileCartella::Save(*cartella));
+        Chiudi(cartella);
+        KivCartella *riaperta = Apri(percorso);
+        QVERIFY(riaperta);
+        QVERIFY(!riaperta->IsConverted());
+        QCOMPARE(ImpostazioniRubrica(riaperta), attese);
+        QCOMPARE(RigheTesto(Tab(riaperta, 100)), righe);
+        Chiudi(riaperta);
+    }
+
     // ---- Version 2 -----------------------------------------------------------------------
 
     void version2Inversion()
@@ -800,22 +878,85 @@ private slots:
         }
         d.Add(9999, 0, {{1, "9999"}});
         const QString percorso = Scrivi(QStringLiteral("address.v2"), vecchi::FileVersione2(d));
-        std::unique_ptr<KivCartella> cartella(ConversioneFileVecchi::ConvertiVersione2(percorso));
+        KivCartella *cartella = Apri(percorso);
         QVERIFY(cartella);
+        QVERIFY(cartella->IsConverted());
         QCOMPARE(cartella->GetIdApplicazione(), IdApplicazione(400, 100, 100));
+        QVERIFY(dynamic_cast<KivRubrica *>(cartella->GetAction()));
         const KDTabDati *tabella = cartella->GetTabDati(100);
+        QVERIFY(tabella);
         QCOMPARE(tabella->GetRowCount(), 1);
         const TipoRiga &riga = tabella->GetRighe().At(0);
         // Column 129 of the column record is 513 (the byte form's code 130); like the columns
         // 1 and 2 it is below 4096 and takes the next free number from 4096, in list order.
-        const QVector<int> colonne = NumeriColonne(tabella->GetStruttura().GetColonne());
-        QVERIFY(!colonne.contains(1));
+        // The column 1 of today is the data list's own index column, not the old "Name".
+        const StruVista &vista = tabella->GetStruttura().GetColonne();
+        const QVector<int> colonne = NumeriColonne(vista);
         QVERIFY(!colonne.contains(513));
         QCOMPARE(colonne.mid(colonne.indexOf(4096)), (QVector<int>{4096, 4097, 4098}));
+        QCOMPARE(vista.At(colonne.indexOf(4096)).Name, QStringLiteral("Name"));
+        QCOMPARE(vista.At(colonne.indexOf(4098)).Name, QStringLiteral("Own"));
+        QVERIFY(vista.At(colonne.indexOf(1)).Name != QStringLiteral("Name"));
         QCOMPARE(riga.GetCampo(4096), QStringLiteral("Rossi"));
         QCOMPARE(riga.GetCampo(4097), QStringLiteral("Lugano"));
         QCOMPARE(riga.GetCampo(4098), QStringLiteral("user"));
+        QCOMPARE(riga.GetCampo(1), QString());
         QCOMPARE(riga.GetCampo(513), QString());
+        // A version-2 file keeps no label print settings, and a data list has none of its
+        // own: the four records stay empty through saving and reopening.
+        const QStringList vuote = {QString(), QString(), QString(), QString()};
+        QCOMPARE(ImpostazioniRubrica(cartella), vuote);
+        const QStringList righe = RigheTesto(tabella);
+
+        const QString salvato = Percorso(QStringLiteral("address-v2.ac2"));
+        QVERIFY(FileCartella::SaveAs(*cartella, salvato, false, false));
+        Chiudi(cartella);
+        KivCartella *riaperta = Apri(salvato);
+        QVERIFY(riaperta);
+        QVERIFY(!riaperta->IsConverted());
+        QCOMPARE(ImpostazioniRubrica(riaperta), vuote);
+        QCOMPARE(RigheTesto(Tab(riaperta, 100)), righe);
+        QCOMPARE(NumeriColonne(Tab(riaperta, 100)->GetStruttura().GetColonne()), colonne);
+        Chiudi(riaperta);
+    }
+
+    // An old report layout (kind 105.120) becomes a report layout of today: its table 100
+    // takes the old columns 31, 2, 33, 35 and 36 as 1010, 1012, 1014, 1018 and 1019, any
+    // other old column is dropped.
+    void version2ReportLayout()
+    {
+        Descrizione d;
+        d.Add(1114, 0);
+        d.Add(1, 0, {{1, "105"}, {2, "120"}});
+        d.Add(1113, 0);
+        d.Add(1115, 1);
+        d.Add(1108, 2);
+        d.Add(1, 3, {{1, "100"}});
+        d.Add(1107, 3);
+        d.Add(1102, 4);
+        d.Add(1102, 4);
+        d.Add(1103, 5);
+        d.AddMappa(2, 6,
+                   Riga({{31, "A1"}, {2, "Sales"}, {33, "3000"}, {35, "x"}, {36, "y"}, {5, "gone"}}));
+        d.Add(9999, 0, {{1, "9999"}});
+        const QString percorso = Scrivi(QStringLiteral("report.v2"), vecchi::FileVersione2(d));
+        KivCartella *cartella = Apri(percorso);
+        QVERIFY(cartella);
+        QVERIFY(cartella->IsConverted());
+        QCOMPARE(cartella->GetIdApplicazione(), IdApplicazione(100, 500, 100));
+        QVERIFY(dynamic_cast<ContProsp1 *>(cartella->GetAction()));
+        const KDTabDati *tabella = Tab(cartella, 100);
+        QVERIFY(tabella);
+        int indice = -1;
+        QVERIFY(tabella->GetRighe().FindValue(1010, QStringLiteral("A1"), indice));
+        const TipoRiga &riga = tabella->GetRighe().At(indice);
+        QCOMPARE(riga.GetCampo(1012), QStringLiteral("Sales"));
+        QCOMPARE(riga.GetCampo(1014), QStringLiteral("3000"));
+        QCOMPARE(riga.GetCampo(1018), QStringLiteral("x"));
+        QCOMPARE(riga.GetCampo(1019), QStringLiteral("y"));
+        QCOMPARE(riga.GetCampo(5), QString());
+        QCOMPARE(riga.GetCampo(31), QString());
+        Chiudi(cartella);
     }
 
     // ---- Damaged files -------------------------------------------------------------------
@@ -827,6 +968,10 @@ private slots:
         QTest::newRow("3.00") << vecchi::File300(100, 120, DoppiaVecchia(false), temporaneo);
         QTest::newRow("4.00") << vecchi::File400(100, 150, DoppiaVecchia(true), temporaneo);
         QTest::newRow("version 2") << vecchi::FileVersione2(DoppiaVersione2());
+        QTest::newRow("3.00 address book")
+            << vecchi::File300(400, 120, RubricaVecchia(false), temporaneo);
+        QTest::newRow("4.00 address book")
+            << vecchi::File400(400, 120, RubricaVecchia(true), temporaneo);
     }
     void damagedFilesAreRefusedNeverCrash()
     {

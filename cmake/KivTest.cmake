@@ -28,12 +28,52 @@ function(_kiv_test_pch target)
     kiv_use_pch(${target} ${_pch})
 endfunction()
 
+# moc for the test files themselves. Each test file includes its own "<name>.moc"; AUTOMOC would
+# give moc every include path of the program, and moc would then read the whole of Qt and of
+# our headers again for every file (about a CPU-second each) to find macros that test classes
+# never use. Here moc reads the file alone, with the program's definitions, the compiler's own
+# macros and Qt's global header (the Q_OS_ and version macros that may guard a slot).
+find_path(KIV_QT_INCLUDE_ROOT QtCore/qglobal.h HINTS ${Qt5Core_INCLUDE_DIRS} NO_DEFAULT_PATH REQUIRED)
+set(_kiv_test_moc_predefs ${CMAKE_BINARY_DIR}/kivtest_moc_predefs.h)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dM -E -x c++ ${CMAKE_ROOT}/Modules/CMakeCXXCompilerABI.cpp
+                OUTPUT_VARIABLE _kiv_predefs COMMAND_ERROR_IS_FATAL ANY)
+file(CONFIGURE OUTPUT ${_kiv_test_moc_predefs} CONTENT "${_kiv_predefs}\n#include <QtCore/qglobal.h>\n" @ONLY)
+
+# _kiv_test_moc(<target> <file> ...): generates <name>.moc of each file for <target>; AUTOMOC
+# leaves the files alone.
+function(_kiv_test_moc target)
+    set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    set(_outs)
+    foreach(_f IN LISTS ARGN)
+        get_filename_component(_name ${_f} NAME_WE)
+        if(NOT IS_ABSOLUTE ${_f})
+            set(_f ${CMAKE_CURRENT_SOURCE_DIR}/${_f})
+        endif()
+        set(_out ${_dir}/${_name}.moc)
+        add_custom_command(OUTPUT ${_out}
+            COMMAND Qt5::moc "-D$<JOIN:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,;-D>"
+                    -I${KIV_QT_INCLUDE_ROOT} --include ${_kiv_test_moc_predefs} ${_f} -o ${_out}
+            DEPENDS ${_f} ${_kiv_test_moc_predefs}
+            COMMENT "moc ${_name}.cpp"
+            COMMAND_EXPAND_LISTS VERBATIM)
+        list(APPEND _outs ${_out})
+        set_source_files_properties(${_f} PROPERTIES SKIP_AUTOMOC ON)
+    endforeach()
+    target_sources(${target} PRIVATE ${_outs})
+    target_include_directories(${target} PRIVATE ${_dir})
+endfunction()
+
 # kiv_add_test(<name> [SOURCES extra.cpp ...] [LIBS lib ...] [GUI] [TEXT])
 # Builds tests/<folder>/<name>.cpp into a Qt Test program of its own and registers it with CTest.
 function(kiv_add_test name)
     cmake_parse_arguments(T "GUI;TEXT" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${name}.cpp ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test kivtestcommon ${T_LIBS})
+    _kiv_test_moc(${name} ${name}.cpp)
+    # Nothing else of the program needs moc, unless a source of its own is given.
+    if(NOT T_SOURCES MATCHES "\\.(cpp|h)(;|$)")
+        set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    endif()
     _kiv_test_pch(${name} ${T_LIBS})
     _kiv_register_test(${name} "${T_GUI}" "${T_TEXT}" ${name})
     set_property(GLOBAL PROPERTY KIV_TEST_TARGET_${name} ${name})
@@ -307,10 +347,12 @@ ${_entries}    });
     foreach(_name IN LISTS _members)
         list(APPEND _members_src ${CMAKE_CURRENT_SOURCE_DIR}/${_name}.cpp)
     endforeach()
-    # The files themselves are listed so that moc reads them; the batches compile them.
+    # The files themselves are listed as the program's sources; the batches compile them.
     set_source_files_properties(${_members_src} PROPERTIES HEADER_FILE_ONLY ON)
     add_executable(${program} ${_main} ${_sources} ${_members_src})
     target_link_libraries(${program} PRIVATE Qt5::Test kivtestcommon ${T_LIBS})
+    _kiv_test_moc(${program} ${_members_src})
+    set_target_properties(${program} PROPERTIES AUTOMOC OFF)
     _kiv_test_pch(${program} ${T_LIBS})
     foreach(_name IN LISTS _members)
         _kiv_register_test(${_name} "${_gui_${_name}}" "${T_TEXT}" ${program} ${_name})

@@ -14,7 +14,7 @@
 # needs no change here. The scan reads definitions at the start of a line, as clang-format lays
 # them out.
 option(KIV_UNITY_BUILD "Compile the libraries in batches (unity build)" ON)
-set(KIV_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch")
+set(KIV_UNITY_BATCH_SIZE 32 CACHE STRING "Files per unity batch")
 
 # The file-local names a file defines (<out>_LOCAL), the free functions it calls (<out>_CALLS),
 # whether it must be built apart on its own account (<out>_APART), and for the test batches of

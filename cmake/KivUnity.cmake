@@ -1,17 +1,20 @@
 # kiv_unity_build(<target>)
 # Compiles the target's .cpp files in batches (a unity build): the Qt headers are then parsed once
 # per batch instead of once per file. Files of one batch share one translation unit, so a name
-# that is local to one file (anonymous namespace, static, a #define) becomes visible to the files
-# after it. Two such names would clash, and a local function could quietly win the overload
-# resolution of a call meant for another function of the same name. A file is therefore built
-# apart, exactly as without batching, when
-# - it defines a #define or a using-directive at file level, or
-# - a file-local name of it is also file-local in a file already batched, or
-# - a file-local function name of it is called in another batched file.
-# Batched files are found again at every configure, so a new file or a new local name needs no
-# change here. The scan reads definitions at the start of a line, as clang-format lays them out.
+# that is local to one file (anonymous namespace, static, a #define, a using-directive) becomes
+# visible to the files after it. Two such names would clash, a local function could quietly win
+# the overload resolution of a call meant for another function of the same name, and a
+# using-directive could change what a name means in a file that lacks it. A file therefore
+# shares a batch only with files that
+# - have the same file-level using-directives and using-declarations,
+# - define no file-local name that it defines too, and
+# - call no file-local function name of it, nor define one it calls;
+# a file with a file-level #define, and one that fits with no other, is built apart, exactly as
+# without batching. Batches are made again at every configure, so a new file or a new local name
+# needs no change here. The scan reads definitions at the start of a line, as clang-format lays
+# them out.
 option(KIV_UNITY_BUILD "Compile the libraries in batches (unity build)" ON)
-set(KIV_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch")
+set(KIV_UNITY_BATCH_SIZE 32 CACHE STRING "Files per unity batch")
 
 # The file-local names a file defines (<out>_LOCAL), the free functions it calls (<out>_CALLS),
 # whether it must be built apart on its own account (<out>_APART), and for the test batches of
@@ -150,62 +153,77 @@ function(kiv_unity_build target)
     endforeach()
     list(SORT _files)
 
+    # Each file goes into the first batch it is sound in: the same using-directives and
+    # using-declarations as every file there (each of them then sees no name brought in by
+    # another that it would not bring in itself), no file-local name in common with a file
+    # there, and no file-local name that a file there calls, or the other way round.
+    set(_batchCount 0)
     set(_index 0)
     foreach(_f IN LISTS _files)
-        _kiv_unity_scan(${_f} _s${_index})
+        _kiv_unity_scan(${_f} _s)
+        set(_batchOf${_index} -1)
+        if(NOT _s_DEFINE)
+            string(REPLACE ";" " " _usingKey "using ${_s_USING}")
+            set(_b 0)
+            while(_b LESS _batchCount AND _batchOf${_index} EQUAL -1)
+                set(_fits TRUE)
+                list(LENGTH _batch${_b}_FILES _size)
+                if(NOT _batch${_b}_USING STREQUAL _usingKey OR _size GREATER_EQUAL KIV_UNITY_BATCH_SIZE)
+                    set(_fits FALSE)
+                endif()
+                if(_fits)
+                    foreach(_name IN LISTS _s_LOCAL)
+                        if(_name IN_LIST _batch${_b}_LOCAL OR _name IN_LIST _batch${_b}_CALLS)
+                            set(_fits FALSE)
+                            break()
+                        endif()
+                    endforeach()
+                endif()
+                if(_fits)
+                    foreach(_name IN LISTS _batch${_b}_LOCAL)
+                        if(_name IN_LIST _s_CALLS)
+                            set(_fits FALSE)
+                            break()
+                        endif()
+                    endforeach()
+                endif()
+                if(_fits)
+                    set(_batchOf${_index} ${_b})
+                endif()
+                math(EXPR _b "${_b} + 1")
+            endwhile()
+            if(_batchOf${_index} EQUAL -1)
+                set(_batchOf${_index} ${_batchCount})
+                set(_batch${_batchCount}_FILES)
+                set(_batch${_batchCount}_LOCAL)
+                set(_batch${_batchCount}_CALLS)
+                set(_batch${_batchCount}_USING "${_usingKey}")
+                math(EXPR _batchCount "${_batchCount} + 1")
+            endif()
+            set(_b ${_batchOf${_index}})
+            list(APPEND _batch${_b}_FILES ${_index})
+            list(APPEND _batch${_b}_LOCAL ${_s_LOCAL})
+            list(APPEND _batch${_b}_CALLS ${_s_CALLS})
+        endif()
         math(EXPR _index "${_index} + 1")
     endforeach()
 
-    # First pass: files apart on their own account, or sharing a local name with a file before.
-    set(_taken)
-    set(_batched)
-    set(_index 0)
-    foreach(_f IN LISTS _files)
-        set(_ok TRUE)
-        if(_s${_index}_APART)
-            set(_ok FALSE)
-        else()
-            foreach(_name IN LISTS _s${_index}_LOCAL)
-                if(_name IN_LIST _taken)
-                    set(_ok FALSE)
-                    break()
-                endif()
-            endforeach()
-        endif()
-        if(_ok)
-            list(APPEND _taken ${_s${_index}_LOCAL})
-            list(APPEND _batched ${_index})
-        endif()
-        math(EXPR _index "${_index} + 1")
-    endforeach()
-
-    # Second pass: a batched file whose local name another batched file calls goes apart too.
-    set(_final)
-    foreach(_i IN LISTS _batched)
-        set(_ok TRUE)
-        foreach(_j IN LISTS _batched)
-            if(_i EQUAL _j)
-                continue()
-            endif()
-            foreach(_name IN LISTS _s${_i}_LOCAL)
-                if(_name IN_LIST _s${_j}_CALLS)
-                    set(_ok FALSE)
-                    break()
-                endif()
-            endforeach()
-            if(NOT _ok)
-                break()
-            endif()
-        endforeach()
-        if(_ok)
-            list(APPEND _final ${_i})
-        endif()
-    endforeach()
-
+    # A batch of one file, and a file with a #define, is built on its own as without batching.
     set(_apartNames)
+    set(_nBatched 0)
+    set(_nBatches 0)
     set(_index 0)
     foreach(_f IN LISTS _files)
-        if(NOT _index IN_LIST _final)
+        set(_b ${_batchOf${_index}})
+        set(_size 0)
+        if(NOT _b EQUAL -1)
+            list(LENGTH _batch${_b}_FILES _size)
+        endif()
+        if(_size GREATER 1)
+            set_source_files_properties(${_f} TARGET_DIRECTORY ${target}
+                                        PROPERTIES UNITY_GROUP batch${_b})
+            math(EXPR _nBatched "${_nBatched} + 1")
+        else()
             set_source_files_properties(${_f} TARGET_DIRECTORY ${target}
                                         PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
             get_filename_component(_name ${_f} NAME)
@@ -213,10 +231,16 @@ function(kiv_unity_build target)
         endif()
         math(EXPR _index "${_index} + 1")
     endforeach()
-    list(LENGTH _final _nBatched)
+    set(_b 0)
+    while(_b LESS _batchCount)
+        list(LENGTH _batch${_b}_FILES _size)
+        if(_size GREATER 1)
+            math(EXPR _nBatches "${_nBatches} + 1")
+        endif()
+        math(EXPR _b "${_b} + 1")
+    endwhile()
     list(LENGTH _apartNames _nApart)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                                               UNITY_BUILD_BATCH_SIZE ${KIV_UNITY_BATCH_SIZE})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     string(REPLACE ";" " " _apartText "${_apartNames}")
-    message(STATUS "${target}: ${_nBatched} files batched, ${_nApart} apart: ${_apartText}")
+    message(STATUS "${target}: ${_nBatched} files in ${_nBatches} batches, ${_nApart} apart: ${_apartText}")
 endfunction()

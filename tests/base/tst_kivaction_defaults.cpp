@@ -8,6 +8,7 @@
 #include "scripteddialogs.h"
 
 #include "appglobals.h"
+#include "cmdexecute_param.h"
 #include "datibasecartella.h"
 #include "documentexporter.h"
 #include "gruppiapplicazioni.h"
@@ -30,15 +31,6 @@
 
 #include <cerrno>
 #include <memory>
-
-// The command's parameters as the command interface hands them over. This library only passes
-// them through; the installed factory reads them.
-class CmdExecute_param
-{
-public:
-    QString cmd_p2;
-    QMap<QString, QString> options;
-};
 
 namespace {
 

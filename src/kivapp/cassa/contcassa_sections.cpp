@@ -5,6 +5,7 @@
 #include "gruppoundo.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "operazioneundo.h"
 #include "reportsemplicetext.h"
 #include "stileriga.h"
 #include "storiaundo.h"
@@ -76,6 +77,9 @@ bool ContCassa::PrepareReportSections(KDTabDati *table, bool &ask)
         auto step = std::make_unique<GruppoUndo>(document,
                                                  ContaText(ContaText::UNDO_MODIFICASEZIONI));
         document->RecordTableForUndo(step.get(), table, false, false);
+        // Section is made visible in view 1 below: the undo puts the views back too.
+        OperazioneUndo *structure = step->AddOperation(OperazioneUndo::SISTEMA, table);
+        structure->SetSavedStructure(table->GetStruttura());
         history.AddGroup(step.release());
     }
 

@@ -69,6 +69,14 @@ private slots:
                            Row({{CashAccounts::Account, "1020"}, {CashAccounts::Description, "Bank"}}),
                            Row({{CashAccounts::Account, ".P1"},
                                 {CashAccounts::Description, "Project"}})});
+        {
+            // Section hidden in view 1, as a user may have left it: the command shows it.
+            StruTabella hidden = accounts->GetStruttura();
+            QVERIFY(hidden.SetColumnVisibleInView(1, Base::Section, false));
+            accounts->SetStruttura(hidden);
+            QVERIFY(!SectionShownInView1(accounts));
+        }
+        const StruTabella before = accounts->GetStruttura();
         ScriptedDialogs dialogs;
         dialogs.ExpectAsk(kiv::UserDialogs::Yes, QStringLiteral("No sections in accounting plan"));
         bool ask = true;
@@ -87,10 +95,11 @@ private slots:
         QCOMPARE(Cell(accounts, 5, CashAccounts::Account), QStringLiteral(".P1"));
         QVERIFY(SectionShownInView1(accounts));
 
-        // One undo step gives the rows back.
+        // One undo step gives the rows and the views back.
         QVERIFY(file.document->GetStoriaUndo().Undo());
         QCOMPARE(accounts->GetRowCount(), 3);
         QCOMPARE(Cell(accounts, 0, CashAccounts::Account), QStringLiteral("1000"));
+        QVERIFY(accounts->GetStruttura() == before);
     }
 
     // A description-only title above the first category, in any case, is marked; nothing is

@@ -456,6 +456,10 @@ void TestSaveFaults::killedSave()
             // Delays up to one and a half saves: most kills land inside the save, some after.
             std::mt19937 caso(20261214u + static_cast<quint32>(corsa) * 2u + (copia ? 1u : 0u));
             esito.ritardo = std::uniform_int_distribution<qint64>(0, durata * 3 / 2)(caso);
+            // Saves running side by side on a busy machine take longer than the one measured
+            // alone: every tenth run waits long enough for its save to end whatever the load.
+            if (corsa % 10 == 9)
+                esito.ritardo = durata * 20;
             if (!ScriviBytes(destinazione, vecchi))
                 return;
             Figlio figlio;

@@ -550,6 +550,10 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
     const int count = rows.GetCount();
     TipoMovDoppia record;
     for (int i = 0; i < count; ++i) {
+        // The visitor shows progress, which lets events run: should one of them change the
+        // table, the rows held here are no longer its rows, and the walk stops.
+        if (rows.GetCount() != count)
+            break;
         ReadTransactionRow(i, rows.At(i), record);
         const QString &debit = record.debitAccount;
         const QString &credit = record.creditAccount;

@@ -399,7 +399,11 @@ public:
     }
     void Set(int column, const QString &text)
     {
-        Q_ASSERT(column >= First && column <= Last);
+        // A column outside the range would write past the arrays: refused in every build.
+        if (column < First || column > Last) {
+            Q_ASSERT(false);
+            return;
+        }
         const int k = column - First;
         m_written[k / 64] |= quint64(1) << (k % 64);
         m_values[k] = text;
@@ -714,8 +718,12 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
     TipoMovDoppia own;
     bool goOn = true;
     m_infoRowsBegin = m_newRows.size();
+    const KDTabDati *transactions = m_doppia->GetTabMovimenti();
+    const int rowCount = transactions ? transactions->GetRowCount() : 0;
+    int visited = 0;
     m_doppia->UpdateCalculatedColumnsVisiting(
         [&](int i, const TipoRiga &row, const TipoMovDoppia &record) {
+            ++visited;
             if (RowEdits::Apply(row)) {
                 AddTransactionRowDirect(*edits, i, row, J::OriginActual, J::OperationNormal,
                                         record);
@@ -736,6 +744,10 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
             goOn = Step();
             return goOn;
         });
+    // A walk that stopped without being cancelled met a table changed under it: the journal
+    // would miss rows, so the build ends as a cancelled one does.
+    if (goOn && visited != rowCount)
+        goOn = false;
     if (m_accountInfo)
         m_infoRowsEnd = m_newRows.size();
     else

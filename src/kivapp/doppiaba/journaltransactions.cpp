@@ -158,6 +158,9 @@ void JournalTransactions::CreateJournal(ContBase *accounting)
     if (!accounting)
         return;
     WaitToolOperation operation(3);
+    // A range left by an earlier build would make the account information skip those rows.
+    m_infoRowsBegin = 0;
+    m_infoRowsEnd = 0;
     m_infoWhileBuilding = m_param.addAccountInfo && !m_param.includiAnnoPrecedente;
     const bool built = BuildFileRows(accounting, QStringLiteral("C"), 0);
     m_infoWhileBuilding = false;

@@ -1,5 +1,6 @@
 #include "contcassa.h"
 
+#include "accountingcreate.h"
 #include "appglobals.h"
 #include "carrotonda.h"
 #include "columnids.h"
@@ -28,28 +29,6 @@ constexpr int GroupIncomeExpense = 110;
 constexpr int GroupCashBook = 130;
 // The empty rows around the cash account of a new plain cash book.
 constexpr int ProtectionKeptFree = 4;
-
-ContCassa *CreateCashBook(const ParametriNuovoFile &params, bool showDialog)
-{
-    KivCartMgr *manager = ToolMgr::GetCartMgr();
-    if (!manager)
-        return nullptr;
-    KivCartella *created = manager->CreaKivCartella(params, showDialog);
-    if (!created)
-        return nullptr;
-    auto *logic = qobject_cast<ContCassa *>(created->GetAction());
-    if (!logic)
-        manager->Release(created, false);
-    return logic;
-}
-
-void SetOrRemove(TipoRiga &row, int column, const QString &text)
-{
-    if (text.isEmpty())
-        row.RemoveCampo(column);
-    else
-        row.SetCampo(column, text);
-}
 
 // v with one leading minus more: the opposite amount; empty stays empty.
 QString Negated(const QString &amount)
@@ -108,7 +87,7 @@ KivCartella *ContCassa::NewCashBookFromCashBook(const ParametriNuovoFile &params
     KivCartella *document = GetDocument();
     if (!document)
         return nullptr;
-    ContCassa *logic = CreateCashBook(params, showDialog);
+    ContCassa *logic = kiv::CreateAccountingDocument<ContCassa>(params, showDialog);
     if (!logic)
         return nullptr;
     KivCartella *created = logic->GetDocument();
@@ -215,7 +194,7 @@ KivCartella *ContCassa::NewCashBookFromDoubleEntry(ContDoppia *source,
     KivCartella *sourceDocument = source ? source->GetDocument() : nullptr;
     if (!sourceDocument)
         return nullptr;
-    ContCassa *logic = CreateCashBook(params, showDialog);
+    ContCassa *logic = kiv::CreateAccountingDocument<ContCassa>(params, showDialog);
     if (!logic)
         return nullptr;
     KivCartella *created = logic->GetDocument();
@@ -344,8 +323,8 @@ bool ContCassa::TakeOverDoubleEntry(ContDoppia *source)
         }
 
         if (!account.isEmpty() || !category.isEmpty()) {
-            SetOrRemove(row, CashTransactions::Account, account);
-            SetOrRemove(row, CashTransactions::Category, category);
+            row.SetCampo(CashTransactions::Account, account);
+            row.SetCampo(CashTransactions::Category, category);
             SplitIncomeExpense(row, amount, QString(), incomeShown, expensesShown);
         } else if (record.debitAccount.isEmpty() && record.creditAccount.isEmpty() && vat &&
                    !x.isEmpty()) {
@@ -360,7 +339,7 @@ bool ContCassa::TakeOverDoubleEntry(ContDoppia *source)
                   Transactions::Cc2, Transactions::Cc3, CashTransactions::Expenses})
                 second.RemoveCampo(column);
             second.SetCampo(CashTransactions::Category, category2);
-            SetOrRemove(second, CashTransactions::Income, amount2);
+            second.SetCampo(CashTransactions::Income, amount2);
             transactions.AppendRiga(second, true);
         }
     }
@@ -408,7 +387,7 @@ bool ContCassa::CopyIntoDoubleEntry(ContDoppia *target)
             TipoRiga row;
             row.SetCampo(Accounts::Account, CashAccountId());
             row.SetCampo(Accounts::Description, CashAccountField(Accounts::Description));
-            SetOrRemove(row, Accounts::Opening, CashAccountField(Accounts::Opening));
+            row.SetCampo(Accounts::Opening, CashAccountField(Accounts::Opening));
             row.SetCampo(Accounts::BClass, QStringLiteral("1"));
             accounts.AppendRiga(row, true);
         }
@@ -464,13 +443,13 @@ bool ContCassa::CopyIntoDoubleEntry(ContDoppia *target)
             QString amount = record.amount;
             if (negative)
                 amount.remove(0, 1);
-            SetOrRemove(row, Transactions::AccountDebit, debit);
-            SetOrRemove(row, Transactions::AccountCredit, credit);
-            SetOrRemove(row, Transactions::Amount, amount);
+            row.SetCampo(Transactions::AccountDebit, debit);
+            row.SetCampo(Transactions::AccountCredit, credit);
+            row.SetCampo(Transactions::Amount, amount);
             const int centres[3] = {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3};
             for (int k = 0; k < 3; ++k) {
                 const QString text = source.GetCampo(centres[k]);
-                SetOrRemove(row, centres[k],
+                row.SetCampo(centres[k],
                             text.isEmpty() ? QString()
                                            : CleanAccountIdText(text, record.cc[k].ccNegative));
             }

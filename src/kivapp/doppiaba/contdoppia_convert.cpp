@@ -1,5 +1,6 @@
 #include "contdoppia.h"
 
+#include "accountingcreate.h"
 #include "appglobals.h"
 #include "appmsg.h"
 #include "carrotonda.h"
@@ -32,22 +33,6 @@ void Step()
         tool->Step(1);
 }
 
-// A document of the manager for the parameters, with its double-entry logic; null (the
-// document given back) for another logic or when the new-file dialog was cancelled.
-ContDoppia *CreateDoubleEntry(const ParametriNuovoFile &params, bool showDialog)
-{
-    KivCartMgr *manager = ToolMgr::GetCartMgr();
-    if (!manager)
-        return nullptr;
-    KivCartella *created = manager->CreaKivCartella(params, showDialog);
-    if (!created)
-        return nullptr;
-    auto *logic = qobject_cast<ContDoppia *>(created->GetAction());
-    if (!logic)
-        manager->Release(created, false);
-    return logic;
-}
-
 void RoundColumn(KDTabDati *table, int column, const CArrotonda &rounding)
 {
     if (!table)
@@ -55,14 +40,6 @@ void RoundColumn(KDTabDati *table, int column, const CArrotonda &rounding)
     ListaRighe rows = table->GetRighe();
     rows.ReformatNumbers(column, rounding.decimals, rounding.method, false);
     table->SetRighe(rows);
-}
-
-void SetOrRemove(TipoRiga &row, int column, const QString &text)
-{
-    if (text.isEmpty())
-        row.RemoveCampo(column);
-    else
-        row.SetCampo(column, text);
 }
 
 ContDoppia::CashBookConversions &CashBook()
@@ -115,7 +92,7 @@ KivCartella *ContDoppia::CreateFromDoubleEntry(ContDoppia *source, const Paramet
     KivCartella *sourceDocument = source ? source->GetDocument() : nullptr;
     if (!sourceDocument)
         return nullptr;
-    ContDoppia *logic = CreateDoubleEntry(params, showDialog);
+    ContDoppia *logic = kiv::CreateAccountingDocument<ContDoppia>(params, showDialog);
     if (!logic)
         return nullptr;
     KivCartella *created = logic->GetDocument();
@@ -154,7 +131,7 @@ KivCartella *ContDoppia::CreateFromCashBook(ContCassa *cashBook, const Parametri
     KivCartella *sourceDocument = conversions.document(cashBook);
     if (!sourceDocument)
         return nullptr;
-    ContDoppia *logic = CreateDoubleEntry(params, showDialog);
+    ContDoppia *logic = kiv::CreateAccountingDocument<ContDoppia>(params, showDialog);
     if (!logic)
         return nullptr;
     KivCartella *created = logic->GetDocument();
@@ -190,8 +167,8 @@ void ContDoppia::ConvertToMultiCurrency()
         for (int i = 0; i < rows.GetCount(); ++i) {
             TipoRiga row = rows.At(i);
             if (!row.GetCampo(Accounts::Account).isEmpty())
-                SetOrRemove(row, Accounts::Currency, basic);
-            SetOrRemove(row, Accounts::OpeningCurrency, row.GetCampo(Accounts::Opening));
+                row.SetCampo(Accounts::Currency, basic);
+            row.SetCampo(Accounts::OpeningCurrency, row.GetCampo(Accounts::Opening));
             rows.SetRiga(i, row);
         }
         kiv::TableResetGuard reset(m_tabConti);
@@ -204,7 +181,7 @@ void ContDoppia::ConvertToMultiCurrency()
             const QString amount = row.GetCampo(Transactions::Amount);
             if (amount.isEmpty())
                 continue;
-            SetOrRemove(row, Transactions::ExchangeCurrency, basic);
+            row.SetCampo(Transactions::ExchangeCurrency, basic);
             row.SetCampo(Transactions::ExchangeRate, QStringLiteral("1.00"));
             row.SetCampo(Transactions::AmountCurrency, amount);
             rows.SetRiga(i, row);

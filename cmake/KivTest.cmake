@@ -61,6 +61,13 @@ function(_kiv_test_moc target)
     endforeach()
     target_sources(${target} PRIVATE ${_outs})
     target_include_directories(${target} PRIVATE ${_dir})
+    # A build directory made before may still hold AUTOMOC's older copies of these files in the
+    # target's autogen folder, which comes first on the path: they would hide every new test
+    # function, so they go.
+    file(GLOB _stale ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include/*.moc)
+    if(_stale)
+        file(REMOVE ${_stale})
+    endif()
 endfunction()
 
 # kiv_add_test(<name> [SOURCES extra.cpp ...] [LIBS lib ...] [GUI] [TEXT])

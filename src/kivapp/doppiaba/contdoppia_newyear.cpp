@@ -234,6 +234,14 @@ void ContDoppia::CarryForwardBalances(ContDoppia *previous, const CD_RiportaSald
             QString amount = *pair[1];
             if (amount.isEmpty())
                 continue;
+            // The result is in the basic currency: added to an opening kept in another currency
+            // it would be counted in that currency.
+            const QString currency = accounts->GetRighe().At(target).GetCampo(Accounts::Currency);
+            if (multi && !currency.isEmpty() && currency != m_datiBase.DivisaBase) {
+                rowMessages.append({DoppiaMsg(DoppiaMsg::CONTOCONDIVISEDIVERSE), account,
+                                    accounts, target, Accounts::Currency});
+                continue;
+            }
             accounts->SetCampoChecked(target, openingColumn, amount, rounding.decimals,
                                       rounding.method, 1);
         }

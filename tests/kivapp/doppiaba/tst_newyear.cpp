@@ -303,6 +303,25 @@ private slots:
                  qPrintable(Messages(next.logic->GetDocument()).join(" | ")));
     }
 
+    // A share of the result (in francs) for the euro account 1010 is refused with its id: its
+    // opening stays the carried EUR 100.00 instead of 100.00 - 50.00 counted as euros.
+    void allocationToAnAccountInAnotherCurrency()
+    {
+        Holder old(IdApplicazione(100, 130, 100));
+        ContDoppia *closed = FillDoubleEntry(old.As<ContDoppia>());
+        QVERIFY(closed);
+        CD_RiportaSaldi_Parametri params = AllocateToEquity();
+        params.amountToAllocate1 = QStringLiteral("-450.00");
+        params.accountToAllocate2 = QStringLiteral("1010");
+        params.amountToAllocate2 = QStringLiteral("-50.00");
+        NewYear next(closed->CreateNewYear(params));
+        QVERIFY(next.logic);
+        KDTabDati *accounts = next.logic->GetTabConti();
+        QCOMPARE(IdCell(accounts, "1010", Accounts::OpeningCurrency), QStringLiteral("100.00"));
+        QVERIFY2(HasMessage(next.logic->GetDocument(), "CONTOCONDIVISEDIVERSE", "1010"),
+                 qPrintable(Messages(next.logic->GetDocument()).join(" | ")));
+    }
+
     // The carry forward run again on the new year (the update of the openings): it replaces
     // what the first run set, skips last year's accounts without balance even when the new
     // chart lacks them, reports the others, and is one undo step.

@@ -2,6 +2,10 @@
 
 #include "appglobals.h"
 #include "applocaleinfo.h"
+#include "appmsg.h"
+#include "kdtabdati.h"
+#include "tipodefcampo.h"
+#include "tiporiga.h"
 #include "listacontcampo.h"
 #include "listarighe.h"
 #include "msgmgr.h"
@@ -212,4 +216,80 @@ QString RilevaFormatoData(const ListaContCampo &rows, int column)
     format.replace(QLatin1String("mmm"), QLatin1String("mm"));
     format.replace(QLatin1String("ddd"), QLatin1String("dd"));
     return format;
+}
+
+void MappaIntestazioni(KDTabDati *table, ListaContCampo &rows, ContCampo &mapping)
+{
+    mapping = ContCampo();
+    if (rows.GetCount() == 0)
+        return;
+    const ContCampo header = rows.At(0);
+    rows.RemoveAt(0);
+    const int columns = header.GetMaxColonna();
+    for (int i = 1; i <= columns; ++i) {
+        if (table == nullptr) {
+            mapping.SetInt(i, i);
+            continue;
+        }
+        const QString name = header[i];
+        int id = 0;
+        if (!name.isEmpty() &&
+            table->GetStruttura().GetColonne().FindColumnByXmlName(name, id, true) && id > 0) {
+            mapping.SetInt(i, id);
+        } else if (name != QLatin1String("$$$")) {
+            if (MsgMgr *manager = ToolMgr::GetMsgMgr())
+                manager->AddMsgText(AppMsg(AppMsg::ERR_CAMPONONTROVATO), name,
+                                    table->GetDocument());
+        }
+    }
+}
+
+void ConvertiInRighe(const ListaContCampo &rows, const ContCampo &mapping, ListaRighe &list)
+{
+    const int columns = mapping.GetMaxColonna();
+    for (int index = 0; index < rows.GetCount(); ++index) {
+        const ContCampo &fields = rows.At(index);
+        TipoRiga row;
+        for (int j = 1; j <= columns; ++j) {
+            const int id = mapping.GetInt(j);
+            if (id > 0)
+                row.SetCampo(id, fields[j].trimmed());
+        }
+        list.AppendRiga(row, false);
+    }
+}
+
+void ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row)
+{
+    const ContCampo &values = row.CampiValori();
+    ContCampo accepted;
+    const int columns = values.GetMaxColonna();
+    for (int ncd = 1; ncd <= columns; ++ncd) {
+        QString text = values[ncd].trimmed();
+        if (text.isEmpty())
+            continue;
+        TipoDefCampo definition;
+        if (!table->GetStruttura().GetColonne().GetDefCampo(ncd, definition) ||
+            definition.SystemProtected)
+            continue;
+        if (mode == 1)
+            text = definition.DatoCampo.ConvertStoredText(text);
+        else if (mode != 0)
+            text = definition.DatoCampo.ParseInput(text);
+        // Format 0 leaves every text, times included, as it stands.
+        if (table->CheckCampoUtente(-1, ncd, text))
+            accepted.SetString(ncd, text);
+    }
+    row.SetCampiValori(accepted);
+}
+
+void ConvertiValoriRighe(KDTabDati *table, int mode, ListaRighe &list)
+{
+    if (table == nullptr)
+        return;
+    for (int index = 0; index < list.GetCount(); ++index) {
+        TipoRiga row = list.At(index);
+        ConvertiValoriRiga(table, mode, row);
+        list.SetRiga(index, row);
+    }
 }

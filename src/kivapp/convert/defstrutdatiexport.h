@@ -70,3 +70,25 @@ QDebug operator<<(QDebug debug, const DefStrutDatiExport &record);
 // not decide. Without a deciding row, the locale's short date format in lower case with
 // "mmm" and "ddd" shortened ("dd.mm.yy" without a locale record).
 [[nodiscard]] QString RilevaFormatoData(const ListaContCampo &rows, int column);
+
+class KDTabDati;
+class ListaRighe;
+class TipoRiga;
+
+// Takes the header row off the rows and maps each file column onto the table column whose
+// XML name it holds (mapping: file column number to column id). Without a table every file
+// column maps to its own number. A header "$$$" is skipped silently; any other unknown name
+// posts "Column not found" with the name for the table's document and stays unmapped.
+void MappaIntestazioni(KDTabDati *table, ListaContCampo &rows, ContCampo &mapping);
+
+// One row per text row, appended to the list, holding the trimmed texts of the mapped file
+// columns under their column ids.
+void ConvertiInRighe(const ListaContCampo &rows, const ContCampo &mapping, ListaRighe &list);
+
+// Converts every value of a row from its text-file form into the stored form of its column
+// and keeps only what the table's cell-input check accepts. Mode 0 keeps the text, mode 1
+// reads the stored form of a tab-separated file, any other mode the user's local form.
+// Unknown columns and system-protected (calculated) columns lose their value.
+void ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row);
+// Nothing without a table.
+void ConvertiValoriRighe(KDTabDati *table, int mode, ListaRighe &list);

@@ -7,6 +7,10 @@
 #include "applocaleinfo.h"
 #include "contcampo.h"
 #include "defstrutdatiexport.h"
+#include "kdtabdati.h"
+#include "listarighe.h"
+#include "tipodefcampo.h"
+#include "tiporiga.h"
 #include "listacontcampo.h"
 #include "msgmgr.h"
 
@@ -25,6 +29,40 @@ QStringList Fields(const ListaContCampo &rows)
         for (int column = 1; column <= rows.At(i).GetMaxColonna(); ++column)
             fields << rows.At(i)[column];
         list << fields.join(QLatin1Char('|'));
+    }
+    return list;
+}
+
+// Date 1, Description 2, Amount 3 (two decimals) and a calculated Balance 4.
+void AddColumns(KDTabDati &table)
+{
+    StruTabella structure = table.GetStruttura();
+    TipoDatoCampo amount(TipoDatoCampo::Amount);
+    amount.SetDecimals(2);
+    TipoDefCampo balance(QStringLiteral("Balance"), 4, amount, 100);
+    balance.SystemProtected = true;
+    const TipoDefCampo columns[] = {
+        TipoDefCampo(QStringLiteral("Date"), 1, TipoDatoCampo(TipoDatoCampo::Date), 100),
+        TipoDefCampo(QStringLiteral("Description"), 2, TipoDatoCampo(TipoDatoCampo::Text), 100),
+        TipoDefCampo(QStringLiteral("Amount"), 3, amount, 100),
+        balance,
+    };
+    int after = 0;
+    for (const TipoDefCampo &column : columns) {
+        structure.InsertColumnAfterAll(column, after);
+        after = column.Number;
+    }
+    table.SetStruttura(structure);
+}
+
+// The row's stored cells as "id=value", in id order.
+QStringList Cells(const TipoRiga &row)
+{
+    QStringList list;
+    const ContCampo &values = row.CampiValori();
+    for (int id = 1; id <= values.GetMaxColonna(); ++id) {
+        if (!values[id].isEmpty())
+            list << QStringLiteral("%1=%2").arg(id).arg(values[id]);
     }
     return list;
 }
@@ -317,6 +355,70 @@ private slots:
         options.csFileName = dir.path();
         QVERIFY(!DefStrutDatiExport::LeggiRighe(options, rows));
         QCOMPARE(manager->GetMessageCount(), 2);
+    }
+
+    // Header names map onto the XML names; "$$$" is skipped silently and every other
+    // unknown name (case counts) gives one "Column not found" with the name; the rest
+    // imports, trimmed and converted from the tab-file form, calculated columns dropped.
+    void headerRowsAndValues()
+    {
+        MsgMgr *manager = ToolMgr::GetMsgMgr();
+        KDTabDati table(nullptr, 110);
+        AddColumns(table);
+        ListaContCampo rows;
+        rows.FromText(QStringLiteral("Date\tDescription\t$$$\tAmount\tamount\tBalance\r\n"
+                                     "2023-01-31\t Rent \tx\t10.5\t7\t99\r\n"
+                                     "31.1.23\tFood\t\t-3\r\n"
+                                     "\t\t\t\t\t\r\n"),
+                      QLatin1Char('\t'), true);
+        ContCampo mapping;
+        MappaIntestazioni(&table, rows, mapping);
+        QCOMPARE(rows.GetCount(), 3);
+        QCOMPARE(mapping.GetInt(1), 1);
+        QCOMPARE(mapping.GetInt(2), 2);
+        QCOMPARE(mapping.GetInt(3), 0);
+        QCOMPARE(mapping.GetInt(4), 3);
+        QCOMPARE(mapping.GetInt(5), 0);
+        QCOMPARE(mapping.GetInt(6), 4);
+        QCOMPARE(manager->GetMessageCount(), 1);
+        QCOMPARE(manager->GetMessagesText().count(QStringLiteral("Column not found")), 1);
+        QVERIFY(manager->GetMessagesText().contains(QStringLiteral("amount")));
+
+        ListaRighe list;
+        ConvertiInRighe(rows, mapping, list);
+        QCOMPARE(list.GetCount(), 3);
+        QCOMPARE(Cells(list.At(0)),
+                 (QStringList{"1=2023-01-31", "2=Rent", "3=10.5", "4=99"}));
+
+        ConvertiValoriRighe(&table, 1, list);
+        // The hyphenated date becomes eight digits, the dotted one is no tab-file date and
+        // is emptied; 10.5 rounds to two decimals; the calculated balance is dropped.
+        QCOMPARE(Cells(list.At(0)), (QStringList{"1=20230131", "2=Rent", "3=10.50"}));
+        QCOMPARE(Cells(list.At(1)), (QStringList{"2=Food", "3=-3.00"}));
+        QCOMPARE(Cells(list.At(2)), QStringList());
+    }
+
+    // Without a table every file column maps to itself and no message is posted; converting
+    // without a table changes nothing.
+    void withoutTable()
+    {
+        ListaContCampo rows;
+        rows.FromText(QStringLiteral("x;;z\n1;2;3\n"), QLatin1Char(';'), true);
+        ContCampo mapping;
+        MappaIntestazioni(nullptr, rows, mapping);
+        QCOMPARE(rows.GetCount(), 1);
+        QCOMPARE(mapping.GetInt(1), 1);
+        QCOMPARE(mapping.GetInt(2), 2);
+        QCOMPARE(mapping.GetInt(3), 3);
+        ListaRighe list;
+        ConvertiInRighe(rows, mapping, list);
+        ConvertiValoriRighe(nullptr, 1, list);
+        QCOMPARE(Cells(list.At(0)), (QStringList{"1=1", "2=2", "3=3"}));
+        QCOMPARE(ToolMgr::GetMsgMgr()->GetMessageCount(), 0);
+
+        ListaContCampo none;
+        MappaIntestazioni(nullptr, none, mapping);
+        QCOMPARE(mapping.GetMaxColonna(), 0);
     }
 };
 

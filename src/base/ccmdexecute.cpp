@@ -130,13 +130,14 @@ void CCmdExecute::RunDocumentCommands(CmdExecute_param &p)
             m_documents.append(document);
     } else if (p.cmd == QLatin1String("file_save")) {
         p.handled = true;
-        (void)FileCartella::SaveAs(*document, document->GetFileName(), true, true);
+        if (!FileCartella::SaveAs(*document, document->GetFileName(), true, true))
+            p.SetErrore(CmdExecute_param::ErrWriteFailed, document->GetFileName());
     } else if (p.cmd == QLatin1String("file_saveas")) {
         p.handled = true;
         if (p.cmd_p1.isEmpty())
             p.SetErrore(4, p.cmd_p1);
-        else
-            (void)FileCartella::SaveAs(*document, p.cmd_p1, true, true);
+        else if (!FileCartella::SaveAs(*document, p.cmd_p1, true, true))
+            p.SetErrore(CmdExecute_param::ErrWriteFailed, p.cmd_p1);
     }
 }
 

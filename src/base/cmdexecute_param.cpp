@@ -106,6 +106,18 @@ void CmdExecute_param::SetErrore(int code, const QString &argument1, const QStri
     errorCode = code;
     errorText = QStringLiteral("%1: ").arg(code, 3, 10, QLatin1Char('0')) +
                 AppMsg(AppMsg::ERR_CMDERROR).GetText();
+    // A write that failed and a change refused on a protected table carry the message the
+    // user would have seen, so that a script learns why its command did nothing.
+    if (code == ErrWriteFailed) {
+        errorText += AppMsg(AppMsg::ERR_FILENONSCRIVE).GetText() + QLatin1String(": ") + argument1;
+        return;
+    }
+    if (code == ErrTableProtected) {
+        errorText += AppMsg(AppMsg::ERR_TABPROT).GetText();
+        if (!argument1.isEmpty())
+            errorText += QLatin1String(": ") + argument1;
+        return;
+    }
     const int message = MessageOfCode(code);
     if (message >= 0)
         errorText += AppMsg(message).AddArg(argument1).AddArg(argument2).GetText();

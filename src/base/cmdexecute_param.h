@@ -34,6 +34,14 @@ public:
     [[nodiscard]] KDTabDati *GetTabDati() const;
     // Records the error code and its text: the code in at least three digits, ": ",
     // "COMMAND ERROR:" and the code's message with the two arguments in place.
+    // Codes beyond the numbered messages: 11 a file that could not be written (argument1
+    // the file name), 13 rows that a protected or system table refuses to add or delete
+    // (argument1 the table name, may be empty). 12 has no message.
+    enum : int
+    {
+        ErrWriteFailed = 11,
+        ErrTableProtected = 13,
+    };
     void SetErrore(int code, const QString &argument1 = QString(),
                    const QString &argument2 = QString());
     // The row cmd_row selects, counted from 1: "0" the header (0), a row number within the

@@ -4,6 +4,10 @@
 
 #include "appglobals.h"
 #include "ccmdexecute.h"
+#include "filecartella.h"
+#include "gruppiapplicazioni.h"
+#include "idapplicazione.h"
+#include "parametrinuovofile.h"
 #include "kivcartmgr.h"
 #include "kivtest.h"
 #include "kivtestkind.h"
@@ -29,6 +33,7 @@ private slots:
     void rowSelector();
     void lastErrorOfFreshExecutor();
     void missingFileWithLog();
+    void failedSaveIsAnError();
 };
 
 void TestCmdExecuteParam::initTestCase()
@@ -145,6 +150,12 @@ void TestCmdExecuteParam::errors_data()
                            << "008: COMMAND ERROR:Row not found";
     QTest::newRow("12 no message") << 12 << "x"
                                    << "012: COMMAND ERROR:";
+    QTest::newRow("11 write failed") << 11 << "/ro/x.ac2"
+                                     << "011: COMMAND ERROR:Error: saving to disk not possible: "
+                                        "/ro/x.ac2";
+    QTest::newRow("13 protected table") << 13 << "Accounts"
+                                        << "013: COMMAND ERROR:Protected table: cannot add or "
+                                           "delete rows: Accounts";
     QTest::newRow("1000 wider") << 1000 << ""
                                 << "1000: COMMAND ERROR:";
 }
@@ -233,6 +244,55 @@ void TestCmdExecuteParam::missingFileWithLog()
     last.cmd = QStringLiteral("get_lasterror");
     executor.EseguiComando(last);
     QCOMPARE(last.reply, QLatin1String("5\t") + p.errorText + QLatin1String("\t\t"));
+    DeleteAppGlobals();
+}
+
+// A save that cannot write leaves an error, so that "-cmd_exit=1" does not exit 0; the
+// message stays in the log after the error line.
+void TestCmdExecuteParam::failedSaveIsAnError()
+{
+    QVERIFY(CreateAppGlobals());
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    const char *kindName = GruppiApplicazioni::ContCassa;
+    GruppiApplicazioni::RegisterLogic(
+        QLatin1String(kindName),
+        [](KivCartella *document, const ParametriNuovoFile &, int) -> std::unique_ptr<KivAction> {
+            return std::make_unique<KivTestKind>(document);
+        });
+    QTemporaryDir dir;
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *document =
+        manager->CreaKivCartella(ParametriNuovoFile(IdApplicazione(130, 100, 100)), false);
+    QVERIFY(document);
+    const QString path = dir.filePath(QStringLiteral("books.ac2"));
+    QVERIFY(FileCartella::SaveAs(*document, path, false, false));
+
+    const QString log = dir.filePath(QStringLiteral("log.txt"));
+    const QString target = dir.filePath(QStringLiteral("no such folder/copy.ac2"));
+    CCmdExecute executor;
+    CmdExecute_param p;
+    p.SetCommandLine({QStringLiteral("-cmd=file_saveas"), QLatin1String("-cmd_file=") + path,
+                      QLatin1String("-cmd_p1=") + target, QLatin1String("-log_file=") + log});
+    executor.EseguiComando(p);
+    QCOMPARE(p.errorCode, 11);
+    QCOMPARE(p.errorText,
+             QLatin1String("011: COMMAND ERROR:Error: saving to disk not possible: ") + target);
+    QVERIFY(!QFile::exists(target));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll()).startsWith(p.errorText + QLatin1String("\r\n")));
+
+    // A save that works leaves no error.
+    CmdExecute_param good;
+    const QString copy = dir.filePath(QStringLiteral("copy.ac2"));
+    good.SetCommandLine({QStringLiteral("-cmd=file_saveas"), QLatin1String("-cmd_file=") + path,
+                         QLatin1String("-cmd_p1=") + copy});
+    executor.EseguiComando(good);
+    QCOMPARE(good.errorCode, 0);
+    QVERIFY(QFile::exists(copy));
+
+    manager->Release(document, false);
+    GruppiApplicazioni::RegisterLogic(QLatin1String(kindName), {});
     DeleteAppGlobals();
 }
 

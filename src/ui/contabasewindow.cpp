@@ -2,6 +2,7 @@
 
 #include "appicons.h"
 #include "contamsg.h"
+#include "columnids.h"
 #include "contbase.h"
 #include "cstringw.h"
 #include "kdwindowmangager.h"
@@ -99,8 +100,10 @@ void ContaBaseWindow::createWindowActions()
     m_ivaCHEffettivo = NewPendingAction();
     m_ivaCHSaldo = NewPendingAction();
     m_importa = NewPendingAction();
-    m_ordina = NewPendingAction();
-    m_scadenze = NewPendingAction();
+    m_ordina = NewAction();
+    connect(m_ordina, &QAction::triggered, this, [this] { OrdinaMovimentiPerData(); });
+    m_scadenze = NewAction();
+    connect(m_scadenze, &QAction::triggered, this, [this] { ScadenzeVisualizza(); });
     m_ricorrenti = NewPendingAction();
     m_linkAdd = NewAction();
     connect(m_linkAdd, &QAction::triggered, this, [this] { LinkAdd(); });
@@ -372,4 +375,24 @@ void ContaBaseWindow::LinkRemove()
 bool ContaBaseWindow::ResocontoVisualizza(QString)
 {
     return false;
+}
+
+void ContaBaseWindow::OrdinaMovimentiPerData()
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return;
+    cont->SortTransactionsByDate();
+    ShowKivDataUnit(kiv::tab::Transactions);
+}
+
+void ContaBaseWindow::ScadenzeVisualizza()
+{
+    ContBase *cont = GetContBase();
+    if (!cont || !cont->ExtractExpiryDates())
+        return;
+    // The view of the expiry columns.
+    constexpr int ExpiryView = 12;
+    if (auto *view = qobject_cast<TabDatiView *>(ShowKivDataUnit(1000, -1, 0)))
+        view->setVistaEtichette(ExpiryView);
 }

@@ -67,6 +67,10 @@ public slots:
     virtual void LinkOpen();
     virtual void LinkRemove();
     virtual bool ResocontoVisualizza(QString nomePreferito);
+    // Sorts the transactions by date (one undo step) and shows them.
+    virtual void OrdinaMovimentiPerData();
+    // The transactions due, by expiry date, in work table 1000 shown in its expiry view.
+    virtual void ScadenzeVisualizza();
     // Marks where the transactions stop balancing and shows the first row of the last
     // unbalanced stretch; without one the message list says so and names the full-recheck
     // key.

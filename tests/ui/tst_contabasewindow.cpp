@@ -82,6 +82,8 @@ private slots:
     void recheckRunsUnderProgressAndRestoresBalances();
     void differenceSearch();
     void windowManagerChoosesAccountingWindow();
+    void sortByDateShowsTransactionsInOrder();
+    void expiryDatesShowTheTransactionsDue();
 
 private:
     ScriptedDialogs *m_dialogs = nullptr;
@@ -309,6 +311,80 @@ void TestContaBaseWindow::windowManagerChoosesAccountingWindow()
     QCOMPARE(plain->metaObject(), &KivDataWindow::staticMetaObject);
     manager.closeAllSubWindows();
     KDWindowMangager::ClearWindowClasses();
+}
+
+void TestContaBaseWindow::sortByDateShowsTransactionsInOrder()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    KDTabDati *movements = book.logic->GetTabMovimenti();
+    // An earlier transaction written last.
+    ListaRighe rows = movements->GetRighe();
+    rows.AppendRiga(cardtest::Row({{kiv::col::Transactions::Date, "20260101"},
+                                   {kiv::col::Transactions::Description, "Early"},
+                                   {kiv::col::Transactions::AccountDebit, "1000"},
+                                   {kiv::col::Transactions::AccountCredit, "3000"},
+                                   {kiv::col::Transactions::Amount, "1.00"}}),
+                    true);
+    movements->SetRighe(rows);
+    const int count = movements->GetRowCount();
+    ContaBaseWindow window(book.document);
+    QAction *sort = FindAction(window.GetMenuConta2(), QStringLiteral("&Sort transactions by date"));
+    QVERIFY(sort && sort->isEnabled());
+    sort->trigger();
+    QVERIFY(window.currentDataUnit());
+    QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::Transactions));
+    QCOMPARE(movements->GetRowCount(), count);
+    QString previous;
+    QString first;
+    for (int i = 0; i < movements->GetRowCount(); ++i) {
+        QString date;
+        movements->GetCampo(i, kiv::col::Transactions::Date, date);
+        if (date.isEmpty())
+            continue;
+        if (first.isEmpty())
+            first = date;
+        QVERIFY2(previous <= date, qPrintable(previous + QLatin1String(" > ") + date));
+        previous = date;
+    }
+    QCOMPARE(first, QStringLiteral("20260101"));
+}
+
+void TestContaBaseWindow::expiryDatesShowTheTransactionsDue()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    KDTabDati *movements = book.logic->GetTabMovimenti();
+    ListaRighe rows = movements->GetRighe();
+    auto due = [](const char *doc, const char *expiry, const char *paid) {
+        return cardtest::Row({{kiv::col::Transactions::Date, "20260110"},
+                              {kiv::col::Transactions::Doc, doc},
+                              {kiv::col::Transactions::AccountDebit, "1100"},
+                              {kiv::col::Transactions::AccountCredit, "3000"},
+                              {kiv::col::Transactions::Amount, "10.00"},
+                              {kiv::col::Transactions::DateExpiration, expiry},
+                              {kiv::col::Transactions::DatePayment, paid}});
+    };
+    rows.AppendRiga(due("D1", "20260310", ""), true);
+    rows.AppendRiga(due("D2", "20260210", "20260205"), true);
+    rows.AppendRiga(due("D3", "20260201", ""), true);
+    movements->SetRighe(rows);
+    ContaBaseWindow window(book.document);
+    QAction *expiry = FindAction(window.GetMenuConta2(), QStringLiteral("S&how expiry dates"));
+    QVERIFY(expiry && expiry->isEnabled());
+    expiry->trigger();
+    KDTabDati *shown = window.currentDataUnit();
+    QVERIFY(shown);
+    QCOMPARE(shown->GetId(), 1000);
+    // Only the unpaid ones, the earlier expiry first: D3 (1 Feb), D1 (10 Mar).
+    QStringList docs;
+    for (int i = 0; i < shown->GetRowCount(); ++i) {
+        QString doc;
+        shown->GetCampo(i, kiv::col::Transactions::Doc, doc);
+        if (!doc.isEmpty())
+            docs << doc;
+    }
+    QCOMPARE(docs, (QStringList{QStringLiteral("D3"), QStringLiteral("D1")}));
 }
 
 QTEST_MAIN(TestContaBaseWindow)

@@ -3,11 +3,13 @@
 #include "appicons.h"
 #include "contamsg.h"
 #include "columnids.h"
+#include "contatext.h"
 #include "contbase.h"
 #include "cstringw.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
 #include "msgmgr.h"
+#include "nomicampo.h"
 #include "shortcutkeys.h"
 #include "tabdatiview.h"
 #include "appglobals.h"
@@ -104,7 +106,8 @@ void ContaBaseWindow::createWindowActions()
     connect(m_ordina, &QAction::triggered, this, [this] { OrdinaMovimentiPerData(); });
     m_scadenze = NewAction();
     connect(m_scadenze, &QAction::triggered, this, [this] { ScadenzeVisualizza(); });
-    m_ricorrenti = NewPendingAction();
+    m_ricorrenti = NewAction();
+    connect(m_ricorrenti, &QAction::triggered, this, [this] { MovimentiRicorrentiVisualizza(); });
     m_linkAdd = NewAction();
     connect(m_linkAdd, &QAction::triggered, this, [this] { LinkAdd(); });
     m_linkOpen = NewAction();
@@ -395,4 +398,20 @@ void ContaBaseWindow::ScadenzeVisualizza()
     constexpr int ExpiryView = 12;
     if (auto *view = qobject_cast<TabDatiView *>(ShowKivDataUnit(1000, -1, 0)))
         view->setVistaEtichette(ExpiryView);
+}
+
+void ContaBaseWindow::MovimentiRicorrentiVisualizza()
+{
+    ContBase *cont = GetContBase();
+    KivCartella *cartella = GetCartella();
+    if (!cont || !cartella)
+        return;
+    KDTabDati *table = cartella->OpenMemorizedTable(kiv::tab::Transactions);
+    if (!table)
+        return;
+    const NomiCampo names = NomiCampo::FromCatalogue(
+        ContaText(ContaText::MOVRICORRENTI_NOMETAB), cartella->GetLanguageInfo());
+    table->SetNames(names);
+    table->SetName(names.Header);
+    ShowKivDataUnit(table, -1, 0);
 }

@@ -71,6 +71,9 @@ public slots:
     virtual void OrdinaMovimentiPerData();
     // The transactions due, by expiry date, in work table 1000 shown in its expiry view.
     virtual void ScadenzeVisualizza();
+    // The memorized recurring transactions in work table 1001; rows edited there earlier are
+    // kept, not replaced.
+    virtual void MovimentiRicorrentiVisualizza();
     // Marks where the transactions stop balancing and shows the first row of the last
     // unbalanced stretch; without one the message list says so and names the full-recheck
     // key.

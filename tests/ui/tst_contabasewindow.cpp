@@ -84,6 +84,7 @@ private slots:
     void windowManagerChoosesAccountingWindow();
     void sortByDateShowsTransactionsInOrder();
     void expiryDatesShowTheTransactionsDue();
+    void recurringTransactionsKeepTheirRows();
 
 private:
     ScriptedDialogs *m_dialogs = nullptr;
@@ -385,6 +386,30 @@ void TestContaBaseWindow::expiryDatesShowTheTransactionsDue()
             docs << doc;
     }
     QCOMPARE(docs, (QStringList{QStringLiteral("D3"), QStringLiteral("D1")}));
+}
+
+void TestContaBaseWindow::recurringTransactionsKeepTheirRows()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    QAction *recurring = FindAction(window.GetMenuConta2(), QStringLiteral("Re&curring transactions"));
+    QVERIFY(recurring && recurring->isEnabled());
+    recurring->trigger();
+    KDTabDati *shown = window.currentDataUnit();
+    QVERIFY(shown);
+    QCOMPARE(shown->GetId(), int(KivDataUnit::ID_MEMORIZED));
+    QCOMPARE(shown->GetDisplayName(), QStringLiteral("Recurring transactions"));
+    QString text = QStringLiteral("Rent");
+    QVERIFY(shown->SetCampo(0, kiv::col::Transactions::Description, text));
+
+    // Asked again, the command shows the same memorized row instead of an empty table.
+    recurring->trigger();
+    shown = window.currentDataUnit();
+    QVERIFY(shown);
+    QString again;
+    QVERIFY(shown->GetCampo(0, kiv::col::Transactions::Description, again));
+    QCOMPARE(again, QStringLiteral("Rent"));
 }
 
 QTEST_MAIN(TestContaBaseWindow)

@@ -2,6 +2,7 @@
 #include "applocaleinfo.h"
 #include "appsystem.h"
 #include "comserver.h"
+#include "contabasewindow.h"
 #include "comserveroptions.h"
 #include "contcassa.h"
 #include "contdoppia.h"
@@ -64,6 +65,8 @@ int main(int argc, char *argv[])
             RegisterKivRubrica();
             RegisterContProsp1();
             RegisterAppSystem();
+            // Accounting documents open in the accounting window.
+            ContaBaseWindow::Register();
             // The logic layers name keys and icons through the shell's own tables.
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });
             KivTableModel::SetIconLoader(

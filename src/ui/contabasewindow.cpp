@@ -1,0 +1,417 @@
+#include "contabasewindow.h"
+
+#include "appicons.h"
+#include "contamsg.h"
+#include "columnids.h"
+#include "contatext.h"
+#include "contbase.h"
+#include "cstringw.h"
+#include "kdwindowmangager.h"
+#include "kivcartella.h"
+#include "msgmgr.h"
+#include "nomicampo.h"
+#include "shortcutkeys.h"
+#include "tabdatiview.h"
+#include "appglobals.h"
+#include "waittool.h"
+#include "waittooloperation.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("ContaBaseWindow", text);
+}
+
+bool NoLongOperation()
+{
+    const WaitTool *tool = WaitTool::Instance();
+    return !(tool && tool->IsRunning());
+}
+
+} // namespace
+
+ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
+    : KivDataWindow(cartella, parent, flags)
+{
+    // The base constructor ran its own createWindowActions; the accounting actions come now
+    // that the object is a ContaBaseWindow.
+    ContaBaseWindow::createWindowActions();
+    BuildMenus();
+    ContaBaseWindow::buildExportMenu();
+    ContaBaseWindow::AggiornaActions();
+    ContaBaseWindow::AggiornaViewActions();
+}
+
+void ContaBaseWindow::Register()
+{
+    KDWindowMangager::RegisterWindowClass(
+        [](const KivAction *logic) { return qobject_cast<const ContBase *>(logic) != nullptr; },
+        [](KivCartella *cartella, QWidget *parent, Qt::WindowFlags flags) -> KivDataWindow * {
+            return new ContaBaseWindow(cartella, parent, flags);
+        });
+}
+
+ContBase *ContaBaseWindow::GetContBase() const
+{
+    KivCartella *cartella = GetCartella();
+    return cartella ? qobject_cast<ContBase *>(cartella->GetAction()) : nullptr;
+}
+
+QAction *ContaBaseWindow::NewAction(const char *icon)
+{
+    auto *action = new QAction(this);
+    if (icon)
+        action->setIcon(LoadAppIcon(icon));
+    m_actions.append(action);
+    return action;
+}
+
+QAction *ContaBaseWindow::NewPendingAction()
+{
+    QAction *action = NewAction();
+    m_pending.append(action);
+    return action;
+}
+
+void ContaBaseWindow::createWindowActions()
+{
+    // Called a first time by the base constructor, before this class exists.
+    if (!m_actions.isEmpty())
+        return;
+    m_schedaConto = NewPendingAction();
+    m_schedaConto->setIcon(LoadAppIcon("scheda_conto_freccia"));
+    m_giornale = NewPendingAction();
+    m_ricalcola = NewAction("recsemplice");
+    m_ricalcola->setShortcut(GetShortcut(ShortcutSimpleRecheck));
+    connect(m_ricalcola, &QAction::triggered, this, [this] { RicalcolaTotali(); });
+    m_ricontrolla = NewAction("rectutto");
+    m_ricontrolla->setShortcut(GetShortcut(ShortcutGlobalRecheck));
+    connect(m_ricontrolla, &QAction::triggered, this, [this] { RicontrollaContabilita(); });
+    m_trovaDifferenze = NewAction();
+    connect(m_trovaDifferenze, &QAction::triggered, this,
+            [this] { TrovaDifferenzeRegistrazioni(); });
+    m_bilancio = NewPendingAction();
+    m_bilancioGruppi = NewPendingAction();
+    m_resoconto = NewPendingAction();
+    m_riassuntoIva = NewPendingAction();
+    m_ivaCHEffettivo = NewPendingAction();
+    m_ivaCHSaldo = NewPendingAction();
+    m_importa = NewPendingAction();
+    m_ordina = NewAction();
+    connect(m_ordina, &QAction::triggered, this, [this] { OrdinaMovimentiPerData(); });
+    m_scadenze = NewAction();
+    connect(m_scadenze, &QAction::triggered, this, [this] { ScadenzeVisualizza(); });
+    m_ricorrenti = NewAction();
+    connect(m_ricorrenti, &QAction::triggered, this, [this] { MovimentiRicorrentiVisualizza(); });
+    m_linkAdd = NewAction();
+    connect(m_linkAdd, &QAction::triggered, this, [this] { LinkAdd(); });
+    m_linkOpen = NewAction();
+    connect(m_linkOpen, &QAction::triggered, this, [this] { LinkOpen(); });
+    m_linkRemove = NewAction();
+    connect(m_linkRemove, &QAction::triggered, this, [this] { LinkRemove(); });
+    m_blocca = NewPendingAction();
+    m_sblocca = NewPendingAction();
+    m_bloccoInfo = NewPendingAction();
+    m_differenzeCambio = NewPendingAction();
+    m_nuovoAnno = NewPendingAction();
+    m_saldiApertura = NewPendingAction();
+
+    // In no menu: a separator, the XBRL instance and the customer and supplier operations.
+    QAction *separator = NewAction();
+    separator->setSeparator(true);
+    m_xbrl = NewAction();
+    connect(m_xbrl, &QAction::triggered, this, [this] { EsportaFileXbrl(); });
+    const QList<void (ContaBaseWindow::*)()> voidOps = {
+        &ContaBaseWindow::Clienti_Estratto, &ContaBaseWindow::Clienti_FattureAperte,
+        &ContaBaseWindow::Clienti_FattureApertePerScadenza, &ContaBaseWindow::Fornitori_Estratto,
+        &ContaBaseWindow::Fornitori_FattureAperte,
+        &ContaBaseWindow::Fornitori_FattureApertePerScadenza};
+    for (auto op : voidOps)
+        connect(NewAction(), &QAction::triggered, this, [this, op] { (this->*op)(); });
+    const QList<bool (ContaBaseWindow::*)()> boolOps = {&ContaBaseWindow::Clienti_Impostazioni,
+                                                        &ContaBaseWindow::Clienti_Richiami,
+                                                        &ContaBaseWindow::Fornitori_Impostazioni};
+    for (auto op : boolOps)
+        connect(NewAction(), &QAction::triggered, this, [this, op] { (void)(this->*op)(); });
+}
+
+QMenu *ContaBaseWindow::NewPreferitiMenu(const QString &id)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(id);
+    m_preferitiMenus.append(menu);
+    return menu;
+}
+
+QMenu *ContaBaseWindow::GetPreferitiMenu(const QString &id) const
+{
+    for (QMenu *menu : m_preferitiMenus) {
+        if (menu->objectName() == id)
+            return menu;
+    }
+    return nullptr;
+}
+
+void ContaBaseWindow::BuildMenus()
+{
+    const ContBase *cont = GetContBase();
+    const bool cassa = cont && cont->IsTipoCassa();
+    const bool doppia = cont && cont->IsContDoppia();
+    const bool conIva = cont && cont->GetDatiBaseConta().ConIva;
+    const bool valute = cont && cont->GetDatiBaseConta().MultiValuta;
+
+    m_menuBarMenus.clear();
+    m_menu1 = new QMenu(this);
+    m_menu1->addAction(m_schedaConto);
+    m_menu1->addAction(m_giornale);
+    m_menu1->addSeparator();
+    m_menu1->addAction(m_ricalcola);
+    m_menu1->addAction(m_ricontrolla);
+    m_menu1->addAction(m_trovaDifferenze);
+    m_menu1->addSeparator();
+    m_bilancio->setMenu(NewPreferitiMenu(QStringLiteral("ReportEnhancedSemplice")));
+    m_menu1->addAction(m_bilancio);
+    if (doppia || cassa) {
+        m_bilancioGruppi->setMenu(NewPreferitiMenu(cassa ? QStringLiteral("ReportEnhancedSempliceGruppiJC")
+                                                         : QStringLiteral("ReportEnhancedGruppiJC")));
+        m_menu1->addAction(m_bilancioGruppi);
+    }
+    m_resoconto->setMenu(NewPreferitiMenu(QStringLiteral("AccountingReport")));
+    m_menu1->addAction(m_resoconto);
+    m_riassuntoIva->setMenu(NewPreferitiMenu(QStringLiteral("RiassuntoIva")));
+    m_menuIvaCH = new QMenu(m_menu1);
+    m_menuIvaCH->addAction(m_ivaCHEffettivo);
+    m_menuIvaCH->addAction(m_ivaCHSaldo);
+    if (conIva) {
+        m_menu1->addSeparator();
+        m_menu1->addAction(m_riassuntoIva);
+        m_menu1->addMenu(m_menuIvaCH);
+    }
+    m_menu1->addSeparator();
+    m_menu1->addAction(m_importa);
+    m_menuBarMenus.append(m_menu1);
+
+    m_menu2 = new QMenu(this);
+    m_menu2->addAction(m_ordina);
+    m_menu2->addAction(m_scadenze);
+    m_menu2->addAction(m_ricorrenti);
+    m_menuLinks = new QMenu(m_menu2);
+    m_menuLinks->addAction(m_linkAdd);
+    m_menuLinks->addAction(m_linkOpen);
+    m_menuLinks->addAction(m_linkRemove);
+    m_menu2->addMenu(m_menuLinks);
+    m_menu2->addSeparator();
+    m_menuBlocco = new QMenu(m_menu2);
+    m_menuBlocco->addAction(m_blocca);
+    m_menuBlocco->addAction(m_sblocca);
+    m_menuBlocco->addAction(m_bloccoInfo);
+    m_menu2->addMenu(m_menuBlocco);
+    if (valute) {
+        m_menu2->addSeparator();
+        m_menu2->addAction(m_differenzeCambio);
+    }
+    m_menu2->addSeparator();
+    m_menu2->addAction(m_nuovoAnno);
+    m_menu2->addAction(m_saldiApertura);
+    m_menuBarMenus.append(m_menu2);
+}
+
+void ContaBaseWindow::buildExportMenu()
+{
+    KivDataWindow::buildExportMenu();
+    // Called a first time by the base constructor, before the menus exist.
+    if (!m_menu1)
+        return;
+    const ContBase *cont = GetContBase();
+    m_menu1->setTitle(Tr("Account&1"));
+    m_menu2->setTitle(Tr("Account&2"));
+    m_menuIvaCH->setTitle(Tr("&Swiss VAT reports"));
+    m_menuLinks->setTitle(Tr("&Links"));
+    m_menuBlocco->setTitle(Tr("L&ock transactions"));
+    m_schedaConto->setText(cont && cont->IsTipoCassa() ? Tr("Account/Category &cards...")
+                                                       : Tr("Account &cards..."));
+    m_giornale->setText(Tr("&Journal by period..."));
+    m_ricalcola->setText(Tr("Recalculate &group totals"));
+    m_ricontrolla->setText(Tr("&Recheck accounting"));
+    m_trovaDifferenze->setText(Tr("Search for transaction &difference"));
+    m_bilancio->setText(Tr("&Enhanced balance sheet..."));
+    m_bilancioGruppi->setText(Tr("En&hanced balance sheet with groups..."));
+    m_resoconto->setText(Tr("&Accounting reports..."));
+    m_riassuntoIva->setText(Tr("&VAT/Sales tax report..."));
+    m_ivaCHEffettivo->setText(Tr("Effective method..."));
+    m_ivaCHSaldo->setText(Tr("Flat tax rate method..."));
+    m_importa->setText(Tr("&Import to accounting..."));
+    m_ordina->setText(Tr("&Sort transactions by date"));
+    m_scadenze->setText(Tr("S&how expiry dates"));
+    m_ricorrenti->setText(Tr("Re&curring transactions"));
+    m_linkAdd->setText(Tr("&Add link..."));
+    m_linkOpen->setText(Tr("&Open link"));
+    m_linkRemove->setText(Tr("&Remove link"));
+    m_blocca->setText(Tr("&Lock transactions..."));
+    m_sblocca->setText(Tr("&Unlock transactions..."));
+    m_bloccoInfo->setText(Tr("S&how lock info"));
+    m_differenzeCambio->setText(Tr("Create &transaction for exchange rate variation..."));
+    m_nuovoAnno->setText(Tr("Create &New Year..."));
+    m_saldiApertura->setText(Tr("Updat&e opening balances..."));
+    m_xbrl->setText(Tr("Create Xbrl Instance..."));
+}
+
+void ContaBaseWindow::AggiornaActions()
+{
+    const bool free = NoLongOperation();
+    // A menu set on an action enables that action with itself: menus first.
+    for (QMenu *menu : qAsConst(m_preferitiMenus))
+        menu->setEnabled(free);
+    for (QAction *action : qAsConst(m_actions)) {
+        if (action == m_linkAdd || action == m_linkOpen || action == m_linkRemove)
+            continue;
+        action->setEnabled(free && !m_pending.contains(action));
+    }
+    KivDataWindow::AggiornaActions();
+}
+
+void ContaBaseWindow::AggiornaViewActions()
+{
+    if (!m_linkAdd)
+        return;
+    const bool free = NoLongOperation();
+    TabDatiView *view = currentTabDatiView();
+    m_linkAdd->setEnabled(free && view && view->LinkAddEnabled());
+    m_linkOpen->setEnabled(free && view && view->LinkOpenEnabled());
+    m_linkRemove->setEnabled(free && view && view->LinkRemoveEnabled());
+}
+
+void ContaBaseWindow::RunRecalculation(QAction *action, bool full)
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return;
+    if (TabDatiView *view = currentTabDatiView())
+        view->CloseAndCommitEditor();
+    WaitToolOperation progress(CleanActionText(action->text()), 0);
+    if (full)
+        cont->RecheckAll();
+    else
+        cont->Recalculate();
+    emit currentChanged();
+    progress.End();
+}
+
+void ContaBaseWindow::RicalcolaTotali()
+{
+    RunRecalculation(m_ricalcola, false);
+}
+
+void ContaBaseWindow::RicontrollaContabilita()
+{
+    RunRecalculation(m_ricontrolla, true);
+}
+
+void ContaBaseWindow::TrovaDifferenzeRegistrazioni()
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return;
+    WaitToolOperation progress(CleanActionText(m_trovaDifferenze->text()), 0);
+    const int row = cont->FindTransactionDifference();
+    progress.End();
+    if (row >= 0) {
+        ShowKivDataUnit(103, row, 0);
+    } else if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
+        messages->AddMsg(ContaMsg(ContaMsg::NONTROVATADIFF)
+                             .AddArg(GetShortcutText(ShortcutGlobalRecheck)),
+                         GetCartella());
+    }
+}
+
+void ContaBaseWindow::DocInvoiceOpen(int, int, int, QString) {}
+
+void ContaBaseWindow::SchedaFatturaVisualizza(int, int, int, QString) {}
+
+bool ContaBaseWindow::BilancioVisualizza(QString)
+{
+    return false;
+}
+
+bool ContaBaseWindow::BilancioConGruppiVisualizza()
+{
+    return false;
+}
+
+bool ContaBaseWindow::BilancioConGruppiVisualizzaJC(QString)
+{
+    return false;
+}
+
+void ContaBaseWindow::CreaMovimentiDifferenzeCambio() {}
+
+KivCartella *ContaBaseWindow::CreaNuovoAnno()
+{
+    return nullptr;
+}
+
+void ContaBaseWindow::EsportaFileXbrl() {}
+
+void ContaBaseWindow::LinkAdd()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->LinkAdd();
+}
+
+void ContaBaseWindow::LinkOpen()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->LinkOpen();
+}
+
+void ContaBaseWindow::LinkRemove()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->LinkRemove();
+}
+
+bool ContaBaseWindow::ResocontoVisualizza(QString)
+{
+    return false;
+}
+
+void ContaBaseWindow::OrdinaMovimentiPerData()
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return;
+    cont->SortTransactionsByDate();
+    ShowKivDataUnit(kiv::tab::Transactions);
+}
+
+void ContaBaseWindow::ScadenzeVisualizza()
+{
+    ContBase *cont = GetContBase();
+    if (!cont || !cont->ExtractExpiryDates())
+        return;
+    // The view of the expiry columns.
+    constexpr int ExpiryView = 12;
+    if (auto *view = qobject_cast<TabDatiView *>(ShowKivDataUnit(1000, -1, 0)))
+        view->setVistaEtichette(ExpiryView);
+}
+
+void ContaBaseWindow::MovimentiRicorrentiVisualizza()
+{
+    ContBase *cont = GetContBase();
+    KivCartella *cartella = GetCartella();
+    if (!cont || !cartella)
+        return;
+    KDTabDati *table = cartella->OpenMemorizedTable(kiv::tab::Transactions);
+    if (!table)
+        return;
+    const NomiCampo names = NomiCampo::FromCatalogue(
+        ContaText(ContaText::MOVRICORRENTI_NOMETAB), cartella->GetLanguageInfo());
+    table->SetNames(names);
+    table->SetName(names.Header);
+    ShowKivDataUnit(table, -1, 0);
+}

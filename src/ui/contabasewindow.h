@@ -1,0 +1,137 @@
+#pragma once
+
+#include "kivdatawindow.h"
+
+#include <QList>
+#include <QString>
+
+class ContBase;
+class QAction;
+class QMenu;
+
+// The document window of the accounting documents (double entry and cash books): the two
+// accounting menus, the compositions menus of the accounting reports and the accounting
+// commands. Menus and actions are built once, at construction, for the document's kind and
+// options at that time; only their enabled state changes afterwards. Every command is a
+// no-op without an accounting logic.
+//
+// Commands whose dialogs or reports are not part of the program yet keep their actions
+// disabled, so that none of them seems to run (see PendingActions).
+//
+// Owned by its MDI sub-window, like every document window. GUI thread only.
+class ContaBaseWindow : public KivDataWindow
+{
+    Q_OBJECT
+public:
+    ContaBaseWindow(KivCartella *cartella, QWidget *parent = nullptr,
+                    Qt::WindowFlags flags = Qt::WindowFlags());
+
+    // Makes the window manager open accounting documents (any logic derived from the
+    // accounting base) in this window class.
+    static void Register();
+
+    // The document's accounting logic; null without a document or for another logic.
+    [[nodiscard]] ContBase *GetContBase() const;
+
+    void buildExportMenu() override;
+    // Accounting actions and compositions menus are enabled exactly while no long operation
+    // runs; the link actions follow AggiornaViewActions.
+    void AggiornaActions() override;
+    void AggiornaViewActions() override;
+    // Commit the cell being edited, then recalculate (group totals) or recheck everything
+    // under a progress operation; the panels hear of it through currentChanged().
+    void RicalcolaTotali() override;
+    void RicontrollaContabilita() override;
+    void DocInvoiceOpen(int dataId, int row, int ncd, QString csText) override;
+    void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText) override;
+
+    // The two accounting menus, for tests and for the menu bar.
+    [[nodiscard]] QMenu *GetMenuConta1() const { return m_menu1; }
+    [[nodiscard]] QMenu *GetMenuConta2() const { return m_menu2; }
+    // The compositions menu of one report id ("ReportEnhancedSemplice", ...); null when the
+    // window has none for that id.
+    [[nodiscard]] QMenu *GetPreferitiMenu(const QString &id) const;
+    // Every accounting action, the ones in no menu included.
+    [[nodiscard]] QList<QAction *> AccountingActions() const { return m_actions; }
+    // The actions kept disabled until their command is part of the program.
+    [[nodiscard]] QList<QAction *> PendingActions() const { return m_pending; }
+
+public slots:
+    virtual bool BilancioVisualizza(QString nomePreferito);
+    virtual bool BilancioConGruppiVisualizza();
+    virtual bool BilancioConGruppiVisualizzaJC(QString nomePreferito);
+    virtual void CreaMovimentiDifferenzeCambio();
+    virtual KivCartella *CreaNuovoAnno();
+    virtual void EsportaFileXbrl();
+    virtual void LinkAdd();
+    virtual void LinkOpen();
+    virtual void LinkRemove();
+    virtual bool ResocontoVisualizza(QString nomePreferito);
+    // Sorts the transactions by date (one undo step) and shows them.
+    virtual void OrdinaMovimentiPerData();
+    // The transactions due, by expiry date, in work table 1000 shown in its expiry view.
+    virtual void ScadenzeVisualizza();
+    // The memorized recurring transactions in work table 1001; rows edited there earlier are
+    // kept, not replaced.
+    virtual void MovimentiRicorrentiVisualizza();
+    // Marks where the transactions stop balancing and shows the first row of the last
+    // unbalanced stretch; without one the message list says so and names the full-recheck
+    // key.
+    virtual void TrovaDifferenzeRegistrazioni();
+
+    // Customer and supplier operations: in no menu, they do nothing.
+    virtual void Clienti_Estratto() {}
+    virtual void Clienti_FattureAperte() {}
+    virtual void Clienti_FattureApertePerScadenza() {}
+    virtual bool Clienti_Impostazioni() { return true; }
+    virtual bool Clienti_Richiami() { return true; }
+    virtual void Fornitori_Estratto() {}
+    virtual void Fornitori_FattureAperte() {}
+    virtual void Fornitori_FattureApertePerScadenza() {}
+    virtual bool Fornitori_Impostazioni() { return true; }
+
+protected:
+    void createWindowActions() override;
+
+private:
+    QAction *NewAction(const char *icon = nullptr);
+    QAction *NewPendingAction();
+    QMenu *NewPreferitiMenu(const QString &id);
+    void BuildMenus();
+    void RunRecalculation(QAction *action, bool full);
+
+    QMenu *m_menu1 = nullptr;
+    QMenu *m_menu2 = nullptr;
+    QMenu *m_menuIvaCH = nullptr;
+    QMenu *m_menuLinks = nullptr;
+    QMenu *m_menuBlocco = nullptr;
+    QList<QMenu *> m_preferitiMenus;
+    QList<QAction *> m_actions;
+    QList<QAction *> m_pending;
+
+    QAction *m_schedaConto = nullptr;
+    QAction *m_giornale = nullptr;
+    QAction *m_ricalcola = nullptr;
+    QAction *m_ricontrolla = nullptr;
+    QAction *m_trovaDifferenze = nullptr;
+    QAction *m_bilancio = nullptr;
+    QAction *m_bilancioGruppi = nullptr;
+    QAction *m_resoconto = nullptr;
+    QAction *m_riassuntoIva = nullptr;
+    QAction *m_ivaCHEffettivo = nullptr;
+    QAction *m_ivaCHSaldo = nullptr;
+    QAction *m_importa = nullptr;
+    QAction *m_ordina = nullptr;
+    QAction *m_scadenze = nullptr;
+    QAction *m_ricorrenti = nullptr;
+    QAction *m_linkAdd = nullptr;
+    QAction *m_linkOpen = nullptr;
+    QAction *m_linkRemove = nullptr;
+    QAction *m_blocca = nullptr;
+    QAction *m_sblocca = nullptr;
+    QAction *m_bloccoInfo = nullptr;
+    QAction *m_differenzeCambio = nullptr;
+    QAction *m_nuovoAnno = nullptr;
+    QAction *m_saldiApertura = nullptr;
+    QAction *m_xbrl = nullptr;
+};

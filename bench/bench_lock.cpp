@@ -42,14 +42,10 @@ int main(int argc, char *argv[])
     RegisterContDoppia();
     KivCartMgr *manager = ToolMgr::GetCartMgr();
 
-    ParametriNuovoFile params(IdApplicazione(100, 130, 100));
-    params.decimaliImporti = 2;
-    params.decimaliImportiDivisa = 2;
-    KivCartella *document = manager->CreaKivCartella(params, false);
-    auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+    ContDoppia *logic = bigledger::NewBook();
     if (!logic)
         return 1;
-    bigledger::Fill(logic);
+    KivCartella *document = logic->GetDocument();
     // The generator leaves the VAT data of the rows to the recheck, as a file has them after
     // its first recheck; the lock command's row check refuses a book without them.
     logic->RecheckAll();

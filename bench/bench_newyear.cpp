@@ -32,14 +32,10 @@ int main(int argc, char *argv[])
     RegisterContCassa();
     KivCartMgr *manager = ToolMgr::GetCartMgr();
 
-    ParametriNuovoFile params(IdApplicazione(100, 130, 100));
-    params.decimaliImporti = 2;
-    params.decimaliImportiDivisa = 2;
-    KivCartella *document = manager->CreaKivCartella(params, false);
-    auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+    ContDoppia *logic = bigledger::NewBook();
     if (!logic)
         return 2;
-    bigledger::Fill(logic);
+    KivCartella *document = logic->GetDocument();
     // The closed year as the user closes it: every balance computed and the exchange-rate
     // differences booked, so the openings balance once the result is allocated.
     logic->RecheckAll();

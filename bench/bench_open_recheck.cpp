@@ -92,14 +92,10 @@ ContDoppia *LogicOf(KivCartella *document)
 bool WriteBook(const QString &path)
 {
     KivCartMgr *manager = ToolMgr::GetCartMgr();
-    ParametriNuovoFile params(IdApplicazione(100, 130, 100));
-    params.decimaliImporti = 2;
-    params.decimaliImportiDivisa = 2;
-    KivCartella *document = manager->CreaKivCartella(params, false);
-    ContDoppia *logic = LogicOf(document);
+    ContDoppia *logic = bigledger::NewBook();
     if (!logic)
         return false;
-    bigledger::Fill(logic);
+    KivCartella *document = logic->GetDocument();
     logic->WritePrintSettings();
     logic->RecheckAll();
     const bool ok = FileCartella::SaveAs(*document, path, false, false);

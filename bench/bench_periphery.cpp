@@ -64,14 +64,10 @@ int main(int argc, char *argv[])
     RegisterContDoppia();
     KivCartMgr *manager = ToolMgr::GetCartMgr();
 
-    ParametriNuovoFile params(IdApplicazione(100, 130, 100));
-    params.decimaliImporti = 2;
-    params.decimaliImportiDivisa = 2;
-    KivCartella *document = manager->CreaKivCartella(params, false);
-    auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+    ContDoppia *logic = bigledger::NewBook();
     if (!logic)
         return 1;
-    bigledger::Fill(logic);
+    KivCartella *document = logic->GetDocument();
     // Account 1004 (class 1, francs) becomes the debit of every fifth transaction and the
     // account of no other one.
     KDTabDati *moves = logic->GetTabMovimenti();

@@ -41,14 +41,8 @@ namespace {
 
 ContDoppia *NewBook(KivCartella *&document)
 {
-    ParametriNuovoFile params(IdApplicazione(100, 130, 100));
-    params.decimaliImporti = 2;
-    params.decimaliImportiDivisa = 2;
-    document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
-    auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
-    if (!logic)
-        return nullptr;
-    bigledger::Fill(logic);
+    ContDoppia *logic = bigledger::NewBook();
+    document = logic ? logic->GetDocument() : nullptr;
     return logic;
 }
 

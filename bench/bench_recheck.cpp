@@ -46,14 +46,10 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bigledger.ac2"));
     {
-        ParametriNuovoFile params(IdApplicazione(100, 130, 100));
-        params.decimaliImporti = 2;
-        params.decimaliImportiDivisa = 2;
-        KivCartella *document = manager->CreaKivCartella(params, false);
-        auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+        ContDoppia *logic = bigledger::NewBook();
         if (!logic)
             return 1;
-        bigledger::Fill(logic);
+        KivCartella *document = logic->GetDocument();
         logic->WritePrintSettings();
         if (!FileCartella::SaveAs(*document, path, false, false))
             return 2;

@@ -63,14 +63,10 @@ int main(int argc, char *argv[])
     ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
     RegisterContDoppia();
 
-    ParametriNuovoFile params(IdApplicazione(100, 130, 100));
-    params.decimaliImporti = 2;
-    params.decimaliImportiDivisa = 2;
-    KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
-    auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+    ContDoppia *logic = bigledger::NewBook();
     if (!logic)
         return 1;
-    bigledger::Fill(logic);
+    KivCartella *document = logic->GetDocument();
     logic->RecheckAll();
 
     CalcolaSeriePeriodi calculator(logic);

@@ -8,8 +8,13 @@
 // each returned (the code written with a minus). Every row is complete and balances on its
 // own, so a recheck must report no row problem and a debit-credit difference of 0. Nothing is
 // stored: the same seed gives the same book.
+#include "appglobals.h"
 #include "cdate.h"
 #include "contdoppia.h"
+#include "idapplicazione.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "parametrinuovofile.h"
 #include "kdtabdati.h"
 #include "listarighe.h"
 #include "tipomovdoppia.h"
@@ -209,6 +214,27 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213, int transactions =
         moves.append(row);
     }
     logic->GetTabMovimenti()->SetRighe(Rows(moves));
+}
+
+// The book in a new document of the manager (multi-currency double entry with VAT, two
+// decimals), filled; null when the manager makes no such document. The caller releases it.
+inline ContDoppia *NewBook(unsigned seed = 20261213, int transactions = Transactions)
+{
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    if (!manager)
+        return nullptr;
+    ParametriNuovoFile params(IdApplicazione(100, 130, 100));
+    params.decimaliImporti = 2;
+    params.decimaliImportiDivisa = 2;
+    KivCartella *document = manager->CreaKivCartella(params, false);
+    auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+    if (!logic) {
+        if (document)
+            manager->Release(document, false);
+        return nullptr;
+    }
+    Fill(logic, seed, transactions);
+    return logic;
 }
 
 } // namespace bigledger

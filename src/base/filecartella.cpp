@@ -157,6 +157,12 @@ bool FileCartella::LeggiSezione(int tipoApertura, Gestore &&gestore, bool *chius
     return true;
 }
 
+bool FileCartella::LeggiSezioneVecchia(int tipoApertura, const std::function<Esito(int)> &gestore,
+                                       bool *chiusa)
+{
+    return LeggiSezione(tipoApertura, gestore, chiusa);
+}
+
 // ---- Load and save entries -------------------------------------------------------------------
 
 bool FileCartella::Salva()

@@ -198,7 +198,7 @@ private:
 
     template <typename Gestore>
     [[nodiscard]] bool LeggiSezione(int tipoApertura, Gestore &&gestore, bool *chiusa = nullptr);
-    // The section loop of the old readers (filecartella_vecchi.cpp), the same rules.
+    // The section loop above for the old readers, which live in another file.
     [[nodiscard]] bool LeggiSezioneVecchia(int tipoApertura, const std::function<Esito(int)> &gestore,
                                            bool *chiusa = nullptr);
     [[nodiscard]] bool LeggiCartellaVecchia(bool formato300);

@@ -99,42 +99,6 @@ int FileCartella::NumeroVistaDaVecchio(int numero)
     return numero >= 2 && numero <= 29 ? numero + 10 : numero;
 }
 
-bool FileCartella::LeggiSezioneVecchia(int tipoApertura, const std::function<Esito(int)> &gestore,
-                                       bool *chiusa)
-{
-    if (chiusa)
-        *chiusa = false;
-    if (m_fineFile || m_file->record.tipo != tipoApertura)
-        return true;
-    const int livelloApertura = m_file->record.livello;
-    if (!Avanza())
-        return false;
-    const int livello = m_file->record.livello;
-    if (livello <= livelloApertura)
-        return true;
-    while (!m_fineFile && m_file->record.livello >= livello) {
-        Esito esito = Esito::Ignorato;
-        if (m_file->record.livello == livello)
-            esito = gestore(static_cast<int>(m_file->record.tipo));
-        switch (esito) {
-        case Esito::Errore:
-            return false;
-        case Esito::Fine:
-            if (chiusa)
-                *chiusa = true;
-            return true;
-        case Esito::Avanzato:
-            break;
-        case Esito::Ignorato:
-        case Esito::Letto:
-            if (!Avanza())
-                return false;
-            break;
-        }
-    }
-    return true;
-}
-
 // ---- Document and settings -------------------------------------------------------------------
 
 bool FileCartella::LeggiCartella300()

@@ -605,6 +605,38 @@ void KivDataWindow::ListaCampiModifica()
         view->ListaCampiModifica();
 }
 
+bool KivDataWindow::EsportaFileExcel(QString /*nomePreferito*/, VisualizzaFlags /*flag*/)
+{
+    return false;
+}
+
+bool KivDataWindow::EsportaFileHtml(QString /*nomePreferito*/, VisualizzaFlags /*flag*/)
+{
+    return false;
+}
+
+bool KivDataWindow::EsportaFileXml(QString /*nomePreferito*/, VisualizzaFlags /*flag*/)
+{
+    return false;
+}
+
+void KivDataWindow::EsportaFilePdf() {}
+
+bool KivDataWindow::EsportaFilePdf(QString /*nomePreferito*/, VisualizzaFlags /*flag*/)
+{
+    return false;
+}
+
+bool KivDataWindow::SchedaContoVisualizza(VisualizzaFlags /*flag*/)
+{
+    return false;
+}
+
+IParametriEditor *KivDataWindow::PreferitiGetEditor(QString /*id*/)
+{
+    return nullptr;
+}
+
 void KivDataWindow::SchedaVisualizza(int dataId, int row, int ncd, QString /*csText*/)
 {
     TabDatiView *view = currentTabDatiView();

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+class IParametriEditor;
 class InfoMessages;
 class KDTabDati;
 class KivCartella;
@@ -66,6 +67,10 @@ class KivDataWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // Bit 1: the settings dialog or composition editor opens before the report or table is
+    // shown; bit 2: the view's stored state is restored after showing.
+    using VisualizzaFlags = int;
+
     // How long a burst of changes is gathered before the listeners hear of it.
     static constexpr int CoalesceIntervalMs = 50;
 
@@ -140,6 +145,16 @@ public:
     // The rows of the current table that share the value of cell (row, ncd) of table dataId,
     // shown in the extraction table on the row that came from it.
     virtual void SchedaVisualizza(int dataId, int row, int ncd, QString csText);
+
+    // Exports and compositions that the document kinds' windows provide; the base window has
+    // none of them (false, null, nothing).
+    virtual bool EsportaFileExcel(QString nomePreferito, VisualizzaFlags flag);
+    virtual bool EsportaFileHtml(QString nomePreferito, VisualizzaFlags flag);
+    virtual bool EsportaFileXml(QString nomePreferito, VisualizzaFlags flag);
+    virtual void EsportaFilePdf();
+    virtual bool EsportaFilePdf(QString nomePreferito, VisualizzaFlags flag);
+    virtual bool SchedaContoVisualizza(VisualizzaFlags flag);
+    [[nodiscard]] virtual IParametriEditor *PreferitiGetEditor(QString id);
 
     // The main window's cell edit bar while it is attached to this window, else null; not
     // owned.

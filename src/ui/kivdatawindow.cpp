@@ -637,6 +637,51 @@ IParametriEditor *KivDataWindow::PreferitiGetEditor(QString /*id*/)
     return nullptr;
 }
 
+// TODO(issue 39): the composition dispatch and the file commands below are empty until that
+// issue gives them their bodies; nothing calls them before it.
+bool KivDataWindow::PreferitiGestisci(QString /*id*/)
+{
+    return false;
+}
+
+bool KivDataWindow::PreferitiVisualizza(QString /*id*/, QString /*nome*/, VisualizzaFlags /*flag*/)
+{
+    return false;
+}
+
+bool KivDataWindow::PreferitiVisualizza(QString /*id*/, QString /*nome*/)
+{
+    return false;
+}
+
+bool KivDataWindow::SalvaFileConNome()
+{
+    return false;
+}
+
+void KivDataWindow::UnisciFile() {}
+
+KivCartella *KivDataWindow::ConvertiFile()
+{
+    return nullptr;
+}
+
+KivCartella *KivDataWindow::CreaCopiaFile()
+{
+    return nullptr;
+}
+
+void KivDataWindow::ProprietaFileModifica() {}
+
+void KivDataWindow::InviaFilePerMail() {}
+
+void KivDataWindow::FileInfoVisualizza() {}
+
+void KivDataWindow::ApriCartella() {}
+
+// TODO(issue 41): forwards the view's PDF row export once the view has it.
+void KivDataWindow::StampaInPdf() {}
+
 void KivDataWindow::SchedaVisualizza(int dataId, int row, int ncd, QString /*csText*/)
 {
     TabDatiView *view = currentTabDatiView();

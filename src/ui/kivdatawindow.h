@@ -155,6 +155,21 @@ public:
     virtual bool EsportaFilePdf(QString nomePreferito, VisualizzaFlags flag);
     virtual bool SchedaContoVisualizza(VisualizzaFlags flag);
     [[nodiscard]] virtual IParametriEditor *PreferitiGetEditor(QString id);
+    virtual bool PreferitiGestisci(QString id);
+    virtual bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag);
+    virtual bool PreferitiVisualizza(QString id, QString nome);
+
+    // Document file commands.
+    virtual bool SalvaFileConNome();
+    virtual void UnisciFile();
+    virtual KivCartella *ConvertiFile();
+    // A copy of the document in a new unnamed document; the base window has none (null).
+    virtual KivCartella *CreaCopiaFile();
+    virtual void ProprietaFileModifica();
+    virtual void InviaFilePerMail();
+    virtual void FileInfoVisualizza();
+    virtual void ApriCartella();
+    virtual void StampaInPdf();
 
     // The main window's cell edit bar while it is attached to this window, else null; not
     // owned.

@@ -7,16 +7,19 @@
 #include "appmsg.h"
 #include "apptext.h"
 #include "cstringw.h"
+#include "documentexporter.h"
 #include "filecartella.h"
 #include "filetypefilter.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
+#include "kivaction.h"
 #include "kivcartmgr.h"
 #include "kivdataunit.h"
 #include "kivlineedit.h"
 #include "kivtableview.h"
 #include "kivunitview.h"
+#include "menupreferitiapp.h"
 #include "tabdatiview.h"
 #include "userdialogs.h"
 #include "waittool.h"
@@ -134,6 +137,7 @@ KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowF
     createWindowActions();
     createExportMenus();
     buildExportMenu();
+    KivDataWindow::AggiornaActions();
 
     QFont font = tabWidget->font();
     font.setWeight(QFont::Bold);
@@ -411,22 +415,26 @@ void KivDataWindow::createWindowActions()
 
 void KivDataWindow::createExportMenus()
 {
-    m_pdfMenu = new QMenu(this);
-    m_pdfMenu->setObjectName(QStringLiteral("ArchiviaPdf"));
+    KivCartella *cartella = m_cartella.data();
+    KivAction *owner = cartella ? cartella->GetAction() : nullptr;
+    const auto compositionsMenu = [this, owner](const char *id) {
+        auto *menu = new MenuPreferitiApp(owner, QString::fromLatin1(id), this);
+        menu->setObjectName(QString::fromLatin1(id));
+        menu->ConnectReceiver(this);
+        return menu;
+    };
+    m_pdfMenu = compositionsMenu("ArchiviaPdf");
     m_pdfMenu->setIcon(LoadAppIcon("pdfex"));
     m_fileMenuMenus.append(m_pdfMenu);
     m_exportMenu = new QMenu(this);
     m_fileMenuMenus.append(m_exportMenu);
-    m_htmlMenu = new QMenu(this);
-    m_htmlMenu->setObjectName(QStringLiteral("ArchiviaHtml"));
+    m_htmlMenu = compositionsMenu("ArchiviaHtml");
     m_htmlAction->setMenu(m_htmlMenu);
     m_exportMenu->addAction(m_htmlAction);
-    m_excelMenu = new QMenu(this);
-    m_excelMenu->setObjectName(QStringLiteral("ArchiviaExcel"));
+    m_excelMenu = compositionsMenu("ArchiviaExcel");
     m_excelAction->setMenu(m_excelMenu);
     m_exportMenu->addAction(m_excelAction);
-    m_xmlMenu = new QMenu(this);
-    m_xmlMenu->setObjectName(QStringLiteral("ArchiviaXml"));
+    m_xmlMenu = compositionsMenu("ArchiviaXml");
     m_xmlAction->setMenu(m_xmlMenu);
     m_exportMenu->addAction(m_xmlAction);
 }
@@ -434,7 +442,8 @@ void KivDataWindow::createExportMenus()
 void KivDataWindow::AggiornaActions()
 {
     const WaitTool *tool = WaitTool::Instance();
-    const bool free = !(tool && tool->IsRunning());
+    // Without an installed exporter the exports would only pretend to run.
+    const bool free = !(tool && tool->IsRunning()) && kiv::GetDocumentExporterFactory();
     for (QMenu *menu : {m_exportMenu, m_pdfMenu, m_excelMenu, m_htmlMenu, m_xmlMenu}) {
         if (menu)
             menu->setEnabled(free);
@@ -799,6 +808,23 @@ TabDatiView *KivDataWindow::ShowKivDataUnit(KDTabDati *tabDati, int row, int ncd
             [this](int dataId, int rowRequested, int column, const QString &text) {
                 SchedaVisualizza(dataId, rowRequested, column, text);
             });
+    // Queued: a report runs again only after the view has finished handling the click, since
+    // it usually replaces the view's table.
+    connect(
+        view, &TabDatiView::PreferitoAggiornaRequested, this,
+        [this](const QString &id, const QString &nome) { PreferitiAggiorna(id, nome); },
+        Qt::QueuedConnection);
+    connect(
+        view, &TabDatiView::PreferitoVisualizzaRequested, this,
+        [this](const QString &id, const QString &nome) { PreferitiVisualizza(id, nome); },
+        Qt::QueuedConnection);
+    connect(
+        view, &TabDatiView::PreferitiGestisciRequested, this,
+        [this](const QString &id) { PreferitiGestisci(id); }, Qt::QueuedConnection);
+    connect(
+        view, &TabDatiView::PreferitoModificaRequested, this,
+        [this](const QString &id, const QString &nome) { PreferitiModifica(id, nome); },
+        Qt::QueuedConnection);
     connect(view, &TabDatiView::DocInvoiceOpenRequested, this,
             [this](int dataId, int rowRequested, int column, const QString &text) {
                 DocInvoiceOpen(dataId, rowRequested, column, text);
@@ -897,6 +923,18 @@ void KivDataWindow::AggiornaWindowTitle()
     if (m_windowAction)
         m_windowAction->setText(title);
     emit captionChanged();
+}
+
+void KivDataWindow::PreferitiAggiorna(QString id, QString nome)
+{
+    // Shown again with the view's stored state, without the settings dialog.
+    (void)PreferitiVisualizza(std::move(id), std::move(nome), 2);
+}
+
+void KivDataWindow::PreferitiModifica(QString id, QString nome)
+{
+    // The settings dialog first, then shown with the view's stored state.
+    (void)PreferitiVisualizza(std::move(id), std::move(nome), 3);
 }
 
 void KivDataWindow::handleGotoTab(bool next)

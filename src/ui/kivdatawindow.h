@@ -210,6 +210,10 @@ protected slots:
     void AggiornaWindowTitle();
     // Moves to the next or previous tab; nothing past either end.
     void handleGotoTab(bool next);
+    // A report table's refresh and edit buttons: the composition shown again (flag 2), or
+    // edited first (flag 3).
+    void PreferitiAggiorna(QString id, QString nome);
+    void PreferitiModifica(QString id, QString nome);
 
 protected:
     virtual void createWindowActions();

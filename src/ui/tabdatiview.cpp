@@ -196,6 +196,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
 
     createActions();
     createMenuActions();
+    setupCompositionsBar();
     if (WaitTool *tool = WaitTool::Instance()) {
         connect(tool, &WaitTool::started, this, &TabDatiView::AggiornaActions);
         connect(tool, &WaitTool::finished, this, &TabDatiView::AggiornaActions);

@@ -24,6 +24,7 @@ class KivLabel;
 class KivLineEdit;
 class KivTableModel;
 class KivTableView;
+class MenuPreferitiApp;
 class QAction;
 class QComboBox;
 class QHBoxLayout;
@@ -305,6 +306,17 @@ public slots:
     void delegateEditorClosed();
     void CloseAndCommitEditor();
 
+    // Compositions bar: a report table's composition, its family's menu, edit and refresh.
+    // The choices go to the window as the Preferit* requests.
+    void preferitiAggiornaMenu();
+    void preferitiAggiornaWidgets();
+    void preferitiAggiornaActions();
+    void preferitiAggiornaClicked();
+    void preferitoModificaClicked();
+    void preferitiGestisciClicked();
+    // The family passed by the menu is not used: the table's is.
+    void preferitoClicked(const QString &classePreferito, const QString &nomePreferito);
+
 protected slots:
     void modelDataHasChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void RigaAppendedOnEdit();
@@ -354,6 +366,7 @@ private:
     void ConnectClipboard();
     void DisconnectClipboard();
     void createActions();
+    void setupCompositionsBar();
     QAction *makeAction(const char *slotName, void (TabDatiView::*slot)(), bool checkable = false);
     QAction *makeActionFn(const char *slotName, const std::function<void()> &slot,
                           bool checkable = false);
@@ -367,6 +380,7 @@ private:
     QPushButton *selectFavoriteButton = nullptr;
     QPushButton *editFavoriteButton = nullptr;
     QPushButton *refreshReportButton = nullptr;
+    MenuPreferitiApp *favoritesMenu = nullptr;
     KivTableView *tbvVista = nullptr;
 
     KivLabel *currentViewLabel = nullptr;

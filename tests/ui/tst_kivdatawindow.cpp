@@ -7,6 +7,7 @@
 
 #include "appglobals.h"
 #include "datibasecartella.h"
+#include "documentexporter.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivdatawindow.h"
@@ -344,13 +345,39 @@ void TestKivDataWindow::notImplementedTellsTheUser()
     QCOMPARE(asked.first().buttons, int(kiv::UserDialogs::Ok));
 }
 
+namespace {
+
+// An installed exporter that never runs: the export entries only look at its presence.
+struct IdleExporterFactory final : kiv::DocumentExporterFactory
+{
+    IdleExporterFactory() { kiv::SetDocumentExporterFactory(this); }
+    ~IdleExporterFactory() override { kiv::SetDocumentExporterFactory(nullptr); }
+    QString GetNomeFormato(const CmdExecute_param &) const override { return QString(); }
+    bool HasParametro(const CmdExecute_param &, const QString &) const override { return false; }
+    std::unique_ptr<kiv::DocumentExporter> CreaExporter(KivCartella *, int) override
+    {
+        return nullptr;
+    }
+};
+
+} // namespace
+
 void TestKivDataWindow::exportsDisabledWhileAnOperationRuns()
 {
     ShopDocument shop;
     QVERIFY(shop.created);
+    {
+        // Without an exporter the export entries would only pretend to run.
+        KivDataWindow window(&shop.document);
+        for (QMenu *menu : window.fileMenuMenus())
+            QVERIFY2(!menu->isEnabled(), qPrintable(menu->title()));
+    }
+    IdleExporterFactory factory;
     KivDataWindow window(&shop.document);
     const QList<QMenu *> menus = window.fileMenuMenus();
     QCOMPARE(menus.size(), 2);
+    QVERIFY(menus.at(0)->isEnabled());
+    QVERIFY(menus.at(1)->isEnabled());
     const QList<QAction *> exports = menus.at(1)->actions();
     QCOMPARE(exports.size(), 3);
     WaitTool *tool = WaitTool::Instance();

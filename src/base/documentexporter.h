@@ -6,6 +6,7 @@
 
 class CmdExecute_param;
 class KivCartella;
+class ParametriDlgXML;
 class QFileDevice;
 
 // The whole-document export as the document logic drives it for the external "export"
@@ -49,6 +50,9 @@ public:
     // Whether the written file is to be opened with the system's default program.
     [[nodiscard]] virtual bool IsApriDopoExport() const = 0;
     virtual void SetApriDopoExport(bool on) = 0;
+    // The options as a record that a composition is read into and stored from; null when the
+    // exporter offers none, and then no composition can choose its options.
+    [[nodiscard]] virtual ParametriDlgXML *GetParametri() { return nullptr; }
 };
 
 class DocumentExporterFactory

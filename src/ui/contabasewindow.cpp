@@ -8,6 +8,7 @@
 #include "cstringw.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
+#include "menupreferitiapp.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
 #include "shortcutkeys.h"
@@ -101,7 +102,8 @@ void ContaBaseWindow::createWindowActions()
     m_riassuntoIva = NewPendingAction();
     m_ivaCHEffettivo = NewPendingAction();
     m_ivaCHSaldo = NewPendingAction();
-    m_importa = NewPendingAction();
+    m_importa = ImportAvailable() ? NewAction() : NewPendingAction();
+    connect(m_importa, &QAction::triggered, this, [this] { ImportaFile(); });
     m_ordina = NewAction();
     connect(m_ordina, &QAction::triggered, this, [this] { OrdinaMovimentiPerData(); });
     m_scadenze = NewAction();
@@ -142,8 +144,9 @@ void ContaBaseWindow::createWindowActions()
 
 QMenu *ContaBaseWindow::NewPreferitiMenu(const QString &id)
 {
-    auto *menu = new QMenu(this);
+    auto *menu = new MenuPreferitiApp(GetContBase(), id, this);
     menu->setObjectName(id);
+    menu->ConnectReceiver(this);
     m_preferitiMenus.append(menu);
     return menu;
 }

@@ -2,8 +2,11 @@
 
 #include "kivdatawindow.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 class ContBase;
 class QAction;
@@ -89,6 +92,73 @@ public slots:
     virtual void Fornitori_FattureAperte() {}
     virtual void Fornitori_FattureApertePerScadenza() {}
     virtual bool Fornitori_Impostazioni() { return true; }
+
+    // Compositions, exports and imports
+public:
+    // What the import dialog yields: the import kind (101, 100, 102, 50 text table, 51 script
+    // filter, 104, 112, 113, 310, 200, 300), the text table's subtype, the file (relative to
+    // the document's folder) and the filter's id.
+    struct ImportaFileScelta
+    {
+        int tipo = 0;
+        int sottoTipo = 0;
+        QString nomeFile;
+        QString idFiltro;
+    };
+    // One import to run: the file is the one to read (a temporary copy of an archive's
+    // statement or of a filter's result, kept while the import runs).
+    struct ImportaFileRichiesta
+    {
+        int tipo = 0;
+        int sottoTipo = 0;
+        QString nomeFile;
+        bool daFiltro = false;
+    };
+    // The script filter's run over the input file's bytes: its text result and its output
+    // kind (3 simple transactions), or its error text. True on success.
+    struct FiltroImportazione
+    {
+        QString idFiltro;
+        QByteArray input;
+        QString output;
+        int tipoOutput = 0;
+        QString errore;
+    };
+    // TODO(issue 62): the import dialog. TODO(issues 53, 54): the importers. TODO(issues 50,
+    // 52): the script filters. Until they come the import command stays disabled (it needs
+    // the dialog and the importers); tests install their own. Each returns the one installed
+    // before.
+    using ImportDialog =
+        std::function<bool(ContBase &cont, ImportaFileScelta &scelta, QWidget *parent)>;
+    using Importer = std::function<bool(ContBase &cont, const ImportaFileRichiesta &richiesta)>;
+    using ScriptFilter = std::function<bool(ContBase &cont, FiltroImportazione &filtro)>;
+    static ImportDialog SetImportDialog(ImportDialog dialog);
+    static Importer SetImporter(Importer importer);
+    static ScriptFilter SetScriptFilter(ScriptFilter filter);
+    [[nodiscard]] static bool ImportAvailable();
+
+    // The editors of the VAT summary and of the four exports (deleted by the caller); null
+    // without an accounting logic.
+    [[nodiscard]] IParametriEditor *PreferitiGetEditor(QString id) override;
+    // "SchedaConto" shows the account card with its current parameters, whatever the name;
+    // the exports go through the base.
+    using KivDataWindow::PreferitiVisualizza;
+    bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag) override;
+    bool EsportaFileExcel(QString nomePreferito, VisualizzaFlags flag) override;
+    bool EsportaFileHtml(QString nomePreferito, VisualizzaFlags flag) override;
+    bool EsportaFileXml(QString nomePreferito, VisualizzaFlags flag) override;
+    void EsportaFilePdf() override;
+    bool EsportaFilePdf(QString nomePreferito, VisualizzaFlags flag) override;
+    // The document exported in a format (1 Html, 2 Xml, 3 Excel, 5 Pdf) with the options of a
+    // composition (flag bit 1: edited first). An existing file is replaced only when the user
+    // agrees and everything was written; a file that cannot be written keeps its old content
+    // and the message list says so. True when the file was written.
+    virtual bool EsportaFileFormato(QString nomePreferito, int formato, VisualizzaFlags flag);
+
+public slots:
+    // Rows of another file, a bank statement or a text table imported into the accounting,
+    // then shown from the first imported row. Temporary copies never outlive the command.
+    virtual void ImportaFile();
 
 protected:
     void createWindowActions() override;

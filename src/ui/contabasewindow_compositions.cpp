@@ -1,0 +1,323 @@
+// The accounting window's compositions (the editors and the dispatch of a chosen composition),
+// the export of the whole document through an export composition, and the import into the
+// accounting.
+#include "contabasewindow.h"
+
+#include "appglobals.h"
+#include "appmsg.h"
+#include "classelistapreferiti.h"
+#include "columnids.h"
+#include "contabaseeditors.h"
+#include "contbase.h"
+#include "documentexporter.h"
+#include "filetypefilter.h"
+#include "ipreferiti.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "msgmgr.h"
+#include "qttararchive.h"
+#include "tipofile.h"
+#include "userdialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <memory>
+
+namespace {
+
+ContaBaseWindow::ImportDialog &ImportDialogHook()
+{
+    static ContaBaseWindow::ImportDialog hook;
+    return hook;
+}
+
+ContaBaseWindow::Importer &ImporterHook()
+{
+    static ContaBaseWindow::Importer hook;
+    return hook;
+}
+
+ContaBaseWindow::ScriptFilter &ScriptFilterHook()
+{
+    static ContaBaseWindow::ScriptFilter hook;
+    return hook;
+}
+
+// The compositions id of an export format; empty for a format the document has no export of.
+QString ExportId(int formato)
+{
+    switch (formato) {
+    case 1:
+        return QStringLiteral("ArchiviaHtml");
+    case 2:
+        return QStringLiteral("ArchiviaXml");
+    case 3:
+        return QStringLiteral("ArchiviaExcel");
+    case 5:
+        return QStringLiteral("ArchiviaPdf");
+    default:
+        return QString();
+    }
+}
+
+// A private copy of imported bytes (owner-only, in the per-user temporary folder), kept open
+// while the import reads it by name and removed when it goes, however the command ends: a bank
+// statement never stays on disk.
+std::unique_ptr<QTemporaryFile> CopiaTemporanea(const QByteArray &data, const QString &extension)
+{
+    const QString folder = TipoFile::DirTemporanea();
+    if (folder.isEmpty())
+        return nullptr;
+    auto file = std::make_unique<QTemporaryFile>(
+        QDir(folder).filePath(QStringLiteral("kivtempXXXXXX.") + extension));
+    if (!file->open() || file->write(data) != data.size() || !file->flush())
+        return nullptr;
+    return file;
+}
+
+// The first member of the archive whose name ends in ".<extension>", read into data; false
+// when the archive cannot be read or holds none.
+bool LeggiDaArchivio(const QString &archive, const QString &extension, QByteArray &data)
+{
+    QtTarArchive tar(archive);
+    if (!tar.Open())
+        return false;
+    const QString suffix = QLatin1Char('.') + extension;
+    for (const QString &name : tar.EntryNames()) {
+        if (name.endsWith(suffix, Qt::CaseInsensitive))
+            return tar.ReadEntry(name, data);
+    }
+    return false;
+}
+
+// The table an import kind fills; 0 for a kind this document does not take.
+int TabellaImportazione(const ContBase &cont, int tipo, int sottoTipo)
+{
+    switch (tipo) {
+    case 100:
+        return cont.IsContDoppia() ? kiv::tab::Transactions : 0;
+    case 102:
+        return cont.IsContDoppia() || cont.IsEntrateUscite() ? kiv::tab::Transactions : 0;
+    case 101:
+    case 104:
+    case 112:
+    case 113:
+        return kiv::tab::Transactions;
+    case 310:
+        return kiv::tab::VatCodes;
+    case 200:
+        return sottoTipo == 3 ? kiv::tab::Categories : kiv::tab::Accounts;
+    case 300:
+        return kiv::tab::ExchangeRates;
+    case 50:
+        switch (sottoTipo) {
+        case 2:
+            return kiv::tab::Accounts;
+        case 3:
+            return kiv::tab::Categories;
+        case 4:
+            return kiv::tab::Transactions;
+        case 5:
+            return kiv::tab::ExchangeRates;
+        case 6:
+            return kiv::tab::VatCodes;
+        default:
+            return 0;
+        }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+ContaBaseWindow::ImportDialog ContaBaseWindow::SetImportDialog(ImportDialog dialog)
+{
+    ImportDialog previous = std::move(ImportDialogHook());
+    ImportDialogHook() = std::move(dialog);
+    return previous;
+}
+
+ContaBaseWindow::Importer ContaBaseWindow::SetImporter(Importer importer)
+{
+    Importer previous = std::move(ImporterHook());
+    ImporterHook() = std::move(importer);
+    return previous;
+}
+
+ContaBaseWindow::ScriptFilter ContaBaseWindow::SetScriptFilter(ScriptFilter filter)
+{
+    ScriptFilter previous = std::move(ScriptFilterHook());
+    ScriptFilterHook() = std::move(filter);
+    return previous;
+}
+
+bool ContaBaseWindow::ImportAvailable()
+{
+    return ImportDialogHook() && ImporterHook();
+}
+
+IParametriEditor *ContaBaseWindow::PreferitiGetEditor(QString id)
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return nullptr;
+    KivCartella *document = GetCartella();
+    if (id == QLatin1String("RiassuntoIva"))
+        return new ContaBaseRiassuntoIvaEditor(cont);
+    if (id == QLatin1String("ArchiviaExcel"))
+        return new CovertToExcelEditor(cont, document);
+    if (id == QLatin1String("ArchiviaHtml"))
+        return new CovertToHtmlEditor(cont, document);
+    if (id == QLatin1String("ArchiviaPdf"))
+        return new CovertToPdfEditor(cont, document);
+    if (id == QLatin1String("ArchiviaXml"))
+        return new CovertToXmlEditor(cont, document);
+    return KivDataWindow::PreferitiGetEditor(id);
+}
+
+bool ContaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag)
+{
+    // The account card has one current parameter set: the name chooses nothing.
+    if (id == QLatin1String("SchedaConto"))
+        return SchedaContoVisualizza(flag);
+    return KivDataWindow::PreferitiVisualizza(std::move(id), std::move(nome), flag);
+}
+
+bool ContaBaseWindow::EsportaFileExcel(QString nomePreferito, VisualizzaFlags flag)
+{
+    return EsportaFileFormato(std::move(nomePreferito), 3, flag);
+}
+
+bool ContaBaseWindow::EsportaFileHtml(QString nomePreferito, VisualizzaFlags flag)
+{
+    return EsportaFileFormato(std::move(nomePreferito), 1, flag);
+}
+
+bool ContaBaseWindow::EsportaFileXml(QString nomePreferito, VisualizzaFlags flag)
+{
+    return EsportaFileFormato(std::move(nomePreferito), 2, flag);
+}
+
+void ContaBaseWindow::EsportaFilePdf()
+{
+    (void)EsportaFileFormato(ClasseListaPreferiti::NomeDefault, 5, 1);
+}
+
+bool ContaBaseWindow::EsportaFilePdf(QString nomePreferito, VisualizzaFlags flag)
+{
+    return EsportaFileFormato(std::move(nomePreferito), 5, flag);
+}
+
+bool ContaBaseWindow::EsportaFileFormato(QString nomePreferito, int formato, VisualizzaFlags flag)
+{
+    ContBase *cont = GetContBase();
+    KivCartella *document = GetCartella();
+    kiv::DocumentExporterFactory *factory = kiv::GetDocumentExporterFactory();
+    const QString id = ExportId(formato);
+    if (!cont || !document || !factory || id.isEmpty())
+        return false;
+    std::unique_ptr<kiv::DocumentExporter> exporter = factory->CreaExporter(document, formato);
+    ParametriDlgXML *parameters = exporter ? exporter->GetParametri() : nullptr;
+    if (!parameters)
+        return false;
+    exporter->ImpostaNomeFileDefault();
+    QString nome = nomePreferito.isEmpty() ? ClasseListaPreferiti::NomeDefault : nomePreferito;
+    IPreferiti store = cont->GetPreferiti(id);
+    (void)store.GetParametriPreferito(nome, *parameters);
+    if (flag & 1) {
+        (void)store.SalvaPreferito(nome, *parameters);
+        std::unique_ptr<IParametriEditor> editor(PreferitiGetEditor(id));
+        if (!editor || !editor->ModificaPreferito(&store, nome, this))
+            return false;
+        (void)store.GetParametriPreferito(nome, *parameters);
+    }
+    (void)store.SetUltimoSelezionato(nome);
+    (void)store.Salva(true);
+
+    const QString fileName = exporter->GetNomeFile();
+    if (QFileInfo::exists(fileName)) {
+        const QString question =
+            AppMsg(AppMsg::ERR_FILEGIAESISTERISCRIVI).GetText() + QLatin1Char('\n') + fileName;
+        if (kiv::GetUserDialogs().Ask(question, kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel,
+                                      kiv::UserDialogs::Ok) != kiv::UserDialogs::Ok)
+            return false;
+    }
+    // Written beside the target and put in its place only once complete: a failed export
+    // leaves the old file as it was.
+    return kiv::WriteDocumentExport(*exporter);
+}
+
+void ContaBaseWindow::ImportaFile()
+{
+    ContBase *cont = GetContBase();
+    KivCartella *document = GetCartella();
+    const ImportDialog &dialog = ImportDialogHook();
+    const Importer &importer = ImporterHook();
+    if (!cont || !document || !dialog || !importer)
+        return;
+    ImportaFileScelta scelta;
+    if (!dialog(*cont, scelta, this))
+        return;
+    ImportaFileRichiesta richiesta;
+    richiesta.tipo = scelta.tipo;
+    richiesta.sottoTipo = scelta.sottoTipo;
+    richiesta.nomeFile =
+        scelta.nomeFile.isEmpty() ? QString() : document->AggiungiPathCartella(scelta.nomeFile);
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+        messages->SetMsgDisplay(true);
+
+    // The copies the import reads instead of the chosen file; they go with this scope.
+    std::unique_ptr<QTemporaryFile> filterResult;
+    std::unique_ptr<QTemporaryFile> statement;
+
+    if (richiesta.tipo == 51) {
+        const ScriptFilter &filter = ScriptFilterHook();
+        if (!filter)
+            return;
+        FiltroImportazione run;
+        run.idFiltro = scelta.idFiltro;
+        if (!richiesta.nomeFile.isEmpty()) {
+            QFile input(richiesta.nomeFile);
+            if (!input.open(QIODevice::ReadOnly))
+                return;
+            run.input = input.readAll();
+        }
+        if (!filter(*cont, run)) {
+            (void)kiv::GetUserDialogs().Ask(run.errore, kiv::UserDialogs::Ok, kiv::UserDialogs::Ok,
+                                            QString(), kiv::UserDialogs::Critical);
+            return;
+        }
+        filterResult = CopiaTemporanea(run.output.toUtf8(), QStringLiteral("txt"));
+        if (!filterResult)
+            return;
+        richiesta.nomeFile = filterResult->fileName();
+        richiesta.daFiltro = true;
+        // Simple transactions, or the text table the dialog chose.
+        richiesta.tipo = run.tipoOutput == 3 ? 104 : 50;
+    }
+
+    if (richiesta.tipo == 113 && MatchFileTypeFilter(richiesta.nomeFile, 14)) {
+        const QString extension = FileTypeFilter(17).GetFirstExtension();
+        QByteArray data;
+        if (!LeggiDaArchivio(richiesta.nomeFile, extension, data))
+            return;
+        statement = CopiaTemporanea(data, extension);
+        if (!statement)
+            return;
+        richiesta.nomeFile = statement->fileName();
+    }
+
+    const int tableId = TabellaImportazione(*cont, richiesta.tipo, richiesta.sottoTipo);
+    if (tableId == 0)
+        return;
+    KDTabDati *table = document->GetTabDati(tableId);
+    const int previousRows = table ? table->GetRowCount() : 0;
+    (void)importer(*cont, richiesta);
+    cont->UpdateTotals(true);
+    if (document->GetTabDati(tableId))
+        ShowKivDataUnit(tableId, previousRows, 0);
+}

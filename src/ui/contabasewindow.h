@@ -114,11 +114,13 @@ public:
         QString nomeFile;
         bool daFiltro = false;
     };
-    // The script filter's run over the input file's bytes: its text result and its output
-    // kind (3 simple transactions), or its error text. True on success.
+    // The script filter's run over the input file (its name, empty when none was chosen, and
+    // its bytes): its text result and its output kind (3 simple transactions), or its error
+    // text. True on success. A filter that reads an accounting file opens it by the name.
     struct FiltroImportazione
     {
         QString idFiltro;
+        QString nomeFile;
         QByteArray input;
         QString output;
         int tipoOutput = 0;

@@ -280,6 +280,7 @@ void ContaBaseWindow::ImportaFile()
             return;
         FiltroImportazione run;
         run.idFiltro = scelta.idFiltro;
+        run.nomeFile = richiesta.nomeFile;
         if (!richiesta.nomeFile.isEmpty()) {
             QFile input(richiesta.nomeFile);
             if (!input.open(QIODevice::ReadOnly))

@@ -728,7 +728,7 @@ void TestContaBaseWindowCompositions::failingScriptFilterImportsNothing()
             return true;
         },
         [&](ContBase &, ContaBaseWindow::FiltroImportazione &run) {
-            filterInput = run.input;
+            filterInput = run.nomeFile == path ? run.input : QByteArray("<other file>");
             run.output = QStringLiteral("half");
             run.errore = QStringLiteral("Line 3: unknown column \"Valuta\"");
             return false;

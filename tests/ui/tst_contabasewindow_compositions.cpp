@@ -19,6 +19,7 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "menupreferitiapp.h"
+#include "modaldialogs.h"
 #include "msgmgr.h"
 #include "parametridlgxml.h"
 #include "scripteddialogs.h"
@@ -26,8 +27,11 @@
 #include "userdialogs.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -216,6 +220,7 @@ private slots:
     void editorsByCompositionId();
     void editorStoresAndRenamesCompositions_data();
     void editorStoresAndRenamesCompositions();
+    void defaultDialogShowsTheCompositionPage();
     void exportsRouteToTheirFormat();
     void exportUsesTheChosenComposition();
     void existingExportFileAsksOnce_data();
@@ -416,6 +421,37 @@ void TestContaBaseWindowCompositions::editorStoresAndRenamesCompositions()
         // The live parameters took the edit too.
         QCOMPARE(editor->GetParametri()->csDescrizioneParametri, QStringLiteral("edited"));
     }
+}
+
+void TestContaBaseWindowCompositions::defaultDialogShowsTheCompositionPage()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.document);
+    ContaBaseWindow window(book.document);
+    std::unique_ptr<IParametriEditor> editor(
+        window.PreferitiGetEditor(QStringLiteral("RiassuntoIva")));
+    IPreferiti store = book.logic->GetPreferiti(QStringLiteral("RiassuntoIva"));
+    QVERIFY(store.SalvaPreferito(QStringLiteral("Quarter"), RiassuntoIva_Parametri()));
+
+    // Without the feature's own pages there is nothing to edit outside a composition.
+    QVERIFY(!editor->ModificaParametri(&window));
+
+    ModalDialogs answers;
+    answers.Run<QDialog>([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"))
+            ->setText(QStringLiteral("Year"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("descriptionLineEdit"))
+            ->setText(QStringLiteral("annual"));
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    QString name = QStringLiteral("Quarter");
+    QVERIFY(editor->ModificaPreferito(&store, name, &window));
+    QCOMPARE(name, QStringLiteral("Year"));
+    QCOMPARE(store.GetListaPreferiti(), QStringList({QStringLiteral("Year")}));
+    RiassuntoIva_Parametri read;
+    QVERIFY(store.GetParametriPreferito(QStringLiteral("Year"), read));
+    QCOMPARE(read.csDescrizioneParametri, QStringLiteral("annual"));
+    QCOMPARE(answers.Answered().size(), 1);
 }
 
 void TestContaBaseWindowCompositions::exportsRouteToTheirFormat()

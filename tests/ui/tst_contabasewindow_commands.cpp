@@ -31,6 +31,8 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -206,6 +208,8 @@ private slots:
     void copyKeepsWhatTheOptionsSay_data();
     void copyKeepsWhatTheOptionsSay();
     void addedFunctionsAddTheAddressColumnsOnce();
+    void lockDialogNeedsTheCurrentPassword();
+    void cardDialogTakesOneIdALine();
 
 private:
     ScriptedDialogs *m_dialogs = nullptr;
@@ -828,6 +832,65 @@ void TestContaBaseWindowCommands::addedFunctionsAddTheAddressColumnsOnce()
     // Offered no more once there.
     window.AggiungiFunzioni();
     QVERIFY(offered.isEmpty());
+}
+
+void TestContaBaseWindowCommands::lockDialogNeedsTheCurrentPassword()
+{
+    LockDialogRequest request;
+    request.hasPassword = true;
+    request.verifyPassword = [](const QString &typed) { return typed == QLatin1String("old"); };
+    request.date = QStringLiteral("20260131");
+    DlgBloccaRegistrazioni dialog(request);
+    const QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
+    QCOMPARE(edits.size(), 3); // date, current password, new password
+    QCOMPARE(edits.at(0)->text(), QStringLiteral("20260131"));
+    QVERIFY(edits.at(1)->text().isEmpty());
+
+    // A wrong current password keeps the dialog open and gives nothing back.
+    edits.at(1)->setText(QStringLiteral("guess"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(request.password.isEmpty());
+    QCOMPARE(m_dialogs->BeepCount(), 1);
+
+    // The right one without a new password: the lock keeps the current one.
+    edits.at(1)->setText(QStringLiteral("old"));
+    edits.at(0)->setText(QStringLiteral("20260228"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(request.password, QStringLiteral("old"));
+    QCOMPARE(request.date, QStringLiteral("20260228"));
+
+    // Without a stored password there is no current field; a date is required.
+    LockDialogRequest first;
+    DlgBloccaRegistrazioni plain(first);
+    const QList<QLineEdit *> plainEdits = plain.findChildren<QLineEdit *>();
+    QCOMPARE(plainEdits.size(), 2);
+    plain.accept();
+    QCOMPARE(plain.result(), int(QDialog::Rejected));
+    plainEdits.at(0)->setText(QStringLiteral("20260230")); // no such day
+    plain.accept();
+    QCOMPARE(plain.result(), int(QDialog::Rejected));
+    plainEdits.at(0)->setText(QStringLiteral("20260131"));
+    plainEdits.at(1)->setText(QStringLiteral("new"));
+    plain.accept();
+    QCOMPARE(plain.result(), int(QDialog::Accepted));
+    QCOMPARE(first.password, QStringLiteral("new"));
+}
+
+void TestContaBaseWindowCommands::cardDialogTakesOneIdALine()
+{
+    SchedaConto_Parametri params;
+    params.listaConti.AddEntry(QStringLiteral("1000"), QString(), true);
+    DlgSchedaConto dialog(nullptr, params);
+    auto *ids = dialog.findChild<QPlainTextEdit *>();
+    QVERIFY(ids);
+    QCOMPARE(ids->toPlainText(), QStringLiteral("1000"));
+    // Cost centres keep their prefixes, blank lines go.
+    ids->setPlainText(QStringLiteral(" 3000 \n\n.P1\n,X\n;Z"));
+    dialog.accept();
+    QCOMPARE(CardIds(params), (QStringList{QStringLiteral("3000"), QStringLiteral(".P1"),
+                                           QStringLiteral(",X"), QStringLiteral(";Z")}));
 }
 
 QTEST_MAIN(TestContaBaseWindowCommands)

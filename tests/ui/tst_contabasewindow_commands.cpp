@@ -336,12 +336,16 @@ void TestContaBaseWindowCommands::cardsDialogCancelledShowsNothing()
     window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0);
     const SchedaConto_Parametri before = book.logic->GetDatiBaseConta().schedaContoTutte;
     book.document->SetModified(false);
-    m_accounting->cards = [](SchedaConto_Parametri &params) {
+    int asked = 0;
+    m_accounting->cards = [&asked](SchedaConto_Parametri &params) {
+        ++asked;
         params.listaConti.AddEntry(QStringLiteral("3000"), QString(), true);
         return false;
     };
     QVERIFY(!window.SchedaContoSelezioneVisualizza());
+    // Bit 1: the dialog first, whatever composition name led here.
     QVERIFY(!window.SchedaContoVisualizza(1));
+    QCOMPARE(asked, 2);
     QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::Transactions));
     QVERIFY(book.logic->GetDatiBaseConta().schedaContoTutte == before);
     QVERIFY(!book.document->IsModified());
@@ -725,7 +729,6 @@ void TestContaBaseWindowCommands::basicSettingsApplyAsOneUndoStep()
     QCOMPARE(book.logic->GetDatiBaseConta().csAddressCompany, QStringLiteral("Company & Co"));
     QVERIFY(book.document->IsModified());
     QVERIFY(book.document->GetStoriaUndo().Undo());
-    book.logic->ReadPrintSettings();
     QCOMPARE(book.logic->GetDatiBaseConta().DataInizio, QStringLiteral("20260101"));
     QVERIFY(book.logic->GetDatiBaseConta().csAddressCompany.isEmpty());
 

@@ -11,6 +11,7 @@
 #include "contamsg.h"
 #include "contatext.h"
 #include "contbase.h"
+#include "contdoppia.h"
 #include "cstringw.h"
 #include "gruppoundo.h"
 #include "appglobals.h"
@@ -448,6 +449,9 @@ void ContaBaseWindow::ImpostazioniBaseModifica(ContBase *cont)
     KivCartella *document = cont ? cont->GetDocument() : nullptr;
     if (!document)
         return;
+    // The second currency's rate shown in the settings comes from the rates table.
+    if (auto *doubleEntry = qobject_cast<ContDoppia *>(cont))
+        doubleEntry->UpdateCurrency2Info();
     ParametriNuovoFile creation;
     creation.FromCartella(document, 0);
     ContaDatiBase data = cont->GetDatiBaseConta();

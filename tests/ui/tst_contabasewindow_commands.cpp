@@ -716,15 +716,21 @@ void TestContaBaseWindowCommands::basicSettingsApplyAsOneUndoStep()
     cardtest::Accounting book;
     QVERIFY(book.Fill());
     book.logic->DatiBaseConta().DataInizio = QStringLiteral("20260101");
+    // A second currency whose rate the settings show as the rates table gives it (1.5).
+    book.logic->DatiBaseConta().Divisa2 = QStringLiteral("EUR");
+    book.logic->DatiBaseConta().Divisa2_Cambio.clear();
     book.document->ScriviDatiBase();
     ContaBaseWindow window(book.document);
-    m_accounting->settings = [](ContaDatiBase &data) {
+    QString shownRate;
+    m_accounting->settings = [&shownRate](ContaDatiBase &data) {
+        shownRate = data.Divisa2_Cambio;
         data.DataInizio = QStringLiteral("20250101");
         data.csAddressCompany = QStringLiteral("Company & Co");
         return true;
     };
     book.document->SetModified(false);
     window.ProprietaFileModifica();
+    QCOMPARE(shownRate, QStringLiteral("1.5"));
     QCOMPARE(book.logic->GetDatiBaseConta().DataInizio, QStringLiteral("20250101"));
     QCOMPARE(book.logic->GetDatiBaseConta().csAddressCompany, QStringLiteral("Company & Co"));
     QVERIFY(book.document->IsModified());

@@ -84,9 +84,10 @@ void ContaBaseWindow::createWindowActions()
     // Called a first time by the base constructor, before this class exists.
     if (!m_actions.isEmpty())
         return;
-    m_schedaConto = NewPendingAction();
-    m_schedaConto->setIcon(LoadAppIcon("scheda_conto_freccia"));
-    m_giornale = NewPendingAction();
+    m_schedaConto = NewAction("scheda_conto_freccia");
+    connect(m_schedaConto, &QAction::triggered, this, [this] { SchedaContoSelezioneVisualizza(); });
+    m_giornale = NewAction();
+    connect(m_giornale, &QAction::triggered, this, [this] { GiornaleVisualizza(); });
     m_ricalcola = NewAction("recsemplice");
     m_ricalcola->setShortcut(GetShortcut(ShortcutSimpleRecheck));
     connect(m_ricalcola, &QAction::triggered, this, [this] { RicalcolaTotali(); });
@@ -100,7 +101,9 @@ void ContaBaseWindow::createWindowActions()
     m_bilancioGruppi = NewPendingAction();
     m_resoconto = NewPendingAction();
     m_riassuntoIva = NewPendingAction();
+    // TODO(issue 59): the effective-method report plug-in.
     m_ivaCHEffettivo = NewPendingAction();
+    // TODO(issue 60): the flat-tax-rate report plug-in.
     m_ivaCHSaldo = NewPendingAction();
     m_importa = ImportAvailable() ? NewAction() : NewPendingAction();
     connect(m_importa, &QAction::triggered, this, [this] { ImportaFile(); });
@@ -116,9 +119,12 @@ void ContaBaseWindow::createWindowActions()
     connect(m_linkOpen, &QAction::triggered, this, [this] { LinkOpen(); });
     m_linkRemove = NewAction();
     connect(m_linkRemove, &QAction::triggered, this, [this] { LinkRemove(); });
-    m_blocca = NewPendingAction();
-    m_sblocca = NewPendingAction();
-    m_bloccoInfo = NewPendingAction();
+    m_blocca = NewAction();
+    connect(m_blocca, &QAction::triggered, this, [this] { BloccaMovimenti(); });
+    m_sblocca = NewAction();
+    connect(m_sblocca, &QAction::triggered, this, [this] { SbloccaMovimenti(); });
+    m_bloccoInfo = NewAction();
+    connect(m_bloccoInfo, &QAction::triggered, this, [this] { BloccoInfoVisualizza(); });
     m_differenzeCambio = NewPendingAction();
     m_nuovoAnno = NewPendingAction();
     m_saldiApertura = NewPendingAction();

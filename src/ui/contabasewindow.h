@@ -11,6 +11,9 @@
 class ContBase;
 class QAction;
 class QMenu;
+class RiassuntoIva_Parametri;
+struct LockStatus;
+class SchedaConto_Parametri;
 
 // The document window of the accounting documents (double entry and cash books): the two
 // accounting menus, the compositions menus of the accounting reports and the accounting
@@ -161,6 +164,52 @@ public slots:
     // Rows of another file, a bank statement or a text table imported into the accounting,
     // then shown from the first imported row. Temporary copies never outlive the command.
     virtual void ImportaFile();
+
+    // Accounting commands
+    // Each starts from the document's accounting logic and does nothing (false, null)
+    // without one. Where the flags have bit 1 the options dialog opens first; bit 2 restores
+    // the view's stored state after showing.
+public:
+    // The cards of the document's current card parameters.
+    bool SchedaContoVisualizza(VisualizzaFlags flag) override;
+    // From an account, cost-centre or VAT cell: its card or VAT summary, positioned on the
+    // row the jump came from (or the row it is linked to); from a document-link cell the
+    // link; otherwise the base window's rows of the same value.
+    void SchedaVisualizza(int dataId, int row, int ncd, QString csText) override;
+    void ProprietaFileModifica() override;
+    // The copy is shown in its own window; the window manager holds it from then on.
+    KivCartella *CreaCopiaFile() override;
+    void AggiungiFunzioni() override;
+    virtual void ImpostazioniBaseModifica(ContBase *cont);
+    // The cards of the parameters' accounts in the AccountCard table, shown; with row 0 or
+    // more positioned on the card row that came from that transaction row.
+    virtual TabDatiView *SchedaContoTabellaVisualizza(SchedaConto_Parametri &param, int row);
+    // The card of one id (an empty id: the selection's cards, through the dialog).
+    virtual bool SchedaContoIdVisualizza(QString id, int row);
+    virtual TabDatiView *RiassuntoIvaTabellaVisualizza(RiassuntoIva_Parametri &param,
+                                                       QString nomePreferito, int ncd, int row);
+
+public slots:
+    bool SchedaContoVisualizza();
+    // The cards of the accounts and cost centres of the selected cells, after the dialog.
+    virtual bool SchedaContoSelezioneVisualizza();
+    virtual void GiornaleVisualizza();
+    // The VAT summary of a stored composition.
+    virtual bool RiassuntoIvaVisualizza(QString nomePreferito, VisualizzaFlags flag);
+    // The VAT summary of one code (an empty code: of every code), kept as the default
+    // composition; ncd and row are not used.
+    virtual bool RiassuntoIvaVisualizza(QString csCodiceIVA, int ncd, int row);
+    bool RiassuntoIvaVisualizza(QString csCodiceIVA);
+    bool RiassuntoIvaVisualizza();
+    virtual void BloccaMovimenti();
+    // Asks for the lock's password only when it has one; a wrong one unlocks nothing.
+    virtual void SbloccaMovimenti();
+    virtual void BloccoInfoVisualizza();
+
+private:
+    // The lock-info table of a state already checked, shown.
+    void ShowLockInfo(const LockStatus &status);
+    // End of accounting commands
 
 protected:
     void createWindowActions() override;

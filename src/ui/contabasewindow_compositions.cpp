@@ -181,6 +181,8 @@ IParametriEditor *ContaBaseWindow::PreferitiGetEditor(QString id)
 
 bool ContaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag)
 {
+    if (id == QLatin1String("RiassuntoIva"))
+        return RiassuntoIvaVisualizza(std::move(nome), flag);
     // The account card has one current parameter set: the name chooses nothing.
     if (id == QLatin1String("SchedaConto"))
         return SchedaContoVisualizza(flag);

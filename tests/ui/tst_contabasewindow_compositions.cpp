@@ -52,6 +52,11 @@ public:
         cards << flag;
         return true;
     }
+    bool RiassuntoIvaVisualizza(QString nome, VisualizzaFlags flag) override
+    {
+        summaries << nome + QLatin1Char('/') + QString::number(flag);
+        return true;
+    }
     bool PreferitiVisualizza(QString id, QString nome) override
     {
         chosen << id + QLatin1Char('/') + nome;
@@ -59,6 +64,7 @@ public:
     }
 
     QList<int> cards;
+    QStringList summaries;
     QStringList chosen;
 };
 
@@ -216,6 +222,7 @@ private slots:
 
     void accountCardCompositionShowsTheCard_data();
     void accountCardCompositionShowsTheCard();
+    void vatSummaryCompositionShowsTheSummary();
     void reportMenusDeliverTheirChoiceQueued();
     void editorsByCompositionId();
     void editorStoresAndRenamesCompositions_data();
@@ -290,6 +297,18 @@ void TestContaBaseWindowCompositions::accountCardCompositionShowsTheCard()
     RecordingWindow window(book.document);
     QVERIFY(window.PreferitiVisualizza(QStringLiteral("SchedaConto"), name, flag));
     QCOMPARE(window.cards, QList<int>({flag}));
+}
+
+// The VAT summary keeps compositions by name, unlike the account card: the name and the flag
+// reach the summary as chosen.
+void TestContaBaseWindowCompositions::vatSummaryCompositionShowsTheSummary()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.document);
+    RecordingWindow window(book.document);
+    QVERIFY(window.PreferitiVisualizza(QStringLiteral("RiassuntoIva"), QStringLiteral("Q1"), 3));
+    QCOMPARE(window.summaries, QStringList({QStringLiteral("Q1/3")}));
+    QVERIFY(window.cards.isEmpty());
 }
 
 void TestContaBaseWindowCompositions::reportMenusDeliverTheirChoiceQueued()

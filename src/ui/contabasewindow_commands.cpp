@@ -1,0 +1,511 @@
+// The commands of the accounting window that gather options, let the accounting do the work
+// and show the table it built: account cards, journal, VAT summary, the transaction lock,
+// basic settings, copy and added functions.
+#include "contabasewindow.h"
+
+#include "appextention.h"
+#include "appmsg.h"
+#include "apptext.h"
+#include "columnids.h"
+#include "contabasedialogs.h"
+#include "contamsg.h"
+#include "contatext.h"
+#include "contbase.h"
+#include "contdoppia.h"
+#include "cstringw.h"
+#include "gruppoundo.h"
+#include "appglobals.h"
+#include "kdtabdati.h"
+#include "kdwindowmangager.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "listacontcampo.h"
+#include "lockstatus.h"
+#include "msgmgr.h"
+#include "parametrinuovofile.h"
+#include "riassuntoiva_parametri.h"
+#include "schedaconto_parametri.h"
+#include "strufileinfo.h"
+#include "tabdatiview.h"
+#include "userdialogs.h"
+#include "waittool.h"
+#include "waittooloperation.h"
+
+#include <QAction>
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+
+const QString SchedaContoId = QStringLiteral("SchedaConto");
+const QString RiassuntoIvaId = QStringLiteral("RiassuntoIva");
+const QString DefaultName = QStringLiteral("__default__");
+
+// The column kinds of the accounting's cells.
+enum ColumnKind
+{
+    KindAccount = 1,
+    KindCostCentre1 = 2,
+    KindCostCentre3 = 4,
+    KindVatCode = 5,
+    KindVatRate = 6,
+    KindLink = 7
+};
+
+bool Cancelled()
+{
+    const WaitTool *tool = WaitTool::Instance();
+    return tool && tool->IsCanceled();
+}
+
+// Advances the running operation; false once it was cancelled.
+bool StepOn()
+{
+    WaitTool *tool = WaitTool::Instance();
+    return !tool || tool->Step();
+}
+
+QString WithoutLeadingMinus(QString text)
+{
+    if (text.startsWith(QLatin1Char('-')))
+        text.remove(0, 1);
+    return text;
+}
+
+// The id a card is built for from a cell of that kind: the account without its segments, or
+// the cost centre with the prefix of its level; empty for any other kind or an empty cell.
+QString CardIdOfCell(const ContBase &cont, int kind, const QString &text)
+{
+    const QString plain = ContBase::UnbracketText(text);
+    if (kind == KindAccount)
+        return cont.NewTipoCampoConto().GetPartByIndex(plain, 0);
+    if (kind >= KindCostCentre1 && kind <= KindCostCentre3) {
+        const QString centre = WithoutLeadingMinus(plain);
+        if (centre.isEmpty())
+            return QString();
+        static const QChar prefixes[] = {QLatin1Char('.'), QLatin1Char(','), QLatin1Char(';')};
+        return prefixes[kind - KindCostCentre1] + centre;
+    }
+    return QString();
+}
+
+} // namespace
+
+// ---- Account cards -----------------------------------------------------------------------
+
+TabDatiView *ContaBaseWindow::SchedaContoTabellaVisualizza(SchedaConto_Parametri &param, int row)
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return nullptr;
+    WaitToolOperation progress(CleanActionText(m_schedaConto->text()), 0);
+    KDTabDati *table = cont->PreparePrintData(param);
+    progress.End();
+    if (!table)
+        return nullptr;
+    table->SetPreferiti(SchedaContoId, QString());
+    TabDatiView *view = ShowKivDataUnit(table, -1, 0);
+    if (view && row >= 0)
+        view->setIndexAllaRigaCollegata(row, 0);
+    return view;
+}
+
+bool ContaBaseWindow::SchedaContoVisualizza(VisualizzaFlags flag)
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return false;
+    SchedaConto_Parametri params = cont->GetDatiBaseConta().schedaContoTutte;
+    if (flag & 1) {
+        if (!GetContaBaseDialogs().EditAccountCards(*cont, params, this))
+            return false;
+        cont->DatiBaseConta().schedaContoTutte = params;
+        if (KivCartella *document = GetCartella())
+            document->SetModified(true);
+    }
+    TabDatiView *view = SchedaContoTabellaVisualizza(params, -1);
+    if (!view)
+        return false;
+    if (flag & 2)
+        view->restoreViewState();
+    return true;
+}
+
+bool ContaBaseWindow::SchedaContoVisualizza()
+{
+    return SchedaContoVisualizza(1);
+}
+
+bool ContaBaseWindow::SchedaContoSelezioneVisualizza()
+{
+    ContBase *cont = GetContBase();
+    TabDatiView *view = currentTabDatiView();
+    KDTabDati *table = currentDataUnit();
+    if (!cont || !view || !table)
+        return false;
+    QStringList ids;
+    for (const QPair<int, int> &position : view->selectedPositions()) {
+        QString text;
+        table->GetCampo(position.first, position.second, text);
+        const QString id =
+            CardIdOfCell(*cont, cont->GetColumnKind(table->GetId(), position.second), text);
+        if (!id.isEmpty())
+            ids << id;
+    }
+    SchedaConto_Parametri params = cont->GetDatiBaseConta().schedaContoTutte;
+    params.listaConti.Clear();
+    for (const QString &id : qAsConst(ids))
+        params.listaConti.AddEntry(id, id, true);
+    if (!GetContaBaseDialogs().EditAccountCards(*cont, params, this))
+        return false;
+    cont->DatiBaseConta().schedaContoTutte = params;
+    if (KivCartella *document = GetCartella())
+        document->SetModified(true);
+    SchedaContoTabellaVisualizza(params, -1);
+    return true;
+}
+
+bool ContaBaseWindow::SchedaContoIdVisualizza(QString id, int row)
+{
+    if (id.isEmpty())
+        return SchedaContoSelezioneVisualizza();
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return false;
+    SchedaConto_Parametri params = cont->GetDatiBaseConta().schedaContoTutte;
+    params.listaConti.Clear();
+    params.listaConti.AddEntry(id, id, true);
+    // The card just looked at becomes the current one; not a change of the document.
+    cont->DatiBaseConta().schedaContoTutte = params;
+    return SchedaContoTabellaVisualizza(params, row) != nullptr;
+}
+
+void ContaBaseWindow::SchedaVisualizza(int dataId, int row, int ncd, QString csText)
+{
+    ContBase *cont = GetContBase();
+    KivCartella *document = GetCartella();
+    if (!cont || !document) {
+        KivDataWindow::SchedaVisualizza(dataId, row, ncd, csText);
+        return;
+    }
+    int target = row;
+    if (KDTabDati *table = document->GetTabDati(dataId); table && row >= 0) {
+        TipoRiga copy;
+        if (table->GetRiga(row, copy) && copy.GetRigaOrigine() >= 0)
+            target = copy.GetRigaOrigine();
+    }
+    const int kind = cont->GetColumnKind(dataId, ncd);
+    if (kind == KindAccount || (kind >= KindCostCentre1 && kind <= KindCostCentre3)) {
+        SchedaContoIdVisualizza(CardIdOfCell(*cont, kind, csText), target);
+    } else if (kind == KindVatCode) {
+        RiassuntoIvaVisualizza(WithoutLeadingMinus(ContBase::UnbracketText(csText)), -1, -1);
+    } else if (kind == KindVatRate) {
+        RiassuntoIvaVisualizza(QString(), -1, -1);
+    } else if (kind == KindLink) {
+        if (csText.isEmpty())
+            LinkAdd();
+        else
+            LinkOpen();
+    } else {
+        KivDataWindow::SchedaVisualizza(dataId, row, ncd, csText);
+    }
+}
+
+// ---- Journal -----------------------------------------------------------------------------
+
+void ContaBaseWindow::GiornaleVisualizza()
+{
+    ContBase *cont = GetContBase();
+    KivCartella *document = GetCartella();
+    if (!cont || !document)
+        return;
+    DatiSelezionaPeriodo period = cont->GetDatiBaseConta().periodoGiornale;
+    int dateColumn = period.ncdCampoPerSort;
+    if (!GetContaBaseDialogs().EditJournalPeriod(*cont, period, dateColumn, this))
+        return;
+    period.ncdCampoPerSort = dateColumn;
+    if (period != cont->GetDatiBaseConta().periodoGiornale)
+        document->SetModified(true);
+    cont->DatiBaseConta().periodoGiornale = period;
+    if (KivDataUnit *table = cont->CreateJournalTable(true))
+        ShowKivDataUnit(table, -1, 0);
+}
+
+// ---- VAT summary -------------------------------------------------------------------------
+
+TabDatiView *ContaBaseWindow::RiassuntoIvaTabellaVisualizza(RiassuntoIva_Parametri &param,
+                                                            QString nomePreferito, int ncd, int row)
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return nullptr;
+    auto *table = qobject_cast<KDTabDati *>(cont->CreateVatSummaryTable(param));
+    if (!table)
+        return nullptr;
+    table->SetPreferiti(RiassuntoIvaId, nomePreferito);
+    // A summary is computed, never typed into.
+    ListaRighe rows = table->GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        TipoRiga copy = rows.At(i);
+        copy.SetProtezione(TipoRiga::PROT_PROTETTA);
+        rows.SetRiga(i, copy);
+    }
+    table->SetRighe(rows);
+    TabDatiView *view = ShowKivDataUnit(table, -1, 0);
+    if (view)
+        view->setIndexAllaRigaCollegata(row, ncd);
+    return view;
+}
+
+bool ContaBaseWindow::RiassuntoIvaVisualizza(QString nomePreferito, VisualizzaFlags flag)
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return false;
+    IPreferiti store = cont->GetPreferiti(RiassuntoIvaId);
+    RiassuntoIva_Parametri params;
+    store.GetParametriPreferito(nomePreferito, params);
+    if (flag & 1) {
+        // TODO(issue 67): the composition editor of the VAT summary renames too; the least
+        // dialog edits the options of the composition under its own name.
+        if (!GetContaBaseDialogs().EditVatReport(*cont, params, this))
+            return false;
+        store.SalvaPreferito(nomePreferito, params);
+    }
+    store.SetUltimoSelezionato(nomePreferito);
+    store.Salva(false);
+    TabDatiView *view = RiassuntoIvaTabellaVisualizza(params, nomePreferito, -1, -1);
+    if (!view)
+        return false;
+    if (flag & 2)
+        view->restoreViewState();
+    return true;
+}
+
+bool ContaBaseWindow::RiassuntoIvaVisualizza(QString csCodiceIVA, int /*ncd*/, int /*row*/)
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return false;
+    IPreferiti store = cont->GetPreferiti(RiassuntoIvaId);
+    RiassuntoIva_Parametri params;
+    store.GetParametriPreferito(DefaultName, params);
+    // An empty code (the jump from a VAT rate) asks for the summary of every code, once.
+    params.singoloCodice = !csCodiceIVA.isEmpty();
+    params.csSingoloCodice = csCodiceIVA;
+    store.SetLastPageIndex(0);
+    store.SalvaPreferito(DefaultName, params);
+    store.Salva(false);
+    return RiassuntoIvaTabellaVisualizza(params, DefaultName, -1, -1) != nullptr;
+}
+
+bool ContaBaseWindow::RiassuntoIvaVisualizza(QString csCodiceIVA)
+{
+    return RiassuntoIvaVisualizza(csCodiceIVA, -1, -1);
+}
+
+bool ContaBaseWindow::RiassuntoIvaVisualizza()
+{
+    return RiassuntoIvaVisualizza(QString(), -1, -1);
+}
+
+// ---- Transaction lock --------------------------------------------------------------------
+
+void ContaBaseWindow::BloccaMovimenti()
+{
+    ContBase *cont = GetContBase();
+    KivCartella *document = GetCartella();
+    KDTabDati *transactions = cont ? cont->GetTabMovimenti() : nullptr;
+    if (!cont || !document || !transactions)
+        return;
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+        messages->ClearList(document);
+    WaitToolOperation progress(CleanActionText(m_blocca->text()), 3);
+
+    LockStatus status;
+    bool errors = false;
+    cont->CheckTransactionRows(errors);
+    status.rowErrors = errors;
+    cont->VerifyLock(status);
+    if (!StepOn())
+        return;
+    document->ScriviDatiBase();
+
+    // Dates compare as stored texts. The later of the first and last selected row's date,
+    // never before the last lock.
+    QString proposal;
+    KDTabDati *shown = currentDataUnit();
+    TabDatiView *view = currentTabDatiView();
+    if (view && shown == transactions) {
+        const QList<QPair<int, int>> selected = view->selectedPositions();
+        if (!selected.isEmpty()) {
+            QString first;
+            QString last;
+            transactions->GetCampo(selected.first().first, kiv::col::Transactions::Date, first);
+            transactions->GetCampo(selected.last().first, kiv::col::Transactions::Date, last);
+            proposal = qMax(first, last);
+        }
+    }
+    const QString lockDate = cont->GetDatiBaseConta().BloccoRegistrazioni_ActualDate;
+    if (!lockDate.isEmpty() && lockDate > proposal)
+        proposal = lockDate;
+
+    LockDialogRequest request;
+    request.status = status;
+    request.earliestDate =
+        GetMinColumnValue(transactions, kiv::col::Transactions::Date, false);
+    request.hasPassword = cont->HasLockPassword();
+    QPointer<KivCartella> guard(document);
+    request.verifyPassword = [cont, guard](const QString &typed) {
+        return guard && cont->VerifyLockPassword(typed);
+    };
+    request.date = proposal;
+    if (!GetContaBaseDialogs().EditLock(request, this) || !guard)
+        return;
+    // A refusal is in the message list; the lock info below shows the state either way. The
+    // rows were checked above: checking them again would clear the refusal from the list.
+    cont->LockTransactions(request.date, request.password);
+    if (!StepOn())
+        return;
+    LockStatus after;
+    after.rowErrors = status.rowErrors;
+    cont->VerifyLock(after);
+    ShowLockInfo(after);
+    StepOn();
+}
+
+void ContaBaseWindow::SbloccaMovimenti()
+{
+    ContBase *cont = GetContBase();
+    KivCartella *document = GetCartella();
+    if (!cont || !document)
+        return;
+    QString password;
+    if (cont->HasLockPassword()) {
+        bool ok = false;
+        password = kiv::GetUserDialogs().AskPassword(QString(), ok);
+        if (!ok)
+            return;
+        if (!cont->VerifyLockPassword(password)) {
+            if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+                messages->AddMsg(AppMsg(AppMsg::ERR_PASSWORDERRATA), document);
+            return;
+        }
+    }
+    if (kiv::GetUserDialogs().Ask(ContaMsg(ContaMsg::SBLOCCO_CONTINUA).GetText(),
+                                  kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel,
+                                  kiv::UserDialogs::Ok) != kiv::UserDialogs::Ok)
+        return;
+    // The accounting checks the password again: nothing unlocks without it.
+    if (!cont->UnlockTransactions(password) && !cont->VerifyLockPassword(password)) {
+        if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+            messages->AddMsg(AppMsg(AppMsg::ERR_PASSWORDERRATA), document);
+        return;
+    }
+    BloccoInfoVisualizza();
+}
+
+void ContaBaseWindow::BloccoInfoVisualizza()
+{
+    ContBase *cont = GetContBase();
+    KivCartella *document = GetCartella();
+    if (!cont || !document)
+        return;
+    WaitToolOperation progress(CleanActionText(m_bloccoInfo->text()), 0);
+    LockStatus status;
+    bool errors = false;
+    cont->CheckTransactionRows(errors);
+    status.rowErrors = errors;
+    cont->VerifyLock(status);
+    if (Cancelled())
+        return;
+    ShowLockInfo(status);
+}
+
+void ContaBaseWindow::ShowLockInfo(const LockStatus &status)
+{
+    ContBase *cont = GetContBase();
+    KivCartella *document = GetCartella();
+    if (!cont || !document)
+        return;
+    StruFileInfo info(document);
+    info.SetCaption(ContaText(ContaText::CAPTION_BLOCCO));
+    cont->WriteLockSection(info, status, false);
+    document->FillFileInfoTable(info);
+    if (KDTabDati *table = info.GetTable())
+        ShowKivDataUnit(table, -1, 0);
+}
+
+// ---- Settings, copy and added functions --------------------------------------------------
+
+void ContaBaseWindow::ProprietaFileModifica()
+{
+    ImpostazioniBaseModifica(GetContBase());
+}
+
+void ContaBaseWindow::ImpostazioniBaseModifica(ContBase *cont)
+{
+    KivCartella *document = cont ? cont->GetDocument() : nullptr;
+    if (!document)
+        return;
+    // The second currency's rate shown in the settings comes from the rates table.
+    if (auto *doubleEntry = qobject_cast<ContDoppia *>(cont))
+        doubleEntry->UpdateCurrency2Info();
+    ParametriNuovoFile creation;
+    creation.FromCartella(document, 0);
+    ContaDatiBase data = cont->GetDatiBaseConta();
+    if (!GetContaBaseDialogs().EditBasicSettings(*cont, creation, data, this))
+        return;
+    std::unique_ptr<GruppoUndo> group;
+    if (document->GetStoriaUndo().IsRecording())
+        group = std::make_unique<GruppoUndo>(document, AppText(AppText::UNDO_MODIFICADATIBASE));
+    cont->ApplyFileProperties(creation, data, group.get());
+    if (group)
+        document->GetStoriaUndo().AddGroup(group.release());
+    document->SetModified(true);
+}
+
+KivCartella *ContaBaseWindow::CreaCopiaFile()
+{
+    KivCartella *document = GetCartella();
+    if (!GetContBase() || !document)
+        return nullptr;
+    bool keepOpenings = true;
+    bool keepTransactions = true;
+    bool keepRecurring = true;
+    if (!GetContaBaseDialogs().EditCopyOptions(keepOpenings, keepTransactions, keepRecurring,
+                                               this))
+        return nullptr;
+    KivCartella *copy = document->CreateCopyWithOptions(keepOpenings, keepTransactions,
+                                                        keepRecurring);
+    if (!copy)
+        return nullptr;
+    copy->SetDefaultDirectory(document->GetDirectory());
+    auto *windows = qobject_cast<KDWindowMangager *>(GetRegisteredWindowManager());
+    const bool shown = windows && windows->showKivWindow(copy);
+    // The window holds the copy from now on; without one the copy closes again, and no
+    // caller may keep its address.
+    ToolMgr::GetCartMgr()->Release(copy, true);
+    return shown ? copy : nullptr;
+}
+
+void ContaBaseWindow::AggiungiFunzioni()
+{
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return;
+    ListaContCampo entries;
+    if (!cont->GetDatiBaseConta().ConIndirizziInTabConti) {
+        ContCampo entry;
+        entry.SetString(1, QStringLiteral("1"));
+        entry.SetString(3, ContaText(ContaText::TXT_ADD_INDIRIZZIINTABCONTI).GetText());
+        entries.Append(entry);
+    }
+    QString key;
+    if (!GetContaBaseDialogs().ChooseFromList(
+            AppMsg(AppMsg::TXT_AGGIUNGINUOVAFUNZIONALITA).GetText(), entries, key, this))
+        return;
+    if (key == QLatin1String("1") && entries.GetCount() > 0)
+        cont->AddAddressColumns();
+}

@@ -1,0 +1,906 @@
+// The commands of the accounting window: account cards from the selection and from a cell,
+// the journal, the VAT summary, lock, unlock and lock info, basic settings, the copy of a
+// document and the added functions. Every dialog is scripted.
+#include "kivtest.h"
+
+#include "cardfixture.h"
+
+#include "appglobals.h"
+#include "applocaleinfo.h"
+#include "columnids.h"
+#include "contabasedialogs.h"
+#include "contabasewindow.h"
+#include "contcassa.h"
+#include "contdoppia.h"
+#include "ipreferiti.h"
+#include "kdtabdati.h"
+#include "kdwindowmangager.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "kivtableview.h"
+#include "kivtablemodel.h"
+#include "listacontcampo.h"
+#include "msgmgr.h"
+#include "riassuntoiva_parametri.h"
+#include "schedaconto_parametri.h"
+#include "scripteddialogs.h"
+#include "shortcutkeys.h"
+#include "storicocambi.h"
+#include "tabdatiview.h"
+#include "userdialogs.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QRandomGenerator>
+
+#include <functional>
+
+namespace commandstest {
+
+using namespace kiv::col;
+using Cells = QList<QPair<int, int>>;
+
+// The accounting dialogs answered by the test: each answer gets what the dialog was opened
+// with, may change it and says whether the user accepted. A dialog without an answer fails.
+class ScriptedAccountingDialogs final : public ContaBaseDialogs
+{
+public:
+    std::function<bool(SchedaConto_Parametri &)> cards;
+    std::function<bool(DatiSelezionaPeriodo &, int &)> journal;
+    std::function<bool(RiassuntoIva_Parametri &)> vat;
+    std::function<bool(LockDialogRequest &)> lock;
+    std::function<bool(bool &, bool &, bool &)> copy;
+    std::function<bool(ContaDatiBase &)> settings;
+    std::function<bool(const ListaContCampo &, QString &)> choose;
+    QStringList unexpected;
+
+    bool EditAccountCards(ContBase &, SchedaConto_Parametri &params, QWidget *) override
+    {
+        return Run(cards, "cards", params);
+    }
+    bool EditJournalPeriod(ContBase &, DatiSelezionaPeriodo &period, int &column,
+                           QWidget *) override
+    {
+        return Run(journal, "journal", period, column);
+    }
+    bool EditVatReport(ContBase &, RiassuntoIva_Parametri &params, QWidget *) override
+    {
+        return Run(vat, "vat", params);
+    }
+    bool EditLock(LockDialogRequest &request, QWidget *) override
+    {
+        return Run(lock, "lock", request);
+    }
+    bool EditCopyOptions(bool &a, bool &b, bool &c, QWidget *) override
+    {
+        return Run(copy, "copy", a, b, c);
+    }
+    bool EditBasicSettings(ContBase &, ParametriNuovoFile &, ContaDatiBase &data,
+                           QWidget *) override
+    {
+        return Run(settings, "settings", data);
+    }
+    bool ChooseFromList(const QString &, const ListaContCampo &entries, QString &key,
+                        QWidget *) override
+    {
+        return Run(choose, "list", entries, key);
+    }
+
+private:
+    template <typename F, typename... Args>
+    bool Run(const F &answer, const char *name, Args &...args)
+    {
+        if (!answer) {
+            unexpected << QString::fromLatin1(name);
+            return false;
+        }
+        return answer(args...);
+    }
+};
+
+QAction *FindAction(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction *inner = FindAction(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+QStringList CardIds(const SchedaConto_Parametri &params)
+{
+    QStringList ids;
+    const ListaContCampo &entries = params.listaConti.GetEntries();
+    for (int i = 0; i < entries.GetCount(); ++i) {
+        QString id;
+        entries.At(i).GetString(1, id);
+        ids << id;
+    }
+    return ids;
+}
+
+// Selects the cells (row, column id) of the view, in that order; hidden columns are shown.
+void SelectCells(TabDatiView *view, const QList<QPair<int, int>> &cells)
+{
+    KivTableView *table = view->tableView();
+    auto *model = qobject_cast<KivTableModel *>(table->model());
+    QVERIFY(model);
+    table->clearSelection();
+    for (const auto &cell : cells) {
+        const QModelIndex index = model->IndexOfColumnId(cell.first, cell.second);
+        QVERIFY2(index.isValid(), qPrintable(QString::number(cell.second)));
+        table->setColumnHidden(index.column(), false);
+        table->selectionModel()->select(index, QItemSelectionModel::Select);
+    }
+}
+
+// The values of every row, for comparisons of whole tables.
+QStringList RowTexts(const KDTabDati *table)
+{
+    QStringList texts;
+    const ListaRighe &rows = table->GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &row = rows.At(i);
+        QStringList cells;
+        for (int id = 1; id < 1600; ++id) {
+            const QString value = row.GetCampo(id);
+            if (!value.isEmpty())
+                cells << QString::number(id) + QLatin1Char('=') + value;
+        }
+        cells << QStringLiteral("prot=%1").arg(row.GetProtezione());
+        texts << cells.join(QLatin1Char(' '));
+    }
+    return texts;
+}
+
+// A window that counts the VAT summaries it shows.
+class CountingWindow : public ContaBaseWindow
+{
+public:
+    using ContaBaseWindow::ContaBaseWindow;
+    TabDatiView *RiassuntoIvaTabellaVisualizza(RiassuntoIva_Parametri &param,
+                                               QString nomePreferito, int ncd,
+                                               int row) override
+    {
+        ++summaries;
+        return ContaBaseWindow::RiassuntoIvaTabellaVisualizza(param, nomePreferito, ncd, row);
+    }
+    int summaries = 0;
+};
+
+} // namespace commandstest
+
+using namespace commandstest;
+
+class TestContaBaseWindowCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void commandsAreWired();
+    void cardsFromTheSelection_data();
+    void cardsFromTheSelection();
+    void cardsDialogCancelledShowsNothing();
+    void cardJumpPositionsOnTheLinkedRow();
+    void linkCellAddsOrOpensTheLink();
+    void journalTakesThePeriodAndDateColumn();
+    void vatSummaryOfOneCode();
+    void vatSummaryWithoutCodeIsBuiltOnce();
+    void lockProposal_data();
+    void lockProposal();
+    void lockThenUnlockLeavesTheTransactions_data();
+    void lockThenUnlockLeavesTheTransactions();
+    void unlockWithoutPasswordAsksOnlyToConfirm();
+    void wrongPasswordUnlocksNothing();
+    void refusedLockShowsMessagesAndLockInfo();
+    void basicSettingsApplyAsOneUndoStep();
+    void copyKeepsWhatTheOptionsSay_data();
+    void copyKeepsWhatTheOptionsSay();
+    void addedFunctionsAddTheAddressColumnsOnce();
+    void lockDialogNeedsTheCurrentPassword();
+    void cardDialogTakesOneIdALine();
+
+private:
+    ScriptedDialogs *m_dialogs = nullptr;
+    kiv::UserDialogs *m_previousDialogs = nullptr;
+    ScriptedAccountingDialogs *m_accounting = nullptr;
+    ContaBaseDialogs *m_previousAccounting = nullptr;
+};
+
+void TestContaBaseWindowCommands::initTestCase()
+{
+    KIV_TEST_INIT();
+    QVERIFY(CreateAppGlobals());
+    CreateAppLocaleInfo();
+    RegisterContDoppia();
+    RegisterContCassa();
+    RegisterStoricoCambi();
+    ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });
+}
+
+void TestContaBaseWindowCommands::cleanupTestCase()
+{
+    ContBase::SetShortcutTextProvider({});
+    KDWindowMangager::ClearWindowClasses();
+    DeleteAppLocaleInfo();
+    DeleteAppGlobals();
+}
+
+void TestContaBaseWindowCommands::init()
+{
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    ToolMgr::GetMsgMgr()->ClearList();
+    m_dialogs = new ScriptedDialogs;
+    m_previousDialogs = kiv::SetUserDialogs(m_dialogs);
+    m_accounting = new ScriptedAccountingDialogs;
+    m_previousAccounting = SetContaBaseDialogs(m_accounting);
+}
+
+void TestContaBaseWindowCommands::cleanup()
+{
+    SetContaBaseDialogs(m_previousAccounting);
+    const QStringList unexpected = m_accounting->unexpected;
+    delete m_accounting;
+    m_accounting = nullptr;
+    kiv::SetUserDialogs(m_previousDialogs);
+    const QStringList errors = m_dialogs->Errors();
+    delete m_dialogs;
+    m_dialogs = nullptr;
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected dialogs: ") +
+                                              unexpected.join(QLatin1Char(' '))));
+}
+
+void TestContaBaseWindowCommands::commandsAreWired()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    const QStringList wired = {QStringLiteral("Account &cards..."),
+                               QStringLiteral("&Journal by period..."),
+                               QStringLiteral("&Lock transactions..."),
+                               QStringLiteral("&Unlock transactions..."),
+                               QStringLiteral("S&how lock info")};
+    for (const QString &text : wired) {
+        QAction *action = FindAction(window.GetMenuConta1(), text);
+        if (!action)
+            action = FindAction(window.GetMenuConta2(), text);
+        QVERIFY2(action, qPrintable(text));
+        QVERIFY2(action->isEnabled(), qPrintable(text));
+        QVERIFY2(!window.PendingActions().contains(action), qPrintable(text));
+    }
+}
+
+void TestContaBaseWindowCommands::cardsFromTheSelection_data()
+{
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<QStringList>("ids");
+    // Fixture row 5 has Cc1 "-P1"; row 0 debits 1000 and has Cc1 "P1"; row 2 holds Cc2 "-X"
+    // (set by the test). Text columns give no id.
+    QTest::newRow("nothing selected") << Cells() << QStringList();
+    QTest::newRow("cost centre 2 with minus")
+        << Cells{{2, Transactions::Cc2}} << QStringList{QStringLiteral(",X")};
+    QTest::newRow("account, cost centre 1, description, in selection order")
+        << Cells{{0, Transactions::AccountDebit},
+                                  {5, Transactions::Cc1},
+                                  {0, Transactions::Description}}
+        << QStringList{QStringLiteral("1000"), QStringLiteral(".P1")};
+}
+
+void TestContaBaseWindowCommands::cardsFromTheSelection()
+{
+    QFETCH(Cells, cells);
+    QFETCH(QStringList, ids);
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    QString centre = QStringLiteral("-X");
+    QVERIFY(book.logic->GetTabMovimenti()->SetCampo(2, Transactions::Cc2, centre));
+    ContaBaseWindow window(book.document);
+    auto *view = qobject_cast<TabDatiView *>(window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0));
+    QVERIFY(view);
+    SelectCells(view, cells);
+    QCOMPARE(view->selectedPositions().size(), cells.size());
+
+    QStringList received;
+    m_accounting->cards = [&](SchedaConto_Parametri &params) {
+        received = CardIds(params);
+        return true;
+    };
+    book.document->SetModified(false);
+    FindAction(window.GetMenuConta1(), QStringLiteral("Account &cards..."))->trigger();
+    QCOMPARE(received, ids);
+    // Accepted: the parameters are the document's now, and the cards are shown.
+    QCOMPARE(CardIds(book.logic->GetDatiBaseConta().schedaContoTutte), ids);
+    QVERIFY(book.document->IsModified());
+    QVERIFY(window.currentDataUnit());
+    QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::AccountCard));
+    QCOMPARE(window.currentDataUnit()->GetPreferitiId(), QStringLiteral("SchedaConto"));
+}
+
+void TestContaBaseWindowCommands::cardsDialogCancelledShowsNothing()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0);
+    const SchedaConto_Parametri before = book.logic->GetDatiBaseConta().schedaContoTutte;
+    book.document->SetModified(false);
+    int asked = 0;
+    m_accounting->cards = [&asked](SchedaConto_Parametri &params) {
+        ++asked;
+        params.listaConti.AddEntry(QStringLiteral("3000"), QString(), true);
+        return false;
+    };
+    QVERIFY(!window.SchedaContoSelezioneVisualizza());
+    // Bit 1: the dialog first, whatever composition name led here.
+    QVERIFY(!window.SchedaContoVisualizza(1));
+    QCOMPARE(asked, 2);
+    QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::Transactions));
+    QVERIFY(book.logic->GetDatiBaseConta().schedaContoTutte == before);
+    QVERIFY(!book.document->IsModified());
+}
+
+void TestContaBaseWindowCommands::cardJumpPositionsOnTheLinkedRow()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    // Account 4000 is debited by transaction rows 4 and 6.
+    window.SchedaVisualizza(kiv::tab::Transactions, 6, Transactions::AccountDebit,
+                            QStringLiteral("4000"));
+    KDTabDati *card = window.currentDataUnit();
+    QVERIFY(card);
+    QCOMPARE(card->GetId(), int(kiv::tab::AccountCard));
+    TabDatiView *view = window.currentTabDatiView();
+    TipoRiga current;
+    QVERIFY(card->GetRiga(view->tableView()->currentIndex().row(), current));
+    QCOMPARE(current.GetRigaOrigine(), 6);
+    QCOMPARE(CardIds(book.logic->GetDatiBaseConta().schedaContoTutte),
+             QStringList{QStringLiteral("4000")});
+
+    // From a row of a table copied from Transactions, the card is positioned on the row it
+    // came from: here the extract's row 1 came from transaction row 4.
+    KDTabDati *extract = book.document->GetExtractTable(kiv::tab::Transactions);
+    QVERIFY(extract);
+    TipoRiga copied;
+    QVERIFY(extract->GetRiga(4, copied));
+    QCOMPARE(copied.GetRigaOrigine(), 4);
+    window.SchedaVisualizza(extract->GetId(), 4, Transactions::AccountDebit,
+                            QStringLiteral("4000"));
+    card = window.currentDataUnit();
+    QCOMPARE(card->GetId(), int(kiv::tab::AccountCard));
+    QVERIFY(card->GetRiga(window.currentTabDatiView()->tableView()->currentIndex().row(),
+                          current));
+    QCOMPARE(current.GetRigaOrigine(), 4);
+
+    // A cost-centre cell: the card of the centre with its level's prefix.
+    window.SchedaVisualizza(kiv::tab::Transactions, 5, Transactions::Cc1, QStringLiteral("-P1"));
+    QCOMPARE(CardIds(book.logic->GetDatiBaseConta().schedaContoTutte),
+             QStringList{QStringLiteral(".P1")});
+}
+
+void TestContaBaseWindowCommands::linkCellAddsOrOpensTheLink()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    window.ShowKivDataUnit(kiv::tab::Transactions, 0, Transactions::Description);
+    const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("receipt-missing.pdf"));
+    m_dialogs->ExpectOpenFile(file);
+    window.SchedaVisualizza(kiv::tab::Transactions, 0, Transactions::DocLink, QString());
+    QString link;
+    QVERIFY(book.logic->GetTabMovimenti()->GetCampo(0, Transactions::DocLink, link));
+    QVERIFY2(link.endsWith(QStringLiteral("receipt-missing.pdf")), qPrintable(link));
+
+    // A filled cell opens its link: the file does not exist, so the list says so.
+    window.SchedaVisualizza(kiv::tab::Transactions, 0, Transactions::DocLink, link);
+    QVERIFY2(ToolMgr::GetMsgMgr()->GetMessagesText().contains(QStringLiteral("receipt-missing.pdf")),
+             qPrintable(ToolMgr::GetMsgMgr()->GetMessagesText()));
+}
+
+void TestContaBaseWindowCommands::journalTakesThePeriodAndDateColumn()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    book.document->SetModified(false);
+    m_accounting->journal = [](DatiSelezionaPeriodo &period, int &column) {
+        period.SetPeriodo(QStringLiteral("20260201"), QStringLiteral("20260228"));
+        column = Transactions::DateDocument;
+        return true;
+    };
+    FindAction(window.GetMenuConta1(), QStringLiteral("&Journal by period..."))->trigger();
+    const DatiSelezionaPeriodo &stored = book.logic->GetDatiBaseConta().periodoGiornale;
+    QCOMPARE(stored.GetDataInizio(), QStringLiteral("20260201"));
+    QCOMPARE(stored.GetDataFine(), QStringLiteral("20260228"));
+    QCOMPARE(stored.ncdCampoPerSort, int(Transactions::DateDocument));
+    QVERIFY(book.document->IsModified());
+    QVERIFY(window.currentDataUnit());
+    QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::PeriodJournal));
+
+    // Cancelled: nothing changes and nothing more is shown.
+    window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0);
+    book.document->SetModified(false);
+    m_accounting->journal = [](DatiSelezionaPeriodo &period, int &column) {
+        period.Reset();
+        column = Transactions::Date;
+        return false;
+    };
+    window.GiornaleVisualizza();
+    QCOMPARE(book.logic->GetDatiBaseConta().periodoGiornale.ncdCampoPerSort,
+             int(Transactions::DateDocument));
+    QVERIFY(!book.document->IsModified());
+    QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::Transactions));
+}
+
+void TestContaBaseWindowCommands::vatSummaryOfOneCode()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    {
+        // A default composition of every code, left on page 3 by an earlier dialog.
+        IPreferiti store = book.logic->GetPreferiti(QStringLiteral("RiassuntoIva"));
+        RiassuntoIva_Parametri all;
+        all.includiConti = true;
+        QVERIFY(store.SalvaPreferito(QStringLiteral("__default__"), all));
+        store.SetLastPageIndex(3);
+        QVERIFY(store.Salva(false));
+    }
+    // The jump from a VAT-code cell: bracket and minus go.
+    window.SchedaVisualizza(kiv::tab::Transactions, 6, Transactions::VatCode,
+                            QStringLiteral("[-V8]"));
+    IPreferiti store = book.logic->GetPreferiti(QStringLiteral("RiassuntoIva"));
+    RiassuntoIva_Parametri stored;
+    QVERIFY(store.GetParametriPreferito(QStringLiteral("__default__"), stored));
+    QVERIFY(stored.singoloCodice);
+    QCOMPARE(stored.csSingoloCodice, QStringLiteral("V8"));
+    QVERIFY(stored.includiConti); // the rest of the composition stays
+    QCOMPARE(store.GetLastPageIndex(), 0);
+    KDTabDati *summary = window.currentDataUnit();
+    QVERIFY(summary);
+    QCOMPARE(summary->GetId(), int(kiv::tab::VatReport));
+    QCOMPARE(summary->GetPreferitiId(), QStringLiteral("RiassuntoIva"));
+    QCOMPARE(summary->GetPreferitiNome(), QStringLiteral("__default__"));
+    for (int i = 0; i < summary->GetRowCount(); ++i) {
+        TipoRiga row;
+        QVERIFY(summary->GetRiga(i, row));
+        QCOMPARE(row.GetProtezione(), int(TipoRiga::PROT_PROTETTA));
+    }
+}
+
+void TestContaBaseWindowCommands::vatSummaryWithoutCodeIsBuiltOnce()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    CountingWindow window(book.document);
+    QVERIFY(window.RiassuntoIvaVisualizza());
+    QCOMPARE(window.summaries, 1);
+    IPreferiti store = book.logic->GetPreferiti(QStringLiteral("RiassuntoIva"));
+    RiassuntoIva_Parametri stored;
+    QVERIFY(store.GetParametriPreferito(QStringLiteral("__default__"), stored));
+    QVERIFY(!stored.singoloCodice);
+    // The VAT-rate cell asks for the same.
+    window.SchedaVisualizza(kiv::tab::Transactions, 6, Transactions::VatRate,
+                            QStringLiteral("8.00"));
+    QCOMPARE(window.summaries, 2);
+}
+
+void TestContaBaseWindowCommands::lockProposal_data()
+{
+    QTest::addColumn<QString>("lastLock");
+    QTest::addColumn<QList<int>>("selectedRows");
+    QTest::addColumn<QString>("proposal");
+    // Row dates: 0 20260105, 1-3 20260110, 4 20260210, 5 20260215, 6 20260301, 7 20260320.
+    QTest::newRow("no selection, no lock") << QString() << QList<int>() << QString();
+    QTest::newRow("no selection, a lock") << QStringLiteral("20260110") << QList<int>()
+                                          << QStringLiteral("20260110");
+    QTest::newRow("later of first and last selected")
+        << QString() << QList<int>{5, 1} << QStringLiteral("20260215");
+    QTest::newRow("never before the last lock")
+        << QStringLiteral("20260210") << QList<int>{0, 3} << QStringLiteral("20260210");
+    QTest::newRow("after the last lock") << QStringLiteral("20260110") << QList<int>{6, 7}
+                                         << QStringLiteral("20260320");
+}
+
+void TestContaBaseWindowCommands::lockProposal()
+{
+    QFETCH(QString, lastLock);
+    QFETCH(QList<int>, selectedRows);
+    QFETCH(QString, proposal);
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    if (!lastLock.isEmpty())
+        QVERIFY(book.logic->SetLock(lastLock, QString()));
+    ContaBaseWindow window(book.document);
+    auto *view = qobject_cast<TabDatiView *>(window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0));
+    QVERIFY(view);
+    QList<QPair<int, int>> cells;
+    for (int row : selectedRows)
+        cells << qMakePair(row, int(Transactions::Description));
+    SelectCells(view, cells);
+    const QStringList before = RowTexts(book.logic->GetTabMovimenti());
+
+    QString received = QStringLiteral("not asked");
+    QString earliest;
+    m_accounting->lock = [&](LockDialogRequest &request) {
+        received = request.date;
+        earliest = request.earliestDate;
+        return false;
+    };
+    FindAction(window.GetMenuConta2(), QStringLiteral("&Lock transactions..."))->trigger();
+    QCOMPARE(received, proposal);
+    QCOMPARE(earliest, QStringLiteral("20260105"));
+    // Cancelled: the transactions are as they were.
+    QCOMPARE(RowTexts(book.logic->GetTabMovimenti()), before);
+}
+
+void TestContaBaseWindowCommands::lockThenUnlockLeavesTheTransactions_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("seed 1, no password") << 1u << QString();
+    QTest::newRow("seed 7, password") << 7u << QStringLiteral("Secret 7");
+    QTest::newRow("seed 42, password") << 42u << QStringLiteral("pw");
+}
+
+void TestContaBaseWindowCommands::lockThenUnlockLeavesTheTransactions()
+{
+    QFETCH(quint32, seed);
+    QFETCH(QString, password);
+    // Double entry with VAT in one currency, so the random rows need no currency columns.
+    cardtest::Accounting book(110);
+    QVERIFY(book.Fill());
+    // Balanced transactions on random dates of the year, some undated text rows between.
+    QRandomGenerator random(seed);
+    KDTabDati *movements = book.logic->GetTabMovimenti();
+    ListaRighe rows = movements->GetRighe();
+    const char *accounts[] = {"1000", "1100", "2000", "3000", "4000"};
+    for (int i = 0; i < 40; ++i) {
+        if (random.bounded(8) == 0) {
+            rows.AppendRiga(cardtest::Row({{Transactions::Description, "Note"}}), true);
+            continue;
+        }
+        const QDate date = QDate(2026, 1, 1).addDays(random.bounded(365));
+        const QString amount = QString::number(random.bounded(1, 100000) / 100.0, 'f', 2);
+        TipoRiga row;
+        row.SetCampo(Transactions::Date, date.toString(QStringLiteral("yyyyMMdd")));
+        row.SetCampo(Transactions::Description, QStringLiteral("Random %1").arg(i));
+        row.SetCampo(Transactions::AccountDebit, QString::fromLatin1(accounts[random.bounded(5)]));
+        row.SetCampo(Transactions::AccountCredit, QString::fromLatin1(accounts[random.bounded(5)]));
+        row.SetCampo(Transactions::Amount, amount);
+        rows.AppendRiga(row, true);
+    }
+    movements->SetRighe(rows);
+    ContaBaseWindow window(book.document);
+    window.RicontrollaContabilita();
+    const QStringList before = RowTexts(movements);
+    const QStringList accountsBefore = RowTexts(book.logic->GetTabConti());
+    const QString lockDate = QDate(2026, 1, 1).addDays(random.bounded(365)).toString(
+        QStringLiteral("yyyyMMdd"));
+
+    bool hadPassword = true;
+    m_accounting->lock = [&](LockDialogRequest &request) {
+        hadPassword = request.hasPassword;
+        request.date = lockDate;
+        request.password = password;
+        return true;
+    };
+    window.BloccaMovimenti();
+    QVERIFY(!hadPassword);
+    QCOMPARE(book.logic->GetDatiBaseConta().BloccoRegistrazioni_ActualDate, lockDate);
+    int locked = 0;
+    for (int i = 0; i < movements->GetRowCount(); ++i) {
+        TipoRiga row;
+        movements->GetRiga(i, row);
+        const QString date = row.GetCampo(Transactions::Date);
+        const bool shouldLock = !date.isEmpty() && date <= lockDate;
+        QCOMPARE(row.GetProtezione() == TipoRiga::PROT_BLOCCATA, shouldLock);
+        locked += shouldLock ? 1 : 0;
+    }
+    QVERIFY(locked > 0);
+    // The lock info is shown after the lock.
+    QCOMPARE(window.currentDataUnit()->GetDisplayName(), QStringLiteral("Lock info"));
+
+    if (!password.isEmpty())
+        m_dialogs->ExpectPassword(password);
+    m_dialogs->ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("Continue to unlock transactions?"));
+    window.SbloccaMovimenti();
+    QVERIFY(book.logic->GetDatiBaseConta().BloccoRegistrazioni_ActualDate.isEmpty());
+    QVERIFY(book.logic->GetDatiBaseConta().BloccoRegistrazioni_Pw.isEmpty());
+    QCOMPARE(RowTexts(movements), before);
+    window.RicontrollaContabilita();
+    QCOMPARE(RowTexts(book.logic->GetTabConti()), accountsBefore);
+}
+
+void TestContaBaseWindowCommands::unlockWithoutPasswordAsksOnlyToConfirm()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    QVERIFY(book.logic->SetLock(QStringLiteral("20260131"), QString()));
+    ContaBaseWindow window(book.document);
+    // Cancel first: still locked.
+    m_dialogs->ExpectAsk(kiv::UserDialogs::Cancel, QStringLiteral("Continue to unlock"));
+    window.SbloccaMovimenti();
+    QCOMPARE(book.logic->GetDatiBaseConta().BloccoRegistrazioni_ActualDate,
+             QStringLiteral("20260131"));
+    m_dialogs->ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("Continue to unlock"));
+    window.SbloccaMovimenti();
+    QVERIFY(book.logic->GetDatiBaseConta().BloccoRegistrazioni_ActualDate.isEmpty());
+    QCOMPARE(m_dialogs->RemainingAnswers(), 0);
+}
+
+void TestContaBaseWindowCommands::wrongPasswordUnlocksNothing()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    QVERIFY(book.logic->SetLock(QStringLiteral("20260131"), QStringLiteral("Right one")));
+    const QString storedForm = book.logic->GetDatiBaseConta().BloccoRegistrazioni_Pw;
+    QVERIFY(!storedForm.isEmpty());
+    ContaBaseWindow window(book.document);
+    const QStringList before = RowTexts(book.logic->GetTabMovimenti());
+
+    m_dialogs->ExpectPassword(QStringLiteral("right one"));
+    window.SbloccaMovimenti();
+    QVERIFY2(ToolMgr::GetMsgMgr()->GetMessagesText().contains(QStringLiteral("Invalid password")),
+             qPrintable(ToolMgr::GetMsgMgr()->GetMessagesText()));
+    QCOMPARE(book.logic->GetDatiBaseConta().BloccoRegistrazioni_ActualDate,
+             QStringLiteral("20260131"));
+    QCOMPARE(RowTexts(book.logic->GetTabMovimenti()), before);
+
+    // Cancelling the password prompt asks nothing more.
+    m_dialogs->ExpectPassword(QString(), false);
+    window.SbloccaMovimenti();
+    QCOMPARE(book.logic->GetDatiBaseConta().BloccoRegistrazioni_ActualDate,
+             QStringLiteral("20260131"));
+
+    // The lock dialog learns only that there is a password and checks typed ones through
+    // the accounting; what it is opened with never holds the stored form.
+    bool hasPassword = false;
+    bool verifiedRight = false;
+    bool verifiedWrong = true;
+    QString openedWith = QStringLiteral("not asked");
+    m_accounting->lock = [&](LockDialogRequest &request) {
+        hasPassword = request.hasPassword;
+        openedWith = request.password;
+        if (request.verifyPassword) {
+            verifiedRight = request.verifyPassword(QStringLiteral("Right one"));
+            verifiedWrong = request.verifyPassword(QStringLiteral("Wrong"));
+        }
+        return false;
+    };
+    window.BloccaMovimenti();
+    QVERIFY(hasPassword);
+    QVERIFY(openedWith.isEmpty());
+    QVERIFY(verifiedRight);
+    QVERIFY(!verifiedWrong);
+    QCOMPARE(book.logic->GetDatiBaseConta().BloccoRegistrazioni_Pw, storedForm);
+}
+
+void TestContaBaseWindowCommands::refusedLockShowsMessagesAndLockInfo()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    QVERIFY(book.logic->SetLock(QStringLiteral("20260210"), QString()));
+    ContaBaseWindow window(book.document);
+    m_accounting->lock = [](LockDialogRequest &request) {
+        request.date = QStringLiteral("20260105"); // before the last lock
+        return true;
+    };
+    // The accounting's refusal pops up.
+    m_dialogs->ExpectNotice(false, QStringLiteral("Invalid date: Impossible to lock"));
+    window.BloccaMovimenti();
+    QVERIFY2(ToolMgr::GetMsgMgr()->GetMessagesText().contains(
+                 QStringLiteral("Invalid date: Impossible to lock")),
+             qPrintable(ToolMgr::GetMsgMgr()->GetMessagesText()));
+    QCOMPARE(book.logic->GetDatiBaseConta().BloccoRegistrazioni_ActualDate,
+             QStringLiteral("20260210"));
+    QVERIFY(window.currentDataUnit());
+    QCOMPARE(window.currentDataUnit()->GetDisplayName(), QStringLiteral("Lock info"));
+    QVERIFY(window.currentDataUnit()->GetRowCount() > 0);
+}
+
+void TestContaBaseWindowCommands::basicSettingsApplyAsOneUndoStep()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    book.logic->DatiBaseConta().DataInizio = QStringLiteral("20260101");
+    // A second currency whose rate the settings show as the rates table gives it (1.5).
+    book.logic->DatiBaseConta().Divisa2 = QStringLiteral("EUR");
+    book.logic->DatiBaseConta().Divisa2_Cambio.clear();
+    book.document->ScriviDatiBase();
+    ContaBaseWindow window(book.document);
+    QString shownRate;
+    m_accounting->settings = [&shownRate](ContaDatiBase &data) {
+        shownRate = data.Divisa2_Cambio;
+        data.DataInizio = QStringLiteral("20250101");
+        data.csAddressCompany = QStringLiteral("Company & Co");
+        return true;
+    };
+    book.document->SetModified(false);
+    window.ProprietaFileModifica();
+    QCOMPARE(shownRate, QStringLiteral("1.5"));
+    QCOMPARE(book.logic->GetDatiBaseConta().DataInizio, QStringLiteral("20250101"));
+    QCOMPARE(book.logic->GetDatiBaseConta().csAddressCompany, QStringLiteral("Company & Co"));
+    QVERIFY(book.document->IsModified());
+    QVERIFY(book.document->GetStoriaUndo().Undo());
+    QCOMPARE(book.logic->GetDatiBaseConta().DataInizio, QStringLiteral("20260101"));
+    QVERIFY(book.logic->GetDatiBaseConta().csAddressCompany.isEmpty());
+
+    // Cancelled: nothing.
+    m_accounting->settings = [](ContaDatiBase &data) {
+        data.DataInizio = QStringLiteral("20240101");
+        return false;
+    };
+    window.ProprietaFileModifica();
+    QCOMPARE(book.logic->GetDatiBaseConta().DataInizio, QStringLiteral("20260101"));
+}
+
+void TestContaBaseWindowCommands::copyKeepsWhatTheOptionsSay_data()
+{
+    QTest::addColumn<bool>("keepTransactions");
+    QTest::addColumn<bool>("keepRecurring");
+    QTest::newRow("keep everything") << true << true;
+    QTest::newRow("without transactions") << false << true;
+    QTest::newRow("without recurring") << true << false;
+}
+
+void TestContaBaseWindowCommands::copyKeepsWhatTheOptionsSay()
+{
+    QFETCH(bool, keepTransactions);
+    QFETCH(bool, keepRecurring);
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    KDTabDati *movements = book.logic->GetTabMovimenti();
+    ListaRighe memorized;
+    memorized.AppendRiga(cardtest::Row({{Transactions::Doc, "R1"},
+                                        {Transactions::Description, "Rent"}}),
+                         true);
+    movements->SetRigheMemorizzate(memorized);
+    // Balances as a full recheck leaves them, which is how the copy comes.
+    ContaBaseWindow(book.document).RicontrollaContabilita();
+    QMdiArea area;
+    KDWindowMangager manager(&area);
+    RegisterWindowManager(&manager);
+    ContaBaseWindow window(book.document);
+
+    m_accounting->copy = [&](bool &openings, bool &transactions, bool &recurring) {
+        openings = true;
+        transactions = keepTransactions;
+        recurring = keepRecurring;
+        return true;
+    };
+    KivCartella *copy = window.CreaCopiaFile();
+    QVERIFY(copy);
+    QCOMPARE(manager.windowOfDocument(copy) != nullptr, true);
+    auto *logic = qobject_cast<ContBase *>(copy->GetAction());
+    QVERIFY(logic);
+    if (keepTransactions)
+        QCOMPARE(RowTexts(logic->GetTabMovimenti()), RowTexts(movements));
+    else
+        QVERIFY(RowTexts(logic->GetTabMovimenti()).size() <= 1);
+    if (keepTransactions) {
+        QCOMPARE(RowTexts(logic->GetTabConti()), RowTexts(book.logic->GetTabConti()));
+    } else {
+        // Without transactions every balance is its opening: 1000 keeps 1000.00.
+        int row = -1;
+        QVERIFY(logic->GetTabConti()->FindRiga(Accounts::Account, QStringLiteral("1000"), row));
+        QString balance;
+        logic->GetTabConti()->GetCampo(row, Accounts::Balance, balance);
+        QCOMPARE(balance, QStringLiteral("1000.00"));
+    }
+    const ListaRighe &copiedMemorized = logic->GetTabMovimenti()->GetRigheMemorizzate();
+    bool hasRent = false;
+    for (int i = 0; i < copiedMemorized.GetCount(); ++i)
+        hasRent = hasRent || copiedMemorized.At(i).GetCampo(Transactions::Doc) == QLatin1String("R1");
+    QCOMPARE(hasRent, keepRecurring);
+    // The original is untouched.
+    QCOMPARE(movements->GetRigheMemorizzate().GetCount(), 1);
+
+    // Cancelled: no copy.
+    m_accounting->copy = [](bool &, bool &, bool &) { return false; };
+    QVERIFY(!window.CreaCopiaFile());
+    copy->SetModified(false);
+    manager.closeAllSubWindows();
+    RegisterWindowManager(nullptr);
+}
+
+void TestContaBaseWindowCommands::addedFunctionsAddTheAddressColumnsOnce()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    QVERIFY(!book.logic->GetDatiBaseConta().ConIndirizziInTabConti);
+    ContaBaseWindow window(book.document);
+    QStringList offered;
+    m_accounting->choose = [&](const ListaContCampo &entries, QString &key) {
+        offered.clear();
+        for (int i = 0; i < entries.GetCount(); ++i) {
+            QString entryKey;
+            QString text;
+            entries.At(i).GetString(1, entryKey);
+            entries.At(i).GetString(3, text);
+            offered << entryKey + QLatin1Char('=') + text;
+        }
+        key = QStringLiteral("1");
+        return true;
+    };
+    window.AggiungiFunzioni();
+    QCOMPARE(offered, QStringList{QStringLiteral("1=Add addresses columns in the Accounts table")});
+    QVERIFY(book.logic->GetDatiBaseConta().ConIndirizziInTabConti);
+    // Offered no more once there.
+    window.AggiungiFunzioni();
+    QVERIFY(offered.isEmpty());
+}
+
+void TestContaBaseWindowCommands::lockDialogNeedsTheCurrentPassword()
+{
+    LockDialogRequest request;
+    request.hasPassword = true;
+    request.verifyPassword = [](const QString &typed) { return typed == QLatin1String("old"); };
+    request.date = QStringLiteral("20260131");
+    DlgBloccaRegistrazioni dialog(request);
+    const QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
+    QCOMPARE(edits.size(), 3); // date, current password, new password
+    QCOMPARE(edits.at(0)->text(), QStringLiteral("20260131"));
+    QVERIFY(edits.at(1)->text().isEmpty());
+
+    // A wrong current password keeps the dialog open and gives nothing back.
+    edits.at(1)->setText(QStringLiteral("guess"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(request.password.isEmpty());
+    QCOMPARE(m_dialogs->BeepCount(), 1);
+
+    // The right one without a new password: the lock keeps the current one.
+    edits.at(1)->setText(QStringLiteral("old"));
+    edits.at(0)->setText(QStringLiteral("20260228"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(request.password, QStringLiteral("old"));
+    QCOMPARE(request.date, QStringLiteral("20260228"));
+
+    // Without a stored password there is no current field; a date is required.
+    LockDialogRequest first;
+    DlgBloccaRegistrazioni plain(first);
+    const QList<QLineEdit *> plainEdits = plain.findChildren<QLineEdit *>();
+    QCOMPARE(plainEdits.size(), 2);
+    plain.accept();
+    QCOMPARE(plain.result(), int(QDialog::Rejected));
+    plainEdits.at(0)->setText(QStringLiteral("20260230")); // no such day
+    plain.accept();
+    QCOMPARE(plain.result(), int(QDialog::Rejected));
+    plainEdits.at(0)->setText(QStringLiteral("20260131"));
+    plainEdits.at(1)->setText(QStringLiteral("new"));
+    plain.accept();
+    QCOMPARE(plain.result(), int(QDialog::Accepted));
+    QCOMPARE(first.password, QStringLiteral("new"));
+}
+
+void TestContaBaseWindowCommands::cardDialogTakesOneIdALine()
+{
+    SchedaConto_Parametri params;
+    params.listaConti.AddEntry(QStringLiteral("1000"), QString(), true);
+    DlgSchedaConto dialog(nullptr, params);
+    auto *ids = dialog.findChild<QPlainTextEdit *>();
+    QVERIFY(ids);
+    QCOMPARE(ids->toPlainText(), QStringLiteral("1000"));
+    // Cost centres keep their prefixes, blank lines go.
+    ids->setPlainText(QStringLiteral(" 3000 \n\n.P1\n,X\n;Z"));
+    dialog.accept();
+    QCOMPARE(CardIds(params), (QStringList{QStringLiteral("3000"), QStringLiteral(".P1"),
+                                           QStringLiteral(",X"), QStringLiteral(";Z")}));
+}
+
+QTEST_MAIN(TestContaBaseWindowCommands)
+#include "tst_contabasewindow_commands.moc"

@@ -7,8 +7,6 @@
 #include "appmsg.h"
 #include "apptext.h"
 #include "cstringw.h"
-#include "filecartella.h"
-#include "filetypefilter.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
@@ -277,21 +275,6 @@ void KivDataWindow::savePlacement()
     }
     for (TabDatiView *view : AllTabDatiViews())
         view->saveViewState();
-}
-
-bool KivDataWindow::SalvaFile()
-{
-    KivCartella *cartella = m_cartella.data();
-    if (!cartella)
-        return false;
-    savePlacement();
-    if (!cartella->GetFileName().isEmpty())
-        return FileCartella::Save(*cartella);
-    const QString fileName = kiv::GetUserDialogs().ChooseSaveFile(
-        QString(), cartella->GetDirectory(), FileTypeFilterString(FileTypeFilter(1), true));
-    if (fileName.isEmpty())
-        return false;
-    return FileCartella::SaveAs(*cartella, fileName, true, true);
 }
 
 void KivDataWindow::closeEvent(QCloseEvent *event)
@@ -637,47 +620,10 @@ IParametriEditor *KivDataWindow::PreferitiGetEditor(QString /*id*/)
     return nullptr;
 }
 
-// TODO(issue 39): the composition dispatch and the file commands below are empty until that
-// issue gives them their bodies; nothing calls them before it.
-bool KivDataWindow::PreferitiGestisci(QString /*id*/)
-{
-    return false;
-}
-
-bool KivDataWindow::PreferitiVisualizza(QString /*id*/, QString /*nome*/, VisualizzaFlags /*flag*/)
-{
-    return false;
-}
-
-bool KivDataWindow::PreferitiVisualizza(QString /*id*/, QString /*nome*/)
-{
-    return false;
-}
-
-bool KivDataWindow::SalvaFileConNome()
-{
-    return false;
-}
-
-void KivDataWindow::UnisciFile() {}
-
-KivCartella *KivDataWindow::ConvertiFile()
-{
-    return nullptr;
-}
-
 KivCartella *KivDataWindow::CreaCopiaFile()
 {
     return nullptr;
 }
-
-void KivDataWindow::ProprietaFileModifica() {}
-
-void KivDataWindow::InviaFilePerMail() {}
-
-void KivDataWindow::FileInfoVisualizza() {}
-
-void KivDataWindow::ApriCartella() {}
 
 // TODO(issue 41): forwards the view's PDF row export once the view has it.
 void KivDataWindow::StampaInPdf() {}

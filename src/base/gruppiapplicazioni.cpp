@@ -255,6 +255,22 @@ void GruppiApplicazioni::TipiDelGruppo(int groupId, ListaContCampo &list)
     }
 }
 
+void GruppiApplicazioni::AddTypeRow(ListaContCampo &list, const IdApplicazione &kind)
+{
+    const Kind *own = FindKind(kind.GetGroup(), kind.GetNumber());
+    if (!own || !own->logic)
+        return;
+    for (const Kind &other : kKinds) {
+        if (!other.description || !other.logic || qstrcmp(other.logic, own->logic) != 0)
+            continue;
+        const IdApplicazione id(other.group, other.number, kVersion);
+        ContCampo entry;
+        entry.SetString(kValueKey, id.ToString());
+        entry.SetString(kTextKey, DescrizioneApplicazione(id));
+        list.Append(entry);
+    }
+}
+
 bool GruppiApplicazioni::LeggiEsempi(ListaContCampo &list, const QString &directory)
 {
     ContCampo files;

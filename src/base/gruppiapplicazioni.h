@@ -64,6 +64,10 @@ public:
     static void ListaGruppi(ListaContCampo &list);
     // Appends the kinds of the group, column 1 the kind text ("100.110.100").
     static void TipiDelGruppo(int groupId, ListaContCampo &list);
+    // Appends the kinds a document of that kind can be converted into, as TipiDelGruppo does:
+    // the described kinds with the same logic, its own included, in catalogue order. Nothing
+    // for a kind without logic.
+    static void AddTypeRow(ListaContCampo &list, const IdApplicazione &kind);
 
     // Appends the lines of every "*.cfg" file in the folder and its subfolders, in listing
     // order. Always true.

@@ -19,10 +19,24 @@
 #include "waittooloperation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
 namespace {
+
+// The canonical path of an existing file, else the clean absolute path of the name; empty for
+// an empty name.
+QString FileIdentity(const QString &fileName)
+{
+    const QString name = TipoFile::NormalizzaPath(fileName);
+    if (name.isEmpty())
+        return QString();
+    const QFileInfo info(name);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
 
 bool g_openInProgress = false;
 bool g_autosaveInProgress = false;
@@ -279,9 +293,11 @@ KivCartella *KivCartMgr::ImportStatement(const QString &name, bool showMessages)
 
 KivCartella *KivCartMgr::FindByFileName(const QString &fileName, bool partial)
 {
-    const QString wanted = TipoFile::NormalizzaPath(fileName).toUpper();
+    // Names that differ only in letter case are different files here: the exact search
+    // compares the files themselves, through links and "..", as the file system names them.
+    const QString wanted = FileIdentity(fileName);
     for (KivCartella *document : std::as_const(m_documents)) {
-        const QString own = TipoFile::NormalizzaPath(document->GetFileName()).toUpper();
+        const QString own = FileIdentity(document->GetFileName());
         if (!own.isEmpty() && own == wanted) {
             document->IncRefCount();
             return document;
@@ -289,10 +305,10 @@ KivCartella *KivCartMgr::FindByFileName(const QString &fileName, bool partial)
     }
     if (!partial)
         return nullptr;
-    const QString part = fileName.toUpper();
+    // The external commands name a document by a part of its name, typed by a person.
     for (KivCartella *document : std::as_const(m_documents)) {
-        const QString own = TipoFile::NormalizzaPath(document->GetFileName()).toUpper();
-        if (own.contains(part)) {
+        const QString own = TipoFile::NormalizzaPath(document->GetFileName());
+        if (own.contains(fileName, Qt::CaseInsensitive)) {
             document->IncRefCount();
             return document;
         }

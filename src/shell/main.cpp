@@ -1,6 +1,7 @@
 #include "appicons.h"
 #include "applocaleinfo.h"
 #include "appsystem.h"
+#include "cambibasewindow.h"
 #include "comserver.h"
 #include "contabasewindow.h"
 #include "comserveroptions.h"
@@ -15,6 +16,7 @@
 #include "kivrubrica.h"
 #include "kivtablemodel.h"
 #include "pr2app.h"
+#include "rubrbasewindow.h"
 #include "shortcutkeys.h"
 #include "storicocambi.h"
 #include "widgetuserdialogs.h"
@@ -65,7 +67,10 @@ int main(int argc, char *argv[])
             RegisterKivRubrica();
             RegisterContProsp1();
             RegisterAppSystem();
-            // Accounting documents open in the accounting window.
+            // Each kind opens in its own window; the kinds' classes come before the accounting
+            // window, which takes any accounting logic.
+            RubrBaseWindow::Register();
+            CambiBaseWindow::Register();
             ContaBaseWindow::Register();
             // The logic layers name keys and icons through the shell's own tables.
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });

@@ -283,21 +283,6 @@ void KivDataWindow::savePlacement()
         view->saveViewState();
 }
 
-bool KivDataWindow::SalvaFile()
-{
-    KivCartella *cartella = m_cartella.data();
-    if (!cartella)
-        return false;
-    savePlacement();
-    if (!cartella->GetFileName().isEmpty())
-        return FileCartella::Save(*cartella);
-    const QString fileName = kiv::GetUserDialogs().ChooseSaveFile(
-        QString(), cartella->GetDirectory(), FileTypeFilterString(FileTypeFilter(1), true));
-    if (fileName.isEmpty())
-        return false;
-    return FileCartella::SaveAs(*cartella, fileName, true, true);
-}
-
 void KivDataWindow::closeEvent(QCloseEvent *event)
 {
     // The running operation works on this document: closing it would pull the tables from
@@ -646,47 +631,10 @@ IParametriEditor *KivDataWindow::PreferitiGetEditor(QString /*id*/)
     return nullptr;
 }
 
-// TODO(issue 39): the composition dispatch and the file commands below are empty until that
-// issue gives them their bodies; nothing calls them before it.
-bool KivDataWindow::PreferitiGestisci(QString /*id*/)
-{
-    return false;
-}
-
-bool KivDataWindow::PreferitiVisualizza(QString /*id*/, QString /*nome*/, VisualizzaFlags /*flag*/)
-{
-    return false;
-}
-
-bool KivDataWindow::PreferitiVisualizza(QString /*id*/, QString /*nome*/)
-{
-    return false;
-}
-
-bool KivDataWindow::SalvaFileConNome()
-{
-    return false;
-}
-
-void KivDataWindow::UnisciFile() {}
-
-KivCartella *KivDataWindow::ConvertiFile()
-{
-    return nullptr;
-}
-
 KivCartella *KivDataWindow::CreaCopiaFile()
 {
     return nullptr;
 }
-
-void KivDataWindow::ProprietaFileModifica() {}
-
-void KivDataWindow::InviaFilePerMail() {}
-
-void KivDataWindow::FileInfoVisualizza() {}
-
-void KivDataWindow::ApriCartella() {}
 
 // TODO(issue 41): forwards the view's PDF row export once the view has it.
 void KivDataWindow::StampaInPdf() {}

@@ -14,8 +14,10 @@ class KivDataUnit;
 class KivLineEdit;
 class KivUnitView;
 class QAction;
+class QIODevice;
 class QMenu;
 class QRect;
+class QRegExp;
 class QSignalMapper;
 class QTimer;
 class QVBoxLayout;
@@ -107,8 +109,9 @@ public:
     virtual void RicalcolaTotali() {}
     virtual void RicontrollaContabilita() {}
     virtual void StileDefaultModifica() {}
-    // Saves the document under its file name (asking for one when it has none); false when
-    // it was not saved.
+    // Saves the document under its file name; a read-only or unnamed document goes through
+    // the save dialog, a file converted from an older version asks first. False when it was
+    // not saved; true without a document.
     virtual bool SalvaFile();
 
     // Gives the focus to the current view's table.
@@ -154,12 +157,17 @@ public:
     virtual void EsportaFilePdf();
     virtual bool EsportaFilePdf(QString nomePreferito, VisualizzaFlags flag);
     virtual bool SchedaContoVisualizza(VisualizzaFlags flag);
+    // A new editor of the compositions of that id, owned by the caller.
     [[nodiscard]] virtual IParametriEditor *PreferitiGetEditor(QString id);
+    // The compositions manager of the id; a composition opened there is then run (flag 0).
     virtual bool PreferitiGestisci(QString id);
+    // Runs an export composition by its id; false for any other id.
     virtual bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag);
+    // As a compositions menu asks: flag 3 for a stored composition, 2 for another name.
     virtual bool PreferitiVisualizza(QString id, QString nome);
 
-    // Document file commands.
+    // Document file commands. Saving under a name asks again while the name chosen is that
+    // of another open document.
     virtual bool SalvaFileConNome();
     virtual void UnisciFile();
     virtual KivCartella *ConvertiFile();
@@ -170,6 +178,13 @@ public:
     virtual void FileInfoVisualizza();
     virtual void ApriCartella();
     virtual void StampaInPdf();
+
+    // The one member of a tar archive whose name matches the pattern exactly (any member for
+    // an empty pattern), the user choosing when several match, written whole to out. False
+    // for a file that is no tar archive by its name, an unreadable archive (reported), no
+    // match or a cancelled choice. A null out only tells whether a member was found.
+    static bool ExtractFileFromArchive(QIODevice *out, const QString &archivePath,
+                                       const QRegExp &pattern);
 
     // The main window's cell edit bar while it is attached to this window, else null; not
     // owned.

@@ -278,8 +278,13 @@ void TestKivCartMgr::findByFileName()
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     KivCartella *document = manager->Apri(path, QString(), false);
     QVERIFY(document);
-    // The letter case of the name does not count; every find counts a reference.
-    QCOMPARE(manager->FindByFileName(path.toLower(), false), document);
+    // The file itself is found, whatever the spelling of its path; every find counts a
+    // reference. A name that differs in letter case is another file: no reference taken.
+    const QString folder = QFileInfo(path).absolutePath();
+    QCOMPARE(manager->FindByFileName(folder + QStringLiteral("/./Ledger2024.ac2"), false),
+             document);
+    QCOMPARE(document->GetRefCount(), 2);
+    QCOMPARE(manager->FindByFileName(folder + QStringLiteral("/ledger2024.ac2"), false), nullptr);
     QCOMPARE(document->GetRefCount(), 2);
     QCOMPARE(manager->FindByFileName(QStringLiteral("ledger2024"), false), nullptr);
     QCOMPARE(manager->FindByFileName(QStringLiteral("ledger2024"), true), document);

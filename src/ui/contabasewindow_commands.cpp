@@ -384,7 +384,7 @@ void ContaBaseWindow::SbloccaMovimenti()
     QString password;
     if (cont->HasLockPassword()) {
         bool ok = false;
-        password = kiv::GetUserDialogs().AskPassword(QString(), ok);
+        password = kiv::GetUserDialogs().AskPassword(QStringLiteral("Enter password"), ok);
         if (!ok)
             return;
         if (!cont->VerifyLockPassword(password)) {
@@ -453,7 +453,9 @@ void ContaBaseWindow::ImpostazioniBaseModifica(ContBase *cont)
     if (auto *doubleEntry = qobject_cast<ContDoppia *>(cont))
         doubleEntry->UpdateCurrency2Info();
     ParametriNuovoFile creation;
-    creation.FromCartella(document, 0);
+    // The document's own rounding method, not its modern equivalent: an accepted dialog that
+    // changed nothing must not change how amounts round.
+    creation.FromCartella(document, ParametriNuovoFile::KeepRounding);
     ContaDatiBase data = cont->GetDatiBaseConta();
     if (!GetContaBaseDialogs().EditBasicSettings(*cont, creation, data, this))
         return;

@@ -12,6 +12,7 @@
 #include "contabasewindow.h"
 #include "contcassa.h"
 #include "contdoppia.h"
+#include "datibasecartella.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
@@ -205,6 +206,7 @@ private slots:
     void wrongPasswordUnlocksNothing();
     void refusedLockShowsMessagesAndLockInfo();
     void basicSettingsApplyAsOneUndoStep();
+    void basicSettingsKeepTheDocumentsOwnData();
     void copyKeepsWhatTheOptionsSay_data();
     void copyKeepsWhatTheOptionsSay();
     void addedFunctionsAddTheAddressColumnsOnce();
@@ -745,6 +747,41 @@ void TestContaBaseWindowCommands::basicSettingsApplyAsOneUndoStep()
     };
     window.ProprietaFileModifica();
     QCOMPARE(book.logic->GetDatiBaseConta().DataInizio, QStringLiteral("20260101"));
+}
+
+// The settings dialog edits the accounting's data and a few file properties (decimals,
+// rounding, country, language); everything else the document keeps in its base data (its
+// password, headers, hash method, default style) must come through an accepted dialog as it
+// was, or a protected file would be saved without its password.
+void TestContaBaseWindowCommands::basicSettingsKeepTheDocumentsOwnData()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    DatiBaseCartella before = book.document->GetDatiBase();
+    before.SetPassword(QStringLiteral("secret"));
+    before.intestazione1 = QStringLiteral("Head one");
+    before.intestazione2 = QStringLiteral("Head two");
+    before.hashMethod = 2;
+    before.stileDefault = 3;
+    before.numeroNuovoDocumento = 7;
+    book.document->SetDatiBase(before, nullptr);
+    ContaBaseWindow window(book.document);
+    m_accounting->settings = [](ContaDatiBase &) { return true; };
+    window.ProprietaFileModifica();
+
+    const DatiBaseCartella &after = book.document->GetDatiBase();
+    QVERIFY(after.HasPassword());
+    QVERIFY(after.MatchesPassword(QStringLiteral("secret")));
+    QCOMPARE(after.intestazione1, QStringLiteral("Head one"));
+    QCOMPARE(after.intestazione2, QStringLiteral("Head two"));
+    QCOMPARE(after.hashMethod, 2);
+    QCOMPARE(after.stileDefault, 3);
+    QCOMPARE(after.numeroNuovoDocumento, 7);
+    QCOMPARE(after.decimaliImporto, before.decimaliImporto);
+    QCOMPARE(after.arrotonda, before.arrotonda);
+    QCOMPARE(after.nazione, before.nazione);
+    QCOMPARE(after.GetCurrentLocale(), before.GetCurrentLocale());
+    QCOMPARE(after.GetCreationLocale(), before.GetCreationLocale());
 }
 
 void TestContaBaseWindowCommands::copyKeepsWhatTheOptionsSay_data()

@@ -1062,8 +1062,18 @@ void ContBase::ApplyFileProperties(const ParametriNuovoFile &creation, const Con
     if (recheck)
         m_datiBase.DeveRicalcolareTutto = true;
 
-    DatiBaseCartella properties(creation);
+    // Only what the creation parameters carry changes; the password, headers, hash method,
+    // default style and the other fields the dialog does not show stay as the document has
+    // them (a record built from the parameters alone would drop the password on save).
+    DatiBaseCartella properties = document->GetDatiBase();
     properties.tipoFile = creation.tipoFile;
+    properties.decimaliImporto = creation.decimaliImporti;
+    properties.arrotonda = creation.arrotondamento;
+    properties.nazione = creation.nazione;
+    if (creation.locale != properties.GetCurrentLocale()) {
+        properties.SetCurrentLocale(creation.locale);
+        properties.SetDesiredLocale(creation.locale);
+    }
     // Recorded above with the system keys, so the document records no step of its own.
     document->SetDatiBase(properties, nullptr);
     document->ScriviDatiBase();

@@ -1029,6 +1029,16 @@ bool FileCartella::SaveAs(KivCartella &cartella, const QString &fileName, bool s
             file.Blocca();
     };
 
+    // A file another instance holds open (or another document here) is not replaced: the new
+    // file would go in by rename all the same, and the other holder would then save over it.
+    // This document's own lock was let go above, so its own file is never refused for it.
+    if (TipoFile::IsTenutoDaAltri(fileName)) {
+        if (showMessages)
+            MostraErrore(cartella, AppMsg::ERR_FILENONSCRIVE_LOCKED, fileName, true);
+        ripristina();
+        return false;
+    }
+
     ImpostazioniBase *impostazioni = GetImpostazioniBase();
     const bool vuoleBackup = impostazioni ? impostazioni->CreateBackup : true;
     if (makeBackup && vuoleBackup && !TipoFile::IsFileBloccato(vecchioNome)) {

@@ -957,6 +957,32 @@ bool TipoFile::IsFileBloccato(const QString &nome)
     return bloccato;
 }
 
+bool TipoFile::IsTenutoDaAltri(const QString &nome)
+{
+    const QString n = NormalizzaPath(nome);
+    if (!Esiste(n))
+        return false;
+    // A descriptor for reading suffices to ask: nothing is locked or written through it.
+    const int fd = ::open(NomeLocale(n).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    bool tenuto = false;
+#ifdef F_OFD_GETLK
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    tenuto = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+#else
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::flock(fd, LOCK_UN);
+    else
+        tenuto = errno == EWOULDBLOCK;
+#endif
+    ::close(fd);
+    return tenuto;
+}
+
 bool TipoFile::CreaBackup(const QString &nome)
 {
     const QString n = NormalizzaPath(nome);

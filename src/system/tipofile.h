@@ -138,6 +138,10 @@ public:
     // True when the file is not writable or another holder keeps its lock (this process's own
     // TipoFile locks included). Missing files and empty names are not locked.
     static bool IsFileBloccato(const QString &nome);
+    // Whether a lock of another holder (another instance of the program, or another TipoFile
+    // of this process) is on the file; unlike IsFileBloccato it says nothing of permissions.
+    // Missing files are held by nobody.
+    static bool IsTenutoDaAltri(const QString &nome);
     // Copies the file to its name plus ".bak" (cut to 250 characters plus "~.bak" when that
     // would pass 256). True when there is no file to keep.
     [[nodiscard]] static bool CreaBackup(const QString &nome);

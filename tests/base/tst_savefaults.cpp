@@ -118,6 +118,7 @@ private slots:
     void faultAtEveryWrite();
     void killedSave_data();
     void killedSave();
+    void fileHeldByAnotherHolderIsNotReplaced();
 
 private:
     // Saves the book under its name or as its automatic copy, as the row asks.
@@ -520,5 +521,41 @@ void TestSaveFaults::killedSave()
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)
+
+// A second instance that opened the file keeps a lock on it; a document that saves onto that
+// file (a read-only copy saved under its own name, or a save-as onto it) must not replace it,
+// since both would then go on overwriting each other's saves.
+void TestSaveFaults::fileHeldByAnotherHolderIsNotReplaced()
+{
+    auto primo = librogenerato::Genera(1, 20);
+    const QString nome = TipoFile::NormalizzaPath(m_dir->filePath(QStringLiteral("held.ac2")));
+    QVERIFY(FileCartella::SaveAs(*primo, nome, false, false));
+    const QByteArray prima = LeggiBytes(nome);
+    QVERIFY(!prima.isEmpty());
+
+    // The other holder, as another instance would hold it.
+    TipoFile altro(nome);
+    QVERIFY(altro.Blocca());
+    QVERIFY(TipoFile::IsTenutoDaAltri(nome));
+
+    auto secondo = librogenerato::Genera(2, 30);
+    secondo->SetModified(true);
+    m_msgMgr.ClearList();
+    QVERIFY(!FileCartella::SaveAs(*secondo, nome, true, false));
+    QCOMPARE(LeggiBytes(nome), prima);
+    QVERIFY(secondo->IsModified());
+    QCOMPARE(Messaggi(m_msgMgr),
+             QStringList(QStringLiteral("AppMsg::ERR_FILENONSCRIVE_LOCKED | Error: saving to disk "
+                                        "not possible. File is open by another program or "
+                                        "permission denied. | ") +
+                         nome));
+
+    // The holder's own save is not refused for its own lock, and once the other holder lets go
+    // the file can be replaced.
+    primo->SetModified(true);
+    QVERIFY(altro.Sblocca());
+    QVERIFY(FileCartella::SaveAs(*primo, nome, false, false));
+    QVERIFY(!TipoFile::IsTenutoDaAltri(m_dir->filePath(QStringLiteral("missing.ac2"))));
+}
 
 #include "tst_savefaults.moc"

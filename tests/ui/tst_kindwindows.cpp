@@ -128,6 +128,7 @@ private slots:
     void previousYearFileRefused_data();
     void previousYearFileRefused();
     void previousYearOpeningsTaken();
+    void cashOpeningsTaken();
     void exchangeDifferenceDate_data();
     void exchangeDifferenceDate();
     void exchangeAccountInAnotherCurrency();
@@ -343,6 +344,48 @@ void TestKindWindows::previousYearOpeningsTaken()
     QVERIFY(stored.LeggiDaDocumento(book.document, QStringLiteral("CONTA"),
                                     QStringLiteral("RIPRENDISALDI")));
     QCOMPARE(stored.totalAmountToAllocate, QStringLiteral("-500.00"));
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), documents);
+}
+
+void TestKindWindows::cashOpeningsTaken()
+{
+    Holder previous(IncomeExpenseKind);
+    QVERIFY(FillCashBook(previous.As<ContCassa>()));
+    const QString previousPath = m_dir.filePath(QStringLiteral("cash-2023.ac2"));
+    QVERIFY(Save(previous.document, previousPath));
+    Holder book(IncomeExpenseKind);
+    auto *cont = book.As<ContCassa>();
+    QVERIFY(cont);
+    cont->DatiBaseConta().DataInizio = QStringLiteral("20240101");
+    cont->DatiBaseConta().DataFine = QStringLiteral("20241231");
+    Fill(cont->GetTabConti(), {Row({{CashAccounts::Account, "1000"}, {CashAccounts::Opening, "5.00"}}),
+                               Row({{CashAccounts::Account, "1010"}})});
+    Fill(cont->GetTabCategorie(),
+         {Row({{Categories::Category, "3000"}}), Row({{Categories::Category, "4000"}})});
+    cont->RecheckAll();
+    QVERIFY(Save(book.document, m_dir.filePath(QStringLiteral("cash-2024.ac2"))));
+    const int documents = ToolMgr::GetCartMgr()->GetDocuments().size();
+    CassaBaseWindow window(book.document);
+    const int holds = book.document->GetRefCount();
+
+    // Only the file is asked for.
+    m_dialogs->ExpectOpenFile(previousPath, QStringLiteral("File from previous year"));
+    window.GetSaldiAperturaAction()->trigger();
+    QCOMPARE(m_dialogs->Questions().size(), 1);
+    QCOMPARE(cont->GetDatiBaseConta().NomeFileAnnoPrecedente, QStringLiteral("cash-2023.ac2"));
+    // 2023 closed 1000 at 1000 + 800 = 1800.00 and 1010 at -300.00; the categories at 800.00
+    // and -300.00 become prior-year values only.
+    QCOMPARE(IdCell(cont->GetTabConti(), QStringLiteral("1000"), CashAccounts::Opening),
+             QStringLiteral("1800.00"));
+    QCOMPARE(IdCell(cont->GetTabConti(), QStringLiteral("1000"), CashAccounts::Balance),
+             QStringLiteral("1800.00"));
+    QCOMPARE(IdCell(cont->GetTabConti(), QStringLiteral("1010"), CashAccounts::Opening),
+             QStringLiteral("-300.00"));
+    QCOMPARE(IdCell(cont->GetTabCategorie(), QStringLiteral("3000"), CashAccounts::Prior),
+             QStringLiteral("800.00"));
+    QCOMPARE(IdCell(cont->GetTabCategorie(), QStringLiteral("3000"), CashAccounts::Opening),
+             QString());
+    QCOMPARE(book.document->GetRefCount(), holds);
     QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), documents);
 }
 

@@ -8,12 +8,11 @@
 #include "contcampo.h"
 #include "dlginputboxlista.h"
 #include "dlgprintpreview2.h"
-#include "ipreferiti.h"
-#include "ireportcreator.h"
-#include "prospettoeditors.h"
 #include "filetypefilter.h"
 #include "gruppiapplicazioni.h"
 #include "idapplicazione.h"
+#include "ipreferiti.h"
+#include "ireportcreator.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
@@ -21,6 +20,7 @@
 #include "listacontcampo.h"
 #include "listarighe.h"
 #include "msgmgr.h"
+#include "prospettoeditors.h"
 #include "tabdatiview.h"
 #include "tiporiga.h"
 #include "userdialogs.h"
@@ -126,8 +126,8 @@ TabDatiView *ShowReportTable(ContaBaseWindow *window, KDTabDati *table, const QS
     return view;
 }
 
-bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &id,
-                        QString name, int flag)
+bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &id, QString name,
+                        int flag)
 {
     KivCartella *document = cont.GetDocument();
     if (!window || !document || DatesMissing(cont))

@@ -40,8 +40,8 @@ TabDatiView *ShowReportTable(ContaBaseWindow *window, KDTabDati *table, const QS
 // the report's creator, edited first with flag bit 1 (stopped when cancelled), made the last
 // selected and written back after the preview. False when the dates are missing, when no
 // creator exists for the id (a beep) or when the edit was cancelled.
-bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &id,
-                        QString name, int flag);
+bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &id, QString name,
+                        int flag);
 
 // The new year's document shown in its window, its basic settings edited, the caller's hold
 // given back (the window holds it now) and the old document's folder as its default folder.

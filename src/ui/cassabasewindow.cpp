@@ -240,13 +240,11 @@ KivCartella *CassaBaseWindow::ConvertiFile()
     if (!cont || !document)
         return nullptr;
     const QList<IdApplicazione> kinds = {
-        IdApplicazione(130, 100, 100), IdApplicazione(130, 110, 100),
-        IdApplicazione(110, 100, 100), IdApplicazione(110, 110, 100),
-        IdApplicazione(100, 100, 100), IdApplicazione(100, 110, 100),
+        IdApplicazione(130, 100, 100), IdApplicazione(130, 110, 100), IdApplicazione(110, 100, 100),
+        IdApplicazione(110, 110, 100), IdApplicazione(100, 100, 100), IdApplicazione(100, 110, 100),
         IdApplicazione(100, 120, 100), IdApplicazione(100, 130, 100)};
     IdApplicazione chosen;
-    if (!accountingwindow::ChooseConversionKind(this, document->GetIdApplicazione(), kinds,
-                                                chosen))
+    if (!accountingwindow::ChooseConversionKind(this, document->GetIdApplicazione(), kinds, chosen))
         return nullptr;
     ParametriNuovoFile params;
     params.tipoFile = chosen;

@@ -47,9 +47,9 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri &params,
     const bool flags[6] = {params.carryBalanceSheet,    params.carryProfitLossStatement,
                            params.carryOffBalanceSheet, params.carryCostCenters1,
                            params.carryCostCenters2,    params.carryCostCenters3};
-    const char *labels[6] = {"Balance sheet",       "Profit and loss statement",
-                             "Off-balance sheet",   "Cost centres 1 (.)",
-                             "Cost centres 2 (,)",  "Cost centres 3 (;)"};
+    const char *labels[6] = {"Balance sheet",      "Profit and loss statement",
+                             "Off-balance sheet",  "Cost centres 1 (.)",
+                             "Cost centres 2 (,)", "Cost centres 3 (;)"};
     for (int i = 0; i < 6; ++i) {
         m_flags[i] = new QCheckBox(Tr(labels[i]), this);
         m_flags[i]->setChecked(flags[i]);

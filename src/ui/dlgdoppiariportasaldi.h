@@ -35,9 +35,8 @@ private:
 // The carry-forward dialog as the double-entry window runs it; tests install their own.
 // True when accepted, and only then do the parameters hold the user's choice. Returns the
 // one installed before (empty for the dialog above).
-using CarryForwardDialog = std::function<bool(CD_RiportaSaldi_Parametri &params,
-                                              const QString &result, ContDoppia &cont,
-                                              QWidget *parent)>;
+using CarryForwardDialog = std::function<bool(
+    CD_RiportaSaldi_Parametri &params, const QString &result, ContDoppia &cont, QWidget *parent)>;
 CarryForwardDialog SetCarryForwardDialog(CarryForwardDialog dialog);
 bool RunCarryForwardDialog(CD_RiportaSaldi_Parametri &params, const QString &result,
                            ContDoppia &cont, QWidget *parent);

@@ -17,8 +17,8 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivclock.h"
-#include "parametrinuovofile.h"
 #include "msgmgr.h"
+#include "parametrinuovofile.h"
 #include "prospettoeditors.h"
 #include "tabdatiview.h"
 #include "userdialogs.h"
@@ -110,9 +110,9 @@ bool DoppiaBaseWindow::OpenHelp()
     const ContDoppia *cont = GetContDoppia();
     const bool multi = cont && cont->GetDatiBaseConta().MultiValuta;
     const KDTabDati *table = view ? view->GetUnit() : nullptr;
-    OpenHelpTopic(QStringLiteral("%1::%2").arg(
-        multi ? QStringLiteral("multicurrency") : QStringLiteral("doubleentry"),
-        table ? table->GetXmlName() : QString()));
+    OpenHelpTopic(QStringLiteral("%1::%2").arg(multi ? QStringLiteral("multicurrency")
+                                                     : QStringLiteral("doubleentry"),
+                                               table ? table->GetXmlName() : QString()));
     return true;
 }
 
@@ -320,8 +320,7 @@ KivCartella *DoppiaBaseWindow::ConvertiFile()
         IdApplicazione(100, 100, 100), IdApplicazione(100, 110, 100),
         IdApplicazione(100, 120, 100), IdApplicazione(100, 130, 100)};
     IdApplicazione chosen;
-    if (!accountingwindow::ChooseConversionKind(this, document->GetIdApplicazione(), kinds,
-                                                chosen))
+    if (!accountingwindow::ChooseConversionKind(this, document->GetIdApplicazione(), kinds, chosen))
         return nullptr;
     ParametriNuovoFile params;
     params.tipoFile = chosen;

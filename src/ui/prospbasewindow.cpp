@@ -26,6 +26,7 @@ bool ProspBaseWindow::OpenHelp()
     if (view && view->showInfo())
         return true;
     const KDTabDati *table = view ? view->GetUnit() : nullptr;
-    OpenHelpTopic(QStringLiteral("externalreport::%1").arg(table ? table->GetXmlName() : QString()));
+    OpenHelpTopic(
+        QStringLiteral("externalreport::%1").arg(table ? table->GetXmlName() : QString()));
     return true;
 }

@@ -58,9 +58,7 @@ IReportCreator *NewEnhancedReportCreator(ContBase &cont, const QString &id)
     return factory ? factory(cont, id) : nullptr;
 }
 
-ProspettoEditor::ProspettoEditor(int formato, ContBase *cont) : m_cont(cont), m_formato(formato)
-{
-}
+ProspettoEditor::ProspettoEditor(int formato, ContBase *cont) : m_cont(cont), m_formato(formato) {}
 
 bool ProspettoEditor::ModificaParametri(QWidget *parent)
 {

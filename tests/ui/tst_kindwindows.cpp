@@ -81,15 +81,14 @@ ContCassa *FillCashBook(ContCassa *logic)
           Row({{CashAccounts::Account, "1010"}})});
     Fill(logic->GetTabCategorie(),
          {Row({{Categories::Category, "3000"}}), Row({{Categories::Category, "4000"}})});
-    Fill(logic->GetTabMovimenti(),
-         {Row({{Transactions::Date, "20230110"},
-               {CashTransactions::Account, "1000"},
-               {CashTransactions::Category, "3000"},
-               {CashTransactions::Income, "800.00"}}),
-          Row({{Transactions::Date, "20230120"},
-               {CashTransactions::Account, "1010"},
-               {CashTransactions::Category, "4000"},
-               {CashTransactions::Expenses, "300.00"}})});
+    Fill(logic->GetTabMovimenti(), {Row({{Transactions::Date, "20230110"},
+                                         {CashTransactions::Account, "1000"},
+                                         {CashTransactions::Category, "3000"},
+                                         {CashTransactions::Income, "800.00"}}),
+                                    Row({{Transactions::Date, "20230120"},
+                                         {CashTransactions::Account, "1010"},
+                                         {CashTransactions::Category, "4000"},
+                                         {CashTransactions::Expenses, "300.00"}})});
     logic->RecheckAll();
     return logic;
 }
@@ -240,17 +239,22 @@ void TestKindWindows::previousYearFileRefused_data()
     QTest::addColumn<QString>("previousKind"); // "self" or a kind
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("noticePart");
-    QTest::newRow("double entry, itself") << false << "self" << "RIPRENDIPREC_UGUALECORRENTE"
+    QTest::newRow("double entry, itself") << false << "self"
+                                          << "RIPRENDIPREC_UGUALECORRENTE"
                                           << "Last year's file cannot be the current one";
     QTest::newRow("single currency, multi-currency file")
-        << false << "100.120.100" << "RIPRENDISALDICONMULTI"
+        << false << "100.120.100"
+        << "RIPRENDISALDICONMULTI"
         << "Accounting file not of multi-currency type";
-    QTest::newRow("double entry, cash-book file")
-        << false << "110.100.100" << "NON_DOPPIA" << "not a double-entry accounting";
-    QTest::newRow("cash book, itself") << true << "self" << "RIPRENDIPREC_UGUALECORRENTE"
+    QTest::newRow("double entry, cash-book file") << false << "110.100.100"
+                                                  << "NON_DOPPIA"
+                                                  << "not a double-entry accounting";
+    QTest::newRow("cash book, itself") << true << "self"
+                                       << "RIPRENDIPREC_UGUALECORRENTE"
                                        << "Last year's file cannot be the current one";
     QTest::newRow("cash book, double-entry file")
-        << true << "100.100.100" << "ERR_KIVAPPDIVERSE"
+        << true << "100.100.100"
+        << "ERR_KIVAPPDIVERSE"
         << "Applications incompatible: impossible to proceed with merge.";
 }
 
@@ -323,14 +327,14 @@ void TestKindWindows::previousYearOpeningsTaken()
     DoppiaBaseWindow window(book.document);
 
     QString resultSeen;
-    SetCarryForwardDialog([&](CD_RiportaSaldi_Parametri &params, const QString &result,
-                              ContDoppia &, QWidget *) {
-        resultSeen = result;
-        params.allocate = true;
-        params.accountToAllocate1 = QStringLiteral("2800");
-        params.amountToAllocate1 = result;
-        return true;
-    });
+    SetCarryForwardDialog(
+        [&](CD_RiportaSaldi_Parametri &params, const QString &result, ContDoppia &, QWidget *) {
+            resultSeen = result;
+            params.allocate = true;
+            params.accountToAllocate1 = QStringLiteral("2800");
+            params.amountToAllocate1 = result;
+            return true;
+        });
     m_dialogs->ExpectOpenFile(previousPath);
     window.AggiornaSaldiApertura();
     // The 2023 result is a profit of 500.00, carried with the other sign.
@@ -358,8 +362,9 @@ void TestKindWindows::cashOpeningsTaken()
     QVERIFY(cont);
     cont->DatiBaseConta().DataInizio = QStringLiteral("20240101");
     cont->DatiBaseConta().DataFine = QStringLiteral("20241231");
-    Fill(cont->GetTabConti(), {Row({{CashAccounts::Account, "1000"}, {CashAccounts::Opening, "5.00"}}),
-                               Row({{CashAccounts::Account, "1010"}})});
+    Fill(cont->GetTabConti(),
+         {Row({{CashAccounts::Account, "1000"}, {CashAccounts::Opening, "5.00"}}),
+          Row({{CashAccounts::Account, "1010"}})});
     Fill(cont->GetTabCategorie(),
          {Row({{Categories::Category, "3000"}}), Row({{Categories::Category, "4000"}})});
     cont->RecheckAll();
@@ -598,8 +603,8 @@ void TestKindWindows::cashReportShowsTheTableOfTheParameters()
         return table;
     });
     CassaBaseWindow window(book.document);
-    const bool ok = window.PreferitiVisualizza(QStringLiteral("AccountingReport"),
-                                               QStringLiteral("Mine"), 2);
+    const bool ok =
+        window.PreferitiVisualizza(QStringLiteral("AccountingReport"), QStringLiteral("Mine"), 2);
     QCOMPARE(ok, shown != 0);
     QCOMPARE(asked, shown ? QList<int>{shown} : QList<int>());
     QCOMPARE(m_dialogs->BeepCount(), shown ? 0 : 1);
@@ -645,8 +650,8 @@ void TestKindWindows::missingDatesStopTheDisplays()
     else
         window = std::make_unique<DoppiaBaseWindow>(book.document);
     const int tabs = window->GetTabWidget()->count();
-    m_dialogs->ExpectNotice(false, QStringLiteral(
-                                       "Opening date and/or closing date not valid or missing"));
+    m_dialogs->ExpectNotice(
+        false, QStringLiteral("Opening date and/or closing date not valid or missing"));
     QVERIFY(!window->PreferitiVisualizza(id, ClasseListaPreferiti::NomeDefault, 2));
     QCOMPARE(runs, 0);
     QCOMPARE(window->GetTabWidget()->count(), tabs);
@@ -664,8 +669,8 @@ void TestKindWindows::singleEntryJournalShowsNothing()
         window.PreferitiGetEditor(QStringLiteral("AccountingReport")));
     QVERIFY(dynamic_cast<DoppiaBaseProspettoEditor *>(report.get()));
     const int tabs = window.GetTabWidget()->count();
-    QVERIFY(window.PreferitiVisualizza(QStringLiteral("SingleEntryJournal"),
-                                       QStringLiteral("Any"), 3));
+    QVERIFY(
+        window.PreferitiVisualizza(QStringLiteral("SingleEntryJournal"), QStringLiteral("Any"), 3));
     QCOMPARE(window.GetTabWidget()->count(), tabs);
 }
 
@@ -787,8 +792,7 @@ void TestKindWindows::cashNewYearKeepsTheBooks()
     QCOMPARE(next->GetTabMovimenti()->GetRowCount(), 1);
     QCOMPARE(RowTexts(next->GetTabMovimenti()), QStringList{QString()});
     QCOMPARE(RowTexts(cont->GetTabMovimenti()), transactionsBefore);
-    QCOMPARE(next->GetDatiBaseConta().NomeFileAnnoPrecedente,
-             QFileInfo(path).absoluteFilePath());
+    QCOMPARE(next->GetDatiBaseConta().NomeFileAnnoPrecedente, QFileInfo(path).absoluteFilePath());
     QCOMPARE(created->GetDirectory(), book.document->GetDirectory());
     // Every account opens with its old closing balance and, with no transactions yet, closes
     // there too; categories start from nothing.
@@ -828,13 +832,13 @@ void TestKindWindows::doubleNewYearKeepsTheBooks()
     for (int i = 0; i < count; ++i) {
         const int debit = random.bounded(ids.size());
         const int credit = (debit + 1 + random.bounded(ids.size() - 1)) % ids.size();
-        moves.AppendRiga(Row({{Transactions::Date, "20230301"},
-                              {Transactions::AccountDebit, qPrintable(ids.at(debit))},
-                              {Transactions::AccountCredit, qPrintable(ids.at(credit))},
-                              {Transactions::Amount,
-                               qPrintable(QString::number(random.bounded(1, 90000) / 100.0, 'f',
-                                                          2))}}),
-                         true);
+        moves.AppendRiga(
+            Row({{Transactions::Date, "20230301"},
+                 {Transactions::AccountDebit, qPrintable(ids.at(debit))},
+                 {Transactions::AccountCredit, qPrintable(ids.at(credit))},
+                 {Transactions::Amount,
+                  qPrintable(QString::number(random.bounded(1, 90000) / 100.0, 'f', 2))}}),
+            true);
     }
     cont->GetTabMovimenti()->SetRighe(moves);
     cont->RecheckAll();
@@ -848,14 +852,14 @@ void TestKindWindows::doubleNewYearKeepsTheBooks()
     DoppiaBaseWindow::Register();
     DoppiaBaseWindow window(book.document);
     QString result;
-    SetCarryForwardDialog([&](CD_RiportaSaldi_Parametri &params, const QString &shown,
-                              ContDoppia &, QWidget *) {
-        result = shown;
-        params.allocate = true;
-        params.accountToAllocate1 = QStringLiteral("2800");
-        params.amountToAllocate1 = shown;
-        return true;
-    });
+    SetCarryForwardDialog(
+        [&](CD_RiportaSaldi_Parametri &params, const QString &shown, ContDoppia &, QWidget *) {
+            result = shown;
+            params.allocate = true;
+            params.accountToAllocate1 = QStringLiteral("2800");
+            params.amountToAllocate1 = shown;
+            return true;
+        });
     struct Settings final : ContaBaseDialogs
     {
         bool EditBasicSettings(ContBase &, ParametriNuovoFile &, ContaDatiBase &,
@@ -880,8 +884,8 @@ void TestKindWindows::doubleNewYearKeepsTheBooks()
     QCOMPARE(stored.totalAmountToAllocate, result);
     // The balance-sheet accounts other than the one taking the result open where they
     // closed; the new document's openings balance.
-    for (const QString &id : {QStringLiteral("1000"), QStringLiteral("1010"),
-                              QStringLiteral("2000")}) {
+    for (const QString &id :
+         {QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("2000")}) {
         QCOMPARE(IdCell(next->GetTabConti(), id, Accounts::Opening).toDouble(),
                  IdCell(cont->GetTabConti(), id, Accounts::Balance).toDouble());
     }

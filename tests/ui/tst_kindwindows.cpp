@@ -133,6 +133,7 @@ private slots:
     void exchangeAccountInAnotherCurrency();
     void conversionList_data();
     void conversionList();
+    void conversionRoundingWarning();
     void renamedCompositionReplacesTheOld_data();
     void renamedCompositionReplacesTheOld();
     void cashReportShowsTheTableOfTheParameters_data();
@@ -515,6 +516,53 @@ void TestKindWindows::conversionList()
     QCOMPARE(seen.size, QSize(420, 320));
     QCOMPARE(title, QStringLiteral("Create new file (copy data)"));
     QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), documents);
+}
+
+void TestKindWindows::conversionRoundingWarning()
+{
+    // Openings 0.50 + 0.50 - 1.00 balance with two decimals; without decimals (half even)
+    // they become 0 + 0 - 1 and no longer do.
+    Holder book(DoubleKind);
+    auto *cont = book.As<ContDoppia>();
+    QVERIFY(cont);
+    cont->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+    cont->DatiBaseConta().DataFine = QStringLiteral("20231231");
+    Fill(cont->GetTabConti(),
+         {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::Opening, "0.50"}}),
+          Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"}, {Accounts::Opening, "0.50"}}),
+          Row({{Accounts::Account, "2800"},
+               {Accounts::BClass, "2"},
+               {Accounts::Opening, "-1.00"}})});
+    cont->RecheckAll();
+    QVERIFY(!cont->Verifica_CiSonoSbilanci_Apertura());
+    DoppiaBaseWindow window(book.document);
+
+    struct NoDecimals final : KivCartMgr::NewFileDialogs
+    {
+        bool ChooseNewFile(const ListaContCampo &, QString &, IdApplicazione &, QLocale &) override
+        {
+            return false;
+        }
+        bool EditNewFileParams(ParametriNuovoFile &params, bool) override
+        {
+            params.decimaliImporti = 0;
+            return true;
+        }
+    } noDecimals;
+    KivCartMgr::NewFileDialogs *previousDialogs =
+        ToolMgr::GetCartMgr()->SetNewFileDialogs(&noDecimals);
+    ModalDialogs answers;
+    answers.Run<DlgInputBoxLista>([](DlgInputBoxLista *dialog) {
+        dialog->SelezionaChiave(QStringLiteral("100.110.100"));
+        dialog->accept();
+    });
+    m_dialogs->ExpectNotice(false,
+                            QStringLiteral("difference in the opening balances due to rounding"));
+    Holder created(window.ConvertiFile());
+    ToolMgr::GetCartMgr()->SetNewFileDialogs(previousDialogs);
+    QVERIFY(created.document);
+    QCOMPARE(created.document->GetIdApplicazione().ToString(), QStringLiteral("100.110.100"));
+    QCOMPARE(created.document->GetDirectory(), book.document->GetDirectory());
 }
 
 void TestKindWindows::renamedCompositionReplacesTheOld_data()

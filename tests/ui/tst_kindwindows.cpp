@@ -124,6 +124,7 @@ private slots:
     void cleanupTestCase();
 
     void eachKindOpensInItsOwnWindow();
+    void commandsRunOrStayDisabled();
     void previousYearFileRefused_data();
     void previousYearFileRefused();
     void previousYearOpeningsTaken();
@@ -232,6 +233,35 @@ void TestKindWindows::eachKindOpensInItsOwnWindow()
     QCOMPARE(className(other), QStringLiteral("KivDataWindow"));
     manager.closeAllSubWindows();
     KDWindowMangager::ClearWindowClasses();
+}
+
+void TestKindWindows::commandsRunOrStayDisabled()
+{
+    Holder doubleEntry(MultiKind);
+    Holder cashBook(IncomeExpenseKind);
+    DoppiaBaseWindow doppia(doubleEntry.document);
+    CassaBaseWindow cassa(cashBook.document);
+    for (QAction *action : {doppia.GetNuovoAnnoAction(), doppia.GetSaldiAperturaAction(),
+                            doppia.GetDifferenzeCambioAction(), cassa.GetNuovoAnnoAction(),
+                            cassa.GetSaldiAperturaAction()}) {
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        QVERIFY(!doppia.PendingActions().contains(action) &&
+                !cassa.PendingActions().contains(action));
+    }
+    // Nothing builds the reports yet, and a cash book has no exchange differences.
+    for (ContaBaseWindow *window :
+         {static_cast<ContaBaseWindow *>(&doppia), static_cast<ContaBaseWindow *>(&cassa)}) {
+        for (QAction *action : {window->GetResocontoAction(), window->GetBilancioAction(),
+                                window->GetBilancioGruppiAction()}) {
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+            QVERIFY(window->PendingActions().contains(action));
+        }
+    }
+    QVERIFY(!cassa.GetDifferenzeCambioAction()->isEnabled());
+    QCOMPARE(doppia.GetBilancioAction()->text(), QStringLiteral("&Enhanced balance sheet..."));
+    QCOMPARE(cassa.GetBilancioAction()->text(), QStringLiteral("&Enhanced statement..."));
+    QCOMPARE(cassa.GetBilancioGruppiAction()->text(),
+             QStringLiteral("E&nhanced statement with groups..."));
 }
 
 void TestKindWindows::previousYearFileRefused_data()

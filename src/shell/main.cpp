@@ -2,6 +2,7 @@
 #include "applocaleinfo.h"
 #include "appsystem.h"
 #include "cambibasewindow.h"
+#include "cassabasewindow.h"
 #include "comserver.h"
 #include "contabasewindow.h"
 #include "comserveroptions.h"
@@ -11,11 +12,13 @@
 #include "conversionefilevecchi.h"
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
+#include "doppiabasewindow.h"
 #include "kdtabdati.h"
 #include "kivclock.h"
 #include "kivrubrica.h"
 #include "kivtablemodel.h"
 #include "pr2app.h"
+#include "prospbasewindow.h"
 #include "rubrbasewindow.h"
 #include "shortcutkeys.h"
 #include "storicocambi.h"
@@ -71,6 +74,9 @@ int main(int argc, char *argv[])
             // window, which takes any accounting logic.
             RubrBaseWindow::Register();
             CambiBaseWindow::Register();
+            DoppiaBaseWindow::Register();
+            CassaBaseWindow::Register();
+            ProspBaseWindow::Register();
             ContaBaseWindow::Register();
             // The logic layers name keys and icons through the shell's own tables.
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });

@@ -83,6 +83,11 @@ ContaBaseOptionsDialog SetContaBaseOptionsDialog(ContaBaseOptionsDialog dialog)
     return previous;
 }
 
+bool RunContaBaseOptionsDialog(ContaBaseOpzioniDialogo &run)
+{
+    return RunOptionsDialog(run);
+}
+
 ContaBaseRiassuntoIvaEditor::ContaBaseRiassuntoIvaEditor(ContBase *cont) : m_cont(cont) {}
 
 bool ContaBaseRiassuntoIvaEditor::ModificaParametri(QWidget *parent)

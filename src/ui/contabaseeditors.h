@@ -19,7 +19,8 @@ class QWidget;
 // edits the record in place and, when it shows the composition page, the composition's name.
 struct ContaBaseOpzioniDialogo
 {
-    // 0 the VAT summary; the export formats 1 Html, 2 Xml, 3 Excel, 5 Pdf.
+    // 0 the VAT summary; the export formats 1 Html, 2 Xml, 3 Excel, 5 Pdf; the accounting
+    // reports 10 double entry, 11 cash book (ProspettoEditor).
     int formato = 0;
     ContBase *cont = nullptr;
     ParametriDlgXML *parametri = nullptr;
@@ -42,6 +43,8 @@ struct ContaBaseOpzioniDialogo
 // the one installed before (empty for the default).
 using ContaBaseOptionsDialog = std::function<bool(ContaBaseOpzioniDialogo &run)>;
 ContaBaseOptionsDialog SetContaBaseOptionsDialog(ContaBaseOptionsDialog dialog);
+// Runs the installed dialog, or the default one.
+bool RunContaBaseOptionsDialog(ContaBaseOpzioniDialogo &run);
 
 // The VAT summary's parameters and their compositions, for the accounting window. The
 // accounting logic is not owned and must outlive the editor.

@@ -148,6 +148,12 @@ void ContaBaseWindow::createWindowActions()
         connect(NewAction(), &QAction::triggered, this, [this, op] { (void)(this->*op)(); });
 }
 
+void ContaBaseWindow::ActivatePendingAction(QAction *action)
+{
+    if (m_pending.removeAll(action) > 0)
+        AggiornaActions();
+}
+
 QMenu *ContaBaseWindow::NewPreferitiMenu(const QString &id)
 {
     auto *menu = new MenuPreferitiApp(GetContBase(), id, this);

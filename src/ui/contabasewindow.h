@@ -61,6 +61,14 @@ public:
     [[nodiscard]] QList<QAction *> AccountingActions() const { return m_actions; }
     // The actions kept disabled until their command is part of the program.
     [[nodiscard]] QList<QAction *> PendingActions() const { return m_pending; }
+    // The actions of the commands that each kind of accounting brings; the kinds' windows
+    // name and wire them.
+    [[nodiscard]] QAction *GetBilancioAction() const { return m_bilancio; }
+    [[nodiscard]] QAction *GetBilancioGruppiAction() const { return m_bilancioGruppi; }
+    [[nodiscard]] QAction *GetResocontoAction() const { return m_resoconto; }
+    [[nodiscard]] QAction *GetDifferenzeCambioAction() const { return m_differenzeCambio; }
+    [[nodiscard]] QAction *GetNuovoAnnoAction() const { return m_nuovoAnno; }
+    [[nodiscard]] QAction *GetSaldiAperturaAction() const { return m_saldiApertura; }
 
 public slots:
     virtual bool BilancioVisualizza(QString nomePreferito);
@@ -213,6 +221,9 @@ private:
 
 protected:
     void createWindowActions() override;
+    // A pending action whose command a kind's window now runs: it is enabled like the others
+    // from then on.
+    void ActivatePendingAction(QAction *action);
 
 private:
     QAction *NewAction(const char *icon = nullptr);

@@ -1,11 +1,15 @@
-// The address-book and exchange-rate windows on a display, each with its own menu opened over
+// The windows of the document kinds (double entry, cash book, report layout, address book,
+// exchange rates) on a display, each with its own menu opened over
 // the window (the main window's menu bar shows them once it takes the windows' menus). With
 // KIV_SCREENSHOT_DIR set, each picture is saved there.
 #include "kivtest.h"
 
 #include "appglobals.h"
 #include "cambibasewindow.h"
+#include "cassabasewindow.h"
 #include "columnids.h"
+#include "contprosp1.h"
+#include "doppiabasewindow.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -14,10 +18,12 @@
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
+#include "prospbasewindow.h"
 #include "rubrbasewindow.h"
 #include "storicocambi.h"
 #include "tabdatiview.h"
 #include "tiporiga.h"
+#include "yearfixture.h"
 
 #include <QDir>
 #include <QMenu>
@@ -72,9 +78,9 @@ struct Document
 };
 
 // Shows the window, opens the menu over its table and returns the screen picture of both.
-QImage MenuOverWindow(KivDataWindow &window, QMenu *menu)
+QImage MenuOverWindow(KivDataWindow &window, QMenu *menu, int height = 420)
 {
-    window.resize(900, 420);
+    window.resize(900, height);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return QImage();
@@ -120,8 +126,63 @@ private slots:
         ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
         RegisterKivRubrica();
         RegisterStoricoCambi();
+        RegisterContDoppia();
+        RegisterContCassa();
+        RegisterContProsp1();
     }
     void cleanupTestCase() { DeleteAppGlobals(); }
+
+    void doubleEntryMenu()
+    {
+        yeartest::Holder book(IdApplicazione(100, 120, 100));
+        QVERIFY(yeartest::FillDoubleEntry(book.As<ContDoppia>()));
+        book.document->SetModified(false);
+        DoppiaBaseWindow window(book.document);
+        window.ShowKivDataUnit(kiv::tab::Accounts, 0, 0);
+        const QImage shot = MenuOverWindow(window, window.GetMenuConta2(), 560);
+        QVERIFY(HasContent(shot));
+        Save(shot, QStringLiteral("double-entry-menu.png"));
+    }
+
+    void cashBookMenu()
+    {
+        using namespace kiv::col;
+        yeartest::Holder book(IdApplicazione(110, 100, 100));
+        auto *cont = book.As<ContCassa>();
+        QVERIFY(cont);
+        yeartest::Fill(cont->GetTabMovimenti(),
+                       {yeartest::Row({{Transactions::Date, "20230110"},
+                                       {Transactions::Description, "Sale"},
+                                       {CashTransactions::Income, "800.00"}}),
+                        yeartest::Row({{Transactions::Date, "20230120"},
+                                       {Transactions::Description, "Rent"},
+                                       {CashTransactions::Expenses, "300.00"}})});
+        cont->RecheckAll();
+        book.document->SetModified(false);
+        CassaBaseWindow window(book.document);
+        window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0);
+        const QImage shot = MenuOverWindow(window, window.GetMenuConta1(), 560);
+        QVERIFY(HasContent(shot));
+        Save(shot, QStringLiteral("cash-book-menu.png"));
+    }
+
+    // The report layout has no menu of its own: the table's Edit menu stands for it.
+    void reportLayoutMenu()
+    {
+        using P = ContProsp1;
+        Document layout(IdApplicazione(100, 500, 100), P::TableId,
+                        {{{P::Group, "A"}, {P::Description, "Assets"}},
+                         {{P::Group, "L"}, {P::Description, "Liabilities"}},
+                         {{P::Group, "R"}, {P::Description, "Result"}, {P::Gr, "L"}}});
+        QVERIFY(layout.document);
+        ProspBaseWindow window(layout.document);
+        window.ShowKivDataUnit(P::TableId, 0, 0);
+        const QList<QMenu *> menus = window.currentViewMenus();
+        QVERIFY(!menus.isEmpty());
+        const QImage shot = MenuOverWindow(window, menus.first(), 560);
+        QVERIFY(HasContent(shot));
+        Save(shot, QStringLiteral("report-layout-menu.png"));
+    }
 
     void addressBookLabelMenu()
     {

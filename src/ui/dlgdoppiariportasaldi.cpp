@@ -1,0 +1,93 @@
+#include "dlgdoppiariportasaldi.h"
+
+#include "cd_riportasaldi_parametri.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("DlgDoppiaRiportaSaldi", text);
+}
+
+CarryForwardDialog &DialogHook()
+{
+    static CarryForwardDialog hook;
+    return hook;
+}
+
+} // namespace
+
+DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri &params,
+                                             const QString &result, ContDoppia * /*cont*/,
+                                             QWidget *parent)
+    : DlgBase(parent), m_params(params)
+{
+    setWindowTitle(Tr("Carry forward balances"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+    form->addRow(Tr("Result to allocate"), new QLabel(result, this));
+    m_allocate = new QCheckBox(Tr("Allocate the result"), this);
+    m_allocate->setChecked(params.allocate);
+    form->addRow(m_allocate);
+    const QString accounts[3] = {params.accountToAllocate1, params.accountToAllocate2,
+                                 params.accountToAllocate3};
+    for (int i = 0; i < 3; ++i) {
+        m_accounts[i] = new QLineEdit(accounts[i], this);
+        form->addRow(Tr("Allocation account %1").arg(i + 1), m_accounts[i]);
+    }
+    const bool flags[6] = {params.carryBalanceSheet,    params.carryProfitLossStatement,
+                           params.carryOffBalanceSheet, params.carryCostCenters1,
+                           params.carryCostCenters2,    params.carryCostCenters3};
+    const char *labels[6] = {"Balance sheet",      "Profit and loss statement",
+                             "Off-balance sheet",  "Cost centres 1 (.)",
+                             "Cost centres 2 (,)", "Cost centres 3 (;)"};
+    for (int i = 0; i < 6; ++i) {
+        m_flags[i] = new QCheckBox(Tr(labels[i]), this);
+        m_flags[i]->setChecked(flags[i]);
+        form->addRow(m_flags[i]);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void DlgDoppiaRiportaSaldi::accept()
+{
+    m_params.allocate = m_allocate->isChecked();
+    m_params.accountToAllocate1 = m_accounts[0]->text().trimmed();
+    m_params.accountToAllocate2 = m_accounts[1]->text().trimmed();
+    m_params.accountToAllocate3 = m_accounts[2]->text().trimmed();
+    m_params.carryBalanceSheet = m_flags[0]->isChecked();
+    m_params.carryProfitLossStatement = m_flags[1]->isChecked();
+    m_params.carryOffBalanceSheet = m_flags[2]->isChecked();
+    m_params.carryCostCenters1 = m_flags[3]->isChecked();
+    m_params.carryCostCenters2 = m_flags[4]->isChecked();
+    m_params.carryCostCenters3 = m_flags[5]->isChecked();
+    DlgBase::accept();
+}
+
+CarryForwardDialog SetCarryForwardDialog(CarryForwardDialog dialog)
+{
+    CarryForwardDialog previous = std::move(DialogHook());
+    DialogHook() = std::move(dialog);
+    return previous;
+}
+
+bool RunCarryForwardDialog(CD_RiportaSaldi_Parametri &params, const QString &result,
+                           ContDoppia &cont, QWidget *parent)
+{
+    if (const CarryForwardDialog &hook = DialogHook())
+        return hook(params, result, cont, parent);
+    DlgDoppiaRiportaSaldi dialog(params, result, &cont, parent);
+    return dialog.exec() == QDialog::Accepted;
+}

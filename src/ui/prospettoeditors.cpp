@@ -1,0 +1,116 @@
+#include "prospettoeditors.h"
+
+#include "classelistapreferiti.h"
+#include "contabaseeditors.h"
+#include "contbase.h"
+#include "ipreferiti.h"
+#include "ireportcreator.h"
+
+namespace {
+
+AccountingReportRun &ReportRunHook()
+{
+    static AccountingReportRun hook;
+    return hook;
+}
+
+EnhancedReportFactory &EnhancedFactoryHook()
+{
+    static EnhancedReportFactory hook;
+    return hook;
+}
+
+} // namespace
+
+AccountingReportRun SetAccountingReportRun(AccountingReportRun run)
+{
+    AccountingReportRun previous = std::move(ReportRunHook());
+    ReportRunHook() = std::move(run);
+    return previous;
+}
+
+bool AccountingReportAvailable()
+{
+    return static_cast<bool>(ReportRunHook());
+}
+
+KDTabDati *RunAccountingReport(ContBase &cont, const ProspettoParam &param, int tableId)
+{
+    const AccountingReportRun &run = ReportRunHook();
+    return run ? run(cont, param, tableId) : nullptr;
+}
+
+EnhancedReportFactory SetEnhancedReportFactory(EnhancedReportFactory factory)
+{
+    EnhancedReportFactory previous = std::move(EnhancedFactoryHook());
+    EnhancedFactoryHook() = std::move(factory);
+    return previous;
+}
+
+bool EnhancedReportsAvailable()
+{
+    return static_cast<bool>(EnhancedFactoryHook());
+}
+
+IReportCreator *NewEnhancedReportCreator(ContBase &cont, const QString &id)
+{
+    const EnhancedReportFactory &factory = EnhancedFactoryHook();
+    return factory ? factory(cont, id) : nullptr;
+}
+
+ProspettoEditor::ProspettoEditor(int formato, ContBase *cont) : m_cont(cont), m_formato(formato) {}
+
+bool ProspettoEditor::ModificaParametri(QWidget *parent)
+{
+    ContaBaseOpzioniDialogo run;
+    run.formato = m_formato;
+    run.cont = m_cont;
+    run.parametri = &m_parametri;
+    run.pagina = ultimaPagina;
+    run.parent = parent;
+    const bool accepted = RunContaBaseOptionsDialog(run);
+    ultimaPagina = run.pagina;
+    return accepted;
+}
+
+bool ProspettoEditor::ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent)
+{
+    if (!store)
+        return false;
+    ProspettoParam copy;
+    (void)store->GetParametriPreferito(name, copy);
+    ContaBaseOpzioniDialogo run;
+    run.formato = m_formato;
+    run.cont = m_cont;
+    run.parametri = &copy;
+    run.conPreferito = true;
+    run.nomePreferito = name;
+    run.nomi = store->GetListaPreferiti();
+    run.pagina = store->GetLastPageIndex();
+    run.parent = parent;
+    const bool accepted = RunContaBaseOptionsDialog(run);
+    store->SetLastPageIndex(run.pagina);
+    if (!accepted)
+        return false;
+    m_parametri = copy;
+    const QString newName = run.nomePreferito.isEmpty() ? name : run.nomePreferito;
+    // A renamed composition replaces the old one; the default one is never removed.
+    if (newName != name && name != ClasseListaPreferiti::NomeDefault)
+        (void)store->EliminaPreferito(name);
+    (void)store->SalvaPreferito(newName, copy);
+    name = newName;
+    return true;
+}
+
+KDTabDati *DoppiaBaseProspettoEditor::CreaTabella()
+{
+    return m_cont ? RunAccountingReport(*m_cont, m_parametri, kiv::tab::Accounts) : nullptr;
+}
+
+KDTabDati *ContCassaProspettoEditor::CreaTabella()
+{
+    if (!m_cont || (m_parametri.tabIdVisibile != kiv::tab::Accounts &&
+                    m_parametri.tabIdVisibile != kiv::tab::Categories))
+        return nullptr;
+    return RunAccountingReport(*m_cont, m_parametri, m_parametri.tabIdVisibile);
+}

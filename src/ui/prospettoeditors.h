@@ -1,0 +1,101 @@
+#pragma once
+
+#include "iparametrieditor.h"
+#include "prospettoparam.h"
+#include "singleentryjournal_param.h"
+
+#include <QString>
+
+#include <functional>
+
+class ContBase;
+class IReportCreator;
+class KDTabDati;
+class QWidget;
+
+// The accounting report by accounts and periods (composition id "AccountingReport") and the
+// enhanced reports, as the accounting windows of the document kinds run them.
+//
+// TODO(issue 45): the accounting report engine. Until it comes no report is built: the
+// windows keep the report command disabled and a run yields no table. Tests install their
+// own. The run answers the report table of tableId (100 the accounts, 101 the categories of a
+// cash book) built on the parameters, owned by the accounting's document; null when the run
+// fails. Returns the run installed before.
+using AccountingReportRun =
+    std::function<KDTabDati *(ContBase &cont, const ProspettoParam &param, int tableId)>;
+AccountingReportRun SetAccountingReportRun(AccountingReportRun run);
+[[nodiscard]] bool AccountingReportAvailable();
+// Null while no run is installed.
+KDTabDati *RunAccountingReport(ContBase &cont, const ProspettoParam &param, int tableId);
+
+// TODO(issue 65): the creators of the enhanced reports ("ReportEnhancedSemplice",
+// "ReportEnhancedGruppiJC", "ReportEnhancedSempliceGruppiJC"). Until they come the windows
+// keep those commands disabled; tests install their own. A new creator of the id on the
+// accounting, owned by the caller; null for an id it does not make. Returns the factory
+// installed before.
+using EnhancedReportFactory = std::function<IReportCreator *(ContBase &cont, const QString &id)>;
+EnhancedReportFactory SetEnhancedReportFactory(EnhancedReportFactory factory);
+[[nodiscard]] bool EnhancedReportsAvailable();
+[[nodiscard]] IReportCreator *NewEnhancedReportCreator(ContBase &cont, const QString &id);
+
+// The parameters of the accounting report of one accounting and their compositions. The
+// option dialog is the accounting window's options dialog (ContaBaseOptionsDialog) with
+// formato DoppiaFormato or CassaFormato. The accounting logic is not owned and must outlive
+// the editor.
+class ProspettoEditor : public IParametriEditor
+{
+public:
+    // The options dialog's format numbers of the two accounting reports.
+    static constexpr int DoppiaFormato = 10;
+    static constexpr int CassaFormato = 11;
+
+    // The dialog on the live parameters, opened on the page shown last; true when accepted.
+    bool ModificaParametri(QWidget *parent) override;
+    // The stored composition in the dialog with the composition page. Accepted: the live
+    // parameters take it and it is stored under the name typed; a new name replaces the old
+    // composition, except the default one, which stays beside the new one.
+    bool ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent) override;
+    ParametriDlgXML *GetParametri() override { return &m_parametri; }
+    [[nodiscard]] const ProspettoParam &GetProspettoParam() const { return m_parametri; }
+    // The report table the parameters show; null when the run fails or shows no table.
+    virtual KDTabDati *CreaTabella() = 0;
+
+protected:
+    ProspettoEditor(int formato, ContBase *cont);
+
+    ContBase *m_cont;
+    ProspettoParam m_parametri;
+
+private:
+    int m_formato;
+};
+
+class DoppiaBaseProspettoEditor final : public ProspettoEditor
+{
+public:
+    explicit DoppiaBaseProspettoEditor(ContBase *cont) : ProspettoEditor(DoppiaFormato, cont) {}
+    // The accounts table of the double-entry report.
+    KDTabDati *CreaTabella() override;
+};
+
+class ContCassaProspettoEditor final : public ProspettoEditor
+{
+public:
+    explicit ContCassaProspettoEditor(ContBase *cont) : ProspettoEditor(CassaFormato, cont) {}
+    // The accounts table for tabIdVisibile 100, the categories table for 101, else none.
+    KDTabDati *CreaTabella() override;
+};
+
+// TODO(issue 67): the single-entry journal's dialog. The compositions of the single-entry
+// journal keep their parameters; without the dialog nothing edits them.
+class SingleEntryJournalEditor final : public IParametriEditor
+{
+public:
+    explicit SingleEntryJournalEditor(ContBase *cont) : m_cont(cont) {}
+    ParametriDlgXML *GetParametri() override { return &m_parametri; }
+    [[nodiscard]] ContBase *GetContBase() const { return m_cont; }
+
+private:
+    ContBase *m_cont;
+    SingleEntryJournal_Param m_parametri;
+};

@@ -1,0 +1,980 @@
+// The windows of the double entry, the cash book and the report layout: the window class each
+// kind opens in, the opening balances taken from a previous year's file (refusals, and the
+// opened file always given back), the exchange-difference date, the conversion lists, the
+// accounting report's compositions and table, the missing-dates stop, the help topics and
+// the new year of both accountings, whose books must stay whole.
+#include "kivtest.h"
+
+#include "kivtestkind.h"
+#include "modaldialogs.h"
+#include "scripteddialogs.h"
+#include "yearfixture.h"
+
+#include "cambibasewindow.h"
+#include "cassabasewindow.h"
+#include "cd_riportasaldi_parametri.h"
+#include "classelistapreferiti.h"
+#include "contabasedialogs.h"
+#include "contabaseeditors.h"
+#include "contbase.h"
+#include "contprosp1.h"
+#include "dlgdoppiariportasaldi.h"
+#include "dlginputboxlista.h"
+#include "doppiabasewindow.h"
+#include "ipreferiti.h"
+#include "kdwindowmangager.h"
+#include "kivclock.h"
+#include "kivrubrica.h"
+#include "prospbasewindow.h"
+#include "prospettoeditors.h"
+#include "prospettoparam.h"
+#include "rubrbasewindow.h"
+#include "storicocambi.h"
+#include "tabdatiview.h"
+#include "userdialogs.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QListView>
+#include <QMdiArea>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using namespace kiv::col;
+using namespace yeartest;
+
+namespace {
+
+const IdApplicazione DoubleKind(100, 100, 100);
+const IdApplicazione MultiKind(100, 120, 100);
+const IdApplicazione IncomeExpenseKind(110, 100, 100);
+const IdApplicazione LayoutKind(100, 500, 100);
+
+// Every row's non-empty cells, for "nothing changed" checks.
+QStringList RowTexts(const KDTabDati *table)
+{
+    QStringList texts;
+    for (int i = 0; table && i < table->GetRowCount(); ++i) {
+        const TipoRiga &row = table->GetRighe().At(i);
+        QStringList cells;
+        for (int id = 1; id < 1600; ++id) {
+            const QString value = row.GetCampo(id);
+            if (!value.isEmpty())
+                cells << QString::number(id) + QLatin1Char('=') + value;
+        }
+        texts << cells.join(QLatin1Char(' '));
+    }
+    return texts;
+}
+
+// A cash book (income & expense) of 2023 with 1000 Cash opening 1000.00, 1010 Bank,
+// categories 3000 and 4000 and two transactions: +800.00 on 1000/3000, -300.00 on 1010/4000.
+// Balances by hand: 1000: 1000 + 800 = 1800.00; 1010: -300.00; 3000: 800.00; 4000: -300.00.
+ContCassa *FillCashBook(ContCassa *logic)
+{
+    if (!logic)
+        return nullptr;
+    logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+    logic->DatiBaseConta().DataFine = QStringLiteral("20231231");
+    Fill(logic->GetTabConti(),
+         {Row({{CashAccounts::Account, "1000"}, {CashAccounts::Opening, "1000.00"}}),
+          Row({{CashAccounts::Account, "1010"}})});
+    Fill(logic->GetTabCategorie(),
+         {Row({{Categories::Category, "3000"}}), Row({{Categories::Category, "4000"}})});
+    Fill(logic->GetTabMovimenti(), {Row({{Transactions::Date, "20230110"},
+                                         {CashTransactions::Account, "1000"},
+                                         {CashTransactions::Category, "3000"},
+                                         {CashTransactions::Income, "800.00"}}),
+                                    Row({{Transactions::Date, "20230120"},
+                                         {CashTransactions::Account, "1010"},
+                                         {CashTransactions::Category, "4000"},
+                                         {CashTransactions::Expenses, "300.00"}})});
+    logic->RecheckAll();
+    return logic;
+}
+
+// The (key, text) entries of the list dialog, and its selected key.
+struct ListSeen
+{
+    QStringList keys;
+    QString selected;
+    QSize size;
+};
+
+ListSeen ReadList(DlgInputBoxLista *dialog)
+{
+    ListSeen seen;
+    auto *view = dialog->findChild<QListView *>(QStringLiteral("valuesListView"));
+    for (int i = 0; view && i < view->model()->rowCount(); ++i)
+        seen.keys << view->model()->index(i, 0).data().toString();
+    seen.selected = dialog->GetChiaveSelezionata();
+    seen.size = dialog->size();
+    return seen;
+}
+
+} // namespace
+
+class TestKindWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void eachKindOpensInItsOwnWindow();
+    void commandsRunOrStayDisabled();
+    void previousYearFileRefused_data();
+    void previousYearFileRefused();
+    void previousYearOpeningsTaken();
+    void cashOpeningsTaken();
+    void exchangeDifferenceDate_data();
+    void exchangeDifferenceDate();
+    void exchangeAccountInAnotherCurrency();
+    void conversionList_data();
+    void conversionList();
+    void conversionRoundingWarning();
+    void renamedCompositionReplacesTheOld_data();
+    void renamedCompositionReplacesTheOld();
+    void cashReportShowsTheTableOfTheParameters_data();
+    void cashReportShowsTheTableOfTheParameters();
+    void missingDatesStopTheDisplays_data();
+    void missingDatesStopTheDisplays();
+    void singleEntryJournalShowsNothing();
+    void helpTopics_data();
+    void helpTopics();
+    void cashNewYearKeepsTheBooks_data();
+    void cashNewYearKeepsTheBooks();
+    void doubleNewYearKeepsTheBooks_data();
+    void doubleNewYearKeepsTheBooks();
+
+private:
+    ScriptedDialogs *m_dialogs = nullptr;
+    kiv::UserDialogs *m_previousDialogs = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void TestKindWindows::initTestCase()
+{
+    KIV_TEST_INIT();
+    QVERIFY(CreateAppGlobals());
+    CreateAppLocaleInfo();
+    RegisterContDoppia();
+    RegisterContCassa();
+    RegisterStoricoCambi();
+    RegisterKivRubrica();
+    RegisterContProsp1();
+    QVERIFY(m_dir.isValid());
+}
+
+void TestKindWindows::cleanupTestCase()
+{
+    KDWindowMangager::ClearWindowClasses();
+    DeleteAppLocaleInfo();
+    DeleteAppGlobals();
+}
+
+void TestKindWindows::init()
+{
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    ToolMgr::GetMsgMgr()->ClearList();
+    m_dialogs = new ScriptedDialogs;
+    m_previousDialogs = kiv::SetUserDialogs(m_dialogs);
+}
+
+void TestKindWindows::cleanup()
+{
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    SetAccountingReportRun({});
+    SetCarryForwardDialog({});
+    SetContaBaseOptionsDialog({});
+    kiv::SetUserDialogs(m_previousDialogs);
+    const QStringList errors = m_dialogs->Errors();
+    delete m_dialogs;
+    m_dialogs = nullptr;
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+void TestKindWindows::eachKindOpensInItsOwnWindow()
+{
+    // Registered as the program does: the kinds' classes before the accounting window.
+    KDWindowMangager::ClearWindowClasses();
+    RubrBaseWindow::Register();
+    CambiBaseWindow::Register();
+    DoppiaBaseWindow::Register();
+    CassaBaseWindow::Register();
+    ProspBaseWindow::Register();
+    ContaBaseWindow::Register();
+    QMdiArea area;
+    KDWindowMangager manager(&area);
+
+    Holder doubleEntry(MultiKind);
+    Holder cashBook(IdApplicazione(130, 100, 100));
+    Holder layout(LayoutKind);
+    Holder addresses(IdApplicazione(400, 120, 100));
+    Holder rates(IdApplicazione(100, 200, 100));
+    auto *other = new KivCartella();
+    other->SetAction(std::make_unique<KivTestKind>(other));
+    QVERIFY(other->GetAction()->CreateDataUnits());
+    other->IncRefCount();
+    QVERIFY(ToolMgr::GetCartMgr()->Aggiungi(other));
+    Holder otherHolder(other);
+
+    const auto className = [&manager](KivCartella *document) {
+        KivDataWindow *window = document ? manager.createNewKivWindow(document) : nullptr;
+        return window ? QString::fromLatin1(window->metaObject()->className()) : QString();
+    };
+    QCOMPARE(className(doubleEntry.document), QStringLiteral("DoppiaBaseWindow"));
+    QCOMPARE(className(cashBook.document), QStringLiteral("CassaBaseWindow"));
+    QCOMPARE(className(layout.document), QStringLiteral("ProspBaseWindow"));
+    QCOMPARE(className(addresses.document), QStringLiteral("RubrBaseWindow"));
+    QCOMPARE(className(rates.document), QStringLiteral("CambiBaseWindow"));
+    QCOMPARE(className(other), QStringLiteral("KivDataWindow"));
+    manager.closeAllSubWindows();
+    KDWindowMangager::ClearWindowClasses();
+}
+
+void TestKindWindows::commandsRunOrStayDisabled()
+{
+    Holder doubleEntry(MultiKind);
+    Holder cashBook(IncomeExpenseKind);
+    DoppiaBaseWindow doppia(doubleEntry.document);
+    CassaBaseWindow cassa(cashBook.document);
+    for (QAction *action : {doppia.GetNuovoAnnoAction(), doppia.GetSaldiAperturaAction(),
+                            doppia.GetDifferenzeCambioAction(), cassa.GetNuovoAnnoAction(),
+                            cassa.GetSaldiAperturaAction()}) {
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        QVERIFY(!doppia.PendingActions().contains(action) &&
+                !cassa.PendingActions().contains(action));
+    }
+    // Nothing builds the reports yet, and a cash book has no exchange differences.
+    for (ContaBaseWindow *window :
+         {static_cast<ContaBaseWindow *>(&doppia), static_cast<ContaBaseWindow *>(&cassa)}) {
+        for (QAction *action : {window->GetResocontoAction(), window->GetBilancioAction(),
+                                window->GetBilancioGruppiAction()}) {
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+            QVERIFY(window->PendingActions().contains(action));
+        }
+    }
+    QVERIFY(!cassa.GetDifferenzeCambioAction()->isEnabled());
+    QCOMPARE(doppia.GetBilancioAction()->text(), QStringLiteral("&Enhanced balance sheet..."));
+    QCOMPARE(cassa.GetBilancioAction()->text(), QStringLiteral("&Enhanced statement..."));
+    QCOMPARE(cassa.GetBilancioGruppiAction()->text(),
+             QStringLiteral("E&nhanced statement with groups..."));
+}
+
+void TestKindWindows::previousYearFileRefused_data()
+{
+    QTest::addColumn<bool>("cashBook");
+    QTest::addColumn<QString>("previousKind"); // "self" or a kind
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("noticePart");
+    QTest::newRow("double entry, itself") << false << "self"
+                                          << "RIPRENDIPREC_UGUALECORRENTE"
+                                          << "Last year's file cannot be the current one";
+    QTest::newRow("single currency, multi-currency file")
+        << false << "100.120.100"
+        << "RIPRENDISALDICONMULTI"
+        << "Accounting file not of multi-currency type";
+    QTest::newRow("double entry, cash-book file") << false << "110.100.100"
+                                                  << "NON_DOPPIA"
+                                                  << "not a double-entry accounting";
+    QTest::newRow("cash book, itself") << true << "self"
+                                       << "RIPRENDIPREC_UGUALECORRENTE"
+                                       << "Last year's file cannot be the current one";
+    QTest::newRow("cash book, double-entry file")
+        << true << "100.100.100"
+        << "ERR_KIVAPPDIVERSE"
+        << "Applications incompatible: impossible to proceed with merge.";
+}
+
+void TestKindWindows::previousYearFileRefused()
+{
+    QFETCH(bool, cashBook);
+    QFETCH(QString, previousKind);
+    QFETCH(QString, message);
+    QFETCH(QString, noticePart);
+    Holder book(cashBook ? IncomeExpenseKind : DoubleKind);
+    if (cashBook)
+        QVERIFY(FillCashBook(book.As<ContCassa>()));
+    else
+        QVERIFY(FillDoubleEntry(book.As<ContDoppia>()));
+    const QString bookPath = m_dir.filePath(QStringLiteral("refused-book.ac2"));
+    QVERIFY(Save(book.document, bookPath));
+    QString previousPath = bookPath;
+    if (previousKind != QLatin1String("self")) {
+        Holder previous(IdApplicazione::FromString(previousKind));
+        if (auto *doppia = previous.As<ContDoppia>())
+            QVERIFY(FillDoubleEntry(doppia));
+        else
+            QVERIFY(FillCashBook(previous.As<ContCassa>()));
+        previousPath = m_dir.filePath(QStringLiteral("refused-previous.ac2"));
+        QVERIFY(Save(previous.document, previousPath));
+    }
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    const int documents = manager->GetDocuments().size();
+    const int holds = book.document->GetRefCount();
+    auto *cont = book.As<ContBase>();
+    const QStringList accounts = RowTexts(cont->GetTabConti());
+    const QString previousName = cont->GetDatiBaseConta().NomeFileAnnoPrecedente;
+    bool carryAsked = false;
+    SetCarryForwardDialog([&](CD_RiportaSaldi_Parametri &, const QString &, ContDoppia &,
+                              QWidget *) { return carryAsked = true; });
+
+    std::unique_ptr<ContaBaseWindow> window;
+    if (cashBook)
+        window = std::make_unique<CassaBaseWindow>(book.document);
+    else
+        window = std::make_unique<DoppiaBaseWindow>(book.document);
+    const int windowHolds = book.document->GetRefCount();
+    QCOMPARE(windowHolds, holds + 1);
+    m_dialogs->ExpectOpenFile(previousPath, QStringLiteral("File from previous year"));
+    m_dialogs->ExpectNotice(false, noticePart);
+    window->GetSaldiAperturaAction()->trigger();
+
+    QVERIFY2(HasMessage(book.document, message) ||
+                 (message == QLatin1String("NON_DOPPIA") && Messages(book.document).isEmpty()),
+             qPrintable(Messages(book.document).join(QLatin1Char('\n'))));
+    QVERIFY(!carryAsked);
+    QCOMPARE(RowTexts(cont->GetTabConti()), accounts);
+    QCOMPARE(cont->GetDatiBaseConta().NomeFileAnnoPrecedente, previousName);
+    // The opened file is given back: the same holds, no document left open.
+    QCOMPARE(book.document->GetRefCount(), windowHolds);
+    QCOMPARE(manager->GetDocuments().size(), documents);
+}
+
+void TestKindWindows::previousYearOpeningsTaken()
+{
+    Holder previous(DoubleKind);
+    QVERIFY(FillDoubleEntry(previous.As<ContDoppia>()));
+    const QString previousPath = m_dir.filePath(QStringLiteral("taken-2023.ac2"));
+    QVERIFY(Save(previous.document, previousPath));
+    Holder book(DoubleKind);
+    auto *cont = FillDoubleEntry(book.As<ContDoppia>());
+    QVERIFY(cont);
+    QVERIFY(Save(book.document, m_dir.filePath(QStringLiteral("taken-2024.ac2"))));
+    const int documents = ToolMgr::GetCartMgr()->GetDocuments().size();
+    DoppiaBaseWindow window(book.document);
+
+    QString resultSeen;
+    SetCarryForwardDialog(
+        [&](CD_RiportaSaldi_Parametri &params, const QString &result, ContDoppia &, QWidget *) {
+            resultSeen = result;
+            params.allocate = true;
+            params.accountToAllocate1 = QStringLiteral("2800");
+            params.amountToAllocate1 = result;
+            return true;
+        });
+    m_dialogs->ExpectOpenFile(previousPath);
+    window.AggiornaSaldiApertura();
+    // The 2023 result is a profit of 500.00, carried with the other sign.
+    QCOMPARE(resultSeen, QStringLiteral("-500.00"));
+    QCOMPARE(cont->GetDatiBaseConta().NomeFileAnnoPrecedente, QStringLiteral("taken-2023.ac2"));
+    // Balance-sheet accounts open with the closing balances of 2023: 1000 closed at 1500.00.
+    QCOMPARE(IdCell(cont->GetTabConti(), QStringLiteral("1000"), Accounts::Opening),
+             QStringLiteral("1500.00"));
+    QVERIFY(!cont->Verifica_CiSonoSbilanci_Apertura());
+    CD_RiportaSaldi_Parametri stored;
+    QVERIFY(stored.LeggiDaDocumento(book.document, QStringLiteral("CONTA"),
+                                    QStringLiteral("RIPRENDISALDI")));
+    QCOMPARE(stored.totalAmountToAllocate, QStringLiteral("-500.00"));
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), documents);
+}
+
+void TestKindWindows::cashOpeningsTaken()
+{
+    Holder previous(IncomeExpenseKind);
+    QVERIFY(FillCashBook(previous.As<ContCassa>()));
+    const QString previousPath = m_dir.filePath(QStringLiteral("cash-2023.ac2"));
+    QVERIFY(Save(previous.document, previousPath));
+    Holder book(IncomeExpenseKind);
+    auto *cont = book.As<ContCassa>();
+    QVERIFY(cont);
+    cont->DatiBaseConta().DataInizio = QStringLiteral("20240101");
+    cont->DatiBaseConta().DataFine = QStringLiteral("20241231");
+    Fill(cont->GetTabConti(),
+         {Row({{CashAccounts::Account, "1000"}, {CashAccounts::Opening, "5.00"}}),
+          Row({{CashAccounts::Account, "1010"}})});
+    Fill(cont->GetTabCategorie(),
+         {Row({{Categories::Category, "3000"}}), Row({{Categories::Category, "4000"}})});
+    cont->RecheckAll();
+    QVERIFY(Save(book.document, m_dir.filePath(QStringLiteral("cash-2024.ac2"))));
+    const int documents = ToolMgr::GetCartMgr()->GetDocuments().size();
+    CassaBaseWindow window(book.document);
+    const int holds = book.document->GetRefCount();
+
+    // Only the file is asked for.
+    m_dialogs->ExpectOpenFile(previousPath, QStringLiteral("File from previous year"));
+    window.GetSaldiAperturaAction()->trigger();
+    QCOMPARE(m_dialogs->Questions().size(), 1);
+    QCOMPARE(cont->GetDatiBaseConta().NomeFileAnnoPrecedente, QStringLiteral("cash-2023.ac2"));
+    // 2023 closed 1000 at 1000 + 800 = 1800.00 and 1010 at -300.00; the categories at 800.00
+    // and -300.00 become prior-year values only.
+    QCOMPARE(IdCell(cont->GetTabConti(), QStringLiteral("1000"), CashAccounts::Opening),
+             QStringLiteral("1800.00"));
+    QCOMPARE(IdCell(cont->GetTabConti(), QStringLiteral("1000"), CashAccounts::Balance),
+             QStringLiteral("1800.00"));
+    QCOMPARE(IdCell(cont->GetTabConti(), QStringLiteral("1010"), CashAccounts::Opening),
+             QStringLiteral("-300.00"));
+    QCOMPARE(IdCell(cont->GetTabCategorie(), QStringLiteral("3000"), CashAccounts::Prior),
+             QStringLiteral("800.00"));
+    QCOMPARE(IdCell(cont->GetTabCategorie(), QStringLiteral("3000"), CashAccounts::Opening),
+             QString());
+    QCOMPARE(book.document->GetRefCount(), holds);
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), documents);
+}
+
+void TestKindWindows::exchangeDifferenceDate_data()
+{
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QDate>("proposed");
+    // Today is 2024-03-15.
+    QTest::newRow("closing date in the past") << "20231231" << QDate(2023, 12, 31);
+    QTest::newRow("closing date in the future") << "20241231" << QDate(2024, 3, 15);
+    QTest::newRow("no closing date") << "" << QDate(2024, 3, 15);
+}
+
+void TestKindWindows::exchangeDifferenceDate()
+{
+    QFETCH(QString, closing);
+    QFETCH(QDate, proposed);
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    Holder book(MultiKind);
+    auto *cont = FillDoubleEntry(book.As<ContDoppia>());
+    QVERIFY(cont);
+    // The EUR account was booked at 1.5; at 1.6 its 100 EUR are worth 10.00 more.
+    QString rate = QStringLiteral("1.6");
+    QVERIFY(cont->GetTabCambi()->SetCampo(0, ExchangeRates::Rate, rate));
+    cont->DatiBaseConta().DataFine = closing;
+    cont->RecheckAll();
+    QVERIFY(cont->HasExchangeDifferences());
+    const int rows = cont->GetTabMovimenti()->GetRowCount();
+    DoppiaBaseWindow window(book.document);
+
+    QDate seen;
+    QString label;
+    ModalDialogs answers;
+    answers.Run<QDialog>([&](QDialog *dialog) {
+        seen = dialog->findChild<QDateEdit *>()->date();
+        label = dialog->findChild<QLabel *>(QStringLiteral("textLabel"))->text();
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    window.GetDifferenzeCambioAction()->trigger();
+    QCOMPARE(seen, proposed);
+    QCOMPARE(label, QStringLiteral("Date of the transactions for the exchange rate differences"));
+    // One row for the EUR account, dated as accepted, shown from its first row.
+    QCOMPARE(cont->GetTabMovimenti()->GetRowCount(), rows + 1);
+    QCOMPARE(Cell(cont->GetTabMovimenti(), rows, Transactions::Date),
+             proposed.toString(QStringLiteral("yyyyMMdd")));
+    QVERIFY(window.currentDataUnit());
+    QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::Transactions));
+    QCOMPARE(window.currentTabDatiView()->tableView()->currentIndex().row(), rows);
+}
+
+void TestKindWindows::exchangeAccountInAnotherCurrency()
+{
+    Holder book(MultiKind);
+    auto *cont = FillDoubleEntry(book.As<ContDoppia>());
+    QVERIFY(cont);
+    QString rate = QStringLiteral("1.6");
+    QVERIFY(cont->GetTabCambi()->SetCampo(0, ExchangeRates::Rate, rate));
+    const int profitRow = FindId(cont->GetTabConti(), QStringLiteral("4990"));
+    QString euro = QStringLiteral("EUR");
+    QVERIFY(cont->GetTabConti()->SetCampo(profitRow, Accounts::Currency, euro));
+    cont->RecheckAll();
+    ToolMgr::GetMsgMgr()->ClearList();
+    const int rows = cont->GetTabMovimenti()->GetRowCount();
+    DoppiaBaseWindow window(book.document);
+    m_dialogs->ExpectNotice(false, QStringLiteral("account not in basic currency"));
+    window.CreaMovimentiDifferenzeCambio();
+
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    bool found = false;
+    for (const qulonglong id : messages->GetMessageIds(book.document)) {
+        const MsgMgrMessage message = messages->GetMessage(id);
+        if (!message.msgId.endsWith(QLatin1String("::CTDIFFCNONDIVBASE")))
+            continue;
+        found = true;
+        QCOMPARE(message.table, static_cast<KivDataUnit *>(cont->GetTabConti()));
+        QCOMPARE(message.row, profitRow);
+        QCOMPARE(message.column, 1050);
+        QCOMPARE(message.text,
+                 QStringLiteral("Exchange rate differences account not in basic currency"));
+    }
+    QVERIFY(found);
+    QCOMPARE(cont->GetTabMovimenti()->GetRowCount(), rows);
+}
+
+void TestKindWindows::conversionList_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("selected");
+    const QStringList doubleKeys = {"110.100.100", "110.110.100", "100.100.100",
+                                    "100.110.100", "100.120.100", "100.130.100"};
+    QTest::newRow("double entry") << "100.120.100" << doubleKeys << "100.120.100";
+    QTest::newRow("cash book") << "130.110.100"
+                               << (QStringList{"130.100.100", "130.110.100"} + doubleKeys)
+                               << "130.110.100";
+}
+
+void TestKindWindows::conversionList()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, selected);
+    Holder book(IdApplicazione::FromString(kind));
+    QVERIFY(book.document);
+    std::unique_ptr<KivDataWindow> window;
+    if (book.As<ContDoppia>())
+        window = std::make_unique<DoppiaBaseWindow>(book.document);
+    else
+        window = std::make_unique<CassaBaseWindow>(book.document);
+    ListSeen seen;
+    QString title;
+    ModalDialogs answers;
+    answers.Run<DlgInputBoxLista>([&](DlgInputBoxLista *dialog) {
+        seen = ReadList(dialog);
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    const int documents = ToolMgr::GetCartMgr()->GetDocuments().size();
+    QCOMPARE(window->ConvertiFile(), nullptr);
+    QCOMPARE(seen.keys, keys);
+    QCOMPARE(seen.selected, selected);
+    QCOMPARE(seen.size, QSize(420, 320));
+    QCOMPARE(title, QStringLiteral("Create new file (copy data)"));
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), documents);
+}
+
+void TestKindWindows::conversionRoundingWarning()
+{
+    // Openings 0.50 + 0.50 - 1.00 balance with two decimals; without decimals (half even)
+    // they become 0 + 0 - 1 and no longer do.
+    Holder book(DoubleKind);
+    auto *cont = book.As<ContDoppia>();
+    QVERIFY(cont);
+    cont->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+    cont->DatiBaseConta().DataFine = QStringLiteral("20231231");
+    Fill(cont->GetTabConti(),
+         {Row({{Accounts::Account, "1000"}, {Accounts::BClass, "1"}, {Accounts::Opening, "0.50"}}),
+          Row({{Accounts::Account, "1010"}, {Accounts::BClass, "1"}, {Accounts::Opening, "0.50"}}),
+          Row({{Accounts::Account, "2800"},
+               {Accounts::BClass, "2"},
+               {Accounts::Opening, "-1.00"}})});
+    cont->RecheckAll();
+    QVERIFY(!cont->Verifica_CiSonoSbilanci_Apertura());
+    DoppiaBaseWindow window(book.document);
+
+    struct NoDecimals final : KivCartMgr::NewFileDialogs
+    {
+        bool ChooseNewFile(const ListaContCampo &, QString &, IdApplicazione &, QLocale &) override
+        {
+            return false;
+        }
+        bool EditNewFileParams(ParametriNuovoFile &params, bool) override
+        {
+            params.decimaliImporti = 0;
+            return true;
+        }
+    } noDecimals;
+    KivCartMgr::NewFileDialogs *previousDialogs =
+        ToolMgr::GetCartMgr()->SetNewFileDialogs(&noDecimals);
+    ModalDialogs answers;
+    answers.Run<DlgInputBoxLista>([](DlgInputBoxLista *dialog) {
+        dialog->SelezionaChiave(QStringLiteral("100.110.100"));
+        dialog->accept();
+    });
+    m_dialogs->ExpectNotice(false,
+                            QStringLiteral("difference in the opening balances due to rounding"));
+    Holder created(window.ConvertiFile());
+    ToolMgr::GetCartMgr()->SetNewFileDialogs(previousDialogs);
+    QVERIFY(created.document);
+    QCOMPARE(created.document->GetIdApplicazione().ToString(), QStringLiteral("100.110.100"));
+    QCOMPARE(created.document->GetDirectory(), book.document->GetDirectory());
+}
+
+void TestKindWindows::renamedCompositionReplacesTheOld_data()
+{
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<bool>("oldKept");
+    QTest::newRow("a named composition") << "Quarters" << false;
+    QTest::newRow("the default one") << ClasseListaPreferiti::NomeDefault << true;
+}
+
+void TestKindWindows::renamedCompositionReplacesTheOld()
+{
+    QFETCH(QString, oldName);
+    QFETCH(bool, oldKept);
+    Holder book(DoubleKind);
+    auto *cont = FillDoubleEntry(book.As<ContDoppia>());
+    QVERIFY(cont);
+    {
+        IPreferiti store = cont->GetPreferiti(QStringLiteral("AccountingReport"));
+        ProspettoParam param;
+        param.opzioneSoloTotali = true;
+        QVERIFY(store.SalvaPreferito(oldName, param));
+        QVERIFY(store.Salva(false));
+    }
+    DoppiaBaseWindow window(book.document);
+    int format = -1;
+    SetContaBaseOptionsDialog([&](ContaBaseOpzioniDialogo &run) {
+        format = run.formato;
+        run.nomePreferito = QStringLiteral("Months");
+        return true;
+    });
+    int runs = 0;
+    bool keptOptions = false;
+    SetAccountingReportRun([&](ContBase &, const ProspettoParam &param, int tableId) {
+        ++runs;
+        // The run gets the renamed composition with what the old one held.
+        keptOptions = param.opzioneSoloTotali && tableId == kiv::tab::Accounts;
+        return static_cast<KDTabDati *>(nullptr);
+    });
+    // Shown with its settings first; the run yields no table, which only beeps.
+    QVERIFY(!window.PreferitiVisualizza(QStringLiteral("AccountingReport"), oldName, 3));
+    QCOMPARE(format, int(ProspettoEditor::DoppiaFormato));
+    QCOMPARE(runs, 1);
+    QVERIFY(keptOptions);
+    QCOMPARE(m_dialogs->BeepCount(), 1);
+    IPreferiti store = cont->GetPreferiti(QStringLiteral("AccountingReport"));
+    QCOMPARE(store.EsistePreferito(oldName), oldKept);
+    QVERIFY(store.EsistePreferito(QStringLiteral("Months")));
+    QCOMPARE(store.GetUltimoSelezionato(), QStringLiteral("Months"));
+    ProspettoParam renamed;
+    QVERIFY(store.GetParametriPreferito(QStringLiteral("Months"), renamed));
+    QVERIFY(renamed.opzioneSoloTotali);
+}
+
+void TestKindWindows::cashReportShowsTheTableOfTheParameters_data()
+{
+    QTest::addColumn<int>("visible");
+    QTest::addColumn<int>("shown"); // 0: nothing, a beep
+    QTest::newRow("accounts") << 100 << 100;
+    QTest::newRow("categories") << 101 << 101;
+    QTest::newRow("another value") << 103 << 0;
+}
+
+void TestKindWindows::cashReportShowsTheTableOfTheParameters()
+{
+    QFETCH(int, visible);
+    QFETCH(int, shown);
+    Holder book(IncomeExpenseKind);
+    auto *cont = FillCashBook(book.As<ContCassa>());
+    QVERIFY(cont);
+    {
+        IPreferiti store = cont->GetPreferiti(QStringLiteral("AccountingReport"));
+        ProspettoParam param;
+        param.tabIdVisibile = visible;
+        QVERIFY(store.SalvaPreferito(QStringLiteral("Mine"), param));
+        QVERIFY(store.Salva(false));
+    }
+    // The run stands for the report engine: a work table per table id.
+    QList<int> asked;
+    SetAccountingReportRun([&](ContBase &accounting, const ProspettoParam &, int tableId) {
+        asked << tableId;
+        KDTabDati *table =
+            accounting.GetDocument()->GetDerivedTable(tableId == 100 ? 1000 : 1001, tableId);
+        if (table)
+            table->SetRighe(accounting.GetTabellaConti(tableId)->GetRighe());
+        return table;
+    });
+    CassaBaseWindow window(book.document);
+    const bool ok =
+        window.PreferitiVisualizza(QStringLiteral("AccountingReport"), QStringLiteral("Mine"), 2);
+    QCOMPARE(ok, shown != 0);
+    QCOMPARE(asked, shown ? QList<int>{shown} : QList<int>());
+    QCOMPARE(m_dialogs->BeepCount(), shown ? 0 : 1);
+    if (shown) {
+        KDTabDati *table = window.currentDataUnit();
+        QVERIFY(table);
+        QCOMPARE(table->GetId(), shown == 100 ? 1000 : 1001);
+        QCOMPARE(table->GetPreferitiId(), QStringLiteral("AccountingReport"));
+        QVERIFY(table->GetRowCount() > 0);
+        QCOMPARE(int(table->GetRighe().At(0).GetProtezione()), int(TipoRiga::PROT_PROTETTA));
+    }
+}
+
+void TestKindWindows::missingDatesStopTheDisplays_data()
+{
+    QTest::addColumn<bool>("cashBook");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("double, accounting report") << false << "AccountingReport";
+    QTest::newRow("double, enhanced") << false << "ReportEnhancedSemplice";
+    QTest::newRow("double, enhanced with groups") << false << "ReportEnhancedGruppiJC";
+    QTest::newRow("cash, accounting report") << true << "AccountingReport";
+    QTest::newRow("cash, enhanced") << true << "ReportEnhancedSemplice";
+    QTest::newRow("cash, enhanced with groups") << true << "ReportEnhancedSempliceGruppiJC";
+}
+
+void TestKindWindows::missingDatesStopTheDisplays()
+{
+    QFETCH(bool, cashBook);
+    QFETCH(QString, id);
+    Holder book(cashBook ? IncomeExpenseKind : DoubleKind);
+    ContBase *cont = cashBook ? static_cast<ContBase *>(FillCashBook(book.As<ContCassa>()))
+                              : FillDoubleEntry(book.As<ContDoppia>());
+    QVERIFY(cont);
+    cont->DatiBaseConta().DataInizio.clear();
+    int runs = 0;
+    SetAccountingReportRun([&](ContBase &, const ProspettoParam &, int) {
+        ++runs;
+        return static_cast<KDTabDati *>(nullptr);
+    });
+    std::unique_ptr<KivDataWindow> window;
+    if (cashBook)
+        window = std::make_unique<CassaBaseWindow>(book.document);
+    else
+        window = std::make_unique<DoppiaBaseWindow>(book.document);
+    const int tabs = window->GetTabWidget()->count();
+    m_dialogs->ExpectNotice(
+        false, QStringLiteral("Opening date and/or closing date not valid or missing"));
+    QVERIFY(!window->PreferitiVisualizza(id, ClasseListaPreferiti::NomeDefault, 2));
+    QCOMPARE(runs, 0);
+    QCOMPARE(window->GetTabWidget()->count(), tabs);
+}
+
+void TestKindWindows::singleEntryJournalShowsNothing()
+{
+    Holder book(DoubleKind);
+    QVERIFY(FillDoubleEntry(book.As<ContDoppia>()));
+    DoppiaBaseWindow window(book.document);
+    std::unique_ptr<IParametriEditor> editor(
+        window.PreferitiGetEditor(QStringLiteral("SingleEntryJournal")));
+    QVERIFY(dynamic_cast<SingleEntryJournalEditor *>(editor.get()));
+    std::unique_ptr<IParametriEditor> report(
+        window.PreferitiGetEditor(QStringLiteral("AccountingReport")));
+    QVERIFY(dynamic_cast<DoppiaBaseProspettoEditor *>(report.get()));
+    const int tabs = window.GetTabWidget()->count();
+    QVERIFY(
+        window.PreferitiVisualizza(QStringLiteral("SingleEntryJournal"), QStringLiteral("Any"), 3));
+    QCOMPARE(window.GetTabWidget()->count(), tabs);
+}
+
+void TestKindWindows::helpTopics_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("multi-currency transactions") << "100.120.100" << 103 << "multicurrency::";
+    QTest::newRow("double-entry accounts") << "100.110.100" << 100 << "doubleentry::";
+    QTest::newRow("cash-book categories") << "110.100.100" << 101 << "incomeexpense::";
+    QTest::newRow("report layout") << "100.500.100" << 100 << "externalreport::";
+}
+
+void TestKindWindows::helpTopics()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, table);
+    QFETCH(QString, prefix);
+    Holder book(IdApplicazione::FromString(kind));
+    QVERIFY(book.document);
+    std::unique_ptr<KivDataWindow> window;
+    if (book.As<ContDoppia>())
+        window = std::make_unique<DoppiaBaseWindow>(book.document);
+    else if (book.As<ContCassa>())
+        window = std::make_unique<CassaBaseWindow>(book.document);
+    else
+        window = std::make_unique<ProspBaseWindow>(book.document);
+    QVERIFY(window->ShowKivDataUnit(table, -1, 0));
+    const QString xmlName = window->currentDataUnit()->GetXmlName();
+    QVERIFY(!xmlName.isEmpty());
+    HelpTopics help;
+    QVERIFY(window->OpenHelp());
+    QCOMPARE(help.topics, QStringList{prefix + xmlName});
+}
+
+void TestKindWindows::cashNewYearKeepsTheBooks_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {3u, 17u, 2024u, 90210u})
+        QTest::newRow(qPrintable(QString::number(seed))) << seed;
+}
+
+void TestKindWindows::cashNewYearKeepsTheBooks()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    Holder book(IncomeExpenseKind);
+    auto *cont = book.As<ContCassa>();
+    QVERIFY(cont);
+    cont->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+    cont->DatiBaseConta().DataFine = QStringLiteral("20231231");
+    const QStringList accountIds = {"1000", "1010", "1020"};
+    const QStringList categoryIds = {"3000", "3100", "4000"};
+    ListaRighe accounts;
+    for (const QString &id : accountIds) {
+        TipoRiga row;
+        row.SetCampo(CashAccounts::Account, id);
+        if (random.bounded(2))
+            row.SetCampo(CashAccounts::Opening,
+                         QString::number(random.bounded(1, 100000) / 100.0, 'f', 2));
+        accounts.AppendRiga(row, true);
+    }
+    cont->GetTabConti()->SetRighe(accounts);
+    ListaRighe categories;
+    for (const QString &id : categoryIds)
+        categories.AppendRiga(Row({{Categories::Category, qPrintable(id)}}), true);
+    cont->GetTabCategorie()->SetRighe(categories);
+    ListaRighe moves;
+    const int count = random.bounded(5, 40);
+    for (int i = 0; i < count; ++i) {
+        TipoRiga row;
+        row.SetCampo(Transactions::Date, QStringLiteral("202306%1").arg(random.bounded(10, 29)));
+        row.SetCampo(CashTransactions::Account, accountIds.at(random.bounded(3)));
+        row.SetCampo(CashTransactions::Category, categoryIds.at(random.bounded(3)));
+        row.SetCampo(random.bounded(2) ? CashTransactions::Income : CashTransactions::Expenses,
+                     QString::number(random.bounded(1, 200000) / 100.0, 'f', 2));
+        moves.AppendRiga(row, true);
+    }
+    cont->GetTabMovimenti()->SetRighe(moves);
+    cont->RecheckAll();
+    const QString path = m_dir.filePath(QStringLiteral("cash%1.ac2").arg(seed));
+    QVERIFY(Save(book.document, path));
+    const QStringList transactionsBefore = RowTexts(cont->GetTabMovimenti());
+
+    QMdiArea area;
+    KDWindowMangager manager(&area);
+    RegisterWindowManager(&manager);
+    KDWindowMangager::ClearWindowClasses();
+    CassaBaseWindow::Register();
+    CassaBaseWindow window(book.document);
+    // The new accounting's basic settings come up once, on the new document.
+    ContaDatiBase *settingsSeen = nullptr;
+    struct Settings final : ContaBaseDialogs
+    {
+        ContaDatiBase **seen;
+        bool EditBasicSettings(ContBase &, ParametriNuovoFile &, ContaDatiBase &data,
+                               QWidget *) override
+        {
+            *seen = &data;
+            return false;
+        }
+    } settings;
+    settings.seen = &settingsSeen;
+    ContaBaseDialogs *previousDialogs = SetContaBaseDialogs(&settings);
+    window.GetNuovoAnnoAction()->trigger();
+    SetContaBaseDialogs(previousDialogs);
+    QVERIFY(settingsSeen);
+
+    KivCartella *created = nullptr;
+    for (KivCartella *document : ToolMgr::GetCartMgr()->GetDocuments()) {
+        if (document != book.document && qobject_cast<ContCassa *>(document->GetAction()))
+            created = document;
+    }
+    QVERIFY(created);
+    QVERIFY(manager.windowOfDocument(created));
+    auto *next = qobject_cast<ContCassa *>(created->GetAction());
+    // One empty transaction row; the old books keep theirs.
+    QCOMPARE(next->GetTabMovimenti()->GetRowCount(), 1);
+    QCOMPARE(RowTexts(next->GetTabMovimenti()), QStringList{QString()});
+    QCOMPARE(RowTexts(cont->GetTabMovimenti()), transactionsBefore);
+    QCOMPARE(next->GetDatiBaseConta().NomeFileAnnoPrecedente, QFileInfo(path).absoluteFilePath());
+    QCOMPARE(created->GetDirectory(), book.document->GetDirectory());
+    // Every account opens with its old closing balance and, with no transactions yet, closes
+    // there too; categories start from nothing.
+    for (const QString &id : accountIds) {
+        const QString closing = IdCell(cont->GetTabConti(), id, CashAccounts::Balance);
+        QCOMPARE(IdCell(next->GetTabConti(), id, CashAccounts::Opening), closing);
+        QCOMPARE(IdCell(next->GetTabConti(), id, CashAccounts::Balance), closing);
+    }
+    for (const QString &id : categoryIds)
+        QCOMPARE(IdCell(next->GetTabCategorie(), id, CashAccounts::Balance), QString());
+    // A full recheck of the new books changes nothing.
+    const QStringList newAccounts = RowTexts(next->GetTabConti());
+    next->RecheckAll();
+    QCOMPARE(RowTexts(next->GetTabConti()), newAccounts);
+    created->SetModified(false);
+    manager.closeAllSubWindows();
+    RegisterWindowManager(nullptr);
+    KDWindowMangager::ClearWindowClasses();
+}
+
+void TestKindWindows::doubleNewYearKeepsTheBooks_data()
+{
+    cashNewYearKeepsTheBooks_data();
+}
+
+void TestKindWindows::doubleNewYearKeepsTheBooks()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    Holder book(DoubleKind);
+    auto *cont = FillDoubleEntry(book.As<ContDoppia>());
+    QVERIFY(cont);
+    // More transactions between the chart's accounts, all balanced by construction.
+    const QStringList ids = {"1000", "1010", "2000", "3000", "4000"};
+    ListaRighe moves = cont->GetTabMovimenti()->GetRighe();
+    const int count = random.bounded(3, 30);
+    for (int i = 0; i < count; ++i) {
+        const int debit = random.bounded(ids.size());
+        const int credit = (debit + 1 + random.bounded(ids.size() - 1)) % ids.size();
+        moves.AppendRiga(
+            Row({{Transactions::Date, "20230301"},
+                 {Transactions::AccountDebit, qPrintable(ids.at(debit))},
+                 {Transactions::AccountCredit, qPrintable(ids.at(credit))},
+                 {Transactions::Amount,
+                  qPrintable(QString::number(random.bounded(1, 90000) / 100.0, 'f', 2))}}),
+            true);
+    }
+    cont->GetTabMovimenti()->SetRighe(moves);
+    cont->RecheckAll();
+    QVERIFY(!cont->HasImbalances());
+    QVERIFY(Save(book.document, m_dir.filePath(QStringLiteral("double%1.ac2").arg(seed))));
+
+    QMdiArea area;
+    KDWindowMangager manager(&area);
+    RegisterWindowManager(&manager);
+    KDWindowMangager::ClearWindowClasses();
+    DoppiaBaseWindow::Register();
+    DoppiaBaseWindow window(book.document);
+    QString result;
+    SetCarryForwardDialog(
+        [&](CD_RiportaSaldi_Parametri &params, const QString &shown, ContDoppia &, QWidget *) {
+            result = shown;
+            params.allocate = true;
+            params.accountToAllocate1 = QStringLiteral("2800");
+            params.amountToAllocate1 = shown;
+            return true;
+        });
+    struct Settings final : ContaBaseDialogs
+    {
+        bool EditBasicSettings(ContBase &, ParametriNuovoFile &, ContaDatiBase &,
+                               QWidget *) override
+        {
+            return false;
+        }
+    } settings;
+    ContaBaseDialogs *previousDialogs = SetContaBaseDialogs(&settings);
+    KivCartella *created = window.CreaNuovoAnno();
+    SetContaBaseDialogs(previousDialogs);
+    QVERIFY(created);
+    QVERIFY(manager.windowOfDocument(created));
+    auto *next = qobject_cast<ContDoppia *>(created->GetAction());
+    QVERIFY(next);
+    QCOMPARE(result, cont->GetBalanceSheetResult().startsWith(QLatin1Char('-'))
+                         ? cont->GetBalanceSheetResult().mid(1)
+                         : QLatin1Char('-') + cont->GetBalanceSheetResult());
+    CD_RiportaSaldi_Parametri stored;
+    QVERIFY(stored.LeggiDaDocumento(book.document, QStringLiteral("CONTA"),
+                                    QStringLiteral("RIPORTASALDI")));
+    QCOMPARE(stored.totalAmountToAllocate, result);
+    // The balance-sheet accounts other than the one taking the result open where they
+    // closed; the new document's openings balance.
+    for (const QString &id :
+         {QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("2000")}) {
+        QCOMPARE(IdCell(next->GetTabConti(), id, Accounts::Opening).toDouble(),
+                 IdCell(cont->GetTabConti(), id, Accounts::Balance).toDouble());
+    }
+    QVERIFY(!next->Verifica_CiSonoSbilanci_Apertura());
+    QVERIFY(!next->HasImbalances());
+    created->SetModified(false);
+    manager.closeAllSubWindows();
+    RegisterWindowManager(nullptr);
+    KDWindowMangager::ClearWindowClasses();
+}
+
+QTEST_MAIN(TestKindWindows)
+
+#include "tst_kindwindows.moc"

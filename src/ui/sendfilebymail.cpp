@@ -51,8 +51,12 @@ bool SendFileByMail(const QString &path, const QString &subject)
 {
     if (path.isEmpty())
         return true;
-    const QStringList arguments = {QStringLiteral("--subject"), subject, QStringLiteral("--attach"),
-                                   path};
+    // The tool refuses an empty subject as a missing argument; without one the mail program
+    // leaves the subject for the user to fill in.
+    QStringList arguments;
+    if (!subject.isEmpty())
+        arguments << QStringLiteral("--subject") << subject;
+    arguments << QStringLiteral("--attach") << path;
     const QString program = QStringLiteral("xdg-email");
     const kiv::ProgramRunner &runner = InstalledRunner();
     const int code = runner ? runner(program, arguments) : RunProgram(program, arguments);

@@ -632,6 +632,20 @@ void TestKivDataWindowFile::mailStartsTheDesktopTool()
     QCOMPARE(arguments, (QStringList{QStringLiteral("--subject"), data.intestazione1,
                                      QStringLiteral("--attach"), path}));
     QCOMPARE(m_dialogs->Questions().size(), 0);
+
+    // A document without a first heading: the desktop tool refuses an empty subject, so none
+    // is passed and the mail still goes out.
+    data.intestazione1.clear();
+    book.document->SetDatiBase(data, nullptr);
+    QVERIFY(book.SaveAs(path));
+    const auto again = kiv::SetProgramRunner([&](const QString &, const QStringList &a) {
+        arguments = a;
+        return 0;
+    });
+    window.InviaFilePerMail();
+    kiv::SetProgramRunner(again);
+    QCOMPARE(arguments, (QStringList{QStringLiteral("--attach"), path}));
+    QCOMPARE(m_dialogs->Questions().size(), 0);
 }
 
 void TestKivDataWindowFile::mailFailureNamesTheFile()

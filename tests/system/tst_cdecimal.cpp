@@ -929,6 +929,98 @@ private slots:
     }
 };
 
+// Seeded: a CDecimalSum holds after every step exactly the CDecimal that the same += and -=
+// give, coefficient, exponent and sign, while it stays an integer and after it has gone over
+// to the library: usual amounts, amounts at the 18-digit limit, texts only the library reads
+// (exponents, plus signs, no digit before the point, words), and terms so far apart that
+// the integer would need more than 33 digits.
+class TestCDecimalSum : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sumsMatchCDecimal()
+    {
+        QRandomGenerator random(20261216);
+        const auto operand = [&random]() -> QString {
+            switch (random.bounded(30)) {
+            case 0:
+                return QString();
+            case 1:
+                return QStringLiteral("-0.00");
+            case 2:
+                return QStringLiteral("1E3");
+            case 3:
+                return QStringLiteral("+5.5");
+            case 4:
+                return QStringLiteral(".25");
+            case 5:
+                return QStringLiteral("abc");
+            case 6:
+                return QStringLiteral("0.00000000000000001");
+            case 7:
+                return QStringLiteral("-999999999999999999");
+            case 8:
+                return QStringLiteral("1234567890123456789012345678901234567890");
+            default:
+                break;
+            }
+            QString text = random.bounded(3) == 0 ? QStringLiteral("-") : QString();
+            const int whole = 1 + random.bounded(random.bounded(8) == 0 ? 16 : 7);
+            for (int i = 0; i < whole; ++i)
+                text += QChar('0' + random.bounded(10));
+            const int decimals = random.bounded(5);
+            if (decimals > 0) {
+                text += QLatin1Char('.');
+                for (int i = 0; i < decimals; ++i)
+                    text += QChar('0' + random.bounded(10));
+            }
+            return text;
+        };
+        const auto textOf = [](const CDecimal &value) {
+            QString text;
+            QDebug(&text).nospace() << value;
+            return text;
+        };
+        int stayedExact = 0;
+        int wentOver = 0;
+        for (int sequence = 0; sequence < 3000; ++sequence) {
+            CDecimalSum sum;
+            CDecimal expected;
+            // Short sequences of usual amounts stay integers; a rare text ends that.
+            const int length = 1 + random.bounded(25);
+            for (int step = 0; step < length; ++step) {
+                const QString text = random.bounded(4) == 0 || sequence % 3 == 0
+                                         ? operand()
+                                         : QString::number(random.bounded(-99999, 99999)) +
+                                               QStringLiteral(".") +
+                                               QString::number(10 + random.bounded(90));
+                const CDecimalAmount amount(text);
+                QCOMPARE(textOf(amount.Value()), textOf(CDecimal(text)));
+                const bool subtract = random.bounded(2);
+                const bool negated = random.bounded(2);
+                const CDecimal term = negated ? CDecimal() - CDecimal(text) : CDecimal(text);
+                if (subtract) {
+                    sum.Subtract(amount, negated);
+                    expected -= term;
+                } else {
+                    sum.Add(amount, negated);
+                    expected += term;
+                }
+                const QString what = QStringLiteral("sequence %1 step %2 text %3")
+                                         .arg(sequence)
+                                         .arg(step)
+                                         .arg(text);
+                QVERIFY2(textOf(sum.Value()) == textOf(expected), qPrintable(what));
+                QCOMPARE(sum.IsZero(), expected.IsZero());
+            }
+            (sum.IsExact() ? stayedExact : wentOver) += 1;
+        }
+        // Both ways were taken often.
+        QVERIFY2(stayedExact > 500 && wentOver > 500,
+                 qPrintable(QStringLiteral("%1 %2").arg(stayedExact).arg(wentOver)));
+    }
+};
+
 class TestCArrotonda : public QObject
 {
     Q_OBJECT
@@ -983,7 +1075,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
     return kivtest::RunTestClasses<TestCDecimal, TestCDecimalRounding, TestCDecimalConversions,
-                                   TestCDecimalArithmetic, TestCArrotonda>(argc, argv);
+                                   TestCDecimalArithmetic, TestCDecimalSum, TestCArrotonda>(argc, argv);
 }
 
 #include "tst_cdecimal.moc"

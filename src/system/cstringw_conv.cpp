@@ -14,6 +14,7 @@
 #include <QTime>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -310,7 +311,13 @@ CStringW &CStringW::InvertiSegno()
         return *this;
     if (at(0) == kMinus)
         return SetPositivo();
-    prepend(kMinus);
+    // Built in one allocation: a prepend to a shared text copied it and then grew the copy,
+    // and every credit posting of a recheck negates its amount.
+    QString negated;
+    negated.reserve(size() + 1);
+    negated.append(kMinus);
+    negated.append(*this);
+    QString::operator=(std::move(negated));
     return *this;
 }
 

@@ -279,6 +279,12 @@ bool CStringW::ImportoOperazione(const QString &other, const CArrotonda &roundin
         clear();
         return true;
     }
+    if (op == 2 && static_cast<const QString &>(*this) == other) {
+        // A text less the same text: a zero or no number, both the empty text. Every balanced
+        // transaction row of a recheck asks this.
+        clear();
+        return true;
+    }
     CDecimal value = ConvToDecimal();
     if (op == 1)
         value += CDecimal(other);

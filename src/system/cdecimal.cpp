@@ -238,6 +238,32 @@ bool AddExact(decNumber *result, const decNumber *a, const decNumber *b, bool ne
     return true;
 }
 
+// a / b where b's coefficient is a power of ten, as decNumberDivide gives it: the quotient is
+// exact, and trailing zeros of its coefficient go while its exponent is below the ideal one
+// (a's exponent less b's); false when the library must do it. VAT rates divide by 100.
+bool DivideExact(decNumber *result, const decNumber *a, const decNumber *b)
+{
+    quint64 ca = 0;
+    quint64 cb = 0;
+    if (!ExactCoefficient(a, ca) || !ExactCoefficient(b, cb) || cb == 0)
+        return false;
+    int power = 0;
+    for (quint64 rest = cb; rest != 1; rest /= 10) {
+        if (rest % 10 != 0)
+            return false;
+        ++power;
+    }
+    const int ideal = a->exponent - b->exponent;
+    int exponent = ideal - power;
+    while (exponent < ideal && ca % 10 == 0) {
+        ca /= 10;
+        ++exponent;
+    }
+    const bool negative = ((a->bits ^ b->bits) & DECNEG) != 0;
+    SetExact(result, ca, exponent, negative);
+    return true;
+}
+
 // The value at exponent `exponent`, rounded half up or half even, as decNumberRescale gives
 // it (the sign kept, a zero too); false when the library must do it.
 bool RescaleExact(decNumber *result, const decNumber *value, qint64 exponent, enum rounding round)
@@ -360,6 +386,8 @@ CDecimal &CDecimal::operator*=(const CDecimal &other)
 
 CDecimal &CDecimal::operator/=(const CDecimal &other)
 {
+    if (DivideExact(&m_num, &m_num, &other.m_num))
+        return *this;
     decNumberDivide(&m_num, &m_num, &other.m_num, &g_context);
     return *this;
 }

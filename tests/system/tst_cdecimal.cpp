@@ -10,6 +10,7 @@
 
 #include <QRandomGenerator>
 
+#include <iterator>
 #include <limits>
 
 class TestCDecimal : public QObject
@@ -929,6 +930,72 @@ private slots:
     }
 };
 
+// Seeded: a division by a power of ten (100 for VAT rates) comes out exactly as the decimal
+// library computes it, trailing zeros, exponent and the sign of a zero included; divisors that
+// are no power of ten, long coefficients and special values too.
+class TestCDecimalDivision : public QObject
+{
+    Q_OBJECT
+private slots:
+    void powersOfTenMatchTheLibrary()
+    {
+        decContext context;
+        decContextDefault(&context, DEC_INIT_DECIMAL128);
+        context.traps = 0;
+        QRandomGenerator random(20261217);
+        const QByteArray divisors[] = {"100", "1",     "10",     "1E+2", "-100", "1000.0",
+                                       "0.01", "-0",   "0",      "1E+18", "1000000000000000000",
+                                       "200",  "3",    "100.5",  "NaN",  "Infinity", "1E-5"};
+        const auto dividend = [&random]() -> QByteArray {
+            switch (random.bounded(20)) {
+            case 0:
+                return random.bounded(2) ? "-0.00" : "0";
+            case 1:
+                return "NaN";
+            case 2:
+                return "-Infinity";
+            case 3:
+                return "12345678901234567890123";
+            default:
+                break;
+            }
+            QByteArray text = random.bounded(3) == 0 ? "-" : "";
+            const int digits = 1 + random.bounded(random.bounded(6) == 0 ? 18 : 6);
+            for (int i = 0; i < digits; ++i)
+                text += char('0' + random.bounded(10));
+            const int decimals = random.bounded(4);
+            if (decimals > 0 && decimals < digits)
+                text.insert(text.size() - decimals, '.');
+            if (random.bounded(10) == 0)
+                text += 'E' + QByteArray::number(random.bounded(-30, 30));
+            return text;
+        };
+        const auto textOf = [](const decNumber &number) {
+            char text[DECNUMDIGITS + 14];
+            decNumberToString(&number, text);
+            return QByteArray(text);
+        };
+        const auto ourText = [](const CDecimal &value) {
+            QString text;
+            QDebug(&text).nospace() << value;
+            return text.mid(9, text.size() - 10).toLatin1(); // inside "CDecimal(...)"
+        };
+        for (int n = 0; n < 20000; ++n) {
+            const QByteArray a = dividend();
+            const QByteArray &b = divisors[random.bounded(int(std::size(divisors)))];
+            decNumber left;
+            decNumber right;
+            decNumber quotient;
+            decNumberFromString(&left, a.constData(), &context);
+            decNumberFromString(&right, b.constData(), &context);
+            decNumberDivide(&quotient, &left, &right, &context);
+            const CDecimal ours = CDecimal(a.constData()) / CDecimal(b.constData());
+            const QByteArray what = a + " / " + b;
+            QVERIFY2(ourText(ours) == textOf(quotient), what.constData());
+        }
+    }
+};
+
 // Seeded: a CDecimalSum holds after every step exactly the CDecimal that the same += and -=
 // give, coefficient, exponent and sign, while it stays an integer and after it has gone over
 // to the library: usual amounts, amounts at the 18-digit limit, texts only the library reads
@@ -1075,7 +1142,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
     return kivtest::RunTestClasses<TestCDecimal, TestCDecimalRounding, TestCDecimalConversions,
-                                   TestCDecimalArithmetic, TestCDecimalSum, TestCArrotonda>(argc, argv);
+                                   TestCDecimalArithmetic, TestCDecimalDivision, TestCDecimalSum,
+                                   TestCArrotonda>(argc, argv);
 }
 
 #include "tst_cdecimal.moc"

@@ -499,6 +499,53 @@ QString CDecimal::GetAsQString(const CArrotonda &rule, bool zeroAsText) const
     return Arrotonda(rule).ToQString(zeroAsText);
 }
 
+namespace {
+
+// The text as ToQString writes the value it reads after rounding to `decimals` places: an
+// optional minus, the whole digits without leading zero (a lone 0 before the point), the point
+// and exactly `decimals` digits, at most 18 digits, not zero. From seven decimals on a small
+// value prints with an exponent; those go the long way.
+bool IsRoundedForm(const QString &text, int decimals)
+{
+    constexpr int kMaxDigits = 18;
+    if (decimals < 0 || decimals > 6)
+        return false;
+    const QChar *chars = text.constData();
+    const int size = text.size();
+    int i = size > 0 && chars[0] == QLatin1Char('-') ? 1 : 0;
+    const int wholeStart = i;
+    bool nonZero = false;
+    while (i < size && chars[i].unicode() >= '0' && chars[i].unicode() <= '9') {
+        nonZero = nonZero || chars[i] != QLatin1Char('0');
+        ++i;
+    }
+    const int whole = i - wholeStart;
+    if (whole == 0 || (whole > 1 && chars[wholeStart] == QLatin1Char('0')))
+        return false;
+    if (decimals > 0) {
+        if (i >= size || chars[i] != QLatin1Char('.'))
+            return false;
+        ++i;
+        const int fractionStart = i;
+        while (i < size && chars[i].unicode() >= '0' && chars[i].unicode() <= '9') {
+            nonZero = nonZero || chars[i] != QLatin1Char('0');
+            ++i;
+        }
+        if (i - fractionStart != decimals)
+            return false;
+    }
+    return i == size && nonZero && whole + decimals <= kMaxDigits;
+}
+
+} // namespace
+
+QString CDecimal::RoundedText(const QString &text, const CArrotonda &rule)
+{
+    if (IsRoundedForm(text, rule.decimals))
+        return text;
+    return CDecimal(text).GetAsQString(rule);
+}
+
 QString CDecimal::GetAsQStringInteger() const
 {
     return GetAsQString(CArrotonda(0, CArrotonda::ARROT_HALF_UP), false);

@@ -75,6 +75,9 @@ public:
     QString ToQString(bool zeroAsText = false) const;
     QString GetAsQString(const CArrotonda &rule, bool zeroAsText = false) const;
     QString GetAsQStringInteger() const;
+    // CDecimal(text).GetAsQString(rule): a text already in that form (digits, a point and
+    // exactly the rule's decimals, no leading zero, not zero) comes back shared as it is.
+    [[nodiscard]] static QString RoundedText(const QString &text, const CArrotonda &rule);
     // Rounded half-up to a whole number; 0 when that lies outside 32 bits.
     qint32 GetAsLong() const;
     double GetAsDouble() const;

@@ -996,6 +996,58 @@ private slots:
     }
 };
 
+// Seeded: RoundedText gives what reading and rounding the text gives, for texts already in
+// the rounded form (returned as they are) and for every other text: fewer or more decimals,
+// leading zeros, zeros and negative zeros, many digits, exponents, words; every method, from
+// no decimals to eight.
+class TestCDecimalRoundedText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameAsReadingAndRounding()
+    {
+        QRandomGenerator random(20261218);
+        const int methods[] = {CArrotonda::ARROT_HALF_UP, CArrotonda::ARROT_HALF_EVEN,
+                               CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4,
+                               CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4};
+        const QString odd[] = {QStringLiteral("0"),      QStringLiteral("-0.00"),
+                               QStringLiteral("0.00"),   QStringLiteral("007.50"),
+                               QStringLiteral("1E+3"),   QStringLiteral("abc"),
+                               QStringLiteral("+1.00"),  QStringLiteral(".50"),
+                               QStringLiteral("12."),    QStringLiteral("-"),
+                               QStringLiteral("0.0000001"),
+                               QStringLiteral("12345678901234567.89")};
+        int shared = 0;
+        for (int n = 0; n < 20000; ++n) {
+            const CArrotonda rule(random.bounded(9), methods[random.bounded(4)]);
+            QString text;
+            if (random.bounded(8) == 0) {
+                text = odd[random.bounded(int(std::size(odd)))];
+            } else {
+                if (random.bounded(3) == 0)
+                    text += QLatin1Char('-');
+                const int whole = 1 + random.bounded(random.bounded(6) == 0 ? 17 : 5);
+                for (int i = 0; i < whole; ++i)
+                    text += QChar('0' + (i == 0 && whole > 1 && random.bounded(10) != 0
+                                             ? 1 + random.bounded(9)
+                                             : random.bounded(10)));
+                // Mostly the rule's decimals, sometimes one more or fewer.
+                int decimals = rule.decimals + (random.bounded(4) == 0 ? random.bounded(-1, 2) : 0);
+                if (decimals > 0) {
+                    text += QLatin1Char('.');
+                    for (int i = 0; i < decimals; ++i)
+                        text += QChar('0' + random.bounded(10));
+                }
+            }
+            const QString rounded = CDecimal::RoundedText(text, rule);
+            QVERIFY2(rounded == CDecimal(text).GetAsQString(rule),
+                     qPrintable(text + QStringLiteral(" at ") + QString::number(rule.decimals)));
+            shared += rounded.isSharedWith(text) ? 1 : 0;
+        }
+        QVERIFY2(shared > 5000, qPrintable(QString::number(shared)));
+    }
+};
+
 // Seeded: a CDecimalSum holds after every step exactly the CDecimal that the same += and -=
 // give, coefficient, exponent and sign, while it stays an integer and after it has gone over
 // to the library: usual amounts, amounts at the 18-digit limit, texts only the library reads
@@ -1142,8 +1194,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
     return kivtest::RunTestClasses<TestCDecimal, TestCDecimalRounding, TestCDecimalConversions,
-                                   TestCDecimalArithmetic, TestCDecimalDivision, TestCDecimalSum,
-                                   TestCArrotonda>(argc, argv);
+                                   TestCDecimalArithmetic, TestCDecimalDivision,
+                                   TestCDecimalRoundedText, TestCDecimalSum, TestCArrotonda>(argc, argv);
 }
 
 #include "tst_cdecimal.moc"

@@ -72,11 +72,23 @@ int ContCampo::Posizione(int colonna) const
 
 const ContCampoVoce *ContCampo::Trova(int colonna) const
 {
+    // The hottest lookup of a recheck (a hundred per transaction row): unsigned halving
+    // without a branch, and one comparison at the end.
     const QVector<ContCampoVoce> &strato =
-        !sotto.isEmpty() && colonna <= sotto.constLast().colonna ? sotto : valori;
-    const int n = strato.size();
-    const int i = PosizioneIn(strato.constData(), n, colonna);
-    return i < n && strato.at(i).colonna == colonna ? strato.constData() + i : nullptr;
+        Q_LIKELY(sotto.isEmpty()) || colonna > sotto.constLast().colonna ? valori : sotto;
+    unsigned length = unsigned(strato.size());
+    const ContCampoVoce *base = strato.constData();
+    if (length == 0 || base[length - 1].colonna < colonna)
+        return nullptr;
+    while (length > 1) {
+        const unsigned half = length / 2;
+        base = base[half - 1].colonna < colonna ? base + half : base;
+        length -= half;
+    }
+    // The last entry is not below the column, so the one after base exists.
+    if (base->colonna < colonna)
+        ++base;
+    return base->colonna == colonna ? base : nullptr;
 }
 
 void ContCampo::Unisci()
@@ -117,11 +129,10 @@ ContCampo::Iteratore ContCampo::end() const
     return it;
 }
 
-const QString &ContCampo::Valore(int colonna) const
+const QString &ContCampo::Vuoto()
 {
     static const QString vuoto;
-    const ContCampoVoce *voce = Trova(colonna);
-    return voce ? voce->valore : vuoto;
+    return vuoto;
 }
 
 void ContCampo::Inserisci(int colonna, const QString &text)

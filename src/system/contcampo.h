@@ -76,7 +76,11 @@ public:
     [[nodiscard]] QString operator[](int colonna) const { return Valore(colonna); }
     // The value by reference, an empty text when there is none: for reading in hot loops
     // without touching the text's reference count. Valid until the container changes.
-    [[nodiscard]] const QString &Valore(int colonna) const;
+    [[nodiscard]] const QString &Valore(int colonna) const
+    {
+        const ContCampoVoce *voce = Trova(colonna);
+        return voce ? voce->valore : Vuoto();
+    }
 
     // Writing. An empty text removes the value.
     void SetString(int colonna, const QString &text);
@@ -184,6 +188,7 @@ private:
     [[nodiscard]] int Posizione(int colonna) const;
     // The entry of colonna in either layer; null when there is none.
     [[nodiscard]] const ContCampoVoce *Trova(int colonna) const;
+    [[nodiscard]] static const QString &Vuoto();
     // One layer again, before anything is written.
     void Appiattisci()
     {

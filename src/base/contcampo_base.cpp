@@ -51,7 +51,7 @@ int CompareKey(const QString &a, const QString &b, int tipoDato, bool alfanumeri
 QDomElement ContCampo::ToXml(QDomDocument &document) const
 {
     QDomElement element = document.createElement(kElementContCampo);
-    for (const ContCampoVoce &voce : valori) {
+    for (const ContCampoVoce &voce : *this) {
         const int colonna = voce.colonna;
         QDomElement cc = document.createElement(kElementCc);
         QDomElement number = document.createElement(kElementNrColonna);

@@ -67,9 +67,7 @@ bool TipoRiga::GetCampo(int ncd, QString &text) const
 
 QString TipoRiga::GetCampo(int ncd) const
 {
-    QString text;
-    d->campi.GetString(ncd, text);
-    return text;
+    return cd()->campi.Valore(ncd);
 }
 
 int TipoRiga::GetCampoInt(int ncd) const

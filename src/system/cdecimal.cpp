@@ -67,7 +67,8 @@ void PreRoundV4(decNumber *value, qint64 exponent)
 // (leading zeros dropped, the decimals as the exponent, the sign of a zero kept). False for
 // any other text, which the library then reads. Amounts are read millions of times in a
 // recheck, and the general reader was a tenth of its time.
-bool FromSimpleText(const QChar *chars, int size, decNumber *out)
+bool ParseSimpleText(const QChar *chars, int size, quint64 &coefficientOut, int &exponentOut,
+                     bool &negativeOut)
 {
     constexpr int kMaxDigits = 18;
     if (size <= 0 || size > kMaxDigits + 2)
@@ -95,12 +96,20 @@ bool FromSimpleText(const QChar *chars, int size, decNumber *out)
     }
     if (whole == 0 || fraction == 0 || whole + qMax(fraction, 0) > kMaxDigits)
         return false;
+    coefficientOut = coefficient;
+    exponentOut = fraction > 0 ? -fraction : 0;
+    negativeOut = negative;
+    return true;
+}
+
+void SetSimple(decNumber *out, quint64 coefficient, int exponent, bool negative)
+{
     out->bits = negative ? DECNEG : 0;
-    out->exponent = fraction > 0 ? -fraction : 0;
+    out->exponent = exponent;
     if (coefficient == 0) {
         out->digits = 1;
         out->lsu[0] = 0;
-        return true;
+        return;
     }
     int digits = 0;
     for (quint64 rest = coefficient; rest != 0; rest /= 10)
@@ -109,6 +118,16 @@ bool FromSimpleText(const QChar *chars, int size, decNumber *out)
     int unit = 0;
     for (quint64 rest = coefficient; rest != 0; rest /= 1000)
         out->lsu[unit++] = decNumberUnit(rest % 1000);
+}
+
+bool FromSimpleText(const QChar *chars, int size, decNumber *out)
+{
+    quint64 coefficient = 0;
+    int exponent = 0;
+    bool negative = false;
+    if (!ParseSimpleText(chars, size, coefficient, exponent, negative))
+        return false;
+    SetSimple(out, coefficient, exponent, negative);
     return true;
 }
 
@@ -216,6 +235,32 @@ bool AddExact(decNumber *result, const decNumber *a, const decNumber *b, bool ne
     } else {
         SetExact(result, termB - termA, exponent, negativeB);
     }
+    return true;
+}
+
+// a / b where b's coefficient is a power of ten, as decNumberDivide gives it: the quotient is
+// exact, and trailing zeros of its coefficient go while its exponent is below the ideal one
+// (a's exponent less b's); false when the library must do it. VAT rates divide by 100.
+bool DivideExact(decNumber *result, const decNumber *a, const decNumber *b)
+{
+    quint64 ca = 0;
+    quint64 cb = 0;
+    if (!ExactCoefficient(a, ca) || !ExactCoefficient(b, cb) || cb == 0)
+        return false;
+    int power = 0;
+    for (quint64 rest = cb; rest != 1; rest /= 10) {
+        if (rest % 10 != 0)
+            return false;
+        ++power;
+    }
+    const int ideal = a->exponent - b->exponent;
+    int exponent = ideal - power;
+    while (exponent < ideal && ca % 10 == 0) {
+        ca /= 10;
+        ++exponent;
+    }
+    const bool negative = ((a->bits ^ b->bits) & DECNEG) != 0;
+    SetExact(result, ca, exponent, negative);
     return true;
 }
 
@@ -341,6 +386,8 @@ CDecimal &CDecimal::operator*=(const CDecimal &other)
 
 CDecimal &CDecimal::operator/=(const CDecimal &other)
 {
+    if (DivideExact(&m_num, &m_num, &other.m_num))
+        return *this;
     decNumberDivide(&m_num, &m_num, &other.m_num, &g_context);
     return *this;
 }
@@ -452,6 +499,53 @@ QString CDecimal::GetAsQString(const CArrotonda &rule, bool zeroAsText) const
     return Arrotonda(rule).ToQString(zeroAsText);
 }
 
+namespace {
+
+// The text as ToQString writes the value it reads after rounding to `decimals` places: an
+// optional minus, the whole digits without leading zero (a lone 0 before the point), the point
+// and exactly `decimals` digits, at most 18 digits, not zero. From seven decimals on a small
+// value prints with an exponent; those go the long way.
+bool IsRoundedForm(const QString &text, int decimals)
+{
+    constexpr int kMaxDigits = 18;
+    if (decimals < 0 || decimals > 6)
+        return false;
+    const QChar *chars = text.constData();
+    const int size = text.size();
+    int i = size > 0 && chars[0] == QLatin1Char('-') ? 1 : 0;
+    const int wholeStart = i;
+    bool nonZero = false;
+    while (i < size && chars[i].unicode() >= '0' && chars[i].unicode() <= '9') {
+        nonZero = nonZero || chars[i] != QLatin1Char('0');
+        ++i;
+    }
+    const int whole = i - wholeStart;
+    if (whole == 0 || (whole > 1 && chars[wholeStart] == QLatin1Char('0')))
+        return false;
+    if (decimals > 0) {
+        if (i >= size || chars[i] != QLatin1Char('.'))
+            return false;
+        ++i;
+        const int fractionStart = i;
+        while (i < size && chars[i].unicode() >= '0' && chars[i].unicode() <= '9') {
+            nonZero = nonZero || chars[i] != QLatin1Char('0');
+            ++i;
+        }
+        if (i - fractionStart != decimals)
+            return false;
+    }
+    return i == size && nonZero && whole + decimals <= kMaxDigits;
+}
+
+} // namespace
+
+QString CDecimal::RoundedText(const QString &text, const CArrotonda &rule)
+{
+    if (IsRoundedForm(text, rule.decimals))
+        return text;
+    return CDecimal(text).GetAsQString(rule);
+}
+
 QString CDecimal::GetAsQStringInteger() const
 {
     return GetAsQString(CArrotonda(0, CArrotonda::ARROT_HALF_UP), false);
@@ -484,4 +578,80 @@ QDebug operator<<(QDebug debug, const CDecimal &value)
     decNumberToString(&value.m_num, text);
     debug.nospace() << "CDecimal(" << text << ')';
     return debug;
+}
+
+// ---- CDecimalAmount, CDecimalSum ------------------------------------------------------------
+
+CDecimalAmount::CDecimalAmount(const QString &text)
+{
+    if (text.isEmpty()) {
+        m_exact = true;
+        return;
+    }
+    m_exact = ParseSimpleText(text.constData(), text.size(), m_coefficient, m_exponent,
+                              m_negative);
+    if (m_exact)
+        SetSimple(&m_value.m_num, m_coefficient, m_exponent, m_negative);
+    else
+        m_value.SetQString(text);
+}
+
+void CDecimalSum::Post(const CDecimalAmount &amount, bool subtract, bool negated)
+{
+    if (m_exact && amount.m_exact && amount.m_exponent == m_exponent) {
+        // The usual step, an amount with the sum's decimals: a result below 10^34 is the
+        // library's exact result.
+        const __int128 term = __int128(amount.m_coefficient);
+        const __int128 next =
+            amount.m_negative != (subtract != negated) ? m_sum - term : m_sum + term;
+        const __int128 limit = __int128(kPowers[34]);
+        if (next < limit && next > -limit) {
+            m_sum = next;
+            return;
+        }
+    }
+    if (m_exact && amount.m_exact) {
+        // The term's exponent is at most 0, as the sum's: 0 - amount keeps it.
+        const int exponent = qMin(m_exponent, amount.m_exponent);
+        const int shiftSum = m_exponent - exponent;
+        const int shiftTerm = amount.m_exponent - exponent;
+        const Wide magnitude = Wide(m_sum < 0 ? -m_sum : m_sum);
+        // Both aligned terms below 10^33: the result has at most 34 digits, which the
+        // library's context holds without rounding.
+        if (shiftSum <= 33 && shiftTerm <= 33 && magnitude < kPowers[size_t(33 - shiftSum)] &&
+            Wide(amount.m_coefficient) < kPowers[size_t(33 - shiftTerm)]) {
+            const __int128 term =
+                __int128(Wide(amount.m_coefficient) * kPowers[size_t(shiftTerm)]);
+            const bool negative = amount.m_negative != (subtract != negated);
+            m_sum = m_sum * __int128(kPowers[size_t(shiftSum)]) + (negative ? -term : term);
+            m_exponent = exponent;
+            return;
+        }
+    }
+    if (m_exact) {
+        // From here on the library's arithmetic, from the value it would hold now. The sum
+        // started from +0, and no exact step ever makes a zero negative.
+        const Wide magnitude = Wide(m_sum < 0 ? -m_sum : m_sum);
+        SetExact(&m_value.m_num, magnitude, m_exponent, m_sum < 0);
+        m_exact = false;
+    }
+    const CDecimal term = negated ? CDecimal() - amount.m_value : amount.m_value;
+    if (subtract)
+        m_value -= term;
+    else
+        m_value += term;
+}
+
+bool CDecimalSum::IsZero() const
+{
+    return m_exact ? m_sum == 0 : m_value.IsZero();
+}
+
+CDecimal CDecimalSum::Value() const
+{
+    if (!m_exact)
+        return m_value;
+    CDecimal value;
+    SetExact(&value.m_num, Wide(m_sum < 0 ? -m_sum : m_sum), m_exponent, m_sum < 0);
+    return value;
 }

@@ -75,6 +75,9 @@ public:
     QString ToQString(bool zeroAsText = false) const;
     QString GetAsQString(const CArrotonda &rule, bool zeroAsText = false) const;
     QString GetAsQStringInteger() const;
+    // CDecimal(text).GetAsQString(rule): a text already in that form (digits, a point and
+    // exactly the rule's decimals, no leading zero, not zero) comes back shared as it is.
+    [[nodiscard]] static QString RoundedText(const QString &text, const CArrotonda &rule);
     // Rounded half-up to a whole number; 0 when that lies outside 32 bits.
     qint32 GetAsLong() const;
     double GetAsDouble() const;
@@ -93,7 +96,56 @@ private:
 
     decNumber m_num;
 
+    friend class CDecimalAmount;
+    friend class CDecimalSum;
     friend QDebug operator<<(QDebug debug, const CDecimal &value);
+};
+
+// An amount text read once for several sums: its number, and for the usual text (an optional
+// minus, digits, a point and digits, at most 18 digits) also its coefficient and exponent.
+class CDecimalAmount
+{
+public:
+    // As CDecimal(text) reads it.
+    explicit CDecimalAmount(const QString &text);
+    [[nodiscard]] const CDecimal &Value() const { return m_value; }
+
+private:
+    friend class CDecimalSum;
+    CDecimal m_value;
+    quint64 m_coefficient = 0;
+    int m_exponent = 0;
+    bool m_negative = false;
+    bool m_exact = false;
+};
+
+// A running sum that holds what a CDecimal starting from CDecimal() would hold after the same
+// += and -= of the same amounts in the same order: value, exponent and sign. While the
+// amounts are usual texts and the sum stays below 10^33 it is one 128-bit integer, a few
+// instructions per step instead of the library's hundreds; from the first other amount on it
+// is that CDecimal. A recheck posts every transaction into six or more such sums.
+class CDecimalSum
+{
+public:
+    // sum += amount; with negated, sum += (CDecimal() - amount).
+    void Add(const CDecimalAmount &amount, bool negated = false) { Post(amount, false, negated); }
+    // sum -= amount; with negated, sum -= (CDecimal() - amount).
+    void Subtract(const CDecimalAmount &amount, bool negated = false)
+    {
+        Post(amount, true, negated);
+    }
+    [[nodiscard]] bool IsZero() const;
+    [[nodiscard]] CDecimal Value() const;
+    // Whether the sum is still kept as an integer (for tests of both ways).
+    [[nodiscard]] bool IsExact() const { return m_exact; }
+
+private:
+    void Post(const CDecimalAmount &amount, bool subtract, bool negated);
+
+    __int128 m_sum = 0;
+    int m_exponent = 0;
+    bool m_exact = true;
+    CDecimal m_value;
 };
 
 QDebug operator<<(QDebug debug, const CDecimal &value);

@@ -43,10 +43,11 @@ QString RoundedText(const CDecimal &value, int decimals, int method)
 
 } // namespace
 
-int ContCampo::Posizione(int colonna) const
+namespace {
+
+// Index of the entry of colonna among n entries by rising column, or of the place it would go.
+int PosizioneIn(const ContCampoVoce *voci, int n, int colonna)
 {
-    const int n = valori.size();
-    const ContCampoVoce *voci = valori.constData();
     // Loading and building rows append by rising column.
     if (n == 0 || voci[n - 1].colonna < colonna)
         return n;
@@ -62,15 +63,81 @@ int ContCampo::Posizione(int colonna) const
     return int(base - voci) + (base->colonna < colonna ? 1 : 0);
 }
 
-const QString &ContCampo::Valore(int colonna) const
+} // namespace
+
+int ContCampo::Posizione(int colonna) const
+{
+    return PosizioneIn(valori.constData(), valori.size(), colonna);
+}
+
+const ContCampoVoce *ContCampo::Trova(int colonna) const
+{
+    // The hottest lookup of a recheck (a hundred per transaction row): unsigned halving
+    // without a branch, and one comparison at the end.
+    const QVector<ContCampoVoce> &strato =
+        Q_LIKELY(sotto.isEmpty()) || colonna > sotto.constLast().colonna ? valori : sotto;
+    unsigned length = unsigned(strato.size());
+    const ContCampoVoce *base = strato.constData();
+    if (length == 0 || base[length - 1].colonna < colonna)
+        return nullptr;
+    while (length > 1) {
+        const unsigned half = length / 2;
+        base = base[half - 1].colonna < colonna ? base + half : base;
+        length -= half;
+    }
+    // The last entry is not below the column, so the one after base exists.
+    if (base->colonna < colonna)
+        ++base;
+    return base->colonna == colonna ? base : nullptr;
+}
+
+void ContCampo::Unisci()
+{
+    QVector<ContCampoVoce> uniti;
+    uniti.reserve(sotto.size() + valori.size());
+    for (const ContCampoVoce &voce : std::as_const(sotto))
+        uniti.append(voce);
+    for (const ContCampoVoce &voce : std::as_const(valori))
+        uniti.append(voce);
+    valori.swap(uniti);
+    sotto = QVector<ContCampoVoce>();
+}
+
+ContCampo::Iteratore ContCampo::begin() const
+{
+    Iteratore it;
+    if (sotto.isEmpty()) {
+        it.m_voce = valori.constData();
+        it.m_limite = it.m_voce + valori.size();
+        return it;
+    }
+    it.m_voce = sotto.constData();
+    it.m_limite = it.m_voce + sotto.size();
+    if (!valori.isEmpty()) {
+        it.m_seguito = valori.constData();
+        it.m_fineSeguito = it.m_seguito + valori.size();
+    }
+    return it;
+}
+
+ContCampo::Iteratore ContCampo::end() const
+{
+    const QVector<ContCampoVoce> &ultimo = valori.isEmpty() && !sotto.isEmpty() ? sotto : valori;
+    Iteratore it;
+    it.m_voce = ultimo.constData() + ultimo.size();
+    it.m_limite = it.m_voce;
+    return it;
+}
+
+const QString &ContCampo::Vuoto()
 {
     static const QString vuoto;
-    const int i = Posizione(colonna);
-    return i < valori.size() && valori.at(i).colonna == colonna ? valori.at(i).valore : vuoto;
+    return vuoto;
 }
 
 void ContCampo::Inserisci(int colonna, const QString &text)
 {
+    Appiattisci();
     const int i = Posizione(colonna);
     if (i < valori.size() && valori.at(i).colonna == colonna) {
         if (text.isEmpty())
@@ -117,10 +184,7 @@ bool ContCampo::HasAnyValue(int colonna1, int colonna2, int colonna3) const
 {
     // Looked up, not walked: the recheck asks this of every row for many columns.
     for (const int colonna : {colonna1, colonna2, colonna3}) {
-        if (!IsColonnaValida(colonna))
-            continue;
-        const int i = Posizione(colonna);
-        if (i < valori.size() && valori.at(i).colonna == colonna)
+        if (IsColonnaValida(colonna) && Trova(colonna))
             return true;
     }
     return false;
@@ -130,30 +194,44 @@ bool ContCampo::HasValueBetween(int first, int last) const
 {
     if (first > last)
         return false;
+    if (!sotto.isEmpty() && first <= sotto.constLast().colonna) {
+        // The lower layer holds a column from first up to its last one.
+        const int i = PosizioneIn(sotto.constData(), sotto.size(), first);
+        if (sotto.at(i).colonna <= last)
+            return true;
+    }
     const int i = Posizione(first);
     return i < valori.size() && valori.at(i).colonna <= last;
 }
 
 int ContCampo::GetMaxColonna() const
 {
-    return valori.isEmpty() ? 0 : valori.constLast().colonna;
+    if (!valori.isEmpty())
+        return valori.constLast().colonna;
+    return sotto.isEmpty() ? 0 : sotto.constLast().colonna;
 }
 
 int ContCampo::GetNextColonna(int colonna) const
 {
-    if (colonna == 0)
-        return valori.isEmpty() ? 0 : valori.constFirst().colonna;
-    const int i = Posizione(colonna);
-    if (i >= valori.size() || valori.at(i).colonna != colonna)
+    if (colonna == 0) {
+        const Iteratore first = begin();
+        return first == end() ? 0 : first->colonna;
+    }
+    const ContCampoVoce *voce = Trova(colonna);
+    if (!voce)
         return 0;
-    return i + 1 < valori.size() ? valori.at(i + 1).colonna : 0;
+    const bool inSotto = !sotto.isEmpty() && colonna <= sotto.constLast().colonna;
+    const QVector<ContCampoVoce> &strato = inSotto ? sotto : valori;
+    if (voce + 1 < strato.constData() + strato.size())
+        return (voce + 1)->colonna;
+    return inSotto && !valori.isEmpty() ? valori.constFirst().colonna : 0;
 }
 
 int ContCampo::FindValue(const QString &text) const
 {
     if (text.isEmpty())
         return 0;
-    for (const ContCampoVoce &voce : valori) {
+    for (const ContCampoVoce &voce : *this) {
         if (voce.valore == text)
             return voce.colonna;
     }
@@ -162,12 +240,13 @@ int ContCampo::FindValue(const QString &text) const
 
 bool ContCampo::IsEqual(const ContCampo &other) const
 {
-    if (valori.size() != other.valori.size())
+    if (count() != other.count())
         return false;
-    for (int i = 0; i < valori.size(); ++i) {
-        if (valori.at(i).colonna != other.valori.at(i).colonna ||
-            valori.at(i).valore != other.valori.at(i).valore)
+    Iteratore b = other.begin();
+    for (const ContCampoVoce &voce : *this) {
+        if (voce.colonna != b->colonna || voce.valore != b->valore)
             return false;
+        ++b;
     }
     return true;
 }
@@ -238,6 +317,7 @@ void ContCampo::SetImporto(int colonna, QString &amount, int decimals, int metho
 
 void ContCampo::InvertiSegno(int colonna)
 {
+    Appiattisci();
     const int i = Posizione(colonna);
     if (i >= valori.size() || valori.at(i).colonna != colonna)
         return;
@@ -247,6 +327,7 @@ void ContCampo::InvertiSegno(int colonna)
 
 void ContCampo::Cancella(int colonna)
 {
+    Appiattisci();
     const int i = Posizione(colonna);
     if (i < valori.size() && valori.at(i).colonna == colonna)
         valori.remove(i);
@@ -254,6 +335,7 @@ void ContCampo::Cancella(int colonna)
 
 void ContCampo::CancellaColonne(int first, int last)
 {
+    Appiattisci();
     if (first > last || valori.isEmpty())
         return;
     const int da = Posizione(first);
@@ -274,7 +356,7 @@ bool ContCampo::CopiaColonna(int colonna, const ContCampo &other)
 
 void ContCampo::SpostaColonna(int from, int to)
 {
-    if (!IsColonnaValida(from) || !IsColonnaValida(to) || from == to || valori.isEmpty())
+    if (!IsColonnaValida(from) || !IsColonnaValida(to) || from == to || count() == 0)
         return;
     const QString value = Valore(from);
     Cancella(from);
@@ -283,6 +365,7 @@ void ContCampo::SpostaColonna(int from, int to)
 
 void ContCampo::Reserve(int n)
 {
+    Appiattisci();
     if (valori.isDetached() && valori.capacity() >= n)
         return;
     QVector<ContCampoVoce> nuovi;
@@ -294,6 +377,40 @@ void ContCampo::Reserve(int n)
 
 void ContCampo::SetMerged(const ContCampo &base, const ContCampoVoce *voci, int n, int spare)
 {
+    if (!base.sotto.isEmpty()) {
+        ContCampo piatto = base;
+        piatto.Unisci();
+        SetMerged(piatto, voci, n, spare);
+        return;
+    }
+    if (spare <= 0 && !base.valori.isEmpty()) {
+        // Columns rising above every column of base, none to remove from it: base's entries
+        // are shared as the lower layer and only the new ones take storage.
+        int precedente = base.valori.constLast().colonna;
+        int proprie = 0;
+        bool sopra = true;
+        for (int j = 0; j < n && sopra; ++j) {
+            const int colonna = voci[j].colonna;
+            if (!IsColonnaValida(colonna))
+                continue;
+            sopra = colonna > precedente;
+            precedente = colonna;
+            if (!voci[j].valore.isEmpty())
+                ++proprie;
+        }
+        if (sopra) {
+            QVector<ContCampoVoce> nuovi;
+            nuovi.reserve(proprie);
+            for (int j = 0; j < n; ++j) {
+                if (IsColonnaValida(voci[j].colonna) && !voci[j].valore.isEmpty())
+                    nuovi.append(voci[j]);
+            }
+            ordinale = base.ordinale;
+            sotto = base.valori;
+            valori.swap(nuovi);
+            return;
+        }
+    }
     const int m = base.valori.size();
     const int room = m + n + qMax(spare, 0);
     QVector<ContCampoVoce> nuovi;
@@ -324,12 +441,13 @@ void ContCampo::SetMerged(const ContCampo &base, const ContCampoVoce *voci, int 
         nuovi.append(costante[i++]);
     ordinale = base.ordinale;
     valori.swap(nuovi);
+    sotto = QVector<ContCampoVoce>();
 }
 
 bool ContCampo::WouldChange(const ContCampoVoce *voci, int n) const
 {
-    const ContCampoVoce *it = valori.constBegin();
-    const ContCampoVoce *const end = valori.constEnd();
+    Iteratore it = begin();
+    const Iteratore end = this->end();
     for (int j = 0; j < n; ++j) {
         const ContCampoVoce &voce = voci[j];
         if (!IsColonnaValida(voce.colonna))
@@ -404,6 +522,7 @@ bool ContCampo::SetStrings(const ContCampoVoce *voci, int n)
 {
     if (!WouldChange(voci, n))
         return false;
+    Appiattisci();
     if (ScriviSenzaRimozioni(voci, n))
         return true;
     // Merged into a scratch array and moved back, so that a container with room keeps its
@@ -462,13 +581,13 @@ bool ContCampo::SetStrings(const ContCampoVoce *voci, int n)
 QVector<quint16> ContCampo::ToPackedArray(int &count) const
 {
     int total = 0;
-    for (const ContCampoVoce &voce : valori)
+    for (const ContCampoVoce &voce : *this)
         total += 3 + voce.valore.size();
     QVector<quint16> units(total + 1);
     quint16 *out = units.data();
     // By ascending column, as the entries are kept: the same values always give the same
     // bytes.
-    for (const ContCampoVoce &voce : valori) {
+    for (const ContCampoVoce &voce : *this) {
         const quint32 length = quint32(voce.valore.size());
         *out++ = quint16(voce.colonna);
         *out++ = quint16(length & 0xFFFFu);
@@ -487,6 +606,7 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
         return true;
     if (!units || count < 0)
         return false;
+    Appiattisci();
     // Decoded completely before anything is stored: a damaged record must not leave half
     // of its values behind in the row or settings that read it.
     int entries = 0;
@@ -563,6 +683,7 @@ void ContCampo::ToDelimitedText(QString &text, QChar separator, bool quote, int 
 void ContCampo::FromDelimitedText(const QString &text, QChar separator, bool quote)
 {
     valori.clear();
+    sotto.clear();
     const QChar doubleQuote = QLatin1Char('"');
     const QChar backslash = QLatin1Char('\\');
     int colonna = 1;
@@ -590,6 +711,7 @@ void ContCampo::FromDelimitedText(const QString &text, QChar separator, bool quo
 void ContCampo::FromByteArray(const QByteArray &bytes)
 {
     valori.clear();
+    sotto.clear();
     constexpr int kNoColumn = -1;
     int colonna = kNoColumn;
     bool inEntry = false;
@@ -621,7 +743,7 @@ QDebug operator<<(QDebug debug, const ContCampo &map)
     QDebugStateSaver saver(debug);
     debug.nospace() << "ContCampo(";
     bool first = true;
-    for (const ContCampoVoce &voce : map.valori) {
+    for (const ContCampoVoce &voce : map) {
         if (!first)
             debug << ", ";
         first = false;

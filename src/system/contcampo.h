@@ -25,6 +25,10 @@ class StruCampiChiaviSort;
 // Every walk over the entries (ToPackedArray, FindValue, GetNextColonna, ToXml,
 // ToDelimitedText) goes from the lowest column upwards.
 //
+// A container made by SetMerged from a row plus columns all above that row's may keep the
+// row's entries as a shared lower layer under its own: a journal row then costs only its own
+// columns. Readers see one sequence; the first write folds the layers into one array.
+//
 // ToXml, FromXml and IsMinore take types of the document layer (DOM nodes, sort keys);
 // they are defined there (src/base/contcampo_base.cpp) and link only above this library.
 // One value of a ContCampo: its column and its text.
@@ -68,11 +72,15 @@ public:
     [[nodiscard]] int FindValue(const QString &text) const;
     // Same values under the same columns; the ordinal does not count.
     [[nodiscard]] bool IsEqual(const ContCampo &other) const;
-    [[nodiscard]] int count() const { return valori.size(); }
+    [[nodiscard]] int count() const { return sotto.size() + valori.size(); }
     [[nodiscard]] QString operator[](int colonna) const { return Valore(colonna); }
     // The value by reference, an empty text when there is none: for reading in hot loops
     // without touching the text's reference count. Valid until the container changes.
-    [[nodiscard]] const QString &Valore(int colonna) const;
+    [[nodiscard]] const QString &Valore(int colonna) const
+    {
+        const ContCampoVoce *voce = Trova(colonna);
+        return voce ? voce->valore : Vuoto();
+    }
 
     // Writing. An empty text removes the value.
     void SetString(int colonna, const QString &text);
@@ -109,9 +117,34 @@ public:
     // copy. The ordinal is base's.
     void SetMerged(const ContCampo &base, const ContCampoVoce *voci, int n, int spare);
 
+    // Walks the entries by rising column, across both layers.
+    class Iteratore
+    {
+    public:
+        const ContCampoVoce &operator*() const { return *m_voce; }
+        const ContCampoVoce *operator->() const { return m_voce; }
+        Iteratore &operator++()
+        {
+            if (++m_voce == m_limite && m_seguito) {
+                m_voce = m_seguito;
+                m_limite = m_fineSeguito;
+                m_seguito = nullptr;
+            }
+            return *this;
+        }
+        bool operator==(const Iteratore &other) const { return m_voce == other.m_voce; }
+        bool operator!=(const Iteratore &other) const { return m_voce != other.m_voce; }
+
+    private:
+        friend class ContCampo;
+        const ContCampoVoce *m_voce = nullptr;
+        const ContCampoVoce *m_limite = nullptr;
+        const ContCampoVoce *m_seguito = nullptr;
+        const ContCampoVoce *m_fineSeguito = nullptr;
+    };
     // The entries by rising column, for a walk over all of them in one pass.
-    [[nodiscard]] const ContCampoVoce *begin() const { return valori.constBegin(); }
-    [[nodiscard]] const ContCampoVoce *end() const { return valori.constEnd(); }
+    [[nodiscard]] Iteratore begin() const;
+    [[nodiscard]] Iteratore end() const;
 
     // XML: an element "ContCampo" with one "cc" (holding "nrColonna" and "valore") per value,
     // by ascending column. FromXml reads such an element, or the one below node; it adds to
@@ -147,14 +180,30 @@ public:
     // IsMinore, as its last tie-break. 0 in a new container.
     qint32 ordinale = 0;
 
+    // Whether the entries are kept in two layers (for tests of SetMerged).
+    [[nodiscard]] bool IsComposto() const { return !sotto.isEmpty(); }
+
 private:
-    // Index of the entry of colonna, or of the place it would go.
+    // Index of the entry of colonna in the own layer, or of the place it would go.
     [[nodiscard]] int Posizione(int colonna) const;
+    // The entry of colonna in either layer; null when there is none.
+    [[nodiscard]] const ContCampoVoce *Trova(int colonna) const;
+    [[nodiscard]] static const QString &Vuoto();
+    // One layer again, before anything is written.
+    void Appiattisci()
+    {
+        if (!sotto.isEmpty())
+            Unisci();
+    }
+    void Unisci();
     void Inserisci(int colonna, const QString &text);
     // SetStrings without removals, in place when there is room; false, nothing written, else.
     bool ScriviSenzaRimozioni(const ContCampoVoce *voci, int n);
 
     QVector<ContCampoVoce> valori;
+    // The shared lower layer, empty in the usual flat container: every column of valori lies
+    // above its last one.
+    QVector<ContCampoVoce> sotto;
 
     friend QDebug operator<<(QDebug debug, const ContCampo &map);
 };

@@ -14,6 +14,7 @@
 #include <QTime>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -278,6 +279,12 @@ bool CStringW::ImportoOperazione(const QString &other, const CArrotonda &roundin
         clear();
         return true;
     }
+    if (op == 2 && static_cast<const QString &>(*this) == other) {
+        // A text less the same text: a zero or no number, both the empty text. Every balanced
+        // transaction row of a recheck asks this.
+        clear();
+        return true;
+    }
     CDecimal value = ConvToDecimal();
     if (op == 1)
         value += CDecimal(other);
@@ -310,7 +317,13 @@ CStringW &CStringW::InvertiSegno()
         return *this;
     if (at(0) == kMinus)
         return SetPositivo();
-    prepend(kMinus);
+    // Built in one allocation: a prepend to a shared text copied it and then grew the copy,
+    // and every credit posting of a recheck negates its amount.
+    QString negated;
+    negated.reserve(size() + 1);
+    negated.append(kMinus);
+    negated.append(*this);
+    QString::operator=(std::move(negated));
     return *this;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QRandomGenerator>
 
+#include <iterator>
 #include <limits>
 
 class TestCDecimal : public QObject
@@ -929,6 +930,216 @@ private slots:
     }
 };
 
+// Seeded: a division by a power of ten (100 for VAT rates) comes out exactly as the decimal
+// library computes it, trailing zeros, exponent and the sign of a zero included; divisors that
+// are no power of ten, long coefficients and special values too.
+class TestCDecimalDivision : public QObject
+{
+    Q_OBJECT
+private slots:
+    void powersOfTenMatchTheLibrary()
+    {
+        decContext context;
+        decContextDefault(&context, DEC_INIT_DECIMAL128);
+        context.traps = 0;
+        QRandomGenerator random(20261217);
+        const QByteArray divisors[] = {"100", "1",     "10",     "1E+2", "-100", "1000.0",
+                                       "0.01", "-0",   "0",      "1E+18", "1000000000000000000",
+                                       "200",  "3",    "100.5",  "NaN",  "Infinity", "1E-5"};
+        const auto dividend = [&random]() -> QByteArray {
+            switch (random.bounded(20)) {
+            case 0:
+                return random.bounded(2) ? "-0.00" : "0";
+            case 1:
+                return "NaN";
+            case 2:
+                return "-Infinity";
+            case 3:
+                return "12345678901234567890123";
+            default:
+                break;
+            }
+            QByteArray text = random.bounded(3) == 0 ? "-" : "";
+            const int digits = 1 + random.bounded(random.bounded(6) == 0 ? 18 : 6);
+            for (int i = 0; i < digits; ++i)
+                text += char('0' + random.bounded(10));
+            const int decimals = random.bounded(4);
+            if (decimals > 0 && decimals < digits)
+                text.insert(text.size() - decimals, '.');
+            if (random.bounded(10) == 0)
+                text += 'E' + QByteArray::number(random.bounded(-30, 30));
+            return text;
+        };
+        const auto textOf = [](const decNumber &number) {
+            char text[DECNUMDIGITS + 14];
+            decNumberToString(&number, text);
+            return QByteArray(text);
+        };
+        const auto ourText = [](const CDecimal &value) {
+            QString text;
+            QDebug(&text).nospace() << value;
+            return text.mid(9, text.size() - 10).toLatin1(); // inside "CDecimal(...)"
+        };
+        for (int n = 0; n < 20000; ++n) {
+            const QByteArray a = dividend();
+            const QByteArray &b = divisors[random.bounded(int(std::size(divisors)))];
+            decNumber left;
+            decNumber right;
+            decNumber quotient;
+            decNumberFromString(&left, a.constData(), &context);
+            decNumberFromString(&right, b.constData(), &context);
+            decNumberDivide(&quotient, &left, &right, &context);
+            const CDecimal ours = CDecimal(a.constData()) / CDecimal(b.constData());
+            const QByteArray what = a + " / " + b;
+            QVERIFY2(ourText(ours) == textOf(quotient), what.constData());
+        }
+    }
+};
+
+// Seeded: RoundedText gives what reading and rounding the text gives, for texts already in
+// the rounded form (returned as they are) and for every other text: fewer or more decimals,
+// leading zeros, zeros and negative zeros, many digits, exponents, words; every method, from
+// no decimals to eight.
+class TestCDecimalRoundedText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameAsReadingAndRounding()
+    {
+        QRandomGenerator random(20261218);
+        const int methods[] = {CArrotonda::ARROT_HALF_UP, CArrotonda::ARROT_HALF_EVEN,
+                               CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4,
+                               CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4};
+        const QString odd[] = {QStringLiteral("0"),      QStringLiteral("-0.00"),
+                               QStringLiteral("0.00"),   QStringLiteral("007.50"),
+                               QStringLiteral("1E+3"),   QStringLiteral("abc"),
+                               QStringLiteral("+1.00"),  QStringLiteral(".50"),
+                               QStringLiteral("12."),    QStringLiteral("-"),
+                               QStringLiteral("0.0000001"),
+                               QStringLiteral("12345678901234567.89")};
+        int shared = 0;
+        for (int n = 0; n < 20000; ++n) {
+            const CArrotonda rule(random.bounded(9), methods[random.bounded(4)]);
+            QString text;
+            if (random.bounded(8) == 0) {
+                text = odd[random.bounded(int(std::size(odd)))];
+            } else {
+                if (random.bounded(3) == 0)
+                    text += QLatin1Char('-');
+                const int whole = 1 + random.bounded(random.bounded(6) == 0 ? 17 : 5);
+                for (int i = 0; i < whole; ++i)
+                    text += QChar('0' + (i == 0 && whole > 1 && random.bounded(10) != 0
+                                             ? 1 + random.bounded(9)
+                                             : random.bounded(10)));
+                // Mostly the rule's decimals, sometimes one more or fewer.
+                int decimals = rule.decimals + (random.bounded(4) == 0 ? random.bounded(-1, 2) : 0);
+                if (decimals > 0) {
+                    text += QLatin1Char('.');
+                    for (int i = 0; i < decimals; ++i)
+                        text += QChar('0' + random.bounded(10));
+                }
+            }
+            const QString rounded = CDecimal::RoundedText(text, rule);
+            QVERIFY2(rounded == CDecimal(text).GetAsQString(rule),
+                     qPrintable(text + QStringLiteral(" at ") + QString::number(rule.decimals)));
+            shared += rounded.isSharedWith(text) ? 1 : 0;
+        }
+        QVERIFY2(shared > 5000, qPrintable(QString::number(shared)));
+    }
+};
+
+// Seeded: a CDecimalSum holds after every step exactly the CDecimal that the same += and -=
+// give, coefficient, exponent and sign, while it stays an integer and after it has gone over
+// to the library: usual amounts, amounts at the 18-digit limit, texts only the library reads
+// (exponents, plus signs, no digit before the point, words), and terms so far apart that
+// the integer would need more than 33 digits.
+class TestCDecimalSum : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sumsMatchCDecimal()
+    {
+        QRandomGenerator random(20261216);
+        const auto operand = [&random]() -> QString {
+            switch (random.bounded(30)) {
+            case 0:
+                return QString();
+            case 1:
+                return QStringLiteral("-0.00");
+            case 2:
+                return QStringLiteral("1E3");
+            case 3:
+                return QStringLiteral("+5.5");
+            case 4:
+                return QStringLiteral(".25");
+            case 5:
+                return QStringLiteral("abc");
+            case 6:
+                return QStringLiteral("0.00000000000000001");
+            case 7:
+                return QStringLiteral("-999999999999999999");
+            case 8:
+                return QStringLiteral("1234567890123456789012345678901234567890");
+            default:
+                break;
+            }
+            QString text = random.bounded(3) == 0 ? QStringLiteral("-") : QString();
+            const int whole = 1 + random.bounded(random.bounded(8) == 0 ? 16 : 7);
+            for (int i = 0; i < whole; ++i)
+                text += QChar('0' + random.bounded(10));
+            const int decimals = random.bounded(5);
+            if (decimals > 0) {
+                text += QLatin1Char('.');
+                for (int i = 0; i < decimals; ++i)
+                    text += QChar('0' + random.bounded(10));
+            }
+            return text;
+        };
+        const auto textOf = [](const CDecimal &value) {
+            QString text;
+            QDebug(&text).nospace() << value;
+            return text;
+        };
+        int stayedExact = 0;
+        int wentOver = 0;
+        for (int sequence = 0; sequence < 3000; ++sequence) {
+            CDecimalSum sum;
+            CDecimal expected;
+            // Short sequences of usual amounts stay integers; a rare text ends that.
+            const int length = 1 + random.bounded(25);
+            for (int step = 0; step < length; ++step) {
+                const QString text = random.bounded(4) == 0 || sequence % 3 == 0
+                                         ? operand()
+                                         : QString::number(random.bounded(-99999, 99999)) +
+                                               QStringLiteral(".") +
+                                               QString::number(10 + random.bounded(90));
+                const CDecimalAmount amount(text);
+                QCOMPARE(textOf(amount.Value()), textOf(CDecimal(text)));
+                const bool subtract = random.bounded(2);
+                const bool negated = random.bounded(2);
+                const CDecimal term = negated ? CDecimal() - CDecimal(text) : CDecimal(text);
+                if (subtract) {
+                    sum.Subtract(amount, negated);
+                    expected -= term;
+                } else {
+                    sum.Add(amount, negated);
+                    expected += term;
+                }
+                const QString what = QStringLiteral("sequence %1 step %2 text %3")
+                                         .arg(sequence)
+                                         .arg(step)
+                                         .arg(text);
+                QVERIFY2(textOf(sum.Value()) == textOf(expected), qPrintable(what));
+                QCOMPARE(sum.IsZero(), expected.IsZero());
+            }
+            (sum.IsExact() ? stayedExact : wentOver) += 1;
+        }
+        // Both ways were taken often.
+        QVERIFY2(stayedExact > 500 && wentOver > 500,
+                 qPrintable(QStringLiteral("%1 %2").arg(stayedExact).arg(wentOver)));
+    }
+};
+
 class TestCArrotonda : public QObject
 {
     Q_OBJECT
@@ -983,7 +1194,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
     return kivtest::RunTestClasses<TestCDecimal, TestCDecimalRounding, TestCDecimalConversions,
-                                   TestCDecimalArithmetic, TestCArrotonda>(argc, argv);
+                                   TestCDecimalArithmetic, TestCDecimalDivision,
+                                   TestCDecimalRoundedText, TestCDecimalSum, TestCArrotonda>(argc, argv);
 }
 
 #include "tst_cdecimal.moc"

@@ -388,6 +388,179 @@ private slots:
     }
 };
 
+// A container merged from a row and columns above all of the row's keeps the row's entries
+// shared underneath its own. Seeded: whatever the merge and the edits after it, every reading
+// and walk agrees with an ordered map, the merged container equals the same values built one
+// by one, and the row it came from never changes.
+class TestContCampoMerged : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mergedRowsMatchAnOrderedMap()
+    {
+        QRandomGenerator random(20261215);
+        const auto text = [&random]() {
+            const int n = random.bounded(4);
+            return n == 0 ? QString() : QString(n, QChar('a' + random.bounded(3)));
+        };
+        int layered = 0;
+        for (int round = 0; round < 400; ++round) {
+            ContCampo base;
+            std::map<int, QString> model;
+            for (int n = random.bounded(12); n > 0; --n) {
+                const int c = random.bounded(1, 60);
+                const QString value = text();
+                base.SetString(c, value);
+                if (value.isEmpty())
+                    model.erase(c);
+                else
+                    model[c] = value;
+            }
+            base.ordinale = random.bounded(100);
+            const std::map<int, QString> baseModel = model;
+            const ContCampo baseBefore = base;
+            // Mostly above the base's columns, sometimes reaching into them, now and then out
+            // of range or emptied.
+            QVector<ContCampoVoce> cells;
+            int next = random.bounded(4) == 0 ? random.bounded(-1, 40) : random.bounded(40, 70);
+            for (int n = random.bounded(7); n > 0; --n) {
+                cells.append(ContCampoVoce{next, text()});
+                next += 1 + random.bounded(4);
+            }
+            if (random.bounded(10) == 0)
+                cells.append(ContCampoVoce{32705, QStringLiteral("x")});
+            for (const ContCampoVoce &cell : cells) {
+                if (cell.colonna < 1 || cell.colonna > 32700)
+                    continue;
+                if (cell.valore.isEmpty())
+                    model.erase(cell.colonna);
+                else
+                    model[cell.colonna] = cell.valore;
+            }
+            ContCampo merged;
+            merged.SetString(3, QStringLiteral("replaced"));
+            merged.SetMerged(base, cells.constData(), cells.size(), random.bounded(3) == 0 ? 2 : 0);
+            layered += merged.IsComposto() ? 1 : 0;
+            QCOMPARE(merged.ordinale, base.ordinale);
+            Check(merged, model);
+            ContCampo flat;
+            for (const auto &entry : model)
+                flat.SetString(entry.first, entry.second);
+            QCOMPARE(merged, flat);
+            QCOMPARE(flat, merged);
+            // A merge from a merged container reads through both of its layers.
+            ContCampo again;
+            const ContCampoVoce more[2] = {{80, QStringLiteral("m")}, {81, QString()}};
+            std::map<int, QString> againModel = model;
+            againModel[80] = QStringLiteral("m");
+            againModel.erase(81);
+            again.SetMerged(merged, more, 2, 0);
+            Check(again, againModel);
+
+            for (int step = 0; step < 6; ++step) {
+                const int c = random.bounded(0, 75);
+                const bool valid = c >= 1;
+                switch (random.bounded(6)) {
+                case 0: {
+                    const QString value = text();
+                    merged.SetString(c, value);
+                    if (valid && value.isEmpty())
+                        model.erase(c);
+                    else if (valid)
+                        model[c] = value;
+                    break;
+                }
+                case 1:
+                    merged.Cancella(c);
+                    model.erase(c);
+                    break;
+                case 2: {
+                    merged.CancellaColonne(c, c + 4);
+                    model.erase(model.lower_bound(c), model.upper_bound(c + 4));
+                    break;
+                }
+                case 3: {
+                    const ContCampoVoce two[2] = {{c + 1, text()}, {c + 3, text()}};
+                    bool changes = false;
+                    for (const ContCampoVoce &cell : two) {
+                        const auto found = model.find(cell.colonna);
+                        changes = changes ||
+                                  (found == model.end() ? QString() : found->second) != cell.valore;
+                        if (cell.valore.isEmpty())
+                            model.erase(cell.colonna);
+                        else
+                            model[cell.colonna] = cell.valore;
+                    }
+                    QCOMPARE(merged.WouldChange(two, 2), changes);
+                    QCOMPARE(merged.SetStrings(two, 2), changes);
+                    break;
+                }
+                case 4: {
+                    int count = 0;
+                    const QVector<quint16> units = Make({{c + 1, "p"}}).ToPackedArray(count);
+                    QVERIFY(merged.FromPackedArray(units.constData(), count));
+                    model[c + 1] = QStringLiteral("p");
+                    break;
+                }
+                default:
+                    merged.Reserve(merged.count() + 3);
+                    break;
+                }
+                Check(merged, model);
+            }
+            // The row merged from kept its values and its storage.
+            QCOMPARE(base, baseBefore);
+            QCOMPARE(base.count(), int(baseModel.size()));
+            for (const auto &entry : baseModel)
+                QCOMPARE(base[entry.first], entry.second);
+        }
+        // The shared layer was taken often enough for the rounds to test it.
+        QVERIFY2(layered > 100, qPrintable(QString::number(layered)));
+    }
+
+private:
+    static void Check(const ContCampo &map, const std::map<int, QString> &model)
+    {
+        QCOMPARE(map.count(), int(model.size()));
+        QCOMPARE(map.GetMaxColonna(), model.empty() ? 0 : model.rbegin()->first);
+        QVector<int> walk;
+        for (int k = map.GetNextColonna(0); k != 0; k = map.GetNextColonna(k))
+            walk.append(k);
+        QVector<int> expected;
+        QVector<int> iterated;
+        for (const ContCampoVoce &voce : map)
+            iterated.append(voce.colonna);
+        for (const auto &entry : model)
+            expected.append(entry.first);
+        QCOMPARE(walk, expected);
+        QCOMPARE(iterated, expected);
+        for (int c = 0; c < 90; ++c) {
+            const auto found = model.find(c);
+            const QString value = found == model.end() ? QString() : found->second;
+            QCOMPARE(map.Valore(c), value);
+            QCOMPARE(map.HasAnyValue(c, 0, 0), !value.isEmpty());
+            const auto inRange = model.lower_bound(c);
+            QCOMPARE(map.HasValueBetween(c, c + 2),
+                     inRange != model.end() && inRange->first <= c + 2);
+            if (found != model.end())
+                QCOMPARE(map.FindValue(value) <= c, true);
+        }
+        QCOMPARE(map.GetNextColonna(89), 0);
+        // Packed and read back flat: the same values.
+        int count = 0;
+        const QVector<quint16> units = map.ToPackedArray(count);
+        ContCampo back;
+        QVERIFY(back.FromPackedArray(units.constData(), count));
+        QCOMPARE(back, map);
+        QCOMPARE(back.IsComposto(), false);
+        QString line;
+        QString backLine;
+        map.ToDelimitedText(line, QLatin1Char(';'), true, 0);
+        back.ToDelimitedText(backLine, QLatin1Char(';'), true, 0);
+        QCOMPARE(line, backLine);
+    }
+};
+
 class TestContCampoPacked : public QObject
 {
     Q_OBJECT
@@ -599,8 +772,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    return kivtest::RunTestClasses<TestContCampoValues, TestContCampoModel, TestContCampoPacked,
-                                   TestContCampoText>(argc, argv);
+    return kivtest::RunTestClasses<TestContCampoValues, TestContCampoModel, TestContCampoMerged,
+                                   TestContCampoPacked, TestContCampoText>(argc, argv);
 }
 
 #include "tst_contcampo.moc"

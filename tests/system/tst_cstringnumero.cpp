@@ -128,6 +128,15 @@ private slots:
                                              << "2.5" << 2 << up << 1 << "12.50";
         QTest::newRow("10 - 10 = 0 gives empty") << "10"
                                                  << "10" << 2 << up << 2 << "";
+        // A text less itself: zero, or no number (a NaN, infinity less infinity), all empty.
+        QTest::newRow("-0.005 - -0.005 gives empty") << "-0.005"
+                                                     << "-0.005" << 2 << up << 2 << "";
+        QTest::newRow("abc - abc gives empty") << "abc"
+                                               << "abc" << 2 << up << 2 << "";
+        QTest::newRow("1E+9999 - 1E+9999 gives empty") << "1E+9999"
+                                                       << "1E+9999" << 2 << up << 2 << "";
+        QTest::newRow("1.5 - 1.50 = 0 gives empty") << "1.5"
+                                                    << "1.50" << 2 << up << 2 << "";
         QTest::newRow("empty - 1.5 = -1.50") << ""
                                              << "1.5" << 2 << up << 2 << "-1.50";
         QTest::newRow("clear") << "7.25"

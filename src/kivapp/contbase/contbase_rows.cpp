@@ -35,7 +35,7 @@ QString RoundWith(const QString &amount, const CArrotonda &rounding)
 {
     if (amount.isEmpty())
         return QString();
-    return CStringW(amount).ConvToDecimal().GetAsQString(rounding);
+    return CDecimal::RoundedText(amount, rounding);
 }
 
 } // namespace

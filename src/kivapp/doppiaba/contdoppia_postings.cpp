@@ -332,14 +332,14 @@ void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCur
 {
     if (m_totalsBatch && kind == 1) {
         // During a recheck the amount is read once for the three sums it goes into.
-        const CDecimal value(amount);
+        const CDecimalAmount value(amount);
         if (accountRow >= 0)
             m_totalsBatch->Post(accountRow, value, amount.startsWith(QLatin1Char('-')), add, 0);
         else
             SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
         if (!amount.isEmpty() && m_tabTotali)
             m_totalsBatch->AddToTotals(bClass, value, add, false);
-        m_totalsBatch->PostDifference(value, add, BaseRounding(*this));
+        m_totalsBatch->PostDifference(value.Value(), add, BaseRounding(*this));
         if (m_datiBase.MultiValuta)
             PostCurrencyAmount(amountCurrency, kiv::tab::Accounts, accountRow, add, 1);
         return;
@@ -484,15 +484,15 @@ void ContDoppia::AddToTotals(int bClass, const QString &amount, bool add, bool o
         return;
     }
     if (m_totalsBatch) {
-        const CDecimal value(amount);
+        const CDecimalAmount value(amount);
         for (const int row : rows) {
             if (row < 0)
                 continue;
-            CDecimal &sum = m_totalsBatch->sums[row][opening ? 0 : 1];
+            CDecimalSum &sum = m_totalsBatch->sums[row][opening ? 0 : 1];
             if (add)
-                sum += value;
+                sum.Add(value);
             else
-                sum -= value;
+                sum.Subtract(value);
         }
         return;
     }

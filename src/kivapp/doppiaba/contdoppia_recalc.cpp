@@ -266,17 +266,17 @@ void ContDoppia::RecheckAll()
         const CArrotonda rounding = BaseRounding(*this);
         const CArrotonda &currency = m_datiBase.DecimaliImportiDivisa;
         ListaRighe rows = accounts->GetRighe();
-        for (auto it = batch.accounts.cbegin(); it != batch.accounts.cend(); ++it) {
-            if (it.key() >= rows.GetCount())
-                continue;
+        const int posted = qMin(batch.accounts.size(), rows.GetCount());
+        for (int row = 0; row < posted; ++row) {
+            const std::array<CDecimalSum, 6> &sums = batch.accounts.at(row);
             for (size_t k = 0; k < TotalsBatch::AccountColumns.size(); ++k) {
-                if (it.value()[k].IsZero())
+                if (sums[k].IsZero())
                     continue;
                 const int column = TotalsBatch::AccountColumns[k];
-                CStringW value(rows.At(it.key()).GetCampo(column));
-                value.SetDecimal(value.ConvToDecimal() + it.value()[k],
+                CStringW value(rows.At(row).GetCampo(column));
+                value.SetDecimal(value.ConvToDecimal() + sums[k].Value(),
                                  column == Accounts::BalanceCurrency ? currency : rounding, false);
-                rows.SetCampo(it.key(), column, value);
+                rows.SetCampo(row, column, value);
             }
         }
         accounts->SetRighe(rows);
@@ -287,7 +287,7 @@ void ContDoppia::RecheckAll()
             for (int k = 0; k < 2; ++k) {
                 if (batch.sums[row][k].IsZero())
                     continue;
-                QString value = batch.sums[row][k].GetAsQString(rounding);
+                QString value = batch.sums[row][k].Value().GetAsQString(rounding);
                 totals->SetCampoChecked(row, k == 0 ? Accounts::Opening : Accounts::Balance, value,
                                         rounding.decimals, rounding.method, 0);
             }

@@ -4,7 +4,7 @@
 #include "columnids.h"
 #include "contdoppia.h"
 
-#include <QHash>
+#include <QVector>
 
 #include <array>
 
@@ -19,8 +19,11 @@ struct ContDoppia::TotalsBatch
         kiv::col::Accounts::Debit,          kiv::col::Accounts::Credit,
         kiv::col::Accounts::Balance,        kiv::col::Accounts::DebitCurrency,
         kiv::col::Accounts::CreditCurrency, kiv::col::Accounts::BalanceCurrency};
-    CDecimal sums[Rows][2];
-    QHash<int, std::array<CDecimal, 6>> accounts;
+    // Summed as integers while the amounts allow (CDecimalSum): a recheck adds five of them
+    // per posting.
+    CDecimalSum sums[Rows][2];
+    // By Accounts row; a row never posted to holds zeros.
+    QVector<std::array<CDecimalSum, 6>> accounts;
     // The debit-credit difference, kept as the number its text would read back as: each
     // posting rounds it, and a zero or no number starts again from a plain zero.
     CDecimal difference;
@@ -30,20 +33,20 @@ struct ContDoppia::TotalsBatch
     // basic, 3 for the account's currency.
     void Post(int row, const QString &amount, bool add, int first)
     {
-        Post(row, CDecimal(amount), amount.startsWith(QLatin1Char('-')), add, first);
+        Post(row, CDecimalAmount(amount), amount.startsWith(QLatin1Char('-')), add, first);
     }
     // The same with the amount read already; negativeText: its text starts with a minus.
-    void Post(int row, const CDecimal &amount, bool negativeText, bool add, int first)
+    // The amount goes in as itself when added, as 0 minus itself when taken out.
+    void Post(int row, const CDecimalAmount &amount, bool negativeText, bool add, int first)
     {
-        CDecimal value(amount);
-        if (!add)
-            value = CDecimal() - value;
-        std::array<CDecimal, 6> &sum = accounts[row];
+        if (row >= accounts.size())
+            accounts.resize(row + 1);
+        std::array<CDecimalSum, 6> &sum = accounts[row];
         if (negativeText)
-            sum[size_t(first + 1)] -= value;
+            sum[size_t(first + 1)].Subtract(amount, !add);
         else
-            sum[size_t(first)] += value;
-        sum[size_t(first + 2)] += value;
+            sum[size_t(first)].Add(amount, !add);
+        sum[size_t(first + 2)].Add(amount, !add);
     }
     // As ApplyAmount on the difference's text.
     void PostDifference(const CDecimal &amount, bool add, const CArrotonda &rounding)
@@ -85,7 +88,7 @@ struct ContDoppia::TotalsBatch
             return false;
         }
     }
-    void AddToTotals(int bClass, const CDecimal &value, bool add, bool opening)
+    void AddToTotals(int bClass, const CDecimalAmount &value, bool add, bool opening)
     {
         int rows[3];
         if (!TotalsRows(bClass, rows))
@@ -93,11 +96,11 @@ struct ContDoppia::TotalsBatch
         for (const int row : rows) {
             if (row < 0)
                 continue;
-            CDecimal &sum = sums[row][opening ? 0 : 1];
+            CDecimalSum &sum = sums[row][opening ? 0 : 1];
             if (add)
-                sum += value;
+                sum.Add(value);
             else
-                sum -= value;
+                sum.Subtract(value);
         }
     }
 };

@@ -57,6 +57,19 @@ QString Negated(const QString &amount)
     return IsNegative(amount) ? amount.mid(1) : QLatin1Char('-') + amount;
 }
 
+// Whether text is the decimal text of value (at least 1), without making that text.
+bool IsNumberText(const QString &text, int value)
+{
+    if (value < 1 || text.isEmpty() || text.size() > 10)
+        return false;
+    for (int k = text.size() - 1; k >= 0; --k) {
+        if (value == 0 || text.at(k).unicode() != ushort('0' + value % 10))
+            return false;
+        value /= 10;
+    }
+    return value == 0;
+}
+
 QString StripMinus(const QString &code)
 {
     return code.startsWith(QLatin1Char('-')) ? code.mid(1) : code;
@@ -610,7 +623,13 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
     edits.Begin(source.CampiValori());
     edits.SetInt(J::JCValueOrigin, origin);
     edits.SetInt(J::JCOperationType, operationType);
-    edits.SetInt(J::JCTransactionRowNumber, i + 1);
+    // A row outside a group holds its own number as its group index: the text is shared
+    // rather than made again for every transaction.
+    const QString &groupIndex = source.CampiValori().Valore(Transactions::ProbableIndexGroup);
+    if (IsNumberText(groupIndex, i + 1))
+        edits.Set(J::JCTransactionRowNumber, groupIndex);
+    else
+        edits.SetInt(J::JCTransactionRowNumber, i + 1);
 
     if (param.addVatInfo && !record.vatCode.isEmpty())
         SetVatColumnsDirect(edits, source);

@@ -27,6 +27,7 @@
 #include "userdialogs.h"
 #include "waittool.h"
 #include "waittooloperation.h"
+#include "winstartpage.h"
 #include "wdgmessagelist.h"
 
 #include <QAction>
@@ -39,7 +40,6 @@
 #include <QMimeData>
 #include <QMenu>
 #include <QFileOpenEvent>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -265,18 +265,30 @@ KivDataWindow *kiv70::showKivCartella(KivCartella *cartella, int dataId, long nr
     return m_windowManager->showKivWindow(cartella, dataId, nrRiga, ncd);
 }
 
-// Minimal first version of the start page until issue 40: a sub-window that greets the user; the
-// portal's start page with recent files and news replaces it.
 void kiv70::showStartPageWindow(bool maximized)
 {
     if (!mdiArea)
         return;
     if (!m_startPage) {
-        auto *label = new QLabel(tr("Welcome to %1").arg(GetAppName()));
-        label->setAlignment(Qt::AlignCenter);
-        m_startPage = mdiArea->addSubWindow(label);
+        auto *page = new WinStartPage(this);
+        m_startPage = mdiArea->addSubWindow(page);
         m_startPage->setAttribute(Qt::WA_DeleteOnClose);
-        m_startPage->setWindowTitle(tr("Start page"));
+        connect(m_startPage, &QMdiSubWindow::aboutToActivate, page,
+                &WinStartPage::AboutToActivate);
+        connect(page, &WinStartPage::openFile, this, qOverload<>(&kiv70::open));
+        connect(page, &WinStartPage::createNew, this, &kiv70::newFile);
+        connect(page, &WinStartPage::openExistingFile, this,
+                qOverload<const QString &>(&kiv70::open));
+        connect(page, &WinStartPage::editFavoriti, this, &kiv70::manageFavoritesFiles);
+        connect(page, &WinStartPage::addFileFavoriti, this,
+                qOverload<>(&kiv70::addFileToFavorites));
+        connect(page, &WinStartPage::clearRecentFiles, this, &kiv70::clearRecentFileList);
+        QPalette palette = m_startPage->palette();
+        palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
+        m_startPage->setPalette(palette);
+        m_startPage->setBackgroundRole(QPalette::Window);
+        m_startPage->setAutoFillBackground(true);
+        AddWindowAction(page->GetWindowAction());
     }
     if (maximized)
         m_startPage->showMaximized();

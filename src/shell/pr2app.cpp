@@ -4,9 +4,11 @@
 #include "appmsg.h"
 #include "ccmdexecute.h"
 #include "contexthelp.h"
+#include "dlgnuovofile.h"
 #include "cprogrversion.h"
 #include "impostazionibase.h"
 #include "kiv70.h"
+#include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "languagedll.h"
 #include "msgmgr.h"
@@ -86,7 +88,14 @@ Pr2App::Pr2App()
     QCoreApplication::setApplicationName(GetProductName());
     QCoreApplication::setApplicationVersion(GetProgramVersionShort());
 
+    // The automatic copies measure their interval from the program's start.
+    (void)kiv::GetMinutesSinceStart();
     CreateAppGlobals();
+    if (KivCartMgr *manager = ToolMgr::GetCartMgr()) {
+        static NewFileDialogsWidgets newFileDialogs;
+        manager->SetNewFileDialogs(&newFileDialogs);
+        manager->SetExamplesDirectoryProvider([] { return GetDirectory(DirExamples); });
+    }
     // The help button of a message opens its topic like every other help request.
     if (MsgMgr *messages = ToolMgr::GetMsgMgr())
         messages->SetHelpFunction([](const QString &topic) { OpenHelpTopic(topic); });

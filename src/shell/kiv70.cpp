@@ -24,6 +24,7 @@
 #include "stileriga.h"
 #include "storiaundo.h"
 #include "tipofile.h"
+#include "uistylekivano.h"
 #include "userdialogs.h"
 #include "waittool.h"
 #include "waittooloperation.h"
@@ -69,6 +70,7 @@ kiv70::kiv70(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("kiv70"));
     setWindowTitle(GetProductName());
+    uiStyleKivano::instance()->SetWidgetStyle(this, QStringLiteral("mainWindow.qss"));
     qApp->installEventFilter(this);
 
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
@@ -208,6 +210,7 @@ void kiv70::initMainWindow()
     infoWidget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
                                         Qt::LinksAccessibleByKeyboard);
     connect(infoWidget, &QTextBrowser::anchorClicked, this, &kiv70::openTopicHelp);
+    uiStyleKivano::instance()->SetWidgetStyle(tabWidget, QStringLiteral("tabWidget.qss"));
 
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
     if (settings) {
@@ -520,7 +523,8 @@ void kiv70::createActions()
                              QKeySequence(Qt::CTRL | Qt::Key_Return)});
     boldAct = NewAction(nullptr, &kiv70::setStyleBold, false);
     boldAct->setCheckable(true);
-    // TODO(issue 40): the style service draws the bold "B" as the action's icon.
+    uiStyleKivano::instance()->SetActionTextIcon(boldAct, AppText(AppText::ICON_BOLD_TEXT).GetText(),
+                                                 QFont::Bold, QFont::StyleNormal);
     recheckAct = NewAction("rectutto", &kiv70::recheckAccounting, true);
     findAct = NewAction("find", &kiv70::find, true);
     findNextAct = NewAction("findnext", &kiv70::findNext, true);

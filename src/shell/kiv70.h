@@ -37,7 +37,7 @@ class ProgressDisplay;
 // the menus, rebuilt whenever the current window or table changes, and the standard tool bar
 // share; they are enabled only while a document window is current and no long operation runs.
 //
-// Not here until the rest of issue 40: the widget style sheets and the program-version check.
+// Not here until the rest of issue 40: the program-version check.
 class kiv70 : public QMainWindow
 {
     Q_OBJECT

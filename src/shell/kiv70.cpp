@@ -16,6 +16,7 @@
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "kivanoportal.h"
 #include "kivdatawindow.h"
 #include "msgmgr.h"
 #include "msgpanel.h"
@@ -37,8 +38,10 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QMenu>
 #include <QFileOpenEvent>
 #include <QMdiArea>
@@ -55,6 +58,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -326,9 +331,129 @@ void kiv70::updateZoomEditor() {}
 
 void kiv70::zoomPercChanged() {}
 
-// The version check talks to the maker's portal, which this program does not reach until
-// issue 40.
-void kiv70::updateProgramVersionAtStartup() {}
+namespace {
+
+kiv70::ElapsedClock &VersionCheckClock()
+{
+    static kiv70::ElapsedClock clock;
+    return clock;
+}
+
+qint64 ElapsedNow(const QElapsedTimer &timer)
+{
+    return VersionCheckClock() ? VersionCheckClock()() : timer.elapsed();
+}
+
+// Asks whether to go to the download site; on Yes opens it.
+void OfferDownload()
+{
+    const int answer = kiv::GetUserDialogs().Ask(
+        AppMsg(AppMsg::VERSIONEPIURECENTEDISPONIBILE).GetText(),
+        kiv::UserDialogs::Yes | kiv::UserDialogs::No | kiv::UserDialogs::Cancel,
+        kiv::UserDialogs::Yes);
+    if (answer == kiv::UserDialogs::Yes)
+        OpenPortalPage(PortalPage::Download);
+}
+
+void Inform(int message)
+{
+    (void)kiv::GetUserDialogs().Ask(AppMsg(message).GetText(), kiv::UserDialogs::Ok,
+                                    kiv::UserDialogs::Ok, QString(),
+                                    kiv::UserDialogs::Information);
+}
+
+void RememberCheck(const QString &received)
+{
+    if (ImpostazioniBase *settings = ToolMgr::GetImpostazioni()) {
+        settings->DateLastVersionUpdate = CDate::Oggi();
+        settings->LastNotifiedAppVersion = received;
+    }
+}
+
+} // namespace
+
+kiv70::ElapsedClock kiv70::SetVersionCheckClock(ElapsedClock clock)
+{
+    ElapsedClock previous = std::move(VersionCheckClock());
+    VersionCheckClock() = std::move(clock);
+    return previous;
+}
+
+void kiv70::updateProgramVersionAtStartup()
+{
+    KivanoPortal *portal = KivanoPortal::instance();
+    connect(portal, &KivanoPortal::lastProgramVersionUpdated, this,
+            &kiv70::verifyProgramVersionAtStartup);
+    portal->updateLastProgramVersion();
+}
+
+void kiv70::verifyProgramVersionAtStartup()
+{
+    KivanoPortal *portal = KivanoPortal::instance();
+    disconnect(portal, nullptr, this, nullptr);
+    const QString received = portal->lastProgramVersion();
+    if (received.isEmpty())
+        return;
+    const CProgrVersionNum version(received);
+    const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    const CProgrVersionNum notified(settings ? settings->LastNotifiedAppVersion : QString());
+    if (version > GetProgramVersion() && version != notified)
+        OfferDownload();
+    RememberCheck(received);
+}
+
+void kiv70::updateProgramVersion()
+{
+    QProgressDialog progress(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setWindowTitle(GetAppName());
+    progress.setLabelText(QStringLiteral("Check for updates..."));
+    progress.setRange(0, VersionCheckWaitMs / 1000);
+    // The dialog shows itself only when this loop says so.
+    progress.setMinimumDuration(std::numeric_limits<int>::max());
+    progress.reset();
+    KivanoPortal *portal = KivanoPortal::instance();
+    connect(portal, &KivanoPortal::lastProgramVersionUpdated, &progress,
+            &QProgressDialog::cancel);
+    connect(portal, &KivanoPortal::lastProgramVersionUpdated, this, &kiv70::verifyProgramVersion);
+    portal->updateLastProgramVersion();
+
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 start = ElapsedNow(timer);
+    qint64 elapsed = 0;
+    while (!progress.wasCanceled()) {
+        if (elapsed >= VersionCheckWaitMs)
+            break;
+        progress.setValue(int(elapsed / 1000));
+        if (elapsed > 2000 && !progress.isVisible())
+            progress.show();
+        QCoreApplication::processEvents();
+        elapsed = ElapsedNow(timer) - start;
+    }
+    const bool answered = progress.wasCanceled();
+    progress.setValue(VersionCheckWaitMs / 1000);
+    progress.hide();
+    disconnect(portal, nullptr, this, nullptr);
+    if (!answered)
+        Inform(AppMsg::VERSIONEPIURECENTEIMPVERIFICARE);
+}
+
+void kiv70::verifyProgramVersion()
+{
+    KivanoPortal *portal = KivanoPortal::instance();
+    disconnect(portal, nullptr, this, nullptr);
+    const QString received = portal->lastProgramVersion();
+    if (received.isEmpty()) {
+        Inform(AppMsg::VERSIONEPIURECENTEIMPVERIFICARE);
+        return;
+    }
+    if (CProgrVersionNum(received) > GetProgramVersion())
+        OfferDownload();
+    else
+        Inform(AppMsg::VERSIONEPIURECENTEINSTALLATA);
+    RememberCheck(received);
+}
 
 void kiv70::updateCaption()
 {
@@ -582,11 +707,9 @@ void kiv70::createActions()
     helpAct = NewAction(nullptr, &kiv70::help, false);
     helpAct->setShortcut(QKeySequence::HelpContents);
     shortcutsAct = NewAction(nullptr, &kiv70::openShortcutHelp, false);
-    checkUpdatesAct = NewAction(nullptr, nullptr, false);
-    // TODO(issue 40): the program-version check and the support pages of the portal; until
-    // they exist their commands are offered disabled.
-    checkUpdatesAct->setEnabled(false);
+    checkUpdatesAct = NewAction(nullptr, &kiv70::updateProgramVersion, false);
     supportAct = NewAction(nullptr, nullptr, false);
+    // TODO(issue 40): the support page; until it is built the command is offered disabled.
     supportAct->setEnabled(false);
     aboutAct = NewAction(nullptr, &kiv70::about, false);
     aboutAct->setMenuRole(QAction::AboutRole);

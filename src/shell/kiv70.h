@@ -4,6 +4,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <functional>
+
 class KDWindowMangager;
 class KivCartella;
 class KivDataWindow;
@@ -36,8 +38,6 @@ class ProgressDisplay;
 // Every document command reaches the current document window through one set of actions that
 // the menus, rebuilt whenever the current window or table changes, and the standard tool bar
 // share; they are enabled only while a document window is current and no long operation runs.
-//
-// Not here until the rest of issue 40: the program-version check.
 class kiv70 : public QMainWindow
 {
     Q_OBJECT
@@ -58,6 +58,13 @@ public:
     [[nodiscard]] QMdiSubWindow *GetStartPage() const { return m_startPage; }
     // Whether the construction scheduled the start-up version check.
     [[nodiscard]] bool IsVersionCheckScheduled() const { return m_versionCheckScheduled; }
+
+    // Milliseconds since an arbitrary start; the manual version check waits for the portal
+    // on this clock. Tests replace it; an empty clock is the process's monotonic clock.
+    using ElapsedClock = std::function<qint64()>;
+    static ElapsedClock SetVersionCheckClock(ElapsedClock clock);
+    // How long the manual version check waits for the portal's answer.
+    static constexpr int VersionCheckWaitMs = 12000;
 
     // Main windows constructed in this process so far.
     [[nodiscard]] static int GetCreatedCount();
@@ -164,7 +171,11 @@ public slots:
     void updateCaption();
     void updateZoomEditor();
     void zoomPercChanged();
+    // The version checks: by themselves once a day after start, and on the user's request.
     void updateProgramVersionAtStartup();
+    void verifyProgramVersionAtStartup();
+    void updateProgramVersion();
+    void verifyProgramVersion();
     void kivWindowCreated(KivDataWindow *window);
     void subWindowActivated(QMdiSubWindow *window);
     void setCurrentKivWindow(QWidget *widget);

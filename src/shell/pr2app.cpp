@@ -8,6 +8,7 @@
 #include "cprogrversion.h"
 #include "impostazionibase.h"
 #include "kiv70.h"
+#include "kivanoportal.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "languagedll.h"
@@ -96,6 +97,8 @@ Pr2App::Pr2App()
         manager->SetNewFileDialogs(&newFileDialogs);
         manager->SetExamplesDirectoryProvider([] { return GetDirectory(DirExamples); });
     }
+    // Help pages open in the browser through the maker's portal.
+    kiv::SetHelpPortal(KivanoPortal::instance());
     // The help button of a message opens its topic like every other help request.
     if (MsgMgr *messages = ToolMgr::GetMsgMgr())
         messages->SetHelpFunction([](const QString &topic) { OpenHelpTopic(topic); });
@@ -107,6 +110,8 @@ Pr2App::Pr2App()
 
 Pr2App::~Pr2App()
 {
+    if (kiv::GetHelpPortal() == KivanoPortal::instance())
+        kiv::SetHelpPortal(nullptr);
     DeleteAppGlobals();
     LanguageDll::DestroyInstance();
     g_mainWindow = nullptr;

@@ -18,6 +18,7 @@
 #include "kivcartmgr.h"
 #include "kivanoportal.h"
 #include "kivdatawindow.h"
+#include "localfileopener.h"
 #include "msgmgr.h"
 #include "msgpanel.h"
 #include "progressdisplay.h"
@@ -44,6 +45,8 @@
 #include <QProgressDialog>
 #include <QMenu>
 #include <QFileOpenEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -51,6 +54,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -317,7 +321,56 @@ void kiv70::openShortcutHelp()
 
 void kiv70::help()
 {
+    WdgMessageList *messages = tabWidget ? tabWidget->GetMessageList() : nullptr;
+    if (messages && messages->hasFocus() && messages->openHelp())
+        return;
+    if (KivDataWindow *window = currentKivWindow()) {
+        if (window->OpenHelp())
+            return;
+    }
     OpenManual();
+}
+
+void kiv70::openSupportPage()
+{
+    OpenPortalPage(PortalPage::Support);
+}
+
+void kiv70::openContactFormPage()
+{
+    OpenPortalPage(PortalPage::ContactForm);
+}
+
+void kiv70::emailToSupport()
+{
+    QStringList lines;
+    lines << QString() << QString();
+    lines << QStringLiteral("Product: %1").arg(GetProgramVersionText());
+    lines << QStringLiteral("Version: %1, %2").arg(GetProgramVersionString(), GetBuildId());
+    lines << QStringLiteral("Operating system: %1 (%2 %3, %4)")
+                 .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(),
+                      QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture());
+    lines << QStringLiteral("Keyboard language: %1")
+                 .arg(QGuiApplication::inputMethod()->locale().name());
+    const QString subject = GetProgramShortName() + QLatin1String(" Beta - Feedback");
+    const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    const QString address = settings ? settings->SupportEmailAddress : QString();
+
+    // The address is put together already encoded: handed to the URL as text, a "%" of the
+    // line breaks would be encoded once more and the body would arrive on one line.
+    QByteArray url = "mailto:" + QUrl::toPercentEncoding(address, "@");
+    QByteArray query;
+    if (!subject.isEmpty())
+        query += "subject=" + QUrl::toPercentEncoding(subject);
+    QByteArrayList encodedLines;
+    for (const QString &line : qAsConst(lines))
+        encodedLines.append(QUrl::toPercentEncoding(line));
+    const QByteArray body = encodedLines.join("%0A");
+    if (!body.isEmpty())
+        query += (query.isEmpty() ? "" : "&") + QByteArray("body=") + body;
+    if (!query.isEmpty())
+        url += '?' + query;
+    kiv::OpenUrl(QString::fromLatin1(url));
 }
 
 void kiv70::openTopicHelp(const QUrl &url)
@@ -708,9 +761,7 @@ void kiv70::createActions()
     helpAct->setShortcut(QKeySequence::HelpContents);
     shortcutsAct = NewAction(nullptr, &kiv70::openShortcutHelp, false);
     checkUpdatesAct = NewAction(nullptr, &kiv70::updateProgramVersion, false);
-    supportAct = NewAction(nullptr, nullptr, false);
-    // TODO(issue 40): the support page; until it is built the command is offered disabled.
-    supportAct->setEnabled(false);
+    supportAct = NewAction(nullptr, &kiv70::openSupportPage, false);
     aboutAct = NewAction(nullptr, &kiv70::about, false);
     aboutAct->setMenuRole(QAction::AboutRole);
 
@@ -1248,8 +1299,9 @@ void kiv70::about()
 
 void kiv70::notImplemented()
 {
-    (void)kiv::GetUserDialogs().Ask(tr("Command not implemented"), kiv::UserDialogs::Ok,
-                                    kiv::UserDialogs::Ok);
+    (void)kiv::GetUserDialogs().Ask(QStringLiteral("This function is not yet implemented"),
+                                    kiv::UserDialogs::Ok, kiv::UserDialogs::Ok,
+                                    QStringLiteral("Information"), kiv::UserDialogs::Information);
 }
 
 namespace {

@@ -118,6 +118,10 @@ public slots:
     void openMessageWindow();
     void about();
     void notImplemented();
+    void openSupportPage();
+    void openContactFormPage();
+    // Hands a mail to the support, with the program's technical data, to the mail program.
+    void emailToSupport();
 
     void updateMenus();
     void updateFileMenu();

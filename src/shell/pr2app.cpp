@@ -4,9 +4,12 @@
 #include "appmsg.h"
 #include "ccmdexecute.h"
 #include "contexthelp.h"
+#include "dlgnuovofile.h"
 #include "cprogrversion.h"
 #include "impostazionibase.h"
 #include "kiv70.h"
+#include "kivanoportal.h"
+#include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "languagedll.h"
 #include "msgmgr.h"
@@ -86,7 +89,16 @@ Pr2App::Pr2App()
     QCoreApplication::setApplicationName(GetProductName());
     QCoreApplication::setApplicationVersion(GetProgramVersionShort());
 
+    // The automatic copies measure their interval from the program's start.
+    (void)kiv::GetMinutesSinceStart();
     CreateAppGlobals();
+    if (KivCartMgr *manager = ToolMgr::GetCartMgr()) {
+        static NewFileDialogsWidgets newFileDialogs;
+        manager->SetNewFileDialogs(&newFileDialogs);
+        manager->SetExamplesDirectoryProvider([] { return GetDirectory(DirExamples); });
+    }
+    // Help pages open in the browser through the maker's portal.
+    kiv::SetHelpPortal(KivanoPortal::instance());
     // The help button of a message opens its topic like every other help request.
     if (MsgMgr *messages = ToolMgr::GetMsgMgr())
         messages->SetHelpFunction([](const QString &topic) { OpenHelpTopic(topic); });
@@ -98,6 +110,8 @@ Pr2App::Pr2App()
 
 Pr2App::~Pr2App()
 {
+    if (kiv::GetHelpPortal() == KivanoPortal::instance())
+        kiv::SetHelpPortal(nullptr);
     DeleteAppGlobals();
     LanguageDll::DestroyInstance();
     g_mainWindow = nullptr;

@@ -151,6 +151,7 @@ void ImpostazioniBase::SetDefaults()
     CheckForProgramUpdate = true;
     NetworkAgreementVersion.clear();
     DownloadNews = true;
+    SupportEmailAddress = QStringLiteral("support@kivano.invalid");
     AllowThirdPartiesExternalTools = false;
     ShowNegativeNumbersInRed = true;
     ScriptExecutedLast = DocumentsFolder();
@@ -431,6 +432,8 @@ void ImpostazioniBase::Leggi()
     SmartListEnabled = ReadBool(store, QStringLiteral("SmartListEnabled"), SmartListEnabled);
     LastNotifiedAppVersion =
         ReadText(store, QStringLiteral("LastNotifiedAppVersion"), LastNotifiedAppVersion);
+    SupportEmailAddress =
+        ReadText(store, QStringLiteral("SupportEmailAddress"), SupportEmailAddress);
     DateLastChannelsUpdate =
         ReadText(store, QStringLiteral("DateLastChannelsUpdate"), DateLastChannelsUpdate);
     DateLastVersionUpdate =
@@ -525,6 +528,7 @@ void ImpostazioniBase::Salva()
     writeIfChanged("CaretAlwaysOn", CaretAlwaysOn, reference.CaretAlwaysOn);
     writeIfChanged("SmartListEnabled", SmartListEnabled, reference.SmartListEnabled);
     writeIfText("LastNotifiedAppVersion", LastNotifiedAppVersion);
+    writeIfChanged("SupportEmailAddress", SupportEmailAddress, reference.SupportEmailAddress);
     writeIfText("DateLastChannelsUpdate", DateLastChannelsUpdate);
     writeIfText("DateLastVersionUpdate", DateLastVersionUpdate);
     writeIfText("DateLastAdsUpdate", DateLastAdsUpdate);

@@ -110,6 +110,8 @@ public:
     bool CheckForProgramUpdate = true;
     QString NetworkAgreementVersion;
     bool DownloadNews = true;
+    // Where the support e-mail of the Help menu goes.
+    QString SupportEmailAddress = QStringLiteral("support@kivano.invalid");
     QString StartPageSettings;
     bool AllowThirdPartiesExternalTools = false;
     bool ShowNegativeNumbersInRed = true;

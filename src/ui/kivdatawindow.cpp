@@ -21,6 +21,7 @@
 #include "kivunitview.h"
 #include "menupreferitiapp.h"
 #include "tabdatiview.h"
+#include "uistylekivano.h"
 #include "userdialogs.h"
 #include "waittool.h"
 #include "waittooloperation.h"
@@ -193,6 +194,7 @@ void KivDataWindow::SetupForm()
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     tabWidget = new KivTabWidget(this);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    uiStyleKivano::instance()->SetWidgetStyle(tabWidget, QStringLiteral("tabWidget.qss"));
     tab1 = new QWidget();
     tab1->setObjectName(QStringLiteral("tab1"));
     tabWidget->addTab(tab1, QStringLiteral("tab1"));

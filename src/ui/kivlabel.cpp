@@ -1,11 +1,14 @@
 #include "kivlabel.h"
 
+#include "uistylekivano.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 KivLabel::KivLabel(QWidget *parent, Qt::WindowFlags flags) : QLabel(parent, flags)
 {
     setProperty("linkState", linkState);
+    uiStyleKivano::instance()->SetWidgetStyle(this, QStringLiteral("kivLabel.qss"));
 }
 
 void KivLabel::SetLinkState(int state)
@@ -16,6 +19,8 @@ void KivLabel::SetLinkState(int state)
     shown.setBold(state == 2);
     shown.setUnderline(state == 1);
     setFont(shown);
+    // The sheet's rules go by the state property, which the style reads only when restyled.
+    uiStyleKivano::instance()->updateWidgetStyle(this);
 }
 
 void KivLabel::showAsLink()

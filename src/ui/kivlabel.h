@@ -6,8 +6,8 @@
 // A label that acts as a link: the names of a table's views above the table. State 1 shows it
 // as a link, state 2 as the current entry; a click, Space, Return or Enter emit linkClicked().
 //
-// Minimal first version until issue 40: the program's label style sheet is not applied yet; the
-// states are shown with the pointer shape and a bold font for the current entry.
+// The program's label sheet shows the states; the pointer shape and the font say the same
+// where no sheet is compiled in.
 //
 // Owned by the layout's widget (Qt parent). GUI thread only.
 class KivLabel final : public QLabel

@@ -1,6 +1,7 @@
 #include "accountingreport.h"
 
 #include "appextention.h"
+#include "columnids.h"
 #include "appmsg.h"
 #include "contamsg.h"
 #include "contbase.h"
@@ -12,6 +13,7 @@
 #include "listaconti.h"
 #include "appglobals.h"
 #include "msgmgr.h"
+#include "strutotaligruppi.h"
 #include "waittool.h"
 #include "waittooloperation.h"
 
@@ -266,4 +268,157 @@ void AccountingReport::AvvisoMovimentiSenzaData()
                              m_document->GetDocument());
         return;
     }
+}
+
+namespace {
+
+namespace Col = kiv::col::Accounts;
+
+// Ends on every path the view reset it begins.
+class ViewReset
+{
+public:
+    explicit ViewReset(KDTabDati *table) : m_table(table)
+    {
+        if (m_table)
+            m_table->NotifyViewBeginResetTable();
+    }
+    ~ViewReset()
+    {
+        if (m_table)
+            m_table->NotifyViewEndResetTable();
+    }
+    ViewReset(const ViewReset &) = delete;
+    ViewReset &operator=(const ViewReset &) = delete;
+
+private:
+    KDTabDati *m_table;
+};
+
+const QString Mark = QStringLiteral("1");
+
+bool HasMark(const TipoRiga &row)
+{
+    return !row.GetCampo(Col::ReportKeepRows).isEmpty();
+}
+
+} // namespace
+
+void AccountingReport::MarcaRighe(KDTabDati *table, bool descriptionRows, bool accountRows,
+                                  bool groupRows, bool otherRows, bool sectionRows)
+{
+    if (!table)
+        return;
+    for (int i = 0; i < table->GetRowCount(); ++i) {
+        const TipoRiga &row = table->GetRighe().At(i);
+        bool flag = otherRows;
+        if (!row.GetCampo(Col::Section).isEmpty())
+            flag = sectionRows;
+        else if (!row.GetCampo(Col::Group).isEmpty())
+            flag = groupRows;
+        else if (!row.GetCampo(Col::Account).isEmpty())
+            flag = accountRows;
+        else if (!row.GetCampo(Col::Description).isEmpty())
+            flag = descriptionRows;
+        if (!flag)
+            continue;
+        QString mark = Mark;
+        table->SetCampoChecked(i, Col::ReportKeepRows, mark, 0, CArrotonda::ARROT_HALF_UP, 0);
+    }
+}
+
+void AccountingReport::SelezionaRighe(KDTabDati *table)
+{
+    if (!table || !m_document || !m_document->GetDocument())
+        return;
+    const DatiBaseCartella &data = m_document->GetDocument()->GetDatiBase();
+    const ProspettoParam &p = m_parametri;
+
+    for (int i = table->GetRowCount() - 1; i >= 0; --i) {
+        const TipoRiga row = table->GetRighe().At(i);
+        if (HasMark(row))
+            continue;
+        const QString account = row.GetCampo(Col::Account);
+        const QString group = row.GetCampo(Col::Group);
+        if (!account.isEmpty()) {
+            const QString grouping = p.ncdGRConti > 0 ? row.GetCampo(p.ncdGRConti) : QString();
+            int groupRow = -1;
+            bool groupTotalsOnly = false;
+            bool groupWithMovements = false;
+            if (!grouping.isEmpty() && table->FindRiga(Col::Group, grouping, groupRow) &&
+                groupRow >= 0) {
+                const TipoRiga &parent = table->GetRighe().At(groupRow);
+                groupTotalsOnly = !parent.GetCampo(Col::ReportTotalsOnly).isEmpty();
+                groupWithMovements = !parent.GetCampo(Col::ReportWithMovements).isEmpty();
+            } else {
+                groupRow = -1;
+            }
+            const bool segmentWithMovement =
+                grouping.isEmpty() && GetAccountIdKind(account) == 5 && RigaConMovimento(table, i);
+            if (p.opzioneSoloTotali || groupTotalsOnly)
+                continue;
+            const bool keep = p.opzioneSaldoZero || RigaConSaldo(table, i) ||
+                              ((p.opzioneConMovimento || groupWithMovements) &&
+                               RigaConMovimento(table, i)) ||
+                              segmentWithMovement;
+            if (!keep)
+                continue;
+            if (!p.opzioneEscludiGruppiSenzaConti && groupRow >= 0) {
+                QString mark = Mark;
+                table->SetCampoChecked(groupRow, Col::ReportKeepRows, mark, data.decimaliImporto,
+                                       data.arrotonda, 0);
+            }
+            table->RigheInPlace().SetCampo(i, Col::ReportKeepRows, Mark);
+        } else if (!group.isEmpty()) {
+            const bool withMovements =
+                p.opzioneConMovimento || !row.GetCampo(Col::ReportWithMovements).isEmpty();
+            if (RigaConSaldo(table, i) || (withMovements && RigaConMovimento(table, i)))
+                table->RigheInPlace().SetCampo(i, Col::ReportKeepRows, Mark);
+        }
+    }
+
+    StruTotaliGruppi totals(data.decimaliImporto, CArrotonda(data.decimaliImporto, data.arrotonda));
+    totals.groupColumn = Col::Group;
+    totals.parentColumn = Col::Gr;
+    totals.flagsColumn = Col::ReportKeepRows;
+    totals.markAccountRows = false;
+    totals.TotalizzaTabella(table);
+
+    ListaRighe &rows = table->RigheInPlace();
+    bool flag = false;
+    for (int i = rows.GetCount() - 1; i >= 0; --i) {
+        if (rows.At(i).IsEmpty()) {
+            if (flag)
+                rows.SetCampo(i, Col::ReportKeepRows, Mark);
+        } else {
+            flag = HasMark(rows.At(i));
+        }
+    }
+    flag = true;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        if (rows.At(i).IsEmpty()) {
+            if (flag)
+                rows.SetCampo(i, Col::ReportKeepRows, Mark);
+        } else {
+            flag = HasMark(rows.At(i));
+        }
+    }
+    table->SetRighe(table->GetRighe());
+
+    StruRigheEstrai keep;
+    keep.colonna = Col::ReportKeepRows;
+    keep.operatore = StruRigheEstrai::OP_NONVUOTO;
+    table->ExtractRows(keep);
+}
+
+void AccountingReport::RiempiTabella(KDTabDati *table)
+{
+    if (!table)
+        return;
+    ViewReset reset(table);
+    ListaRighe rows = table->GetRighe();
+    rows.RemoveCampoAll(Col::ReportKeepRows);
+    table->SetRighe(rows);
+    PreparaRighe(table, true, false, !m_parametri.opzioneEscludiGruppiSenzaConti, false, true);
+    CompilaRighe(table);
 }

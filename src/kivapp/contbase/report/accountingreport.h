@@ -71,6 +71,15 @@ public:
     [[nodiscard]] const QList<ColonnaReport> &GetColonne() const { return m_colonne; }
 
 protected:
+    // Whether the last computation ran to the end.
+    [[nodiscard]] bool Calcolato() const { return m_calcolato; }
+    // The pre-marking and the row selection both variants share.
+    void MarcaRighe(KDTabDati *table, bool descriptionRows, bool accountRows, bool groupRows,
+                    bool otherRows, bool sectionRows);
+    void SelezionaRighe(KDTabDati *table);
+    // Column 1019 cleared, pre-marked and selected, inside one view reset.
+    void RiempiTabella(KDTabDati *table);
+
     ContBase *m_document = nullptr;
     ProspettoParam m_parametri;
     std::unique_ptr<CalcolaSeriePeriodi> m_calcolatore;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "accountingreport.h"
+
+// The accounting report of a cash book: the accounts and the categories report tables, each
+// keeping the rows the options ask for. Only the plain report (tipoProspetto 0) exists.
+class AccountingReportCassa final : public AccountingReport
+{
+public:
+    AccountingReportCassa(ContBase *document, const ProspettoParam &parameters)
+        : AccountingReport(document, parameters)
+    {
+    }
+
+    // False when the report type is not 0 or the computation failed (cancelled, series
+    // options that form no series, no journal of the document).
+    bool Esegui() override;
+    bool AggiornaTabelle() override;
+    void PreparaRighe(KDTabDati *table, bool descriptionRows, bool accountRows, bool groupRows,
+                      bool otherRows, bool sectionRows) override;
+    void CompilaRighe(KDTabDati *table) override;
+};
+
+// The accounting report of a double entry: the accounts report table keeping the rows the
+// options ask for.
+class AccountingReportDoppia final : public AccountingReport
+{
+public:
+    AccountingReportDoppia(ContBase *document, const ProspettoParam &parameters)
+        : AccountingReport(document, parameters)
+    {
+    }
+
+    // False when the computation failed or the report type has no arrangement; true for a
+    // computed report, also when the shown table (tabIdVisibile other than 100) was not
+    // refilled.
+    bool Esegui() override;
+    bool AggiornaTabelle() override;
+    void PreparaRighe(KDTabDati *table, bool descriptionRows, bool accountRows, bool groupRows,
+                      bool otherRows, bool sectionRows) override;
+    void CompilaRighe(KDTabDati *table) override;
+    // TODO(issue 45): the arrangements under the base-class groups of the Totals table
+    // (tipoProspetto 1) and under a report layout file (tipoProspetto 2) with their work
+    // table; until then both answer false and Esegui refuses those types.
+    bool AggiornaPerGruppo() override { return false; }
+    bool AggiornaDaVista() override { return false; }
+};

@@ -1,0 +1,242 @@
+// The double-entry accounting report: which rows of the accounts report stay under each
+// report option (one table of options and the rows that remain), the shown-table and
+// report-type rules of a run, and a cancelled run that leaves the last report as it was.
+#include "accountingreportvarianti.h"
+#include "appglobals.h"
+#include "columnids.h"
+#include "contdoppia.h"
+#include "gruppiapplicazioni.h"
+#include "journalfixture.h"
+#include "kdtabdati.h"
+#include "kivtest.h"
+#include "kivtestrunner.h"
+#include "msgmgr.h"
+#include "waittool.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace kiv::col;
+using namespace journaltest;
+
+namespace {
+
+// Rows of the chart, blank lines included:
+//   0 (empty)   1 1000 Cash, opening 1000, in G1        2 G1
+//   3 (empty)   4 1010 +100 / -100, in GM                5 GM, "with movements"
+//   6 (empty)   7 1020 +50 / -50, in GN                  8 GN
+//   9 (empty)  10 3000 nothing, in GX                   11 GX
+//  12 (empty)  13 2000 opening -1000, in GT             14 GT, "totals only"
+//  15 4000 the other side of everything, in G4          16 G4
+//  17 :A, a segment without group: +500 / -500 on 1000:A
+// Balances: 1000 1000.00; 1010, 1020, 4000 and :A only movement; 2000 -1000.00.
+class Book
+{
+public:
+    Book()
+    {
+        file.SetAccounts({Row({}),
+                          Account("1000", "Cash",
+                                  {{Accounts::BClass, "1"},
+                                   {Accounts::Gr, "G1"},
+                                   {Accounts::Opening, "1000.00"}}),
+                          Row({{Accounts::Group, "G1"}, {Accounts::Description, "Assets"}}),
+                          Row({}),
+                          Account("1010", "Clearing", {{Accounts::BClass, "1"}, {Accounts::Gr, "GM"}}),
+                          Row({{Accounts::Group, "GM"},
+                               {Accounts::Description, "Marked"},
+                               {Accounts::ReportWithMovements, "1"}}),
+                          Row({}),
+                          Account("1020", "Other", {{Accounts::BClass, "1"}, {Accounts::Gr, "GN"}}),
+                          Row({{Accounts::Group, "GN"}, {Accounts::Description, "Unmarked"}}),
+                          Row({}),
+                          Account("3000", "Rent", {{Accounts::BClass, "3"}, {Accounts::Gr, "GX"}}),
+                          Row({{Accounts::Group, "GX"}, {Accounts::Description, "Nothing"}}),
+                          Row({}),
+                          Account("2000", "Equity",
+                                  {{Accounts::BClass, "2"},
+                                   {Accounts::Gr, "GT"},
+                                   {Accounts::Opening, "-1000.00"}}),
+                          Row({{Accounts::Group, "GT"},
+                               {Accounts::Description, "Totals only"},
+                               {Accounts::ReportTotalsOnly, "1"}}),
+                          Account("4000", "Sales", {{Accounts::BClass, "4"}, {Accounts::Gr, "G4"}}),
+                          Row({{Accounts::Group, "G4"}, {Accounts::Description, "Revenue"}}),
+                          Account(":A", "North")});
+        file.Logic()->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+        file.SetTransactions({Transaction("20240210", "1010", "4000", "100.00"),
+                              Transaction("20240310", "4000", "1010", "100.00"),
+                              Transaction("20240215", "1020", "4000", "50.00"),
+                              Transaction("20240315", "4000", "1020", "50.00"),
+                              Transaction("20240401", "1000:A", "4000", "500.00"),
+                              Transaction("20240402", "4000", "1000:A", "500.00")});
+    }
+
+    JournalFile file;
+};
+
+ProspettoParam Options()
+{
+    ProspettoParam parameters;
+    parameters.ncdGRConti = Accounts::Gr;
+    parameters.paramContiPeriodo.tipoSuddivisione = 0;
+    return parameters;
+}
+
+// Each remaining row by its account, else its group; "" for a blank line.
+QStringList Remaining(const KDTabDati *table)
+{
+    QStringList ids;
+    for (int i = 0; i < table->GetRowCount(); ++i) {
+        const TipoRiga &row = table->GetRighe().At(i);
+        const QString account = row.GetCampo(Accounts::Account);
+        ids << (account.isEmpty() ? row.GetCampo(Accounts::Group) : account);
+    }
+    return ids;
+}
+
+} // namespace
+
+class TestAccountingReportDoppia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(CreateAppGlobals());
+        ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+        RegisterContDoppia();
+    }
+    void cleanup()
+    {
+        DeleteAppGlobals();
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+    }
+
+    void rowSelection_data();
+    void rowSelection();
+    void shownTableAndReportType();
+    void cancelKeepsTheLastReport();
+};
+
+void TestAccountingReportDoppia::rowSelection_data()
+{
+    QTest::addColumn<bool>("zeroBalance");
+    QTest::addColumn<bool>("withMovements");
+    QTest::addColumn<bool>("totalsOnly");
+    QTest::addColumn<bool>("excludeEmptyGroups");
+    QTest::addColumn<QStringList>("expected");
+    // Groups are pre-marked; 1010 stays by its group's mark, :A as a segment with movement;
+    // 1020 and 4000 (movement only, unmarked group), 3000 (nothing) and 2000 (totals-only
+    // group) go. Every blank line has a kept row next to it.
+    QTest::newRow("defaults") << false << false << false << false
+                              << QStringList{"",  "1000", "G1", "",   "1010", "GM", "", "GN",
+                                             "",  "GX",   "",   "GT", "G4",   ":A"};
+    // Groups stay only by amounts of their own or a kept member: GN, GX and G4 go (no
+    // balance, unmarked movement), GT stays by its opening. The blank lines between dropped
+    // blocks go; the first one and the one under the kept GM block stay.
+    QTest::newRow("exclude groups without accounts")
+        << false << false << false << true
+        << QStringList{"", "1000", "G1", "", "1010", "GM", "", "GT", ":A"};
+    QTest::newRow("totals only") << false << false << true << false
+                                 << QStringList{"", "G1", "", "GM", "", "GN", "", "GX", "", "GT",
+                                                "G4"};
+    QTest::newRow("zero balance") << true << false << false << false
+                                  << QStringList{"",     "1000", "G1", "",   "1010", "GM",
+                                                 "",     "1020", "GN", "",   "3000", "GX",
+                                                 "",     "GT",   "4000", "G4", ":A"};
+    QTest::newRow("with movements") << false << true << false << false
+                                    << QStringList{"",   "1000", "G1", "", "1010", "GM",
+                                                   "",   "1020", "GN", "", "GX",   "",
+                                                   "GT", "4000", "G4", ":A"};
+}
+
+void TestAccountingReportDoppia::rowSelection()
+{
+    QFETCH(bool, zeroBalance);
+    QFETCH(bool, withMovements);
+    QFETCH(bool, totalsOnly);
+    QFETCH(bool, excludeEmptyGroups);
+    QFETCH(QStringList, expected);
+    Book book;
+    ProspettoParam parameters = Options();
+    parameters.opzioneSaldoZero = zeroBalance;
+    parameters.opzioneConMovimento = withMovements;
+    parameters.opzioneSoloTotali = totalsOnly;
+    parameters.opzioneEscludiGruppiSenzaConti = excludeEmptyGroups;
+    AccountingReportDoppia report(book.file.Logic(), parameters);
+    QVERIFY(report.Esegui());
+    KDTabDati *table = report.GetTabellaConti();
+    QVERIFY(table);
+    QCOMPARE(Remaining(table), expected);
+    // Every row left carries the keep mark.
+    for (int i = 0; i < table->GetRowCount(); ++i)
+        QVERIFY(!table->GetRighe().At(i).GetCampo(Accounts::ReportKeepRows).isEmpty());
+}
+
+void TestAccountingReportDoppia::shownTableAndReportType()
+{
+    Book book;
+    const int chartRows = 18;
+    ProspettoParam parameters = Options();
+    parameters.tabIdVisibile = 101;
+    std::unique_ptr<AccountingReport> shown = std::make_unique<AccountingReportDoppia>(
+        book.file.Logic(), parameters);
+    // Computed, but the rows are not selected.
+    QVERIFY(shown->Esegui());
+    QVERIFY(shown->GetTabellaConti());
+    QVERIFY(shown->GetTabellaConti()->GetRowCount() >= chartRows);
+
+    parameters.tabIdVisibile = 100;
+    for (const int type : {1, 2, 3, -1}) {
+        parameters.tipoProspetto = type;
+        AccountingReportDoppia arranged(book.file.Logic(), parameters);
+        QVERIFY(!arranged.Esegui());
+        QVERIFY(!arranged.GetTabellaConti());
+    }
+
+    // Series options that form no series: false, no table.
+    parameters.tipoProspetto = 0;
+    parameters.paramContiPeriodo.contiPeriodiNrMesi = 0;
+    AccountingReportDoppia invalid(book.file.Logic(), parameters);
+    QVERIFY(!invalid.Esegui());
+    QVERIFY(!invalid.GetTabellaConti());
+
+    AccountingReportDoppia without(nullptr, Options());
+    QVERIFY(!without.Esegui());
+}
+
+void TestAccountingReportDoppia::cancelKeepsTheLastReport()
+{
+    Book book;
+    AccountingReportDoppia first(book.file.Logic(), Options());
+    QVERIFY(first.Esegui());
+    KDTabDati *table = book.file.document->GetTabDati(kiv::tab::AccountsReport);
+    QVERIFY(table);
+    const ListaRighe before = table->GetRighe();
+
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    // The user cancels as soon as the run shows its progress: the computation stops after
+    // the journal.
+    const QMetaObject::Connection connection =
+        connect(tool, &WaitTool::started, tool, &WaitTool::Cancel, Qt::DirectConnection);
+    ProspettoParam parameters = Options();
+    parameters.opzioneSaldoZero = true;
+    AccountingReportDoppia cancelled(book.file.Logic(), parameters);
+    const bool ran = cancelled.Esegui();
+    disconnect(connection);
+    QVERIFY(!ran);
+    QVERIFY(!cancelled.GetTabellaConti());
+    QCOMPARE(table->GetRighe(), before);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    KIV_TEST_INIT();
+    return kivtest::RunTestClasses<TestAccountingReportDoppia>(argc, argv);
+}
+
+#include "tst_accountingreportdoppia.moc"

@@ -39,9 +39,16 @@ public:
     void PreparaRighe(KDTabDati *table, bool descriptionRows, bool accountRows, bool groupRows,
                       bool otherRows, bool sectionRows) override;
     void CompilaRighe(KDTabDati *table) override;
-    // TODO(issue 45): the arrangements under the base-class groups of the Totals table
-    // (tipoProspetto 1) and under a report layout file (tipoProspetto 2) with their work
-    // table; until then both answer false and Esegui refuses those types.
-    bool AggiornaPerGruppo() override { return false; }
+    // The accounts arranged under the base-class groups of the Totals table, through the
+    // work table 1002, which is gone afterwards.
+    bool AggiornaPerGruppo() override;
+    // TODO(issue 45): the arrangement under a report layout file (tipoProspetto 2) with its
+    // loading and check; until then it answers false and Esegui refuses that type.
     bool AggiornaDaVista() override { return false; }
+
+    // Every account of the accounts report table with a group among the work table's rows
+    // goes right above that group row, in report order; the others are left out (reported
+    // with opzioneSegnalaMancaRagr). The table then takes the work table's rows and its
+    // groups are totalled again.
+    void RaggruppaConti(KDTabDati *workTable);
 };

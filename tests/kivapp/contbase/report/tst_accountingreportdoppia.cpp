@@ -118,6 +118,7 @@ private slots:
     void rowSelection();
     void shownTableAndReportType();
     void cancelKeepsTheLastReport();
+    void byBaseClasses();
 };
 
 void TestAccountingReportDoppia::rowSelection_data()
@@ -189,7 +190,7 @@ void TestAccountingReportDoppia::shownTableAndReportType()
     QVERIFY(shown->GetTabellaConti()->GetRowCount() >= chartRows);
 
     parameters.tabIdVisibile = 100;
-    for (const int type : {1, 2, 3, -1}) {
+    for (const int type : {2, 3, -1}) {
         parameters.tipoProspetto = type;
         AccountingReportDoppia arranged(book.file.Logic(), parameters);
         QVERIFY(!arranged.Esegui());
@@ -230,6 +231,57 @@ void TestAccountingReportDoppia::cancelKeepsTheLastReport()
     QVERIFY(!ran);
     QVERIFY(!cancelled.GetTabellaConti());
     QCOMPARE(table->GetRighe(), before);
+}
+
+void TestAccountingReportDoppia::byBaseClasses()
+{
+    // 1000 Cash (class 1, opening 1000), 2000 Equity (2, -1000), 3000 Rent (3), 4000 Sales (4),
+    // 1500 Loose (no class, opening 10); 02-10 1000 / 4000 500, 05-20 3000 / 1000 200.
+    JournalFile file;
+    file.SetAccounts({Account("1000", "Cash",
+                              {{Accounts::BClass, "1"}, {Accounts::Opening, "1000.00"}}),
+                      Account("1500", "Loose", {{Accounts::Opening, "10.00"}}),
+                      Account("2000", "Equity",
+                              {{Accounts::BClass, "2"}, {Accounts::Opening, "-1000.00"}}),
+                      Account("3000", "Rent", {{Accounts::BClass, "3"}}),
+                      Account("4000", "Sales", {{Accounts::BClass, "4"}})});
+    file.SetTransactions({Transaction("20240210", "1000", "4000", "500.00"),
+                          Transaction("20240520", "3000", "1000", "200.00")});
+    ProspettoParam parameters = Options();
+    parameters.tipoProspetto = 1;
+    AccountingReportDoppia report(file.Logic(), parameters);
+    QVERIFY(report.Esegui());
+    KDTabDati *table = report.GetTabellaConti();
+    QVERIFY(table);
+    // Each account right above its class row of the Totals table; a new Totals table keeps
+    // every row of its own ("Keep rows"), 5 to 9 included.
+    QCOMPARE(Remaining(table), (QStringList{"1000", "1", "2000", "2", "01", "3000", "3", "4000",
+                                            "4", "02", "00", "5", "6", "7", "8", "9"}));
+    const auto balance = [table](int row) {
+        return table->GetRighe().At(row).GetCampo(16003);
+    };
+    // 1: 1000 + 500 - 200 = 1300; 01: 1300 - 1000 = 300; 3: 200; 4: -500; 02: -300; 00: 0.
+    QCOMPARE(balance(1), QStringLiteral("1300.00"));
+    QCOMPARE(balance(4), QStringLiteral("300.00"));
+    QCOMPARE(balance(6), QStringLiteral("200.00"));
+    QCOMPARE(balance(9), QStringLiteral("-300.00"));
+    QCOMPARE(balance(10), QString());
+    QCOMPARE(table->GetRighe().At(0).GetCampo(Accounts::Gr), QStringLiteral("1"));
+    QVERIFY(!file.document->GetTabDati(1002));
+
+    // 1500 has a balance and no class: reported on its Accounts row (1), column Gr.
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    QVector<MsgMgrMessage> missing;
+    for (const qulonglong id : messages->GetMessageIds()) {
+        const MsgMgrMessage message = messages->GetMessage(id);
+        if (message.msgId == QLatin1String("DoppiaMsg::CONTOSENZARAGR"))
+            missing.append(message);
+    }
+    QCOMPARE(missing.size(), 1);
+    QCOMPARE(missing.at(0).extraText, QStringLiteral("1500"));
+    QCOMPARE(missing.at(0).table, static_cast<KivDataUnit *>(file.Logic()->GetTabConti()));
+    QCOMPARE(missing.at(0).row, 1);
+    QCOMPARE(missing.at(0).column, int(Accounts::Gr));
 }
 
 int main(int argc, char **argv)

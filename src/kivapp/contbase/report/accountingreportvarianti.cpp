@@ -10,7 +10,12 @@
 #include "columnids.h"
 #include "appextention.h"
 #include "waittooloperation.h"
+#include "contprosp1.h"
+#include "kivcartmgr.h"
+#include "nomicampo.h"
+#include "tipofile.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 namespace {
@@ -69,6 +74,9 @@ bool AccountingReportDoppia::Esegui()
         return Calcolato();
     case 1:
         AggiornaPerGruppo();
+        return Calcolato();
+    case 2:
+        AggiornaDaVista();
         return Calcolato();
     default:
         return false;
@@ -194,8 +202,8 @@ void AccountingReportDoppia::RaggruppaConti(KDTabDati *workTable)
             groups.insert(id, g);
     }
 
-    const int sourceId = accounts->GetProperty(100).isEmpty() ? int(kiv::tab::Accounts)
-                                                              : accounts->GetProperty(100).toInt();
+    const int sourceId =
+        accounts->GetFirstInteger() > 0 ? accounts->GetFirstInteger() : int(kiv::tab::Accounts);
     KivDataUnit *source = document->GetDataUnit(sourceId);
     const bool multiCurrency = m_document->GetDatiBaseConta().MultiValuta;
     MsgMgr *messages = ToolMgr::GetMsgMgr();
@@ -242,4 +250,105 @@ void AccountingReportDoppia::RaggruppaConti(KDTabDati *workTable)
                 column, CArrotonda(data.decimaliImporto, data.arrotonda));
     }
     m_calcolatore->RicalcolaTabelle();
+}
+
+namespace {
+
+// Gives the opened layout document back on every path, leaving the recent files alone.
+class OpenedLayout
+{
+public:
+    explicit OpenedLayout(KivCartella *document) : m_document(document) {}
+    ~OpenedLayout()
+    {
+        if (m_document)
+            ToolMgr::GetCartMgr()->Release(m_document, false);
+    }
+    OpenedLayout(const OpenedLayout &) = delete;
+    OpenedLayout &operator=(const OpenedLayout &) = delete;
+
+    [[nodiscard]] KivCartella *Get() const { return m_document; }
+
+private:
+    KivCartella *m_document;
+};
+
+constexpr int LayoutGroup = 100;
+constexpr int LayoutType = 500;
+constexpr int AccountsReportOrder = 98;
+
+} // namespace
+
+KDTabDati *AccountingReportDoppia::CaricaTabellaProspetto(int tableId, bool reportErrors)
+{
+    if (!m_document || !m_document->GetDocument() || !ToolMgr::GetCartMgr())
+        return nullptr;
+    KivCartella *document = m_document->GetDocument();
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    QString path = m_parametri.csFileProsp;
+    if (!TipoFile::Esiste(path)) {
+        path = document->AggiungiPathCartella(m_parametri.csFileProsp);
+        if (path.isEmpty() || !TipoFile::Esiste(path)) {
+            if (reportErrors && messages)
+                messages->AddMsgText(DoppiaMsg(DoppiaMsg::PROSPNONTROVATO), m_parametri.csFileProsp,
+                                     document);
+            return nullptr;
+        }
+    }
+    OpenedLayout layout(
+        ToolMgr::GetCartMgr()->ApriFile(path, QString(), false, false, false, false, true));
+    if (!layout.Get())
+        return nullptr;
+    const IdApplicazione &kind = layout.Get()->GetIdApplicazione();
+    if (kind.GetGroup() != LayoutGroup || kind.GetNumber() != LayoutType) {
+        if (reportErrors && messages)
+            messages->AddMsgText(DoppiaMsg(DoppiaMsg::NON_PROSPETTO), layout.Get()->GetFileName(),
+                                 document);
+        return nullptr;
+    }
+    if (!qobject_cast<ContProsp1 *>(layout.Get()->GetAction()))
+        return nullptr;
+    const KDTabDati *main = layout.Get()->GetTabDati(layout.Get()->GetMainTableId());
+    KDTabDati *work = document->CreateSystemTable(tableId, kiv::tab::Accounts);
+    if (!work)
+        return nullptr;
+    work->SetFirstInteger(kiv::tab::Accounts);
+    work->SetDisplayGroup(AccountsReportOrder);
+    work->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::PROSP_NOMETAB),
+                                            document->GetLanguageInfo()));
+    if (main) {
+        ListaRighe rows = main->GetRighe();
+        rows.SetTipo(work->GetRighe().GetTipo());
+        work->SetRighe(rows);
+    }
+    return work;
+}
+
+bool AccountingReportDoppia::AggiornaDaVista()
+{
+    if (!m_document || !m_document->IsContDoppia() || !m_document->GetDocument())
+        return false;
+    const bool computed = ComputeReport();
+    KDTabDati *accounts = GetTabellaConti();
+    if (!computed || m_parametri.tabIdVisibile != 100 || !accounts)
+        return false;
+    ViewResetGuard reset(accounts);
+    KivCartella *document = m_document->GetDocument();
+    KDTabDati *work = CaricaTabellaProspetto(WorkTableId, true);
+    if (!work)
+        return false;
+    // The work table goes whatever happens next.
+    const auto remove = qScopeGuard([document, work]() { document->RemoveDataUnit(work); });
+    RaggruppaConti(work);
+    PreparaRighe(accounts, false, false, false, false, true);
+    CompilaRighe(accounts);
+    return true;
+}
+
+bool AccountingReportDoppia::VerificaConti()
+{
+    if (m_parametri.csFileProsp.isEmpty())
+        return false;
+    const KDTabDati *work = CaricaTabellaProspetto(WorkTableId, false);
+    return work && work->GetRighe().AnyRowHasCampo(kiv::col::Accounts::Account);
 }

@@ -42,9 +42,15 @@ public:
     // The accounts arranged under the base-class groups of the Totals table, through the
     // work table 1002, which is gone afterwards.
     bool AggiornaPerGruppo() override;
-    // TODO(issue 45): the arrangement under a report layout file (tipoProspetto 2) with its
-    // loading and check; until then it answers false and Esegui refuses that type.
-    bool AggiornaDaVista() override { return false; }
+    // The accounts arranged under the rows of the report layout file csFileProsp; false
+    // (the computed rows left unselected) when the file cannot be used.
+    bool AggiornaDaVista() override;
+    // Whether the layout file lists an account; the work table stays in the document.
+    bool VerificaConti();
+    // The layout file's rows in the work table with the Accounts table's columns; null when
+    // the file is missing (reported with reportErrors), no layout or cannot be opened. The
+    // opened layout document is always given back.
+    KDTabDati *CaricaTabellaProspetto(int tableId, bool reportErrors);
 
     // Every account of the accounts report table with a group among the work table's rows
     // goes right above that group row, in report order; the others are left out (reported

@@ -12,6 +12,13 @@
 #include "kivtestrunner.h"
 #include "msgmgr.h"
 #include "waittool.h"
+#include "contprosp1.h"
+#include "filecartella.h"
+#include "kivcartmgr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QCoreApplication>
 #include <QTest>
@@ -20,6 +27,45 @@ using namespace kiv::col;
 using namespace journaltest;
 
 namespace {
+
+// A book saved in a folder, with the layout file "layout.ac2" beside it: groups L1 and L2
+// and the account 9999. 1000 Cash (opening 1000, Gr L1), 4000 Sales (Gr L2), 5000 Other
+// (Gr ZZ, nothing); 02-10 1000 / 4000 500.
+class LayoutBook
+{
+public:
+    LayoutBook()
+    {
+        file.SetAccounts({Account("1000", "Cash",
+                                  {{Accounts::BClass, "1"},
+                                   {Accounts::Gr, "L1"},
+                                   {Accounts::Opening, "1000.00"}}),
+                          Account("4000", "Sales", {{Accounts::BClass, "4"}, {Accounts::Gr, "L2"}}),
+                          Account("5000", "Other", {{Accounts::BClass, "3"}, {Accounts::Gr, "ZZ"}})});
+        file.SetTransactions({Transaction("20240210", "1000", "4000", "500.00")});
+        bookPath = folder.filePath(QStringLiteral("book.ac2"));
+        saved = FileCartella::SaveAs(*file.document, bookPath, false, false);
+        KivCartella *layout =
+            ToolMgr::GetCartMgr()->CreaKivCartella(ParametriNuovoFile(IdApplicazione(100, 500, 100)),
+                                                   false);
+        if (!layout || !layout->GetTabDati(ContProsp1::TableId)) {
+            saved = false;
+            return;
+        }
+        JournalFile::Fill(layout->GetTabDati(ContProsp1::TableId),
+                          {Row({{Accounts::Group, "L1"}, {Accounts::Description, "Layout one"}}),
+                           Row({{Accounts::Group, "L2"}, {Accounts::Description, "Layout two"}}),
+                           Row({{Accounts::Account, "9999"}, {Accounts::Description, "Listed"}})});
+        saved = saved && FileCartella::SaveAs(*layout, folder.filePath(QStringLiteral("layout.ac2")),
+                                              false, false);
+        ToolMgr::GetCartMgr()->Release(layout, false);
+    }
+
+    QTemporaryDir folder;
+    JournalFile file;
+    QString bookPath;
+    bool saved = false;
+};
 
 // Rows of the chart, blank lines included:
 //   0 (empty)   1 1000 Cash, opening 1000, in G1        2 G1
@@ -107,11 +153,13 @@ private slots:
         QVERIFY(CreateAppGlobals());
         ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
         RegisterContDoppia();
+        RegisterContProsp1();
     }
     void cleanup()
     {
         DeleteAppGlobals();
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContProsp1), {});
     }
 
     void rowSelection_data();
@@ -119,6 +167,9 @@ private slots:
     void shownTableAndReportType();
     void cancelKeepsTheLastReport();
     void byBaseClasses();
+    void byLayoutFile();
+    void unusableLayoutFiles_data();
+    void unusableLayoutFiles();
 };
 
 void TestAccountingReportDoppia::rowSelection_data()
@@ -190,7 +241,7 @@ void TestAccountingReportDoppia::shownTableAndReportType()
     QVERIFY(shown->GetTabellaConti()->GetRowCount() >= chartRows);
 
     parameters.tabIdVisibile = 100;
-    for (const int type : {2, 3, -1}) {
+    for (const int type : {3, -1}) {
         parameters.tipoProspetto = type;
         AccountingReportDoppia arranged(book.file.Logic(), parameters);
         QVERIFY(!arranged.Esegui());
@@ -282,6 +333,76 @@ void TestAccountingReportDoppia::byBaseClasses()
     QCOMPARE(missing.at(0).table, static_cast<KivDataUnit *>(file.Logic()->GetTabConti()));
     QCOMPARE(missing.at(0).row, 1);
     QCOMPARE(missing.at(0).column, int(Accounts::Gr));
+}
+
+void TestAccountingReportDoppia::byLayoutFile()
+{
+    LayoutBook book;
+    QVERIFY(book.saved);
+    ProspettoParam parameters = Options();
+    parameters.tipoProspetto = 2;
+    // A bare name is found beside the document.
+    parameters.csFileProsp = QStringLiteral("layout.ac2");
+    AccountingReportDoppia report(book.file.Logic(), parameters);
+    QVERIFY(report.Esegui());
+    KDTabDati *table = report.GetTabellaConti();
+    // Accounts above their layout groups; 9999 has no amounts, 5000 no layout group.
+    QCOMPARE(Remaining(table), (QStringList{"1000", "L1", "4000", "L2"}));
+    // L1 totals 1000: 1000 + 500 = 1500; L2 totals 4000: -500.
+    QCOMPARE(table->GetRighe().At(1).GetCampo(16003), QStringLiteral("1500.00"));
+    QCOMPARE(table->GetRighe().At(3).GetCampo(16003), QStringLiteral("-500.00"));
+    QVERIFY(!book.file.document->GetTabDati(1002));
+
+    // The check leaves the work table in place.
+    AccountingReportDoppia check(book.file.Logic(), parameters);
+    QVERIFY(check.VerificaConti());
+    QVERIFY(book.file.document->GetTabDati(1002));
+}
+
+void TestAccountingReportDoppia::unusableLayoutFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "nothere.ac2" << QByteArray() << "DoppiaMsg::PROSPNONTROVATO";
+    QTest::newRow("empty") << "empty.ac2" << QByteArray("") << "";
+    QTest::newRow("random bytes") << "random.ac2" << QByteArray("\x01\x02garbage\xff\xfe", 12)
+                                  << "";
+    QTest::newRow("the book itself") << "book.ac2" << QByteArray() << "DoppiaMsg::NON_PROSPETTO";
+}
+
+void TestAccountingReportDoppia::unusableLayoutFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    LayoutBook book;
+    QVERIFY(book.saved);
+    if (!content.isNull()) {
+        QFile out(book.folder.filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    ProspettoParam parameters = Options();
+    parameters.tipoProspetto = 2;
+    parameters.csFileProsp = name;
+    AccountingReportDoppia report(book.file.Logic(), parameters);
+    // Computed, not arranged: the computed rows stay, unselected.
+    QVERIFY(report.Esegui());
+    QVERIFY(!report.AggiornaDaVista());
+    QCOMPARE(Remaining(report.GetTabellaConti()), (QStringList{"1000", "4000", "5000"}));
+    QVERIFY(!book.file.document->GetTabDati(1002));
+    QVERIFY(ToolMgr::GetCartMgr()->IsDocumentOpen(book.file.document));
+    QStringList ids;
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    for (const qulonglong id : messages->GetMessageIds()) {
+        const QString msgId = messages->GetMessage(id).msgId;
+        if (msgId.startsWith(QLatin1String("DoppiaMsg::")))
+            ids << msgId;
+    }
+    QCOMPARE(ids.isEmpty(), message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(ids.first(), message);
 }
 
 int main(int argc, char **argv)

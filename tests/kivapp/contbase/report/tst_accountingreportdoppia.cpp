@@ -30,7 +30,7 @@ namespace {
 
 // A book saved in a folder, with the layout file "layout.ac2" beside it: groups L1 and L2
 // and the account 9999. 1000 Cash (opening 1000, Gr L1), 4000 Sales (Gr L2), 5000 Other
-// (Gr ZZ, nothing); 02-10 1000 / 4000 500.
+// (Gr ZZ, nothing); 02-10 1000 / 4000 500, with the balances a recalculation stores.
 class LayoutBook
 {
 public:
@@ -39,8 +39,12 @@ public:
         file.SetAccounts({Account("1000", "Cash",
                                   {{Accounts::BClass, "1"},
                                    {Accounts::Gr, "L1"},
-                                   {Accounts::Opening, "1000.00"}}),
-                          Account("4000", "Sales", {{Accounts::BClass, "4"}, {Accounts::Gr, "L2"}}),
+                                   {Accounts::Opening, "1000.00"},
+                                   {Accounts::Balance, "1500.00"}}),
+                          Account("4000", "Sales",
+                                  {{Accounts::BClass, "4"},
+                                   {Accounts::Gr, "L2"},
+                                   {Accounts::Balance, "-500.00"}}),
                           Account("5000", "Other", {{Accounts::BClass, "3"}, {Accounts::Gr, "ZZ"}})});
         file.SetTransactions({Transaction("20240210", "1000", "4000", "500.00")});
         bookPath = folder.filePath(QStringLiteral("book.ac2"));
@@ -170,6 +174,7 @@ private slots:
     void byLayoutFile();
     void unusableLayoutFiles_data();
     void unusableLayoutFiles();
+    void groupingColumnNotFound();
 };
 
 void TestAccountingReportDoppia::rowSelection_data()
@@ -403,6 +408,32 @@ void TestAccountingReportDoppia::unusableLayoutFiles()
     QCOMPARE(ids.isEmpty(), message.isEmpty());
     if (!message.isEmpty())
         QCOMPARE(ids.first(), message);
+}
+
+void TestAccountingReportDoppia::groupingColumnNotFound()
+{
+    // The grouping column named by the command is no column: no account finds its group, the
+    // two with amounts are reported, and nothing with amounts is left to show.
+    LayoutBook book;
+    QVERIFY(book.saved);
+    ProspettoParam parameters = Options();
+    parameters.ncdGRConti = 0;
+    parameters.csCmdParam2 = QStringLiteral("NoSuchColumn");
+    parameters.opzioneSegnalaMancaRagr = true;
+    parameters.tipoProspetto = 2;
+    parameters.csFileProsp = QStringLiteral("layout.ac2");
+    AccountingReportDoppia report(book.file.Logic(), parameters);
+    QVERIFY(report.Esegui());
+    QCOMPARE(report.GetParametri().ncdGRConti, 0);
+    QVERIFY(Remaining(report.GetTabellaConti()).isEmpty());
+    QStringList reported;
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    for (const qulonglong id : messages->GetMessageIds()) {
+        const MsgMgrMessage message = messages->GetMessage(id);
+        if (message.msgId == QLatin1String("DoppiaMsg::CONTOSENZARAGR"))
+            reported << message.extraText;
+    }
+    QCOMPARE(reported, (QStringList{"1000", "4000"}));
 }
 
 int main(int argc, char **argv)

@@ -373,6 +373,7 @@ void TestAccountingReportDoppia::unusableLayoutFiles_data()
     QTest::newRow("empty") << "empty.ac2" << QByteArray("") << "";
     QTest::newRow("random bytes") << "random.ac2" << QByteArray("\x01\x02garbage\xff\xfe", 12)
                                   << "";
+    QTest::newRow("a folder") << "folder.ac2" << QByteArray() << "";
     QTest::newRow("the book itself") << "book.ac2" << QByteArray() << "DoppiaMsg::NON_PROSPETTO";
 }
 
@@ -383,6 +384,8 @@ void TestAccountingReportDoppia::unusableLayoutFiles()
     QFETCH(QString, message);
     LayoutBook book;
     QVERIFY(book.saved);
+    if (name == QLatin1String("folder.ac2"))
+        QVERIFY(QDir(book.folder.path()).mkdir(name));
     if (!content.isNull()) {
         QFile out(book.folder.filePath(name));
         QVERIFY(out.open(QIODevice::WriteOnly));

@@ -237,6 +237,26 @@ bool KivCartella::AddDataUnit(KivDataUnit *unit)
     return true;
 }
 
+KDTabDati *KivCartella::CreateSystemTable(int id, int modelId)
+{
+    const KDTabDati *model = GetTabDati(modelId);
+    if (!model)
+        return nullptr;
+    KDTabDati *table = GetTabDati(id);
+    if (table) {
+        ListaRighe empty;
+        empty.SetTipo(table->GetRighe().GetTipo());
+        table->SetRighe(empty);
+    } else {
+        table = new KDTabDati(this, id);
+        table->SetKeyColumn2(model->GetKeyColumn2());
+        table->SetKeyColumn(model->GetKeyColumn());
+        AddDataUnit(table);
+    }
+    table->SetStruttura(model->GetStruttura());
+    return table;
+}
+
 bool KivCartella::RemoveDataUnit(KivDataUnit *unit)
 {
     const auto it = std::find_if(m_units.begin(), m_units.end(),

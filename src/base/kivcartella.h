@@ -63,6 +63,10 @@ public:
     [[nodiscard]] bool ContainsDataUnit(const KivDataUnit *unit) const;
     // The unit with that id when it is a table, else null.
     [[nodiscard]] KDTabDati *GetTabDati(int id) const;
+    // A work table shaped on the model table: the document's table with that id emptied, or a
+    // new one (with the model's key columns) added to the document; either way it takes the
+    // model's structure. Null when there is no model table.
+    KDTabDati *CreateSystemTable(int id, int modelId);
     [[nodiscard]] KivDataUnit *FindDataUnitByName(const QString &name, bool caseSensitive) const;
     [[nodiscard]] KivDataUnit *FindDataUnitByXmlName(const QString &name, bool caseSensitive) const;
     [[nodiscard]] int GetDataUnitCount() const { return static_cast<int>(m_units.size()); }

@@ -16,6 +16,7 @@
 #include "kivcartella.h"
 #include "langmoduleinfo.h"
 #include "listarighe.h"
+#include "listaconti.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
 #include "strutabella.h"
@@ -379,6 +380,13 @@ QList<int> CalcolaSeriePeriodi::IdColonneSerie(int offset) const
             ids.append(serie.primaColonna + offset);
     }
     return ids;
+}
+
+void CalcolaSeriePeriodi::ImpostaDescrizioneSegmento(int id, const QString &text)
+{
+    const auto found = m_serie.find(id);
+    if (found != m_serie.end())
+        found->descrizioneSegmento = text;
 }
 
 CArrotonda CalcolaSeriePeriodi::ArrotondaImporti() const
@@ -907,23 +915,16 @@ QStringList CalcolaSeriePeriodi::ListaSegmenti(const CreaListaSerie_Parametri &p
     const int level = parameters.nrLivelloSegmento;
     if (level < 1 || !m_accounting)
         return result;
-    // Stand-in until the pick lists of issue 45 collect the segments of a level: the segment
-    // rows of the chart, in table order.
-    const QString prefix(level, QLatin1Char(':'));
+    // The segment values of the level, from the accounts and then the categories.
+    ListaConti segments;
+    OpzioniListaSegmenti options;
+    options.tipo = OpzioniListaSegmenti::SoloValori;
+    options.livello = level;
+    segments.CaricaSegmenti(m_accounting->GetTabConti(), options);
+    segments.CaricaSegmenti(m_accounting->GetTabCategorie(), options);
     QStringList collected;
-    for (const KDTabDati *table : {m_accounting->GetTabConti(), m_accounting->GetTabCategorie()}) {
-        if (!table)
-            continue;
-        const ListaRighe &rows = table->GetRighe();
-        for (int i = 0; i < rows.GetCount(); ++i) {
-            const QString id = rows.At(i).GetCampo(ColId);
-            if (id.size() > level && id.startsWith(prefix) && id.at(level) != QLatin1Char(':')) {
-                const QString segment = id.mid(level);
-                if (!collected.contains(segment))
-                    collected.append(segment);
-            }
-        }
-    }
+    segments.IdPerPrefisso(collected, QStringLiteral(":"));
+    collected.removeDuplicates();
     const auto all = parameters.listaSelezionaTuttiSegmenti.constFind(level);
     if (all == parameters.listaSelezionaTuttiSegmenti.cend() || *all)
         return collected;

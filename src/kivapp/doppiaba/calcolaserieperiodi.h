@@ -116,6 +116,14 @@ public:
     int RegistraSerie(SerieReport serie);
     // First column plus offset of every plain series in the basic currency, by id.
     [[nodiscard]] QList<int> IdColonneSerie(int offset) const;
+    // The heading of the series' columns in place of its segment code; nothing for an
+    // unknown id.
+    void ImpostaDescrizioneSegmento(int id, const QString &text);
+    // A column of the accounts report table that RicalcolaTabelle totals too.
+    void AggiungiColonnaTotaleConti(int column, const CArrotonda &format)
+    {
+        m_totaliConti.insert(column, format);
+    }
 
     // The whole run; false when the accounting has neither accounts nor categories.
     bool Calcola();

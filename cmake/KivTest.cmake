@@ -16,6 +16,29 @@ function(_kiv_register_test name gui text)
     endif()
 endfunction()
 
+# Test code is compiled with -Og instead of the build type's optimisation: the tests are not
+# benchmarks, and optimising their long test functions cost about a third of their compile
+# time for nothing. -Og keeps the flow-based warnings (uninitialised values and the like) that
+# -O0 would lose. The libraries under test keep the build type's flags; a test that measures
+# speed belongs in bench/.
+set(KIV_TEST_OPTIMIZATION "-Og" CACHE STRING "Optimisation flag of test code in optimised builds (empty: the build type's)")
+
+# kiv_test_code(): compiles every target of the calling directory and those below it (test
+# programs, test-support libraries, helper processes) as test code.
+macro(kiv_test_code)
+    if(KIV_TEST_OPTIMIZATION)
+        add_compile_options(
+            "$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:${KIV_TEST_OPTIMIZATION}>")
+    endif()
+endmacro()
+# The precompiled headers of the test kinds are compiled as the files that use them.
+foreach(_owner kivpch_test kivpch_test_widgets)
+    if(TARGET ${_owner} AND KIV_TEST_OPTIMIZATION)
+        target_compile_options(${_owner} PRIVATE
+            "$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:${KIV_TEST_OPTIMIZATION}>")
+    endif()
+endforeach()
+
 # The precompiled-header kind of a test target: a test over the widgets (it links kivui or
 # kivshell) takes the widget kind.
 function(_kiv_test_pch target)
@@ -158,7 +181,7 @@ endfunction()
 # A file that defines a type or a free function outside a file-local scope already defined by
 # another file of the program, or that is named in ALONE (it starts its own program again, say), is built as a
 # program of its own. Tests named by GUI_MATCHING run on the real display instead of offscreen.
-set(KIV_TEST_BATCH_SIZE 8 CACHE STRING "Test files per translation unit of a test program")
+set(KIV_TEST_BATCH_SIZE 16 CACHE STRING "Test files per translation unit of a test program")
 function(kiv_add_tests program)
     cmake_parse_arguments(T "TEXT" "GUI_MATCHING" "LIBS;ALONE" ${ARGN})
     file(GLOB _files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -363,6 +386,10 @@ ${_entries}    });
         endif()
         set(_out ${CMAKE_CURRENT_BINARY_DIR}/${program}_batch${_b}.cpp)
         file(CONFIGURE OUTPUT ${_out} CONTENT "${_text}" @ONLY)
+        # GCC warns of a class with a member of a file-local type only where the class is
+        # defined in an included file (a header, which other files could include too); a test
+        # file is the main file of its own translation unit, it only looks included here.
+        set_source_files_properties(${_out} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
         list(APPEND _sources ${_out})
         math(EXPR _b "${_b} + 1")
     endwhile()

@@ -45,15 +45,6 @@ QString TrView(const char *text)
     return QCoreApplication::translate("TabDatiView", text);
 }
 
-// A text without its mnemonic ampersands and a trailing "...".
-QString PlainActionText(QString text)
-{
-    if (text.endsWith(QLatin1String("...")))
-        text.chop(3);
-    text.remove(QLatin1Char('&'));
-    return text;
-}
-
 bool StepProgress()
 {
     WaitTool *tool = WaitTool::Instance();

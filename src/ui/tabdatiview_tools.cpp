@@ -73,12 +73,6 @@ bool Step()
     return !tool || tool->Step(1L);
 }
 
-void Post(const MsgBase &message, KivCartella *document)
-{
-    if (MsgMgr *manager = ToolMgr::GetMsgMgr())
-        manager->AddMsg(message, document);
-}
-
 void Inform(const QString &text)
 {
     (void)kiv::GetUserDialogs().Ask(text, kiv::UserDialogs::Ok, kiv::UserDialogs::Ok, QString(),

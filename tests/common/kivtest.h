@@ -226,3 +226,15 @@ inline char *toString(const InfoMessageEntry &entry) { return KivDebugText(entry
 
 inline char *toString(const AreaSelezione &area) { return KivDebugText(area); }
 #endif
+
+// Lists of ids (rows, accounts, transactions) print as "100 103 150" in a failed comparison.
+#include <QStringList>
+#include <QVector>
+
+inline char *toString(const QVector<int> &ids)
+{
+    QStringList texts;
+    for (int id : ids)
+        texts << QString::number(id);
+    return qstrdup(texts.join(QLatin1Char(' ')).toUtf8().constData());
+}

@@ -131,14 +131,6 @@ QStringList Key(const ListaContCampo &list, int key)
 
 } // namespace
 
-char *toString(const QVector<int> &ids)
-{
-    QStringList texts;
-    for (int id : ids)
-        texts << QString::number(id);
-    return qstrdup(texts.join(QLatin1Char(' ')).toUtf8().constData());
-}
-
 class TestStoricoCambi : public QObject
 {
     Q_OBJECT

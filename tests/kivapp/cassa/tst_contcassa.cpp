@@ -241,14 +241,6 @@ public:
 
 } // namespace
 
-char *toString(const QVector<int> &ids)
-{
-    QStringList texts;
-    for (int id : ids)
-        texts << QString::number(id);
-    return qstrdup(texts.join(QLatin1Char(' ')).toUtf8().constData());
-}
-
 class TestContCassa : public QObject
 {
     Q_OBJECT

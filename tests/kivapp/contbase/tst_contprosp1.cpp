@@ -137,14 +137,6 @@ Ids AllIds(const StruVista &list)
 
 } // namespace
 
-char *toString(const QVector<int> &ids)
-{
-    QStringList texts;
-    for (int id : ids)
-        texts << QString::number(id);
-    return qstrdup(texts.join(QLatin1Char(' ')).toUtf8().constData());
-}
-
 class TestContProsp1 : public QObject
 {
     Q_OBJECT

@@ -122,15 +122,6 @@ public:
 
 } // namespace
 
-// Lists of ids print as "100 103 150" in a failed comparison.
-char *toString(const QVector<int> &ids)
-{
-    QStringList texts;
-    for (int id : ids)
-        texts << QString::number(id);
-    return qstrdup(texts.join(QLatin1Char(' ')).toUtf8().constData());
-}
-
 class TestContDoppia : public QObject
 {
     Q_OBJECT

@@ -95,14 +95,6 @@ void StopGlobals()
 
 } // namespace
 
-char *toString(const QVector<int> &ids)
-{
-    QStringList texts;
-    for (int id : ids)
-        texts << QString::number(id);
-    return qstrdup(texts.join(QLatin1Char(' ')).toUtf8().constData());
-}
-
 char *toString(const JournalTransactionsParam &param)
 {
     QString text;

@@ -66,14 +66,6 @@ void Book(JournalFile &file)
 
 } // namespace
 
-char *toString(const QVector<int> &ids)
-{
-    QStringList texts;
-    for (int id : ids)
-        texts << QString::number(id);
-    return qstrdup(texts.join(QLatin1Char(' ')).toUtf8().constData());
-}
-
 char *toString(const SingleEntryJournal_Param &param)
 {
     QString text;

@@ -252,14 +252,6 @@ bool SetSavedVersion(const QString &path, const QString &version)
 
 } // namespace
 
-char *toString(const QVector<int> &ids)
-{
-    QStringList texts;
-    for (int id : ids)
-        texts << QString::number(id);
-    return qstrdup(texts.join(QLatin1Char(' ')).toUtf8().constData());
-}
-
 class TestKivRubrica : public QObject
 {
     Q_OBJECT

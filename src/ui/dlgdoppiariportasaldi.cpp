@@ -1,6 +1,7 @@
 #include "dlgdoppiariportasaldi.h"
 
 #include "cd_riportasaldi_parametri.h"
+#include "cstringw.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -40,9 +41,19 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri &params,
     form->addRow(m_allocate);
     const QString accounts[3] = {params.accountToAllocate1, params.accountToAllocate2,
                                  params.accountToAllocate3};
+    QString amounts[3] = {params.amountToAllocate1, params.amountToAllocate2,
+                          params.amountToAllocate3};
+    // A first allocation proposes the whole result for the first account, and a proposal the
+    // user left as it was follows the new result; without an amount the result would not be
+    // allocated and the new openings would not balance.
+    if (amounts[0].isEmpty() || amounts[0] == params.totalAmountToAllocate)
+        amounts[0] = result;
     for (int i = 0; i < 3; ++i) {
         m_accounts[i] = new QLineEdit(accounts[i], this);
         form->addRow(Tr("Allocation account %1").arg(i + 1), m_accounts[i]);
+        m_amounts[i] = new QLineEdit(CStringW(amounts[i]).ConvSNumToNum(), this);
+        m_amounts[i]->setAlignment(Qt::AlignRight);
+        form->addRow(Tr("Amount %1").arg(i + 1), m_amounts[i]);
     }
     const bool flags[6] = {params.carryBalanceSheet,    params.carryProfitLossStatement,
                            params.carryOffBalanceSheet, params.carryCostCenters1,
@@ -67,6 +78,10 @@ void DlgDoppiaRiportaSaldi::accept()
     m_params.accountToAllocate1 = m_accounts[0]->text().trimmed();
     m_params.accountToAllocate2 = m_accounts[1]->text().trimmed();
     m_params.accountToAllocate3 = m_accounts[2]->text().trimmed();
+    QString *amounts[3] = {&m_params.amountToAllocate1, &m_params.amountToAllocate2,
+                           &m_params.amountToAllocate3};
+    for (int i = 0; i < 3; ++i)
+        *amounts[i] = CStringW(m_amounts[i]->text().trimmed()).ConvNumToSNum();
     m_params.carryBalanceSheet = m_flags[0]->isChecked();
     m_params.carryProfitLossStatement = m_flags[1]->isChecked();
     m_params.carryOffBalanceSheet = m_flags[2]->isChecked();

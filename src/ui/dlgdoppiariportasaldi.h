@@ -29,6 +29,7 @@ private:
     CD_RiportaSaldi_Parametri &m_params;
     QCheckBox *m_allocate = nullptr;
     QLineEdit *m_accounts[3] = {};
+    QLineEdit *m_amounts[3] = {};
     QCheckBox *m_flags[6] = {};
 };
 

@@ -148,6 +148,8 @@ private slots:
     void cashNewYearKeepsTheBooks();
     void doubleNewYearKeepsTheBooks_data();
     void doubleNewYearKeepsTheBooks();
+    void carryForwardDialogProposesTheResult_data();
+    void carryForwardDialogProposesTheResult();
 
 private:
     ScriptedDialogs *m_dialogs = nullptr;
@@ -976,5 +978,38 @@ void TestKindWindows::doubleNewYearKeepsTheBooks()
 }
 
 QTEST_MAIN(TestKindWindows)
+
+// The carry-forward dialog proposes the year's result as the first allocation amount the
+// first time and while the user left the proposal as it was; an amount the user changed
+// stays. Accepting without touching a field keeps what is shown.
+void TestKindWindows::carryForwardDialogProposesTheResult_data()
+{
+    QTest::addColumn<QString>("amount1");
+    QTest::addColumn<QString>("lastTotal");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first allocation") << QString() << QString() << QStringLiteral("-123.45");
+    QTest::newRow("proposal left as it was")
+        << QStringLiteral("100.00") << QStringLiteral("100.00") << QStringLiteral("-123.45");
+    QTest::newRow("amount the user chose")
+        << QStringLiteral("50.00") << QStringLiteral("100.00") << QStringLiteral("50.00");
+}
+
+void TestKindWindows::carryForwardDialogProposesTheResult()
+{
+    QFETCH(QString, amount1);
+    QFETCH(QString, lastTotal);
+    QFETCH(QString, expected);
+    CD_RiportaSaldi_Parametri params;
+    params.accountToAllocate1 = QStringLiteral("2800");
+    params.amountToAllocate1 = amount1;
+    params.amountToAllocate2 = QStringLiteral("7.50");
+    params.totalAmountToAllocate = lastTotal;
+    DlgDoppiaRiportaSaldi dialog(params, QStringLiteral("-123.45"), nullptr);
+    dialog.accept();
+    QCOMPARE(params.accountToAllocate1, QStringLiteral("2800"));
+    QCOMPARE(params.amountToAllocate1, expected);
+    QCOMPARE(params.amountToAllocate2, QStringLiteral("7.50"));
+    QVERIFY(params.amountToAllocate3.isEmpty());
+}
 
 #include "tst_kindwindows.moc"

@@ -4,8 +4,10 @@
 #include "appglobals.h"
 #include "appmsg.h"
 #include "contamsg.h"
+#include "contatext.h"
 #include "contcassa.h"
 #include "contexthelp.h"
+#include "gruppoundo.h"
 #include "idapplicazione.h"
 #include "ipreferiti.h"
 #include "ireportcreator.h"
@@ -15,6 +17,7 @@
 #include "kivcartmgr.h"
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
+#include "storiaundo.h"
 #include "prospettoeditors.h"
 #include "tabdatiview.h"
 #include "userdialogs.h"
@@ -22,6 +25,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+
+#include <memory>
 
 namespace {
 
@@ -211,11 +216,21 @@ void CassaBaseWindow::AggiornaSaldiApertura()
             messages->AddMsg(AppMsg(AppMsg::ERR_KIVAPPDIVERSE), document);
         return;
     }
+    // One undo step for the whole command: both tables and the basic data (the previous
+    // year's file name), recorded before anything changes.
+    StoriaUndo &history = document->GetStoriaUndo();
+    if (history.IsRecording()) {
+        auto step = std::make_unique<GruppoUndo>(
+            document, ContaText(ContaText::UNDO_RIPRENDISALDIAPERTURA));
+        document->RecordTableForUndo(step.get(), cont->GetTabConti(), true, false);
+        document->RecordTableForUndo(step.get(), cont->GetTabCategorie(), false, false);
+        history.AddGroup(step.release());
+    }
     cont->DatiBaseConta().NomeFileAnnoPrecedente =
         QDir(document->GetDirectory()).relativeFilePath(path);
     cont->ResetPeriodColumns();
-    cont->TakeBalancesFromFile(previousCont, kiv::tab::Accounts);
-    cont->TakeBalancesFromFile(previousCont, kiv::tab::Categories);
+    cont->TakeBalancesFromFile(previousCont, kiv::tab::Accounts, false);
+    cont->TakeBalancesFromFile(previousCont, kiv::tab::Categories, false);
     cont->Recalculate();
     document->SetModified(true);
 }

@@ -261,9 +261,11 @@ void DoppiaBaseWindow::AggiornaSaldiApertura()
     params.totalAmountToAllocate = result;
     (void)params.SalvaInDocumento(document, QStringLiteral("CONTA"),
                                   QStringLiteral("RIPRENDISALDI"));
+    // The run records the basic data for its undo step before it changes anything; the name
+    // set only after it goes back with the openings on undo.
+    cont->CarryForwardBalances(previousCont, params);
     cont->DatiBaseConta().NomeFileAnnoPrecedente =
         QDir(document->GetDirectory()).relativeFilePath(path);
-    cont->CarryForwardBalances(previousCont, params);
 }
 
 void DoppiaBaseWindow::CreaMovimentiDifferenzeCambio()

@@ -358,6 +358,10 @@ void TestKindWindows::previousYearOpeningsTaken()
     QVERIFY(Save(book.document, m_dir.filePath(QStringLiteral("taken-2024.ac2"))));
     const int documents = ToolMgr::GetCartMgr()->GetDocuments().size();
     DoppiaBaseWindow window(book.document);
+    QVERIFY(cont->GetDatiBaseConta().NomeFileAnnoPrecedente.isEmpty());
+    const QString openingBefore =
+        IdCell(cont->GetTabConti(), QStringLiteral("1000"), Accounts::Opening);
+    QVERIFY(openingBefore != QStringLiteral("1500.00"));
 
     QString resultSeen;
     SetCarryForwardDialog(
@@ -382,6 +386,12 @@ void TestKindWindows::previousYearOpeningsTaken()
                                     QStringLiteral("RIPRENDISALDI")));
     QCOMPARE(stored.totalAmountToAllocate, QStringLiteral("-500.00"));
     QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), documents);
+
+    // One undo takes the whole command back: the openings and the previous year's file name.
+    QVERIFY(book.document->GetStoriaUndo().Undo());
+    QCOMPARE(cont->GetDatiBaseConta().NomeFileAnnoPrecedente, QString());
+    QCOMPARE(IdCell(cont->GetTabConti(), QStringLiteral("1000"), Accounts::Opening),
+             openingBefore);
 }
 
 void TestKindWindows::cashOpeningsTaken()
@@ -425,6 +435,16 @@ void TestKindWindows::cashOpeningsTaken()
              QString());
     QCOMPARE(book.document->GetRefCount(), holds);
     QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), documents);
+
+    // One undo takes the whole command back: both tables and the previous year's file name.
+    QVERIFY(book.document->GetStoriaUndo().Undo());
+    QCOMPARE(cont->GetDatiBaseConta().NomeFileAnnoPrecedente, QString());
+    QCOMPARE(IdCell(cont->GetTabConti(), QStringLiteral("1000"), CashAccounts::Opening),
+             QStringLiteral("5.00"));
+    QCOMPARE(IdCell(cont->GetTabConti(), QStringLiteral("1010"), CashAccounts::Opening),
+             QString());
+    QCOMPARE(IdCell(cont->GetTabCategorie(), QStringLiteral("3000"), CashAccounts::Prior),
+             QString());
 }
 
 void TestKindWindows::exchangeDifferenceDate_data()

@@ -269,7 +269,9 @@ public:
     void NewYearBalances(KDTabDati *table, bool setOpening);
     // The balances of the previous year's document p become "Prior" values (and, for the
     // Accounts, tableId 100, openings) here; an id missing here is reported.
-    void TakeBalancesFromFile(ContCassa *previous, int tableId);
+    // recordUndo false: the caller has recorded the table in a step of its own (several
+    // tables taken as one command).
+    void TakeBalancesFromFile(ContCassa *previous, int tableId, bool recordUndo = true);
     // The headers of the enhanced-report compositions move to the next year (first occurrence
     // of the year of the end date, skipped without one) and lose their period; then the
     // accounting base's move.

@@ -69,7 +69,7 @@ void ContCassa::NewYearBalances(KDTabDati *table, bool setOpening)
     table->SetRighe(rows);
 }
 
-void ContCassa::TakeBalancesFromFile(ContCassa *previous, int tableId)
+void ContCassa::TakeBalancesFromFile(ContCassa *previous, int tableId, bool recordUndo)
 {
     if (!previous)
         return;
@@ -80,7 +80,7 @@ void ContCassa::TakeBalancesFromFile(ContCassa *previous, int tableId)
         return;
     // The book is open and may hold earlier edits of these rows: without a step of its own an
     // undo of one of them would quietly put back part of the old balances.
-    if (KivCartella *document = GetDocument()) {
+    if (KivCartella *document = recordUndo ? GetDocument() : nullptr) {
         StoriaUndo &history = document->GetStoriaUndo();
         if (history.IsRecording()) {
             auto step = std::make_unique<GruppoUndo>(

@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QFileOpenEvent>
 #include <QGuiApplication>
@@ -415,6 +416,14 @@ void Inform(int message)
                                     kiv::UserDialogs::Information);
 }
 
+// What the portal answered is a version number ("7", "7.1", "7.0.6" ...). Anything else (an
+// error page of a proxy, a truncated answer) says nothing of the newest version.
+bool IsVersionAnswer(const QString &received)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\d+(\\.\\d+){0,3}$"));
+    return pattern.match(received).hasMatch() && CProgrVersionNum(received).IsValid();
+}
+
 void RememberCheck(const QString &received)
 {
     if (ImpostazioniBase *settings = ToolMgr::GetImpostazioni()) {
@@ -445,7 +454,7 @@ void kiv70::verifyProgramVersionAtStartup()
     KivanoPortal *portal = KivanoPortal::instance();
     disconnect(portal, nullptr, this, nullptr);
     const QString received = portal->lastProgramVersion();
-    if (received.isEmpty())
+    if (!IsVersionAnswer(received))
         return;
     const CProgrVersionNum version(received);
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
@@ -497,7 +506,7 @@ void kiv70::verifyProgramVersion()
     KivanoPortal *portal = KivanoPortal::instance();
     disconnect(portal, nullptr, this, nullptr);
     const QString received = portal->lastProgramVersion();
-    if (received.isEmpty()) {
+    if (!IsVersionAnswer(received)) {
         Inform(AppMsg::VERSIONEPIURECENTEIMPVERIFICARE);
         return;
     }

@@ -127,6 +127,12 @@ void TestVersionCheck::manualCheck_data()
     QTest::newRow("newer") << "7.1" << int(AppMsg::VERSIONEPIURECENTEDISPONIBILE) << true;
     QTest::newRow("older") << "6.9.9" << int(AppMsg::VERSIONEPIURECENTEINSTALLATA) << true;
     QTest::newRow("empty answer") << "" << int(AppMsg::VERSIONEPIURECENTEIMPVERIFICARE) << false;
+    // A proxy's error page or any text that is no version number is no answer: never "up to
+    // date", and the day's check stays to do.
+    QTest::newRow("error page") << "<html>502 Bad Gateway</html>"
+                                << int(AppMsg::VERSIONEPIURECENTEIMPVERIFICARE) << false;
+    QTest::newRow("version with a prefix")
+        << "v7.1" << int(AppMsg::VERSIONEPIURECENTEIMPVERIFICARE) << false;
 }
 
 void TestVersionCheck::manualCheck()
@@ -196,6 +202,7 @@ void TestVersionCheck::automaticCheck_data()
     QTest::newRow("same version, silent") << "7.0.6" << false << "20260310";
     QTest::newRow("newer, offered") << "7.1" << true << "20260310";
     QTest::newRow("empty, silent, nothing stored") << "" << false << "";
+    QTest::newRow("error page, silent, nothing stored") << "error" << false << "";
 }
 
 void TestVersionCheck::automaticCheck()

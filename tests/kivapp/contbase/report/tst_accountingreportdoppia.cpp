@@ -174,6 +174,7 @@ private slots:
     void byLayoutFile();
     void unusableLayoutFiles_data();
     void unusableLayoutFiles();
+    void layoutAlreadyOpen();
     void groupingColumnNotFound();
 };
 
@@ -375,6 +376,9 @@ void TestAccountingReportDoppia::unusableLayoutFiles_data()
                                   << "";
     QTest::newRow("a folder") << "folder.ac2" << QByteArray() << "";
     QTest::newRow("the book itself") << "book.ac2" << QByteArray() << "DoppiaMsg::NON_PROSPETTO";
+    // The layout file's first 100 bytes (its header) copied and nothing after them.
+    QTest::newRow("a layout cut after its header") << "cut.ac2" << QByteArray("header")
+                                                   << "";
 }
 
 void TestAccountingReportDoppia::unusableLayoutFiles()
@@ -386,6 +390,12 @@ void TestAccountingReportDoppia::unusableLayoutFiles()
     QVERIFY(book.saved);
     if (name == QLatin1String("folder.ac2"))
         QVERIFY(QDir(book.folder.path()).mkdir(name));
+    if (content == "header") {
+        QFile layout(book.folder.filePath(QStringLiteral("layout.ac2")));
+        QVERIFY(layout.open(QIODevice::ReadOnly));
+        content = layout.read(100);
+        QCOMPARE(content.size(), 100);
+    }
     if (!content.isNull()) {
         QFile out(book.folder.filePath(name));
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -411,6 +421,33 @@ void TestAccountingReportDoppia::unusableLayoutFiles()
     QCOMPARE(ids.isEmpty(), message.isEmpty());
     if (!message.isEmpty())
         QCOMPARE(ids.first(), message);
+}
+
+void TestAccountingReportDoppia::layoutAlreadyOpen()
+{
+    // The layout is open as a document of its own (as in a window): the report uses it and
+    // gives back only the hold it took, so the open document stays as it was.
+    LayoutBook book;
+    QVERIFY(book.saved);
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *open = manager->Apri(book.folder.filePath(QStringLiteral("layout.ac2")),
+                                      QString(), false);
+    QVERIFY(open);
+    const int holds = open->GetRefCount();
+    const int documents = manager->GetDocuments().size();
+    ProspettoParam parameters = Options();
+    parameters.tipoProspetto = 2;
+    parameters.csFileProsp = QStringLiteral("layout.ac2");
+    {
+        AccountingReportDoppia report(book.file.Logic(), parameters);
+        QVERIFY(report.Esegui());
+        QCOMPARE(Remaining(report.GetTabellaConti()), (QStringList{"1000", "L1", "4000", "L2"}));
+    }
+    QCOMPARE(open->GetRefCount(), holds);
+    QCOMPARE(manager->GetDocuments().size(), documents);
+    QVERIFY(manager->IsDocumentOpen(open));
+    QVERIFY(!book.file.document->GetTabDati(1002));
+    manager->Release(open, false);
 }
 
 void TestAccountingReportDoppia::groupingColumnNotFound()

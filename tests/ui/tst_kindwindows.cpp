@@ -12,6 +12,10 @@
 
 #include "accountingreportengine.h"
 #include "cambibasewindow.h"
+#include "cssstylesheet.h"
+#include "documentnode.h"
+#include "reportexportertool.h"
+#include "tabreportcreator.h"
 #include "cassabasewindow.h"
 #include "cd_riportasaldi_parametri.h"
 #include "classelistapreferiti.h"
@@ -35,6 +39,9 @@
 #include "userdialogs.h"
 
 #include <QDateEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QListView>
 #include <QMdiArea>
@@ -762,6 +769,40 @@ void TestKindWindows::engineReportOfAReopenedBook()
              (QStringList{"", "", "800.00", "-800.00", "-800.00"}));
     QCOMPARE(SeriesAmounts(table, QStringLiteral("2800"), 16040),
              (QStringList{"-1150.00", "", "", "-1150.00", ""}));
+
+    // The shown table printed to PDF as its view lays it out, checked from outside.
+    TabDatiView *view = window.currentTabDatiView();
+    QVERIFY(view);
+    TabReportCreator creator(table, view->printRange());
+    Report::DocumentNode document;
+    Report::CssStyleSheet sheet;
+    QVERIFY(creator.CreaReport(&document, &sheet, QSizeF(842, 595), QMarginsF()));
+    const QString pdf = m_dir.filePath(QStringLiteral("engine-report.pdf"));
+    Report::ReportExporterTool exporter(&document, &sheet);
+    QVERIFY2(exporter.ExportPdf(pdf), qPrintable(exporter.GetLastError()));
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        const bool done = process.waitForFinished(30000);
+        return qMakePair(done && process.exitStatus() == QProcess::NormalExit
+                             ? process.exitCode()
+                             : -1,
+                         QString::fromUtf8(process.readAll()));
+    };
+    for (const char *tool : {"qpdf", "pdfinfo", "pdftotext"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QFAIL("qpdf and poppler-utils are not installed: scripts/install-deps.sh installs them");
+    }
+    const auto check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    QVERIFY2(check.first == 0, qPrintable(check.second));
+    const auto info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.second.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+             qPrintable(info.second));
+    const auto text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.second.contains(QStringLiteral("Sales")), qPrintable(text.second));
+    // 1000's balance, grouped as the tests' fixed locale writes amounts.
+    QVERIFY2(text.second.contains(QStringLiteral("1,500.00")), qPrintable(text.second));
 
     // A series that cannot be formed (periods of no months) shows nothing and only beeps.
     {

@@ -163,6 +163,7 @@ private slots:
     void cashReportShowsTheTableOfTheParameters_data();
     void cashReportShowsTheTableOfTheParameters();
     void engineReportOfAReopenedBook();
+    void cashEngineReportShowsEachTable();
     void missingDatesStopTheDisplays_data();
     void missingDatesStopTheDisplays();
     void singleEntryJournalShowsNothing();
@@ -818,6 +819,45 @@ void TestKindWindows::engineReportOfAReopenedBook()
                                         QStringLiteral("Broken"), 2));
     QCOMPARE(m_dialogs->BeepCount(), 1);
     QCOMPARE(window.GetTabWidget()->count(), tabs);
+}
+
+void TestKindWindows::cashEngineReportShowsEachTable()
+{
+    Holder book(IncomeExpenseKind);
+    auto *cont = FillCashBook(book.As<ContCassa>());
+    QVERIFY(cont);
+    {
+        IPreferiti store = cont->GetPreferiti(QStringLiteral("AccountingReport"));
+        ProspettoParam accounts;
+        accounts.tabIdVisibile = 100;
+        QVERIFY(store.SalvaPreferito(QStringLiteral("Accounts"), accounts));
+        ProspettoParam categories;
+        categories.tabIdVisibile = 101;
+        QVERIFY(store.SalvaPreferito(QStringLiteral("Categories"), categories));
+        QVERIFY(store.Salva(false));
+    }
+    SetAccountingReportRun(AccountingReportEngine());
+    CassaBaseWindow window(book.document);
+    QVERIFY(window.GetResocontoAction()->isEnabled());
+    QVERIFY(window.PreferitiVisualizza(QStringLiteral("AccountingReport"),
+                                       QStringLiteral("Accounts"), 2));
+    KDTabDati *table = window.currentDataUnit();
+    QVERIFY(table);
+    QCOMPARE(table->GetId(), int(kiv::tab::AccountsReport));
+    // The whole year in one series: 1000 opening 1000.00, income 800.00 on the debit side,
+    // balance 1000 + 800 = 1800.00, movement 800.00.
+    QCOMPARE(SeriesAmounts(table, QStringLiteral("1000"), 16000),
+             (QStringList{"1000.00", "800.00", "", "1800.00", "800.00"}));
+
+    QVERIFY(window.PreferitiVisualizza(QStringLiteral("AccountingReport"),
+                                       QStringLiteral("Categories"), 2));
+    table = window.currentDataUnit();
+    QVERIFY(table);
+    QCOMPARE(table->GetId(), int(kiv::tab::CategoriesReport));
+    // The categories' rows, 3000 with the 800.00 of the year.
+    QVERIFY(SeriesAmounts(table, QStringLiteral("3000"), 16000).join(QString())
+                .contains(QStringLiteral("800.00")));
+    QCOMPARE(m_dialogs->BeepCount(), 0);
 }
 
 void TestKindWindows::missingDatesStopTheDisplays_data()

@@ -1,3 +1,4 @@
+#include "accountingreportengine.h"
 #include "appicons.h"
 #include "applocaleinfo.h"
 #include "appsystem.h"
@@ -82,6 +83,8 @@ int main(int argc, char *argv[])
             ContBase::SetShortcutTextProvider([](int kind) { return GetShortcutText(kind); });
             KivTableModel::SetIconLoader(
                 [](const QString &name) { return LoadAppIcon(name.toLatin1().constData()); });
+            // The accounting windows' report command runs the report engine.
+            InstallAccountingReportEngine();
             // Files of the program's old versions open converted.
             ConversioneFileVecchi::Installa();
             // Closing the main window asks every document first; the program ends only when

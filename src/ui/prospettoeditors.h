@@ -16,9 +16,9 @@ class QWidget;
 // The accounting report by accounts and periods (composition id "AccountingReport") and the
 // enhanced reports, as the accounting windows of the document kinds run them.
 //
-// TODO(issue 45): the accounting report engine. Until it comes no report is built: the
-// windows keep the report command disabled and a run yields no table. Tests install their
-// own. The run answers the report table of tableId (100 the accounts, 101 the categories of a
+// The run is installed once (the program installs the report engine at start, see
+// accountingreportengine.h); without one the windows keep the report command disabled and a
+// run yields no table. Tests install the engine or their own. The run answers the report table of tableId (100 the accounts, 101 the categories of a
 // cash book) built on the parameters, owned by the accounting's document; null when the run
 // fails. Returns the run installed before.
 using AccountingReportRun =

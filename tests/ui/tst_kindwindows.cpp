@@ -10,7 +10,12 @@
 #include "scripteddialogs.h"
 #include "yearfixture.h"
 
+#include "accountingreportengine.h"
 #include "cambibasewindow.h"
+#include "cssstylesheet.h"
+#include "documentnode.h"
+#include "reportexportertool.h"
+#include "tabreportcreator.h"
 #include "cassabasewindow.h"
 #include "cd_riportasaldi_parametri.h"
 #include "classelistapreferiti.h"
@@ -34,6 +39,9 @@
 #include "userdialogs.h"
 
 #include <QDateEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QListView>
 #include <QMdiArea>
@@ -112,6 +120,21 @@ ListSeen ReadList(DlgInputBoxLista *dialog)
     return seen;
 }
 
+// The five amounts of a series of one account row: opening, debit, credit, balance, movement.
+QStringList SeriesAmounts(const KDTabDati *table, const QString &account, int base)
+{
+    for (int i = 0; table && i < table->GetRowCount(); ++i) {
+        const TipoRiga &row = table->GetRighe().At(i);
+        if (row.GetCampo(Accounts::Account) != account)
+            continue;
+        QStringList out;
+        for (int offset = 0; offset < 5; ++offset)
+            out << row.GetCampo(base + offset);
+        return out;
+    }
+    return {};
+}
+
 } // namespace
 
 class TestKindWindows : public QObject
@@ -139,6 +162,8 @@ private slots:
     void renamedCompositionReplacesTheOld();
     void cashReportShowsTheTableOfTheParameters_data();
     void cashReportShowsTheTableOfTheParameters();
+    void engineReportOfAReopenedBook();
+    void cashEngineReportShowsEachTable();
     void missingDatesStopTheDisplays_data();
     void missingDatesStopTheDisplays();
     void singleEntryJournalShowsNothing();
@@ -250,7 +275,8 @@ void TestKindWindows::commandsRunOrStayDisabled()
         QVERIFY(!doppia.PendingActions().contains(action) &&
                 !cassa.PendingActions().contains(action));
     }
-    // Nothing builds the reports yet, and a cash book has no exchange differences.
+    // Without an installed report engine nothing builds the reports, and a cash book has no
+    // exchange differences.
     for (ContaBaseWindow *window :
          {static_cast<ContaBaseWindow *>(&doppia), static_cast<ContaBaseWindow *>(&cassa)}) {
         for (QAction *action : {window->GetResocontoAction(), window->GetBilancioAction(),
@@ -716,6 +742,144 @@ void TestKindWindows::cashReportShowsTheTableOfTheParameters()
         QVERIFY(table->GetRowCount() > 0);
         QCOMPARE(int(table->GetRighe().At(0).GetProtezione()), int(TipoRiga::PROT_PROTETTA));
     }
+}
+
+void TestKindWindows::engineReportOfAReopenedBook()
+{
+    QString path = m_dir.filePath(QStringLiteral("engine-report.ac2"));
+    {
+        Holder written(DoubleKind);
+        auto *cont = FillDoubleEntry(written.As<ContDoppia>());
+        QVERIFY(cont);
+        IPreferiti store = cont->GetPreferiti(QStringLiteral("AccountingReport"));
+        ProspettoParam param;
+        param.paramContiPeriodo.tipoSuddivisione = 1;
+        param.paramContiPeriodo.contiPeriodiNrMesi = 3;
+        param.paramContiPeriodo.maxNrPeriodi = 12;
+        param.paramContiPeriodo.colonnaTotalePeriodi = true;
+        QVERIFY(store.SalvaPreferito(QStringLiteral("Quarters"), param));
+        QVERIFY(store.Salva(false));
+        QVERIFY(Save(written.document, path));
+    }
+    Holder book(ToolMgr::GetCartMgr()->Apri(path, QString(), false));
+    QVERIFY(book.document);
+    QVERIFY(book.As<ContDoppia>());
+    SetAccountingReportRun(AccountingReportEngine());
+    DoppiaBaseWindow window(book.document);
+    QVERIFY(window.GetResocontoAction()->isEnabled());
+    QVERIFY(!window.PendingActions().contains(window.GetResocontoAction()));
+
+    QVERIFY(window.PreferitiVisualizza(QStringLiteral("AccountingReport"),
+                                       QStringLiteral("Quarters"), 2));
+    QCOMPARE(m_dialogs->BeepCount(), 0);
+    KDTabDati *table = window.currentDataUnit();
+    QVERIFY(table);
+    QCOMPARE(table->GetId(), int(kiv::tab::AccountsReport));
+    QCOMPARE(table->GetPreferitiId(), QStringLiteral("AccountingReport"));
+    for (int i = 0; i < table->GetRowCount(); ++i)
+        QCOMPARE(int(table->GetRighe().At(i).GetProtezione()), int(TipoRiga::PROT_PROTETTA));
+    // Series 16000 (Q1) ... 16030 (Q4), 16040 the year. 1000 Cash: opening 1000.00,
+    // 01-10 debit 800.00, 01-20 credit 300.00: Q1 balance 1000 + 800 - 300 = 1500.00,
+    // movement 800 - 300 = 500.00; Q2 to Q4 carry 1500.00 on.
+    QCOMPARE(SeriesAmounts(table, QStringLiteral("1000"), 16000),
+             (QStringList{"1000.00", "800.00", "300.00", "1500.00", "500.00"}));
+    QCOMPARE(SeriesAmounts(table, QStringLiteral("1000"), 16010),
+             (QStringList{"1500.00", "", "", "1500.00", ""}));
+    QCOMPARE(SeriesAmounts(table, QStringLiteral("1000"), 16040),
+             (QStringList{"1000.00", "800.00", "300.00", "1500.00", "500.00"}));
+    // 4000 Sales: credit 800.00, balance and movement -800.00; 2800 Equity keeps its opening.
+    QCOMPARE(SeriesAmounts(table, QStringLiteral("4000"), 16000),
+             (QStringList{"", "", "800.00", "-800.00", "-800.00"}));
+    QCOMPARE(SeriesAmounts(table, QStringLiteral("2800"), 16040),
+             (QStringList{"-1150.00", "", "", "-1150.00", ""}));
+
+    // The shown table printed to PDF as its view lays it out, checked from outside.
+    TabDatiView *view = window.currentTabDatiView();
+    QVERIFY(view);
+    TabReportCreator creator(table, view->printRange());
+    Report::DocumentNode document;
+    Report::CssStyleSheet sheet;
+    QVERIFY(creator.CreaReport(&document, &sheet, QSizeF(842, 595), QMarginsF()));
+    const QString pdf = m_dir.filePath(QStringLiteral("engine-report.pdf"));
+    Report::ReportExporterTool exporter(&document, &sheet);
+    QVERIFY2(exporter.ExportPdf(pdf), qPrintable(exporter.GetLastError()));
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        const bool done = process.waitForFinished(30000);
+        return qMakePair(done && process.exitStatus() == QProcess::NormalExit
+                             ? process.exitCode()
+                             : -1,
+                         QString::fromUtf8(process.readAll()));
+    };
+    for (const char *tool : {"qpdf", "pdfinfo", "pdftotext"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QFAIL("qpdf and poppler-utils are not installed: scripts/install-deps.sh installs them");
+    }
+    const auto check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    QVERIFY2(check.first == 0, qPrintable(check.second));
+    const auto info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.second.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+             qPrintable(info.second));
+    const auto text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.second.contains(QStringLiteral("Sales")), qPrintable(text.second));
+    // 1000's balance, grouped as the tests' fixed locale writes amounts.
+    QVERIFY2(text.second.contains(QStringLiteral("1,500.00")), qPrintable(text.second));
+
+    // A series that cannot be formed (periods of no months) shows nothing and only beeps.
+    {
+        IPreferiti store = book.As<ContBase>()->GetPreferiti(QStringLiteral("AccountingReport"));
+        ProspettoParam param;
+        param.paramContiPeriodo.tipoSuddivisione = 0;
+        param.paramContiPeriodo.contiPeriodiNrMesi = 0;
+        QVERIFY(store.SalvaPreferito(QStringLiteral("Broken"), param));
+        QVERIFY(store.Salva(false));
+    }
+    const int tabs = window.GetTabWidget()->count();
+    QVERIFY(!window.PreferitiVisualizza(QStringLiteral("AccountingReport"),
+                                        QStringLiteral("Broken"), 2));
+    QCOMPARE(m_dialogs->BeepCount(), 1);
+    QCOMPARE(window.GetTabWidget()->count(), tabs);
+}
+
+void TestKindWindows::cashEngineReportShowsEachTable()
+{
+    Holder book(IncomeExpenseKind);
+    auto *cont = FillCashBook(book.As<ContCassa>());
+    QVERIFY(cont);
+    {
+        IPreferiti store = cont->GetPreferiti(QStringLiteral("AccountingReport"));
+        ProspettoParam accounts;
+        accounts.tabIdVisibile = 100;
+        QVERIFY(store.SalvaPreferito(QStringLiteral("Accounts"), accounts));
+        ProspettoParam categories;
+        categories.tabIdVisibile = 101;
+        QVERIFY(store.SalvaPreferito(QStringLiteral("Categories"), categories));
+        QVERIFY(store.Salva(false));
+    }
+    SetAccountingReportRun(AccountingReportEngine());
+    CassaBaseWindow window(book.document);
+    QVERIFY(window.GetResocontoAction()->isEnabled());
+    QVERIFY(window.PreferitiVisualizza(QStringLiteral("AccountingReport"),
+                                       QStringLiteral("Accounts"), 2));
+    KDTabDati *table = window.currentDataUnit();
+    QVERIFY(table);
+    QCOMPARE(table->GetId(), int(kiv::tab::AccountsReport));
+    // The whole year in one series: 1000 opening 1000.00, income 800.00 on the debit side,
+    // balance 1000 + 800 = 1800.00, movement 800.00.
+    QCOMPARE(SeriesAmounts(table, QStringLiteral("1000"), 16000),
+             (QStringList{"1000.00", "800.00", "", "1800.00", "800.00"}));
+
+    QVERIFY(window.PreferitiVisualizza(QStringLiteral("AccountingReport"),
+                                       QStringLiteral("Categories"), 2));
+    table = window.currentDataUnit();
+    QVERIFY(table);
+    QCOMPARE(table->GetId(), int(kiv::tab::CategoriesReport));
+    // The categories' rows, 3000 with the 800.00 of the year.
+    QVERIFY(SeriesAmounts(table, QStringLiteral("3000"), 16000).join(QString())
+                .contains(QStringLiteral("800.00")));
+    QCOMPARE(m_dialogs->BeepCount(), 0);
 }
 
 void TestKindWindows::missingDatesStopTheDisplays_data()

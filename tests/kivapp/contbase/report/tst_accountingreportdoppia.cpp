@@ -15,6 +15,7 @@
 #include "contprosp1.h"
 #include "filecartella.h"
 #include "kivcartmgr.h"
+#include "kivrubrica.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,12 +159,14 @@ private slots:
         ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
         RegisterContDoppia();
         RegisterContProsp1();
+        RegisterKivRubrica();
     }
     void cleanup()
     {
         DeleteAppGlobals();
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContProsp1), {});
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::KivRubrica), {});
     }
 
     void rowSelection_data();
@@ -174,6 +177,7 @@ private slots:
     void byLayoutFile();
     void unusableLayoutFiles_data();
     void unusableLayoutFiles();
+    void layoutAlreadyOpen();
     void groupingColumnNotFound();
 };
 
@@ -375,6 +379,11 @@ void TestAccountingReportDoppia::unusableLayoutFiles_data()
                                   << "";
     QTest::newRow("a folder") << "folder.ac2" << QByteArray() << "";
     QTest::newRow("the book itself") << "book.ac2" << QByteArray() << "DoppiaMsg::NON_PROSPETTO";
+    // The layout file's first 100 bytes (its header) copied and nothing after them.
+    QTest::newRow("an address book") << "addresses.ac2" << QByteArray("addresses")
+                                     << "DoppiaMsg::NON_PROSPETTO";
+    QTest::newRow("a layout cut after its header") << "cut.ac2" << QByteArray("header")
+                                                   << "";
 }
 
 void TestAccountingReportDoppia::unusableLayoutFiles()
@@ -386,6 +395,22 @@ void TestAccountingReportDoppia::unusableLayoutFiles()
     QVERIFY(book.saved);
     if (name == QLatin1String("folder.ac2"))
         QVERIFY(QDir(book.folder.path()).mkdir(name));
+    if (content == "addresses") {
+        KivCartella *addresses = ToolMgr::GetCartMgr()->CreaKivCartella(
+            ParametriNuovoFile(IdApplicazione(400, 120, 100)), false);
+        QVERIFY(addresses);
+        const bool saved =
+            FileCartella::SaveAs(*addresses, book.folder.filePath(name), false, false);
+        ToolMgr::GetCartMgr()->Release(addresses, false);
+        QVERIFY(saved);
+        content = QByteArray();
+    }
+    if (content == "header") {
+        QFile layout(book.folder.filePath(QStringLiteral("layout.ac2")));
+        QVERIFY(layout.open(QIODevice::ReadOnly));
+        content = layout.read(100);
+        QCOMPARE(content.size(), 100);
+    }
     if (!content.isNull()) {
         QFile out(book.folder.filePath(name));
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -402,15 +427,49 @@ void TestAccountingReportDoppia::unusableLayoutFiles()
     QVERIFY(!book.file.document->GetTabDati(1002));
     QVERIFY(ToolMgr::GetCartMgr()->IsDocumentOpen(book.file.document));
     QStringList ids;
+    QStringList extras;
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     for (const qulonglong id : messages->GetMessageIds()) {
         const QString msgId = messages->GetMessage(id).msgId;
-        if (msgId.startsWith(QLatin1String("DoppiaMsg::")))
+        if (msgId.startsWith(QLatin1String("DoppiaMsg::"))) {
             ids << msgId;
+            extras << messages->GetMessage(id).extraText;
+        }
     }
     QCOMPARE(ids.isEmpty(), message.isEmpty());
     if (!message.isEmpty())
         QCOMPARE(ids.first(), message);
+    // A file of another kind is named by its file name.
+    if (message == QLatin1String("DoppiaMsg::NON_PROSPETTO")) {
+        QVERIFY2(extras.first().endsWith(name), qPrintable(extras.first()));
+    }
+}
+
+void TestAccountingReportDoppia::layoutAlreadyOpen()
+{
+    // The layout is open as a document of its own (as in a window): the report uses it and
+    // gives back only the hold it took, so the open document stays as it was.
+    LayoutBook book;
+    QVERIFY(book.saved);
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *open = manager->Apri(book.folder.filePath(QStringLiteral("layout.ac2")),
+                                      QString(), false);
+    QVERIFY(open);
+    const int holds = open->GetRefCount();
+    const int documents = manager->GetDocuments().size();
+    ProspettoParam parameters = Options();
+    parameters.tipoProspetto = 2;
+    parameters.csFileProsp = QStringLiteral("layout.ac2");
+    {
+        AccountingReportDoppia report(book.file.Logic(), parameters);
+        QVERIFY(report.Esegui());
+        QCOMPARE(Remaining(report.GetTabellaConti()), (QStringList{"1000", "L1", "4000", "L2"}));
+    }
+    QCOMPARE(open->GetRefCount(), holds);
+    QCOMPARE(manager->GetDocuments().size(), documents);
+    QVERIFY(manager->IsDocumentOpen(open));
+    QVERIFY(!book.file.document->GetTabDati(1002));
+    manager->Release(open, false);
 }
 
 void TestAccountingReportDoppia::groupingColumnNotFound()

@@ -131,6 +131,7 @@ private slots:
     void malformedSelectors();
     void originsAreDisjoint();
     void sums();
+    void twoAccountCurrencies();
     void card();
     void cardWithoutCarryForward();
     void wildcards_data();
@@ -275,6 +276,33 @@ void TestQueryConti::sums()
     // A row dated before the start counts in the opening: 2000 from March: -20 opening.
     QCOMPARE(Sums(query.GetSaldi(Options(QStringLiteral("2000"), QStringLiteral("20240301")))),
              (QStringList{"-20.00", "40.00", "", "20.00", "40.00", "-20.00", "", "", "", ""}));
+}
+
+void TestQueryConti::twoAccountCurrencies()
+{
+    // A multi-currency book: 1000 Cash in CHF opening 100.00, 1020 Bank in EUR opening
+    // 50.00 EUR = 75.00 CHF. One currency keeps the account-currency sums; two currencies
+    // cannot be added up, so only the base-currency sums stay.
+    JournalFile file(Params(120));
+    file.SetAccounts({Account("1000", "Cash",
+                              {{Accounts::Currency, "CHF"},
+                               {Accounts::Opening, "100.00"},
+                               {Accounts::OpeningCurrency, "100.00"}}),
+                      Account("1020", "Bank",
+                              {{Accounts::Currency, "EUR"},
+                               {Accounts::Opening, "75.00"},
+                               {Accounts::OpeningCurrency, "50.00"}})});
+    file.Logic()->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+    JournalTransactions journal(file.Logic());
+    journal.Param().addOpeningAmounts = true;
+    journal.Param().addAccountInfo = true;
+    journal.CreateJournal(file.Logic());
+    QueryConti query(&journal);
+    QCOMPARE(Sums(query.GetSaldi(Options(QStringLiteral("1020")))),
+             (QStringList{"75.00", "", "", "75.00", "", "50.00", "", "", "50.00", ""}));
+    // 100 + 75 = 175.00 in CHF; columns 6 to 10 dropped.
+    QCOMPARE(Sums(query.GetSaldi(Options(QStringLiteral("1000|1020")))),
+             (QStringList{"175.00", "", "", "175.00", "", "", "", "", "", ""}));
 }
 
 void TestQueryConti::card()

@@ -15,6 +15,7 @@
 #include "kivrubrica.h"
 #include "kivtablemodel.h"
 #include "pr2app.h"
+#include "righetestoreader.h"
 #include "shortcutkeys.h"
 #include "storicocambi.h"
 #include "widgetuserdialogs.h"
@@ -73,6 +74,8 @@ int main(int argc, char *argv[])
                 [](const QString &name) { return LoadAppIcon(name.toLatin1().constData()); });
             // Files of the program's old versions open converted.
             ConversioneFileVecchi::Installa();
+            // The "import" command and the tables' row import read their texts through it.
+            RigheTestoReader::Installa();
             // Closing the main window asks every document first; the program ends only when
             // the window really went, through lastWindowClosed below.
             QApplication::setQuitOnLastWindowClosed(false);

@@ -679,8 +679,11 @@ void KivDataWindow::FileInfoVisualizza() {}
 
 void KivDataWindow::ApriCartella() {}
 
-// TODO(issue 41): forwards the view's PDF row export once the view has it.
-void KivDataWindow::StampaInPdf() {}
+void KivDataWindow::StampaInPdf()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->RigheEsportaPdf();
+}
 
 void KivDataWindow::SchedaVisualizza(int dataId, int row, int ncd, QString /*csText*/)
 {

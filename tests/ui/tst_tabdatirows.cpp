@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <climits>
+
 using namespace kivtest;
 
 namespace {
@@ -229,6 +231,71 @@ private slots:
         QCOMPARE(f.Cell(6, KivTestKind::COL_DATE), QStringLiteral("20230304"));
         QCOMPARE(f.Cell(7, KivTestKind::COL_DOC), QStringLiteral("y"));
         QCOMPARE(f.Cell(7, KivTestKind::COL_NOTES), QStringLiteral("note"));
+    }
+
+    // The preparation of the other file exports: selection rules, its dialog on a copy of
+    // the options, the question before an existing file is replaced.
+    void prepareOtherExports()
+    {
+        TableViewFixture f(SixRows());
+        const QString existing = m_dir.filePath(QStringLiteral("prepared.xml"));
+        {
+            QFile old(existing);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        int shown = 0;
+        bool accept = true;
+        QString answerFile;
+        TabDatiView::RigheExportOpzioni offered;
+        const TabDatiView::ConvertOptionsDialog previous = TabDatiView::SetConvertOptionsDialog(
+            [&](TabDatiView::RigheExportOpzioni &options, TabDatiView *) {
+                ++shown;
+                offered = options;
+                options.nomeFile = answerFile;
+                return accept;
+            });
+
+        // Rows 2 and 3 whole: the area is those rows, every column.
+        f.table()->selectionModel()->select(
+            QItemSelection(f.Index(1, 0), f.Index(2, f.model()->columnCount() - 1)),
+            QItemSelectionModel::ClearAndSelect);
+        TabDatiView::RigheExportOpzioni options;
+        options.formato = 2;
+        options.nomeFile = QStringLiteral("proposed.xml");
+        answerFile = m_dir.filePath(QStringLiteral("new.xml"));
+        QVERIFY(f.view->RigheEsportaPrepara(options));
+        QVERIFY(offered.conArea);
+        QCOMPARE(offered.primaRiga, 1);
+        QCOMPARE(offered.ultimaRiga, 2);
+        QCOMPARE(offered.primaColonna, 0);
+        QCOMPARE(offered.ultimaColonna, INT_MAX);
+        QCOMPARE(options.nomeFile, answerFile);
+
+        // Cancelled: false, the options as they were.
+        accept = false;
+        TabDatiView::RigheExportOpzioni kept;
+        kept.nomeFile = QStringLiteral("kept.xml");
+        QVERIFY(!f.view->RigheEsportaPrepara(kept));
+        QCOMPARE(kept.nomeFile, QStringLiteral("kept.xml"));
+
+        // An existing file and Cancel in the question.
+        accept = true;
+        answerFile = existing;
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::Cancel, QStringLiteral("File already exists"));
+            QVERIFY(!f.view->RigheEsportaPrepara(kept));
+        }
+
+        // Two blocks: the message, no dialog.
+        const int before = shown;
+        QItemSelection blocks(f.Index(0, C_DOC), f.Index(0, C_DOC));
+        blocks.select(f.Index(3, C_NOTES), f.Index(3, C_NOTES));
+        f.table()->selectionModel()->select(blocks, QItemSelectionModel::ClearAndSelect);
+        QVERIFY(!f.view->RigheEsportaPrepara(kept));
+        QCOMPARE(shown, before);
+        QCOMPARE(MessageIds(), QStringList{QStringLiteral("AppMsg::ERR_SELEZIONENONCONTIGUA")});
+        TabDatiView::SetConvertOptionsDialog(previous);
     }
 
 private:

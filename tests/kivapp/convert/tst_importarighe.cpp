@@ -6,7 +6,9 @@
 #include "appglobals.h"
 #include "ccmdexecute.h"
 #include "cmdexecute_param.h"
+#include "convtotxt.h"
 #include "defstrutdatiexport.h"
+#include "listarighe.h"
 #include "kivtestkind.h"
 #include "msgmgr.h"
 #include "righetestoreader.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 namespace {
 
@@ -70,6 +73,8 @@ private slots:
     void missingFile();
     void oneUndoStep();
     void rowHookOnEveryNewRow();
+    void exportReadsBack_data();
+    void exportReadsBack();
 
 private:
     QTemporaryDir m_dir;
@@ -230,6 +235,59 @@ void TestImportaRighe::rowHookOnEveryNewRow()
         else
             QCOMPARE(changed, (QStringList{"changed 103 0 0", "changed 103 1 0"}));
     }
+}
+
+void TestImportaRighe::exportReadsBack_data()
+{
+    QTest::addColumn<int>("formato");
+    QTest::newRow("1 tab") << 1;
+    QTest::newRow("2 comma") << 2;
+    QTest::newRow("3 semicolon") << 3;
+}
+
+// What the text writer writes, the row import reads back: separators, double quotes and
+// accented letters inside values, empty cells, a date and an amount. (Control characters such
+// as a TAB inside a value do not come back: the import drops them from texts.)
+void TestImportaRighe::exportReadsBack()
+{
+    QFETCH(int, formato);
+    KivTestDocument source;
+    QVERIFY(source.created);
+    const QStringList notes{QStringLiteral("a;b, c"), QStringLiteral("say \"caf\u00e9\""),
+                            QString(), QStringLiteral("plain")};
+    source.SetColumnRows(KivTestKind::COL_NOTES, notes);
+    QString date = QStringLiteral("20230131");
+    QVERIFY(source.mov->SetCampo(0, KivTestKind::COL_DATE, date));
+    QString amount = QStringLiteral("-1234.50");
+    QVERIFY(source.mov->SetCampo(1, KivTestKind::COL_AMOUNT, amount));
+
+    const QString file = m_dir.filePath(QStringLiteral("round trip %1.txt").arg(formato));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QTextStream stream(&out);
+        stream.setCodec("UTF-8");
+        ConvToTxt(*source.mov, ConvToTxt_Parametri(), formato, stream);
+    }
+    // A fresh record writes UTF-8: the accented letter is its two bytes.
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.contains("caf\xC3\xA9"));
+    QVERIFY(bytes.startsWith("Doc"));
+    QVERIFY(bytes.endsWith("\r\n"));
+
+    KivTestDocument target;
+    QVERIFY(target.created);
+    target.mov->SetRighe(ListaRighe());
+    CCmdExecute executor;
+    CmdExecute_param p(&target.document, target.mov);
+    DefStrutDatiExport options;
+    options.csFileName = file;
+    options.formato = formato;
+    executor.ImportaRighe(p, options);
+    QCOMPARE(p.errorCode, 0);
+    QCOMPARE(Rows(target.mov), Rows(source.mov));
 }
 
 QTEST_GUILESS_MAIN(TestImportaRighe)

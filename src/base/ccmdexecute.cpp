@@ -207,10 +207,14 @@ void CCmdExecute::RunDocumentCommands(CmdExecute_param &p)
 
     if (p.cmd == QLatin1String("get_cell") || p.cmd == QLatin1String("get_line") ||
         p.cmd == QLatin1String("get_tableinfo")) {
-        // The reading commands answer only for a table of rows.
+        // The reading commands answer only for a table of rows. Without any table there is
+        // no answer, and the script learns so instead of reading an empty reply as a value.
         if (KDTabDati *table = p.GetTabDati()) {
             p.handled = true;
             ReadingCommand(p, table);
+        } else if (!p.table) {
+            p.handled = true;
+            p.SetErrore(6, p.cmd_table);
         }
         return;
     }

@@ -203,6 +203,8 @@ void TestCCmdExecute::refusedChangesAreErrors_data()
     QTest::newRow("export of a table, unknown format")
         << "export" << "Transactions" << "XML" << 0 << 2
         << "002: COMMAND ERROR:Parameter not valid: XML";
+    QTest::newRow("get_cell without a table")
+        << "get_cell" << "" << "" << 0 << 6 << "006: COMMAND ERROR:Table not found: ";
     QTest::newRow("export of the document without exporter")
         << "export" << "" << "pdf" << 0 << 14 << "014: COMMAND ERROR:Command not valid: export";
 }

@@ -6,6 +6,7 @@
 
 #include "appglobals.h"
 #include "appicons.h"
+#include "ccmdexecute.h"
 #include "comserveroptions.h"
 #include "contdoppia.h"
 #include "impostazionibase.h"
@@ -144,6 +145,7 @@ private slots:
     void registrationOptionsEndTheProgram_data();
     void registrationOptionsEndTheProgram();
     void testCmdLineApriFile();
+    void closedDocumentNeverShown();
     void commandsAsProcess();
     void rowsChangedAsProcess();
     void refusedImportAsProcess();
@@ -519,6 +521,26 @@ void TestPr2App::testCmdLineApriFile()
     other.replace(QChar(0xe0), QLatin1Char('a'));
     QCOMPARE(RunProgram({arguments.at(0), QLatin1String("-cmd_file=") + other, arguments.at(2)}),
              5);
+}
+
+// "file_close" on a document the command itself had to open releases it, and it is not among
+// the documents the main window would show.
+void TestPr2App::closedDocumentNeverShown()
+{
+    Pr2App application;
+    IsolateSettings();
+    RegisterContDoppia();
+    const QString file = m_dir.filePath(QStringLiteral("closed.ac2"));
+    QVERIFY(shelltest::WriteDoubleEntryFile(file));
+    CCmdExecute executor;
+    CmdExecute_param p;
+    p.SetCommandLine({QStringLiteral("-cmd=file_close"), QLatin1String("-cmd_file=") + file});
+    p.openIfNeeded = true;
+    executor.EseguiComando(p);
+    QCOMPARE(p.errorCode, 0);
+    QCOMPARE(p.document, nullptr);
+    QVERIFY(executor.GetListaDocumenti().isEmpty());
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), 0);
 }
 
 // The reading commands answer on the standard output, log and exit with their error code;

@@ -10,9 +10,10 @@ class QComboBox;
 class QLineEdit;
 
 // The options of the text export of a table's rows: the file (with a browse button), the
-// format and the flags. The least form until the row dialogs are built in full (issue 68):
-// no help page of its own and no preview of the columns. Edits the record it was given when
-// accepted. Built on the stack and run with exec(); GUI thread only.
+// format and the flags. The least form until the row dialogs are built in full: no help page
+// of its own and no preview of the columns. Edits the record it was given when accepted.
+// Built on the stack and run with exec(); GUI thread only.
+// TODO(issue 71): the full dialogs "Export rows to txt" and "Import rows".
 class DlgDatiTabExport : public DlgBase
 {
     Q_OBJECT
@@ -32,7 +33,7 @@ private:
 };
 
 // The options of the import of rows into a table: the file or the clipboard, the format and
-// the flags. Least form like DlgDatiTabExport (issue 68).
+// the flags. Least form like DlgDatiTabExport.
 class DlgDatiTabImport : public DlgBase
 {
     Q_OBJECT
@@ -51,8 +52,9 @@ private:
 };
 
 // The options of a row export to Excel, HTML, XML or PDF: the output file and whether to
-// open it afterwards. The least form until the export option dialogs are built in full
-// (issue 69); the exports that use it are not built yet either.
+// open it afterwards. The least form until the export option dialogs are built in full; the
+// exports that use it are not built yet either.
+// TODO(issue 69): the option dialogs of the Excel, HTML, XML and PDF row exports.
 class DlgConvertToBase : public DlgBase
 {
     Q_OBJECT

@@ -975,8 +975,8 @@ void TabDatiView::createActions()
     makeAction("RigheProteggi", plain(&V::RigheProteggi));
     makeAction("RigheSproteggi", plain(&V::RigheSproteggi));
     makeAction("RigheAddOne", plain(&V::RigheAddOne));
-    // Data; the row exports other than text stay disabled until their writers are built
-    // (TODO(issue 55)).
+    // Data; the row exports other than text stay disabled until their writers are built.
+    // TODO(issue 55): enable the Excel, HTML, XML and PDF row exports with their writers.
     makeAction("TestoFind", plain(&V::TestoFind));
     makeAction("TestoFindNext", plain(&V::TestoFindNext));
     makeAction("TestoReplace", plain(&V::TestoReplace));

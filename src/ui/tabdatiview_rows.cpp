@@ -181,14 +181,19 @@ void TabDatiView::RigheEsportaTxt()
         kiv::OpenLocalFile(fileName);
 }
 
-// TODO(issue 55): the Excel, HTML, XML and PDF writers of a table (issues 55, 56, 57) are not
-// built; until they are, these exports stay disabled in the menus and do nothing here.
+// The writers of a table in these formats are not built; until they are, these exports stay
+// disabled in the menus and do nothing here. Each will create the table's exporter, load its
+// last options, run RigheEsportaPrepara and write through a temporary file.
+// TODO(issue 56): the Excel and HTML writers.
 void TabDatiView::RigheEsportaExcel() {}
 
+// TODO(issue 56): see RigheEsportaExcel.
 void TabDatiView::RigheEsportaHtml() {}
 
+// TODO(issue 55): the XML writer, with the single-table export and its options.
 void TabDatiView::RigheEsportaXml() {}
 
+// TODO(issue 57): the PDF writer.
 void TabDatiView::RigheEsportaPdf() {}
 
 bool TabDatiView::RigheEsportaPrepara(RigheExportOpzioni &options)

@@ -3,9 +3,10 @@
 // row with Tab or Return. It passes when the program survives the typing and both ways of
 // leaving a row always reach another row.
 //
-// The delays between keys (5 to 500 ms) make a full run last about an hour. CTest scales them
-// by KIV_LINEEDIT_DELAY_SCALE (a factor, 1 for the full run by hand under Xvfb); the keys and
-// the rounds stay the same. The seed is printed, and KIV_LINEEDIT_SEED repeats a run.
+// The delays between keys (5 to 500 ms) make a full run last well over an hour. CTest scales
+// them by KIV_LINEEDIT_DELAY_SCALE (a factor, 1 for the full run by hand under Xvfb, which also
+// needs QTEST_FUNCTION_TIMEOUT raised above its 300 s); the keys and the rounds stay the same.
+// The seed is printed, and KIV_LINEEDIT_SEED repeats a run.
 #include "kivtest.h"
 #include "kivtestrunner.h"
 

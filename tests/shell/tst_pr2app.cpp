@@ -574,6 +574,18 @@ void TestPr2App::commandsAsProcess()
              0);
     QVERIFY2(reply.startsWith(QLatin1String("LineNum\t0\r\n")), qPrintable(reply));
     QVERIFY2(reply.contains(QLatin1String("\r\nDescription\t")), qPrintable(reply));
+    const QString header =
+        reply.section(QLatin1String("\r\nDescription\t"), 1).section(QLatin1String("\r\n"), 0, 0);
+    QVERIFY(!header.isEmpty());
+
+    // "get_cell" of row 0 answers the same header, bare; the log of a success holds no error.
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=get_cell"), fileOption,
+                         QStringLiteral("-cmd_table=Transactions"), QStringLiteral("-cmd_row=0"),
+                         QStringLiteral("-cmd_column=Description"), exitOption, logOption},
+                        &reply),
+             0);
+    QCOMPARE(reply, header);
+    QVERIFY2(!ReadLog(log).contains(QLatin1String("COMMAND ERROR")), qPrintable(ReadLog(log)));
 
     // An unknown table: error 6 as the exit code and on the log's first line.
     QCOMPARE(RunProgram({QStringLiteral("-cmd=get_cell"), fileOption,

@@ -1,19 +1,75 @@
 #include "ccmdexecute.h"
 
 #include "appglobals.h"
+#include "apptext.h"
+#include "cmdexecutehooks.h"
+#include "cstringw.h"
+#include "documentexporter.h"
+#include "engineids.h"
 #include "filecartella.h"
+#include "kdtabdati.h"
 #include "kivaction.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivdataunit.h"
 #include "languagedll.h"
 #include "msgmgr.h"
+#include "parseflagletter.h"
+#include "strufileinfo.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tipodatocampo.h"
+#include "tipodefcampo.h"
 
 #include <QFile>
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
+const QChar Tab = QLatin1Char('\t');
+
+// The column a command names: by XML name (exact) or by its name in the document's language
+// (case ignored); -1 when the table has none.
+int FindColumn(const KDTabDati &table, const QString &name, bool useXmlNames)
+{
+    int id = -1;
+    const StruVista &columns = table.GetStruttura().GetColonne();
+    const bool found = useXmlNames ? columns.FindColumnByXmlName(name, id, true)
+                                   : columns.FindColumnByName(name, id, false);
+    return found ? id : -1;
+}
+
+QString ColumnName(const TipoDefCampo &column, bool useXmlNames)
+{
+    return useXmlNames ? column.XmlName : column.Name;
+}
+
+// The stored text of a cell as a script reads it: the exchange form of its type, or with the
+// letter A of cmd_op the form the document's language shows.
+QString ReplyValue(const KDTabDati &table, const TipoDefCampo &column, int row, bool display)
+{
+    QString stored;
+    table.GetCampo(row - 1, column.Number, stored);
+    if (!display)
+        return column.DatoCampo.ToXmlValue(stored);
+    const int type = column.DatoCampo.Datatype;
+    if (!stored.isEmpty() && (type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount)) {
+        // A script reads the number as a person would write it: no trailing decimal zeros.
+        CStringW number(stored);
+        number.ImportoTogliDecimaliZero(0);
+        number.SetDecimalPoint();
+        return std::move(number);
+    }
+    const KivCartella *document = table.GetDocument();
+    return column.DatoCampo.EditText(stored, document ? document->GetLanguageInfo() : nullptr);
+}
+
+bool HasLetterA(const CmdExecute_param &p)
+{
+    bool display = false;
+    kiv::ParseFlagLetter(p.cmd_op, QLatin1Char('A'), display);
+    return display;
+}
 
 } // namespace
 
@@ -138,6 +194,222 @@ void CCmdExecute::RunDocumentCommands(CmdExecute_param &p)
             p.SetErrore(4, p.cmd_p1);
         else if (!FileCartella::SaveAs(*document, p.cmd_p1, true, true))
             p.SetErrore(CmdExecute_param::ErrWriteFailed, p.cmd_p1);
+    } else if (p.cmd == QLatin1String("fileinfo")) {
+        p.handled = true;
+        StruFileInfo info(document);
+        bool option = info.GetFlag1();
+        kiv::ParseFlagLetter(p.cmd_op, QLatin1Char('A'), option);
+        info.SetFlag1(option);
+        document->BuildFileInfo(info);
+    }
+    if (p.handled)
+        return;
+
+    if (p.cmd == QLatin1String("get_cell") || p.cmd == QLatin1String("get_line") ||
+        p.cmd == QLatin1String("get_tableinfo")) {
+        // The reading commands answer only for a table of rows. Without any table there is
+        // no answer, and the script learns so instead of reading an empty reply as a value.
+        if (KDTabDati *table = p.GetTabDati()) {
+            p.handled = true;
+            ReadingCommand(p, table);
+        } else if (!p.table) {
+            p.handled = true;
+            p.SetErrore(6, p.cmd_table);
+        }
+        return;
+    }
+    if (p.cmd == QLatin1String("import")) {
+        p.handled = true;
+        ImportCommand(p);
+    } else if (p.cmd == QLatin1String("deletelines")) {
+        p.handled = true;
+        DeleteLinesCommand(p);
+    } else if (p.cmd == QLatin1String("export")) {
+        p.handled = true;
+        if (p.table)
+            ExportTable(p);
+        else
+            ExportDocument(p);
+    }
+}
+
+void CCmdExecute::ReadingCommand(CmdExecute_param &p, KDTabDati *table)
+{
+    const StruVista &columns = table->GetStruttura().GetColonne();
+    if (p.cmd == QLatin1String("get_tableinfo")) {
+        p.reply = QLatin1String("LineCount") + Tab + QString::number(table->GetRowCount()) + CrLf +
+                  QLatin1String("FieldCount") + Tab + QString::number(columns.GetCount()) + CrLf +
+                  QLatin1String("TableNameXml") + Tab + table->GetXmlName() + CrLf +
+                  QLatin1String("TableName") + Tab + table->GetName() + CrLf +
+                  QLatin1String("TableHeader") + Tab + table->GetDisplayName() + CrLf;
+        return;
+    }
+    const int row = p.TrovaRiga();
+    if (row < 0)
+        return;
+    const bool display = HasLetterA(p);
+    if (p.cmd == QLatin1String("get_cell")) {
+        const int id = FindColumn(*table, p.cmd_column, p.useXmlNames);
+        if (id < 0) {
+            p.SetErrore(7, p.cmd_column);
+            return;
+        }
+        const TipoDefCampo column = columns.GetDefCampoById(id);
+        p.reply = row == 0 ? column.Header1 : ReplyValue(*table, column, row, display);
+        return;
+    }
+    // get_line: every column of the table, not only those of a view.
+    QString reply = QLatin1String("LineNum") + Tab + QString::number(row) + CrLf;
+    for (int i = 0; i < columns.GetCount(); ++i) {
+        const TipoDefCampo &column = columns.At(i);
+        reply += ColumnName(column, p.useXmlNames) + Tab +
+                 (row == 0 ? column.Header1 : ReplyValue(*table, column, row, display)) + CrLf;
+    }
+    p.reply = reply;
+}
+
+KDTabDati *CCmdExecute::ChangeableTable(CmdExecute_param &p)
+{
+    if (!p.table) {
+        p.SetErrore(6, p.cmd_table);
+        return nullptr;
+    }
+    KDTabDati *table = p.GetTabDati();
+    // Rows of a protected table, of a table that is not saved with the document or of the
+    // file information cannot be added or deleted by a script.
+    const bool refused = !table || table->IsProtected() ||
+                         table->GetId() == KivDataUnit::ID_SYSTEMTABLE ||
+                         table->GetId() == kiv::tab::FileInfo ||
+                         (p.cmd == QLatin1String("import") && !table->IsPersistent());
+    if (refused) {
+        p.SetErrore(CmdExecute_param::ErrTableProtected, p.table->GetName());
+        return nullptr;
+    }
+    return table;
+}
+
+void CCmdExecute::ImportCommand(CmdExecute_param &p)
+{
+    if (!ChangeableTable(p))
+        return;
+    kiv::RowTextReader *reader = kiv::GetRowTextReader();
+    if (!reader) {
+        p.SetErrore(CmdExecute_param::ErrNotAvailable, p.cmd);
+        return;
+    }
+    reader->ImportaComando(*this, p);
+    SaveIfRunOnce(p);
+}
+
+void CCmdExecute::DeleteLinesCommand(CmdExecute_param &p)
+{
+    KDTabDati *table = ChangeableTable(p);
+    if (!table)
+        return;
+    const int first = p.cmd_p1.trimmed().toInt() - 1;
+    const int count = p.cmd_p2.trimmed().toInt();
+    const int rowCount = table->GetRowCount();
+    if (first >= 0 && first < rowCount) {
+        const int last = qMin(count > 0 ? first + count - 1 : first, rowCount - 1);
+        if (table->HasRigheProtette(first, last)) {
+            // The document reports the refusal too; the error makes it reach the exit code.
+            p.document->DeleteRows(table, first, count, p.withUndo);
+            p.SetErrore(CmdExecute_param::ErrRowsProtected);
+            return;
+        }
+        p.document->DeleteRows(table, first, count, p.withUndo);
+    }
+    SaveIfRunOnce(p);
+}
+
+void CCmdExecute::SaveIfRunOnce(CmdExecute_param &p)
+{
+    if (!p.openIfNeeded || !p.exitAfter || p.errorCode != 0)
+        return;
+    const QString fileName = p.document->GetFileName();
+    if (!FileCartella::SaveAs(*p.document, fileName, true, true))
+        p.SetErrore(CmdExecute_param::ErrWriteFailed, fileName);
+}
+
+void CCmdExecute::ExportDocument(CmdExecute_param &p)
+{
+    KivAction *action = p.document->GetAction();
+    kiv::DocumentExporterFactory *factory = kiv::GetDocumentExporterFactory();
+    if (!action || !factory) {
+        p.SetErrore(CmdExecute_param::ErrNotAvailable, p.cmd);
+        return;
+    }
+    const QString format = factory->GetNomeFormato(p);
+    if (kiv::TipoFormatoDaNome(format) == 0) {
+        p.SetErrore(2, format);
+        return;
+    }
+    if (!action->ExportWithParams(p))
+        p.SetErrore(CmdExecute_param::ErrWriteFailed, p.cmd_p1);
+}
+
+void CCmdExecute::ExportTable(CmdExecute_param &p)
+{
+    const int format = kiv::TipoFormatoDaNome(p.cmd_p2);
+    KDTabDati *table = p.GetTabDati();
+    if (!table) {
+        p.SetErrore(CmdExecute_param::ErrNotAvailable, p.cmd);
+        return;
+    }
+    if (format == 0) {
+        p.SetErrore(2, p.cmd_p2);
+        return;
+    }
+    kiv::TableExporterFactory *factory = kiv::GetTableExporterFactory();
+    std::unique_ptr<kiv::DocumentExporter> exporter =
+        factory ? factory->CreaExporterTabella(table, format) : nullptr;
+    if (!exporter) {
+        p.SetErrore(CmdExecute_param::ErrNotAvailable, p.cmd);
+        return;
+    }
+    exporter->LeggiParametriComando(p);
+    // Through a temporary file: an export that fails leaves the old file as it was.
+    if (!kiv::WriteDocumentExport(*exporter))
+        p.SetErrore(CmdExecute_param::ErrWriteFailed, exporter->GetNomeFile());
+}
+
+void CCmdExecute::ImportaRighe(CmdExecute_param &p, DefStrutDatiExport &options)
+{
+    KDTabDati *table = p.GetTabDati();
+    KivCartella *document = p.document ? p.document : (table ? table->GetDocument() : nullptr);
+    if (!table || !document)
+        return;
+    kiv::RowTextReader *reader = kiv::GetRowTextReader();
+    if (!reader) {
+        p.SetErrore(CmdExecute_param::ErrNotAvailable, QStringLiteral("import"));
+        return;
+    }
+    bool ok = false;
+    int position = p.cmd_p2.trimmed().toInt(&ok) - 1;
+    if (!ok || position < 0 || position > table->GetRowCount())
+        position = table->GetRowCount();
+
+    ListaRighe rows;
+    bool rowHook = false;
+    QString fileName;
+    if (!reader->LeggiRighe(table, options, rows, rowHook, fileName)) {
+        p.SetErrore(5, fileName);
+        return;
+    }
+    if (rows.GetCount() == 0)
+        return;
+    if (!document->InsertRows(table, position, rows, p.withUndo,
+                              AppText(AppText::UNDO_RIGHEIMPORTA)))
+        return;
+    // The document completes the rows where they now stand; the undo step removes them with
+    // whatever it added.
+    if (rowHook) {
+        if (KivAction *action = document->GetAction()) {
+            QVector<int> inserted;
+            for (int i = 0; i < rows.GetCount(); ++i)
+                inserted.append(position + i);
+            action->NotifyRowsChanged(table->GetId(), inserted);
+        }
     }
 }
 

@@ -45,6 +45,8 @@ int MessageOfCode(int code)
         return AppMsg::ERR_CMDCOLCONFRNONTROVATA;
     case 10:
         return AppMsg::ERR_CMDVALORECONFRNONTROVATO;
+    case CmdExecute_param::ErrNotAvailable:
+        return AppMsg::ERR_CMDCOMANDONONVALIDO;
     default:
         return -1;
     }
@@ -118,6 +120,10 @@ void CmdExecute_param::SetErrore(int code, const QString &argument1, const QStri
             errorText += QLatin1String(": ") + argument1;
         return;
     }
+    if (code == ErrRowsProtected) {
+        errorText += AppMsg(AppMsg::ERR_RIGHEPROT).GetText();
+        return;
+    }
     const int message = MessageOfCode(code);
     if (message >= 0)
         errorText += AppMsg(message).AddArg(argument1).AddArg(argument2).GetText();
@@ -144,8 +150,9 @@ int CmdExecute_param::TrovaRiga()
             SetErrore(9);
             return -1;
         }
+        // The first row holding the value: the key indexes of the table answer with the last.
         int row = -1;
-        candidate = rows->FindRiga(columnId, value, row) ? row + 1 : 0;
+        candidate = rows->GetRighe().FindValue(columnId, value, row) ? row + 1 : 0;
     }
     if (candidate >= 1 && candidate <= rowCount)
         return candidate;

@@ -36,11 +36,15 @@ public:
     // "COMMAND ERROR:" and the code's message with the two arguments in place.
     // Codes beyond the numbered messages: 11 a file that could not be written (argument1
     // the file name), 13 rows that a protected or system table refuses to add or delete
-    // (argument1 the table name, may be empty). 12 has no message.
+    // (argument1 the table name, may be empty), 14 a command whose function this program
+    // does not carry (argument1 the command), 15 rows that are protected against deletion.
+    // 12 has no message.
     enum : int
     {
         ErrWriteFailed = 11,
         ErrTableProtected = 13,
+        ErrNotAvailable = 14,
+        ErrRowsProtected = 15,
     };
     void SetErrore(int code, const QString &argument1 = QString(),
                    const QString &argument2 = QString());

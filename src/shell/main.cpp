@@ -21,6 +21,7 @@
 #include "pr2app.h"
 #include "prospbasewindow.h"
 #include "rubrbasewindow.h"
+#include "righetestoreader.h"
 #include "shortcutkeys.h"
 #include "storicocambi.h"
 #include "widgetuserdialogs.h"
@@ -87,6 +88,8 @@ int main(int argc, char *argv[])
             InstallAccountingReportEngine();
             // Files of the program's old versions open converted.
             ConversioneFileVecchi::Installa();
+            // The "import" command and the tables' row import read their texts through it.
+            RigheTestoReader::Installa();
             // Closing the main window asks every document first; the program ends only when
             // the window really went, through lastWindowClosed below.
             QApplication::setQuitOnLastWindowClosed(false);

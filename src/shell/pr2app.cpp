@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 Pr2App *g_application = nullptr;
@@ -160,8 +162,16 @@ int Pr2App::Run()
         m_params.openIfNeeded = true;
         CCmdExecute executor;
         executor.EseguiComando(m_params);
-        if (m_params.exitAfter)
+        if (m_params.exitAfter) {
+            // A script that started the program for one command reads the answer from the
+            // standard output, as it is: its own line ends, UTF-8.
+            if (!m_params.reply.isEmpty()) {
+                const QByteArray reply = m_params.reply.toUtf8();
+                std::fwrite(reply.constData(), 1, size_t(reply.size()), stdout);
+                std::fflush(stdout);
+            }
             return m_params.errorCode;
+        }
         documentsToShow = executor.GetListaDocumenti();
         // The command's own reference of a document it found but does not ask to show.
         if (m_params.document && !documentsToShow.contains(m_params.document)) {

@@ -638,8 +638,11 @@ KivCartella *KivDataWindow::CreaCopiaFile()
     return nullptr;
 }
 
-// TODO(issue 41): forwards the view's PDF row export once the view has it.
-void KivDataWindow::StampaInPdf() {}
+void KivDataWindow::StampaInPdf()
+{
+    if (TabDatiView *view = currentTabDatiView())
+        view->RigheEsportaPdf();
+}
 
 void KivDataWindow::SchedaVisualizza(int dataId, int row, int ncd, QString /*csText*/)
 {

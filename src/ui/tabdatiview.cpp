@@ -113,6 +113,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
     horizontalLayout->addLayout(hlyFavoriti);
     verticalLayout->addWidget(topFrame);
     tbvVista = new KivTableView(this);
+    tbvVista->setObjectName(QStringLiteral("tbvVista"));
     tbvVista->verticalHeader()->setDefaultSectionSize(35);
     verticalLayout->addWidget(tbvVista);
 

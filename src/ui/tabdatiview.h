@@ -17,6 +17,7 @@
 #include <functional>
 
 class AreaSelezione;
+class DefStrutDatiExport;
 class IReportCreator;
 class InfoMessages;
 class KivDelegate;
@@ -159,6 +160,42 @@ public:
     [[nodiscard]] QModelIndex getEditBarIndex() const;
     [[nodiscard]] QString getEditBarText() const;
     void setEditBarText(const QString &text);
+
+    // ---- Export and import of rows (tabdatiview_rows.cpp) -------------------------------
+    // What the Excel, HTML, XML and PDF row exports ask before they write: the output file,
+    // whether to open it, and the part of the table (rows and shown-column positions, the
+    // whole table unless conArea).
+    struct RigheExportOpzioni
+    {
+        int formato = 0;
+        QString nomeFile;
+        bool apriDopoExport = false;
+        bool conArea = false;
+        int primaRiga = 0;
+        int ultimaRiga = 0;
+        int primaColonna = 0;
+        int ultimaColonna = 0;
+    };
+    // The options dialogs of the text export and the import (edited in place; true when
+    // accepted), and of the other formats. Installed like the view's other dialogs.
+    using TxtExportDialog = std::function<bool(DefStrutDatiExport &options, TabDatiView *view)>;
+    using TxtImportDialog = std::function<bool(DefStrutDatiExport &options, TabDatiView *view)>;
+    using ConvertOptionsDialog =
+        std::function<bool(RigheExportOpzioni &options, TabDatiView *view)>;
+    static TxtExportDialog SetTxtExportDialog(TxtExportDialog dialog);
+    static TxtImportDialog SetTxtImportDialog(TxtImportDialog dialog);
+    static ConvertOptionsDialog SetConvertOptionsDialog(ConvertOptionsDialog dialog);
+    // The shared preparation of the four file exports: the selection rules, the options
+    // dialog and the question before an existing file is replaced; false when the export is
+    // not to run.
+    bool RigheEsportaPrepara(RigheExportOpzioni &options);
+public slots:
+    void RigheEsportaTxt();
+    void RigheEsportaExcel();
+    void RigheEsportaHtml();
+    void RigheEsportaXml();
+    void RigheEsportaPdf();
+    void RigheImporta();
 
 signals:
     void currentChanged();

@@ -8,6 +8,7 @@
 #include "appmsg.h"
 #include "apptext.h"
 #include "areaselezione.h"
+#include "cmdexecutehooks.h"
 #include "gruppoundo.h"
 #include "kdtabdati.h"
 #include "kivaction.h"
@@ -965,8 +966,8 @@ void TabDatiView::createActions()
     makeAction("RigheProteggi", plain(&V::RigheProteggi));
     makeAction("RigheSproteggi", plain(&V::RigheSproteggi));
     makeAction("RigheAddOne", plain(&V::RigheAddOne));
-    // Data; the export and import of rows are shown but stay disabled until their slots come
-    // with issue 41.
+    // Data; the row exports other than text stay disabled until their writers are built.
+    // TODO(issue 55): enable the Excel, HTML, XML and PDF row exports with their writers.
     makeAction("TestoFind", plain(&V::TestoFind));
     makeAction("TestoFindNext", plain(&V::TestoFindNext));
     makeAction("TestoReplace", plain(&V::TestoReplace));
@@ -978,9 +979,9 @@ void TabDatiView::createActions()
     makeAction("RigheEsportaHtml", nullptr);
     makeAction("RigheEsportaExcel", nullptr);
     makeAction("RigheEsportaXml", nullptr);
-    makeAction("RigheEsportaTxt", nullptr);
+    makeAction("RigheEsportaTxt", plain(&V::RigheEsportaTxt));
     makeAction("RigheEsportaPdf", nullptr);
-    makeAction("RigheImporta", nullptr);
+    makeAction("RigheImporta", plain(&V::RigheImporta));
     makeAction("ListaCampiModifica", plain(&V::ListaCampiModifica));
     makeAction("ListaVisteModifica", plain(&V::ListaVisteModifica));
     makeActionFn("RigheEstraiStessoContentuto", [this] { RigheEstraiStessoContentuto(); });
@@ -1183,10 +1184,13 @@ void TabDatiView::AggiornaDataActions()
     for (const char *name :
          {"VaiAllaRiga", "ListaVisteModifica", "TestoFind", "TestoFindNext", "TestoReplace",
           "CampoRinomina", "VaiAllaRigaCollegata", "RigheEstrai", "RigheSort", "ListaCampiModifica",
-          "RigheEstraiStessoContentuto", "apriDocInvoiceTriggered"}) {
+          "RigheEstraiStessoContentuto", "apriDocInvoiceTriggered", "RigheEsportaTxt"}) {
         if (QAction *target = m_actions.value(QString::fromLatin1(name)))
             target->setEnabled(free);
     }
+    // Rows are read from a text only where the import library is installed.
+    if (QAction *import = m_actions.value(QStringLiteral("RigheImporta")))
+        import->setEnabled(free && kiv::GetRowTextReader() != nullptr);
     for (QAction *pending : qAsConst(m_pendingActions))
         pending->setEnabled(false);
 }

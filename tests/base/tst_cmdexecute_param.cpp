@@ -156,6 +156,11 @@ void TestCmdExecuteParam::errors_data()
     QTest::newRow("13 protected table") << 13 << "Accounts"
                                         << "013: COMMAND ERROR:Protected table: cannot add or "
                                            "delete rows: Accounts";
+    QTest::newRow("14 not available") << 14 << "import"
+                                      << "014: COMMAND ERROR:Command not valid: import";
+    QTest::newRow("15 protected rows") << 15 << ""
+                                       << "015: COMMAND ERROR:Protected rows: cannot delete or "
+                                          "edit";
     QTest::newRow("1000 wider") << 1000 << ""
                                 << "1000: COMMAND ERROR:";
 }

@@ -6,9 +6,11 @@
 
 #include "appglobals.h"
 #include "appicons.h"
+#include "ccmdexecute.h"
 #include "comserveroptions.h"
 #include "contdoppia.h"
 #include "impostazionibase.h"
+#include "kdtabdati.h"
 #include "kdwindowmangager.h"
 #include "kiv70.h"
 #include "kivcartmgr.h"
@@ -19,6 +21,7 @@
 #include "msgmgr.h"
 #include "scripteddialogs.h"
 #include "shelltestdocument.h"
+#include "testsuite.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,6 +80,42 @@ QString LangFolderBesideTest()
     return QCoreApplication::applicationDirPath() + QLatin1String("/Lang");
 }
 
+// The program run as a second process with its own argument list, each argument reaching it
+// unchanged (blanks and accented letters included); its exit code, or -1 when it did not end
+// normally within a minute.
+int RunProgram(const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(QStringLiteral(KIVANO_EXE), arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = QString::fromUtf8(program.readAllStandardOutput());
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+QString ReadLog(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The rows of the Transactions table of a saved double-entry file, or -1.
+int TransactionRows(const QString &file)
+{
+    QString reply;
+    if (RunProgram({QStringLiteral("-cmd=get_tableinfo"), QLatin1String("-cmd_file=") + file,
+                    QStringLiteral("-cmd_table=Transactions"), QStringLiteral("-cmd_exit=1")},
+                   &reply) != 0)
+        return -1;
+    const QStringList lines = reply.split(QStringLiteral("\r\n"));
+    return lines.isEmpty() ? -1 : lines.first().section(QLatin1Char('\t'), 1).toInt();
+}
+
 } // namespace
 
 class TestPr2App : public QObject
@@ -105,6 +144,12 @@ private slots:
     void comOptions();
     void registrationOptionsEndTheProgram_data();
     void registrationOptionsEndTheProgram();
+    void testCmdLineApriFile();
+    void closedDocumentNeverShown();
+    void commandsAsProcess();
+    void rowsChangedAsProcess();
+    void refusedImportAsProcess();
+    void failedSaveAsProcess();
 
 private:
     // Puts the settings of the running application object on a file of this test.
@@ -452,6 +497,230 @@ void TestPr2App::registrationOptionsEndTheProgram()
     QVERIFY2(error.contains(option + QLatin1String(": COM registration is not available on this "
                                                    "platform.")),
              qPrintable(error));
+}
+
+// A second copy of the program opens a file whose name holds accented letters, given as one
+// argument, and ends without error.
+void TestPr2App::testCmdLineApriFile()
+{
+    Pr2App application;
+    IsolateSettings();
+    RegisterContDoppia();
+    // The fixture is written by the program's own code into a test-data folder of this run.
+    TestSuite::Instance()->SetTestDataPath(m_dir.filePath(QStringLiteral("data")));
+    const QString fileName = TestSuite::Instance()->GetTestDataPath() +
+                             QStringLiteral("unittest/test_apri_file_con_\u00e9\u00e0\u00e8_accenti.ac2");
+    QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
+    QVERIFY(shelltest::WriteDoubleEntryFile(fileName));
+    const QStringList arguments{QStringLiteral("-cmd=file_open"),
+                                QLatin1String("-cmd_file=") + fileName,
+                                QStringLiteral("-cmd_exit=1")};
+    QCOMPARE(RunProgram(arguments), 0);
+    // The same name with one letter changed is not found: the name really arrived as given.
+    QString other = fileName;
+    other.replace(QChar(0xe0), QLatin1Char('a'));
+    QCOMPARE(RunProgram({arguments.at(0), QLatin1String("-cmd_file=") + other, arguments.at(2)}),
+             5);
+}
+
+// "file_close" on a document the command itself had to open releases it, and it is not among
+// the documents the main window would show.
+void TestPr2App::closedDocumentNeverShown()
+{
+    Pr2App application;
+    IsolateSettings();
+    RegisterContDoppia();
+    const QString file = m_dir.filePath(QStringLiteral("closed.ac2"));
+    QVERIFY(shelltest::WriteDoubleEntryFile(file));
+    CCmdExecute executor;
+    CmdExecute_param p;
+    p.SetCommandLine({QStringLiteral("-cmd=file_close"), QLatin1String("-cmd_file=") + file});
+    p.openIfNeeded = true;
+    executor.EseguiComando(p);
+    QCOMPARE(p.errorCode, 0);
+    QCOMPARE(p.document, nullptr);
+    QVERIFY(executor.GetListaDocumenti().isEmpty());
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), 0);
+}
+
+// The reading commands answer on the standard output, log and exit with their error code;
+// the password is never logged.
+void TestPr2App::commandsAsProcess()
+{
+    Pr2App application;
+    IsolateSettings();
+    RegisterContDoppia();
+    const QString file = m_dir.filePath(QStringLiteral("read me.ac2"));
+    QVERIFY(shelltest::WriteDoubleEntryFile(file));
+    const QString log = m_dir.filePath(QStringLiteral("read.log"));
+    const QString fileOption = QLatin1String("-cmd_file=") + file;
+    const QString logOption = QLatin1String("-log_file=") + log;
+    const QString exitOption = QStringLiteral("-cmd_exit=1");
+
+    QString reply;
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=get_tableinfo"), fileOption,
+                         QStringLiteral("-cmd_table=Transactions"), exitOption, logOption},
+                        &reply),
+             0);
+    QVERIFY2(reply.startsWith(QLatin1String("LineCount\t")), qPrintable(reply));
+    QVERIFY2(reply.contains(QLatin1String("\r\nTableNameXml\tTransactions\r\n")), qPrintable(reply));
+    QVERIFY2(!ReadLog(log).startsWith(QLatin1String("0")), qPrintable(ReadLog(log)));
+
+    // Row 0 of "get_line" names every column with its header.
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=get_line"), fileOption,
+                         QStringLiteral("-cmd_table=Transactions"), QStringLiteral("-cmd_row=0"),
+                         exitOption},
+                        &reply),
+             0);
+    QVERIFY2(reply.startsWith(QLatin1String("LineNum\t0\r\n")), qPrintable(reply));
+    QVERIFY2(reply.contains(QLatin1String("\r\nDescription\t")), qPrintable(reply));
+    const QString header =
+        reply.section(QLatin1String("\r\nDescription\t"), 1).section(QLatin1String("\r\n"), 0, 0);
+    QVERIFY(!header.isEmpty());
+
+    // "get_cell" of row 0 answers the same header, bare; the log of a success holds no error.
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=get_cell"), fileOption,
+                         QStringLiteral("-cmd_table=Transactions"), QStringLiteral("-cmd_row=0"),
+                         QStringLiteral("-cmd_column=Description"), exitOption, logOption},
+                        &reply),
+             0);
+    QCOMPARE(reply, header);
+    QVERIFY2(!ReadLog(log).contains(QLatin1String("COMMAND ERROR")), qPrintable(ReadLog(log)));
+
+    // An unknown table: error 6 as the exit code and on the log's first line.
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=get_cell"), fileOption,
+                         QStringLiteral("-cmd_table=Nope"), QStringLiteral("-cmd_row=1"),
+                         QStringLiteral("-cmd_column=Date"), exitOption, logOption}),
+             6);
+    const QString text = ReadLog(log);
+    const QString firstLine = text.section(QStringLiteral("\r\n"), 0, 0);
+    QVERIFY2(firstLine.startsWith(QLatin1String("006")), qPrintable(text));
+    QVERIFY2(firstLine.endsWith(QLatin1String("Table not found: Nope")), qPrintable(text));
+
+    // A password given along appears nowhere in the log, whatever happened.
+    const QString secret = QStringLiteral("Geheim-4711");
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=get_cell"),
+                         QLatin1String("-cmd_file=") + m_dir.filePath(QStringLiteral("none.ac2")),
+                         QStringLiteral("-cmd_table=Transactions"),
+                         QLatin1String("-cmd_pw=") + secret, exitOption, logOption}),
+             5);
+    QVERIFY2(ReadLog(log).startsWith(QLatin1String("005")), qPrintable(ReadLog(log)));
+    QVERIFY(!ReadLog(log).contains(secret));
+
+    // A fresh program has no last error.
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=get_lasterror"), exitOption}, &reply), 0);
+    QCOMPARE(reply, QStringLiteral("0\t\t\t"));
+    // The file was never left open or locked by the runs before.
+    QVERIFY(TransactionRows(file) >= 0);
+}
+
+// "import" and "deletelines" of a program started for the one command save the file.
+void TestPr2App::rowsChangedAsProcess()
+{
+    Pr2App application;
+    IsolateSettings();
+    RegisterContDoppia();
+    const QString file = m_dir.filePath(QStringLiteral("rows.ac2"));
+    QVERIFY(shelltest::WriteDoubleEntryFile(file));
+    const QString text = m_dir.filePath(QStringLiteral("rows.txt"));
+    {
+        QFile rows(text);
+        QVERIFY(rows.open(QIODevice::WriteOnly));
+        rows.write("Date\tDescription\t$$$\r\n2023-01-01\tOne\tx\r\n2023-01-02\tTwo\t\r\n"
+                   "2023-01-03\tThree\t\r\n");
+    }
+    // A new book's table starts with its rows (an empty one to type into).
+    const int start = TransactionRows(file);
+    QVERIFY(start >= 0);
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=import"), QLatin1String("-cmd_file=") + file,
+                         QStringLiteral("-cmd_table=Transactions"), QLatin1String("-cmd_p1=") + text,
+                         QStringLiteral("-cmd_exit=1")}),
+             0);
+    QCOMPARE(TransactionRows(file), start + 3);
+    // Row start + 2 (from 1) is "Two"; a count of 0 deletes that one row.
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=deletelines"), QLatin1String("-cmd_file=") + file,
+                         QStringLiteral("-cmd_table=Transactions"),
+                         QLatin1String("-cmd_p1=") + QString::number(start + 2),
+                         QStringLiteral("-cmd_p2=0"), QStringLiteral("-cmd_exit=1")}),
+             0);
+    QString reply;
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=get_cell"), QLatin1String("-cmd_file=") + file,
+                         QStringLiteral("-cmd_table=Transactions"),
+                         QLatin1String("-cmd_row=") + QString::number(start + 2),
+                         QStringLiteral("-cmd_column=Description"), QStringLiteral("-cmd_exit=1")},
+                        &reply),
+             0);
+    QCOMPARE(reply, QStringLiteral("Three"));
+    QCOMPARE(TransactionRows(file), start + 2);
+}
+
+// An import into a protected table exits with the refusal's code and leaves the file as it was.
+void TestPr2App::refusedImportAsProcess()
+{
+    Pr2App application;
+    IsolateSettings();
+    RegisterContDoppia();
+    const QString file = m_dir.filePath(QStringLiteral("protected.ac2"));
+    KivCartella *document = shelltest::NewDoubleEntryDocument();
+    QVERIFY(document);
+    KDTabDati *transactions = document->GetTabDati(103);
+    QVERIFY(transactions);
+    transactions->SetProtected(true);
+    QVERIFY(FileCartella::SaveAs(*document, file, false, false));
+    ToolMgr::GetCartMgr()->Release(document, false);
+    const QString text = m_dir.filePath(QStringLiteral("refused.txt"));
+    {
+        QFile rows(text);
+        QVERIFY(rows.open(QIODevice::WriteOnly));
+        rows.write("Description\nOne\n");
+    }
+    const QString log = m_dir.filePath(QStringLiteral("refused.log"));
+    const int start = TransactionRows(file);
+    QVERIFY(start >= 0);
+    QCOMPARE(RunProgram({QStringLiteral("-cmd=import"), QLatin1String("-cmd_file=") + file,
+                         QStringLiteral("-cmd_table=Transactions"), QLatin1String("-cmd_p1=") + text,
+                         QLatin1String("-log_file=") + log, QStringLiteral("-cmd_exit=1")}),
+             13);
+    QVERIFY2(ReadLog(log).startsWith(QLatin1String("013: ")), qPrintable(ReadLog(log)));
+    QCOMPARE(TransactionRows(file), start);
+}
+
+// A save the disk refuses exits with the write-failure code. The folder is made unwritable;
+// where even that does not stop this user (root without the immutable flag), there is nothing
+// to test.
+void TestPr2App::failedSaveAsProcess()
+{
+    Pr2App application;
+    IsolateSettings();
+    RegisterContDoppia();
+    const QString folder = m_dir.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QLatin1String("/books.ac2");
+    QVERIFY(shelltest::WriteDoubleEntryFile(file));
+    QFile::Permissions before = QFile::permissions(folder);
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    bool immutable = false;
+    const auto writable = [&folder]() {
+        QFile probe(folder + QLatin1String("/probe"));
+        const bool opened = probe.open(QIODevice::WriteOnly);
+        if (opened)
+            probe.remove();
+        return opened;
+    };
+    if (writable())
+        immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+    const bool canTest = !writable();
+    int code = -1;
+    if (canTest)
+        code = RunProgram({QStringLiteral("-cmd=file_save"), QLatin1String("-cmd_file=") + file,
+                           QStringLiteral("-cmd_exit=1")});
+    if (immutable)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    QFile::setPermissions(folder, before);
+    if (!canTest)
+        QSKIP("the folder cannot be made unwritable for this user");
+    QCOMPARE(code, 11);
 }
 
 QTEST_MAIN(TestPr2App)

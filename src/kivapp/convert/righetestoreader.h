@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cmdexecutehooks.h"
+
+// The text reading of the row import, installed for the external commands and the table
+// view: the options' text read with DefStrutDatiExport::LeggiRighe and turned into rows of the
+// table with the helpers beside it, in the order the import needs them. Stateless; one
+// program-wide instance.
+class RigheTestoReader final : public kiv::RowTextReader
+{
+public:
+    void ImportaComando(CCmdExecute &executor, CmdExecute_param &params) override;
+    [[nodiscard]] bool LeggiRighe(KDTabDati *table, DefStrutDatiExport &options, ListaRighe &rows,
+                                  bool &rowHook, QString &fileName) override;
+
+    // Installs the program-wide instance (CCmdExecute reads rows through it from then on).
+    static void Installa();
+    // Uninstalls it again (tests).
+    static void Disinstalla();
+};

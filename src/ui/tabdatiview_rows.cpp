@@ -1,0 +1,258 @@
+// The export of a table's rows to files and the import of rows from a text or the
+// clipboard.
+#include "tabdatiview.h"
+
+#include "appglobals.h"
+#include "appmsg.h"
+#include "areaselezione.h"
+#include "ccmdexecute.h"
+#include "cmdexecute_param.h"
+#include "convtotxt.h"
+#include "defstrutdatiexport.h"
+#include "dlgdatitab.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "localfileopener.h"
+#include "msgmgr.h"
+#include "userdialogs.h"
+#include "vistastampa.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QTextStream>
+
+#include <climits>
+
+namespace {
+
+QString OptionsSection(const KDTabDati *table)
+{
+    return QStringLiteral("TABELLA_") + QString::number(table->GetId());
+}
+
+// A file that could not be written, reported for no document: it lies outside it.
+void ReportNotWritten(const QString &fileName)
+{
+    MsgMgr *manager = ToolMgr::GetMsgMgr();
+    if (!manager)
+        return;
+    manager->SetMsgDisplay(true);
+    manager->AddMsgText(AppMsg(AppMsg::ERR_FILENONSCRIVE), fileName);
+}
+
+// Asked before an existing file is replaced; Cancel is the default.
+bool MayReplace(const QString &typedName, const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return true;
+    const QString question = typedName + QLatin1String("\n\r  ") +
+                             AppMsg(AppMsg::ERR_FILEGIAESISTERISCRIVI).GetText();
+    return kiv::GetUserDialogs().Ask(question, kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel,
+                                     kiv::UserDialogs::Cancel) == kiv::UserDialogs::Ok;
+}
+
+TabDatiView::TxtExportDialog &TxtExportDialogHook()
+{
+    static TabDatiView::TxtExportDialog dialog = [](DefStrutDatiExport &options,
+                                                    TabDatiView *view) {
+        DlgDatiTabExport dialog(options, view);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return dialog;
+}
+
+TabDatiView::TxtImportDialog &TxtImportDialogHook()
+{
+    static TabDatiView::TxtImportDialog dialog = [](DefStrutDatiExport &options,
+                                                    TabDatiView *view) {
+        DlgDatiTabImport dialog(options, view);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return dialog;
+}
+
+TabDatiView::ConvertOptionsDialog &ConvertOptionsDialogHook()
+{
+    static TabDatiView::ConvertOptionsDialog dialog = [](TabDatiView::RigheExportOpzioni &options,
+                                                         TabDatiView *view) {
+        DlgConvertToBase dialog(QObject::tr("Export rows"), options.nomeFile,
+                                options.apriDopoExport, view);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return dialog;
+}
+
+} // namespace
+
+TabDatiView::TxtExportDialog TabDatiView::SetTxtExportDialog(TxtExportDialog dialog)
+{
+    TxtExportDialog previous = std::move(TxtExportDialogHook());
+    TxtExportDialogHook() = std::move(dialog);
+    return previous;
+}
+
+TabDatiView::TxtImportDialog TabDatiView::SetTxtImportDialog(TxtImportDialog dialog)
+{
+    TxtImportDialog previous = std::move(TxtImportDialogHook());
+    TxtImportDialogHook() = std::move(dialog);
+    return previous;
+}
+
+TabDatiView::ConvertOptionsDialog TabDatiView::SetConvertOptionsDialog(ConvertOptionsDialog dialog)
+{
+    ConvertOptionsDialog previous = std::move(ConvertOptionsDialogHook());
+    ConvertOptionsDialogHook() = std::move(dialog);
+    return previous;
+}
+
+void TabDatiView::RigheEsportaTxt()
+{
+    if (!HasTable())
+        return;
+    KDTabDati *table = unit.data();
+    KivCartella *document = table->GetDocument();
+    if (!document)
+        return;
+    DefStrutDatiExport options;
+    options.LeggiDaDocumento(document, OptionsSection(table), QStringLiteral("DatiExport"));
+    options.csFileName = QFileInfo(document->GetTitle(true)).completeBaseName() +
+                         QLatin1Char('.') + table->GetDisplayName() + QLatin1String(".txt");
+
+    const AreaSelezione area = selectionArea();
+    if (!area.IsContigua()) {
+        if (MsgMgr *manager = ToolMgr::GetMsgMgr())
+            manager->AddMsg(AppMsg(AppMsg::ERR_SELEZIONENONCONTIGUA));
+        return;
+    }
+    options.soloSelezione = !(area.selezione.isEmpty() || area.IsCellaSingola());
+
+    const TxtExportDialog dialog = TxtExportDialogHook();
+    if (!dialog || !dialog(options, this))
+        return;
+    if (options.SalvaInDocumento(document, OptionsSection(table), QStringLiteral("DatiExport")))
+        table->SetModified(true);
+    if (options.formato == 0)
+        return;
+
+    const QString fileName = document->AggiungiPathCartella(options.csFileName);
+    if (!MayReplace(options.csFileName, fileName))
+        return;
+
+    ConvToTxt_Parametri params;
+    params.esportaComeDati = true;
+    params.titoliColonne = options.conTitoliColonne;
+    params.soloColonneVisibili = options.soloColonneVisibili;
+    params.colonne = currentViewColumns();
+    if (options.soloSelezione) {
+        const VistaStampa range = selectionRange();
+        params.conArea = true;
+        params.primaRiga = range.PrimaRiga;
+        params.ultimaRiga = range.UltimaRiga;
+        params.primaColonna = 0;
+        params.ultimaColonna = INT_MAX;
+        if (!area.RigheIntere()) {
+            // The positions count the shown columns: the list must be the shown one.
+            params.colonne = range.Colonne;
+            params.soloColonneVisibili = true;
+            params.primaColonna = range.PrimaColonna;
+            params.ultimaColonna = range.UltimaColonna;
+        }
+    }
+
+    // Written beside the target and put in its place at the end: a failure leaves an existing
+    // file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ReportNotWritten(fileName);
+        return;
+    }
+    QTextStream out(&file);
+    out.setCodec(options.unicode ? QTextCodec::codecForName("UTF-8")
+                                 : QTextCodec::codecForLocale());
+    out.setGenerateByteOrderMark(false);
+    ConvToTxt(*table, params, options.formato, out);
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.commit()) {
+        ReportNotWritten(fileName);
+        return;
+    }
+    if (options.apriDopoExport)
+        kiv::OpenLocalFile(fileName);
+}
+
+// The writers of a table in these formats are not built; until they are, these exports stay
+// disabled in the menus and do nothing here. Each will create the table's exporter, load its
+// last options, run RigheEsportaPrepara and write through a temporary file.
+// TODO(issue 56): the Excel and HTML writers.
+void TabDatiView::RigheEsportaExcel() {}
+
+// TODO(issue 56): see RigheEsportaExcel.
+void TabDatiView::RigheEsportaHtml() {}
+
+// TODO(issue 55): the XML writer, with the single-table export and its options.
+void TabDatiView::RigheEsportaXml() {}
+
+// TODO(issue 57): the PDF writer.
+void TabDatiView::RigheEsportaPdf() {}
+
+bool TabDatiView::RigheEsportaPrepara(RigheExportOpzioni &options)
+{
+    if (!HasTable() || !unit->GetDocument())
+        return false;
+    RigheExportOpzioni copy = options;
+    const AreaSelezione area = selectionArea();
+    if (!area.IsContigua()) {
+        if (MsgMgr *manager = ToolMgr::GetMsgMgr())
+            manager->AddMsg(AppMsg(AppMsg::ERR_SELEZIONENONCONTIGUA));
+        return false;
+    }
+    const VistaStampa range = selectionRange();
+    copy.conArea = !range.TuttaTabella;
+    if (copy.conArea) {
+        copy.primaRiga = range.PrimaRiga;
+        copy.ultimaRiga = range.UltimaRiga;
+        copy.primaColonna = area.RigheIntere() ? 0 : range.PrimaColonna;
+        copy.ultimaColonna = area.RigheIntere() ? INT_MAX : range.UltimaColonna;
+    }
+    const ConvertOptionsDialog dialog = ConvertOptionsDialogHook();
+    if (!dialog || !dialog(copy, this))
+        return false;
+    options = copy;
+    return MayReplace(options.nomeFile, unit->GetDocument()->AggiungiPathCartella(options.nomeFile));
+}
+
+void TabDatiView::RigheImporta()
+{
+    if (!HasTable())
+        return;
+    KDTabDati *table = unit.data();
+    KivCartella *document = table->GetDocument();
+    if (!document)
+        return;
+    DefStrutDatiExport options;
+    options.LeggiDaDocumento(document, OptionsSection(table), QStringLiteral("DatiImport"));
+    const TxtImportDialog dialog = TxtImportDialogHook();
+    if (!dialog || !dialog(options, this))
+        return;
+    if (options.formato == 0)
+        return;
+    if (options.SalvaInDocumento(document, OptionsSection(table), QStringLiteral("DatiImport")))
+        table->SetModified(true);
+
+    if (!options.conTitoliColonne) {
+        // Without names in the text the fields go to the columns in the order the view shows
+        // them.
+        options.mappaColonne = ContCampo();
+        const StruVista shown = selectionRange().Colonne;
+        for (int i = 0; i < shown.GetCount(); ++i) {
+            const int id = shown.At(i).Number;
+            if (id >= 1)
+                options.mappaColonne.SetInt(i + 1, id);
+        }
+    }
+    CmdExecute_param params(document, table);
+    CCmdExecute executor;
+    executor.ImportaRighe(params, options);
+    document->UpdateTotals();
+}

@@ -1,0 +1,294 @@
+// The import of rows from a text into a table, as the "import" command and the table view run
+// it: header mapping, quoting, encodings, the insert position, date conversion, a missing file
+// and the single undo step.
+#include "kivtest.h"
+
+#include "appglobals.h"
+#include "ccmdexecute.h"
+#include "cmdexecute_param.h"
+#include "convtotxt.h"
+#include "defstrutdatiexport.h"
+#include "listarighe.h"
+#include "kivtestkind.h"
+#include "msgmgr.h"
+#include "righetestoreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+bool WriteBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Each row of 103 as its non-empty cells "Doc|Amount|Date|Notes", in table order.
+QStringList Rows(const KDTabDati *table)
+{
+    QStringList list;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QStringList cells;
+        for (int id : {KivTestKind::COL_DOC, KivTestKind::COL_AMOUNT, KivTestKind::COL_DATE,
+                       KivTestKind::COL_NOTES}) {
+            QString text;
+            table->GetCampo(row, id, text);
+            cells << text;
+        }
+        list << cells.join(QLatin1Char('|'));
+    }
+    return list;
+}
+
+} // namespace
+
+class TestImportaRighe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        KIV_TEST_INIT();
+        QVERIFY(m_dir.isValid());
+    }
+    void init()
+    {
+        QVERIFY(CreateAppGlobals());
+        ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+        RigheTestoReader::Installa();
+    }
+    void cleanup()
+    {
+        RigheTestoReader::Disinstalla();
+        DeleteAppGlobals();
+    }
+
+    void importCommand_data();
+    void importCommand();
+    void missingFile();
+    void oneUndoStep();
+    void rowHookOnEveryNewRow();
+    void exportReadsBack_data();
+    void exportReadsBack();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestImportaRighe::importCommand_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("formato");
+    QTest::addColumn<bool>("unicode");
+    QTest::addColumn<QString>("p2");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("messages"); // extra texts of "Column not found"
+    // The table starts with one row "0||| old".
+    QTest::newRow("header with $$$, appended")
+        << QByteArray("Date\tNotes\t$$$\tAmount\r\n2023-01-31\tRent\tx\t10.5\r\n"
+                      "20230201\tFood\t\t-3\r\n")
+        << 1 << true << ""
+        << QStringList{"0|||old", "|10.50|20230131|Rent", "|-3.00|20230201|Food"}
+        << QStringList();
+    QTest::newRow("unknown header: one message, the rest imports")
+        << QByteArray("Doc\tSaldo\tNotes\n7\t99\tx\n8\t98\ty\n") << 1 << true << ""
+        << QStringList{"0|||old", "7|||x", "8|||y"} << QStringList{"Saldo"};
+    QTest::newRow("cmd_p2 1 inserts before the first row")
+        << QByteArray("Doc\n5\n6\n") << 1 << true << "1"
+        << QStringList{"5|||", "6|||", "0|||old"} << QStringList();
+    QTest::newRow("cmd_p2 past the end appends")
+        << QByteArray("Doc\n5\n") << 1 << true << "9" << QStringList{"0|||old", "5|||"}
+        << QStringList();
+    // Format 3 without a locale record separates with ";".
+    QTest::newRow("quoted separator kept without quotes")
+        << QByteArray("Doc;Notes\n1;\"a;b\"\n") << 3 << true << ""
+        << QStringList{"0|||old", "1|||a;b"} << QStringList();
+    QTest::newRow("byte-order mark wins over UTF-8 off")
+        << QByteArray("\xEF\xBB\xBF" "Notes\nCaf\xC3\xA9\n") << 1 << false << ""
+        << QStringList{"0|||old", QStringLiteral("|||Caf\u00e9")} << QStringList();
+    // Only eight digits make a date of the tab-file form; "31.1.23" has six.
+    QTest::newRow("dates of format 1")
+        << QByteArray("Doc\tDate\n1\t2023-01-31\n2\t31.1.23\n") << 1 << true << ""
+        << QStringList{"0|||old", "1||20230131|", "2|||"} << QStringList();
+    QTest::newRow("a line of separators is a row without values")
+        << QByteArray("Doc\tNotes\n\t\n3\tz\n") << 1 << true << ""
+        << QStringList{"0|||old", "|||", "3|||z"} << QStringList();
+}
+
+void TestImportaRighe::importCommand()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, formato);
+    QFETCH(bool, unicode);
+    QFETCH(QString, p2);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, messages);
+    const QString file = m_dir.filePath(QStringLiteral("righe é.txt"));
+    QVERIFY(WriteBytes(file, bytes));
+    KivTestDocument doc;
+    QVERIFY(doc.created);
+    doc.SetColumnRows(KivTestKind::COL_DOC, {QStringLiteral("0")});
+    QString old = QStringLiteral("old");
+    QVERIFY(doc.mov->SetCampo(0, KivTestKind::COL_NOTES, old));
+
+    CCmdExecute executor;
+    CmdExecute_param p(&doc.document, doc.mov);
+    p.cmd_p2 = p2;
+    DefStrutDatiExport options;
+    options.csFileName = file;
+    options.formato = formato;
+    options.unicode = unicode;
+    executor.ImportaRighe(p, options);
+    QCOMPARE(p.errorCode, 0);
+    QCOMPARE(Rows(doc.mov), rows);
+
+    MsgMgr *manager = ToolMgr::GetMsgMgr();
+    QStringList notFound;
+    for (qulonglong id : manager->GetMessageIds()) {
+        const MsgMgrMessage message = manager->GetMessage(id);
+        if (message.msgId == QLatin1String("AppMsg::ERR_CAMPONONTROVATO"))
+            notFound << message.extraText;
+    }
+    QCOMPARE(notFound, messages);
+}
+
+// A missing file names its absolute path in error 5 and changes nothing.
+void TestImportaRighe::missingFile()
+{
+    KivTestDocument doc;
+    QVERIFY(doc.created);
+    doc.SetColumnRows(KivTestKind::COL_DOC, {QStringLiteral("0")});
+    // A relative name is taken from the document's folder.
+    QVERIFY(doc.document.SetDefaultDirectory(m_dir.path()));
+    CCmdExecute executor;
+    CmdExecute_param p(&doc.document, doc.mov);
+    DefStrutDatiExport options;
+    options.csFileName = QStringLiteral("no such rows.txt");
+    executor.ImportaRighe(p, options);
+    const QString absolute = m_dir.filePath(QStringLiteral("no such rows.txt"));
+    QCOMPARE(p.errorCode, 5);
+    QCOMPARE(p.errorText, QLatin1String("005: COMMAND ERROR:File not found: ") + absolute);
+    QVERIFY(ToolMgr::GetMsgMgr()->GetMessagesText().contains(QStringLiteral("File not found")));
+    QCOMPARE(doc.mov->GetRowCount(), 1);
+
+    // An empty name fails the same way, without the reader's message.
+    ToolMgr::GetMsgMgr()->ClearList(nullptr, true);
+    CmdExecute_param q(&doc.document, doc.mov);
+    DefStrutDatiExport none;
+    executor.ImportaRighe(q, none);
+    QCOMPARE(q.errorCode, 5);
+    QCOMPARE(ToolMgr::GetMsgMgr()->GetMessageCount(), 0);
+}
+
+// Through the command: the rows go in as one step "Import", and undoing it leaves the table
+// as it was.
+void TestImportaRighe::oneUndoStep()
+{
+    const QString file = m_dir.filePath(QStringLiteral("undo.txt"));
+    QVERIFY(WriteBytes(file, "Doc\tNotes\n1\ta\n2\tb\n3\tc\n"));
+    KivTestDocument doc;
+    QVERIFY(doc.created);
+    doc.document.GetStoriaUndo().SetMaxUndo(10);
+    doc.SetColumnRows(KivTestKind::COL_DOC, {QStringLiteral("0")});
+    const QStringList before = Rows(doc.mov);
+    CCmdExecute executor;
+    CmdExecute_param p(&doc.document, nullptr);
+    p.cmd = QStringLiteral("import");
+    p.cmd_table = QStringLiteral("Transactions");
+    p.cmd_p1 = file;
+    executor.EseguiComando(p);
+    QCOMPARE(p.errorCode, 0);
+    QCOMPARE(doc.mov->GetRowCount(), 4);
+    StoriaUndo &history = doc.document.GetStoriaUndo();
+    QCOMPARE(history.GetUndoCount(), 1);
+    QCOMPARE(history.UndoCaption(), QStringLiteral("Import"));
+    QVERIFY(history.Undo());
+    QCOMPARE(Rows(doc.mov), before);
+}
+
+// The letter A of cmd_op lets the document complete every new row, and only the new ones.
+void TestImportaRighe::rowHookOnEveryNewRow()
+{
+    const QString file = m_dir.filePath(QStringLiteral("hook.txt"));
+    QVERIFY(WriteBytes(file, "Doc\n1\n2\n"));
+    for (const QString &letters : {QStringLiteral("A"), QString()}) {
+        KivTestDocument doc;
+        QVERIFY(doc.created);
+        doc.SetColumnRows(KivTestKind::COL_DOC, {QStringLiteral("0")});
+        doc.kind->log.clear();
+        CCmdExecute executor;
+        CmdExecute_param p(&doc.document, nullptr);
+        p.cmd = QStringLiteral("import");
+        p.cmd_table = QStringLiteral("Transactions");
+        p.cmd_p1 = file;
+        p.cmd_p2 = QStringLiteral("1");
+        p.cmd_op = letters;
+        executor.EseguiComando(p);
+        const QStringList changed = doc.kind->log.filter(QStringLiteral("changed"));
+        if (letters.isEmpty())
+            QCOMPARE(changed, QStringList());
+        else
+            QCOMPARE(changed, (QStringList{"changed 103 0 0", "changed 103 1 0"}));
+    }
+}
+
+void TestImportaRighe::exportReadsBack_data()
+{
+    QTest::addColumn<int>("formato");
+    QTest::newRow("1 tab") << 1;
+    QTest::newRow("2 comma") << 2;
+    QTest::newRow("3 semicolon") << 3;
+}
+
+// What the text writer writes, the row import reads back: separators, double quotes and
+// accented letters inside values, empty cells, a date and an amount. (Control characters such
+// as a TAB inside a value do not come back: the import drops them from texts.)
+void TestImportaRighe::exportReadsBack()
+{
+    QFETCH(int, formato);
+    KivTestDocument source;
+    QVERIFY(source.created);
+    const QStringList notes{QStringLiteral("a;b, c"), QStringLiteral("say \"caf\u00e9\""),
+                            QString(), QStringLiteral("plain")};
+    source.SetColumnRows(KivTestKind::COL_NOTES, notes);
+    QString date = QStringLiteral("20230131");
+    QVERIFY(source.mov->SetCampo(0, KivTestKind::COL_DATE, date));
+    QString amount = QStringLiteral("-1234.50");
+    QVERIFY(source.mov->SetCampo(1, KivTestKind::COL_AMOUNT, amount));
+
+    const QString file = m_dir.filePath(QStringLiteral("round trip %1.txt").arg(formato));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QTextStream stream(&out);
+        stream.setCodec("UTF-8");
+        ConvToTxt(*source.mov, ConvToTxt_Parametri(), formato, stream);
+    }
+    // A fresh record writes UTF-8: the accented letter is its two bytes.
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.contains("caf\xC3\xA9"));
+    QVERIFY(bytes.startsWith("Doc"));
+    QVERIFY(bytes.endsWith("\r\n"));
+
+    KivTestDocument target;
+    QVERIFY(target.created);
+    target.mov->SetRighe(ListaRighe());
+    CCmdExecute executor;
+    CmdExecute_param p(&target.document, target.mov);
+    DefStrutDatiExport options;
+    options.csFileName = file;
+    options.formato = formato;
+    executor.ImportaRighe(p, options);
+    QCOMPARE(p.errorCode, 0);
+    QCOMPARE(Rows(target.mov), Rows(source.mov));
+}
+
+QTEST_GUILESS_MAIN(TestImportaRighe)
+#include "tst_importarighe.moc"

@@ -1,0 +1,227 @@
+// The accounting report and the balance and card queries on a large book (bigledger.h: 1,000
+// accounts, 100,000 transactions), saved, opened again and rechecked so that they run on a
+// loaded document: the double-entry report by quarters with a total column and over the whole
+// period, the row selection alone, and on a journal built once the balance of one account, of
+// a group, and the card of the busiest account. The journal build is timed apart, as every
+// report run builds its own. Prints the median of several runs in milliseconds.
+#include "accountingreportvarianti.h"
+#include "appglobals.h"
+#include "benchutil.h"
+#include "bigledger.h"
+#include "columnids.h"
+#include "contcampo.h"
+#include "contdoppia.h"
+#include "filecartella.h"
+#include "journaltransactions.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "kivclock.h"
+#include "listarighe.h"
+#include "msgmgr.h"
+#include "prospettoparam.h"
+#include "queryconti.h"
+#include "tiporiga.h"
+
+#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRuns = 5;
+
+QString Balance(const ContCampo &sums)
+{
+    QString text;
+    sums.GetString(QueryConti::ColSaldo, text);
+    return text.isEmpty() ? QStringLiteral("none") : text;
+}
+
+// The report marks the rows it keeps in this column.
+constexpr int KeepRowsColumn = 1019;
+
+ContDoppia *LogicOf(KivCartella *document)
+{
+    return document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+}
+
+// The account the most transaction rows post to, debit or credit.
+QString BusiestAccount(const KDTabDati *transactions)
+{
+    QHash<QString, int> counts;
+    const ListaRighe &rows = transactions->GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        for (int column : {kiv::col::Transactions::AccountDebit,
+                           kiv::col::Transactions::AccountCredit}) {
+            const QString id = rows.At(i).GetCampo(column);
+            if (!id.isEmpty())
+                ++counts[id];
+        }
+    }
+    QString busiest;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (busiest.isEmpty() || it.value() > counts.value(busiest) ||
+            (it.value() == counts.value(busiest) && it.key() < busiest))
+            busiest = it.key();
+    }
+    return busiest;
+}
+
+ProspettoParam Quarters()
+{
+    ProspettoParam parameters;
+    parameters.paramContiPeriodo.tipoSuddivisione = 1;
+    parameters.paramContiPeriodo.contiPeriodiNrMesi = 3;
+    parameters.paramContiPeriodo.maxNrPeriodi = 12;
+    parameters.paramContiPeriodo.colonnaTotalePeriodi = true;
+    return parameters;
+}
+
+ProspettoParam WholePeriod()
+{
+    ProspettoParam parameters;
+    parameters.paramContiPeriodo.tipoSuddivisione = 0;
+    return parameters;
+}
+
+// The journal options the report sets before every build.
+void BuildJournal(JournalTransactions &journal, ContBase *accounting)
+{
+    journal.Reset();
+    JournalTransactionsParam &options = journal.Param();
+    options.addOpeningAmounts = true;
+    options.addTransactions = true;
+    options.addSegmenti = true;
+    options.addSeparateLineForCostCenters = true;
+    options.addBudget = false;
+    options.addAccountInfo = true;
+    options.includiAnnoPrecedente = true;
+    journal.CreateJournal(accounting);
+}
+
+QueryContiOpzioni Selector(const QString &selector, bool carryForward = false)
+{
+    QueryContiOpzioni options;
+    options.selettore = selector;
+    options.rigaRiporto = carryForward;
+    options.rigaTotali = carryForward;
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    kiv::PinLocalTimeZone();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (!CreateAppGlobals())
+        return 1;
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    RegisterContDoppia();
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bigledger.ac2"));
+    {
+        ContDoppia *logic = bigledger::NewBook();
+        if (!logic)
+            return 1;
+        KivCartella *document = logic->GetDocument();
+        logic->RecheckAll();
+        if (!FileCartella::SaveAs(*document, path, false, false))
+            return 2;
+        manager->Release(document, false);
+    }
+
+    KivCartella *opened = manager->ApriFile(path, QString(), false, false, false, false, true);
+    ContDoppia *logic = LogicOf(opened);
+    if (!logic)
+        return 3;
+    ToolMgr::GetMsgMgr()->ClearList(false);
+    logic->RecheckAll();
+    const QString busiest = BusiestAccount(logic->GetTabMovimenti());
+
+    bool ok = true;
+    int quarterRows = 0;
+    const double quartersMs = bench::MedianMs(kRuns, [&] {
+        AccountingReportDoppia report(logic, Quarters());
+        ok = report.Esegui() && ok;
+        quarterRows = report.GetTabellaConti() ? report.GetTabellaConti()->GetRowCount() : 0;
+    });
+    int wholeRows = 0;
+    const double wholeMs = bench::MedianMs(kRuns, [&] {
+        AccountingReportDoppia report(logic, WholePeriod());
+        ok = report.Esegui() && ok;
+        wholeRows = report.GetTabellaConti() ? report.GetTabellaConti()->GetRowCount() : 0;
+    });
+
+    // The row selection alone, on a freshly computed quarterly table each run, marked as a run
+    // of the report marks it.
+    QVector<double> selectionMs;
+    for (int run = 0; run < kRuns; ++run) {
+        AccountingReportDoppia report(logic, Quarters());
+        ok = report.ComputeReport() && ok;
+        KDTabDati *accounts = report.GetTabellaConti();
+        if (!accounts) {
+            ok = false;
+            break;
+        }
+        ListaRighe rows = accounts->GetRighe();
+        rows.RemoveCampoAll(KeepRowsColumn);
+        accounts->SetRighe(rows);
+        report.PreparaRighe(accounts, true, false,
+                            !report.GetParametri().opzioneEscludiGruppiSenzaConti, false, true);
+        QElapsedTimer timer;
+        timer.start();
+        report.CompilaRighe(accounts);
+        selectionMs.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+
+    JournalTransactions journal(logic);
+    const double journalMs = bench::MedianMs(kRuns, [&] { BuildJournal(journal, logic); });
+    const QueryConti query(&journal);
+
+    ContCampo accountSums;
+    const double balanceMs =
+        bench::MedianMs(kRuns, [&] { accountSums = query.GetSaldi(Selector(busiest)); });
+    ContCampo groupSums;
+    const QString group = QStringLiteral("Gr=T3");
+    const double groupMs =
+        bench::MedianMs(kRuns, [&] { groupSums = query.GetSaldi(Selector(group)); });
+    ListaRighe card;
+    const double cardMs =
+        bench::MedianMs(kRuns, [&] { card = query.SchedaConto(Selector(busiest, true)); });
+
+    std::printf("accounting report on %d accounts, %d transactions (saved, reopened, rechecked; "
+                "journal %d rows)\n",
+                logic->GetTabConti()->GetRowCount(), logic->GetTabMovimenti()->GetRowCount(),
+                journal.GetRighe().GetCount());
+    std::printf("  Esegui by quarters with total   %9.1f ms  (limit 18000 ms, target 240 ms; "
+                "table 151 %d rows)\n",
+                quartersMs, quarterRows);
+    std::printf("  Esegui whole period             %9.1f ms  (target 240 ms; table 151 %d rows)\n",
+                wholeMs, wholeRows);
+    std::printf("  CompilaRighe alone (quarters)   %9.1f ms\n",
+                selectionMs.isEmpty() ? -1.0 : bench::Median(selectionMs));
+    std::printf("  Journal build alone             %9.1f ms\n", journalMs);
+    std::printf("  GetSaldi \"%s\"               %9.1f ms  (target 10 ms; balance %s)\n",
+                qPrintable(busiest), balanceMs,
+                qPrintable(Balance(accountSums)));
+    std::printf("  GetSaldi \"%s\"                %9.1f ms  (target 10 ms; balance %s)\n",
+                qPrintable(group), groupMs, qPrintable(Balance(groupSums)));
+    std::printf("  SchedaConto \"%s\"            %9.1f ms  (target 30 ms; %d card rows)\n",
+                qPrintable(busiest), cardMs, card.GetCount());
+    if (!ok)
+        std::printf("  A REPORT RUN FAILED\n");
+
+    opened->SetModified(false);
+    manager->Release(opened, false);
+    DeleteAppGlobals();
+    return ok ? 0 : 4;
+}

@@ -10,6 +10,7 @@
 #include "scripteddialogs.h"
 #include "yearfixture.h"
 
+#include "applocaleinfo.h"
 #include "cambibasewindow.h"
 #include "cassabasewindow.h"
 #include "cd_riportasaldi_parametri.h"
@@ -33,6 +34,7 @@
 #include "tabdatiview.h"
 #include "userdialogs.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QLabel>
 #include <QListView>

@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kDefaultHeaderPoints = 10;
-constexpr int kWeightBold = 75;
+constexpr int kModelWeightBold = 75;
 // The row flag byte carries the page break in its lowest bit; the other bits are left alone.
 constexpr quint8 kPageBreakBit = 0x01;
 
@@ -82,7 +82,7 @@ void SetRowPageBreak(TipoRiga &row, bool on)
 }
 
 // Advances the running progress operation; false once the user cancelled.
-bool ProgressStep()
+bool ModelProgressStep()
 {
     WaitTool *tool = WaitTool::Instance();
     return !tool || tool->Step(1L);
@@ -540,7 +540,7 @@ QVariant KivTableModel::headerData(int section, Qt::Orientation orientation, int
         if (stored->GetProtezione() != 0)
             font.setItalic(true);
         if (stored->GetStato() != 0)
-            font.setWeight(kWeightBold);
+            font.setWeight(kModelWeightBold);
         if (stored->GetRigaOrigine() >= 0)
             font.setUnderline(true);
         return font;
@@ -862,7 +862,7 @@ void KivTableModel::ClearCells(const QModelIndexList &indexes, int undoText)
         }
         // A refused clear has been reported by the table; the other cells go on.
         table->SetCampoInRiga(work, definition.Number, QString());
-        if (!ProgressStep())
+        if (!ModelProgressStep())
             break;
     }
     if (current >= 0)

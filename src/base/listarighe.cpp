@@ -15,7 +15,7 @@
 namespace {
 
 // One progress step; false once the user cancelled. Without a service nothing cancels.
-bool ProgressStep()
+bool ListProgressStep()
 {
     WaitTool *tool = WaitTool::Instance();
     return !tool || tool->Step();
@@ -401,7 +401,7 @@ bool ListaRighe::Extract(const StruRigheEstrai &condition)
             ++kept;
         }
         ++examined;
-        if (!ProgressStep())
+        if (!ListProgressStep())
             break;
     }
     // Cancelled: the rows not yet examined stay, after the kept ones.
@@ -439,7 +439,7 @@ void ListaRighe::ExtractTo(const StruRigheEstrai &condition, ListaRighe &out) co
             copy.SetRigaOrigine(i);
             copy.SetNumero(++out.m_contatore);
         }
-        if (!ProgressStep())
+        if (!ListProgressStep())
             break;
     }
 }

@@ -14,7 +14,7 @@
 namespace {
 
 // Undo and redo never stop half way: the answer of a progress step is not consulted.
-void ProgressStep()
+void UndoOpProgressStep()
 {
     if (WaitTool *tool = WaitTool::Instance())
         tool->Step();
@@ -230,12 +230,12 @@ void OperazioneUndo::RunRowsDeleted(KDTabDati *table)
     for (int i = 0; i < n; ++i) {
         // Row numbers are kept: a redo and a later undo see the same rows again.
         rows.InsertAt(at + i, TipoRiga(m_savedRows.At(i), 0), false);
-        ProgressStep();
+        UndoOpProgressStep();
     }
     PutRowsWithReset(table, rows);
     for (int i = 0; i < n; ++i) {
         CallRowEntered(table, at + i);
-        ProgressStep();
+        UndoOpProgressStep();
     }
 }
 
@@ -251,7 +251,7 @@ void OperazioneUndo::RunRowsInserted(KDTabDati *table)
     const bool justMade = MakeCounter(RIGHE_CANCELLATE, m_row, 1);
     WaitToolOperation progress(RestoreTitle(), 2L * qMax(m_count, 0) + 2);
     if (justMade) {
-        ProgressStep();
+        UndoOpProgressStep();
         const ListaRighe &current = table->GetRighe();
         for (int i = 0; i < n; ++i)
             m_counter->AddSavedRow(current.At(first + i), first + i);
@@ -262,7 +262,7 @@ void OperazioneUndo::RunRowsInserted(KDTabDati *table)
 
     for (int i = 0; i < n; ++i) {
         CallRowLeaving(table, first + i);
-        ProgressStep();
+        UndoOpProgressStep();
     }
     ListaRighe rows = table->GetRighe();
     for (int i = 0; i < n; ++i)
@@ -275,7 +275,7 @@ void OperazioneUndo::RunRowsChanged(KDTabDati *table)
     const int n = m_savedRows.GetCount();
     const bool justMade = MakeCounter(RIGHE_MODIFICATE, m_row, m_count);
     WaitToolOperation progress(RestoreTitle(), 2L * n);
-    ProgressStep();
+    UndoOpProgressStep();
     for (int i = n - 1; i >= 0; --i) {
         const int index = m_savedRows.At(i).GetTrailing();
         if (table->GetRighe().IsValidIndex(index))
@@ -287,7 +287,7 @@ void OperazioneUndo::RunRowsChanged(KDTabDati *table)
     QVector<int> replaced;
     replaced.reserve(n);
     for (int i = n - 1; i >= 0; --i) {
-        ProgressStep();
+        UndoOpProgressStep();
         const TipoRiga &saved = m_savedRows.At(i);
         const int index = saved.GetTrailing();
         if (!rows.IsValidIndex(index))
@@ -319,12 +319,12 @@ void OperazioneUndo::RunTable(KDTabDati *table, bool tellLogic)
         kiv::TableResetGuard reset(table);
         for (int row = 0; row < current; ++row) {
             CallRowLeaving(table, row);
-            ProgressStep();
+            UndoOpProgressStep();
         }
         table->SetRighe(m_savedRows);
         for (int row = 0; row < table->GetRowCount(); ++row) {
             CallRowEntered(table, row);
-            ProgressStep();
+            UndoOpProgressStep();
         }
     } else {
         kiv::TableResetGuard reset(table);
@@ -378,7 +378,7 @@ void OperazioneUndo::RunStyles(KDTabDati *table)
             rows.SetRiga(index, row);
             changed.append(index);
         }
-        ProgressStep();
+        UndoOpProgressStep();
     }
     if (changed.isEmpty())
         return;

@@ -19,7 +19,7 @@ int MaxUndoFromSettings()
 
 // The result of a step is deliberately not consulted: a cancel request must not leave a step
 // half undone.
-void ProgressStep()
+void HistoryProgressStep()
 {
     if (WaitTool *tool = WaitTool::Instance())
         tool->Step();
@@ -65,7 +65,7 @@ bool StoriaUndo::Undo()
         operation->Run();
         m_lastTable = operation->GetTable();
         m_lastPosition = operation->GetPosition();
-        ProgressStep();
+        HistoryProgressStep();
     }
     // Only a step whose first operation saved what it replaced can be redone.
     if (count > 0 && step->At(0)->GetCounter())
@@ -96,7 +96,7 @@ bool StoriaUndo::Redo()
             counter->Run();
         m_lastTable = operation->GetTable();
         m_lastPosition = operation->GetPosition();
-        ProgressStep();
+        HistoryProgressStep();
     }
     m_undo.push_front(std::move(step));
     emit undoChanged();

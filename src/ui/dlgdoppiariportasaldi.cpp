@@ -13,7 +13,7 @@
 
 namespace {
 
-QString Tr(const char *text)
+QString TrCarryForward(const char *text)
 {
     return QCoreApplication::translate("DlgDoppiaRiportaSaldi", text);
 }
@@ -31,12 +31,12 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri &params,
                                              QWidget *parent)
     : DlgBase(parent), m_params(params)
 {
-    setWindowTitle(Tr("Carry forward balances"));
+    setWindowTitle(TrCarryForward("Carry forward balances"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    form->addRow(Tr("Result to allocate"), new QLabel(result, this));
-    m_allocate = new QCheckBox(Tr("Allocate the result"), this);
+    form->addRow(TrCarryForward("Result to allocate"), new QLabel(result, this));
+    m_allocate = new QCheckBox(TrCarryForward("Allocate the result"), this);
     m_allocate->setChecked(params.allocate);
     form->addRow(m_allocate);
     const QString accounts[3] = {params.accountToAllocate1, params.accountToAllocate2,
@@ -50,10 +50,10 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri &params,
         amounts[0] = result;
     for (int i = 0; i < 3; ++i) {
         m_accounts[i] = new QLineEdit(accounts[i], this);
-        form->addRow(Tr("Allocation account %1").arg(i + 1), m_accounts[i]);
+        form->addRow(TrCarryForward("Allocation account %1").arg(i + 1), m_accounts[i]);
         m_amounts[i] = new QLineEdit(CStringW(amounts[i]).ConvSNumToNum(), this);
         m_amounts[i]->setAlignment(Qt::AlignRight);
-        form->addRow(Tr("Amount %1").arg(i + 1), m_amounts[i]);
+        form->addRow(TrCarryForward("Amount %1").arg(i + 1), m_amounts[i]);
     }
     const bool flags[6] = {params.carryBalanceSheet,    params.carryProfitLossStatement,
                            params.carryOffBalanceSheet, params.carryCostCenters1,
@@ -62,7 +62,7 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri &params,
                              "Off-balance sheet",  "Cost centres 1 (.)",
                              "Cost centres 2 (,)", "Cost centres 3 (;)"};
     for (int i = 0; i < 6; ++i) {
-        m_flags[i] = new QCheckBox(Tr(labels[i]), this);
+        m_flags[i] = new QCheckBox(TrCarryForward(labels[i]), this);
         m_flags[i]->setChecked(flags[i]);
         form->addRow(m_flags[i]);
     }

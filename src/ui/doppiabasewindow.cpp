@@ -31,14 +31,14 @@
 
 namespace {
 
-QString Tr(const char *text)
+QString TrDoppia(const char *text)
 {
     return QCoreApplication::translate("DoppiaBaseWindow", text);
 }
 
-const QString AccountingReportId = QStringLiteral("AccountingReport");
-const QString EnhancedId = QStringLiteral("ReportEnhancedSemplice");
-const QString EnhancedGroupsId = QStringLiteral("ReportEnhancedGruppiJC");
+const QString DoppiaAccountingReportId = QStringLiteral("AccountingReport");
+const QString DoppiaEnhancedId = QStringLiteral("ReportEnhancedSemplice");
+const QString DoppiaEnhancedGroupsId = QStringLiteral("ReportEnhancedGruppiJC");
 const QString SingleEntryJournalId = QStringLiteral("SingleEntryJournal");
 
 // The result of the year as the carry forward allocates it: with the other sign.
@@ -98,8 +98,8 @@ void DoppiaBaseWindow::buildExportMenu()
     // Called first by the base constructors, before this class exists.
     if (!GetBilancioAction())
         return;
-    GetBilancioAction()->setText(Tr("&Enhanced balance sheet..."));
-    GetBilancioGruppiAction()->setText(Tr("En&hanced balance sheet with groups..."));
+    GetBilancioAction()->setText(TrDoppia("&Enhanced balance sheet..."));
+    GetBilancioGruppiAction()->setText(TrDoppia("En&hanced balance sheet with groups..."));
 }
 
 bool DoppiaBaseWindow::OpenHelp()
@@ -121,9 +121,9 @@ IParametriEditor *DoppiaBaseWindow::PreferitiGetEditor(QString id)
     ContDoppia *cont = GetContDoppia();
     if (!cont)
         return ContaBaseWindow::PreferitiGetEditor(std::move(id));
-    if (id == AccountingReportId)
+    if (id == DoppiaAccountingReportId)
         return new DoppiaBaseProspettoEditor(cont);
-    if (id == EnhancedId || id == EnhancedGroupsId) {
+    if (id == DoppiaEnhancedId || id == DoppiaEnhancedGroupsId) {
         if (IReportCreator *creator = NewEnhancedReportCreator(*cont, id))
             return creator;
         return nullptr;
@@ -135,11 +135,11 @@ IParametriEditor *DoppiaBaseWindow::PreferitiGetEditor(QString id)
 
 bool DoppiaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag)
 {
-    if (id == AccountingReportId)
+    if (id == DoppiaAccountingReportId)
         return ResocontoVisualizza(std::move(nome), flag);
-    if (id == EnhancedGroupsId)
+    if (id == DoppiaEnhancedGroupsId)
         return BilancioConGruppiVisualizzaJC(std::move(nome), flag);
-    if (id == EnhancedId)
+    if (id == DoppiaEnhancedId)
         return BilancioVisualizza(std::move(nome), flag);
     // Its compositions are edited here, but nothing displays them.
     if (id == SingleEntryJournalId)
@@ -157,7 +157,7 @@ bool DoppiaBaseWindow::ResocontoVisualizza(QString nomePreferito, VisualizzaFlag
     ContDoppia *cont = GetContDoppia();
     if (!cont || accountingwindow::DatesMissing(*cont))
         return false;
-    IPreferiti store = cont->GetPreferiti(AccountingReportId);
+    IPreferiti store = cont->GetPreferiti(DoppiaAccountingReportId);
     ProspettoParam param;
     if (flag & 1) {
         DoppiaBaseProspettoEditor editor(cont);
@@ -172,7 +172,7 @@ bool DoppiaBaseWindow::ResocontoVisualizza(QString nomePreferito, VisualizzaFlag
         kiv::GetUserDialogs().Beep();
         return false;
     }
-    return accountingwindow::ShowReportTable(this, table, AccountingReportId, nomePreferito,
+    return accountingwindow::ShowReportTable(this, table, DoppiaAccountingReportId, nomePreferito,
                                              flag & 2) != nullptr;
 }
 
@@ -186,8 +186,8 @@ bool DoppiaBaseWindow::BilancioVisualizza(QString nomePreferito, VisualizzaFlags
     ContDoppia *cont = GetContDoppia();
     if (!cont || !GetCartella())
         return false;
-    return accountingwindow::ShowEnhancedReport(this, *cont, EnhancedId, std::move(nomePreferito),
-                                                flag);
+    return accountingwindow::ShowEnhancedReport(this, *cont, DoppiaEnhancedId,
+                                                std::move(nomePreferito), flag);
 }
 
 bool DoppiaBaseWindow::BilancioConGruppiVisualizza()
@@ -209,7 +209,7 @@ bool DoppiaBaseWindow::BilancioConGruppiVisualizzaJC(QString nomePreferito, Visu
         return false;
     if (cont->AddMissingSections())
         GetCartella()->SetModified(true);
-    return accountingwindow::ShowEnhancedReport(this, *cont, EnhancedGroupsId,
+    return accountingwindow::ShowEnhancedReport(this, *cont, DoppiaEnhancedGroupsId,
                                                 std::move(nomePreferito), flag);
 }
 

@@ -53,7 +53,7 @@ QString LastDirectory()
     return settings ? settings->OpenFileLastDirectory : QString();
 }
 
-QString Tr(const char *text)
+QString TrDataFile(const char *text)
 {
     return QCoreApplication::translate("KivDataWindow", text);
 }
@@ -203,8 +203,9 @@ void KivDataWindow::InviaFilePerMail()
     if (SendFileByMail(fileName, cartella->GetDatiBase().intestazione1))
         return;
     const QString text =
-        Tr("The installed mail program is incompatible with this program.") + QLatin1Char('\n') +
-        Tr("To send the file via mail, attach the file '%1' to the mail.").arg(fileName);
+        TrDataFile("The installed mail program is incompatible with this program.") +
+        QLatin1Char('\n') +
+        TrDataFile("To send the file via mail, attach the file '%1' to the mail.").arg(fileName);
     (void)kiv::GetUserDialogs().Ask(text, kiv::UserDialogs::Ok, kiv::UserDialogs::Ok, QString(),
                                     kiv::UserDialogs::Information);
 }

@@ -31,7 +31,7 @@ const QString SectionEmail = QStringLiteral("RUBR");
 const QString KeyEmail = QStringLiteral("LISTAEMAILS");
 const QString ItemDelimiter = QStringLiteral("Separatore");
 
-QString Tr(const char *text)
+QString TrRubr(const char *text)
 {
     return QCoreApplication::translate("RubrBaseWindow", text);
 }
@@ -113,9 +113,9 @@ void RubrBaseWindow::buildExportMenu()
     // Called a first time by the base constructor, before the menu exists.
     if (!m_menu)
         return;
-    m_menu->setTitle(Tr("Label&1"));
-    m_menuStampa->setTitle(Tr("Print Label"));
-    m_copyEmail->setText(Tr("Cop&y email list..."));
+    m_menu->setTitle(TrRubr("Label&1"));
+    m_menuStampa->setTitle(TrRubr("Print Label"));
+    m_copyEmail->setText(TrRubr("Cop&y email list..."));
 }
 
 bool RubrBaseWindow::OpenHelp()

@@ -6,7 +6,7 @@
 
 namespace {
 
-QString Tr(const char *text)
+QString TrShortcuts(const char *text)
 {
     return QCoreApplication::translate("HelpShortcuts", text);
 }
@@ -32,7 +32,7 @@ public:
         Line(QLatin1String("<td>") + second + QLatin1String("</td>"));
         Line(QStringLiteral("</tr>"));
     }
-    void Section(const char *title) { Header(Tr(title), Tr("Description")); }
+    void Section(const char *title) { Header(TrShortcuts(title), TrShortcuts("Description")); }
     // A key without text (a standard key the platform does not bind) shows as not assigned.
     void Row(const QString &keyText, const char *description)
     {
@@ -40,8 +40,8 @@ public:
         if (!keyText.isEmpty())
             Line(QLatin1String("<td class=\"keysequence\">") + keyText + QLatin1String("</td>"));
         else
-            Line(QLatin1String("<td>") + Tr("not assigned") + QLatin1String("</td>"));
-        Line(QLatin1String("<td>") + Tr(description) + QLatin1String("</td>"));
+            Line(QLatin1String("<td>") + TrShortcuts("not assigned") + QLatin1String("</td>"));
+        Line(QLatin1String("<td>") + TrShortcuts(description) + QLatin1String("</td>"));
         Line(QStringLiteral("</tr>"));
     }
     void Row(const QKeySequence &keys, const char *description) { Row(Native(keys), description); }
@@ -121,7 +121,7 @@ QString BuildShortcutPage()
     PageWriter w;
     w.Line(QStringLiteral("<html>"));
     w.Line(QStringLiteral("<head>"));
-    w.Line(QLatin1String("<title>") + Tr("Short-cut Keys") + QLatin1String("</title>"));
+    w.Line(QLatin1String("<title>") + TrShortcuts("Short-cut Keys") + QLatin1String("</title>"));
     w.Line(QStringLiteral("<style type=\"text/css\">"));
     w.Line(QStringLiteral(".header { font-weight: bold; }"));
     w.Line(QStringLiteral(".keysequence { font-weight: bold; padding-right: 1em;}"));
@@ -129,7 +129,7 @@ QString BuildShortcutPage()
     w.Line(QStringLiteral("</style>"));
     w.Line(QStringLiteral("</head>"));
     w.Line(QStringLiteral("<body>"));
-    w.Line(QLatin1String("<h1>") + Tr("Short-cut Keys") + QLatin1String("</h1>"));
+    w.Line(QLatin1String("<h1>") + TrShortcuts("Short-cut Keys") + QLatin1String("</h1>"));
     w.Line(QStringLiteral("<table>"));
 
     w.Section("Accounting Keys");
@@ -138,10 +138,10 @@ QString BuildShortcutPage()
     w.KindRow(ShortcutColumnFunction,
               "This key executes different functions depending on the column the user is "
               "working on. The functions are explained in the information window.");
-    w.Row(Native(QKeySequence(Qt::ALT)) + QLatin1Char(' ') + Tr("Left click"),
+    w.Row(Native(QKeySequence(Qt::ALT)) + QLatin1Char(' ') + TrShortcuts("Left click"),
           "Display the Extract rows table or the Account card table when clicking on an "
           "account number.");
-    w.Row(QStringLiteral(". (%1)").arg(Tr("Full stop/Period")),
+    w.Row(QStringLiteral(". (%1)").arg(TrShortcuts("Full stop/Period")),
           "On a date column insert the current date.");
 
     w.Section("Editing Keys");
@@ -151,7 +151,7 @@ QString BuildShortcutPage()
     w.Row(QKeySequence(Qt::SHIFT | Qt::Key_Tab),
           "Confirming keyed-in text and return to previous cell.");
     w.Row(QKeySequence(Qt::Key_F2), "Edit content of cell.");
-    w.Row(Tr("Double click"),
+    w.Row(TrShortcuts("Double click"),
           "Edit content of cell. Under the program options you can select to edit content of "
           "cell with a single click.");
     w.Row(QKeySequence(Qt::Key_Backspace, Qt::Key_Space),
@@ -228,8 +228,8 @@ QString BuildShortcutPage()
     w.Row(QKeySequence::Italic, "Italic text.");
     w.Row(QKeySequence::HelpContents, "View help.");
 
-    w.Header(Tr("Multimedia keyboard"), Tr("Is performed by"));
-    w.Row(Tr("Funtion key (eg. F6)"),
+    w.Header(TrShortcuts("Multimedia keyboard"), TrShortcuts("Is performed by"));
+    w.Row(TrShortcuts("Funtion key (eg. F6)"),
           "Press the fn key as well as the corresponding function key (e.g. Fn+F6).");
 
     w.Line(QStringLiteral("</table>"));
@@ -242,7 +242,7 @@ void ShowShortcutPage(QWidget *parent)
 {
     auto *viewer = new DlgHelpPageViewer(parent);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setWindowTitle(Tr("Short-cut Keys"));
+    viewer->setWindowTitle(TrShortcuts("Short-cut Keys"));
     viewer->setHtml(BuildShortcutPage());
     viewer->show();
 }

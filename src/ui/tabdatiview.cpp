@@ -52,12 +52,12 @@
 
 namespace {
 
-bool Matches(const QKeySequence &typed, const QKeySequence &key)
+bool KeyMatches(const QKeySequence &typed, const QKeySequence &key)
 {
     return typed.matches(key) == QKeySequence::ExactMatch;
 }
 
-QString Tr(const char *text)
+QString TrTabView(const char *text)
 {
     return QCoreApplication::translate("TabDatiView", text);
 }
@@ -99,7 +99,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
     auto makeButton = [this](const char *text, const char *tip) {
         auto *button = new QPushButton(QString::fromLatin1(text), topFrame);
         button->setFlat(true);
-        button->setToolTip(Tr(tip));
+        button->setToolTip(TrTabView(tip));
         button->hide();
         hlyFavoriti->addWidget(button);
         return button;
@@ -119,7 +119,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
 
     floatingBar = new QToolBar(tbvVista->viewport());
     floatingBar->hide();
-    accountCardAction = floatingBar->addAction(Tr("Account &cards..."));
+    accountCardAction = floatingBar->addAction(TrTabView("Account &cards..."));
     accountCardAction->setObjectName(QStringLiteral("creaSchedaContoTriggered"));
     connect(accountCardAction, &QAction::triggered, this, &TabDatiView::creaSchedaContoTriggered);
 
@@ -932,8 +932,8 @@ void TabDatiView::RecuperaInfo(InfoMessages &info)
     if (settings && settings->SumSelection && selectionCount > 1) {
         CStringW sum(selectionSum);
         sum.ConvSNumToNum();
-        info.SetSumText(Tr("Count: %1").arg(selectionCount) + QStringLiteral("     ") +
-                        Tr("Sum: %1").arg(QString(sum)));
+        info.SetSumText(TrTabView("Count: %1").arg(selectionCount) + QStringLiteral("     ") +
+                        TrTabView("Sum: %1").arg(QString(sum)));
     } else {
         info.SetSumText(status);
     }
@@ -1111,7 +1111,8 @@ void TabDatiView::tbrFloatingUpdate(bool &showFloatingBar)
         action->GetColumnKind(unit->GetId(), model->GetDefCampo(current.column()).Number);
     if (kind <= 0 || kind == 6)
         return;
-    accountCardAction->setText(kind == 7 ? Tr("&Open link") : Tr("Account &cards..."));
+    accountCardAction->setText(kind == 7 ? TrTabView("&Open link")
+                                         : TrTabView("Account &cards..."));
     showFloatingBar = true;
 }
 
@@ -1196,7 +1197,7 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &beforeEvent)
         }
         return;
     default:
-        startEdit = Matches(typed, ShortcutEditCell());
+        startEdit = KeyMatches(typed, ShortcutEditCell());
         break;
     }
 
@@ -1219,18 +1220,18 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &beforeEvent)
         beforeEvent.handled = true;
         return;
     }
-    if (Matches(typed, GetShortcut(ShortcutNextTable))) {
+    if (KeyMatches(typed, GetShortcut(ShortcutNextTable))) {
         emit gotoTab(true);
         beforeEvent.handled = true;
         return;
     }
-    if (Matches(typed, GetShortcut(ShortcutPreviousTable))) {
+    if (KeyMatches(typed, GetShortcut(ShortcutPreviousTable))) {
         emit gotoTab(false);
         beforeEvent.handled = true;
         return;
     }
-    const bool nextView = Matches(typed, GetShortcut(ShortcutNextView));
-    if (nextView || Matches(typed, GetShortcut(ShortcutPreviousView))) {
+    const bool nextView = KeyMatches(typed, GetShortcut(ShortcutNextView));
+    if (nextView || KeyMatches(typed, GetShortcut(ShortcutPreviousView))) {
         beforeEvent.handled = true;
         if (viewLabels.isEmpty())
             return;
@@ -1244,7 +1245,7 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &beforeEvent)
             vistaClicked(viewLabels.at(target));
         return;
     }
-    if (Matches(typed, GetShortcut(ShortcutCopyFromAboveNext))) {
+    if (KeyMatches(typed, GetShortcut(ShortcutCopyFromAboveNext))) {
         CampoRiprendiDaSopra();
         tbvVista->selectNextCell(KivTableView::Right);
         const QModelIndex now = tbvVista->currentIndex();
@@ -1440,12 +1441,12 @@ bool TabDatiView::eventFilter(QObject *watched, QEvent *event)
         return KivUnitView::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     const QKeySequence typed(int(key->modifiers()) | key->key());
-    if (Matches(typed, GetShortcut(ShortcutCopyFromAboveNext))) {
+    if (KeyMatches(typed, GetShortcut(ShortcutCopyFromAboveNext))) {
         CampoRiprendiDaSopraPoiNext();
         return true;
     }
-    const bool down = Matches(typed, GetShortcut(ShortcutRegionDown));
-    if (down || Matches(typed, GetShortcut(ShortcutRegionUp))) {
+    const bool down = KeyMatches(typed, GetShortcut(ShortcutRegionDown));
+    if (down || KeyMatches(typed, GetShortcut(ShortcutRegionUp))) {
         editBarEditor->deselect();
         emit editBarEditor->clickOk(nullptr);
         tbvVista->selectNextCell(down ? KivTableView::Down : KivTableView::Up);

@@ -11,6 +11,7 @@
 #include "yearfixture.h"
 
 #include "accountingreportengine.h"
+#include "applocaleinfo.h"
 #include "cambibasewindow.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
@@ -38,6 +39,7 @@
 #include "tabdatiview.h"
 #include "userdialogs.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QProcess>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@ namespace {
 
 // Codes in ascending order. The texts are the English source texts exactly as translators
 // know them: their misspellings are part of the text and of its translations.
-constexpr MsgCatalogueEntry kEntries[] = {
+constexpr MsgCatalogueEntry kCassaTextEntries[] = {
     {0, "CONTI_CONTOCASSA", "AAAA;Account", nullptr},
     {1, "CD_CONTI_CAT", "Category;Category", nullptr},
     {2, "CD_CONTI_ID_CONTO_DOPPIA", "Category2;Category2", nullptr},
@@ -23,16 +23,16 @@ constexpr MsgCatalogueEntry kEntries[] = {
     {15, "CD_MOV_IMP_SALDO", "Balance;Balance", nullptr},
     {16, "CD_MOV_IMP_CONTO_DIVISA2", "AmountCurrency2;Amount", nullptr},
     {17, "CD_MOV_IMP_SALDO_DIVISA2", "BalanceCurrency2;Balance", nullptr},
-    {18, "CD_MOV_EXTRA_IMPORTO_CONTO", "AccountAmount;Account Amt.;Amount registered on the account",
-     nullptr},
+    {18, "CD_MOV_EXTRA_IMPORTO_CONTO",
+     "AccountAmount;Account Amt.;Amount registered on the account", nullptr},
     {19, "CD_MOV_EXTRA_IMPORTO_CAT", "CategoryAmount;Category Amt;Amount registred on the category",
      nullptr},
 };
-static_assert(MsgCatalogueIsAscending(kEntries), "catalogue codes must ascend");
+static_assert(MsgCatalogueIsAscending(kCassaTextEntries), "catalogue codes must ascend");
 
 } // namespace
 
 CassaText::CassaText(int code, int n)
 {
-    FillFromCatalogue("CassaText", kEntries, code, n);
+    FillFromCatalogue("CassaText", kCassaTextEntries, code, n);
 }

@@ -29,7 +29,7 @@ using namespace kiv::col;
 
 namespace {
 
-using T = TipoDatoCampo;
+using CassaField = TipoDatoCampo;
 
 enum Flag : unsigned
 {
@@ -53,7 +53,7 @@ constexpr int TableNumberBudget = 4;
 constexpr int TableNumberAccountCard = 8;
 
 // The two empty rows around the cash account row stay free of the row commands.
-constexpr int ProtectionKeptFree = 4;
+constexpr int kCassaProtectionKeptFree = 4;
 
 // Views of the cash-book tables.
 constexpr int ViewBase = 1;
@@ -92,7 +92,7 @@ TipoDefCampo MakeColumn(const MsgBase &names, int id, int type, int width, unsig
         dataType.Rounding = roundings.document;
     else if (dec == DecCur2)
         dataType.Rounding = roundings.currency2;
-    else if (type == T::Number)
+    else if (type == CassaField::Number)
         dataType.SetDecimals(dec);
     if (flags & Upper)
         dataType.AllCaps = true;
@@ -109,14 +109,6 @@ TipoDefCampo MakeColumn(const MsgBase &names, int id, int type, int width, unsig
     definition.Visible = (flags & Hidden) == 0;
     return definition;
 }
-
-using kiv::MakeCalculatedTable;
-using kiv::MakeCurrent;
-using kiv::MakeEditableDataTable;
-using kiv::MarkNumbered;
-using kiv::SetWidth;
-using kiv::ShowOnly;
-using kiv::ViewOf;
 
 // The part of a catalogue text "Id;Description" before (part 0) or after (part 1) the first ";".
 QString TextPart(const QString &text, int part)
@@ -199,42 +191,51 @@ StruVista ContCassa::DefineAccountColumns(int tableId) const
     // The plain cash book has one account: nothing to group.
     const unsigned groupFlags = plainAccounts ? (Hidden | Protected) : 0u;
 
-    add(C(C::CD_CONTI_ID_GRUPPO), CashAccounts::Group, T::Text, 130, Upper | groupFlags);
+    add(C(C::CD_CONTI_ID_GRUPPO), CashAccounts::Group, CassaField::Text, 130, Upper | groupFlags);
     if (categories)
-        add(K(K::CD_CONTI_CAT), Categories::Category, T::Text, 130, Upper);
+        add(K(K::CD_CONTI_CAT), Categories::Category, CassaField::Text, 130, Upper);
     else
-        add(C(C::CD_CONTI_ID_CONTO), CashAccounts::Account, T::Text, 130, Upper);
+        add(C(C::CD_CONTI_ID_CONTO), CashAccounts::Account, CassaField::Text, 130, Upper);
     if (categories && IsCassaSemplice())
-        add(K(K::CD_CONTI_ID_CONTO_DOPPIA), Categories::Category2, T::Text, 130, Upper | Hidden);
-    add(C(C::CD_CONTI_DES), CashAccounts::Description, T::Text, 600, 0);
-    add(C(C::CD_CONTI_DISABLE), CashAccounts::Disable, T::Number, 100, Hidden, 0, {"0", "2"});
+        add(K(K::CD_CONTI_ID_CONTO_DOPPIA), Categories::Category2, CassaField::Text, 130,
+            Upper | Hidden);
+    add(C(C::CD_CONTI_DES), CashAccounts::Description, CassaField::Text, 600, 0);
+    add(C(C::CD_CONTI_DISABLE), CashAccounts::Disable, CassaField::Number, 100, Hidden, 0,
+        {"0", "2"});
     if (vat) {
-        add(C(C::CD_CONTI_CODIVA), CashAccounts::VatCode, T::Text, 125, Upper | Hidden);
-        add(C(C::CD_CONTI_RAGR_GRVAT), CashAccounts::GrVat, T::Text, 150, Upper | Hidden | Right);
-        add(C(C::CD_CONTI_NUMERO_IVA), CashAccounts::VatNumber, T::Text, 250, Hidden);
-        add(C(C::CD_CONTI_NUMERO_FISCALE), CashAccounts::FiscalNumber, T::Text, 250, Hidden);
+        add(C(C::CD_CONTI_CODIVA), CashAccounts::VatCode, CassaField::Text, 125, Upper | Hidden);
+        add(C(C::CD_CONTI_RAGR_GRVAT), CashAccounts::GrVat, CassaField::Text, 150,
+            Upper | Hidden | Right);
+        add(C(C::CD_CONTI_NUMERO_IVA), CashAccounts::VatNumber, CassaField::Text, 250, Hidden);
+        add(C(C::CD_CONTI_NUMERO_FISCALE), CashAccounts::FiscalNumber, CassaField::Text, 250,
+            Hidden);
     }
-    add(C(C::CD_CONTI_RAGR_GR0), CashAccounts::Gr, T::Text, 120, Upper | Right | groupFlags);
+    add(C(C::CD_CONTI_RAGR_GR0), CashAccounts::Gr, CassaField::Text, 120,
+        Upper | Right | groupFlags);
     if (!categories)
-        add(C(C::CD_CONTI_IMP_APER), CashAccounts::Opening, T::Amount, 250, 0, DecDoc);
-    add(K(K::CD_CONTI_IMP_ENTRATE), CashAccounts::Income, T::Amount, 200, Protected, DecDoc);
-    add(K(K::CD_CONTI_IMP_USCITE), CashAccounts::Expenses, T::Amount, 200, Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_SALDO), CashAccounts::Balance, T::Amount, 200, Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_BUDGET_IMP), CashAccounts::Budget, T::Amount, 200, Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_BUDGET_DIFF), CashAccounts::BudgetDifference, T::Amount, 200,
+        add(C(C::CD_CONTI_IMP_APER), CashAccounts::Opening, CassaField::Amount, 250, 0, DecDoc);
+    add(K(K::CD_CONTI_IMP_ENTRATE), CashAccounts::Income, CassaField::Amount, 200, Protected,
+        DecDoc);
+    add(K(K::CD_CONTI_IMP_USCITE), CashAccounts::Expenses, CassaField::Amount, 200, Protected,
+        DecDoc);
+    add(C(C::CD_CONTI_IMP_SALDO), CashAccounts::Balance, CassaField::Amount, 200, Protected,
+        DecDoc);
+    add(C(C::CD_CONTI_IMP_BUDGET_IMP), CashAccounts::Budget, CassaField::Amount, 200, Hidden,
+        DecDoc);
+    add(C(C::CD_CONTI_IMP_BUDGET_DIFF), CashAccounts::BudgetDifference, CassaField::Amount, 200,
         Protected | Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_PREC), CashAccounts::Prior, T::Amount, 250, Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_PREC_DIFF), CashAccounts::PriorDifference, T::Amount, 250,
+    add(C(C::CD_CONTI_IMP_PREC), CashAccounts::Prior, CassaField::Amount, 250, Hidden, DecDoc);
+    add(C(C::CD_CONTI_IMP_PREC_DIFF), CashAccounts::PriorDifference, CassaField::Amount, 250,
         Protected | Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_INIZIO), CashAccounts::PeriodBegin, T::Amount, 250,
+    add(C(C::CD_CONTI_IMP_PERIODO_INIZIO), CashAccounts::PeriodBegin, CassaField::Amount, 250,
         Protected | Hidden, DecDoc);
-    add(K(K::CD_CONTI_IMP_PERIODO_ENTRATE), CashAccounts::PeriodIncome, T::Amount, 250,
+    add(K(K::CD_CONTI_IMP_PERIODO_ENTRATE), CashAccounts::PeriodIncome, CassaField::Amount, 250,
         Protected | Hidden, DecDoc);
-    add(K(K::CD_CONTI_IMP_PERIODO_USCITE), CashAccounts::PeriodExpenses, T::Amount, 250,
+    add(K(K::CD_CONTI_IMP_PERIODO_USCITE), CashAccounts::PeriodExpenses, CassaField::Amount, 250,
         Protected | Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_FINEMOV), CashAccounts::PeriodTotal, T::Amount, 250,
+    add(C(C::CD_CONTI_IMP_PERIODO_FINEMOV), CashAccounts::PeriodTotal, CassaField::Amount, 250,
         Protected | Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_FINESALDO), CashAccounts::PeriodEnd, T::Amount, 250,
+    add(C(C::CD_CONTI_IMP_PERIODO_FINESALDO), CashAccounts::PeriodEnd, CassaField::Amount, 250,
         Protected | Hidden, DecDoc);
 
     if (IsEntrateUscite() && !categories && m_datiBase.ConIndirizziInTabConti)
@@ -259,17 +260,19 @@ StruVista ContCassa::DefineCashTransactionColumns(bool withBalance, bool budget)
         list.InsertColumn(MakeColumn(names, id, type, width, flags, dec, language, roundings));
     };
 
-    add(K(K::CD_MOV_IMP_ENTRATE), CashTransactions::Income, T::Amount, 220, 0, DecDoc);
-    add(K(K::CD_MOV_IMP_USCITE), CashTransactions::Expenses, T::Amount, 220, 0, DecDoc);
+    add(K(K::CD_MOV_IMP_ENTRATE), CashTransactions::Income, CassaField::Amount, 220, 0, DecDoc);
+    add(K(K::CD_MOV_IMP_USCITE), CashTransactions::Expenses, CassaField::Amount, 220, 0, DecDoc);
     if (IsEntrateUscite()) {
-        add(K(K::CD_MOV_CONTO), CashTransactions::Account, T::Text, 170, Upper | Right);
-        add(K(K::CD_MOV_CONTO_DES), CashTransactions::AccountDes, T::Text, 300,
+        add(K(K::CD_MOV_CONTO), CashTransactions::Account, CassaField::Text, 170, Upper | Right);
+        add(K(K::CD_MOV_CONTO_DES), CashTransactions::AccountDes, CassaField::Text, 300,
             Protected | Hidden);
     }
-    add(K(K::CD_MOV_CAT), CashTransactions::Category, T::Text, 170, Upper | Right);
-    add(K(K::CD_MOV_CAT_DES), CashTransactions::CategoryDes, T::Text, 300, Protected | Hidden);
+    add(K(K::CD_MOV_CAT), CashTransactions::Category, CassaField::Text, 170, Upper | Right);
+    add(K(K::CD_MOV_CAT_DES), CashTransactions::CategoryDes, CassaField::Text, 300,
+        Protected | Hidden);
     if (withBalance)
-        add(K(K::CD_MOV_IMP_SALDO), CashTransactions::Balance, T::Amount, 200, Protected, DecDoc);
+        add(K(K::CD_MOV_IMP_SALDO), CashTransactions::Balance, CassaField::Amount, 200, Protected,
+            DecDoc);
 
     if (m_datiBase.ConIva)
         list.AppendAll(DefineTransactionVatColumns());
@@ -306,7 +309,8 @@ KDTabDati *ContCassa::CreateAccountsTable(int tableId)
     structure.SetHeaderLines(ModeValue);
     structure.StoreView(base);
 
-    StruVista budget = ViewOf(base, ViewBudget, ContaText(ContaText::CONTI_VISTA_BUDGET), language);
+    StruVista budget =
+        kiv::ViewOf(base, ViewBudget, ContaText(ContaText::CONTI_VISTA_BUDGET), language);
     kiv::SetColumnsVisible(budget,
                            {CashAccounts::Income, CashAccounts::Expenses, CashAccounts::Group,
                             CashAccounts::Gr},
@@ -315,7 +319,7 @@ KDTabDati *ContCassa::CreateAccountsTable(int tableId)
     structure.StoreView(budget);
 
     StruVista previous =
-        ViewOf(base, ViewPrevious, ContaText(ContaText::CONTI_VISTA_PREC), language);
+        kiv::ViewOf(base, ViewPrevious, ContaText(ContaText::CONTI_VISTA_PREC), language);
     kiv::SetColumnsVisible(previous,
                            {CashAccounts::Income, CashAccounts::Expenses, CashAccounts::Group,
                             CashAccounts::Gr},
@@ -323,7 +327,8 @@ KDTabDati *ContCassa::CreateAccountsTable(int tableId)
     kiv::SetColumnsVisible(previous, {CashAccounts::Prior, CashAccounts::PriorDifference}, true);
     structure.StoreView(previous);
 
-    StruVista other = ViewOf(base, ViewOther, ContaText(ContaText::CONTI_VISTA_TERZO), language);
+    StruVista other =
+        kiv::ViewOf(base, ViewOther, ContaText(ContaText::CONTI_VISTA_TERZO), language);
     kiv::SetColumnsVisible(other, {CashAccounts::Disable}, true);
     if (m_datiBase.ConIva)
         kiv::SetColumnsVisible(other,
@@ -337,26 +342,27 @@ KDTabDati *ContCassa::CreateAccountsTable(int tableId)
     kiv::SetColumnsVisible(other, {Categories::Category2}, true);
     structure.StoreView(other);
 
-    StruVista print = ViewOf(base, ViewPrint, ContaText(ContaText::CONTI_VISTA_STAMPA), language);
+    StruVista print =
+        kiv::ViewOf(base, ViewPrint, ContaText(ContaText::CONTI_VISTA_STAMPA), language);
     kiv::SetColumnsVisible(print,
                            {CashAccounts::Group, CashAccounts::Gr, CashAccounts::Opening,
                             CashAccounts::Income, CashAccounts::Expenses},
                            false);
-    SetWidth(print, CashAccounts::Description, 900);
-    SetWidth(print, CashAccounts::Balance, 320);
+    kiv::SetWidth(print, CashAccounts::Description, 900);
+    kiv::SetWidth(print, CashAccounts::Balance, 320);
     structure.StoreView(print);
 
     if (m_datiBase.ConIndirizziInTabConti) {
         StruVista address =
-            ViewOf(base, ViewAddress, ContaText(ContaText::CONTI_VISTA_INDIRIZZI), language);
+            kiv::ViewOf(base, ViewAddress, ContaText(ContaText::CONTI_VISTA_INDIRIZZI), language);
         SetAddressViewColumns(address);
         structure.StoreView(address);
     }
 
-    MakeEditableDataTable(table);
-    MakeCurrent(structure, ViewBase);
+    kiv::MakeEditableDataTable(table);
+    kiv::MakeCurrent(structure, ViewBase);
     table->SetStruttura(structure);
-    MarkNumbered(table);
+    kiv::MarkNumbered(table);
 
     if (!categories && IsCassaSemplice()) {
         // The cash account between two empty rows; the table keeps exactly these three.
@@ -372,7 +378,7 @@ KDTabDati *ContCassa::CreateAccountsTable(int tableId)
                 row.SetCampo(CashAccounts::Account, TextPart(cashAccount, 0));
                 row.SetCampo(CashAccounts::Description, TextPart(cashAccount, 1));
             } else {
-                row.SetProtezione(ProtectionKeptFree);
+                row.SetProtezione(kCassaProtectionKeptFree);
             }
             rows.SetRiga(i, row);
         }
@@ -410,27 +416,27 @@ KDTabDati *ContCassa::CreateTransactionsLikeTable(int tableId, bool withBalance,
     structure.StoreView(first);
 
     if (vat && !card) {
-        StruVista complete =
-            ViewOf(base, ViewCompleteVat, ContaText(ContaText::MOV_NOMEVISTA_IVACOMPLETA), language);
+        StruVista complete = kiv::ViewOf(base, ViewCompleteVat,
+                                         ContaText(ContaText::MOV_NOMEVISTA_IVACOMPLETA), language);
         kiv::SetColumnsVisible(complete, {CashTransactions::Balance}, false);
         ShowVatColumnsComplete(complete);
         structure.StoreView(complete);
     }
     if (vat && card) {
         StruVista minimal =
-            ViewOf(base, ViewVat, ContaText(ContaText::MOV_NOMEVISTA_IVAMINIMO), language);
+            kiv::ViewOf(base, ViewVat, ContaText(ContaText::MOV_NOMEVISTA_IVAMINIMO), language);
         ShowVatColumnsMinimal(minimal);
         structure.StoreView(minimal);
     }
     // Transactions have their views with or without VAT; Budget and the card only with it.
     if (vat || (!card && !budget)) {
         StruVista costCenters =
-            ViewOf(base, ViewCostCenters, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
+            kiv::ViewOf(base, ViewCostCenters, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
         kiv::SetColumnsVisible(costCenters,
                                {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3}, true);
         structure.StoreView(costCenters);
         StruVista expiry =
-            ViewOf(base, ViewExpiry, ContaText(ContaText::MOV_NOMEVISTA_SCAD), language);
+            kiv::ViewOf(base, ViewExpiry, ContaText(ContaText::MOV_NOMEVISTA_SCAD), language);
         kiv::SetColumnsVisible(
             expiry,
             {Transactions::DateDocument, Transactions::DateExpiration, Transactions::DatePayment},
@@ -438,22 +444,23 @@ KDTabDati *ContCassa::CreateTransactionsLikeTable(int tableId, bool withBalance,
         structure.StoreView(expiry);
     }
     if (!card && !budget) {
-        StruVista lock = ViewOf(base, ViewLock, ContaText(ContaText::MOV_NOMEVISTA_BLOCCO), language);
+        StruVista lock =
+            kiv::ViewOf(base, ViewLock, ContaText(ContaText::MOV_NOMEVISTA_BLOCCO), language);
         kiv::SetColumnsVisible(
             lock, {Transactions::LockNumber, Transactions::LockAmount, Transactions::LockProgressive},
             true);
         structure.StoreView(lock);
     }
 
-    MakeCurrent(structure, ViewBase);
+    kiv::MakeCurrent(structure, ViewBase);
     table->SetStruttura(structure);
     if (card) {
-        MakeCalculatedTable(table);
+        kiv::MakeCalculatedTable(table);
         table->SetFirstInteger(kiv::tab::Transactions);
         table->SetDisplayGroup(TableNumberAccountCard);
     } else {
-        MakeEditableDataTable(table);
-        MarkNumbered(table);
+        kiv::MakeEditableDataTable(table);
+        kiv::MarkNumbered(table);
         table->SetDisplayGroup(budget ? TableNumberBudget : TableNumberTransactions);
     }
     return table;
@@ -495,7 +502,8 @@ void ContCassa::AddCurrency2Columns(bool withUndo)
     using C = ContaText;
     using K = CassaText;
     const auto amount = [&](const MsgBase &names, int id, int width) {
-        return MakeColumn(names, id, T::Amount, width, Protected, DecCur2, language, roundings);
+        return MakeColumn(names, id, CassaField::Amount, width, Protected, DecCur2, language,
+                          roundings);
     };
     // The currency view is a copy of the base view with its own visible columns.
     const auto storeView = [&](KDTabDati *table, const auto &change) {
@@ -503,10 +511,10 @@ void ContCassa::AddCurrency2Columns(bool withUndo)
         const int current = structure.GetCurrentView();
         StruVista base;
         structure.GetView(ViewBase, base);
-        StruVista view = ViewOf(base, ViewCurrency2, C(C::CONTI_VISTA_DIVISA2), language);
+        StruVista view = kiv::ViewOf(base, ViewCurrency2, C(C::CONTI_VISTA_DIVISA2), language);
         change(view);
         structure.StoreView(view);
-        MakeCurrent(structure, current);
+        kiv::MakeCurrent(structure, current);
         table->SetStruttura(structure);
     };
 
@@ -532,13 +540,14 @@ void ContCassa::AddCurrency2Columns(bool withUndo)
                            CashAccounts::ExpensesCurrency2);
         storeView(table, [accounts](StruVista &view) {
             if (accounts)
-                ShowOnly(view, {CashAccounts::Account, CashAccounts::Description,
-                                CashAccounts::OpeningCurrency2, CashAccounts::ExpensesCurrency2,
-                                CashAccounts::IncomeCurrency2, CashAccounts::BalanceCurrency2});
+                kiv::ShowOnly(view,
+                              {CashAccounts::Account, CashAccounts::Description,
+                               CashAccounts::OpeningCurrency2, CashAccounts::ExpensesCurrency2,
+                               CashAccounts::IncomeCurrency2, CashAccounts::BalanceCurrency2});
             else
-                ShowOnly(view, {Categories::Category, Categories::Description,
-                                Categories::ExpensesCurrency2, Categories::IncomeCurrency2,
-                                Categories::BalanceCurrency2});
+                kiv::ShowOnly(view, {Categories::Category, Categories::Description,
+                                     Categories::ExpensesCurrency2, Categories::IncomeCurrency2,
+                                     Categories::BalanceCurrency2});
         });
         table->SetModified(true);
     }

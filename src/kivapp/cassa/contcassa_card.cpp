@@ -24,9 +24,6 @@
 #include <QHash>
 
 using namespace kiv::col;
-using kiv::card::AcceptCardRow;
-using kiv::card::AddAmount;
-using kiv::card::SubtractAmount;
 
 namespace {
 
@@ -117,7 +114,7 @@ KDTabDati *ContCassa::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati 
                                CashTransactions::AmountCurrency2})
                 row.RemoveCampo(column);
         }
-        if (!AcceptCardRow(row, params.periodo))
+        if (!kiv::card::AcceptCardRow(row, params.periodo))
             continue;
         row.SetRigaOrigine(i);
         rows.AppendRiga(row, true);
@@ -160,11 +157,11 @@ void ContCassa::SetCardRowAmount(TipoRiga &row, const QString &amount) const
     const bool positive = value.GetSegno() > 0;
     value.SetPositivo();
     QString cell = row.GetCampo(positive ? CashTransactions::Income : CashTransactions::Expenses);
-    AddAmount(cell, value, rounding);
+    kiv::card::AddAmount(cell, value, rounding);
     row.SetCampo(positive ? CashTransactions::Income : CashTransactions::Expenses, cell);
     if (m_datiBase.MultiValuta) {
         QString second = row.GetCampo(CashTransactions::AmountCurrency2);
-        AddAmount(second, ToCurrency2(amount), m_datiBase.DecimaliImportiDivisa2);
+        kiv::card::AddAmount(second, ToCurrency2(amount), m_datiBase.DecimaliImportiDivisa2);
         row.SetCampo(CashTransactions::AmountCurrency2, second);
     }
 }
@@ -207,21 +204,22 @@ void ContCassa::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *ca
         QString balance = row.IsCampoEqual(Base::SysCod, SysOpening)
                               ? row.GetCampo(CashTransactions::Balance)
                               : QString();
-        AddAmount(balance, running, rounding);
-        AddAmount(balance, row.GetCampo(CashTransactions::Income), rounding);
-        SubtractAmount(balance, row.GetCampo(CashTransactions::Expenses), rounding);
+        kiv::card::AddAmount(balance, running, rounding);
+        kiv::card::AddAmount(balance, row.GetCampo(CashTransactions::Income), rounding);
+        kiv::card::SubtractAmount(balance, row.GetCampo(CashTransactions::Expenses), rounding);
         row.SetCampo(CashTransactions::Balance, balance);
         if (inPeriod) {
-            AddAmount(totalIncome, row.GetCampo(CashTransactions::Income), rounding);
-            AddAmount(totalExpenses, row.GetCampo(CashTransactions::Expenses), rounding);
+            kiv::card::AddAmount(totalIncome, row.GetCampo(CashTransactions::Income), rounding);
+            kiv::card::AddAmount(totalExpenses, row.GetCampo(CashTransactions::Expenses), rounding);
             for (int column : row.GetUserColumnIds()) {
                 if (IsUserAmountColumn(card, column))
-                    AddAmount(userTotals[column], row.GetCampo(column), rounding);
+                    kiv::card::AddAmount(userTotals[column], row.GetCampo(column), rounding);
             }
         }
         if (second) {
             QString balance2 = running2;
-            AddAmount(balance2, row.GetCampo(CashTransactions::AmountCurrency2), rounding2);
+            kiv::card::AddAmount(balance2, row.GetCampo(CashTransactions::AmountCurrency2),
+                                 rounding2);
             row.SetCampo(CashTransactions::BalanceCurrency2, balance2);
             running2 = balance2;
         }

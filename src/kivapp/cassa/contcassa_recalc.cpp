@@ -27,7 +27,7 @@ using namespace kiv::col;
 
 namespace {
 
-constexpr int WholeRowRecheck = -1;
+constexpr int CassaWholeRowRecheck = -1;
 
 // Removes the columns from every row in one change of the table.
 void RemoveColumns(KDTabDati *table, std::initializer_list<int> columns)
@@ -226,7 +226,7 @@ void ContCassa::RecheckAll()
         const int count = table->GetRowCount();
         for (int i = 0; i < count; ++i) {
             const bool goOn = tool ? tool->Step(1) : true;
-            if (!goOn || !CallRowEntered(tableId, i, WholeRowRecheck)) {
+            if (!goOn || !CallRowEntered(tableId, i, CassaWholeRowRecheck)) {
                 if (messages)
                     messages->AddMsg(AppMsg(AppMsg::RICALCOLOINTER), GetDocument());
                 stopped = true;

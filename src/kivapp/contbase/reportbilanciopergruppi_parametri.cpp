@@ -12,35 +12,35 @@ const QString ReportBilancioPerGruppi_Parametri::Elemento =
 
 namespace {
 
-const QString kParametriReport = QStringLiteral("parametriReport");
-const QString kCustomRigaList = QStringLiteral("customRigaList");
-const QString kCcMargini = QStringLiteral("ccMargini");
-const QString kParamContiPeriodo = QStringLiteral("paramContiPeriodo");
+const QString kBpgParametriReport = QStringLiteral("parametriReport");
+const QString kBpgCustomRigaList = QStringLiteral("customRigaList");
+const QString kBpgCcMargini = QStringLiteral("ccMargini");
+const QString kBpgParamContiPeriodo = QStringLiteral("paramContiPeriodo");
 
-using Record = ReportBilancioPerGruppi_Parametri;
+using BpgRecord = ReportBilancioPerGruppi_Parametri;
 
-struct BoolField
+struct BpgBoolField
 {
     const char *name;
-    bool Record::*member;
+    bool BpgRecord::*member;
 };
-struct TextField
+struct BpgTextField
 {
     const char *name;
-    QString Record::*member;
+    QString BpgRecord::*member;
 };
 
-constexpr BoolField kBools[] = {
-    {"conData", &Record::conData},
-    {"conNumeriPagina", &Record::conNumeriPagina},
-    {"conPaginaIniziale", &Record::conPaginaIniziale},
+constexpr BpgBoolField kBools[] = {
+    {"conData", &BpgRecord::conData},
+    {"conNumeriPagina", &BpgRecord::conNumeriPagina},
+    {"conPaginaIniziale", &BpgRecord::conPaginaIniziale},
 };
-constexpr TextField kTexts[] = {
-    {"csIntestazione1", &Record::csIntestazione1},
-    {"csIntestazione2", &Record::csIntestazione2},
-    {"csIntestazione3", &Record::csIntestazione3},
-    {"csIntestazione4", &Record::csIntestazione4},
-    {"csIntestazione4Periodo", &Record::csIntestazione4Periodo},
+constexpr BpgTextField kBpgTexts[] = {
+    {"csIntestazione1", &BpgRecord::csIntestazione1},
+    {"csIntestazione2", &BpgRecord::csIntestazione2},
+    {"csIntestazione3", &BpgRecord::csIntestazione3},
+    {"csIntestazione4", &BpgRecord::csIntestazione4},
+    {"csIntestazione4Periodo", &BpgRecord::csIntestazione4Periodo},
 };
 
 } // namespace
@@ -67,26 +67,26 @@ void ReportBilancioPerGruppi_Parametri::LeggiDaXml(const QDomNode &node)
     if (source.isNull())
         source = node.toElement();
     ParametriDlgXML::LeggiDaXml(source);
-    for (const BoolField &field : kBools)
+    for (const BpgBoolField &field : kBools)
         XmlSerialiser::XmlToBool(source, QLatin1String(field.name), this->*field.member);
-    for (const TextField &field : kTexts)
+    for (const BpgTextField &field : kBpgTexts)
         XmlSerialiser::XmlToString(source, QLatin1String(field.name), this->*field.member);
 
     QString flags;
-    XmlSerialiser::XmlToString(source, kParametriReport, flags);
+    XmlSerialiser::XmlToString(source, kBpgParametriReport, flags);
     parametriReport.SetTestoFlags(flags);
 
-    const QDomElement margins = source.firstChildElement(kCcMargini);
+    const QDomElement margins = source.firstChildElement(kBpgCcMargini);
     if (!margins.isNull()) {
         ccMargini.FromXml(margins);
         m_conMargini = true;
     }
-    const QDomElement series = source.firstChildElement(kParamContiPeriodo);
+    const QDomElement series = source.firstChildElement(kBpgParamContiPeriodo);
     if (!series.isNull())
         paramContiPeriodo.LeggiDaXml(series);
 
-    customRigaList = QDomDocument(kCustomRigaList);
-    const QDomElement rows = source.firstChildElement(kCustomRigaList);
+    customRigaList = QDomDocument(kBpgCustomRigaList);
+    const QDomElement rows = source.firstChildElement(kBpgCustomRigaList);
     if (!rows.isNull())
         customRigaList.appendChild(customRigaList.importNode(rows, true));
 
@@ -98,28 +98,29 @@ QDomElement ReportBilancioPerGruppi_Parametri::ScriviInXml() const
     QDomElement element = NuovoElemento(Elemento);
     QDomDocument document = element.ownerDocument();
     XmlConservato::CopiaFigli(m_conservato, element);
-    for (const BoolField &field : kBools) {
+    for (const BpgBoolField &field : kBools) {
         const bool value = this->*field.member;
         XmlConservato::ScriviTesto(element, QLatin1String(field.name),
                                    value ? QStringLiteral("1") : QString(), !value);
     }
-    for (const TextField &field : kTexts) {
+    for (const BpgTextField &field : kBpgTexts) {
         const QString &text = this->*field.member;
         XmlConservato::ScriviTesto(element, QLatin1String(field.name), text, text.isEmpty());
     }
-    XmlConservato::ScriviTesto(element, kParametriReport, parametriReport.GetTestoFlags(), false);
+    XmlConservato::ScriviTesto(element, kBpgParametriReport, parametriReport.GetTestoFlags(),
+                               false);
 
-    XmlConservato::RimuoviFigli(element, kCustomRigaList);
+    XmlConservato::RimuoviFigli(element, kBpgCustomRigaList);
     const QDomElement rows = customRigaList.documentElement();
     if (!rows.isNull())
         element.appendChild(document.importNode(rows, true));
 
     if (m_conMargini || ccMargini.GetNextColonna(0) != 0) {
-        QDomElement margins = document.createElement(kCcMargini);
+        QDomElement margins = document.createElement(kBpgCcMargini);
         margins.appendChild(ccMargini.ToXml(document));
         XmlConservato::SostituisciFiglio(element, margins);
     }
-    QDomElement series = document.createElement(kParamContiPeriodo);
+    QDomElement series = document.createElement(kBpgParamContiPeriodo);
     series.appendChild(document.importNode(paramContiPeriodo.ScriviInXml(), true));
     XmlConservato::SostituisciFiglio(element, series);
 

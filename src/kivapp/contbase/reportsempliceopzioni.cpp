@@ -10,15 +10,15 @@ const QString ReportSempliceOpzioni::Elemento = QStringLiteral("ReportSempliceOp
 
 namespace {
 
-const QString kPeriodo = QStringLiteral("periodo");
+const QString kSempliceOpzPeriodo = QStringLiteral("periodo");
 
-struct TextField
+struct SempliceOpzTextField
 {
     const char *name;
     QString ReportSempliceOpzioni::*member;
 };
 
-constexpr TextField kTexts[] = {
+constexpr SempliceOpzTextField kSempliceOpzTexts[] = {
     {"csInt_Cat_Prec", &ReportSempliceOpzioni::csInt_Cat_Prec},
     {"csInt_Conti_Importo1", &ReportSempliceOpzioni::csInt_Conti_Importo1},
     {"csInt_Conti_Importo1Periodo", &ReportSempliceOpzioni::csInt_Conti_Importo1Periodo},
@@ -36,7 +36,7 @@ constexpr TextField kTexts[] = {
 void ReportSempliceOpzioni::Reset()
 {
     ParametriDlgXML::Reset();
-    for (const TextField &field : kTexts)
+    for (const SempliceOpzTextField &field : kSempliceOpzTexts)
         (this->*field.member).clear();
     periodo.Reset();
     m_conservato = QDomDocument();
@@ -50,9 +50,9 @@ void ReportSempliceOpzioni::LeggiDaXml(const QDomNode &node)
     if (source.isNull())
         source = node.toElement();
     ParametriDlgXML::LeggiDaXml(source);
-    for (const TextField &field : kTexts)
+    for (const SempliceOpzTextField &field : kSempliceOpzTexts)
         XmlSerialiser::XmlToString(source, QLatin1String(field.name), this->*field.member);
-    const QDomElement period = source.firstChildElement(kPeriodo);
+    const QDomElement period = source.firstChildElement(kSempliceOpzPeriodo);
     if (!period.isNull())
         periodo.LeggiDaXml(period);
     m_conservato = XmlConservato::Conserva(source);
@@ -63,11 +63,11 @@ QDomElement ReportSempliceOpzioni::ScriviInXml() const
     QDomElement element = NuovoElemento(Elemento);
     QDomDocument document = element.ownerDocument();
     XmlConservato::CopiaFigli(m_conservato, element);
-    for (const TextField &field : kTexts) {
+    for (const SempliceOpzTextField &field : kSempliceOpzTexts) {
         const QString &text = this->*field.member;
         XmlConservato::ScriviTesto(element, QLatin1String(field.name), text, text.isEmpty());
     }
-    QDomElement period = document.createElement(kPeriodo);
+    QDomElement period = document.createElement(kSempliceOpzPeriodo);
     period.appendChild(document.importNode(periodo.ScriviInXml(), true));
     XmlConservato::SostituisciFiglio(element, period);
     const QDomElement base = ParametriDlgXML::ScriviInXml();

@@ -118,7 +118,7 @@ void MappeRubrica(KivCartella &cartella, const FileCartella &loader)
 
 void ConvertiCambi(KivCartella &cartella, bool doppia)
 {
-    ModificaRighe(cartella.GetTabDati(105), false, [doppia](TipoRiga &riga) {
+    kiv::conv::ModificaRighe(cartella.GetTabDati(105), false, [doppia](TipoRiga &riga) {
         const ContCampo &valori = riga.CampiValori();
         if (!valori.HasAnyValue(1010, 1015, 1014))
             return;
@@ -139,8 +139,6 @@ void ConvertiCambi(KivCartella &cartella, bool doppia)
 
 } // namespace kiv::conv
 
-using namespace kiv::conv;
-
 namespace {
 
 // The lock columns of today replace the old ones; the old lock values mean nothing now.
@@ -158,7 +156,7 @@ bool ConvertiColonneBlocco(KivCartella &vecchia, ContBase *logica)
     }
     movimenti->SetStruttura(struttura);
     for (int colonna : {1050, 1052, 1051, 1053})
-        RimuoviColonnaDalleRighe(movimenti, colonna);
+        kiv::conv::RimuoviColonnaDalleRighe(movimenti, colonna);
     return true;
 }
 
@@ -167,7 +165,7 @@ void ConvertiEntrateUscite300(KivCartella &vecchia)
 {
     if (!vecchia.GetTabDati(100) || !vecchia.GetTabDati(101))
         return;
-    ModificaRighe(vecchia.GetTabDati(103), false, [](TipoRiga &riga) {
+    kiv::conv::ModificaRighe(vecchia.GetTabDati(103), false, [](TipoRiga &riga) {
         QString a = riga.GetCampo(1350);
         const QString b = riga.GetCampo(1351);
         const QString c = riga.GetCampo(1352);
@@ -198,14 +196,15 @@ void CambiTransazioni300(KivCartella &nuova, const QString &divisaBase)
     if (!cambi)
         return;
     const ListaRighe &righeCambi = cambi->GetRighe();
-    ModificaRighe(nuova.GetTabDati(103), false, [&righeCambi, &divisaBase](TipoRiga &riga) {
-        const QString divisa = riga.GetCampo(1370);
-        if (divisa.isEmpty() || divisa == divisaBase)
-            return;
-        int indice = -1;
-        if (righeCambi.FindValue(1010, divisa, indice))
-            riga.SetCampo(1373, righeCambi.At(indice).GetCampo(1013));
-    });
+    kiv::conv::ModificaRighe(nuova.GetTabDati(103), false,
+                             [&righeCambi, &divisaBase](TipoRiga &riga) {
+                                 const QString divisa = riga.GetCampo(1370);
+                                 if (divisa.isEmpty() || divisa == divisaBase)
+                                     return;
+                                 int indice = -1;
+                                 if (righeCambi.FindValue(1010, divisa, indice))
+                                     riga.SetCampo(1373, righeCambi.At(indice).GetCampo(1013));
+                             });
 }
 
 void TrasferisciDatiBase300(KivCartella &nuova, KivCartella &vecchia, const FileCartella &loader)
@@ -219,7 +218,7 @@ void TrasferisciDatiBase300(KivCartella &nuova, KivCartella &vecchia, const File
     dati.SetStoredPassword(origine.GetStoredPassword());
     nuova.SetDatiBase(dati, nullptr);
 
-    ContBase *logica = Conta(nuova);
+    ContBase *logica = kiv::conv::Conta(nuova);
     if (logica) {
         ContaDatiBase &conta = logica->DatiBaseConta();
         conta.DecimaliImportiDivisa.decimals = dati.decimaliImporto;
@@ -231,12 +230,12 @@ void TrasferisciDatiBase300(KivCartella &nuova, KivCartella &vecchia, const File
             conta.DivisaBase = generali[30];
             conta.ContoUtiliDiCambio = generali[32];
             conta.ContoPerditeDiCambio = generali[33];
-            ImpostaMappeDoppia(logica, loader);
+            kiv::conv::ImpostaMappeDoppia(logica, loader);
         } else if (logica->IsTipoCassa()) {
-            AttivaOpzioniIvaCassa(logica, vecchia.GetTabDati(103));
+            kiv::conv::AttivaOpzioniIvaCassa(logica, vecchia.GetTabDati(103));
         }
     }
-    MappeRubrica(nuova, loader);
+    kiv::conv::MappeRubrica(nuova, loader);
 
     nuova.ScriviDatiBase();
     if (KDTabDati *sistema = nuova.GetSystemTable()) {
@@ -293,7 +292,7 @@ bool ConversioneFileVecchi::ImpostaMappeRubrica(KivCartella &cartella,
 
 void ConversioneFileVecchi::RinumeraColonneConta(KivCartella &cartella)
 {
-    ContBase *logica = Conta(cartella);
+    ContBase *logica = kiv::conv::Conta(cartella);
     if (!logica)
         return;
     // Each renaming walks every row: only the numbers a table uses are renamed.
@@ -336,7 +335,7 @@ void ConversioneFileVecchi::CopiaAliquoteIva(ContBase *logica)
     if (!movimenti || !codici)
         return;
     const ListaRighe &righeCodici = codici->GetRighe();
-    ModificaRighe(movimenti, false, [&righeCodici](TipoRiga &riga) {
+    kiv::conv::ModificaRighe(movimenti, false, [&righeCodici](TipoRiga &riga) {
         QString codice = riga.GetCampo(1111);
         if (codice.isEmpty())
             return;
@@ -355,13 +354,13 @@ bool ConversioneFileVecchi::Converti300(FileCartella &loader)
     if (!vecchia || !loader.LeggiCartella300())
         return false;
     // Not tied to the old document, which goes once converted.
-    AnnunciaConversione(QStringLiteral("3.00"), nullptr);
+    kiv::conv::AnnunciaConversione(QStringLiteral("3.00"), nullptr);
 
     ParametriNuovoFile parametri(vecchia->GetIdApplicazione());
     parametri.arrotondamento = CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4;
-    if (!ChiediParametri(parametri))
+    if (!kiv::conv::ChiediParametri(parametri))
         return false;
-    CartellaPropria nuova = NuovaCartella(parametri);
+    kiv::conv::CartellaPropria nuova = kiv::conv::NuovaCartella(parametri);
     if (!nuova)
         return false;
     nuova->EnsureSystemTable();
@@ -379,7 +378,7 @@ bool ConversioneFileVecchi::Converti300(FileCartella &loader)
 bool ConversioneFileVecchi::TrasferisciDati300(KivCartella &nuova, KivCartella &vecchia,
                                                const FileCartella &loader)
 {
-    ContBase *logicaVecchia = Conta(vecchia);
+    ContBase *logicaVecchia = kiv::conv::Conta(vecchia);
     FileCartella::RinumeraColonne(vecchia);
     RinumeraColonneConta(vecchia);
 
@@ -387,7 +386,7 @@ bool ConversioneFileVecchi::TrasferisciDati300(KivCartella &nuova, KivCartella &
         return false;
     const bool doppia = logicaVecchia && logicaVecchia->IsContDoppia();
     if (doppia || vecchia.GetIdApplicazione() == IdApplicazione(100, 200, 100))
-        ConvertiCambi(vecchia, doppia);
+        kiv::conv::ConvertiCambi(vecchia, doppia);
     TrasferisciDatiBase300(nuova, vecchia, loader);
 
     if (logicaVecchia && logicaVecchia->IsEntrateUscite())
@@ -400,7 +399,7 @@ bool ConversioneFileVecchi::TrasferisciDati300(KivCartella &nuova, KivCartella &
         FileCartella::SpostaMarcaDichiva(vecchia);
     }
 
-    ContBase *logica = Conta(nuova);
+    ContBase *logica = kiv::conv::Conta(nuova);
     if (logica)
         logica->DatiBaseConta().utenteModificaIvaImportoBaseIs = false;
     nuova.InitNewDocument();
@@ -411,7 +410,7 @@ bool ConversioneFileVecchi::TrasferisciDati300(KivCartella &nuova, KivCartella &
 
     if (logica->IsContDoppia() && logica->GetDatiBaseConta().MultiValuta)
         CambiTransazioni300(nuova, logica->GetDatiBaseConta().DivisaBase);
-    ArrotondaImporti(nuova, logica);
+    kiv::conv::ArrotondaImporti(nuova, logica);
     logica->AddCreditCardColumns();
     CopiaAliquoteIva(logica);
     logica->RecheckAll();

@@ -15,8 +15,6 @@
 #include "struvista.h"
 #include "tipodefcampo.h"
 
-using namespace kiv::conv;
-
 namespace {
 
 const QString kCartella = QStringLiteral("CARTELLA");
@@ -97,7 +95,7 @@ bool CompletaTabelleConta(KivCartella &cartella, KivCartella &riferimento, ContB
     const int metodo = cartella.GetDatiBase().arrotonda;
     const CArrotonda divisa = conta.DecimaliImportiDivisa;
     const QString divisaBase = conta.DivisaBase;
-    ModificaRighe(movimenti, false, [&](TipoRiga &riga) {
+    kiv::conv::ModificaRighe(movimenti, false, [&](TipoRiga &riga) {
         for (int colonna : {1050, 1052, 1051, 1053})
             riga.RemoveCampo(colonna);
         const QString data = riga.GetCampo(1010);
@@ -175,7 +173,7 @@ bool CompletaTabelleConta(KivCartella &cartella, KivCartella &riferimento, ContB
             StruTabella struttura = t->GetStruttura();
             struttura.RemoveColumnAll(1047);
             t->SetStruttura(struttura);
-            RimuoviColonnaDalleRighe(t, 1047);
+            kiv::conv::RimuoviColonnaDalleRighe(t, 1047);
             InserisciDopo(t, movimentiRif, 1027, 1019);
             InserisciDopo(t, movimentiRif, 1026, 1012);
             InserisciDopo(t, movimentiRif, 1025, 1022);
@@ -218,7 +216,7 @@ bool ConversioneFileVecchi::Converti400(FileCartella &loader)
     if (cartella->GetProperties()[2000] == QLatin1String("DICHIVA")) {
         ParametriNuovoFile parametri;
         parametri.FromCartella(cartella, ParametriNuovoFile::KeepRounding);
-        CartellaPropria nuova = NuovaCartella(parametri);
+        kiv::conv::CartellaPropria nuova = kiv::conv::NuovaCartella(parametri);
         if (!nuova)
             return false;
         nuova->CopyPropertiesFrom(cartella, 0);
@@ -247,7 +245,7 @@ bool ConversioneFileVecchi::Converti400(FileCartella &loader)
         return false;
     if (KivAction *logica = cartella->GetAction())
         logica->RecheckAll();
-    AnnunciaConversione(QStringLiteral("4.00"), cartella);
+    kiv::conv::AnnunciaConversione(QStringLiteral("4.00"), cartella);
     return true;
 }
 
@@ -282,7 +280,7 @@ bool ConversioneFileVecchi::ConvertiInPosto400(KivCartella &cartella, const File
 
     DatiBaseDaChiavi(cartella, loader);
 
-    ContBase *logica = Conta(cartella);
+    ContBase *logica = kiv::conv::Conta(cartella);
     if (logica && logica->IsTipoCassa()) {
         KDTabDati *vecchiConti = cartella.GetTabDati(100);
         auto *cassa = dynamic_cast<ContCassa *>(logica);
@@ -296,11 +294,11 @@ bool ConversioneFileVecchi::ConvertiInPosto400(KivCartella &cartella, const File
 
     ParametriNuovoFile parametri;
     parametri.FromCartella(&cartella, ParametriNuovoFile::KeepRounding);
-    CartellaPropria riferimento = NuovaCartella(parametri);
+    kiv::conv::CartellaPropria riferimento = kiv::conv::NuovaCartella(parametri);
     if (!riferimento)
         return false;
     bool ok = true;
-    if (ContBase *logicaRif = Conta(*riferimento)) {
+    if (ContBase *logicaRif = kiv::conv::Conta(*riferimento)) {
         logicaRif->DatiBaseConta().utenteModificaIvaImportoBaseIs = false;
         riferimento->InitNewDocument();
         NomiDaRiferimento(cartella, *riferimento);
@@ -332,7 +330,7 @@ void ConversioneFileVecchi::DatiBaseDaChiavi(KivCartella &cartella, const FileCa
     };
 
     DatiBaseCartella dati = cartella.GetDatiBase();
-    ContBase *logica = Conta(cartella);
+    ContBase *logica = kiv::conv::Conta(cartella);
     QString valore = testo(kCartella, kDatiBaseCartella, "Intestazione1");
     if (presente)
         dati.intestazione1 = valore;
@@ -405,13 +403,13 @@ void ConversioneFileVecchi::DatiBaseDaChiavi(KivCartella &cartella, const FileCa
         conta.schedaContoTutte.includiContiSenzaMovimenti = predefiniti.includiContiSenzaMovimenti;
         conta.schedaContoTutte.unContoPerPagina = predefiniti.unContoPerPagina;
 
-        ImpostaMappeDoppia(logica, loader);
+        kiv::conv::ImpostaMappeDoppia(logica, loader);
         if (logica->IsTipoCassa()) {
-            AttivaOpzioniIvaCassa(logica, cartella.GetTabDati(103));
+            kiv::conv::AttivaOpzioniIvaCassa(logica, cartella.GetTabDati(103));
             FileCartella::SpostaMarcaDichiva(cartella);
         }
     }
-    MappeRubrica(cartella, loader);
+    kiv::conv::MappeRubrica(cartella, loader);
 
     cartella.ScriviDatiBase();
     cartella.SetVersionCreated(QStringLiteral("40000"));
@@ -486,8 +484,8 @@ void ConversioneFileVecchi::NomiDaRiferimento(KivCartella &cartella, KivCartella
 
 void ConversioneFileVecchi::TabellaCambiDaDatiBase(KivCartella &cartella, KivCartella &riferimento)
 {
-    ContBase *logica = Conta(cartella);
-    ContBase *logicaRif = Conta(riferimento);
+    ContBase *logica = kiv::conv::Conta(cartella);
+    ContBase *logicaRif = kiv::conv::Conta(riferimento);
     const KDTabDati *cambiRif = riferimento.GetTabDati(105);
     if (!logica || !logicaRif || !logicaRif->IsContDoppia() || !cambiRif)
         return;

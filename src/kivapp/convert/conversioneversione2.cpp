@@ -15,8 +15,6 @@
 
 #include <QHash>
 
-using namespace kiv::conv;
-
 namespace {
 
 using Mappa = QHash<int, int>;
@@ -126,7 +124,7 @@ void CodiciIvaDaMovimenti(KivCartella &nuova, const ContCampo &record)
         return;
     const bool soggetto = record.GetInt(12) <= 0;
     ListaRighe righeCodici = codici->GetRighe();
-    ModificaRighe(movimenti, false, [&](TipoRiga &riga) {
+    kiv::conv::ModificaRighe(movimenti, false, [&](TipoRiga &riga) {
         QString aliquota = riga.GetCampo(1112);
         const QString vecchio = riga.GetCampo(1111);
         if (aliquota.isEmpty())
@@ -204,19 +202,21 @@ bool ConvertiDoppia(KivCartella &temporanea, KivCartella &nuova, ContBase *logic
     logica->AttachDataUnits();
     if (multiValuta)
         logica->AddUndoTableStructures(nullptr);
-    ConvertiCambi(nuova, true);
+    kiv::conv::ConvertiCambi(nuova, true);
     if (multiValuta) {
         KDTabDati *tabellaCambi = nuova.GetTabDati(105);
         const ListaRighe righeCambi = tabellaCambi ? tabellaCambi->GetRighe() : ListaRighe();
         const QString base = conta.DivisaBase;
-        ModificaRighe(nuova.GetTabDati(103), false, [&righeCambi, &base](TipoRiga &riga) {
-            const QString divisa = riga.GetCampo(1370);
-            int indice = -1;
-            if (!divisa.isEmpty() && divisa != base && righeCambi.FindValue(1010, divisa, indice))
-                riga.SetCampo(1373, righeCambi.At(indice).GetCampo(1013));
-        });
+        kiv::conv::ModificaRighe(nuova.GetTabDati(103), false,
+                                 [&righeCambi, &base](TipoRiga &riga) {
+                                     const QString divisa = riga.GetCampo(1370);
+                                     int indice = -1;
+                                     if (!divisa.isEmpty() && divisa != base &&
+                                         righeCambi.FindValue(1010, divisa, indice))
+                                         riga.SetCampo(1373, righeCambi.At(indice).GetCampo(1013));
+                                 });
     }
-    ArrotondaImporti(nuova, logica);
+    kiv::conv::ArrotondaImporti(nuova, logica);
     logica->RecheckAll();
     return true;
 }
@@ -239,7 +239,7 @@ bool ConvertiCassa(KivCartella &temporanea, KivCartella &nuova, ContBase *logica
         TrimColonna(nuova.GetTabDati(101), 1011);
         TrimColonna(nuova.GetTabDati(103), 1357);
         TrimColonna(nuova.GetTabDati(103), 1350);
-        ModificaRighe(nuova.GetTabDati(103), false, [](TipoRiga &riga) {
+        kiv::conv::ModificaRighe(nuova.GetTabDati(103), false, [](TipoRiga &riga) {
             QString t = riga.GetCampo(1357);
             const QString s = riga.GetCampo(1022);
             QString a = riga.GetCampo(1351);
@@ -266,7 +266,7 @@ bool ConvertiCassa(KivCartella &temporanea, KivCartella &nuova, ContBase *logica
         if (!SpostaTabella(temporanea, 101, nuova, 110, codici) ||
             !SpostaTabella(temporanea, 100, nuova, 103, movimenti))
             return false;
-        ModificaRighe(nuova.GetTabDati(110), false, [](TipoRiga &riga) {
+        kiv::conv::ModificaRighe(nuova.GetTabDati(110), false, [](TipoRiga &riga) {
             const QString aliquota = riga.GetCampo(1016);
             if (!aliquota.startsWith(QLatin1Char('-')))
                 return;
@@ -288,7 +288,7 @@ bool ConvertiCassa(KivCartella &temporanea, KivCartella &nuova, ContBase *logica
     }
     logica->AttachDataUnits();
     logica->RecheckAll();
-    AttivaOpzioniIvaCassa(logica, nuova.GetTabDati(103));
+    kiv::conv::AttivaOpzioniIvaCassa(logica, nuova.GetTabDati(103));
     return true;
 }
 
@@ -335,7 +335,7 @@ bool ConvertiRubrica(KivCartella &temporanea, KivCartella &nuova)
 
 bool ConvertiDati(KivCartella &temporanea, KivCartella &nuova, const ContCampo &record)
 {
-    if (ContBase *logica = Conta(nuova)) {
+    if (ContBase *logica = kiv::conv::Conta(nuova)) {
         // Old account ids never used the minus sign to separate segments.
         logica->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
         if (logica->IsContDoppia())
@@ -368,25 +368,25 @@ KivCartella *ConversioneFileVecchi::ConvertiVersione2(const QString &fileName)
         return nullptr;
     const IdApplicazione tipo = LettoreVersione2::TipoDaVecchio(gruppo, numero);
 
-    CartellaPropria temporanea = NuovaCartella(ParametriNuovoFile(tipo));
+    kiv::conv::CartellaPropria temporanea = kiv::conv::NuovaCartella(ParametriNuovoFile(tipo));
     if (!temporanea)
         return nullptr;
     ContCampo record;
     if (!lettore.LeggiContenuti(*temporanea, record))
         return nullptr;
     file.Chiudi();
-    AnnunciaConversione(QStringLiteral("2.02"), nullptr);
+    kiv::conv::AnnunciaConversione(QStringLiteral("2.02"), nullptr);
 
     ParametriNuovoFile scelti(tipo);
     scelti.arrotondamento = CArrotonda::ARROT_HALF_UP;
-    if (!ChiediParametri(scelti))
+    if (!kiv::conv::ChiediParametri(scelti))
         return nullptr;
     scelti.ToSettings();
     ParametriNuovoFile parametri(tipo);
     parametri.decimaliImporti = temporanea->GetDatiBase().decimaliImporto;
     parametri.decimaliImportiDivisa = temporanea->GetDatiBase().decimaliImporto;
 
-    CartellaPropria nuova = NuovaCartella(parametri);
+    kiv::conv::CartellaPropria nuova = kiv::conv::NuovaCartella(parametri);
     if (!nuova)
         return nullptr;
     DatiBaseCartella dati = nuova->GetDatiBase();

@@ -7,7 +7,7 @@
 const QString ImportaConti_Parametri::Sezione = QStringLiteral("IMPORTACONTA_CONTI");
 
 namespace {
-constexpr int KeyFirstOption = 1000;
+constexpr int KeyFirstImportOption = 1000;
 } // namespace
 
 void ImportaConti_Parametri::LeggiDaContCampo(const ContCampo &fields, int base)
@@ -15,7 +15,7 @@ void ImportaConti_Parametri::LeggiDaContCampo(const ContCampo &fields, int base)
     ParametriDlgCC::LeggiDaContCampo(fields, base);
     bool *const options[] = {&opSostDescrizione, &opSostSaldoAper, &opAggNuovi, &opCentriCosto,
                              &opzioneAggiuntiva};
-    int key = base + KeyFirstOption;
+    int key = base + KeyFirstImportOption;
     for (bool *option : options)
         *option = fields.GetInt(key++) != 0;
 }
@@ -25,7 +25,7 @@ void ImportaConti_Parametri::ScriviInContCampo(ContCampo &fields, int base) cons
     ParametriDlgCC::ScriviInContCampo(fields, base);
     const bool options[] = {opSostDescrizione, opSostSaldoAper, opAggNuovi, opCentriCosto,
                             opzioneAggiuntiva};
-    int key = base + KeyFirstOption;
+    int key = base + KeyFirstImportOption;
     for (const bool option : options)
         fields.SetInt(key++, option ? 1 : 0);
 }

@@ -26,7 +26,7 @@ using namespace kiv::col;
 
 namespace {
 
-using T = TipoDatoCampo;
+using DoppiaField = TipoDatoCampo;
 
 enum Flag : unsigned
 {
@@ -70,7 +70,7 @@ TipoDefCampo MakeColumn(const MsgBase &names, int id, int type, int width, unsig
         dataType.Rounding = context.amountRounding;
     else if (dec == DecCur)
         dataType.Rounding = context.currencyRounding;
-    else if (type == T::Number)
+    else if (type == DoppiaField::Number)
         dataType.SetDecimals(dec);
     if (flags & Upper)
         dataType.AllCaps = true;
@@ -91,14 +91,6 @@ TipoDefCampo MakeColumn(const MsgBase &names, int id, int type, int width, unsig
     definition.Visible = (flags & Hidden) == 0;
     return definition;
 }
-
-using kiv::MakeCalculatedTable;
-using kiv::MakeCurrent;
-using kiv::MakeEditableDataTable;
-using kiv::MarkNumbered;
-using kiv::SetWidth;
-using kiv::ShowOnly;
-using kiv::ViewOf;
 
 // The page-setup flag of a view; the view and print setup decide what it changes.
 void MarkPageSetup(StruVista &view)
@@ -212,69 +204,74 @@ StruVista ContDoppia::DefineAccountsColumns() const
         list.InsertColumn(MakeColumn(names, id, type, width, flags, dec, context, spec));
     };
 
-    add(C(C::CD_CONTI_ID_GRUPPO), Accounts::Group, T::Text, 100, Upper);
-    add(C(C::CD_CONTI_ID_CONTO), Accounts::Account, T::Text, 125, Upper);
-    add(C(C::CD_CONTI_DES), Accounts::Description, T::Text, 600, 0);
-    add(C(C::CD_CONTI_DISABLE), Accounts::Disable, T::Number, 100, Hidden, 0, {"0", "2"});
+    add(C(C::CD_CONTI_ID_GRUPPO), Accounts::Group, DoppiaField::Text, 100, Upper);
+    add(C(C::CD_CONTI_ID_CONTO), Accounts::Account, DoppiaField::Text, 125, Upper);
+    add(C(C::CD_CONTI_DES), Accounts::Description, DoppiaField::Text, 600, 0);
+    add(C(C::CD_CONTI_DISABLE), Accounts::Disable, DoppiaField::Number, 100, Hidden, 0, {"0", "2"});
     if (vat) {
-        add(C(C::CD_CONTI_CODIVA), Accounts::VatCode, T::Text, 125, Hidden | Upper);
-        add(C(C::CD_CONTI_RAGR_GRVAT), Accounts::GrVat, T::Text, 150, Hidden | Upper);
+        add(C(C::CD_CONTI_CODIVA), Accounts::VatCode, DoppiaField::Text, 125, Hidden | Upper);
+        add(C(C::CD_CONTI_RAGR_GRVAT), Accounts::GrVat, DoppiaField::Text, 150, Hidden | Upper);
     }
-    add(C(C::CD_CONTI_NUMERO_IVA), Accounts::VatNumber, T::Text, 250, Hidden);
-    add(C(C::CD_CONTI_NUMERO_FISCALE), Accounts::FiscalNumber, T::Text, 250, Hidden);
-    add(C(C::CD_CONTI_RAGR_CLASSE), Accounts::BClass, T::Text, 120, Centred | Upper, 0,
+    add(C(C::CD_CONTI_NUMERO_IVA), Accounts::VatNumber, DoppiaField::Text, 250, Hidden);
+    add(C(C::CD_CONTI_NUMERO_FISCALE), Accounts::FiscalNumber, DoppiaField::Text, 250, Hidden);
+    add(C(C::CD_CONTI_RAGR_CLASSE), Accounts::BClass, DoppiaField::Text, 120, Centred | Upper, 0,
         {nullptr, nullptr, nullptr, 1});
-    add(C(C::CD_CONTI_RAGR_GR0), Accounts::Gr, T::Text, 100, Centred | Upper);
-    add(C(C::CD_CONTI_RAGR_GR1), Accounts::Gr1, T::Text, 80, Centred | Hidden | Upper);
-    add(C(C::CD_CONTI_RAGR_GR2), Accounts::Gr2, T::Text, 80, Hidden | Upper);
+    add(C(C::CD_CONTI_RAGR_GR0), Accounts::Gr, DoppiaField::Text, 100, Centred | Upper);
+    add(C(C::CD_CONTI_RAGR_GR1), Accounts::Gr1, DoppiaField::Text, 80, Centred | Hidden | Upper);
+    add(C(C::CD_CONTI_RAGR_GR2), Accounts::Gr2, DoppiaField::Text, 80, Hidden | Upper);
     if (multi) {
-        add(C(C::CD_CONTI_SIGLA_DIVISA), Accounts::Currency, T::Text, 100, Centred | Upper);
-        add(C(C::CD_CONTI_IMP_APER_DIVISA), Accounts::OpeningCurrency, T::Amount, 250, 0, DecCur);
-    }
-    // In a multi-currency file the opening is computed from the opening in currency.
-    add(C(C::CD_CONTI_IMP_APER), Accounts::Opening, T::Amount, 250, multi ? Protected : 0u, DecDoc);
-    add(D(D::CD_CONTI_IMP_DARE), Accounts::Debit, T::Amount, 250, Hidden | Protected, DecDoc);
-    add(D(D::CD_CONTI_IMP_AVERE), Accounts::Credit, T::Amount, 250, Hidden | Protected, DecDoc);
-    if (multi) {
-        add(C(C::CD_CONTI_IMP_MOV_POSITIVO_DIVISA), Accounts::DebitCurrency, T::Amount, 250,
-            Hidden | Protected, DecCur);
-        add(C(C::CD_CONTI_IMP_MOV_NEGATIVO_DIVISA), Accounts::CreditCurrency, T::Amount, 250,
-            Hidden | Protected, DecCur);
-        add(C(C::CD_CONTI_IMP_SALDO_DIVISA), Accounts::BalanceCurrency, T::Amount, 250, Protected,
+        add(C(C::CD_CONTI_SIGLA_DIVISA), Accounts::Currency, DoppiaField::Text, 100,
+            Centred | Upper);
+        add(C(C::CD_CONTI_IMP_APER_DIVISA), Accounts::OpeningCurrency, DoppiaField::Amount, 250, 0,
             DecCur);
     }
-    add(C(C::CD_CONTI_IMP_SALDO), Accounts::Balance, T::Amount, 250, Protected, DecDoc);
+    // In a multi-currency file the opening is computed from the opening in currency.
+    add(C(C::CD_CONTI_IMP_APER), Accounts::Opening, DoppiaField::Amount, 250,
+        multi ? Protected : 0u, DecDoc);
+    add(D(D::CD_CONTI_IMP_DARE), Accounts::Debit, DoppiaField::Amount, 250, Hidden | Protected,
+        DecDoc);
+    add(D(D::CD_CONTI_IMP_AVERE), Accounts::Credit, DoppiaField::Amount, 250, Hidden | Protected,
+        DecDoc);
     if (multi) {
-        add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO), Accounts::BalanceCalculated, T::Amount, 250,
+        add(C(C::CD_CONTI_IMP_MOV_POSITIVO_DIVISA), Accounts::DebitCurrency, DoppiaField::Amount,
+            250, Hidden | Protected, DecCur);
+        add(C(C::CD_CONTI_IMP_MOV_NEGATIVO_DIVISA), Accounts::CreditCurrency, DoppiaField::Amount,
+            250, Hidden | Protected, DecCur);
+        add(C(C::CD_CONTI_IMP_SALDO_DIVISA), Accounts::BalanceCurrency, DoppiaField::Amount, 250,
+            Protected, DecCur);
+    }
+    add(C(C::CD_CONTI_IMP_SALDO), Accounts::Balance, DoppiaField::Amount, 250, Protected, DecDoc);
+    if (multi) {
+        add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO), Accounts::BalanceCalculated, DoppiaField::Amount,
+            250, Hidden | Protected, DecDoc);
+        add(C(C::CD_CONTI_IMP_DIFFCAMBIO), Accounts::ExchangeDifference, DoppiaField::Amount, 250,
             Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_DIFFCAMBIO), Accounts::ExchangeDifference, T::Amount, 250,
+        add(C(C::CD_CONTI_IMP_APER_DIVISA2), Accounts::OpeningCurrency2, DoppiaField::Amount, 250,
             Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_APER_DIVISA2), Accounts::OpeningCurrency2, T::Amount, 250,
+        add(D(D::CD_CONTI_IMP_DARE_DIVISA2), Accounts::DebitCurrency2, DoppiaField::Amount, 250,
             Hidden | Protected, DecDoc);
-        add(D(D::CD_CONTI_IMP_DARE_DIVISA2), Accounts::DebitCurrency2, T::Amount, 250,
+        add(D(D::CD_CONTI_IMP_AVERE_DIVISA2), Accounts::CreditCurrency2, DoppiaField::Amount, 250,
             Hidden | Protected, DecDoc);
-        add(D(D::CD_CONTI_IMP_AVERE_DIVISA2), Accounts::CreditCurrency2, T::Amount, 250,
-            Hidden | Protected, DecDoc);
-        add(C(C::CD_CONTI_IMP_SALDO_DIVISA2), Accounts::BalanceCurrency2, T::Amount, 250,
+        add(C(C::CD_CONTI_IMP_SALDO_DIVISA2), Accounts::BalanceCurrency2, DoppiaField::Amount, 250,
             Hidden | Protected, DecDoc);
         add(C(C::CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2), Accounts::BalanceCalculatedCurrency2,
-            T::Amount, 250, Hidden | Protected, DecDoc);
+            DoppiaField::Amount, 250, Hidden | Protected, DecDoc);
     }
-    add(C(C::CD_CONTI_IMP_BUDGET_IMP), Accounts::Budget, T::Amount, 250, Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_BUDGET_DIFF), Accounts::BudgetDifference, T::Amount, 250,
+    add(C(C::CD_CONTI_IMP_BUDGET_IMP), Accounts::Budget, DoppiaField::Amount, 250, Hidden, DecDoc);
+    add(C(C::CD_CONTI_IMP_BUDGET_DIFF), Accounts::BudgetDifference, DoppiaField::Amount, 250,
         Hidden | Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_PREC), Accounts::Prior, T::Amount, 250, Hidden, DecDoc);
-    add(C(C::CD_CONTI_IMP_PREC_DIFF), Accounts::PriorDifference, T::Amount, 250, Hidden | Protected,
-        DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_INIZIO), Accounts::PeriodBegin, T::Amount, 250,
+    add(C(C::CD_CONTI_IMP_PREC), Accounts::Prior, DoppiaField::Amount, 250, Hidden, DecDoc);
+    add(C(C::CD_CONTI_IMP_PREC_DIFF), Accounts::PriorDifference, DoppiaField::Amount, 250,
         Hidden | Protected, DecDoc);
-    add(D(D::CD_CONTI_IMP_PERIODO_DARE), Accounts::PeriodDebit, T::Amount, 250, Hidden | Protected,
-        DecDoc);
-    add(D(D::CD_CONTI_IMP_PERIODO_AVERE), Accounts::PeriodCredit, T::Amount, 250,
+    add(C(C::CD_CONTI_IMP_PERIODO_INIZIO), Accounts::PeriodBegin, DoppiaField::Amount, 250,
         Hidden | Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_FINEMOV), Accounts::PeriodTotal, T::Amount, 250,
+    add(D(D::CD_CONTI_IMP_PERIODO_DARE), Accounts::PeriodDebit, DoppiaField::Amount, 250,
         Hidden | Protected, DecDoc);
-    add(C(C::CD_CONTI_IMP_PERIODO_FINESALDO), Accounts::PeriodEnd, T::Amount, 250,
+    add(D(D::CD_CONTI_IMP_PERIODO_AVERE), Accounts::PeriodCredit, DoppiaField::Amount, 250,
+        Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_PERIODO_FINEMOV), Accounts::PeriodTotal, DoppiaField::Amount, 250,
+        Hidden | Protected, DecDoc);
+    add(C(C::CD_CONTI_IMP_PERIODO_FINESALDO), Accounts::PeriodEnd, DoppiaField::Amount, 250,
         Hidden | Protected, DecDoc);
 
     if (m_datiBase.ConIndirizziInTabConti)
@@ -297,21 +294,23 @@ StruVista ContDoppia::DefineTransactionsColumns(bool budget) const
         list.InsertColumn(MakeColumn(names, id, type, width, flags, dec, context, spec));
     };
 
-    add(D(D::CD_MOV_CD), Transactions::AccountDebit, T::Text, 140, Upper);
-    add(D(D::CD_MOV_CD_DES), Transactions::AccountDebitDes, T::Text, 300, Hidden | Protected);
-    add(D(D::CD_MOV_CA), Transactions::AccountCredit, T::Text, 140, Upper);
-    add(D(D::CD_MOV_CA_DES), Transactions::AccountCreditDes, T::Text, 300, Hidden | Protected);
+    add(D(D::CD_MOV_CD), Transactions::AccountDebit, DoppiaField::Text, 140, Upper);
+    add(D(D::CD_MOV_CD_DES), Transactions::AccountDebitDes, DoppiaField::Text, 300,
+        Hidden | Protected);
+    add(D(D::CD_MOV_CA), Transactions::AccountCredit, DoppiaField::Text, 140, Upper);
+    add(D(D::CD_MOV_CA_DES), Transactions::AccountCreditDes, DoppiaField::Text, 300,
+        Hidden | Protected);
     if (multi) {
-        add(D(D::CD_MOV_IMP_DIVISA), Transactions::AmountCurrency, T::Amount, 220, 0, DecCur,
-            {"0"});
-        add(D(D::CD_MOV_SIGLA_DIVISA), Transactions::ExchangeCurrency, T::Text, 100,
+        add(D(D::CD_MOV_IMP_DIVISA), Transactions::AmountCurrency, DoppiaField::Amount, 220, 0,
+            DecCur, {"0"});
+        add(D(D::CD_MOV_SIGLA_DIVISA), Transactions::ExchangeCurrency, DoppiaField::Text, 100,
             Centred | Upper);
-        add(D(D::CD_MOV_CAMBIO), Transactions::ExchangeRate, T::Number, 220, 0, 12,
+        add(D(D::CD_MOV_CAMBIO), Transactions::ExchangeRate, DoppiaField::Number, 220, 0, 12,
             {"0", nullptr, "0.000000"});
-        add(D(D::CD_MOV_CAMBIO_MOLT), Transactions::ExchangeMultiplier, T::Number, 200,
+        add(D(D::CD_MOV_CAMBIO_MOLT), Transactions::ExchangeMultiplier, DoppiaField::Number, 200,
             Hidden | Protected, 12, {nullptr, nullptr, "0.00"});
     }
-    add(D(D::CD_MOV_IMPORTO), Transactions::Amount, T::Amount, 220, 0, DecDoc, {"0"});
+    add(D(D::CD_MOV_IMPORTO), Transactions::Amount, DoppiaField::Amount, 220, 0, DecDoc, {"0"});
 
     if (m_datiBase.ConIva)
         list.AppendAll(DefineTransactionVatColumns());
@@ -334,16 +333,16 @@ StruVista ContDoppia::DefineTotalsColumns() const
     auto add = [&](const MsgBase &names, int id, int type, int width, unsigned flags, int dec = 0) {
         list.InsertColumn(MakeColumn(names, id, type, width, flags, dec, context));
     };
-    add(D(D::CD_TOT_GRUPPO), Totals::Group, T::Text, 150, Protected | Upper);
-    add(C(C::CD_CONTI_DES), Totals::Description, T::Text, 800, 0);
-    add(D(D::CD_TOT_RAGR_GR0), Totals::Gr, T::Text, 100, Centred | Protected | Upper);
-    add(C(C::CD_CONTI_IMP_APER), Totals::Opening, T::Amount, 250, Protected, DecDoc);
-    add(D(D::CD_TOT_SALDO), Totals::Balance, T::Amount, 250, Protected, DecDoc);
-    add(C(C::CD_CONTI_RAGR_SOLOTOT), Totals::ReportTotalsOnly, T::TrueFalse, 200,
+    add(D(D::CD_TOT_GRUPPO), Totals::Group, DoppiaField::Text, 150, Protected | Upper);
+    add(C(C::CD_CONTI_DES), Totals::Description, DoppiaField::Text, 800, 0);
+    add(D(D::CD_TOT_RAGR_GR0), Totals::Gr, DoppiaField::Text, 100, Centred | Protected | Upper);
+    add(C(C::CD_CONTI_IMP_APER), Totals::Opening, DoppiaField::Amount, 250, Protected, DecDoc);
+    add(D(D::CD_TOT_SALDO), Totals::Balance, DoppiaField::Amount, 250, Protected, DecDoc);
+    add(C(C::CD_CONTI_RAGR_SOLOTOT), Totals::ReportTotalsOnly, DoppiaField::TrueFalse, 200,
         Centred | Hidden | NotSystem);
-    add(C(C::CD_CONTI_RAGR_TIENIRIGA), Totals::ReportKeepRows, T::TrueFalse, 200,
+    add(C(C::CD_CONTI_RAGR_TIENIRIGA), Totals::ReportKeepRows, DoppiaField::TrueFalse, 200,
         Centred | Hidden | NotSystem);
-    add(C(C::CD_CONTI_RAGR_TIENICONMOV), Totals::ReportWithMovements, T::TrueFalse, 200,
+    add(C(C::CD_CONTI_RAGR_TIENICONMOV), Totals::ReportWithMovements, DoppiaField::TrueFalse, 200,
         Centred | Hidden | NotSystem);
     return list;
 }
@@ -374,24 +373,24 @@ StruVista ContDoppia::DefineAccountCardTableColumns() const
                                after);
         after = id;
     };
-    insert(D(D::CD_MOV_CTRP), AccountCard::ContraAccount, T::Text, 150, Upper);
-    insert(D(D::CD_MOV_CTRP_DES), AccountCard::ContraAccountDes, T::Text, 300, Hidden);
-    insert(D(D::CD_MOV_IMP_MOV_DARE), AccountCard::Debit, T::Amount, 220, 0, DecDoc);
-    insert(D(D::CD_MOV_IMP_MOV_AVERE), AccountCard::Credit, T::Amount, 220, 0, DecDoc);
-    insert(D(D::CD_MOV_IMP_MOV_RIPORTO), AccountCard::Balance, T::Amount, 220, 0, DecDoc);
+    insert(D(D::CD_MOV_CTRP), AccountCard::ContraAccount, DoppiaField::Text, 150, Upper);
+    insert(D(D::CD_MOV_CTRP_DES), AccountCard::ContraAccountDes, DoppiaField::Text, 300, Hidden);
+    insert(D(D::CD_MOV_IMP_MOV_DARE), AccountCard::Debit, DoppiaField::Amount, 220, 0, DecDoc);
+    insert(D(D::CD_MOV_IMP_MOV_AVERE), AccountCard::Credit, DoppiaField::Amount, 220, 0, DecDoc);
+    insert(D(D::CD_MOV_IMP_MOV_RIPORTO), AccountCard::Balance, DoppiaField::Amount, 220, 0, DecDoc);
     if (multi) {
-        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA), AccountCard::DebitCurrency, T::Amount, 220, 0,
-               DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA), AccountCard::CreditCurrency, T::Amount, 220, 0,
-               DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA), AccountCard::BalanceCurrency, T::Amount, 220, 0,
-               DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA2), AccountCard::DebitCurrency2, T::Amount, 220,
-               Hidden, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA2), AccountCard::CreditCurrency2, T::Amount, 220,
-               Hidden, DecCur);
-        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA2), AccountCard::BalanceCurrency2, T::Amount, 220,
-               Hidden, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA), AccountCard::DebitCurrency, DoppiaField::Amount,
+               220, 0, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA), AccountCard::CreditCurrency, DoppiaField::Amount,
+               220, 0, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA), AccountCard::BalanceCurrency,
+               DoppiaField::Amount, 220, 0, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_DARE_DIVISA2), AccountCard::DebitCurrency2, DoppiaField::Amount,
+               220, Hidden, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_AVERE_DIVISA2), AccountCard::CreditCurrency2,
+               DoppiaField::Amount, 220, Hidden, DecCur);
+        insert(D(D::CD_MOV_IMP_MOV_RIPORTO_DIVISA2), AccountCard::BalanceCurrency2,
+               DoppiaField::Amount, 220, Hidden, DecCur);
     }
     return list;
 }
@@ -428,64 +427,70 @@ KDTabDati *ContDoppia::CreateAccountsTable()
     first.SetColumnVisible(4, true);
     structure.StoreView(first);
 
-    StruVista movement = ViewOf(base, 12, ContaText(ContaText::CONTI_VISTA_MOVIMENTO), language);
-    ShowOnly(movement, {Accounts::Account, Accounts::Description, Accounts::Opening,
-                        Accounts::Debit, Accounts::Credit, Accounts::Balance});
+    StruVista movement =
+        kiv::ViewOf(base, 12, ContaText(ContaText::CONTI_VISTA_MOVIMENTO), language);
+    kiv::ShowOnly(movement, {Accounts::Account, Accounts::Description, Accounts::Opening,
+                             Accounts::Debit, Accounts::Credit, Accounts::Balance});
     structure.StoreView(movement);
 
     if (multi) {
-        StruVista balances = ViewOf(base, 17, ContaText(ContaText::CONTI_VISTA_SALDI), language);
-        ShowOnly(balances, {Accounts::Account, Accounts::Description, Accounts::Currency,
-                            Accounts::BalanceCurrency, Accounts::Balance,
-                            Accounts::BalanceCalculated, Accounts::ExchangeDifference});
+        StruVista balances =
+            kiv::ViewOf(base, 17, ContaText(ContaText::CONTI_VISTA_SALDI), language);
+        kiv::ShowOnly(balances, {Accounts::Account, Accounts::Description, Accounts::Currency,
+                                 Accounts::BalanceCurrency, Accounts::Balance,
+                                 Accounts::BalanceCalculated, Accounts::ExchangeDifference});
         MarkPageSetup(balances);
         structure.StoreView(balances);
-        StruVista currency2 = ViewOf(base, 19, ContaText(ContaText::CONTI_VISTA_DIVISA2), language);
-        ShowOnly(currency2, {Accounts::Account, Accounts::Description, Accounts::OpeningCurrency2,
-                             Accounts::DebitCurrency2, Accounts::CreditCurrency2,
-                             Accounts::BalanceCurrency2, Accounts::BalanceCalculatedCurrency2});
+        StruVista currency2 =
+            kiv::ViewOf(base, 19, ContaText(ContaText::CONTI_VISTA_DIVISA2), language);
+        kiv::ShowOnly(currency2,
+                      {Accounts::Account, Accounts::Description, Accounts::OpeningCurrency2,
+                       Accounts::DebitCurrency2, Accounts::CreditCurrency2,
+                       Accounts::BalanceCurrency2, Accounts::BalanceCalculatedCurrency2});
         MarkPageSetup(currency2);
         structure.StoreView(currency2);
     }
 
-    StruVista budget = ViewOf(base, 13, ContaText(ContaText::CONTI_VISTA_BUDGET), language);
-    ShowOnly(budget, {Accounts::Account, Accounts::Description, Accounts::Balance, Accounts::Budget,
-                      Accounts::BudgetDifference});
+    StruVista budget = kiv::ViewOf(base, 13, ContaText(ContaText::CONTI_VISTA_BUDGET), language);
+    kiv::ShowOnly(budget, {Accounts::Account, Accounts::Description, Accounts::Balance,
+                           Accounts::Budget, Accounts::BudgetDifference});
     structure.StoreView(budget);
 
-    StruVista previous = ViewOf(base, 14, ContaText(ContaText::CONTI_VISTA_PREC), language);
-    ShowOnly(previous, {Accounts::Account, Accounts::Description, Accounts::Balance,
-                        Accounts::Prior, Accounts::PriorDifference});
+    StruVista previous = kiv::ViewOf(base, 14, ContaText(ContaText::CONTI_VISTA_PREC), language);
+    kiv::ShowOnly(previous, {Accounts::Account, Accounts::Description, Accounts::Balance,
+                             Accounts::Prior, Accounts::PriorDifference});
     structure.StoreView(previous);
 
-    StruVista other = ViewOf(base, 18, ContaText(ContaText::CONTI_VISTA_TERZO), language);
+    StruVista other = kiv::ViewOf(base, 18, ContaText(ContaText::CONTI_VISTA_TERZO), language);
     if (m_datiBase.ConIva)
-        ShowOnly(other,
-                 {Accounts::Account, Accounts::Description, Accounts::Disable, Accounts::VatCode,
-                  Accounts::GrVat, Accounts::VatNumber, Accounts::FiscalNumber});
+        kiv::ShowOnly(other, {Accounts::Account, Accounts::Description, Accounts::Disable,
+                              Accounts::VatCode, Accounts::GrVat, Accounts::VatNumber,
+                              Accounts::FiscalNumber});
     else
-        ShowOnly(other, {Accounts::Account, Accounts::Description, Accounts::Disable,
-                         Accounts::VatNumber, Accounts::FiscalNumber});
+        kiv::ShowOnly(other, {Accounts::Account, Accounts::Description, Accounts::Disable,
+                              Accounts::VatNumber, Accounts::FiscalNumber});
     structure.StoreView(other);
 
-    StruVista print = ViewOf(base, 16, ContaText(ContaText::CONTI_VISTA_STAMPA), language);
-    ShowOnly(print, {Accounts::Group, Accounts::Account, Accounts::Description, Accounts::Balance});
+    StruVista print = kiv::ViewOf(base, 16, ContaText(ContaText::CONTI_VISTA_STAMPA), language);
+    kiv::ShowOnly(print,
+                  {Accounts::Group, Accounts::Account, Accounts::Description, Accounts::Balance});
     print.SetColumnAttribute(Accounts::Group, AttributeExcludeFromPrint, QStringLiteral("1"));
-    SetWidth(print, Accounts::Description, 900);
-    SetWidth(print, Accounts::Balance, 320);
+    kiv::SetWidth(print, Accounts::Description, 900);
+    kiv::SetWidth(print, Accounts::Balance, 320);
     structure.StoreView(print);
 
     if (m_datiBase.ConIndirizziInTabConti) {
-        StruVista address = ViewOf(base, 21, ContaText(ContaText::CONTI_VISTA_INDIRIZZI), language);
+        StruVista address =
+            kiv::ViewOf(base, 21, ContaText(ContaText::CONTI_VISTA_INDIRIZZI), language);
         MarkPageSetup(address);
         SetAddressViewColumns(address);
         structure.StoreView(address);
     }
 
-    MakeEditableDataTable(table);
-    MakeCurrent(structure, 1);
+    kiv::MakeEditableDataTable(table);
+    kiv::MakeCurrent(structure, 1);
     table->SetStruttura(structure);
-    MarkNumbered(table);
+    kiv::MarkNumbered(table);
     table->SetDisplayGroup(TableNumberAccounts);
     return table;
 }
@@ -510,34 +515,34 @@ KDTabDati *ContDoppia::CreateTransactionsLikeTable(int tableId, bool budget)
 
     if (vat) {
         StruVista complete =
-            ViewOf(base, 14, ContaText(ContaText::MOV_NOMEVISTA_IVACOMPLETA), language);
+            kiv::ViewOf(base, 14, ContaText(ContaText::MOV_NOMEVISTA_IVACOMPLETA), language);
         MarkPageSetup(complete);
         ShowVatColumnsComplete(complete);
         structure.StoreView(complete);
     }
 
-    StruVista costCenters = ViewOf(base, 15, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
+    StruVista costCenters = kiv::ViewOf(base, 15, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
     kiv::SetColumnsVisible(costCenters, {Transactions::Cc1, Transactions::Cc2, Transactions::Cc3},
                            true);
     structure.StoreView(costCenters);
 
-    StruVista expiry = ViewOf(base, 12, ContaText(ContaText::MOV_NOMEVISTA_SCAD), language);
+    StruVista expiry = kiv::ViewOf(base, 12, ContaText(ContaText::MOV_NOMEVISTA_SCAD), language);
     kiv::SetColumnsVisible(
         expiry,
         {Transactions::DateDocument, Transactions::DateExpiration, Transactions::DatePayment},
         true);
     structure.StoreView(expiry);
 
-    StruVista lock = ViewOf(base, 13, ContaText(ContaText::MOV_NOMEVISTA_BLOCCO), language);
+    StruVista lock = kiv::ViewOf(base, 13, ContaText(ContaText::MOV_NOMEVISTA_BLOCCO), language);
     kiv::SetColumnsVisible(
         lock, {Transactions::LockNumber, Transactions::LockAmount, Transactions::LockProgressive},
         true);
     structure.StoreView(lock);
 
-    MakeCurrent(structure, 1);
+    kiv::MakeCurrent(structure, 1);
     table->SetStruttura(structure);
-    MakeEditableDataTable(table);
-    MarkNumbered(table);
+    kiv::MakeEditableDataTable(table);
+    kiv::MarkNumbered(table);
     table->SetDisplayGroup(budget ? TableNumberBudget : TableNumberTransactions);
     return table;
 }
@@ -569,15 +574,15 @@ KDTabDati *ContDoppia::CreateTotalsTable()
     StruTabella structure;
     structure.SetHeaderLines(ModeValue);
     structure.StoreView(base);
-    StruVista complete = ViewOf(base, 12, AppText(AppText::NOMEVISTACOMPLETA), language);
+    StruVista complete = kiv::ViewOf(base, 12, AppText(AppText::NOMEVISTACOMPLETA), language);
     kiv::SetColumnsVisible(
         complete, {Totals::ReportTotalsOnly, Totals::ReportKeepRows, Totals::ReportWithMovements},
         true);
     structure.StoreView(complete);
-    MakeEditableDataTable(table);
-    MakeCurrent(structure, 1);
+    kiv::MakeEditableDataTable(table);
+    kiv::MakeCurrent(structure, 1);
     table->SetStruttura(structure);
-    MarkNumbered(table);
+    kiv::MarkNumbered(table);
 
     // The rows are filled before the table is closed to new rows.
     const int count = int(sizeof kTotalsRows / sizeof kTotalsRows[0]);
@@ -615,19 +620,19 @@ KDTabDati *ContDoppia::CreateAccountCardTable()
 
     if (multi) {
         StruVista basic =
-            ViewOf(base, 16, DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISABASE), language);
+            kiv::ViewOf(base, 16, DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISABASE), language);
         kiv::SetColumnsVisible(basic,
                                {AccountCard::ExchangeCurrency, AccountCard::DebitCurrency,
                                 AccountCard::CreditCurrency, AccountCard::BalanceCurrency},
                                false);
         structure.StoreView(basic);
         StruVista currency =
-            ViewOf(base, 17, DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISA), language);
+            kiv::ViewOf(base, 17, DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISA), language);
         kiv::SetColumnsVisible(
             currency, {AccountCard::Debit, AccountCard::Credit, AccountCard::Balance}, false);
         structure.StoreView(currency);
         StruVista currency2 =
-            ViewOf(base, 18, ContaText(ContaText::MOV_NOMEVISTA_DIVISA2), language);
+            kiv::ViewOf(base, 18, ContaText(ContaText::MOV_NOMEVISTA_DIVISA2), language);
         kiv::SetColumnsVisible(currency2,
                                {AccountCard::ExchangeCurrency, AccountCard::Debit,
                                 AccountCard::Credit, AccountCard::Balance,
@@ -641,24 +646,25 @@ KDTabDati *ContDoppia::CreateAccountCardTable()
         structure.StoreView(currency2);
     }
     if (m_datiBase.ConIva) {
-        StruVista vat = ViewOf(base, 14, ContaText(ContaText::MOV_NOMEVISTA_IVAMINIMO), language);
+        StruVista vat =
+            kiv::ViewOf(base, 14, ContaText(ContaText::MOV_NOMEVISTA_IVAMINIMO), language);
         MarkPageSetup(vat);
         ShowVatColumnsPartial(vat);
         structure.StoreView(vat);
     }
-    StruVista costCenters = ViewOf(base, 15, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
+    StruVista costCenters = kiv::ViewOf(base, 15, ContaText(ContaText::MOV_NOMEVISTA_CC), language);
     kiv::SetColumnsVisible(costCenters, {AccountCard::Cc1, AccountCard::Cc2, AccountCard::Cc3},
                            true);
     structure.StoreView(costCenters);
-    StruVista expiry = ViewOf(base, 12, ContaText(ContaText::MOV_NOMEVISTA_SCAD), language);
+    StruVista expiry = kiv::ViewOf(base, 12, ContaText(ContaText::MOV_NOMEVISTA_SCAD), language);
     kiv::SetColumnsVisible(
         expiry, {AccountCard::DateDocument, AccountCard::DateExpiration, AccountCard::DatePayment},
         true);
     structure.StoreView(expiry);
 
-    MakeCurrent(structure, 1);
+    kiv::MakeCurrent(structure, 1);
     table->SetStruttura(structure);
-    MakeCalculatedTable(table);
+    kiv::MakeCalculatedTable(table);
     table->SetFirstInteger(kiv::tab::Transactions);
     table->SetDisplayGroup(TableNumberAccountCard);
     return table;
@@ -678,20 +684,21 @@ KDTabDati *ContDoppia::CreateExchangeRatesTable()
     structure.SetHeaderLines(ModeValue);
     structure.StoreView(base);
 
-    StruVista history = ViewOf(base, 13, ContaText(ContaText::CAMBI_NOMEVISTA_STORICO), language);
+    StruVista history =
+        kiv::ViewOf(base, 13, ContaText(ContaText::CAMBI_NOMEVISTA_STORICO), language);
     kiv::SetColumnsVisible(history, {ExchangeRates::Date}, true);
     structure.StoreView(history);
-    StruVista complete = ViewOf(base, 12, AppText(AppText::NOMEVISTACOMPLETA), language);
+    StruVista complete = kiv::ViewOf(base, 12, AppText(AppText::NOMEVISTACOMPLETA), language);
     kiv::SetColumnsVisible(complete,
                            {ExchangeRates::IsFixed, ExchangeRates::RateMin, ExchangeRates::RateMax,
                             ExchangeRates::Date, ExchangeRates::DecimalPoints},
                            true);
     structure.StoreView(complete);
 
-    MakeEditableDataTable(table);
-    MakeCurrent(structure, 1);
+    kiv::MakeEditableDataTable(table);
+    kiv::MakeCurrent(structure, 1);
     table->SetStruttura(structure);
-    MarkNumbered(table);
+    kiv::MarkNumbered(table);
     table->SetDisplayGroup(TableNumberExchangeRates);
     return table;
 }

@@ -27,9 +27,6 @@
 #include <algorithm>
 
 using namespace kiv::col;
-using kiv::card::AcceptCardRow;
-using kiv::card::AddAmount;
-using kiv::card::SubtractAmount;
 
 namespace {
 
@@ -39,7 +36,7 @@ constexpr int RecheckShortcut = 1;
 
 const QString SysOpening = QStringLiteral("Opening");
 
-CArrotonda BaseRounding(const KivCartella *document)
+CArrotonda CardBaseRounding(const KivCartella *document)
 {
     if (!document)
         return CArrotonda(2, CArrotonda::ARROT_HALF_EVEN);
@@ -131,13 +128,13 @@ void AddGroupOpening(const ContDoppia &logic, const QString &group, ListaRighe &
 {
     KDTabDati *accounts = logic.GetTabConti();
     const QSet<QString> members = GroupMembers(accounts->GetRighe(), group);
-    const CArrotonda rounding = BaseRounding(logic.GetDocument());
+    const CArrotonda rounding = CardBaseRounding(logic.GetDocument());
     QString opening;
     const ListaRighe &list = accounts->GetRighe();
     for (int i = 0; i < list.GetCount(); ++i) {
         const TipoRiga &row = list.At(i);
         if (members.contains(row.GetCampo(Accounts::Account)))
-            AddAmount(opening, row.GetCampo(Accounts::Opening), rounding);
+            kiv::card::AddAmount(opening, row.GetCampo(Accounts::Opening), rounding);
     }
     if (opening.isEmpty())
         return;
@@ -195,11 +192,11 @@ public:
             m_date = date;
         }
         if (postings.debitPosted)
-            AddAmount(m_sum, postings.debitAmount, rounding);
+            kiv::card::AddAmount(m_sum, postings.debitAmount, rounding);
         if (postings.creditPosted)
-            AddAmount(m_sum, postings.creditAmount, rounding);
+            kiv::card::AddAmount(m_sum, postings.creditAmount, rounding);
         if (postings.vatPosted)
-            AddAmount(m_sum, postings.vatAmount, rounding);
+            kiv::card::AddAmount(m_sum, postings.vatAmount, rounding);
         return m_first == i ? ContBase::AllText() : m_contra;
     }
 
@@ -327,7 +324,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         return;
     const QString &id = params.csConto;
     const ListaRighe &source = transactions->GetRighe();
-    const CArrotonda rounding = BaseRounding(GetDocument());
+    const CArrotonda rounding = CardBaseRounding(GetDocument());
     const CArrotonda currencyRounding = GetDatiBaseConta().DecimaliImportiDivisa;
     const TipoCampoConParti accountParts = NewTipoCampoConto();
     const QString vatText = ContaText(ContaText::TXT_TESTOIVASCHEDA).GetText(Language());
@@ -408,7 +405,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
                     column == AccountCard::Debit || column == AccountCard::Credit
                         ? rounding
                         : currencyRounding;
-                AddAmount(sums[column], one.GetCampo(column), columnRounding);
+                kiv::card::AddAmount(sums[column], one.GetCampo(column), columnRounding);
             }
         };
         if (onDebit) {
@@ -436,7 +433,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
             row.SetCampo(column, sums.value(column));
         if (record.ignored)
             RemoveCardAmounts(row);
-        if (!AcceptCardRow(row, params.periodo))
+        if (!kiv::card::AcceptCardRow(row, params.periodo))
             continue;
         row.SetRigaOrigine(i);
         row.SetCampo(AccountCard::ContraAccount, contra);
@@ -503,7 +500,7 @@ void ContDoppia::FillCostCentreCard(SchedaConto_Parametri &params, KDTabDati * /
             SetCardAmounts(row, amount, amountCurrency, centre.ccCurrency);
         if (record.ignored)
             RemoveCardAmounts(row);
-        if (!AcceptCardRow(row, params.periodo))
+        if (!kiv::card::AcceptCardRow(row, params.periodo))
             continue;
         row.SetRigaOrigine(i);
         if (centre.ccError)
@@ -523,7 +520,7 @@ void ContDoppia::BuildCardRowIndex()
     UpdateCurrency2Info();
     auto index = std::make_unique<CardRowIndex>();
     const ListaRighe &source = transactions->GetRighe();
-    const CArrotonda rounding = BaseRounding(GetDocument());
+    const CArrotonda rounding = CardBaseRounding(GetDocument());
     index->rowCount = source.GetCount();
     index->opened.resize(source.GetCount());
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), source.GetCount());
@@ -601,7 +598,7 @@ void ContDoppia::SetCardAmounts(TipoRiga &row, const QString &amount, const QStr
         negative ? AccountCard::CreditCurrency2 : AccountCard::DebitCurrency2;
     const QString base = negative ? WithoutSign(amount) : amount;
     const QString inCurrency = negative ? WithoutSign(currencyAmount) : currencyAmount;
-    row.SetCampo(columnBase, Rounded(base, BaseRounding(GetDocument())));
+    row.SetCampo(columnBase, Rounded(base, CardBaseRounding(GetDocument())));
     const ContaDatiBase &data = GetDatiBaseConta();
     if (!data.MultiValuta)
         return;
@@ -636,7 +633,7 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
     params.schedaConMovimenti = false;
 
     const bool multi = GetDatiBaseConta().MultiValuta;
-    const CArrotonda rounding = BaseRounding(GetDocument());
+    const CArrotonda rounding = CardBaseRounding(GetDocument());
     const CArrotonda currencyRounding = GetDatiBaseConta().DecimaliImportiDivisa;
     TipoRiga totals = NewTotalsRow(params);
     TipoRiga carryForward = NewCarryForwardRow(params);
@@ -662,40 +659,47 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
         const bool inPeriod = !period.periodoSpecificato || period.DataNelPeriodo(date);
         // The opening row carries its balances instead of movements.
         if (row.IsCampoEqual(Base::SysCod, SysOpening)) {
-            AddAmount(balance, row.GetCampo(AccountCard::Balance), rounding);
+            kiv::card::AddAmount(balance, row.GetCampo(AccountCard::Balance), rounding);
             if (multi) {
-                AddAmount(balanceCurrency, row.GetCampo(AccountCard::BalanceCurrency), currencyRounding);
-                AddAmount(balanceCurrency2, row.GetCampo(AccountCard::BalanceCurrency2),
-                    currencyRounding);
+                kiv::card::AddAmount(balanceCurrency, row.GetCampo(AccountCard::BalanceCurrency),
+                                     currencyRounding);
+                kiv::card::AddAmount(balanceCurrency2, row.GetCampo(AccountCard::BalanceCurrency2),
+                                     currencyRounding);
             }
         }
-        AddAmount(balance, row.GetCampo(AccountCard::Debit), rounding);
-        SubtractAmount(balance, row.GetCampo(AccountCard::Credit), rounding);
+        kiv::card::AddAmount(balance, row.GetCampo(AccountCard::Debit), rounding);
+        kiv::card::SubtractAmount(balance, row.GetCampo(AccountCard::Credit), rounding);
         row.SetCampo(AccountCard::Balance, balance);
         if (inPeriod) {
-            AddAmount(totalDebit, row.GetCampo(AccountCard::Debit), rounding);
-            AddAmount(totalCredit, row.GetCampo(AccountCard::Credit), rounding);
+            kiv::card::AddAmount(totalDebit, row.GetCampo(AccountCard::Debit), rounding);
+            kiv::card::AddAmount(totalCredit, row.GetCampo(AccountCard::Credit), rounding);
         }
         if (multi) {
-            AddAmount(balanceCurrency, row.GetCampo(AccountCard::DebitCurrency), currencyRounding);
-            SubtractAmount(balanceCurrency, row.GetCampo(AccountCard::CreditCurrency), currencyRounding);
-            AddAmount(balanceCurrency2, row.GetCampo(AccountCard::DebitCurrency2), currencyRounding);
-            SubtractAmount(balanceCurrency2, row.GetCampo(AccountCard::CreditCurrency2),
-                     currencyRounding);
+            kiv::card::AddAmount(balanceCurrency, row.GetCampo(AccountCard::DebitCurrency),
+                                 currencyRounding);
+            kiv::card::SubtractAmount(balanceCurrency, row.GetCampo(AccountCard::CreditCurrency),
+                                      currencyRounding);
+            kiv::card::AddAmount(balanceCurrency2, row.GetCampo(AccountCard::DebitCurrency2),
+                                 currencyRounding);
+            kiv::card::SubtractAmount(balanceCurrency2, row.GetCampo(AccountCard::CreditCurrency2),
+                                      currencyRounding);
             row.SetCampo(AccountCard::BalanceCurrency, balanceCurrency);
             row.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2);
             if (inPeriod) {
-                AddAmount(totalDebitCurrency, row.GetCampo(AccountCard::DebitCurrency), currencyRounding);
-                AddAmount(totalCreditCurrency, row.GetCampo(AccountCard::CreditCurrency),
-                    currencyRounding);
-                AddAmount(totalDebit2, row.GetCampo(AccountCard::DebitCurrency2), currencyRounding);
-                AddAmount(totalCredit2, row.GetCampo(AccountCard::CreditCurrency2), currencyRounding);
+                kiv::card::AddAmount(totalDebitCurrency, row.GetCampo(AccountCard::DebitCurrency),
+                                     currencyRounding);
+                kiv::card::AddAmount(totalCreditCurrency, row.GetCampo(AccountCard::CreditCurrency),
+                                     currencyRounding);
+                kiv::card::AddAmount(totalDebit2, row.GetCampo(AccountCard::DebitCurrency2),
+                                     currencyRounding);
+                kiv::card::AddAmount(totalCredit2, row.GetCampo(AccountCard::CreditCurrency2),
+                                     currencyRounding);
             }
         }
         if (inPeriod) {
             for (int column : row.GetUserColumnIds()) {
                 if (IsUserAmountColumn(card, column))
-                    AddAmount(userTotals[column], row.GetCampo(column), rounding);
+                    kiv::card::AddAmount(userTotals[column], row.GetCampo(column), rounding);
             }
         }
 

@@ -35,9 +35,9 @@ using namespace kiv::col;
 
 namespace {
 
-constexpr int WholeRowRecheck = -1;
+constexpr int RecalcWholeRowRecheck = -1;
 
-CArrotonda BaseRounding(const ContBase &logic)
+CArrotonda RecalcBaseRounding(const ContBase &logic)
 {
     const KivCartella *document = logic.GetDocument();
     if (!document)
@@ -251,7 +251,7 @@ void ContDoppia::RecheckAll()
         const int count = table->GetRowCount();
         for (int i = 0; i < count; ++i) {
             const bool goOn = tool ? tool->Step(1) : true;
-            if (!goOn || !CallRowEntered(tableId, i, WholeRowRecheck)) {
+            if (!goOn || !CallRowEntered(tableId, i, RecalcWholeRowRecheck)) {
                 if (messages)
                     messages->AddMsg(AppMsg(AppMsg::RICALCOLOINTER));
                 stopped = true;
@@ -263,7 +263,7 @@ void ContDoppia::RecheckAll()
     if (batch.differencePosted)
         m_datiBase.DifferenzaDareAvere = batch.difference.ToQString(false);
     if (accounts && !batch.accounts.isEmpty()) {
-        const CArrotonda rounding = BaseRounding(*this);
+        const CArrotonda rounding = RecalcBaseRounding(*this);
         const CArrotonda &currency = m_datiBase.DecimaliImportiDivisa;
         ListaRighe rows = accounts->GetRighe();
         const int posted = qMin(batch.accounts.size(), rows.GetCount());
@@ -282,7 +282,7 @@ void ContDoppia::RecheckAll()
         accounts->SetRighe(rows);
     }
     if (totals) {
-        const CArrotonda rounding = BaseRounding(*this);
+        const CArrotonda rounding = RecalcBaseRounding(*this);
         for (int row = 0; row < TotalsBatch::Rows && row < totals->GetRowCount(); ++row) {
             for (int k = 0; k < 2; ++k) {
                 if (batch.sums[row][k].IsZero())
@@ -320,7 +320,7 @@ void ContDoppia::TotalizeAccountGroups(KDTabDati *table)
             ComputeExchangeDifferences(table, true);
         m_datiBase.DeveRicalcolareTotali = false;
     }
-    const CArrotonda rounding = BaseRounding(*this);
+    const CArrotonda rounding = RecalcBaseRounding(*this);
     StruTotaliGruppi totaliser(rounding.decimals, rounding);
     totaliser.groupColumn = Accounts::Group;
     totaliser.parentColumn = Accounts::Gr;
@@ -346,7 +346,7 @@ void ContDoppia::TotalizeAccountGroups(KDTabDati *table)
 
 void ContDoppia::SetupAccountTotals(StruTotaliGruppi &totaliser) const
 {
-    const CArrotonda rounding = BaseRounding(*this);
+    const CArrotonda rounding = RecalcBaseRounding(*this);
     totaliser.SetDefaultFormat(rounding.decimals, rounding);
     for (const int id : {Accounts::Opening, Accounts::Debit, Accounts::Credit, Accounts::Balance,
                          Accounts::Budget, Accounts::BudgetDifference, Accounts::Prior,
@@ -392,7 +392,7 @@ void ContDoppia::ComputeExchangeDifferences(KDTabDati *table, bool withMessages)
     if (!table)
         return;
     UpdateCurrency2Info();
-    const CArrotonda rounding = BaseRounding(*this);
+    const CArrotonda rounding = RecalcBaseRounding(*this);
 
     ListaRighe rows = table->GetRighe();
     for (const int id :
@@ -539,7 +539,7 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
     KDTabDati *table = m_tabMovimenti;
     if (!table)
         return;
-    const CArrotonda rounding = BaseRounding(*this);
+    const CArrotonda rounding = RecalcBaseRounding(*this);
     QString groupIndex;
     QString groupBalance;
     QString groupDate;

@@ -27,9 +27,9 @@ using namespace kiv::col;
 
 namespace {
 
-using J = JournalBase;
+using JFile = JournalBase;
 
-constexpr int CostCentreColumns[3] = {J::JCC1, J::JCC2, J::JCC3};
+constexpr int CostCentreColumns[3] = {JFile::JCC1, JFile::JCC2, JFile::JCC3};
 
 // Room for the journal's own columns in the working row of a transaction (segments add more,
 // growing it once).
@@ -39,7 +39,7 @@ constexpr int kColumnsAppended = 5;
 constexpr int kAccountInfoColumns = 10;
 
 // One step of the innermost progress operation; false once the user asked to cancel.
-bool Step()
+bool FileStep()
 {
     WaitTool *tool = WaitTool::Instance();
     return !tool || tool->Step(1);
@@ -75,7 +75,7 @@ QString StripMinus(const QString &code)
     return code.startsWith(QLatin1Char('-')) ? code.mid(1) : code;
 }
 
-CArrotonda AmountRounding(const ContBase *accounting)
+CArrotonda FileAmountRounding(const ContBase *accounting)
 {
     const KivCartella *document = accounting ? accounting->GetDocument() : nullptr;
     if (!document)
@@ -99,15 +99,15 @@ bool JournalFileBuilder::BuildRows()
     WaitToolOperation operation(4);
     if (!m_doppia && !m_cassa)
         return true;
-    if (param.addOpeningAmounts && !AddOpeningRows(J::OriginActual))
+    if (param.addOpeningAmounts && !AddOpeningRows(JFile::OriginActual))
         return false;
-    if (!Step())
+    if (!FileStep())
         return false;
     // The journal reads the transaction groups and their contra accounts from the
     // calculated columns, brought up to date in the same walk.
     if (param.addTransactions && !AddTransactionRowsUpdating())
         return false;
-    if (!Step())
+    if (!FileStep())
         return false;
     if (param.addBudget) {
         const KDTabDati *budget = m_accounting->GetTabBudget();
@@ -118,7 +118,7 @@ bool JournalFileBuilder::BuildRows()
                 budgetInUse = !rows.At(i).IsEmpty();
         }
         if (budgetInUse) {
-            if (param.addBudgetOpeningAmounts && !AddOpeningRows(J::OriginBudget))
+            if (param.addBudgetOpeningAmounts && !AddOpeningRows(JFile::OriginBudget))
                 return false;
             QVector<TipoRiga> expanded = ExpandBudgetRows(budget);
             if (!AddBudgetRows(expanded))
@@ -127,7 +127,7 @@ bool JournalFileBuilder::BuildRows()
             return false;
         }
     }
-    return Step();
+    return FileStep();
 }
 
 QVector<KDTabDati *> JournalFileBuilder::AccountTables() const
@@ -149,13 +149,13 @@ bool JournalFileBuilder::IsSelected(const QString &id) const
 int JournalFileBuilder::OpeningType(bool account, bool cc1, bool cc23) const
 {
     if (account)
-        return J::TypeAccount;
+        return JFile::TypeAccount;
     if (!m_builder.m_param.addSeparateLineForCostCenters)
         return 0;
     if (cc1)
-        return J::TypeCostCenter1;
+        return JFile::TypeCostCenter1;
     if (cc23)
-        return J::TypeCostCenter23;
+        return JFile::TypeCostCenter23;
     return 0;
 }
 
@@ -179,7 +179,7 @@ void JournalFileBuilder::UpdatePeriod(const QString &date)
 void JournalFileBuilder::AppendRow(const TipoRiga &row)
 {
     if (!m_builder.m_param.selectedAccounts.isEmpty() &&
-        !m_builder.m_param.selectedAccounts.contains(row.GetCampo(J::JCAccountID)))
+        !m_builder.m_param.selectedAccounts.contains(row.GetCampo(JFile::JCAccountID)))
         return;
     // The row gets cells of its own, with room for the columns added here and by the account
     // information, in one allocation: a copy that grew cell by cell reallocated several times
@@ -188,21 +188,21 @@ void JournalFileBuilder::AppendRow(const TipoRiga &row)
     cells.Reserve(cells.count() + kColumnsAppended +
                   (m_builder.m_param.addAccountInfo ? kAccountInfoColumns : 0));
     const QString date = cells.Valore(Transactions::Date);
-    if (date.isEmpty() && cells.GetInt(J::JCOperationType) == J::OperationNormal)
+    if (date.isEmpty() && cells.GetInt(JFile::JCOperationType) == JFile::OperationNormal)
         m_withoutDate = true;
-    cells.SetString(J::JCTransactionDate, date);
+    cells.SetString(JFile::JCTransactionDate, date);
     UpdatePeriod(date);
-    cells.SetString(J::JCPeriodYear, m_periodYear);
-    cells.SetString(J::JCPeriodQuarter, m_periodQuarter);
-    cells.SetString(J::JCPeriodMonth, m_periodMonth);
-    cells.SetString(J::JCFileOrigin, m_code);
+    cells.SetString(JFile::JCPeriodYear, m_periodYear);
+    cells.SetString(JFile::JCPeriodQuarter, m_periodQuarter);
+    cells.SetString(JFile::JCPeriodMonth, m_periodMonth);
+    cells.SetString(JFile::JCFileOrigin, m_code);
     TipoRiga copy(row, 0);
     copy.SetCampiValori(cells);
     if (m_periodYear.isEmpty()) {
         // Also out of the second map, as a removed cell is.
-        copy.RemoveCampo(J::JCPeriodYear);
-        copy.RemoveCampo(J::JCPeriodQuarter);
-        copy.RemoveCampo(J::JCPeriodMonth);
+        copy.RemoveCampo(JFile::JCPeriodYear);
+        copy.RemoveCampo(JFile::JCPeriodQuarter);
+        copy.RemoveCampo(JFile::JCPeriodMonth);
     }
     // Protected here, while the copy is still its own: the journal table then shares the row
     // instead of copying it once more.
@@ -217,20 +217,20 @@ void JournalFileBuilder::SetAmounts(TipoRiga &row, const QString &accountId,
     QString inCurrency = amountCurrency;
     if (!m_accounting->GetDatiBaseConta().MultiValuta)
         inCurrency = amount;
-    row.SetCampo(J::JCAccountID, accountId);
-    row.SetCampo(J::JCAccountCurrency, currency);
-    row.SetCampo(J::JCAmount, amount);
-    row.SetCampo(J::JCAmountCurrency, inCurrency);
+    row.SetCampo(JFile::JCAccountID, accountId);
+    row.SetCampo(JFile::JCAccountCurrency, currency);
+    row.SetCampo(JFile::JCAmount, amount);
+    row.SetCampo(JFile::JCAmountCurrency, inCurrency);
     if (IsNegative(amount)) {
-        row.SetCampo(J::JCCredit, Negated(amount));
-        row.SetCampo(J::JCCreditCurrency, Negated(inCurrency));
-        row.RemoveCampo(J::JCDebit);
-        row.RemoveCampo(J::JCDebitCurrency);
+        row.SetCampo(JFile::JCCredit, Negated(amount));
+        row.SetCampo(JFile::JCCreditCurrency, Negated(inCurrency));
+        row.RemoveCampo(JFile::JCDebit);
+        row.RemoveCampo(JFile::JCDebitCurrency);
     } else {
-        row.SetCampo(J::JCDebit, amount);
-        row.SetCampo(J::JCDebitCurrency, inCurrency);
-        row.RemoveCampo(J::JCCredit);
-        row.RemoveCampo(J::JCCreditCurrency);
+        row.SetCampo(JFile::JCDebit, amount);
+        row.SetCampo(JFile::JCDebitCurrency, inCurrency);
+        row.RemoveCampo(JFile::JCCredit);
+        row.RemoveCampo(JFile::JCCreditCurrency);
     }
 
     if (!m_builder.m_param.addSegmenti || segmentSource.isEmpty()) {
@@ -240,17 +240,17 @@ void JournalFileBuilder::SetAmounts(TipoRiga &row, const QString &accountId,
     const TipoCampoConParti parts = m_accounting->NewTipoCampoConto();
     const int count = static_cast<int>(parts.GetPartCount(segmentSource));
     QVector<int> written;
-    for (int level = 1; level < count && level <= J::SegmentLevels; ++level) {
+    for (int level = 1; level < count && level <= JFile::SegmentLevels; ++level) {
         const QString part = parts.GetPartByIndex(segmentSource, level);
         if (part.isEmpty())
             continue;
-        row.SetCampo(J::JCSegment1 - 1 + level, part);
+        row.SetCampo(JFile::JCSegment1 - 1 + level, part);
         written.append(level);
         m_builder.m_maxSegmentLevel = std::max(m_builder.m_maxSegmentLevel, level);
     }
     AppendRow(row);
     for (int level : std::as_const(written))
-        row.RemoveCampo(J::JCSegment1 - 1 + level);
+        row.RemoveCampo(JFile::JCSegment1 - 1 + level);
 }
 
 void JournalFileBuilder::SetVatColumns(TipoRiga &row) const
@@ -260,24 +260,24 @@ void JournalFileBuilder::SetVatColumns(TipoRiga &row) const
         return;
     const QString withoutSign = StripMinus(code);
     if (withoutSign != code)
-        row.SetCampo(J::JCVatCodWithMinus, QStringLiteral("1"));
+        row.SetCampo(JFile::JCVatCodWithMinus, QStringLiteral("1"));
     else
-        row.RemoveCampo(J::JCVatCodWithMinus);
-    row.SetCampo(J::JCVatCodWithoutSign, withoutSign);
-    row.RemoveCampo(J::JCVatCodDescription);
+        row.RemoveCampo(JFile::JCVatCodWithMinus);
+    row.SetCampo(JFile::JCVatCodWithoutSign, withoutSign);
+    row.RemoveCampo(JFile::JCVatCodDescription);
     if (KDTabDati *vatCodes = m_accounting->GetTabCodiciIva()) {
         int index = -1;
         QString description;
         if (vatCodes->FindRiga(VatCodes::VatCode, withoutSign, index) &&
             vatCodes->GetCampo(index, VatCodes::Description, description) && !description.isEmpty())
-            row.SetCampo(J::JCVatCodDescription, description);
+            row.SetCampo(JFile::JCVatCodDescription, description);
     }
     const QString signNegative = row.GetCampo(Transactions::VatSignNegative);
-    row.SetCampo(J::JCVatSignPostedNegative, signNegative);
+    row.SetCampo(JFile::JCVatSignPostedNegative, signNegative);
     const QString taxable = row.GetCampo(Transactions::VatTaxable);
     if (!taxable.isEmpty()) {
         QString absolute = StripMinus(taxable);
-        row.SetCampo(J::JCVatTaxableSignPosted,
+        row.SetCampo(JFile::JCVatTaxableSignPosted,
                      signNegative.isEmpty() ? absolute : Negated(absolute));
     }
 }
@@ -293,7 +293,7 @@ bool JournalFileBuilder::AddTransactionRows(const QVector<TipoRiga> &rows, int o
     TipoMovDoppia record;
     for (int i = 0; i < rows.size(); ++i) {
         AddTransactionRowGeneral(i, rows.at(i), origin, operationType, record);
-        if (!Step())
+        if (!FileStep())
             return false;
     }
     return true;
@@ -309,9 +309,9 @@ void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source,
     TipoRiga row(source);
     row.SetCampiValori(cells);
     cells = ContCampo();
-    row.SetCampoInt(J::JCValueOrigin, origin);
-    row.SetCampoInt(J::JCOperationType, operationType);
-    row.SetCampoInt(J::JCTransactionRowNumber, i + 1);
+    row.SetCampoInt(JFile::JCValueOrigin, origin);
+    row.SetCampoInt(JFile::JCOperationType, operationType);
+    row.SetCampoInt(JFile::JCTransactionRowNumber, i + 1);
     m_doppia->ReadTransactionRow(i, source, record);
 
     if (param.addVatInfo && !record.vatCode.isEmpty())
@@ -329,8 +329,8 @@ void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source,
     if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
         const QString contra =
             record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount;
-        row.SetCampo(J::JCContraAccount, contra);
-        row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+        row.SetCampo(JFile::JCContraAccount, contra);
+        row.SetCampoInt(JFile::JCAccountType, JFile::TypeAccount);
         record.GetDebitAccountAmounts(amount, amountCurrency);
         SetAmounts(row, record.debitAccount, record.debitCurrency, amount, amountCurrency,
                    record.debitText);
@@ -338,8 +338,8 @@ void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source,
     if (!record.creditAccount.isEmpty() && IsSelected(record.creditAccount)) {
         const QString contra =
             record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount;
-        row.SetCampo(J::JCContraAccount, contra);
-        row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+        row.SetCampo(JFile::JCContraAccount, contra);
+        row.SetCampoInt(JFile::JCAccountType, JFile::TypeAccount);
         record.GetCreditAccountAmounts(amount, amountCurrency);
         SetAmounts(row, record.creditAccount, record.creditCurrency, amount, amountCurrency,
                    record.creditText);
@@ -352,14 +352,14 @@ void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source,
             contra = record.debitAccount;
         else if (!amount.isEmpty() && !IsNegative(amount) && !record.creditAccount.isEmpty())
             contra = record.creditAccount;
-        row.SetCampo(J::JCVatIsVatOperation, QStringLiteral("1"));
-        row.SetCampo(J::JCContraAccount, contra);
-        row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+        row.SetCampo(JFile::JCVatIsVatOperation, QStringLiteral("1"));
+        row.SetCampo(JFile::JCContraAccount, contra);
+        row.SetCampoInt(JFile::JCAccountType, JFile::TypeAccount);
         SetAmounts(row, record.vatAccount, record.vatAccountCurrency, amount, amountCurrency,
                    record.vatAccountText);
     }
-    for (int column : {J::JCContraAccount, J::JCContraAccountDes, J::JCVatIsVatOperation,
-                       J::JCC1, J::JCC2, J::JCC3})
+    for (int column : {JFile::JCContraAccount, JFile::JCContraAccountDes,
+                       JFile::JCVatIsVatOperation, JFile::JCC1, JFile::JCC2, JFile::JCC3})
         row.RemoveCampo(column);
 
     if (param.addSeparateLineForCostCenters) {
@@ -367,8 +367,8 @@ void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source,
             const TipoMovBase::CentroCosto &centre = record.cc[k];
             if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
                 continue;
-            row.SetCampoInt(J::JCAccountType,
-                            k == 0 ? J::TypeCostCenter1 : J::TypeCostCenter23);
+            row.SetCampoInt(JFile::JCAccountType,
+                            k == 0 ? JFile::TypeCostCenter1 : JFile::TypeCostCenter23);
             bool found = false;
             switch (k) {
             case 0:
@@ -394,8 +394,8 @@ void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source,
 class JournalFileBuilder::RowEdits
 {
 public:
-    static constexpr int First = J::JCTransactionDate;
-    static constexpr int Last = J::JCVatTaxableSignPosted;
+    static constexpr int First = JFile::JCTransactionDate;
+    static constexpr int Last = JFile::JCVatTaxableSignPosted;
 
     // A removal takes the cell out of the row's second map too: the edits stand for the
     // working row only where that map holds nothing in the journal's columns.
@@ -502,24 +502,24 @@ void JournalFileBuilder::SetVatColumnsDirect(RowEdits &edits, const TipoRiga &so
         return;
     const QString withoutSign = StripMinus(code);
     if (withoutSign != code)
-        edits.Set(J::JCVatCodWithMinus, QStringLiteral("1"));
+        edits.Set(JFile::JCVatCodWithMinus, QStringLiteral("1"));
     else
-        edits.Remove(J::JCVatCodWithMinus);
-    edits.Set(J::JCVatCodWithoutSign, withoutSign);
-    edits.Remove(J::JCVatCodDescription);
+        edits.Remove(JFile::JCVatCodWithMinus);
+    edits.Set(JFile::JCVatCodWithoutSign, withoutSign);
+    edits.Remove(JFile::JCVatCodDescription);
     if (KDTabDati *vatCodes = m_accounting->GetTabCodiciIva()) {
         int index = -1;
         QString description;
         if (vatCodes->FindRiga(VatCodes::VatCode, withoutSign, index) &&
             vatCodes->GetCampo(index, VatCodes::Description, description) && !description.isEmpty())
-            edits.Set(J::JCVatCodDescription, description);
+            edits.Set(JFile::JCVatCodDescription, description);
     }
     const QString &signNegative = cells.Valore(Transactions::VatSignNegative);
-    edits.Set(J::JCVatSignPostedNegative, signNegative);
+    edits.Set(JFile::JCVatSignPostedNegative, signNegative);
     const QString &taxable = cells.Valore(Transactions::VatTaxable);
     if (!taxable.isEmpty()) {
         const QString absolute = StripMinus(taxable);
-        edits.Set(J::JCVatTaxableSignPosted,
+        edits.Set(JFile::JCVatTaxableSignPosted,
                   signNegative.isEmpty() ? absolute : Negated(absolute));
     }
 }
@@ -529,24 +529,24 @@ void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source
 {
     const JournalTransactionsParam &param = m_builder.m_param;
     if (!param.selectedAccounts.isEmpty() &&
-        !param.selectedAccounts.contains(edits.Get(J::JCAccountID)))
+        !param.selectedAccounts.contains(edits.Get(JFile::JCAccountID)))
         return;
     const QString &date = source.CampiValori().Valore(Transactions::Date);
-    if (date.isEmpty() && operationType == J::OperationNormal)
+    if (date.isEmpty() && operationType == JFile::OperationNormal)
         m_withoutDate = true;
     // These columns are written again for every row appended, so leaving them on the working
     // row changes no later row.
-    edits.Set(J::JCTransactionDate, date);
+    edits.Set(JFile::JCTransactionDate, date);
     UpdatePeriod(date);
-    edits.Set(J::JCPeriodYear, m_periodYear);
-    edits.Set(J::JCPeriodQuarter, m_periodQuarter);
-    edits.Set(J::JCPeriodMonth, m_periodMonth);
-    edits.Set(J::JCFileOrigin, m_code);
+    edits.Set(JFile::JCPeriodYear, m_periodYear);
+    edits.Set(JFile::JCPeriodQuarter, m_periodQuarter);
+    edits.Set(JFile::JCPeriodMonth, m_periodMonth);
+    edits.Set(JFile::JCFileOrigin, m_code);
     ContCampoVoce info[JournalTransactions::AccountInfoColumns];
     if (m_accountInfo) {
         const int infoCount = JournalTransactions::AccountInfoCells(
-            FindAccountInfo(edits.Get(J::JCAccountID)), edits.Get(J::JCAmount),
-            FindAccountInfo(edits.Get(J::JCContraAccount)), info);
+            FindAccountInfo(edits.Get(JFile::JCAccountID)), edits.Get(JFile::JCAmount),
+            FindAccountInfo(edits.Get(JFile::JCContraAccount)), info);
         edits.SetForOneRow(info, infoCount);
     }
     int count = 0;
@@ -570,10 +570,10 @@ void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &sourc
 {
     const QString &inCurrency =
         m_accounting->GetDatiBaseConta().MultiValuta ? amountCurrency : amount;
-    edits.Set(J::JCAccountID, accountId);
-    edits.Set(J::JCAccountCurrency, currency);
-    edits.Set(J::JCAmount, amount);
-    edits.Set(J::JCAmountCurrency, inCurrency);
+    edits.Set(JFile::JCAccountID, accountId);
+    edits.Set(JFile::JCAccountCurrency, currency);
+    edits.Set(JFile::JCAmount, amount);
+    edits.Set(JFile::JCAmountCurrency, inCurrency);
     if (IsNegative(amount)) {
         // The credit side's amounts are its record's with a minus: their texts without it
         // are shared instead of made again for every row.
@@ -582,16 +582,16 @@ void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &sourc
                               QStringView(text).mid(1) == QStringView(known);
             return same ? known : Negated(text);
         };
-        edits.Set(J::JCCredit, withoutMinus(amount, positive));
-        edits.Set(J::JCCreditCurrency,
+        edits.Set(JFile::JCCredit, withoutMinus(amount, positive));
+        edits.Set(JFile::JCCreditCurrency,
                   withoutMinus(inCurrency, &inCurrency == &amount ? positive : positiveCurrency));
-        edits.Remove(J::JCDebit);
-        edits.Remove(J::JCDebitCurrency);
+        edits.Remove(JFile::JCDebit);
+        edits.Remove(JFile::JCDebitCurrency);
     } else {
-        edits.Set(J::JCDebit, amount);
-        edits.Set(J::JCDebitCurrency, inCurrency);
-        edits.Remove(J::JCCredit);
-        edits.Remove(J::JCCreditCurrency);
+        edits.Set(JFile::JCDebit, amount);
+        edits.Set(JFile::JCDebitCurrency, inCurrency);
+        edits.Remove(JFile::JCCredit);
+        edits.Remove(JFile::JCCreditCurrency);
     }
 
     if (!m_builder.m_param.addSegmenti || segmentSource.isEmpty()) {
@@ -600,19 +600,19 @@ void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &sourc
     }
     const TipoCampoConParti parts = m_accounting->NewTipoCampoConto();
     const int count = static_cast<int>(parts.GetPartCount(segmentSource));
-    int written[J::SegmentLevels];
+    int written[JFile::SegmentLevels];
     int writtenCount = 0;
-    for (int level = 1; level < count && level <= J::SegmentLevels; ++level) {
+    for (int level = 1; level < count && level <= JFile::SegmentLevels; ++level) {
         const QString part = parts.GetPartByIndex(segmentSource, level);
         if (part.isEmpty())
             continue;
-        edits.Set(J::JCSegment1 - 1 + level, part);
+        edits.Set(JFile::JCSegment1 - 1 + level, part);
         written[writtenCount++] = level;
         m_builder.m_maxSegmentLevel = std::max(m_builder.m_maxSegmentLevel, level);
     }
     AppendRowDirect(edits, source, operationType);
     for (int w = 0; w < writtenCount; ++w)
-        edits.Remove(J::JCSegment1 - 1 + written[w]);
+        edits.Remove(JFile::JCSegment1 - 1 + written[w]);
 }
 
 void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const TipoRiga &source,
@@ -621,15 +621,15 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
 {
     const JournalTransactionsParam &param = m_builder.m_param;
     edits.Begin(source.CampiValori());
-    edits.SetInt(J::JCValueOrigin, origin);
-    edits.SetInt(J::JCOperationType, operationType);
+    edits.SetInt(JFile::JCValueOrigin, origin);
+    edits.SetInt(JFile::JCOperationType, operationType);
     // A row outside a group holds its own number as its group index: the text is shared
     // rather than made again for every transaction.
     const QString &groupIndex = source.CampiValori().Valore(Transactions::ProbableIndexGroup);
     if (IsNumberText(groupIndex, i + 1))
-        edits.Set(J::JCTransactionRowNumber, groupIndex);
+        edits.Set(JFile::JCTransactionRowNumber, groupIndex);
     else
-        edits.SetInt(J::JCTransactionRowNumber, i + 1);
+        edits.SetInt(JFile::JCTransactionRowNumber, i + 1);
 
     if (param.addVatInfo && !record.vatCode.isEmpty())
         SetVatColumnsDirect(edits, source);
@@ -644,17 +644,17 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
     QString amount;
     QString amountCurrency;
     if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
-        edits.Set(J::JCContraAccount,
+        edits.Set(JFile::JCContraAccount,
                   record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount);
-        edits.SetInt(J::JCAccountType, J::TypeAccount);
+        edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         record.GetDebitAccountAmounts(amount, amountCurrency);
         SetAmountsDirect(edits, source, record.debitAccount, record.debitCurrency, amount,
                          amountCurrency, record.debitText, operationType);
     }
     if (!record.creditAccount.isEmpty() && IsSelected(record.creditAccount)) {
-        edits.Set(J::JCContraAccount,
+        edits.Set(JFile::JCContraAccount,
                   record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount);
-        edits.SetInt(J::JCAccountType, J::TypeAccount);
+        edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         record.GetCreditAccountAmounts(amount, amountCurrency);
         SetAmountsDirect(edits, source, record.creditAccount, record.creditCurrency, amount,
                          amountCurrency, record.creditText, operationType,
@@ -668,14 +668,14 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
             contra = &record.debitAccount;
         else if (!amount.isEmpty() && !IsNegative(amount) && !record.creditAccount.isEmpty())
             contra = &record.creditAccount;
-        edits.Set(J::JCVatIsVatOperation, QStringLiteral("1"));
-        edits.Set(J::JCContraAccount, *contra);
-        edits.SetInt(J::JCAccountType, J::TypeAccount);
+        edits.Set(JFile::JCVatIsVatOperation, QStringLiteral("1"));
+        edits.Set(JFile::JCContraAccount, *contra);
+        edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         SetAmountsDirect(edits, source, record.vatAccount, record.vatAccountCurrency, amount,
                          amountCurrency, record.vatAccountText, operationType);
     }
-    for (int column : {J::JCContraAccount, J::JCContraAccountDes, J::JCVatIsVatOperation,
-                       J::JCC1, J::JCC2, J::JCC3})
+    for (int column : {JFile::JCContraAccount, JFile::JCContraAccountDes,
+                       JFile::JCVatIsVatOperation, JFile::JCC1, JFile::JCC2, JFile::JCC3})
         edits.Remove(column);
 
     if (param.addSeparateLineForCostCenters) {
@@ -683,7 +683,8 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
             const TipoMovBase::CentroCosto &centre = record.cc[k];
             if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
                 continue;
-            edits.SetInt(J::JCAccountType, k == 0 ? J::TypeCostCenter1 : J::TypeCostCenter23);
+            edits.SetInt(JFile::JCAccountType,
+                         k == 0 ? JFile::TypeCostCenter1 : JFile::TypeCostCenter23);
             if (k == 0)
                 record.GetCc1Amounts(amount, amountCurrency);
             else if (k == 1)
@@ -717,7 +718,7 @@ bool JournalFileBuilder::AddTransactionRowsDirect(const ListaRighe &rows, int or
         } else {
             AddTransactionRowGeneral(i, source, origin, operationType, record);
         }
-        if (!Step())
+        if (!FileStep())
             return false;
     }
     return true;
@@ -729,7 +730,7 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
     if (!m_doppia || !table) {
         m_accounting->UpdateTransactionsCalculatedColumns();
         return AddTransactionRowsDirect(table ? table->GetRighe() : ListaRighe(),
-                                        J::OriginActual, J::OperationNormal);
+                                        JFile::OriginActual, JFile::OperationNormal);
     }
     m_newRows.reserve(m_newRows.size() + 2 * table->GetRowCount());
     WaitToolOperation operation(table->GetRowCount());
@@ -744,23 +745,23 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
         [&](int i, const TipoRiga &row, const TipoMovDoppia &record) {
             ++visited;
             if (RowEdits::Apply(row)) {
-                AddTransactionRowDirect(*edits, i, row, J::OriginActual, J::OperationNormal,
+                AddTransactionRowDirect(*edits, i, row, JFile::OriginActual, JFile::OperationNormal,
                                         record);
             } else {
                 const int first = m_newRows.size();
-                AddTransactionRowGeneral(i, row, J::OriginActual, J::OperationNormal, own);
+                AddTransactionRowGeneral(i, row, JFile::OriginActual, JFile::OperationNormal, own);
                 for (int r = first; m_accountInfo && r < m_newRows.size(); ++r) {
                     ContCampoVoce info[JournalTransactions::AccountInfoColumns];
                     const ContCampo &cells = m_newRows.at(r).CampiValori();
                     const int count = JournalTransactions::AccountInfoCells(
-                        FindAccountInfo(cells.Valore(J::JCAccountID)),
-                        cells.Valore(J::JCAmount),
-                        FindAccountInfo(cells.Valore(J::JCContraAccount)), info);
+                        FindAccountInfo(cells.Valore(JFile::JCAccountID)),
+                        cells.Valore(JFile::JCAmount),
+                        FindAccountInfo(cells.Valore(JFile::JCContraAccount)), info);
                     if (count > 0)
                         m_newRows[r].SetCampi(info, count);
                 }
             }
-            goOn = Step();
+            goOn = FileStep();
             return goOn;
         });
     // A walk that stopped without being cancelled met a table changed under it: the journal
@@ -806,19 +807,19 @@ bool JournalFileBuilder::AddOpeningRowsDoppia(int origin)
                                          record.isCostCentre2 || record.isCostCentre3);
             if (!record.account.isEmpty() && IsSelected(record.account) && type != 0) {
                 TipoRiga row;
-                row.SetCampoInt(J::JCValueOrigin, origin);
+                row.SetCampoInt(JFile::JCValueOrigin, origin);
                 const bool incomeOrExpense =
                     record.isAccount && (record.bClassNumber == 3 || record.bClassNumber == 4);
-                row.SetCampoInt(J::JCOperationType,
-                                incomeOrExpense ? J::OperationNormal : J::OperationOpening);
+                row.SetCampoInt(JFile::JCOperationType,
+                                incomeOrExpense ? JFile::OperationNormal : JFile::OperationOpening);
                 row.SetCampo(Transactions::Description, description);
-                row.SetCampoInt(J::JCAccountType, type);
+                row.SetCampoInt(JFile::JCAccountType, type);
                 row.SetCampo(Transactions::Date, date);
                 SetAmounts(row, record.account, source.GetCampo(Accounts::Currency), opening,
                            openingCurrency, QString());
             }
         }
-        if (!Step())
+        if (!FileStep())
             return false;
     }
     return true;
@@ -839,9 +840,9 @@ bool JournalFileBuilder::AddTransactionRowsCassa(const QVector<TipoRiga> &rows, 
         TipoRiga row(source);
         row.SetCampiValori(cells);
         cells = ContCampo();
-        row.SetCampoInt(J::JCValueOrigin, origin);
-        row.SetCampoInt(J::JCOperationType, operationType);
-        row.SetCampoInt(J::JCTransactionRowNumber, i + 1);
+        row.SetCampoInt(JFile::JCValueOrigin, origin);
+        row.SetCampoInt(JFile::JCOperationType, operationType);
+        row.SetCampoInt(JFile::JCTransactionRowNumber, i + 1);
         m_accounting->DispatchReadTransactionRow(i, source, record.get());
 
         if (param.addVatInfo && !record->vatCode.isEmpty())
@@ -863,8 +864,8 @@ bool JournalFileBuilder::AddTransactionRowsCassa(const QVector<TipoRiga> &rows, 
             if (!posted[side] || !IsSelected(ids[side]))
                 continue;
             const QString &other = ids[1 - side];
-            row.SetCampo(J::JCContraAccount, other.isEmpty() ? calculatedContra : other);
-            row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+            row.SetCampo(JFile::JCContraAccount, other.isEmpty() ? calculatedContra : other);
+            row.SetCampoInt(JFile::JCAccountType, JFile::TypeAccount);
             SetAmounts(row, ids[side], QString(), amounts[side], QString(), texts[side]);
         }
         QString amount;
@@ -875,14 +876,14 @@ bool JournalFileBuilder::AddTransactionRowsCassa(const QVector<TipoRiga> &rows, 
             const QString contra = !ids[1].isEmpty() ? ids[1]
                                    : !ids[0].isEmpty() ? ids[0]
                                                        : calculatedContra;
-            row.SetCampo(J::JCVatIsVatOperation, QStringLiteral("1"));
-            row.SetCampo(J::JCContraAccount, contra);
-            row.SetCampoInt(J::JCAccountType, J::TypeAccount);
+            row.SetCampo(JFile::JCVatIsVatOperation, QStringLiteral("1"));
+            row.SetCampo(JFile::JCContraAccount, contra);
+            row.SetCampoInt(JFile::JCAccountType, JFile::TypeAccount);
             SetAmounts(row, record->vatAccount, QString(), amount, QString(),
                        record->vatAccountText);
         }
-        for (int column : {J::JCContraAccount, J::JCContraAccountDes, J::JCVatIsVatOperation,
-                           J::JCC1, J::JCC2, J::JCC3})
+        for (int column : {JFile::JCContraAccount, JFile::JCContraAccountDes,
+                           JFile::JCVatIsVatOperation, JFile::JCC1, JFile::JCC2, JFile::JCC3})
             row.RemoveCampo(column);
 
         if (param.addSeparateLineForCostCenters) {
@@ -890,8 +891,8 @@ bool JournalFileBuilder::AddTransactionRowsCassa(const QVector<TipoRiga> &rows, 
                 const TipoMovBase::CentroCosto &centre = record->cc[k];
                 if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
                     continue;
-                row.SetCampoInt(J::JCAccountType,
-                                k == 0 ? J::TypeCostCenter1 : J::TypeCostCenter23);
+                row.SetCampoInt(JFile::JCAccountType,
+                                k == 0 ? JFile::TypeCostCenter1 : JFile::TypeCostCenter23);
                 if (k == 0)
                     record->GetCc1Amounts(amount, amountCurrency);
                 else if (k == 1)
@@ -901,7 +902,7 @@ bool JournalFileBuilder::AddTransactionRowsCassa(const QVector<TipoRiga> &rows, 
                 SetAmounts(row, centre.ccId, QString(), amount, QString(), QString());
             }
         }
-        if (!Step())
+        if (!FileStep())
             return false;
     }
     return true;
@@ -931,15 +932,15 @@ bool JournalFileBuilder::AddOpeningRowsCassa(int origin)
                                          record->isCostCentre2 || record->isCostCentre3);
             if (!record->account.isEmpty() && IsSelected(record->account) && type != 0) {
                 TipoRiga row;
-                row.SetCampoInt(J::JCValueOrigin, origin);
-                row.SetCampoInt(J::JCOperationType, J::OperationOpening);
+                row.SetCampoInt(JFile::JCValueOrigin, origin);
+                row.SetCampoInt(JFile::JCOperationType, JFile::OperationOpening);
                 row.SetCampo(Transactions::Description, description);
-                row.SetCampoInt(J::JCAccountType, type);
+                row.SetCampoInt(JFile::JCAccountType, type);
                 row.SetCampo(Transactions::Date, date);
                 SetAmounts(row, record->account, QString(), opening, QString(), QString());
             }
         }
-        if (!Step())
+        if (!FileStep())
             return false;
     }
     return true;
@@ -964,7 +965,7 @@ QVector<TipoRiga> JournalFileBuilder::ExpandBudgetRows(const KDTabDati *budget) 
         const QString dateEnd = copy.GetCampo(Budget::DateEnd);
         copy.RemoveCampo(Budget::Repeat);
         copy.RemoveCampo(Budget::DateEnd);
-        copy.SetCampoInt(J::JCTransactionRowNumber, i);
+        copy.SetCampoInt(JFile::JCTransactionRowNumber, i);
 
         QString limit = accountingEnd;
         if (!dateEnd.isEmpty() && dateEnd < limit)
@@ -981,7 +982,7 @@ QVector<TipoRiga> JournalFileBuilder::ExpandBudgetRows(const KDTabDati *budget) 
                 next = CDate::AggiungiRipetizione(next, repeat, date);
             }
         }
-        if (!Step())
+        if (!FileStep())
             break;
     }
     std::stable_sort(expanded.begin(), expanded.end(), [](const TipoRiga &a, const TipoRiga &b) {
@@ -989,7 +990,8 @@ QVector<TipoRiga> JournalFileBuilder::ExpandBudgetRows(const KDTabDati *budget) 
         const QString db = b.GetCampo(Transactions::Date);
         if (da != db)
             return da < db;
-        return a.GetCampoInt(J::JCTransactionRowNumber) < b.GetCampoInt(J::JCTransactionRowNumber);
+        return a.GetCampoInt(JFile::JCTransactionRowNumber) <
+               b.GetCampoInt(JFile::JCTransactionRowNumber);
     });
     return expanded;
 }
@@ -998,7 +1000,7 @@ bool JournalFileBuilder::AddBudgetRows(QVector<TipoRiga> &expanded)
 {
     if (!m_doppia)
         return true;
-    const CArrotonda rounding = AmountRounding(m_accounting);
+    const CArrotonda rounding = FileAmountRounding(m_accounting);
     for (TipoRiga &row : expanded) {
         // A budget row carries no registered amounts of its own until it was posted once;
         // without VAT both sides register the row's amount.
@@ -1011,7 +1013,8 @@ bool JournalFileBuilder::AddBudgetRows(QVector<TipoRiga> &expanded)
                 row.SetCampo(Transactions::CreditAmountRegistered, rounded);
             }
         }
-        if (!AddTransactionRows(QVector<TipoRiga>{row}, J::OriginBudget, J::OperationNormal))
+        if (!AddTransactionRows(QVector<TipoRiga>{row}, JFile::OriginBudget,
+                                JFile::OperationNormal))
             return false;
     }
     return true;
@@ -1033,7 +1036,7 @@ bool JournalFileBuilder::AddAccountBudgetRows(KDTabDati *table)
         return true;
     const JournalTransactionsParam &param = m_builder.m_param;
     const ContaDatiBase &data = m_accounting->GetDatiBaseConta();
-    const CArrotonda rounding = AmountRounding(m_accounting);
+    const CArrotonda rounding = FileAmountRounding(m_accounting);
     const bool period = param.periodoComplessivo.periodoSpecificato;
     const QString start = period ? param.periodoComplessivo.csPeriodo_DataInizio : data.DataInizio;
     const QString end = period ? param.periodoComplessivo.csPeriodo_DataFine : data.DataFine;
@@ -1060,10 +1063,10 @@ bool JournalFileBuilder::AddAccountBudgetRows(KDTabDati *table)
                 const CDecimal first = rest.IsZero() ? monthly : rest.Arrotonda(rounding) + monthly;
 
                 TipoRiga row;
-                row.SetCampoInt(J::JCValueOrigin, J::OriginBudget);
-                row.SetCampoInt(J::JCOperationType, J::OperationNormal);
+                row.SetCampoInt(JFile::JCValueOrigin, JFile::OriginBudget);
+                row.SetCampoInt(JFile::JCOperationType, JFile::OperationNormal);
                 row.SetCampo(Transactions::Description, QStringLiteral("Budget amount"));
-                row.SetCampoInt(J::JCAccountType, type);
+                row.SetCampoInt(JFile::JCAccountType, type);
                 bool isFirst = true;
                 for (QString date = start; !date.isEmpty() && !end.isEmpty() && date <= end;
                      date = CDate::AggiungiRipetizione(date, QStringLiteral("M"), start)) {
@@ -1075,7 +1078,7 @@ bool JournalFileBuilder::AddAccountBudgetRows(KDTabDati *table)
                 }
             }
         }
-        if (!Step())
+        if (!FileStep())
             return false;
     }
     return true;
@@ -1096,21 +1099,21 @@ bool JournalFileBuilder::AddPreviousYearRows(const QString &date)
             if (!prior.isEmpty()) {
                 m_accounting->DispatchReadAccountRow(table, i, source, *record);
                 if (!record->account.isEmpty() && IsSelected(record->account)) {
-                    int type = J::TypeAccount;
+                    int type = JFile::TypeAccount;
                     if (separate && record->isCostCentre1)
-                        type = J::TypeCostCenter1;
+                        type = JFile::TypeCostCenter1;
                     else if (separate && (record->isCostCentre2 || record->isCostCentre3))
-                        type = J::TypeCostCenter23;
+                        type = JFile::TypeCostCenter23;
                     TipoRiga row;
-                    row.SetCampoInt(J::JCValueOrigin, J::OriginActual);
+                    row.SetCampoInt(JFile::JCValueOrigin, JFile::OriginActual);
                     row.SetCampo(Transactions::Description,
                                  QStringLiteral("Previous year amount"));
-                    row.SetCampoInt(J::JCAccountType, type);
+                    row.SetCampoInt(JFile::JCAccountType, type);
                     row.SetCampo(Transactions::Date, date);
                     SetAmounts(row, record->account, QString(), prior, QString(), QString());
                 }
             }
-            if (!Step())
+            if (!FileStep())
                 return false;
         }
     }

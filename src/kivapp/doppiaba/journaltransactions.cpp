@@ -21,7 +21,7 @@ using namespace kiv::col;
 
 namespace {
 
-using J = JournalBase;
+using JTrans = JournalBase;
 
 constexpr int ColSection = 4;
 
@@ -42,13 +42,13 @@ enum BalanceValue : int
     ValDiffNextYearCurrency = 35,
 };
 
-bool Step()
+bool TransStep()
 {
     WaitTool *tool = WaitTool::Instance();
     return !tool || tool->Step(1);
 }
 
-CArrotonda AmountRounding(const ContBase *accounting)
+CArrotonda TransAmountRounding(const ContBase *accounting)
 {
     const KivCartella *document = accounting ? accounting->GetDocument() : nullptr;
     if (!document)
@@ -57,7 +57,7 @@ CArrotonda AmountRounding(const ContBase *accounting)
 }
 
 // An amount text plus another, rounded; the empty text for a zero result.
-QString AddAmounts(const QString &a, const QString &b, const CArrotonda &rounding)
+QString TransAddAmounts(const QString &a, const QString &b, const CArrotonda &rounding)
 {
     CDecimal sum(a);
     sum.ImportoAddiziona(b);
@@ -164,14 +164,14 @@ void JournalTransactions::CreateJournal(ContBase *accounting)
     m_infoWhileBuilding = m_param.addAccountInfo && !m_param.includiAnnoPrecedente;
     const bool built = BuildFileRows(accounting, QStringLiteral("C"), 0);
     m_infoWhileBuilding = false;
-    if (!built || !Step())
+    if (!built || !TransStep())
         return;
     AddPreviousYears(accounting, 0);
-    if (!Step())
+    if (!TransStep())
         return;
     if (m_param.addAccountInfo)
         AddAccountInfo();
-    Step();
+    TransStep();
 }
 
 bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &code, int index)
@@ -210,7 +210,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
         AppendNumbered(m_righe, newRows);
         return false;
     }
-    Step();
+    TransStep();
 
     if (code == QLatin1String("C")) {
         m_contiList = RowsOf(accounting->GetTabConti());
@@ -219,7 +219,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
     } else {
         MergePreviousYearAccounts(newRows, accounting);
     }
-    Step();
+    TransStep();
 
     if (m_param.addClosingEntries) {
         AccumulateBalances(newRows, info);
@@ -230,10 +230,10 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
         if (accounting->GetTabCategorie())
             AddClosingEntries(newRows, m_categorieList, info);
     }
-    Step();
+    TransStep();
 
     AppendNumbered(m_righe, newRows);
-    return Step();
+    return TransStep();
 }
 
 void JournalTransactions::AddPreviousYears(ContBase *accounting, int level)
@@ -271,7 +271,7 @@ void JournalTransactions::AddPreviousYearAmounts(ContBase *accounting, const QSt
     info.fileIndex = index;
     info.baseColumn = JournalFileInfo::BaseColumnOf(index);
     m_fileMap.insert(code, info);
-    if (!Step())
+    if (!TransStep())
         return;
 
     const bool done = fileBuilder.AddPreviousYearRows(period.first);
@@ -284,7 +284,7 @@ void JournalTransactions::AddPreviousYearAmounts(ContBase *accounting, const QSt
         AddClosingEntries(newRows, m_categorieList, info);
     }
     AppendNumbered(m_righe, newRows);
-    Step();
+    TransStep();
 }
 
 void JournalTransactions::CollectAccountIds()
@@ -315,11 +315,11 @@ void JournalTransactions::MergePreviousYearAccounts(const QVector<TipoRiga> &new
 {
     QSet<QString> missing;
     for (const TipoRiga &row : newRows) {
-        const QString id = row.GetCampo(J::JCAccountID);
+        const QString id = row.GetCampo(JTrans::JCAccountID);
         if (!id.isEmpty() && !m_knownIds.contains(id))
             missing.insert(id);
-        for (int level = 1; level <= J::SegmentLevels; ++level) {
-            const QString segment = row.GetCampo(J::JCSegment1 - 1 + level);
+        for (int level = 1; level <= JTrans::SegmentLevels; ++level) {
+            const QString segment = row.GetCampo(JTrans::JCSegment1 - 1 + level);
             if (segment.isEmpty())
                 continue;
             const QString segmentId = TipoCampoConParti::ConstructId(segment, level);
@@ -390,18 +390,18 @@ int JournalTransactions::AccountInfoCells(const JournalAccountInfo *info, const 
             sectionAmount =
                 amount.startsWith(QLatin1Char('-')) ? amount.mid(1) : QLatin1Char('-') + amount;
         // By rising column.
-        cells[count++] = {J::JCAccountDes, info->description};
-        cells[count++] = {J::JCAccountClass, info->bClass};
-        cells[count++] = {J::JCAccountSection, info->section};
-        cells[count++] = {J::JCAccountGrOriginal, info->gr};
-        cells[count++] = {J::JCAccountGrDes, info->grDescription};
-        cells[count++] = {J::JCAccountGr, info->grPath};
-        cells[count++] = {J::JCAmountSection, sectionAmount};
+        cells[count++] = {JTrans::JCAccountDes, info->description};
+        cells[count++] = {JTrans::JCAccountClass, info->bClass};
+        cells[count++] = {JTrans::JCAccountSection, info->section};
+        cells[count++] = {JTrans::JCAccountGrOriginal, info->gr};
+        cells[count++] = {JTrans::JCAccountGrDes, info->grDescription};
+        cells[count++] = {JTrans::JCAccountGr, info->grPath};
+        cells[count++] = {JTrans::JCAmountSection, sectionAmount};
     }
     if (contraInfo) {
-        cells[count++] = {J::JCContraAccountDes, contraInfo->description};
-        cells[count++] = {J::JCContraAccountClass, contraInfo->bClass};
-        cells[count++] = {J::JCContraAccountGr, contraInfo->grPath};
+        cells[count++] = {JTrans::JCContraAccountDes, contraInfo->description};
+        cells[count++] = {JTrans::JCContraAccountClass, contraInfo->bClass};
+        cells[count++] = {JTrans::JCContraAccountGr, contraInfo->grPath};
     }
     return count;
 }
@@ -425,13 +425,13 @@ void JournalTransactions::AddAccountInfo()
             continue;
         }
         const ContCampo &row = m_righe.At(i).CampiValori();
-        const QString &contra = row.Valore(J::JCContraAccount);
+        const QString &contra = row.Valore(JTrans::JCContraAccount);
         const int count =
-            AccountInfoCells(find(row.Valore(J::JCAccountID)), row.Valore(J::JCAmount),
+            AccountInfoCells(find(row.Valore(JTrans::JCAccountID)), row.Valore(JTrans::JCAmount),
                              contra.isEmpty() ? nullptr : find(contra), cells);
         if (count > 0)
             m_righe.SetCampi(i, cells, count);
-        if (!Step())
+        if (!TransStep())
             return;
     }
 }
@@ -508,15 +508,15 @@ QString JournalTransactions::FindFileForPeriod(const DatiSelezionaPeriodo &perio
 void JournalTransactions::AccumulateBalances(QVector<TipoRiga> &newRows,
                                              const JournalFileInfo &file)
 {
-    const CArrotonda rounding = AmountRounding(m_accounting);
+    const CArrotonda rounding = TransAmountRounding(m_accounting);
     const CArrotonda currencyRounding =
         m_accounting ? m_accounting->GetDatiBaseConta().DecimaliImportiDivisa : rounding;
     const QHash<QString, int> accounts = IndexByAccount(m_contiList);
     const QHash<QString, int> categories = IndexByAccount(m_categorieList);
     const int b = file.baseColumn;
     for (TipoRiga &row : newRows) {
-        const QString id = row.GetCampo(J::JCAccountID);
-        if (id.isEmpty() || row.GetCampoInt(J::JCValueOrigin) != J::OriginActual)
+        const QString id = row.GetCampo(JTrans::JCAccountID);
+        if (id.isEmpty() || row.GetCampoInt(JTrans::JCValueOrigin) != JTrans::OriginActual)
             continue;
         ListaRighe *list = &m_contiList;
         int index = accounts.value(id, -1);
@@ -527,18 +527,18 @@ void JournalTransactions::AccumulateBalances(QVector<TipoRiga> &newRows,
         if (index < 0)
             continue;
         TipoRiga account = list->At(index);
-        const bool opening = row.GetCampoInt(J::JCOperationType) == J::OperationOpening;
-        const QString a = row.GetCampo(J::JCAmount);
+        const bool opening = row.GetCampoInt(JTrans::JCOperationType) == JTrans::OperationOpening;
+        const QString a = row.GetCampo(JTrans::JCAmount);
         const bool debit = CDecimal(a) > CDecimal();
         auto add = [&account](int column, const QString &value, const CArrotonda &rule) {
-            account.SetCampo(column, AddAmounts(account.GetCampo(column), value, rule));
+            account.SetCampo(column, TransAddAmounts(account.GetCampo(column), value, rule));
         };
         auto subtract = [&account](int column, const QString &value, const CArrotonda &rule) {
             account.SetCampo(column, SubtractAmounts(account.GetCampo(column), value, rule));
         };
         for (int pass = 0; pass < 2; ++pass) {
             const int o = pass == 0 ? 0 : ValCurrencyOffset;
-            const QString value = pass == 0 ? a : row.GetCampo(J::JCAmountCurrency);
+            const QString value = pass == 0 ? a : row.GetCampo(JTrans::JCAmountCurrency);
             const CArrotonda &rule = pass == 0 ? rounding : currencyRounding;
             if (pass == 1 && value.isEmpty())
                 continue;
@@ -553,8 +553,8 @@ void JournalTransactions::AccumulateBalances(QVector<TipoRiga> &newRows,
                     subtract(b + o + ValCredit, value, rule);
             }
         }
-        row.SetCampo(J::JCRunningBalance, account.GetCampo(b + ValBalance));
-        row.SetCampo(J::JCRunningBalanceCurrency,
+        row.SetCampo(JTrans::JCRunningBalance, account.GetCampo(b + ValBalance));
+        row.SetCampo(JTrans::JCRunningBalanceCurrency,
                      account.GetCampo(b + ValCurrencyOffset + ValBalance));
         list->SetRiga(index, account);
     }
@@ -562,7 +562,7 @@ void JournalTransactions::AccumulateBalances(QVector<TipoRiga> &newRows,
 
 void JournalTransactions::CompareBalances(ListaRighe &list, const JournalFileInfo &file)
 {
-    const CArrotonda rounding = AmountRounding(m_accounting);
+    const CArrotonda rounding = TransAmountRounding(m_accounting);
     const CArrotonda currencyRounding =
         m_accounting ? m_accounting->GetDatiBaseConta().DecimaliImportiDivisa : rounding;
     const int b = file.baseColumn;
@@ -608,20 +608,20 @@ void JournalTransactions::AddClosingEntries(QVector<TipoRiga> &newRows, const Li
             continue;
         TipoRiga row;
         row.SetCampo(Transactions::Description, QStringLiteral("Closing entry"));
-        row.SetCampoInt(J::JCValueOrigin, J::OriginActual);
-        row.SetCampoInt(J::JCOperationType, J::OperationClosing);
-        row.SetCampo(J::JCFileOrigin, file.fileCode);
+        row.SetCampoInt(JTrans::JCValueOrigin, JTrans::OriginActual);
+        row.SetCampoInt(JTrans::JCOperationType, JTrans::OperationClosing);
+        row.SetCampo(JTrans::JCFileOrigin, file.fileCode);
         row.SetCampo(Transactions::Date, file.period.csPeriodo_DataFine);
-        row.SetCampo(J::JCAccountID, id);
-        row.SetCampo(J::JCAccountCurrency, account.GetCampo(Accounts::Currency));
-        row.SetCampo(J::JCAmount, amount);
-        row.SetCampo(J::JCAmountCurrency, amountCurrency);
+        row.SetCampo(JTrans::JCAccountID, id);
+        row.SetCampo(JTrans::JCAccountCurrency, account.GetCampo(Accounts::Currency));
+        row.SetCampo(JTrans::JCAmount, amount);
+        row.SetCampo(JTrans::JCAmountCurrency, amountCurrency);
         const bool negative = amount.startsWith(QLatin1Char('-'));
         auto positive = [](const QString &text) {
             return text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
         };
-        row.SetCampo(negative ? J::JCCredit : J::JCDebit, positive(amount));
-        row.SetCampo(negative ? J::JCCreditCurrency : J::JCDebitCurrency,
+        row.SetCampo(negative ? JTrans::JCCredit : JTrans::JCDebit, positive(amount));
+        row.SetCampo(negative ? JTrans::JCCreditCurrency : JTrans::JCDebitCurrency,
                      negative ? positive(amountCurrency) : amountCurrency);
         row.SetProtezione(TipoRiga::PROT_PROTETTA);
         newRows.append(row);

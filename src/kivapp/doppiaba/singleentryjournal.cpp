@@ -24,11 +24,11 @@ using namespace kiv::col;
 
 namespace {
 
-using J = JournalBase;
+using JSingle = JournalBase;
 
-constexpr int JournalOrderValue = 97;
+constexpr int SingleEntryOrderValue = 97;
 
-bool Step()
+bool SingleStep()
 {
     WaitTool *tool = WaitTool::Instance();
     return !tool || tool->Step(1);
@@ -80,7 +80,7 @@ KDTabDati *SingleEntryJournal::Build()
     options.addSeparateLineForCostCenters = true;
     options.addSegmenti = true;
     m_journal.CreateJournal(m_accounting);
-    if (!Step())
+    if (!SingleStep())
         return nullptr;
 
     KDTabDati *journalTable = m_journal.CreateTable();
@@ -93,12 +93,12 @@ KDTabDati *SingleEntryJournal::Build()
     table->SetPersistent(false);
     table->SetPersistentRows(false);
     table->SetFirstInteger(kiv::tab::Transactions);
-    table->SetDisplayGroup(JournalOrderValue);
+    table->SetDisplayGroup(SingleEntryOrderValue);
     table->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::CAPTION_SINGLEENTRYJOURNAL),
                                              document->GetLanguageInfo()));
     table->SetStruttura(journalTable->GetStruttura());
     const bool filled = FillRows(table, m_journal.GetRighe());
-    if (!filled || !Step())
+    if (!filled || !SingleStep())
         return nullptr;
 
     SetupViews(table);
@@ -110,11 +110,11 @@ KDTabDati *SingleEntryJournal::Build()
         keys.SetChiave(0, sortColumn, true, true, type.Datatype);
         table->Sort(keys);
     }
-    if (!Step())
+    if (!SingleStep())
         return nullptr;
     const bool balanced = SetBalances(table);
     reset.End();
-    if (!balanced || !Step())
+    if (!balanced || !SingleStep())
         return nullptr;
     return table;
 }
@@ -134,7 +134,8 @@ bool SingleEntryJournal::FillRows(KDTabDati *table, const ListaRighe &journalRow
     taken.reserve(journalRows.GetCount());
     for (int i = 0; i < journalRows.GetCount(); ++i) {
         const TipoRiga &source = journalRows.At(i);
-        const bool opening = source.GetCampoInt(J::JCOperationType) == J::OperationOpening;
+        const bool opening =
+            source.GetCampoInt(JSingle::JCOperationType) == JSingle::OperationOpening;
         if ((!opening || m_parameters.includiApertura) &&
             m_parameters.periodo.DataNelPeriodo(source.GetCampo(Transactions::Date))) {
             TipoRiga row(source);
@@ -144,14 +145,14 @@ bool SingleEntryJournal::FillRows(KDTabDati *table, const ListaRighe &journalRow
             row.SetRigaOrigine(i);
             taken.append(row);
         }
-        if (!Step()) {
+        if (!SingleStep()) {
             done = false;
             break;
         }
     }
     if (m_accounting->GetDatiBaseConta().ConIva) {
         for (TipoRiga &row : taken) {
-            if (row.GetCampo(J::JCVatIsVatOperation).isEmpty())
+            if (row.GetCampo(JSingle::JCVatIsVatOperation).isEmpty())
                 RemoveVatValues(row);
         }
     }
@@ -171,9 +172,9 @@ void SingleEntryJournal::SetupViews(KDTabDati *table) const
     StruVista base = current.GetColonne();
     base.HideAll();
     for (int id : {Transactions::Date, Transactions::DateDocument, Transactions::Doc,
-                   Transactions::DocProtocol, Transactions::Description, int(J::JCAccountID),
-                   int(J::JCAccountDes), int(J::JCAmount), int(J::JCDebit), int(J::JCCredit),
-                   int(J::JCBalance)})
+                   Transactions::DocProtocol, Transactions::Description, int(JSingle::JCAccountID),
+                   int(JSingle::JCAccountDes), int(JSingle::JCAmount), int(JSingle::JCDebit),
+                   int(JSingle::JCCredit), int(JSingle::JCBalance)})
         base.SetColumnVisible(id, true);
     base.SetNames(NomiCampo::FromCatalogue(AppText(AppText::NOMEVISTABASE), language), true);
     base.Number = 1;
@@ -187,7 +188,7 @@ void SingleEntryJournal::SetupViews(KDTabDati *table) const
             NomiCampo::FromCatalogue(ContaText(ContaText::MOV_NOMEVISTA_IVACOMPLETA), language),
             true);
         vat.Number = 14;
-        int anchor = J::JCAmount;
+        int anchor = JSingle::JCAmount;
         for (int id : {Transactions::VatRate, Transactions::VatTaxable, Transactions::VatAmount,
                        Transactions::VatPercentNonDeductible, Transactions::VatNonDeductible,
                        Transactions::VatPosted}) {
@@ -221,12 +222,12 @@ bool SingleEntryJournal::SetBalances(KDTabDati *table)
     bool done = true;
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &source = rows.At(i);
-        if (source.GetCampoInt(J::JCAccountType) == J::TypeAccount) {
+        if (source.GetCampoInt(JSingle::JCAccountType) == JSingle::TypeAccount) {
             TipoRiga row(source);
-            balance.ImportoAddiziona(row.GetCampo(J::JCDebit));
-            balance.ImportoSottrai(row.GetCampo(J::JCCredit));
+            balance.ImportoAddiziona(row.GetCampo(JSingle::JCDebit));
+            balance.ImportoSottrai(row.GetCampo(JSingle::JCCredit));
             balance.ArrotondaInPlace(rounding);
-            row.SetCampo(J::JCBalance, balance.GetAsQString(rounding));
+            row.SetCampo(JSingle::JCBalance, balance.GetAsQString(rounding));
             const QString group = row.GetCampo(Transactions::ProbableIndexGroup);
             if (!group.isEmpty() && group == previousGroup)
                 row.SetCampo(Transactions::Description,
@@ -234,7 +235,7 @@ bool SingleEntryJournal::SetBalances(KDTabDati *table)
             previousGroup = group;
             rows.SetRiga(i, row);
         }
-        if (!Step()) {
+        if (!SingleStep()) {
             done = false;
             break;
         }

@@ -3,7 +3,7 @@
 namespace {
 
 // Codes in ascending order; the English source texts as translators know them.
-constexpr MsgCatalogueEntry kEntries[] = {
+constexpr MsgCatalogueEntry kRubrTextEntries[] = {
     {0, "APP_NOME", "Labels", nullptr},
     {1, "NIENTE_NOMETAB", "Data;Data", nullptr},
     {2, "ETIC_NOMETAB", "Labels;Labels", nullptr},
@@ -58,11 +58,11 @@ constexpr MsgCatalogueEntry kEntries[] = {
     {51, "RIGAVUOTA", "<always return>", nullptr},
     {52, "PUNTOVIRGOLA", ";", nullptr},
 };
-static_assert(MsgCatalogueIsAscending(kEntries), "catalogue codes must ascend");
+static_assert(MsgCatalogueIsAscending(kRubrTextEntries), "catalogue codes must ascend");
 
 } // namespace
 
 RubrText::RubrText(int code, int n)
 {
-    FillFromCatalogue("RubrText", kEntries, code, n);
+    FillFromCatalogue("RubrText", kRubrTextEntries, code, n);
 }

@@ -30,7 +30,9 @@ void OpenHelpTopic(const QString &topic)
         kiv::GetUserDialogs().Beep();
         return;
     }
-    (void)g_portal->OpenHelpTopic(topic, QString());
+    // The browser could not be started: the user hears that nothing opened.
+    if (!g_portal->OpenHelpTopic(topic, QString()))
+        kiv::GetUserDialogs().Beep();
 }
 
 bool OpenManual()

@@ -25,7 +25,7 @@ public:
     {
         topics.append(topic);
         extras.append(extra);
-        return true;
+        return topicResult;
     }
     bool OpenPage(int page) override
     {
@@ -36,6 +36,7 @@ public:
     QStringList extras;
     QVector<int> pages;
     bool pageResult = true;
+    bool topicResult = true;
 };
 
 // Installs a portal for the length of a test function.
@@ -240,6 +241,10 @@ void TestShortcutKeys::helpThroughPortal()
     QCOMPARE(OpenManual(), false);
     QCOMPARE(portal.pages, (QVector<int>{2, 2}));
     QCOMPARE(dialogs.BeepCount(), 0);
+    // A browser that cannot be started for a topic: the user hears that nothing opened.
+    portal.topicResult = false;
+    OpenHelpTopic(QStringLiteral("DlgPageSetup"));
+    QCOMPARE(dialogs.BeepCount(), 1);
 }
 
 void TestShortcutKeys::cellHelp()

@@ -31,12 +31,13 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri &params,
                                              QWidget *parent)
     : DlgBase(parent), m_params(params)
 {
-    setWindowTitle(TrCarryForward("Carry forward balances"));
+    setWindowTitle(TrCarryForward("Carry forward new balances"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    form->addRow(TrCarryForward("Result to allocate"), new QLabel(result, this));
-    m_allocate = new QCheckBox(TrCarryForward("Allocate the result"), this);
+    form->addRow(TrCarryForward("Total to allocate"),
+                 new QLabel(CStringW(result).ConvSNumToNum(), this));
+    m_allocate = new QCheckBox(TrCarryForward("Allocation profit/loss"), this);
     m_allocate->setChecked(params.allocate);
     form->addRow(m_allocate);
     const QString accounts[3] = {params.accountToAllocate1, params.accountToAllocate2,
@@ -58,9 +59,9 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri &params,
     const bool flags[6] = {params.carryBalanceSheet,    params.carryProfitLossStatement,
                            params.carryOffBalanceSheet, params.carryCostCenters1,
                            params.carryCostCenters2,    params.carryCostCenters3};
-    const char *labels[6] = {"Balance sheet",      "Profit and loss statement",
-                             "Off-balance sheet",  "Cost centres 1 (.)",
-                             "Cost centres 2 (,)", "Cost centres 3 (;)"};
+    const char *labels[6] = {"&Balance Sheet",     "Profit &and Loss Statement",
+                             "O&ff balance sheet", "Cost centers CC&1",
+                             "Cost centers CC&2",  "Cost centers CC&3"};
     for (int i = 0; i < 6; ++i) {
         m_flags[i] = new QCheckBox(TrCarryForward(labels[i]), this);
         m_flags[i]->setChecked(flags[i]);

@@ -287,5 +287,9 @@ private:
     QMenu *helpMenu = nullptr;
     QMenu *windowsMenu = nullptr;
     bool m_versionCheckScheduled = false;
+    // Each check drops only its own link to the portal, which other parts of the program share.
+    QMetaObject::Connection m_startupCheckConnection;
+    QMetaObject::Connection m_manualCheckConnection;
+    bool m_manualCheckRunning = false;
     bool m_formBuilt = false;
 };

@@ -68,6 +68,7 @@ private slots:
     void manualCheck_data();
     void manualCheck();
     void manualCheckWithoutAnswer();
+    void manualCheckWhileStartupCheckWaits();
     void automaticCheck_data();
     void automaticCheck();
     void automaticCheckNextDay();
@@ -191,6 +192,38 @@ void TestVersionCheck::manualCheckWithoutAnswer()
     // A late answer finds nobody listening.
     m_portal->answers = true;
     emit m_portal->lastProgramVersionUpdated();
+    QCOMPARE(dialogs.Questions().size(), 1);
+}
+
+void TestVersionCheck::manualCheckWhileStartupCheckWaits()
+{
+    const kiv::ScopedFixedClock clock(Day1);
+    kiv70 window;
+    window.initMainWindow();
+    // Another part of the program listens to the portal too; no check may cut it off.
+    int otherListener = 0;
+    connect(m_portal, &KivanoPortal::lastProgramVersionUpdated, this, [&otherListener] { ++otherListener; });
+    m_portal->answers = false;
+    window.updateProgramVersionAtStartup();
+    QCOMPARE(m_portal->requests, 1);
+
+    m_portal->answers = true;
+    m_portal->answer = QStringLiteral("7.1");
+    ScriptedDialogs dialogs;
+    // Offered once, by the check the user asked for, not again by the waiting start-up check.
+    dialogs.ExpectAsk(kiv::UserDialogs::No, AppMsg(AppMsg::VERSIONEPIURECENTEDISPONIBILE).GetText());
+    // Chosen again before the answer arrives: no second check, no second request.
+    QTimer::singleShot(0, &window, [&window] { window.updateProgramVersion(); });
+    window.updateProgramVersion();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_portal->requests, 2);
+    QCOMPARE(dialogs.Questions().size(), 1);
+    QCOMPARE(otherListener, 1);
+    QCOMPARE(ToolMgr::GetImpostazioni()->DateLastVersionUpdate, QStringLiteral("20260310"));
+
+    // Later answers reach the other listener, and neither check any more.
+    emit m_portal->lastProgramVersionUpdated();
+    QCOMPARE(otherListener, 2);
     QCOMPARE(dialogs.Questions().size(), 1);
 }
 

@@ -517,6 +517,11 @@ void TestKindWindows::exchangeDifferenceDate()
     QCOMPARE(cont->GetTabMovimenti()->GetRowCount(), rows + 1);
     QCOMPARE(Cell(cont->GetTabMovimenti(), rows, Transactions::Date),
              proposed.toString(QStringLiteral("yyyyMMdd")));
+    // 100 EUR booked at 150.00 are worth 160.00: a gain of 10.00, Bank EUR to exchange profit.
+    QCOMPARE(Cell(cont->GetTabMovimenti(), rows, Transactions::AccountDebit), QStringLiteral("1010"));
+    QCOMPARE(Cell(cont->GetTabMovimenti(), rows, Transactions::AccountCredit), QStringLiteral("4990"));
+    QCOMPARE(Cell(cont->GetTabMovimenti(), rows, Transactions::Amount), QStringLiteral("10.00"));
+    QVERIFY(!cont->HasExchangeDifferences());
     QVERIFY(window.currentDataUnit());
     QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::Transactions));
     QCOMPARE(window.currentTabDatiView()->tableView()->currentIndex().row(), rows);

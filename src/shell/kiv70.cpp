@@ -66,6 +66,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -461,9 +462,30 @@ void kiv70::verifyProgramVersionAtStartup()
     const CProgrVersionNum version(received);
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
     const CProgrVersionNum notified(settings ? settings->LastNotifiedAppVersion : QString());
-    if (version > GetProgramVersion() && version != notified)
-        OfferDownload();
+    if (version > GetProgramVersion() && version != notified) {
+        m_pendingOffer = received;
+        offerDownloadWhenIdle();
+        return;
+    }
     RememberCheck(received);
+}
+
+void kiv70::offerDownloadWhenIdle()
+{
+    // The answer comes whenever the network delivers it: in the middle of a recheck or over a
+    // dialog the user is filling in. The offer waits until nothing else is going on.
+    const WaitTool *wait = WaitTool::Instance();
+    if ((wait && wait->IsRunning()) || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget()) {
+        QTimer::singleShot(OfferRetryMs, this, &kiv70::offerDownloadWhenIdle);
+        return;
+    }
+    const QString version = std::exchange(m_pendingOffer, QString());
+    if (version.isEmpty())
+        return;
+    OfferDownload();
+    // Remembered only once offered: a program closed while busy offers it on the next day.
+    RememberCheck(version);
 }
 
 void kiv70::updateProgramVersion()

@@ -65,6 +65,8 @@ public:
     static ElapsedClock SetVersionCheckClock(ElapsedClock clock);
     // How long the manual version check waits for the portal's answer.
     static constexpr int VersionCheckWaitMs = 12000;
+    // How often a start-up offer that found the program busy looks again.
+    static constexpr int OfferRetryMs = 500;
 
     // Main windows constructed in this process so far.
     [[nodiscard]] static int GetCreatedCount();
@@ -178,6 +180,7 @@ public slots:
     // The version checks: by themselves once a day after start, and on the user's request.
     void updateProgramVersionAtStartup();
     void verifyProgramVersionAtStartup();
+    void offerDownloadWhenIdle();
     void updateProgramVersion();
     void verifyProgramVersion();
     void kivWindowCreated(KivDataWindow *window);
@@ -291,5 +294,6 @@ private:
     QMetaObject::Connection m_startupCheckConnection;
     QMetaObject::Connection m_manualCheckConnection;
     bool m_manualCheckRunning = false;
+    QString m_pendingOffer; // a newer version found at start, offered when the program is idle
     bool m_formBuilt = false;
 };

@@ -10,6 +10,8 @@
 #include "kivtest.h"
 #include "msgmgr.h"
 #include "scripteddialogs.h"
+#include "waittool.h"
+#include "waittooloperation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +74,7 @@ private slots:
     void automaticCheck_data();
     void automaticCheck();
     void automaticCheckNextDay();
+    void automaticOfferWaitsForIdle();
     void schedule_data();
     void schedule();
 
@@ -299,6 +302,31 @@ void TestVersionCheck::automaticCheckNextDay()
         QCOMPARE(dialogs.Questions().size(), 1);
         QCOMPARE(settings->LastNotifiedAppVersion, QStringLiteral("7.1.1"));
     }
+}
+
+void TestVersionCheck::automaticOfferWaitsForIdle()
+{
+    const kiv::ScopedFixedClock clock(Day1);
+    kiv70 window;
+    window.initMainWindow();
+    m_portal->answer = QStringLiteral("7.1");
+    ScriptedDialogs dialogs;
+    dialogs.ExpectAsk(kiv::UserDialogs::No, AppMsg(AppMsg::VERSIONEPIURECENTEDISPONIBILE).GetText());
+    const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    {
+        // The answer arrives while a long operation runs: nothing is asked in its middle.
+        WaitToolOperation operation(QStringLiteral("Recheck"), 10);
+        QVERIFY(WaitTool::Instance()->IsRunning());
+        window.updateProgramVersionAtStartup();
+        WaitForAnswer();
+        QTest::qWait(2 * kiv70::OfferRetryMs);
+        QCOMPARE(dialogs.Questions().size(), 0);
+        // Not yet offered, so not yet remembered.
+        QVERIFY(settings->DateLastVersionUpdate.isEmpty());
+    }
+    QTRY_COMPARE(dialogs.Questions().size(), 1);
+    QCOMPARE(settings->DateLastVersionUpdate, QStringLiteral("20260310"));
+    QCOMPARE(settings->LastNotifiedAppVersion, QStringLiteral("7.1"));
 }
 
 void TestVersionCheck::schedule_data()

@@ -83,8 +83,20 @@
             } else if (c === textdelim) {
                 value = "";
                 inQuoted = true;
-            } else if (!afterClosing) {
-                value += c;
+            } else {
+                // The run of ordinary characters up to the next separator, delimiter or line
+                // break, taken at once; dropped after a closing delimiter.
+                var stop = i + 1;
+                while (stop < length) {
+                    var following = string.charAt(stop);
+                    if (following === separator || following === textdelim || following === "\r"
+                        || following === "\n")
+                        break;
+                    stop++;
+                }
+                if (!afterClosing)
+                    value += string.substring(i, stop);
+                i = stop - 1;
             }
             afterBreak = false;
         }

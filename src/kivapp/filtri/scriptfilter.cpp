@@ -30,6 +30,14 @@ void RegisterFilterResources()
 }
 } // namespace kiv
 
+// Registered when the program starts, so that the library is there also for code that opens it
+// before any filter exists.
+static void RegisterFilterResourcesAtStart()
+{
+    kiv::RegisterFilterResources();
+}
+Q_CONSTRUCTOR_FUNCTION(RegisterFilterResourcesAtStart)
+
 namespace {
 
 // The scripts that a filter runs are read as UTF-8 unless a byte-order mark says otherwise.

@@ -10,6 +10,8 @@ class QScriptEngine;
 // Makes the objects a script run puts into the global object Kivano: application, document
 // and Ui. They come from the program's window layer, which installs its factory at start-up;
 // this library never creates widgets. Without one each member is an empty object.
+// TODO(issue 51): the application and document objects. TODO(issue 52): the Ui object. Until
+// they come no factory is installed and scripts find the three members empty.
 //
 // Every object returned has the given parent (the engine, or none for the input document,
 // which the script then owns).

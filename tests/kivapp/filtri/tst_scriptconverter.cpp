@@ -241,7 +241,6 @@ private slots:
     {
         scriptEngine = new QScriptEngine();
         QVERIFY(scriptEngine);
-        kiv::RegisterFilterResources();
         QFile scriptLibraryFile(":/kiv70/kivapp/filtri/scriptdataconv.js");
         QVERIFY(scriptLibraryFile.open( QIODevice::ReadOnly));
         QTextStream stream(&scriptLibraryFile);

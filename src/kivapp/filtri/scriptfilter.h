@@ -2,6 +2,7 @@
 
 #include "ifilter.h"
 
+class InterrompiScriptEngine;
 class QScriptEngine;
 
 // A filter written in JavaScript: a script file, the main script of a resource package (a
@@ -72,6 +73,9 @@ private:
     void SetException(QScriptEngine *engine);
     // Why an evaluation returned no value: the user's cancel or the time limit.
     void SetAborted();
+    // Whether the run is already over by the user's cancel or the time limit (the error is
+    // then set): no further evaluation may start, as nothing would bound it.
+    bool IsRunOver();
 
     QString m_scriptText;
     QString m_filePath;
@@ -84,6 +88,8 @@ private:
     bool m_registered = false;
     // Set while a run is going on and the user cancelled it.
     bool m_canceled = false;
+    // The guard of the run going on, null between runs.
+    const InterrompiScriptEngine *m_guard = nullptr;
 };
 
 namespace kiv {

@@ -67,6 +67,14 @@ void ScriptFilter::SetAborted()
                         : ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT).GetText());
 }
 
+bool ScriptFilter::IsRunOver()
+{
+    if (!m_canceled && !(m_guard && m_guard->IsTimedOut()))
+        return false;
+    SetAborted();
+    return true;
+}
+
 bool ScriptFilter::IncludiFile(QScriptEngine *engine, const QString &path)
 {
     if (path.contains(QLatin1String(".."))) {
@@ -84,6 +92,8 @@ bool ScriptFilter::IncludiFile(QScriptEngine *engine, const QString &path)
     file.close();
     const QString text =
         QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"))->toUnicode(bytes);
+    if (IsRunOver())
+        return false;
     const QScriptValue result = engine->evaluate(text, path, 1);
     if (engine->hasUncaughtException()) {
         SetException(engine);
@@ -111,6 +121,7 @@ bool ScriptFilter::Esegui(FilterContext &context)
     {
         QScriptEngine engine;
         InterrompiScriptEngine guard(&engine, timeOut);
+        m_guard = &guard;
         engine.setProcessEventsInterval(500);
 
         WaitToolOperation operation(GetDescrizione(), 1);
@@ -167,6 +178,8 @@ bool ScriptFilter::Esegui(FilterContext &context)
                     return false;
             }
 
+            if (IsRunOver())
+                return false;
             const QScriptValue scriptResult = engine.evaluate(m_scriptText, m_filePath, 1);
             if (engine.hasUncaughtException()) {
                 SetException(&engine);
@@ -191,6 +204,8 @@ bool ScriptFilter::Esegui(FilterContext &context)
                 global.setProperty(QStringLiteral("inData"), QScriptValue(context.inData));
             }
 
+            if (IsRunOver())
+                return false;
             const QScriptValue value = engine.evaluate(QStringLiteral("exec(inData)"), m_filePath, 1);
             if (engine.hasUncaughtException()) {
                 SetException(&engine);
@@ -213,6 +228,7 @@ bool ScriptFilter::Esegui(FilterContext &context)
         }();
         QObject::disconnect(cancelConnection);
         operation.End();
+        m_guard = nullptr;
     }
     // The engine is gone; an input document it did not collect goes too.
     delete inputDocument.data();

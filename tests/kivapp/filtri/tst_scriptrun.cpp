@@ -333,6 +333,16 @@ private slots:
                                     " while (new Date() - s < 700) {;} return 'done'; }");
         QVERIFY(!ended.ok);
         QCOMPARE(ended.text, QString("Script aborted by user"));
+
+        // A cancel during an endless include without limit ends the run, and exec never runs.
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(dir.filePath("loop.js"), "while (true) {;}"));
+        QTimer::singleShot(100, &tool, &WaitTool::Cancel);
+        const RunResult include = Run("// @timeout = -1\n// @includejs = loop.js\n"
+                                      "function exec(i) { return 'ran'; }",
+                                      dir.path());
+        QVERIFY(!include.ok);
+        QCOMPARE(include.text, QString("Script aborted by user"));
         QVERIFY(!tool.IsRunning());
     }
 

@@ -106,6 +106,33 @@ void InterrompiScriptEngine::InterrompiRitardato()
 
 KivScript::~KivScript() = default;
 
+bool ScriptValueText(QScriptEngine *engine, const QScriptValue &value, QString &text)
+{
+    text.clear();
+    if (!value.isObject()) {
+        text = value.toString();
+        return true;
+    }
+    static const QString name = QStringLiteral("__kivanoValueText");
+    QScriptValue global = engine->globalObject();
+    global.setProperty(name, value);
+    QScriptValue result;
+    {
+        InterrompiScriptEngine guard(engine, 2000);
+        result = engine->evaluate(QStringLiteral("String(") + name + QLatin1Char(')'));
+    }
+    global.setProperty(name, QScriptValue());
+    if (engine->hasUncaughtException()) {
+        engine->clearExceptions();
+        return false;
+    }
+    // A script may have replaced String: only a text is taken as it is.
+    if (!result.isString())
+        return false;
+    text = result.toString();
+    return true;
+}
+
 QString ValutaEspressione(QScriptEngine *engine, const QString &expression,
                           const CArrotonda &rounding)
 {
@@ -119,5 +146,8 @@ QString ValutaEspressione(QScriptEngine *engine, const QString &expression,
         engine->clearExceptions();
         return QString();
     }
-    return CDecimal(value.toString()).GetAsQString(rounding);
+    QString text;
+    if (!ScriptValueText(engine, value, text))
+        return QString();
+    return CDecimal(text).GetAsQString(rounding);
 }

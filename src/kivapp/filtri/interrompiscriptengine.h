@@ -73,6 +73,11 @@ private:
     void *m_owner = nullptr;  // not owned
 };
 
+// The text of a script value. A value that is an object has its text made by the script's own
+// code (its toString), which may never return: the engine computes it under a limit of 2000 ms.
+// False when that failed or was aborted; the text is then empty.
+bool ScriptValueText(QScriptEngine *engine, const QScriptValue &value, QString &text);
+
 // Evaluates one expression with a limit of 2000 ms and gives its value as a decimal text
 // rounded by the rule; the empty text when the evaluation was aborted or raised an error.
 QString ValutaEspressione(QScriptEngine *engine, const QString &expression,

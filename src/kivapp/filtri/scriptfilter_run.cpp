@@ -56,9 +56,13 @@ ScriptObjectFactory *GetScriptObjectFactory()
 
 void ScriptFilter::SetException(QScriptEngine *engine)
 {
-    m_errorText = engine->uncaughtException().toString();
+    const QScriptValue exception = engine->uncaughtException();
     m_backtrace = engine->uncaughtExceptionBacktrace();
     m_errorLine = engine->uncaughtExceptionLineNumber();
+    engine->clearExceptions();
+    // An exception whose text never comes was thrown to outlast the limit.
+    if (!ScriptValueText(engine, exception, m_errorText))
+        m_errorText = ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT).GetText();
 }
 
 void ScriptFilter::SetAborted()
@@ -215,7 +219,12 @@ bool ScriptFilter::Esegui(FilterContext &context)
                 SetAborted();
                 return false;
             }
-            context.outData = value.toString();
+            QString result;
+            if (!ScriptValueText(&engine, value, result)) {
+                SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT).GetText());
+                return false;
+            }
+            context.outData = result;
             if (context.outData.startsWith(QLatin1String("@Error:"))) {
                 const QString text = context.outData.mid(7).trimmed();
                 const QByteArray key = text.toUtf8();

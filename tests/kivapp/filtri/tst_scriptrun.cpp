@@ -233,6 +233,18 @@ private slots:
         QCOMPARE(Run("function exec(inData) { return null; }").text, QString("null"));
         QVERIFY(Run("function exec(inData) { return '@Cancel'; }").ok);
 
+        // An object's text is its own code's: used when it returns, bounded when it never does.
+        QCOMPARE(Run("function exec(i) { return { toString: function() { return 't'; } }; }").text,
+                 QString("t"));
+        const RunResult endless =
+            Run("function exec(i) { return { toString: function() { while (true) {;} } }; }");
+        QVERIFY(!endless.ok);
+        QCOMPARE(endless.text, QString("Script aborted by timeout"));
+        const RunResult thrown =
+            Run("function exec(i) {\n throw { toString: function() { while (true) {;} } }; }");
+        QVERIFY(!thrown.ok);
+        QCOMPARE(thrown.text, QString("Script aborted by timeout; Line: 2"));
+
         // A missing member: the engine's text names it, and its line follows.
         const RunResult missing = Run("function exec(inData) {\n  return Kivano.nothing.call();\n}");
         QVERIFY(!missing.ok);
@@ -430,6 +442,12 @@ private slots:
                  QString());
         QVERIFY2(clock.elapsed() >= 2000 && clock.elapsed() <= 2600,
                  qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(ValutaEspressione(&engine, "({ toString: function() { while (true) {;} } })",
+                                   CArrotonda(2, CArrotonda::ARROT_HALF_UP)),
+                 QString());
+        QCOMPARE(ValutaEspressione(&engine, "({ toString: function() { return '1.25'; } })",
+                                   CArrotonda(1, CArrotonda::ARROT_HALF_UP)),
+                 QString("1.3"));
         // The engine works again afterwards.
         QCOMPARE(ValutaEspressione(&engine, "1+1", CArrotonda(0, CArrotonda::ARROT_HALF_UP)),
                  QString("2"));

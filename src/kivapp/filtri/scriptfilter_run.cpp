@@ -33,6 +33,10 @@ QScriptValue ScriptDebug(QScriptContext *context, QScriptEngine *engine)
     return engine->undefinedValue();
 }
 
+// Stored as a plain value in place of whatever the script defined: a setter of its own would
+// run outside any evaluation, where nothing could stop it.
+constexpr QScriptValue::PropertyFlags kPlainProperty = QScriptValue::PropertyFlags();
+
 QObject *EmptyObject(QObject *parent)
 {
     return new QObject(parent);
@@ -194,7 +198,18 @@ bool ScriptFilter::Esegui(FilterContext &context)
                 return false;
             }
 
-            if (!global.property(QStringLiteral("exec")).isFunction()) {
+            // Asked in the engine: a script's own getter of "exec" is bounded there.
+            const QScriptValue hasExec =
+                engine.evaluate(QStringLiteral("typeof exec === 'function'"), m_filePath, 1);
+            if (engine.hasUncaughtException()) {
+                SetException(&engine);
+                return false;
+            }
+            if (m_canceled || !hasExec.isValid()) {
+                SetAborted();
+                return false;
+            }
+            if (!hasExec.toBool()) {
                 SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXEC_FUNCTION_NOT_FOUND).GetText());
                 return false;
             }
@@ -203,9 +218,11 @@ bool ScriptFilter::Esegui(FilterContext &context)
                     factory ? factory->CreateDocument(context.inDocument, nullptr, nullptr) : nullptr;
                 inputDocument = input ? input : EmptyObject(nullptr);
                 global.setProperty(QStringLiteral("inData"),
-                                   engine.newQObject(inputDocument, QScriptEngine::ScriptOwnership));
+                                   engine.newQObject(inputDocument, QScriptEngine::ScriptOwnership),
+                                   kPlainProperty);
             } else {
-                global.setProperty(QStringLiteral("inData"), QScriptValue(context.inData));
+                global.setProperty(QStringLiteral("inData"), QScriptValue(context.inData),
+                                   kPlainProperty);
             }
 
             if (IsRunOver())

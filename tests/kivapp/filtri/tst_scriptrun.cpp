@@ -245,6 +245,16 @@ private slots:
         QVERIFY(!thrown.ok);
         QCOMPARE(thrown.text, QString("Script aborted by timeout; Line: 2"));
 
+        // A script's own accessors of exec and inData run bounded, or not at all.
+        const RunResult getter =
+            Run("this.__defineGetter__('exec', function() { while (true) {;} });");
+        QVERIFY(!getter.ok);
+        QCOMPARE(getter.text, QString("Script aborted by timeout"));
+        const RunResult setter =
+            Run("this.__defineSetter__('inData', function(v) { while (true) {;} });\n"
+                "function exec(i) { return 'in:' + i; }");
+        QCOMPARE(setter.text, QString("in:"));
+
         // A missing member: the engine's text names it, and its line follows.
         const RunResult missing = Run("function exec(inData) {\n  return Kivano.nothing.call();\n}");
         QVERIFY(!missing.ok);

@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class ContBase;
+class IFilter;
 class QAction;
 class QMenu;
 class RiassuntoIva_Parametri;
@@ -125,29 +127,18 @@ public:
         QString nomeFile;
         bool daFiltro = false;
     };
-    // The script filter's run over the input file (its name, empty when none was chosen, and
-    // its bytes): its text result and its output kind (3 simple transactions), or its error
-    // text. True on success. A filter that reads an accounting file opens it by the name.
-    struct FiltroImportazione
-    {
-        QString idFiltro;
-        QString nomeFile;
-        QByteArray input;
-        QString output;
-        int tipoOutput = 0;
-        QString errore;
-    };
-    // TODO(issue 62): the import dialog. TODO(issues 53, 54): the importers. TODO(issues 50,
-    // 52): the script filters. Until they come the import command stays disabled (it needs
-    // the dialog and the importers); tests install their own. Each returns the one installed
-    // before.
+    // TODO(issue 62): the import dialog. TODO(issues 53, 54): the importers. Until they come
+    // the import command stays disabled (it needs the dialog and the importers); tests install
+    // their own. TODO(issue 52): the system filter library, which finds the script filter of an
+    // id; until it comes a finder is installed in its place, and without one a filter import
+    // does nothing. Each returns the one installed before.
     using ImportDialog =
         std::function<bool(ContBase &cont, ImportaFileScelta &scelta, QWidget *parent)>;
     using Importer = std::function<bool(ContBase &cont, const ImportaFileRichiesta &richiesta)>;
-    using ScriptFilter = std::function<bool(ContBase &cont, FiltroImportazione &filtro)>;
+    using FilterFinder = std::function<std::unique_ptr<IFilter>(ContBase &cont, const QString &id)>;
     static ImportDialog SetImportDialog(ImportDialog dialog);
     static Importer SetImporter(Importer importer);
-    static ScriptFilter SetScriptFilter(ScriptFilter filter);
+    static FilterFinder SetFilterFinder(FilterFinder finder);
     [[nodiscard]] static bool ImportAvailable();
 
     // The editors of the VAT summary and of the four exports (deleted by the caller); null

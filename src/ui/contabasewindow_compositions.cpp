@@ -11,6 +11,8 @@
 #include "contbase.h"
 #include "documentexporter.h"
 #include "filetypefilter.h"
+#include "ifilter.h"
+#include "kivcartmgr.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -40,9 +42,9 @@ ContaBaseWindow::Importer &ImporterHook()
     return hook;
 }
 
-ContaBaseWindow::ScriptFilter &ScriptFilterHook()
+ContaBaseWindow::FilterFinder &FilterFinderHook()
 {
-    static ContaBaseWindow::ScriptFilter hook;
+    static ContaBaseWindow::FilterFinder hook;
     return hook;
 }
 
@@ -148,10 +150,10 @@ ContaBaseWindow::Importer ContaBaseWindow::SetImporter(Importer importer)
     return previous;
 }
 
-ContaBaseWindow::ScriptFilter ContaBaseWindow::SetScriptFilter(ScriptFilter filter)
+ContaBaseWindow::FilterFinder ContaBaseWindow::SetFilterFinder(FilterFinder finder)
 {
-    ScriptFilter previous = std::move(ScriptFilterHook());
-    ScriptFilterHook() = std::move(filter);
+    FilterFinder previous = std::move(FilterFinderHook());
+    FilterFinderHook() = std::move(finder);
     return previous;
 }
 
@@ -277,30 +279,45 @@ void ContaBaseWindow::ImportaFile()
     std::unique_ptr<QTemporaryFile> statement;
 
     if (richiesta.tipo == 51) {
-        const ScriptFilter &filter = ScriptFilterHook();
+        const FilterFinder &finder = FilterFinderHook();
+        std::unique_ptr<IFilter> filter = finder ? finder(*cont, scelta.idFiltro) : nullptr;
         if (!filter)
             return;
-        FiltroImportazione run;
-        run.idFiltro = scelta.idFiltro;
-        run.nomeFile = richiesta.nomeFile;
-        if (!richiesta.nomeFile.isEmpty()) {
-            QFile input(richiesta.nomeFile);
-            if (!input.open(QIODevice::ReadOnly))
+        FilterContext context(document, QString(), -1, QString());
+        // A filter that reads an accounting file gets it as a document, held while it runs.
+        KivCartella *input = nullptr;
+        if (filter->GetInputFormat() == IFilter::INPUT_FORMAT_AC2) {
+            if (!richiesta.nomeFile.isEmpty()) {
+                KivCartMgr *manager = ToolMgr::GetCartMgr();
+                input = manager ? manager->Apri(richiesta.nomeFile, QString(), false) : nullptr;
+                if (!input)
+                    return;
+            }
+            context.inDocument = input;
+        } else if (!richiesta.nomeFile.isEmpty()) {
+            QFile file(richiesta.nomeFile);
+            if (!file.open(QIODevice::ReadOnly))
                 return;
-            run.input = input.readAll();
+            const QByteArray bytes = file.readAll();
+            context.inData = filter->Decodifica(&bytes);
         }
-        if (!filter(*cont, run)) {
-            (void)kiv::GetUserDialogs().Ask(run.errore, kiv::UserDialogs::Ok, kiv::UserDialogs::Ok,
-                                            QString(), kiv::UserDialogs::Critical);
+        const bool ran = filter->Esegui(context);
+        if (input)
+            ToolMgr::GetCartMgr()->Release(input, false);
+        if (!ran) {
+            (void)kiv::GetUserDialogs().Ask(filter->GetErrorMsg(), kiv::UserDialogs::Ok,
+                                            kiv::UserDialogs::Ok, QString(),
+                                            kiv::UserDialogs::Critical);
             return;
         }
-        filterResult = CopiaTemporanea(run.output.toUtf8(), QStringLiteral("txt"));
+        filterResult = CopiaTemporanea(context.outData.toUtf8(), QStringLiteral("txt"));
         if (!filterResult)
             return;
         richiesta.nomeFile = filterResult->fileName();
         richiesta.daFiltro = true;
         // Simple transactions, or the text table the dialog chose.
-        richiesta.tipo = run.tipoOutput == 3 ? 104 : 50;
+        richiesta.tipo =
+            filter->GetOutputFormat() == IFilter::OUTPUT_FORMAT_TRANSACTION_SIMPLE ? 104 : 50;
     }
 
     if (richiesta.tipo == 113 && MatchFileTypeFilter(richiesta.nomeFile, 14)) {

@@ -239,6 +239,7 @@ private slots:
     void statementDetailAndOwnVatValues();
     void invoicesGroupedAndBalanced();
     void fromIncomeExpenseFile();
+    void fromDoubleEntryFile();
     void wrongSourceKinds();
     void columnsCopiedByIdAndName();
     void importedBooksBalanceUndoAndReopen();
@@ -743,6 +744,67 @@ void TestImportaMov::fromIncomeExpenseFile()
                    {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount,
                     Transactions::Cc1}),
              QStringList({"1000|3000|100.00|", "3000|1000|100.00|-P1"}));
+
+    // Into an income & expense book the rows come as they are.
+    Book same(110, 100);
+    same.SetAccounts({"1000", ".P1"});
+    same.SetAccounts({"3000"}, same.logic->GetTabCategorie());
+    ImportaMov copy(same.logic, path, false);
+    QVERIFY(copy.ImportaDaEntrateUscite(false));
+    QCOMPARE(Texts(same.Transactions(), 0,
+                   {Transactions::Date, CashTransactions::Account, CashTransactions::Category,
+                    CashTransactions::Income, CashTransactions::Expenses, Transactions::Cc1}),
+             QStringList({"20240105|1000|3000|100.00||", "20240106|1000|3000||100.00|P1"}));
+    same.logic->UpdateTotals(true);
+    // 100.00 in, 100.00 out
+    QCOMPARE(same.Balance(QStringLiteral("1000")), QString());
+}
+
+void TestImportaMov::fromDoubleEntryFile()
+{
+    const QString path = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("de.ac2")));
+    {
+        Book source(100, 100);
+        source.SetAccounts({"1000", "3000"});
+        TipoDefCampo project;
+        project.Number = 5001;
+        project.SetName(QStringLiteral("Project"), true);
+        StruTabella structure = source.Transactions()->GetStruttura();
+        structure.InsertColumnAfterAll(project, Transactions::Description);
+        source.Transactions()->SetStruttura(structure);
+        ListaRighe rows = source.Transactions()->GetRighe();
+        rows.AppendRiga(Row({{Transactions::Date, "20240105"},
+                             {Transactions::Description, "Sale"},
+                             {Transactions::AccountDebit, "1000"},
+                             {Transactions::AccountCredit, "3000"},
+                             {Transactions::Amount, "250.00"},
+                             {5001, "P-7"}}),
+                        true);
+        source.Transactions()->SetRighe(rows);
+        source.logic->RecheckAll();
+        QVERIFY(FileCartella::SaveAs(*source.document, path, false, false));
+    }
+    Book book(100, 100);
+    book.SetAccounts({"1000", "3000"});
+    TipoDefCampo project;
+    project.Number = 5003;
+    project.SetName(QStringLiteral("Project"), true);
+    StruTabella structure = book.Transactions()->GetStruttura();
+    structure.InsertColumnAfterAll(project, Transactions::Description);
+    book.Transactions()->SetStruttura(structure);
+    ScriptedOptions dialog;
+    ImportaMov importer(book.logic, path, false);
+    QVERIFY(importer.ImportaDaDoppia(true));
+    QCOMPARE(dialog.calls.size(), 1);
+    QVERIFY(!dialog.calls.first().conCompletamento);
+    QCOMPARE(Texts(book.Transactions(), 0,
+                   {Transactions::Date, Transactions::Description, Transactions::AccountDebit,
+                    Transactions::AccountCredit, Transactions::Amount, 5003}),
+             QStringList{"20240105|Sale|1000|3000|250.00|P-7"});
+    book.logic->UpdateTotals(true);
+    QCOMPARE(book.Balance(QStringLiteral("1000")), QStringLiteral("250.00"));
+    // Only the book of the test stays open: the source was given back.
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), 1);
 }
 
 void TestImportaMov::wrongSourceKinds()
@@ -765,8 +827,14 @@ void TestImportaMov::wrongSourceKinds()
         QCOMPARE(open.document->GetRefCount(), references);
         ImportaMov text(book.logic, QStringLiteral("plain.txt"), false);
         QVERIFY(!text.ImportaDaDoppia(false));
+        Book cash(110, 100);
+        ImportaMov fromCash(book.logic, QStringLiteral("cash"), false);
+        const int cashReferences = cash.document->GetRefCount();
+        QVERIFY(!fromCash.ImportaDaDoppia(false, cash.document));
+        QCOMPARE(cash.document->GetRefCount(), cashReferences);
     }
     QCOMPARE(MessageExtras("NON_SEMPLICE"), QStringList({doppiaPath, "open"}));
+    QCOMPARE(MessageExtras("NON_DOPPIA"), QStringList({"cash"}));
     QCOMPARE(book.Transactions()->GetRowCount(), 0);
     // Only the two test books remain open.
     QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), 2);

@@ -4,9 +4,8 @@
 // reading, of the mapping and conversion, of the completion and of the append with its
 // postings, then of the whole import in one run, and the peak memory. Target: under 3000 ms
 // for the whole import.
-#include "benchutil.h"
-#include "kivclock.h"
 #include "appglobals.h"
+#include "benchutil.h"
 #include "bigledger.h"
 #include "contatext.h"
 #include "contdoppia.h"
@@ -15,6 +14,7 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "kivclock.h"
 #include "listacontcampo.h"
 #include "msgmgr.h"
 #include "tipodefcampo.h"

@@ -55,9 +55,9 @@ QStringList TransactionTexts(KivCartella *document)
     KDTabDati *table = logic->GetTabMovimenti();
     for (int row = 0; row < table->GetRowCount(); ++row) {
         QStringList cells;
-        for (int id : {Transactions::Date, Transactions::Doc, Transactions::Description,
-                       Transactions::AccountDebit, Transactions::AccountCredit,
-                       Transactions::Amount}) {
+        for (int id :
+             {Transactions::Date, Transactions::Doc, Transactions::Description,
+              Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount}) {
             QString text;
             table->GetCampo(row, id, text);
             cells << text;
@@ -125,7 +125,7 @@ void TestImportTransactions::windowImportsTextTableSavedAndReopened()
         for (const char *id : {"1020", "3000", "6000", "6500"}) {
             TipoRiga row;
             row.SetCampo(Accounts::Account, QString::fromLatin1(id));
-            row.SetCampo(Accounts::BClass, id[0] == '1' ? QStringLiteral("1")
+            row.SetCampo(Accounts::BClass, id[0] == '1'   ? QStringLiteral("1")
                                            : id[0] == '3' ? QStringLiteral("4")
                                                           : QStringLiteral("3"));
             accounts.AppendRiga(row, true);

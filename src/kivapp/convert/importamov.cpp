@@ -166,7 +166,8 @@ bool ImportaMov::ImportaMovimenti(bool mostraDialogo)
     // that still has those columns takes the header as it is.
     const StruVista &columns = table->GetStruttura().GetColonne();
     int id = 0;
-    if (righeTesto.GetCount() > 0 && !columns.FindColumnByXmlName(QStringLiteral("VatPercExempt"), id, true) &&
+    if (righeTesto.GetCount() > 0 &&
+        !columns.FindColumnByXmlName(QStringLiteral("VatPercExempt"), id, true) &&
         !columns.FindColumnByXmlName(QStringLiteral("AcctDebit"), id, true)) {
         ContCampo header = righeTesto.At(0);
         QVector<QPair<QString, QString>> renames = {
@@ -217,7 +218,11 @@ void ImportaMov::ConvertiColonnaData(ListaContCampo &righeTesto, int colonna,
         CStringW text(row[colonna].trimmed());
         if (!text.isEmpty()) {
             QString date;
-            if (text.ConvDateToSNum(formato)) {
+            // The typed-date reading fills missing parts with today's: a text without a single
+            // digit would become today's date instead of no date.
+            const bool digits = std::any_of(text.cbegin(), text.cend(),
+                                            [](QChar c) { return c.isDigit(); });
+            if (digits && text.ConvDateToSNum(formato)) {
                 date = text;
                 if (!CDate::TestaData(date))
                     date.clear();
@@ -520,8 +525,7 @@ void ImportaMov::PrendiRigheEntrateUscite(ContCassa &sorgente)
         TipoMovCassa record;
         sorgente.ReadTransactionRow(i, source, record);
         QString debit = ContBase::GetTextNotBracketed(source.GetCampo(CashTransactions::Account));
-        QString credit =
-            ContBase::GetTextNotBracketed(source.GetCampo(CashTransactions::Category));
+        QString credit = ContBase::GetTextNotBracketed(source.GetCampo(CashTransactions::Category));
         CDecimal amount = CStringW(record.amount).ConvToDecimal();
         if (amount.Segno() < 0) {
             std::swap(debit, credit);
@@ -567,8 +571,7 @@ bool ImportaMov::Registra()
         BilanciaFatture();
     if (righe.GetCount() == 0)
         return false;
-    return cartella->AppendRows(table, righe, true,
-                                ContaText(ContaText::UNDO_IMPORTAMOVIMENTI));
+    return cartella->AppendRows(table, righe, true, ContaText(ContaText::UNDO_IMPORTAMOVIMENTI));
 }
 
 void ImportaMov::RaggruppaPerFattura()
@@ -646,7 +649,8 @@ TipoRiga ImportaMov::RigaArrotondamento(const TipoRiga &ultima, const CDecimal &
     row.SetCampo(Transactions::DateValue, ultima.GetCampo(Transactions::DateValue));
     row.SetCampo(Transactions::DocInvoice, ultima.GetCampo(Transactions::DocInvoice));
     row.SetCampo(Transactions::Description,
-                 ContaText(ContaText::TXT_DIFFERENZA_ARROTONDAMENTO).GetText(documento->GetDocument()->GetLanguageInfo()));
+                 ContaText(ContaText::TXT_DIFFERENZA_ARROTONDAMENTO)
+                     .GetText(documento->GetDocument()->GetLanguageInfo()));
     const QString amount = totale.Abs().ToQString();
     const bool positive = totale.Segno() > 0;
     if (documento->IsContDoppia()) {

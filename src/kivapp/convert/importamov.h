@@ -24,8 +24,8 @@ public:
     virtual ~ImportOptionsDialogs() = default;
     // The options of a transaction import. conCompletamento offers the first document number
     // and the destination account of completed rows; conFatture the grouping by invoice.
-    virtual bool EditImportaMov(ContBase &cont, ImportaMov_Parametri &params,
-                                bool conCompletamento, bool conFatture) = 0;
+    virtual bool EditImportaMov(ContBase &cont, ImportaMov_Parametri &params, bool conCompletamento,
+                                bool conFatture) = 0;
 };
 
 // Installs the dialogs (not owned; null for none) and returns those installed before.

@@ -234,6 +234,7 @@ private slots:
     void badInput_data();
     void badInput();
     void receiptPaymentList();
+    void dateColumnConverted();
     void statementRowsIntoDoubleEntry_data();
     void statementRowsIntoDoubleEntry();
     void statementDetailAndOwnVatValues();
@@ -296,13 +297,14 @@ void TestImportaMov::periodLimits_data()
     QTest::addColumn<QString>("balance1020");
     // Rows: 2024-01-05, 2024-01-31, 2024-02-15 and one without date (Doc 4, 1020/3000 10.00).
     QTest::newRow("end date drops the third row")
-        << "" << "20240131" << QStringList{"20240105", "20240131", ""}
-        << "3810.00"; // -1200 + 5000 + 10
+        << ""
+        << "20240131" << QStringList{"20240105", "20240131", ""} << "3810.00"; // -1200 + 5000 + 10
     QTest::newRow("limits equal to row dates keep them")
-        << "20240131" << "20240215" << QStringList{"20240131", "20240215"}
-        << "4699.50"; // 5000 - 300.50
+        << "20240131"
+        << "20240215" << QStringList{"20240131", "20240215"} << "4699.50"; // 5000 - 300.50
     QTest::newRow("start date drops the row without date")
-        << "20240101" << "" << QStringList{"20240105", "20240131", "20240215"} << "3499.50";
+        << "20240101"
+        << "" << QStringList{"20240105", "20240131", "20240215"} << "3499.50";
 }
 
 void TestImportaMov::periodLimits()
@@ -311,8 +313,7 @@ void TestImportaMov::periodLimits()
     QFETCH(QString, end);
     QFETCH(QStringList, dates);
     QFETCH(QString, balance1020);
-    QVERIFY(WriteBytes(QStringLiteral("period.txt"),
-                       kMoves + "\t4\tNo date\t1020\t3000\t10.00\n"));
+    QVERIFY(WriteBytes(QStringLiteral("period.txt"), kMoves + "\t4\tNo date\t1020\t3000\t10.00\n"));
     Book book(100, 100);
     book.SetAccounts({"1020", "3000", "6000", "6500"});
     ScriptedOptions dialog;
@@ -471,12 +472,12 @@ void TestImportaMov::badInput_data()
         << QByteArray("Description\tDoc\n\"open\t1\nnext\t2\n") << true << true
         << QStringList{"open1", "next"} << QStringList() << false << QStringList();
     QTest::newRow("fields beyond the header ignored")
-        << (QByteArray("Description\n") + "kept" + QByteArray("\tx").repeated(50000) + "\n")
-        << true << true << QStringList{"kept"} << QStringList() << false << QStringList();
-    QTest::newRow("a 10 MB line")
-        << (QByteArray("Description\n") + QByteArray(10 * 1024 * 1024, 'a') + "\n") << true
-        << true << QStringList{"<long>"} << QStringList()
-        << false << QStringList();
+        << (QByteArray("Description\n") + "kept" + QByteArray("\tx").repeated(50000) + "\n") << true
+        << true << QStringList{"kept"} << QStringList() << false << QStringList();
+    QTest::newRow("a 10 MB line") << (QByteArray("Description\n") +
+                                      QByteArray(10 * 1024 * 1024, 'a') + "\n")
+                                  << true << true << QStringList{"<long>"} << QStringList() << false
+                                  << QStringList();
 }
 
 void TestImportaMov::badInput()
@@ -512,8 +513,7 @@ void TestImportaMov::badInput()
         QCOMPARE(read, descriptions);
     }
     QCOMPARE(MessageExtras("ERR_CAMPONONTROVATO"), notFound);
-    QCOMPARE(MessageExtras("ERR_FILENONTROVATO"),
-             fileNotFound ? QStringList{name} : QStringList());
+    QCOMPARE(MessageExtras("ERR_FILENONTROVATO"), fileNotFound ? QStringList{name} : QStringList());
     QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undo + (result ? 1 : 0));
     if (!result)
         QVERIFY(book.Transactions()->GetRighe() == rows);
@@ -573,6 +573,23 @@ void TestImportaMov::receiptPaymentList()
     }
 }
 
+void TestImportaMov::dateColumnConverted()
+{
+    ListaContCampo text;
+    for (const char *line : {"Description\tDate", "a\t2024-01-05", "b\t2024-02-30", "c\t",
+                             "d\tnot a date", "e\t 2024-12-31 "}) {
+        ContCampo fields;
+        fields.FromDelimitedText(QString::fromLatin1(line), QLatin1Char('\t'), false);
+        text.Append(fields);
+    }
+    ImportaMov::ConvertiColonnaData(text, 2, QStringLiteral("yyyy-mm-dd"));
+    QStringList dates;
+    for (int i = 0; i < text.GetCount(); ++i)
+        dates << text.At(i)[2];
+    // The header stays; a day that does not exist and a text that is no date become empty.
+    QCOMPARE(dates, QStringList({"Date", "20240105", "", "", "", "20241231"}));
+}
+
 void TestImportaMov::statementRowsIntoDoubleEntry_data()
 {
     QTest::addColumn<int>("kind");
@@ -582,11 +599,11 @@ void TestImportaMov::statementRowsIntoDoubleEntry_data()
                         << QStringList{"B8|1020||100.00|", "B9||1020|40.00|", "7||1020|5.00|",
                                        "B10|1020||1.00|"};
     QTest::newRow("009") << 100 << "009"
-                         << QStringList{"009|1020||100.00|", "010||1020|40.00|",
-                                        "7||1020|5.00|", "011|1020||1.00|"};
-    QTest::newRow("multi-currency") << 120 << ""
-                                    << QStringList{"|1020|||100.00", "||1020||40.00",
-                                                   "7||1020||5.00", "|1020|||1.00"};
+                         << QStringList{"009|1020||100.00|", "010||1020|40.00|", "7||1020|5.00|",
+                                        "011|1020||1.00|"};
+    QTest::newRow("multi-currency")
+        << 120 << ""
+        << QStringList{"|1020|||100.00", "||1020||40.00", "7||1020||5.00", "|1020|||1.00"};
 }
 
 void TestImportaMov::statementRowsIntoDoubleEntry()
@@ -638,8 +655,8 @@ void TestImportaMov::statementDetailAndOwnVatValues()
     importer.parametri.autocompleteRows = false;
     ListaContCampo text;
     ContCampo header;
-    const char *names[] = {"Date", "IsDetail", "ContraAccount", "Income", "Expenses",
-                           "VatCode", "VatPercentNonDeductible"};
+    const char *names[] = {"Date",     "IsDetail", "ContraAccount",          "Income",
+                           "Expenses", "VatCode",  "VatPercentNonDeductible"};
     for (int i = 0; i < 7; ++i)
         header.SetString(i + 1, QString::fromLatin1(names[i]));
     text.Append(header);
@@ -661,19 +678,19 @@ void TestImportaMov::statementDetailAndOwnVatValues()
 
 void TestImportaMov::invoicesGroupedAndBalanced()
 {
-    QVERIFY(WriteBytes(
-        QStringLiteral("inv.txt"),
-        "Date\tDocInvoice\tAccountDebit\tAccountCredit\tVatCode\tAmount\tDescription\n"
-        "2024-01-10\tF1\t1100\t3000\tV1\t10.00\ta\n"
-        "2024-01-10\tF1\t1100\t3000\tV1\t20.00\tb\n"
-        "2024-01-10\tF1\t1100\t3000\tV2\t5.00\tc\n"
-        "2024-01-10\tF1\t1100\t3000\tV1\t30.05\td\n"
-        "2024-01-10\tF7\t1100\t\t\t105.00\te\n"
-        "2024-01-10\tF7\t\t3000\t\t100.00\tf\n"
-        "2024-01-11\tF8\t1100\t\t\t100.00\tg\n"
-        "2024-01-11\tF8\t\t3000\t\t105.00\th\n"
-        "2024-01-12\tF9\t1100\t\t\t50.00\ti\n"
-        "2024-01-12\tF9\t\t3000\t\t50.00\tj\n"));
+    QVERIFY(
+        WriteBytes(QStringLiteral("inv.txt"),
+                   "Date\tDocInvoice\tAccountDebit\tAccountCredit\tVatCode\tAmount\tDescription\n"
+                   "2024-01-10\tF1\t1100\t3000\tV1\t10.00\ta\n"
+                   "2024-01-10\tF1\t1100\t3000\tV1\t20.00\tb\n"
+                   "2024-01-10\tF1\t1100\t3000\tV2\t5.00\tc\n"
+                   "2024-01-10\tF1\t1100\t3000\tV1\t30.05\td\n"
+                   "2024-01-10\tF7\t1100\t\t\t105.00\te\n"
+                   "2024-01-10\tF7\t\t3000\t\t100.00\tf\n"
+                   "2024-01-11\tF8\t1100\t\t\t100.00\tg\n"
+                   "2024-01-11\tF8\t\t3000\t\t105.00\th\n"
+                   "2024-01-12\tF9\t1100\t\t\t50.00\ti\n"
+                   "2024-01-12\tF9\t\t3000\t\t50.00\tj\n"));
     Book book(100, 110);
     book.SetAccounts({"1100", "3000", "6999"});
     // Codes without rate: the grouping is what is tested, not the VAT.
@@ -694,16 +711,16 @@ void TestImportaMov::invoicesGroupedAndBalanced()
     QVERIFY(dialog.calls.first().conFatture);
     // F1: 10.00 + 20.00 + 30.05 = 60.05 under V1, V2 apart. F7: +105 - 100 = +5 -> credit
     // 6999; F8: +100 - 105 = -5 -> debit 6999; F9 balances.
-    QCOMPARE(Texts(book.Transactions(), 0,
-                   {Transactions::Date, Transactions::DocInvoice, Transactions::AccountDebit,
-                    Transactions::AccountCredit, Transactions::VatCode, Transactions::Amount,
-                    Transactions::Description}),
-             QStringList({"20240110|F1|1100|3000|V1|60.05|a", "20240110|F1|1100|3000|V2|5.00|c",
-                          "20240110|F7|1100|||105.00|e", "20240110|F7||3000||100.00|f",
-                          "20240110|F7||6999||5.00|Rounding difference",
-                          "20240111|F8|1100|||100.00|g", "20240111|F8||3000||105.00|h",
-                          "20240111|F8|6999|||5.00|Rounding difference",
-                          "20240112|F9|1100|||50.00|i", "20240112|F9||3000||50.00|j"}));
+    QCOMPARE(
+        Texts(book.Transactions(), 0,
+              {Transactions::Date, Transactions::DocInvoice, Transactions::AccountDebit,
+               Transactions::AccountCredit, Transactions::VatCode, Transactions::Amount,
+               Transactions::Description}),
+        QStringList({"20240110|F1|1100|3000|V1|60.05|a", "20240110|F1|1100|3000|V2|5.00|c",
+                     "20240110|F7|1100|||105.00|e", "20240110|F7||3000||100.00|f",
+                     "20240110|F7||6999||5.00|Rounding difference", "20240111|F8|1100|||100.00|g",
+                     "20240111|F8||3000||105.00|h", "20240111|F8|6999|||5.00|Rounding difference",
+                     "20240112|F9|1100|||50.00|i", "20240112|F9||3000||50.00|j"}));
 }
 
 void TestImportaMov::fromIncomeExpenseFile()
@@ -901,8 +918,8 @@ void TestImportaMov::importedBooksBalanceUndoAndReopen()
                         .toUtf8();
         }
         QVERIFY(WriteBytes(QStringLiteral("random.txt"), text));
-        const QString path = TipoFile::NormalizzaPath(
-            m_dir.filePath(QStringLiteral("random%1.ac2").arg(seed)));
+        const QString path =
+            TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("random%1.ac2").arg(seed)));
         QStringList savedRows;
         QStringList savedBalances;
         {

@@ -231,6 +231,8 @@ private slots:
     void cancelStoresAndAppendsNothing();
     void optionsPerFileAndClipboard();
     void oldHeaderNames();
+    void rowsCompletedAsTyped_data();
+    void rowsCompletedAsTyped();
     void badInput_data();
     void badInput();
     void receiptPaymentList();
@@ -430,6 +432,45 @@ void TestImportaMov::oldHeaderNames()
         QCOMPARE(unknown,
                  QStringList({"AcctCredit", "AcctDebit", "Amount", "VatPercentNonDeductible"}));
     }
+}
+
+void TestImportaMov::rowsCompletedAsTyped_data()
+{
+    QTest::addColumn<bool>("autocomplete");
+    QTest::addColumn<QString>("row"); // ExchangeRate|Amount
+    // 100.00 USD at 0.80 = 80.00 CHF
+    QTest::newRow("completed") << true << "0.80|80.00";
+    QTest::newRow("as read") << false << "|";
+}
+
+void TestImportaMov::rowsCompletedAsTyped()
+{
+    QFETCH(bool, autocomplete);
+    QFETCH(QString, row);
+    QVERIFY(WriteBytes(QStringLiteral("usd.txt"),
+                       "Date\tAccountDebit\tAccountCredit\tAmountCurrency\tExchangeCurrency\n"
+                       "20240105\t1000\t3000\t100.00\tUSD\n"));
+    Book book(100, 120);
+    QVERIFY(book.logic);
+    book.logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+    ListaRighe rates = book.logic->GetTabCambi()->GetRighe();
+    rates.RemoveAll();
+    rates.AppendRiga(Row({{ExchangeRates::Currency, "USD"},
+                          {ExchangeRates::Multiplier, "1"},
+                          {ExchangeRates::Rate, "0.80"},
+                          {ExchangeRates::RateOpening, "0.80"}}),
+                     true);
+    book.logic->GetTabCambi()->SetRighe(rates);
+    book.SetAccounts({"1000", "3000"});
+    ScriptedOptions dialog;
+    dialog.answer = [&](ImportaMov_Parametri &params) {
+        params.autocompleteRows = autocomplete;
+        return true;
+    };
+    ImportaMov importer(book.logic, QStringLiteral("usd.txt"), false);
+    QVERIFY(importer.ImportaMovimenti(true));
+    QCOMPARE(Texts(book.Transactions(), 0, {Transactions::ExchangeRate, Transactions::Amount}),
+             QStringList{row});
 }
 
 void TestImportaMov::badInput_data()

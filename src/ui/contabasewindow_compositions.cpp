@@ -13,6 +13,7 @@
 #include "filetypefilter.h"
 #include "ifilter.h"
 #include "kivcartmgr.h"
+#include "importamov.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -38,7 +39,7 @@ ContaBaseWindow::ImportDialog &ImportDialogHook()
 
 ContaBaseWindow::Importer &ImporterHook()
 {
-    static ContaBaseWindow::Importer hook;
+    static ContaBaseWindow::Importer hook = &ContaBaseWindow::ImportaTransazioni;
     return hook;
 }
 
@@ -157,6 +158,32 @@ ContaBaseWindow::FilterFinder ContaBaseWindow::SetFilterFinder(FilterFinder find
     return previous;
 }
 
+bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichiesta &richiesta)
+{
+    const bool testo = richiesta.tipo == 50 && richiesta.sottoTipo == 4;
+    // TODO(issue 54): the statements (112, 113), the chart, VAT-code and exchange-rate
+    // imports (50 with 2, 3, 5, 6; 200, 300, 310) and the cash-book take-over (101).
+    if (!testo && richiesta.tipo != 104 && richiesta.tipo != 100 && richiesta.tipo != 102)
+        return false;
+    ImportaMov importer(&cont, richiesta.nomeFile, richiesta.daAppunti && !richiesta.daFiltro);
+    // A filter writes its result in UTF-8, whatever the option chosen for the input file.
+    importer.parametri.utf8 = richiesta.daFiltro || richiesta.utf8;
+    if (testo)
+        return importer.ImportaMovimenti(true);
+    switch (richiesta.tipo) {
+    case 104:
+        return importer.ImportaMovimentiSemplici();
+    case 100:
+        return cont.IsContDoppia() && importer.ImportaDaDoppia(true);
+    case 102:
+        if (cont.IsContDoppia())
+            return importer.ConvertiDaEntrateUscite(true);
+        return cont.IsEntrateUscite() && importer.ImportaDaEntrateUscite(true);
+    default:
+        return false;
+    }
+}
+
 bool ContaBaseWindow::ImportAvailable()
 {
     return ImportDialogHook() && ImporterHook();
@@ -269,6 +296,8 @@ void ContaBaseWindow::ImportaFile()
     ImportaFileRichiesta richiesta;
     richiesta.tipo = scelta.tipo;
     richiesta.sottoTipo = scelta.sottoTipo;
+    richiesta.utf8 = scelta.utf8;
+    richiesta.daAppunti = scelta.daAppunti;
     richiesta.nomeFile =
         scelta.nomeFile.isEmpty() ? QString() : document->AggiungiPathCartella(scelta.nomeFile);
     if (MsgMgr *messages = ToolMgr::GetMsgMgr())

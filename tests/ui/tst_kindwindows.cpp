@@ -48,6 +48,7 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace kiv::col;
@@ -748,6 +749,11 @@ void TestKindWindows::cashReportShowsTheTableOfTheParameters()
 
 void TestKindWindows::engineReportOfAReopenedBook()
 {
+    // Amounts are shown and printed in the Swiss German form, whatever the test locale.
+    QVERIFY(GetAppLocaleInfo());
+    const AppLocaleInfo testLocale = *GetAppLocaleInfo();
+    const auto restore = qScopeGuard([testLocale] { *GetAppLocaleInfo() = testLocale; });
+    GetAppLocaleInfo()->Leggi(QLocale(QLocale::German, QLocale::Switzerland));
     QString path = m_dir.filePath(QStringLiteral("engine-report.ac2"));
     {
         Holder written(DoubleKind);
@@ -826,8 +832,9 @@ void TestKindWindows::engineReportOfAReopenedBook()
              qPrintable(info.second));
     const auto text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.second.contains(QStringLiteral("Sales")), qPrintable(text.second));
-    // 1000's balance, grouped as the tests' fixed locale writes amounts.
-    QVERIFY2(text.second.contains(QStringLiteral("1,500.00")), qPrintable(text.second));
+    // 1000's balance of 1500.00 grouped with the apostrophe and a decimal point.
+    QVERIFY2(text.second.contains(QStringLiteral("1'500.00")), qPrintable(text.second));
+    QVERIFY2(!text.second.contains(QStringLiteral("1,500.00")), qPrintable(text.second));
 
     // A series that cannot be formed (periods of no months) shows nothing and only beeps.
     {

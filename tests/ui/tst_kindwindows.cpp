@@ -832,8 +832,12 @@ void TestKindWindows::engineReportOfAReopenedBook()
              qPrintable(info.second));
     const auto text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.second.contains(QStringLiteral("Sales")), qPrintable(text.second));
-    // 1000's balance of 1500.00 grouped with the apostrophe and a decimal point.
-    QVERIFY2(text.second.contains(QStringLiteral("1'500.00")), qPrintable(text.second));
+    // Thousands grouped with the apostrophe, a decimal point: 1000's opening 1000.00 and
+    // balance 1000 + 800 - 300 = 1500.00; 2800's opening and balance -1150.00; 4000's balance
+    // -800.00. The first quarter ends on 31.03.23 in the short date form.
+    for (const char *figure : {"1'000.00", "1'500.00", "-1'150.00", "-800.00", "31.03.23"})
+        QVERIFY2(text.second.contains(QString::fromUtf8(figure)),
+                 qPrintable(QString::fromUtf8(figure) + QLatin1Char('\n') + text.second));
     QVERIFY2(!text.second.contains(QStringLiteral("1,500.00")), qPrintable(text.second));
 
     // A series that cannot be formed (periods of no months) shows nothing and only beeps.

@@ -1,7 +1,7 @@
 // The balance and card queries find their rows through an index by account: on generated
 // books of both kinds, random selectors, origins and periods must give exactly the rows,
 // sums and cards of a plain reading of every journal row, also after the journal is built
-// again from a changed book.
+// again from a changed book, and with amounts and dates of other forms than the plain one.
 #include "appglobals.h"
 #include "calcolaserieperiodi.h"
 #include "cassafixture.h"
@@ -138,7 +138,7 @@ TipoRiga DoubleEntryRow(QRandomGenerator &random, bool undated)
     const QString debit = Pick(random, kAccounts);
     QString credit = Pick(random, kAccounts);
     if (credit == debit)
-        credit = QStringLiteral("1019");
+        credit = debit == QLatin1String("1019") ? QStringLiteral("1018") : QStringLiteral("1019");
     const QString amount = Amount(random);
     TipoRiga row = Cells({{Transactions::Description, QStringLiteral("Movement")},
                           {Transactions::AccountDebit, WithSegments(random, debit)},
@@ -160,6 +160,20 @@ TipoRiga CashRow(QRandomGenerator &random)
                  Amount(random));
     SetCentres(random, row);
     return row;
+}
+
+// A transaction of the multi-currency book: in francs, away from the account in euros.
+void InFrancs(TipoRiga &row)
+{
+    for (const int side : {Transactions::AccountDebit, Transactions::AccountCredit}) {
+        QString account = row.GetCampo(side);
+        if (account.startsWith(QLatin1String("1017")))
+            row.SetCampo(side, account.replace(0, 4, QStringLiteral("1016")));
+    }
+    if (row.GetCampo(Transactions::AccountDebit) == row.GetCampo(Transactions::AccountCredit))
+        row.SetCampo(Transactions::AccountCredit, QStringLiteral("1018"));
+    row.SetCampo(Transactions::ExchangeCurrency, QStringLiteral("CHF"));
+    row.SetCampo(Transactions::AmountCurrency, row.GetCampo(Transactions::Amount));
 }
 
 // What a query asks: selectors built from the grammar's pieces, with wildcards, alternatives,
@@ -353,20 +367,24 @@ private slots:
 void TestQueryIndex::indexedEqualsFullScan_data()
 {
     QTest::addColumn<bool>("cashBook");
-    QTest::newRow("double entry") << false;
-    QTest::newRow("cash book") << true;
+    QTest::addColumn<bool>("multiCurrency");
+    QTest::newRow("double entry") << false << false;
+    QTest::newRow("cash book") << true << false;
+    QTest::newRow("double entry in two currencies") << false << true;
 }
 
 void TestQueryIndex::indexedEqualsFullScan()
 {
     QFETCH(bool, cashBook);
-    const quint32 seed = Seed() + (cashBook ? 1u : 0u);
+    QFETCH(bool, multiCurrency);
+    const quint32 seed = Seed() + (cashBook ? 1u : 0u) + (multiCurrency ? 3u : 0u);
     qInfo("seed %u (KIV_QUERY_SEED sets it)", seed);
     QRandomGenerator random(seed);
 
     // Both kinds with the Budget table, so that value origin 1 has rows.
-    cassatest::NewDocument file(cashBook ? cassatest::Params(110, 110, true)
-                                         : cassatest::Params(100, 100, true));
+    cassatest::NewDocument file(cashBook        ? cassatest::Params(110, 110, true)
+                                : multiCurrency ? cassatest::Params(100, 120, true)
+                                                : cassatest::Params(100, 100, true));
     ContBase *logic = file.document ? qobject_cast<ContBase *>(file.document->GetAction())
                                     : nullptr;
     QVERIFY(logic);
@@ -375,7 +393,30 @@ void TestQueryIndex::indexedEqualsFullScan()
     // Segments follow the account after ":" only; a transaction may lack its date.
     logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
     logic->DatiBaseConta().DataRegistrazioneObbligatoria = false;
-    const QVector<TipoRiga> chart = Chart(random, cashBook);
+    QVector<TipoRiga> chart = Chart(random, cashBook);
+    if (multiCurrency) {
+        // Every account in francs but 1017, which holds an opening in euros and nothing else:
+        // a selection that takes it and another account has no sums in the account currency.
+        logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+        QVERIFY(logic->GetTabCambi());
+        logic->GetTabCambi()->SetRighe(Rows({Cells({{ExchangeRates::Currency, "EUR"},
+                                                    {ExchangeRates::Description, "Euro"},
+                                                    {ExchangeRates::Multiplier, "1"},
+                                                    {ExchangeRates::Rate, "1.5"},
+                                                    {ExchangeRates::RateOpening, "1.5"}})}));
+        for (TipoRiga &row : chart) {
+            const QString id = row.GetCampo(Accounts::Account);
+            if (id.isEmpty() || id.startsWith(QLatin1Char(':')))
+                continue;
+            const bool euro = id == QLatin1String("1017");
+            row.SetCampo(Accounts::Currency, euro ? QStringLiteral("EUR") : QStringLiteral("CHF"));
+            // 100.00 euros at 1.5 are 150.00 francs.
+            row.SetCampo(Accounts::OpeningCurrency,
+                         euro ? QStringLiteral("100.00") : row.GetCampo(Accounts::Opening));
+            if (euro)
+                row.SetCampo(Accounts::Opening, QStringLiteral("150.00"));
+        }
+    }
     if (cashBook) {
         logic->GetTabConti()->SetRighe(Rows(chart.mid(0, 3) + chart.mid(10)));
         // The categories' groups are rows of their own table.
@@ -390,6 +431,11 @@ void TestQueryIndex::indexedEqualsFullScan()
         moves << (cashBook ? CashRow(random) : DoubleEntryRow(random, true));
     for (int i = 0; i < 40; ++i)
         budget << (cashBook ? CashRow(random) : DoubleEntryRow(random, false));
+    if (multiCurrency) {
+        for (QVector<TipoRiga> *rows : {&moves, &budget})
+            for (TipoRiga &row : *rows)
+                InFrancs(row);
+    }
     logic->GetTabMovimenti()->SetRighe(Rows(moves));
     QVERIFY(logic->GetTabBudget());
     logic->GetTabBudget()->SetRighe(Rows(budget));
@@ -411,6 +457,10 @@ void TestQueryIndex::indexedEqualsFullScan()
     moves.clear();
     for (int i = 0; i < 50; ++i)
         moves << (cashBook ? CashRow(random) : DoubleEntryRow(random, true));
+    if (multiCurrency) {
+        for (TipoRiga &row : moves)
+            InFrancs(row);
+    }
     KDTabDati *accounts = logic->GetTabConti();
     ListaRighe chartRows = accounts->GetRighe();
     // An account changes group and class: its rows belong to other selectors now.

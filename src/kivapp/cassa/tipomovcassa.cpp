@@ -34,13 +34,6 @@ QString TipoMovCassa::GetRowAmount() const
     return transactionBalance;
 }
 
-QString TipoMovCassa::GetImporto() const
-{
-    if (income.isEmpty() && expenses.isEmpty())
-        return QString();
-    return (CDecimal(income) - CDecimal(expenses)).ToQString();
-}
-
 bool TipoMovCassa::GetSidePosting(int side, QString &id, QString &amount, QString &text) const
 {
     TipoMovBase::GetSidePosting(side, id, amount, text);

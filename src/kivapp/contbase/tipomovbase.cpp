@@ -301,7 +301,3 @@ bool TipoMovBase::GetCcAmounts(int k, QString &amount, QString &amountCurrency) 
     return true;
 }
 
-QString TipoMovBase::GetImporto() const
-{
-    return QString();
-}

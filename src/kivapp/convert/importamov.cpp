@@ -9,6 +9,7 @@
 #include "contatext.h"
 #include "contbase.h"
 #include "contcassa.h"
+#include "contdoppia.h"
 #include "cstringw.h"
 #include "defstrutdatiexport.h"
 #include "doppiamsg.h"
@@ -690,8 +691,17 @@ void ImportaMov::BilanciaFatture()
         }
         date = rowDate;
         invoice = rowInvoice;
-        (void)documento->DispatchReadTransactionRow(i, row, record.get());
-        const QString amount = record->GetImporto();
+        // What the row leaves unbalanced, in the basic currency; empty when it balances itself.
+        // A double entry reads its sides from the amounts it registers on the accounts (with
+        // the VAT), which rows not yet in the table have not been given.
+        if (auto *doppia = qobject_cast<ContDoppia *>(documento)) {
+            TipoRiga completed = row;
+            doppia->UpdateAccountAmountColumns(completed, -1);
+            (void)documento->DispatchReadTransactionRow(i, completed, record.get());
+        } else {
+            (void)documento->DispatchReadTransactionRow(i, row, record.get());
+        }
+        const QString amount = record->GetRowAmount();
         if (!amount.isEmpty())
             total += CStringW(amount).ConvToDecimal();
     }

@@ -74,18 +74,6 @@ QString TipoMovDoppia::GetRowAmount() const
     return rowAmount;
 }
 
-QString TipoMovDoppia::GetImporto() const
-{
-    const bool debit = !debitAccount.isEmpty();
-    const bool credit = !creditAccount.isEmpty();
-    if (debit == credit)
-        return QString();
-    const QString &value = amountCurrency.isEmpty() ? amount : amountCurrency;
-    if (value.isEmpty())
-        return QString();
-    return debit ? value : CDecimal(value).Negativo().ToQString();
-}
-
 bool TipoMovDoppia::GetDebitAccountAmounts(QString &amountOut, QString &amountCurrencyOut) const
 {
     amountOut.clear();

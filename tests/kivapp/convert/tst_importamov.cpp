@@ -241,6 +241,7 @@ private slots:
     void statementRowsIntoDoubleEntry();
     void statementDetailAndOwnVatValues();
     void invoicesGroupedAndBalanced();
+    void balancedCashInvoiceGetsNoBalancingRow();
     void fromIncomeExpenseFile();
     void fromDoubleEntryFile();
     void wrongSourceKinds();
@@ -762,6 +763,38 @@ void TestImportaMov::invoicesGroupedAndBalanced()
                      "20240110|F7||6999||5.00|Rounding difference", "20240111|F8|1100|||100.00|g",
                      "20240111|F8||3000||105.00|h", "20240111|F8|6999|||5.00|Rounding difference",
                      "20240112|F9|1100|||50.00|i", "20240112|F9||3000||50.00|j"}));
+}
+
+// In an income & expense book a row with an account and a category balances itself: only
+// what a row leaves unbalanced is balanced, never its income or expenses as such.
+void TestImportaMov::balancedCashInvoiceGetsNoBalancingRow()
+{
+    QVERIFY(WriteBytes(QStringLiteral("cashinv.txt"),
+                       "Date\tDocInvoice\tAccount\tCategory\tIncome\tExpenses\tDescription\n"
+                       "2024-01-10\tF1\t1000\t3000\t100.00\t\tsale\n"
+                       "2024-01-11\tF2\t1000\t4000\t\t40.00\tpurchase\n"));
+    Book book(110, 100);
+    QVERIFY(book.logic);
+    book.SetAccounts({"1000"});
+    book.SetAccounts({"3000", "4000", "6999"}, book.logic->GetTabCategorie());
+    ScriptedOptions dialog;
+    dialog.answer = [](ImportaMov_Parametri &params) {
+        params.groupByInvoice = true;
+        params.roundAccount = QStringLiteral("6999");
+        return true;
+    };
+    {
+        ImportaMov importer(book.logic, QStringLiteral("cashinv.txt"), false);
+        QVERIFY(importer.ImportaMovimenti(true));
+    }
+    QCOMPARE(Texts(book.Transactions(), 0,
+                   {Transactions::Date, Transactions::DocInvoice, CashTransactions::Account,
+                    CashTransactions::Category, CashTransactions::Income,
+                    CashTransactions::Expenses}),
+             QStringList({"20240110|F1|1000|3000|100.00|", "20240111|F2|1000|4000||40.00"}));
+    book.logic->UpdateTotals(true);
+    // 1000: +100.00 - 40.00 = 60.00
+    QCOMPARE(book.Balance(QStringLiteral("1000")), QStringLiteral("60.00"));
 }
 
 void TestImportaMov::fromIncomeExpenseFile()

@@ -115,13 +115,15 @@ bool ScriptValueText(QScriptEngine *engine, const QScriptValue &value, QString &
     }
     static const QString name = QStringLiteral("__kivanoValueText");
     QScriptValue global = engine->globalObject();
-    global.setProperty(name, value);
     QScriptValue result;
     {
         InterrompiScriptEngine guard(engine, 2000);
+        // Stored as a plain value: a setter the script put on the name would run here, in no
+        // evaluation that the guard could stop.
+        global.setProperty(name, value, QScriptValue::PropertyFlags());
         result = engine->evaluate(QStringLiteral("String(") + name + QLatin1Char(')'));
     }
-    global.setProperty(name, QScriptValue());
+    global.setProperty(name, QScriptValue(), QScriptValue::PropertyFlags());
     if (engine->hasUncaughtException()) {
         engine->clearExceptions();
         return false;

@@ -257,6 +257,16 @@ private slots:
             Run("this.__defineSetter__('inData', function(v) { while (true) {;} });\n"
                 "function exec(i) { return 'in:' + i; }");
         QCOMPARE(setter.text, QString("in:"));
+        // The program's own working names are no door either: a setter put on them is never run.
+        const RunResult working =
+            Run("this.__defineSetter__('__kivanoValueText', function(v) { while (true) {;} });\n"
+                "function exec(i) { return { toString: function() { return 'w'; } }; }");
+        QCOMPARE(working.text, QString("w"));
+        const RunResult workingThrown =
+            Run("this.__defineSetter__('__kivanoValueText', function(v) { while (true) {;} });\n"
+                "function exec(i) {\n throw { toString: function() { return 'e'; } }; }");
+        QVERIFY(!workingThrown.ok);
+        QVERIFY2(workingThrown.text.startsWith(QLatin1String("e")), qPrintable(workingThrown.text));
 
         // A missing member: the engine's text names it, and its line follows.
         const RunResult missing = Run("function exec(inData) {\n  return Kivano.nothing.call();\n}");

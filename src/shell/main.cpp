@@ -14,6 +14,7 @@
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
 #include "doppiabasewindow.h"
+#include "esportatoriarchivia.h"
 #include "kdtabdati.h"
 #include "kivclock.h"
 #include "kivrubrica.h"
@@ -90,6 +91,8 @@ int main(int argc, char *argv[])
             ConversioneFileVecchi::Installa();
             // The "import" command and the tables' row import read their texts through it.
             RigheTestoReader::Installa();
+            // The "export" command and the documents' export write through the export driver.
+            EsportatoriArchivia::Installa();
             // Closing the main window asks every document first; the program ends only when
             // the window really went, through lastWindowClosed below.
             QApplication::setQuitOnLastWindowClosed(false);

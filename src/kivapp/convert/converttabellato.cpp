@@ -5,7 +5,6 @@
 
 #include <QDomNode>
 #include <QIODevice>
-#include <QTextCodec>
 #include <QTextStream>
 
 namespace {
@@ -67,16 +66,38 @@ bool ConvertTabellaTo::ScriviTabella(QTextStream & /*out*/, KDTabDati * /*table*
 
 bool ConvertTabellaTo::ScriviFile(QIODevice &device, KivCartella *document)
 {
-    QTextStream out(&device);
-    out.setCodec(QTextCodec::codecForName("UTF-8"));
-    out.setGenerateByteOrderMark(false);
-    if (!InizioDocumento(out, document))
+    // UTF-8 without byte-order mark. The tables' texts can be tens of megabytes: they go to
+    // the device in slices, never as one more copy of the whole.
+    const auto write = [&device](const QString &text) {
+        constexpr int slice = 1 << 20;
+        for (int from = 0; from < text.size();) {
+            int count = qMin(slice, text.size() - from);
+            // A surrogate pair stays whole.
+            if (from + count < text.size() && text.at(from + count - 1).isHighSurrogate())
+                --count;
+            const QByteArray bytes = text.midRef(from, count).toUtf8();
+            if (device.write(bytes) != bytes.size())
+                return false;
+            from += count;
+        }
+        return true;
+    };
+    QString head;
+    QTextStream headStream(&head);
+    if (!InizioDocumento(headStream, document))
         return false;
-    for (const QString &text : qAsConst(m_testi))
-        out << text;
-    const bool done = FineDocumento(out);
-    out.flush();
-    return done && out.status() == QTextStream::Ok;
+    headStream.flush();
+    if (!write(head))
+        return false;
+    for (const QString &text : qAsConst(m_testi)) {
+        if (!write(text))
+            return false;
+    }
+    QString tail;
+    QTextStream tailStream(&tail);
+    const bool done = FineDocumento(tailStream);
+    tailStream.flush();
+    return write(tail) && done;
 }
 
 bool ConvertTabellaTo::InizioSezione(const QString & /*title*/)

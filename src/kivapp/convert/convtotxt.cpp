@@ -10,6 +10,9 @@
 #include "tiporiga.h"
 
 #include <QTextStream>
+#include <QVector>
+
+#include <limits>
 
 namespace {
 
@@ -66,28 +69,93 @@ bool ConvToTxt::ScriviTabella(QTextStream &out, KDTabDati *table, int viewId)
     m_opzioni.primaColonna = 0;
     m_opzioni.ultimaColonna = columns.GetCount() - 1;
 
-    ListaContCampo lines;
+    // The records of the text: the header, then one per row, field n the value of column
+    // position n in the text form of the format. Every line has as many fields as the widest
+    // record, and a field holding the separator or a double quote is quoted, as
+    // ListaContCampo::ToText writes them (through the same ContCampo::ToDelimitedText). A
+    // large table is walked twice instead of being held as one container per row: once for
+    // the widest record, once for the lines.
+    const int n = columns.GetCount();
+    const ListaRighe &rows = table->GetRighe();
+    const int first = qMax(m_opzioni.primaRiga, 0);
+    int last = first - 1;
+    while (last + 1 <= m_opzioni.ultimaRiga && rows.IsValidIndex(last + 1))
+        ++last;
+
+    int highest = 0;
+    for (int i = 0; i < n; ++i)
+        highest = qMax(highest, columns.At(i).Number);
+    QVector<int> positionOf(highest + 1, -1);
+    for (int i = n - 1; i >= 0; --i) {
+        if (columns.At(i).Number >= 0)
+            positionOf[columns.At(i).Number] = i;
+    }
+    QVector<const QString *> stored(n);
+    const auto readRow = [&](const TipoRiga &row) {
+        stored.fill(nullptr);
+        for (const ContCampoVoce &field : row.CampiValori()) {
+            if (field.colonna >= 0 && field.colonna <= highest && !field.valore.isEmpty()) {
+                const int position = positionOf.at(field.colonna);
+                if (position >= 0)
+                    stored[position] = &field.valore;
+            }
+        }
+        // A column listed twice shows the same value twice.
+        for (int i = 0; i < n; ++i) {
+            const int number = columns.At(i).Number;
+            if (!stored.at(i) && number >= 0 && positionOf.at(number) != i)
+                stored[i] = stored.at(positionOf.at(number));
+        }
+    };
+    const auto convert = [&](int i) {
+        const TipoDatoCampo &type = columns.At(i).DatoCampo;
+        return m_formato == 1 ? type.ToXmlValue(*stored.at(i)) : type.EditText(*stored.at(i));
+    };
+
+    int width = 0;
+    if (m_opzioni.conTitoliColonne) {
+        for (int i = 0; i < n; ++i) {
+            if (!columns.At(i).XmlName.isEmpty())
+                width = i + 1;
+        }
+    }
+    for (int index = first; index <= last; ++index) {
+        readRow(rows.At(index));
+        for (int i = n - 1; i >= width; --i) {
+            if (stored.at(i) && !convert(i).isEmpty()) {
+                width = i + 1;
+                break;
+            }
+        }
+    }
+
+    const QChar separator = DefStrutDatiExport::SeparatoreDaFormato(m_formato);
+    QString lineText;
+    QString text;
+    const auto addLine = [&](const ContCampo &line) {
+        line.ToDelimitedText(lineText, separator, true, width);
+        text += lineText;
+        text += QLatin1String("\r\n");
+    };
     if (m_opzioni.conTitoliColonne) {
         ContCampo header;
-        for (int i = 0; i < columns.GetCount(); ++i)
+        for (int i = 0; i < n; ++i)
             header.SetString(i + 1, columns.At(i).XmlName);
-        lines.Append(header);
+        addLine(header);
     }
-    const ListaRighe &rows = table->GetRighe();
-    for (int index = qMax(m_opzioni.primaRiga, 0);
-         index <= m_opzioni.ultimaRiga && rows.IsValidIndex(index); ++index) {
-        const TipoRiga &row = rows.At(index);
+    for (int index = first; index <= last; ++index) {
+        readRow(rows.At(index));
         ContCampo line;
-        for (int i = 0; i < columns.GetCount(); ++i) {
-            const TipoDefCampo &column = columns.At(i);
-            const QString stored = row.GetCampo(column.Number);
-            line.SetString(i + 1, m_formato == 1 ? column.DatoCampo.ToXmlValue(stored)
-                                                 : column.DatoCampo.EditText(stored));
+        line.Reserve(n);
+        for (int i = 0; i < n; ++i) {
+            if (stored.at(i))
+                line.SetString(i + 1, convert(i));
         }
-        lines.Append(line);
+        addLine(line);
+        if (index == first + 100 && last - index > 100)
+            text.reserve(int(qMin<qint64>(qint64(text.size()) / 101 * (last - first + 2) * 11 / 10,
+                                          std::numeric_limits<int>::max() / 4)));
     }
-    QString text;
-    lines.ToText(text, DefStrutDatiExport::SeparatoreDaFormato(m_formato), true);
     if (!m_opzioni.esportaComeDati)
         out << table->GetXmlName() << '\n';
     out << text << '\n';

@@ -1,5 +1,6 @@
 #include "convtoxml.h"
 
+#include "contcampo.h"
 #include "cprogrversion.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
@@ -15,6 +16,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <QVector>
+
+#include <limits>
 
 namespace {
 
@@ -335,27 +338,81 @@ void ConvToXml::ScriviRighe(QTextStream &out, const KDTabDati &table,
         QCoreApplication::translate("ConvToXml", "Preparing data: please wait"),
         rows.GetCount());
     WaitTool *tool = WaitTool::Instance();
+    // The rows are the bulk of a large export: they are built by plain appends straight into
+    // the stream's text when it writes to one, and each row's values are found in one walk
+    // over its fields rather than one lookup per column.
+    QString own;
+    QString *target = out.string();
+    if (target)
+        out.flush();
+    QString &text = target ? *target : own;
+    int highest = 0;
+    for (const ColonnaRiga &cell : qAsConst(cells))
+        highest = qMax(highest, cell.number);
+    QVector<int> positionOf(highest + 1, -1);
+    for (int i = 0; i < cells.size(); ++i) {
+        if (cells.at(i).number >= 0)
+            positionOf[cells.at(i).number] = i;
+    }
+    QVector<const QString *> values(cells.size());
+    const auto element = [&text](QLatin1String open, const QString &value,
+                                 QLatin1String close) {
+        text += open;
+        text += value;
+        text += close;
+    };
+    const int first = qMax(m_opzioni.primaRiga, 0);
+    const int last = qMin(m_opzioni.ultimaRiga, rows.GetCount() - 1);
+    const int startSize = text.size();
+    constexpr int sample = 1000;
     for (int index = m_opzioni.primaRiga; index <= m_opzioni.ultimaRiga; ++index) {
         if (!rows.IsValidIndex(index))
             break;
         if (tool && !tool->Step())
             break;
+        // Room for the rest, judged from the first rows, so the text grows once.
+        if (index == first + sample && last > index) {
+            const qint64 perRow = (text.size() - startSize) / sample + 1;
+            const qint64 wanted = text.size() + perRow * (last - index + 1) * 11 / 10;
+            if (wanted < std::numeric_limits<int>::max() / 2)
+                text.reserve(int(wanted));
+        }
         const TipoRiga &row = rows.At(index);
-        out << "<Row ID=\"" << index + 1 << "\">\n";
-        ScriviElementoInt(out, QStringLiteral("Unique"), row.GetNumero(), false);
+        element(QLatin1String("<Row ID=\""), QString::number(index + 1), QLatin1String("\">\n"));
+        if (row.GetNumero() != 0)
+            element(QLatin1String("<Unique>"), QString::number(row.GetNumero()),
+                    QLatin1String("</Unique>\n"));
         // -1 means none; 0 is the first row and is a base row like any other.
         if (row.GetRigaOrigine() >= 0)
-            ScriviElementoInt(out, QStringLiteral("BaseRow"), row.GetRigaOrigine(), true);
+            element(QLatin1String("<BaseRow>"), QString::number(row.GetRigaOrigine()),
+                    QLatin1String("</BaseRow>\n"));
         // The page break is bit 0 of the row's flag byte.
-        ScriviElemento(out, QStringLiteral("NewPage"), XmlFlag((row.GetFlag() & 1) != 0), false);
-        ScriviElementoInt(out, QStringLiteral("Error"), row.GetStato(), false);
-        ScriviElemento(out, QStringLiteral("Style"), StileRiga::StyleName(row.GetStile()), false);
-        if (row.GetCampo(RowKindColumn) == QLatin1String("SECTION_HEADER"))
-            out << "<SectionHeader>1</SectionHeader>\n";
-        for (const ColonnaRiga &cell : qAsConst(cells)) {
-            QString value = row.GetCampo(cell.number);
-            if (value.isEmpty())
+        if ((row.GetFlag() & 1) != 0)
+            text += QLatin1String("<NewPage>1</NewPage>\n");
+        if (row.GetStato() != 0)
+            element(QLatin1String("<Error>"), QString::number(row.GetStato()),
+                    QLatin1String("</Error>\n"));
+        const QString style = StileRiga::StyleName(row.GetStile());
+        if (!style.isEmpty())
+            element(QLatin1String("<Style>"), style, QLatin1String("</Style>\n"));
+        values.fill(nullptr);
+        bool sectionHeader = false;
+        for (const ContCampoVoce &field : row.CampiValori()) {
+            if (field.colonna == RowKindColumn)
+                sectionHeader = field.valore == QLatin1String("SECTION_HEADER");
+            if (field.colonna >= 0 && field.colonna <= highest) {
+                const int position = positionOf.at(field.colonna);
+                if (position >= 0)
+                    values[position] = &field.valore;
+            }
+        }
+        if (sectionHeader)
+            text += QLatin1String("<SectionHeader>1</SectionHeader>\n");
+        for (int i = 0; i < cells.size(); ++i) {
+            if (!values.at(i) || values.at(i)->isEmpty())
                 continue;
+            const ColonnaRiga &cell = cells.at(i);
+            QString value = *values.at(i);
             if (cell.datatype == TipoDatoCampo::Date) {
                 CStringW date(value);
                 (void)date.ConvToXmlDate();
@@ -367,10 +424,14 @@ void ConvToXml::ScriviRighe(QTextStream &out, const KDTabDati &table,
             }
             if (value.isEmpty())
                 continue;
-            out << cell.open << TestoXml(value) << cell.close;
+            text += cell.open;
+            text += TestoXml(value);
+            text += cell.close;
         }
-        out << "</Row>\n";
+        text += QLatin1String("</Row>\n");
     }
+    if (!target)
+        out << own;
     out << "</RowList>\n";
     progress.End();
 }

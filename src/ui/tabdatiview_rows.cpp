@@ -158,7 +158,9 @@ void TabDatiView::RigheEsportaTxt()
         params.ultimaColonna = range.UltimaColonna;
     }
     ConvToTxt writer(params, options.formato);
-    writer.SetColonne(currentViewColumns());
+    // A block counts its positions among the columns the view shows: the writer gets that
+    // very list.
+    writer.SetColonne(params.selezioneColonne ? selectionRange().Colonne : currentViewColumns());
 
     // Written beside the target and put in its place at the end: a failure leaves an existing
     // file as it was.

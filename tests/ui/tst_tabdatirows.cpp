@@ -134,6 +134,24 @@ private slots:
         QCOMPARE(ReadFile(file), Header + Line(3) + Line(4) + Line(5) + QLatin1Char('\n'));
     }
 
+    // A block of Amount..Notes in rows 2 and 3 with Date excluded from print: the selected
+    // shown columns without Date.
+    void blockWithAnExcludedColumn()
+    {
+        StruTabella structure = MakeStructure();
+        structure.SetColumnAttributeAll(KivTestKind::COL_DATE, TipoDefCampo::AttrExcludeFromPrint,
+                                        QStringLiteral("1"));
+        TableViewFixture f(SixRows(), structure);
+        const QString file = m_dir.filePath(QStringLiteral("block.txt"));
+        ExportAnswer answer(file);
+        f.table()->setFocus();
+        f.table()->selectionModel()->select(QItemSelection(f.Index(1, C_AMOUNT), f.Index(2, C_NOTES)),
+                                            QItemSelectionModel::ClearAndSelect);
+        f.view->RigheEsportaTxt();
+        QVERIFY(answer.offeredSelection);
+        QCOMPARE(ReadFile(file), QStringLiteral("Amount\tNotes\r\n\tn2\r\n3.50\tn3\r\n\n"));
+    }
+
     // Two blocks: the message, no dialog, no file.
     void twoBlocksRefused()
     {

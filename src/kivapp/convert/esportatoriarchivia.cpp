@@ -43,6 +43,10 @@ public:
         if (m_tabella) {
             options->ricalcolaTutto = false;
             options->conIndice = false;
+            // A command runs unattended: no program is started on the written file. The
+            // table's options come from the format's defaults here, never from a user's
+            // choice, and the defaults would open it.
+            options->shellExecute = false;
         }
     }
 

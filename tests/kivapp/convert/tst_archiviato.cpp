@@ -319,6 +319,7 @@ private slots:
         table->LeggiParametriComando(params);
         const auto *options = static_cast<ConvertTo_Parametri *>(table->GetParametri());
         QVERIFY(!options->ricalcolaTutto);
+        QVERIFY(!table->IsApriDopoExport());
         QVERIFY(options->includiStat);
         QCOMPARE(table->GetNomeFile(), m_dir.filePath(QStringLiteral("t.xml")));
     }

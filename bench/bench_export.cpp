@@ -57,6 +57,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The book as the user has it: rechecked once, so the calculated columns hold values.
+    ledger->RecheckAll();
     QTemporaryDir folder;
     // BENCH_EXPORT_ONLY=table, document or text runs that export alone (for a profiler).
     const QByteArray only = qgetenv("BENCH_EXPORT_ONLY");
@@ -70,9 +72,13 @@ int main(int argc, char **argv)
                             static_cast<KDTabDati *>(unit)->GetRowCount(),
                             int(unit->IsPersistentRows()));
         }
-        const double info = bench::MedianMs(1, [&]() { document->BuildFileInfoTable(); });
-        std::printf("file information built: %.0f ms\n", info);
     }
+    // Part of the whole-document export: the document's file information, built by the
+    // accounting's logic.
+    const double info = bench::MedianMs(kRuns, [&]() {
+        if (wanted("document"))
+            document->BuildFileInfoTable();
+    });
     qint64 tableBytes = 0;
     const auto table = bench::MedianWallCpu(kRuns, [&]() {
         if (!wanted("table"))
@@ -109,8 +115,9 @@ int main(int argc, char **argv)
     std::printf("XML form of Transactions (%d rows): %.0f ms wall, %.0f ms cpu (%lld bytes)\n",
                 transactions->GetRowCount(), table.first, table.second,
                 static_cast<long long>(tableBytes));
-    std::printf("XML form of the whole document: %.0f ms wall, %.0f ms cpu (%lld bytes)\n",
-                whole.first, whole.second, static_cast<long long>(documentBytes));
+    std::printf("XML form of the whole document: %.0f ms wall, %.0f ms cpu (%lld bytes), of "
+                "which the file information alone %.0f ms\n",
+                whole.first, whole.second, static_cast<long long>(documentBytes), info);
     std::printf("text export of Transactions: %.0f ms wall, %.0f ms cpu (%lld bytes)\n",
                 text.first, text.second, static_cast<long long>(textBytes));
     ToolMgr::GetCartMgr()->Release(document, false);

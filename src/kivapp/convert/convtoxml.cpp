@@ -14,9 +14,11 @@
 #include "waittooloperation.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTextStream>
 #include <QVector>
 
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -109,6 +111,25 @@ void ScriviColonna(QTextStream &out, const TipoDefCampo &column, int sequence, b
                                          column.GetProperty(TipoDefCampo::PropPeriodFreq), false);
     }
     out << "</Field>\n";
+}
+
+// A stored date of eight digits naming a real day, which the XML form writes as its digits
+// put apart; anything else goes through the full conversion.
+bool IsPlainDate(const QString &text)
+{
+    if (text.size() != 8)
+        return false;
+    int digits[8];
+    for (int i = 0; i < 8; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return false;
+        digits[i] = c - '0';
+    }
+    const int year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+    const int month = digits[4] * 10 + digits[5];
+    const int day = digits[6] * 10 + digits[7];
+    return QDate::isValid(year, month, day);
 }
 
 // What each exported column needs per row, worked out once per table.
@@ -361,6 +382,13 @@ void ConvToXml::ScriviRighe(QTextStream &out, const KDTabDati &table,
         text += value;
         text += close;
     };
+    // Numbers without a text of their own for each.
+    char digits[16];
+    const auto number = [&text, &digits](QLatin1String open, int value, QLatin1String close) {
+        text += open;
+        text += QLatin1String(digits, std::snprintf(digits, sizeof digits, "%d", value));
+        text += close;
+    };
     const int first = qMax(m_opzioni.primaRiga, 0);
     const int last = qMin(m_opzioni.ultimaRiga, rows.GetCount() - 1);
     const int startSize = text.size();
@@ -378,20 +406,17 @@ void ConvToXml::ScriviRighe(QTextStream &out, const KDTabDati &table,
                 text.reserve(int(wanted));
         }
         const TipoRiga &row = rows.At(index);
-        element(QLatin1String("<Row ID=\""), QString::number(index + 1), QLatin1String("\">\n"));
+        number(QLatin1String("<Row ID=\""), index + 1, QLatin1String("\">\n"));
         if (row.GetNumero() != 0)
-            element(QLatin1String("<Unique>"), QString::number(row.GetNumero()),
-                    QLatin1String("</Unique>\n"));
+            number(QLatin1String("<Unique>"), row.GetNumero(), QLatin1String("</Unique>\n"));
         // -1 means none; 0 is the first row and is a base row like any other.
         if (row.GetRigaOrigine() >= 0)
-            element(QLatin1String("<BaseRow>"), QString::number(row.GetRigaOrigine()),
-                    QLatin1String("</BaseRow>\n"));
+            number(QLatin1String("<BaseRow>"), row.GetRigaOrigine(), QLatin1String("</BaseRow>\n"));
         // The page break is bit 0 of the row's flag byte.
         if ((row.GetFlag() & 1) != 0)
             text += QLatin1String("<NewPage>1</NewPage>\n");
         if (row.GetStato() != 0)
-            element(QLatin1String("<Error>"), QString::number(row.GetStato()),
-                    QLatin1String("</Error>\n"));
+            number(QLatin1String("<Error>"), row.GetStato(), QLatin1String("</Error>\n"));
         const QString style = StileRiga::StyleName(row.GetStile());
         if (!style.isEmpty())
             element(QLatin1String("<Style>"), style, QLatin1String("</Style>\n"));
@@ -412,7 +437,19 @@ void ConvToXml::ScriviRighe(QTextStream &out, const KDTabDati &table,
             if (!values.at(i) || values.at(i)->isEmpty())
                 continue;
             const ColonnaRiga &cell = cells.at(i);
-            QString value = *values.at(i);
+            const QString &stored = *values.at(i);
+            if (cell.datatype == TipoDatoCampo::Date && IsPlainDate(stored)) {
+                // The stored form: year, month and day put apart directly.
+                text += cell.open;
+                text += QStringView(stored).left(4);
+                text += QLatin1Char('-');
+                text += QStringView(stored).mid(4, 2);
+                text += QLatin1Char('-');
+                text += QStringView(stored).mid(6, 2);
+                text += cell.close;
+                continue;
+            }
+            QString value = stored;
             if (cell.datatype == TipoDatoCampo::Date) {
                 CStringW date(value);
                 (void)date.ConvToXmlDate();

@@ -198,6 +198,13 @@ private slots:
                                             "</RowList>\n"
                                             "</Table>\n"
                                             "</AC2>")));
+        // A stored date that names no day is left out, like an empty value.
+        SetRows(table, {{{kName, "x"}, {kDay, "20241340"}}, {{kDay, "00010101"}}});
+        ConvToXml again{ConvertTo_Parametri(2)};
+        const QString dates = QString::fromUtf8(Export(again, &document, {table}));
+        QVERIFY(dates.contains(QLatin1String("<Row ID=\"1\">\n<Name>x</Name>\n</Row>\n")));
+        QVERIFY(dates.contains(QLatin1String("<Row ID=\"2\">\n<Day>0001-01-01</Day>\n</Row>\n")));
+        SetRows(table, {{{kName, "A & B"}, {kDay, "20240131"}}});
         // The stored rows are as they were.
         QString day;
         QVERIFY(table->GetCampo(0, kDay, day));

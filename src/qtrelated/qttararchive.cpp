@@ -149,9 +149,15 @@ bool QtTarArchive::ReadEntry(const QString &name, QByteArray &data)
         m_lastError = QStringLiteral("invalid or empty file name");
         return false;
     }
+    // A name typed with Windows separators finds the member stored with '/'; a member whose
+    // stored name holds '\\' (as some Windows tools write it) is found by that name first, or
+    // a listed member could not be read.
     QString key = name;
-    key.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const auto it = m_index.constFind(key);
+    auto it = m_index.constFind(key);
+    if (it == m_index.constEnd()) {
+        key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        it = m_index.constFind(key);
+    }
     if (it == m_index.constEnd()) {
         m_lastError = QStringLiteral("entry '%1' not found in archive").arg(key);
         return false;

@@ -40,6 +40,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -65,6 +66,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -444,28 +446,58 @@ kiv70::ElapsedClock kiv70::SetVersionCheckClock(ElapsedClock clock)
 void kiv70::updateProgramVersionAtStartup()
 {
     KivanoPortal *portal = KivanoPortal::instance();
-    connect(portal, &KivanoPortal::lastProgramVersionUpdated, this,
-            &kiv70::verifyProgramVersionAtStartup);
+    disconnect(m_startupCheckConnection);
+    m_startupCheckConnection = connect(portal, &KivanoPortal::lastProgramVersionUpdated, this,
+                                       &kiv70::verifyProgramVersionAtStartup);
     portal->updateLastProgramVersion();
 }
 
 void kiv70::verifyProgramVersionAtStartup()
 {
     KivanoPortal *portal = KivanoPortal::instance();
-    disconnect(portal, nullptr, this, nullptr);
+    disconnect(m_startupCheckConnection);
     const QString received = portal->lastProgramVersion();
     if (!IsVersionAnswer(received))
         return;
     const CProgrVersionNum version(received);
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
     const CProgrVersionNum notified(settings ? settings->LastNotifiedAppVersion : QString());
-    if (version > GetProgramVersion() && version != notified)
-        OfferDownload();
+    if (version > GetProgramVersion() && version != notified) {
+        m_pendingOffer = received;
+        offerDownloadWhenIdle();
+        return;
+    }
     RememberCheck(received);
+}
+
+void kiv70::offerDownloadWhenIdle()
+{
+    // The answer comes whenever the network delivers it: in the middle of a recheck or over a
+    // dialog the user is filling in. The offer waits until nothing else is going on.
+    const WaitTool *wait = WaitTool::Instance();
+    if ((wait && wait->IsRunning()) || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget()) {
+        QTimer::singleShot(OfferRetryMs, this, &kiv70::offerDownloadWhenIdle);
+        return;
+    }
+    const QString version = std::exchange(m_pendingOffer, QString());
+    if (version.isEmpty())
+        return;
+    OfferDownload();
+    // Remembered only once offered: a program closed while busy offers it on the next day.
+    RememberCheck(version);
 }
 
 void kiv70::updateProgramVersion()
 {
+    // The wait below runs the event loop, so the menu entry can be chosen again before the
+    // progress dialog shows: one check at a time.
+    if (m_manualCheckRunning)
+        return;
+    const QScopedValueRollback<bool> running(m_manualCheckRunning, true);
+    // The user asked: the answer is reported here, not a second time by a start-up check
+    // still waiting for it.
+    disconnect(m_startupCheckConnection);
     QProgressDialog progress(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     progress.setWindowModality(Qt::WindowModal);
     progress.setWindowTitle(GetAppName());
@@ -477,7 +509,8 @@ void kiv70::updateProgramVersion()
     KivanoPortal *portal = KivanoPortal::instance();
     connect(portal, &KivanoPortal::lastProgramVersionUpdated, &progress,
             &QProgressDialog::cancel);
-    connect(portal, &KivanoPortal::lastProgramVersionUpdated, this, &kiv70::verifyProgramVersion);
+    m_manualCheckConnection = connect(portal, &KivanoPortal::lastProgramVersionUpdated, this,
+                                      &kiv70::verifyProgramVersion);
     portal->updateLastProgramVersion();
 
     QElapsedTimer timer;
@@ -496,7 +529,7 @@ void kiv70::updateProgramVersion()
     const bool answered = progress.wasCanceled();
     progress.setValue(VersionCheckWaitMs / 1000);
     progress.hide();
-    disconnect(portal, nullptr, this, nullptr);
+    disconnect(m_manualCheckConnection);
     if (!answered)
         Inform(AppMsg::VERSIONEPIURECENTEIMPVERIFICARE);
 }
@@ -504,7 +537,7 @@ void kiv70::updateProgramVersion()
 void kiv70::verifyProgramVersion()
 {
     KivanoPortal *portal = KivanoPortal::instance();
-    disconnect(portal, nullptr, this, nullptr);
+    disconnect(m_manualCheckConnection);
     const QString received = portal->lastProgramVersion();
     if (!IsVersionAnswer(received)) {
         Inform(AppMsg::VERSIONEPIURECENTEIMPVERIFICARE);

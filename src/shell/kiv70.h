@@ -65,6 +65,8 @@ public:
     static ElapsedClock SetVersionCheckClock(ElapsedClock clock);
     // How long the manual version check waits for the portal's answer.
     static constexpr int VersionCheckWaitMs = 12000;
+    // How often a start-up offer that found the program busy looks again.
+    static constexpr int OfferRetryMs = 500;
 
     // Main windows constructed in this process so far.
     [[nodiscard]] static int GetCreatedCount();
@@ -178,6 +180,7 @@ public slots:
     // The version checks: by themselves once a day after start, and on the user's request.
     void updateProgramVersionAtStartup();
     void verifyProgramVersionAtStartup();
+    void offerDownloadWhenIdle();
     void updateProgramVersion();
     void verifyProgramVersion();
     void kivWindowCreated(KivDataWindow *window);
@@ -287,5 +290,10 @@ private:
     QMenu *helpMenu = nullptr;
     QMenu *windowsMenu = nullptr;
     bool m_versionCheckScheduled = false;
+    // Each check drops only its own link to the portal, which other parts of the program share.
+    QMetaObject::Connection m_startupCheckConnection;
+    QMetaObject::Connection m_manualCheckConnection;
+    bool m_manualCheckRunning = false;
+    QString m_pendingOffer; // a newer version found at start, offered when the program is idle
     bool m_formBuilt = false;
 };

@@ -418,6 +418,13 @@ void TestTarArchiveLayouts::acceptedLayouts_data()
                .Bytes()
         << QStringList{"cartella/file.txt"} << "cartella\\file.txt" << QByteArray("file");
 
+    // Archives written on Windows may store the folder separator as it is typed there: the
+    // member is listed under that name and must be readable by it.
+    QTest::newRow("member stored with a backslash")
+        << TarBuilder().File("cartella\\estratto.xml", "estratto").End().Bytes()
+        << QStringList{"cartella\\estratto.xml"} << "cartella\\estratto.xml"
+        << QByteArray("estratto");
+
     // A byte-order mark at the start of a name says how the name is written.
     QTest::newRow("name with UTF-8 mark") << TarBuilder()
                                                  .File("\xef\xbb\xbf"

@@ -10,6 +10,8 @@
 #include "kivtest.h"
 #include "msgmgr.h"
 #include "scripteddialogs.h"
+#include "waittool.h"
+#include "waittooloperation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,9 +70,11 @@ private slots:
     void manualCheck_data();
     void manualCheck();
     void manualCheckWithoutAnswer();
+    void manualCheckWhileStartupCheckWaits();
     void automaticCheck_data();
     void automaticCheck();
     void automaticCheckNextDay();
+    void automaticOfferWaitsForIdle();
     void schedule_data();
     void schedule();
 
@@ -194,6 +198,38 @@ void TestVersionCheck::manualCheckWithoutAnswer()
     QCOMPARE(dialogs.Questions().size(), 1);
 }
 
+void TestVersionCheck::manualCheckWhileStartupCheckWaits()
+{
+    const kiv::ScopedFixedClock clock(Day1);
+    kiv70 window;
+    window.initMainWindow();
+    // Another part of the program listens to the portal too; no check may cut it off.
+    int otherListener = 0;
+    connect(m_portal, &KivanoPortal::lastProgramVersionUpdated, this, [&otherListener] { ++otherListener; });
+    m_portal->answers = false;
+    window.updateProgramVersionAtStartup();
+    QCOMPARE(m_portal->requests, 1);
+
+    m_portal->answers = true;
+    m_portal->answer = QStringLiteral("7.1");
+    ScriptedDialogs dialogs;
+    // Offered once, by the check the user asked for, not again by the waiting start-up check.
+    dialogs.ExpectAsk(kiv::UserDialogs::No, AppMsg(AppMsg::VERSIONEPIURECENTEDISPONIBILE).GetText());
+    // Chosen again before the answer arrives: no second check, no second request.
+    QTimer::singleShot(0, &window, [&window] { window.updateProgramVersion(); });
+    window.updateProgramVersion();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_portal->requests, 2);
+    QCOMPARE(dialogs.Questions().size(), 1);
+    QCOMPARE(otherListener, 1);
+    QCOMPARE(ToolMgr::GetImpostazioni()->DateLastVersionUpdate, QStringLiteral("20260310"));
+
+    // Later answers reach the other listener, and neither check any more.
+    emit m_portal->lastProgramVersionUpdated();
+    QCOMPARE(otherListener, 2);
+    QCOMPARE(dialogs.Questions().size(), 1);
+}
+
 void TestVersionCheck::automaticCheck_data()
 {
     QTest::addColumn<QString>("answer");
@@ -266,6 +302,31 @@ void TestVersionCheck::automaticCheckNextDay()
         QCOMPARE(dialogs.Questions().size(), 1);
         QCOMPARE(settings->LastNotifiedAppVersion, QStringLiteral("7.1.1"));
     }
+}
+
+void TestVersionCheck::automaticOfferWaitsForIdle()
+{
+    const kiv::ScopedFixedClock clock(Day1);
+    kiv70 window;
+    window.initMainWindow();
+    m_portal->answer = QStringLiteral("7.1");
+    ScriptedDialogs dialogs;
+    dialogs.ExpectAsk(kiv::UserDialogs::No, AppMsg(AppMsg::VERSIONEPIURECENTEDISPONIBILE).GetText());
+    const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    {
+        // The answer arrives while a long operation runs: nothing is asked in its middle.
+        WaitToolOperation operation(QStringLiteral("Recheck"), 10);
+        QVERIFY(WaitTool::Instance()->IsRunning());
+        window.updateProgramVersionAtStartup();
+        WaitForAnswer();
+        QTest::qWait(2 * kiv70::OfferRetryMs);
+        QCOMPARE(dialogs.Questions().size(), 0);
+        // Not yet offered, so not yet remembered.
+        QVERIFY(settings->DateLastVersionUpdate.isEmpty());
+    }
+    QTRY_COMPARE(dialogs.Questions().size(), 1);
+    QCOMPARE(settings->DateLastVersionUpdate, QStringLiteral("20260310"));
+    QCOMPARE(settings->LastNotifiedAppVersion, QStringLiteral("7.1"));
 }
 
 void TestVersionCheck::schedule_data()

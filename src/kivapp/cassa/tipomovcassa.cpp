@@ -1,5 +1,6 @@
 #include "tipomovcassa.h"
 
+#include "cdecimal.h"
 #include "cstringw.h"
 
 void TipoMovCassa::Reset(int index)
@@ -31,6 +32,13 @@ void TipoMovCassa::Reset(int index)
 QString TipoMovCassa::GetRowAmount() const
 {
     return transactionBalance;
+}
+
+QString TipoMovCassa::GetImporto() const
+{
+    if (income.isEmpty() && expenses.isEmpty())
+        return QString();
+    return (CDecimal(income) - CDecimal(expenses)).ToQString();
 }
 
 bool TipoMovCassa::GetSidePosting(int side, QString &id, QString &amount, QString &text) const

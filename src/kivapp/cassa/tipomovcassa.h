@@ -17,6 +17,8 @@ public:
     void Reset(int index) override;
     // The transaction balance: what the row registers in all, zero (empty) when it balances.
     [[nodiscard]] QString GetRowAmount() const override;
+    // Income minus expenses: what the row brings in (negative when it pays out).
+    [[nodiscard]] QString GetImporto() const override;
     // The account (0) or the category (1) when found, with the amount registered there;
     // nothing for an ignored transaction or an empty amount.
     bool GetSidePosting(int side, QString &id, QString &amount, QString &text) const override;

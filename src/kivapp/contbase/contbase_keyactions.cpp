@@ -5,7 +5,9 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivpairmodel.h"
+#include "listacontcampo.h"
 #include "listarighe.h"
+#include "parametrireport.h"
 #include "strueseguimacro.h"
 #include "tiporiga.h"
 
@@ -159,26 +161,13 @@ void ContBase::FillSectionCodeList(const QString &text, KivPairModel *model) con
 {
     if (!model)
         return;
-    // The section codes every report structure knows by default, in their order. Stand-in
-    // until issue 46 (report element parameters) gives them from the default report
-    // parameters.
-    const struct
-    {
-        const char *code;
-        int description;
-    } codes[] = {
-        {"*", ContaText::REP_SEC_TITOLO},
-        {"**", ContaText::REP_SEC_TITOLO2},
-        {"#", ContaText::REP_SEC_NOTE},
-        {"#X", ContaText::REP_SEC_NASCOSTA},
-    };
-    for (const auto &entry : codes) {
-        const QString code = QLatin1String(entry.code);
+    // The section codes every report structure knows by default, in their order.
+    const ListaContCampo types = ParametriReport().GetListaTipi();
+    for (int i = 0; i < types.GetCount(); ++i) {
+        const ContCampo &type = types.At(i);
+        const QString code = type.Valore(2);
         if (!text.isEmpty() && !code.startsWith(text))
             continue;
-        model->kivAppendPair(code,
-                             code + QLatin1Char('\t') +
-                                 ContaText(entry.description).GetText(),
-                             0);
+        model->kivAppendPair(code, code + QLatin1Char('\t') + type.Valore(3), 0);
     }
 }

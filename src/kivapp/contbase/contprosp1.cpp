@@ -11,7 +11,7 @@
 #include "listarighe.h"
 #include "nomicampo.h"
 #include "parametrinuovofile.h"
-#include "reportelementsdoppiastandin.h"
+#include "parametrireportsezionidoppia.h"
 #include "smartfillinfo.h"
 #include "strurinomina.h"
 #include "strutabella.h"
@@ -167,10 +167,13 @@ void ContProsp1::FillSectionList(const QString &filter, int cursorPosition, int 
     Q_UNUSED(row)
     if (!model)
         return;
-    for (const kiv::ReportElement &element : kiv::DoubleEntryReportElementsStandIn()) {
-        if (!filter.isEmpty() && !element.code.startsWith(filter, Qt::CaseInsensitive))
+    const ListaContCampo types = ParametriReportSezioniDoppia().GetListaTipi();
+    for (int i = 0; i < types.GetCount(); ++i) {
+        const ContCampo &type = types.At(i);
+        const QString code = type.Valore(2);
+        if (!filter.isEmpty() && !code.startsWith(filter, Qt::CaseInsensitive))
             continue;
-        model->kivAddPair(element.code, element.description);
+        model->kivAddPair(code, type.Valore(3));
     }
 }
 

@@ -198,7 +198,8 @@ bool ReportBilancioOpzioni2_Versione6::operator==(const ReportBilancioOpzioni2_V
             return false;
     return ccTesti == other.ccTesti && ccTestiOri == other.ccTestiOri &&
            static_cast<const ContCampo &>(ccMargini) == static_cast<const ContCampo &>(other.ccMargini) &&
-           parametriReport == other.parametriReport && paramContiPeriodo == other.paramContiPeriodo &&
+           parametriReport.GetTestoFlags() == other.parametriReport.GetTestoFlags() &&
+           paramContiPeriodo == other.paramContiPeriodo &&
            parametriStile == other.parametriStile &&
            RootText(customRigaList) == RootText(other.customRigaList);
 }

@@ -44,7 +44,7 @@ public:
     // Takes over what this record holds of the options of version 6: the page decorations,
     // the four header lines, the series list, the margins, the section flags (with empty rows
     // excluded) and the custom rows; the dialog no longer opens first. The style and the
-    // columns they choose wait for the whole record (issues 46 and 48).
+    // columns they choose wait for the whole record (issue 48).
     void ConvertiDaVersione6(const ReportBilancioOpzioni2_Versione6 &old, LangModuleInfo *language);
 
     [[nodiscard]] int GetColonnaOpzioni() const { return m_colonnaOpzioni; }

@@ -300,3 +300,8 @@ bool TipoMovBase::GetCcAmounts(int k, QString &amount, QString &amountCurrency) 
     amountCurrency = valueCurrency;
     return true;
 }
+
+QString TipoMovBase::GetImporto() const
+{
+    return QString();
+}

@@ -39,6 +39,9 @@ public:
     virtual void Reset(int index);
     // The row's signed amount in basic currency, as the kind's reader computes it.
     [[nodiscard]] virtual QString GetRowAmount() const = 0;
+    // What the row weighs in the balance of a group of rows (a document, an invoice): a
+    // signed amount text, empty for nothing. The kinds say how; the base counts nothing.
+    [[nodiscard]] virtual QString GetImporto() const;
 
     // The two sides a single-entry row posts to, 0 its account and 1 its category: the id,
     // the signed amount registered there and the text with its segments. False, the texts

@@ -1,5 +1,6 @@
 #include "tipomovdoppia.h"
 
+#include "cdecimal.h"
 #include "cstringw.h"
 
 #include <QDebug>
@@ -71,6 +72,18 @@ void TipoMovDoppia::Reset(int index)
 QString TipoMovDoppia::GetRowAmount() const
 {
     return rowAmount;
+}
+
+QString TipoMovDoppia::GetImporto() const
+{
+    const bool debit = !debitAccount.isEmpty();
+    const bool credit = !creditAccount.isEmpty();
+    if (debit == credit)
+        return QString();
+    const QString &value = amountCurrency.isEmpty() ? amount : amountCurrency;
+    if (value.isEmpty())
+        return QString();
+    return debit ? value : CDecimal(value).Negativo().ToQString();
 }
 
 bool TipoMovDoppia::GetDebitAccountAmounts(QString &amountOut, QString &amountCurrencyOut) const

@@ -24,6 +24,10 @@ public:
     void Reset(int index) override;
     // Debit side minus credit side in the basic currency; empty when the row balances.
     [[nodiscard]] QString GetRowAmount() const override;
+    // A row with only a debit account counts its amount (the currency amount when it has
+    // one: a multi-currency book balances there), a row with only a credit account the
+    // amount negated; a row with both sides, or none, is balanced in itself.
+    [[nodiscard]] QString GetImporto() const override;
 
     // What the row posts to its debit account; false when nothing is posted there.
     bool GetDebitAccountAmounts(QString &amount, QString &amountCurrency) const;

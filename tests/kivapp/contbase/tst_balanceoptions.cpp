@@ -364,17 +364,25 @@ private slots:
                  Text(old.customRigaList.documentElement()));
     }
 
-    void styleKeptWhole()
+    // A style element an older document stored reads into the style settings: the fields it
+    // names, nothing of what they do not know, and it writes back the whole settings.
+    void storedStyleReadsBack()
     {
         const QString stored = QStringLiteral(
             "<parametriStile><datiStileReport><stileSelezionato>3</stileSelezionato><builders>"
-            "<builder><id>2</id></builder></builders></datiStileReport></parametriStile>");
+            "<builder><id>2</id></builder></builders><nZoom>80</nZoom></datiStileReport>"
+            "</parametriStile>");
         DatiStileReport style;
         style.LeggiDaXml(Parse(stored).documentElement());
-        QCOMPARE(Text(style.ScriviInXml()),
-                 Text(Parse(stored).documentElement().firstChildElement()));
-        style.Reset();
-        QCOMPARE(Text(style.ScriviInXml()), QStringLiteral("<datiStileReport/>"));
+        QCOMPARE(style.stileSelezionato, 3);
+        QCOMPARE(style.nZoom, 80);
+        QCOMPARE(style.csOrientamento, QStringLiteral("auto"));
+        const QDomElement written = style.ScriviInXml();
+        QCOMPARE(written.firstChildElement(QStringLiteral("stileSelezionato")).text(), "3");
+        QVERIFY(written.firstChildElement(QStringLiteral("builders")).isNull());
+        DatiStileReport reread;
+        reread.LeggiDaXml(written);
+        QCOMPARE(reread, style);
     }
 };
 

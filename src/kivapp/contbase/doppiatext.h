@@ -8,6 +8,9 @@
 // report sections and the hints of the column key (%1 is the key's name).
 // Built on the stack from a code, like every catalogue (see MsgBase); a code without an
 // entry gives an empty text and an empty id.
+// It lives with the accounting core rather than with double entry because the core's
+// double-entry section parameters describe their section types with it; double entry sees
+// it from here.
 class DoppiaText : public MsgBase
 {
 public:

@@ -122,7 +122,8 @@ int main(int argc, char **argv)
         }
         QTextStream out(&file);
         out.setCodec(QTextCodec::codecForName("UTF-8"));
-        ConvToTxt(*table, ConvToTxt_Parametri(), 1, out);
+        ConvToTxt writer(ConvertTo_Parametri(6), 1);
+        (void)writer.ScriviTabella(out, table, 0);
         out.flush();
         if (!file.commit())
             ++failures;

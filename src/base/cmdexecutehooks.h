@@ -42,9 +42,8 @@ public:
 };
 
 // The exporter of one table in one format (a code of TipoFormatoDaNome), with the export
-// options of the command; null when that format cannot be written.
-// TODO(issue 55): installed with the single-table export; until then "export" of a table
-// records error 14.
+// options of the command; null when that format cannot be written (then "export" of a table
+// records error 14).
 class TableExporterFactory
 {
 public:

@@ -68,12 +68,14 @@ bool KivAction::ExportWithParams(CmdExecute_param &params)
     if (!exporter)
         return false;
 
-    // A command runs unattended: the written file is opened afterwards only when the options
-    // last used for the format ask for it, never because the format's defaults do.
+    // The default name and headers first; the options used last only when the command asks
+    // for them ("export_use_param"), and the command's own parameters over everything. A
+    // command runs unattended: the written file is opened afterwards only when those stored
+    // options ask for it, never because the format's defaults do.
+    exporter->ImpostaNomeFileDefault();
     exporter->SetApriDopoExport(false);
-    exporter->CaricaPreferito();
     if (factory->HasParametro(params, QStringLiteral("export_use_param")))
-        exporter->ImpostaNomeFileDefault();
+        exporter->CaricaPreferito();
     exporter->LeggiParametriComando(params);
     return kiv::WriteDocumentExport(*exporter);
 }

@@ -15,6 +15,7 @@
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
 #include "doppiabasewindow.h"
+#include "esportatoriarchivia.h"
 #include "kdtabdati.h"
 #include "kivclock.h"
 #include "kivrubrica.h"
@@ -91,6 +92,8 @@ int main(int argc, char *argv[])
             ConversioneFileVecchi::Installa();
             // The "import" command and the tables' row import read their texts through it.
             RigheTestoReader::Installa();
+            // The "export" command and the documents' export write through the export driver.
+            EsportatoriArchivia::Installa();
             // The importers ask their options through the dialogs of the widget layer.
             InstallImportOptionsDialogs();
             // Closing the main window asks every document first; the program ends only when

@@ -189,6 +189,9 @@ public:
     // dialog and the question before an existing file is replaced; false when the export is
     // not to run.
     bool RigheEsportaPrepara(RigheExportOpzioni &options);
+    // The export of the table's rows through the export driver in a format that has a
+    // writer: its last options, the dialog, the options kept, the file written.
+    void RigheEsportaArchivio(int formato);
 public slots:
     void RigheEsportaTxt();
     void RigheEsportaExcel();

@@ -966,8 +966,9 @@ void TabDatiView::createActions()
     makeAction("RigheProteggi", plain(&V::RigheProteggi));
     makeAction("RigheSproteggi", plain(&V::RigheSproteggi));
     makeAction("RigheAddOne", plain(&V::RigheAddOne));
-    // Data; the row exports other than text stay disabled until their writers are built.
-    // TODO(issue 55): enable the Excel, HTML, XML and PDF row exports with their writers.
+    // Data; the row exports without a writer stay disabled until theirs are built.
+    // TODO(issue 56): enable the Excel and HTML row exports with their writers.
+    // TODO(issue 57): enable the PDF row export with its writer.
     makeAction("TestoFind", plain(&V::TestoFind));
     makeAction("TestoFindNext", plain(&V::TestoFindNext));
     makeAction("TestoReplace", plain(&V::TestoReplace));
@@ -978,7 +979,7 @@ void TabDatiView::createActions()
     makeAction("RigheSort", plain(&V::RigheSort));
     makeAction("RigheEsportaHtml", nullptr);
     makeAction("RigheEsportaExcel", nullptr);
-    makeAction("RigheEsportaXml", nullptr);
+    makeAction("RigheEsportaXml", plain(&V::RigheEsportaXml));
     makeAction("RigheEsportaTxt", plain(&V::RigheEsportaTxt));
     makeAction("RigheEsportaPdf", nullptr);
     makeAction("RigheImporta", plain(&V::RigheImporta));
@@ -1184,7 +1185,8 @@ void TabDatiView::AggiornaDataActions()
     for (const char *name :
          {"VaiAllaRiga", "ListaVisteModifica", "TestoFind", "TestoFindNext", "TestoReplace",
           "CampoRinomina", "VaiAllaRigaCollegata", "RigheEstrai", "RigheSort", "ListaCampiModifica",
-          "RigheEstraiStessoContentuto", "apriDocInvoiceTriggered", "RigheEsportaTxt"}) {
+          "RigheEstraiStessoContentuto", "apriDocInvoiceTriggered", "RigheEsportaTxt",
+          "RigheEsportaXml"}) {
         if (QAction *target = m_actions.value(QString::fromLatin1(name)))
             target->setEnabled(free);
     }

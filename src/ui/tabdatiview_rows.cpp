@@ -4,11 +4,14 @@
 
 #include "appglobals.h"
 #include "appmsg.h"
+#include "archiviato.h"
 #include "areaselezione.h"
 #include "ccmdexecute.h"
 #include "cmdexecute_param.h"
 #include "convtotxt.h"
 #include "defstrutdatiexport.h"
+#include "documentexporter.h"
+#include "esportatoriarchivia.h"
 #include "dlgdatitab.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -139,26 +142,25 @@ void TabDatiView::RigheEsportaTxt()
     if (!MayReplace(options.csFileName, fileName))
         return;
 
-    ConvToTxt_Parametri params;
+    // Code 6's defaults; the text is data for another program, without the table's name.
+    ConvertTo_Parametri params(6);
     params.esportaComeDati = true;
-    params.titoliColonne = options.conTitoliColonne;
+    params.conTitoliColonne = options.conTitoliColonne;
     params.soloColonneVisibili = options.soloColonneVisibili;
-    params.colonne = currentViewColumns();
     if (options.soloSelezione) {
         const VistaStampa range = selectionRange();
-        params.conArea = true;
+        params.soloSelezione = true;
         params.primaRiga = range.PrimaRiga;
         params.ultimaRiga = range.UltimaRiga;
-        params.primaColonna = 0;
-        params.ultimaColonna = INT_MAX;
-        if (!area.RigheIntere()) {
-            // The positions count the shown columns: the list must be the shown one.
-            params.colonne = range.Colonne;
-            params.soloColonneVisibili = true;
-            params.primaColonna = range.PrimaColonna;
-            params.ultimaColonna = range.UltimaColonna;
-        }
+        // A block counts its columns among the shown ones; whole rows take every column.
+        params.selezioneColonne = !area.RigheIntere();
+        params.primaColonna = range.PrimaColonna;
+        params.ultimaColonna = range.UltimaColonna;
     }
+    ConvToTxt writer(params, options.formato);
+    // A block counts its positions among the columns the view shows: the writer gets that
+    // very list.
+    writer.SetColonne(params.selezioneColonne ? selectionRange().Colonne : currentViewColumns());
 
     // Written beside the target and put in its place at the end: a failure leaves an existing
     // file as it was.
@@ -171,7 +173,7 @@ void TabDatiView::RigheEsportaTxt()
     out.setCodec(options.unicode ? QTextCodec::codecForName("UTF-8")
                                  : QTextCodec::codecForLocale());
     out.setGenerateByteOrderMark(false);
-    ConvToTxt(*table, params, options.formato, out);
+    (void)writer.ScriviTabella(out, table, 0);
     out.flush();
     if (out.status() != QTextStream::Ok || !file.commit()) {
         ReportNotWritten(fileName);
@@ -190,11 +192,48 @@ void TabDatiView::RigheEsportaExcel() {}
 // TODO(issue 56): see RigheEsportaExcel.
 void TabDatiView::RigheEsportaHtml() {}
 
-// TODO(issue 55): the XML writer, with the single-table export and its options.
-void TabDatiView::RigheEsportaXml() {}
+void TabDatiView::RigheEsportaXml()
+{
+    RigheEsportaArchivio(2);
+}
 
 // TODO(issue 57): the PDF writer.
 void TabDatiView::RigheEsportaPdf() {}
+
+void TabDatiView::RigheEsportaArchivio(int formato)
+{
+    if (!HasTable() || !ArchiviaTo::FormatoDisponibile(formato))
+        return;
+    KDTabDati *table = unit.data();
+    KivCartella *document = table->GetDocument();
+    if (!document)
+        return;
+    auto driver = std::make_unique<ArchiviaToSingolaTabella>(table, formato);
+    ConvertTo_Parametri &params = *driver->Opzioni();
+    driver->CaricaPreferito();
+    RigheExportOpzioni options;
+    options.formato = formato;
+    options.nomeFile = params.csFileName;
+    options.apriDopoExport = params.shellExecute;
+    if (!RigheEsportaPrepara(options))
+        return;
+    params.csFileName = options.nomeFile;
+    params.shellExecute = options.apriDopoExport;
+    params.soloSelezione = options.conArea;
+    if (options.conArea) {
+        params.primaRiga = options.primaRiga;
+        params.ultimaRiga = options.ultimaRiga;
+        params.primaColonna = options.primaColonna;
+        params.ultimaColonna = options.ultimaColonna;
+    }
+    if (driver->SalvaPreferito(true))
+        document->SetModified(true);
+    // Through a temporary file: a failed or cancelled export leaves an existing file as it
+    // was.
+    const std::unique_ptr<kiv::DocumentExporter> exporter =
+        EsportatoriArchivia::Esportatore(std::move(driver));
+    (void)kiv::WriteDocumentExport(*exporter);
+}
 
 bool TabDatiView::RigheEsportaPrepara(RigheExportOpzioni &options)
 {

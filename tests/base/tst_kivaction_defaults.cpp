@@ -447,11 +447,11 @@ private slots:
     {
         QTest::addColumn<bool>("useParam");
         QTest::addColumn<QStringList>("calls");
-        const QStringList head{"CreaExporter 5", "SetApriDopoExport 0", "CaricaPreferito"};
+        const QStringList head{"CreaExporter 5", "ImpostaNomeFileDefault", "SetApriDopoExport 0"};
         const QStringList tail{"LeggiParametriComando", "GetNomeFile", "Esegui"};
-        QTest::newRow("stored options") << false << head + tail;
-        QTest::newRow("export_use_param: default name again")
-            << true << head + QStringList{"ImpostaNomeFileDefault"} + tail;
+        QTest::newRow("defaults") << false << head + tail;
+        QTest::newRow("export_use_param: the stored options")
+            << true << head + QStringList{"CaricaPreferito"} + tail;
     }
 
     void stepsInOrder()
@@ -479,10 +479,10 @@ private slots:
         QTest::addColumn<bool>("useParam");
         QTest::addColumn<QString>("commandName");
         QTest::addColumn<QString>("written");
-        QTest::newRow("stored name") << false << ""
-                                     << "stored.html";
-        QTest::newRow("default name with export_use_param") << true << ""
-                                                            << "default.html";
+        QTest::newRow("default name") << false << ""
+                                      << "default.html";
+        QTest::newRow("stored name with export_use_param") << true << ""
+                                                           << "stored.html";
         QTest::newRow("the command's name wins") << true << "command.html"
                                                  << "command.html";
         QTest::newRow("the command's name over the stored one") << false << "command.html"
@@ -597,6 +597,8 @@ private slots:
         FakeFactory factory(script);
         CmdExecute_param params;
         params.cmd_p2 = QStringLiteral("excel");
+        // The stored options come in only when the command asks for them.
+        params.options.insert(QStringLiteral("export_use_param"), QString());
 
         QCOMPARE(doc.kind->ExportWithParams(params), succeeds);
         QCOMPARE(m_opened, opened ? QStringList{Target()} : QStringList());

@@ -115,7 +115,8 @@ private slots:
         QString expected = Header;
         for (int i = 1; i <= 6; ++i)
             expected += Line(i);
-        QCOMPARE(ReadFile(file), expected);
+        // One line feed closes the text.
+        QCOMPARE(ReadFile(file), expected + QLatin1Char('\n'));
     }
 
     // Rows 3 to 5 selected whole: those rows, every shown column.
@@ -130,7 +131,25 @@ private slots:
             QItemSelectionModel::ClearAndSelect);
         f.view->RigheEsportaTxt();
         QVERIFY(answer.offeredSelection);
-        QCOMPARE(ReadFile(file), Header + Line(3) + Line(4) + Line(5));
+        QCOMPARE(ReadFile(file), Header + Line(3) + Line(4) + Line(5) + QLatin1Char('\n'));
+    }
+
+    // A block of Amount..Notes in rows 2 and 3 with Date excluded from print: the selected
+    // shown columns without Date.
+    void blockWithAnExcludedColumn()
+    {
+        StruTabella structure = MakeStructure();
+        structure.SetColumnAttributeAll(KivTestKind::COL_DATE, TipoDefCampo::AttrExcludeFromPrint,
+                                        QStringLiteral("1"));
+        TableViewFixture f(SixRows(), structure);
+        const QString file = m_dir.filePath(QStringLiteral("block.txt"));
+        ExportAnswer answer(file);
+        f.table()->setFocus();
+        f.table()->selectionModel()->select(QItemSelection(f.Index(1, C_AMOUNT), f.Index(2, C_NOTES)),
+                                            QItemSelectionModel::ClearAndSelect);
+        f.view->RigheEsportaTxt();
+        QVERIFY(answer.offeredSelection);
+        QCOMPARE(ReadFile(file), QStringLiteral("Amount\tNotes\r\n\tn2\r\n3.50\tn3\r\n\n"));
     }
 
     // Two blocks: the message, no dialog, no file.
@@ -204,10 +223,11 @@ private slots:
         RigheTestoReader::Installa();
         f.view->AggiornaDataActions();
         QVERIFY(f.view->action(QStringLiteral("RigheImporta"))->isEnabled());
-        // The writers of the other formats are not there: their exports stay off.
-        for (const char *name : {"RigheEsportaExcel", "RigheEsportaHtml", "RigheEsportaXml",
-                                 "RigheEsportaPdf"})
+        // The writers of the other formats are not there: their exports stay off. The XML
+        // form has its writer.
+        for (const char *name : {"RigheEsportaExcel", "RigheEsportaHtml", "RigheEsportaPdf"})
             QVERIFY(!f.view->action(QString::fromLatin1(name))->isEnabled());
+        QVERIFY(f.view->action(QStringLiteral("RigheEsportaXml"))->isEnabled());
 
         const QString file = m_dir.filePath(QStringLiteral("import.txt"));
         {
@@ -295,6 +315,48 @@ private slots:
         QVERIFY(!f.view->RigheEsportaPrepara(kept));
         QCOMPARE(shown, before);
         QCOMPARE(MessageIds(), QStringList{QStringLiteral("AppMsg::ERR_SELEZIONENONCONTIGUA")});
+        TabDatiView::SetConvertOptionsDialog(previous);
+    }
+
+    // The XML export of the view's rows: the last options of the table offered, the selected
+    // rows written in the document's XML form, the options kept for the next export.
+    void xmlExportOfSelectedRows()
+    {
+        TableViewFixture f(SixRows());
+        f.doc.document.EnsureSystemTable();
+        const QString file = m_dir.filePath(QStringLiteral("rows.xml"));
+        QStringList offered;
+        const TabDatiView::ConvertOptionsDialog previous = TabDatiView::SetConvertOptionsDialog(
+            [&](TabDatiView::RigheExportOpzioni &options, TabDatiView *) {
+                offered << options.nomeFile;
+                options.nomeFile = file;
+                options.apriDopoExport = false;
+                return true;
+            });
+        f.table()->selectionModel()->select(
+            QItemSelection(f.Index(1, 0), f.Index(2, f.model()->columnCount() - 1)),
+            QItemSelectionModel::ClearAndSelect);
+        f.view->RigheEsportaXml();
+        QCOMPARE(offered.size(), 1);
+        QVERIFY2(offered.first().endsWith(QLatin1String(".Transactions.xml")),
+                 qPrintable(offered.first()));
+        const QString xml = ReadFile(file);
+        QVERIFY(xml.startsWith(QLatin1String("<?xml version=\"1.0\"?>\n<AC2 version=\"1.0\">\n")));
+        QCOMPARE(xml.count(QLatin1String("<Row ID=")), 2);
+        QVERIFY(xml.contains(QLatin1String("<Row ID=\"2\">")));
+        QVERIFY(xml.contains(QLatin1String("<Notes>n3</Notes>")));
+        QVERIFY(xml.endsWith(QLatin1String("</AC2>")));
+        QVERIFY(f.doc.document.IsModified());
+
+        // The next export offers the name kept; Cancel in the question keeps the file.
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::Cancel, QStringLiteral("File already exists"));
+            f.view->RigheEsportaXml();
+        }
+        QCOMPARE(offered.size(), 2);
+        QCOMPARE(offered.at(1), file);
+        QCOMPARE(ReadFile(file), xml);
         TabDatiView::SetConvertOptionsDialog(previous);
     }
 

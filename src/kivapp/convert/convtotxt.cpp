@@ -7,70 +7,157 @@
 #include "strutabella.h"
 #include "tipodatocampo.h"
 #include "tipodefcampo.h"
+#include "tiporiga.h"
 
 #include <QTextStream>
+#include <QVector>
 
-#include <climits>
+#include <limits>
 
 namespace {
 
-StruVista ColumnsToWrite(const KDTabDati &table, const ConvToTxt_Parametri &params)
+StruVista ColonneSenza(const StruVista &columns, bool hidden, bool excluded, int first, int last)
 {
-    StruVista view = params.colonne;
-    if (view.GetCount() == 0) {
-        const StruTabella &structure = table.GetStruttura();
-        structure.GetView(structure.GetCurrentView(), view);
-        if (view.GetCount() == 0)
-            view = structure.GetColonne();
+    StruVista kept;
+    kept.Number = columns.Number;
+    for (int i = qMax(first, 0); i <= last && i < columns.GetCount(); ++i) {
+        const TipoDefCampo &column = columns.At(i);
+        if ((hidden && !column.Visible) || (excluded && column.ExcludeFromPrint))
+            continue;
+        kept.InsertColumn(column);
     }
-    StruVista columns;
-    for (int i = 0; i < view.GetCount(); ++i) {
-        const TipoDefCampo &column = view.At(i);
-        if (!params.soloColonneVisibili || column.Visible)
-            columns.InsertColumn(column);
-    }
-    return columns;
+    return kept;
 }
 
 } // namespace
 
-void ConvToTxt(const KDTabDati &table, const ConvToTxt_Parametri &params, int formato,
-               QTextStream &out)
+ConvToTxt::ConvToTxt(const ConvertTo_Parametri &options, int formato)
+    : ConvertTabellaTo(options), m_formato(formato)
 {
-    const StruVista all = ColumnsToWrite(table, params);
-    int firstColumn = 0;
-    int lastColumn = all.GetCount() - 1;
-    int firstRow = 0;
-    int lastRow = table.GetRowCount() - 1;
-    if (params.conArea) {
-        firstColumn = qMax(firstColumn, params.primaColonna);
-        lastColumn = qMin(lastColumn, params.ultimaColonna);
-        firstRow = qMax(firstRow, params.primaRiga);
-        lastRow = qMin(lastRow, params.ultimaRiga);
+}
+
+ConvToTxt::~ConvToTxt() = default;
+
+StruVista ConvToTxt::Colonne(const KDTabDati &table, int viewId)
+{
+    StruVista view = m_colonne;
+    if (view.GetCount() == 0)
+        table.GetStruttura().GetView(viewId, view);
+    const int count = view.GetCount();
+    if (m_opzioni.soloSelezione && m_opzioni.selezioneColonne) {
+        // The view gives a block's positions among its shown columns; the columns excluded
+        // from print are dropped only inside the block, so the positions keep naming the
+        // selected columns.
+        const StruVista shown = ColonneSenza(view, true, false, 0, count - 1);
+        return ColonneSenza(shown, false, true, m_opzioni.primaColonna, m_opzioni.ultimaColonna);
+    }
+    if (m_opzioni.soloColonneVisibili || m_opzioni.selezioneColonne)
+        return ColonneSenza(view, true, true, 0, count - 1);
+    return view;
+}
+
+bool ConvToTxt::ScriviTabella(QTextStream &out, KDTabDati *table, int viewId)
+{
+    if (!table)
+        return false;
+    const StruVista columns = Colonne(*table, viewId);
+    // The block's columns were cut out above: every position of the list is written.
+    if (!m_opzioni.soloSelezione) {
+        m_opzioni.primaRiga = 0;
+        m_opzioni.ultimaRiga = table->GetRowCount() - 1;
+    }
+    m_opzioni.primaColonna = 0;
+    m_opzioni.ultimaColonna = columns.GetCount() - 1;
+
+    // The records of the text: the header, then one per row, field n the value of column
+    // position n in the text form of the format. Every line has as many fields as the widest
+    // record, and a field holding the separator or a double quote is quoted, as
+    // ListaContCampo::ToText writes them (through the same ContCampo::ToDelimitedText). A
+    // large table is walked twice instead of being held as one container per row: once for
+    // the widest record, once for the lines.
+    const int n = columns.GetCount();
+    const ListaRighe &rows = table->GetRighe();
+    const int first = qMax(m_opzioni.primaRiga, 0);
+    int last = first - 1;
+    while (last + 1 <= m_opzioni.ultimaRiga && rows.IsValidIndex(last + 1))
+        ++last;
+
+    int highest = 0;
+    for (int i = 0; i < n; ++i)
+        highest = qMax(highest, columns.At(i).Number);
+    QVector<int> positionOf(highest + 1, -1);
+    for (int i = n - 1; i >= 0; --i) {
+        if (columns.At(i).Number >= 0)
+            positionOf[columns.At(i).Number] = i;
+    }
+    QVector<const QString *> stored(n);
+    const auto readRow = [&](const TipoRiga &row) {
+        stored.fill(nullptr);
+        for (const ContCampoVoce &field : row.CampiValori()) {
+            if (field.colonna >= 0 && field.colonna <= highest && !field.valore.isEmpty()) {
+                const int position = positionOf.at(field.colonna);
+                if (position >= 0)
+                    stored[position] = &field.valore;
+            }
+        }
+        // A column listed twice shows the same value twice.
+        for (int i = 0; i < n; ++i) {
+            const int number = columns.At(i).Number;
+            if (!stored.at(i) && number >= 0 && positionOf.at(number) != i)
+                stored[i] = stored.at(positionOf.at(number));
+        }
+    };
+    const auto convert = [&](int i) {
+        const TipoDatoCampo &type = columns.At(i).DatoCampo;
+        return m_formato == 1 ? type.ToXmlValue(*stored.at(i)) : type.EditText(*stored.at(i));
+    };
+
+    int width = 0;
+    if (m_opzioni.conTitoliColonne) {
+        for (int i = 0; i < n; ++i) {
+            if (!columns.At(i).XmlName.isEmpty())
+                width = i + 1;
+        }
+    }
+    for (int index = first; index <= last; ++index) {
+        readRow(rows.At(index));
+        for (int i = n - 1; i >= width; --i) {
+            if (stored.at(i) && !convert(i).isEmpty()) {
+                width = i + 1;
+                break;
+            }
+        }
     }
 
-    ListaContCampo lines;
-    if (params.titoliColonne) {
-        ContCampo header;
-        for (int i = firstColumn; i <= lastColumn; ++i)
-            header.SetString(i - firstColumn + 1, all.At(i).XmlName);
-        lines.Append(header);
-    }
-    for (int row = firstRow; row <= lastRow; ++row) {
-        ContCampo line;
-        for (int i = firstColumn; i <= lastColumn; ++i) {
-            const TipoDefCampo &column = all.At(i);
-            QString stored;
-            table.GetCampo(row, column.Number, stored);
-            line.SetString(i - firstColumn + 1, formato == 1
-                                                    ? column.DatoCampo.ToXmlValue(stored)
-                                                    : column.DatoCampo.EditText(stored));
-        }
-        lines.Append(line);
-    }
+    const QChar separator = DefStrutDatiExport::SeparatoreDaFormato(m_formato);
+    QString lineText;
     QString text;
-    lines.ToText(text, DefStrutDatiExport::SeparatoreDaFormato(formato), true);
-    if (!params.esportaComeDati)
-        out << table.GetXmlName() << "\r\n";
-    out << text;
+    const auto addLine = [&](const ContCampo &line) {
+        line.ToDelimitedText(lineText, separator, true, width);
+        text += lineText;
+        text += QLatin1String("\r\n");
+    };
+    if (m_opzioni.conTitoliColonne) {
+        ContCampo header;
+        for (int i = 0; i < n; ++i)
+            header.SetString(i + 1, columns.At(i).XmlName);
+        addLine(header);
+    }
+    for (int index = first; index <= last; ++index) {
+        readRow(rows.At(index));
+        ContCampo line;
+        line.Reserve(n);
+        for (int i = 0; i < n; ++i) {
+            if (stored.at(i))
+                line.SetString(i + 1, convert(i));
+        }
+        addLine(line);
+        if (index == first + 100 && last - index > 100)
+            text.reserve(int(qMin<qint64>(qint64(text.size()) / 101 * (last - first + 2) * 11 / 10,
+                                          std::numeric_limits<int>::max() / 4)));
+    }
+    if (!m_opzioni.esportaComeDati)
+        out << table->GetXmlName() << '\n';
+    out << text << '\n';
+    return true;
 }

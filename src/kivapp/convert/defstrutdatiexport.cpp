@@ -107,6 +107,29 @@ int DefStrutDatiExport::TipoFileDaFormato(int formato)
     }
 }
 
+namespace {
+
+bool IsLineEnd(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// Whether the text's last line, closed by its line end, holds no character. CR LF and LF CR
+// are one line end each, as the rows are read.
+bool EndsWithEmptyLine(const QString &text)
+{
+    const int end = text.size();
+    if (end == 0 || !IsLineEnd(text.at(end - 1)))
+        return false;
+    int cut = 1;
+    if (end >= 2 && IsLineEnd(text.at(end - 2)) && text.at(end - 2) != text.at(end - 1))
+        cut = 2;
+    const int before = end - cut;
+    return before == 0 || IsLineEnd(text.at(before - 1));
+}
+
+} // namespace
+
 bool DefStrutDatiExport::LeggiRighe(const DefStrutDatiExport &options, ListaContCampo &rows)
 {
     rows.Clear();
@@ -128,6 +151,11 @@ bool DefStrutDatiExport::LeggiRighe(const DefStrutDatiExport &options, ListaCont
             return false;
     }
     rows.FromText(text, options.separatore, true);
+    // The text export closes its lines with one more line feed: a last line without a single
+    // character is no row (a line of separators alone still is one).
+    const int last = rows.GetCount() - 1;
+    if (last >= 0 && rows.At(last).count() == 0 && EndsWithEmptyLine(text))
+        rows.RemoveAt(last);
     return true;
 }
 

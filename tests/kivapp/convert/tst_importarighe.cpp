@@ -267,7 +267,8 @@ void TestImportaRighe::exportReadsBack()
         QVERIFY(out.open(QIODevice::WriteOnly));
         QTextStream stream(&out);
         stream.setCodec("UTF-8");
-        ConvToTxt(*source.mov, ConvToTxt_Parametri(), formato, stream);
+        ConvToTxt writer(ConvertTo_Parametri(6), formato);
+        QVERIFY(writer.ScriviTabella(stream, source.mov, 0));
     }
     // A fresh record writes UTF-8: the accented letter is its two bytes.
     QFile written(file);
@@ -275,7 +276,8 @@ void TestImportaRighe::exportReadsBack()
     const QByteArray bytes = written.readAll();
     QVERIFY(bytes.contains("caf\xC3\xA9"));
     QVERIFY(bytes.startsWith("Doc"));
-    QVERIFY(bytes.endsWith("\r\n"));
+    // CR LF after every line, then one LF.
+    QVERIFY(bytes.endsWith("\r\n\n"));
 
     KivTestDocument target;
     QVERIFY(target.created);

@@ -1,0 +1,220 @@
+#include "archiviato.h"
+
+#include "appmsg.h"
+#include "apptext.h"
+#include "convtoxml.h"
+#include "ipreferiti.h"
+#include "kdtabdati.h"
+#include "kivaction.h"
+#include "kivcartella.h"
+#include "kivdataunit.h"
+#include "tipofile.h"
+#include "waittool.h"
+#include "waittooloperation.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+#include <QTextStream>
+
+namespace {
+
+const QString NomePreferitoDefault = QStringLiteral("__default__");
+
+} // namespace
+
+ArchiviaTo::ArchiviaTo(KivCartella *document, int formato) : m_documento(document)
+{
+    switch (formato) {
+    case 2:
+        m_idPreferito = QStringLiteral("ArchiviaXml");
+        m_estensione = QStringLiteral("xml");
+        m_parolaFormato = QStringLiteral("xml");
+        break;
+    case 3:
+        m_idPreferito = QStringLiteral("ArchiviaExcel");
+        m_estensione = QStringLiteral("excel.xls");
+        m_parolaFormato = QStringLiteral("excel");
+        break;
+    case 5:
+        m_idPreferito = QStringLiteral("ArchiviaPdf");
+        m_estensione = QStringLiteral("pdf");
+        m_parolaFormato = QStringLiteral("pdf");
+        break;
+    default:
+        m_idPreferito = QStringLiteral("ArchiviaHtml");
+        m_estensione = QStringLiteral("html");
+        m_parolaFormato = QStringLiteral("html");
+        break;
+    }
+}
+
+ArchiviaTo::~ArchiviaTo() = default;
+
+bool ArchiviaTo::FormatoDisponibile(int formato)
+{
+    return formato == 2;
+}
+
+bool ArchiviaTo::DaEsportare(const KDTabDati *table) const
+{
+    if (!table)
+        return false;
+    if (table->IsPersistentRows() && table->GetId() != KivDataUnit::ID_SYSTEMTABLE)
+        return true;
+    return table == m_tabellaInfo && IncludiStat() != 0;
+}
+
+int ArchiviaTo::IncludiStat() const
+{
+    return m_opzioni && m_opzioni->includiStat ? 1 : 0;
+}
+
+void ArchiviaTo::ImpostaNomeFileDefault()
+{
+    if (!m_opzioni || !m_documento)
+        return;
+    QString name = QFileInfo(m_documento->GetTitle(true)).completeBaseName();
+    if (!m_suffisso.isEmpty())
+        name += QLatin1Char('.') + m_suffisso;
+    m_opzioni->csFileName = name + QLatin1Char('.') + m_estensione;
+    m_opzioni->csIntestazione1 = m_documento->GetDatiBase().intestazione1;
+    m_opzioni->csIntestazione2 = m_documento->GetDatiBase().intestazione2;
+}
+
+QString ArchiviaTo::GetNomeFile(const KivCartella *document) const
+{
+    if (!m_opzioni)
+        return QString();
+    // No name stays no name: the folder alone is no file to write.
+    if (!document || m_opzioni->csFileName.isEmpty())
+        return m_opzioni->csFileName;
+    return document->AggiungiPathCartella(m_opzioni->csFileName);
+}
+
+bool ArchiviaTo::CaricaPreferito()
+{
+    if (!m_opzioni)
+        return false;
+    ImpostaNomeFileDefault();
+    const IPreferiti store(m_documento, m_idPreferito,
+                           AppText(AppText::ARCHIVIA).GetText() + m_parolaFormato);
+    (void)store.GetParametriPreferito(NomePreferitoDefault, *m_opzioni);
+    return true;
+}
+
+bool ArchiviaTo::SalvaPreferito(bool salva)
+{
+    if (!m_opzioni)
+        return false;
+    IPreferiti store(m_documento, m_idPreferito,
+                     AppText(AppText::ARCHIVIA).GetText() + m_parolaFormato);
+    (void)store.SalvaPreferito(NomePreferitoDefault, *m_opzioni);
+    (void)store.Salva(salva);
+    return true;
+}
+
+std::unique_ptr<ConvertTabellaTo> ArchiviaTo::CreaConvertitore() const
+{
+    if (m_opzioni->tipoFormato == 2)
+        return std::make_unique<ConvToXml>(*m_opzioni);
+    return nullptr;
+}
+
+bool ArchiviaTo::Esegui(QIODevice &device)
+{
+    m_annullato = false;
+    WaitToolOperation progress(AppMsg(AppMsg::ESPORTADATI).GetText(), 2);
+    if (!m_opzioni)
+        return false;
+    m_convertitore = CreaConvertitore();
+    if (!m_convertitore)
+        return false;
+    if (m_opzioni->ricalcolaTutto && m_documento) {
+        if (KivAction *action = m_documento->GetAction())
+            action->RecheckAll();
+    }
+    WaitTool *tool = WaitTool::Instance();
+    if (tool)
+        tool->Step();
+    const bool written = EseguiExport(device);
+    // A cancel ends the rows early; what was written so far is no export.
+    if (tool && tool->IsCanceled()) {
+        m_annullato = true;
+        return false;
+    }
+    return written;
+}
+
+bool ArchiviaTo::ConvertiTabella(KDTabDati *table)
+{
+    QString text;
+    QTextStream out(&text);
+    if (!m_convertitore->ScriviTabella(out, table, 0))
+        return false;
+    out.flush();
+    m_convertitore->AggiungiTesto(text);
+    return true;
+}
+
+ArchiviaToNormale::ArchiviaToNormale(KivCartella *document, int formato)
+    : ArchiviaTo(document, formato)
+{
+    m_opzioni = std::make_unique<ConvertTo_Parametri>(formato);
+}
+
+ArchiviaToNormale::~ArchiviaToNormale() = default;
+
+bool ArchiviaToNormale::EseguiExport(QIODevice &device)
+{
+    if (!m_documento || !m_convertitore)
+        return false;
+    if (m_opzioni->includiStat)
+        m_tabellaInfo = m_documento->BuildFileInfoTable();
+    // Every unit the program builds is a table; anything else is skipped, not an end.
+    for (KivDataUnit *unit = m_documento->NextDataUnit(nullptr); unit;
+         unit = m_documento->NextDataUnit(unit)) {
+        if (!unit->IsTabDati())
+            continue;
+        KDTabDati *table = static_cast<KDTabDati *>(unit);
+        if (DaEsportare(table) && !ConvertiTabella(table))
+            return false;
+    }
+    return m_convertitore->ScriviFile(device, m_documento);
+}
+
+ArchiviaToSingolaTabella::ArchiviaToSingolaTabella(KDTabDati *table, int formato)
+    : ArchiviaTo(table ? table->GetDocument() : nullptr, formato), m_tabella(table)
+{
+    m_opzioni = std::make_unique<ConvertTo_Parametri>(formato);
+    if (!table)
+        return;
+    m_idPreferito += QLatin1String("Tab") + table->GetXmlName();
+    m_suffisso = TipoFile::NomeFileValido(table->GetDisplayName());
+    switch (formato) {
+    case 2:
+        m_suffisso = table->GetXmlName();
+        break;
+    case 3:
+        m_opzioni->creaNomiCelle = true;
+        break;
+    case 5:
+        m_opzioni->conCopertina = false;
+        m_opzioni->conIndice = false;
+        m_opzioni->opzioneReportPdf = false;
+        m_opzioni->senzaSezioni = true;
+        break;
+    default:
+        break;
+    }
+}
+
+ArchiviaToSingolaTabella::~ArchiviaToSingolaTabella() = default;
+
+bool ArchiviaToSingolaTabella::EseguiExport(QIODevice &device)
+{
+    if (!m_tabella || !m_convertitore)
+        return false;
+    if (!ConvertiTabella(m_tabella))
+        return false;
+    return m_convertitore->ScriviFile(device, m_documento);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "convertto_parametri.h"
+
+#include <QString>
+#include <QStringList>
+
+class KDTabDati;
+class KivCartella;
+class QDomNode;
+class QIODevice;
+class QTextStream;
+class StruVista;
+
+// The base of every table converter. A driver creates one converter for one export, hands it
+// the tables one at a time (ScriviTabella into a text of its own, then AggiungiTesto with that
+// text) and at the end has it write the whole document to an open device (ScriviFile): head,
+// the tables' texts in order, tail, as UTF-8 without byte-order mark. The converter works on
+// its own copy of the options; the caller's record is never touched. Failure is a false
+// result, never a message: the driver reports. GUI thread only; one driver at a time.
+class ConvertTabellaTo
+{
+public:
+    explicit ConvertTabellaTo(const ConvertTo_Parametri &options);
+    virtual ~ConvertTabellaTo();
+    ConvertTabellaTo(const ConvertTabellaTo &) = delete;
+    ConvertTabellaTo &operator=(const ConvertTabellaTo &) = delete;
+
+    // Before a group of tables of the whole-accounting archive; false gives the group up.
+    virtual bool Prepara(QTextStream &out, KDTabDati *table);
+    virtual bool InizioDocumento(QTextStream &out, KivCartella *document);
+    virtual bool FineDocumento(QTextStream &out);
+    // A report of the archive, with the style sheet it is laid out with.
+    virtual bool ScriviReport(const QDomNode &report, const QString &styleSheet);
+    // One table, seen through its view (0 the current one).
+    virtual bool ScriviTabella(QTextStream &out, KDTabDati *table, int viewId);
+    // The device must be open for writing; it is neither opened nor closed here. False when
+    // the head or the tail could not be written, or the device refused the bytes.
+    virtual bool ScriviFile(QIODevice &device, KivCartella *document);
+    virtual bool InizioSezione(const QString &title);
+    virtual bool FineSezione();
+    [[nodiscard]] virtual QString TestoErrore() const;
+
+    void AggiungiTesto(const QString &text);
+
+    [[nodiscard]] const ConvertTo_Parametri &Opzioni() const { return m_opzioni; }
+    // The archive changes single options between tables.
+    [[nodiscard]] ConvertTo_Parametri &Opzioni() { return m_opzioni; }
+
+    // The small XML helpers of the XML-family writers. A line ends with one line feed.
+    // Nothing for an empty tag, or for an empty text without sempre; an empty text with
+    // sempre gives "<tag/>".
+    static void ScriviElemento(QTextStream &out, const QString &tag, const QString &text,
+                               bool sempre);
+    // 0 is written only with scriviZero.
+    static void ScriviElementoInt(QTextStream &out, const QString &tag, int value,
+                                  bool scriviZero);
+    static void ApriElemento(QTextStream &out, const QString &tag);
+    static void ElementoVuoto(QTextStream &out, const QString &tag);
+    static void ChiudiElemento(QTextStream &out, const QString &tag);
+    // The quoted reference written after href=: forward slashes, "file:///" before a path
+    // with a drive (a ":" without "://"), in double quotes.
+    [[nodiscard]] static QString RiferimentoFoglioStile(const QString &path);
+    // The text escaped for element content and attribute values alike. Characters XML 1.0
+    // cannot carry (controls other than TAB, LF and CR, U+FFFE, U+FFFF, halves of surrogate
+    // pairs standing alone) become U+FFFD, so the output always parses.
+    [[nodiscard]] static QString TestoXml(const QString &text);
+
+protected:
+    // The rows a converter writes, into its own copy of the options: without a selection
+    // every row; with one, the range the caller stored.
+    void ImpostaRighe(const KDTabDati &table);
+
+    QStringList m_testi;
+    ConvertTo_Parametri m_opzioni;
+};

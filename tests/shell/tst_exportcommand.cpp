@@ -1,0 +1,228 @@
+// The external command "export" run by a second program process: a whole exchange-rate history
+// and one table of a double-entry book in the XML form, which xmllint accepts; a table export
+// without a file name and one into a folder nobody may write fail with a non-zero exit code and
+// leave what was there; "export_use_param" brings in the options used last.
+#include "pr2app.h"
+
+#include "appglobals.h"
+#include "archiviato.h"
+#include "contdoppia.h"
+#include "filecartella.h"
+#include "idapplicazione.h"
+#include "impostazionibase.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "kivtest.h"
+#include "parametrinuovofile.h"
+#include "shelltestdocument.h"
+#include "storicocambi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+int RunKivano(const QStringList &arguments)
+{
+    QProcess program;
+    program.start(QStringLiteral(KIVANO_EXE), arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return -1;
+    }
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+QByteArray Bytes(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An exchange-rate history with two rates, saved; with stored export options when asked.
+bool WriteRates(const QString &path, bool storeDataOnly)
+{
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *document =
+        manager->CreaKivCartella(ParametriNuovoFile(IdApplicazione(100, 200, 100)), false);
+    if (!document)
+        return false;
+    KDTabDati *rates = document->GetTabDati(document->GetMainTableId());
+    bool ok = rates != nullptr;
+    if (ok) {
+        QString currency = QStringLiteral("EUR");
+        QString rate = QStringLiteral("1.5");
+        ok = rates->SetCampo(0, StoricoCambi::Currency, currency) &&
+             rates->SetCampo(0, StoricoCambi::Rate, rate);
+    }
+    if (ok && storeDataOnly) {
+        ArchiviaToNormale driver(document, 2);
+        driver.CaricaPreferito();
+        driver.Opzioni()->esportaComeDati = true;
+        ok = driver.SalvaPreferito(false);
+    }
+    ok = ok && FileCartella::SaveAs(*document, path, false, false);
+    manager->Release(document, false);
+    return ok;
+}
+
+bool XmllintAccepts(const QString &path)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return false;
+    return QProcess::execute(xmllint, {QStringLiteral("--noout"), path}) == 0;
+}
+
+} // namespace
+
+class TestExportCommand : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        KIV_TEST_INIT();
+        QVERIFY(m_dir.isValid());
+        m_application = std::make_unique<Pr2App>();
+        ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+        QVERIFY(settings);
+        settings->SetStoreFile(m_dir.filePath(QStringLiteral("settings.ini")));
+        settings->SetDefaults();
+        RegisterContDoppia();
+        RegisterStoricoCambi();
+    }
+    void cleanupTestCase() { m_application.reset(); }
+
+    void wholeRateHistory()
+    {
+        const QString book = m_dir.filePath(QStringLiteral("rates.ac2"));
+        QVERIFY(WriteRates(book, false));
+        QCOMPARE(RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                            QStringLiteral("-cmd_p2=xml"), QStringLiteral("-cmd_p1=rates.xml"),
+                            QStringLiteral("-cmd_exit=1")}),
+                 0);
+        const QString out = m_dir.filePath(QStringLiteral("rates.xml"));
+        QVERIFY2(XmllintAccepts(out), "xmllint --noout accepts the export");
+        const QByteArray xml = Bytes(out);
+        QVERIFY(xml.contains("<Table ID=\"ExchangeRates\">"));
+        QVERIFY(xml.contains("<EUR>") || xml.contains(">EUR<"));
+        // The file information goes along (includiStat is on by default).
+        QVERIFY(xml.contains("<IdXml>ProgramVersion</IdXml>") || xml.contains(">ProgramVersion<"));
+        QVERIFY(xml.contains("<DocumentProperties>"));
+        QCOMPARE(xml.count("<Table ID="), 2);
+    }
+
+    // The stored options come in only with "export_use_param".
+    void lastOptionsOnlyWhenAsked()
+    {
+        const QString book = m_dir.filePath(QStringLiteral("stored.ac2"));
+        QVERIFY(WriteRates(book, true));
+        const QString out = m_dir.filePath(QStringLiteral("stored.xml"));
+        const QStringList command{QStringLiteral("-cmd=export"),
+                                  QLatin1String("-cmd_file=") + book,
+                                  QStringLiteral("-cmd_p2=xml"), QLatin1String("-cmd_p1=") + out,
+                                  QStringLiteral("-cmd_exit=1")};
+        QCOMPARE(RunKivano(command), 0);
+        QVERIFY(Bytes(out).contains("<DocumentProperties>"));
+        QCOMPARE(RunKivano(command + QStringList{QStringLiteral("-export_use_param=1")}), 0);
+        QVERIFY(Bytes(out).startsWith("<?xml version=\"1.0\"?>\n<AC2 version=\"1.0\">\n<Table"));
+    }
+
+    void oneTableOfABook()
+    {
+        const QString book = m_dir.filePath(QStringLiteral("books.ac2"));
+        QVERIFY(shelltest::WriteDoubleEntryFile(book));
+        const QString out = m_dir.filePath(QStringLiteral("transactions.xml"));
+        QCOMPARE(RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                            QStringLiteral("-cmd_table=Transactions"),
+                            QStringLiteral("-cmd_p2=xml"), QLatin1String("-cmd_p1=") + out,
+                            QStringLiteral("-cmd_exit=1")}),
+                 0);
+        QVERIFY(XmllintAccepts(out));
+        const QByteArray xml = Bytes(out);
+        QCOMPARE(xml.count("<Table ID="), 1);
+        QVERIFY(xml.contains("<Table ID=\"Transactions\">"));
+
+        // Formats without a writer and unknown names: no file, a non-zero exit code.
+        for (const char *format : {"html", "Excel", "pdf2", ""}) {
+            const QString none = m_dir.filePath(QStringLiteral("none.out"));
+            QVERIFY(RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                               QStringLiteral("-cmd_table=Transactions"),
+                               QLatin1String("-cmd_p2=") + QLatin1String(format),
+                               QLatin1String("-cmd_p1=") + none, QStringLiteral("-cmd_exit=1")}) !=
+                    0);
+            QVERIFY(!QFile::exists(none));
+        }
+    }
+
+    // Without a file name: the saving error is logged and the exit code is not 0.
+    void tableWithoutFileName()
+    {
+        const QString book = m_dir.filePath(QStringLiteral("nameless.ac2"));
+        QVERIFY(shelltest::WriteDoubleEntryFile(book));
+        const QString log = m_dir.filePath(QStringLiteral("nameless.log"));
+        const int code = RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                                    QStringLiteral("-cmd_table=Transactions"),
+                                    QStringLiteral("-cmd_p2=xml"), QLatin1String("-log_file=") + log,
+                                    QStringLiteral("-cmd_exit=1")});
+        QVERIFY(code != 0);
+        QVERIFY2(Bytes(log).contains("saving to disk not possible"), Bytes(log).constData());
+    }
+
+    // Into a folder nobody may write: the earlier file stays byte for byte. Where this user
+    // can write there all the same (root), there is nothing to test.
+    void readOnlyFolderKeepsTheFile()
+    {
+        const QString book = m_dir.filePath(QStringLiteral("ro.ac2"));
+        QVERIFY(shelltest::WriteDoubleEntryFile(book));
+        const QString folder = m_dir.filePath(QStringLiteral("read-only"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString out = folder + QLatin1String("/old.xml");
+        {
+            QFile old(out);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier export");
+        }
+        const QFile::Permissions before = QFile::permissions(folder);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(folder + QLatin1String("/probe"));
+        bool writable = probe.open(QIODevice::WriteOnly);
+        if (writable)
+            probe.remove();
+        bool immutable = false;
+        if (writable) {
+            immutable = QProcess::execute(QStringLiteral("chattr"),
+                                          {QStringLiteral("+i"), folder}) == 0;
+            writable = probe.open(QIODevice::WriteOnly);
+            if (writable)
+                probe.remove();
+        }
+        int code = 0;
+        if (!writable)
+            code = RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                              QStringLiteral("-cmd_table=Transactions"),
+                              QStringLiteral("-cmd_p2=xml"), QLatin1String("-cmd_p1=") + out,
+                              QStringLiteral("-cmd_exit=1")});
+        if (immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+        QFile::setPermissions(folder, before);
+        if (writable)
+            QSKIP("the folder cannot be made unwritable for this user");
+        QVERIFY(code != 0);
+        QCOMPARE(Bytes(out), QByteArray("an earlier export"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Pr2App> m_application;
+};
+
+QTEST_MAIN(TestExportCommand)
+#include "tst_exportcommand.moc"

@@ -60,11 +60,51 @@ QString ScriptDataConvertionFunctions::toInternalTimeFormat(const QString &strin
     return CTime::ToIsoTime(time);
 }
 
+namespace {
+
+// Very small and very large numbers are written with an exponent ("1E-7", "1E+21"), which no
+// amount column reads: the digits are written out in full.
+QString PlainNotation(const QString &text)
+{
+    const int e = text.indexOf(QLatin1Char('E'));
+    if (e < 0)
+        return text;
+    bool ok = false;
+    const int exponent = text.midRef(e + 1).toInt(&ok);
+    if (!ok)
+        return text;
+    QString mantissa = text.left(e);
+    const bool negative = mantissa.startsWith(QLatin1Char('-'));
+    if (negative)
+        mantissa.remove(0, 1);
+    const int point = mantissa.indexOf(QLatin1Char('.'));
+    const int integerDigits = point < 0 ? mantissa.size() : point;
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('.'));
+    const int position = integerDigits + exponent; // digits before the decimal point
+    QString plain;
+    if (position <= 0)
+        plain = QLatin1String("0.") + QString(-position, QLatin1Char('0')) + digits;
+    else if (position >= digits.size())
+        plain = digits + QString(position - digits.size(), QLatin1Char('0'));
+    else
+        plain = digits.left(position) + QLatin1Char('.') + digits.mid(position);
+    if (plain.contains(QLatin1Char('.'))) {
+        while (plain.endsWith(QLatin1Char('0')))
+            plain.chop(1);
+        if (plain.endsWith(QLatin1Char('.')))
+            plain.chop(1);
+    }
+    return negative ? QLatin1Char('-') + plain : plain;
+}
+
+} // namespace
+
 QString ScriptDataConvertionFunctions::toInternalNumberFormat(const QScriptValue &value,
                                                               const QString &decimalSeparator)
 {
     if (value.isNumber())
-        return CDecimal(value.toString()).ToQString(false);
+        return PlainNotation(CDecimal(value.toString()).ToQString(false));
     if (!value.isString())
         return QString();
     CStringW text(value.toString());

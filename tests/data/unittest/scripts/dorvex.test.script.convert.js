@@ -28,6 +28,11 @@ function checks() {
     results.push(differs("toInternalNumberFormat('1\\'200.45')", c.toInternalNumberFormat("1'200.45"), "1200.45"));
     results.push(differs("toInternalNumberFormat('1.200,45', ',')", c.toInternalNumberFormat("1.200,45", ","), "1200.45"));
     results.push(differs("toInternalNumberFormat(0)", c.toInternalNumberFormat(0), ""));
+    // Numbers the script engine writes in exponent form come out in plain notation.
+    results.push(differs("toInternalNumberFormat(0.0000001)", c.toInternalNumberFormat(0.0000001), "0.0000001"));
+    results.push(differs("toInternalNumberFormat(-2.5e-7)", c.toInternalNumberFormat(-2.5e-7), "-0.00000025"));
+    results.push(differs("toInternalNumberFormat(1e21)", c.toInternalNumberFormat(1e21), "1000000000000000000000"));
+    results.push(differs("toInternalNumberFormat(1234.5)", c.toInternalNumberFormat(1234.5), "1234.5"));
     results.push(differs("toLocaleNumberFormat(-1234.5)", c.toLocaleNumberFormat(-1234.5), "-1'234.50"));
     results.push(differs("toLocaleNumberFormat('0')", c.toLocaleNumberFormat("0"), "0.00"));
     results.push(differs("toLocaleNumberFormat('0', 2, false)", c.toLocaleNumberFormat("0", 2, false), ""));

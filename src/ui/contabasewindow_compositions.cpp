@@ -312,6 +312,10 @@ void ContaBaseWindow::ImportaFile()
         std::unique_ptr<IFilter> filter = finder ? finder(*cont, scelta.idFiltro) : nullptr;
         if (!filter)
             return;
+        // A filter that reads a file has nothing to work on without one.
+        if (filter->GetInputDataSource() != IFilter::INPUT_SOURCE_NONE &&
+            richiesta.nomeFile.isEmpty())
+            return;
         FilterContext context(document, QString(), -1, QString());
         // A filter that reads an accounting file gets it as a document, held while it runs.
         KivCartella *input = nullptr;

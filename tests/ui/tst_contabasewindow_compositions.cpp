@@ -241,6 +241,7 @@ private slots:
     void statementFromArchive();
     void failingScriptFilterImportsNothing();
     void scriptFilterResultIsImportedAndRemoved();
+    void scriptFilterWithoutItsFileDoesNotRun();
     void cancelledImportChangesNothing();
 
 private:
@@ -849,6 +850,41 @@ void TestContaBaseWindowCompositions::scriptFilterResultIsImportedAndRemoved()
     QVERIFY(requests.at(0).daFiltro && requests.at(1).daFiltro);
     QCOMPARE(read, QStringLiteral("Date\tDescription\n20260301\tZürich\n").toUtf8());
     QCOMPARE(TemporaryFolderEntries(), temporaryBefore);
+}
+
+void TestContaBaseWindowCompositions::scriptFilterWithoutItsFileDoesNotRun()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    int imports = 0;
+    QString header;
+    ImportHooks hooks(
+        [&](ContBase &, ContaBaseWindow::ImportaFileScelta &choice, QWidget *) {
+            choice.tipo = 51;
+            choice.sottoTipo = 4;
+            choice.nomeFile.clear();
+            return true;
+        },
+        [&](ContBase &, const ContaBaseWindow::ImportaFileRichiesta &) {
+            ++imports;
+            return true;
+        },
+        [&](ContBase &, const QString &) {
+            return std::make_unique<ScriptFilter>(
+                header + QStringLiteral("function exec(inData) {\n"
+                                        "  return 'Date\\tDescription\\n20260301\\tmade up\\n';\n}"),
+                folder.path());
+        });
+    ContaBaseWindow window(book.document);
+    // The filter reads a chosen file (the default) and none was chosen: nothing is made up.
+    window.ImportaFile();
+    QCOMPARE(imports, 0);
+    // A filter that needs no file runs without one.
+    header = QStringLiteral("// @inputdatasource = none\n");
+    window.ImportaFile();
+    QCOMPARE(imports, 1);
 }
 
 void TestContaBaseWindowCompositions::cancelledImportChangesNothing()

@@ -14,6 +14,18 @@
 #include "msgmgr.h"
 #include "reportbilancioopzioni.h"
 #include "stampabilancio.h"
+#include "applocaleinfo.h"
+#include "cssstylesheet.h"
+#include "documentnode.h"
+#include "reportexportertool.h"
+#include "tablenode.h"
+#include "virtualnode.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -80,6 +92,64 @@ TipoRiga RowOf(const StampaBilancio &sheet, const QString &id)
     return TipoRiga();
 }
 
+// The tables of the report, each as its rows: the cells' texts joined by "|" and, after "#",
+// the row's classes.
+QList<QStringList> Tables(const Report::DocumentNode &report, int *pageBreaks = nullptr)
+{
+    QList<QStringList> tables;
+    int breaks = 0;
+    for (Report::BaseNode *child : report.GetChildren()) {
+        if (child->GetClassList().contains(QLatin1String("pagebreakbefore")))
+            ++breaks;
+        auto *table = dynamic_cast<Report::TableNode *>(child);
+        if (!table)
+            continue;
+        QStringList rows;
+        for (Report::BaseNode *row : table->GetBody()->GetChildren()) {
+            QStringList cells;
+            for (Report::BaseNode *cell : row->GetChildren())
+                cells << cell->GetText();
+            rows << cells.join(QLatin1Char('|')) + QLatin1Char('#') + row->GetClassList().join(' ');
+        }
+        tables << rows;
+    }
+    if (pageBreaks)
+        *pageBreaks = breaks;
+    return tables;
+}
+
+struct Printed
+{
+    Report::DocumentNode report;
+    Report::CssStyleSheet sheet;
+};
+
+void Print(BookS &book, ReportBilancioOpzioni &options, Printed &out)
+{
+    StampaBilancio sheet(book.file.Logic(), &options);
+    sheet.Calcola();
+    QVERIFY(sheet.Stampa(&out.report, &out.sheet, {0, 0, 0, 0}));
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+};
+
+Run RunTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
+}
+
 QStringList MessageIds(const QList<MsgBase> &messages)
 {
     QStringList ids;
@@ -98,11 +168,13 @@ private slots:
     void init()
     {
         QVERIFY(CreateAppGlobals());
+        CreateAppLocaleInfo()->Leggi(QLocale(QStringLiteral("de_CH")));
         ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
         RegisterContDoppia();
     }
     void cleanup()
     {
+        DeleteAppLocaleInfo();
         DeleteAppGlobals();
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
     }
@@ -299,6 +371,167 @@ private slots:
         QCOMPARE(sheet.GetTotaleClasse(4).Valore(Accounts::Balance), QStringLiteral("540.00"));
         // Classes 7 and "x" (read as 0) have their own totals; the run goes on.
         QVERIFY(sheet.GetTotaleClasse(7).Valore(b + 3).isEmpty());
+    }
+
+    void printS()
+    {
+        BookS book;
+        ReportBilancioOpzioni options(book.file.document);
+        Printed out;
+        Print(book, options, out);
+        int breaks = 0;
+        const QList<QStringList> tables = Tables(out.report, &breaks);
+        QCOMPARE(breaks, 3);
+        QCOMPARE(tables.size(), 4);
+        QCOMPARE(tables[0], QStringList({"1000|Cash|700.00|70.0%|-.-#account",
+                                         "1020|Bank|300.00|30.0%|-.-#account",
+                                         "TOTAL ASSETS|1'000.00||-.-#group level1"}));
+        QCOMPARE(tables[1], QStringList({"2000|Equity|500.00|50.0%|-.-#account",
+                                         "2100|Loan|300.00|30.0%|-.-#account",
+                                         "Profit|200.00|20.0%|-.-#group profit",
+                                         "TOTAL LIABILITIES|1'000.00||-.-#group level1"}));
+        QCOMPARE(tables[2].last(), QStringLiteral("TOTAL EXPENSES|300.00||-.-#group level1"));
+        QCOMPARE(tables[3], QStringList({"4000|Sales|500.00|100.0%|-.-#account",
+                                         "TOTAL REVENUE|500.00||-.-#group level1",
+                                         "TOTAL EXPENSES|300.00||-.-#group level1",
+                                         "Profit|200.00|40.0%|-.-#group profit"}));
+        // No header texts: the page header is hidden; no date or page number: the footer too.
+        QVERIFY(out.report.GetHeader()->GetChildren().isEmpty());
+        QCOMPARE(out.report.GetFooter()->GetChildren().size(), 3);
+    }
+
+    void printLayouts_data()
+    {
+        QTest::addColumn<bool>("onlyRevenue");
+        QTest::addColumn<bool>("twoPerPage");
+        QTest::addColumn<int>("breaks");
+        QTest::newRow("revenue only") << true << false << 0;
+        QTest::newRow("two classes a page") << false << true << 1;
+    }
+
+    void printLayouts()
+    {
+        QFETCH(bool, onlyRevenue);
+        QFETCH(bool, twoPerPage);
+        QFETCH(int, breaks);
+        BookS book;
+        ReportBilancioOpzioni options(book.file.document);
+        if (onlyRevenue)
+            options.stampaAttivi = options.stampaPassivi = options.stampaCosti = false;
+        options.dueClassiPerPagina = twoPerPage;
+        Printed out;
+        Print(book, options, out);
+        int found = -1;
+        const QList<QStringList> tables = Tables(out.report, &found);
+        QCOMPARE(found, breaks);
+        if (onlyRevenue) {
+            QCOMPARE(tables.size(), 1);
+            QCOMPARE(tables[0].mid(1, 2),
+                     QStringList({"TOTAL REVENUE|500.00||-.-#group level1",
+                                  "TOTAL EXPENSES|300.00||-.-#group level1"}));
+        } else {
+            // With both classes on a page the revenues do not repeat the expenses total.
+            QCOMPARE(tables[3].size(), 3);
+        }
+    }
+
+    void printLossAndIdleAccount_data()
+    {
+        QTest::addColumn<bool>("onLiabilities");
+        QTest::newRow("assets side") << false;
+        QTest::newRow("liabilities side") << true;
+    }
+
+    void printLossAndIdleAccount()
+    {
+        QFETCH(bool, onLiabilities);
+        BookS book;
+        book.Set({Account("1000", "Cash", {{Accounts::BClass, "1"}, {Accounts::Opening, "800.00"}}),
+                  Account("1090", "Idle", {{Accounts::BClass, "1"}}),
+                  Account("2000", "Equity", {{Accounts::BClass, "2"}, {Accounts::Opening, "-800.00"}}),
+                  Account("2100", "Loan", {{Accounts::BClass, "2"}}),
+                  Account("3000", "Rent", {{Accounts::BClass, "3"}})},
+                 {Transaction("20240110", "3000", "2100", "200.00")});
+        ReportBilancioOpzioni options(book.file.document);
+        options.perditaNeiPassivi = onLiabilities;
+        options.conSaldiAZero = true;
+        Printed out;
+        Print(book, options, out);
+        const QList<QStringList> tables = Tables(out.report);
+        QVERIFY(tables[0].contains("1090|Idle|-.-||-.-#account"));
+        if (!onLiabilities) {
+            // Loss 200 of liabilities 1000.
+            QVERIFY(tables[0].contains("Loss|200.00|20.0%|-.-#group profit"));
+            QCOMPARE(tables[0].last(), QStringLiteral("TOTAL ASSETS|1'000.00||-.-#group level1"));
+        } else {
+            // -200 of assets 800.
+            QVERIFY(tables[1].contains("Loss|-200.00|-25.0%|-.-#group profit"));
+            QCOMPARE(tables[0].last(), QStringLiteral("TOTAL ASSETS|800.00||-.-#group level1"));
+        }
+    }
+
+    void printHeaderFooterPeriod()
+    {
+        BookS book;
+        ReportBilancioOpzioni options(book.file.document);
+        options.csIntestazione1 = QStringLiteral("Muster AG");
+        options.conNumeriPagina = true;
+        options.conSaldoPrecedente = true;
+        options.periodo.SetPeriodo(QStringLiteral("20240101"), QStringLiteral("20240630"));
+        Printed out;
+        Print(book, options, out);
+        QCOMPARE(out.report.GetHeader()->GetChildren().size(), 1);
+        QCOMPARE(out.report.GetHeader()->GetChildren().first()->GetText(), QStringLiteral("Muster AG"));
+        const QList<Report::BaseNode *> footer = out.report.GetFooter()->GetChildren();
+        QCOMPARE(footer.size(), 3);
+        QCOMPARE(footer[2]->GetChildren().size(), 3);
+        QCOMPARE(footer[2]->GetChildren()[0]->GetText(), QStringLiteral("-"));
+        QCOMPARE(footer[2]->GetChildren()[1]->GetTag(), QStringLiteral("field"));
+        const QList<QStringList> tables = Tables(out.report);
+        const QString profit = tables[1][2];
+        QVERIFY2(profit.startsWith(QLatin1String("Profit [")), qPrintable(profit));
+        QVERIFY(profit.section('|', 0, 0).endsWith(QLatin1Char(']')));
+    }
+
+    void printToPdf_data()
+    {
+        QTest::addColumn<bool>("twoPerPage");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a page per class") << false << 4;
+        QTest::newRow("two classes a page") << true << 2;
+    }
+
+    void printToPdf()
+    {
+        QFETCH(bool, twoPerPage);
+        QFETCH(int, pages);
+        const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+        if (qpdf.isEmpty() || pdfinfo.isEmpty() || pdftotext.isEmpty() || xmllint.isEmpty())
+            QFAIL("qpdf, poppler-utils and libxml2-utils are needed: scripts/install-deps.sh");
+        BookS book;
+        ReportBilancioOpzioni options(book.file.document);
+        options.dueClassiPerPagina = twoPerPage;
+        Printed out;
+        Print(book, options, out);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("balance.pdf"));
+        Report::ReportExporterTool exporter(&out.report, &out.sheet);
+        QVERIFY2(exporter.ExportPdf(path), qPrintable(exporter.GetLastError()));
+        const Run info = RunTool(pdfinfo, {path});
+        QCOMPARE(info.exitCode, 0);
+        QVERIFY2(info.output.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(pages))),
+                 qPrintable(info.output));
+        QCOMPARE(RunTool(qpdf, {QStringLiteral("--check"), path}).exitCode, 0);
+        const Run text = RunTool(pdftotext, {path, QStringLiteral("-")});
+        QVERIFY(text.output.contains(QLatin1String("TOTAL ASSETS")));
+        QVERIFY(text.output.contains(QLatin1String("1'000.00")));
+        const QString html = dir.filePath(QStringLiteral("balance.html"));
+        QVERIFY2(exporter.ExportHtml(html), qPrintable(exporter.GetLastError()));
+        const Run lint = RunTool(xmllint, {QStringLiteral("--noout"), html});
+        QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
     }
 
     // Seeded books: the class totals equal the sum of the accounts' balances of the document

@@ -371,6 +371,32 @@ private slots:
         }
     }
 
+    // Numbered records as other versions or hands left them: texts in flag fields, huge texts,
+    // a period out of range. Flags read by their number, texts as they are, nothing breaks.
+    void contCampoBadInput()
+    {
+        ContCampo fields;
+        fields.SetString(120, QStringLiteral("abc"));  // stampaAttivi
+        fields.SetString(121, QStringLiteral("2"));    // stampaPassivi
+        fields.SetString(110, QString(1 << 20, QLatin1Char('z')));
+        fields.SetString(1100 + 100, QStringLiteral("2024-13-45"));
+        Bil balance;
+        balance.LeggiDaContCampo(fields, 100);
+        QVERIFY(!balance.stampaAttivi);
+        QVERIFY(balance.stampaPassivi);
+        QCOMPARE(balance.csIntestazione1.size(), 1 << 20);
+        ReportSempliceOpzioni simple;
+        simple.LeggiDaContCampo(fields, 100);
+        QVERIFY(!simple.stampaConti);
+        QVERIFY(simple.stampaCategorie);
+        QCOMPARE(simple.csIntestazione1.size(), 1 << 20);
+        // Both write again what they read.
+        ContCampo again;
+        balance.ScriviInContCampo(again, 100);
+        QCOMPARE(again.Valore(110).size(), 1 << 20);
+        QCOMPARE(again.GetInt(121), 1);
+    }
+
     void balanceCatalogue()
     {
         const char *const texts[] = {"Enhanced balance sheet",

@@ -1,9 +1,10 @@
 // The accounting report and the balance and card queries on a large book (bigledger.h: 1,000
 // accounts, 100,000 transactions), saved, opened again and rechecked so that they run on a
 // loaded document: the double-entry report by quarters with a total column and over the whole
-// period, the row selection alone, and on a journal built once the balance of one account, of
-// a group, and the card of the busiest account. The journal build is timed apart, as every
-// report run builds its own. Prints the median of several runs in milliseconds.
+// period, the row selection alone, and on a journal built once the index by account that the
+// first query makes, then the balance of one account, of a group, and the card of the busiest
+// account. The journal build is timed apart, as every report run builds its own. Prints the
+// median of several runs in milliseconds.
 #include "accountingreportvarianti.h"
 #include "appglobals.h"
 #include "benchutil.h"
@@ -185,7 +186,15 @@ int main(int argc, char *argv[])
 
     JournalTransactions journal(logic);
     const double journalMs = bench::MedianMs(kRuns, [&] { BuildJournal(journal, logic); });
+    // The first query on a journal makes the index by account that the later ones use: a new
+    // query object each run makes it again.
+    const double indexMs = bench::MedianMs(kRuns, [&] {
+        QVector<int> none;
+        QueryConti(&journal).queryAccountBalance(Selector(QStringLiteral("0")), none);
+    });
     const QueryConti query(&journal);
+    // Index made here, outside the timings of the queries.
+    (void)query.GetSaldi(Selector(QStringLiteral("0")));
 
     ContCampo accountSums;
     const double balanceMs =
@@ -210,6 +219,7 @@ int main(int argc, char *argv[])
     std::printf("  CompilaRighe alone (quarters)   %9.1f ms\n",
                 selectionMs.isEmpty() ? -1.0 : bench::Median(selectionMs));
     std::printf("  Journal build alone             %9.1f ms\n", journalMs);
+    std::printf("  Index by account (first query)  %9.1f ms  (once per journal)\n", indexMs);
     std::printf("  GetSaldi \"%s\"               %9.1f ms  (target 10 ms; balance %s)\n",
                 qPrintable(busiest), balanceMs,
                 qPrintable(Balance(accountSums)));

@@ -136,8 +136,8 @@ int main(int argc, char *argv[])
     });
 
     SchedaConto_Parametri params = cont->GetDatiBaseConta().schedaContoTutte;
-    params.listaConti.Clear();
-    params.listaConti.AddEntry(CardAccount, CardAccount, true);
+    params.listaConti.Svuota();
+    params.listaConti.AggiungiVoce(CardAccount);
     cont->DatiBaseConta().schedaContoTutte = params;
     bool shown = true;
     const double cardMs = bench::MedianMs(kRuns, [&] { shown = shown && window->SchedaContoVisualizza(0); });

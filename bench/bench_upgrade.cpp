@@ -168,8 +168,11 @@ int main(int argc, char *argv[])
         cards = 0;
         for (int r = 0; r < accounts.GetCount() && cards < Cards(); ++r) {
             const QString id = accounts.At(r).GetCampo(1011);
-            if (!id.isEmpty() && params.listaConti.AddEntry(id, QString(), true))
+            // The chart's ids are unique: each gives one card.
+            if (!id.isEmpty()) {
+                params.listaConti.AggiungiVoce(id);
                 ++cards;
+            }
         }
         params.includiContiSenzaMovimenti = true;
         QElapsedTimer timer;

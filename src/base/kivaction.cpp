@@ -10,10 +10,12 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivpairmodel.h"
+#include "listarighe.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
 #include "parametrinuovofile.h"
 #include "tipodefcampo.h"
+#include "tiporiga.h"
 #include "tableresetguard.h"
 
 #include <memory>
@@ -82,7 +84,29 @@ void KivAction::NotifyRowsChanged(int tableId, const QVector<int> &rows)
         NotifyRowChanged(tableId, row);
 }
 
-void KivAction::NotifyRowChanged(int /*tableId*/, int /*row*/) {}
+void KivAction::NotifyRowChanged(int tableId, int row)
+{
+    KDTabDati *table = m_document ? m_document->GetTabDati(tableId) : nullptr;
+    TipoRiga values;
+    if (!table || !table->GetRiga(row, values))
+        return;
+    if (NotifyRowChanged(tableId, values))
+        table->SetRiga(row, values);
+}
+
+void KivAction::NotifyRowsChanged(int tableId, ListaRighe &rows)
+{
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        TipoRiga row = rows.At(i);
+        if (NotifyRowChanged(tableId, row))
+            rows.SetRiga(i, row);
+    }
+}
+
+bool KivAction::NotifyRowChanged(int /*tableId*/, TipoRiga & /*row*/)
+{
+    return false;
+}
 
 void KivAction::CopyPreferitiFrom(KivCartella * /*other*/, int /*flag*/) {}
 

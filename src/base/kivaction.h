@@ -12,6 +12,8 @@ class KDTabDati;
 class KivCartella;
 class KivDataUnit;
 class KivPairModel;
+class ListaRighe;
+class TipoRiga;
 class ParametriNuovoFile;
 class RiassuntoIva_Parametri;
 class StruFileInfo;
@@ -83,7 +85,14 @@ public:
     virtual bool ExportWithParams(CmdExecute_param &params);
     // Calls NotifyRowChanged for every row, in list order.
     virtual void NotifyRowsChanged(int tableId, const QVector<int> &rows);
+    // The completion of a row of the table as if it had been entered: the row form on a copy,
+    // stored back through the table when it changed, so that its postings follow it.
     virtual void NotifyRowChanged(int tableId, int row);
+    // The same completion on row objects that are in no table yet (imports), in list order.
+    void NotifyRowsChanged(int tableId, ListaRighe &rows);
+    // Completes one row of the table tableId in place; true when it changed. The base
+    // completes nothing.
+    virtual bool NotifyRowChanged(int tableId, TipoRiga &row);
     virtual void CopyPreferitiFrom(KivCartella *other, int flag);
     // A kind that creates no tables cannot make a new file: false.
     virtual bool CreateDataUnits();

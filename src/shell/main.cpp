@@ -6,6 +6,7 @@
 #include "cassabasewindow.h"
 #include "comserver.h"
 #include "contabasewindow.h"
+#include "dlgimportamov.h"
 #include "comserveroptions.h"
 #include "contcassa.h"
 #include "contdoppia.h"
@@ -90,6 +91,8 @@ int main(int argc, char *argv[])
             ConversioneFileVecchi::Installa();
             // The "import" command and the tables' row import read their texts through it.
             RigheTestoReader::Installa();
+            // The importers ask their options through the dialogs of the widget layer.
+            InstallImportOptionsDialogs();
             // Closing the main window asks every document first; the program ends only when
             // the window really went, through lastWindowClosed below.
             QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include "datiselezionaperiodo.h"
 #include "dlginputboxlista.h"
 #include "listacontcampo.h"
+#include "listaconti.h"
 #include "parametrinuovofile.h"
 #include "riassuntoiva_parametri.h"
 #include "schedaconto_parametri.h"
@@ -135,16 +136,26 @@ bool ContaBaseDialogs::ChooseFromList(const QString &title, const ListaContCampo
     return true;
 }
 
-DlgSchedaConto::DlgSchedaConto(ContBase * /*cont*/, SchedaConto_Parametri &params, QWidget *parent)
+DlgSchedaConto::DlgSchedaConto(ContBase *cont, SchedaConto_Parametri &params, QWidget *parent)
     : DlgBase(parent), m_params(params)
 {
     QFormLayout *form = Frame(this, DialogText("Account cards"));
+    // The list offers the accounts and categories the document holds now; those chosen last
+    // time stay chosen, ids the tables no longer hold are dropped.
+    const ListaConti previous = params.listaConti;
+    ListaConti &list = params.listaConti;
+    list.Svuota();
+    if (cont) {
+        const OpzioniListaConti options;
+        list.CaricaConti(cont->GetTabConti(), options);
+        list.CaricaConti(cont->GetTabCategorie(), options);
+    }
+    list.SelezionaDaLista(previous.GetEntries(), true);
     QStringList ids;
-    const ListaContCampo &entries = params.listaConti.GetEntries();
+    const ListaContCampo &entries = list.GetEntries();
     for (int i = 0; i < entries.GetCount(); ++i) {
-        QString id;
-        entries.At(i).GetString(1, id);
-        ids << id;
+        if (entries.At(i).Valore(ListaConti::KeySelezionato) == QLatin1String("1"))
+            ids << entries.At(i).Valore(ListaConti::KeyId);
     }
     m_ids = new QPlainTextEdit(ids.join(QLatin1Char('\n')), this);
     form->addRow(DialogText("Accounts"), m_ids);
@@ -155,13 +166,26 @@ DlgSchedaConto::DlgSchedaConto(ContBase * /*cont*/, SchedaConto_Parametri &param
 
 void DlgSchedaConto::accept()
 {
-    m_params.listaConti.Clear();
+    ListaContCampo typed;
     const QStringList lines = m_ids->toPlainText().split(QLatin1Char('\n'));
     for (const QString &line : lines) {
-        const QString id = line.trimmed();
-        if (!id.isEmpty())
-            m_params.listaConti.AddEntry(id, id, true);
+        ContCampo entry;
+        entry.SetString(ListaConti::KeyId, line.trimmed());
+        if (!entry.Valore(ListaConti::KeyId).isEmpty())
+            typed.Append(entry);
     }
+    ListaConti &list = m_params.listaConti;
+    list.SelezionaTipo(0, false);
+    list.SelezionaDaLista(typed, true);
+    if (list.GetEntries().FindByValue(ListaConti::KeySelezionato, QStringLiteral("1")) < 0) {
+        (void)kiv::GetUserDialogs().Ask(DialogText("No account selected.\nSelect at least one "
+                                                   "account."),
+                                        kiv::UserDialogs::Ok, kiv::UserDialogs::Ok, QString(),
+                                        kiv::UserDialogs::Information);
+        m_ids->setFocus();
+        return;
+    }
+    list.RimuoviNonSelezionati();
     m_params.includiContiSenzaMovimenti = m_withoutMovements->isChecked();
     DlgBase::accept();
 }

@@ -65,8 +65,9 @@ ContaBaseDialogs *SetContaBaseDialogs(ContaBaseDialogs *dialogs);
 [[nodiscard]] ContaBaseDialogs &GetContaBaseDialogs();
 
 // TODO(issue 67): the account-card options with the account pick list, the period page and
-// the print layout. Here: the ids of the cards, one a line, and whether accounts without
-// transactions are kept.
+// the print layout. Here: the ids of the cards, one a line, chosen from the document's
+// accounts, categories and cost centres (other ids are dropped; none chosen keeps the dialog
+// open with a notice), and whether accounts without transactions are kept.
 class DlgSchedaConto : public DlgBase
 {
     Q_OBJECT

@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class ContBase;
+class IFilter;
 class QAction;
 class QMenu;
 class RiassuntoIva_Parametri;
@@ -108,13 +110,16 @@ public slots:
 public:
     // What the import dialog yields: the import kind (101, 100, 102, 50 text table, 51 script
     // filter, 104, 112, 113, 310, 200, 300), the text table's subtype, the file (relative to
-    // the document's folder) and the filter's id.
+    // the document's folder), the filter's id, whether a text without byte-order mark is
+    // UTF-8 and whether the text comes from the clipboard (under the file's name).
     struct ImportaFileScelta
     {
         int tipo = 0;
         int sottoTipo = 0;
         QString nomeFile;
         QString idFiltro;
+        bool utf8 = true;
+        bool daAppunti = false;
     };
     // One import to run: the file is the one to read (a temporary copy of an archive's
     // statement or of a filter's result, kept while the import runs).
@@ -124,31 +129,27 @@ public:
         int sottoTipo = 0;
         QString nomeFile;
         bool daFiltro = false;
+        bool utf8 = true;
+        bool daAppunti = false;
     };
-    // The script filter's run over the input file (its name, empty when none was chosen, and
-    // its bytes): its text result and its output kind (3 simple transactions), or its error
-    // text. True on success. A filter that reads an accounting file opens it by the name.
-    struct FiltroImportazione
-    {
-        QString idFiltro;
-        QString nomeFile;
-        QByteArray input;
-        QString output;
-        int tipoOutput = 0;
-        QString errore;
-    };
-    // TODO(issue 62): the import dialog. TODO(issues 53, 54): the importers. TODO(issues 50,
-    // 52): the script filters. Until they come the import command stays disabled (it needs
-    // the dialog and the importers); tests install their own. Each returns the one installed
-    // before.
+    // TODO(issue 62): the import dialog. Until it comes the import command stays disabled;
+    // tests install their own. The importer installed at the start is ImportaTransazioni.
+    // TODO(issue 52): the system filter library, which finds the script filter of an id; until
+    // it comes a finder is installed in its place, and without one a filter import does
+    // nothing. Each returns the one installed before.
     using ImportDialog =
         std::function<bool(ContBase &cont, ImportaFileScelta &scelta, QWidget *parent)>;
     using Importer = std::function<bool(ContBase &cont, const ImportaFileRichiesta &richiesta)>;
-    using ScriptFilter = std::function<bool(ContBase &cont, FiltroImportazione &filtro)>;
+    using FilterFinder = std::function<std::unique_ptr<IFilter>(ContBase &cont, const QString &id)>;
     static ImportDialog SetImportDialog(ImportDialog dialog);
     static Importer SetImporter(Importer importer);
-    static ScriptFilter SetScriptFilter(ScriptFilter filter);
+    static FilterFinder SetFilterFinder(FilterFinder finder);
     [[nodiscard]] static bool ImportAvailable();
+    // The transaction imports: a text table (kind 50, subtype 4), a receipt/payment list
+    // (104), the transactions of a double-entry file (100) or of an income & expense file
+    // (102), each with its options dialog. A filter's result is read as UTF-8. False for
+    // every other kind and when nothing was appended.
+    static bool ImportaTransazioni(ContBase &cont, const ImportaFileRichiesta &richiesta);
 
     // The editors of the VAT summary and of the four exports (deleted by the caller); null
     // without an accounting logic.

@@ -153,10 +153,12 @@ bool ContaBaseWindow::SchedaContoSelezioneVisualizza()
         if (!id.isEmpty())
             ids << id;
     }
+    // A cell met twice gives one card.
+    ids.removeDuplicates();
     SchedaConto_Parametri params = cont->GetDatiBaseConta().schedaContoTutte;
-    params.listaConti.Clear();
+    params.listaConti.Svuota();
     for (const QString &id : qAsConst(ids))
-        params.listaConti.AddEntry(id, id, true);
+        params.listaConti.AggiungiVoce(id);
     if (!GetContaBaseDialogs().EditAccountCards(*cont, params, this))
         return false;
     cont->DatiBaseConta().schedaContoTutte = params;
@@ -174,8 +176,8 @@ bool ContaBaseWindow::SchedaContoIdVisualizza(QString id, int row)
     if (!cont)
         return false;
     SchedaConto_Parametri params = cont->GetDatiBaseConta().schedaContoTutte;
-    params.listaConti.Clear();
-    params.listaConti.AddEntry(id, id, true);
+    params.listaConti.Svuota();
+    params.listaConti.AggiungiVoce(id);
     // The card just looked at becomes the current one; not a change of the document.
     cont->DatiBaseConta().schedaContoTutte = params;
     return SchedaContoTabellaVisualizza(params, row) != nullptr;

@@ -11,6 +11,9 @@
 #include "contbase.h"
 #include "documentexporter.h"
 #include "filetypefilter.h"
+#include "ifilter.h"
+#include "kivcartmgr.h"
+#include "importamov.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -36,13 +39,13 @@ ContaBaseWindow::ImportDialog &ImportDialogHook()
 
 ContaBaseWindow::Importer &ImporterHook()
 {
-    static ContaBaseWindow::Importer hook;
+    static ContaBaseWindow::Importer hook = &ContaBaseWindow::ImportaTransazioni;
     return hook;
 }
 
-ContaBaseWindow::ScriptFilter &ScriptFilterHook()
+ContaBaseWindow::FilterFinder &FilterFinderHook()
 {
-    static ContaBaseWindow::ScriptFilter hook;
+    static ContaBaseWindow::FilterFinder hook;
     return hook;
 }
 
@@ -148,11 +151,37 @@ ContaBaseWindow::Importer ContaBaseWindow::SetImporter(Importer importer)
     return previous;
 }
 
-ContaBaseWindow::ScriptFilter ContaBaseWindow::SetScriptFilter(ScriptFilter filter)
+ContaBaseWindow::FilterFinder ContaBaseWindow::SetFilterFinder(FilterFinder finder)
 {
-    ScriptFilter previous = std::move(ScriptFilterHook());
-    ScriptFilterHook() = std::move(filter);
+    FilterFinder previous = std::move(FilterFinderHook());
+    FilterFinderHook() = std::move(finder);
     return previous;
+}
+
+bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichiesta &richiesta)
+{
+    const bool testo = richiesta.tipo == 50 && richiesta.sottoTipo == 4;
+    // TODO(issue 54): the statements (112, 113), the chart, VAT-code and exchange-rate
+    // imports (50 with 2, 3, 5, 6; 200, 300, 310) and the cash-book take-over (101).
+    if (!testo && richiesta.tipo != 104 && richiesta.tipo != 100 && richiesta.tipo != 102)
+        return false;
+    ImportaMov importer(&cont, richiesta.nomeFile, richiesta.daAppunti && !richiesta.daFiltro);
+    // A filter writes its result in UTF-8, whatever the option chosen for the input file.
+    importer.parametri.utf8 = richiesta.daFiltro || richiesta.utf8;
+    if (testo)
+        return importer.ImportaMovimenti(true);
+    switch (richiesta.tipo) {
+    case 104:
+        return importer.ImportaMovimentiSemplici();
+    case 100:
+        return cont.IsContDoppia() && importer.ImportaDaDoppia(true);
+    case 102:
+        if (cont.IsContDoppia())
+            return importer.ConvertiDaEntrateUscite(true);
+        return cont.IsEntrateUscite() && importer.ImportaDaEntrateUscite(true);
+    default:
+        return false;
+    }
 }
 
 bool ContaBaseWindow::ImportAvailable()
@@ -267,6 +296,8 @@ void ContaBaseWindow::ImportaFile()
     ImportaFileRichiesta richiesta;
     richiesta.tipo = scelta.tipo;
     richiesta.sottoTipo = scelta.sottoTipo;
+    richiesta.utf8 = scelta.utf8;
+    richiesta.daAppunti = scelta.daAppunti;
     richiesta.nomeFile =
         scelta.nomeFile.isEmpty() ? QString() : document->AggiungiPathCartella(scelta.nomeFile);
     if (MsgMgr *messages = ToolMgr::GetMsgMgr())
@@ -277,30 +308,45 @@ void ContaBaseWindow::ImportaFile()
     std::unique_ptr<QTemporaryFile> statement;
 
     if (richiesta.tipo == 51) {
-        const ScriptFilter &filter = ScriptFilterHook();
+        const FilterFinder &finder = FilterFinderHook();
+        std::unique_ptr<IFilter> filter = finder ? finder(*cont, scelta.idFiltro) : nullptr;
         if (!filter)
             return;
-        FiltroImportazione run;
-        run.idFiltro = scelta.idFiltro;
-        run.nomeFile = richiesta.nomeFile;
-        if (!richiesta.nomeFile.isEmpty()) {
-            QFile input(richiesta.nomeFile);
-            if (!input.open(QIODevice::ReadOnly))
+        FilterContext context(document, QString(), -1, QString());
+        // A filter that reads an accounting file gets it as a document, held while it runs.
+        KivCartella *input = nullptr;
+        if (filter->GetInputFormat() == IFilter::INPUT_FORMAT_AC2) {
+            if (!richiesta.nomeFile.isEmpty()) {
+                KivCartMgr *manager = ToolMgr::GetCartMgr();
+                input = manager ? manager->Apri(richiesta.nomeFile, QString(), false) : nullptr;
+                if (!input)
+                    return;
+            }
+            context.inDocument = input;
+        } else if (!richiesta.nomeFile.isEmpty()) {
+            QFile file(richiesta.nomeFile);
+            if (!file.open(QIODevice::ReadOnly))
                 return;
-            run.input = input.readAll();
+            const QByteArray bytes = file.readAll();
+            context.inData = filter->Decodifica(&bytes);
         }
-        if (!filter(*cont, run)) {
-            (void)kiv::GetUserDialogs().Ask(run.errore, kiv::UserDialogs::Ok, kiv::UserDialogs::Ok,
-                                            QString(), kiv::UserDialogs::Critical);
+        const bool ran = filter->Esegui(context);
+        if (input)
+            ToolMgr::GetCartMgr()->Release(input, false);
+        if (!ran) {
+            (void)kiv::GetUserDialogs().Ask(filter->GetErrorMsg(), kiv::UserDialogs::Ok,
+                                            kiv::UserDialogs::Ok, QString(),
+                                            kiv::UserDialogs::Critical);
             return;
         }
-        filterResult = CopiaTemporanea(run.output.toUtf8(), QStringLiteral("txt"));
+        filterResult = CopiaTemporanea(context.outData.toUtf8(), QStringLiteral("txt"));
         if (!filterResult)
             return;
         richiesta.nomeFile = filterResult->fileName();
         richiesta.daFiltro = true;
         // Simple transactions, or the text table the dialog chose.
-        richiesta.tipo = run.tipoOutput == 3 ? 104 : 50;
+        richiesta.tipo =
+            filter->GetOutputFormat() == IFilter::OUTPUT_FORMAT_TRANSACTION_SIMPLE ? 104 : 50;
     }
 
     if (richiesta.tipo == 113 && MatchFileTypeFilter(richiesta.nomeFile, 14)) {

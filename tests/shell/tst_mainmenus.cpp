@@ -61,15 +61,6 @@ QStringList Entries(QMenu *menu)
     return entries;
 }
 
-QAction *EntryNamed(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 QStringList BarTitles(QMenuBar *bar)
 {
     QStringList titles;

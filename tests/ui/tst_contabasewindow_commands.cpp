@@ -37,6 +37,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -341,7 +342,7 @@ void TestContaBaseWindowCommands::cardsDialogCancelledShowsNothing()
     int asked = 0;
     m_accounting->cards = [&asked](SchedaConto_Parametri &params) {
         ++asked;
-        params.listaConti.AddEntry(QStringLiteral("3000"), QString(), true);
+        params.listaConti.AggiungiVoce(QStringLiteral("3000"));
         return false;
     };
     QVERIFY(!window.SchedaContoSelezioneVisualizza());
@@ -926,17 +927,70 @@ void TestContaBaseWindowCommands::lockDialogNeedsTheCurrentPassword()
 
 void TestContaBaseWindowCommands::cardDialogTakesOneIdALine()
 {
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    // Cost centres of the second and third level beside the fixture's .P1.
+    KDTabDati *accounts = book.logic->GetTabConti();
+    ListaRighe rows = accounts->GetRighe();
+    rows.AppendRiga(cardtest::Row({{Accounts::Account, ",X"}}), true);
+    rows.AppendRiga(cardtest::Row({{Accounts::Account, ";Z"}}), true);
+    accounts->SetRighe(rows);
+
+    // Chosen last time: 1000, and 9999, which the chart no longer holds.
     SchedaConto_Parametri params;
-    params.listaConti.AddEntry(QStringLiteral("1000"), QString(), true);
-    DlgSchedaConto dialog(nullptr, params);
+    params.listaConti.AggiungiVoce(QStringLiteral("9999"));
+    params.listaConti.AggiungiVoce(QStringLiteral("1000"));
+    DlgSchedaConto dialog(book.logic, params);
     auto *ids = dialog.findChild<QPlainTextEdit *>();
     QVERIFY(ids);
     QCOMPARE(ids->toPlainText(), QStringLiteral("1000"));
-    // Cost centres keep their prefixes, blank lines go.
-    ids->setPlainText(QStringLiteral(" 3000 \n\n.P1\n,X\n;Z"));
+    // Cost centres keep their prefixes; blank lines and ids the chart does not hold go; the
+    // list keeps the chart's order.
+    ids->setPlainText(QStringLiteral(" 3000 \n\n;Z\n9999\n.P1\n,X"));
     dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(CardIds(params), (QStringList{QStringLiteral("3000"), QStringLiteral(".P1"),
                                            QStringLiteral(",X"), QStringLiteral(";Z")}));
+
+    // Nothing the chart holds: a notice, and the dialog stays open until an account is named.
+    SchedaConto_Parametri other;
+    DlgSchedaConto second(book.logic, other);
+    auto *otherIds = second.findChild<QPlainTextEdit *>();
+    QVERIFY(otherIds);
+    QCOMPARE(otherIds->toPlainText(), QString());
+    otherIds->setPlainText(QStringLiteral("9999"));
+    m_dialogs->ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("No account selected."));
+    second.accept();
+    QCOMPARE(second.result(), int(QDialog::Rejected));
+    otherIds->setPlainText(QStringLiteral("2000"));
+    second.accept();
+    QCOMPARE(second.result(), int(QDialog::Accepted));
+    QCOMPARE(CardIds(other), QStringList{QStringLiteral("2000")});
+
+    // A cash book offers its categories after its accounts.
+    ParametriNuovoFile cashKind(IdApplicazione(110, 100, 100));
+    cashKind.decimaliImporti = 2;
+    KivCartella *cash = ToolMgr::GetCartMgr()->CreaKivCartella(cashKind, false);
+    const auto release = qScopeGuard([cash] {
+        if (cash)
+            ToolMgr::GetCartMgr()->Release(cash, false);
+    });
+    auto *cashLogic = cash ? qobject_cast<ContCassa *>(cash->GetAction()) : nullptr;
+    QVERIFY(cashLogic);
+    ListaRighe categories;
+    categories.AppendRiga(cardtest::Row({{Categories::Category, "3000"}}), true);
+    cashLogic->GetTabCategorie()->SetRighe(categories);
+    ListaRighe cashAccounts;
+    cashAccounts.AppendRiga(cardtest::Row({{CashAccounts::Account, "1000"}}), true);
+    cashLogic->GetTabConti()->SetRighe(cashAccounts);
+    SchedaConto_Parametri cashCards;
+    DlgSchedaConto third(cashLogic, cashCards);
+    auto *cashIds = third.findChild<QPlainTextEdit *>();
+    QVERIFY(cashIds);
+    cashIds->setPlainText(QStringLiteral("3000\n1000"));
+    third.accept();
+    QCOMPARE(third.result(), int(QDialog::Accepted));
+    QCOMPARE(CardIds(cashCards), (QStringList{QStringLiteral("1000"), QStringLiteral("3000")}));
 }
 
 QTEST_MAIN(TestContaBaseWindowCommands)

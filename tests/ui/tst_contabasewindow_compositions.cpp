@@ -23,6 +23,7 @@
 #include "msgmgr.h"
 #include "parametridlgxml.h"
 #include "scripteddialogs.h"
+#include "scriptfilter.h"
 #include "tipofile.h"
 #include "userdialogs.h"
 
@@ -135,21 +136,21 @@ struct OptionsDialog
 struct ImportHooks
 {
     ImportHooks(ContaBaseWindow::ImportDialog dialog, ContaBaseWindow::Importer importer,
-                ContaBaseWindow::ScriptFilter filter = {})
+                ContaBaseWindow::FilterFinder finder = {})
     {
         previousDialog = ContaBaseWindow::SetImportDialog(std::move(dialog));
         previousImporter = ContaBaseWindow::SetImporter(std::move(importer));
-        previousFilter = ContaBaseWindow::SetScriptFilter(std::move(filter));
+        previousFinder = ContaBaseWindow::SetFilterFinder(std::move(finder));
     }
     ~ImportHooks()
     {
         ContaBaseWindow::SetImportDialog(std::move(previousDialog));
         ContaBaseWindow::SetImporter(std::move(previousImporter));
-        ContaBaseWindow::SetScriptFilter(std::move(previousFilter));
+        ContaBaseWindow::SetFilterFinder(std::move(previousFinder));
     }
     ContaBaseWindow::ImportDialog previousDialog;
     ContaBaseWindow::Importer previousImporter;
-    ContaBaseWindow::ScriptFilter previousFilter;
+    ContaBaseWindow::FilterFinder previousFinder;
 };
 
 QByteArray ReadAll(const QString &fileName)
@@ -770,7 +771,7 @@ void TestContaBaseWindowCompositions::failingScriptFilterImportsNothing()
     QVERIFY(book.Fill());
     const QStringList temporaryBefore = TemporaryFolderEntries();
     int imports = 0;
-    QByteArray filterInput;
+    QString filterId;
     ImportHooks hooks(
         [&](ContBase &, ContaBaseWindow::ImportaFileScelta &choice, QWidget *) {
             choice.tipo = 51;
@@ -782,16 +783,19 @@ void TestContaBaseWindowCompositions::failingScriptFilterImportsNothing()
             ++imports;
             return true;
         },
-        [&](ContBase &, ContaBaseWindow::FiltroImportazione &run) {
-            filterInput = run.nomeFile == path ? run.input : QByteArray("<other file>");
-            run.output = QStringLiteral("half");
-            run.errore = QStringLiteral("Line 3: unknown column \"Valuta\"");
-            return false;
+        [&](ContBase &, const QString &id) {
+            filterId = id;
+            // The filter fails, naming its input when it is not the chosen file's.
+            return std::make_unique<ScriptFilter>(
+                QStringLiteral("function exec(inData) {\n"
+                               "  if (inData !== 'a;b\\n') return '@Error: input ' + inData;\n"
+                               "  return '@Error: Line 3: unknown column \"Valuta\"';\n}"),
+                folder.path());
         });
     ContaBaseWindow window(book.document);
     m_dialogs->ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("Line 3: unknown column \"Valuta\""));
     window.ImportaFile();
-    QCOMPARE(filterInput, QByteArray("a;b\n"));
+    QCOMPARE(filterId, QStringLiteral("bank.filter"));
     QCOMPARE(m_dialogs->Questions().size(), 1);
     QCOMPARE(m_dialogs->Questions().first().buttons, int(kiv::UserDialogs::Ok));
     QCOMPARE(imports, 0);
@@ -822,10 +826,15 @@ void TestContaBaseWindowCompositions::scriptFilterResultIsImportedAndRemoved()
             read = ReadAll(request.nomeFile);
             return true;
         },
-        [&](ContBase &, ContaBaseWindow::FiltroImportazione &run) {
-            run.output = QStringLiteral("Date\tDescription\n20260301\tZürich\n");
-            run.tipoOutput = outputKind;
-            return true;
+        [&](ContBase &, const QString &) {
+            const QString header = outputKind == 3
+                                       ? QStringLiteral("// @outputformat = transactions.simple\n")
+                                       : QString();
+            return std::make_unique<ScriptFilter>(
+                header + QStringLiteral("function exec(inData) {\n"
+                                        "  return inData === 'raw' ? "
+                                        "'Date\\tDescription\\n20260301\\tZürich\\n' : 'other';\n}"),
+                folder.path());
         });
     ContaBaseWindow window(book.document);
     window.ImportaFile();

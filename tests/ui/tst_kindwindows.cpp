@@ -48,6 +48,7 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace kiv::col;
@@ -753,6 +754,11 @@ void TestKindWindows::cashReportShowsTheTableOfTheParameters()
 
 void TestKindWindows::engineReportOfAReopenedBook()
 {
+    // Amounts are shown and printed in the Swiss German form, whatever the test locale.
+    QVERIFY(GetAppLocaleInfo());
+    const AppLocaleInfo testLocale = *GetAppLocaleInfo();
+    const auto restore = qScopeGuard([testLocale] { *GetAppLocaleInfo() = testLocale; });
+    GetAppLocaleInfo()->Leggi(QLocale(QLocale::German, QLocale::Switzerland));
     QString path = m_dir.filePath(QStringLiteral("engine-report.ac2"));
     {
         Holder written(DoubleKind);
@@ -831,8 +837,13 @@ void TestKindWindows::engineReportOfAReopenedBook()
              qPrintable(info.second));
     const auto text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.second.contains(QStringLiteral("Sales")), qPrintable(text.second));
-    // 1000's balance, grouped as the tests' fixed locale writes amounts.
-    QVERIFY2(text.second.contains(QStringLiteral("1,500.00")), qPrintable(text.second));
+    // Thousands grouped with the apostrophe, a decimal point: 1000's opening 1000.00 and
+    // balance 1000 + 800 - 300 = 1500.00; 2800's opening and balance -1150.00; 4000's balance
+    // -800.00. The first quarter ends on 31.03.23 in the short date form.
+    for (const char *figure : {"1'000.00", "1'500.00", "-1'150.00", "-800.00", "31.03.23"})
+        QVERIFY2(text.second.contains(QString::fromUtf8(figure)),
+                 qPrintable(QString::fromUtf8(figure) + QLatin1Char('\n') + text.second));
+    QVERIFY2(!text.second.contains(QStringLiteral("1,500.00")), qPrintable(text.second));
 
     // A series that cannot be formed (periods of no months) shows nothing and only beeps.
     {

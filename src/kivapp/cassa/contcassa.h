@@ -116,8 +116,10 @@ public:
     bool RowLeaving(int tableId, int row, int column) override;
     // After a change (the add pass); routes by table. Always true.
     bool RowEntered(int tableId, int row, int column) override;
-    // After an import or paste of a transaction row: the VAT code of its category.
-    void NotifyRowChanged(int tableId, int row) override;
+    // After an import or paste of a transaction row: the VAT code of its category, on the
+    // row itself (it may be in no table yet); true when it changed.
+    using ContBase::NotifyRowChanged;
+    bool NotifyRowChanged(int tableId, TipoRiga &row) override;
     // Handlers (after false: before the change; column -1 or -2 a whole row).
     void AccountRowChanged(bool after, KDTabDati *table, int row, int columnId);
     void TransactionRowChanged(bool after, int row, int columnId);

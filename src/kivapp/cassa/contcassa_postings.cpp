@@ -107,17 +107,11 @@ bool ContCassa::RowEntered(int tableId, int row, int column)
     return true;
 }
 
-void ContCassa::NotifyRowChanged(int tableId, int row)
+bool ContCassa::NotifyRowChanged(int tableId, TipoRiga &row)
 {
-    KDTabDati *table = m_tabMovimenti;
-    if (tableId != kiv::tab::Transactions || !table || !m_datiBase.ConIva)
-        return;
-    TipoRiga values;
-    if (!table->GetRiga(row, values))
-        return;
-    // The completed row goes in as a change of the row, so that its postings follow it.
-    if (VatCodeFromCategory(values, -1, false))
-        table->SetRiga(row, values);
+    if (tableId != kiv::tab::Transactions || !m_tabMovimenti || !m_datiBase.ConIva)
+        return false;
+    return VatCodeFromCategory(row, -1, false);
 }
 
 // ---- Accounts and Categories ------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "tipomovcassa.h"
 
+#include "cdecimal.h"
 #include "cstringw.h"
 
 void TipoMovCassa::Reset(int index)

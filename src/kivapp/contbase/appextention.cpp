@@ -204,12 +204,9 @@ bool IsRowWithoutData(const TipoRiga &row)
     return values.GetMaxColonna() < 999;
 }
 
-QString GetMinColumnValue(const KDTabDati *table, int ncd, bool includeEmpty)
+QString GetMinColumnValue(const ListaRighe &rows, int ncd, bool includeEmpty)
 {
-    if (!table)
-        return QString();
     QString minimum = kSentinelMin;
-    const ListaRighe &rows = table->GetRighe();
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &row = rows.At(i);
         const QString value = row.GetCampo(ncd);
@@ -221,12 +218,16 @@ QString GetMinColumnValue(const KDTabDati *table, int ncd, bool includeEmpty)
     return minimum == kSentinelMin ? QString() : minimum;
 }
 
-QString GetMaxColumnValue(const KDTabDati *table, int ncd)
+QString GetMinColumnValue(const KDTabDati *table, int ncd, bool includeEmpty)
 {
     if (!table)
         return QString();
+    return GetMinColumnValue(table->GetRighe(), ncd, includeEmpty);
+}
+
+QString GetMaxColumnValue(const ListaRighe &rows, int ncd)
+{
     QString maximum;
-    const ListaRighe &rows = table->GetRighe();
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &row = rows.At(i);
         const QString value = row.GetCampo(ncd);
@@ -236,6 +237,13 @@ QString GetMaxColumnValue(const KDTabDati *table, int ncd)
             maximum = value;
     }
     return maximum;
+}
+
+QString GetMaxColumnValue(const KDTabDati *table, int ncd)
+{
+    if (!table)
+        return QString();
+    return GetMaxColumnValue(table->GetRighe(), ncd);
 }
 
 int GetMaxColumnNumber(const ListaRighe &rows, int ncd)

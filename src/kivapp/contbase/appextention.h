@@ -58,6 +58,10 @@ void ApplyAmountReversed(QString &total, const QString &amount, bool add, const 
 // never the minimum.
 [[nodiscard]] QString GetMinColumnValue(const KDTabDati *table, int ncd, bool includeEmpty);
 [[nodiscard]] QString GetMaxColumnValue(const KDTabDati *table, int ncd);
+// The same over a list of rows (rows not in a table yet, such as those of an import). With
+// includeEmpty a row that holds data but not this column makes the minimum empty.
+[[nodiscard]] QString GetMinColumnValue(const ListaRighe &rows, int ncd, bool includeEmpty);
+[[nodiscard]] QString GetMaxColumnValue(const ListaRighe &rows, int ncd);
 // The largest leading integer of the column; 0 for no rows.
 [[nodiscard]] int GetMaxColumnNumber(const ListaRighe &rows, int ncd);
 [[nodiscard]] int GetMaxColumnNumber(const KDTabDati *table, int ncd);

@@ -372,24 +372,9 @@ void ListaConti::Svuota()
     m_entries.Clear();
 }
 
-bool ListaConti::AddEntry(const QString &id, const QString &shownText, bool selected)
+void ListaConti::RimuoviNonSelezionati()
 {
-    if (m_ids.contains(id))
-        return false;
-    m_ids.insert(id);
-    ContCampo entry;
-    entry.SetString(KeyId, id);
-    entry.SetString(KeyTesto, shownText);
-    if (selected)
-        entry.SetString(KeySelezionato, QStringLiteral("1"));
-    m_entries.Append(entry);
-    return true;
-}
-
-void ListaConti::Clear()
-{
-    m_ids.clear();
-    m_entries.Clear();
+    m_entries.KeepEqual(KeySelezionato, QStringLiteral("1"));
 }
 
 void ListaVoci::AggiungiVoce(const QString &id, const QString &description,

@@ -87,6 +87,8 @@ public:
     void IdPerPrefisso(QStringList &out, const QString &characters) const;
     // The entries go; the id set stays.
     void Svuota();
+    // Only the entries marked selected (key 6) stay; the id set stays as it is.
+    void RimuoviNonSelezionati();
 
     void AggiornaIndice();
     [[nodiscard]] static bool HaContiBilancio(const KDTabDati *table, const QString &group);
@@ -96,12 +98,6 @@ public:
     [[nodiscard]] int GetCount() const { return m_entries.GetCount(); }
     [[nodiscard]] const ListaContCampo &GetEntries() const { return m_entries; }
     [[nodiscard]] bool Contains(const QString &id) const { return m_ids.contains(id); }
-
-    // TODO(issue 45): the account-card dialog and window commands in src/ui still fill the
-    // list by hand; once they load it with CaricaConti and select with SelezionaDaLista these
-    // two go.
-    bool AddEntry(const QString &id, const QString &shownText, bool selected);
-    void Clear();
 
     bool operator==(const ListaConti &other) const
     {

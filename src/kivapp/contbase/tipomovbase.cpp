@@ -300,3 +300,4 @@ bool TipoMovBase::GetCcAmounts(int k, QString &amount, QString &amountCurrency) 
     amountCurrency = valueCurrency;
     return true;
 }
+

@@ -263,9 +263,10 @@ void ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row)
 {
     const ContCampo &values = row.CampiValori();
     ContCampo accepted;
-    const int columns = values.GetMaxColonna();
-    for (int ncd = 1; ncd <= columns; ++ncd) {
-        QString text = values[ncd].trimmed();
+    // Over the values the row holds: the column ids run into the thousands, a row holds few.
+    for (const ContCampoVoce &value : values) {
+        const int ncd = value.colonna;
+        QString text = value.valore.trimmed();
         if (text.isEmpty())
             continue;
         TipoDefCampo definition;

@@ -206,8 +206,10 @@ public:
     bool RowLeaving(int tableId, int row, int column) override;
     // After a change (add pass); routes to the handler of the table. Always true.
     bool RowEntered(int tableId, int row, int column) override;
-    // After an import or paste of a transaction row: VAT code and currency columns.
-    void NotifyRowChanged(int tableId, int row) override;
+    // After an import or paste of a transaction row: VAT code and currency columns, on the
+    // row itself (it may be in no table yet); true when it changed.
+    using ContBase::NotifyRowChanged;
+    bool NotifyRowChanged(int tableId, TipoRiga &row) override;
     // Automatic recalculation after changes: group totals and account states when they are
     // stale and recalculation is not manual.
     void UpdateTotals(bool enabled) override;

@@ -142,26 +142,20 @@ void ContDoppia::UpdateExchangeRateRow(bool after, int row)
         StoricoCambi::Cambio_SegnalaErrore(rates, check);
 }
 
-void ContDoppia::NotifyRowChanged(int tableId, int row)
+bool ContDoppia::NotifyRowChanged(int tableId, TipoRiga &row)
 {
-    KDTabDati *table = m_tabMovimenti;
-    if (tableId != kiv::tab::Transactions || !table ||
+    if (tableId != kiv::tab::Transactions || !m_tabMovimenti ||
         (!m_datiBase.ConIva && !m_datiBase.MultiValuta))
-        return;
-    TipoRiga values;
-    if (!table->GetRiga(row, values))
-        return;
-    const TipoRiga before = values;
+        return false;
+    const TipoRiga before = row;
     if (m_datiBase.ConIva)
-        SetVatCodeFromAccounts(values, -1, false);
+        SetVatCodeFromAccounts(row, -1, false);
     if (m_datiBase.MultiValuta) {
         TipoMovDoppia record;
-        ReadTransactionRow(0, values, record);
-        CompleteCurrencyFields(values, record);
+        ReadTransactionRow(0, row, record);
+        CompleteCurrencyFields(row, record);
     }
-    // The completed row goes in as a change of the row, so that its postings follow it.
-    if (!(values == before))
-        table->SetRiga(row, values);
+    return !(row == before);
 }
 
 // ---- Recalculation drivers -----------------------------------------------------------------

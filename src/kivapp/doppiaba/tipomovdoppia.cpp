@@ -1,5 +1,6 @@
 #include "tipomovdoppia.h"
 
+#include "cdecimal.h"
 #include "cstringw.h"
 
 #include <QDebug>

@@ -523,7 +523,7 @@ private slots:
         p.unContoPerPagina = false;
         p.righePrimaFinePagina = 12;
         p.periodo.SetPeriodo(QStringLiteral("20100101"), QStringLiteral("20100630"));
-        p.listaConti.AddEntry(QStringLiteral("1000"), QStringLiteral("1000 Cash"), true);
+        p.listaConti.AggiungiVoce(QStringLiteral("1000"));
         p.schedaConMovimenti = true;
         ContCampo fields;
         p.ScriviInContCampo(fields, 500);

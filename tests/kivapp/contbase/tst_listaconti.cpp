@@ -203,8 +203,16 @@ void TestListaConti::selectionByRowsAndId()
     wanted.Append(one);
     second.SelezionaDaLista(wanted, true);
     QCOMPARE(Selected(second), (QStringList{"1010", "4000"}));
+    // Only the marked entries stay, with their keys; the id set still knows every id.
+    ListaConti kept = second;
+    kept.RimuoviNonSelezionati();
+    QCOMPARE(Column(kept, ListaConti::KeyId), (QStringList{"1010", "4000"}));
+    QCOMPARE(Column(kept, ListaConti::KeyOrdineTabella), (QStringList{"1.1", "1.4"}));
+    QVERIFY(kept.Contains(QStringLiteral("2000")));
     second.SelezionaDaLista(wanted, false);
     QVERIFY(Selected(second).isEmpty());
+    second.RimuoviNonSelezionati();
+    QCOMPARE(second.GetCount(), 0);
 }
 
 void TestListaConti::groups()

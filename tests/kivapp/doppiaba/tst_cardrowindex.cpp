@@ -236,7 +236,7 @@ void TestCardRowIndex::printingManyCardsLeavesNoIndex()
 
     SchedaConto_Parametri params;
     for (const QString &id : ids)
-        QVERIFY(params.listaConti.AddEntry(id, QString(), true));
+        params.listaConti.AggiungiVoce(id);
     params.includiContiSenzaMovimenti = true;
     KDTabDati *printed = book.logic->PreparePrintData(params);
     QVERIFY(printed);

@@ -53,7 +53,7 @@ SchedaConto_Parametri ListOf(std::initializer_list<const char *> accounts)
 {
     SchedaConto_Parametri params;
     for (const char *account : accounts)
-        params.listaConti.AddEntry(QString::fromLatin1(account), QString(), true);
+        params.listaConti.AggiungiVoce(QString::fromLatin1(account));
     return params;
 }
 

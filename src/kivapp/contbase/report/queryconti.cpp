@@ -14,7 +14,10 @@
 #include "tipocampoconparti.h"
 #include "wildcardmatcher.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -175,41 +178,51 @@ QString SegmentOf(const TipoRiga &row, int level)
     return row.GetCampo(J::JCSegment1 - 1 + level);
 }
 
-bool RowSelected(const Selector &selector, const QueryContiOpzioni &options, const TipoRiga &row)
+// The test on the account itself. For every kind but the segment selector it reads only the
+// account type, number, class and group path of the row, which the index groups rows by.
+bool MainSelected(const Selector &selector, const QueryContiOpzioni &options, const TipoRiga &row)
 {
     const int accountType = row.GetCampo(J::JCAccountType).toInt();
     switch (selector.kind) {
     case Kind::None:
         return false;
     case Kind::Group:
-        if (!selector.main.MatchesAnyOf(row.GetCampo(J::JCAccountGr), QLatin1Char('/')))
-            return false;
-        break;
+        return selector.main.MatchesAnyOf(row.GetCampo(J::JCAccountGr), QLatin1Char('/'));
     case Kind::Account:
-        if (accountType != selector.accountType ||
-            !selector.main.Matches(row.GetCampo(J::JCAccountID)))
-            return false;
-        break;
+        return accountType == selector.accountType &&
+               selector.main.Matches(row.GetCampo(J::JCAccountID));
     case Kind::Segment:
-        if (accountType != J::TypeAccount ||
-            !selector.main.Matches(SegmentOf(row, selector.segmentLevel)))
-            return false;
-        break;
+        return accountType == J::TypeAccount &&
+               selector.main.Matches(SegmentOf(row, selector.segmentLevel));
     case Kind::Class:
-        if (accountType != J::TypeAccount ||
-            !selector.main.Matches(row.GetCampo(J::JCAccountClass)))
-            return false;
-        break;
+        return accountType == J::TypeAccount &&
+               selector.main.Matches(row.GetCampo(J::JCAccountClass));
     case Kind::Map: {
         if (accountType != J::TypeAccount)
             return false;
         const auto entry = options.tabellaMappatura.constFind(row.GetCampo(J::JCAccountID));
-        if (entry == options.tabellaMappatura.cend() ||
-            !selector.main.MatchesAnyOf(entry.value(), QLatin1Char(';')))
-            return false;
-        break;
+        return entry != options.tabellaMappatura.cend() &&
+               selector.main.MatchesAnyOf(entry.value(), QLatin1Char(';'));
     }
     }
+    return false;
+}
+
+// Whether anything beyond the account decides for each row on its own.
+bool TestsEachRow(const Selector &selector)
+{
+    if (selector.kind == Kind::Segment || selector.contraKind != ContraKind::None)
+        return true;
+    for (const Alternatives &part : selector.segmentParts) {
+        if (!part.IsEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The segment parts and the contra filter.
+bool RestSelected(const Selector &selector, const TipoRiga &row)
+{
     for (int j = 0; j < selector.segmentParts.size(); ++j) {
         const Alternatives &part = selector.segmentParts.at(j);
         if (!part.IsEmpty() && !part.Matches(SegmentOf(row, j + 1)))
@@ -226,6 +239,18 @@ bool RowSelected(const Selector &selector, const QueryContiOpzioni &options, con
         return selector.contra.Matches(row.GetCampo(J::JCContraAccount));
     }
     return false;
+}
+
+bool RowSelected(const Selector &selector, const QueryContiOpzioni &options, const TipoRiga &row)
+{
+    return MainSelected(selector, options, row) && RestSelected(selector, row);
+}
+
+// An absent origin reads as 0, the transactions.
+QString ValueOriginOf(const TipoRiga &row)
+{
+    const QString origin = row.GetCampo(J::JCValueOrigin);
+    return origin.isEmpty() ? QStringLiteral("0") : origin;
 }
 
 struct Settings
@@ -263,9 +288,300 @@ bool IsCredit(const QString &amount)
     return amount.startsWith(QLatin1Char('-'));
 }
 
+// An amount text of the plain form: an optional "-", digits, and after a point at most nine
+// decimals; eighteen digits at most. Its value is valore / 10^decimali exactly.
+struct ImportoSemplice
+{
+    static constexpr int kMaxDecimali = 9;
+    qint64 valore = 0;
+    int decimali = 0;
+};
+
+bool LeggiImportoSemplice(const QString &text, ImportoSemplice &amount)
+{
+    constexpr int kMaxDigits = 18;
+    const QChar *c = text.constData();
+    const QChar *end = c + text.size();
+    const bool negative = c != end && *c == QLatin1Char('-');
+    if (negative)
+        ++c;
+    qint64 value = 0;
+    int digits = 0;
+    for (; c != end && c->unicode() >= '0' && c->unicode() <= '9'; ++c, ++digits) {
+        if (digits == kMaxDigits)
+            return false;
+        value = value * 10 + (c->unicode() - '0');
+    }
+    if (digits == 0)
+        return false;
+    int decimals = 0;
+    if (c != end) {
+        if (*c != QLatin1Char('.'))
+            return false;
+        for (++c; c != end && c->unicode() >= '0' && c->unicode() <= '9'; ++c, ++decimals) {
+            if (digits + decimals == kMaxDigits || decimals == ImportoSemplice::kMaxDecimali)
+                return false;
+            value = value * 10 + (c->unicode() - '0');
+        }
+        if (c != end || decimals == 0)
+            return false;
+    }
+    amount.valore = negative ? -value : value;
+    amount.decimali = decimals;
+    return true;
+}
+
+// A date of eight digits as a number, which orders as the text does; -1 for any other text.
+int DataNumerica(const QString &text)
+{
+    if (text.size() != 8)
+        return -1;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// One column of sums as ContCampo::SetImporto leaves it after adding or subtracting amount
+// texts one after the other, each step rounded to the document's decimals. While every amount
+// is a plain decimal text (an optional "-", digits, at most that many decimals after a point)
+// each step is exact and its rounding changes nothing, so the sum is kept in whole units of
+// the last decimal. Any other text hands the sum so far to SetImporto, which goes on from there
+// as it would have from the start; so does a sum grown near the decimal type's precision.
+class SommaImporti
+{
+public:
+    SommaImporti(int decimals, int method) : m_decimals(decimals), m_method(method)
+    {
+        m_exact = decimals >= 0 && decimals <= kMaxDecimals;
+    }
+
+    void Add(const QString &amount, bool subtract)
+    {
+        if (amount.isEmpty())
+            return;
+        if (m_exact) {
+            ImportoSemplice plain;
+            if (LeggiImportoSemplice(amount, plain) && plain.decimali <= m_decimals &&
+                AddUnits(plain, subtract))
+                return;
+            HandOver();
+        }
+        QString text = amount;
+        m_general.SetImporto(1, text, m_decimals, m_method, subtract ? 2 : 1);
+    }
+
+    // A plain amount read before; false, with nothing added, when the sum cannot take it
+    // exactly: the caller then adds its text.
+    bool AddUnits(const ImportoSemplice &amount, bool subtract)
+    {
+        if (!m_exact || amount.decimali > m_decimals)
+            return false;
+        __int128 units = amount.valore;
+        for (int d = amount.decimali; d < m_decimals; ++d)
+            units *= 10;
+        const __int128 next = subtract ? m_units - units : m_units + units;
+        if (next >= kLimit || next <= -kLimit)
+            return false;
+        m_units = next;
+        return true;
+    }
+
+    // The sum into the column; absent when it is zero or nothing was added.
+    void Store(ContCampo &sums, int column) const
+    {
+        if (!m_exact) {
+            sums.SetString(column, m_general.Valore(1));
+            return;
+        }
+        if (m_units == 0)
+            return;
+        ContCampo rounded;
+        QString text = UnitsText();
+        rounded.SetImporto(1, text, m_decimals, m_method, 1);
+        sums.SetString(column, rounded.Valore(1));
+    }
+
+private:
+    static constexpr int kMaxDecimals = ImportoSemplice::kMaxDecimali;
+    // Far below the 34 digits of the decimal type, and below the overflow of the units.
+    static constexpr __int128 kLimit = __int128(1000000000000000000LL) * 1000000000000LL;
+
+    // The exact sum as a plain decimal text.
+    QString UnitsText() const
+    {
+        __int128 value = m_units < 0 ? -m_units : m_units;
+        QString digits;
+        do {
+            digits.prepend(QChar(char16_t(u'0' + int(value % 10))));
+            value /= 10;
+        } while (value != 0);
+        if (m_decimals > 0) {
+            if (digits.size() <= m_decimals)
+                digits = QString(m_decimals + 1 - digits.size(), QLatin1Char('0')) + digits;
+            digits.insert(digits.size() - m_decimals, QLatin1Char('.'));
+        }
+        return m_units < 0 ? QLatin1Char('-') + digits : digits;
+    }
+
+    void HandOver()
+    {
+        m_exact = false;
+        if (m_units != 0) {
+            QString text = UnitsText();
+            m_general.SetImporto(1, text, m_decimals, m_method, 1);
+        }
+    }
+
+    int m_decimals;
+    int m_method;
+    bool m_exact = true;
+    __int128 m_units = 0;
+    ContCampo m_general;
+};
+
+// What the test on the account reads of a row, besides the row's origins.
+struct AccountKey
+{
+    QString valueOrigin;
+    QString fileOrigin;
+    QString type;
+    QString id;
+    QString accountClass;
+    QString groups;
+
+    bool operator==(const AccountKey &other) const
+    {
+        return id == other.id && type == other.type && groups == other.groups &&
+               accountClass == other.accountClass && valueOrigin == other.valueOrigin &&
+               fileOrigin == other.fileOrigin;
+    }
+};
+
+uint qHash(const AccountKey &key, uint seed = 0)
+{
+    return ::qHash(key.id, seed) ^ ::qHash(key.groups, seed + 1) ^ ::qHash(key.type, seed + 2) ^
+           ::qHash(key.fileOrigin, seed + 3) ^ ::qHash(key.valueOrigin, seed + 4) ^
+           ::qHash(key.accountClass, seed + 5);
+}
+
 } // namespace
 
+// The journal's rows grouped by account: within a group every row has the same value and file
+// origin, account type, number, class and group path, so the test on the account is made once
+// per group. Positions rise within a group. Beside them, what the sums read of every row, in
+// a compact form that a large selection reads without visiting the rows themselves.
+struct QueryConti::Indice
+{
+    struct Gruppo
+    {
+        QString valueOrigin;
+        QString fileOrigin;
+        QVector<int> positions;
+    };
+
+    // An amount of a row: plain (its value), absent, or a text of another form that the sums
+    // take from the row itself.
+    struct Importo
+    {
+        enum Forma : qint8
+        {
+            Semplice,
+            Vuoto,
+            Altro
+        };
+        qint64 valore = 0;
+        qint8 decimali = 0;
+        Forma forma = Vuoto;
+        bool negativo = false;
+    };
+
+    struct Riga
+    {
+        Importo importo;
+        Importo importoDivisa;
+        int data = -1; // DataNumerica of the date
+        int operazione = 0;
+        int divisa = 0; // index of the account currency among those met
+    };
+
+    explicit Indice(const ListaRighe &rows) : righe(rows)
+    {
+        QHash<AccountKey, int> found;
+        QHash<QString, int> currencies;
+        compatte.resize(size_t(rows.GetCount()));
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const TipoRiga &row = rows.At(i);
+            AccountKey key{ValueOriginOf(row),
+                           row.GetCampo(J::JCFileOrigin),
+                           row.GetCampo(J::JCAccountType),
+                           row.GetCampo(J::JCAccountID),
+                           row.GetCampo(J::JCAccountClass),
+                           row.GetCampo(J::JCAccountGr)};
+            auto it = found.find(key);
+            if (it == found.end()) {
+                it = found.insert(key, int(gruppi.size()));
+                gruppi.push_back(Gruppo{key.valueOrigin, key.fileOrigin, {}});
+            }
+            gruppi[size_t(it.value())].positions.append(i);
+
+            const ContCampo &cells = row.CampiValori();
+            Riga &compact = compatte[size_t(i)];
+            compact.importo = Leggi(cells.Valore(J::JCAmount));
+            compact.importoDivisa = Leggi(cells.Valore(J::JCAmountCurrency));
+            compact.data = DataNumerica(cells.Valore(J::JCTransactionDate));
+            compact.operazione = cells.Valore(J::JCOperationType).toInt();
+            const QString &currency = cells.Valore(J::JCAccountCurrency);
+            auto known = currencies.constFind(currency);
+            if (known == currencies.cend())
+                known = currencies.insert(currency, currencies.size());
+            compact.divisa = known.value();
+        }
+    }
+
+    static Importo Leggi(const QString &text)
+    {
+        Importo amount;
+        if (text.isEmpty())
+            return amount;
+        amount.negativo = IsCredit(text);
+        ImportoSemplice plain;
+        if (!LeggiImportoSemplice(text, plain)) {
+            amount.forma = Importo::Altro;
+            return amount;
+        }
+        amount.forma = Importo::Semplice;
+        amount.valore = plain.valore;
+        amount.decimali = qint8(plain.decimali);
+        return amount;
+    }
+
+    // A share of the rows indexed: while the journal holds these very rows the index is good.
+    ListaRighe righe;
+    std::vector<Gruppo> gruppi;
+    std::vector<Riga> compatte;
+};
+
 QueryConti::QueryConti(const JournalTransactions *journal) : m_journal(journal) {}
+QueryConti::~QueryConti() = default;
+QueryConti::QueryConti(const QueryConti &other) = default;
+QueryConti &QueryConti::operator=(const QueryConti &other) = default;
+
+const QueryConti::Indice *QueryConti::IndiceCorrente() const
+{
+    if (!m_journal)
+        return nullptr;
+    const ListaRighe &rows = m_journal->GetRighe();
+    if (!m_indice || !m_indice->righe.IsSharedWith(rows)) {
+        // The old rows go before the new index is made, not after.
+        m_indice.reset();
+        m_indice = std::make_shared<const Indice>(rows);
+    }
+    return m_indice.get();
+}
 
 bool QueryConti::Corrisponde(const QStringList &alternatives, WildcardMatcher &matcher,
                              const QString &text)
@@ -281,6 +597,46 @@ bool QueryConti::Corrisponde(const QStringList &alternatives, WildcardMatcher &m
 void QueryConti::queryAccountBalance(const QueryContiOpzioni &options,
                                      QVector<int> &positions) const
 {
+    const Selector selector = ParseSelector(options.selettore);
+    if (selector.kind == Kind::None)
+        return;
+    const Indice *index = IndiceCorrente();
+    if (!index)
+        return;
+    const QString origin = QString::number(options.origineValori);
+    const ListaRighe &rows = index->righe;
+    const bool eachRow = TestsEachRow(selector);
+    const bool accountDecides = selector.kind != Kind::Segment;
+    QVector<int> taken;
+    int groupsTaken = 0;
+    for (const Indice::Gruppo &group : index->gruppi) {
+        if (group.valueOrigin != origin || group.fileOrigin != options.origineFile)
+            continue;
+        if (accountDecides && !MainSelected(selector, options, rows.At(group.positions.first())))
+            continue;
+        const int before = taken.size();
+        if (!eachRow) {
+            taken += group.positions;
+        } else {
+            for (const int position : group.positions) {
+                const TipoRiga &row = rows.At(position);
+                if ((accountDecides || MainSelected(selector, options, row)) &&
+                    RestSelected(selector, row))
+                    taken.append(position);
+            }
+        }
+        if (taken.size() > before)
+            ++groupsTaken;
+    }
+    // Each group's positions rise: rows of several groups are put back in journal order.
+    if (groupsTaken > 1)
+        std::sort(taken.begin(), taken.end());
+    positions += taken;
+}
+
+void QueryConti::queryAccountBalanceFullScan(const QueryContiOpzioni &options,
+                                             QVector<int> &positions) const
+{
     if (!m_journal)
         return;
     const Selector selector = ParseSelector(options.selettore);
@@ -290,11 +646,7 @@ void QueryConti::queryAccountBalance(const QueryContiOpzioni &options,
     const ListaRighe &rows = m_journal->GetRighe();
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &row = rows.At(i);
-        // An absent origin reads as 0, the transactions.
-        const QString rowOrigin = row.GetCampo(J::JCValueOrigin);
-        if ((rowOrigin.isEmpty() ? QStringLiteral("0") : rowOrigin) != origin)
-            continue;
-        if (row.GetCampo(J::JCFileOrigin) != options.origineFile)
+        if (ValueOriginOf(row) != origin || row.GetCampo(J::JCFileOrigin) != options.origineFile)
             continue;
         if (RowSelected(selector, options, row))
             positions.append(i);
@@ -307,41 +659,86 @@ ContCampo QueryConti::CalcolaSaldi(const QueryContiOpzioni &options,
     ContCampo sums;
     if (!m_journal)
         return sums;
+    const Indice *index = IndiceCorrente();
+    if (!index)
+        return sums;
     const Settings settings = SettingsOf(m_journal);
     const DatiSelezionaPeriodo period = PeriodOf(options);
-    const ListaRighe &rows = m_journal->GetRighe();
-    QSet<QString> currencies;
+    const ListaRighe &rows = index->righe;
     const auto apply = [&sums, &settings](int column, QString amount, int operation) {
         if (!amount.isEmpty())
             sums.SetImporto(column, amount, settings.decimals, settings.rounding, operation);
     };
+    SommaImporti opening(settings.decimals, settings.rounding);
+    SommaImporti debit = opening;
+    SommaImporti credit = opening;
+    SommaImporti openingCurrency = opening;
+    SommaImporti debitCurrency = opening;
+    SommaImporti creditCurrency = opening;
+    // The period's bounds as numbers, when the compact dates can be compared with them.
+    const int start = DataNumerica(period.csPeriodo_DataInizio);
+    const int end = DataNumerica(period.csPeriodo_DataFine);
+    const bool numericPeriod = (period.csPeriodo_DataInizio.isEmpty() || start >= 0) &&
+                               (period.csPeriodo_DataFine.isEmpty() || end >= 0);
+    const auto classify = [&](const Indice::Riga &compact, int position) {
+        if (compact.operazione == J::OperationOpening)
+            return 2;
+        if (!period.periodoSpecificato)
+            return 3;
+        if (compact.data < 0 || !numericPeriod)
+            return ClassificaRiga(rows.At(position).GetCampo(J::JCTransactionDate),
+                                  compact.operazione, period);
+        if (start >= 0 && compact.data < start)
+            return 2;
+        if (end >= 0 && compact.data > end)
+            return 0;
+        return 3;
+    };
+    // A plain amount is added by its value, any other by its text.
+    const auto add = [&](SommaImporti &sum, const Indice::Importo &amount, bool subtract,
+                         int position, int column) {
+        if (amount.forma == Indice::Importo::Vuoto)
+            return;
+        if (amount.forma == Indice::Importo::Semplice &&
+            sum.AddUnits(ImportoSemplice{amount.valore, amount.decimali}, subtract))
+            return;
+        sum.Add(rows.At(position).GetCampo(column), subtract);
+    };
+    QSet<int> currencies;
+    int lastCurrency = -1;
     for (const int position : positions) {
         if (!rows.IsValidIndex(position))
             continue;
-        const TipoRiga &row = rows.At(position);
-        const int kind = ClassificaRiga(row.GetCampo(J::JCTransactionDate),
-                                        row.GetCampo(J::JCOperationType).toInt(), period);
+        const Indice::Riga &compact = index->compatte[size_t(position)];
+        const int kind = classify(compact, position);
         if (kind != 2 && kind != 3)
             continue;
-        currencies.insert(row.GetCampo(J::JCAccountCurrency));
-        const QString amount = row.GetCampo(J::JCAmount);
-        const QString amountCurrency = row.GetCampo(J::JCAmountCurrency);
+        if (compact.divisa != lastCurrency) {
+            currencies.insert(compact.divisa);
+            lastCurrency = compact.divisa;
+        }
         if (kind == 2) {
-            apply(ColApertura, amount, 1);
-            apply(ColAperturaDivisa, amountCurrency, 1);
+            add(opening, compact.importo, false, position, J::JCAmount);
+            add(openingCurrency, compact.importoDivisa, false, position, J::JCAmountCurrency);
             continue;
         }
-        if (IsCredit(amount))
-            apply(ColAvere, amount, 2);
+        if (compact.importo.negativo)
+            add(credit, compact.importo, true, position, J::JCAmount);
         else
-            apply(ColDare, amount, 1);
+            add(debit, compact.importo, false, position, J::JCAmount);
         if (settings.multiCurrency) {
-            if (IsCredit(amountCurrency))
-                apply(ColAvereDivisa, amountCurrency, 2);
+            if (compact.importoDivisa.negativo)
+                add(creditCurrency, compact.importoDivisa, true, position, J::JCAmountCurrency);
             else
-                apply(ColDareDivisa, amountCurrency, 1);
+                add(debitCurrency, compact.importoDivisa, false, position, J::JCAmountCurrency);
         }
     }
+    opening.Store(sums, ColApertura);
+    debit.Store(sums, ColDare);
+    credit.Store(sums, ColAvere);
+    openingCurrency.Store(sums, ColAperturaDivisa);
+    debitCurrency.Store(sums, ColDareDivisa);
+    creditCurrency.Store(sums, ColAvereDivisa);
     apply(ColSaldo, sums.Valore(ColApertura), 1);
     apply(ColMovimento, sums.Valore(ColDare), 1);
     apply(ColSaldo, sums.Valore(ColDare), 1);
@@ -368,9 +765,15 @@ ContCampo QueryConti::GetSaldi(const QueryContiOpzioni &options) const
 
 ListaRighe QueryConti::SchedaConto(const QueryContiOpzioni &options) const
 {
-    ListaRighe card;
     QVector<int> positions;
     queryAccountBalance(options, positions);
+    return SchedaConto(options, positions);
+}
+
+ListaRighe QueryConti::SchedaConto(const QueryContiOpzioni &options,
+                                   const QVector<int> &positions) const
+{
+    ListaRighe card;
     const Settings settings = SettingsOf(m_journal);
     const CArrotonda rounding(settings.decimals, settings.rounding);
     const DatiSelezionaPeriodo period = PeriodOf(options);
@@ -380,6 +783,8 @@ ListaRighe QueryConti::SchedaConto(const QueryContiOpzioni &options) const
     if (m_journal) {
         const ListaRighe &rows = m_journal->GetRighe();
         for (const int position : positions) {
+            if (!rows.IsValidIndex(position))
+                continue;
             work.AppendRiga(rows.At(position), false);
             currencies.insert(rows.At(position).GetCampo(J::JCAccountCurrency));
         }

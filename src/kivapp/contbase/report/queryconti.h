@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class JournalTransactions;
 class WildcardMatcher;
 
@@ -34,7 +36,13 @@ public:
 // segment (":A", "::B"), "Gr=" a group anywhere in the account's group path, "BClass=" a base
 // class or "Map=" a mapping code; each with "|" alternatives of wildcard patterns, ":" segment
 // parts that each restrict their level, and after "&" a filter on the contra account. A
-// selector that names nothing selects nothing. GUI thread only.
+// selector that names nothing selects nothing.
+//
+// The rows are found through an index by account, made at the first query on a journal's
+// rows and kept while the journal holds those same rows: any change of them (a rebuild, a
+// reset, a written cell) makes the next query index them again. The index keeps a share of
+// the rows it was made from, so a journal rebuilt meanwhile gives its old rows back only at
+// the next query or when this object goes. Copies share the index. GUI thread only.
 class QueryConti
 {
 public:
@@ -55,18 +63,32 @@ public:
     };
 
     explicit QueryConti(const JournalTransactions *journal);
+    ~QueryConti();
+    QueryConti(const QueryConti &other);
+    QueryConti &operator=(const QueryConti &other);
 
     // Appends the journal positions of the selected rows, in journal order.
     void queryAccountBalance(const QueryContiOpzioni &options, QVector<int> &positions) const;
+    // The same selection by testing every journal row in turn, without the index: the plain
+    // reading the index must always agree with.
+    void queryAccountBalanceFullScan(const QueryContiOpzioni &options,
+                                     QVector<int> &positions) const;
     [[nodiscard]] ContCampo CalcolaSaldi(const QueryContiOpzioni &options,
                                          const QVector<int> &positions) const;
     [[nodiscard]] ContCampo GetSaldi(const QueryContiOpzioni &options) const;
     [[nodiscard]] ListaRighe SchedaConto(const QueryContiOpzioni &options) const;
+    // The card of the given rows (journal positions in journal order).
+    [[nodiscard]] ListaRighe SchedaConto(const QueryContiOpzioni &options,
+                                         const QVector<int> &positions) const;
 
     // True at the first alternative that matches the whole text.
     [[nodiscard]] static bool Corrisponde(const QStringList &alternatives,
                                           WildcardMatcher &matcher, const QString &text);
 
 private:
+    struct Indice;
+    [[nodiscard]] const Indice *IndiceCorrente() const;
+
     const JournalTransactions *m_journal;
+    mutable std::shared_ptr<const Indice> m_indice;
 };

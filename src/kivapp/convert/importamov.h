@@ -1,0 +1,129 @@
+#pragma once
+
+#include "contcampo.h"
+#include "importaconta.h"
+#include "importamov_parametri.h"
+
+#include <QString>
+
+class CDecimal;
+class ContBase;
+class ContCassa;
+class KivCartella;
+class ListaContCampo;
+
+namespace kiv {
+
+// The options dialogs of the importers, which live in the widget layer. Each operation gets a
+// copy of the options to edit and answers whether the user accepted them; only then does the
+// importer take the copy over. The importer runs them inside a pause of the progress
+// display. With none installed an options step accepts the options unchanged.
+class ImportOptionsDialogs
+{
+public:
+    virtual ~ImportOptionsDialogs() = default;
+    // The options of a transaction import. conCompletamento offers the first document number
+    // and the destination account of completed rows; conFatture the grouping by invoice.
+    virtual bool EditImportaMov(ContBase &cont, ImportaMov_Parametri &params, bool conCompletamento,
+                                bool conFatture) = 0;
+};
+
+// Installs the dialogs (not owned; null for none) and returns those installed before.
+ImportOptionsDialogs *SetImportOptionsDialogs(ImportOptionsDialogs *dialogs);
+[[nodiscard]] ImportOptionsDialogs *GetImportOptionsDialogs();
+
+} // namespace kiv
+
+// Transactions into the Transactions table of a double-entry, cash-book or income & expense
+// accounting: from a text table with a header line, a simple receipt/payment list, rows a
+// statement reader prepared, or the Transactions of another accounting file. Whatever the
+// source, Registra keeps the rows of the chosen period, completes their VAT data, optionally
+// groups the rows of an invoice and balances the invoices, lets the accounting complete each
+// row and appends them all at the end as one undo step. Rows already in the table never
+// change.
+//
+// The options are loaded from the document under the source's file name when the importer
+// is built and saved back only when the user accepts the options dialog. One run per
+// object; GUI thread only.
+class ImportaMov : public ImportaConta
+{
+public:
+    // Fields of a statement row that no table has; read and removed by the posting steps.
+    enum CampoRiservato : int
+    {
+        CampoEntrate = 203,
+        CampoUscite = 204,
+        CampoConto = 205,
+        CampoContropartita = 206,
+        CampoImportoDettaglio = 207,
+        CampoDettaglio = 208
+    };
+
+    ImportaMov(ContBase *documento, const QString &nomeFile, bool daAppunti);
+
+    // ---- Runs: true when rows were appended ------------------------------------------------
+    // A text table whose header line names the Transactions columns (older names accepted).
+    bool ImportaMovimenti(bool mostraDialogo);
+    // A receipt/payment list, with or without the statement header line.
+    bool ImportaMovimentiSemplici();
+    // Rows a statement reader or LeggiMovimentiSemplici prepared.
+    bool ImportaRigheEstratto(bool mostraDialogo);
+    // The Transactions of another double-entry file; sorgente, when given, is that file open
+    // already, else nomeFile is opened (and given back).
+    bool ImportaDaDoppia(bool mostraDialogo, KivCartella *sorgente = nullptr);
+    // The Transactions of an income & expense file into this double-entry accounting.
+    bool ConvertiDaEntrateUscite(bool mostraDialogo, KivCartella *sorgente = nullptr);
+    // The Transactions of an income & expense file into this income & expense accounting.
+    bool ImportaDaEntrateUscite(bool mostraDialogo, KivCartella *sorgente = nullptr);
+
+    // ---- Steps ----------------------------------------------------------------------------
+    // The options dialog on a copy of the options (conCompletamento: offer the completion of
+    // rows); accepted, the copy becomes the options and is saved under the file's name.
+    bool DialogoParametri(bool conCompletamento);
+    // Reads the list, putting the statement header in front when its first line has no
+    // "Date", and converts the Date column to stored dates.
+    bool LeggiMovimentiSemplici(ListaContCampo &righeTesto);
+    // Every cell of the column below the header line from the date format to eight digits;
+    // a text that gives no valid date becomes empty.
+    static void ConvertiColonnaData(ListaContCampo &righeTesto, int colonna,
+                                    const QString &formato);
+    // The header of statement rows: Date, Description, Income, Expenses, DescrOriginal,
+    // DateValue, ExternalReference in columns 1 to 7.
+    [[nodiscard]] static ContCampo IntestazioneEstratto();
+    // Rows whose first row is a header: the named columns go to the Transactions columns of
+    // the same name, the amounts, accounts and detail marks into the reserved fields of the
+    // rows appended to righe. Always true.
+    bool PreparaRigheEstratto(ListaContCampo righeTesto);
+    // The reserved fields turned into the columns of the accounting's kind, with document
+    // numbers from startDoc and destAccount where the row has no account. Nothing for an
+    // accounting of the other kind.
+    void RegistraRigheCassa();
+    void RegistraRigheDoppia();
+    // Every Transactions row of the income & expense file as a double-entry row.
+    void PrendiRigheEntrateUscite(ContCassa &sorgente);
+    // The finishing step; true when rows were appended.
+    bool Registra();
+    // The rows of one invoice with the same accounts, VAT, cost centres and date as one row
+    // with the summed amounts.
+    void RaggruppaPerFattura();
+    // A "Rounding difference" row on roundAccount for every (date, invoice) whose rows do not
+    // balance, placed with its group.
+    void BilanciaFatture();
+
+    ImportaMov_Parametri parametri;
+    // Fill VatAmountType and VatPercentNonDeductible of the rows from their VAT codes.
+    bool completaTipoImportoIva = true;
+    bool completaNonDeducibileIva = true;
+
+private:
+    [[nodiscard]] KDTabDati *TabellaMovimenti() const;
+    // startDate, endDate and numRows from the rows.
+    void PeriodoEConteggio();
+    // The rows that hold nothing (blank lines of a text).
+    void RimuoviRigheVuote();
+    [[nodiscard]] bool ApriSorgente(KivCartella *&sorgente) const;
+    void RilasciaSorgente(KivCartella *sorgente) const;
+    // What the run of another file shares once its rows are taken.
+    bool ConcludiDaFile(bool mostraDialogo);
+    [[nodiscard]] TipoRiga RigaArrotondamento(const TipoRiga &ultima, const CDecimal &totale) const;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class FilterContext;
+class KivCartella;
+class QObject;
+class QScriptEngine;
+
+// Makes the objects a script run puts into the global object Kivano: application, document
+// and Ui. They come from the program's window layer, which installs its factory at start-up;
+// this library never creates widgets. Without one each member is an empty object.
+// TODO(issue 51): the application and document objects. TODO(issue 52): the Ui object. Until
+// they come no factory is installed and scripts find the three members empty.
+//
+// Every object returned has the given parent (the engine, or none for the input document,
+// which the script then owns).
+class ScriptObjectFactory
+{
+public:
+    virtual ~ScriptObjectFactory() = default;
+
+    virtual QObject *CreateApplication(const QString &filterId, const QString &documentFolder,
+                                       QScriptEngine *engine) = 0;
+    // The document object over the document, or over no document; with a context its cursor
+    // and selection are set from it.
+    virtual QObject *CreateDocument(KivCartella *document, const FilterContext *cursor,
+                                    QObject *parent) = 0;
+    virtual QObject *CreateUi(const QString &filterFolder, const QString &workingFolder,
+                              QScriptEngine *engine) = 0;
+};
+
+namespace kiv {
+// The installed factory (not owned), or null; returns the one installed before.
+ScriptObjectFactory *SetScriptObjectFactory(ScriptObjectFactory *factory);
+ScriptObjectFactory *GetScriptObjectFactory();
+} // namespace kiv

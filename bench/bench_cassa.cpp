@@ -13,6 +13,10 @@
 #include "benchutil.h"
 #include "columnids.h"
 #include "contcassa.h"
+#include "cssstylesheet.h"
+#include "documentnode.h"
+#include "reportsemplice.h"
+#include "reportsempliceopzioni.h"
 #include "filecartella.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
@@ -228,6 +232,15 @@ int main(int argc, char **argv)
         builder.CreateJournal(logic);
         journalRows = builder.GetRighe().GetCount();
     });
+    // The income and expense report, journal included; the journal above is its larger part.
+    ReportSempliceOpzioni reportOptions(document);
+    ReportSemplice simple(logic, &reportOptions);
+    bool made = true;
+    const auto simpleReport = bench::MedianWallCpu(kRuns, [&]() {
+        Report::DocumentNode report;
+        Report::CssStyleSheet styles;
+        made = simple.Crea(&report, &styles, {0, 0, 0, 0}) && made;
+    });
     std::printf("transactions %d, accounts %d, categories %d\n", kTransactions, kAccounts,
                 kCategories);
     std::printf("open %.0f ms, recheck %.0f ms (processor %.0f ms), recalculate %.1f ms, "
@@ -237,6 +250,10 @@ int main(int argc, char **argv)
                 "(processor %.0f ms), %d rows\n",
                 qPrintable(busiest), card.first, card.second, cardRows, journal.first,
                 journal.second, journalRows);
+    std::printf("income and expense report: %.0f ms (processor %.0f ms)%s, estate change %s, "
+                "result %s\n",
+                simpleReport.first, simpleReport.second, made ? "" : " (stopped)",
+                qPrintable(simple.GetVariazionePatrimonio()), qPrintable(simple.GetRisultato()));
     std::printf("difference after recheck '%s'\n",
                 qPrintable(logic->GetDatiBaseConta().DifferenzaMovimenti));
     manager->Release(document, false);

@@ -260,9 +260,9 @@ private slots:
         QCOMPARE(record, before);
     }
 
-    // The options of the enhanced balance sheet keep what they do not know; a changed header
-    // and the period are all that differ.
-    void balanceOptionsKeepTheRest()
+    // An element written by the earlier, partial record reads into the whole one with every
+    // value it held; written again and reread, nothing changes.
+    void balanceOptionsReadOlderElement()
     {
         const QString stored = QStringLiteral(
             "<ReportBilancioOpzioni><conBudget>1</conBudget><csIntestazione1>Accounts 2013"
@@ -279,13 +279,15 @@ private slots:
         QCOMPARE(options.csIntestazione1, QStringLiteral("Accounts 2013"));
         QCOMPARE(options.csInt_PrecCE, QStringLiteral("2012"));
         QVERIFY(options.periodo.periodoSpecificato);
+        QCOMPARE(options.periodo.csPeriodo_DataInizio, QStringLiteral("20130101"));
         QCOMPARE(options.csDescrizioneParametri, QStringLiteral("Q1"));
+        QCOMPARE(options.lastPage, 2);
+        QCOMPARE(options.ccTesti.Valore(1), QStringLiteral("Utile"));
+        QCOMPARE(options.parametriReport.GetTestoFlags(), QStringLiteral("XL"));
 
         const QDomElement again = options.ScriviInXml();
-        QCOMPARE(ChildNames(again), ChildNames(Parse(stored).documentElement()));
-        QCOMPARE(again.firstChildElement(QStringLiteral("conBudget")).text(), "1");
-        QCOMPARE(Text(again.firstChildElement(QStringLiteral("ccTesti"))),
-                 Text(Parse(stored).documentElement().firstChildElement(QStringLiteral("ccTesti"))));
+        QCOMPARE(again.firstChildElement(QStringLiteral("csIntestazione1")).text(), "Accounts 2013");
+        QCOMPARE(again.firstChildElement(QStringLiteral("parametriReport")).text(), "XL");
         ReportBilancioOpzioni reread;
         reread.LeggiDaXml(again);
         QCOMPARE(Text(reread.ScriviInXml()), Text(again));
@@ -296,6 +298,7 @@ private slots:
         changed.LeggiDaXml(options.ScriviInXml());
         QCOMPARE(changed.csIntestazione1, QStringLiteral("Accounts 2014"));
         QVERIFY(!changed.periodo.periodoSpecificato);
+        QCOMPARE(changed.csInt_PrecCE, QStringLiteral("2012"));
         QCOMPARE(changed.ScriviInXml().firstChildElement(QStringLiteral("parametriReport")).text(),
                  "XL");
     }

@@ -1,0 +1,131 @@
+// The balance sheet on the large book of bigledger.h (1,000 accounts, 100,000 transactions),
+// saved, opened again and rechecked: the computation (journal included), the journal build
+// alone with the options the computation sets, the print into a report document, and the
+// layout of that report written to PDF. Prints the median of several runs in milliseconds and
+// the number of pages.
+#include "appglobals.h"
+#include "benchutil.h"
+#include "bigledger.h"
+#include "contdoppia.h"
+#include "cssstylesheet.h"
+#include "documentnode.h"
+#include "filecartella.h"
+#include "journaltransactions.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "kivclock.h"
+#include "msgmgr.h"
+#include "reportbilancioopzioni.h"
+#include "reportexportertool.h"
+#include "stampabilancio.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRuns = 5;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    kiv::PinLocalTimeZone();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (!CreateAppGlobals())
+        return 1;
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    RegisterContDoppia();
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bigledger.ac2"));
+    {
+        ContDoppia *logic = bigledger::NewBook();
+        if (!logic)
+            return 1;
+        KivCartella *document = logic->GetDocument();
+        logic->RecheckAll();
+        if (!FileCartella::SaveAs(*document, path, false, false))
+            return 2;
+        manager->Release(document, false);
+    }
+    KivCartella *opened = manager->ApriFile(path, QString(), false, false, false, false, true);
+    ContDoppia *logic = opened ? qobject_cast<ContDoppia *>(opened->GetAction()) : nullptr;
+    if (!logic)
+        return 3;
+    logic->RecheckAll();
+
+    ReportBilancioOpzioni options(opened);
+    options.csIntestazione1 = QStringLiteral("Big ledger");
+    options.conNumeriPagina = true;
+    StampaBilancio sheet(logic, &options);
+    const double calcolaMs = bench::MedianMs(kRuns, [&] { sheet.Calcola(); });
+
+    JournalTransactions journal(logic);
+    const double journalMs = bench::MedianMs(kRuns, [&] {
+        journal.Reset();
+        JournalTransactionsParam &param = journal.Param();
+        param.addOpeningAmounts = true;
+        param.addTransactions = true;
+        param.addSegmenti = false;
+        param.addSeparateLineForCostCenters = false;
+        param.addBudget = false;
+        param.addAccountInfo = true;
+        param.includiAnnoPrecedente = true;
+        journal.CreateJournal(logic);
+    });
+
+    // Stampa clears the period columns at its end, so each run prints after a fresh
+    // computation; only the print is timed.
+    QVector<double> stampaMs;
+    for (int run = 0; run < kRuns; ++run) {
+        sheet.Calcola();
+        Report::DocumentNode report;
+        Report::CssStyleSheet styles;
+        stampaMs << bench::MedianMs(1, [&] { sheet.Stampa(&report, &styles, {0, 0, 0, 0}); });
+    }
+
+    const QString pdf = dir.filePath(QStringLiteral("balance.pdf"));
+    bool written = true;
+    const double pdfMs = bench::MedianMs(kRuns, [&] {
+        sheet.Calcola();
+        Report::DocumentNode report;
+        Report::CssStyleSheet styles;
+        sheet.Stampa(&report, &styles, {0, 0, 0, 0});
+        Report::ReportExporterTool exporter(&report, &styles);
+        written = exporter.ExportPdf(pdf) && written;
+    });
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(60000);
+    const QString pages = QString::fromUtf8(info.readAll()).section(QStringLiteral("Pages:"), 1).section(
+        QLatin1Char('\n'), 0, 0).trimmed();
+
+    std::printf("rows %d, messages %d\n", sheet.GetRighe().GetCount(),
+                int(sheet.GetMessaggi().size()));
+    for (const MsgBase &message : sheet.GetMessaggi())
+        std::printf("  %s\n", qPrintable(message.GetMsgId()));
+    if (!sheet.GetMessaggi().isEmpty()) {
+        const int b = sheet.GetColonnaBase(sheet.GetSerieCorrente());
+        std::printf("  D %s, R %s\n", qPrintable(sheet.GetDifferenza().Valore(b + 3)),
+                    qPrintable(sheet.GetRisultatoCE().Valore(b + 3)));
+        for (int k = 0; k < 10; ++k)
+            std::printf("  T%d balance %s movement %s\n", k,
+                        qPrintable(sheet.GetTotaleClasse(k).Valore(b + 3)),
+                        qPrintable(sheet.GetTotaleClasse(k).Valore(b + 4)));
+    }
+    std::printf("StampaBilancio::Calcola (journal included) %.1f ms\n", calcolaMs);
+    std::printf("journal alone %.1f ms\n", journalMs);
+    std::printf("StampaBilancio::Stampa %.1f ms\n", bench::Median(stampaMs));
+    std::printf("computation, print, layout and PDF %.1f ms, %s pages%s\n", pdfMs,
+                qPrintable(pages), written ? "" : " (PDF failed)");
+    manager->Release(opened, false);
+    return 0;
+}

@@ -364,8 +364,7 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
             if (!FindAccount(side.account, side.row)) {
                 side.notFound = true;
             } else {
-                side.bClass = CStringW::ToInt(
-                    AccountCell(*this, kiv::tab::Accounts, side.row, Accounts::BClass));
+                side.bClass = GetAccountBClass(side.row);
                 if (multi) {
                     side.currency =
                         AccountCell(*this, kiv::tab::Accounts, side.row, Accounts::Currency);

@@ -244,6 +244,7 @@ void ContDoppia::RecheckAll()
     // and stored once, instead of a checked store per posting.
     TotalsBatch batch;
     m_totalsBatch = &batch;
+    BeginAccountCellCache();
     for (KDTabDati *table : walked) {
         if (!table || stopped)
             continue;
@@ -260,6 +261,7 @@ void ContDoppia::RecheckAll()
         }
     }
     m_totalsBatch = nullptr;
+    EndAccountCellCache();
     if (batch.differencePosted)
         m_datiBase.DifferenzaDareAvere = batch.difference.ToQString(false);
     if (accounts && !batch.accounts.isEmpty()) {

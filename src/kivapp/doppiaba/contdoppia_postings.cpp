@@ -357,7 +357,13 @@ void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCur
         if (!amount.isEmpty() && m_tabTotali)
             m_totalsBatch->AddToTotals(bClass, value, add, false);
         m_totalsBatch->PostDifference(value.Value(), add, BaseRounding(*this));
-        if (m_datiBase.MultiValuta)
+        if (!m_datiBase.MultiValuta)
+            return;
+        // A side in the basic currency posts the same text in both: it is read once.
+        if (accountRow >= 0 && m_tabConti && accountRow < m_tabConti->GetRowCount() &&
+            !amountCurrency.isEmpty() && amountCurrency == amount)
+            m_totalsBatch->Post(accountRow, value, amount.startsWith(QLatin1Char('-')), add, 3);
+        else
             PostCurrencyAmount(amountCurrency, kiv::tab::Accounts, accountRow, add, 1);
         return;
     }

@@ -295,6 +295,16 @@ public:
     // The account's description into the target column; true when it changed.
     bool CopyAccountDescription(int accountRow, int tableId,
                                        TipoRiga &target, int column) const;
+    // The base class of an Accounts row as a number (0 for none, a text that is no number
+    // or a row out of range).
+    [[nodiscard]] int GetAccountBClass(int row) const;
+    // A walk over every transaction reads the base class, currency and description of the
+    // same thousand account rows again for each row. Between these two calls those cells
+    // are kept by row, next to a copy of the row they came from: each read checks that the
+    // table's row still shares that copy's data (a row written since was detached from it)
+    // and reads the row again otherwise, so a kept cell is never an old one.
+    void BeginAccountCellCache();
+    void EndAccountCellCache();
     // Kind 1 a transaction movement, 2 the opening of the period, 3 a movement in the
     // period; other kinds and an empty amount change nothing.
     bool SetAmountInAccountRow(const QString &amount, int tableId,
@@ -303,6 +313,12 @@ public:
     // the row's calculated columns; true when any column changed.
     bool SetCalculatedRowAmounts(TipoRiga &target,
                                         const TipoMovBase &mov) const;
+    // The cells SetCalculatedRowAmounts writes, by rising column (at most
+    // CalculatedRowAmountCellsMax); returns their number.
+    static constexpr int CalculatedRowAmountCellsMax = 7;
+    int CalculatedRowAmountCells(const TipoMovBase &mov, ContCampoVoce *cells) const;
+    // The description CopyAccountDescription writes: empty for row -1.
+    [[nodiscard]] QString AccountDescription(int accountRow, int tableId) const;
     // The key indexes of Accounts, Categories and VatCodes, forced or when out of date.
     void RebuildAccountIndexes(bool force) const;
     // Removes the lock values of a locked row that is not generated; true when removed.
@@ -650,6 +666,22 @@ protected:
 
     [[nodiscard]] kiv::ColumnSetContext ColumnContext() const;
     [[nodiscard]] LangModuleInfo *Language() const;
+
+    // The cells of one Accounts row kept while the account cell cache is on.
+    struct AccountCells
+    {
+        TipoRiga row;
+        QString bClass;
+        QString currency;
+        QString description;
+        int bClassNumber = 0;
+        bool filled = false;
+    };
+    // The kept cells of the row, read again when the row changed; null when the cache is off
+    // or the row is out of range.
+    [[nodiscard]] const AccountCells *CachedAccountCells(int row) const;
+    mutable QVector<AccountCells> m_accountCells;
+    bool m_accountCellsOn = false;
 
     // Released in reverse order of declaration; the tables are never deleted here.
     ContaDatiBase m_datiBase;

@@ -25,6 +25,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <array>
 #include <memory>
 
 using namespace kiv::col;
@@ -45,78 +46,59 @@ struct ListEntry
     int code;
     int type;
     int column;
-    QString argument; // empty: the message alone
+    const QString *argument; // null or empty: the message alone
 };
+
+constexpr int kListEntries = 22;
 
 // The flags in the order the message list posts them: the credit-card warning follows the
 // missing VAT code, the cost-centre VAT-splitting errors are not posted.
-QVector<ListEntry> ListEntries(const TipoMovBase &r)
+// Built for every row of a recheck, so on the stack and with the arguments by address: date
+// and segments are the display date and the segment list, made by the caller only for the
+// rows whose messages show them.
+std::array<ListEntry, kListEntries> ListEntries(const TipoMovBase &r, const QString &date,
+                                                const QString &segments)
 {
-    // Built for every row of a recheck: the display date (a locale conversion) and the
-    // segment list only for the rows whose messages show them.
-    const bool dateShown = r.errDataInferioreDataInizioConta || r.errDataSuperioreDataFineConta;
-    const QString date = dateShown ? DisplayDate(r.date) : QString();
-    const QString segments = r.errRipartizioneContoIvaNonTrovata
-                                 ? r.vatAccountMissingSegments.join(QLatin1Char(' '))
-                                 : QString();
-    return {
-        {r.errNessunaDataRegistrazione,
-         ContaMsg::errNessunaDataRegistrazione,
-         2,
-         Transactions::Date,
-         {}},
-        {r.errDataInferioreDataBloccoConta,
-         ContaMsg::errDataInferioreDataBloccoConta,
-         2,
-         Transactions::Date,
-         {}},
+    return {{
+        {r.errNessunaDataRegistrazione, ContaMsg::errNessunaDataRegistrazione, 2,
+         Transactions::Date, nullptr},
+        {r.errDataInferioreDataBloccoConta, ContaMsg::errDataInferioreDataBloccoConta, 2,
+         Transactions::Date, nullptr},
         {r.errCodiceIvaNonTrovato, ContaMsg::errCodiceIvaNonTrovato, 2, Transactions::VatCode,
-         r.vatCode},
-        {r.wrnPercCCNonUsata, ContaMsg::wrnPercCCNonUsata, 1, Transactions::VatPercentCC, {}},
+         &r.vatCode},
+        {r.wrnPercCCNonUsata, ContaMsg::wrnPercCCNonUsata, 1, Transactions::VatPercentCC, nullptr},
         {r.errDatiIvaDiversiDaRigaCodice, ContaMsg::errDatiIvaDiversiDaRigaCodice, 2,
-         Transactions::VatCode, r.vatCode},
+         Transactions::VatCode, &r.vatCode},
         {r.errContoIvaNonTrovato, ContaMsg::errContoIvaNonTrovato, 2, Transactions::VatCode,
-         r.vatAccount},
+         &r.vatAccount},
         {r.errContoIvaNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase, 2,
-         Transactions::VatCode, r.vatAccount},
-        {r.errIvaMaggioreImportoReg,
-         ContaMsg::errIvaMaggioreImportoReg,
-         2,
-         Transactions::VatCode,
-         {}},
+         Transactions::VatCode, &r.vatAccount},
+        {r.errIvaMaggioreImportoReg, ContaMsg::errIvaMaggioreImportoReg, 2, Transactions::VatCode,
+         nullptr},
         {r.errRipartizioneContoIvaNonTrovata, ContaMsg::errRipartizioneContoIvaNonTrovata, 2,
-         Transactions::VatCode, segments},
+         Transactions::VatCode, &segments},
         {r.errCC1NonInDivisaReg, ContaMsg::errCC1NonInDivisaReg, 2, Transactions::Cc1,
-         r.cc[0].ccId},
-        {r.errCC1NonTrovato, ContaMsg::errCC1NonTrovato, 2, Transactions::Cc1, r.cc[0].ccId},
+         &r.cc[0].ccId},
+        {r.errCC1NonTrovato, ContaMsg::errCC1NonTrovato, 2, Transactions::Cc1, &r.cc[0].ccId},
         {r.errCC2NonInDivisaReg, ContaMsg::errCC2NonInDivisaReg, 2, Transactions::Cc2,
-         r.cc[1].ccId},
-        {r.errCC2NonTrovato, ContaMsg::errCC2NonTrovato, 2, Transactions::Cc2, r.cc[1].ccId},
+         &r.cc[1].ccId},
+        {r.errCC2NonTrovato, ContaMsg::errCC2NonTrovato, 2, Transactions::Cc2, &r.cc[1].ccId},
         {r.errCC3NonInDivisaReg, ContaMsg::errCC3NonInDivisaReg, 2, Transactions::Cc3,
-         r.cc[2].ccId},
-        {r.errCC3NonTrovato, ContaMsg::errCC3NonTrovato, 2, Transactions::Cc3, r.cc[2].ccId},
-        {r.wrnPossibileErrRegIvaRecuperabile,
-         ContaMsg::wrnPossibileErrRegIvaRecuperabile,
-         1,
-         Transactions::VatAmount,
-         {}},
-        {r.wrnPossibileErrRegIvaDovuta,
-         ContaMsg::wrnPossibileErrRegIvaDovuta,
-         1,
-         Transactions::VatAmount,
-         {}},
-        {r.wrnContoIvaUsatoAncheNellaReg, ContaMsg::wrnContoIvaUsatoAncheNellaReg, 1, 0, {}},
-        {r.wrnPercCCFunzioneDefunta,
-         ContaMsg::wrnPercCCFunzioneDefunta,
-         1,
-         Transactions::VatPercentCC,
-         {}},
-        {r.wrnCCSegnoMenoNonUsato, ContaMsg::wrnCCSegnoMenoNonUsato, 1, 0, {}},
+         &r.cc[2].ccId},
+        {r.errCC3NonTrovato, ContaMsg::errCC3NonTrovato, 2, Transactions::Cc3, &r.cc[2].ccId},
+        {r.wrnPossibileErrRegIvaRecuperabile, ContaMsg::wrnPossibileErrRegIvaRecuperabile, 1,
+         Transactions::VatAmount, nullptr},
+        {r.wrnPossibileErrRegIvaDovuta, ContaMsg::wrnPossibileErrRegIvaDovuta, 1,
+         Transactions::VatAmount, nullptr},
+        {r.wrnContoIvaUsatoAncheNellaReg, ContaMsg::wrnContoIvaUsatoAncheNellaReg, 1, 0, nullptr},
+        {r.wrnPercCCFunzioneDefunta, ContaMsg::wrnPercCCFunzioneDefunta, 1,
+         Transactions::VatPercentCC, nullptr},
+        {r.wrnCCSegnoMenoNonUsato, ContaMsg::wrnCCSegnoMenoNonUsato, 1, 0, nullptr},
         {r.errDataInferioreDataInizioConta, ContaMsg::errDataInferioreDataInizioConta, 2,
-         Transactions::Date, date},
+         Transactions::Date, &date},
         {r.errDataSuperioreDataFineConta, ContaMsg::errDataSuperioreDataFineConta, 2,
-         Transactions::Date, date},
-    };
+         Transactions::Date, &date},
+    }};
 }
 
 // Where a flag shows in the information panel: its kind, and its argument in front of the
@@ -208,21 +190,28 @@ bool ContBase::PostCommonTransactionMessages(KDTabDati *table, const TipoMovBase
     if (!messages)
         return true;
     messages->ClearList(GetDocument(), table, record.rowIndex, false);
-    for (const ListEntry &entry : ListEntries(record)) {
+    const bool dateShown =
+        record.errDataInferioreDataInizioConta || record.errDataSuperioreDataFineConta;
+    const QString date = dateShown ? DisplayDate(record.date) : QString();
+    const QString segments = record.errRipartizioneContoIvaNonTrovata
+                                 ? record.vatAccountMissingSegments.join(QLatin1Char(' '))
+                                 : QString();
+    for (const ListEntry &entry : ListEntries(record, date, segments)) {
         if (!entry.set)
             continue;
         const ContaMsg message(entry.code);
+        const bool withText = entry.argument && !entry.argument->isEmpty();
         if (entry.type == 2) {
-            if (entry.argument.isEmpty())
+            if (!withText)
                 messages->AddMsgRowType2(message, table, record.rowIndex, entry.column);
             else
-                messages->AddMsgTextRowType2(message, entry.argument, table, record.rowIndex,
+                messages->AddMsgTextRowType2(message, *entry.argument, table, record.rowIndex,
                                              entry.column);
         } else {
-            if (entry.argument.isEmpty())
+            if (!withText)
                 messages->AddMsgRowType1(message, table, record.rowIndex, entry.column);
             else
-                messages->AddMsgTextRowType1(message, entry.argument, table, record.rowIndex,
+                messages->AddMsgTextRowType1(message, *entry.argument, table, record.rowIndex,
                                              entry.column);
         }
     }

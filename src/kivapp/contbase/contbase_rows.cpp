@@ -154,6 +154,23 @@ bool ContBase::FindAccountOrCategory(const QString &id, int &tableId,
 bool ContBase::GetAccountCell(int tableId, int row, int column,
                                     QString &text) const
 {
+    if (tableId == kiv::tab::Accounts && m_accountCellsOn) {
+        if (const AccountCells *cells = CachedAccountCells(row)) {
+            switch (column) {
+            case Accounts::BClass:
+                text = cells->bClass;
+                return true;
+            case Accounts::Currency:
+                text = cells->currency;
+                return true;
+            case Accounts::Description:
+                text = cells->description;
+                return true;
+            default:
+                break;
+            }
+        }
+    }
     text.clear();
     if (tableId != kiv::tab::Accounts && tableId != kiv::tab::Categories)
         return false;
@@ -163,9 +180,67 @@ bool ContBase::GetAccountCell(int tableId, int row, int column,
     return table->GetCampo(row, column, text);
 }
 
+int ContBase::GetAccountBClass(int row) const
+{
+    if (const AccountCells *cells = CachedAccountCells(row))
+        return cells->bClassNumber;
+    QString bClass;
+    GetAccountCell(kiv::tab::Accounts, row, Accounts::BClass, bClass);
+    return CStringW::ToInt(bClass);
+}
+
+void ContBase::BeginAccountCellCache()
+{
+    m_accountCells.clear();
+    m_accountCellsOn = true;
+}
+
+void ContBase::EndAccountCellCache()
+{
+    m_accountCellsOn = false;
+    // The kept copies would make every later write of an account row copy it.
+    m_accountCells = QVector<AccountCells>();
+}
+
+const ContBase::AccountCells *ContBase::CachedAccountCells(int row) const
+{
+    if (!m_accountCellsOn || !m_tabConti)
+        return nullptr;
+    const ListaRighe &rows = m_tabConti->GetRighe();
+    if (!rows.IsValidIndex(row))
+        return nullptr;
+    if (m_accountCells.size() < rows.GetCount())
+        m_accountCells.resize(rows.GetCount());
+    const TipoRiga &current = rows.At(row);
+    AccountCells &cells = m_accountCells[row];
+    // Rows share their values until one is written: the same address of the values is the
+    // same, unwritten row.
+    if (!cells.filled || &cells.row.CampiValori() != &current.CampiValori()) {
+        cells.row = current;
+        cells.bClass = current.GetCampo(Accounts::BClass);
+        cells.currency = current.GetCampo(Accounts::Currency);
+        cells.description = current.GetCampo(Accounts::Description);
+        cells.bClassNumber = CStringW::ToInt(cells.bClass);
+        cells.filled = true;
+    }
+    return &cells;
+}
+
+QString ContBase::AccountDescription(int accountRow, int tableId) const
+{
+    QString description;
+    if (accountRow >= 0)
+        GetAccountCell(tableId, accountRow, Accounts::Description, description);
+    return description;
+}
+
 bool ContBase::CopyAccountDescription(int accountRow, int tableId,
                                             TipoRiga &target, int column) const
 {
+    if (tableId == kiv::tab::Accounts) {
+        if (const AccountCells *cells = CachedAccountCells(accountRow))
+            return target.SetCampoIfChanged(column, cells->description);
+    }
     QString description;
     if (accountRow >= 0)
         GetAccountCell(tableId, accountRow, Accounts::Description, description);
@@ -221,26 +296,36 @@ bool ContBase::SetAmountInAccountRow(const QString &amount,
 bool ContBase::SetCalculatedRowAmounts(TipoRiga &target,
                                              const TipoMovBase &mov) const
 {
-    const ContaDatiBase &data = GetDatiBaseConta();
+    ContCampoVoce cells[CalculatedRowAmountCellsMax];
+    const int count = CalculatedRowAmountCells(mov, cells);
     bool changed = false;
+    for (int i = 0; i < count; ++i)
+        changed = target.SetCampoIfChanged(cells[i].colonna, cells[i].valore) || changed;
+    return changed;
+}
+
+int ContBase::CalculatedRowAmountCells(const TipoMovBase &mov, ContCampoVoce *cells) const
+{
+    const ContaDatiBase &data = GetDatiBaseConta();
+    int count = 0;
     QString amount, amountCurrency;
     if (data.ConIva) {
         mov.GetVatAccountAmounts(amount, amountCurrency);
-        changed = target.SetCampoIfChanged(Transactions::VatAccountAmount, amount) || changed;
+        cells[count++] = ContCampoVoce{Transactions::VatAccountAmount, amount};
     }
     const auto costCentre = [&](bool found, int column) {
         if (!found) {
             amount.clear();
             amountCurrency.clear();
         }
-        changed = target.SetCampoIfChanged(column, amount) || changed;
+        cells[count++] = ContCampoVoce{column, amount};
         if (data.MultiValuta)
-            changed = target.SetCampoIfChanged(column + 1, amountCurrency) || changed;
+            cells[count++] = ContCampoVoce{column + 1, amountCurrency};
     };
     costCentre(mov.GetCc1Amounts(amount, amountCurrency), AccountCard::Cc1Amount);
     costCentre(mov.GetCc2Amounts(amount, amountCurrency), AccountCard::Cc2Amount);
     costCentre(mov.GetCc3Amounts(amount, amountCurrency), AccountCard::Cc3Amount);
-    return changed;
+    return count;
 }
 
 void ContBase::RebuildAccountIndexes(bool force) const

@@ -5,7 +5,10 @@
 #include "contbase.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
+#include "rowcolumns.h"
 #include "tiporiga.h"
+
+#include <array>
 
 using namespace kiv::col;
 
@@ -91,15 +94,61 @@ bool TipoMovBase::GetSidePosting(int /*side*/, QString &id, QString &amount, QSt
 
 bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
 {
-    date = row.GetCampo(Transactions::Date);
-    sysCod = row.GetCampo(2);
+    enum Column
+    {
+        CDate,
+        CSysCod,
+        CVatCode,
+        CVatRate,
+        CVatIsDue,
+        CVatAmountType,
+        CVatAccount,
+        CVatRateOnGross,
+        CVatRoundMin,
+        CVatGreaterThanAmount,
+        CVatPercentCC,
+        CVatPosted,
+        CAmountWithVat,
+        CAmountWithoutVat,
+        CVatContraAccount,
+        CVatSignNegative,
+        CCc1,
+        CCount = CCc1 + 3
+    };
+    static const kiv::RowColumns<CCount> columns({
+        Transactions::Date,
+        2,
+        Transactions::VatCode,
+        Transactions::VatRate,
+        Transactions::VatIsDue,
+        Transactions::VatAmountType,
+        Transactions::VatAccount,
+        Transactions::VatRateOnGross,
+        Transactions::VatRoundMin,
+        Transactions::VatGreaterThanAmount,
+        Transactions::VatPercentCC,
+        Transactions::VatPosted,
+        Transactions::AmountWithVat,
+        Transactions::AmountWithoutVat,
+        Transactions::VatContraAccount,
+        Transactions::VatSignNegative,
+        kCostCentreColumns[0],
+        kCostCentreColumns[1],
+        kCostCentreColumns[2],
+    });
+    std::array<const QString *, CCount> value;
+    columns.Read(row.CampiValori(), value);
+    const auto cell = [&value](Column c) -> const QString & { return *value[c]; };
+
+    date = cell(CDate);
+    sysCod = cell(CSysCod);
     // Rows the program generated are never read further: they carry no postings.
     if (ContBase::IsGeneratedRow(row))
         return true;
 
     const ContaDatiBase &data = logic.GetDatiBaseConta();
     if (data.ConIva) {
-        vatCodeColumn = row.GetCampo(Transactions::VatCode);
+        vatCodeColumn = cell(CVatCode);
         vatCode = ContBase::LookupId(vatCodeColumn);
         KDTabDati *codes = logic.GetTabCodiciIva();
         if (!vatCode.isEmpty() && codes) {
@@ -118,36 +167,32 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
                 if (codeRounding.isEmpty() && !data.RoundingIva.isEmpty())
                     codeRounding = data.RoundingIva;
                 const bool same =
-                    code.IsCampoEqual(VatCodes::VatRate,
-                                      WithoutMinusSigns(row.GetCampo(Transactions::VatRate))) &&
-                    code.IsCampoEqual(VatCodes::IsDue, row.GetCampo(Transactions::VatIsDue)) &&
+                    code.IsCampoEqual(VatCodes::VatRate, WithoutMinusSigns(cell(CVatRate))) &&
+                    code.IsCampoEqual(VatCodes::IsDue, cell(CVatIsDue)) &&
                     (data.utenteModificaIvaImportoBaseIs ||
-                     code.IsCampoEqual(VatCodes::AmountType,
-                                       row.GetCampo(Transactions::VatAmountType))) &&
-                    StrippedId(row.GetCampo(Transactions::VatAccount)) == codeAccount &&
-                    code.IsCampoEqual(VatCodes::VatRateOnGross,
-                                      row.GetCampo(Transactions::VatRateOnGross)) &&
-                    row.GetCampo(Transactions::VatRoundMin) == codeRounding;
+                     code.IsCampoEqual(VatCodes::AmountType, cell(CVatAmountType))) &&
+                    StrippedId(cell(CVatAccount)) == codeAccount &&
+                    code.IsCampoEqual(VatCodes::VatRateOnGross, cell(CVatRateOnGross)) &&
+                    cell(CVatRoundMin) == codeRounding;
                 errDatiIvaDiversiDaRigaCodice = !same;
             }
         } else if (!vatCode.isEmpty()) {
             errCodiceIvaNonTrovato = true;
         }
-        errIvaMaggioreImportoReg =
-            row.GetCampo(Transactions::VatGreaterThanAmount) == QLatin1String("1");
+        errIvaMaggioreImportoReg = cell(CVatGreaterThanAmount) == QLatin1String("1");
 
-        const QString percentCC = row.GetCampo(Transactions::VatPercentCC);
-        const int amountType = CStringW(row.GetCampo(Transactions::VatAmountType)).ConvToi();
+        const QString percentCC = cell(CVatPercentCC);
+        const int amountType = CStringW(cell(CVatAmountType)).ConvToi();
         if (!errCodiceIvaNonTrovato && !percentCC.isEmpty() && (amountType == 1 || amountType == 2))
             wrnPercCCNonUsata = true;
         if (!percentCC.isEmpty())
             wrnPercCCFunzioneDefunta = true;
 
-        vatPosted = WithoutMinusSigns(row.GetCampo(Transactions::VatPosted));
-        amountWithVat = row.GetCampo(Transactions::AmountWithVat);
-        amountWithoutVat = row.GetCampo(Transactions::AmountWithoutVat);
-        vatContraAccount = row.GetCampo(Transactions::VatContraAccount);
-        vatAccountColumn = row.GetCampo(Transactions::VatAccount);
+        vatPosted = WithoutMinusSigns(cell(CVatPosted));
+        amountWithVat = cell(CAmountWithVat);
+        amountWithoutVat = cell(CAmountWithoutVat);
+        vatContraAccount = cell(CVatContraAccount);
+        vatAccountColumn = cell(CVatAccount);
         vatAccountText = ContBase::GetTextNotBracketed(vatAccountColumn);
         vatAccount = logic.NewTipoCampoConto().GetPartByIndex(vatAccountText, 0);
         if (!vatAccount.isEmpty()) {
@@ -158,12 +203,12 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
             // VAT to post with nowhere to post it would vanish from the balances.
             errContoIvaNonTrovato = true;
         }
-        vatOnCredit = !row.GetCampo(Transactions::VatSignNegative).isEmpty();
+        vatOnCredit = !cell(CVatSignNegative).isEmpty();
     }
 
     for (int k = 0; k < 3; ++k) {
         CentroCosto &centre = cc[k];
-        centre.ccColumn = row.GetCampo(kCostCentreColumns[k]);
+        centre.ccColumn = cell(Column(CCc1 + k));
         QString id = ContBase::GetTextNotBracketed(centre.ccColumn);
         if (!id.isEmpty())
             centre.ccNegative = StripMinusSign(id, kCostCentrePrefixes[k]);

@@ -271,6 +271,11 @@ public:
     // Row completion; each returns whether the row changed.
     bool UpdateAccountAmountColumns(TipoRiga &row, int rowIndex);
     bool UpdateAccountCardAmountColumns(TipoRiga &row, const TipoMovDoppia &record) const;
+    // The cells UpdateAccountCardAmountColumns writes, by rising column; returns their number.
+    static constexpr int AccountCardAmountCellsMax = CalculatedRowAmountCellsMax + 4;
+    int AccountCardAmountCells(const TipoMovDoppia &record, ContCampoVoce *cells) const;
+    // Their last part: the amounts of the debit and the credit side (at most 4).
+    int AccountSideAmountCells(const TipoMovDoppia &record, ContCampoVoce *cells) const;
     bool SetVatCodeFromAccounts(TipoRiga &row, int rowIndex, bool force);
     void CompleteExchangeColumns(TipoRiga &row, const TipoMovDoppia &record);
     void CompleteExchangeColumnsOfRow(TipoRiga &row, int rowIndex);

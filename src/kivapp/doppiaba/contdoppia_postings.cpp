@@ -189,15 +189,32 @@ void ContDoppia::StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRig
         stateChanged = true;
     }
     if (complete) {
-        UpdateAccountCardAmountColumns(copy, record);
-        CopyAccountDescription(record.debitRow, kiv::tab::Accounts, copy, Transactions::AccountDebitDes);
-        CopyAccountDescription(record.creditRow, kiv::tab::Accounts, copy, Transactions::AccountCreditDes);
-        CopyAccountDescription(record.vatAccountRow,
-                               record.vatAccountTable ? record.vatAccountTable : kiv::tab::Accounts, copy,
-                               Transactions::VatAccountDes);
-        CopyAccountDescription(record.cc[0].ccRow, kiv::tab::Accounts, copy, Transactions::Cc1Des);
-        CopyAccountDescription(record.cc[1].ccRow, kiv::tab::Accounts, copy, Transactions::Cc2Des);
-        CopyAccountDescription(record.cc[2].ccRow, kiv::tab::Accounts, copy, Transactions::Cc3Des);
+        // The account-card amounts and the account descriptions in one pass over the row,
+        // instead of a search of the row (and a write) per cell. The cells go by rising
+        // column: four descriptions, the amounts of the VAT account and cost centres, the
+        // descriptions and the amounts of the two sides.
+        static_assert(Transactions::Cc3Des < Transactions::Cc1Des &&
+                          Transactions::Cc1Des < Transactions::Cc2Des &&
+                          Transactions::Cc2Des < Transactions::VatAccountDes &&
+                          Transactions::VatAccountDes < Transactions::VatAccountAmount &&
+                          AccountCard::Cc3AmountCurrency < Transactions::AccountDebitDes &&
+                          Transactions::AccountCreditDes < AccountCard::AccountDebitAmount,
+                      "completed cells out of column order");
+        ContCampoVoce cells[AccountCardAmountCellsMax + 6];
+        int count = 0;
+        const auto description = [&](int column, int accountRow, int tableId) {
+            cells[count++] = ContCampoVoce{column, AccountDescription(accountRow, tableId)};
+        };
+        description(Transactions::Cc3Des, record.cc[2].ccRow, kiv::tab::Accounts);
+        description(Transactions::Cc1Des, record.cc[0].ccRow, kiv::tab::Accounts);
+        description(Transactions::Cc2Des, record.cc[1].ccRow, kiv::tab::Accounts);
+        description(Transactions::VatAccountDes, record.vatAccountRow,
+                    record.vatAccountTable ? record.vatAccountTable : kiv::tab::Accounts);
+        count += CalculatedRowAmountCells(record, cells + count);
+        description(Transactions::AccountDebitDes, record.debitRow, kiv::tab::Accounts);
+        description(Transactions::AccountCreditDes, record.creditRow, kiv::tab::Accounts);
+        count += AccountSideAmountCells(record, cells + count);
+        copy.SetCampi(cells, count);
     }
     // Compared as a whole: every completion step may have changed the copy.
     if (!stateChanged && copy == original)
@@ -340,7 +357,13 @@ void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCur
         if (!amount.isEmpty() && m_tabTotali)
             m_totalsBatch->AddToTotals(bClass, value, add, false);
         m_totalsBatch->PostDifference(value.Value(), add, BaseRounding(*this));
-        if (m_datiBase.MultiValuta)
+        if (!m_datiBase.MultiValuta)
+            return;
+        // A side in the basic currency posts the same text in both: it is read once.
+        if (accountRow >= 0 && m_tabConti && accountRow < m_tabConti->GetRowCount() &&
+            !amountCurrency.isEmpty() && amountCurrency == amount)
+            m_totalsBatch->Post(accountRow, value, amount.startsWith(QLatin1Char('-')), add, 3);
+        else
             PostCurrencyAmount(amountCurrency, kiv::tab::Accounts, accountRow, add, 1);
         return;
     }
@@ -360,11 +383,8 @@ void ContDoppia::PostVatAccountAmount(const TipoMovDoppia &record, bool add, int
     if (!record.GetVatAccountAmounts(amount, amountCurrency))
         return;
     // The record keeps no base class for the VAT account: it is read from its row.
-    QString bClass;
-    if (m_tabConti && record.vatAccountRow >= 0)
-        m_tabConti->GetCampo(record.vatAccountRow, Accounts::BClass, bClass);
-    PostAccountSide(amount, amountCurrency, record.vatAccountRow, CStringW::ToInt(bClass), add,
-                    kind);
+    const int bClass = record.vatAccountRow >= 0 ? GetAccountBClass(record.vatAccountRow) : 0;
+    PostAccountSide(amount, amountCurrency, record.vatAccountRow, bClass, add, kind);
 }
 
 void ContDoppia::PostDebitAccountAmount(const TipoMovDoppia &record, bool add, int kind)
@@ -555,22 +575,36 @@ bool ContDoppia::UpdateAccountAmountColumns(TipoRiga &row, int /*rowIndex*/)
 
 bool ContDoppia::UpdateAccountCardAmountColumns(TipoRiga &row, const TipoMovDoppia &record) const
 {
-    bool changed = SetCalculatedRowAmounts(row, record);
+    ContCampoVoce cells[AccountCardAmountCellsMax];
+    const int count = AccountCardAmountCells(record, cells);
+    bool changed = false;
+    for (int i = 0; i < count; ++i)
+        changed = row.SetCampoIfChanged(cells[i].colonna, cells[i].valore) || changed;
+    return changed;
+}
+
+int ContDoppia::AccountCardAmountCells(const TipoMovDoppia &record, ContCampoVoce *cells) const
+{
+    const int count = CalculatedRowAmountCells(record, cells);
+    return count + AccountSideAmountCells(record, cells + count);
+}
+
+int ContDoppia::AccountSideAmountCells(const TipoMovDoppia &record, ContCampoVoce *cells) const
+{
+    int count = 0;
     QString amount;
     QString amountCurrency;
     record.GetDebitAccountAmounts(amount, amountCurrency);
-    changed = row.SetCampoIfChanged(AccountCard::AccountDebitAmount, amount) || changed;
+    cells[count++] = ContCampoVoce{AccountCard::AccountDebitAmount, amount};
     if (m_datiBase.MultiValuta)
-        changed = row.SetCampoIfChanged(AccountCard::AccountDebitAmountCurrency, amountCurrency) ||
-                  changed;
+        cells[count++] = ContCampoVoce{AccountCard::AccountDebitAmountCurrency, amountCurrency};
     amount.clear();
     amountCurrency.clear();
     record.GetCreditAccountAmounts(amount, amountCurrency);
-    changed = row.SetCampoIfChanged(AccountCard::AccountCreditAmount, amount) || changed;
+    cells[count++] = ContCampoVoce{AccountCard::AccountCreditAmount, amount};
     if (m_datiBase.MultiValuta)
-        changed = row.SetCampoIfChanged(AccountCard::AccountCreditAmountCurrency, amountCurrency) ||
-                  changed;
-    return changed;
+        cells[count++] = ContCampoVoce{AccountCard::AccountCreditAmountCurrency, amountCurrency};
+    return count;
 }
 
 bool ContDoppia::SetVatCodeFromAccounts(TipoRiga &row, int rowIndex, bool force)

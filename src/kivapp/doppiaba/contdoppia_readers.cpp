@@ -14,10 +14,13 @@
 #include "kivcartella.h"
 #include "kivpairmodel.h"
 #include "msgmgr.h"
+#include "rowcolumns.h"
 #include "storicocambi.h"
 #include "tipocontidoppia.h"
 #include "tipomovdoppia.h"
 #include "tiporiga.h"
+
+#include <array>
 
 using namespace kiv::col;
 
@@ -245,6 +248,33 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
     const bool vat = data.ConIva;
     const bool multi = data.MultiValuta;
 
+    enum Column
+    {
+        CAmount,
+        CRate,
+        CMultiplier,
+        CAmountCurrency,
+        CCurrency,
+        CDebit,
+        CCredit,
+        CDebitRegistered,
+        CCreditRegistered,
+        CCount
+    };
+    static const kiv::RowColumns<CCount> columns({
+        Transactions::Amount,
+        Transactions::ExchangeRate,
+        Transactions::ExchangeMultiplier,
+        Transactions::AmountCurrency,
+        Transactions::ExchangeCurrency,
+        Transactions::AccountDebit,
+        Transactions::AccountCredit,
+        Transactions::DebitAmountRegistered,
+        Transactions::CreditAmountRegistered,
+    });
+    std::array<const QString *, CCount> value;
+    columns.Read(row.CampiValori(), value);
+
     if (vat && multi && record.vatAccountRow >= 0) {
         record.vatAccountCurrency =
             AccountCell(*this, record.vatAccountTable, record.vatAccountRow, Accounts::Currency);
@@ -254,13 +284,13 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
             record.errContoIvaNonInDivisaBase = true;
     }
 
-    record.amount = row.GetCampo(Transactions::Amount);
+    record.amount = *value[CAmount];
 
     if (multi) {
-        record.rate = row.GetCampo(Transactions::ExchangeRate);
-        record.multiplier = row.GetCampo(Transactions::ExchangeMultiplier);
-        record.amountCurrency = row.GetCampo(Transactions::AmountCurrency);
-        record.currency = row.GetCampo(Transactions::ExchangeCurrency);
+        record.rate = *value[CRate];
+        record.multiplier = *value[CMultiplier];
+        record.amountCurrency = *value[CAmountCurrency];
+        record.currency = *value[CCurrency];
         if (record.currency.isEmpty()) {
             record.errDivisaMovNonTrovata =
                 !record.amountCurrency.isEmpty() || !record.amount.isEmpty();
@@ -328,8 +358,8 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
     // VAT must fall on to make the account's currency matter.
     struct Side
     {
-        int column;
-        int amountColumn;
+        Column column;
+        Column amountColumn;
         bool vatOnThisSide;
         QString &account, &columnText, &text, &currency, &amount, &amountCurrency;
         int &row;
@@ -339,33 +369,30 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
         bool &segmentMissing;
     };
     Side sides[2] = {
-        {Transactions::AccountDebit, Transactions::DebitAmountRegistered, !record.vatOnCredit,
-         record.debitAccount, record.debitColumn, record.debitText, record.debitCurrency,
-         record.debitAmount, record.debitAmountCurrency, record.debitRow,
-         record.errContoDareNonTrovato, record.errContoDareNonInDivisaReg,
+        {CDebit, CDebitRegistered, !record.vatOnCredit, record.debitAccount, record.debitColumn,
+         record.debitText, record.debitCurrency, record.debitAmount, record.debitAmountCurrency,
+         record.debitRow, record.errContoDareNonTrovato, record.errContoDareNonInDivisaReg,
          record.errContoDareConIvaNonInDivisaBase, record.wrnIvaInDareSenzaContoDare,
          record.debitBClass, record.debitMissingSegments,
          record.errRipartizioneContoDareNonTrovata},
-        {Transactions::AccountCredit, Transactions::CreditAmountRegistered, record.vatOnCredit,
-         record.creditAccount, record.creditColumn, record.creditText, record.creditCurrency,
-         record.creditAmount, record.creditAmountCurrency, record.creditRow,
-         record.errContoAvereNonTrovato, record.errContoAvereNonInDivisaReg,
+        {CCredit, CCreditRegistered, record.vatOnCredit, record.creditAccount, record.creditColumn,
+         record.creditText, record.creditCurrency, record.creditAmount, record.creditAmountCurrency,
+         record.creditRow, record.errContoAvereNonTrovato, record.errContoAvereNonInDivisaReg,
          record.errContoAvereConIvaNonInDivisaBase, record.wrnIvaInAvereSenzaContoAvere,
          record.creditBClass, record.creditMissingSegments,
          record.errRipartizioneContoAvereNonTrovata},
     };
     const TipoCampoConParti accountParts = NewTipoCampoConto();
     for (Side &side : sides) {
-        side.columnText = row.GetCampo(side.column);
+        side.columnText = *value[side.column];
         side.text = GetTextNotBracketed(side.columnText);
         side.account = accountParts.GetPartByIndex(side.text, 0);
-        side.amount = row.GetCampo(side.amountColumn);
+        side.amount = *value[side.amountColumn];
         if (!side.account.isEmpty()) {
             if (!FindAccount(side.account, side.row)) {
                 side.notFound = true;
             } else {
-                side.bClass = CStringW::ToInt(
-                    AccountCell(*this, kiv::tab::Accounts, side.row, Accounts::BClass));
+                side.bClass = GetAccountBClass(side.row);
                 if (multi) {
                     side.currency =
                         AccountCell(*this, kiv::tab::Accounts, side.row, Accounts::Currency);

@@ -238,6 +238,7 @@ void ContDoppia::RecheckAll()
     // and stored once, instead of a checked store per posting.
     TotalsBatch batch;
     m_totalsBatch = &batch;
+    BeginAccountCellCache();
     for (KDTabDati *table : walked) {
         if (!table || stopped)
             continue;
@@ -254,6 +255,7 @@ void ContDoppia::RecheckAll()
         }
     }
     m_totalsBatch = nullptr;
+    EndAccountCellCache();
     if (batch.differencePosted)
         m_datiBase.DifferenzaDareAvere = batch.difference.ToQString(false);
     if (accounts && !batch.accounts.isEmpty()) {

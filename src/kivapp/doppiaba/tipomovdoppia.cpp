@@ -95,12 +95,17 @@ bool TipoMovDoppia::GetCreditAccountAmounts(QString &amountOut, QString &amountC
         return false;
     // The credit side posts the opposite of the debit side. Forcing it negative would post a
     // negative row twice on the same side and unbalance the books.
-    CStringW credit(creditAmount);
-    credit.InvertiSegno();
-    amountOut = credit;
-    CStringW creditCurrency(creditAmountCurrency);
-    creditCurrency.InvertiSegno();
-    amountCurrencyOut = creditCurrency;
+    const auto negated = [](const QString &text, QString &from, QString &result) {
+        if (from.constData() != text.constData() || from.size() != text.size()) {
+            CStringW value(text);
+            value.InvertiSegno();
+            result = value;
+            from = text;
+        }
+        return result;
+    };
+    amountOut = negated(creditAmount, m_negatedFrom, m_negated);
+    amountCurrencyOut = negated(creditAmountCurrency, m_negatedCurrencyFrom, m_negatedCurrency);
     return true;
 }
 

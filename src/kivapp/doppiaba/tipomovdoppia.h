@@ -89,6 +89,14 @@ public:
     QStringList debitMissingSegments;
     bool errRipartizioneContoAvereNonTrovata = false;
     QStringList creditMissingSegments;
+
+private:
+    // The negated credit amounts, made once for the several readers of a row, with the texts
+    // they were made from: a copy shares its text, so the same text data is the same value.
+    mutable QString m_negatedFrom;
+    mutable QString m_negatedCurrencyFrom;
+    mutable QString m_negated;
+    mutable QString m_negatedCurrency;
 };
 
 QDebug operator<<(QDebug debug, const TipoMovDoppia &record);

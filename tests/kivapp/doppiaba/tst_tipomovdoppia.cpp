@@ -9,6 +9,7 @@
 #include "readerfixture.h"
 #include "tipomovdoppia.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <memory>
@@ -103,6 +104,7 @@ private slots:
     void computedRate();
     void secondCurrency_data();
     void secondCurrency();
+    void creditAmountsFollowTheRecord();
 
 private:
     std::unique_ptr<Globals> m_globals;
@@ -1015,6 +1017,63 @@ void TestTipoMovDoppia::secondCurrency()
     QString out = QStringLiteral("stale");
     QVERIFY(book.logic->ComputeCurrency2Amount(currency, amountCurrency, amount, out));
     QCOMPARE(out, expected);
+}
+
+// The credit side's amounts are asked several times per row and kept between the asks: through
+// a seeded run of changed, shared, emptied and copied amounts they stay the negation of what the
+// record holds at each ask (a minus added, or taken off a negative amount).
+void TestTipoMovDoppia::creditAmountsFollowTheRecord()
+{
+    const quint32 seed = 20261214;
+    QRandomGenerator random(seed);
+    const QStringList texts = {QString(),
+                               QStringLiteral("10.00"),
+                               QStringLiteral("-3.50"),
+                               QStringLiteral("0.01"),
+                               QStringLiteral("-0.01"),
+                               QStringLiteral("1234.5")};
+    const auto negation = [](const QString &text) {
+        if (text.isEmpty())
+            return QString();
+        return text.startsWith(QLatin1Char('-')) ? text.mid(1) : QLatin1Char('-') + text;
+    };
+    TipoMovDoppia record;
+    record.creditValid = true;
+    for (int step = 0; step < 3000; ++step) {
+        switch (random.bounded(5)) {
+        case 0:
+            record.creditAmount = texts.at(random.bounded(texts.size()));
+            break;
+        case 1:
+            record.creditAmountCurrency = texts.at(random.bounded(texts.size()));
+            break;
+        case 2:
+            // A text made anew with the value of the last one.
+            record.creditAmount =
+                QString(record.creditAmount.constData(), record.creditAmount.size());
+            break;
+        case 3: {
+            // In place: the record's text is written, not replaced.
+            if (!record.creditAmount.isEmpty())
+                record.creditAmount[record.creditAmount.size() - 1] = QLatin1Char('7');
+            break;
+        }
+        default: {
+            const TipoMovDoppia copy = record;
+            record = copy;
+            break;
+        }
+        }
+        QString amount = QStringLiteral("x");
+        QString amountCurrency = QStringLiteral("x");
+        const bool posted = record.GetCreditAccountAmounts(amount, amountCurrency);
+        const QString context = QStringLiteral("seed %1 step %2").arg(seed).arg(step);
+        QCOMPARE(posted, !record.creditAmount.isEmpty() || !record.creditAmountCurrency.isEmpty());
+        if (!posted)
+            continue;
+        QVERIFY2(amount == negation(record.creditAmount), qPrintable(context));
+        QVERIFY2(amountCurrency == negation(record.creditAmountCurrency), qPrintable(context));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTipoMovDoppia)

@@ -2,6 +2,7 @@
 
 #include "contcampo.h"
 #include "importaconta.h"
+#include "importacodiva_parametri.h"
 #include "importamov_parametri.h"
 
 #include <QString>
@@ -27,6 +28,14 @@ public:
     // and the destination account of completed rows; conFatture the grouping by invoice.
     virtual bool EditImportaMov(ContBase &cont, ImportaMov_Parametri &params, bool conCompletamento,
                                 bool conFatture) = 0;
+    // The options of an import of VAT codes; accepted unchanged unless the widget layer
+    // shows them.
+    virtual bool EditImportaCodIva(ContBase &cont, ImportaCodIva_Parametri &params)
+    {
+        Q_UNUSED(cont)
+        Q_UNUSED(params)
+        return true;
+    }
 };
 
 // Installs the dialogs (not owned; null for none) and returns those installed before.

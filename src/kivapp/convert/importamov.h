@@ -163,3 +163,11 @@ private:
                         const QString &totale) const;
     [[nodiscard]] TipoRiga RigaArrotondamento(const TipoRiga &ultima, const CDecimal &totale) const;
 };
+
+// A bank statement file (camt, else MT940) imported into the new cash book the document
+// manager made for it, with the owner and IBAN as its headings, the statement's currency and
+// its opening balance on the cash account; false when the file is no statement or the book no
+// cash book.
+bool ImportaEstrattoInCassa(KivCartella *cassa, const QString &nomeFile);
+// Makes the document manager open statement files through ImportaEstrattoInCassa.
+void InstallaImportatoreEstratti();

@@ -10,6 +10,13 @@
 #include "cdecimal.h"
 #include "contamsg.h"
 #include "contbase.h"
+#include "contcassa.h"
+#include "columnids.h"
+#include "datibasecartella.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "tiporiga.h"
 #include "cstringw.h"
 #include "listacontcampo.h"
 #include "listarighe.h"
@@ -712,4 +719,57 @@ bool ImportaMov::ImportaIso20022(bool mostraMessaggi)
     if (!LeggiIso20022(mostraMessaggi))
         return false;
     return ImportaRigheEstratto(true);
+}
+
+// ---- A statement opened as a new cash book ------------------------------------------------
+
+bool ImportaEstrattoInCassa(KivCartella *cassa, const QString &nomeFile)
+{
+    auto *logic = cassa ? qobject_cast<ContCassa *>(cassa->GetAction()) : nullptr;
+    if (!logic)
+        return false;
+    ImportaMov importer(logic, nomeFile, false);
+    bool read = importer.LeggiIso20022(false);
+    if (!read) {
+        importer.parametri.AzzeraDatiEstratto();
+        read = importer.LeggiFileMt940(false);
+    }
+    if (!read)
+        return false;
+    // The empty row a new book starts with would stay in front of the statement's entries.
+    if (KDTabDati *moves = logic->GetTabMovimenti()) {
+        ListaRighe rows = moves->GetRighe();
+        bool allEmpty = true;
+        for (int i = 0; i < rows.GetCount() && allEmpty; ++i)
+            allEmpty = rows.At(i).IsEmpty();
+        if (allEmpty && rows.GetCount() > 0) {
+            rows.RemoveAll();
+            moves->SetRighe(rows);
+        }
+    }
+    // A statement without entries still makes its book, with its owner and balance.
+    (void)importer.ImportaRigheEstratto(false);
+    const ImportaMov_Parametri &facts = importer.parametri;
+    DatiBaseCartella base = cassa->GetDatiBase();
+    base.intestazione1 = facts.statementOwner;
+    base.intestazione2 = facts.statementIban;
+    cassa->SetDatiBase(base, nullptr);
+    if (!facts.statementCurrency.isEmpty())
+        logic->DatiBaseConta().DivisaBase = facts.statementCurrency;
+    const QString opening = facts.SaldoApertura(base.decimaliImporto, base.arrotonda);
+    KDTabDati *accounts = logic->GetTabConti();
+    const int row = logic->FindCashAccountRow();
+    if (accounts && row >= 0 && !opening.isEmpty()) {
+        TipoRiga cash = accounts->GetRighe().At(row);
+        cash.SetCampo(kiv::col::Accounts::Opening, opening);
+        (void)accounts->SetRiga(row, cash);
+    }
+    logic->UpdateTotals(true);
+    return true;
+}
+
+void InstallaImportatoreEstratti()
+{
+    if (KivCartMgr *manager = ToolMgr::GetCartMgr())
+        (void)manager->SetStatementImporter(&ImportaEstrattoInCassa);
 }

@@ -18,6 +18,8 @@
 #include "msgmgrmessage.h"
 #include "parametrinuovofile.h"
 #include "testsuite.h"
+#include "datibasecartella.h"
+#include "contadatibase.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +89,7 @@ QByteArray Camt053(const QByteArray &balances, const QByteArray &entries)
            balances + entries + "</Stmt></BkToCstmrStmt></Document>";
 }
 
-QByteArray Balance(const char *kind, const char *amount, const char *sign = "CRDT")
+QByteArray BalanceXml(const char *kind, const char *amount, const char *sign = "CRDT")
 {
     return QByteArray("<Bal><Tp><CdOrPrtry><Cd>") + kind + "</Cd></CdOrPrtry></Tp><Amt Ccy=\"CHF\">" +
            amount + "</Amt><CdtDbtInd>" + sign + "</CdtDbtInd><Dt><Dt>2024-01-01</Dt></Dt></Bal>";
@@ -178,6 +180,10 @@ private slots:
     void mt940BadInput_data();
     void mt940BadInput();
     void statementsIntoCashBook();
+    void statementOpenedAsCashBook_data();
+    void statementOpenedAsCashBook();
+    void notStatementsOpenNothing_data();
+    void notStatementsOpenNothing();
 
 private:
     QString Path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -252,19 +258,19 @@ void TestStatements::camtBalances_data()
     QTest::addColumn<QString>("closing");
     QTest::addColumn<bool>("warning");
     // Entries: +300.00 - 100.00 = 200.00
-    QTest::newRow("CLAV only") << Balance("CLAV", "50.00") << "" << "50.00" << false;
-    QTest::newRow("CLBD replaces CLAV") << Balance("CLAV", "50.00") + Balance("CLBD", "60.00")
+    QTest::newRow("CLAV only") << BalanceXml("CLAV", "50.00") << "" << "50.00" << false;
+    QTest::newRow("CLBD replaces CLAV") << BalanceXml("CLAV", "50.00") + BalanceXml("CLBD", "60.00")
                                         << "" << "60.00" << false;
     QTest::newRow("CLAV after CLBD ignored")
-        << Balance("CLBD", "60.00") + Balance("CLAV", "50.00") << "" << "60.00" << false;
-    QTest::newRow("other kind skipped") << Balance("PRCD", "70.00") << "" << "" << false;
+        << BalanceXml("CLBD", "60.00") + BalanceXml("CLAV", "50.00") << "" << "60.00" << false;
+    QTest::newRow("other kind skipped") << BalanceXml("PRCD", "70.00") << "" << "" << false;
     // -100.00 + 200.00 = 100.00: the balances agree with the entries.
     QTest::newRow("balances agree")
-        << Balance("OPBD", "100.00", "DBIT") + Balance("CLBD", "100.00") << "-100.00"
+        << BalanceXml("OPBD", "100.00", "DBIT") + BalanceXml("CLBD", "100.00") << "-100.00"
         << "100.00" << false;
     // 1000.00 + 200.00 = 1200.00, but the file says 1150.00: an entry is missing.
     QTest::newRow("balances differ")
-        << Balance("OPBD", "1000.00") + Balance("CLBD", "1150.00") << "1000.00" << "1150.00"
+        << BalanceXml("OPBD", "1000.00") + BalanceXml("CLBD", "1150.00") << "1000.00" << "1150.00"
         << true;
 }
 
@@ -560,6 +566,67 @@ void TestStatements::statementsIntoCashBook()
     QVERIFY(!importer.ImportaIso20022(true));
     QCOMPARE(book.Transactions(columns).size(), 4);
     QCOMPARE(MessageExtras("ERR_FILENONVALIDO"), QStringList({bad}));
+}
+
+void TestStatements::statementOpenedAsCashBook_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("iban");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("balance");
+    // No opening balance: 1000.00 - (300.00 - 100.00) = 800.00, balance back to 1000.00.
+    QTest::newRow("camt.053") << Fixture("march.053.xml") << "Rossi SA"
+                              << "CH9300762011623852957" << "800.00" << "1000.00";
+    // 1000.00 + 300.00 - 100.50 = 1199.50
+    QTest::newRow("MT940") << Fixture("march.sta") << "" << "" << "1000.00" << "1199.50";
+}
+
+void TestStatements::statementOpenedAsCashBook()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, owner);
+    QFETCH(QString, iban);
+    QFETCH(QString, opening);
+    QFETCH(QString, balance);
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    InstallaImportatoreEstratti();
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *document =
+        manager->ApriFile(file, QString(), false, true, false, false, false);
+    QVERIFY(document);
+    auto *cassa = qobject_cast<ContCassa *>(document->GetAction());
+    QVERIFY(cassa);
+    QCOMPARE(document->GetDatiBase().intestazione1, owner);
+    QCOMPARE(document->GetDatiBase().intestazione2, iban);
+    QCOMPARE(cassa->GetDatiBaseConta().DivisaBase, QStringLiteral("CHF"));
+    QCOMPARE(cassa->GetTabMovimenti()->GetRowCount(), 2);
+    QCOMPARE(cassa->CashAccountField(Accounts::Opening), opening);
+    QCOMPARE(cassa->CashAccountField(Accounts::Balance), balance);
+    manager->Release(document, false);
+}
+
+void TestStatements::notStatementsOpenNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("cut camt") << QByteArray("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:"
+                                            "camt.053.001.02\"><BkToCstmrStmt><Stmt><Ntry>");
+    QTest::newRow("random bytes") << QByteArray("\x01\xff\x7f\x00zz", 6);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text without entries") << QByteArray(":20:X\n:25:Y\n");
+}
+
+void TestStatements::notStatementsOpenNothing()
+{
+    QFETCH(QByteArray, bytes);
+    InstallaImportatoreEstratti();
+    const QString name = Path("not-a-statement.xyz");
+    QVERIFY(WriteBytes(name, bytes));
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    const int open = manager->GetDocuments().size();
+    QVERIFY(!manager->ApriFile(name, QString(), false, true, false, false, false));
+    QCOMPARE(manager->GetDocuments().size(), open);
+    QCOMPARE(MessageExtras("ERR_FILENONVALIDO"), QStringList({name}));
 }
 
 QTEST_MAIN(TestStatements)

@@ -30,6 +30,7 @@ public:
                                 bool conFatture) = 0;
     // The options of an import of VAT codes; accepted unchanged unless the widget layer
     // shows them.
+    // TODO(issue 69): DlgImportaCodIva shows them; until then the stored options apply.
     virtual bool EditImportaCodIva(ContBase &cont, ImportaCodIva_Parametri &params)
     {
         Q_UNUSED(cont)

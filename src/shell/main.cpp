@@ -7,6 +7,7 @@
 #include "comserver.h"
 #include "contabasewindow.h"
 #include "dlgimportamov.h"
+#include "importamov.h"
 #include "comserveroptions.h"
 #include "contcassa.h"
 #include "contdoppia.h"
@@ -70,6 +71,8 @@ int main(int argc, char *argv[])
             // opened.
             RegisterContDoppia();
             RegisterContCassa();
+            // A bank statement file opens as a new cash book.
+            InstallaImportatoreEstratti();
             RegisterStoricoCambi();
             RegisterKivRubrica();
             RegisterContProsp1();

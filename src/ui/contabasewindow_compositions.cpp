@@ -13,6 +13,7 @@
 #include "filetypefilter.h"
 #include "ifilter.h"
 #include "kivcartmgr.h"
+#include "importacodiva.h"
 #include "importamov.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
@@ -160,10 +161,16 @@ ContaBaseWindow::FilterFinder ContaBaseWindow::SetFilterFinder(FilterFinder find
 
 bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichiesta &richiesta)
 {
+    if (richiesta.tipo == 50 && richiesta.sottoTipo == 6) {
+        ImportaCodIva codes(&cont, richiesta.nomeFile, richiesta.daAppunti && !richiesta.daFiltro);
+        codes.utf8 = richiesta.daFiltro || richiesta.utf8;
+        return codes.ImportaTxtColHeader(true);
+    }
     const bool testo = richiesta.tipo == 50 && richiesta.sottoTipo == 4;
-    // TODO(issue 54): the statements (112, 113), the chart, VAT-code and exchange-rate
-    // imports (50 with 2, 3, 5, 6; 200, 300, 310) and the cash-book take-over (101).
-    if (!testo && richiesta.tipo != 104 && richiesta.tipo != 100 && richiesta.tipo != 102)
+    // TODO(issue 54): the chart and exchange-rate imports (50 with 2, 3, 5; 200, 300), VAT
+    // codes from another file (310) and the cash-book take-over (101).
+    if (!testo && richiesta.tipo != 104 && richiesta.tipo != 100 && richiesta.tipo != 102 &&
+        richiesta.tipo != 112 && richiesta.tipo != 113)
         return false;
     ImportaMov importer(&cont, richiesta.nomeFile, richiesta.daAppunti && !richiesta.daFiltro);
     // A filter writes its result in UTF-8, whatever the option chosen for the input file.
@@ -173,6 +180,10 @@ bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichie
     switch (richiesta.tipo) {
     case 104:
         return importer.ImportaMovimentiSemplici();
+    case 112:
+        return importer.ImportaMt940(true);
+    case 113:
+        return importer.ImportaIso20022(true);
     case 100:
         return cont.IsContDoppia() && importer.ImportaDaDoppia(true);
     case 102:

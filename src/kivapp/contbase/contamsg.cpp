@@ -125,6 +125,11 @@ constexpr MsgCatalogueEntry kEntries[] = {
      "Warning: Transactions without date will not be included in the balances of the "
      "Balance Sheet and the Profit & Loss Statement",
      nullptr},
+    {80, "ESTRATTO_DIVISADIVERSA",
+     "Warning: statement entry in another currency than the statement's not imported", nullptr},
+    {81, "ESTRATTO_SALDIDIVERSI",
+     "Warning: the difference of the statement's balances is not the total of its entries",
+     nullptr},
 };
 static_assert(MsgCatalogueIsAscending(kEntries), "catalogue codes must ascend");
 

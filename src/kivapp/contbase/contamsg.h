@@ -93,6 +93,8 @@ public:
         CONVERSIONE_SALDODIVERSO = 77,
         wrnPossibileRigaDuplicata = 78,
         wrnRegistrazioneSenzaDataNonInclusaInStampa = 79,
+        ESTRATTO_DIVISADIVERSA = 80,
+        ESTRATTO_SALDIDIVERSI = 81,
     };
 
     explicit ContaMsg(int code, int n = -1);

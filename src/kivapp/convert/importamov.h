@@ -2,12 +2,14 @@
 
 #include "contcampo.h"
 #include "importaconta.h"
+#include "importacodiva_parametri.h"
 #include "importamov_parametri.h"
 
 #include <QString>
 
 class CDecimal;
 class ContBase;
+class QDomElement;
 class ContCassa;
 class KivCartella;
 class ListaContCampo;
@@ -26,6 +28,15 @@ public:
     // and the destination account of completed rows; conFatture the grouping by invoice.
     virtual bool EditImportaMov(ContBase &cont, ImportaMov_Parametri &params, bool conCompletamento,
                                 bool conFatture) = 0;
+    // The options of an import of VAT codes; accepted unchanged unless the widget layer
+    // shows them.
+    // TODO(issue 69): DlgImportaCodIva shows them; until then the stored options apply.
+    virtual bool EditImportaCodIva(ContBase &cont, ImportaCodIva_Parametri &params)
+    {
+        Q_UNUSED(cont)
+        Q_UNUSED(params)
+        return true;
+    }
 };
 
 // Installs the dialogs (not owned; null for none) and returns those installed before.
@@ -75,6 +86,28 @@ public:
     bool ConvertiDaEntrateUscite(bool mostraDialogo, KivCartella *sorgente = nullptr);
     // The Transactions of an income & expense file into this income & expense accounting.
     bool ImportaDaEntrateUscite(bool mostraDialogo, KivCartella *sorgente = nullptr);
+    // A bank statement file (SWIFT MT940 text, ISO 20022 camt XML) through the options
+    // dialog; the statement facts are forgotten first.
+    bool ImportaMt940(bool mostraMessaggi);
+    bool ImportaIso20022(bool mostraMessaggi);
+
+    // ---- Statement readers ------------------------------------------------------------------
+    // The file read into the rows (PreparaRigheEstratto) and the statement facts of
+    // parametri; false, with nothing prepared, when the file is missing or malformed.
+    bool LeggiFileMt940(bool mostraMessaggi);
+    bool LeggiIso20022(bool mostraMessaggi);
+    // An MT940 text read into rows without needing a document.
+    bool ParseMt940Statement(const QString &text, bool mostraMessaggi);
+    // The statement rows as the readers make them (header row first, columns of
+    // IntestazioneEstratto) before they are prepared; false when the source holds no
+    // statement.
+    bool LeggiRigheMt940(const QString &text, ListaContCampo &righeEstratto,
+                         bool mostraMessaggi);
+    bool LeggiRigheIso20022(ListaContCampo &righeEstratto, bool mostraMessaggi);
+    // The description of an entry from its text lines: repeated lines dropped, the rest
+    // joined, subfield marks turned into commas, every word capitalised.
+    [[nodiscard]] static QString UnisciDescrizione(const QStringList &righeTesto);
+    [[nodiscard]] static QString PulisciSottocampi(const QString &text);
 
     // ---- Steps ----------------------------------------------------------------------------
     // The options dialog on a copy of the options (conCompletamento: offer the completion of
@@ -125,5 +158,17 @@ private:
     void RilasciaSorgente(KivCartella *sorgente) const;
     // What the run of another file shares once its rows are taken.
     bool ConcludiDaFile(bool mostraDialogo);
+    void ParseCamtStatement(const QDomElement &statement, ListaContCampo &righeEstratto);
+    // A warning when the balances the statement gives differ from the sum of its entries.
+    void ControllaSaldi(bool saldiNoti, const QString &apertura, const QString &chiusura,
+                        const QString &totale) const;
     [[nodiscard]] TipoRiga RigaArrotondamento(const TipoRiga &ultima, const CDecimal &totale) const;
 };
+
+// A bank statement file (camt, else MT940) imported into the new cash book the document
+// manager made for it, with the owner and IBAN as its headings, the statement's currency and
+// its opening balance on the cash account; false when the file is no statement or the book no
+// cash book.
+bool ImportaEstrattoInCassa(KivCartella *cassa, const QString &nomeFile);
+// Makes the document manager open statement files through ImportaEstrattoInCassa.
+void InstallaImportatoreEstratti();

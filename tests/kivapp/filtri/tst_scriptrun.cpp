@@ -453,6 +453,24 @@ private slots:
         DeleteAppGlobals();
     }
 
+    // One entry line and its information give one row of five texts: date, description,
+    // original text, credit, debit.
+    void mt940ToTableRows()
+    {
+        QVERIFY(CreateAppGlobals());
+        const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+        const RunResult run = Run(
+            "function exec(i) { var t = Kivano.Converter.mt940ToTable("
+            "':20:STARTUMS\\n:60F:C240301CHF1000,00\\n:61:2403010301C300,5NTRF\\n"
+            ":86:?20SALARY MARCH?21ACME AG\\n:61:240305D100,5NMSC\\n:86:RENT\\n"
+            ":62F:C240331CHF1200,00\\n-');"
+            " return t.length + '|' + t[0].join('|') + '|' + t[1].join('|'); }");
+        // 300,5 as a credit is written with two decimals; a debit keeps its digits.
+        QCOMPARE(run.text, QString("2|2024-03-01|Salary March, Acme Ag|?20SALARY MARCH?21ACME AG"
+                                   "|300.50||2024-03-05|Rent|RENT||100.5"));
+        DeleteAppGlobals();
+    }
+
     void evaluation()
     {
         QScriptEngine engine;

@@ -309,12 +309,10 @@ bool ImportaMov::LeggiRigheMt940(const QString &text, ListaContCampo &righeEstra
         if (hasPending && (ns || line.startsWith(QLatin1String(":86:")))) {
             // Texts of code 17 go in front, the latest first.
             std::deque<QString> texts;
-            bool anyText = false;
             if (ns && line.size() > 6)
                 texts.push_back(line.mid(6));
             else if (!ns && line.size() > 4)
                 texts.push_back(line.mid(4));
-            anyText = !texts.empty();
             for (;;) {
                 const QString next = lineAt(i + 1);
                 QString part;
@@ -326,10 +324,8 @@ bool ImportaMov::LeggiRigheMt940(const QString &text, ListaContCampo &righeEstra
                     break;
                 ++i;
                 if (!ns) {
-                    if (!part.isEmpty()) {
+                    if (!part.isEmpty())
                         texts.push_back(part);
-                        anyText = true;
-                    }
                     continue;
                 }
                 const int code = DueCifre(part, 0);
@@ -338,7 +334,6 @@ bool ImportaMov::LeggiRigheMt940(const QString &text, ListaContCampo &righeEstra
                     continue;
                 if (code <= 14) {
                     texts.push_back(partText);
-                    anyText = true;
                 } else if (code == 17) {
                     if (texts.empty()) {
                         texts.push_back(partText);
@@ -349,7 +344,6 @@ bool ImportaMov::LeggiRigheMt940(const QString &text, ListaContCampo &righeEstra
                         partText.remove(trailing);
                         texts.push_front(partText);
                     }
-                    anyText = true;
                 }
             }
             const QStringList list(texts.begin(), texts.end());

@@ -2,7 +2,17 @@
 
 #include "cdate.h"
 #include "contbase.h"
+#include "accountingreportvarianti.h"
+#include "calcoloivariga.h"
+#include "cdecimal.h"
+#include "columnids.h"
 #include "contcampo.h"
+#include "contdoppia.h"
+#include "prospettoparam.h"
+#include "riassuntoiva.h"
+#include "riassuntoiva_parametri.h"
+#include "singleentryjournal.h"
+#include "singleentryjournal_param.h"
 #include "journaltransactions.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -49,6 +59,18 @@ QueryContiOpzioni Options(const QScriptValue &account, const QScriptValue &start
         }
     }
     return options;
+}
+// Both dates into the period, or the whole accounting when neither is readable.
+void SetPeriod(DatiSelezionaPeriodo &period, const QScriptValue &startDateValue,
+               const QScriptValue &endDateValue)
+{
+    const QString start = ReadScriptDate(startDateValue);
+    const QString end = ReadScriptDate(endDateValue);
+    if (start.isEmpty() && end.isEmpty())
+        return;
+    period.csPeriodo_DataInizio = start;
+    period.csPeriodo_DataFine = end;
+    period.periodoSpecificato = true;
 }
 } // namespace
 
@@ -205,6 +227,112 @@ QScriptValue DocContaBase::budgetCard(const QScriptValue &account)
 ContBase *DocContaBase::GetContBase() const
 {
     return m_document ? qobject_cast<ContBase *>(m_document->GetAction()) : nullptr;
+}
+
+QScriptValue DocContaBase::Wrap(KDTabDati *table)
+{
+    Table *object = table && m_document && m_document->ContainsDataUnit(table)
+                        ? new Table(table, m_engine)
+                        : new Table(m_engine);
+    return m_engine->newQObject(object, QScriptEngine::ScriptOwnership);
+}
+
+QScriptValue DocContaBase::journal(const QScriptValue &startDateValue,
+                                   const QScriptValue &endDateValue)
+{
+    ContBase *logic = GetContBase();
+    if (!logic)
+        return Wrap(nullptr);
+    SingleEntryJournal_Param param;
+    SetPeriod(param.periodo, startDateValue, endDateValue);
+    SingleEntryJournal builder(logic, param);
+    return Wrap(builder.Build());
+}
+
+QScriptValue DocContaBase::journal(const QScriptValue &startDateValue)
+{
+    return journal(startDateValue, QScriptValue());
+}
+
+QScriptValue DocContaBase::journal()
+{
+    return journal(QScriptValue(), QScriptValue());
+}
+
+QScriptValue DocContaBase::vatReport(const QScriptValue &startDateValue,
+                                     const QScriptValue &endDateValue)
+{
+    ContBase *logic = GetContBase();
+    if (!logic)
+        return Wrap(nullptr);
+    RiassuntoIva_Parametri options;
+    SetPeriod(options.periodo, startDateValue, endDateValue);
+    // TODO(issue 58): the whole VAT summary replaces the least one read here.
+    RiassuntoIva summary(logic, options, options.csSingoloCodice);
+    if (!summary.computeVatSummary())
+        return Wrap(nullptr);
+    return Wrap(m_document->GetTabDati(kiv::tab::VatReport));
+}
+
+QScriptValue DocContaBase::vatReport(const QScriptValue &startDateValue)
+{
+    return vatReport(startDateValue, QScriptValue());
+}
+
+QScriptValue DocContaBase::vatReport()
+{
+    return vatReport(QScriptValue(), QScriptValue());
+}
+
+QScriptValue DocContaBase::accountsReport(const QScriptValue &startDateValue,
+                                          const QScriptValue &endDateValue)
+{
+    // The report computes over a double-entry accounting; a cash book has no such report.
+    ContBase *logic = GetContBase();
+    if (!qobject_cast<ContDoppia *>(logic))
+        return Wrap(nullptr);
+    ProspettoParam param;
+    SetPeriod(param.paramContiPeriodo.periodoComplessivo, startDateValue, endDateValue);
+    AccountingReportDoppia report(logic, param);
+    if (!report.Esegui())
+        return Wrap(nullptr);
+    return Wrap(report.GetTabellaConti());
+}
+
+QScriptValue DocContaBase::accountsReport(const QScriptValue &startDateValue)
+{
+    return accountsReport(startDateValue, QScriptValue());
+}
+
+QScriptValue DocContaBase::accountsReport()
+{
+    return accountsReport(QScriptValue(), QScriptValue());
+}
+
+QVariantMap DocContaBase::vatAmountsCalc(const QString &vatCode, const QString &amountTransaction,
+                                         const QString &VatPercentNonDeductible)
+{
+    QVariantMap result;
+    ContBase *logic = GetContBase();
+    if (!logic || !logic->GetDatiBaseConta().ConIva || !logic->GetTabCodiciIva())
+        return result;
+    CalcoloIvaRiga calculation(logic);
+    if (!calculation.LeggiCodiceIvaDaCodice(vatCode))
+        return result;
+    Q_UNUSED(VatPercentNonDeductible)
+    if (!calculation.CalcolaImporto(amountTransaction))
+        return result;
+    result.insert(QStringLiteral("vatAmount"), calculation.csVatAmount);
+    result.insert(QStringLiteral("vatTaxable"), calculation.csVatTaxable);
+    result.insert(QStringLiteral("vatRate"), calculation.csVatRate);
+    result.insert(QStringLiteral("vatPosted"), calculation.csVatPosted);
+    result.insert(QStringLiteral("vatAccount"), calculation.csVatAccount);
+    return result;
+}
+
+QVariantMap DocContaBase::vatAmountsCalc(const QString &vatCode, const QString &amountTransaction)
+{
+    return vatAmountsCalc(vatCode, amountTransaction, QString());
 }
 
 QString DocContaBase::startPeriod(const QString &period)

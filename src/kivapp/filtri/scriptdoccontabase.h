@@ -7,6 +7,7 @@
 #include <memory>
 
 class ContBase;
+class KDTabDati;
 class JournalTransactions;
 class QueryContiOpzioni;
 
@@ -28,6 +29,19 @@ public:
     JournalTransactions *GetJournal();
 
 public slots:
+    QScriptValue journal(const QScriptValue &startDateValue, const QScriptValue &endDateValue);
+    QScriptValue journal(const QScriptValue &startDateValue);
+    QScriptValue journal();
+    QScriptValue vatReport(const QScriptValue &startDateValue, const QScriptValue &endDateValue);
+    QScriptValue vatReport(const QScriptValue &startDateValue);
+    QScriptValue vatReport();
+    QScriptValue accountsReport(const QScriptValue &startDateValue,
+                                const QScriptValue &endDateValue);
+    QScriptValue accountsReport(const QScriptValue &startDateValue);
+    QScriptValue accountsReport();
+    QVariantMap vatAmountsCalc(const QString &vatCode, const QString &amountTransaction,
+                               const QString &VatPercentNonDeductible);
+    QVariantMap vatAmountsCalc(const QString &vatCode, const QString &amountTransaction);
     QVariantMap currentBalance(const QScriptValue &account, const QScriptValue &startDate,
                                const QScriptValue &endDate, const QScriptValue &extraParam);
     QVariantMap currentBalance(const QScriptValue &account, const QScriptValue &startDate,
@@ -71,6 +85,8 @@ public slots:
     QString endPeriod();
 
 private:
+    // Over a table of the document, or a table object without table.
+    QScriptValue Wrap(KDTabDati *table);
     QVariantMap Balance(const QScriptValue &account, const QScriptValue &startDate,
                         const QScriptValue &endDate, const QScriptValue &extraParam, int origin,
                         bool currency);

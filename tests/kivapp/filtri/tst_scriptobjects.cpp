@@ -8,6 +8,7 @@
 
 #include "appglobals.h"
 #include "gruppiapplicazioni.h"
+#include "impostazionibase.h"
 #include "ifilter.h"
 #include "msgmgr.h"
 #include "scripteddialogs.h"
@@ -46,7 +47,7 @@ struct Book
         file.SetAccounts({Account("1000", "Cash", {{opening, "500.00"}}),
                           Account("1020", "Bank", {{opening, "1000.00"}}),
                           Account("1090", "Transfers", {}), Account("2000", "Suppliers", {}),
-                          Account("2800", "Equity", {}), Account("3000", "Sales", {}),
+                          Account("2800", "Equity", {}), Account("3000", "Sales", {{kiv::col::Accounts::Balance, "-200.00"}}),
                           Account("4000", "Costs", {}), Account("6000", "Other", {})});
         file.SetTransactions(
             {Transaction("20140110", "1000", "3000", "200.00"),
@@ -208,6 +209,26 @@ private slots:
         QCOMPARE(parts.at(2), QString());
     }
 
+    // Formatted: classes by type, "negative" for the 3000 balance (-200.00), and the red
+    // style unless everything prints black and white.
+    void htmlFormatted()
+    {
+        Book book;
+        const QString body = QStringLiteral(
+            "return Kivano.document.table('Accounts').toHtml(['Account', 'Balance'], true);");
+        GetImpostazioniBase()->PrintAllBW = false;
+        const Result colour = Run(body, book.Document());
+        QVERIFY2(colour.ok, qPrintable(colour.text));
+        QVERIFY(colour.text.contains(QStringLiteral(".negative {color:red;}\n")));
+        QVERIFY(colour.text.contains(QStringLiteral("<td class=\"amount negative\" align=\"right\">")));
+        QVERIFY(colour.text.contains(QStringLiteral("<td class=\"text\" align=\"left\">3000</td>")));
+        GetImpostazioniBase()->PrintAllBW = true;
+        const Result blackAndWhite = Run(body, book.Document());
+        GetImpostazioniBase()->PrintAllBW = false;
+        QVERIFY(!blackAndWhite.text.contains(QStringLiteral(".negative")));
+        QVERIFY(blackAndWhite.text.contains(QStringLiteral("amount negative")));
+    }
+
     void extraction()
     {
         Book book;
@@ -354,6 +375,22 @@ private slots:
             " + JSON.stringify(d.vatBudgetBalance('V80', '', '', null));"),
             book.Document());
         QCOMPARE(result.text, QStringLiteral("||||#{}#{}"));
+    }
+
+    void reports()
+    {
+        Book book;
+        const Result result = Run(QStringLiteral(
+            "var d = Kivano.document;\n"
+            "var j = d.journal();\n"
+            "var jq = d.journal('2014-03-01', '2014-03-31');\n"
+            "var a = d.accountsReport();\n"
+            "return [j.isValid, j.rowCount > 0, jq.isValid, a.isValid,"
+            " JSON.stringify(d.vatAmountsCalc('V80', '100.00')),"
+            " JSON.stringify(d.vatAmountsCalc('V80', '100.00', '10'))].join('|');"),
+            book.Document());
+        // The book keeps no VAT: its VAT amounts are the empty map.
+        QCOMPARE(result.text, QStringLiteral("true|true|true|true|{}|{}"));
     }
 
     // Card of 1000 from 03-01 to 04-30: carry forward 650.00, then -30.00 (620.00), +30.00

@@ -7,7 +7,9 @@
 #include "../doppiaba/journalfixture.h"
 
 #include "appglobals.h"
+#include "filecartella.h"
 #include "gruppiapplicazioni.h"
+#include "kivcartmgr.h"
 #include "impostazionibase.h"
 #include "ifilter.h"
 #include "msgmgr.h"
@@ -20,6 +22,7 @@
 #include "waittool.h"
 
 #include <QScriptEngine>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace journaltest;
@@ -279,6 +282,47 @@ private slots:
                      book.Document());
         QCOMPARE(result.text, QStringLiteral("[]"));
         QVERIFY(!book.Document()->IsModified());
+    }
+
+    // The settings are part of the file: saved and opened again they come back. A second run
+    // opens the saved book twice by one name: two objects over one document, its open count
+    // raised once while the run lasts and given back after it.
+    void savedBook()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("objects.ac2"));
+        {
+            Book book;
+            const Result result = Run(QStringLiteral(
+                "Kivano.document.scriptSaveSettings('abc'); return 'ok';"),
+                book.Document(), nullptr, QStringLiteral("dorvex.test.settings"));
+            QCOMPARE(result.text, QStringLiteral("ok"));
+            QVERIFY(FileCartella::SaveAs(*book.Document(), path, false, false));
+        }
+        KivCartMgr *manager = ToolMgr::GetCartMgr();
+        KivCartella *reopened = manager->Apri(path, QString(), false);
+        QVERIFY(reopened);
+        const int openCount = reopened->GetRefCount();
+        Result result = Run(QStringLiteral("return Kivano.document.scriptReadSettings();"),
+                            reopened, nullptr, QStringLiteral("dorvex.test.settings"));
+        QCOMPARE(result.text, QStringLiteral("abc"));
+
+        // The run's base folder is the document's: a relative name is found there.
+        result = Run(kCheck + QStringLiteral(
+            "var a = Kivano.application;\n"
+            "var one = a.openDocument('objects.ac2');\n"
+            "var two = a.openDocument('objects.ac2');\n"
+            "check('one', one.isValid, true); check('two', two.isValid, true);\n"
+            "check('same', one === two, false);\n"
+            "check('value', two.value('Transactions', 1, 'Amount'), '50.00');\n"
+            "check('info', one.info('Base', 'FileName').indexOf('objects.ac2') >= 0, true);\n"
+            "check('missing', a.openDocument('none.ac2'), undefined);\n"
+            "return 'ok';"), reopened);
+        QCOMPARE(result.text, QStringLiteral("ok"));
+        QCOMPARE(reopened->GetRefCount(), openCount);
+        QVERIFY(manager->IsDocumentOpen(reopened));
+        manager->Release(reopened, false);
     }
 
     void application()

@@ -9,6 +9,8 @@
 #include "appglobals.h"
 #include "filecartella.h"
 #include "gruppiapplicazioni.h"
+#include "idapplicazione.h"
+#include "parametrinuovofile.h"
 #include "kivcartmgr.h"
 #include "impostazionibase.h"
 #include "ifilter.h"
@@ -21,6 +23,8 @@
 #include "waittooloperation.h"
 #include "waittool.h"
 
+#include <QDir>
+#include <QFile>
 #include <QScriptEngine>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +33,7 @@ using namespace journaltest;
 namespace T = kiv::col::Transactions;
 
 void RegisterContDoppia();
+void RegisterContCassa();
 
 namespace {
 
@@ -103,6 +108,7 @@ private slots:
         QVERIFY(CreateAppGlobals());
         ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
         RegisterContDoppia();
+        RegisterContCassa();
         kiv::SetScriptObjectFactory(&m_factory);
     }
     void cleanupTestCase()
@@ -110,6 +116,7 @@ private slots:
         kiv::SetScriptObjectFactory(nullptr);
         DeleteAppGlobals();
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContCassa), {});
     }
 
     void cursor()
@@ -435,6 +442,56 @@ private slots:
             book.Document());
         // The book keeps no VAT: its VAT amounts are the empty map.
         QCOMPARE(result.text, QStringLiteral("true|true|true|true|{}|{}"));
+    }
+
+    // A cash book is an accounting too, but has no double-entry accounts report.
+    void cashBook()
+    {
+        ParametriNuovoFile params(IdApplicazione(130, 100, 100));
+        params.decimaliImporti = 2;
+        KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+        QVERIFY(document);
+        const Result result = Run(QStringLiteral(
+            "var d = Kivano.document;\n"
+            "return [d.accountsReport().isValid, typeof d.currentBalance].join('|');"), document);
+        ToolMgr::GetCartMgr()->Release(document, false);
+        QCOMPARE(result.text, QStringLiteral("false|function"));
+    }
+
+    // Files that are no document: a folder, an empty file, a text, a garbled document.
+    void openBadFiles()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub.ac2")));
+        const auto write = [&folder](const char *name, const QByteArray &bytes) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write("empty.ac2", QByteArray()));
+        QVERIFY(write("text.ac2", "just a text\n"));
+        QByteArray garbled(4096, '\0');
+        for (int i = 0; i < garbled.size(); ++i)
+            garbled[i] = char((i * 7919) & 0xff);
+        QVERIFY(write("garbled.ac2", garbled));
+        Book book;
+        const Result result = Run(QStringLiteral(
+            "var a = Kivano.application, out = [];\n"
+            "['%1/sub.ac2', '%1/empty.ac2', '%1/text.ac2', '%1/garbled.ac2'].forEach("
+            "function(name) { out.push(String(a.openDocument(name))); });\n"
+            "return out.join('|');").arg(folder.path()), book.Document());
+        QCOMPARE(result.text, QStringLiteral("undefined|undefined|undefined|undefined"));
+    }
+
+    // 10,000 properties of extraParam are read as mapping codes, and change nothing.
+    void largeExtraParam()
+    {
+        Book book;
+        const Result result = Run(QStringLiteral(
+            "var extra = {}; for (var i = 0; i < 10000; ++i) extra['p' + i] = i;\n"
+            "var b = Kivano.document.currentBalance('1000', '', '', extra);\n"
+            "return b.balance;"), book.Document());
+        QCOMPARE(result.text, QStringLiteral("550.00"));
     }
 
     // Card of 1000 from 03-01 to 04-30: carry forward 650.00, then -30.00 (620.00), +30.00

@@ -4,7 +4,9 @@
 #include "contbase.h"
 #include "accountingreportvarianti.h"
 #include "calcoloivariga.h"
+#include "carrotonda.h"
 #include "cdecimal.h"
+#include "datibasecartella.h"
 #include "columnids.h"
 #include "contcampo.h"
 #include "contdoppia.h"
@@ -319,8 +321,12 @@ QVariantMap DocContaBase::vatAmountsCalc(const QString &vatCode, const QString &
     CalcoloIvaRiga calculation(logic);
     if (!calculation.LeggiCodiceIvaDaCodice(vatCode))
         return result;
+    // The share of a code is the code's own; the script's percentage is only read as one.
     Q_UNUSED(VatPercentNonDeductible)
-    if (!calculation.CalcolaImporto(amountTransaction))
+    const QString amount = CDecimal::RoundedText(
+        amountTransaction,
+        CArrotonda(m_document->GetDatiBase().decimaliImporto, CArrotonda::ARROT_HALF_UP));
+    if (!calculation.CalcolaImporto(amount))
         return result;
     result.insert(QStringLiteral("vatAmount"), calculation.csVatAmount);
     result.insert(QStringLiteral("vatTaxable"), calculation.csVatTaxable);

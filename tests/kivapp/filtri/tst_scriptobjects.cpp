@@ -444,6 +444,26 @@ private slots:
         QCOMPARE(result.text, QStringLiteral("true|true|true|true|{}|{}"));
     }
 
+    // A VAT book: code V80, 8.0% included in the amount (type 0). 108 read as 108.00:
+    // VAT 108 - 108 / 1.08 = 8.00, taxable 100.00, all of it posted to 2200.
+    void vatAmounts()
+    {
+        JournalFile file(Params(110));
+        QVERIFY(file.Logic());
+        KDTabDati *codes = file.Logic()->GetTabCodiciIva();
+        QVERIFY(codes);
+        file.Logic()->DatiBaseConta().ConIva = true;
+        namespace V = kiv::col::VatCodes;
+        JournalFile::Fill(codes, {Row({{V::VatCode, "V80"}, {V::VatRate, "8.0"},
+                                       {V::VatAccount, "2200"}, {V::AmountType, "0"}})});
+        file.Logic()->RebuildAccountIndexes(true);
+        const Result result = Run(QStringLiteral(
+            "var d = Kivano.document, v = d.vatAmountsCalc('V80', '108');\n"
+            "return [v.vatAmount, v.vatTaxable, v.vatRate, v.vatPosted, v.vatAccount].join('|')"
+            " + '#' + JSON.stringify(d.vatAmountsCalc('X99', '108'));"), file.document);
+        QCOMPARE(result.text, QStringLiteral("8.00|100.00|8.0|8.00|2200#{}"));
+    }
+
     // A cash book is an accounting too, but has no double-entry accounts report.
     void cashBook()
     {

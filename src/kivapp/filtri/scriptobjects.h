@@ -30,6 +30,10 @@ namespace ScriptObjects {
 // False (text "") without table or for a row outside it.
 bool GetCellText(const KDTabDati *table, int rowNr, int columnId, QString &text);
 
+// A row number a script passed: a whole number (or a text of one) within the integers; NaN,
+// fractions, objects and the like are none.
+bool ReadRowNumber(const QScriptValue &value, int &rowNr);
+
 // How the window layer shows the extract table a script filled: the shell installs it; without
 // one the rows are extracted and nothing is shown.
 void SetShowExtractHook(std::function<void(KivCartella *, KDTabDati *)> hook);
@@ -101,8 +105,8 @@ public slots:
     void extractRows(const QScriptValue &callback, const QString &tableHeader);
     QScriptValue findRows(const QScriptValue &callback);
     QScriptValue findRowByValue(const QString &colName, const QString &findValue);
-    QScriptValue value(int rowNr, const QString &colName);
-    QScriptValue row(int rowNr);
+    QScriptValue value(const QScriptValue &rowNr, const QString &colName);
+    QScriptValue row(const QScriptValue &rowNr);
     QString toHtml(const QStringList &colXmlNames, bool formatValues);
     QString toHtml(const QStringList &colXmlNames);
     QString toHtml();
@@ -168,7 +172,8 @@ public slots:
     void clearMessages();
     QScriptValue info(const QString &section, const QString &id);
     QScriptValue table(const QString &tableName);
-    QScriptValue value(const QString &tableName, int rowNr, const QString &colName);
+    QScriptValue value(const QString &tableName, const QScriptValue &rowNr,
+                       const QString &colName);
     QString scriptReadSettings();
     void scriptSaveSettings(const QString &settings);
 

@@ -133,9 +133,11 @@ QScriptValue Document::table(const QString &tableName)
     return m_engine->newQObject(object, QScriptEngine::ScriptOwnership);
 }
 
-QScriptValue Document::value(const QString &tableName, int rowNr, const QString &colName)
+QScriptValue Document::value(const QString &tableName, const QScriptValue &rowValue,
+                             const QString &colName)
 {
-    if (!m_document)
+    int rowNr = -1;
+    if (!m_document || !ReadRowNumber(rowValue, rowNr))
         return m_engine->undefinedValue();
     KivDataUnit *unit = m_document->FindDataUnitByXmlName(tableName, true);
     if (!unit || !unit->IsTabDati())

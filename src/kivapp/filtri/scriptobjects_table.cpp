@@ -16,6 +16,10 @@
 #include "tiporiga.h"
 
 #include <QScriptEngine>
+#include <QtMath>
+
+#include <climits>
+#include <cmath>
 
 namespace ScriptObjects {
 
@@ -69,17 +73,33 @@ void SetShowExtractHook(std::function<void(KivCartella *, KDTabDati *)> hook)
     ExtractHook() = std::move(hook);
 }
 
+bool ReadRowNumber(const QScriptValue &value, int &rowNr)
+{
+    rowNr = -1;
+    if (!value.isNumber() && !value.isString())
+        return false;
+    const double number = value.toNumber();
+    if (!qIsFinite(number) || number != std::floor(number) || number < double(INT_MIN) ||
+        number > double(INT_MAX))
+        return false;
+    rowNr = int(number);
+    return true;
+}
+
 bool GetCellText(const KDTabDati *table, int rowNr, int columnId, QString &text)
 {
     text.clear();
     if (!table || rowNr < 0 || rowNr >= table->GetRowCount())
         return false;
     table->GetCampo(rowNr, columnId, text);
-    TipoDefCampo definition;
-    if (table->GetStruttura().GetColonne().GetDefCampo(columnId, definition)) {
-        if (definition.DatoCampo.Datatype == TipoDatoCampo::Date)
+    // Read in place: a copy of the column's definition per cell made a table's text slow.
+    const StruVista &columns = table->GetStruttura().GetColonne();
+    int index = -1;
+    if (!text.isEmpty() && columns.FindColumn(columnId, index)) {
+        const int type = columns.At(index).DatoCampo.Datatype;
+        if (type == TipoDatoCampo::Date)
             text = CDate::ToIsoDate(text);
-        else if (definition.DatoCampo.Datatype == TipoDatoCampo::Time)
+        else if (type == TipoDatoCampo::Time)
             text = CTime::ToIsoTime(text);
     }
     return true;
@@ -275,19 +295,21 @@ QScriptValue Table::findRowByValue(const QString &colName, const QString &findVa
     return NewRow(found);
 }
 
-QScriptValue Table::value(int rowNr, const QString &colName)
+QScriptValue Table::value(const QScriptValue &rowValue, const QString &colName)
 {
     int column = 0;
+    int rowNr = -1;
     QString text;
-    if (!m_table || !FindColumn(m_table.get(), colName, column) ||
+    if (!m_table || !ReadRowNumber(rowValue, rowNr) || !FindColumn(m_table.get(), colName, column) ||
         !GetCellText(m_table.get(), rowNr, column, text))
         return m_engine->undefinedValue();
     return QScriptValue(text);
 }
 
-QScriptValue Table::row(int rowNr)
+QScriptValue Table::row(const QScriptValue &rowValue)
 {
-    if (m_table && rowNr < m_table->GetRowCount())
+    int rowNr = -1;
+    if (m_table && ReadRowNumber(rowValue, rowNr) && rowNr < m_table->GetRowCount())
         return NewRow(rowNr);
     return NewRow(-1);
 }
@@ -325,12 +347,13 @@ QString Table::toTsv(const QStringList &colXmlNames)
     const int count = m_table->GetRowCount();
     QString text;
     for (int row = 0; row < count; ++row) {
-        line.clear();
-        for (int id : ids) {
-            GetCellText(m_table.get(), row, id, text);
-            line.append(TsvCell(text));
+        for (int i = 0; i < ids.size(); ++i) {
+            if (i > 0)
+                out += QLatin1Char('\t');
+            GetCellText(m_table.get(), row, ids.at(i), text);
+            out += TsvCell(text);
         }
-        out += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        out += QLatin1Char('\n');
     }
     return out;
 }

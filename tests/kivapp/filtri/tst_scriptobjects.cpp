@@ -590,10 +590,12 @@ private slots:
             " d.startPeriod(x).length >= 0, d.endPeriod(x).length >= 0,"
             " JSON.stringify(d.currentBalance(x, x, x, x)), d.currentCard(x, x, x)];\n"
             "t.extractRows(x, x); t.toTsv(x); t.toHtml(x, x);\n"
-            "return String(out[0]) + String(out[1]) + String(out[3]);").arg(argument),
+            "return [out[0], out[1], out[3], out[4], t.value(x, 'Amount'),"
+            " d.value('Transactions', x, 'Amount')].map(String).join('|');").arg(argument),
             book.Document());
         QVERIFY2(result.ok, qPrintable(result.text));
-        QCOMPARE(result.text, QStringLiteral("falseundefinedundefined"));
+        QCOMPARE(result.text,
+                 QStringLiteral("false|undefined|undefined|false|undefined|undefined"));
         QCOMPARE(book.file.Logic()->GetTabMovimenti()->GetRowCount(), 5);
         // Id 1000 is also the file information that info() refreshes; an extract made with a
         // function as callback selects nothing.

@@ -9,7 +9,9 @@
 #include "datibasecartella.h"
 #include "columnids.h"
 #include "contcampo.h"
+#include "appextention.h"
 #include "contdoppia.h"
+#include "tiporiga.h"
 #include "prospettoparam.h"
 #include "riassuntoiva.h"
 #include "riassuntoiva_parametri.h"
@@ -122,13 +124,51 @@ QVariantMap DocContaBase::Balance(const QScriptValue &account, const QScriptValu
     const QueryContiOpzioni options = Options(account, startDate, endDate, extraParam, origin);
     const QueryConti query(journal);
     QVector<int> positions;
-    query.queryAccountBalance(options, positions);
+    if (!IndexedPositions(options, positions))
+        query.queryAccountBalance(options, positions);
     const ContCampo sums = query.CalcolaSaldi(options, positions);
     const int first = currency ? QueryConti::ColAperturaDivisa : QueryConti::ColApertura;
     static const char *const kNames[] = {"opening", "debit", "credit", "balance", "total"};
     for (int i = 0; i < 5; ++i)
         result.insert(QLatin1String(kNames[i]), sums[first + i]);
     return result;
+}
+
+bool DocContaBase::IndexedPositions(const QueryContiOpzioni &options, QVector<int> &positions)
+{
+    // Only a selector that names one account as it is written: anything with alternatives,
+    // wildcards, segments, a contra filter, a prefix or a cost centre takes the full query.
+    const QString id = options.selettore.trimmed();
+    static const QString kSpecial = QStringLiteral("&|*?[:");
+    if (id.isEmpty() || GetAccountIdKind(id) != 1 || id.startsWith(QLatin1String("Gr=")) ||
+        id.startsWith(QLatin1String("BClass=")) || id.startsWith(QLatin1String("Map=")))
+        return false;
+    for (const QChar c : id) {
+        if (kSpecial.contains(c))
+            return false;
+    }
+    if (!m_journal)
+        return false;
+    const ListaRighe &rows = m_journal->GetRighe();
+    if (!m_indexed) {
+        m_indexed = true;
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const TipoRiga &row = rows.At(i);
+            if (row.GetCampo(JournalBase::JCAccountType).toInt() == JournalBase::TypeAccount)
+                m_accountPositions[row.GetCampo(JournalBase::JCAccountID)].append(i);
+        }
+    }
+    const QString origin = QString::number(options.origineValori);
+    for (int i : m_accountPositions.value(id)) {
+        const TipoRiga &row = rows.At(i);
+        // As the query reads them: an absent origin is 0, the transactions.
+        const QString rowOrigin = row.GetCampo(JournalBase::JCValueOrigin);
+        if ((rowOrigin.isEmpty() ? QStringLiteral("0") : rowOrigin) != origin ||
+            row.GetCampo(JournalBase::JCFileOrigin) != options.origineFile)
+            continue;
+        positions.append(i);
+    }
+    return true;
 }
 
 QScriptValue DocContaBase::Card(const QScriptValue &account, const QScriptValue &startDate,

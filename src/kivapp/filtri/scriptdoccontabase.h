@@ -2,7 +2,9 @@
 
 #include "scriptobjects.h"
 
+#include <QHash>
 #include <QVariantMap>
+#include <QVector>
 
 #include <memory>
 
@@ -93,7 +95,13 @@ private:
     QScriptValue Card(const QScriptValue &account, const QScriptValue &startDate,
                       const QScriptValue &endDate, int origin);
 
+    // The journal positions of one account's rows: a plain account id needs no pass over the
+    // whole journal. Built with the journal's first such query.
+    bool IndexedPositions(const QueryContiOpzioni &options, QVector<int> &positions);
+
     std::unique_ptr<JournalTransactions> m_journal;
+    QHash<QString, QVector<int>> m_accountPositions;
+    bool m_indexed = false;
     bool m_journalTried = false;
 };
 

@@ -416,6 +416,26 @@ private slots:
         QCOMPARE(result.text, expected);
     }
 
+    // A plain account id is answered from the object's index of the journal: for every account,
+    // period and kind the same sums as the full query, which "id|id" (one alternative twice)
+    // takes.
+    void indexedEqualsFullQuery()
+    {
+        Book book;
+        const Result result = Run(QStringLiteral(
+            "var d = Kivano.document, ids = ['1000', '1020', '1090', '2000', '3000', '4000',"
+            " '6000', 'none', ' 1000 '], bad = [];\n"
+            "var periods = [[], ['2014-03-01'], ['2014-01-01', '2014-01-31'], ['', '2014-02-28']];\n"
+            "ids.forEach(function(id) { periods.forEach(function(p) {\n"
+            "  ['currentBalance', 'budgetBalance', 'currentBalanceCurrency'].forEach(function(f) {\n"
+            "    var a = JSON.stringify(d[f].apply(d, [id].concat(p)));\n"
+            "    var b = JSON.stringify(d[f].apply(d, [id.trim() + '|' + id.trim()].concat(p)));\n"
+            "    if (a !== b) bad.push(f + ' ' + id + ' ' + p + ': ' + a + ' / ' + b);\n"
+            "  }); }); });\n"
+            "return bad.length ? bad.join('\\n') : 'ok';"), book.Document());
+        QCOMPARE(result.text, QStringLiteral("ok"));
+    }
+
     void budgetAndVat()
     {
         Book book;

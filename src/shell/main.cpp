@@ -18,12 +18,17 @@
 #include "doppiabasewindow.h"
 #include "esportatoriarchivia.h"
 #include "kdtabdati.h"
+#include "kdwindowmangager.h"
+#include "kiv70.h"
+#include "kivdatawindow.h"
 #include "kivclock.h"
 #include "kivrubrica.h"
 #include "kivtablemodel.h"
 #include "pr2app.h"
 #include "prospbasewindow.h"
 #include "rubrbasewindow.h"
+#include "scriptobjectfactorydefault.h"
+#include "scriptobjects.h"
 #include "righetestoreader.h"
 #include "shortcutkeys.h"
 #include "storicocambi.h"
@@ -99,6 +104,16 @@ int main(int argc, char *argv[])
             EsportatoriArchivia::Installa();
             // The importers ask their options through the dialogs of the widget layer.
             InstallImportOptionsDialogs();
+            // Scripts see the application and its documents; rows a script extracts are
+            // shown in the window of their document.
+            ScriptObjects::DefaultObjectFactory scriptObjects;
+            kiv::SetScriptObjectFactory(&scriptObjects);
+            ScriptObjects::SetShowExtractHook([](KivCartella *document, KDTabDati *extract) {
+                kiv70 *window = GetMainWindow();
+                KDWindowMangager *manager = window ? window->GetWindowManager() : nullptr;
+                if (KivDataWindow *shown = manager ? manager->windowOfDocument(document) : nullptr)
+                    shown->ShowKivDataUnit(extract, -1, 0);
+            });
             // Closing the main window asks every document first; the program ends only when
             // the window really went, through lastWindowClosed below.
             QApplication::setQuitOnLastWindowClosed(false);
@@ -111,6 +126,8 @@ int main(int argc, char *argv[])
                                  &QCoreApplication::quit);
                 result = application.Run();
             }
+            ScriptObjects::SetShowExtractHook(nullptr);
+            kiv::SetScriptObjectFactory(nullptr);
         }
         DeleteAppLocaleInfo();
         kiv::SetUserDialogs(nullptr);

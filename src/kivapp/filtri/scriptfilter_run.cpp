@@ -214,8 +214,10 @@ bool ScriptFilter::Esegui(FilterContext &context)
                 return false;
             }
             if (GetInputFormat() == INPUT_FORMAT_AC2) {
+                // The engine is its parent, so that it can answer with values of the engine;
+                // the script owns it all the same.
                 QObject *input =
-                    factory ? factory->CreateDocument(context.inDocument, nullptr, nullptr) : nullptr;
+                    factory ? factory->CreateDocument(context.inDocument, nullptr, &engine) : nullptr;
                 inputDocument = input ? input : EmptyObject(nullptr);
                 global.setProperty(QStringLiteral("inData"),
                                    engine.newQObject(inputDocument, QScriptEngine::ScriptOwnership),

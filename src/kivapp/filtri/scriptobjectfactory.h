@@ -8,13 +8,12 @@ class QObject;
 class QScriptEngine;
 
 // Makes the objects a script run puts into the global object Kivano: application, document
-// and Ui. They come from the program's window layer, which installs its factory at start-up;
-// this library never creates widgets. Without one each member is an empty object.
-// TODO(issue 51): the application and document objects. TODO(issue 52): the Ui object. Until
-// they come no factory is installed and scripts find the three members empty.
+// and Ui. The program installs its factory at start-up (ScriptObjects::DefaultObjectFactory
+// makes the application and document objects); this library never creates widgets. Without
+// one each member is an empty object.
+// TODO(issue 52): the Ui object.
 //
-// Every object returned has the given parent (the engine, or none for the input document,
-// which the script then owns).
+// Every object returned has the given parent, the run's engine.
 class ScriptObjectFactory
 {
 public:

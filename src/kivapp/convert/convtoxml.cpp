@@ -341,6 +341,11 @@ void ConvToXml::ScriviRighe(QTextStream &out, const KDTabDati &table,
         cell.tag = column.XmlName;
         if (cell.tag.isEmpty())
             continue;
+        // A user may name a column with a digit first ("2024"); no XML name starts so, and one
+        // such tag makes the whole file unreadable.
+        const QChar first = cell.tag.at(0);
+        if (!first.isLetter() && first != QLatin1Char('_'))
+            cell.tag.prepend(QLatin1Char('_'));
         QString open;
         QTextStream opening(&open);
         opening << '<' << cell.tag;

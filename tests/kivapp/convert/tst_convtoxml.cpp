@@ -369,6 +369,35 @@ private slots:
                  QStringList{QStringLiteral("line\nbreak")});
     }
 
+    // A user column may be named with a digit first; XML names may not start so, and a file
+    // with such a tag is refused by every reader. The tag gets a leading underscore.
+    void digitFirstColumnNameStaysWellFormed()
+    {
+        KivCartella document;
+        KDTabDati *table = AddTable(document, 12, QStringLiteral("Years"),
+                                    {XmlColumn("Name", kName, TipoDatoCampo::Text),
+                                     XmlColumn("2024", kAmount, TipoDatoCampo::Text)});
+        SetRows(table, {{{kName, "a"}, {kAmount, "x"}}});
+        ConvertTo_Parametri p(2);
+        ConvToXml converter(p);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("years.xml"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(Export(converter, &document, {table}));
+        }
+        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+        if (xmllint.isEmpty())
+            QFAIL("xmllint is not installed: scripts/install-deps.sh installs it for the tests");
+        QProcess lint;
+        lint.start(xmllint, {QStringLiteral("--noout"), path});
+        QVERIFY(lint.waitForFinished(30000));
+        QVERIFY2(lint.exitCode() == 0, lint.readAllStandardError().constData());
+        QCOMPARE(Query(path, "/AC2/Table/RowList/Row/_2024/string()"), QStringList{"x"});
+        QCOMPARE(Query(path, "/AC2/Table/RowList/Row/Name/string()"), QStringList{"a"});
+    }
+
     // The columns an export takes through a view, visible ones only or all of the table.
     void columnsToExport()
     {

@@ -158,7 +158,10 @@ private:
     void RilasciaSorgente(KivCartella *sorgente) const;
     // What the run of another file shares once its rows are taken.
     bool ConcludiDaFile(bool mostraDialogo);
-    void ParseCamtStatement(const QDomElement &statement, ListaContCampo &righeEstratto);
+    // A file of several statements opens with the first opening balance it gives: the
+    // entries of all of them follow it.
+    void ParseCamtStatement(const QDomElement &statement, ListaContCampo &righeEstratto,
+                            bool &aperturaPresa);
     // A warning when the balances the statement gives differ from the sum of its entries.
     void ControllaSaldi(bool saldiNoti, const QString &apertura, const QString &chiusura,
                         const QString &totale) const;

@@ -605,17 +605,19 @@ bool ImportaMov::LeggiRigheIso20022(ListaContCampo &righeEstratto, bool mostraMe
     rows.Append(IntestazioneEstratto());
     const QString messageName = QString::fromLatin1(kind->message);
     const QString statementName = QString::fromLatin1(kind->statement);
+    bool aperturaPresa = false;
     for (QDomElement message = root.firstChildElement(messageName); !message.isNull();
          message = message.nextSiblingElement(messageName)) {
         for (QDomElement statement = message.firstChildElement(statementName);
              !statement.isNull(); statement = statement.nextSiblingElement(statementName))
-            ParseCamtStatement(statement, rows);
+            ParseCamtStatement(statement, rows, aperturaPresa);
     }
     righeEstratto = rows;
     return true;
 }
 
-void ImportaMov::ParseCamtStatement(const QDomElement &statement, ListaContCampo &righeEstratto)
+void ImportaMov::ParseCamtStatement(const QDomElement &statement, ListaContCampo &righeEstratto,
+                                    bool &aperturaPresa)
 {
     const QDomElement account = statement.firstChildElement(QStringLiteral("Acct"));
     if (!account.isNull()) {
@@ -638,10 +640,13 @@ void ImportaMov::ParseCamtStatement(const QDomElement &statement, ListaContCampo
         if (type == QLatin1String("OPBD")) {
             opening = SaldoFirmato(balance);
             openingRead = true;
-            parametri.statementOpeningBalance = opening;
-            const QDomElement date = balance.firstChildElement(QStringLiteral("Dt"));
-            if (!date.isNull() && !date.firstChildElement().isNull())
-                parametri.statementOpeningDate = DataIso(date.firstChildElement().text());
+            if (!aperturaPresa) {
+                aperturaPresa = true;
+                parametri.statementOpeningBalance = opening;
+                const QDomElement date = balance.firstChildElement(QStringLiteral("Dt"));
+                if (!date.isNull() && !date.firstChildElement().isNull())
+                    parametri.statementOpeningDate = DataIso(date.firstChildElement().text());
+            }
         } else if (type == QLatin1String("CLBD") ||
                    (type == QLatin1String("CLAV") &&
                     parametri.statementClosingBalance.isEmpty())) {
@@ -750,7 +755,19 @@ bool ImportaEstrattoInCassa(KivCartella *cassa, const QString &nomeFile)
     cassa->SetDatiBase(base, nullptr);
     if (!facts.statementCurrency.isEmpty())
         logic->DatiBaseConta().DivisaBase = facts.statementCurrency;
-    const QString opening = facts.SaldoApertura(base.decimaliImporto, base.arrotonda);
+    // An opening balance that is no amount says nothing: the book opens from the closing
+    // balance and the entries, as without one. Either is rounded as the book's amounts are.
+    ImportaMov_Parametri checked = facts;
+    QString given = checked.statementOpeningBalance;
+    if (given.startsWith(QLatin1Char('-')))
+        given.remove(0, 1);
+    if (!given.isEmpty() && !ImportoSemplice(given)) {
+        checked.statementOpeningBalance.clear();
+        checked.statementOpeningDate.clear();
+    }
+    QString opening = checked.SaldoApertura(base.decimaliImporto, base.arrotonda);
+    if (!opening.isEmpty())
+        opening = logic->RoundAmountToString(opening);
     KDTabDati *accounts = logic->GetTabConti();
     const int row = logic->FindCashAccountRow();
     if (accounts && row >= 0 && !opening.isEmpty()) {

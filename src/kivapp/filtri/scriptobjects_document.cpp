@@ -248,9 +248,10 @@ Application::~Application()
             delete document;
     }
     KivCartMgr *manager = ToolMgr::GetCartMgr();
+    // The user never opened these: they stay out of the recent files.
     for (KivCartella *document : qAsConst(m_opened)) {
         if (manager)
-            manager->Release(document, true);
+            manager->Release(document, false);
     }
 }
 

@@ -580,6 +580,40 @@ void TestStatements::statementOpenedAsCashBook_data()
                               << "CH9300762011623852957" << "800.00" << "1000.00";
     // 1000.00 + 300.00 - 100.50 = 1199.50
     QTest::newRow("MT940") << Fixture("march.sta") << "" << "" << "1000.00" << "1199.50";
+
+    // Two statements of one account in one file: the book opens with the first one's opening
+    // balance, 1000.00; + 300.00 - 100.00 = 1200.00, the second statement's closing balance.
+    const auto balance = [](const char *code, const char *amount) -> QByteArray {
+        return QByteArray("<Bal><Tp><CdOrPrtry><Cd>") + code +
+               "</Cd></CdOrPrtry></Tp><Amt Ccy=\"CHF\">" + amount +
+               "</Amt><CdtDbtInd>CRDT</CdtDbtInd><Dt><Dt>2024-03-31</Dt></Dt></Bal>";
+    };
+    const auto entry = [](const char *amount, const char *side, const char *date) -> QByteArray {
+        return QByteArray("<Ntry><Amt Ccy=\"CHF\">") + amount + "</Amt><CdtDbtInd>" + side +
+               "</CdtDbtInd><Sts>BOOK</Sts><BookgDt><Dt>" + date +
+               "</Dt></BookgDt><AddtlNtryInf>X</AddtlNtryInf></Ntry>";
+    };
+    const auto camt = [](const QByteArray &statements) -> QByteArray {
+        return QByteArray("<?xml version=\"1.0\"?><Document xmlns=\"urn:iso:std:iso:20022:tech:"
+                          "xsd:camt.053.001.02\"><BkToCstmrStmt>") +
+               statements + "</BkToCstmrStmt></Document>";
+    };
+    const QByteArray account("<Acct><Id><IBAN>CH93</IBAN></Id><Ccy>CHF</Ccy>"
+                             "<Ownr><Nm>Rossi SA</Nm></Ownr></Acct>");
+    const QString two = Path("two-statements.053.xml");
+    QVERIFY(WriteBytes(two, camt(QByteArray("<Stmt>") + account + balance("OPBD", "1000.00") +
+                                 balance("CLBD", "1300.00") + entry("300.00", "CRDT", "2024-03-01") +
+                                 "</Stmt><Stmt>" + account + balance("OPBD", "1300.00") +
+                                 balance("CLBD", "1200.00") + entry("100.00", "DBIT", "2024-04-01") +
+                                 "</Stmt>")));
+    QTest::newRow("two statements") << two << "Rossi SA" << "CH93" << "1000.00" << "1200.00";
+    // An opening balance that is no amount is not written into the book: the opening comes
+    // from the closing balance, 1200.00 - (300.00 - 100.00) = 1000.00.
+    const QString bad = Path("bad-opening.053.xml");
+    QVERIFY(WriteBytes(bad, camt(QByteArray("<Stmt>") + account + balance("OPBD", "abc") +
+                                 balance("CLBD", "1200.00") + entry("300.00", "CRDT", "2024-03-01") +
+                                 entry("100.00", "DBIT", "2024-03-02") + "</Stmt>")));
+    QTest::newRow("opening no amount") << bad << "Rossi SA" << "CH93" << "1000.00" << "1200.00";
 }
 
 void TestStatements::statementOpenedAsCashBook()

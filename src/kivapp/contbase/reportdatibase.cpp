@@ -57,7 +57,7 @@ QString ReportDatiBase::GetColonna1025(int row) const
 
 QString ReportDatiBase::GetColonna1050(int row) const
 {
-    return GetTestoCella(row, 1050);
+    return GetTestoCella(row, Col::Currency);
 }
 
 bool ReportDatiBase::HasImporti(int row) const

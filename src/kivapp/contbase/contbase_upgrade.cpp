@@ -458,8 +458,6 @@ void ContBase::ConvertEnhancedGroupsOfVersion6()
     QString oldList;
     if (!document->GetSystemKey(oldList, kPreferiti, oldId, QString()) || oldList.isEmpty())
         return;
-    // The conversion runs on the stand-in record of the report by groups until issue 48
-    // (sections tree) brings the whole one: its columns and style are not taken over yet.
     ReportBilancioPerGruppi_Parametri parameters(document, 15000);
     IPreferiti store = GetPreferiti(QStringLiteral("ReportEnhancedGruppiJC"));
     AppText nameText(AppText::PREFERITI_DA_VERSIONE_PRECEDENTE);

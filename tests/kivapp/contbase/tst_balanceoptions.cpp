@@ -309,8 +309,9 @@ private slots:
             "<ReportBilancioPerGruppi_Parametri><conIntestazionePeriodo>1</conIntestazionePeriodo>"
             "<conData>1</conData><csIntestazione4Periodo>Q 2013</csIntestazione4Periodo>"
             "<parametriReport>XE;G2</parametriReport><ccTesti><ContCampo/></ccTesti>"
-            "<parametriColonne><listaColonneReport><colonna><id>ACTUAL</id></colonna>"
-            "</listaColonneReport></parametriColonne><paramContiPeriodo>"
+            "<parametriColonne><listaColonneReport><colonna><idColonna>ACTUAL</idColonna>"
+            "<grColonna>PL</grColonna></colonna></listaColonneReport></parametriColonne>"
+            "<paramContiPeriodo>"
             "<SuddivisioneSerie_Parametri><tipoSuddivisione>1</tipoSuddivisione>"
             "</SuddivisioneSerie_Parametri></paramContiPeriodo></ReportBilancioPerGruppi_Parametri>");
         ReportBilancioPerGruppi_Parametri options;
@@ -319,13 +320,17 @@ private slots:
         QCOMPARE(options.csIntestazione4Periodo, QStringLiteral("Q 2013"));
         QCOMPARE(options.parametriReport.GetTestoFlags(), QStringLiteral("XE;G2"));
         QCOMPARE(options.paramContiPeriodo.tipoSuddivisione, 1);
+        QCOMPARE(options.parametriColonne.colonne.size(), 1);
+        QCOMPARE(options.parametriColonne.colonne.first().idColonna, QStringLiteral("ACTUAL"));
+        QCOMPARE(options.parametriColonne.colonne.first().grColonna, QStringLiteral("PL"));
         const QDomElement written = options.ScriviInXml();
-        for (const char *kept : {"conIntestazionePeriodo", "ccTesti", "parametriColonne"})
+        for (const char *kept : {"conIntestazionePeriodo", "ccTesti"})
             QCOMPARE(Text(written.firstChildElement(QLatin1String(kept))),
                      Text(Parse(stored).documentElement().firstChildElement(QLatin1String(kept))));
         ReportBilancioPerGruppi_Parametri reread;
         reread.LeggiDaXml(written);
         QCOMPARE(Text(reread.ScriviInXml()), Text(written));
+        QCOMPARE(reread.parametriColonne, options.parametriColonne);
         // A missing "parametriReport" empties the flags.
         reread.LeggiDaXml(Parse(QStringLiteral("<ReportBilancioPerGruppi_Parametri/>")).documentElement());
         QVERIFY(reread.parametriReport.GetTestoFlags().isEmpty());

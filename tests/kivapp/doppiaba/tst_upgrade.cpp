@@ -435,6 +435,15 @@ private slots:
             const QStringList flags = read.parametriReport.GetTestoFlags().split(QLatin1Char(';'));
             QVERIFY(flags.contains(QStringLiteral("XL")));
             QVERIFY(flags.contains(QStringLiteral("XE")));
+            // The columns the old settings implied: percentages and foreign amounts on.
+            QStringList columns;
+            for (const ColonnaReport &column : read.parametriColonne.colonne)
+                columns << column.grColonna + QLatin1Char(' ') + column.idColonna;
+            QCOMPARE(columns, (QStringList{"BALANCE VIRTUAL_DESCRIPTION",
+                                           "BALANCE ACTUAL_FOREIGNCURRENCY", "BALANCE ACTUAL",
+                                           "BALANCE ACTUAL_ROWPERCENTAGE", "PL VIRTUAL_DESCRIPTION",
+                                           "PL ACTUAL", "PL ACTUAL_ROWPERCENTAGE",
+                                           "NOTES VIRTUAL_DESCRIPTION"}));
         }
     }
 

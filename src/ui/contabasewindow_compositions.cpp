@@ -14,6 +14,7 @@
 #include "ifilter.h"
 #include "kivcartmgr.h"
 #include "importacodiva.h"
+#include "importaconti.h"
 #include "importamov.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
@@ -166,8 +167,18 @@ bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichie
         codes.utf8 = richiesta.daFiltro || richiesta.utf8;
         return codes.ImportaTxtColHeader(true);
     }
+    const bool conti = richiesta.tipo == 50 && (richiesta.sottoTipo == 2 || richiesta.sottoTipo == 3);
+    if (conti || richiesta.tipo == 200) {
+        ImportaConti accounts(&cont, richiesta.nomeFile, richiesta.daAppunti && !richiesta.daFiltro);
+        accounts.utf8 = richiesta.daFiltro || richiesta.utf8;
+        accounts.categorie = richiesta.sottoTipo == 3;
+        KDTabDati *table = accounts.categorie ? cont.GetTabCategorie() : cont.GetTabConti();
+        if (conti)
+            return accounts.ImportaTxtColHeader(table);
+        return accounts.ImportaDaFile(table);
+    }
     const bool testo = richiesta.tipo == 50 && richiesta.sottoTipo == 4;
-    // TODO(issue 54): the chart and exchange-rate imports (50 with 2, 3, 5; 200, 300), VAT
+    // TODO(issue 54): the exchange-rate imports (50 with 5; 300), VAT
     // codes from another file (310) and the cash-book take-over (101).
     if (!testo && richiesta.tipo != 104 && richiesta.tipo != 100 && richiesta.tipo != 102 &&
         richiesta.tipo != 112 && richiesta.tipo != 113)

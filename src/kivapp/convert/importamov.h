@@ -3,6 +3,7 @@
 #include "contcampo.h"
 #include "importaconta.h"
 #include "importacodiva_parametri.h"
+#include "importaconti_parametri.h"
 #include "importamov_parametri.h"
 
 #include <QString>
@@ -35,6 +36,16 @@ public:
     {
         Q_UNUSED(cont)
         Q_UNUSED(params)
+        return true;
+    }
+    // The options of an import of accounts (categorie: of categories, whose openings are
+    // never touched); accepted unchanged unless the widget layer shows them.
+    // TODO(issue 69): DlgImportaConti shows them; until then the stored options apply.
+    virtual bool EditImportaConti(ContBase &cont, ImportaConti_Parametri &params, bool categorie)
+    {
+        Q_UNUSED(cont)
+        Q_UNUSED(params)
+        Q_UNUSED(categorie)
         return true;
     }
 };

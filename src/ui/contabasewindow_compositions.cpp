@@ -167,6 +167,10 @@ bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichie
         codes.utf8 = richiesta.daFiltro || richiesta.utf8;
         return codes.ImportaTxtColHeader(true);
     }
+    if (richiesta.tipo == 310) {
+        ImportaCodIva codes(&cont, richiesta.nomeFile, false);
+        return codes.ImportaDaFile(true);
+    }
     const bool conti = richiesta.tipo == 50 && (richiesta.sottoTipo == 2 || richiesta.sottoTipo == 3);
     if (conti || richiesta.tipo == 200) {
         ImportaConti accounts(&cont, richiesta.nomeFile, richiesta.daAppunti && !richiesta.daFiltro);
@@ -178,8 +182,8 @@ bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichie
         return accounts.ImportaDaFile(table);
     }
     const bool testo = richiesta.tipo == 50 && richiesta.sottoTipo == 4;
-    // TODO(issue 54): the exchange-rate imports (50 with 5; 300), VAT
-    // codes from another file (310) and the cash-book take-over (101).
+    // TODO(issue 54): the exchange-rate imports (50 with 5; 300) and the cash-book take-over
+    // (101).
     if (!testo && richiesta.tipo != 104 && richiesta.tipo != 100 && richiesta.tipo != 102 &&
         richiesta.tipo != 112 && richiesta.tipo != 113)
         return false;

@@ -13,6 +13,7 @@
 #include "filetypefilter.h"
 #include "ifilter.h"
 #include "kivcartmgr.h"
+#include "importacambi.h"
 #include "importacodiva.h"
 #include "importaconti.h"
 #include "importamov.h"
@@ -167,6 +168,14 @@ bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichie
         codes.utf8 = richiesta.daFiltro || richiesta.utf8;
         return codes.ImportaTxtColHeader(true);
     }
+    if ((richiesta.tipo == 50 && richiesta.sottoTipo == 5) || richiesta.tipo == 300) {
+        ImportaCambi rates(&cont, richiesta.nomeFile,
+                           richiesta.tipo == 50 && richiesta.daAppunti && !richiesta.daFiltro);
+        rates.utf8 = richiesta.daFiltro || richiesta.utf8;
+        if (richiesta.tipo == 300)
+            return rates.ImportaDaFile(true);
+        return rates.ImportaTxtColHeader(true);
+    }
     if (richiesta.tipo == 310) {
         ImportaCodIva codes(&cont, richiesta.nomeFile, false);
         return codes.ImportaDaFile(true);
@@ -182,8 +191,7 @@ bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichie
         return accounts.ImportaDaFile(table);
     }
     const bool testo = richiesta.tipo == 50 && richiesta.sottoTipo == 4;
-    // TODO(issue 54): the exchange-rate imports (50 with 5; 300) and the cash-book take-over
-    // (101).
+    // TODO(issue 54): the cash-book take-over (101).
     if (!testo && richiesta.tipo != 104 && richiesta.tipo != 100 && richiesta.tipo != 102 &&
         richiesta.tipo != 112 && richiesta.tipo != 113)
         return false;

@@ -2,6 +2,7 @@
 
 #include "contcampo.h"
 #include "importaconta.h"
+#include "importacambi_parametri.h"
 #include "importacodiva_parametri.h"
 #include "importaconti_parametri.h"
 #include "importamov_parametri.h"
@@ -46,6 +47,18 @@ public:
         Q_UNUSED(cont)
         Q_UNUSED(params)
         Q_UNUSED(categorie)
+        return true;
+    }
+    // The options of an import of exchange rates; dates lists the dates of the rates read
+    // (column 1 the date, empty for the current rates; 3 the text shown), dataCambi comes in
+    // set to the first. Accepted unchanged unless the widget layer shows them.
+    // TODO(issue 69): DlgImportaCambi shows them; until then the stored options apply.
+    virtual bool EditImportaCambi(ContBase &cont, ImportaCambi_Parametri &params,
+                                  const ListaContCampo &dates)
+    {
+        Q_UNUSED(cont)
+        Q_UNUSED(params)
+        Q_UNUSED(dates)
         return true;
     }
 };

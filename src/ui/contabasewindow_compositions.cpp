@@ -17,6 +17,7 @@
 #include "importacodiva.h"
 #include "importaconti.h"
 #include "importamov.h"
+#include "riprendicassa.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -176,6 +177,10 @@ bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichie
             return rates.ImportaDaFile(true);
         return rates.ImportaTxtColHeader(true);
     }
+    if (richiesta.tipo == 101) {
+        RiprendiCassa takeOver(&cont, richiesta.nomeFile);
+        return takeOver.Esegui();
+    }
     if (richiesta.tipo == 310) {
         ImportaCodIva codes(&cont, richiesta.nomeFile, false);
         return codes.ImportaDaFile(true);
@@ -191,7 +196,6 @@ bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichie
         return accounts.ImportaDaFile(table);
     }
     const bool testo = richiesta.tipo == 50 && richiesta.sottoTipo == 4;
-    // TODO(issue 54): the cash-book take-over (101).
     if (!testo && richiesta.tipo != 104 && richiesta.tipo != 100 && richiesta.tipo != 102 &&
         richiesta.tipo != 112 && richiesta.tipo != 113)
         return false;

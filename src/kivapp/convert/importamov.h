@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cd_riprendicassa_parametri.h"
 #include "contcampo.h"
 #include "importaconta.h"
 #include "importacambi_parametri.h"
@@ -59,6 +60,15 @@ public:
         Q_UNUSED(cont)
         Q_UNUSED(params)
         Q_UNUSED(dates)
+        return true;
+    }
+    // The options of a cash-book take-over (period, destination account, first document
+    // number, grouping); accepted unchanged unless the widget layer shows them.
+    // TODO(issue 67): DlgDoppiaRiprendiCassa shows them; until then the stored options apply.
+    virtual bool EditRiprendiCassa(ContBase &cont, CD_RiprendiCassa_Parametri &params)
+    {
+        Q_UNUSED(cont)
+        Q_UNUSED(params)
         return true;
     }
 };

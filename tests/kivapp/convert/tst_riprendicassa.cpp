@@ -5,6 +5,7 @@
 #include "kivtest.h"
 
 #include "appglobals.h"
+#include "cdecimal.h"
 #include "columnids.h"
 #include "contadatibase.h"
 #include "contbase.h"
@@ -23,6 +24,7 @@
 #include "tipofile.h"
 #include "tiporiga.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -165,6 +167,7 @@ private slots:
     void takeOver();
     void cancelChangesNothing();
     void notAPlainCashBook();
+    void destinationTakesTheNetOfEveryGrouping();
 
 private:
     // "date|doc|debit|credit|amount|description|cc1" per transaction.
@@ -301,6 +304,55 @@ void TestRiprendiCassa::notAPlainCashBook()
             extras << message.extraText;
     }
     QCOMPARE(extras, QStringList({path}));
+}
+
+// Whatever the grouping, the destination account receives the cash book's income minus its
+// expenses, every transaction is one positive amount between the destination and another
+// account, and undo gives back the empty table.
+void TestRiprendiCassa::destinationTakesTheNetOfEveryGrouping()
+{
+    QRandomGenerator random(20240314);
+    const QStringList categories = {"4000", "4100", "6000", "3100"};
+    QStringList movements;
+    CDecimal net;
+    for (int i = 0; i < 200; ++i) {
+        const QString date = QStringLiteral("2024%1%2")
+                                 .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                                 .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'));
+        const QString amount = QString::number(1 + random.bounded(100000) / 100.0, 'f', 2);
+        const bool income = random.bounded(2) == 0;
+        movements << date + QLatin1Char(' ') + categories.at(random.bounded(4)) +
+                         (income ? QStringLiteral(" %1 -") : QStringLiteral(" - %1")).arg(amount);
+        net += income ? CDecimal(amount) : CDecimal(QStringLiteral("0")) - CDecimal(amount);
+    }
+    std::sort(movements.begin(), movements.end());
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")), movements);
+    QVERIFY(!path.isEmpty());
+    KDTabDati *table = m_logic->GetTabMovimenti();
+    for (int months : {0, 1, 3, 6, 12}) {
+        for (bool perAccount : {true, false}) {
+            ScriptedTakeOver dialog(months, perAccount);
+            {
+                RiprendiCassa takeOver(m_logic, path);
+                QVERIFY(takeOver.Esegui());
+            }
+            CDecimal received;
+            for (int row = 0; row < table->GetRowCount(); ++row) {
+                QString debit, credit, amount;
+                table->GetCampo(row, Transactions::AccountDebit, debit);
+                table->GetCampo(row, Transactions::AccountCredit, credit);
+                table->GetCampo(row, Transactions::Amount, amount);
+                QVERIFY2(CDecimal(amount) > CDecimal(QStringLiteral("0")), qPrintable(amount));
+                QVERIFY((debit == QLatin1String("1020")) != (credit == QLatin1String("1020")));
+                received += debit == QLatin1String("1020")
+                                ? CDecimal(amount)
+                                : CDecimal(QStringLiteral("0")) - CDecimal(amount);
+            }
+            QCOMPARE(received.ToQString(), net.ToQString());
+            QVERIFY(m_target->GetStoriaUndo().Undo());
+            QCOMPARE(table->GetRowCount(), 0);
+        }
+    }
 }
 
 QTEST_MAIN(TestRiprendiCassa)

@@ -168,6 +168,7 @@ private slots:
     void cancelChangesNothing();
     void notAPlainCashBook();
     void destinationTakesTheNetOfEveryGrouping();
+    void intoAnotherCashBook();
 
 private:
     // "date|doc|debit|credit|amount|description|cc1" per transaction.
@@ -353,6 +354,38 @@ void TestRiprendiCassa::destinationTakesTheNetOfEveryGrouping()
             QCOMPARE(table->GetRowCount(), 0);
         }
     }
+}
+
+void TestRiprendiCassa::intoAnotherCashBook()
+{
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240305 3100 50.00 -", "20240306 6000 - 30.00 P1"});
+    QVERIFY(!path.isEmpty());
+    KivCartella *target = NewDocument(130, 100);
+    ContBase *logic = Logic(target);
+    QVERIFY(logic);
+    SetRows(logic->GetTabMovimenti(), {});
+    {
+        ScriptedTakeOver dialog(0, true);
+        RiprendiCassa takeOver(logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QStringList rows;
+    KDTabDati *table = logic->GetTabMovimenti();
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QStringList cells;
+        for (int id : {Transactions::Date, CashTransactions::Account, CashTransactions::Category,
+                       CashTransactions::Income, CashTransactions::Expenses, Transactions::Cc1}) {
+            QString text;
+            table->GetCampo(row, id, text);
+            cells << text;
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    ToolMgr::GetCartMgr()->Release(target, false);
+    // 3100 stands for 3200; both books keep the cost-centre sign with the amount, so P1
+    // stays as it is.
+    QCOMPARE(rows, QStringList({"20240305|1020|3200|50.00||", "20240306|1020|6000||30.00|P1"}));
 }
 
 QTEST_MAIN(TestRiprendiCassa)

@@ -13,8 +13,11 @@
 #include "filetypefilter.h"
 #include "ifilter.h"
 #include "kivcartmgr.h"
+#include "importacambi.h"
 #include "importacodiva.h"
+#include "importaconti.h"
 #include "importamov.h"
+#include "riprendicassa.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -166,9 +169,33 @@ bool ContaBaseWindow::ImportaTransazioni(ContBase &cont, const ImportaFileRichie
         codes.utf8 = richiesta.daFiltro || richiesta.utf8;
         return codes.ImportaTxtColHeader(true);
     }
+    if ((richiesta.tipo == 50 && richiesta.sottoTipo == 5) || richiesta.tipo == 300) {
+        ImportaCambi rates(&cont, richiesta.nomeFile,
+                           richiesta.tipo == 50 && richiesta.daAppunti && !richiesta.daFiltro);
+        rates.utf8 = richiesta.daFiltro || richiesta.utf8;
+        if (richiesta.tipo == 300)
+            return rates.ImportaDaFile(true);
+        return rates.ImportaTxtColHeader(true);
+    }
+    if (richiesta.tipo == 101) {
+        RiprendiCassa takeOver(&cont, richiesta.nomeFile);
+        return takeOver.Esegui();
+    }
+    if (richiesta.tipo == 310) {
+        ImportaCodIva codes(&cont, richiesta.nomeFile, false);
+        return codes.ImportaDaFile(true);
+    }
+    const bool conti = richiesta.tipo == 50 && (richiesta.sottoTipo == 2 || richiesta.sottoTipo == 3);
+    if (conti || richiesta.tipo == 200) {
+        ImportaConti accounts(&cont, richiesta.nomeFile, richiesta.daAppunti && !richiesta.daFiltro);
+        accounts.utf8 = richiesta.daFiltro || richiesta.utf8;
+        accounts.categorie = richiesta.sottoTipo == 3;
+        KDTabDati *table = accounts.categorie ? cont.GetTabCategorie() : cont.GetTabConti();
+        if (conti)
+            return accounts.ImportaTxtColHeader(table);
+        return accounts.ImportaDaFile(table);
+    }
     const bool testo = richiesta.tipo == 50 && richiesta.sottoTipo == 4;
-    // TODO(issue 54): the chart and exchange-rate imports (50 with 2, 3, 5; 200, 300), VAT
-    // codes from another file (310) and the cash-book take-over (101).
     if (!testo && richiesta.tipo != 104 && richiesta.tipo != 100 && richiesta.tipo != 102 &&
         richiesta.tipo != 112 && richiesta.tipo != 113)
         return false;

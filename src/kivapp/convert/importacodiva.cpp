@@ -3,12 +3,16 @@
 #include "columnids.h"
 #include "contadatibase.h"
 #include "contatext.h"
+#include "contamsg.h"
 #include "contbase.h"
 #include "defstrutdatiexport.h"
 #include "gruppoundo.h"
 #include "importamov.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "msgmgr.h"
+#include "appglobals.h"
 #include "listacontcampo.h"
 #include "storiaundo.h"
 #include "tiporiga.h"
@@ -49,6 +53,28 @@ bool ImportaCodIva::ImportaTxtColHeader(bool mostraDialogo)
     MappaIntestazioni(table, text, mapping);
     ConvertiInRighe(text, mapping, righe);
     ConvertiValoriRighe(table, 1, righe);
+    return UnisciRighe(mostraDialogo);
+}
+
+bool ImportaCodIva::ImportaDaFile(bool mostraDialogo)
+{
+    KDTabDati *table = documento ? documento->GetTabCodiciIva() : nullptr;
+    if (!table)
+        return false;
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *sorgente = manager ? manager->Apri(nomeFile, QString(), false) : nullptr;
+    if (!sorgente)
+        return false;
+    auto *source = qobject_cast<ContBase *>(sorgente->GetAction());
+    if (!source || !source->GetTabCodiciIva()) {
+        if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+            messages->AddMsgText(ContaMsg(ContaMsg::NON_CODIVA), nomeFile,
+                                 documento->GetDocument());
+        manager->Release(sorgente, true);
+        return false;
+    }
+    righe = source->GetTabCodiciIva()->GetRighe();
+    manager->Release(sorgente, true);
     return UnisciRighe(mostraDialogo);
 }
 

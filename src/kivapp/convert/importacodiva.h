@@ -13,6 +13,9 @@ public:
 
     // The text read, mapped on the VatCodes columns and merged; false when nothing changed.
     bool ImportaTxtColHeader(bool mostraDialogo = true);
+    // The VatCodes rows of another accounting file; false, with a message naming the file,
+    // when it has no such table; false without message when it cannot be opened.
+    bool ImportaDaFile(bool mostraDialogo = true);
     // The options dialog on a copy of the options; accepted, the copy is kept and saved.
     bool DialogoParametri();
     // The read rows applied as the options say, with one undo step; false when the dialog

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "cd_riprendicassa_parametri.h"
 #include "contcampo.h"
 #include "importaconta.h"
+#include "importacambi_parametri.h"
 #include "importacodiva_parametri.h"
+#include "importaconti_parametri.h"
 #include "importamov_parametri.h"
 
 #include <QString>
@@ -32,6 +35,37 @@ public:
     // shows them.
     // TODO(issue 69): DlgImportaCodIva shows them; until then the stored options apply.
     virtual bool EditImportaCodIva(ContBase &cont, ImportaCodIva_Parametri &params)
+    {
+        Q_UNUSED(cont)
+        Q_UNUSED(params)
+        return true;
+    }
+    // The options of an import of accounts (categorie: of categories, whose openings are
+    // never touched); accepted unchanged unless the widget layer shows them.
+    // TODO(issue 69): DlgImportaConti shows them; until then the stored options apply.
+    virtual bool EditImportaConti(ContBase &cont, ImportaConti_Parametri &params, bool categorie)
+    {
+        Q_UNUSED(cont)
+        Q_UNUSED(params)
+        Q_UNUSED(categorie)
+        return true;
+    }
+    // The options of an import of exchange rates; dates lists the dates of the rates read
+    // (column 1 the date, empty for the current rates; 3 the text shown), dataCambi comes in
+    // set to the first. Accepted unchanged unless the widget layer shows them.
+    // TODO(issue 69): DlgImportaCambi shows them; until then the stored options apply.
+    virtual bool EditImportaCambi(ContBase &cont, ImportaCambi_Parametri &params,
+                                  const ListaContCampo &dates)
+    {
+        Q_UNUSED(cont)
+        Q_UNUSED(params)
+        Q_UNUSED(dates)
+        return true;
+    }
+    // The options of a cash-book take-over (period, destination account, first document
+    // number, grouping); accepted unchanged unless the widget layer shows them.
+    // TODO(issue 67): DlgDoppiaRiprendiCassa shows them; until then the stored options apply.
+    virtual bool EditRiprendiCassa(ContBase &cont, CD_RiprendiCassa_Parametri &params)
     {
         Q_UNUSED(cont)
         Q_UNUSED(params)

@@ -6,6 +6,7 @@
 #include "columnids.h"
 #include "contadatibase.h"
 #include "contbase.h"
+#include "filecartella.h"
 #include "gruppiapplicazioni.h"
 #include "idapplicazione.h"
 #include "importacodiva.h"
@@ -17,6 +18,7 @@
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
 #include "storiaundo.h"
+#include "tipofile.h"
 #include "tiporiga.h"
 
 #include <QFile>
@@ -133,6 +135,8 @@ private slots:
     void merge_data();
     void merge();
     void cancelChangesNothing();
+    void fromAnotherFile();
+    void fileWithoutVatCodes();
 
 private:
     QTemporaryDir m_dir;
@@ -210,6 +214,64 @@ void TestImportaCodIva::cancelChangesNothing()
     QVERIFY(!importer.ImportaTxtColHeader(true));
     QCOMPARE(book.Codes(), QStringList({"V1=one"}));
     QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undoBefore);
+}
+
+void TestImportaCodIva::fromAnotherFile()
+{
+    const QString path = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("vat.ac2")));
+    {
+        VatBook source({"V1=new one", "V3=three", "V2=new two", "V4=four"});
+        QVERIFY(source.logic);
+        QVERIFY(FileCartella::SaveAs(*source.document, path, false, false));
+    }
+    VatBook book({"V1=one", "V2=two"});
+    QVERIFY(book.logic);
+    const ListaRighe before = book.logic->GetTabCodiciIva()->GetRighe();
+    const int open = ToolMgr::GetCartMgr()->GetDocuments().size();
+    ScriptedCodIva dialog(true, false);
+    {
+        ImportaCodIva importer(book.logic, path, false);
+        QVERIFY(importer.ImportaDaFile(true));
+    }
+    QCOMPARE(dialog.calls, 1);
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), open);
+    // As "add new codes" from a text: V3 after V1, V4 after V2, V1 and V2 unchanged.
+    QCOMPARE(book.Codes(), QStringList({"V1=one", "V3=three", "V2=two", "V4=four"}));
+    StoriaUndo &history = book.document->GetStoriaUndo();
+    QCOMPARE(history.UndoCaption(), QStringLiteral("Import VAT Codes"));
+    QVERIFY(history.Undo());
+    QVERIFY(book.logic->GetTabCodiciIva()->GetRighe() == before);
+}
+
+void TestImportaCodIva::fileWithoutVatCodes()
+{
+    const QString path = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("plain.ac2")));
+    {
+        KivCartella *plain = ToolMgr::GetCartMgr()->CreaKivCartella(
+            ParametriNuovoFile(IdApplicazione(100, 100, 100)), false);
+        QVERIFY(plain);
+        auto *logic = qobject_cast<ContBase *>(plain->GetAction());
+        QVERIFY(logic && !logic->GetTabCodiciIva());
+        QVERIFY(FileCartella::SaveAs(*plain, path, false, false));
+        ToolMgr::GetCartMgr()->Release(plain, false);
+    }
+    VatBook book({"V1=one"});
+    QVERIFY(book.logic);
+    const int undoBefore = book.document->GetStoriaUndo().GetUndoCount();
+    ScriptedCodIva dialog(true, true);
+    ImportaCodIva importer(book.logic, path, false);
+    QVERIFY(!importer.ImportaDaFile(true));
+    QCOMPARE(dialog.calls, 0);
+    QCOMPARE(book.Codes(), QStringList({"V1=one"}));
+    QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undoBefore);
+    QStringList extras;
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    for (qulonglong id : messages->GetMessageIds()) {
+        const MsgMgrMessage message = messages->GetMessage(id);
+        if (message.msgId.endsWith(QLatin1String("::NON_CODIVA")))
+            extras << message.extraText;
+    }
+    QCOMPARE(extras, QStringList({path}));
 }
 
 QTEST_MAIN(TestImportaCodIva)

@@ -1,0 +1,392 @@
+// Taking over the movements of a plain cash book into a double-entry accounting: one
+// transaction per movement or one per period and category, the account a category names,
+// document numbers, cost-centre signs, the wrong kind of file, one undo step and a cancelled
+// dialog that changes nothing.
+#include "kivtest.h"
+
+#include "appglobals.h"
+#include "cdecimal.h"
+#include "columnids.h"
+#include "contadatibase.h"
+#include "contbase.h"
+#include "filecartella.h"
+#include "gruppiapplicazioni.h"
+#include "idapplicazione.h"
+#include "importamov.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "listarighe.h"
+#include "msgmgr.h"
+#include "parametrinuovofile.h"
+#include "riprendicassa.h"
+#include "storiaundo.h"
+#include "tipofile.h"
+#include "tiporiga.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kiv::col;
+
+namespace {
+
+class ScriptedTakeOver final : public kiv::ImportOptionsDialogs
+{
+public:
+    ScriptedTakeOver(int months, bool perAccount, const QString &startDoc = QString(),
+                     bool accept = true)
+        : months(months), perAccount(perAccount), startDoc(startDoc), accept(accept)
+    {
+        previous = kiv::SetImportOptionsDialogs(this);
+    }
+    ~ScriptedTakeOver() override { kiv::SetImportOptionsDialogs(previous); }
+    bool EditImportaMov(ContBase &, ImportaMov_Parametri &, bool, bool) override { return false; }
+    bool EditRiprendiCassa(ContBase &, CD_RiprendiCassa_Parametri &params) override
+    {
+        ++calls;
+        seen = params;
+        params.destAccount = QStringLiteral("1020");
+        params.groupMonths = months;
+        params.oneTransactionPerAccount = perAccount;
+        params.startDoc = startDoc;
+        params.startDate.clear();
+        params.endDate.clear();
+        return accept;
+    }
+    int months;
+    bool perAccount;
+    QString startDoc;
+    bool accept;
+    int calls = 0;
+    CD_RiprendiCassa_Parametri seen;
+    kiv::ImportOptionsDialogs *previous = nullptr;
+};
+
+KivCartella *NewDocument(int group, int number)
+{
+    ParametriNuovoFile params(IdApplicazione(group, number, 100));
+    params.decimaliImporti = 2;
+    return ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+}
+
+ContBase *Logic(KivCartella *document)
+{
+    return document ? qobject_cast<ContBase *>(document->GetAction()) : nullptr;
+}
+
+void SetRows(KDTabDati *table, const QVector<QVector<QPair<int, QString>>> &rows)
+{
+    ListaRighe list = table->GetRighe();
+    list.RemoveAll();
+    for (const auto &cells : rows) {
+        TipoRiga row;
+        for (const auto &cell : cells)
+            row.SetCampo(cell.first, cell.second);
+        list.AppendRiga(row, true);
+    }
+    table->SetRighe(list);
+}
+
+// A plain cash book with categories 4000 Sales, 4100 Services (standing for 4000), 6000 Rent
+// and 3100 (standing for 3200), and the given movements "date category income expenses [cc]".
+QString SaveCashBook(const QString &path, const QStringList &movements)
+{
+    KivCartella *cash = NewDocument(130, 100);
+    ContBase *logic = Logic(cash);
+    if (!logic || !logic->GetTabCategorie())
+        return QString();
+    SetRows(logic->GetTabCategorie(), {{{Categories::Category, "4000"}, {Accounts::Description, "Sales"}},
+                                       {{Categories::Category, "4100"},
+                                        {Accounts::Description, "Services"},
+                                        {Categories::Category2, "4000"}},
+                                       {{Categories::Category, "6000"}, {Accounts::Description, "Rent"}},
+                                       {{Categories::Category, "3100"},
+                                        {Accounts::Description, "Old"},
+                                        {Categories::Category2, "3200"}}});
+    QVector<QVector<QPair<int, QString>>> rows;
+    for (const QString &text : movements) {
+        const QStringList parts = text.split(QLatin1Char(' '));
+        QVector<QPair<int, QString>> cells = {{Transactions::Date, parts.at(0)},
+                                             {CashTransactions::Category, parts.at(1)},
+                                             {Transactions::Description, QStringLiteral("m")}};
+        if (parts.at(2) != QLatin1String("-"))
+            cells.append({CashTransactions::Income, parts.at(2)});
+        if (parts.at(3) != QLatin1String("-"))
+            cells.append({CashTransactions::Expenses, parts.at(3)});
+        if (parts.size() > 4)
+            cells.append({Transactions::Cc1, parts.at(4)});
+        rows.append(cells);
+    }
+    SetRows(logic->GetTabMovimenti(), rows);
+    const QString name = TipoFile::NormalizzaPath(path);
+    const bool saved = FileCartella::SaveAs(*cash, name, false, false);
+    ToolMgr::GetCartMgr()->Release(cash, false);
+    return saved ? name : QString();
+}
+
+} // namespace
+
+class TestRiprendiCassa : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        KIV_TEST_INIT();
+        QVERIFY(m_dir.isValid());
+    }
+    void init()
+    {
+        QVERIFY(CreateAppGlobals());
+        ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+        RegisterContDoppia();
+        RegisterContCassa();
+        m_target = NewDocument(100, 100);
+        m_logic = Logic(m_target);
+        QVERIFY(m_logic);
+        SetRows(m_logic->GetTabConti(), {{{Accounts::Account, "1020"}},
+                                         {{Accounts::Account, "3200"}},
+                                         {{Accounts::Account, "4000"}},
+                                         {{Accounts::Account, "4100"}},
+                                         {{Accounts::Account, "6000"}}});
+        SetRows(m_logic->GetTabMovimenti(), {});
+        m_logic->RecheckAll();
+    }
+    void cleanup()
+    {
+        ToolMgr::GetCartMgr()->Release(m_target, false);
+        m_target = nullptr;
+        DeleteAppGlobals();
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+    }
+
+    void takeOver_data();
+    void takeOver();
+    void cancelChangesNothing();
+    void notAPlainCashBook();
+    void destinationTakesTheNetOfEveryGrouping();
+    void intoAnotherCashBook();
+
+private:
+    // "date|doc|debit|credit|amount|description|cc1" per transaction.
+    QStringList Transactions() const
+    {
+        QStringList list;
+        KDTabDati *table = m_logic->GetTabMovimenti();
+        for (int row = 0; row < table->GetRowCount(); ++row) {
+            QStringList cells;
+            for (int id : {Transactions::Date, Transactions::Doc, Transactions::AccountDebit,
+                           Transactions::AccountCredit, Transactions::Amount,
+                           Transactions::Description, Transactions::Cc1}) {
+                QString text;
+                table->GetCampo(row, id, text);
+                cells << text;
+            }
+            list << cells.join(QLatin1Char('|'));
+        }
+        return list;
+    }
+
+    QTemporaryDir m_dir;
+    KivCartella *m_target = nullptr;
+    ContBase *m_logic = nullptr;
+};
+
+void TestRiprendiCassa::takeOver_data()
+{
+    QTest::addColumn<QStringList>("movements");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<bool>("perAccount");
+    QTest::addColumn<QString>("startDoc");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one per movement")
+        << QStringList({"20240305 4000 50.00 -", "20240306 6000 - 30.00",
+                        "20240307 3100 20.00 -"})
+        << 0 << true << QString()
+        << QStringList({"20240305||1020|4000|50.00|m|", "20240306||6000|1020|30.00|m|",
+                        "20240307||1020|3200|20.00|m|"});
+    // 100 + 50 - 30 = 120 in March; April apart.
+    QTest::newRow("monthly")
+        << QStringList({"20240301 4000 100.00 -", "20240315 4000 50.00 -",
+                        "20240320 4000 - 30.00", "20240402 4000 10.00 -"})
+        << 1 << true << QString()
+        << QStringList({"20240331||1020|4000|120.00|Total imported: 4000 Sales|",
+                        "20240430||1020|4000|10.00|Total imported: 4000 Sales|"});
+    // 4100 names 4000: summed with it when not one per account (100 + 20 = 120).
+    QTest::newRow("monthly, categories of one account summed")
+        << QStringList({"20240301 4000 100.00 -", "20240302 4100 20.00 -"}) << 1 << false
+        << QString() << QStringList({"20240331||1020|4000|120.00|Total imported:|"});
+    QTest::newRow("monthly, one per account")
+        << QStringList({"20240301 4000 100.00 -", "20240302 4100 20.00 -"}) << 1 << true
+        << QString()
+        << QStringList({"20240331||1020|4000|100.00|Total imported: 4000 Sales|",
+                        "20240331||1020|4000|20.00|Total imported: 4100 Services|"});
+    QTest::newRow("initial number")
+        << QStringList({"20240305 4000 50.00 -", "20240306 6000 - 30.00"}) << 0 << true
+        << QStringLiteral("7")
+        << QStringList({"20240305|7|1020|4000|50.00|m|", "20240306|7|6000|1020|30.00|m|"});
+    // The cash book keeps the cost-centre sign with the amount: an expense's P1 turns -P1.
+    QTest::newRow("cost-centre signs")
+        << QStringList({"20240305 4000 50.00 - P1", "20240306 6000 - 30.00 P1"}) << 0 << true
+        << QString()
+        << QStringList({"20240305||1020|4000|50.00|m|P1", "20240306||6000|1020|30.00|m|-P1"});
+}
+
+void TestRiprendiCassa::takeOver()
+{
+    QFETCH(QStringList, movements);
+    QFETCH(int, months);
+    QFETCH(bool, perAccount);
+    QFETCH(QString, startDoc);
+    QFETCH(QStringList, expected);
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")), movements);
+    QVERIFY(!path.isEmpty());
+    StoriaUndo &history = m_target->GetStoriaUndo();
+    const int undoBefore = history.GetUndoCount();
+    const int open = ToolMgr::GetCartMgr()->GetDocuments().size();
+    ScriptedTakeOver dialog(months, perAccount, startDoc);
+    {
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QCOMPARE(dialog.calls, 1);
+    QCOMPARE(dialog.seen.nextDoc, QStringLiteral("1"));
+    QCOMPARE(dialog.seen.fileDateMin, movements.first().left(8));
+    QCOMPARE(dialog.seen.fileDateMax, movements.last().left(8));
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), open);
+    QCOMPARE(Transactions(), expected);
+    QCOMPARE(history.GetUndoCount(), undoBefore + 1);
+    QVERIFY(history.Undo());
+    QCOMPARE(Transactions(), QStringList());
+}
+
+void TestRiprendiCassa::cancelChangesNothing()
+{
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240305 4000 50.00 -", "20240306 4000 - 50.00"});
+    QVERIFY(!path.isEmpty());
+    const int undoBefore = m_target->GetStoriaUndo().GetUndoCount();
+    {
+        ScriptedTakeOver dialog(0, true, QString(), false);
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(!takeOver.Esegui());
+    }
+    // Income equal to expenses in the month gives no transaction at all.
+    {
+        ScriptedTakeOver dialog(1, true);
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(!takeOver.Esegui());
+    }
+    QCOMPARE(Transactions(), QStringList());
+    QCOMPARE(m_target->GetStoriaUndo().GetUndoCount(), undoBefore);
+}
+
+void TestRiprendiCassa::notAPlainCashBook()
+{
+    const QString path = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("ie.ac2")));
+    {
+        KivCartella *ie = NewDocument(110, 100);
+        QVERIFY(ie);
+        QVERIFY(FileCartella::SaveAs(*ie, path, false, false));
+        ToolMgr::GetCartMgr()->Release(ie, false);
+    }
+    ScriptedTakeOver dialog(0, true);
+    RiprendiCassa takeOver(m_logic, path);
+    QVERIFY(!takeOver.Esegui());
+    QCOMPARE(dialog.calls, 0);
+    QStringList extras;
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    for (qulonglong id : messages->GetMessageIds()) {
+        const MsgMgrMessage message = messages->GetMessage(id);
+        if (message.msgId.endsWith(QLatin1String("::NON_LIBROCASSA")))
+            extras << message.extraText;
+    }
+    QCOMPARE(extras, QStringList({path}));
+}
+
+// Whatever the grouping, the destination account receives the cash book's income minus its
+// expenses, every transaction is one positive amount between the destination and another
+// account, and undo gives back the empty table.
+void TestRiprendiCassa::destinationTakesTheNetOfEveryGrouping()
+{
+    QRandomGenerator random(20240314);
+    const QStringList categories = {"4000", "4100", "6000", "3100"};
+    QStringList movements;
+    CDecimal net;
+    for (int i = 0; i < 200; ++i) {
+        const QString date = QStringLiteral("2024%1%2")
+                                 .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                                 .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'));
+        const QString amount = QString::number(1 + random.bounded(100000) / 100.0, 'f', 2);
+        const bool income = random.bounded(2) == 0;
+        movements << date + QLatin1Char(' ') + categories.at(random.bounded(4)) +
+                         (income ? QStringLiteral(" %1 -") : QStringLiteral(" - %1")).arg(amount);
+        net += income ? CDecimal(amount) : CDecimal(QStringLiteral("0")) - CDecimal(amount);
+    }
+    std::sort(movements.begin(), movements.end());
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")), movements);
+    QVERIFY(!path.isEmpty());
+    KDTabDati *table = m_logic->GetTabMovimenti();
+    for (int months : {0, 1, 3, 6, 12}) {
+        for (bool perAccount : {true, false}) {
+            ScriptedTakeOver dialog(months, perAccount);
+            {
+                RiprendiCassa takeOver(m_logic, path);
+                QVERIFY(takeOver.Esegui());
+            }
+            CDecimal received;
+            for (int row = 0; row < table->GetRowCount(); ++row) {
+                QString debit, credit, amount;
+                table->GetCampo(row, Transactions::AccountDebit, debit);
+                table->GetCampo(row, Transactions::AccountCredit, credit);
+                table->GetCampo(row, Transactions::Amount, amount);
+                QVERIFY2(CDecimal(amount) > CDecimal(QStringLiteral("0")), qPrintable(amount));
+                QVERIFY((debit == QLatin1String("1020")) != (credit == QLatin1String("1020")));
+                received += debit == QLatin1String("1020")
+                                ? CDecimal(amount)
+                                : CDecimal(QStringLiteral("0")) - CDecimal(amount);
+            }
+            QCOMPARE(received.ToQString(), net.ToQString());
+            QVERIFY(m_target->GetStoriaUndo().Undo());
+            QCOMPARE(table->GetRowCount(), 0);
+        }
+    }
+}
+
+void TestRiprendiCassa::intoAnotherCashBook()
+{
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240305 3100 50.00 -", "20240306 6000 - 30.00 P1"});
+    QVERIFY(!path.isEmpty());
+    KivCartella *target = NewDocument(130, 100);
+    ContBase *logic = Logic(target);
+    QVERIFY(logic);
+    SetRows(logic->GetTabMovimenti(), {});
+    {
+        ScriptedTakeOver dialog(0, true);
+        RiprendiCassa takeOver(logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QStringList rows;
+    KDTabDati *table = logic->GetTabMovimenti();
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QStringList cells;
+        for (int id : {Transactions::Date, CashTransactions::Account, CashTransactions::Category,
+                       CashTransactions::Income, CashTransactions::Expenses, Transactions::Cc1}) {
+            QString text;
+            table->GetCampo(row, id, text);
+            cells << text;
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    ToolMgr::GetCartMgr()->Release(target, false);
+    // 3100 stands for 3200; both books keep the cost-centre sign with the amount, so P1
+    // stays as it is.
+    QCOMPARE(rows, QStringList({"20240305|1020|3200|50.00||", "20240306|1020|6000||30.00|P1"}));
+}
+
+QTEST_MAIN(TestRiprendiCassa)
+#include "tst_riprendicassa.moc"

@@ -109,8 +109,12 @@ bool ImportaCodIva::UnisciRighe(bool mostraDialogo)
     if (cartella)
         cartella->RecordTableForUndo(step.get(), table, false, false);
     bool changed = false;
-    if (parametri.opAggNuovi)
-        changed = AggiungiNuovi();
+    if (parametri.opAggNuovi) {
+        // Codes that are all there already add nothing: no undo step, nothing to recheck.
+        const int rowsBefore = table->GetRowCount();
+        (void)AggiungiNuovi();
+        changed = table->GetRowCount() != rowsBefore;
+    }
     if (parametri.opRimpiazzaRighe) {
         table->SetRighe(righe);
         changed = true;

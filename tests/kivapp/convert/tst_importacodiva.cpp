@@ -135,6 +135,7 @@ private slots:
     void merge_data();
     void merge();
     void cancelChangesNothing();
+    void nothingNewChangesNothing();
     void fromAnotherFile();
     void fileWithoutVatCodes();
 
@@ -214,6 +215,28 @@ void TestImportaCodIva::cancelChangesNothing()
     QVERIFY(!importer.ImportaTxtColHeader(true));
     QCOMPARE(book.Codes(), QStringList({"V1=one"}));
     QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undoBefore);
+}
+
+// Adding only new codes from a file whose codes are all there already changes nothing: no
+// undo step, no recheck asked for, the table not marked modified.
+void TestImportaCodIva::nothingNewChangesNothing()
+{
+    VatBook book({"V1=one", "V2=two"});
+    QVERIFY(book.logic && book.logic->GetTabCodiciIva());
+    const QString name = m_dir.filePath(QStringLiteral("codes.txt"));
+    QVERIFY(WriteBytes(name, "VatCode\tDescription\nV2\tother\nV1\tother\n"));
+    book.logic->GetTabCodiciIva()->SetModified(false);
+    book.logic->DatiBaseConta().DeveRicalcolareTutto = false;
+    const int undoBefore = book.document->GetStoriaUndo().GetUndoCount();
+    ScriptedCodIva dialog(true, false);
+    {
+        ImportaCodIva importer(book.logic, name, false);
+        QVERIFY(!importer.ImportaTxtColHeader(true));
+    }
+    QCOMPARE(book.Codes(), QStringList({"V1=one", "V2=two"}));
+    QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undoBefore);
+    QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTutto);
+    QVERIFY(!book.logic->GetTabCodiciIva()->IsModified());
 }
 
 void TestImportaCodIva::fromAnotherFile()

@@ -26,20 +26,20 @@
 #include <QScriptEngine>
 #include <QTextCodec>
 
-#include <limits>
 #include <utility>
 
 namespace ScriptObjects {
 
 namespace {
 
-// A cell spans at least one column; a span a script gives beyond what a cell can hold is cut
-// there instead of wrapping round to a small number.
+// A cell spans at least one column and at most MaxCellSpan: the layout's cost grows with the
+// square of a table's columns, and one cell spanning tens of thousands held the preview for
+// minutes.
+constexpr int MaxCellSpan = 1000;
+
 quint16 CellSpan(int span)
 {
-    if (span < 1)
-        return 1;
-    return quint16(qMin(span, int(std::numeric_limits<quint16>::max())));
+    return quint16(qBound(1, span, MaxCellSpan));
 }
 
 // Finds an added rule by its selector, as the sheet writes selectors.

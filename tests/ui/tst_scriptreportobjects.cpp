@@ -112,9 +112,9 @@ private slots:
         QCOMPARE(cells[0]->GetColSpan(), 2);
         QCOMPARE(cells[0]->GetClassList(), QStringList{"amount"});
         QCOMPARE(cells[1]->GetColSpan(), 3);
-        // A span below one is one, one too large for a cell is cut, never wrapped round.
+        // A span below one is one; a huge one is cut to 1000 columns, never wrapped round.
         QCOMPARE(cells[2]->GetColSpan(), 1);
-        QCOMPARE(cells[3]->GetColSpan(), 65535);
+        QCOMPARE(cells[3]->GetColSpan(), 1000);
         // 1e12 reaches the slot as the script's 32-bit conversion, -727379968 (1e12 - 233 * 2^32).
         QCOMPARE(cells[4]->GetColSpan(), 1);
 
@@ -269,6 +269,78 @@ private slots:
         QVERIFY(!shownDocument);
         QVERIFY(!shownSheet);
         ReportEngine::SetPreviewDialog(previous);
+    }
+
+    // Script arguments are outside input: every slot with every kind of wrong value answers
+    // without crashing, and the tree stays whole.
+    void everySlotTakesBadArguments()
+    {
+        Builder b;
+        b.Run(QStringLiteral(
+            "var big = new Array(1024 * 1024 + 1).join('x');\n"
+            "var values = [undefined, null, 1, -1, 1e12, NaN, {}, function() {}, new Date(2014, 0, 1),"
+            " '&&&', '|||', 'Gr=', '[', ':', '../../etc/passwd', [1, 2]];\n"
+            "var doc = Report.newReport('x');\n"
+            "var targets = [doc, doc.addTable(), doc.addParagraph('p'), doc.getHeader(),"
+            " doc.addTable().addRow(), doc.addTable().getCaption(), doc.getWatermark()];\n"
+            "var slots = ['addClass', 'addSection', 'addParagraph', 'addText', 'addTable', 'addColumn',"
+            " 'addRow', 'addCell', 'addLineBreak', 'addPageBreak', 'addImage', 'addFieldPageNr',"
+            " 'getWatermark', 'getHeader', 'getFooter', 'getCaption', 'getTag', 'setOutline',"
+            " 'setBookmark', 'setLink', 'setPageBreakBefore', 'setUrlLink'];\n"
+            "var calls = 0;\n"
+            "targets.forEach(function(t) { slots.forEach(function(s) { values.forEach(function(v) {\n"
+            "  try { t[s](v); t[s](v, v); t[s](v, v, v); } catch (e) {}\n"
+            "  ++calls; }); }); });\n"
+            // The 1 MB text once per slot: each node keeps its own copy.
+            "slots.forEach(function(s) { try { doc[s](big); doc[s](big, big); } catch (e) {} });\n"
+            "var css = Report.newStyleSheet();\n"
+            "values.concat([big]).forEach(function(v) {\n"
+            "  try { css.addStyle(v); css.addStyle(v, v); css.parse(v); css.addStyle('.a').setAttribute(v, v);"
+            " Report.newStyleSheet(v); Report.newReport(v); } catch (e) {}\n"
+            "  ++calls; });\n"
+            "calls;"));
+        QVERIFY(!b.engine->hasUncaughtException());
+        QCOMPARE(b.Run(QStringLiteral("calls")).toInt32(), 7 * 22 * 16 + 17);
+        auto *document = b.Object<ReportElement>(QStringLiteral("doc"));
+        QVERIFY(document);
+        QVERIFY(!document->GetNode()->GetChildren().isEmpty());
+    }
+
+    // A tree a script put together in odd places (cells outside rows, rows in paragraphs,
+    // content in columns, a cell spanning 70000 columns) is laid out without harm and soon.
+    void oddTreesLayOut()
+    {
+        ImpostazioniBase settings;
+        ImpostazioniBase *previousSettings = GetImpostazioniBase();
+        SetImpostazioniBase(&settings);
+        MsgMgr messages;
+        MsgMgr *previousMessages = kiv::GetDocumentMsgMgr();
+        kiv::SetDocumentMsgMgr(&messages);
+        WaitTool tool;
+        Builder b;
+        bool laidOut = false;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto *preview = qobject_cast<DlgPrintPreview2 *>(QApplication::activeModalWidget())) {
+                laidOut = preview->GetOutput() != nullptr;
+                preview->reject();
+            }
+        });
+        closer.start();
+        b.Run(QStringLiteral(
+            "var doc = Report.newReport('odd'); doc.addCell('loose', 'c', 5);"
+            "doc.addParagraph('p').addRow().addCell('in a paragraph');"
+            "var t = doc.addTable(); t.addColumn().addParagraph('in a column'); t.addCell(0);"
+            "t.getCaption().addTable().addRow().addCell('nested', '', 70000);"
+            "doc.getWatermark().addTable(); doc.addImage('missing.png'); doc.addFieldPageNr();"
+            "doc.getFooter().addPageBreak(); doc.addRow().addRow().addText('deep');"
+            "Report.preview(doc, Report.newStyleSheet());"));
+        closer.stop();
+        QVERIFY(!b.engine->hasUncaughtException());
+        QVERIFY(laidOut);
+        kiv::SetDocumentMsgMgr(previousMessages);
+        SetImpostazioniBase(previousSettings);
     }
 
     void previewRunsTheRealWindowOffscreen()

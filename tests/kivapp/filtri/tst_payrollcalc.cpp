@@ -140,6 +140,36 @@ private slots:
         QCOMPARE(tables.templates[5].value(Total), QStringLiteral("0.00"));
     }
 
+    // Formulas are outside input: the functions with missing or wrong arguments, a runaway
+    // loop and garbage operators leave empty or zero operands and the computation goes on.
+    void badFormulas_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("no arguments") << "SumById() + SumByTag() + SumOnColumn()" << "0.00";
+        QTest::newRow("wrong types") << "SumById(null, {}, function() {}) + SumByTag(1e12, NaN, -1)"
+                                     << "0.00";
+        QTest::newRow("get nothing") << "GetById([], 'TotalAmount', 'Previous')" << "0.00";
+        QTest::newRow("huge scope") << "SumById('A', 'TotalAmount', 1e12)" << "0.00";
+        QTest::newRow("big text") << "SumByTag(new Array(100001).join('x'), 'TotalAmount')" << "0.00";
+        QTest::newRow("selector text") << "SumById('&&&', '[') + SumByTag('|||', 'Gr=')" << "0.00";
+        QTest::newRow("not a number") << "'abc'" << "0.00";
+        QTest::newRow("endless loop") << "while (true) {}" << "0.00";
+        // The earlier line A: 5 * 1 * 1.
+        QTest::newRow("plain read") << "SumById('A', 'TotalAmount') + 1" << "6.00";
+    }
+    void badFormulas()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, total);
+        PayrollTables tables;
+        tables.templates = {Line("A", "5"), WithFormula(Line("B", ""), formula), Line("C", "7")};
+        PayrollCalculation calc(tables, kCents, QString());
+        QVERIFY(calc.RecalculateFormula());
+        QCOMPARE(tables.templates[1].value(Total), total);
+        QCOMPARE(tables.templates[2].value(Total), QStringLiteral("7.00"));
+    }
+
     void instructions()
     {
         PayrollTables tables;

@@ -469,10 +469,18 @@ QSizeF DlgPrintPreview2::GetPageSize() const
     return QSizeF(oriented.first, oriented.second);
 }
 
+void DlgPrintPreview2::SetReportTitle(const QString &title)
+{
+    m_reportTitle = title;
+    UpdateTitle();
+}
+
 QString DlgPrintPreview2::GetReportTitle() const
 {
     if (m_creator)
         return m_creator->GetTitoloReport();
+    if (!m_reportTitle.isEmpty())
+        return m_reportTitle;
     return m_document ? m_document->GetTitle() : QString();
 }
 

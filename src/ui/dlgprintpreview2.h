@@ -58,6 +58,8 @@ public:
                      Qt::WindowFlags flags = Qt::WindowFlags());
     ~DlgPrintPreview2() override;
 
+    // The title shown and proposed as export name instead of the document's own.
+    void SetReportTitle(const QString &title);
     // The folder proposed for export files.
     void SetDirectory(const QString &directory) { m_directory = directory; }
     // Tests shorten the wait between two looks at a running layout; PollIntervalMs by default.
@@ -138,6 +140,7 @@ private:
     bool m_prepared = false;
     QTimer m_progressTimer;
     int m_pollIntervalMs = PollIntervalMs;
+    QString m_reportTitle;
     bool m_busy = false;
     bool m_layoutRunning = false;
     QPrintPreviewWidget *m_preview = nullptr;

@@ -96,7 +96,7 @@ const QString kCheck = QStringLiteral(
 
 } // namespace
 
-class TestScriptObjects : public QObject
+class TestScriptObjectRuns : public QObject
 {
     Q_OBJECT
 private:
@@ -628,7 +628,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    return kivtest::RunTestClasses<TestScriptObjects>(argc, argv);
+    return kivtest::RunTestClasses<TestScriptObjectRuns>(argc, argv);
 }
 
 #include "tst_scriptobjects.moc"

@@ -1,4 +1,5 @@
 #include "kivtest.h"
+#include "basenode.h"
 
 #include "cssstyle.h"
 #include "cssstylesheet.h"
@@ -8,7 +9,10 @@
 #include "impostazionibase.h"
 #include "msgmgr.h"
 #include "scriptreportobjects.h"
+#include "tablenode.h"
 #include "waittool.h"
+#include "virtualnode.h"
+#include "kivcartella.h"
 
 #include <QApplication>
 #include <QDir>

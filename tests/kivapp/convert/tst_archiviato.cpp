@@ -22,6 +22,7 @@
 #include "struvista.h"
 #include "tiporiga.h"
 #include "waittool.h"
+#include "cmdexecute_param.h"
 
 #include <QBuffer>
 #include <QFile>

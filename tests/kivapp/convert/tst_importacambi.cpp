@@ -24,6 +24,8 @@
 #include "storiaundo.h"
 #include "tipofile.h"
 #include "tiporiga.h"
+#include "contcassa.h"
+#include "contdoppia.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -23,6 +23,8 @@
 #include "storiaundo.h"
 #include "tipofile.h"
 #include "tiporiga.h"
+#include "contcassa.h"
+#include "contdoppia.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

@@ -5,6 +5,7 @@
 #include "cdecimal.h"
 #include "columnids.h"
 #include "contadatibase.h"
+#include "contamsg.h"
 #include "contatext.h"
 #include "contbase.h"
 #include "contcassa.h"
@@ -126,6 +127,19 @@ bool RiprendiCassa::Esegui()
         accepted = dialogs->EditRiprendiCassa(*documento, copia);
     }
     bool result = false;
+    // Every transaction goes between the destination and another account: without one the
+    // book holds, each would be one-sided.
+    if (accepted) {
+        int row = -1;
+        KDTabDati *accounts = documento->GetTabConti();
+        if (copia.destAccount.isEmpty() || !accounts ||
+            !accounts->FindRiga(Accounts::Account, copia.destAccount, row)) {
+            if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+                messages->AddMsgText(ContaMsg(ContaMsg::CONTONONTR), copia.destAccount,
+                                     documento->GetDocument());
+            accepted = false;
+        }
+    }
     if (accepted) {
         parametri = copia;
         if (parametri.SalvaInDocumento(cartella, ImportaMov_Parametri::Sezione,
@@ -203,14 +217,13 @@ QString RiprendiCassa::ContoDiCategoria(const QString &category, int *row,
 
 void RiprendiCassa::PrendiRighe(ListaRighe &movimenti)
 {
-    KDTabDati *source = sorgente->GetTabMovimenti();
-    KDTabDati *target = documento->GetTabMovimenti();
     for (int i = 0; i < movimenti.GetCount(); ++i) {
         const TipoRiga &movement = movimenti.At(i);
         const CDecimal net = CDecimal(movement.GetCampo(CashTransactions::Income)) -
                              CDecimal(movement.GetCampo(CashTransactions::Expenses));
+        // The row keeps the cash book's column numbers: the conversion that follows maps the
+        // user's columns by name once (mapping them here too read each from the wrong number).
         TipoRiga row = movement;
-        RimuoviColonne(row, 4096, 8192);
         row.RemoveCampo(CashTransactions::Expenses);
         row.SetCampo(CashTransactions::Income, net.ToQString());
         int index = -1;
@@ -218,7 +231,6 @@ void RiprendiCassa::PrendiRighe(ListaRighe &movimenti)
         row.SetCampo(CashTransactions::Category,
                      ContoDiCategoria(movement.GetCampo(CashTransactions::Category), &index,
                                       &description));
-        CopiaRigaPerNomeColonna(source, movement, target, row, true);
         righe.AppendRiga(row, false);
     }
 }

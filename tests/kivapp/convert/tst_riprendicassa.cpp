@@ -28,6 +28,8 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <functional>
 #include <QTest>
 
 using namespace kiv::col;
@@ -49,7 +51,7 @@ public:
     {
         ++calls;
         seen = params;
-        params.destAccount = QStringLiteral("1020");
+        params.destAccount = destAccount;
         params.groupMonths = months;
         params.oneTransactionPerAccount = perAccount;
         params.startDoc = startDoc;
@@ -59,6 +61,7 @@ public:
     }
     int months;
     bool perAccount;
+    QString destAccount = QStringLiteral("1020");
     QString startDoc;
     bool accept;
     int calls = 0;
@@ -93,7 +96,19 @@ void SetRows(KDTabDati *table, const QVector<QVector<QPair<int, QString>>> &rows
 
 // A plain cash book with categories 4000 Sales, 4100 Services (standing for 4000), 6000 Rent
 // and 3100 (standing for 3200), and the given movements "date category income expenses [cc]".
-QString SaveCashBook(const QString &path, const QStringList &movements)
+// A column of the user's own, with its XML name, after Description.
+void AddUserColumn(KDTabDati *table, int id, const char *name)
+{
+    TipoDefCampo definition;
+    definition.Number = id;
+    definition.SetName(QString::fromLatin1(name), true);
+    StruTabella structure = table->GetStruttura();
+    structure.InsertColumnAfterAll(definition, Transactions::Description);
+    table->SetStruttura(structure);
+}
+
+QString SaveCashBook(const QString &path, const QStringList &movements,
+                     const std::function<void(ContBase *)> &prepare = {})
 {
     KivCartella *cash = NewDocument(130, 100);
     ContBase *logic = Logic(cash);
@@ -122,6 +137,8 @@ QString SaveCashBook(const QString &path, const QStringList &movements)
         rows.append(cells);
     }
     SetRows(logic->GetTabMovimenti(), rows);
+    if (prepare)
+        prepare(logic);
     const QString name = TipoFile::NormalizzaPath(path);
     const bool saved = FileCartella::SaveAs(*cash, name, false, false);
     ToolMgr::GetCartMgr()->Release(cash, false);
@@ -169,8 +186,10 @@ private slots:
     void takeOver();
     void cancelChangesNothing();
     void notAPlainCashBook();
+    void destinationMustBeAnAccount();
     void destinationTakesTheNetOfEveryGrouping();
     void intoAnotherCashBook();
+    void userColumnsTakenOverByName();
 
 private:
     // "date|doc|debit|credit|amount|description|cc1" per transaction.
@@ -309,6 +328,31 @@ void TestRiprendiCassa::notAPlainCashBook()
     QCOMPARE(extras, QStringList({path}));
 }
 
+// Without a destination account of the book (none chosen, or one the book does not hold)
+// every transaction would be one-sided: nothing is posted and the take-over fails, saying so.
+void TestRiprendiCassa::destinationMustBeAnAccount()
+{
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240305 4000 50.00 -", "20240306 4000 - 20.00"});
+    QVERIFY(!path.isEmpty());
+    const int undoBefore = m_target->GetStoriaUndo().GetUndoCount();
+    for (const QString &account : {QString(), QStringLiteral("9999")}) {
+        ToolMgr::GetMsgMgr()->ClearList(false);
+        ScriptedTakeOver dialog(1, true);
+        dialog.destAccount = account;
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(!takeOver.Esegui());
+        QCOMPARE(Transactions(), QStringList());
+        QCOMPARE(m_target->GetStoriaUndo().GetUndoCount(), undoBefore);
+        QStringList keys;
+        MsgMgr *messages = ToolMgr::GetMsgMgr();
+        for (qulonglong id : messages->GetMessageIds())
+            keys << messages->GetMessage(id).msgId;
+        QVERIFY2(keys.join(QLatin1Char(' ')).contains(QLatin1String("CONTONONTR")),
+                 qPrintable(keys.join(QLatin1Char(' '))));
+    }
+}
+
 // Whatever the grouping, the destination account receives the cash book's income minus its
 // expenses, every transaction is one positive amount between the destination and another
 // account, and undo gives back the empty table.
@@ -366,6 +410,9 @@ void TestRiprendiCassa::intoAnotherCashBook()
     KivCartella *target = NewDocument(130, 100);
     ContBase *logic = Logic(target);
     QVERIFY(logic);
+    // The destination is an account of the book that receives the movements.
+    QVERIFY(logic->GetTabConti());
+    SetRows(logic->GetTabConti(), {{{Accounts::Account, "1020"}}});
     SetRows(logic->GetTabMovimenti(), {});
     {
         ScriptedTakeOver dialog(0, true);
@@ -391,4 +438,35 @@ void TestRiprendiCassa::intoAnotherCashBook()
 }
 
 QTEST_MAIN(TestRiprendiCassa)
+// The user's own columns go to the columns of the same name in the target, whatever their
+// numbers there: Alpha and Beta are numbered the other way round in the target.
+void TestRiprendiCassa::userColumnsTakenOverByName()
+{
+    const QString path = SaveCashBook(
+        m_dir.filePath(QStringLiteral("cash.ac2")), {"20240305 4000 50.00 -"}, [](ContBase *cash) {
+            KDTabDati *moves = cash->GetTabMovimenti();
+            AddUserColumn(moves, 5001, "Alpha");
+            AddUserColumn(moves, 5002, "Beta");
+            QString alpha = QStringLiteral("A-val");
+            QString beta = QStringLiteral("B-val");
+            (void)moves->SetCampo(0, 5001, alpha);
+            (void)moves->SetCampo(0, 5002, beta);
+        });
+    QVERIFY(!path.isEmpty());
+    AddUserColumn(m_logic->GetTabMovimenti(), 5001, "Beta");
+    AddUserColumn(m_logic->GetTabMovimenti(), 5002, "Alpha");
+    {
+        ScriptedTakeOver dialog(0, true);
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    KDTabDati *table = m_logic->GetTabMovimenti();
+    QCOMPARE(table->GetRowCount(), 1);
+    QString alpha, beta;
+    table->GetCampo(0, 5002, alpha);
+    table->GetCampo(0, 5001, beta);
+    QCOMPARE(alpha, QStringLiteral("A-val"));
+    QCOMPARE(beta, QStringLiteral("B-val"));
+}
+
 #include "tst_riprendicassa.moc"

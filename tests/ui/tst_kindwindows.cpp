@@ -38,6 +38,7 @@
 #include "storicocambi.h"
 #include "tabdatiview.h"
 #include "userdialogs.h"
+#include "kivtableview.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -85,6 +85,7 @@ DocContaBase::DocContaBase(KivCartella *document, const QString &scriptId, QScri
 
 DocContaBase::~DocContaBase()
 {
+    m_query.reset();
     m_journal.reset();
 }
 
@@ -110,6 +111,7 @@ JournalTransactions *DocContaBase::GetJournal()
     if (tool && tool->IsCanceled())
         return nullptr;
     m_journal = std::move(journal);
+    m_query = std::make_unique<QueryConti>(m_journal.get());
     return m_journal.get();
 }
 
@@ -122,7 +124,7 @@ QVariantMap DocContaBase::Balance(const QScriptValue &account, const QScriptValu
     if (!journal)
         return result;
     const QueryContiOpzioni options = Options(account, startDate, endDate, extraParam, origin);
-    const QueryConti query(journal);
+    const QueryConti &query = *m_query;
     QVector<int> positions;
     if (!IndexedPositions(options, positions))
         query.queryAccountBalance(options, positions);
@@ -181,7 +183,7 @@ QScriptValue DocContaBase::Card(const QScriptValue &account, const QScriptValue 
     QueryContiOpzioni options = Options(account, startDate, endDate, QScriptValue(), origin);
     options.rigaRiporto = true;
     options.rigaTotali = true;
-    const ListaRighe rows = QueryConti(journal).SchedaConto(options);
+    const ListaRighe rows = m_query->SchedaConto(options);
     StruVista columns = logic->GetTabMovimenti()->GetStruttura().GetColonne();
     columns.AppendAll(logic->DefineJournalColumns());
     const QString name =

@@ -11,6 +11,7 @@
 class ContBase;
 class KDTabDati;
 class JournalTransactions;
+class QueryConti;
 class QueryContiOpzioni;
 
 namespace ScriptObjects {
@@ -100,6 +101,10 @@ private:
     bool IndexedPositions(const QueryContiOpzioni &options, QVector<int> &positions);
 
     std::unique_ptr<JournalTransactions> m_journal;
+    // One query for the object's journal: its index by account is made once, at the first
+    // balance or card, not again for every one (a script asks them by the thousand). Declared
+    // after the journal it reads, so it goes first.
+    std::unique_ptr<QueryConti> m_query;
     QHash<QString, QVector<int>> m_accountPositions;
     bool m_indexed = false;
     bool m_journalTried = false;

@@ -65,13 +65,8 @@ bool ImportaCambi::ImportaTxtColHeader(bool mostraDialogo)
     KDTabDati *table = documento ? documento->GetTabCambi() : nullptr;
     if (!table)
         return false;
-    ListaContCampo text;
-    if (!LeggiTesto(text))
+    if (!LeggiRigheConIntestazione(table))
         return false;
-    ContCampo mapping;
-    MappaIntestazioni(table, text, mapping);
-    ConvertiInRighe(text, mapping, righe);
-    ConvertiValoriRighe(table, 1, righe);
     return UnisciRighe(mostraDialogo);
 }
 

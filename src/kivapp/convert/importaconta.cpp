@@ -47,6 +47,18 @@ ImportaConta::~ImportaConta()
         cartella->DecRefCount();
 }
 
+bool ImportaConta::LeggiRigheConIntestazione(KDTabDati *tabella)
+{
+    ListaContCampo text;
+    if (!LeggiTesto(text))
+        return false;
+    ContCampo mapping;
+    MappaIntestazioni(tabella, text, mapping);
+    ConvertiInRighe(text, mapping, righe);
+    ConvertiValoriRighe(tabella, 1, righe);
+    return true;
+}
+
 bool ImportaConta::LeggiTesto(ListaContCampo &righeTesto)
 {
     righeTesto.Clear();

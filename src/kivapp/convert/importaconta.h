@@ -30,6 +30,10 @@ public:
     // not found" with its name and answers false.
     [[nodiscard]] bool LeggiTesto(ListaContCampo &righeTesto);
 
+    // The source text with a header line of column names read into righe with the table's
+    // columns and stored forms; false when the text cannot be read.
+    [[nodiscard]] bool LeggiRigheConIntestazione(KDTabDati *tabella);
+
     // One row per row of the source table appended to righe, each filled column by column
     // (CopiaRigaPerNomeColonna); nothing when either table is missing.
     void PrendiRigheTabella(KDTabDati *sorgente, KDTabDati *destinazione);

@@ -72,13 +72,8 @@ bool ImportaConti::ImportaTxtColHeader(KDTabDati *table)
 {
     if (!documento || !table)
         return false;
-    ListaContCampo text;
-    if (!LeggiTesto(text))
+    if (!LeggiRigheConIntestazione(table))
         return false;
-    ContCampo mapping;
-    MappaIntestazioni(table, text, mapping);
-    ConvertiInRighe(text, mapping, righe);
-    ConvertiValoriRighe(table, 1, righe);
     return UnisciRighe(table);
 }
 

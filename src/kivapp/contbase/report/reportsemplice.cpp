@@ -21,6 +21,7 @@
 #include "kivcartella.h"
 #include "msgmgr.h"
 #include "paragraphnode.h"
+#include "reportpiepagina.h"
 #include "reportsempliceopzioni.h"
 #include "sectionnode.h"
 #include "strutotaligruppi.h"
@@ -488,21 +489,7 @@ void ReportSemplice::CreaIntestazionePagina(DocumentNode *report)
 
 void ReportSemplice::CreaPiePagina(DocumentNode *report)
 {
-    report->AddToFooter(new ParagraphNode(QString(), QStringLiteral("leftbox")));
-    QString date;
-    if (m_opzioni->conData) {
-        CStringW today(CDate::Oggi());
-        today.ConvSNumToDate4();
-        date = today;
-    }
-    report->AddToFooter(new ParagraphNode(date, QStringLiteral("printdate")));
-    auto *pageNumber = new ParagraphNode(QString(), QStringLiteral("pagenr"));
-    if (m_opzioni->conNumeriPagina) {
-        pageNumber->AddText(QStringLiteral("-"));
-        pageNumber->AddChild(new FieldNode(QStringLiteral("page-nr")));
-        pageNumber->AddText(QStringLiteral("-"));
-    }
-    report->AddToFooter(pageNumber);
+    AggiungiPiePaginaReport(report, m_opzioni->conData, m_opzioni->conNumeriPagina);
 }
 
 void ReportSemplice::CreaPaginaIniziale(DocumentNode *report)

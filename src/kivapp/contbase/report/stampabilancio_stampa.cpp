@@ -14,6 +14,7 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "paragraphnode.h"
+#include "reportpiepagina.h"
 #include "reportbilancioopzioni.h"
 #include "sectionnode.h"
 #include "styletable.h"
@@ -151,21 +152,7 @@ void StampaBilancio::CreaIntestazione(DocumentNode *report)
 
 void StampaBilancio::CreaPiePagina(DocumentNode *report)
 {
-    report->AddToFooter(new ParagraphNode(QString(), QStringLiteral("leftbox")));
-    QString date;
-    if (m_opzioni->conData) {
-        CStringW today(CDate::Oggi());
-        today.ConvSNumToDate4();
-        date = today;
-    }
-    report->AddToFooter(new ParagraphNode(date, QStringLiteral("printdate")));
-    auto *pageNumber = new ParagraphNode(QString(), QStringLiteral("pagenr"));
-    if (m_opzioni->conNumeriPagina) {
-        pageNumber->AddText(QStringLiteral("-"));
-        pageNumber->AddChild(new FieldNode(QStringLiteral("page-nr")));
-        pageNumber->AddText(QStringLiteral("-"));
-    }
-    report->AddToFooter(pageNumber);
+    AggiungiPiePaginaReport(report, m_opzioni->conData, m_opzioni->conNumeriPagina);
 }
 
 void StampaBilancio::CreaPaginaIniziale(DocumentNode *report)

@@ -1,6 +1,13 @@
 #include "strustampaetichette.h"
 
+#include "appglobals.h"
 #include "cdecimal.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "listacontcampo.h"
+#include "msgmgr.h"
+#include "rubrmsg.h"
+#include "tiporiga.h"
 #include "xmlserialiser.h"
 
 #include <QDebug>
@@ -298,4 +305,124 @@ QDebug operator<<(QDebug debug, const StruStampaEtichette &layout)
                     << layout.defaultFontSize << '/' << layout.minFontSize << ", text "
                     << layout.testoLabel << ')';
     return debug;
+}
+
+namespace {
+
+// The marker text as a column id: a decimal number above 0, else 0 (no column).
+int MarkerColumn(const QString &text)
+{
+    bool ok = false;
+    const int id = text.toInt(&ok, 10);
+    return ok && id > 0 ? id : 0;
+}
+
+} // namespace
+
+bool StruStampaEtichette::TrasformaRigaInCCTestoEtichetta(const KDTabDati &table,
+                                                          const TipoRiga &row, ContCampo &record,
+                                                          bool &reportMissing) const
+{
+    record = ContCampo();
+    const StruVista &columns = table.GetStruttura().GetColonne();
+    KivCartella *document = table.GetDocument();
+    const LangModuleInfo *language = document ? document->GetLanguageInfo() : nullptr;
+    int nextColumn = NCD_BEGIN_TEXT;
+    QString line;
+    bool missing = false;
+
+    // An empty line without preservaLineFeeds stores nothing: the line goes on and the next
+    // trim takes its line end away, so empty lines vanish.
+    auto endLine = [&](bool atEnd) {
+        if (!preservaLineFeeds)
+            line = line.trimmed();
+        if (!line.isEmpty()) {
+            if (nextColumn <= ContCampo::MaxColonna)
+                record.SetString(nextColumn++, line);
+            line.clear();
+        } else if (preservaLineFeeds) {
+            if (nextColumn <= ContCampo::MaxColonna)
+                record.SetString(nextColumn++, QStringLiteral(" "));
+        } else if (!atEnd) {
+            line = QStringLiteral("\n");
+        }
+    };
+
+    const QString &text = testoLabel;
+    const int length = text.size();
+    // A "<" after the last ">" opens no marker: known up front, a text of many such
+    // characters is read in one pass.
+    const int lastClose = text.lastIndexOf(QLatin1Char('>'));
+    for (int i = 0; i < length; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 < length) {
+                const QChar next = text.at(i + 1);
+                if (next == QLatin1Char('<') || next == QLatin1Char('>') ||
+                    next == QLatin1Char('\\')) {
+                    line += next;
+                    ++i;
+                }
+            }
+            continue;
+        }
+        if (c == QLatin1Char('>'))
+            continue;
+        if (c == QLatin1Char('<')) {
+            const int close = i < lastClose ? text.indexOf(QLatin1Char('>'), i + 1) : -1;
+            if (close < 0)
+                continue;
+            const QString marker = text.mid(i + 1, close - i - 1);
+            const int id = MarkerColumn(marker);
+            TipoDefCampo definition;
+            if (id > 0 && columns.GetDefCampo(id, definition)) {
+                const QString value = row.GetCampo(id);
+                if (!value.isEmpty())
+                    line += definition.DatoCampo.DisplayText(value, QString(), language);
+            } else {
+                if (reportMissing) {
+                    RubrMsg message(RubrMsg::ERR_CAMPONONTROVATO);
+                    message.AddArg(marker);
+                    ToolMgr::GetMsgMgr()->AddMsgRow(message, const_cast<KDTabDati *>(&table),
+                                                    -1, 0);
+                }
+                missing = true;
+                line += QLatin1Char('<') + marker + QLatin1Char('>');
+            }
+            i = close;
+            continue;
+        }
+        if (c == QLatin1Char('\n')) {
+            endLine(false);
+            continue;
+        }
+        line += c;
+    }
+    endLine(true);
+    if (missing && reportMissing)
+        reportMissing = false;
+    return true;
+}
+
+bool StruStampaEtichette::CreaListaEtichette(const KDTabDati &table, ListaContCampo &labels) const
+{
+    if (testoLabel.isEmpty()) {
+        ToolMgr::GetMsgMgr()->AddMsg(RubrMsg(RubrMsg::CAMPILABELVUOTO));
+        return false;
+    }
+    bool reportMissing = true;
+    const int rowCount = table.GetRowCount();
+    for (int i = 0; i < rowCount; ++i) {
+        if (soloRigheSelezionate && (i < rigaSelezionataDa || i > rigaSelezionataA))
+            continue;
+        TipoRiga row;
+        if (!table.GetRiga(i, row) || row.IsEmpty())
+            continue;
+        ContCampo record;
+        TrasformaRigaInCCTestoEtichetta(table, row, record, reportMissing);
+        record.SetInt(1, i);
+        for (int copy = 0; copy < nrCopie; ++copy)
+            labels.Append(record);
+    }
+    return true;
 }

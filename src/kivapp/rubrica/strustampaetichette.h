@@ -5,9 +5,12 @@
 
 #include <QString>
 
+class KDTabDati;
+class ListaContCampo;
 class QDebug;
 class QDomElement;
 class QDomNode;
+class TipoRiga;
 
 // One address-label print: the sheet (margins, labels across and down, orientation, filling
 // direction), the label (inner margins, centring, font sizes), the label text with its field
@@ -51,6 +54,21 @@ public:
     void ImpostaTestoCampi();
     // testoLabel built from campiLabel, read from key 1 up to the first key without a code.
     void ConvertiCampiInTesto();
+
+    // A label record holds its lines from this column on; column 1 holds its table row.
+    static constexpr int NCD_BEGIN_TEXT = 10;
+
+    // The label of one row: record is emptied, then holds the lines of testoLabel with every
+    // field marker replaced by the row's value of that column as the table shows it. A
+    // marker that names no column of the table is printed as written; while reportMissing is
+    // true such markers are posted for the table, and the flag goes false after the first
+    // row that had any. Always true.
+    bool TrasformaRigaInCCTestoEtichetta(const KDTabDati &table, const TipoRiga &row,
+                                         ContCampo &record, bool &reportMissing) const;
+    // Appends the labels of the table's non-empty rows (only the selected ones when
+    // soloRigheSelezionate), each nrCopie times in a row. False, with a message and nothing
+    // appended, when the label text is empty.
+    bool CreaListaEtichette(const KDTabDati &table, ListaContCampo &labels) const;
 
     bool operator==(const StruStampaEtichette &other) const;
     bool operator!=(const StruStampaEtichette &other) const { return !(*this == other); }

@@ -6,10 +6,14 @@
 #include "areaselezione.h"
 #include "contexthelp.h"
 #include "dlgcopiaemail.h"
+#include "dlgprintpreview2.h"
+#include "etichettecreator.h"
+#include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
 #include "kivrubrica.h"
+#include "menupreferitiapp.h"
 #include "msgmgr.h"
 #include "tabdatiview.h"
 #include "vistastampa.h"
@@ -71,10 +75,10 @@ RubrBaseWindow::RubrBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Windo
     RubrBaseWindow::createWindowActions();
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("MenuEtichette"));
-    m_menuStampa = new QMenu(this);
-    m_menuStampa->setObjectName(KivRubrica::PreferitiEtichetteId);
-    // Without the label report the compositions could only pretend to print.
-    m_menuStampa->setEnabled(false);
+    auto *compositions = new MenuPreferitiApp(GetRubrica(), KivRubrica::PreferitiEtichetteId, this);
+    compositions->setObjectName(KivRubrica::PreferitiEtichetteId);
+    compositions->ConnectReceiver(this);
+    m_menuStampa = compositions;
     m_menu->addMenu(m_menuStampa);
     m_menu->addSeparator();
     m_menu->addAction(m_copyEmail);
@@ -133,11 +137,22 @@ bool RubrBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFla
     if (id != KivRubrica::PreferitiEtichetteId)
         return KivDataWindow::PreferitiVisualizza(id, nome, flag);
     AnteprimaEtichetta(nome, flag);
-    // TODO(issue 61): true once the preview runs; until then nothing was shown.
-    return false;
+    return true;
 }
 
-void RubrBaseWindow::AnteprimaEtichetta(QString /*preferito*/, VisualizzaFlags /*flag*/)
+IParametriEditor *RubrBaseWindow::PreferitiGetEditor(QString id)
+{
+    if (id != KivRubrica::PreferitiEtichetteId)
+        return KivDataWindow::PreferitiGetEditor(id);
+    KivRubrica *rubrica = GetRubrica();
+    TabDatiView *view = currentTabDatiView();
+    KDTabDati *table = view ? view->GetUnit() : nullptr;
+    if (!rubrica || !table)
+        return nullptr;
+    return new EtichetteCreator(rubrica, table, view->printRange());
+}
+
+void RubrBaseWindow::AnteprimaEtichetta(QString preferito, VisualizzaFlags flag)
 {
     TabDatiView *view = currentTabDatiView();
     if (!GetRubrica() || !view || !view->GetUnit())
@@ -146,8 +161,21 @@ void RubrBaseWindow::AnteprimaEtichetta(QString /*preferito*/, VisualizzaFlags /
         PostMultipleSelection(GetCartella());
         return;
     }
-    // TODO(issue 61): the label report creator loads the composition and the print preview
-    // shows it.
+    IPreferiti store = GetRubrica()->GetPreferitiEtichette();
+    EtichetteCreator creator(GetRubrica(), view->GetUnit(), view->printRange());
+    (void)creator.CaricaPreferito(&store, preferito);
+    if ((flag & 1) && !creator.ModificaPreferito(&store, preferito, this))
+        return;
+    (void)store.SetUltimoSelezionato(preferito);
+    {
+        DlgPrintPreview2 preview(&creator, &store, this,
+                                 Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                                     Qt::WindowCloseButtonHint);
+        if (KivCartella *cartella = GetCartella())
+            preview.SetDirectory(cartella->GetDirectory());
+        (void)preview.Exec();
+    }
+    (void)store.Salva(false);
 }
 
 void RubrBaseWindow::CopyEmail()

@@ -13,10 +13,6 @@ class QMenu;
 // The document window of the address books: its "Label" menu offers the label print with its
 // compositions and copies the e-mail addresses of the rows to the clipboard.
 //
-// TODO(issue 61): the label report creator and its dialog come with the address labels;
-// until then the label print menu is disabled, the window has no composition editor and the
-// label preview stops after its checks.
-//
 // Owned by its MDI sub-window, like every document window. GUI thread only.
 class RubrBaseWindow : public KivDataWindow
 {
@@ -48,8 +44,14 @@ public:
     using KivDataWindow::PreferitiVisualizza;
     // The label compositions run the label preview; the other ids go to the base window.
     bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag) override;
+    // The label report creator of the shown table and its view's print area, for the label
+    // compositions; the caller owns it. Null without an address book or a shown table.
+    [[nodiscard]] IParametriEditor *PreferitiGetEditor(QString id) override;
 
 public slots:
+    // The label print preview of the shown table with the composition preferito; bit 0 of
+    // flag opens the labels dialog first (Cancel ends). The compositions are saved back when
+    // they changed.
     void AnteprimaEtichetta(QString preferito, VisualizzaFlags flag);
     // The e-mail addresses of every row, or of the selected rows, joined by the delimiter the
     // user chose (the document remembers it), replace the clipboard's text. A selection of

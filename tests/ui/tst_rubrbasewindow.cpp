@@ -5,6 +5,7 @@
 
 #include "appglobals.h"
 #include "dlgcopiaemail.h"
+#include "etichettecreator.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -30,6 +31,8 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QRadioButton>
+
+#include <memory>
 
 namespace {
 
@@ -187,8 +190,7 @@ void TestRubrBaseWindow::labelMenu()
     QCOMPARE(actions.size(), 3);
     QCOMPARE(actions.at(0)->menu(), window.GetMenuStampaEtichette());
     QCOMPARE(actions.at(0)->text(), QStringLiteral("Print Label"));
-    // The label print waits for its report: it must not seem to work.
-    QVERIFY(!window.GetMenuStampaEtichette()->isEnabled());
+    QVERIFY(window.GetMenuStampaEtichette()->isEnabled());
     QVERIFY(actions.at(1)->isSeparator());
     QCOMPARE(actions.at(2), window.GetCopyEmailAction());
     QCOMPARE(actions.at(2)->text(), QStringLiteral("Cop&y email list..."));
@@ -321,7 +323,14 @@ void TestRubrBaseWindow::labelCompositionsOnly()
     RubrBaseWindow window(book.document);
     QVERIFY(!window.PreferitiVisualizza(QStringLiteral("ArchiviaExcel"), QStringLiteral("x"), 0));
     QVERIFY(!window.PreferitiVisualizza(QStringLiteral("Rubrica"), QStringLiteral("x"), 0));
-    QVERIFY(window.PreferitiGetEditor(QStringLiteral("RubricaStampaEtichette")) == nullptr);
+    QVERIFY(window.PreferitiGetEditor(QStringLiteral("Rubrica")) == nullptr);
+    // The label compositions get the label report creator of the shown table.
+    std::unique_ptr<IParametriEditor> editor(
+        window.PreferitiGetEditor(QStringLiteral("RubricaStampaEtichette")));
+    auto *creator = dynamic_cast<EtichetteCreator *>(editor.get());
+    QVERIFY(creator);
+    QCOMPARE(creator->GetColonne().GetCount(),
+             window.currentDataUnit()->GetStruttura().GetColonne().GetCount());
     QCOMPARE(m_dialogs->Questions().size(), 0);
     QCOMPARE(ToolMgr::GetMsgMgr()->GetMessageIds().size(), 0);
 }

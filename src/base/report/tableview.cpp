@@ -592,8 +592,11 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
             double(cell->GetPreferredWidth()) > current.width() ||
             (fixedHeight && H < current.height())) {
             int out = 0;
-            delete cell->Layout(device, context, QSizeF(w, fixedHeight ? H : kUnbounded), out,
-                                fixedHeight ? 0 : UnboundedHeight);
+            // A row of fixed height may cut what its cells hold: what is cut is reported,
+            // so that a text too long for its label or cell does not vanish unnoticed.
+            ReportRemainder(context, cell,
+                            cell->Layout(device, context, QSizeF(w, fixedHeight ? H : kUnbounded),
+                                         out, fixedHeight ? 0 : UnboundedHeight));
         }
         const double h = cell->GetSize().height();
         if (!fixedHeight)

@@ -12,6 +12,9 @@
 #include "pageview.h"
 #include "paragraphnode.h"
 #include "sectionnode.h"
+#include "tablecellnode.h"
+#include "tablenode.h"
+#include "tablerownode.h"
 #include "textnode.h"
 
 using namespace Report;
@@ -208,6 +211,37 @@ private slots:
             indexes << message.dataIndex;
         }
         QCOMPARE(indexes, (QList<int>{1, 2}));
+    }
+
+    void cutInARowOfFixedHeightIsReported()
+    {
+        // A cell of a row with its own height is laid out by the measuring pass and kept as
+        // it is by the real one: its cut text is still reported, once, by its data index.
+        CssStyleSheet sheet;
+        sheet.ParseText(QStringLiteral("tr { height: 30 } td { width: 20 } "
+                                       "span.cut { overflow: hidden }"));
+        DocumentNode document;
+        auto *table = new TableNode();
+        document.AddChild(table);
+        auto *row = new TableRowNode();
+        table->AddChild(row);
+        for (int index : {4, 5}) {
+            auto *cell = new TableCellNode();
+            row->AddChild(cell);
+            cell->SetDataIndex(index);
+            cell->AddText(index == 4 ? QStringLiteral("abcdefghijklmnopqrstuvwxyz")
+                                     : QStringLiteral("ab"),
+                          QStringLiteral("cut"));
+        }
+        DocView view(&document, &sheet);
+        FakeDevice device;
+        LayoutContext context;
+        view.Layout(&device, &context, kPaper, 0);
+        QVERIFY(view.IsLaidOut());
+        QList<int> indexes;
+        for (const LayoutMessage &message : context.GetMessages())
+            indexes << message.dataIndex;
+        QCOMPARE(indexes, QList<int>{4});
     }
 
     void contentTallerThanAnyPageStillEnds()

@@ -80,7 +80,7 @@ char *toString(const StruStampaEtichette &layout)
     return qstrdup(text.toUtf8().constData());
 }
 
-class TestStruStampaEtichette : public QObject
+class TestLabelLayoutRecord : public QObject
 {
     Q_OBJECT
 
@@ -417,5 +417,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStruStampaEtichette)
+QTEST_GUILESS_MAIN(TestLabelLayoutRecord)
 #include "tst_strustampaetichette.moc"

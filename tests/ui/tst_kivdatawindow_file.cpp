@@ -12,6 +12,7 @@
 #include "dlgkivcartellaimpostazionibase.h"
 #include "filecartella.h"
 #include "idapplicazione.h"
+#include "impostazionibase.h"
 #include "iparametrieditor.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"

@@ -17,6 +17,7 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "msgmgr.h"
+#include "tipocampoconparti.h"
 #include "tiporiga.h"
 #include "waittoolsuspend.h"
 
@@ -193,23 +194,34 @@ bool RiprendiCassa::Registra()
                                                 ContaText(ContaText::UNDO_RIPRENDIDATICASSA));
 }
 
-QString RiprendiCassa::ContoDiCategoria(const QString &category, int *row,
-                                        QString *description) const
+QString RiprendiCassa::ContoDiCategoria(const QString &category, int *row, QString *description,
+                                        QString *id) const
 {
     *row = -1;
+    // The category is the first part of what the row holds, as the cash book reads it (a
+    // bracketed text is none); its segments go with the account it names.
+    const QString written = ContBase::GetTextNotBracketed(category);
+    const QString first =
+        ContBase::GetTextNotBracketed(sorgente->NewTipoCampoConto().GetPartByIndex(written, 0));
+    if (id)
+        *id = first.isEmpty() ? category : first;
+    if (first.isEmpty())
+        return category;
     for (KDTabDati *table : {sorgente->GetTabCategorie(), sorgente->GetTabConti()}) {
-        if (!table || category.isEmpty())
+        if (!table)
             continue;
         for (int i = 0; i < table->GetRowCount(); ++i) {
-            QString id;
-            table->GetCampo(i, Accounts::Account, id);
-            if (id != category)
+            QString cell;
+            table->GetCampo(i, Accounts::Account, cell);
+            if (cell != first)
                 continue;
             *row = i;
             table->GetCampo(i, Accounts::Description, *description);
             QString other;
             table->GetCampo(i, Categories::Category2, other);
-            return other.isEmpty() ? category : other;
+            if (other.isEmpty())
+                return category;
+            return written.startsWith(first) ? other + written.mid(first.size()) : other;
         }
     }
     return category;
@@ -256,10 +268,11 @@ void RiprendiCassa::PrendiRigheRaggruppate(ListaRighe &movimenti)
             CDate::GetFinePeriodo(movement.GetCampo(Transactions::Date), parametri.groupMonths);
         int index = -1;
         QString categoryText;
-        const QString account = ContoDiCategoria(category, &index, &categoryText);
+        QString categoryId;
+        const QString account = ContoDiCategoria(category, &index, &categoryText, &categoryId);
         QString description = total;
         if (parametri.oneTransactionPerAccount && index >= 0)
-            description += QLatin1Char(' ') + category + QLatin1Char(' ') + categoryText;
+            description += QLatin1Char(' ') + categoryId + QLatin1Char(' ') + categoryText;
         const QString vatCode = movement.GetCampo(Transactions::VatCode);
         const QString nonDeductible = movement.GetCampo(Transactions::VatPercentNonDeductible);
         const QString cc = movement.GetCampo(Transactions::VatPercentCC);
@@ -267,7 +280,7 @@ void RiprendiCassa::PrendiRigheRaggruppate(ListaRighe &movimenti)
         const QString cc2 = movement.GetCampo(Transactions::Cc2);
         const QString cc3 = movement.GetCampo(Transactions::Cc3);
         const QString key = account + sep +
-                            (parametri.oneTransactionPerAccount ? category : QString()) + sep +
+                            (parametri.oneTransactionPerAccount ? categoryId : QString()) + sep +
                             vatCode + sep + nonDeductible + sep + cc + sep + cc1 + sep + cc2 +
                             sep + cc3 + sep + end;
         const QString sortText = end + QStringLiteral(".A.") + QString::number(index) +

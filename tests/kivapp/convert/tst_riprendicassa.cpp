@@ -184,6 +184,8 @@ private slots:
 
     void takeOver_data();
     void takeOver();
+    void categoryWithSegment_data();
+    void categoryWithSegment();
     void cancelChangesNothing();
     void notAPlainCashBook();
     void destinationMustBeAnAccount();
@@ -282,6 +284,51 @@ void TestRiprendiCassa::takeOver()
     QCOMPARE(history.GetUndoCount(), undoBefore + 1);
     QVERIFY(history.Undo());
     QCOMPARE(Transactions(), QStringList());
+}
+
+// A category written with a segment is the category of its first part, in the books' own
+// separator: 4100 names 4000 and 3100 names 3200, and the segment goes with the account.
+void TestRiprendiCassa::categoryWithSegment_data()
+{
+    QTest::addColumn<bool>("colon");
+    QTest::addColumn<QStringList>("movements");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one per movement")
+        << true << QStringList({"20240305 4100:S1 50.00 -", "20240306 3100:S1 - 30.00"}) << 0
+        << QStringList({"20240305||1020|4000:S1|50.00|m|", "20240306||3200:S1|1020|30.00|m|"});
+    // 4000 is the first row of the categories, 4100 the second: 4000's group comes first.
+    QTest::newRow("monthly, one per account")
+        << true << QStringList({"20240301 4100:S1 20.00 -", "20240302 4000 100.00 -"}) << 1
+        << QStringList({"20240331||1020|4000|100.00|Total imported: 4000 Sales|",
+                        "20240331||1020|4000:S1|20.00|Total imported: 4100 Services|"});
+    QTest::newRow("minus as separator")
+        << false << QStringList({"20240305 4100-S1 50.00 -"}) << 1
+        << QStringList({"20240331||1020|4000-S1|50.00|Total imported: 4100 Services|"});
+    // A bracketed text is shown but names no category: it is taken over as it is.
+    QTest::newRow("bracketed")
+        << true << QStringList({"20240305 [4100] 50.00 -"}) << 0
+        << QStringList({"20240305||1020|[4100]|50.00|m|"});
+}
+
+void TestRiprendiCassa::categoryWithSegment()
+{
+    QFETCH(bool, colon);
+    QFETCH(QStringList, movements);
+    QFETCH(int, months);
+    QFETCH(QStringList, expected);
+    m_logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = !colon;
+    const QString path =
+        SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")), movements, [colon](ContBase *cash) {
+            cash->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = !colon;
+        });
+    QVERIFY(!path.isEmpty());
+    ScriptedTakeOver dialog(months, true);
+    {
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QCOMPARE(Transactions(), expected);
 }
 
 void TestRiprendiCassa::cancelChangesNothing()

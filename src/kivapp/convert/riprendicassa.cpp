@@ -168,8 +168,9 @@ bool RiprendiCassa::Registra()
             continue;
         if (!parametri.endDate.isEmpty() && date > parametri.endDate)
             continue;
-        if (row.GetCampo(CashTransactions::Income).isEmpty() &&
-            row.GetCampo(CashTransactions::Expenses).isEmpty())
+        // A movement without amount still carries its text: only a row holding nothing is
+        // left behind.
+        if (row.IsEmpty())
             continue;
         if (!documento->GetDatiBaseConta().ConIva) {
             row.RemoveCampo(Transactions::VatCode);
@@ -389,7 +390,10 @@ void RiprendiCassa::ConvertiInCassa()
         CopiaRigaPerNomeColonna(source, row, target, out, false);
         if (!parametri.startDoc.isEmpty())
             out.SetCampo(Transactions::Doc, parametri.startDoc);
-        const QString amount = documento->RoundAmountToString(net.Abs().ToQString());
+        QString amount = documento->RoundAmountToString(net.Abs().ToQString());
+        // A movement without amount gets none.
+        if (CDecimal(amount).IsZero())
+            amount.clear();
         const bool negative = net.Segno() < 0;
         out.SetCampo(negative ? CashTransactions::Expenses : CashTransactions::Income, amount);
         out.RemoveCampo(negative ? CashTransactions::Income : CashTransactions::Expenses);

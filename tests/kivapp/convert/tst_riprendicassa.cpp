@@ -191,6 +191,7 @@ private slots:
     void destinationMustBeAnAccount();
     void destinationTakesTheNetOfEveryGrouping();
     void intoAnotherCashBook();
+    void movementsWithoutAmountKept();
     void userColumnsTakenOverByName();
 
 private:
@@ -482,6 +483,50 @@ void TestRiprendiCassa::intoAnotherCashBook()
     // 3100 stands for 3200; both books keep the cost-centre sign with the amount, so P1
     // stays as it is.
     QCOMPARE(rows, QStringList({"20240305|1020|3200|50.00||", "20240306|1020|6000||30.00|P1"}));
+}
+
+// A movement without amount is no posting but still a row of the user's: it is taken over
+// with its date and text into either kind of book, never dropped without a word.
+void TestRiprendiCassa::movementsWithoutAmountKept()
+{
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240305 4000 50.00 -", "20240306 4000 - -",
+                                       "20240307 6000 - 30.00"});
+    QVERIFY(!path.isEmpty());
+    {
+        ScriptedTakeOver dialog(0, true);
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QCOMPARE(Transactions(), QStringList({"20240305||1020|4000|50.00|m|", "20240306|||||m|",
+                                          "20240307||6000|1020|30.00|m|"}));
+
+    KivCartella *target = NewDocument(130, 100);
+    ContBase *logic = Logic(target);
+    QVERIFY(logic && logic->GetTabConti());
+    SetRows(logic->GetTabConti(), {{{Accounts::Account, "1020"}}});
+    SetRows(logic->GetTabMovimenti(), {});
+    {
+        ScriptedTakeOver dialog(0, true);
+        RiprendiCassa takeOver(logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QStringList rows;
+    KDTabDati *table = logic->GetTabMovimenti();
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QStringList cells;
+        for (int id : {Transactions::Date, CashTransactions::Account, CashTransactions::Category,
+                       CashTransactions::Income, CashTransactions::Expenses,
+                       Transactions::Description}) {
+            QString text;
+            table->GetCampo(row, id, text);
+            cells << text;
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    ToolMgr::GetCartMgr()->Release(target, false);
+    QCOMPARE(rows, QStringList({"20240305|1020|4000|50.00||m", "20240306|1020|4000|||m",
+                                "20240307|1020|6000||30.00|m"}));
 }
 
 QTEST_MAIN(TestRiprendiCassa)

@@ -1,6 +1,7 @@
 #include "riprendicassa.h"
 
 #include "appglobals.h"
+#include "apptext.h"
 #include "cdate.h"
 #include "cdecimal.h"
 #include "columnids.h"
@@ -19,6 +20,8 @@
 #include "msgmgr.h"
 #include "tipocampoconparti.h"
 #include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
 #include "waittoolsuspend.h"
 
 #include <QHash>
@@ -158,6 +161,12 @@ bool RiprendiCassa::Registra()
     KDTabDati *table = documento ? documento->GetTabMovimenti() : nullptr;
     if (!table || !sorgente)
         return false;
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
+        messages->ClearList(sorgente->GetDocument());
+        messages->SetMsgDisplay(true);
+    }
+    WaitToolOperation progress(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(), 3);
+    WaitTool *steps = WaitTool::Instance();
     ListaRighe movimenti;
     KDTabDati *source = sorgente->GetTabMovimenti();
     for (int i = 0; i < source->GetRowCount(); ++i) {
@@ -184,13 +193,19 @@ bool RiprendiCassa::Registra()
         PrendiRighe(movimenti);
     else
         PrendiRigheRaggruppate(movimenti);
+    if (steps)
+        steps->Step();
     if (documento->IsContDoppia())
         ConvertiInDoppia();
     else
         ConvertiInCassa();
+    if (steps)
+        steps->Step();
     if (righe.GetCount() == 0)
         return false;
     documento->NotifyRowsChanged(table->GetId(), righe);
+    if (steps)
+        steps->Step();
     return documento->GetDocument()->AppendRows(table, righe, true,
                                                 ContaText(ContaText::UNDO_RIPRENDIDATICASSA));
 }

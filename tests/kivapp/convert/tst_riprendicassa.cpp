@@ -23,6 +23,7 @@
 #include "storiaundo.h"
 #include "tipofile.h"
 #include "tiporiga.h"
+#include "waittool.h"
 #include "contcassa.h"
 #include "contdoppia.h"
 
@@ -192,6 +193,7 @@ private slots:
     void destinationTakesTheNetOfEveryGrouping();
     void intoAnotherCashBook();
     void movementsWithoutAmountKept();
+    void cashBookMessagesAndProgress();
     void userColumnsTakenOverByName();
 
 private:
@@ -527,6 +529,53 @@ void TestRiprendiCassa::movementsWithoutAmountKept()
     ToolMgr::GetCartMgr()->Release(target, false);
     QCOMPARE(rows, QStringList({"20240305|1020|4000|50.00||m", "20240306|1020|4000|||m",
                                 "20240307|1020|6000||30.00|m"}));
+}
+
+// The cash book's earlier messages are cleared before its rows are read, messages are shown,
+// and the run reports three steps of progress to the end.
+void TestRiprendiCassa::cashBookMessagesAndProgress()
+{
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240305 4000 50.00 -"});
+    QVERIFY(!path.isEmpty());
+    KivCartella *cash = ToolMgr::GetCartMgr()->Apri(path, QString(), false);
+    QVERIFY(cash);
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    messages->ClearList(true);
+    messages->AddMessageText(QStringLiteral("earlier"), cash);
+    messages->AddMessageText(QStringLiteral("other"), m_target);
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    qint64 now = 0;
+    // Every reading of the clock is past the publication interval: each step is published.
+    tool->SetClock([&now] { return now += 1000; });
+    QVector<int> maxCounts;
+    QVector<int> progress;
+    QObject::connect(tool, &WaitTool::started, [&] {
+        maxCounts << (tool->GetEntries().isEmpty() ? 0 : tool->GetEntries().constLast().maxCount);
+    });
+    QObject::connect(tool, &WaitTool::stateChanged,
+                     [&](const QString &, int value) { progress << value; });
+    {
+        ScriptedTakeOver dialog(0, true);
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    tool->disconnect();
+    tool->SetClock({});
+    const int ofCash = messages->GetMessageIds(cash).size();
+    QStringList left;
+    for (qulonglong id : messages->GetMessageIds(m_target))
+        left << messages->GetMessage(id).text;
+    ToolMgr::GetCartMgr()->Release(cash, false);
+    QCOMPARE(ofCash, 0);
+    QVERIFY(left.contains(QStringLiteral("other")));
+    QVERIFY(messages->IsMsgDisplay());
+    QCOMPARE(maxCounts, QVector<int>({3}));
+    // Steps of a third each: 333, 666 and 1000 per mille, in this order.
+    QVERIFY2(progress.contains(333) && progress.contains(666) &&
+                 progress.indexOf(333) < progress.indexOf(666),
+             qPrintable(QString::number(progress.size())));
 }
 
 QTEST_MAIN(TestRiprendiCassa)

@@ -2,6 +2,7 @@
 
 #include "appextention.h"
 #include "appglobals.h"
+#include "appmsg.h"
 #include "cdate.h"
 #include "cdecimal.h"
 #include "columnids.h"
@@ -25,6 +26,7 @@
 #include "waittoolsuspend.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
@@ -333,6 +335,18 @@ bool ImportaMov::ImportaRigheEstratto(bool mostraDialogo)
     return Registra();
 }
 
+namespace {
+
+// A signed decimal as the amount columns store it.
+bool ImportoLeggibile(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[-+]?([0-9]{1,30}(\\.[0-9]{0,30})?|\\.[0-9]{1,30})$"));
+    return pattern.match(text).hasMatch();
+}
+
+} // namespace
+
 void ImportaMov::RegistraRigheCassa()
 {
     auto *cassa = qobject_cast<ContCassa *>(documento);
@@ -364,6 +378,17 @@ void ImportaMov::RegistraRigheCassa()
         }
         if (account.isEmpty() && !parametri.destAccount.isEmpty())
             account = parametri.destAccount;
+        // Splitting reads any text as a number ("1e5" as 100000, "abc" as nothing): a text
+        // that is no amount is said and kept out, and the row stays without it.
+        for (QString *amount : {&income, &expenses}) {
+            if (amount->isEmpty() || ImportoLeggibile(*amount))
+                continue;
+            if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+                messages->AddMsgText(AppMsg(AppMsg::ERR_VALNUMERICO),
+                                     row.GetCampo(Transactions::Date) + QLatin1Char(' ') + *amount,
+                                     documento->GetDocument());
+            amount->clear();
+        }
         row.SetCampo(CashTransactions::Category, contra);
         if (!plain && !detail)
             row.SetCampo(CashTransactions::Account, account);

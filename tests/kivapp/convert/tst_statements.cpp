@@ -202,6 +202,7 @@ private slots:
     void notStatementsOpenNothing();
     void statementBookSavedAndReopened_data() { statementOpenedAsCashBook_data(); }
     void statementBookSavedAndReopened();
+    void badAmountsReachTheTable();
     void invalidDocumentsStillRefused();
 
 private:
@@ -716,6 +717,27 @@ void TestStatements::statementBookSavedAndReopened()
     QCOMPARE(reopened->CashAccountField(Accounts::Opening), opening);
     QCOMPARE(reopened->CashAccountField(Accounts::Balance), balance);
     manager->Release(again, false);
+}
+
+// Amounts that are no amounts, through a real import into a cash book: the rows stay without
+// them, each is said with its date and text; only the good amount is posted.
+void TestStatements::badAmountsReachTheTable()
+{
+    CashBook book;
+    QVERIFY(book.logic);
+    const QString name = Path("bad-amounts.053.xml");
+    QVERIFY(WriteBytes(name, Camt053(QByteArray(), Entry("abc", "CRDT") + Entry("1e5", "DBIT") +
+                                                       Entry("5.00", "CRDT"))));
+    ToolMgr::GetMsgMgr()->ClearList(true);
+    {
+        ImportaMov importer(book.logic, name, false);
+        QVERIFY(importer.ImportaIso20022(true));
+        QCOMPARE(importer.parametri.statementEntriesTotal, QStringLiteral("5.00"));
+    }
+    QCOMPARE(book.Transactions({Transactions::Date, CashTransactions::Income,
+                                CashTransactions::Expenses}),
+             QStringList({"20240110||", "20240110||", "20240110|5.00|"}));
+    QCOMPARE(MessageExtras("ERR_VALNUMERICO"), QStringList({"20240110 abc", "20240110 1e5"}));
 }
 
 // The document files the reader refuses stay refused with the statement importer installed,

@@ -56,14 +56,16 @@ public:
         params.groupMonths = months;
         params.oneTransactionPerAccount = perAccount;
         params.startDoc = startDoc;
-        params.startDate.clear();
-        params.endDate.clear();
+        params.startDate = startDate;
+        params.endDate = endDate;
         return accept;
     }
     int months;
     bool perAccount;
     QString destAccount = QStringLiteral("1020");
     QString startDoc;
+    QString startDate;
+    QString endDate;
     bool accept;
     int calls = 0;
     CD_RiprendiCassa_Parametri seen;
@@ -193,6 +195,9 @@ private slots:
     void destinationTakesTheNetOfEveryGrouping();
     void intoAnotherCashBook();
     void movementsWithoutAmountKept();
+    void dateLimits_data();
+    void dateLimits();
+    void multiCurrencyBook();
     void cashBookMessagesAndProgress();
     void userColumnsTakenOverByName();
 
@@ -576,6 +581,88 @@ void TestRiprendiCassa::cashBookMessagesAndProgress()
     QVERIFY2(progress.contains(333) && progress.contains(666) &&
                  progress.indexOf(333) < progress.indexOf(666),
              qPrintable(QString::number(progress.size())));
+}
+
+// Both limits are inclusive; an empty one does not restrict.
+void TestRiprendiCassa::dateLimits_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("dates");
+    QTest::newRow("March") << "20240301" << "20240331"
+                           << QStringList({"20240301", "20240331"});
+    QTest::newRow("from March") << "20240301" << ""
+                                << QStringList({"20240301", "20240331", "20240401"});
+    QTest::newRow("up to March") << "" << "20240331"
+                                 << QStringList({"20240229", "20240301", "20240331"});
+    QTest::newRow("one day") << "20240401" << "20240401" << QStringList({"20240401"});
+}
+
+void TestRiprendiCassa::dateLimits()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QStringList, dates);
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240229 4000 1.00 -", "20240301 4000 2.00 -",
+                                       "20240331 6000 - 3.00", "20240401 4000 4.00 -"});
+    QVERIFY(!path.isEmpty());
+    ScriptedTakeOver dialog(0, true);
+    dialog.startDate = start;
+    dialog.endDate = end;
+    {
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QCOMPARE(dialog.seen.fileDateMin, QStringLiteral("20240229"));
+    QCOMPARE(dialog.seen.fileDateMax, QStringLiteral("20240401"));
+    QStringList taken;
+    for (const QString &row : Transactions())
+        taken << row.section(QLatin1Char('|'), 0, 0);
+    QCOMPARE(taken, dates);
+}
+
+// In a book of several currencies the amount goes into the destination account's currency
+// column: income 50 on 4000 into the dollar account 1030, and expenses 30 on 6000 into the
+// franc account 1020.
+void TestRiprendiCassa::multiCurrencyBook()
+{
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240305 4000 50.00 -", "20240306 6000 - 30.00"});
+    QVERIFY(!path.isEmpty());
+    ParametriNuovoFile params(IdApplicazione(100, 120, 100));
+    params.decimaliImporti = 2;
+    params.decimaliImportiDivisa = 2;
+    KivCartella *target = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+    ContBase *logic = Logic(target);
+    QVERIFY(logic && logic->GetDatiBaseConta().MultiValuta);
+    logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+    SetRows(logic->GetTabConti(), {{{Accounts::Account, "1020"}, {Accounts::Currency, "CHF"}},
+                                   {{Accounts::Account, "1030"}, {Accounts::Currency, "USD"}},
+                                   {{Accounts::Account, "4000"}, {Accounts::Currency, "CHF"}},
+                                   {{Accounts::Account, "6000"}, {Accounts::Currency, "CHF"}}});
+    SetRows(logic->GetTabMovimenti(), {});
+    QStringList rows;
+    for (const char *destination : {"1030", "1020"}) {
+        ScriptedTakeOver dialog(0, true);
+        dialog.destAccount = QLatin1String(destination);
+        RiprendiCassa takeOver(logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    KDTabDati *table = logic->GetTabMovimenti();
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QStringList cells;
+        for (int id : {Transactions::Date, Transactions::AccountDebit, Transactions::AccountCredit,
+                       Transactions::ExchangeCurrency, Transactions::AmountCurrency}) {
+            QString text;
+            table->GetCampo(row, id, text);
+            cells << text;
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    ToolMgr::GetCartMgr()->Release(target, false);
+    QCOMPARE(rows, QStringList({"20240305|1030|4000|USD|50.00", "20240306|6000|1030|USD|30.00",
+                                "20240305|1020|4000|CHF|50.00", "20240306|6000|1020|CHF|30.00"}));
 }
 
 QTEST_MAIN(TestRiprendiCassa)

@@ -345,6 +345,22 @@ bool ImportoLeggibile(const QString &text)
     return pattern.match(text).hasMatch();
 }
 
+// The amounts are read as numbers whatever their text ("1e5" as 100000, "abc" as nothing):
+// a text that is no amount is said with the row's date and kept out; the row stays.
+void ScartaImportiIllegibili(const TipoRiga &row, QString &income, QString &expenses,
+                             KivCartella *document)
+{
+    for (QString *amount : {&income, &expenses}) {
+        if (amount->isEmpty() || ImportoLeggibile(*amount))
+            continue;
+        if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+            messages->AddMsgText(AppMsg(AppMsg::ERR_VALNUMERICO),
+                                 row.GetCampo(Transactions::Date) + QLatin1Char(' ') + *amount,
+                                 document);
+        amount->clear();
+    }
+}
+
 } // namespace
 
 void ImportaMov::RegistraRigheCassa()
@@ -378,17 +394,7 @@ void ImportaMov::RegistraRigheCassa()
         }
         if (account.isEmpty() && !parametri.destAccount.isEmpty())
             account = parametri.destAccount;
-        // Splitting reads any text as a number ("1e5" as 100000, "abc" as nothing): a text
-        // that is no amount is said and kept out, and the row stays without it.
-        for (QString *amount : {&income, &expenses}) {
-            if (amount->isEmpty() || ImportoLeggibile(*amount))
-                continue;
-            if (MsgMgr *messages = ToolMgr::GetMsgMgr())
-                messages->AddMsgText(AppMsg(AppMsg::ERR_VALNUMERICO),
-                                     row.GetCampo(Transactions::Date) + QLatin1Char(' ') + *amount,
-                                     documento->GetDocument());
-            amount->clear();
-        }
+        ScartaImportiIllegibili(row, income, expenses, documento->GetDocument());
         row.SetCampo(CashTransactions::Category, contra);
         if (!plain && !detail)
             row.SetCampo(CashTransactions::Account, account);
@@ -422,6 +428,7 @@ void ImportaMov::RegistraRigheDoppia()
             income = detailAmount;
             expenses.clear();
         }
+        ScartaImportiIllegibili(row, income, expenses, documento->GetDocument());
         CDecimal amount = CStringW(income).ConvToDecimal() - CStringW(expenses).ConvToDecimal();
         if (account.isEmpty() && !parametri.destAccount.isEmpty())
             account = parametri.destAccount;

@@ -5,6 +5,7 @@
 #include "appglobals.h"
 #include "columnids.h"
 #include "contcassa.h"
+#include "contdoppia.h"
 #include "gruppiapplicazioni.h"
 #include "idapplicazione.h"
 #include "importamov.h"
@@ -24,6 +25,7 @@
 #include "contadatibase.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -203,6 +205,7 @@ private slots:
     void statementBookSavedAndReopened_data() { statementOpenedAsCashBook_data(); }
     void statementBookSavedAndReopened();
     void badAmountsReachTheTable();
+    void badAmountsIntoDoubleEntry();
     void invalidDocumentsStillRefused();
 
 private:
@@ -738,6 +741,45 @@ void TestStatements::badAmountsReachTheTable()
                                 CashTransactions::Expenses}),
              QStringList({"20240110||", "20240110||", "20240110|5.00|"}));
     QCOMPARE(MessageExtras("ERR_VALNUMERICO"), QStringList({"20240110 abc", "20240110 1e5"}));
+}
+
+// The same into a double-entry book: no amount and no accounts taken from a text that is no
+// amount, each said with its date and text.
+void TestStatements::badAmountsIntoDoubleEntry()
+{
+    RegisterContDoppia();
+    const auto unregister = qScopeGuard([] {
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+    });
+    ParametriNuovoFile params(IdApplicazione(100, 100, 100));
+    params.decimaliImporti = 2;
+    KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+    auto *logic = document ? qobject_cast<ContBase *>(document->GetAction()) : nullptr;
+    QVERIFY(logic);
+    logic->DatiBaseConta().DataRegistrazioneObbligatoria = false;
+    ListaRighe none = logic->GetTabMovimenti()->GetRighe();
+    none.RemoveAll();
+    logic->GetTabMovimenti()->SetRighe(none);
+    const QString name = Path("bad-amounts-double.053.xml");
+    QVERIFY(WriteBytes(name, Camt053(QByteArray(), Entry("abc", "CRDT") + Entry("1e5", "DBIT") +
+                                                       Entry("5.00", "CRDT"))));
+    ToolMgr::GetMsgMgr()->ClearList(true);
+    {
+        ImportaMov importer(logic, name, false);
+        importer.parametri.destAccount = QStringLiteral("1020");
+        QVERIFY(importer.ImportaIso20022(false));
+    }
+    QStringList rows;
+    KDTabDati *table = logic->GetTabMovimenti();
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QString amount;
+        table->GetCampo(row, Transactions::Amount, amount);
+        rows << amount;
+    }
+    const QStringList extras = MessageExtras("ERR_VALNUMERICO");
+    ToolMgr::GetCartMgr()->Release(document, false);
+    QCOMPARE(rows, QStringList({"", "", "5.00"}));
+    QCOMPARE(extras, QStringList({"20240110 abc", "20240110 1e5"}));
 }
 
 // The document files the reader refuses stay refused with the statement importer installed,

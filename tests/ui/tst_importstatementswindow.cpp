@@ -1,6 +1,7 @@
 // Bank statements imported through the accounting window's import command with the real
 // importers into a cash book read from its file: a camt.053 file packed in a tar archive
-// (kind 113) and an MT940 text (kind 112); the book saved and read again holds the rows.
+// (kind 113) and an MT940 text (kind 112); the book saved and read again holds the rows. And
+// a plain cash book taken over into a double-entry book (kind 101), undone in one step.
 #include "kivtest.h"
 
 #include "appglobals.h"
@@ -8,6 +9,9 @@
 #include "columnids.h"
 #include "contabasewindow.h"
 #include "contcassa.h"
+#include "contdoppia.h"
+#include "gruppiapplicazioni.h"
+#include "riprendicassa.h"
 #include "dlgimportamov.h"
 #include "filecartella.h"
 #include "idapplicazione.h"
@@ -112,9 +116,11 @@ private slots:
         QVERIFY(CreateAppGlobals());
         CreateAppLocaleInfo();
         RegisterContCassa();
+        RegisterContDoppia();
     }
     void cleanupTestCase()
     {
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
         DeleteAppLocaleInfo();
         DeleteAppGlobals();
     }
@@ -133,6 +139,7 @@ private slots:
 
     void statementKinds_data();
     void statementKinds();
+    void takeOverThroughWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -220,6 +227,123 @@ void TestImportStatementsWindow::statementKinds()
     QVERIFY(reopened);
     QCOMPARE(Rows(reopened), expected);
     manager->Release(reopened, false);
+}
+
+namespace {
+
+class TakeOverOptions final : public kiv::ImportOptionsDialogs
+{
+public:
+    bool EditImportaMov(ContBase &, ImportaMov_Parametri &, bool, bool) override { return false; }
+    bool EditRiprendiCassa(ContBase &, CD_RiprendiCassa_Parametri &params) override
+    {
+        ++asked;
+        params.destAccount = QStringLiteral("1020");
+        params.groupMonths = 0;
+        params.startDate.clear();
+        params.endDate.clear();
+        return true;
+    }
+    int asked = 0;
+};
+
+void SetRows(KDTabDati *table, const QList<QList<QPair<int, const char *>>> &rows)
+{
+    ListaRighe list = table->GetRighe();
+    list.RemoveAll();
+    for (const auto &cells : rows) {
+        TipoRiga row;
+        for (const auto &cell : cells)
+            row.SetCampo(cell.first, QString::fromUtf8(cell.second));
+        list.AppendRiga(row, true);
+    }
+    table->SetRighe(list);
+}
+
+} // namespace
+
+// Income 50.00 on 4000 and expenses 30.00 on 6000 with destination 1020: 1020/4000 50.00
+// and 6000/1020 30.00; 1020's balance 50.00 - 30.00 = 20.00.
+void TestImportStatementsWindow::takeOverThroughWindow()
+{
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    const QString cashPath = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("plain.ac2")));
+    {
+        ParametriNuovoFile params(IdApplicazione(130, 100, 100));
+        params.decimaliImporti = 2;
+        KivCartella *cash = manager->CreaKivCartella(params, false);
+        auto *logic = cash ? qobject_cast<ContCassa *>(cash->GetAction()) : nullptr;
+        QVERIFY(logic);
+        SetRows(logic->GetTabCategorie(), {{{Categories::Category, "4000"}},
+                                           {{Categories::Category, "6000"}}});
+        SetRows(logic->GetTabMovimenti(),
+                {{{Transactions::Date, "20240305"}, {CashTransactions::Category, "4000"},
+                  {CashTransactions::Income, "50.00"}},
+                 {{Transactions::Date, "20240306"}, {CashTransactions::Category, "6000"},
+                  {CashTransactions::Expenses, "30.00"}}});
+        const bool saved = FileCartella::SaveAs(*cash, cashPath, false, false);
+        manager->Release(cash, false);
+        QVERIFY(saved);
+    }
+    const QString path = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("double.ac2")));
+    {
+        ParametriNuovoFile params(IdApplicazione(100, 100, 100));
+        params.decimaliImporti = 2;
+        KivCartella *document = manager->CreaKivCartella(params, false);
+        auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+        QVERIFY(logic);
+        SetRows(logic->GetTabConti(), {{{Accounts::Account, "1020"}, {Accounts::BClass, "1"}},
+                                       {{Accounts::Account, "4000"}, {Accounts::BClass, "4"}},
+                                       {{Accounts::Account, "6000"}, {Accounts::BClass, "3"}}});
+        SetRows(logic->GetTabMovimenti(), {});
+        logic->RecheckAll();
+        const bool saved = FileCartella::SaveAs(*document, path, false, false);
+        manager->Release(document, false);
+        QVERIFY(saved);
+    }
+    KivCartella *document = manager->ApriFile(path, QString(), false, false, false, false, true);
+    QVERIFY(document);
+    TakeOverOptions options;
+    kiv::ImportOptionsDialogs *previousOptions = kiv::SetImportOptionsDialogs(&options);
+    const ContaBaseWindow::ImportDialog previousDialog = ContaBaseWindow::SetImportDialog(
+        [&](ContBase &, ContaBaseWindow::ImportaFileScelta &choice, QWidget *) {
+            choice.tipo = 101;
+            choice.nomeFile = cashPath;
+            return true;
+        });
+    const int open = manager->GetDocuments().size();
+    {
+        ContaBaseWindow window(document);
+        window.ImportaFile();
+    }
+    ContaBaseWindow::SetImportDialog(previousDialog);
+    kiv::SetImportOptionsDialogs(previousOptions);
+
+    QCOMPARE(options.asked, 1);
+    QCOMPARE(manager->GetDocuments().size(), open);
+    auto *logic = qobject_cast<ContBase *>(document->GetAction());
+    KDTabDati *table = logic->GetTabMovimenti();
+    QStringList rows;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QStringList cells;
+        for (int id : {Transactions::Date, Transactions::AccountDebit, Transactions::AccountCredit,
+                       Transactions::Amount}) {
+            QString text;
+            table->GetCampo(row, id, text);
+            cells << text;
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    QCOMPARE(rows, QStringList({"20240305|1020|4000|50.00", "20240306|6000|1020|30.00"}));
+    int at = -1;
+    QVERIFY(logic->GetTabConti()->FindRiga(Accounts::Account, QStringLiteral("1020"), at));
+    QString balance;
+    logic->GetTabConti()->GetCampo(at, Accounts::Balance, balance);
+    QCOMPARE(balance, QStringLiteral("20.00"));
+    QCOMPARE(document->GetStoriaUndo().UndoCaption(), QStringLiteral("Import cash/bank transactions"));
+    QVERIFY(document->GetStoriaUndo().Undo());
+    QCOMPARE(table->GetRowCount(), 0);
+    manager->Release(document, false);
 }
 
 QTEST_MAIN(TestImportStatementsWindow)

@@ -8,6 +8,7 @@
 #include "contadatibase.h"
 #include "contatext.h"
 #include "contbase.h"
+#include "cstringw.h"
 #include "defstrutdatiexport.h"
 #include "doppiamsg.h"
 #include "gruppoundo.h"
@@ -24,6 +25,7 @@
 #include "waittoolsuspend.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -47,6 +49,25 @@ ListaRighe ConDivisaBase(const ListaRighe &rows, const QString &base)
         }
     }
     return list;
+}
+
+// A multiplier as every rate conversion reads it: empty or zero quotes one unit; nothing when
+// the text is no number, which then agrees with no other.
+std::optional<CDecimal> Moltiplicatore(const QString &text)
+{
+    CDecimal value = CStringW(text).ConvToDecimal();
+    if (value.IsSpecial())
+        return std::nullopt;
+    if (value.IsZero())
+        value.Uno();
+    return value;
+}
+
+bool StessoMoltiplicatore(const QString &a, const QString &b)
+{
+    const std::optional<CDecimal> first = Moltiplicatore(a);
+    const std::optional<CDecimal> second = Moltiplicatore(b);
+    return first && second && *first == *second;
 }
 
 } // namespace
@@ -169,8 +190,8 @@ bool ImportaCambi::SostituisciCambi()
         TipoRiga found;
         if (StoricoCambi::Cambio_TrovaRigaDivise(righe, parametri.dataCambi, reference, currency,
                                                  found) &&
-            CDecimal(found.GetCampo(ExchangeRates::Multiplier)) ==
-                CDecimal(row.GetCampo(ExchangeRates::Multiplier))) {
+            StessoMoltiplicatore(found.GetCampo(ExchangeRates::Multiplier),
+                                 row.GetCampo(ExchangeRates::Multiplier))) {
             row.SetCampo(ExchangeRates::Rate, found.GetCampo(ExchangeRates::Rate));
             row.SetCampo(ExchangeRates::RateMin, found.GetCampo(ExchangeRates::RateMin));
             row.SetCampo(ExchangeRates::RateMax, found.GetCampo(ExchangeRates::RateMax));

@@ -2,6 +2,7 @@
 
 #include "appextention.h"
 #include "appglobals.h"
+#include "appmsg.h"
 #include "cdate.h"
 #include "cdecimal.h"
 #include "columnids.h"
@@ -25,6 +26,7 @@
 #include "waittoolsuspend.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
@@ -333,6 +335,34 @@ bool ImportaMov::ImportaRigheEstratto(bool mostraDialogo)
     return Registra();
 }
 
+namespace {
+
+// A signed decimal as the amount columns store it.
+bool ImportoLeggibile(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[-+]?([0-9]{1,30}(\\.[0-9]{0,30})?|\\.[0-9]{1,30})$"));
+    return pattern.match(text).hasMatch();
+}
+
+// The amounts are read as numbers whatever their text ("1e5" as 100000, "abc" as nothing):
+// a text that is no amount is said with the row's date and kept out; the row stays.
+void ScartaImportiIllegibili(const TipoRiga &row, QString &income, QString &expenses,
+                             KivCartella *document)
+{
+    for (QString *amount : {&income, &expenses}) {
+        if (amount->isEmpty() || ImportoLeggibile(*amount))
+            continue;
+        if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+            messages->AddMsgText(AppMsg(AppMsg::ERR_VALNUMERICO),
+                                 row.GetCampo(Transactions::Date) + QLatin1Char(' ') + *amount,
+                                 document);
+        amount->clear();
+    }
+}
+
+} // namespace
+
 void ImportaMov::RegistraRigheCassa()
 {
     auto *cassa = qobject_cast<ContCassa *>(documento);
@@ -364,6 +394,7 @@ void ImportaMov::RegistraRigheCassa()
         }
         if (account.isEmpty() && !parametri.destAccount.isEmpty())
             account = parametri.destAccount;
+        ScartaImportiIllegibili(row, income, expenses, documento->GetDocument());
         row.SetCampo(CashTransactions::Category, contra);
         if (!plain && !detail)
             row.SetCampo(CashTransactions::Account, account);
@@ -397,6 +428,7 @@ void ImportaMov::RegistraRigheDoppia()
             income = detailAmount;
             expenses.clear();
         }
+        ScartaImportiIllegibili(row, income, expenses, documento->GetDocument());
         CDecimal amount = CStringW(income).ConvToDecimal() - CStringW(expenses).ConvToDecimal();
         if (account.isEmpty() && !parametri.destAccount.isEmpty())
             account = parametri.destAccount;

@@ -1,6 +1,7 @@
 #include "riprendicassa.h"
 
 #include "appglobals.h"
+#include "apptext.h"
 #include "cdate.h"
 #include "cdecimal.h"
 #include "columnids.h"
@@ -17,7 +18,10 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "msgmgr.h"
+#include "tipocampoconparti.h"
 #include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
 #include "waittoolsuspend.h"
 
 #include <QHash>
@@ -157,6 +161,12 @@ bool RiprendiCassa::Registra()
     KDTabDati *table = documento ? documento->GetTabMovimenti() : nullptr;
     if (!table || !sorgente)
         return false;
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
+        messages->ClearList(sorgente->GetDocument());
+        messages->SetMsgDisplay(true);
+    }
+    WaitToolOperation progress(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(), 3);
+    WaitTool *steps = WaitTool::Instance();
     ListaRighe movimenti;
     KDTabDati *source = sorgente->GetTabMovimenti();
     for (int i = 0; i < source->GetRowCount(); ++i) {
@@ -167,8 +177,9 @@ bool RiprendiCassa::Registra()
             continue;
         if (!parametri.endDate.isEmpty() && date > parametri.endDate)
             continue;
-        if (row.GetCampo(CashTransactions::Income).isEmpty() &&
-            row.GetCampo(CashTransactions::Expenses).isEmpty())
+        // A movement without amount still carries its text: only a row holding nothing is
+        // left behind.
+        if (row.IsEmpty())
             continue;
         if (!documento->GetDatiBaseConta().ConIva) {
             row.RemoveCampo(Transactions::VatCode);
@@ -182,34 +193,51 @@ bool RiprendiCassa::Registra()
         PrendiRighe(movimenti);
     else
         PrendiRigheRaggruppate(movimenti);
+    if (steps)
+        steps->Step();
     if (documento->IsContDoppia())
         ConvertiInDoppia();
     else
         ConvertiInCassa();
+    if (steps)
+        steps->Step();
     if (righe.GetCount() == 0)
         return false;
     documento->NotifyRowsChanged(table->GetId(), righe);
+    if (steps)
+        steps->Step();
     return documento->GetDocument()->AppendRows(table, righe, true,
                                                 ContaText(ContaText::UNDO_RIPRENDIDATICASSA));
 }
 
-QString RiprendiCassa::ContoDiCategoria(const QString &category, int *row,
-                                        QString *description) const
+QString RiprendiCassa::ContoDiCategoria(const QString &category, int *row, QString *description,
+                                        QString *id) const
 {
     *row = -1;
+    // The category is the first part of what the row holds, as the cash book reads it (a
+    // bracketed text is none); its segments go with the account it names.
+    const QString written = ContBase::GetTextNotBracketed(category);
+    const QString first =
+        ContBase::GetTextNotBracketed(sorgente->NewTipoCampoConto().GetPartByIndex(written, 0));
+    if (id)
+        *id = first.isEmpty() ? category : first;
+    if (first.isEmpty())
+        return category;
     for (KDTabDati *table : {sorgente->GetTabCategorie(), sorgente->GetTabConti()}) {
-        if (!table || category.isEmpty())
+        if (!table)
             continue;
         for (int i = 0; i < table->GetRowCount(); ++i) {
-            QString id;
-            table->GetCampo(i, Accounts::Account, id);
-            if (id != category)
+            QString cell;
+            table->GetCampo(i, Accounts::Account, cell);
+            if (cell != first)
                 continue;
             *row = i;
             table->GetCampo(i, Accounts::Description, *description);
             QString other;
             table->GetCampo(i, Categories::Category2, other);
-            return other.isEmpty() ? category : other;
+            if (other.isEmpty())
+                return category;
+            return written.startsWith(first) ? other + written.mid(first.size()) : other;
         }
     }
     return category;
@@ -256,10 +284,11 @@ void RiprendiCassa::PrendiRigheRaggruppate(ListaRighe &movimenti)
             CDate::GetFinePeriodo(movement.GetCampo(Transactions::Date), parametri.groupMonths);
         int index = -1;
         QString categoryText;
-        const QString account = ContoDiCategoria(category, &index, &categoryText);
+        QString categoryId;
+        const QString account = ContoDiCategoria(category, &index, &categoryText, &categoryId);
         QString description = total;
         if (parametri.oneTransactionPerAccount && index >= 0)
-            description += QLatin1Char(' ') + category + QLatin1Char(' ') + categoryText;
+            description += QLatin1Char(' ') + categoryId + QLatin1Char(' ') + categoryText;
         const QString vatCode = movement.GetCampo(Transactions::VatCode);
         const QString nonDeductible = movement.GetCampo(Transactions::VatPercentNonDeductible);
         const QString cc = movement.GetCampo(Transactions::VatPercentCC);
@@ -267,7 +296,7 @@ void RiprendiCassa::PrendiRigheRaggruppate(ListaRighe &movimenti)
         const QString cc2 = movement.GetCampo(Transactions::Cc2);
         const QString cc3 = movement.GetCampo(Transactions::Cc3);
         const QString key = account + sep +
-                            (parametri.oneTransactionPerAccount ? category : QString()) + sep +
+                            (parametri.oneTransactionPerAccount ? categoryId : QString()) + sep +
                             vatCode + sep + nonDeductible + sep + cc + sep + cc1 + sep + cc2 +
                             sep + cc3 + sep + end;
         const QString sortText = end + QStringLiteral(".A.") + QString::number(index) +
@@ -376,7 +405,10 @@ void RiprendiCassa::ConvertiInCassa()
         CopiaRigaPerNomeColonna(source, row, target, out, false);
         if (!parametri.startDoc.isEmpty())
             out.SetCampo(Transactions::Doc, parametri.startDoc);
-        const QString amount = documento->RoundAmountToString(net.Abs().ToQString());
+        QString amount = documento->RoundAmountToString(net.Abs().ToQString());
+        // A movement without amount gets none.
+        if (CDecimal(amount).IsZero())
+            amount.clear();
         const bool negative = net.Segno() < 0;
         out.SetCampo(negative ? CashTransactions::Expenses : CashTransactions::Income, amount);
         out.RemoveCampo(negative ? CashTransactions::Income : CashTransactions::Expenses);

@@ -33,8 +33,10 @@ public:
     ContCassa *sorgente = nullptr;
 
 private:
-    // The account a category stands for (its Category2, else itself); row: its index in the
-    // table where it was found, -1 if none; description: its Description.
-    QString ContoDiCategoria(const QString &category, int *row, QString *description) const;
+    // The account a row's category stands for (its Category2 with the row's segments, else
+    // the category as written); row: the category's index in the table where it was found,
+    // -1 if none; description: its Description; id: the category without segments.
+    QString ContoDiCategoria(const QString &category, int *row, QString *description,
+                             QString *id = nullptr) const;
     void CancellaColonneCc(TipoRiga &row) const;
 };

@@ -192,6 +192,8 @@ private slots:
     }
 
     void replaceCurrentRates();
+    void emptyMultiplierIsOne_data();
+    void emptyMultiplierIsOne();
     void addPairsOfADate();
     void cancelChangesNothing();
     void fromHistoryFile();
@@ -230,6 +232,51 @@ void TestImportaCambi::replaceCurrentRates()
     QCOMPARE(history.UndoCaption(), QStringLiteral("Update exchange rates"));
     QVERIFY(history.Undo());
     QVERIFY(book.table->GetRighe() == before);
+}
+
+// A rate row without Multiplier quotes one unit, as every rate conversion reads it: it
+// agrees with a Multiplier of 1 on the other side, never with 100.
+void TestImportaCambi::emptyMultiplierIsOne_data()
+{
+    QTest::addColumn<QString>("tableRow");
+    QTest::addColumn<QByteArray>("fileRow");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("reported");
+    QTest::newRow("empty in the table, 1 in the file")
+        << QStringLiteral("USD/CHF  0.90") << QByteArray("USD\tCHF\t1\t0.92\t0.91\t0.93\n")
+        << QStringLiteral("USD/CHF  0.92 0.91 0.93 ") << QStringList();
+    QTest::newRow("1 in the table, empty in the file")
+        << QStringLiteral("USD/CHF 1 0.90") << QByteArray("USD\tCHF\t\t0.92\t0.91\t0.93\n")
+        << QStringLiteral("USD/CHF 1 0.92 0.91 0.93 ") << QStringList();
+    QTest::newRow("both empty")
+        << QStringLiteral("USD/CHF  0.90") << QByteArray("USD\tCHF\t\t0.92\t0.91\t0.93\n")
+        << QStringLiteral("USD/CHF  0.92 0.91 0.93 ") << QStringList();
+    QTest::newRow("empty against 100")
+        << QStringLiteral("USD/CHF 100 90") << QByteArray("USD\tCHF\t\t0.92\t0.91\t0.93\n")
+        << QStringLiteral("USD/CHF 100 90   ") << QStringList({"USD"});
+    QTest::newRow("not a number")
+        << QStringLiteral("USD/CHF abc 0.90") << QByteArray("USD\tCHF\t1\t0.92\t0.91\t0.93\n")
+        << QStringLiteral("USD/CHF abc 0.9   ") << QStringList({"USD"});
+}
+
+void TestImportaCambi::emptyMultiplierIsOne()
+{
+    QFETCH(QString, tableRow);
+    QFETCH(QByteArray, fileRow);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, reported);
+    Book book({tableRow});
+    QVERIFY(book.table);
+    const QString name = m_dir.filePath(QStringLiteral("rates.txt"));
+    QVERIFY(WriteBytes(name, "Currency\tCurrencyReference\tMultiplier\tRate\tRateMin\tRateMax\n" +
+                                 fileRow));
+    ScriptedCambi dialog(true, false);
+    {
+        ImportaCambi importer(book.logic, name, false);
+        (void)importer.ImportaTxtColHeader(true);
+    }
+    QCOMPARE(book.Rows(), QStringList({expected}));
+    QCOMPARE(MessageExtras("DIVISANONTROVINSTORICO"), reported);
 }
 
 void TestImportaCambi::addPairsOfADate()

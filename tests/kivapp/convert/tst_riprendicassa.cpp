@@ -23,6 +23,7 @@
 #include "storiaundo.h"
 #include "tipofile.h"
 #include "tiporiga.h"
+#include "waittool.h"
 #include "contcassa.h"
 #include "contdoppia.h"
 
@@ -55,14 +56,16 @@ public:
         params.groupMonths = months;
         params.oneTransactionPerAccount = perAccount;
         params.startDoc = startDoc;
-        params.startDate.clear();
-        params.endDate.clear();
+        params.startDate = startDate;
+        params.endDate = endDate;
         return accept;
     }
     int months;
     bool perAccount;
     QString destAccount = QStringLiteral("1020");
     QString startDoc;
+    QString startDate;
+    QString endDate;
     bool accept;
     int calls = 0;
     CD_RiprendiCassa_Parametri seen;
@@ -184,11 +187,18 @@ private slots:
 
     void takeOver_data();
     void takeOver();
+    void categoryWithSegment_data();
+    void categoryWithSegment();
     void cancelChangesNothing();
     void notAPlainCashBook();
     void destinationMustBeAnAccount();
     void destinationTakesTheNetOfEveryGrouping();
     void intoAnotherCashBook();
+    void movementsWithoutAmountKept();
+    void dateLimits_data();
+    void dateLimits();
+    void multiCurrencyBook();
+    void cashBookMessagesAndProgress();
     void userColumnsTakenOverByName();
 
 private:
@@ -282,6 +292,51 @@ void TestRiprendiCassa::takeOver()
     QCOMPARE(history.GetUndoCount(), undoBefore + 1);
     QVERIFY(history.Undo());
     QCOMPARE(Transactions(), QStringList());
+}
+
+// A category written with a segment is the category of its first part, in the books' own
+// separator: 4100 names 4000 and 3100 names 3200, and the segment goes with the account.
+void TestRiprendiCassa::categoryWithSegment_data()
+{
+    QTest::addColumn<bool>("colon");
+    QTest::addColumn<QStringList>("movements");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one per movement")
+        << true << QStringList({"20240305 4100:S1 50.00 -", "20240306 3100:S1 - 30.00"}) << 0
+        << QStringList({"20240305||1020|4000:S1|50.00|m|", "20240306||3200:S1|1020|30.00|m|"});
+    // 4000 is the first row of the categories, 4100 the second: 4000's group comes first.
+    QTest::newRow("monthly, one per account")
+        << true << QStringList({"20240301 4100:S1 20.00 -", "20240302 4000 100.00 -"}) << 1
+        << QStringList({"20240331||1020|4000|100.00|Total imported: 4000 Sales|",
+                        "20240331||1020|4000:S1|20.00|Total imported: 4100 Services|"});
+    QTest::newRow("minus as separator")
+        << false << QStringList({"20240305 4100-S1 50.00 -"}) << 1
+        << QStringList({"20240331||1020|4000-S1|50.00|Total imported: 4100 Services|"});
+    // A bracketed text is shown but names no category: it is taken over as it is.
+    QTest::newRow("bracketed")
+        << true << QStringList({"20240305 [4100] 50.00 -"}) << 0
+        << QStringList({"20240305||1020|[4100]|50.00|m|"});
+}
+
+void TestRiprendiCassa::categoryWithSegment()
+{
+    QFETCH(bool, colon);
+    QFETCH(QStringList, movements);
+    QFETCH(int, months);
+    QFETCH(QStringList, expected);
+    m_logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = !colon;
+    const QString path =
+        SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")), movements, [colon](ContBase *cash) {
+            cash->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = !colon;
+        });
+    QVERIFY(!path.isEmpty());
+    ScriptedTakeOver dialog(months, true);
+    {
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QCOMPARE(Transactions(), expected);
 }
 
 void TestRiprendiCassa::cancelChangesNothing()
@@ -435,6 +490,179 @@ void TestRiprendiCassa::intoAnotherCashBook()
     // 3100 stands for 3200; both books keep the cost-centre sign with the amount, so P1
     // stays as it is.
     QCOMPARE(rows, QStringList({"20240305|1020|3200|50.00||", "20240306|1020|6000||30.00|P1"}));
+}
+
+// A movement without amount is no posting but still a row of the user's: it is taken over
+// with its date and text into either kind of book, never dropped without a word.
+void TestRiprendiCassa::movementsWithoutAmountKept()
+{
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240305 4000 50.00 -", "20240306 4000 - -",
+                                       "20240307 6000 - 30.00"});
+    QVERIFY(!path.isEmpty());
+    {
+        ScriptedTakeOver dialog(0, true);
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QCOMPARE(Transactions(), QStringList({"20240305||1020|4000|50.00|m|", "20240306|||||m|",
+                                          "20240307||6000|1020|30.00|m|"}));
+
+    KivCartella *target = NewDocument(130, 100);
+    ContBase *logic = Logic(target);
+    QVERIFY(logic && logic->GetTabConti());
+    SetRows(logic->GetTabConti(), {{{Accounts::Account, "1020"}}});
+    SetRows(logic->GetTabMovimenti(), {});
+    {
+        ScriptedTakeOver dialog(0, true);
+        RiprendiCassa takeOver(logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QStringList rows;
+    KDTabDati *table = logic->GetTabMovimenti();
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QStringList cells;
+        for (int id : {Transactions::Date, CashTransactions::Account, CashTransactions::Category,
+                       CashTransactions::Income, CashTransactions::Expenses,
+                       Transactions::Description}) {
+            QString text;
+            table->GetCampo(row, id, text);
+            cells << text;
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    ToolMgr::GetCartMgr()->Release(target, false);
+    QCOMPARE(rows, QStringList({"20240305|1020|4000|50.00||m", "20240306|1020|4000|||m",
+                                "20240307|1020|6000||30.00|m"}));
+}
+
+// The cash book's earlier messages are cleared before its rows are read, messages are shown,
+// and the run reports three steps of progress to the end.
+void TestRiprendiCassa::cashBookMessagesAndProgress()
+{
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240305 4000 50.00 -"});
+    QVERIFY(!path.isEmpty());
+    KivCartella *cash = ToolMgr::GetCartMgr()->Apri(path, QString(), false);
+    QVERIFY(cash);
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    messages->ClearList(true);
+    messages->AddMessageText(QStringLiteral("earlier"), cash);
+    messages->AddMessageText(QStringLiteral("other"), m_target);
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    qint64 now = 0;
+    // Every reading of the clock is past the publication interval: each step is published.
+    tool->SetClock([&now] { return now += 1000; });
+    QVector<int> maxCounts;
+    QVector<int> progress;
+    QObject::connect(tool, &WaitTool::started, [&] {
+        maxCounts << (tool->GetEntries().isEmpty() ? 0 : tool->GetEntries().constLast().maxCount);
+    });
+    QObject::connect(tool, &WaitTool::stateChanged,
+                     [&](const QString &, int value) { progress << value; });
+    {
+        ScriptedTakeOver dialog(0, true);
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    tool->disconnect();
+    tool->SetClock({});
+    const int ofCash = messages->GetMessageIds(cash).size();
+    QStringList left;
+    for (qulonglong id : messages->GetMessageIds(m_target))
+        left << messages->GetMessage(id).text;
+    ToolMgr::GetCartMgr()->Release(cash, false);
+    QCOMPARE(ofCash, 0);
+    QVERIFY(left.contains(QStringLiteral("other")));
+    QVERIFY(messages->IsMsgDisplay());
+    QCOMPARE(maxCounts, QVector<int>({3}));
+    // Steps of a third each: 333, 666 and 1000 per mille, in this order.
+    QVERIFY2(progress.contains(333) && progress.contains(666) &&
+                 progress.indexOf(333) < progress.indexOf(666),
+             qPrintable(QString::number(progress.size())));
+}
+
+// Both limits are inclusive; an empty one does not restrict.
+void TestRiprendiCassa::dateLimits_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("dates");
+    QTest::newRow("March") << "20240301" << "20240331"
+                           << QStringList({"20240301", "20240331"});
+    QTest::newRow("from March") << "20240301" << ""
+                                << QStringList({"20240301", "20240331", "20240401"});
+    QTest::newRow("up to March") << "" << "20240331"
+                                 << QStringList({"20240229", "20240301", "20240331"});
+    QTest::newRow("one day") << "20240401" << "20240401" << QStringList({"20240401"});
+}
+
+void TestRiprendiCassa::dateLimits()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QStringList, dates);
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240229 4000 1.00 -", "20240301 4000 2.00 -",
+                                       "20240331 6000 - 3.00", "20240401 4000 4.00 -"});
+    QVERIFY(!path.isEmpty());
+    ScriptedTakeOver dialog(0, true);
+    dialog.startDate = start;
+    dialog.endDate = end;
+    {
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QCOMPARE(dialog.seen.fileDateMin, QStringLiteral("20240229"));
+    QCOMPARE(dialog.seen.fileDateMax, QStringLiteral("20240401"));
+    QStringList taken;
+    for (const QString &row : Transactions())
+        taken << row.section(QLatin1Char('|'), 0, 0);
+    QCOMPARE(taken, dates);
+}
+
+// In a book of several currencies the amount goes into the destination account's currency
+// column: income 50 on 4000 into the dollar account 1030, and expenses 30 on 6000 into the
+// franc account 1020.
+void TestRiprendiCassa::multiCurrencyBook()
+{
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")),
+                                      {"20240305 4000 50.00 -", "20240306 6000 - 30.00"});
+    QVERIFY(!path.isEmpty());
+    ParametriNuovoFile params(IdApplicazione(100, 120, 100));
+    params.decimaliImporti = 2;
+    params.decimaliImportiDivisa = 2;
+    KivCartella *target = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+    ContBase *logic = Logic(target);
+    QVERIFY(logic && logic->GetDatiBaseConta().MultiValuta);
+    logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+    SetRows(logic->GetTabConti(), {{{Accounts::Account, "1020"}, {Accounts::Currency, "CHF"}},
+                                   {{Accounts::Account, "1030"}, {Accounts::Currency, "USD"}},
+                                   {{Accounts::Account, "4000"}, {Accounts::Currency, "CHF"}},
+                                   {{Accounts::Account, "6000"}, {Accounts::Currency, "CHF"}}});
+    SetRows(logic->GetTabMovimenti(), {});
+    QStringList rows;
+    for (const char *destination : {"1030", "1020"}) {
+        ScriptedTakeOver dialog(0, true);
+        dialog.destAccount = QLatin1String(destination);
+        RiprendiCassa takeOver(logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    KDTabDati *table = logic->GetTabMovimenti();
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QStringList cells;
+        for (int id : {Transactions::Date, Transactions::AccountDebit, Transactions::AccountCredit,
+                       Transactions::ExchangeCurrency, Transactions::AmountCurrency}) {
+            QString text;
+            table->GetCampo(row, id, text);
+            cells << text;
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    ToolMgr::GetCartMgr()->Release(target, false);
+    QCOMPARE(rows, QStringList({"20240305|1030|4000|USD|50.00", "20240306|6000|1030|USD|30.00",
+                                "20240305|1020|4000|CHF|50.00", "20240306|6000|1020|CHF|30.00"}));
 }
 
 QTEST_MAIN(TestRiprendiCassa)

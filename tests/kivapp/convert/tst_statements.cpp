@@ -5,6 +5,7 @@
 #include "appglobals.h"
 #include "columnids.h"
 #include "contcassa.h"
+#include "contdoppia.h"
 #include "gruppiapplicazioni.h"
 #include "idapplicazione.h"
 #include "importamov.h"
@@ -17,11 +18,14 @@
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
 #include "parametrinuovofile.h"
+#include "filecartella.h"
+#include "tipofile.h"
 #include "testsuite.h"
 #include "datibasecartella.h"
 #include "contadatibase.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +78,20 @@ QStringList MessageExtras(const char *key)
             extras << message.extraText;
     }
     return extras;
+}
+
+// Every row's cells as "id=text" in column order.
+QStringList Cells(const ListaRighe &rows)
+{
+    QStringList list;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const ContCampo &values = rows.At(i).CampiValori();
+        QStringList cells;
+        for (int id = values.GetNextColonna(0); id != 0; id = values.GetNextColonna(id))
+            cells << QString::number(id) + QLatin1Char('=') + rows.At(i).GetCampo(id);
+        list << cells.join(QLatin1Char(';'));
+    }
+    return list;
 }
 
 QByteArray Utf16(const QString &text)
@@ -184,6 +202,11 @@ private slots:
     void statementOpenedAsCashBook();
     void notStatementsOpenNothing_data();
     void notStatementsOpenNothing();
+    void statementBookSavedAndReopened_data() { statementOpenedAsCashBook_data(); }
+    void statementBookSavedAndReopened();
+    void badAmountsReachTheTable();
+    void badAmountsIntoDoubleEntry();
+    void invalidDocumentsStillRefused();
 
 private:
     QString Path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -661,6 +684,119 @@ void TestStatements::notStatementsOpenNothing()
     QVERIFY(!manager->ApriFile(name, QString(), false, true, false, false, false));
     QCOMPARE(manager->GetDocuments().size(), open);
     QCOMPARE(MessageExtras("ERR_FILENONVALIDO"), QStringList({name}));
+}
+
+// The cash book a statement became, saved and opened again, holds the same headings,
+// currency, transactions and balances.
+void TestStatements::statementBookSavedAndReopened()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, opening);
+    QFETCH(QString, balance);
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    InstallaImportatoreEstratti();
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *document = manager->ApriFile(file, QString(), false, true, false, false, false);
+    QVERIFY(document);
+    auto *cassa = qobject_cast<ContCassa *>(document->GetAction());
+    QVERIFY(cassa);
+    const QString saved = TipoFile::NormalizzaPath(Path("statement.ac2"));
+    const DatiBaseCartella heads = document->GetDatiBase();
+    const ListaRighe rows = cassa->GetTabMovimenti()->GetRighe();
+    const ListaRighe accounts = cassa->GetTabConti()->GetRighe();
+    QVERIFY(FileCartella::SaveAs(*document, saved, false, false));
+    manager->Release(document, false);
+
+    KivCartella *again = manager->ApriFile(saved, QString(), false, true, false, false, false);
+    QVERIFY(again);
+    auto *reopened = qobject_cast<ContCassa *>(again->GetAction());
+    QVERIFY(reopened);
+    reopened->RecheckAll();
+    QCOMPARE(again->GetDatiBase().intestazione1, heads.intestazione1);
+    QCOMPARE(again->GetDatiBase().intestazione2, heads.intestazione2);
+    QCOMPARE(reopened->GetDatiBaseConta().DivisaBase, QStringLiteral("CHF"));
+    QCOMPARE(Cells(reopened->GetTabMovimenti()->GetRighe()), Cells(rows));
+    QCOMPARE(Cells(reopened->GetTabConti()->GetRighe()), Cells(accounts));
+    QCOMPARE(reopened->CashAccountField(Accounts::Opening), opening);
+    QCOMPARE(reopened->CashAccountField(Accounts::Balance), balance);
+    manager->Release(again, false);
+}
+
+// Amounts that are no amounts, through a real import into a cash book: the rows stay without
+// them, each is said with its date and text; only the good amount is posted.
+void TestStatements::badAmountsReachTheTable()
+{
+    CashBook book;
+    QVERIFY(book.logic);
+    const QString name = Path("bad-amounts.053.xml");
+    QVERIFY(WriteBytes(name, Camt053(QByteArray(), Entry("abc", "CRDT") + Entry("1e5", "DBIT") +
+                                                       Entry("5.00", "CRDT"))));
+    ToolMgr::GetMsgMgr()->ClearList(true);
+    {
+        ImportaMov importer(book.logic, name, false);
+        QVERIFY(importer.ImportaIso20022(true));
+        QCOMPARE(importer.parametri.statementEntriesTotal, QStringLiteral("5.00"));
+    }
+    QCOMPARE(book.Transactions({Transactions::Date, CashTransactions::Income,
+                                CashTransactions::Expenses}),
+             QStringList({"20240110||", "20240110||", "20240110|5.00|"}));
+    QCOMPARE(MessageExtras("ERR_VALNUMERICO"), QStringList({"20240110 abc", "20240110 1e5"}));
+}
+
+// The same into a double-entry book: no amount and no accounts taken from a text that is no
+// amount, each said with its date and text.
+void TestStatements::badAmountsIntoDoubleEntry()
+{
+    RegisterContDoppia();
+    const auto unregister = qScopeGuard([] {
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+    });
+    ParametriNuovoFile params(IdApplicazione(100, 100, 100));
+    params.decimaliImporti = 2;
+    KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+    auto *logic = document ? qobject_cast<ContBase *>(document->GetAction()) : nullptr;
+    QVERIFY(logic);
+    logic->DatiBaseConta().DataRegistrazioneObbligatoria = false;
+    ListaRighe none = logic->GetTabMovimenti()->GetRighe();
+    none.RemoveAll();
+    logic->GetTabMovimenti()->SetRighe(none);
+    const QString name = Path("bad-amounts-double.053.xml");
+    QVERIFY(WriteBytes(name, Camt053(QByteArray(), Entry("abc", "CRDT") + Entry("1e5", "DBIT") +
+                                                       Entry("5.00", "CRDT"))));
+    ToolMgr::GetMsgMgr()->ClearList(true);
+    {
+        ImportaMov importer(logic, name, false);
+        importer.parametri.destAccount = QStringLiteral("1020");
+        QVERIFY(importer.ImportaIso20022(false));
+    }
+    QStringList rows;
+    KDTabDati *table = logic->GetTabMovimenti();
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QString amount;
+        table->GetCampo(row, Transactions::Amount, amount);
+        rows << amount;
+    }
+    const QStringList extras = MessageExtras("ERR_VALNUMERICO");
+    ToolMgr::GetCartMgr()->Release(document, false);
+    QCOMPARE(rows, QStringList({"", "", "5.00"}));
+    QCOMPARE(extras, QStringList({"20240110 abc", "20240110 1e5"}));
+}
+
+// The document files the reader refuses stay refused with the statement importer installed,
+// and no book is left open for them.
+void TestStatements::invalidDocumentsStillRefused()
+{
+    InstallaImportatoreEstratti();
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    const int open = manager->GetDocuments().size();
+    for (const char *fixture : {"unittest/test_fine_insistente_xyz.ac2",
+                                "unittest/test_file_non_valido.ac2",
+                                "unittest/test_file_non_valido_2.ac2",
+                                "unittest/test_file_non_valido_3.ac2"}) {
+        const QString name = TestSuite::Instance()->GetTestDataPath() + QLatin1String(fixture);
+        QVERIFY2(!manager->ApriFile(name, QString(), false, true, false, false, false), fixture);
+        QCOMPARE(manager->GetDocuments().size(), open);
+    }
 }
 
 QTEST_MAIN(TestStatements)

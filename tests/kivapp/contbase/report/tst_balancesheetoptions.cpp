@@ -323,6 +323,94 @@ private slots:
         QCOMPARE(Text(again.ScriviInXml()), Text(read.ScriviInXml()));
     }
 
+    // Every child missing in turn leaves its member as it was and reads all the others.
+    void balanceEveryChildMissing()
+    {
+        const Bil filled = FilledBalance();
+        const QDomElement written = filled.ScriviInXml();
+        const QStringList texts = {"csFontName", "csInt_CurrentBil", "csInt_CurrentBilPeriodo",
+                                   "csInt_CurrentCE", "csInt_CurrentCEPeriodo", "csInt_PrecBil",
+                                   "csInt_PrecCE", "csIntestazione1", "csIntestazione2",
+                                   "csIntestazione3", "csIntestazione4", "csIntestazione4Periodo"};
+        for (const QString &name : ChildNames(written)) {
+            Bil read;
+            for (int i = 0; i < kBilTexts; ++i)
+                read.*BilText(i) = QStringLiteral("before");
+            const Bil before = read;
+            read.LeggiDaXml(Without(written, name));
+            for (int i = 0; i < 17; ++i) {
+                const bool want = name == QLatin1String(kBilBools[i]) ? before.*BilFlag(i)
+                                                                      : filled.*BilFlag(i);
+                QVERIFY2(read.*BilFlag(i) == want, qPrintable(name + QLatin1Char(' ') + kBilBools[i]));
+            }
+            for (int i = 0; i < kBilTexts; ++i) {
+                const QString want = name == texts.at(i) ? QStringLiteral("before")
+                                                         : filled.*BilText(i);
+                QVERIFY2(read.*BilText(i) == want, qPrintable(name + QLatin1Char(' ') + texts.at(i)));
+            }
+        }
+    }
+
+    // A bool element is true for any text that is not empty: "0", "false" and a blank too.
+    void balanceBoolTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("0") << "0" << true;
+        QTest::newRow("false") << "false" << true;
+        QTest::newRow("blank") << " " << true;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void balanceBoolTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, expected);
+        Bil base;
+        for (int i = 0; i < 17; ++i) {
+            Bil read;
+            read.*BilFlag(i) = !expected;
+            read.LeggiDaXml(WithChild(base.ScriviInXml(), QLatin1String(kBilBools[i]), text));
+            QVERIFY2(read.*BilFlag(i) == expected, kBilBools[i]);
+        }
+    }
+
+    // The parent of the element reads as the element. A text cut in the middle does not
+    // parse; what the parser kept of it reads like an element whose later children are
+    // missing: the flags it holds are read, the others stay as they were.
+    void balanceParentAndCutElement()
+    {
+        const Bil filled = FilledBalance();
+        QDomDocument document;
+        QDomElement parent = document.createElement(QStringLiteral("Composition"));
+        document.appendChild(parent);
+        parent.appendChild(document.importNode(filled.ScriviInXml(), true));
+        Bil fromParent;
+        fromParent.LeggiDaXml(parent);
+        QCOMPARE(Text(fromParent.ScriviInXml()), Text(filled.ScriviInXml()));
+
+        const QString whole = Text(filled.ScriviInXml());
+        QDomDocument cut;
+        QVERIFY(!cut.setContent(whole.left(whole.size() / 2)));
+        const QStringList kept = ChildNames(cut.documentElement());
+        QVERIFY(kept.contains(QLatin1String("conData")));
+        QVERIFY(kept.size() < ChildNames(filled.ScriviInXml()).size());
+        Bil read;
+        const Bil before = read;
+        read.LeggiDaXml(cut.documentElement());
+        for (int i = 0; i < 17; ++i) {
+            // The last element the parser kept may be the one cut: its text is not checked.
+            if (kept.contains(QLatin1String(kBilBools[i])) && kept.last() != kBilBools[i])
+                QVERIFY2(read.*BilFlag(i) == filled.*BilFlag(i), kBilBools[i]);
+            else if (!kept.contains(QLatin1String(kBilBools[i])))
+                QVERIFY2(read.*BilFlag(i) == before.*BilFlag(i), kBilBools[i]);
+        }
+        // What was read lays out as any record does.
+        Bil again;
+        again.LeggiDaXml(read.ScriviInXml());
+        QCOMPARE(Text(again.ScriviInXml()), Text(read.ScriviInXml()));
+    }
+
     void balanceManyLabels()
     {
         QString xml = QStringLiteral("<ReportBilancioOpzioni><ccTesti><ContCampo>");

@@ -373,6 +373,31 @@ private slots:
         QVERIFY(sheet.GetTotaleClasse(7).Valore(b + 3).isEmpty());
     }
 
+    // Class 0 and an empty class (read as 0) have their own total and shares of it, and
+    // touch neither side: openings 10.00 and 5.00 give T0 15.00, shares 10/15 and 5/15.
+    void classZeroAndEmpty()
+    {
+        BookS book({Account("0100", "Zero", {{Accounts::BClass, "0"}, {Accounts::Opening, "10.00"}}),
+                    Account("0200", "Empty", {{Accounts::Opening, "5.00"}})});
+        ReportBilancioOpzioni options(book.file.document);
+        StampaBilancio sheet(book.file.Logic(), &options);
+        sheet.Calcola();
+        const int b = sheet.GetColonnaBase(sheet.GetSerieCorrente());
+        QCOMPARE(sheet.GetTotaleClasse(0).Valore(b + 3), QStringLiteral("15.00"));
+        QCOMPARE(RowOf(sheet, "0100").GetCampo(StampaBilancio::ColPercentuale),
+                 QStringLiteral("66.7"));
+        QCOMPARE(RowOf(sheet, "0200").GetCampo(StampaBilancio::ColPercentuale),
+                 QStringLiteral("33.3"));
+        QCOMPARE(sheet.GetTotaleClasse(1).Valore(b + 3), QStringLiteral("1000.00"));
+        QCOMPARE(sheet.GetDifferenza().Valore(b + 3), QStringLiteral("200.00"));
+        QCOMPARE(sheet.GetRisultatoCE().Valore(b + 3), QStringLiteral("200.00"));
+        QCOMPARE(MessageIds(sheet.GetMessaggi()), QStringList());
+        Report::DocumentNode report;
+        Report::CssStyleSheet styles;
+        QVERIFY(sheet.Stampa(&report, &styles, {0, 0, 0, 0}));
+        QVERIFY(!report.GetChildren().isEmpty());
+    }
+
     void printS()
     {
         BookS book;

@@ -12,6 +12,7 @@
 #include "kivcartella.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
+#include "stileriga.h"
 #include "strucampichiavisort.h"
 #include "strutabella.h"
 #include "strutotaligruppi.h"
@@ -40,23 +41,116 @@ const QString kKeep = QStringLiteral("1");
 // A row the program computed: row readers skip it.
 constexpr int kComputedRowKind = 2;
 constexpr int kKeepColumn = 204;
+// Marks, during a run only, the member rows that stand for the transactions of one total.
+constexpr int kMemberColumn = 32690;
 constexpr quint8 kPageBreakBit = 0x01;
+const int kTransactionStyle = StileRiga::MakeCode(100, false, false);
 
-void Step()
+void SummaryStep()
 {
     if (WaitTool *tool = WaitTool::Instance())
         tool->Step(1);
 }
 
-QString Text(int entry)
+QString SummaryText(int entry)
 {
     return ContaText(entry).GetText();
+}
+
+// A text as amounts are stored: an optional minus, digits without a leading zero (a single 0
+// before the point), and at most decimals digits after a point. Such texts add up exactly, so
+// rounding after every addition changes nothing.
+bool IsPlainVatAmount(const QString &text, int decimals)
+{
+    int i = 0;
+    const int size = text.size();
+    if (i < size && text.at(i) == QLatin1Char('-'))
+        ++i;
+    const int digitsStart = i;
+    while (i < size && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+        ++i;
+    const int digits = i - digitsStart;
+    if (digits == 0 || (digits > 1 && text.at(digitsStart) == QLatin1Char('0')))
+        return false;
+    if (i == size)
+        return true;
+    if (text.at(i) != QLatin1Char('.'))
+        return false;
+    ++i;
+    const int fractionStart = i;
+    while (i < size && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+        ++i;
+    const int fraction = i - fractionStart;
+    return i == size && fraction > 0 && fraction <= decimals;
+}
+
+// A plain amount of at most 18 digits as a whole number of 10^-decimals units; false for any
+// other text. Sums of such numbers are exact, as the library's would be.
+bool ParseScaled(const QString &text, int decimals, __int128 &out)
+{
+    if (text.isEmpty() || !IsPlainVatAmount(text, decimals))
+        return false;
+    const bool negative = text.at(0) == QLatin1Char('-');
+    __int128 value = 0;
+    int digits = 0, fraction = -1;
+    for (int i = negative ? 1 : 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.')) {
+            fraction = 0;
+            continue;
+        }
+        if (++digits > 18)
+            return false;
+        value = value * 10 + (c.unicode() - '0');
+        if (fraction >= 0)
+            ++fraction;
+    }
+    for (int f = fraction < 0 ? 0 : fraction; f < decimals; ++f)
+        value *= 10;
+    out = negative ? -value : value;
+    return true;
+}
+
+// The text of such a number with exactly decimals digits after the point; empty for zero, as
+// a stored amount.
+QString ScaledText(__int128 value, int decimals)
+{
+    if (value == 0)
+        return QString();
+    const bool negative = value < 0;
+    unsigned __int128 rest = negative ? static_cast<unsigned __int128>(-value)
+                                      : static_cast<unsigned __int128>(value);
+    char buffer[64];
+    int at = 63;
+    buffer[at] = '\0';
+    int written = 0;
+    while (rest != 0 || written <= decimals) {
+        if (written == decimals && decimals > 0)
+            buffer[--at] = '.';
+        buffer[--at] = char('0' + int(rest % 10));
+        rest /= 10;
+        ++written;
+    }
+    if (negative)
+        buffer[--at] = '-';
+    return QString::fromLatin1(buffer + at);
+}
+
+bool IsZeroVatText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c != QLatin1Char('0') && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            return false;
+    }
+    return true;
 }
 
 // The amount without its sign; empty for an empty text, a zero or a text that is no number,
 // so that a row of an older file or an import counts as nothing instead of spoiling a sum.
 QString UnsignedAmount(const QString &text)
 {
+    if (IsPlainVatAmount(text, 34))
+        return IsZeroVatText(text) ? QString() : text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
     const CDecimal value(text);
     if (text.isEmpty() || value.IsSpecial() || value.IsZero())
         return QString();
@@ -67,6 +161,8 @@ QString Negated(const QString &text)
 {
     if (text.isEmpty())
         return text;
+    if (IsPlainVatAmount(text, 34) && !IsZeroVatText(text))
+        return text.startsWith(QLatin1Char('-')) ? text.mid(1) : QLatin1Char('-') + text;
     return CDecimal(text).Negativo().ToQString();
 }
 
@@ -140,18 +236,18 @@ RiassuntoIva::RowKey RiassuntoIva::BuildRowKey(bool adjust, int level, const QSt
         int tableId = 0, row = -1;
         if (!account.isEmpty() && m_document->FindAccountOrCategory(account, tableId, row))
             m_document->GetAccountCell(tableId, row, Accounts::Description, accountDescription);
-        out.description = Text(ContaText::TXT_RIASIVA_TOTCONTO) + QLatin1Char(' ') + account +
+        out.description = SummaryText(ContaText::TXT_RIASIVA_TOTCONTO) + QLatin1Char(' ') + account +
                           QLatin1Char(' ') + accountDescription;
         break;
     }
     case 2:
         out.key = kCodePrefix + code;
-        out.description = Text(ContaText::TXT_RIASIVA_TOTCODICE) + QLatin1Char(' ') + code +
+        out.description = SummaryText(ContaText::TXT_RIASIVA_TOTCODICE) + QLatin1Char(' ') + code +
                           QLatin1Char(' ') + description;
         break;
     case 3:
         out.key = group + rate;
-        out.description = Text(ContaText::TXT_RIASIVA_TOTPERC) + rate + QLatin1Char('%');
+        out.description = SummaryText(ContaText::TXT_RIASIVA_TOTPERC) + rate + QLatin1Char('%');
         break;
     default:
         out.key = group;
@@ -168,6 +264,7 @@ void RiassuntoIva::AddTotalRow(const QString &key, const QString &description,
         return;
     TipoRiga base;
     base.SetIntero1(kComputedRowKind);
+    base.SetProtezione(TipoRiga::PROT_PROTETTA);
     base.SetCampo(VatReport::Gr, parentKey);
     base.SetCampo(kKeepColumn, keep ? kKeep : QString());
     base.SetCampo(StruTotaliGruppi::OrderColumn, order);
@@ -235,16 +332,16 @@ bool RiassuntoIva::computeVatSummary()
 
     // 5-8. The transactions.
     SelectTransactions(moves, codes);
-    Step();
+    SummaryStep();
     PhaseDone();
     FillVatNumbers();
-    Step();
+    SummaryStep();
     PhaseDone();
     SetVatAmounts();
-    Step();
+    SummaryStep();
     PhaseDone();
     AppendTransactionRows(rows);
-    Step();
+    SummaryStep();
 
     // 9. The total rows after the transactions.
     for (int i = 0; i < m_nuoveRighe.GetCount(); ++i)
@@ -255,7 +352,7 @@ bool RiassuntoIva::computeVatSummary()
     Totals(rows, report);
     PhaseDone();
     RunningBalance(rows);
-    Step();
+    SummaryStep();
     PhaseDone();
 
     // 12. Nothing of it is to be edited.
@@ -329,11 +426,11 @@ void RiassuntoIva::AddTopRows(KDTabDati *codes)
     // Without user groups the codes hang under due and recoverable, also when they were
     // chosen by a user group: those rows must exist, or every total above the rates is lost.
     if (!m_options.gruppiUtente) {
-        AddTotalRow(kDueKey, Text(ContaText::TXT_RIASIVA_TOTDOVUTO), kTotalKey, true, true,
+        AddTotalRow(kDueKey, SummaryText(ContaText::TXT_RIASIVA_TOTDOVUTO), kTotalKey, true, true,
                     QStringLiteral("1"));
-        AddTotalRow(kRecoverableKey, Text(ContaText::TXT_RIASIVA_TOTRECUPERO), kTotalKey, true,
+        AddTotalRow(kRecoverableKey, SummaryText(ContaText::TXT_RIASIVA_TOTRECUPERO), kTotalKey, true,
                     true, QStringLiteral("2"));
-        AddTotalRow(kTotalKey, Text(ContaText::TXT_RIASIVA_TOTCOMPLESSIVO), QString(), true, true,
+        AddTotalRow(kTotalKey, SummaryText(ContaText::TXT_RIASIVA_TOTCOMPLESSIVO), QString(), true, true,
                     QStringLiteral("3"));
         return;
     }
@@ -378,7 +475,7 @@ void RiassuntoIva::SelectTransactions(KDTabDati *moves, KDTabDati *codes)
     {
         WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), moveRows.GetCount());
         for (int i = 0; i < moveRows.GetCount(); ++i) {
-            Step();
+            SummaryStep();
             const TipoRiga &row = moveRows.At(i);
             QString code = row.GetCampo(Transactions::VatCode);
             StripMinusSign(code);
@@ -392,10 +489,17 @@ void RiassuntoIva::SelectTransactions(KDTabDati *moves, KDTabDati *codes)
             }
             if (!m_codeIndex.contains(code))
                 continue;
+            // Everything the copy needs as a row of the report is set while it is made, so
+            // that no later step copies it again: a new row number, the protection and the
+            // style the totaliser gives a member that is no total.
             TipoRiga selected = row;
             selected.SetRigaOrigine(i);
             if (selected.GetFlag() & kPageBreakBit)
                 selected.SetFlag(quint8(selected.GetFlag() & ~kPageBreakBit));
+            selected.SetNumero(m_movimenti.GetContatore() + 1);
+            m_movimenti.SetContatore(m_movimenti.GetContatore() + 1);
+            selected.SetProtezione(TipoRiga::PROT_PROTETTA);
+            selected.SetStile(kTransactionStyle);
             m_movimenti.AppendRiga(selected, false);
         }
     }
@@ -408,26 +512,72 @@ void RiassuntoIva::SelectTransactions(KDTabDati *moves, KDTabDati *codes)
             }
         }
     }
-    if (m_options.periodo.ncdCampoPerSort > 0) {
-        StruCampiChiaviSort keys;
-        keys.SetChiave(0, m_options.periodo.ncdCampoPerSort);
-        m_movimenti.Sort(keys);
+    if (m_options.periodo.ncdCampoPerSort > 0)
+        SortTransactions(m_options.periodo.ncdCampoPerSort);
+}
+
+void RiassuntoIva::SortTransactions(int column)
+{
+    // Texts of digits of one length (dates) compare by value exactly as they compare code by
+    // code, so such keys need not go through the comparison of numbers inside texts.
+    const int count = m_movimenti.GetCount();
+    QVector<QString> keys(count);
+    int width = -1;
+    bool plain = true;
+    for (int i = 0; i < count && plain; ++i) {
+        keys[i] = m_movimenti.At(i).GetCampo(column);
+        const QString &key = keys.at(i);
+        if (key.isEmpty())
+            continue;
+        if (width < 0)
+            width = key.size();
+        plain = key.size() == width;
+        for (const QChar c : key) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                plain = false;
+                break;
+            }
+        }
     }
+    if (!plain) {
+        StruCampiChiaviSort sortKeys;
+        sortKeys.SetChiave(0, column);
+        m_movimenti.Sort(sortKeys);
+        return;
+    }
+    QVector<int> order(count);
+    for (int i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
+    ListaRighe sorted = m_movimenti;
+    sorted.RemoveAll();
+    sorted.SetContatore(m_movimenti.GetContatore());
+    for (int i : order)
+        sorted.AppendRiga(m_movimenti.At(i), false);
+    m_movimenti = sorted;
 }
 
 void RiassuntoIva::FillVatNumbers()
 {
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_movimenti.GetCount());
     const bool doubleEntry = m_document->IsContDoppia();
-    const auto numberOf = [this](const QString &account) {
+    QHash<QString, QString> numbers;
+    const auto numberOf = [this, &numbers](const QString &account) {
+        if (account.isEmpty())
+            return QString();
+        const auto known = numbers.constFind(account);
+        if (known != numbers.constEnd())
+            return known.value();
         QString number;
         int tableId = 0, row = -1;
-        if (!account.isEmpty() && m_document->FindAccountOrCategory(account, tableId, row))
+        if (m_document->FindAccountOrCategory(account, tableId, row))
             m_document->GetAccountCell(tableId, row, Accounts::VatNumber, number);
+        numbers.insert(account, number);
         return number;
     };
     for (int i = 0; i < m_movimenti.GetCount(); ++i) {
-        Step();
+        SummaryStep();
         const TipoRiga &row = m_movimenti.At(i);
         if (!row.GetCampo(Transactions::VatNumber).isEmpty())
             continue;
@@ -455,65 +605,100 @@ void RiassuntoIva::SetVatAmounts()
     std::unique_ptr<TipoMovBase> record = m_document->NewTipoMov();
     if (!record)
         return;
+    // The readers leave a row out of the balances only when it is dated on or before a lock
+    // date, or undated; without a lock date a dated row is counted, and reading it (its
+    // accounts, amounts and checks) would only say so again.
+    const bool lockSet = !m_document->GetDatiBaseConta().BloccoRegistrazioni_ActualDate.isEmpty();
+    // The rows are written in place: each is this run's own copy.
     for (int i = 0; i < m_movimenti.GetCount(); ++i) {
-        Step();
-        TipoRiga row = m_movimenti.At(i);
-        m_document->DispatchReadTransactionRow(row.GetRigaOrigine(), row, record.get());
-        if (record->ignored) {
+        SummaryStep();
+        const TipoRiga &row = m_movimenti.At(i);
+        bool excluded = false;
+        if (lockSet || row.GetCampo(Transactions::Date).isEmpty()) {
+            m_document->DispatchReadTransactionRow(row.GetRigaOrigine(), row, record.get());
+            excluded = record->ignored;
+        }
+        if (excluded) {
             for (int column :
                  {int(Transactions::VatTaxable), int(Transactions::VatAmount), int(VatReport::VatDue),
                   int(VatReport::VatRecoverable), int(VatReport::VatTaxableCurrency2),
                   int(VatReport::VatDueCurrency2), int(VatReport::VatRecoverableCurrency2)})
-                row.RemoveCampo(column);
-            m_movimenti.SetRiga(i, row);
+                m_movimenti.RemoveCampoAt(i, column);
             continue;
         }
         QString amount = UnsignedAmount(row.GetCampo(Transactions::VatPosted));
         QString taxable = UnsignedAmount(row.GetCampo(Transactions::VatTaxable));
         const bool negative = row.GetCampo(Transactions::VatCode).startsWith(QLatin1Char('-'));
+        const bool due = !row.GetCampo(Transactions::VatIsDue).isEmpty();
         if (negative) {
             taxable = Negated(taxable);
             amount = Negated(amount);
-            row.SetCampo(Transactions::VatTaxable, taxable);
+            m_movimenti.SetCampo(i, Transactions::VatTaxable, taxable);
         } else if (taxable.isEmpty()) {
             // A taxable amount that is no number counts as nothing.
-            row.RemoveCampo(Transactions::VatTaxable);
+            m_movimenti.RemoveCampoAt(i, Transactions::VatTaxable);
         }
-        const bool due = !row.GetCampo(Transactions::VatIsDue).isEmpty();
-        row.SetCampo(due ? int(VatReport::VatDue) : int(VatReport::VatRecoverable), amount);
+        m_movimenti.SetCampo(i, due ? int(VatReport::VatDue) : int(VatReport::VatRecoverable), amount);
         if (m_currency2) {
             QString taxable2, amount2;
             m_document->BaseAmountToCurrency2(taxable, taxable2);
             m_document->BaseAmountToCurrency2(amount, amount2);
-            row.SetCampo(VatReport::VatTaxableCurrency2, taxable2);
-            row.SetCampo(due ? int(VatReport::VatDueCurrency2) : int(VatReport::VatRecoverableCurrency2),
-                         amount2);
+            m_movimenti.SetCampo(i, VatReport::VatTaxableCurrency2, taxable2);
+            m_movimenti.SetCampo(
+                i, due ? int(VatReport::VatDueCurrency2) : int(VatReport::VatRecoverableCurrency2),
+                amount2);
         }
-        m_movimenti.SetRiga(i, row);
     }
 }
 
 void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
 {
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_movimenti.GetCount());
+    m_members.clear();
+    // The report's rows are numbered after the transactions.
+    rows.SetContatore(m_movimenti.GetContatore());
+    QHash<QString, int> groupOf;
+    QHash<QString, QString> parentOf;
     for (int i = 0; i < m_movimenti.GetCount(); ++i) {
-        Step();
-        TipoRiga row = m_movimenti.At(i);
+        SummaryStep();
+        const TipoRiga &row = m_movimenti.At(i);
         QString code = row.GetCampo(Transactions::VatCode);
         StripMinusSign(code);
         const QString account = row.GetCampo(Transactions::VatContraAccount);
-        if (m_options.includiConti) {
-            const RowKey total = BuildRowKey(false, 1, code, account);
-            AddTotalRow(total.key, total.description, BuildRowKey(true, 2, code, account).key, true,
-                        false, account);
+        const QString pair = code + QLatin1Char('\n') + account;
+        if (!parentOf.contains(pair)) {
+            if (m_options.includiConti) {
+                const RowKey total = BuildRowKey(false, 1, code, account);
+                AddTotalRow(total.key, total.description,
+                            BuildRowKey(true, 2, code, account).key, true, false, account);
+            }
+            parentOf.insert(pair, BuildRowKey(true, 1, code, account).key);
         }
-        row.SetCampo(VatReport::Gr, BuildRowKey(true, 1, code, account).key);
-        row.SetCampo(kKeepColumn, m_options.includiMov ? kKeep : QString());
-        rows.AppendRiga(row, true);
+        const QString parent = parentOf.value(pair);
+        const ContCampoVoce cells[] = {{kKeepColumn, m_options.includiMov ? kKeep : QString()},
+                                       {VatReport::Gr, parent}};
+        m_movimenti.SetCampi(i, cells, 2);
+        // The transactions of one total go to the totaliser as one member carrying their
+        // sums, and come back in its place: they are leaves, summed in the same order, and
+        // thousands of them need not be keyed and sorted one by one.
+        int group = groupOf.value(parent, -1);
+        if (group < 0) {
+            group = m_members.size();
+            groupOf.insert(parent, group);
+            m_members.append(QVector<int>());
+        }
+        m_members[group].append(i);
+    }
+    for (int g = 0; g < m_members.size(); ++g) {
+        TipoRiga member;
+        member.SetCampo(VatReport::Gr, m_movimenti.At(m_members.at(g).first()).GetCampo(VatReport::Gr));
+        member.SetCampo(kKeepColumn, m_options.includiMov ? kKeep : QString());
+        member.SetCampo(kMemberColumn, QString::number(g));
+        rows.AppendRiga(member, true);
     }
 }
 
-void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
+StruTotaliGruppi RiassuntoIva::Totaliser() const
 {
     const ContaDatiBase &data = m_document->GetDatiBaseConta();
     StruTotaliGruppi totals(m_arrotonda.decimals, m_arrotonda);
@@ -539,29 +724,129 @@ void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
     totals.flagsColumn = kKeepColumn;
     totals.sortByGroups = true;
     totals.styleRows = true;
+    return totals;
+}
+
+void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
+{
+    StruTotaliGruppi totals = Totaliser();
+    // Each member row carries the sums of its transactions, added as the totaliser adds
+    // members: in their order, rounded after each addition, a text that is no number as 0.
+    // Plain amounts add up exactly as whole numbers, in one walk over each row's cells.
+    const QVector<int> columns = totals.GetColumnIds();
+    const int width = columns.size();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const QString member = rows.At(i).GetCampo(kMemberColumn);
+        if (member.isEmpty())
+            continue;
+        const QVector<int> &indexes = m_members.at(member.toInt());
+        QVector<__int128> exact(width, 0);
+        QVector<bool> plain(width, true), any(width, false);
+        for (const int m : indexes) {
+            const ContCampo &cells = m_movimenti.At(m).CampiValori();
+            int k = 0;
+            for (const ContCampoVoce &cell : cells) {
+                while (k < width && columns.at(k) < cell.colonna)
+                    ++k;
+                if (k == width)
+                    break;
+                if (columns.at(k) != cell.colonna || cell.valore.isEmpty())
+                    continue;
+                any[k] = true;
+                __int128 amount = 0;
+                if (plain.at(k) &&
+                    ParseScaled(cell.valore, totals.columns.value(columns.at(k)).decimals, amount))
+                    exact[k] += amount;
+                else
+                    plain[k] = false;
+            }
+        }
+        for (int k = 0; k < width; ++k) {
+            if (!any.at(k))
+                continue;
+            const int column = columns.at(k);
+            const CArrotonda &format = totals.columns.value(column);
+            if (plain.at(k)) {
+                if (exact.at(k) != 0)
+                    rows.SetCampo(i, column, ScaledText(exact.at(k), format.decimals));
+                continue;
+            }
+            CDecimal sum;
+            bool added = false;
+            for (const int m : indexes) {
+                const QString text = m_movimenti.At(m).GetCampo(column);
+                if (text.isEmpty())
+                    continue;
+                const CDecimal amount(text);
+                if (amount.IsSpecial())
+                    continue;
+                sum += amount;
+                added = true;
+                if (!sum.IsZero())
+                    sum.ArrotondaInPlace(format);
+            }
+            if (added && !sum.IsZero())
+                rows.SetCampo(i, column, sum.GetAsQString(format));
+        }
+    }
     totals.Totalizza(rows, report);
 
-    int total = -1;
-    if (rows.FindValue(VatReport::Group, kTotalKey, total)) {
-        rows.RemoveCampoAt(total, Transactions::VatTaxable);
-        if (m_currency2)
-            rows.RemoveCampoAt(total, VatReport::VatTaxableCurrency2);
+    // The transactions back in place of their member row, with its style. Only the rows with
+    // the keep mark stay: a total no transaction reached goes, and so do the transactions when
+    // they are not to be shown (shown, each carries the mark).
+    ListaRighe out;
+    out.SetTipo(rows.GetTipo());
+    out.SetContatore(rows.GetContatore());
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &row = rows.At(i);
+        const QString member = row.GetCampo(kMemberColumn);
+        if (member.isEmpty()) {
+            if (row.GetCampo(kKeepColumn).isEmpty())
+                continue;
+            if (row.IsCampoEqual(VatReport::Group, kTotalKey)) {
+                TipoRiga total = row;
+                total.RemoveCampo(Transactions::VatTaxable);
+                if (m_currency2)
+                    total.RemoveCampo(VatReport::VatTaxableCurrency2);
+                out.AppendRiga(total, false);
+            } else {
+                out.AppendRiga(row, false);
+            }
+            continue;
+        }
+        if (!m_options.includiMov)
+            continue;
+        for (const int m : m_members.at(member.toInt())) {
+            if (m_movimenti.At(m).GetStile() == row.GetStile()) {
+                out.AppendRiga(m_movimenti.At(m), false);
+            } else {
+                TipoRiga styled = m_movimenti.At(m);
+                styled.SetStile(row.GetStile());
+                out.AppendRiga(styled, false);
+            }
+        }
     }
-    // Only the rows with the keep mark stay: a total no transaction reached goes, and so do
-    // the transactions when they are not to be shown.
-    for (int i = rows.GetCount() - 1; i >= 0; --i) {
-        if (rows.At(i).GetCampo(kKeepColumn).isEmpty())
-            rows.RemoveAt(i);
-    }
+    rows = out;
 }
 
 void RiassuntoIva::RunningBalance(ListaRighe &rows) const
 {
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), rows.GetCount());
     const CArrotonda &base = m_document->GetDatiBaseConta().DecimaliImportiDivisa;
+    // Each step rounds as a stored amount is rounded, and a zero leaves the cell empty.
+    const auto step = [](CDecimal &value, const QString &text, bool add, const CArrotonda &rule) {
+        if (text.isEmpty())
+            return;
+        const CDecimal amount(text);
+        if (add)
+            value += amount;
+        else
+            value -= amount;
+        value.ArrotondaInPlace(rule);
+    };
     QString balance, balance2;
     for (int i = 0; i < rows.GetCount(); ++i) {
-        Step();
+        SummaryStep();
         const TipoRiga &row = rows.At(i);
         const bool isTotal = !row.GetCampo(VatReport::Group).isEmpty();
         if (isTotal) {
@@ -570,29 +855,37 @@ void RiassuntoIva::RunningBalance(ListaRighe &rows) const
         }
         if (!row.HasCampo(VatReport::VatRecoverable, VatReport::VatDue))
             continue;
-        QString recoverable = row.GetCampo(VatReport::VatRecoverable);
-        QString due = row.GetCampo(VatReport::VatDue);
-        QString start = balance;
-        rows.SetCampoNumero(i, VatReport::VatBalance, start, m_arrotonda.decimals,
-                            m_arrotonda.method, 0);
-        rows.SetCampoNumero(i, VatReport::VatBalance, recoverable, m_arrotonda.decimals,
-                            m_arrotonda.method, 1);
-        rows.SetCampoNumero(i, VatReport::VatBalance, due, m_arrotonda.decimals,
-                            m_arrotonda.method, 2);
-        if (m_currency2) {
-            QString start2 = balance2;
-            QString recoverable2 = rows.At(i).GetCampo(VatReport::VatRecoverableCurrency2);
-            QString due2 = rows.At(i).GetCampo(VatReport::VatDueCurrency2);
-            rows.SetCampoNumero(i, VatReport::VatBalanceCurrency2, start2, base.decimals,
-                                base.method, 0);
-            rows.SetCampoNumero(i, VatReport::VatBalanceCurrency2, recoverable2, base.decimals,
-                                base.method, 1);
-            rows.SetCampoNumero(i, VatReport::VatBalanceCurrency2, due2, base.decimals,
-                                base.method, 2);
+        const QString &recoverable = row.CampiValori().Valore(VatReport::VatRecoverable);
+        const QString &due = row.CampiValori().Valore(VatReport::VatDue);
+        QString text;
+        const int decimals = m_arrotonda.decimals;
+        __int128 start = 0, plus = 0, minus = 0;
+        if ((balance.isEmpty() || ParseScaled(balance, decimals, start)) &&
+            (recoverable.isEmpty() || ParseScaled(recoverable, decimals, plus)) &&
+            (due.isEmpty() || ParseScaled(due, decimals, minus))) {
+            text = ScaledText(start + plus - minus, decimals);
+        } else {
+            CDecimal value;
+            step(value, balance, true, m_arrotonda);
+            step(value, recoverable, true, m_arrotonda);
+            step(value, due, false, m_arrotonda);
+            text = value.GetAsQString(m_arrotonda);
         }
+        QString text2;
+        if (m_currency2) {
+            CDecimal value2;
+            step(value2, balance2, true, base);
+            step(value2, row.GetCampo(VatReport::VatRecoverableCurrency2), true, base);
+            step(value2, row.GetCampo(VatReport::VatDueCurrency2), false, base);
+            text2 = value2.GetAsQString(base);
+        }
+        if (row.GetCampo(VatReport::VatBalance) != text)
+            rows.SetCampo(i, VatReport::VatBalance, text);
+        if (m_currency2 && row.GetCampo(VatReport::VatBalanceCurrency2) != text2)
+            rows.SetCampo(i, VatReport::VatBalanceCurrency2, text2);
         if (!isTotal) {
-            balance = rows.At(i).GetCampo(VatReport::VatBalance);
-            balance2 = rows.At(i).GetCampo(VatReport::VatBalanceCurrency2);
+            balance = text;
+            balance2 = text2;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "carrotonda.h"
 #include "listarighe.h"
 #include "riassuntoiva_parametri.h"
+#include "strutotaligruppi.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -56,9 +57,11 @@ private:
     void SelectVatCodes(KDTabDati *codes);
     void AddTopRows(KDTabDati *codes);
     void SelectTransactions(KDTabDati *moves, KDTabDati *codes);
+    void SortTransactions(int column);
     void FillVatNumbers();
     void SetVatAmounts();
     void AppendTransactionRows(ListaRighe &rows);
+    [[nodiscard]] StruTotaliGruppi Totaliser() const;
     void Totals(ListaRighe &rows, KDTabDati *report) const;
     void RunningBalance(ListaRighe &rows) const;
     void PhaseDone();
@@ -74,6 +77,8 @@ private:
     QHash<QString, int> m_codeIndex;
     QHash<QString, int> m_totalIndex;
     bool m_currency2 = false;
+    // Per member row of the totaliser, the selected transactions it stands for.
+    QVector<QVector<int>> m_members;
     QVector<double> m_phaseMs;
     QElapsedTimer m_clock;
 };

@@ -187,6 +187,28 @@ QString RateOrder(const QString &rate)
     return truncated.GetAsQStringInteger();
 }
 
+// start + recoverable - due as a stored amount: each step rounded by the rule, zero empty.
+QString BalanceText(const QString &start, const QString &recoverable, const QString &due,
+                    const CArrotonda &rule)
+{
+    __int128 a = 0, b = 0, c = 0;
+    if ((start.isEmpty() || ParseScaled(start, rule.decimals, a)) &&
+        (recoverable.isEmpty() || ParseScaled(recoverable, rule.decimals, b)) &&
+        (due.isEmpty() || ParseScaled(due, rule.decimals, c)))
+        return ScaledText(a + b - c, rule.decimals);
+    CDecimal value;
+    for (const QString *text : {&start, &recoverable, &due}) {
+        if (text->isEmpty())
+            continue;
+        if (text == &due)
+            value -= CDecimal(*text);
+        else
+            value += CDecimal(*text);
+        value.ArrotondaInPlace(rule);
+    }
+    return value.GetAsQString(rule);
+}
+
 QStringList Parts(const QString &text)
 {
     return text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
@@ -302,6 +324,8 @@ bool RiassuntoIva::computeVatSummary()
     m_nuoveRighe.RemoveAll();
     m_codeIndex.clear();
     m_totalIndex.clear();
+    m_members.clear();
+    m_amounts.clear();
     WaitToolOperation progress(6);
 
     // 2. The table, emptied and named. The views hear of the whole rebuild as one reset, so
@@ -609,6 +633,7 @@ void RiassuntoIva::SetVatAmounts()
     // date, or undated; without a lock date a dated row is counted, and reading it (its
     // accounts, amounts and checks) would only say so again.
     const bool lockSet = !m_document->GetDatiBaseConta().BloccoRegistrazioni_ActualDate.isEmpty();
+    m_amounts.fill(VatAmounts(), m_movimenti.GetCount());
     // The rows are written in place: each is this run's own copy.
     for (int i = 0; i < m_movimenti.GetCount(); ++i) {
         SummaryStep();
@@ -626,27 +651,22 @@ void RiassuntoIva::SetVatAmounts()
                 m_movimenti.RemoveCampoAt(i, column);
             continue;
         }
-        QString amount = UnsignedAmount(row.GetCampo(Transactions::VatPosted));
-        QString taxable = UnsignedAmount(row.GetCampo(Transactions::VatTaxable));
+        // Written with the row's other cells in the next step, in one change of the row.
+        VatAmounts &out = m_amounts[i];
+        out.amount = UnsignedAmount(row.GetCampo(Transactions::VatPosted));
+        out.taxable = UnsignedAmount(row.GetCampo(Transactions::VatTaxable));
         const bool negative = row.GetCampo(Transactions::VatCode).startsWith(QLatin1Char('-'));
-        const bool due = !row.GetCampo(Transactions::VatIsDue).isEmpty();
+        out.due = !row.GetCampo(Transactions::VatIsDue).isEmpty();
+        out.set = true;
         if (negative) {
-            taxable = Negated(taxable);
-            amount = Negated(amount);
-            m_movimenti.SetCampo(i, Transactions::VatTaxable, taxable);
-        } else if (taxable.isEmpty()) {
-            // A taxable amount that is no number counts as nothing.
-            m_movimenti.RemoveCampoAt(i, Transactions::VatTaxable);
+            out.taxable = Negated(out.taxable);
+            out.amount = Negated(out.amount);
         }
-        m_movimenti.SetCampo(i, due ? int(VatReport::VatDue) : int(VatReport::VatRecoverable), amount);
+        // A taxable amount that is no number counts as nothing; otherwise the stored one stays.
+        out.writeTaxable = negative || out.taxable.isEmpty();
         if (m_currency2) {
-            QString taxable2, amount2;
-            m_document->BaseAmountToCurrency2(taxable, taxable2);
-            m_document->BaseAmountToCurrency2(amount, amount2);
-            m_movimenti.SetCampo(i, VatReport::VatTaxableCurrency2, taxable2);
-            m_movimenti.SetCampo(
-                i, due ? int(VatReport::VatDueCurrency2) : int(VatReport::VatRecoverableCurrency2),
-                amount2);
+            m_document->BaseAmountToCurrency2(out.taxable, out.taxable2);
+            m_document->BaseAmountToCurrency2(out.amount, out.amount2);
         }
     }
 }
@@ -657,7 +677,11 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
     m_members.clear();
     // The report's rows are numbered after the transactions.
     rows.SetContatore(m_movimenti.GetContatore());
+    // The transactions of one total go to the totaliser as one member carrying their sums,
+    // and come back in its place: they are leaves, summed in the same order, and thousands
+    // of them need not be keyed and sorted one by one.
     QHash<QString, int> groupOf;
+    QVector<QPair<QString, QString>> balances;
     QHash<QString, QString> parentOf;
     for (int i = 0; i < m_movimenti.GetCount(); ++i) {
         SummaryStep();
@@ -675,19 +699,50 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
             parentOf.insert(pair, BuildRowKey(true, 1, code, account).key);
         }
         const QString parent = parentOf.value(pair);
-        const ContCampoVoce cells[] = {{kKeepColumn, m_options.includiMov ? kKeep : QString()},
-                                       {VatReport::Gr, parent}};
-        m_movimenti.SetCampi(i, cells, 2);
-        // The transactions of one total go to the totaliser as one member carrying their
-        // sums, and come back in its place: they are leaves, summed in the same order, and
-        // thousands of them need not be keyed and sorted one by one.
+        // The row's VAT amounts and, running over the transactions of its total from the
+        // first, its balance: in the table a total row or a blank one stands before them, so
+        // the walk over the table would start them from nothing too.
         int group = groupOf.value(parent, -1);
         if (group < 0) {
             group = m_members.size();
             groupOf.insert(parent, group);
             m_members.append(QVector<int>());
+            balances.append(qMakePair(QString(), QString()));
         }
         m_members[group].append(i);
+        ContCampoVoce cells[10];
+        int count = 0;
+        cells[count++] = {kKeepColumn, m_options.includiMov ? kKeep : QString()};
+        const VatAmounts amounts = i < m_amounts.size() ? m_amounts.at(i) : VatAmounts();
+        if (amounts.set) {
+            if (amounts.writeTaxable)
+                cells[count++] = {Transactions::VatTaxable, amounts.taxable};
+            const QString recoverable = amounts.due ? QString() : amounts.amount;
+            const QString due = amounts.due ? amounts.amount : QString();
+            cells[count++] = {VatReport::VatRecoverable, recoverable};
+            cells[count++] = {VatReport::VatDue, due};
+            QPair<QString, QString> &running = balances[group];
+            if (!amounts.amount.isEmpty()) {
+                running.first = BalanceText(running.first, recoverable, due, m_arrotonda);
+                cells[count++] = {VatReport::VatBalance, running.first};
+            }
+            cells[count++] = {VatReport::Gr, parent};
+            if (m_currency2) {
+                cells[count++] = {VatReport::VatTaxableCurrency2, amounts.taxable2};
+                const QString recoverable2 = amounts.due ? QString() : amounts.amount2;
+                const QString due2 = amounts.due ? amounts.amount2 : QString();
+                cells[count++] = {VatReport::VatRecoverableCurrency2, recoverable2};
+                cells[count++] = {VatReport::VatDueCurrency2, due2};
+                if (!amounts.amount.isEmpty()) {
+                    running.second = BalanceText(running.second, recoverable2, due2,
+                                                 m_document->GetDatiBaseConta().DecimaliImportiDivisa);
+                    cells[count++] = {VatReport::VatBalanceCurrency2, running.second};
+                }
+            }
+        } else {
+            cells[count++] = {VatReport::Gr, parent};
+        }
+        m_movimenti.SetCampi(i, cells, count);
     }
     for (int g = 0; g < m_members.size(); ++g) {
         TipoRiga member;
@@ -855,6 +910,12 @@ void RiassuntoIva::RunningBalance(ListaRighe &rows) const
         }
         if (!row.HasCampo(VatReport::VatRecoverable, VatReport::VatDue))
             continue;
+        if (!isTotal) {
+            // A transaction's balance was written with its amounts.
+            balance = row.GetCampo(VatReport::VatBalance);
+            balance2 = row.GetCampo(VatReport::VatBalanceCurrency2);
+            continue;
+        }
         const QString &recoverable = row.CampiValori().Valore(VatReport::VatRecoverable);
         const QString &due = row.CampiValori().Valore(VatReport::VatDue);
         QString text;

@@ -79,6 +79,18 @@ private:
     bool m_currency2 = false;
     // Per member row of the totaliser, the selected transactions it stands for.
     QVector<QVector<int>> m_members;
+    // Per selected transaction, its VAT amounts as signed for the report.
+    struct VatAmounts
+    {
+        QString taxable;
+        QString amount;
+        QString taxable2;
+        QString amount2;
+        bool due = false;
+        bool writeTaxable = false;
+        bool set = false;
+    };
+    QVector<VatAmounts> m_amounts;
     QVector<double> m_phaseMs;
     QElapsedTimer m_clock;
 };

@@ -53,13 +53,23 @@ public:
     bool operator!=(const CDecimal &other) const { return Compare(other) != 0; }
     bool operator<(const CDecimal &other) const { return Compare(other) < 0; }
     bool operator>(const CDecimal &other) const { return other.Compare(*this) < 0; }
-    bool operator<=(const CDecimal &other) const { return !(other.Compare(*this) < 0); }
-    bool operator>=(const CDecimal &other) const { return !(Compare(other) < 0); }
+    // "Not greater" / "not less" for numbers; false with a NaN on either side, so that a text
+    // that is no number never passes an amount filter such as ">= 0.01".
+    bool operator<=(const CDecimal &other) const
+    {
+        return !IsNaN() && !other.IsNaN() && !(other.Compare(*this) < 0);
+    }
+    bool operator>=(const CDecimal &other) const
+    {
+        return !IsNaN() && !other.IsNaN() && !(Compare(other) < 0);
+    }
 
     int Segno() const;
     bool IsZero() const { return decNumberIsZero(&m_num); }
     // Infinity or NaN.
     bool IsSpecial() const { return decNumberIsSpecial(&m_num); }
+    // Quiet or signalling.
+    bool IsNaN() const { return decNumberIsNaN(&m_num); }
 
     [[nodiscard]] CDecimal Abs() const;
     [[nodiscard]] CDecimal Negativo() const;

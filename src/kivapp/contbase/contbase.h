@@ -349,6 +349,11 @@ public:
                                             TipoMovBase *record);
     // A new transaction record of the kind, owned by the caller; null for an unknown kind.
     [[nodiscard]] virtual std::unique_ptr<TipoMovBase> NewTipoMov() const;
+    // The second currency of a kind that keeps one: its rate data read again, and a
+    // basic-currency amount converted into it (out empty when it cannot be). The base has
+    // none: nothing to read, false.
+    virtual void RefreshCurrency2Info();
+    virtual bool BaseAmountToCurrency2(const QString &amount, QString &out) const;
 
     // The VAT code or VAT account as looked up: bracketed reads as empty, then brackets and
     // one leading minus removed.

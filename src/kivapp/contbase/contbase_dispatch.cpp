@@ -26,3 +26,11 @@ std::unique_ptr<TipoMovBase> ContBase::NewTipoMov() const
 {
     return nullptr;
 }
+
+void ContBase::RefreshCurrency2Info() {}
+
+bool ContBase::BaseAmountToCurrency2(const QString & /*amount*/, QString &out) const
+{
+    out.clear();
+    return false;
+}

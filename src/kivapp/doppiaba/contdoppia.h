@@ -127,6 +127,12 @@ public:
 
     // Refreshes the second currency's multiplier and rate from the rates table.
     void UpdateCurrency2Info();
+    // ContBase: the same two for the VAT summary.
+    void RefreshCurrency2Info() override { UpdateCurrency2Info(); }
+    bool BaseAmountToCurrency2(const QString &amount, QString &out) const override
+    {
+        return ComputeCurrency2Amount(GetDatiBaseConta().DivisaBase, amount, amount, out);
+    }
     // The amount in the second currency; false without currencies.
     bool ComputeCurrency2Amount(const QString &currency, const QString &amountCurrency,
                                 const QString &amount, QString &out) const;

@@ -311,8 +311,7 @@ QScriptValue DocContaBase::vatReport(const QScriptValue &startDateValue,
         return Wrap(nullptr);
     RiassuntoIva_Parametri options;
     SetPeriod(options.periodo, startDateValue, endDateValue);
-    // TODO(issue 58): the whole VAT summary replaces the least one read here.
-    RiassuntoIva summary(logic, options, options.csSingoloCodice);
+    RiassuntoIva summary(logic, options, QString());
     if (!summary.computeVatSummary())
         return Wrap(nullptr);
     return Wrap(m_document->GetTabDati(kiv::tab::VatReport));

@@ -2,23 +2,29 @@
 
 #include "appextention.h"
 #include "appglobals.h"
+#include "appmsg.h"
+#include "cdecimal.h"
 #include "columnids.h"
 #include "contamsg.h"
 #include "contatext.h"
 #include "contbase.h"
-#include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
 #include "stileriga.h"
+#include "strucampichiavisort.h"
+#include "strutabella.h"
+#include "strutotaligruppi.h"
+#include "struvista.h"
+#include "tipodefcampo.h"
 #include "tipomovbase.h"
 #include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
 
-#include <QHash>
-#include <QVector>
+#include <QStringList>
 
-#include <algorithm>
 #include <memory>
 
 using namespace kiv::col;
@@ -29,62 +35,183 @@ const QString kDueKey = QStringLiteral("_due_");
 const QString kRecoverableKey = QStringLiteral("_rec_");
 const QString kTotalKey = QStringLiteral("_tot_");
 const QString kCodePrefix = QStringLiteral("_c_");
+const QString kAccountPrefix = QStringLiteral("_a_");
+const QString kKeep = QStringLiteral("1");
 
-// The summed columns of a total row.
-const int kSummedColumns[] = {Transactions::Amount,   CashTransactions::Income,
-                              Transactions::VatTaxable, Transactions::VatAmount,
-                              Transactions::VatPosted,  Transactions::VatNonDeductible,
-                              VatReport::VatRecoverable, VatReport::VatDue};
+// A row the program computed: row readers skip it.
+constexpr int kComputedRowKind = 2;
+constexpr int kKeepColumn = 204;
+// Marks, during a run only, the member rows that stand for the transactions of one total.
+constexpr int kMemberColumn = 32690;
+constexpr quint8 kPageBreakBit = 0x01;
+const int kTransactionStyle = StileRiga::MakeCode(100, false, false);
 
-void AddSummaryAmount(TipoRiga &total, const TipoRiga &member, int column, const CArrotonda &rounding)
+void SummaryStep()
 {
-    const QString value = member.GetCampo(column);
-    if (value.isEmpty())
-        return;
-    CStringW sum(total.GetCampo(column));
-    sum.ImportoOperazione(value, rounding, 1);
-    total.SetCampo(column, sum);
+    if (WaitTool *tool = WaitTool::Instance())
+        tool->Step(1);
 }
 
-void AddSummaryTotals(TipoRiga &total, const TipoRiga &member, const CArrotonda &rounding)
+QString SummaryText(int entry)
 {
-    for (int column : kSummedColumns)
-        AddSummaryAmount(total, member, column, rounding);
+    return ContaText(entry).GetText();
 }
 
-// Recoverable minus due, written into VatBalance (empty for zero).
-void SetSummaryBalance(TipoRiga &row, const QString &start, const CArrotonda &rounding)
+// A text as amounts are stored: an optional minus, digits without a leading zero (a single 0
+// before the point), and at most decimals digits after a point. Such texts add up exactly, so
+// rounding after every addition changes nothing.
+bool IsPlainVatAmount(const QString &text, int decimals)
 {
-    CStringW balance(start);
-    balance.ImportoOperazione(row.GetCampo(VatReport::VatRecoverable), rounding, 1);
-    balance.ImportoOperazione(row.GetCampo(VatReport::VatDue), rounding, 2);
-    row.SetCampo(VatReport::VatBalance, balance);
+    int i = 0;
+    const int size = text.size();
+    if (i < size && text.at(i) == QLatin1Char('-'))
+        ++i;
+    const int digitsStart = i;
+    while (i < size && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+        ++i;
+    const int digits = i - digitsStart;
+    if (digits == 0 || (digits > 1 && text.at(digitsStart) == QLatin1Char('0')))
+        return false;
+    if (i == size)
+        return true;
+    if (text.at(i) != QLatin1Char('.'))
+        return false;
+    ++i;
+    const int fractionStart = i;
+    while (i < size && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+        ++i;
+    const int fraction = i - fractionStart;
+    return i == size && fraction > 0 && fraction <= decimals;
 }
 
-TipoRiga SummaryTotalRow(const QString &key, const QString &parent, const QString &description)
+// A plain amount of at most 18 digits as a whole number of 10^-decimals units; false for any
+// other text. Sums of such numbers are exact, as the library's would be.
+bool ParseScaled(const QString &text, int decimals, __int128 &out)
 {
-    TipoRiga row;
-    row.SetCampo(VatReport::Group, key);
-    if (!parent.isEmpty())
-        row.SetCampo(VatReport::Gr, parent);
-    row.SetCampo(Transactions::Description, description);
-    row.SetStile(StileRiga::DefaultCode());
-    return row;
+    if (text.isEmpty() || !IsPlainVatAmount(text, decimals))
+        return false;
+    const bool negative = text.at(0) == QLatin1Char('-');
+    __int128 value = 0;
+    int digits = 0, fraction = -1;
+    for (int i = negative ? 1 : 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.')) {
+            fraction = 0;
+            continue;
+        }
+        if (++digits > 18)
+            return false;
+        value = value * 10 + (c.unicode() - '0');
+        if (fraction >= 0)
+            ++fraction;
+    }
+    for (int f = fraction < 0 ? 0 : fraction; f < decimals; ++f)
+        value *= 10;
+    out = negative ? -value : value;
+    return true;
 }
 
-QString UnsignedAmount(const QString &amount)
+// The text of such a number with exactly decimals digits after the point; empty for zero, as
+// a stored amount.
+QString ScaledText(__int128 value, int decimals)
 {
-    CStringW text(amount);
-    text.SetPositivo();
-    return text;
+    if (value == 0)
+        return QString();
+    const bool negative = value < 0;
+    unsigned __int128 rest = negative ? static_cast<unsigned __int128>(-value)
+                                      : static_cast<unsigned __int128>(value);
+    char buffer[64];
+    int at = 63;
+    buffer[at] = '\0';
+    int written = 0;
+    while (rest != 0 || written <= decimals) {
+        if (written == decimals && decimals > 0)
+            buffer[--at] = '.';
+        buffer[--at] = char('0' + int(rest % 10));
+        rest /= 10;
+        ++written;
+    }
+    if (negative)
+        buffer[--at] = '-';
+    return QString::fromLatin1(buffer + at);
 }
 
-QString NegativeAmount(const QString &amount)
+bool IsZeroVatText(const QString &text)
 {
-    CStringW text(amount);
-    if (!text.isEmpty())
-        text.SetNegativo();
-    return text;
+    for (const QChar c : text) {
+        if (c != QLatin1Char('0') && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            return false;
+    }
+    return true;
+}
+
+// The amount without its sign; empty for an empty text, a zero or a text that is no number,
+// so that a row of an older file or an import counts as nothing instead of spoiling a sum.
+QString UnsignedAmount(const QString &text)
+{
+    if (IsPlainVatAmount(text, 34))
+        return IsZeroVatText(text) ? QString() : text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
+    const CDecimal value(text);
+    if (text.isEmpty() || value.IsSpecial() || value.IsZero())
+        return QString();
+    return value.Abs().ToQString();
+}
+
+QString Negated(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    if (IsPlainVatAmount(text, 34) && !IsZeroVatText(text))
+        return text.startsWith(QLatin1Char('-')) ? text.mid(1) : QLatin1Char('-') + text;
+    return CDecimal(text).Negativo().ToQString();
+}
+
+// The rate's order among its siblings: the rate times 100, cut toward zero; "0" for a text
+// that is no number. Exact, so that 0.29 gives 29.
+QString RateOrder(const QString &rate)
+{
+    CDecimal value(rate);
+    if (rate.isEmpty() || value.IsSpecial())
+        return QStringLiteral("0");
+    value *= CDecimal(100);
+    const CDecimal whole = value.Arrotonda(CArrotonda(0, CArrotonda::ARROT_HALF_UP));
+    // Rounding half up and stepping back toward zero when it went past the value gives the
+    // truncation without a mode of its own.
+    CDecimal truncated = whole;
+    if (value.Segno() >= 0 && value < whole)
+        truncated -= CDecimal(1);
+    else if (value.Segno() < 0 && whole < value)
+        truncated += CDecimal(1);
+    if (truncated.IsZero())
+        return QStringLiteral("0");
+    return truncated.GetAsQStringInteger();
+}
+
+// start + recoverable - due as a stored amount: each step rounded by the rule, zero empty.
+QString BalanceText(const QString &start, const QString &recoverable, const QString &due,
+                    const CArrotonda &rule)
+{
+    __int128 a = 0, b = 0, c = 0;
+    if ((start.isEmpty() || ParseScaled(start, rule.decimals, a)) &&
+        (recoverable.isEmpty() || ParseScaled(recoverable, rule.decimals, b)) &&
+        (due.isEmpty() || ParseScaled(due, rule.decimals, c)))
+        return ScaledText(a + b - c, rule.decimals);
+    CDecimal value;
+    for (const QString *text : {&start, &recoverable, &due}) {
+        if (text->isEmpty())
+            continue;
+        if (text == &due)
+            value -= CDecimal(*text);
+        else
+            value += CDecimal(*text);
+        value.ArrotondaInPlace(rule);
+    }
+    return value.GetAsQString(rule);
+}
+
+QStringList Parts(const QString &text)
+{
+    return text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
 }
 
 } // namespace
@@ -96,150 +223,730 @@ RiassuntoIva::RiassuntoIva(ContBase *document, const RiassuntoIva_Parametri &opt
     if (!code.isEmpty())
         m_options.csSingoloCodice = code;
     const KivCartella *file = document ? document->GetDocument() : nullptr;
-    m_rounding = file ? CArrotonda(file->GetDatiBase().decimaliImporto, file->GetDatiBase().arrotonda)
-                      : CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    m_arrotonda = file ? CArrotonda(file->GetDatiBase().decimaliImporto, file->GetDatiBase().arrotonda)
+                       : CArrotonda(2, CArrotonda::ARROT_HALF_UP);
 }
 
 RiassuntoIva::~RiassuntoIva() = default;
 
+RiassuntoIva::RowKey RiassuntoIva::BuildRowKey(bool adjust, int level, const QString &code,
+                                               const QString &account) const
+{
+    if (adjust) {
+        if (level == 1 && !m_options.includiConti)
+            level = 2;
+        if (level == 2 && !m_options.includiCodici)
+            level = 3;
+        if (level == 3 && !m_options.includiPerc)
+            level = 4;
+    }
+    QString group, rate, description;
+    const int at = m_codeIndex.value(code, -1);
+    if (at >= 0) {
+        const TipoRiga &row = m_codiciIva.At(at);
+        group = row.GetCampo(VatCodes::Gr);
+        rate = row.GetCampo(VatCodes::VatRate);
+        description = row.GetCampo(VatCodes::Description);
+        if (rate.isEmpty())
+            rate = QStringLiteral("0.0");
+    }
+    RowKey out;
+    switch (level) {
+    case 1: {
+        out.key = kAccountPrefix + account + BuildRowKey(true, 2, code, account).key;
+        QString accountDescription;
+        int tableId = 0, row = -1;
+        if (!account.isEmpty() && m_document->FindAccountOrCategory(account, tableId, row))
+            m_document->GetAccountCell(tableId, row, Accounts::Description, accountDescription);
+        out.description = SummaryText(ContaText::TXT_RIASIVA_TOTCONTO) + QLatin1Char(' ') + account +
+                          QLatin1Char(' ') + accountDescription;
+        break;
+    }
+    case 2:
+        out.key = kCodePrefix + code;
+        out.description = SummaryText(ContaText::TXT_RIASIVA_TOTCODICE) + QLatin1Char(' ') + code +
+                          QLatin1Char(' ') + description;
+        break;
+    case 3:
+        out.key = group + rate;
+        out.description = SummaryText(ContaText::TXT_RIASIVA_TOTPERC) + rate + QLatin1Char('%');
+        break;
+    default:
+        out.key = group;
+        break;
+    }
+    return out;
+}
+
+void RiassuntoIva::AddTotalRow(const QString &key, const QString &description,
+                               const QString &parentKey, bool keep, bool withBlank,
+                               const QString &order)
+{
+    if (m_totalIndex.contains(key))
+        return;
+    TipoRiga base;
+    base.SetIntero1(kComputedRowKind);
+    base.SetProtezione(TipoRiga::PROT_PROTETTA);
+    base.SetCampo(VatReport::Gr, parentKey);
+    base.SetCampo(kKeepColumn, keep ? kKeep : QString());
+    base.SetCampo(StruTotaliGruppi::OrderColumn, order);
+    TipoRiga total = base;
+    total.SetCampo(VatReport::Group, key);
+    total.SetCampo(Transactions::Description, description);
+    m_totalIndex.insert(key, m_nuoveRighe.GetCount());
+    m_nuoveRighe.AppendRiga(total, true);
+    if (withBlank)
+        m_nuoveRighe.AppendRiga(base, true);
+}
+
+void RiassuntoIva::PhaseDone()
+{
+    m_phaseMs.append(double(m_clock.nsecsElapsed()) / 1e6);
+    m_clock.restart();
+}
+
 bool RiassuntoIva::computeVatSummary()
 {
+    m_phaseMs.clear();
+    m_clock.start();
+    // 1. The tables, the second currency, a clean start.
     KDTabDati *moves = m_document ? m_document->GetTabMovimenti() : nullptr;
     KDTabDati *codes = m_document ? m_document->GetTabCodiciIva() : nullptr;
     KDTabDati *report = m_document ? m_document->GetTabRiassuntoIva() : nullptr;
     if (!moves || !codes || !report)
         return false;
+    const ContaDatiBase &data = m_document->GetDatiBaseConta();
+    m_currency2 = m_document->IsContDoppia() && data.ConDivisa2;
+    if (m_document->IsContDoppia())
+        m_document->RefreshCurrency2Info();
+    m_movimenti.RemoveAll();
+    m_codiciIva.RemoveAll();
+    m_nuoveRighe.RemoveAll();
+    m_codeIndex.clear();
+    m_totalIndex.clear();
+    m_members.clear();
+    m_amounts.clear();
+    WaitToolOperation progress(6);
 
-    // The codes in table order, each with its side.
-    struct Code
-    {
-        QString id;
-        QString description;
-        bool due = false;
-        QVector<TipoRiga> rows;
-    };
-    QVector<Code> selected;
-    QHash<QString, int> byId;
+    // 2. The table, emptied and named. The views hear of the whole rebuild as one reset, so
+    // none of them reads a row that is gone while the rows are made.
+    report->NotifyViewBeginResetTable();
+    ListaRighe rows = report->GetRighe();
+    rows.RemoveAll();
+    report->SetExtractSourceId(kiv::tab::Transactions);
+    KivCartella *file = m_document->GetDocument();
+    LangModuleInfo *language = file ? file->GetLanguageInfo() : nullptr;
+    report->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::RIASSUNTO_IVA_NOMETAB), language));
+    m_document->SetTableTitlePeriod(m_options.periodo, report, false);
+    QString periodText = m_options.periodo.GetDescrizionePeriodo(false, language);
+    if (periodText.isEmpty())
+        periodText = m_options.periodo.GetTestoPeriodo();
+    StruTabella structure = report->GetStruttura();
+    for (int column : {int(VatReport::VatRecoverable), int(VatReport::VatDue),
+                       int(VatReport::VatBalance)})
+        structure.SetHeader2All(column, periodText);
+    report->SetStruttura(structure);
+    PhaseDone();
+
+    // 3-4. The codes and the total rows above the transactions.
+    SelectVatCodes(codes);
+    if (!m_options.singoloCodice)
+        AddTopRows(codes);
+    PhaseDone();
+
+    // 5-8. The transactions.
+    SelectTransactions(moves, codes);
+    SummaryStep();
+    PhaseDone();
+    FillVatNumbers();
+    SummaryStep();
+    PhaseDone();
+    SetVatAmounts();
+    SummaryStep();
+    PhaseDone();
+    AppendTransactionRows(rows);
+    SummaryStep();
+
+    // 9. The total rows after the transactions.
+    for (int i = 0; i < m_nuoveRighe.GetCount(); ++i)
+        rows.AppendRiga(m_nuoveRighe.At(i), true);
+    PhaseDone();
+
+    // 10-11.
+    Totals(rows, report);
+    PhaseDone();
+    RunningBalance(rows);
+    SummaryStep();
+    PhaseDone();
+
+    // 12. Nothing of it is to be edited.
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        if (rows.At(i).GetProtezione() != TipoRiga::PROT_PROTETTA) {
+            TipoRiga row = rows.At(i);
+            row.SetProtezione(TipoRiga::PROT_PROTETTA);
+            rows.SetRiga(i, row);
+        }
+    }
+    report->SetRighe(rows);
+    report->SetModified(true);
+    report->NotifyViewEndResetTable();
+    progress.End();
+    PhaseDone();
+    return true;
+}
+
+void RiassuntoIva::SelectVatCodes(KDTabDati *codes)
+{
     const ListaRighe &codeRows = codes->GetRighe();
+    const QStringList singleCodes = Parts(m_options.csSingoloCodice);
+    const QStringList singleGroups = Parts(m_options.csSingoloGruppo);
     for (int i = 0; i < codeRows.GetCount(); ++i) {
         const TipoRiga &row = codeRows.At(i);
-        const QString id = row.GetCampo(VatCodes::VatCode);
-        if (id.isEmpty() || byId.contains(id))
-            continue;
-        byId.insert(id, selected.size());
-        selected.append({id, row.GetCampo(VatCodes::Description),
-                         !row.GetCampo(VatCodes::IsDue).isEmpty(), {}});
-    }
-
-    // The transactions of the period with a known code, by date (equal dates keep their order).
-    struct Move
-    {
-        int index;
-        QString date;
-        int code;
-        bool negative;
-    };
-    QVector<Move> found;
-    MsgMgr *messages = ToolMgr::GetMsgMgr();
-    const ListaRighe &moveRows = moves->GetRighe();
-    for (int i = 0; i < moveRows.GetCount(); ++i) {
-        const TipoRiga &row = moveRows.At(i);
-        QString code = row.GetCampo(Transactions::VatCode);
-        const bool negative = StripMinusSign(code);
-        const QString date = row.GetCampo(Transactions::Date);
-        if (code.isEmpty() || !m_options.periodo.DataNelPeriodo(date))
-            continue;
-        const auto at = byId.constFind(code);
-        if (at == byId.constEnd()) {
-            if (messages)
-                messages->AddMsgTextRow(ContaMsg(ContaMsg::CODIVANONTROVATO), code, moves, i,
-                                        Transactions::VatCode);
-            continue;
-        }
-        found.append({i, date, at.value(), negative});
-    }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Move &a, const Move &b) { return a.date < b.date; });
-
-    std::unique_ptr<TipoMovBase> record = m_document->NewTipoMov();
-    for (const Move &move : found) {
-        TipoRiga row = moveRows.At(move.index);
-        Code &code = selected[move.code];
-        if (record) {
-            m_document->DispatchReadTransactionRow(move.index, row, record.get());
-            if (record->ignored) {
-                for (int column : {int(Transactions::VatTaxable), int(Transactions::VatAmount),
-                                   int(VatReport::VatDue), int(VatReport::VatRecoverable)})
-                    row.RemoveCampo(column);
-                code.rows.append(row);
-                continue;
-            }
-        }
-        QString amount = UnsignedAmount(row.GetCampo(Transactions::VatPosted));
-        if (move.negative) {
-            amount = NegativeAmount(amount);
-            row.SetCampo(Transactions::VatTaxable,
-                         NegativeAmount(UnsignedAmount(row.GetCampo(Transactions::VatTaxable))));
-        }
-        row.SetCampo(row.HasCampo(Transactions::VatIsDue) ? int(VatReport::VatDue)
-                                                          : int(VatReport::VatRecoverable),
-                     amount);
-        row.SetCampo(VatReport::Gr, kCodePrefix + code.id);
-        code.rows.append(row);
-    }
-
-    // Per side its codes (transactions, then the code's total), then the side's total.
-    ListaRighe out;
-    out.SetTipo(ListaRighe::TIPO_RIGHE);
-    TipoRiga overall = SummaryTotalRow(kTotalKey, QString(),
-                                ContaText(ContaText::TXT_RIASIVA_TOTCOMPLESSIVO).GetText());
-    for (bool due : {true, false}) {
-        const QString sideKey = due ? kDueKey : kRecoverableKey;
-        TipoRiga side = SummaryTotalRow(sideKey, kTotalKey,
-                                 ContaText(due ? ContaText::TXT_RIASIVA_TOTDOVUTO
-                                               : ContaText::TXT_RIASIVA_TOTRECUPERO)
-                                     .GetText());
-        for (const Code &code : selected) {
-            if (code.due != due || code.rows.isEmpty())
-                continue;
-            TipoRiga total = SummaryTotalRow(kCodePrefix + code.id, sideKey,
-                                      ContaText(ContaText::TXT_RIASIVA_TOTCODICE).GetText() +
-                                          QLatin1Char(' ') + code.id + QLatin1Char(' ') +
-                                          code.description);
-            QString running;
-            for (TipoRiga row : code.rows) {
-                AddSummaryTotals(total, row, m_rounding);
-                if (!m_options.includiMov)
-                    continue;
-                if (row.HasCampo(VatReport::VatRecoverable) || row.HasCampo(VatReport::VatDue)) {
-                    SetSummaryBalance(row, running, m_rounding);
-                    running = row.GetCampo(VatReport::VatBalance);
+        const QString code = row.GetCampo(VatCodes::VatCode);
+        QString group = row.GetCampo(VatCodes::Gr);
+        if (!m_options.gruppiUtente)
+            group = row.GetCampo(VatCodes::IsDue).isEmpty() ? kRecoverableKey : kDueKey;
+        bool taken = false;
+        if (m_options.singoloCodice) {
+            group.clear();
+            // An empty part names no code.
+            taken = !code.isEmpty() && singleCodes.contains(code);
+        } else if (m_options.singoloGruppo) {
+            for (const QString &part : singleGroups) {
+                if (!part.isEmpty() &&
+                    FindRowInGroupChainInRows(codeRows, i, part, VatCodes::Group, VatCodes::Gr) >= 0) {
+                    taken = true;
+                    break;
                 }
-                out.AppendRiga(row, true);
             }
-            SetSummaryBalance(total, QString(), m_rounding);
-            AddSummaryTotals(side, total, m_rounding);
-            out.AppendRiga(total, true);
+        } else {
+            taken = !code.isEmpty();
         }
-        SetSummaryBalance(side, QString(), m_rounding);
-        AddSummaryTotals(overall, side, m_rounding);
-        out.AppendRiga(side, true);
-        out.AppendRiga(TipoRiga(), true);
+        if (!taken)
+            continue;
+        TipoRiga selected = row;
+        selected.SetCampo(VatCodes::Gr, group);
+        if (!code.isEmpty() && !m_codeIndex.contains(code))
+            m_codeIndex.insert(code, m_codiciIva.GetCount());
+        m_codiciIva.AppendRiga(selected, true);
+        if (code.isEmpty())
+            continue;
+        if (m_options.includiPerc) {
+            const RowKey rate = BuildRowKey(false, 3, code, QString());
+            AddTotalRow(rate.key, rate.description, BuildRowKey(false, 4, code, QString()).key,
+                        m_options.tieniGruppiVuoti, true,
+                        RateOrder(row.GetCampo(VatCodes::VatRate)));
+        }
+        if (m_options.includiCodici) {
+            const RowKey total = BuildRowKey(false, 2, code, QString());
+            AddTotalRow(total.key, total.description, BuildRowKey(true, 3, code, QString()).key,
+                        m_options.tieniGruppiVuoti, false, QString::number(i));
+        }
     }
-    overall.RemoveCampo(Transactions::VatTaxable);
-    SetSummaryBalance(overall, QString(), m_rounding);
-    out.AppendRiga(overall, true);
+}
 
-    for (int i = 0; i < out.GetCount(); ++i) {
-        TipoRiga row = out.At(i);
-        row.SetProtezione(1);
-        out.SetRiga(i, row);
+void RiassuntoIva::AddTopRows(KDTabDati *codes)
+{
+    // Without user groups the codes hang under due and recoverable, also when they were
+    // chosen by a user group: those rows must exist, or every total above the rates is lost.
+    if (!m_options.gruppiUtente) {
+        AddTotalRow(kDueKey, SummaryText(ContaText::TXT_RIASIVA_TOTDOVUTO), kTotalKey, true, true,
+                    QStringLiteral("1"));
+        AddTotalRow(kRecoverableKey, SummaryText(ContaText::TXT_RIASIVA_TOTRECUPERO), kTotalKey, true,
+                    true, QStringLiteral("2"));
+        AddTotalRow(kTotalKey, SummaryText(ContaText::TXT_RIASIVA_TOTCOMPLESSIVO), QString(), true, true,
+                    QStringLiteral("3"));
+        return;
     }
-    report->SetNames(NomiCampo::FromCatalogue(ContaText(ContaText::RIASSUNTO_IVA_NOMETAB),
-                                              m_document->GetDocument()
-                                                  ? m_document->GetDocument()->GetLanguageInfo()
-                                                  : nullptr));
-    report->SetRighe(out);
-    report->SetModified(true);
-    return true;
+    ListaRighe working = codes->GetRighe();
+    const QStringList singleGroups = Parts(m_options.csSingoloGruppo);
+    for (int i = 0; i < working.GetCount(); ++i) {
+        const QString key = working.At(i).GetCampo(VatCodes::Group);
+        if (key.isEmpty())
+            continue;
+        if (m_options.singoloGruppo) {
+            bool matched = false;
+            for (const QString &part : singleGroups) {
+                if (part.isEmpty())
+                    continue;
+                const int root =
+                    FindRowInGroupChainInRows(working, i, part, VatCodes::Group, VatCodes::Gr);
+                if (root >= 0) {
+                    // The chosen group becomes a root.
+                    working.RemoveCampoAt(root, VatCodes::Gr);
+                    matched = true;
+                }
+            }
+            if (!matched)
+                continue;
+        }
+        AddTotalRow(key, working.At(i).GetCampo(VatCodes::Description),
+                    working.At(i).GetCampo(VatCodes::Gr), true, false, QString());
+    }
+}
+
+void RiassuntoIva::SelectTransactions(KDTabDati *moves, KDTabDati *codes)
+{
+    const ListaRighe &moveRows = moves->GetRighe();
+    QHash<QString, int> known;
+    const ListaRighe &codeRows = codes->GetRighe();
+    for (int i = 0; i < codeRows.GetCount(); ++i) {
+        const QString code = codeRows.At(i).GetCampo(VatCodes::VatCode);
+        if (!code.isEmpty())
+            known.insert(code, i);
+    }
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    {
+        WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), moveRows.GetCount());
+        for (int i = 0; i < moveRows.GetCount(); ++i) {
+            SummaryStep();
+            const TipoRiga &row = moveRows.At(i);
+            QString code = row.GetCampo(Transactions::VatCode);
+            StripMinusSign(code);
+            if (code.isEmpty() || !m_options.periodo.DataNelPeriodo(row.GetCampo(Transactions::Date)))
+                continue;
+            if (!known.contains(code)) {
+                if (messages)
+                    messages->AddMsgTextRow(ContaMsg(ContaMsg::CODIVANONTROVATO), code, moves, i,
+                                            Transactions::VatCode);
+                continue;
+            }
+            if (!m_codeIndex.contains(code))
+                continue;
+            // Everything the copy needs as a row of the report is set while it is made, so
+            // that no later step copies it again: a new row number, the protection and the
+            // style the totaliser gives a member that is no total.
+            TipoRiga selected = row;
+            selected.SetRigaOrigine(i);
+            if (selected.GetFlag() & kPageBreakBit)
+                selected.SetFlag(quint8(selected.GetFlag() & ~kPageBreakBit));
+            selected.SetNumero(m_movimenti.GetContatore() + 1);
+            m_movimenti.SetContatore(m_movimenti.GetContatore() + 1);
+            selected.SetProtezione(TipoRiga::PROT_PROTETTA);
+            selected.SetStile(kTransactionStyle);
+            m_movimenti.AppendRiga(selected, false);
+        }
+    }
+    if (!m_options.csOrdinamento.isEmpty()) {
+        const StruVista &columns = moves->GetStruttura().GetColonne();
+        for (int i = 0; i < columns.GetCount(); ++i) {
+            if (columns.At(i).Header1 == m_options.csOrdinamento) {
+                m_options.periodo.ncdCampoPerSort = columns.At(i).Number;
+                break;
+            }
+        }
+    }
+    if (m_options.periodo.ncdCampoPerSort > 0)
+        SortTransactions(m_options.periodo.ncdCampoPerSort);
+}
+
+void RiassuntoIva::SortTransactions(int column)
+{
+    // Texts of digits of one length (dates) compare by value exactly as they compare code by
+    // code, so such keys need not go through the comparison of numbers inside texts.
+    const int count = m_movimenti.GetCount();
+    QVector<QString> keys(count);
+    int width = -1;
+    bool plain = true;
+    for (int i = 0; i < count && plain; ++i) {
+        keys[i] = m_movimenti.At(i).GetCampo(column);
+        const QString &key = keys.at(i);
+        if (key.isEmpty())
+            continue;
+        if (width < 0)
+            width = key.size();
+        plain = key.size() == width;
+        for (const QChar c : key) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                plain = false;
+                break;
+            }
+        }
+    }
+    if (!plain) {
+        StruCampiChiaviSort sortKeys;
+        sortKeys.SetChiave(0, column);
+        m_movimenti.Sort(sortKeys);
+        return;
+    }
+    QVector<int> order(count);
+    for (int i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
+    ListaRighe sorted = m_movimenti;
+    sorted.RemoveAll();
+    sorted.SetContatore(m_movimenti.GetContatore());
+    for (int i : order)
+        sorted.AppendRiga(m_movimenti.At(i), false);
+    m_movimenti = sorted;
+}
+
+void RiassuntoIva::FillVatNumbers()
+{
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_movimenti.GetCount());
+    const bool doubleEntry = m_document->IsContDoppia();
+    QHash<QString, QString> numbers;
+    const auto numberOf = [this, &numbers](const QString &account) {
+        if (account.isEmpty())
+            return QString();
+        const auto known = numbers.constFind(account);
+        if (known != numbers.constEnd())
+            return known.value();
+        QString number;
+        int tableId = 0, row = -1;
+        if (m_document->FindAccountOrCategory(account, tableId, row))
+            m_document->GetAccountCell(tableId, row, Accounts::VatNumber, number);
+        numbers.insert(account, number);
+        return number;
+    };
+    for (int i = 0; i < m_movimenti.GetCount(); ++i) {
+        SummaryStep();
+        const TipoRiga &row = m_movimenti.At(i);
+        if (!row.GetCampo(Transactions::VatNumber).isEmpty())
+            continue;
+        QString number;
+        if (doubleEntry) {
+            number = numberOf(row.GetCampo(Transactions::AccountDebit));
+            if (number.isEmpty())
+                number = numberOf(row.GetCampo(Transactions::AccountCredit));
+        }
+        if (number.isEmpty()) {
+            QString cc3 = row.GetCampo(Transactions::Cc3);
+            if (!cc3.isEmpty()) {
+                StripMinusSign(cc3, QLatin1Char(';'));
+                number = numberOf(cc3);
+            }
+        }
+        if (!number.isEmpty())
+            m_movimenti.SetCampo(i, Transactions::VatNumber, number);
+    }
+}
+
+void RiassuntoIva::SetVatAmounts()
+{
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_movimenti.GetCount());
+    std::unique_ptr<TipoMovBase> record = m_document->NewTipoMov();
+    if (!record)
+        return;
+    // The readers leave a row out of the balances only when it is dated on or before a lock
+    // date, or undated; without a lock date a dated row is counted, and reading it (its
+    // accounts, amounts and checks) would only say so again.
+    const bool lockSet = !m_document->GetDatiBaseConta().BloccoRegistrazioni_ActualDate.isEmpty();
+    m_amounts.fill(VatAmounts(), m_movimenti.GetCount());
+    // The rows are written in place: each is this run's own copy.
+    for (int i = 0; i < m_movimenti.GetCount(); ++i) {
+        SummaryStep();
+        const TipoRiga &row = m_movimenti.At(i);
+        bool excluded = false;
+        if (lockSet || row.GetCampo(Transactions::Date).isEmpty()) {
+            m_document->DispatchReadTransactionRow(row.GetRigaOrigine(), row, record.get());
+            excluded = record->ignored;
+        }
+        if (excluded) {
+            for (int column :
+                 {int(Transactions::VatTaxable), int(Transactions::VatAmount), int(VatReport::VatDue),
+                  int(VatReport::VatRecoverable), int(VatReport::VatTaxableCurrency2),
+                  int(VatReport::VatDueCurrency2), int(VatReport::VatRecoverableCurrency2)})
+                m_movimenti.RemoveCampoAt(i, column);
+            continue;
+        }
+        // Written with the row's other cells in the next step, in one change of the row.
+        VatAmounts &out = m_amounts[i];
+        out.amount = UnsignedAmount(row.GetCampo(Transactions::VatPosted));
+        out.taxable = UnsignedAmount(row.GetCampo(Transactions::VatTaxable));
+        const bool negative = row.GetCampo(Transactions::VatCode).startsWith(QLatin1Char('-'));
+        out.due = !row.GetCampo(Transactions::VatIsDue).isEmpty();
+        out.set = true;
+        if (negative) {
+            out.taxable = Negated(out.taxable);
+            out.amount = Negated(out.amount);
+        }
+        // A taxable amount that is no number counts as nothing; otherwise the stored one stays.
+        out.writeTaxable = negative || out.taxable.isEmpty();
+        if (m_currency2) {
+            m_document->BaseAmountToCurrency2(out.taxable, out.taxable2);
+            m_document->BaseAmountToCurrency2(out.amount, out.amount2);
+        }
+    }
+}
+
+void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
+{
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_movimenti.GetCount());
+    m_members.clear();
+    // The report's rows are numbered after the transactions.
+    rows.SetContatore(m_movimenti.GetContatore());
+    // The transactions of one total go to the totaliser as one member carrying their sums,
+    // and come back in its place: they are leaves, summed in the same order, and thousands
+    // of them need not be keyed and sorted one by one.
+    QHash<QString, int> groupOf;
+    QVector<QPair<QString, QString>> balances;
+    QHash<QString, QString> parentOf;
+    for (int i = 0; i < m_movimenti.GetCount(); ++i) {
+        SummaryStep();
+        const TipoRiga &row = m_movimenti.At(i);
+        QString code = row.GetCampo(Transactions::VatCode);
+        StripMinusSign(code);
+        const QString account = row.GetCampo(Transactions::VatContraAccount);
+        const QString pair = code + QLatin1Char('\n') + account;
+        if (!parentOf.contains(pair)) {
+            if (m_options.includiConti) {
+                const RowKey total = BuildRowKey(false, 1, code, account);
+                AddTotalRow(total.key, total.description,
+                            BuildRowKey(true, 2, code, account).key, true, false, account);
+            }
+            parentOf.insert(pair, BuildRowKey(true, 1, code, account).key);
+        }
+        const QString parent = parentOf.value(pair);
+        // The row's VAT amounts and, running over the transactions of its total from the
+        // first, its balance: in the table a total row or a blank one stands before them, so
+        // the walk over the table would start them from nothing too.
+        int group = groupOf.value(parent, -1);
+        if (group < 0) {
+            group = m_members.size();
+            groupOf.insert(parent, group);
+            m_members.append(QVector<int>());
+            balances.append(qMakePair(QString(), QString()));
+        }
+        m_members[group].append(i);
+        ContCampoVoce cells[10];
+        int count = 0;
+        cells[count++] = {kKeepColumn, m_options.includiMov ? kKeep : QString()};
+        const VatAmounts amounts = i < m_amounts.size() ? m_amounts.at(i) : VatAmounts();
+        if (amounts.set) {
+            if (amounts.writeTaxable)
+                cells[count++] = {Transactions::VatTaxable, amounts.taxable};
+            const QString recoverable = amounts.due ? QString() : amounts.amount;
+            const QString due = amounts.due ? amounts.amount : QString();
+            cells[count++] = {VatReport::VatRecoverable, recoverable};
+            cells[count++] = {VatReport::VatDue, due};
+            QPair<QString, QString> &running = balances[group];
+            if (!amounts.amount.isEmpty()) {
+                running.first = BalanceText(running.first, recoverable, due, m_arrotonda);
+                cells[count++] = {VatReport::VatBalance, running.first};
+            }
+            cells[count++] = {VatReport::Gr, parent};
+            if (m_currency2) {
+                cells[count++] = {VatReport::VatTaxableCurrency2, amounts.taxable2};
+                const QString recoverable2 = amounts.due ? QString() : amounts.amount2;
+                const QString due2 = amounts.due ? amounts.amount2 : QString();
+                cells[count++] = {VatReport::VatRecoverableCurrency2, recoverable2};
+                cells[count++] = {VatReport::VatDueCurrency2, due2};
+                if (!amounts.amount.isEmpty()) {
+                    running.second = BalanceText(running.second, recoverable2, due2,
+                                                 m_document->GetDatiBaseConta().DecimaliImportiDivisa);
+                    cells[count++] = {VatReport::VatBalanceCurrency2, running.second};
+                }
+            }
+        } else {
+            cells[count++] = {VatReport::Gr, parent};
+        }
+        m_movimenti.SetCampi(i, cells, count);
+    }
+    for (int g = 0; g < m_members.size(); ++g) {
+        TipoRiga member;
+        member.SetCampo(VatReport::Gr, m_movimenti.At(m_members.at(g).first()).GetCampo(VatReport::Gr));
+        member.SetCampo(kKeepColumn, m_options.includiMov ? kKeep : QString());
+        member.SetCampo(kMemberColumn, QString::number(g));
+        rows.AppendRiga(member, true);
+    }
+}
+
+StruTotaliGruppi RiassuntoIva::Totaliser() const
+{
+    const ContaDatiBase &data = m_document->GetDatiBaseConta();
+    StruTotaliGruppi totals(m_arrotonda.decimals, m_arrotonda);
+    if (m_document->IsTipoCassa()) {
+        totals.AggiungiColonna(CashTransactions::Income);
+        totals.AggiungiColonna(CashTransactions::Expenses);
+    } else {
+        totals.AggiungiColonna(Transactions::Amount);
+    }
+    for (int column : {int(Transactions::VatTaxable), int(Transactions::VatAmount),
+                       int(Transactions::VatCommissionCC), int(VatReport::VatRecoverable),
+                       int(VatReport::VatDue), int(Transactions::VatNonDeductible),
+                       int(Transactions::VatPosted)})
+        totals.AggiungiColonna(column);
+    for (int column : {int(VatReport::VatTaxableCurrency2), int(VatReport::VatDueCurrency2),
+                       int(VatReport::VatRecoverableCurrency2)})
+        totals.AggiungiColonnaParam(column, data.DecimaliImportiDivisa2.decimals,
+                                    data.DecimaliImportiDivisa2);
+    totals.groupColumn = VatReport::Group;
+    totals.parentColumn = VatReport::Gr;
+    totals.signedParents = true;
+    totals.reportMissingGroups = true;
+    totals.flagsColumn = kKeepColumn;
+    totals.sortByGroups = true;
+    totals.styleRows = true;
+    return totals;
+}
+
+void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
+{
+    StruTotaliGruppi totals = Totaliser();
+    // Each member row carries the sums of its transactions, added as the totaliser adds
+    // members: in their order, rounded after each addition, a text that is no number as 0.
+    // Plain amounts add up exactly as whole numbers, in one walk over each row's cells.
+    const QVector<int> columns = totals.GetColumnIds();
+    const int width = columns.size();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const QString member = rows.At(i).GetCampo(kMemberColumn);
+        if (member.isEmpty())
+            continue;
+        const QVector<int> &indexes = m_members.at(member.toInt());
+        QVector<__int128> exact(width, 0);
+        QVector<bool> plain(width, true), any(width, false);
+        for (const int m : indexes) {
+            const ContCampo &cells = m_movimenti.At(m).CampiValori();
+            int k = 0;
+            for (const ContCampoVoce &cell : cells) {
+                while (k < width && columns.at(k) < cell.colonna)
+                    ++k;
+                if (k == width)
+                    break;
+                if (columns.at(k) != cell.colonna || cell.valore.isEmpty())
+                    continue;
+                any[k] = true;
+                __int128 amount = 0;
+                if (plain.at(k) &&
+                    ParseScaled(cell.valore, totals.columns.value(columns.at(k)).decimals, amount))
+                    exact[k] += amount;
+                else
+                    plain[k] = false;
+            }
+        }
+        for (int k = 0; k < width; ++k) {
+            if (!any.at(k))
+                continue;
+            const int column = columns.at(k);
+            const CArrotonda &format = totals.columns.value(column);
+            if (plain.at(k)) {
+                if (exact.at(k) != 0)
+                    rows.SetCampo(i, column, ScaledText(exact.at(k), format.decimals));
+                continue;
+            }
+            CDecimal sum;
+            bool added = false;
+            for (const int m : indexes) {
+                const QString text = m_movimenti.At(m).GetCampo(column);
+                if (text.isEmpty())
+                    continue;
+                const CDecimal amount(text);
+                if (amount.IsSpecial())
+                    continue;
+                sum += amount;
+                added = true;
+                if (!sum.IsZero())
+                    sum.ArrotondaInPlace(format);
+            }
+            if (added && !sum.IsZero())
+                rows.SetCampo(i, column, sum.GetAsQString(format));
+        }
+    }
+    totals.Totalizza(rows, report);
+
+    // The transactions back in place of their member row, with its style. Only the rows with
+    // the keep mark stay: a total no transaction reached goes, and so do the transactions when
+    // they are not to be shown (shown, each carries the mark).
+    ListaRighe out;
+    out.SetTipo(rows.GetTipo());
+    out.SetContatore(rows.GetContatore());
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &row = rows.At(i);
+        const QString member = row.GetCampo(kMemberColumn);
+        if (member.isEmpty()) {
+            if (row.GetCampo(kKeepColumn).isEmpty())
+                continue;
+            if (row.IsCampoEqual(VatReport::Group, kTotalKey)) {
+                TipoRiga total = row;
+                total.RemoveCampo(Transactions::VatTaxable);
+                if (m_currency2)
+                    total.RemoveCampo(VatReport::VatTaxableCurrency2);
+                out.AppendRiga(total, false);
+            } else {
+                out.AppendRiga(row, false);
+            }
+            continue;
+        }
+        if (!m_options.includiMov)
+            continue;
+        for (const int m : m_members.at(member.toInt())) {
+            if (m_movimenti.At(m).GetStile() == row.GetStile()) {
+                out.AppendRiga(m_movimenti.At(m), false);
+            } else {
+                TipoRiga styled = m_movimenti.At(m);
+                styled.SetStile(row.GetStile());
+                out.AppendRiga(styled, false);
+            }
+        }
+    }
+    rows = out;
+}
+
+void RiassuntoIva::RunningBalance(ListaRighe &rows) const
+{
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), rows.GetCount());
+    const CArrotonda &base = m_document->GetDatiBaseConta().DecimaliImportiDivisa;
+    // Each step rounds as a stored amount is rounded, and a zero leaves the cell empty.
+    const auto step = [](CDecimal &value, const QString &text, bool add, const CArrotonda &rule) {
+        if (text.isEmpty())
+            return;
+        const CDecimal amount(text);
+        if (add)
+            value += amount;
+        else
+            value -= amount;
+        value.ArrotondaInPlace(rule);
+    };
+    QString balance, balance2;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        SummaryStep();
+        const TipoRiga &row = rows.At(i);
+        const bool isTotal = !row.GetCampo(VatReport::Group).isEmpty();
+        if (isTotal) {
+            balance.clear();
+            balance2.clear();
+        }
+        if (!row.HasCampo(VatReport::VatRecoverable, VatReport::VatDue))
+            continue;
+        if (!isTotal) {
+            // A transaction's balance was written with its amounts.
+            balance = row.GetCampo(VatReport::VatBalance);
+            balance2 = row.GetCampo(VatReport::VatBalanceCurrency2);
+            continue;
+        }
+        const QString &recoverable = row.CampiValori().Valore(VatReport::VatRecoverable);
+        const QString &due = row.CampiValori().Valore(VatReport::VatDue);
+        QString text;
+        const int decimals = m_arrotonda.decimals;
+        __int128 start = 0, plus = 0, minus = 0;
+        if ((balance.isEmpty() || ParseScaled(balance, decimals, start)) &&
+            (recoverable.isEmpty() || ParseScaled(recoverable, decimals, plus)) &&
+            (due.isEmpty() || ParseScaled(due, decimals, minus))) {
+            text = ScaledText(start + plus - minus, decimals);
+        } else {
+            CDecimal value;
+            step(value, balance, true, m_arrotonda);
+            step(value, recoverable, true, m_arrotonda);
+            step(value, due, false, m_arrotonda);
+            text = value.GetAsQString(m_arrotonda);
+        }
+        QString text2;
+        if (m_currency2) {
+            CDecimal value2;
+            step(value2, balance2, true, base);
+            step(value2, row.GetCampo(VatReport::VatRecoverableCurrency2), true, base);
+            step(value2, row.GetCampo(VatReport::VatDueCurrency2), false, base);
+            text2 = value2.GetAsQString(base);
+        }
+        if (row.GetCampo(VatReport::VatBalance) != text)
+            rows.SetCampo(i, VatReport::VatBalance, text);
+        if (m_currency2 && row.GetCampo(VatReport::VatBalanceCurrency2) != text2)
+            rows.SetCampo(i, VatReport::VatBalanceCurrency2, text2);
+        if (!isTotal) {
+            balance = text;
+            balance2 = text2;
+        }
+    }
 }

@@ -1,39 +1,96 @@
 #pragma once
 
 #include "carrotonda.h"
+#include "listarighe.h"
 #include "riassuntoiva_parametri.h"
+#include "strutotaligruppi.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QString>
+#include <QVector>
 
 class ContBase;
+class KDTabDati;
 
-// The VAT summary of an accounting into its VatReport table (111), from the transactions with
-// a VAT code and the VAT codes.
+// The VAT summary of an accounting: fills its VatReport table (111) from the transactions with
+// a VAT code and the VAT codes. The result is a tree of total rows keyed in the Group column
+// ("_a_" account, "_c_" code, group + rate, the group, and "_due_", "_rec_", "_tot_" on top),
+// optionally with the transactions under their lowest total, summed upward by the group
+// totaliser, with a running VAT balance; every row ends protected. Each run replaces the
+// whole table, announced to the views as one reset.
 //
-// Stand-in until issue 58 (VAT summary) brings the whole summary with its levels and options:
-// this one builds the default grouping only, which is what the Swiss VAT returns read: per VAT
-// code of the table (in table order) its transactions of the period (by date) and a total row
-// "_c_" + code, the codes under "_due_" (Total due:) or "_rec_" (Total recoverable:) by the
-// code's IsDue, and "_tot_" (Overall total) at the end. Totals sum VatTaxable, VatAmount,
-// VatPosted, VatRecoverable, VatDue and the amount columns; VatBalance is recoverable minus due,
-// running over the transactions of a code. Rate and account levels, user groups, single codes
-// or groups, the second currency and keeping empty groups are not made; includiMov and the
-// period are honoured. A code that no transaction reached has no row.
-//
-// Lives for one request; owns a copy of the options; the document is not owned. GUI thread.
+// Lives for one request (it may be run again, with another period of its options); owns a
+// copy of the options; the document is not owned. GUI thread.
 class RiassuntoIva
 {
 public:
-    // code, when not empty, replaces the options' csSingoloCodice.
+    // code, when not empty, replaces the copy's csSingoloCodice (singoloCodice stays as it is).
     RiassuntoIva(ContBase *document, const RiassuntoIva_Parametri &options, const QString &code);
     virtual ~RiassuntoIva();
 
-    // Replaces the rows of the VatReport table; false, changing nothing, without the
-    // Transactions, VatCodes or VatReport table.
+    // Replaces the rows of the VatReport table and returns true; false, changing nothing,
+    // without the Transactions, VatCodes or VatReport table.
     bool computeVatSummary();
 
+    // Between runs a caller may change the period.
+    [[nodiscard]] RiassuntoIva_Parametri &Options() { return m_options; }
+
+    // Milliseconds of the last run's phases, for measuring: steps 1-2, 3-4, 5, 6, 7, 8-9, 10,
+    // 11 and 12.
+    [[nodiscard]] const QVector<double> &PhaseMs() const { return m_phaseMs; }
+
 private:
+    struct RowKey
+    {
+        QString key;
+        QString description;
+    };
+
+    // Level 1 account, 2 code, 3 rate, 4 group; with adjust a level that is switched off
+    // moves up to the next one.
+    RowKey BuildRowKey(bool adjust, int level, const QString &code, const QString &account) const;
+    // Nothing when the new total rows already hold key.
+    void AddTotalRow(const QString &key, const QString &description, const QString &parentKey,
+                     bool keep, bool withBlank, const QString &order);
+
+    void SelectVatCodes(KDTabDati *codes);
+    void AddTopRows(KDTabDati *codes);
+    void SelectTransactions(KDTabDati *moves, KDTabDati *codes);
+    void SortTransactions(int column);
+    void FillVatNumbers();
+    void SetVatAmounts();
+    void AppendTransactionRows(ListaRighe &rows);
+    [[nodiscard]] StruTotaliGruppi Totaliser() const;
+    void Totals(ListaRighe &rows, KDTabDati *report) const;
+    void RunningBalance(ListaRighe &rows) const;
+    void PhaseDone();
+
     ContBase *m_document = nullptr;
+    ListaRighe m_movimenti;
+    ListaRighe m_codiciIva;
+    ListaRighe m_nuoveRighe;
+    CArrotonda m_arrotonda;
     RiassuntoIva_Parametri m_options;
-    CArrotonda m_rounding;
+
+    // Lookups of a run: the first selected code row of each code, the new total rows by key.
+    QHash<QString, int> m_codeIndex;
+    QHash<QString, int> m_totalIndex;
+    bool m_currency2 = false;
+    // Per member row of the totaliser, the selected transactions it stands for.
+    QVector<QVector<int>> m_members;
+    // Per selected transaction, its VAT amounts as signed for the report.
+    struct VatAmounts
+    {
+        QString taxable;
+        QString amount;
+        QString taxable2;
+        QString amount2;
+        bool due = false;
+        bool writeTaxable = false;
+        bool set = false;
+    };
+    QVector<VatAmounts> m_amounts;
+    QVector<double> m_phaseMs;
+    QElapsedTimer m_clock;
 };

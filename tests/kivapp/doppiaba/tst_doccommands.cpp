@@ -361,7 +361,8 @@ private slots:
     }
 
     // The VAT summary: per side (due, then recoverable) each code's transactions by date
-    // with a running balance, the code's total "_c_" + code, the side's total, and "_tot_".
+    // with a running balance, the code's total "_c_" + code, its rate's total (side + rate
+    // text), the side's total, and "_tot_"; the blank row after "_tot_" stands first.
     // 8 % included in the amounts: 108.00 = 100.00 + 8.00, 54.00 = 50.00 + 4.00,
     // 216.00 = 200.00 + 16.00; the return (-V8) counts negative. Recoverable 4 + 8 - 8 = 4.00,
     // due 16.00, overall balance 4.00 - 16.00 = -12.00.
@@ -406,27 +407,30 @@ private slots:
                          .join(QLatin1Char('|'));
         }
         const QStringList expected{
-            "|_c_D8|20240120|200.00||16.00|-16.00",
-            "_c_D8|_due_||200.00||16.00|-16.00",
-            "_due_|_tot_||200.00||16.00|-16.00",
             "||||||",
+            "|_c_D8|20240120|200.00||16.00|-16.00",
+            "_c_D8|_due_8||200.00||16.00|-16.00",
+            "_due_8|_due_||200.00||16.00|-16.00",
+            "_due_|_tot_||200.00||16.00|-16.00",
+            "|_tot_|||||",
             "|_c_V8|20240105|50.00|4.00||4.00",
             "|_c_V8|20240110|100.00|8.00||12.00",
             "|_c_V8|20240125|-100.00|-8.00||4.00",
-            "_c_V8|_rec_||50.00|4.00||4.00",
+            "_c_V8|_rec_8||50.00|4.00||4.00",
+            "_rec_8|_rec_||50.00|4.00||4.00",
             "_rec_|_tot_||50.00|4.00||4.00",
-            "||||||",
+            "|_tot_|||||",
             "_tot_||||4.00|16.00|-12.00",
         };
         QCOMPARE(lines, expected);
         // The unknown code is reported on its cell.
         QVERIFY(!RowMessages(book.document, logic->GetTabMovimenti(), 4).isEmpty());
 
-        // Without the transactions only the totals, with the same amounts.
+        // Without the transactions only the totals and their blank rows, with the same amounts.
         params.includiMov = false;
         QVERIFY(logic->CreateVatSummaryTable(params));
-        QCOMPARE(report->GetRowCount(), 7);
-        QCOMPARE(report->GetRighe().At(6).GetCampo(VatReport::VatBalance), QStringLiteral("-12.00"));
+        QCOMPARE(report->GetRowCount(), 10);
+        QCOMPARE(report->GetRighe().At(9).GetCampo(VatReport::VatBalance), QStringLiteral("-12.00"));
     }
 
     // The Budget table of the kind, once; not undoable, so the document is offered for saving.

@@ -32,9 +32,7 @@ ReportItemBase::ReportItemBase() : m_parametri(new ParametriReport) {}
 
 ReportItemBase::ReportItemBase(IReportDati *dati, int row, ParametriReport *parameters,
                                IReportItem *parent)
-    : m_riga(row),
-      m_dati(dati),
-      m_parametri(parameters ? parameters : new ParametriReport),
+    : m_riga(row), m_dati(dati), m_parametri(parameters ? parameters : new ParametriReport),
       m_parent(parent)
 {
 }
@@ -387,9 +385,8 @@ bool ReportItemSezione::IsFiglioEscluso(const IReportItem *child) const
 {
     if (!child)
         return false;
-    const QList<const IReportItem *> chain = Catena(child, [&](const IReportItem *item) {
-        return m_cache && m_esclusi.contains(item);
-    });
+    const QList<const IReportItem *> chain =
+        Catena(child, [&](const IReportItem *item) { return m_cache && m_esclusi.contains(item); });
     // An item is left out when one of the groups above it hides its members or shows as an
     // account: the top of the chain (or a cached item) gives the start, each step down adds
     // the group just passed.
@@ -398,8 +395,8 @@ bool ReportItemSezione::IsFiglioEscluso(const IReportItem *child) const
     for (int i = chain.size() - 1; i >= 0; --i) {
         if (i < chain.size() - 1) {
             const ParametriReport *group = chain.at(i + 1)->GetParametri();
-            excluded = excluded || (group && (group->GetEscludiFigli().value ||
-                                              group->GetComeConto().value));
+            excluded = excluded ||
+                       (group && (group->GetEscludiFigli().value || group->GetComeConto().value));
         }
         if (m_cache)
             m_esclusi.insert(chain.at(i), excluded ? 1 : 0);

@@ -79,8 +79,7 @@ protected:
 class ReportItemTitolo : public ReportItemBase
 {
 public:
-    ReportItemTitolo(IReportDati *dati, int row, ParametriReport *parameters,
-                     IReportItem *parent);
+    ReportItemTitolo(IReportDati *dati, int row, ParametriReport *parameters, IReportItem *parent);
 
     [[nodiscard]] bool EscludiItem(const IReportItem *child) const override;
     [[nodiscard]] bool IsVisibile() const override;
@@ -99,8 +98,7 @@ public:
 class ReportItemSezione : public ReportItemBase
 {
 public:
-    ReportItemSezione(IReportDati *dati, int row, ParametriReport *parameters,
-                      IReportItem *parent);
+    ReportItemSezione(IReportDati *dati, int row, ParametriReport *parameters, IReportItem *parent);
 
     // Also registers the child's row in the group chains.
     void AddItem(IReportItem *item) override;
@@ -159,8 +157,7 @@ private:
 class ReportItemRiga : public ReportItemBase
 {
 public:
-    ReportItemRiga(IReportDati *dati, int row, ParametriReport *parameters,
-                   IReportItem *parent);
+    ReportItemRiga(IReportDati *dati, int row, ParametriReport *parameters, IReportItem *parent);
 
     // The provider's row node; null without provider.
     Report::BaseNode *CreaNodo(Report::BaseNode *parent, int level) override;

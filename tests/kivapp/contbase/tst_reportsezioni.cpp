@@ -42,12 +42,8 @@ struct Riga
 {
     Riga(QString section = {}, QString group = {}, QString gr = {}, QString account = {},
          QString text = {}, QString balance = {}, QVector<QPair<int, QString>> cells = {})
-        : section(std::move(section)),
-          group(std::move(group)),
-          gr(std::move(gr)),
-          account(std::move(account)),
-          text(std::move(text)),
-          balance(std::move(balance)),
+        : section(std::move(section)), group(std::move(group)), gr(std::move(gr)),
+          account(std::move(account)), text(std::move(text)), balance(std::move(balance)),
           more(std::move(cells))
     {
     }
@@ -65,9 +61,12 @@ void Riempi(KDTabDati &table, const QVector<Riga> &specs)
     ListaRighe rows;
     for (const Riga &spec : specs) {
         TipoRiga row;
-        const QVector<QPair<int, QString>> cells = {
-            {Col::Section, spec.section}, {Col::Group, spec.group},   {Col::Gr, spec.gr},
-            {Col::Account, spec.account}, {Col::Description, spec.text}, {Col::Balance, spec.balance}};
+        const QVector<QPair<int, QString>> cells = {{Col::Section, spec.section},
+                                                    {Col::Group, spec.group},
+                                                    {Col::Gr, spec.gr},
+                                                    {Col::Account, spec.account},
+                                                    {Col::Description, spec.text},
+                                                    {Col::Balance, spec.balance}};
         for (const auto &cell : cells + spec.more) {
             if (!cell.second.isEmpty())
                 row.SetCampo(cell.first, cell.second);
@@ -147,7 +146,8 @@ QStringList RigheStampate(const BaseNode *root)
     for (const BaseNode *node : all) {
         const QString section = node->GetAttribute(QStringLiteral("data-test-section"));
         if (section.startsWith(QLatin1String("CONTO_")) ||
-            section.startsWith(QLatin1String("GRUPPO_")) || section.startsWith(QLatin1String("RIGA")))
+            section.startsWith(QLatin1String("GRUPPO_")) ||
+            section.startsWith(QLatin1String("RIGA")))
             sections.append(section);
     }
     return sections;
@@ -254,7 +254,8 @@ private slots:
             QVERIFY(!c->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
             QVERIFY(!a->GetClasses().contains(QStringLiteral("page-break")));
             // A: title line and B, so two items (the title line is not counted).
-            QCOMPARE(a->GetAttribute(QStringLiteral("data-test-value-NR_ITEMS")), QStringLiteral("1"));
+            QCOMPARE(a->GetAttribute(QStringLiteral("data-test-value-NR_ITEMS")),
+                     QStringLiteral("1"));
             QCOMPARE(a->GetChildren().first()->GetText(), QStringLiteral("A"));
         }
         {
@@ -276,8 +277,9 @@ private slots:
             QVERIFY(tree.Build());
             tree.Print();
             QCOMPARE(tree.out.GetChildren().size(), 1);
-            QCOMPARE(tree.out.GetChildren().at(0)->GetAttribute(QStringLiteral("data-test-section")),
-                     QStringLiteral("0"));
+            QCOMPARE(
+                tree.out.GetChildren().at(0)->GetAttribute(QStringLiteral("data-test-section")),
+                QStringLiteral("0"));
             QCOMPARE(RigheStampate(&tree.out), QStringList{"CONTO_3000"});
         }
         {
@@ -288,7 +290,8 @@ private slots:
             tree.Print();
             const BaseNode *a = tree.out.GetChildren().at(0);
             QCOMPARE(a->GetChildren().size(), 1);
-            QCOMPARE(a->GetChildren().first()->GetChildren().first()->GetText(), QStringLiteral("B"));
+            QCOMPARE(a->GetChildren().first()->GetChildren().first()->GetText(),
+                     QStringLiteral("B"));
             QCOMPARE(RigheStampate(&tree.out),
                      (QStringList{"CONTO_1000", "GRUPPO_10", "CONTO_3000"}));
         }
@@ -309,7 +312,8 @@ private slots:
         QCOMPARE(cash->GetClasses(), (QStringList{"account", "level2", "first"}));
         QCOMPARE(group->GetClasses(), (QStringList{"group", "has-childs", "level1"}));
         const BaseNode *section = cash->GetParent();
-        QCOMPARE(section->GetAttribute(QStringLiteral("data-test-value-NR_ITEMS")), QStringLiteral("2"));
+        QCOMPARE(section->GetAttribute(QStringLiteral("data-test-value-NR_ITEMS")),
+                 QStringLiteral("2"));
     }
 
     void accountsLeftOut_data()
@@ -326,21 +330,21 @@ private slots:
         QTest::newRow("ZB0 on B") << 2 << QStringLiteral("ZB0") << Cells{} << true;
         QTest::newRow("ZB0 on A") << 1 << QStringLiteral("ZB0") << Cells{} << true;
         QTest::newRow("ZM0 without movement") << 2 << QStringLiteral("ZM0") << Cells{} << false;
-        QTest::newRow("ZM0 with movement") << 2 << QStringLiteral("ZM0")
-                                          << Cells{{Col::Debit, "3.00"}} << true;
-        QTest::newRow("movement without ZM0") << 2 << QString() << Cells{{Col::Debit, "3.00"}}
-                                             << false;
+        QTest::newRow("ZM0 with movement")
+            << 2 << QStringLiteral("ZM0") << Cells{{Col::Debit, "3.00"}} << true;
+        QTest::newRow("movement without ZM0")
+            << 2 << QString() << Cells{{Col::Debit, "3.00"}} << false;
         QTest::newRow("G1") << 4 << QStringLiteral("G1") << Cells{} << true;
         QTest::newRow("XA on B beats ZB0") << 2 << QStringLiteral("XA;ZB0") << Cells{} << false;
-        QTest::newRow("G1 beats XA") << 2 << QStringLiteral("XA")
-                                     << Cells{{FlagsColumn, "G1"}} << true;
+        QTest::newRow("G1 beats XA")
+            << 2 << QStringLiteral("XA") << Cells{{FlagsColumn, "G1"}} << true;
         // ZB0 on the section would print 1010, but its group hides it.
-        QTest::newRow("group hides members") << 5 << QStringLiteral("XC")
-                                             << Cells{{Col::Debit, "1"}} << false;
-        QTest::newRow("group as account") << 5 << QStringLiteral("GA")
-                                          << Cells{{Col::Debit, "1"}} << false;
-        QTest::newRow("ZM0 on A, movement") << 1 << QStringLiteral("ZM0")
-                                           << Cells{{Col::Debit, "1"}} << true;
+        QTest::newRow("group hides members")
+            << 5 << QStringLiteral("XC") << Cells{{Col::Debit, "1"}} << false;
+        QTest::newRow("group as account")
+            << 5 << QStringLiteral("GA") << Cells{{Col::Debit, "1"}} << false;
+        QTest::newRow("ZM0 on A, movement")
+            << 1 << QStringLiteral("ZM0") << Cells{{Col::Debit, "1"}} << true;
     }
     void accountsLeftOut()
     {

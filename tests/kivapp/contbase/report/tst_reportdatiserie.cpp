@@ -464,6 +464,122 @@ private slots:
         QCOMPARE(t.dati->GetSpanDescrizione(&text), 1);
     }
 
+    void textColumns()
+    {
+        RowTable t;
+        // Stored columns: a text, an amount and a number; column 1123 has no definition.
+        StruVista added;
+        added.InsertColumn(
+            TipoDefCampo(QStringLiteral("Note"), 1040, TipoDatoCampo(TipoDatoCampo::Text), 10));
+        added.InsertColumn(
+            TipoDefCampo(QStringLiteral("Budget"), 1035, TipoDatoCampo(TipoDatoCampo::Amount), 10));
+        added.InsertColumn(
+            TipoDefCampo(QStringLiteral("Count"), 1041, TipoDatoCampo(TipoDatoCampo::Number), 10));
+        StruTabella structure = t.table->GetStruttura();
+        structure.AppendColumnsAll(added);
+        t.table->SetStruttura(structure);
+        t.table->RigheInPlace().SetCampo(0, 1040, QStringLiteral("see note"));
+        t.table->RigheInPlace().SetCampo(0, 1035, QStringLiteral("-20.00"));
+        t.table->RigheInPlace().SetCampo(0, 1041, QStringLiteral("7"));
+        t.table->RigheInPlace().SetCampo(0, 1123, QStringLiteral("lost"));
+        t.dati->SetListaColonne({Colonna("VIRTUAL_ACCOUNTGROUP", "COLVIRTUAL", -1, -1),
+                                 Colonna("TEXT_COLUMN::Note", "COLTEXT", -1, 1040),
+                                 Colonna("TEXT_COLUMN::Budget", "COLTEXT", -1, 1035),
+                                 Colonna("TEXT_COLUMN::Count", "COLTEXT", -1, 1041),
+                                 Colonna("TEXT_COLUMN::Notes", "COLTEXT", -1, 1123)});
+        ReportItemRiga account(t.dati.get(), 0, nullptr, nullptr);
+        ReportItemRiga group(t.dati.get(), 2, nullptr, nullptr);
+        // Inverted signs turn the stored amount, never the number; no definition, no cell.
+        std::unique_ptr<BaseNode> row(t.dati->CreaNodoRiga(nullptr, &account, true, -1));
+        QCOMPARE(Cells(row.get()),
+                 (QStringList{"VIRTUAL_ACCOUNTGROUP=1000", "TEXT_COLUMN::Note=see note",
+                              "TEXT_COLUMN::Budget=20.00", "TEXT_COLUMN::Count=7"}));
+        QCOMPARE(Classes(row->GetChildren().at(1)),
+                 (QStringList{"description", "text_column::note"}));
+        QCOMPARE(Classes(row->GetChildren().at(3)), (QStringList{"amount", "text_column::count"}));
+        std::unique_ptr<BaseNode> total(t.dati->CreaNodoRiga(nullptr, &group, false, -1));
+        QCOMPARE(Cells(total.get()).first(), QStringLiteral("VIRTUAL_ACCOUNTGROUP=10"));
+    }
+
+    void segmentHeadings()
+    {
+        JournalFile file;
+        ListaRighe chart;
+        chart.SetTipo(ListaRighe::TIPO_RIGHE);
+        for (const TipoRiga &row :
+             {Riga({{Acc::Section, "*"}, {Acc::Description, "Assets"}}),
+              Riga({{Acc::Account, "1000"},
+                    {Acc::Description, "Cash"},
+                    {Acc::BClass, "1"},
+                    {Acc::Opening, "100.00"}}),
+              Riga({{Acc::Account, "4000"}, {Acc::Description, "Sales"}, {Acc::BClass, "4"}}),
+              Riga({{Acc::Account, "2000"},
+                    {Acc::Description, "Equity"},
+                    {Acc::BClass, "2"},
+                    {Acc::Opening, "-100.00"}}),
+              Riga({{Acc::Account, ":A"}, {Acc::Description, "North"}}),
+              Riga({{Acc::Account, ":B"}, {Acc::Description, "South"}})})
+            chart.AppendRiga(row, true);
+        file.Logic()->GetTabConti()->SetRighe(chart);
+        file.Logic()->RebuildAccountIndexes(true);
+        file.Logic()->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+        ListaRighe moves;
+        moves.SetTipo(ListaRighe::TIPO_RIGHE);
+        moves.AppendRiga(Transaction("20240210", "1000:A", "4000", "30.00"), true);
+        moves.AppendRiga(Transaction("20240310", "1000:B", "4000", "70.00"), true);
+        file.Logic()->GetTabMovimenti()->SetRighe(moves);
+        file.Logic()->RecheckAll();
+
+        ReportBilancioPerGruppi_Parametri options(file.Logic(), 15000);
+        options.paramContiPeriodo.tipoSuddivisione = 2;
+        options.paramContiPeriodo.nrLivelloSegmento = 1;
+        options.paramContiPeriodo.contiPeriodiNrMesi = 3;
+        options.paramContiPeriodo.maxNrPeriodi = 12;
+        options.paramContiPeriodo.colonnaTotaleSegmenti = true;
+        options.paramContiPeriodo.intestazioneSegmenti = 2;
+        ReportCalcolaSerie calc(file.Logic(), &options);
+        QVERIFY(calc.Calcola());
+        KDTabDati *table = calc.GetTabellaConti();
+        ReportDatiBase headings;
+        headings.SetTabella(table);
+        ReportItemBase root;
+        root.SetDati(&headings);
+        ReportSezioni builder(Acc::Section, 15000);
+        QVERIFY(builder.CreaItems(table, &root));
+        int north = -1;
+        for (int i = 0; i < table->GetRowCount(); ++i) {
+            if (table->GetRighe().At(i).GetCampo(Acc::Account) == QLatin1String(":A"))
+                north = i;
+        }
+        QVERIFY(north >= 0);
+        root.TrovaItem(north)->SetDescrizione(QStringLiteral("North region"));
+        calc.ImpostaIntestazioniSegmenti(&root, table);
+        // Per segment series: its description from the segment list, and the report's own
+        // text of the segment's row where the user gave one.
+        QMap<QString, QPair<QString, QString>> bySegment;
+        for (const ColonnaReport &column : calc.GetColonneBilancio()) {
+            if (!column.segmentoSerie.isEmpty() && column.idColonna == QLatin1String("ACTUAL"))
+                bySegment.insert(column.segmentoSerie,
+                                 {column.descrizioneSegmento, column.descrizioneSegmentoReport});
+        }
+        QCOMPARE(bySegment.value(QStringLiteral("A")),
+                 (QPair<QString, QString>{"North", "North region"}));
+        QCOMPARE(bySegment.value(QStringLiteral("B")), (QPair<QString, QString>{"South", "South"}));
+
+        // The headings show the report's text of the segment (intestazioneSegmenti 2).
+        ReportDatiSerie dati(file.Logic(), &options.parametriStile, &options.paramContiPeriodo);
+        dati.SetTabella(table);
+        dati.SetListaColonne(calc.GetColonneBilancio());
+        std::unique_ptr<BaseNode> node(dati.CreaNodoSezione(nullptr, nullptr, 0));
+        QStringList texts;
+        QList<const BaseNode *> all;
+        Tutti(dynamic_cast<Report::TableNode *>(node.get())->GetHeader(), all);
+        for (const BaseNode *n : all)
+            texts << n->GetText();
+        QVERIFY2(texts.contains(QStringLiteral("North region")), qPrintable(texts.join('|')));
+        QVERIFY(texts.contains(QStringLiteral("South")));
+    }
+
     void notesRows()
     {
         RowTable t;

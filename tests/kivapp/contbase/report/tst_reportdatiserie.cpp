@@ -9,9 +9,12 @@
 #include "contdoppia.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
+#include "filecartella.h"
 #include "gruppiapplicazioni.h"
 #include "journalfixture.h"
 #include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
 #include "kivtest.h"
 #include "kivtestrunner.h"
 #include "msgmgr.h"
@@ -38,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace journaltest;
@@ -763,15 +767,29 @@ private slots:
         const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
         if (xmllint.isEmpty())
             QFAIL("xmllint (libxml2-utils) is needed: scripts/install-deps.sh");
-        JournalFile file;
-        FillBook(file.Logic());
-        FillTransactions(file.Logic(), false);
-        ReportBilancioPerGruppi_Parametri options(file.Logic(), 15000);
+        // The book as the program reads it: written to a file and opened again.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("groups.ac2"));
+        {
+            JournalFile file;
+            FillBook(file.Logic());
+            FillTransactions(file.Logic(), false);
+            QVERIFY(FileCartella::SaveAs(*file.document, path, false, false));
+        }
+        KivCartMgr *manager = ToolMgr::GetCartMgr();
+        KivCartella *opened = manager->ApriFile(path, QString(), false, false, false, false, true);
+        QVERIFY(opened);
+        const std::unique_ptr<KivCartella, std::function<void(KivCartella *)>> release(
+            opened, [manager](KivCartella *document) { manager->Release(document, false); });
+        auto *logic = qobject_cast<ContDoppia *>(opened->GetAction());
+        QVERIFY(logic);
+        logic->RecheckAll();
+        ReportBilancioPerGruppi_Parametri options(logic, 15000);
         PerTrimestri(options);
-        ReportCalcolaSerie calc(file.Logic(), &options);
+        ReportCalcolaSerie calc(logic, &options);
         QVERIFY(calc.Calcola());
         KDTabDati *table = calc.GetTabellaConti();
-        ReportDatiSerie dati(file.Logic(), &options.parametriStile, &options.paramContiPeriodo);
+        ReportDatiSerie dati(logic, &options.parametriStile, &options.paramContiPeriodo);
         dati.SetTabella(table);
         dati.SetListaColonne(calc.GetColonneBilancio());
         // Headings print as plain sections, the sections as series tables.
@@ -810,7 +828,6 @@ private slots:
         }
         QCOMPARE(sections, 3);
 
-        QTemporaryDir dir;
         const QString html = dir.filePath(QStringLiteral("groups.html"));
         Report::ReportExporterTool exporter(&report, &sheet);
         QVERIFY2(exporter.ExportHtml(html), qPrintable(exporter.GetLastError()));

@@ -252,8 +252,10 @@ bool ColonnaReport::operator==(const ColonnaReport &other) const
            intestazionePeriodo == other.intestazionePeriodo &&
            segmentoSerie == other.segmentoSerie &&
            descrizioneSegmento == other.descrizioneSegmento &&
-           intestazioneSegmento == other.intestazioneSegmento && coloreTesto == other.coloreTesto &&
-           coloreSfondo == other.coloreSfondo && listaClassi == other.listaClassi;
+           intestazioneSegmento == other.intestazioneSegmento &&
+           descrizioneSegmentoReport == other.descrizioneSegmentoReport &&
+           coloreTesto == other.coloreTesto && coloreSfondo == other.coloreSfondo &&
+           listaClassi == other.listaClassi;
 }
 
 QDebug operator<<(QDebug debug, const ColonnaReport &column)

@@ -80,6 +80,9 @@ public:
     QString segmentoSerie;
     QString descrizioneSegmento;
     QString intestazioneSegmento;
+    // The text of the segment's row as the report shows it (its alternative text when the
+    // user gave one); filled for one run, not stored.
+    QString descrizioneSegmentoReport;
     QString coloreTesto;
     QString coloreSfondo;
     QStringList listaClassi;

@@ -55,6 +55,15 @@ QVector<MsgMgrMessage> StrutturaGruppi::GetErrorList() const
 
 bool StrutturaGruppi::AddGroupRow(int row, const QString &id, const QString &parent, void *data)
 {
+    if (!AddGroupRowUnchecked(row, id, parent, data))
+        return false;
+    CheckLoop(row);
+    return true;
+}
+
+bool StrutturaGruppi::AddGroupRowUnchecked(int row, const QString &id, const QString &parent,
+                                           void *data)
+{
     if (row == -1)
         return false;
     if (!id.isEmpty()) {
@@ -65,7 +74,6 @@ bool StrutturaGruppi::AddGroupRow(int row, const QString &id, const QString &par
     if (!parent.isEmpty())
         SetParent(row, parent);
     rowToData.insert(row, data);
-    CheckLoop(row);
     return true;
 }
 

@@ -37,6 +37,10 @@ public:
     // Adds one row and checks for a loop from it. data is the caller's, never followed or
     // owned here. False, with nothing added, for row -1.
     bool AddGroupRow(int row, const QString &id, const QString &parent, void *data);
+    // As AddGroupRow without the loop check, for a user that walks the chains with a guard
+    // of its own: the check walks up from every row added, which over a deep chain added
+    // top first costs the square of its depth. Loops then show in GetParentGroupRow.
+    bool AddGroupRowUnchecked(int row, const QString &id, const QString &parent, void *data);
 
     // The row that defines the id (of two rows with one id, the later); -1 for an empty or
     // unknown id.

@@ -10,6 +10,7 @@
 #include "paragraphnode.h"
 #include "parametrireport.h"
 #include "reportdatibase.h"
+#include "reportitembase.h"
 #include "sectionnode.h"
 #include "tablecellnode.h"
 #include "tablerownode.h"
@@ -24,22 +25,18 @@ namespace {
 namespace Accounts = kiv::col::Accounts;
 using Report::BaseNode;
 
-// An item standing on one row with its own parameters.
-class Item : public IReportItem
+// An item standing on one row with its own parameters and a fixed text.
+class Item : public ReportItemBase
 {
 public:
     Item(int row, const QString &flags = QString(), const QString &type = QString(),
          const QString &text = QString())
-        : m_row(row), m_parameters(flags, type), m_text(text)
+        : ReportItemBase(nullptr, row, new ParametriReport(flags, type), nullptr), m_text(text)
     {
     }
-    int GetRiga() const override { return m_row; }
     QString GetDescrizione() const override { return m_text; }
-    ParametriReport *GetParametri() const override { return &m_parameters; }
 
 private:
-    int m_row;
-    mutable ParametriReport m_parameters;
     QString m_text;
 };
 

@@ -154,6 +154,7 @@ KDTabDati *JournalBase::BuildJournalTable(const ListaRighe &rows)
     // Protected copies: the user can neither edit nor delete a journal row.
     ListaRighe copies;
     copies.SetTipo(ListaRighe::TIPO_RIGHE);
+    copies.Reserve(rows.GetCount());
     // Rows the builder already protected are shared, not copied.
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &row = rows.At(i);

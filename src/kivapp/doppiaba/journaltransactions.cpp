@@ -88,6 +88,7 @@ QHash<QString, int> IndexByAccount(const ListaRighe &list)
 void AppendNumbered(ListaRighe &list, QVector<TipoRiga> &rows)
 {
     int counter = list.GetContatore();
+    list.Reserve(list.GetCount() + rows.size());
     for (TipoRiga &row : rows) {
         row.SetNumero(++counter);
         list.AppendRiga(row, false);

@@ -378,9 +378,60 @@ JournalTransactions::AccountInfoIndex JournalTransactions::IndexAccountInfo() co
     return byId;
 }
 
+namespace {
+
+QString NegatedAmount(const QString &amount)
+{
+    if (amount.isEmpty())
+        return amount;
+    return amount.startsWith(QLatin1Char('-')) ? amount.mid(1) : QLatin1Char('-') + amount;
+}
+
+// a is b with one minus before it, and b has none of its own: each is the other's negation.
+bool MinusAnd(const QString &a, const QString &b)
+{
+    return a.size() == b.size() + 1 && a.startsWith(QLatin1Char('-')) &&
+           !b.startsWith(QLatin1Char('-')) && QStringView(a).mid(1) == QStringView(b);
+}
+
+} // namespace
+
+const QString &JournalTransactions::SharedNegation::Of(const QString &amount)
+{
+    if (amount.isEmpty())
+        return amount;
+    if (!m_amount.isNull() && amount == m_amount)
+        return m_negated;
+    if (m_reversible && amount == m_negated)
+        return m_amount;
+    m_amount = amount;
+    m_negated = NegatedAmount(amount);
+    m_reversible = MinusAnd(m_amount, m_negated) || MinusAnd(m_negated, m_amount);
+    return m_negated;
+}
+
+const QString &JournalTransactions::SharedNegation::Shared(const QString &text) const
+{
+    if (text == m_amount && !m_amount.isNull())
+        return m_amount;
+    if (text == m_negated && !m_negated.isNull())
+        return m_negated;
+    return text;
+}
+
+void JournalTransactions::SharedNegation::Remember(const QString &amount, const QString &negated)
+{
+    // Anything but a true pair teaches nothing.
+    if (!MinusAnd(amount, negated) && !MinusAnd(negated, amount))
+        return;
+    m_amount = amount;
+    m_negated = negated;
+    m_reversible = true;
+}
+
 int JournalTransactions::AccountInfoCells(const JournalAccountInfo *info, const QString &amount,
                                           const JournalAccountInfo *contraInfo,
-                                          ContCampoVoce *cells)
+                                          ContCampoVoce *cells, SharedNegation *negation)
 {
     int count = 0;
     if (info) {
@@ -388,8 +439,7 @@ int JournalTransactions::AccountInfoCells(const JournalAccountInfo *info, const 
             info->section == QLatin1String("2") || info->section == QLatin1String("4");
         QString sectionAmount = amount;
         if (inverted && !amount.isEmpty())
-            sectionAmount =
-                amount.startsWith(QLatin1Char('-')) ? amount.mid(1) : QLatin1Char('-') + amount;
+            sectionAmount = negation ? negation->Of(amount) : NegatedAmount(amount);
         // By rising column.
         cells[count++] = {JTrans::JCAccountDes, info->description};
         cells[count++] = {JTrans::JCAccountClass, info->bClass};

@@ -188,7 +188,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
         fileBuilder.SetAccountInfo(&infoIndex);
     }
     const bool done = fileBuilder.BuildRows();
-    const int firstRow = m_righe.GetCount();
+    const int firstRow = GetRighe().GetCount();
     if (fileBuilder.InfoRowsEnd() > fileBuilder.InfoRowsBegin()) {
         m_infoRowsBegin = firstRow + fileBuilder.InfoRowsBegin();
         m_infoRowsEnd = firstRow + fileBuilder.InfoRowsEnd();
@@ -208,7 +208,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
     QVector<TipoRiga> &newRows = fileBuilder.NewRows();
     if (!done) {
         // A cancelled run keeps what it made so far.
-        AppendNumbered(m_righe, newRows);
+        AppendNumbered(Righe(), newRows);
         return false;
     }
     TransStep();
@@ -233,7 +233,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
     }
     TransStep();
 
-    AppendNumbered(m_righe, newRows);
+    AppendNumbered(Righe(), newRows);
     return TransStep();
 }
 
@@ -284,7 +284,7 @@ void JournalTransactions::AddPreviousYearAmounts(ContBase *accounting, const QSt
         AddClosingEntries(newRows, m_contiList, info);
         AddClosingEntries(newRows, m_categorieList, info);
     }
-    AppendNumbered(m_righe, newRows);
+    AppendNumbered(Righe(), newRows);
     TransStep();
 }
 
@@ -463,25 +463,26 @@ void JournalTransactions::AddAccountInfo()
     LoadAccountInfo(m_contiList);
     LoadAccountInfo(m_categorieList);
 
-    WaitToolOperation operation(m_righe.GetCount());
+    ListaRighe &rows = Righe();
+    WaitToolOperation operation(rows.GetCount());
     // Written into the rows in place, all cells of a row in one pass: the rows are the
     // builder's own, and a copy of each would double the journal's memory for a moment.
     ContCampoVoce cells[AccountInfoColumns];
     const AccountInfoIndex byId = IndexAccountInfo();
     const auto find = [&byId](const QString &id) { return byId.value(id, nullptr); };
-    for (int i = 0; i < m_righe.GetCount(); ++i) {
+    for (int i = 0; i < rows.GetCount(); ++i) {
         if (i == m_infoRowsBegin && m_infoRowsEnd > m_infoRowsBegin) {
             // Given their information while they were made.
             i = m_infoRowsEnd - 1;
             continue;
         }
-        const ContCampo &row = m_righe.At(i).CampiValori();
+        const ContCampo &row = rows.At(i).CampiValori();
         const QString &contra = row.Valore(JTrans::JCContraAccount);
         const int count =
             AccountInfoCells(find(row.Valore(JTrans::JCAccountID)), row.Valore(JTrans::JCAmount),
                              contra.isEmpty() ? nullptr : find(contra), cells);
         if (count > 0)
-            m_righe.SetCampi(i, cells, count);
+            rows.SetCampi(i, cells, count);
         if (!TransStep())
             return;
     }

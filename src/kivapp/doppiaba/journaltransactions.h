@@ -127,7 +127,7 @@ private:
     PreviousYearReleaser m_releasePrevious;
     // While CreateJournal builds the current file's rows of a journal without previous years,
     // the accounts are those of the file alone: its transactions' rows get their account
-    // information as they are made, and AddAccountInfo leaves these rows of m_righe alone.
+    // information as they are made, and AddAccountInfo leaves these journal rows alone.
     bool m_infoWhileBuilding = false;
     int m_infoRowsBegin = 0;
     int m_infoRowsEnd = 0;

@@ -656,8 +656,8 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
     const QString &calculatedContra = source.CampiValori().Valore(Transactions::ContraCalculated);
     // The recheck keeps each side's amount in the transaction's cells, the credit side's with
     // its minus: the journal's negations of the amount are those texts.
-    m_negation.Remember(source.CampiValori().Valore(AccountCard::AccountDebitAmount),
-                        source.CampiValori().Valore(AccountCard::AccountCreditAmount));
+    const QString &creditSide = source.CampiValori().Valore(AccountCard::AccountCreditAmount);
+    m_negation.Remember(record.debitAmount, creditSide);
     QString amount;
     QString amountCurrency;
     if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
@@ -665,9 +665,6 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
                   record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount);
         edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         record.GetDebitAccountAmounts(amount, amountCurrency);
-        ShareEqual(amount, source.CampiValori().Valore(AccountCard::AccountDebitAmount));
-        ShareEqual(amountCurrency,
-                   source.CampiValori().Valore(AccountCard::AccountDebitAmountCurrency));
         SetAmountsDirect(edits, source, record.debitAccount, record.debitCurrency, amount,
                          amountCurrency, record.debitText, operationType);
     }
@@ -679,9 +676,12 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
         // Made anew by the record with their minus. The recheck keeps the same texts in the
         // transaction's own cells of each side's amount, and the debit row may have made them
         // for its section amount: one text is kept for all.
-        ShareEqual(amount, source.CampiValori().Valore(AccountCard::AccountCreditAmount));
-        ShareEqual(amountCurrency,
-                   source.CampiValori().Valore(AccountCard::AccountCreditAmountCurrency));
+        ShareEqual(amount, creditSide);
+        if (amountCurrency == amount)
+            amountCurrency = amount;
+        else
+            ShareEqual(amountCurrency,
+                       source.CampiValori().Valore(AccountCard::AccountCreditAmountCurrency));
         amount = m_negation.Shared(amount);
         amountCurrency = m_negation.Shared(amountCurrency);
         SetAmountsDirect(edits, source, record.creditAccount, record.creditCurrency, amount,

@@ -17,6 +17,8 @@
 
 #include <QHash>
 
+#include <cstring>
+
 using namespace kiv::col;
 
 namespace {
@@ -390,8 +392,11 @@ QString NegatedAmount(const QString &amount)
 // a is b with one minus before it, and b has none of its own: each is the other's negation.
 bool MinusAnd(const QString &a, const QString &b)
 {
-    return a.size() == b.size() + 1 && a.startsWith(QLatin1Char('-')) &&
-           !b.startsWith(QLatin1Char('-')) && QStringView(a).mid(1) == QStringView(b);
+    // Asked for every transaction: compared as plain units, without a call per text.
+    const QChar minus(QLatin1Char('-'));
+    const int n = b.size();
+    return a.size() == n + 1 && a.at(0) == minus && (n == 0 || b.at(0) != minus) &&
+           std::memcmp(a.constData() + 1, b.constData(), size_t(n) * sizeof(QChar)) == 0;
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 //        or currency row touches (those two programs compute alike)
 //   bench_open_recheck --open BOOK          one open and recheck, for /usr/bin/time
 //   bench_open_recheck --repeat PHASE BOOK N
-//        opens and rechecks BOOK once, then runs PHASE ("recheck" or "journal") N times,
+//        opens and rechecks BOOK once, then runs PHASE ("recheck", "journal", or "build" for
+//        the journal rows alone with their page faults and resident bytes per row) N times,
 //        for a profiler to see that phase alone
 #include "benchutil.h"
 #include "kivclock.h"
@@ -39,9 +40,12 @@
 #include <QTextStream>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -241,6 +245,26 @@ int Repeat(const QString &phase, const QString &book, int times)
     logic->RecheckAll();
     for (int run = 0; run < times; ++run) {
         Stopwatch timer;
+        if (phase == QLatin1String("build")) {
+            // The rows alone: what their making costs and what they hold while kept.
+            const long before = bench::StatusKb("VmRSS");
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            const long faults = usage.ru_minflt;
+            JournalTransactions builder(logic);
+            builder.Param().addOpeningAmounts = true;
+            builder.Param().addTransactions = true;
+            builder.Param().addAccountInfo = true;
+            builder.CreateJournal(logic);
+            const double wall = timer.Ms(), cpu = timer.CpuMsElapsed();
+            getrusage(RUSAGE_SELF, &usage);
+            const int rows = builder.GetRighe().GetCount();
+            std::printf("build %.1f ms (cpu %.1f), %ld page faults, rows %d, resident +%.0f "
+                        "bytes per row\n",
+                        wall, cpu, usage.ru_minflt - faults, rows,
+                        (bench::StatusKb("VmRSS") - before) * 1024.0 / std::max(rows, 1));
+            continue;
+        }
         if (phase == QLatin1String("journal")) {
             JournalTransactions builder(logic);
             builder.Param().addOpeningAmounts = true;

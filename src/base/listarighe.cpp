@@ -95,6 +95,12 @@ bool ListaRighe::GetCampo(int index, int ncd, QString &text) const
     return m_righe.at(index).GetCampo(ncd, text);
 }
 
+void ListaRighe::Reserve(int n)
+{
+    if (n > m_righe.capacity())
+        Righe().reserve(n);
+}
+
 void ListaRighe::AppendRiga(const TipoRiga &row, bool newNumber)
 {
     InsertAt(m_righe.size(), row, newNumber);

@@ -67,6 +67,8 @@ public:
     [[nodiscard]] const TipoRiga &At(int index) const;
     bool GetCampo(int index, int ncd, QString &text) const;
 
+    // Room for n rows, so that appending many rows grows the list once.
+    void Reserve(int n);
     // With newNumber the copy takes counter + 1 as its number, else it keeps the row's.
     void AppendRiga(const TipoRiga &row, bool newNumber);
     // Index 0 to the number of rows; false for any other index.

@@ -4,25 +4,54 @@
 
 #include <QDebug>
 
+// The second, third and fourth maps, which most rows leave empty: apart, and shared between
+// copies like the row itself, so that a row without them costs one pointer instead of three
+// maps (a journal or a book holds hundreds of thousands of rows).
+class TipoRigaAltreMappe : public QSharedData
+{
+public:
+    ContCampo campi2;
+    ContCampo campi3;
+    ContCampo campi4;
+};
+
 // The shared part of a row. Everything but the trailing integer, which belongs to the
 // copy (an undo step sets it on its own copy without detaching the shared data).
 class TipoRigaData : public QSharedData
 {
 public:
+    [[nodiscard]] const ContCampo &Campi2() const { return altre ? altre->campi2 : Vuota(); }
+    [[nodiscard]] const ContCampo &Campi3() const { return altre ? altre->campi3 : Vuota(); }
+    [[nodiscard]] const ContCampo &Campi4() const { return altre ? altre->campi4 : Vuota(); }
+    // For writing: the maps are made (or detached) first.
+    [[nodiscard]] TipoRigaAltreMappe &Altre()
+    {
+        if (!altre)
+            altre = new TipoRigaAltreMappe;
+        return *altre;
+    }
+
+    // The integers together, so that no padding sits between them.
     qint32 intero1 = 0;
     qint32 numero = 0;
-    QString testo;
     qint32 intero2 = 0;
     qint32 intero3 = 0;
-    ContCampo campi2;
-    ContCampo campi3;
-    ContCampo campi4;
-    ContCampo campi;
     qint32 protezione = 0;
     qint32 stato = 0;
-    quint8 flag = 0;
     qint32 stile = 0;
     qint32 rigaOrigine = -1;
+    quint8 flag = 0;
+    QString testo;
+    ContCampo campi;
+    // Null while the three maps are empty.
+    QSharedDataPointer<TipoRigaAltreMappe> altre;
+
+private:
+    static const ContCampo &Vuota()
+    {
+        static const ContCampo empty;
+        return empty;
+    }
 };
 
 namespace {
@@ -114,39 +143,40 @@ void TipoRiga::CopyCampo(int ncd, const TipoRiga &other)
 
 void TipoRiga::SetCampoNumero(int ncd, QString &amount, int decimals, int method, int operation)
 {
-    d->campi2.Cancella(ncd);
+    if (!cd()->Campi2().IsEqualValue(ncd, QString()))
+        d->Altre().campi2.Cancella(ncd);
     d->campi.SetImporto(ncd, amount, decimals, method, operation);
 }
 
 void TipoRiga::RemoveCampo(int ncd)
 {
-    if (cd()->campi.IsEqualValue(ncd, QString()) && cd()->campi2.IsEqualValue(ncd, QString()))
+    const bool second = !cd()->Campi2().IsEqualValue(ncd, QString());
+    if (cd()->campi.IsEqualValue(ncd, QString()) && !second)
         return;
     d->campi.Cancella(ncd);
-    d->campi2.Cancella(ncd);
+    if (second)
+        d->Altre().campi2.Cancella(ncd);
 }
 
 bool TipoRiga::HasCampo(int ncd1, int ncd2, int ncd3) const
 {
-    return d->campi.HasAnyValue(ncd1, ncd2, ncd3) || d->campi2.HasAnyValue(ncd1, ncd2, ncd3);
+    return d->campi.HasAnyValue(ncd1, ncd2, ncd3) || d->Campi2().HasAnyValue(ncd1, ncd2, ncd3);
 }
 
 bool TipoRiga::IsEmpty() const
 {
-    return d->campi.count() == 0 && d->campi2.count() == 0;
+    return d->campi.count() == 0 && d->Campi2().count() == 0;
 }
 
 void TipoRiga::Clear()
 {
     m_trailing = 0;
-    if (IsEmpty() && cd()->campi3.count() == 0 && cd()->campi4.count() == 0 &&
+    if (IsEmpty() && cd()->Campi3().count() == 0 && cd()->Campi4().count() == 0 &&
         cd()->rigaOrigine == -1)
         return;
     TipoRigaData *data = d.data();
     data->campi = ContCampo();
-    data->campi2 = ContCampo();
-    data->campi3 = ContCampo();
-    data->campi4 = ContCampo();
+    data->altre = QSharedDataPointer<TipoRigaAltreMappe>();
     data->rigaOrigine = -1;
 }
 
@@ -170,7 +200,7 @@ ContCampo TipoRiga::GetCampiValori() const
 
 ContCampo TipoRiga::GetCampiSecondari() const
 {
-    return d->campi2;
+    return d->Campi2();
 }
 
 const ContCampo &TipoRiga::CampiValori() const
@@ -180,7 +210,7 @@ const ContCampo &TipoRiga::CampiValori() const
 
 const ContCampo &TipoRiga::CampiSecondari() const
 {
-    return d->campi2;
+    return d->Campi2();
 }
 
 void TipoRiga::SetCampiValori(const ContCampo &values)
@@ -190,34 +220,42 @@ void TipoRiga::SetCampiValori(const ContCampo &values)
 
 void TipoRiga::SetCampiSecondari(const ContCampo &values)
 {
-    d->campi2 = values;
+    // Emptying maps that are not there makes nothing; the ordinal of an empty map does not
+    // count anywhere.
+    if (values.count() == 0 && !cd()->altre)
+        return;
+    d->Altre().campi2 = values;
 }
 
 void TipoRiga::SetCampoSecondario(int ncd, const QString &text)
 {
-    if (cd()->campi2.IsEqualValue(ncd, text))
+    if (cd()->Campi2().IsEqualValue(ncd, text))
         return;
-    d->campi2.SetString(ncd, text);
+    d->Altre().campi2.SetString(ncd, text);
 }
 
 const ContCampo &TipoRiga::GetCampi3() const
 {
-    return d->campi3;
+    return d->Campi3();
 }
 
 void TipoRiga::SetCampi3(const ContCampo &values)
 {
-    d->campi3 = values;
+    if (values.count() == 0 && !cd()->altre)
+        return;
+    d->Altre().campi3 = values;
 }
 
 const ContCampo &TipoRiga::GetCampi4() const
 {
-    return d->campi4;
+    return d->Campi4();
 }
 
 void TipoRiga::SetCampi4(const ContCampo &values)
 {
-    d->campi4 = values;
+    if (values.count() == 0 && !cd()->altre)
+        return;
+    d->Altre().campi4 = values;
 }
 
 void TipoRiga::SetOrdinale(int ordinal)
@@ -344,8 +382,9 @@ bool TipoRiga::operator==(const TipoRiga &other) const
     const TipoRigaData &a = *d;
     const TipoRigaData &b = *other.d;
     return a.intero1 == b.intero1 && a.numero == b.numero && a.testo == b.testo &&
-           a.intero2 == b.intero2 && a.intero3 == b.intero3 && a.campi2.IsEqual(b.campi2) &&
-           a.campi3.IsEqual(b.campi3) && a.campi4.IsEqual(b.campi4) && a.campi.IsEqual(b.campi) &&
+           a.intero2 == b.intero2 && a.intero3 == b.intero3 &&
+           a.Campi2().IsEqual(b.Campi2()) && a.Campi3().IsEqual(b.Campi3()) &&
+           a.Campi4().IsEqual(b.Campi4()) && a.campi.IsEqual(b.campi) &&
            a.protezione == b.protezione && a.stato == b.stato && a.flag == b.flag &&
            a.stile == b.stile && a.rigaOrigine == b.rigaOrigine;
 }

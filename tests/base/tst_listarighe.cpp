@@ -161,6 +161,52 @@ private slots:
         QCOMPARE(saved.GetCampo(1), QStringLiteral("a"));
     }
 
+    // The second, third and fourth maps are shared between copies like the main one: a write
+    // to any of them in one copy shows in that copy only, and maps emptied again compare equal
+    // to maps never written.
+    void otherMapsBelongToEachCopy()
+    {
+        TipoRiga original = MakeRow({{1, "a"}, {2, "b"}});
+        original.SetCampoSecondario(2, QStringLiteral("second"));
+        original.SetCampi3(MakeRow({{3, "third"}}).CampiValori());
+        original.SetCampi4(MakeRow({{4, "fourth"}}).CampiValori());
+
+        TipoRiga copy = original;
+        copy.SetCampoSecondario(5, QStringLiteral("more"));
+        copy.SetCampi3(MakeRow({{3, "changed"}}).CampiValori());
+        copy.RemoveCampo(2);
+        QCOMPARE(original.CampiSecondari().Valore(2), QStringLiteral("second"));
+        QVERIFY(original.CampiSecondari().Valore(5).isEmpty());
+        QCOMPARE(original.GetCampi3().Valore(3), QStringLiteral("third"));
+        QCOMPARE(original.GetCampo(2), QStringLiteral("b"));
+        QVERIFY(copy.CampiSecondari().Valore(2).isEmpty());
+        QCOMPARE(copy.CampiSecondari().Valore(5), QStringLiteral("more"));
+        QCOMPARE(copy.GetCampi3().Valore(3), QStringLiteral("changed"));
+        QCOMPARE(copy.GetCampi4().Valore(4), QStringLiteral("fourth"));
+        QVERIFY(!(copy == original));
+
+        // Each map counts in the comparison.
+        TipoRiga fourth = MakeRow({{1, "a"}});
+        const TipoRiga plain = fourth;
+        fourth.SetCampi4(MakeRow({{4, "x"}}).CampiValori());
+        QVERIFY(!(fourth == plain));
+        fourth.SetCampi4(ContCampo());
+        QVERIFY(fourth == plain);
+        fourth.SetCampoSecondario(7, QStringLiteral("y"));
+        QVERIFY(!(fourth == plain));
+        QVERIFY(fourth.HasCampo(7));
+        QVERIFY(!fourth.IsEmpty());
+        fourth.RemoveCampo(7);
+        QVERIFY(fourth == plain);
+
+        // Writing nothing into absent maps leaves a shared row shared.
+        TipoRiga shared = plain;
+        shared.SetCampiSecondari(ContCampo());
+        shared.SetCampi3(ContCampo());
+        shared.RemoveCampo(9);
+        QVERIFY(shared.IsShared());
+    }
+
     void setStatoReportsChange()
     {
         TipoRiga row;

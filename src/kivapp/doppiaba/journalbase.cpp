@@ -13,6 +13,8 @@
 #include "tiporiga.h"
 #include "tableresetguard.h"
 
+#include <atomic>
+
 using namespace kiv::col;
 
 namespace {
@@ -126,7 +128,22 @@ StruTabella JournalStructure(const ContBase &accounting, const KDTabDati *transa
 
 } // namespace
 
-JournalBase::JournalBase(ContBase *accounting) : m_accounting(accounting) {}
+namespace {
+
+// One counter for every journal: rows made where another journal's were freed never repeat
+// their number.
+quint64 NextGeneration()
+{
+    static std::atomic<quint64> counter{0};
+    return ++counter;
+}
+
+} // namespace
+
+JournalBase::JournalBase(ContBase *accounting)
+    : m_accounting(accounting), m_generation(NextGeneration())
+{
+}
 
 JournalBase::~JournalBase() = default;
 
@@ -154,6 +171,7 @@ KDTabDati *JournalBase::BuildJournalTable(const ListaRighe &rows)
     // Protected copies: the user can neither edit nor delete a journal row.
     ListaRighe copies;
     copies.SetTipo(ListaRighe::TIPO_RIGHE);
+    copies.Reserve(rows.GetCount());
     // Rows the builder already protected are shared, not copied.
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &row = rows.At(i);
@@ -172,9 +190,15 @@ KDTabDati *JournalBase::BuildJournalTable(const ListaRighe &rows)
     return table;
 }
 
+ListaRighe &JournalBase::Righe()
+{
+    m_generation = NextGeneration();
+    return m_righe;
+}
+
 void JournalBase::Reset()
 {
-    m_righe.Clear();
+    Righe().Clear();
     m_fileMap.clear();
 }
 

@@ -111,11 +111,21 @@ public:
     [[nodiscard]] const ListaRighe &GetRighe() const { return m_righe; }
     // File code ("C", "P1", ...) to what that file contributed, ordered by code.
     [[nodiscard]] const QMap<QString, JournalFileInfo> &GetFileMap() const { return m_fileMap; }
+    // Changes whenever the rows may have changed (made, added to, written or emptied) and is
+    // never the number of other rows, of this journal or another, in the same run: what a
+    // reader derived from the rows holds while the number stays, without keeping the rows.
+    [[nodiscard]] quint64 GetGeneration() const { return m_generation; }
 
 protected:
     explicit JournalBase(ContBase *accounting);
 
+    // The rows for writing; every write goes through here, so the generation follows it.
+    ListaRighe &Righe();
+
     ContBase *m_accounting = nullptr;
-    ListaRighe m_righe;
     QMap<QString, JournalFileInfo> m_fileMap;
+
+private:
+    ListaRighe m_righe;
+    quint64 m_generation;
 };

@@ -70,6 +70,13 @@ bool IsNumberText(const QString &text, int value)
     return value == 0;
 }
 
+// text becomes known when both are equal: one text kept instead of two alike.
+void ShareEqual(QString &text, const QString &known)
+{
+    if (!text.isEmpty() && text.constData() != known.constData() && text == known)
+        text = known;
+}
+
 QString StripMinus(const QString &code)
 {
     return code.startsWith(QLatin1Char('-')) ? code.mid(1) : code;
@@ -546,7 +553,7 @@ void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source
     if (m_accountInfo) {
         const int infoCount = JournalTransactions::AccountInfoCells(
             FindAccountInfo(edits.Get(JFile::JCAccountID)), edits.Get(JFile::JCAmount),
-            FindAccountInfo(edits.Get(JFile::JCContraAccount)), info);
+            FindAccountInfo(edits.Get(JFile::JCContraAccount)), info, &m_negation);
         edits.SetForOneRow(info, infoCount);
     }
     int count = 0;
@@ -576,15 +583,21 @@ void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &sourc
     edits.Set(JFile::JCAmountCurrency, inCurrency);
     if (IsNegative(amount)) {
         // The credit side's amounts are its record's with a minus: their texts without it
-        // are shared instead of made again for every row.
-        const auto withoutMinus = [](const QString &text, const QString &known) {
+        // are shared instead of made again for every row, and remembered with them for the
+        // section amount.
+        const auto withoutMinus = [this](const QString &text, const QString &known) {
             const bool same = IsNegative(text) && text.size() == known.size() + 1 &&
                               QStringView(text).mid(1) == QStringView(known);
-            return same ? known : Negated(text);
+            if (!same)
+                return m_negation.Of(text);
+            m_negation.Remember(text, known);
+            return known;
         };
+        // The amount last, so that its pair is the one remembered.
+        const QString creditCurrency =
+            withoutMinus(inCurrency, &inCurrency == &amount ? positive : positiveCurrency);
         edits.Set(JFile::JCCredit, withoutMinus(amount, positive));
-        edits.Set(JFile::JCCreditCurrency,
-                  withoutMinus(inCurrency, &inCurrency == &amount ? positive : positiveCurrency));
+        edits.Set(JFile::JCCreditCurrency, creditCurrency);
         edits.Remove(JFile::JCDebit);
         edits.Remove(JFile::JCDebitCurrency);
     } else {
@@ -641,6 +654,10 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
     }
 
     const QString &calculatedContra = source.CampiValori().Valore(Transactions::ContraCalculated);
+    // The recheck keeps each side's amount in the transaction's cells, the credit side's with
+    // its minus: the journal's negations of the amount are those texts.
+    const QString &creditSide = source.CampiValori().Valore(AccountCard::AccountCreditAmount);
+    m_negation.Remember(record.debitAmount, creditSide);
     QString amount;
     QString amountCurrency;
     if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
@@ -656,6 +673,17 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
                   record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount);
         edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         record.GetCreditAccountAmounts(amount, amountCurrency);
+        // Made anew by the record with their minus. The recheck keeps the same texts in the
+        // transaction's own cells of each side's amount, and the debit row may have made them
+        // for its section amount: one text is kept for all.
+        ShareEqual(amount, creditSide);
+        if (amountCurrency == amount)
+            amountCurrency = amount;
+        else
+            ShareEqual(amountCurrency,
+                       source.CampiValori().Valore(AccountCard::AccountCreditAmountCurrency));
+        amount = m_negation.Shared(amount);
+        amountCurrency = m_negation.Shared(amountCurrency);
         SetAmountsDirect(edits, source, record.creditAccount, record.creditCurrency, amount,
                          amountCurrency, record.creditText, operationType,
                          record.creditAmount, record.creditAmountCurrency);

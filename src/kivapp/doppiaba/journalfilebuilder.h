@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+#include "journaltransactions.h"
 #include "listarighe.h"
 #include "tiporiga.h"
 
@@ -102,6 +103,7 @@ private:
     bool m_cassa = false;
     QVector<TipoRiga> m_newRows;
     const QHash<QString, const JournalAccountInfo *> *m_accountInfo = nullptr;
+    JournalTransactions::SharedNegation m_negation;
     int m_infoRowsBegin = 0;
     int m_infoRowsEnd = 0;
     QString m_code;

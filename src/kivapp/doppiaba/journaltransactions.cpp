@@ -17,6 +17,8 @@
 
 #include <QHash>
 
+#include <cstring>
+
 using namespace kiv::col;
 
 namespace {
@@ -88,6 +90,7 @@ QHash<QString, int> IndexByAccount(const ListaRighe &list)
 void AppendNumbered(ListaRighe &list, QVector<TipoRiga> &rows)
 {
     int counter = list.GetContatore();
+    list.Reserve(list.GetCount() + rows.size());
     for (TipoRiga &row : rows) {
         row.SetNumero(++counter);
         list.AppendRiga(row, false);
@@ -187,7 +190,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
         fileBuilder.SetAccountInfo(&infoIndex);
     }
     const bool done = fileBuilder.BuildRows();
-    const int firstRow = m_righe.GetCount();
+    const int firstRow = GetRighe().GetCount();
     if (fileBuilder.InfoRowsEnd() > fileBuilder.InfoRowsBegin()) {
         m_infoRowsBegin = firstRow + fileBuilder.InfoRowsBegin();
         m_infoRowsEnd = firstRow + fileBuilder.InfoRowsEnd();
@@ -207,7 +210,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
     QVector<TipoRiga> &newRows = fileBuilder.NewRows();
     if (!done) {
         // A cancelled run keeps what it made so far.
-        AppendNumbered(m_righe, newRows);
+        AppendNumbered(Righe(), newRows);
         return false;
     }
     TransStep();
@@ -232,7 +235,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
     }
     TransStep();
 
-    AppendNumbered(m_righe, newRows);
+    AppendNumbered(Righe(), newRows);
     return TransStep();
 }
 
@@ -283,7 +286,7 @@ void JournalTransactions::AddPreviousYearAmounts(ContBase *accounting, const QSt
         AddClosingEntries(newRows, m_contiList, info);
         AddClosingEntries(newRows, m_categorieList, info);
     }
-    AppendNumbered(m_righe, newRows);
+    AppendNumbered(Righe(), newRows);
     TransStep();
 }
 
@@ -377,9 +380,63 @@ JournalTransactions::AccountInfoIndex JournalTransactions::IndexAccountInfo() co
     return byId;
 }
 
+namespace {
+
+QString NegatedAmount(const QString &amount)
+{
+    if (amount.isEmpty())
+        return amount;
+    return amount.startsWith(QLatin1Char('-')) ? amount.mid(1) : QLatin1Char('-') + amount;
+}
+
+// a is b with one minus before it, and b has none of its own: each is the other's negation.
+bool MinusAnd(const QString &a, const QString &b)
+{
+    // Asked for every transaction: compared as plain units, without a call per text.
+    const QChar minus(QLatin1Char('-'));
+    const int n = b.size();
+    return a.size() == n + 1 && a.at(0) == minus && (n == 0 || b.at(0) != minus) &&
+           std::memcmp(a.constData() + 1, b.constData(), size_t(n) * sizeof(QChar)) == 0;
+}
+
+} // namespace
+
+const QString &JournalTransactions::SharedNegation::Of(const QString &amount)
+{
+    if (amount.isEmpty())
+        return amount;
+    if (!m_amount.isNull() && amount == m_amount)
+        return m_negated;
+    if (m_reversible && amount == m_negated)
+        return m_amount;
+    m_amount = amount;
+    m_negated = NegatedAmount(amount);
+    m_reversible = MinusAnd(m_amount, m_negated) || MinusAnd(m_negated, m_amount);
+    return m_negated;
+}
+
+const QString &JournalTransactions::SharedNegation::Shared(const QString &text) const
+{
+    if (text == m_amount && !m_amount.isNull())
+        return m_amount;
+    if (text == m_negated && !m_negated.isNull())
+        return m_negated;
+    return text;
+}
+
+void JournalTransactions::SharedNegation::Remember(const QString &amount, const QString &negated)
+{
+    // Anything but a true pair teaches nothing.
+    if (!MinusAnd(amount, negated) && !MinusAnd(negated, amount))
+        return;
+    m_amount = amount;
+    m_negated = negated;
+    m_reversible = true;
+}
+
 int JournalTransactions::AccountInfoCells(const JournalAccountInfo *info, const QString &amount,
                                           const JournalAccountInfo *contraInfo,
-                                          ContCampoVoce *cells)
+                                          ContCampoVoce *cells, SharedNegation *negation)
 {
     int count = 0;
     if (info) {
@@ -387,8 +444,7 @@ int JournalTransactions::AccountInfoCells(const JournalAccountInfo *info, const 
             info->section == QLatin1String("2") || info->section == QLatin1String("4");
         QString sectionAmount = amount;
         if (inverted && !amount.isEmpty())
-            sectionAmount =
-                amount.startsWith(QLatin1Char('-')) ? amount.mid(1) : QLatin1Char('-') + amount;
+            sectionAmount = negation ? negation->Of(amount) : NegatedAmount(amount);
         // By rising column.
         cells[count++] = {JTrans::JCAccountDes, info->description};
         cells[count++] = {JTrans::JCAccountClass, info->bClass};
@@ -412,25 +468,26 @@ void JournalTransactions::AddAccountInfo()
     LoadAccountInfo(m_contiList);
     LoadAccountInfo(m_categorieList);
 
-    WaitToolOperation operation(m_righe.GetCount());
+    ListaRighe &rows = Righe();
+    WaitToolOperation operation(rows.GetCount());
     // Written into the rows in place, all cells of a row in one pass: the rows are the
     // builder's own, and a copy of each would double the journal's memory for a moment.
     ContCampoVoce cells[AccountInfoColumns];
     const AccountInfoIndex byId = IndexAccountInfo();
     const auto find = [&byId](const QString &id) { return byId.value(id, nullptr); };
-    for (int i = 0; i < m_righe.GetCount(); ++i) {
+    for (int i = 0; i < rows.GetCount(); ++i) {
         if (i == m_infoRowsBegin && m_infoRowsEnd > m_infoRowsBegin) {
             // Given their information while they were made.
             i = m_infoRowsEnd - 1;
             continue;
         }
-        const ContCampo &row = m_righe.At(i).CampiValori();
+        const ContCampo &row = rows.At(i).CampiValori();
         const QString &contra = row.Valore(JTrans::JCContraAccount);
         const int count =
             AccountInfoCells(find(row.Valore(JTrans::JCAccountID)), row.Valore(JTrans::JCAmount),
                              contra.isEmpty() ? nullptr : find(contra), cells);
         if (count > 0)
-            m_righe.SetCampi(i, cells, count);
+            rows.SetCampi(i, cells, count);
         if (!TransStep())
             return;
     }

@@ -82,8 +82,32 @@ public:
     // the information of its account and of its contra account (either may be null); their
     // count, at most AccountInfoColumns.
     static constexpr int AccountInfoColumns = 10;
+
+    // An amount and its negation, the last pair met, as shared texts: the rows of one
+    // transaction hold its amount with and without a minus several times over (amount, debit
+    // or credit side, section amount), and a text made again for each would be kept by each.
+    class SharedNegation
+    {
+    public:
+        // The negated amount ("-x" for "x", "x" for "-x", empty for empty); valid until the
+        // next call, and for an empty amount while the amount lives.
+        const QString &Of(const QString &amount);
+        // The known text equal to text, or text itself.
+        [[nodiscard]] const QString &Shared(const QString &text) const;
+        // The two texts as a pair when one is the other with a minus before it; else nothing.
+        void Remember(const QString &amount, const QString &negated);
+
+    private:
+        QString m_amount;
+        QString m_negated;
+        // m_negated is always m_amount's negation; whether m_amount is also m_negated's (not
+        // so for "--1": its negation is "-1", whose negation is "1").
+        bool m_reversible = false;
+    };
+    // With negation, the section amount of an inverted section is taken from it.
     static int AccountInfoCells(const JournalAccountInfo *info, const QString &amount,
-                                const JournalAccountInfo *contraInfo, ContCampoVoce *cells);
+                                const JournalAccountInfo *contraInfo, ContCampoVoce *cells,
+                                SharedNegation *negation = nullptr);
 
 private:
     friend class JournalFileBuilder;
@@ -103,7 +127,7 @@ private:
     PreviousYearReleaser m_releasePrevious;
     // While CreateJournal builds the current file's rows of a journal without previous years,
     // the accounts are those of the file alone: its transactions' rows get their account
-    // information as they are made, and AddAccountInfo leaves these rows of m_righe alone.
+    // information as they are made, and AddAccountInfo leaves these journal rows alone.
     bool m_infoWhileBuilding = false;
     int m_infoRowsBegin = 0;
     int m_infoRowsEnd = 0;

@@ -113,6 +113,7 @@ private slots:
     void sameRowsAsGeneralWay();
     void accountInformationWhileBuilding_data();
     void accountInformationWhileBuilding();
+    void sharedNegationEqualsPlainNegation();
 };
 
 void TestJournalDirectRows::sameRowsAsGeneralWay_data()
@@ -263,6 +264,57 @@ void TestJournalDirectRows::accountInformationWhileBuilding()
     }
     QVERIFY(withInformation > kTransactions);
     QVERIFY(inverted > 0);
+}
+
+// The negation the rows share, over a seeded walk through amounts and texts of odd forms in
+// the order the builder meets them (remembered pairs, negations, negations of negations),
+// against the negation written out: a minus put before the text, or taken from its front.
+void TestJournalDirectRows::sharedNegationEqualsPlainNegation()
+{
+    const QStringList texts{QStringLiteral("12.50"), QStringLiteral("-12.50"),
+                            QStringLiteral("0.05"),  QStringLiteral("-0.05"),
+                            QStringLiteral("--1"),   QStringLiteral("-1"),
+                            QStringLiteral("1"),     QStringLiteral("-"),
+                            QStringLiteral("- 3"),   QStringLiteral("1'000.00"),
+                            QString()};
+    const auto plain = [](const QString &text) -> QString {
+        if (text.isEmpty())
+            return QString();
+        if (text.startsWith(QLatin1Char('-')))
+            return text.mid(1);
+        return QLatin1Char('-') + text;
+    };
+    QRandomGenerator random(20261214u);
+    JournalTransactions::SharedNegation negation;
+    for (int step = 0; step < 20000; ++step) {
+        const QString text = texts.at(int(random.bounded(quint32(texts.size()))));
+        switch (random.bounded(4u)) {
+        case 0:
+            QCOMPARE(negation.Of(text), plain(text));
+            break;
+        case 1:
+            QCOMPARE(negation.Shared(text), text);
+            break;
+        case 2:
+            // As the builder remembers a credit amount with its known positive text.
+            if (text.startsWith(QLatin1Char('-')))
+                negation.Remember(text, text.mid(1));
+            break;
+        default:
+            // Two texts that need not be a pair, as a transaction's cells may hold them.
+            negation.Remember(text, texts.at(int(random.bounded(quint32(texts.size())))));
+            break;
+        }
+    }
+    // The texts are shared, not only equal: a credit row made after its debit row holds the
+    // debit row's negation.
+    JournalTransactions::SharedNegation shared;
+    const QString amount = QStringLiteral("7.25");
+    const QString negated = shared.Of(amount);
+    QCOMPARE(negated, QStringLiteral("-7.25"));
+    const QString again = QStringLiteral("-7.25");
+    QVERIFY(shared.Shared(again).constData() == negated.constData());
+    QVERIFY(shared.Of(negated).constData() == amount.constData());
 }
 
 int main(int argc, char *argv[])

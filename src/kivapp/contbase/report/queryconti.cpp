@@ -508,7 +508,7 @@ struct QueryConti::Indice
         int divisa = 0; // index of the account currency among those met
     };
 
-    explicit Indice(const ListaRighe &rows) : righe(rows)
+    Indice(const ListaRighe &rows, quint64 generation) : generazione(generation)
     {
         QHash<AccountKey, int> found;
         QHash<QString, int> currencies;
@@ -559,8 +559,9 @@ struct QueryConti::Indice
         return amount;
     }
 
-    // A share of the rows indexed: while the journal holds these very rows the index is good.
-    ListaRighe righe;
+    // The journal's generation of the rows indexed: while it stays the index is good. The rows
+    // themselves are read from the journal, so that rows it has let go are not kept here.
+    quint64 generazione;
     std::vector<Gruppo> gruppi;
     std::vector<Riga> compatte;
 };
@@ -574,11 +575,11 @@ const QueryConti::Indice *QueryConti::IndiceCorrente() const
 {
     if (!m_journal)
         return nullptr;
-    const ListaRighe &rows = m_journal->GetRighe();
-    if (!m_indice || !m_indice->righe.IsSharedWith(rows)) {
-        // The old rows go before the new index is made, not after.
+    const quint64 generation = m_journal->GetGeneration();
+    if (!m_indice || m_indice->generazione != generation) {
+        // The old index goes before the new one is made, not after.
         m_indice.reset();
-        m_indice = std::make_shared<const Indice>(rows);
+        m_indice = std::make_shared<const Indice>(m_journal->GetRighe(), generation);
     }
     return m_indice.get();
 }
@@ -604,7 +605,7 @@ void QueryConti::queryAccountBalance(const QueryContiOpzioni &options,
     if (!index)
         return;
     const QString origin = QString::number(options.origineValori);
-    const ListaRighe &rows = index->righe;
+    const ListaRighe &rows = m_journal->GetRighe();
     const bool eachRow = TestsEachRow(selector);
     const bool accountDecides = selector.kind != Kind::Segment;
     QVector<int> taken;
@@ -664,7 +665,7 @@ ContCampo QueryConti::CalcolaSaldi(const QueryContiOpzioni &options,
         return sums;
     const Settings settings = SettingsOf(m_journal);
     const DatiSelezionaPeriodo period = PeriodOf(options);
-    const ListaRighe &rows = index->righe;
+    const ListaRighe &rows = m_journal->GetRighe();
     const auto apply = [&sums, &settings](int column, QString amount, int operation) {
         if (!amount.isEmpty())
             sums.SetImporto(column, amount, settings.decimals, settings.rounding, operation);

@@ -39,10 +39,11 @@ public:
 // selector that names nothing selects nothing.
 //
 // The rows are found through an index by account, made at the first query on a journal's
-// rows and kept while the journal holds those same rows: any change of them (a rebuild, a
-// reset, a written cell) makes the next query index them again. The index keeps a share of
-// the rows it was made from, so a journal rebuilt meanwhile gives its old rows back only at
-// the next query or when this object goes. Copies share the index. GUI thread only.
+// rows and kept while the journal's generation stays: any change of them (a rebuild, a
+// reset, a written cell) makes the next query index them again. The index holds no share of
+// the rows, so a journal rebuilt or emptied gives its old rows back at once; the index itself
+// (a few dozen bytes per row) goes at the next query or with this object. Copies share the
+// index. GUI thread only.
 class QueryConti
 {
 public:

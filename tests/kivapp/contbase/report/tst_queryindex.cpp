@@ -362,6 +362,7 @@ private slots:
     void indexedEqualsFullScan_data();
     void indexedEqualsFullScan();
     void amountsAndDatesOfOtherForms();
+    void indexKeepsNoRowsOfAChangedJournal();
 };
 
 void TestQueryIndex::indexedEqualsFullScan_data()
@@ -546,6 +547,58 @@ void TestQueryIndex::amountsAndDatesOfOtherForms()
     const Outcome outcome = CompareQueries(random, journal, query, kQueries);
     QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
     QVERIFY2(outcome.nonEmpty > kQueries / 10, qPrintable(QString::number(outcome.nonEmpty)));
+}
+
+void TestQueryIndex::indexKeepsNoRowsOfAChangedJournal()
+{
+    journaltest::JournalFile file(journaltest::Params(100, true));
+    QVERIFY(file.Logic());
+    file.SetAccounts({journaltest::Account("1000", "Cash", {{Accounts::BClass, "1"}}),
+                      journaltest::Account("1001", "Bank", {{Accounts::BClass, "1"}})});
+    ListaRighe moves;
+    moves.SetTipo(ListaRighe::TIPO_RIGHE);
+    moves.AppendRiga(journaltest::Transaction("20240115", "1000", "1001", "10.00"), true);
+    moves.AppendRiga(journaltest::Transaction("20240116", "1001", "1000", "2.50"), true);
+    file.Logic()->GetTabMovimenti()->SetRighe(moves);
+
+    JournalTransactions journal(file.Logic());
+    QSet<quint64> seen{journal.GetGeneration()};
+    SetJournalOptions(journal);
+    journal.CreateJournal(file.Logic());
+    QVERIFY(!seen.contains(journal.GetGeneration()));
+    seen.insert(journal.GetGeneration());
+    const QueryConti query(&journal);
+    QueryContiOpzioni options;
+    options.selettore = QStringLiteral("1000");
+    // 10.00 debit, 2.50 credit.
+    QCOMPARE(query.GetSaldi(options).Valore(QueryConti::ColSaldo), QStringLiteral("7.50"));
+    // Reading does not change the number.
+    QVERIFY(seen.contains(journal.GetGeneration()));
+
+    // A row of the journal held here as well: shared while the journal holds it, alone once
+    // the journal let its rows go, whatever the query indexed.
+    const TipoRiga probe = journal.GetRighe().At(0);
+    QVERIFY(probe.IsShared());
+    journal.Reset();
+    QVERIFY(!seen.contains(journal.GetGeneration()));
+    seen.insert(journal.GetGeneration());
+    QVERIFY2(!probe.IsShared(), "the query keeps rows the journal let go");
+    QVERIFY(query.GetSaldi(options).Valore(QueryConti::ColSaldo).isEmpty());
+
+    // Built again from a changed book: the query answers from the new rows.
+    moves.AppendRiga(journaltest::Transaction("20240117", "1000", "1001", "1.25"), true);
+    file.Logic()->GetTabMovimenti()->SetRighe(moves);
+    SetJournalOptions(journal);
+    journal.CreateJournal(file.Logic());
+    QVERIFY(!seen.contains(journal.GetGeneration()));
+    seen.insert(journal.GetGeneration());
+    // 10.00 - 2.50 + 1.25
+    QCOMPARE(query.GetSaldi(options).Valore(QueryConti::ColSaldo), QStringLiteral("8.75"));
+
+    // Another journal never takes a number already given, so an index made on one is never
+    // taken for another's.
+    const JournalTransactions other(file.Logic());
+    QVERIFY(!seen.contains(other.GetGeneration()));
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include "appmsg.h"
 #include "apptext.h"
+#include "convtoexcel.h"
 #include "convtoxml.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
@@ -52,7 +53,7 @@ ArchiviaTo::~ArchiviaTo() = default;
 
 bool ArchiviaTo::FormatoDisponibile(int formato)
 {
-    return formato == 2;
+    return formato == 2 || formato == 3;
 }
 
 bool ArchiviaTo::DaEsportare(const KDTabDati *table) const
@@ -115,9 +116,14 @@ bool ArchiviaTo::SalvaPreferito(bool salva)
 
 std::unique_ptr<ConvertTabellaTo> ArchiviaTo::CreaConvertitore() const
 {
-    if (m_opzioni->tipoFormato == 2)
+    switch (m_opzioni->tipoFormato) {
+    case 2:
         return std::make_unique<ConvToXml>(*m_opzioni);
-    return nullptr;
+    case 3:
+        return std::make_unique<ConvToExcel>(*m_opzioni);
+    default:
+        return nullptr;
+    }
 }
 
 bool ArchiviaTo::Esegui(QIODevice &device)

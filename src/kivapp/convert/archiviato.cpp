@@ -2,6 +2,7 @@
 
 #include "appmsg.h"
 #include "apptext.h"
+#include "converttabellatohtml.h"
 #include "convtoexcel.h"
 #include "convtoxml.h"
 #include "ipreferiti.h"
@@ -53,7 +54,7 @@ ArchiviaTo::~ArchiviaTo() = default;
 
 bool ArchiviaTo::FormatoDisponibile(int formato)
 {
-    return formato == 2 || formato == 3;
+    return formato == 1 || formato == 2 || formato == 3;
 }
 
 bool ArchiviaTo::DaEsportare(const KDTabDati *table) const
@@ -117,6 +118,8 @@ bool ArchiviaTo::SalvaPreferito(bool salva)
 std::unique_ptr<ConvertTabellaTo> ArchiviaTo::CreaConvertitore() const
 {
     switch (m_opzioni->tipoFormato) {
+    case 1:
+        return std::make_unique<ConvertTabellaToHtml>(*m_opzioni);
     case 2:
         return std::make_unique<ConvToXml>(*m_opzioni);
     case 3:

@@ -4,6 +4,7 @@
 #include "apptext.h"
 #include "converttabellatohtml.h"
 #include "convtoexcel.h"
+#include "convtoods.h"
 #include "convtoxml.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
@@ -54,7 +55,7 @@ ArchiviaTo::~ArchiviaTo() = default;
 
 bool ArchiviaTo::FormatoDisponibile(int formato)
 {
-    return formato == 1 || formato == 2 || formato == 3;
+    return formato == 1 || formato == 2 || formato == 3 || formato == 7;
 }
 
 bool ArchiviaTo::DaEsportare(const KDTabDati *table) const
@@ -124,6 +125,8 @@ std::unique_ptr<ConvertTabellaTo> ArchiviaTo::CreaConvertitore() const
         return std::make_unique<ConvToXml>(*m_opzioni);
     case 3:
         return std::make_unique<ConvToExcel>(*m_opzioni);
+    case 7:
+        return std::make_unique<ConvToOds>(*m_opzioni);
     default:
         return nullptr;
     }

@@ -13,6 +13,8 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "msgmgr.h"
+#include "strutabella.h"
+#include "struvista.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,24 +60,40 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     // BENCH_KEEP=folder keeps the written files there (for a spreadsheet program to open).
     const QString keep = qEnvironmentVariable("BENCH_KEEP");
-    const auto path = [&](const char *name) {
+    const auto path = [&](const char *name) -> QString {
         return (keep.isEmpty() ? folder.path() : keep) + QLatin1Char('/') + QLatin1String(name);
     };
 
-    const auto run = [&](int format, bool names, const char *name, qint64 &bytes) {
-        return bench::MedianWallCpu(kRuns, [&]() {
+    const auto run = [transactions](int format, bool names, const QString &name,
+                                    qint64 *bytes) {
+        return bench::MedianWallCpu(kRuns, [transactions, format, names, name, bytes]() {
             ArchiviaToSingolaTabella driver(transactions, format);
             driver.Opzioni()->ricalcolaTutto = false;
             driver.Opzioni()->creaNomiCelle = names;
-            bytes = RunDriver(driver, path(name));
+            *bytes = RunDriver(driver, name);
         });
     };
+    // BENCH_ONLY=workbook, named or page runs that export alone (for a profiler).
+    const QByteArray only = qgetenv("BENCH_ONLY");
+    const auto wanted = [&only](const char *name) { return only.isEmpty() || only == name; };
     qint64 workbookBytes = 0;
-    const auto workbook = run(3, false, "transactions.xls", workbookBytes);
+    const auto workbook = wanted("workbook")
+                              ? run(3, false, path("transactions.xls"), &workbookBytes)
+                              : std::make_pair(0.0, 0.0);
+    // The cell names take the rows' names from the table's key column: the transactions get
+    // their description as key for that run, so that every row has a name.
     qint64 namedBytes = 0;
-    const auto named = run(3, true, "named.xls", namedBytes);
+    const int key = transactions->GetKeyColumn2();
+    int description = 0;
+    (void)transactions->GetStruttura().GetColonne().FindColumnByXmlName(
+        QStringLiteral("Description"), description, true);
+    transactions->SetKeyColumn2(description);
+    const auto named = wanted("named") ? run(3, true, path("named.xls"), &namedBytes)
+                                       : std::make_pair(0.0, 0.0);
+    transactions->SetKeyColumn2(key);
     qint64 pageBytes = 0;
-    const auto page = run(1, false, "transactions.html", pageBytes);
+    const auto page = wanted("page") ? run(1, false, path("transactions.html"), &pageBytes)
+                                     : std::make_pair(0.0, 0.0);
 
     // The spreadsheet content of code 7 too, for the check by a spreadsheet program.
     qint64 contentBytes = 0;
@@ -99,5 +117,7 @@ int main(int argc, char **argv)
                 static_cast<long long>(pageBytes));
     ToolMgr::GetCartMgr()->Release(document, false);
     DeleteAppGlobals();
-    return workbookBytes > 0 && namedBytes > 0 && pageBytes > 0 ? 0 : 1;
+    const bool failed = (wanted("workbook") && workbookBytes <= 0) ||
+                        (wanted("named") && namedBytes <= 0) || (wanted("page") && pageBytes <= 0);
+    return failed ? 1 : 0;
 }

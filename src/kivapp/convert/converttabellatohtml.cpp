@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <limits>
+
 namespace {
 
 enum : int
@@ -444,25 +446,18 @@ void ConvertTabellaToHtml::ScriviTitoliColonne(QTextStream &out,
     out << "</tr>\n</thead>\n";
 }
 
-void ConvertTabellaToHtml::ScriviCellaHtml(QString &text, const TipoRiga &row,
-                                           const TipoDefCampo &column,
-                                           const LangModuleInfo *language) const
+ConvertTabellaToHtml::CellaHtml ConvertTabellaToHtml::PreparaCella(const TipoDefCampo &column)
 {
-    const QString value = row.GetCampo(column.Number);
-    if (value.isEmpty()) {
-        text += QLatin1String("<td class=\"");
-        text += Attr(column.XmlName);
-        text += QLatin1String("\">&nbsp;</td>\n");
-        return;
-    }
+    CellaHtml cell;
+    cell.column = &column;
+    cell.empty = QLatin1String("<td class=\"") + Attr(column.XmlName) +
+                 QLatin1String("\">&nbsp;</td>\n");
     const int type = column.DatoCampo.Datatype;
-    const QString shown = column.DatoCampo.DisplayText(value, column.Format, language);
     QLatin1String typeClass;
-    bool noWrap = false;
     switch (type) {
     case TipoDatoCampo::Text:
         typeClass = QLatin1String("STText");
-        noWrap = !column.WrapText;
+        cell.noWrap = !column.WrapText;
         break;
     case TipoDatoCampo::Number:
         typeClass = QLatin1String("STNumeric");
@@ -482,6 +477,7 @@ void ConvertTabellaToHtml::ScriviCellaHtml(QString &text, const TipoRiga &row,
     default:
         break;
     }
+    cell.numeric = type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount;
     QLatin1String alignment;
     switch (column.Alignment) {
     case 0:
@@ -496,20 +492,27 @@ void ConvertTabellaToHtml::ScriviCellaHtml(QString &text, const TipoRiga &row,
     default:
         break;
     }
-    const bool minus = (type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount) &&
-                       shown.startsWith(QLatin1Char('-'));
-    text += QLatin1String("<td> <div class=\"");
-    text += Attr(column.XmlName);
-    text += QLatin1String("  ");
-    if (column.Style > 0)
-        text += ClassiStile(column.Style);
-    text += QLatin1Char(' ');
-    text += typeClass;
-    text += QLatin1Char(' ');
-    text += alignment;
-    if (minus)
+    cell.open = QLatin1String("<td> <div class=\"") + Attr(column.XmlName) +
+                QLatin1String("  ") + (column.Style > 0 ? ClassiStile(column.Style) : QString()) +
+                QLatin1Char(' ') + typeClass + QLatin1Char(' ') + alignment;
+    return cell;
+}
+
+void ConvertTabellaToHtml::ScriviCellaHtml(QString &text, const TipoRiga &row,
+                                           const CellaHtml &cell,
+                                           const LangModuleInfo *language) const
+{
+    const TipoDefCampo &column = *cell.column;
+    const QString value = row.GetCampo(column.Number);
+    if (value.isEmpty()) {
+        text += cell.empty;
+        return;
+    }
+    const QString shown = column.DatoCampo.DisplayText(value, column.Format, language);
+    text += cell.open;
+    if (cell.numeric && shown.startsWith(QLatin1Char('-')))
         text += QLatin1String(" SMinus");
-    if (noWrap)
+    if (cell.noWrap)
         text += QLatin1String(" SNoWrap");
     text += QLatin1String("\">");
     text += Testo(shown);
@@ -559,6 +562,11 @@ bool ConvertTabellaToHtml::ScriviTabella(QTextStream &out, KDTabDati *table, int
             own.clear();
         }
     };
+    QVector<CellaHtml> cells;
+    for (const TipoDefCampo *column : qAsConst(columns))
+        cells.append(PreparaCella(*column));
+    const int startSize = text.size();
+    constexpr int sample = 1000;
     int rowsInPart = 0;
     int part = 1;
     bool sectionSeen = false;
@@ -569,6 +577,15 @@ bool ConvertTabellaToHtml::ScriviTabella(QTextStream &out, KDTabDati *table, int
             break;
         if (tool && !tool->Step())
             break;
+        // Room for the rest, judged from the first rows, so the text grows once.
+        if (target && r == m_opzioni.primaRiga + sample && m_opzioni.ultimaRiga > r) {
+            const qint64 perRow = (text.size() - startSize) / sample + 1;
+            const qint64 wanted =
+                text.size() + perRow * (qMin(m_opzioni.ultimaRiga, rows.GetCount()) - r + 1) *
+                                  11 / 10;
+            if (wanted < std::numeric_limits<int>::max() / 2)
+                text.reserve(int(wanted));
+        }
         const TipoRiga &row = rows.At(r);
         if (m_opzioni.conSaltoPagina) {
             const bool section = row.GetCampo(RowKindColumn) == QLatin1String("SECTION_HEADER");
@@ -591,7 +608,7 @@ bool ConvertTabellaToHtml::ScriviTabella(QTextStream &out, KDTabDati *table, int
         text += ClassiStile(row.GetStile());
         text += QLatin1String("\">\n");
         for (int c = firstColumn; c <= lastColumn; ++c)
-            ScriviCellaHtml(text, row, *columns.at(c), language);
+            ScriviCellaHtml(text, row, cells.at(c), language);
         text += QLatin1String("</tr>\n");
         ++rowsInPart;
     }

@@ -52,7 +52,17 @@ private:
     void ScriviColgroup(QTextStream &out, const QVector<const TipoDefCampo *> &columns) const;
     void ScriviTitoliColonne(QTextStream &out,
                              const QVector<const TipoDefCampo *> &columns) const;
-    void ScriviCellaHtml(QString &text, const TipoRiga &row, const TipoDefCampo &column,
+    // What a column's cells share, made once per table.
+    struct CellaHtml
+    {
+        const TipoDefCampo *column = nullptr;
+        QString empty;
+        QString open;
+        bool numeric = false;
+        bool noWrap = false;
+    };
+    static CellaHtml PreparaCella(const TipoDefCampo &column);
+    void ScriviCellaHtml(QString &text, const TipoRiga &row, const CellaHtml &cell,
                          const class LangModuleInfo *language) const;
     // The identifier made unique on the page.
     QString IdUnico(const QString &identifier);

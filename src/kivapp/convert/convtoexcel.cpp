@@ -19,7 +19,11 @@
 #include "waittooloperation.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTextStream>
+
+#include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -139,7 +143,31 @@ QString ConvToExcel::NomeValido(const QString &text) const
 
 QString ConvToExcel::DataOraExcel(const QString &date)
 {
-    if (date.isEmpty() || CDate::GetAnno(date) < 1900)
+    if (date.isEmpty())
+        return QString();
+    // The stored form of a real day, put apart directly: the bulk of a large export.
+    if (date.size() == 8) {
+        int digits[8];
+        bool plain = true;
+        for (int i = 0; i < 8 && plain; ++i) {
+            const ushort c = date.at(i).unicode();
+            plain = c >= '0' && c <= '9';
+            digits[i] = c - '0';
+        }
+        if (plain) {
+            const int year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+            const int month = digits[4] * 10 + digits[5];
+            const int day = digits[6] * 10 + digits[7];
+            if (QDate::isValid(year, month, day)) {
+                if (year < 1900)
+                    return QString();
+                const QStringView view(date);
+                return view.left(4) + QLatin1Char('-') + view.mid(4, 2) + QLatin1Char('-') +
+                       view.mid(6, 2) + QLatin1String("T00:00:00.000");
+            }
+        }
+    }
+    if (CDate::GetAnno(date) < 1900)
         return QString();
     CStringW xml(date);
     (void)xml.ConvToXmlDate();
@@ -333,6 +361,9 @@ QString ConvToExcel::NomeColonna(const TipoDefCampo &column) const
 void ConvToExcel::AggiungiNomeCella(const QString &sheet, int row, int column,
                                     const QString &name)
 {
+    // Only the first names are ever written; one more tells that the limit was reached.
+    if (m_nomi.size() > MaxNomi)
+        return;
     m_nomi.append({name, Riferimento(sheet, row, column)});
 }
 
@@ -375,6 +406,8 @@ void ConvToExcel::CreaNomi(const KDTabDati &table, const StruVista &columns,
         if (!rows.IsValidIndex(r))
             break;
         if (tool && !tool->Step())
+            break;
+        if (m_nomi.size() > MaxNomi)
             break;
         const QString rowName = NomeValido(rows.At(r).GetCampo(1));
         if (rowName.isEmpty())
@@ -547,11 +580,12 @@ void ConvToExcel::ScriviRigheDati(QTextStream &out, const KDTabDati &table,
         }
     }
 
+    // Each column's cell start is made once; the rows only add the values.
     struct Colonna
     {
         int number = 0;
         int datatype = 0;
-        QLatin1String type;
+        QString open;
         const TipoDatoCampo *dato = nullptr;
     };
     QVector<Colonna> cells;
@@ -559,8 +593,10 @@ void ConvToExcel::ScriviRigheDati(QTextStream &out, const KDTabDati &table,
     int highest = 0;
     for (int i = 0; i < columns.GetCount(); ++i) {
         const TipoDefCampo &column = columns.At(i);
-        cells.append({column.Number, column.DatoCampo.Datatype,
-                      TipoExcel(column.DatoCampo.Datatype), &column.DatoCampo});
+        QString open = QLatin1String("<Cell ss:Index=\"") + QString::number(i + FirstDataColumn) +
+                       QLatin1String("\"><Data ss:Type=\"") +
+                       TipoExcel(column.DatoCampo.Datatype) + QLatin1String("\">");
+        cells.append({column.Number, column.DatoCampo.Datatype, open, &column.DatoCampo});
         highest = qMax(highest, column.Number);
     }
     QVector<int> positionOf(highest + 1, -1);
@@ -569,6 +605,18 @@ void ConvToExcel::ScriviRigheDati(QTextStream &out, const KDTabDati &table,
             positionOf[cells.at(i).number] = i;
     }
     QVector<const QString *> values(cells.size());
+    const QString close = QStringLiteral("</Data>\n</Cell>\n");
+    const QString rowOpen = QStringLiteral("<Row ss:Index=\"");
+    const QString rowStyle = QStringLiteral("\" ss:StyleID=\"");
+    const QString rowEnd = QStringLiteral("\">\n");
+    const QString rowClose = QStringLiteral("</Row>\n");
+    QString numberOpen[4];
+    for (int c = 0; c < 4; ++c)
+        numberOpen[c] = QStringLiteral("<Cell ss:Index=\"%1\"><Data ss:Type=\"Number\">").arg(c + 2);
+    char digits[16];
+    const auto number = [&digits](int value) {
+        return QLatin1String(digits, std::snprintf(digits, sizeof digits, "%d", value));
+    };
 
     WaitToolOperation progress(Progress(), rows.GetCount());
     WaitTool *tool = WaitTool::Instance();
@@ -577,22 +625,32 @@ void ConvToExcel::ScriviRigheDati(QTextStream &out, const KDTabDati &table,
     if (target)
         out.flush();
     QString &text = target ? *target : own;
-    const QLatin1String number("Number");
+    const int startSize = text.size();
+    constexpr int sample = 1000;
     for (int r = qMax(first, 0); r <= last; ++r) {
         if (!rows.IsValidIndex(r))
             break;
         if (tool && !tool->Step())
             break;
+        // Room for the rest, judged from the first rows, so the text grows once.
+        if (r == first + sample && last > r) {
+            const qint64 perRow = (text.size() - startSize) / sample + 1;
+            const qint64 wanted = text.size() + perRow * (last - r + 1) * 11 / 10;
+            if (wanted < std::numeric_limits<int>::max() / 2)
+                text.reserve(int(wanted));
+        }
         const TipoRiga &row = rows.At(r);
-        text += QLatin1String("<Row ss:Index=\"");
-        text += QString::number(r - first + FirstDataRow);
-        text += QLatin1String("\" ss:StyleID=\"");
+        text += rowOpen;
+        text += number(r - first + FirstDataRow);
+        text += rowStyle;
         text += StileRiga::StyleName(row.GetStile());
-        text += QLatin1String("\">\n");
-        Cella(text, 2, QString::number(r + 1), number);
-        Cella(text, 3, QString::number(row.GetStato()), number);
-        Cella(text, 4, QString::number(row.GetNumero()), number);
-        Cella(text, 5, QString::number(row.GetRigaOrigine() + 1), number);
+        text += rowEnd;
+        const int info[4] = {r + 1, row.GetStato(), row.GetNumero(), row.GetRigaOrigine() + 1};
+        for (int c = 0; c < 4; ++c) {
+            text += numberOpen[c];
+            text += number(info[c]);
+            text += close;
+        }
         values.fill(nullptr);
         for (const ContCampoVoce &field : row.CampiValori()) {
             if (field.colonna >= 0 && field.colonna <= highest) {
@@ -605,20 +663,26 @@ void ConvToExcel::ScriviRigheDati(QTextStream &out, const KDTabDati &table,
             if (!values.at(i) || values.at(i)->isEmpty())
                 continue;
             const Colonna &cell = cells.at(i);
-            QString value;
             if (cell.datatype == TipoDatoCampo::Date) {
-                value = DataOraExcel(*values.at(i));
+                const QString value = DataOraExcel(*values.at(i));
+                if (value.isEmpty())
+                    continue;
+                text += cell.open;
+                text += value;
             } else if (cell.datatype == TipoDatoCampo::Time) {
-                value = cell.dato->ToXmlValue(*values.at(i));
-                if (!value.isEmpty())
-                    value.prepend(QLatin1String("1899-12-31T"));
+                const QString value = cell.dato->ToXmlValue(*values.at(i));
+                if (value.isEmpty())
+                    continue;
+                text += cell.open;
+                text += QLatin1String("1899-12-31T");
+                text += value;
             } else {
-                value = *values.at(i);
+                text += cell.open;
+                text += TestoXml(*values.at(i));
             }
-            if (!value.isEmpty())
-                Cella(text, i + FirstDataColumn, value, cell.type);
+            text += close;
         }
-        text += QLatin1String("</Row>\n");
+        text += rowClose;
     }
     if (!target)
         out << own;

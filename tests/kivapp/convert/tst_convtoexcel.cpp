@@ -6,12 +6,15 @@
 
 #include "appmsg.h"
 #include "convfixture.h"
+#include "converttabellatohtml.h"
 #include "convtoexcel.h"
+#include "convtoods.h"
 #include "msgmgr.h"
 #include "stileriga.h"
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -376,6 +379,79 @@ private slots:
         QCOMPARE(read, QString(nasty).replace(QChar(1), QChar(QChar::ReplacementCharacter)));
         QVERIFY(bytes.contains("<Column ss:Index=\"6\" ss:Hidden=\"&quot;&lt;x&gt;&quot;\" "
                                "ss:Width=\"0.00\"/>"));
+    }
+
+    // The writers only read the books: whatever rows a table holds, the three writers leave
+    // every row as it was (the rows' names made for the cell names are gone again), and every
+    // file they write stays well formed. Seeded, so a failure repeats.
+    void exportsLeaveTheRowsAsTheyWere()
+    {
+        QRandomGenerator random(20261214);
+        const QString alphabet = QStringLiteral("ab <&>\"'\u00e9\x01\n.,;_");
+        for (int round = 0; round < 20; ++round) {
+            KivCartella document;
+            KDTabDati *table = AddTable(document, 7, QStringLiteral("Round"),
+                                        {Column("Key", kName, TipoDatoCampo::Text),
+                                         Column("Text", kText, TipoDatoCampo::Text),
+                                         Column("Day", kDay, TipoDatoCampo::Date),
+                                         Column("Time", kTime, TipoDatoCampo::Time),
+                                         Column("Amount", kAmount, TipoDatoCampo::Amount)});
+            table->SetKeyColumn2(kName);
+            QVector<QMap<int, QString>> rows;
+            const int count = random.bounded(0, 40);
+            for (int r = 0; r < count; ++r) {
+                QMap<int, QString> row;
+                QString text;
+                for (int c = random.bounded(0, 8); c > 0; --c)
+                    text += alphabet.at(random.bounded(alphabet.size()));
+                if (random.bounded(4) != 0)
+                    row.insert(kName, random.bounded(3) == 0 ? QStringLiteral("same") : text);
+                row.insert(kText, text);
+                if (random.bounded(2) == 0)
+                    row.insert(kDay, QStringLiteral("%1%2%3")
+                                         .arg(random.bounded(1890, 2100))
+                                         .arg(random.bounded(1, 13), 2, 10, QLatin1Char('0'))
+                                         .arg(random.bounded(1, 29), 2, 10, QLatin1Char('0')));
+                if (random.bounded(2) == 0)
+                    row.insert(kTime, QStringLiteral("%1%2%3%4")
+                                          .arg(random.bounded(24), 2, 10, QLatin1Char('0'))
+                                          .arg(random.bounded(60), 2, 10, QLatin1Char('0'))
+                                          .arg(random.bounded(60), 2, 10, QLatin1Char('0'))
+                                          .arg(random.bounded(1000), 3, 10, QLatin1Char('0')));
+                if (random.bounded(2) == 0)
+                    row.insert(kAmount, QStringLiteral("%1.%2")
+                                            .arg(random.bounded(-5000, 5000))
+                                            .arg(random.bounded(100), 2, 10, QLatin1Char('0')));
+                rows.append(row);
+            }
+            SetRows(table, rows);
+            const ListaRighe before = table->GetRighe();
+            ConvertTo_Parametri options(3);
+            options.creaNomiCelle = true;
+            options.includiStyleList = true;
+            options.soloSelezione = count > 2 && random.bounded(2) == 0;
+            options.primaRiga = 1;
+            options.ultimaRiga = count - 2;
+            ConvToExcel excel(options);
+            const QByteArray workbook = Export(excel, &document, {table});
+            QCOMPARE(Xmllint(workbook, m_dir.filePath("round.xls")), QString());
+            const Cartella book = Leggi(workbook);
+            QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+            // One data row per row of the range, from sheet row 12.
+            const int written = options.soloSelezione ? count - 2 : count;
+            QCOMPARE(book.sheets.first().rows.size(), 11 + written);
+            ConvToOds ods(ConvertTo_Parametri(7));
+            QCOMPARE(Xmllint(Export(ods, &document, {table}), m_dir.filePath("round.xml")),
+                     QString());
+            ConvertTo_Parametri page(1);
+            page.conSaltoPagina = true;
+            ConvertTabellaToHtml html(page);
+            QCOMPARE(Xmllint(Export(html, &document, {table}), m_dir.filePath("round.html"), true),
+                     QString());
+            for (int i = 0; i < before.GetCount(); ++i)
+                QVERIFY2(table->GetRighe().At(i) == before.At(i),
+                         qPrintable(QStringLiteral("round %1 row %2").arg(round).arg(i)));
+        }
     }
 
 private:

@@ -129,6 +129,8 @@ constexpr MsgCatalogueEntry kEntries[] = {
     {112, "CONVTOEXCEL_RAGGIUNTOLIMITENAMEDRANGE",
      "Excel export: maximum number of cell names reached", nullptr},
     {113, "KIVAPPDIVERSE", "Different applications", nullptr},
+    {114, "CONVTOEXCEL_RIGHEOLTRELIMITE",
+     "Excel export: table %1 has more rows than a worksheet holds, %2 rows left out", nullptr},
 };
 static_assert(MsgCatalogueIsAscending(kEntries), "catalogue codes must ascend");
 

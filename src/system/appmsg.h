@@ -106,6 +106,7 @@ public:
         TXT_AGGIUNGINUOVAFUNZIONALITA = 111,
         CONVTOEXCEL_RAGGIUNTOLIMITENAMEDRANGE = 112,
         KIVAPPDIVERSE = 113,
+        CONVTOEXCEL_RIGHEOLTRELIMITE = 114,
     };
 
     explicit AppMsg(int code, int n = -1);

@@ -53,7 +53,7 @@ private:
 
 // The options of a row export to Excel, HTML, XML or PDF: the output file and whether to
 // open it afterwards. The least form until the export option dialogs are built in full; the
-// XML export of rows uses it, the others are not built yet.
+// XML, Excel and HTML exports of rows use it, the PDF one is not built yet.
 // TODO(issue 69): the option dialogs of the Excel, HTML, XML and PDF row exports.
 class DlgConvertToBase : public DlgBase
 {

@@ -967,7 +967,6 @@ void TabDatiView::createActions()
     makeAction("RigheSproteggi", plain(&V::RigheSproteggi));
     makeAction("RigheAddOne", plain(&V::RigheAddOne));
     // Data; the row exports without a writer stay disabled until theirs are built.
-    // TODO(issue 56): enable the Excel and HTML row exports with their writers.
     // TODO(issue 57): enable the PDF row export with its writer.
     makeAction("TestoFind", plain(&V::TestoFind));
     makeAction("TestoFindNext", plain(&V::TestoFindNext));
@@ -977,8 +976,8 @@ void TabDatiView::createActions()
     makeAction("VaiAllaRigaCollegata", plain(&V::VaiAllaRigaCollegata));
     makeActionFn("RigheEstrai", [this] { RigheEstrai(); });
     makeAction("RigheSort", plain(&V::RigheSort));
-    makeAction("RigheEsportaHtml", nullptr);
-    makeAction("RigheEsportaExcel", nullptr);
+    makeAction("RigheEsportaHtml", plain(&V::RigheEsportaHtml));
+    makeAction("RigheEsportaExcel", plain(&V::RigheEsportaExcel));
     makeAction("RigheEsportaXml", plain(&V::RigheEsportaXml));
     makeAction("RigheEsportaTxt", plain(&V::RigheEsportaTxt));
     makeAction("RigheEsportaPdf", nullptr);
@@ -1186,7 +1185,7 @@ void TabDatiView::AggiornaDataActions()
          {"VaiAllaRiga", "ListaVisteModifica", "TestoFind", "TestoFindNext", "TestoReplace",
           "CampoRinomina", "VaiAllaRigaCollegata", "RigheEstrai", "RigheSort", "ListaCampiModifica",
           "RigheEstraiStessoContentuto", "apriDocInvoiceTriggered", "RigheEsportaTxt",
-          "RigheEsportaXml"}) {
+          "RigheEsportaXml", "RigheEsportaHtml", "RigheEsportaExcel"}) {
         if (QAction *target = m_actions.value(QString::fromLatin1(name)))
             target->setEnabled(free);
     }

@@ -183,14 +183,15 @@ void TabDatiView::RigheEsportaTxt()
         kiv::OpenLocalFile(fileName);
 }
 
-// The writers of a table in these formats are not built; until they are, these exports stay
-// disabled in the menus and do nothing here. Each will create the table's exporter, load its
-// last options, run RigheEsportaPrepara and write through a temporary file.
-// TODO(issue 56): the Excel and HTML writers.
-void TabDatiView::RigheEsportaExcel() {}
+void TabDatiView::RigheEsportaExcel()
+{
+    RigheEsportaArchivio(3);
+}
 
-// TODO(issue 56): see RigheEsportaExcel.
-void TabDatiView::RigheEsportaHtml() {}
+void TabDatiView::RigheEsportaHtml()
+{
+    RigheEsportaArchivio(1);
+}
 
 void TabDatiView::RigheEsportaXml()
 {

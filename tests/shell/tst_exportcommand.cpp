@@ -14,9 +14,11 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivtest.h"
+#include "listarighe.h"
 #include "parametrinuovofile.h"
 #include "shelltestdocument.h"
 #include "storicocambi.h"
+#include "tiporiga.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,8 +152,8 @@ private slots:
         QCOMPARE(xml.count("<Table ID="), 1);
         QVERIFY(xml.contains("<Table ID=\"Transactions\">"));
 
-        // Formats without a writer and unknown names: no file, a non-zero exit code.
-        for (const char *format : {"html", "Excel", "pdf2", ""}) {
+        // Unknown names: no file, a non-zero exit code.
+        for (const char *format : {"Excel", "pdf2", ""}) {
             const QString none = m_dir.filePath(QStringLiteral("none.out"));
             QVERIFY(RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
                                QStringLiteral("-cmd_table=Transactions"),
@@ -160,6 +162,69 @@ private slots:
                     0);
             QVERIFY(!QFile::exists(none));
         }
+    }
+
+    // A book with three transactions as a page that the XHTML DTD accepts, and as a workbook
+    // of one worksheet with the three rows.
+    void pageAndWorkbookOfATable()
+    {
+        const QString book = m_dir.filePath(QStringLiteral("three.ac2"));
+        {
+            KivCartella *document = shelltest::NewDoubleEntryDocument();
+            QVERIFY(document);
+            KDTabDati *transactions = document->GetTabDati(103);
+            QVERIFY(transactions);
+            int description = 0;
+            QVERIFY(transactions->GetStruttura().GetColonne().FindColumnByXmlName(
+                QStringLiteral("Description"), description, true));
+            ListaRighe rows;
+            rows.SetTipo(ListaRighe::TIPO_RIGHE);
+            for (int row = 0; row < 3; ++row) {
+                TipoRiga entry;
+                entry.SetCampo(description, QStringLiteral("Entry <%1> & \"more\"").arg(row + 1));
+                rows.AppendRiga(entry, true);
+            }
+            transactions->SetRighe(rows);
+            QCOMPARE(transactions->GetRowCount(), 3);
+            QVERIFY(FileCartella::SaveAs(*document, book, false, false));
+            ToolMgr::GetCartMgr()->Release(document, false);
+        }
+        const QString page = m_dir.filePath(QStringLiteral("t.html"));
+        QCOMPARE(RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                            QStringLiteral("-cmd_table=Transactions"),
+                            QStringLiteral("-cmd_p2=html"), QLatin1String("-cmd_p1=") + page,
+                            QStringLiteral("-cmd_exit=1")}),
+                 0);
+        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+        QVERIFY(!xmllint.isEmpty());
+        QProcess lint;
+        lint.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--valid"),
+                             QStringLiteral("--nonet"), page});
+        QVERIFY(lint.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(lint.readAllStandardError()), QString());
+        QCOMPARE(lint.exitCode(), 0);
+        QVERIFY(Bytes(page).contains("Entry &lt;2&gt; &amp; \"more\""));
+
+        const QString workbook = m_dir.filePath(QStringLiteral("t.xls"));
+        QCOMPARE(RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                            QStringLiteral("-cmd_table=Transactions"),
+                            QStringLiteral("-cmd_p2=excel"), QLatin1String("-cmd_p1=") + workbook,
+                            QStringLiteral("-cmd_exit=1")}),
+                 0);
+        QVERIFY(XmllintAccepts(workbook));
+        const QByteArray bytes = Bytes(workbook);
+        QCOMPARE(bytes.count("<Worksheet "), 1);
+        // Data rows from sheet row 12: three, numbered 1 to 3.
+        for (int row = 1; row <= 3; ++row) {
+            QVERIFY(bytes.contains(QStringLiteral("<Row ss:Index=\"%1\" ss:StyleID=\"\">\n"
+                                                  "<Cell ss:Index=\"2\"><Data ss:Type="
+                                                  "\"Number\">%2</Data>")
+                                       .arg(row + 11)
+                                       .arg(row)
+                                       .toUtf8()));
+        }
+        QVERIFY(!bytes.contains("<Row ss:Index=\"15\""));
+        QVERIFY(bytes.contains("Entry &lt;3&gt; &amp; &quot;more&quot;"));
     }
 
     // Without a file name: the saving error is logged and the exit code is not 0.

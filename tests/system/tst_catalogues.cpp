@@ -134,7 +134,7 @@ private slots:
         QTest::newRow("AppMsg gap 61") << "AppMsg" << 61;
         QTest::newRow("AppMsg gap 95") << "AppMsg" << 95;
         QTest::newRow("AppMsg gap 108") << "AppMsg" << 108;
-        QTest::newRow("AppMsg 114") << "AppMsg" << 114;
+        QTest::newRow("AppMsg 115") << "AppMsg" << 115;
         QTest::newRow("AppMsg INT_MAX") << "AppMsg" << INT_MAX;
         QTest::newRow("AppMsg INT_MIN") << "AppMsg" << INT_MIN;
         QTest::newRow("AppText gap 3") << "AppText" << 3;
@@ -168,8 +168,8 @@ private slots:
         QTest::addColumn<int>("lastCode");
         QTest::newRow("SystemMsg") << "SystemMsg" << 3 << 2;
         QTest::newRow("SystemText") << "SystemText" << 6 << 5;
-        // 0-7, 9-43, 47-60, 62-94, 106, 107, 110-113
-        QTest::newRow("AppMsg") << "AppMsg" << 8 + 35 + 14 + 33 + 2 + 4 << 113;
+        // 0-7, 9-43, 47-60, 62-94, 106, 107, 110-114
+        QTest::newRow("AppMsg") << "AppMsg" << 8 + 35 + 14 + 33 + 2 + 5 << 114;
         // 0, 1, 2, 5, 7, 14-161
         QTest::newRow("AppText") << "AppText" << 5 + 148 << 161;
     }

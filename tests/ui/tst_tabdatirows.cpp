@@ -223,11 +223,10 @@ private slots:
         RigheTestoReader::Installa();
         f.view->AggiornaDataActions();
         QVERIFY(f.view->action(QStringLiteral("RigheImporta"))->isEnabled());
-        // The writers of the other formats are not there: their exports stay off. The XML
-        // form has its writer.
-        for (const char *name : {"RigheEsportaExcel", "RigheEsportaHtml", "RigheEsportaPdf"})
-            QVERIFY(!f.view->action(QString::fromLatin1(name))->isEnabled());
-        QVERIFY(f.view->action(QStringLiteral("RigheEsportaXml"))->isEnabled());
+        // The PDF writer is not there: its export stays off. The others have their writers.
+        QVERIFY(!f.view->action(QStringLiteral("RigheEsportaPdf"))->isEnabled());
+        for (const char *name : {"RigheEsportaExcel", "RigheEsportaHtml", "RigheEsportaXml"})
+            QVERIFY2(f.view->action(QString::fromLatin1(name))->isEnabled(), name);
 
         const QString file = m_dir.filePath(QStringLiteral("import.txt"));
         {
@@ -357,6 +356,60 @@ private slots:
         QCOMPARE(offered.size(), 2);
         QCOMPARE(offered.at(1), file);
         QCOMPARE(ReadFile(file), xml);
+        TabDatiView::SetConvertOptionsDialog(previous);
+    }
+
+    // The workbook and page exports of rows 3 to 5: those rows only; a cancelled options
+    // dialog writes nothing.
+    void workbookAndPageOfSelectedRows()
+    {
+        TableViewFixture f(SixRows());
+        f.doc.document.EnsureSystemTable();
+        QString file;
+        bool accept = true;
+        const TabDatiView::ConvertOptionsDialog previous = TabDatiView::SetConvertOptionsDialog(
+            [&](TabDatiView::RigheExportOpzioni &options, TabDatiView *) {
+                options.nomeFile = file;
+                options.apriDopoExport = false;
+                return accept;
+            });
+        f.table()->selectionModel()->select(
+            QItemSelection(f.Index(2, 0), f.Index(4, f.model()->columnCount() - 1)),
+            QItemSelectionModel::ClearAndSelect);
+
+        file = m_dir.filePath(QStringLiteral("rows.xls"));
+        f.view->RigheEsportaExcel();
+        const QString workbook = ReadFile(file);
+        QVERIFY(workbook.startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                  "<?mso-application progid=\"Excel.Sheet\"?>")));
+        QCOMPARE(workbook.count(QLatin1String("<Worksheet ")), 1);
+        // Rows 3, 4 and 5 on sheet rows 12, 13 and 14, each with its own row number.
+        QCOMPARE(workbook.count(QLatin1String("ss:StyleID=\"\">")), 3);
+        for (int row = 3; row <= 5; ++row) {
+            QVERIFY(workbook.contains(QStringLiteral("<Row ss:Index=\"%1\" ss:StyleID=\"\">\n"
+                                                     "<Cell ss:Index=\"2\"><Data ss:Type="
+                                                     "\"Number\">%2</Data>")
+                                          .arg(row + 9)
+                                          .arg(row)));
+        }
+        QVERIFY(workbook.contains(QLatin1String(">n3</Data>")));
+        QVERIFY(!workbook.contains(QLatin1String(">n2</Data>")));
+        QVERIFY(workbook.endsWith(QLatin1String("</Workbook>")));
+
+        file = m_dir.filePath(QStringLiteral("rows.html"));
+        f.view->RigheEsportaHtml();
+        const QString page = ReadFile(file);
+        QVERIFY(page.startsWith(QLatin1String("<!DOCTYPE html PUBLIC")));
+        QCOMPARE(page.count(QLatin1String("<tr class=\"")), 3 + 1);
+        QVERIFY(page.contains(QLatin1String(">n3</div>")));
+        QVERIFY(!page.contains(QLatin1String(">n2</div>")));
+        QVERIFY(page.endsWith(QLatin1String("</body></html>")));
+
+        accept = false;
+        file = m_dir.filePath(QStringLiteral("cancelled.html"));
+        f.view->RigheEsportaHtml();
+        f.view->RigheEsportaExcel();
+        QVERIFY(!QFile::exists(file));
         TabDatiView::SetConvertOptionsDialog(previous);
     }
 

@@ -2,6 +2,9 @@
 
 #include "appmsg.h"
 #include "apptext.h"
+#include "converttabellatohtml.h"
+#include "convtoexcel.h"
+#include "convtoods.h"
 #include "convtoxml.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
@@ -52,7 +55,7 @@ ArchiviaTo::~ArchiviaTo() = default;
 
 bool ArchiviaTo::FormatoDisponibile(int formato)
 {
-    return formato == 2;
+    return formato == 1 || formato == 2 || formato == 3 || formato == 7;
 }
 
 bool ArchiviaTo::DaEsportare(const KDTabDati *table) const
@@ -115,9 +118,18 @@ bool ArchiviaTo::SalvaPreferito(bool salva)
 
 std::unique_ptr<ConvertTabellaTo> ArchiviaTo::CreaConvertitore() const
 {
-    if (m_opzioni->tipoFormato == 2)
+    switch (m_opzioni->tipoFormato) {
+    case 1:
+        return std::make_unique<ConvertTabellaToHtml>(*m_opzioni);
+    case 2:
         return std::make_unique<ConvToXml>(*m_opzioni);
-    return nullptr;
+    case 3:
+        return std::make_unique<ConvToExcel>(*m_opzioni);
+    case 7:
+        return std::make_unique<ConvToOds>(*m_opzioni);
+    default:
+        return nullptr;
+    }
 }
 
 bool ArchiviaTo::Esegui(QIODevice &device)

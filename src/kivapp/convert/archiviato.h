@@ -25,8 +25,8 @@ public:
     ArchiviaTo(const ArchiviaTo &) = delete;
     ArchiviaTo &operator=(const ArchiviaTo &) = delete;
 
-    // Whether a converter of the format exists: only the XML form (2) for now.
-    // TODO(issue 56): SpreadsheetML (3), XHTML (1) and OpenDocument (7).
+    // Whether a converter of the format exists: XHTML (1), the XML form (2), SpreadsheetML (3)
+    // and the OpenDocument spreadsheet content (7).
     // TODO(issue 57): PDF (5).
     [[nodiscard]] static bool FormatoDisponibile(int formato);
 

@@ -5,6 +5,7 @@
 #include "contexthelp.h"
 #include "datiselezionaperiodo.h"
 #include "dlgtextviewer.h"
+#include "interrompiscriptengine.h"
 #include "scriptdataconvertionfunctions.h"
 #include "scriptmsg.h"
 #include "tabselezionaperiodo.h"
@@ -134,6 +135,9 @@ QScriptValue ScriptUi::createUi(const QString &name)
     QWidget *form = loader.load(&buffer, nullptr);
     if (!form)
         return Throw(ScriptMsg::ERROR_SCRIPT_UI_FILE_NOT_VALID, path);
+    // A form runs script code as the user works it: from now on the time limit tells that
+    // code from the time the form waits for the user.
+    kiv::WatchScriptCalls(m_engine);
     form->setWindowIcon(GetAppIcon());
     // The form's own window type (a dialog stays a dialog) with the program's hints.
     form->setWindowFlags((form->windowFlags() & Qt::WindowType_Mask) | kDialogHints);

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -61,6 +62,16 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 const QByteArray kForm = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n"
                          " <class>Form</class>\n <widget class=\"QWidget\" name=\"Form\">\n"
                          "  <widget class=\"QLabel\" name=\"label\"/>\n </widget>\n</ui>\n";
+
+// A dialog form with OK and Cancel and no connections of its own.
+const QByteArray kDialogForm =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n"
+    " <class>Form</class>\n <widget class=\"QDialog\" name=\"Form\">\n"
+    "  <layout class=\"QVBoxLayout\" name=\"layout\">\n   <item>\n"
+    "    <widget class=\"QDialogButtonBox\" name=\"buttonBox\">\n"
+    "     <property name=\"standardButtons\">\n"
+    "      <set>QDialogButtonBox::Cancel|QDialogButtonBox::Ok</set>\n     </property>\n"
+    "    </widget>\n   </item>\n  </layout>\n </widget>\n</ui>\n";
 
 } // namespace
 
@@ -307,6 +318,60 @@ private slots:
         const RunResult run = Run("var t = Kivano.Ui.getText('T', 'L'); return t == 'typed' ? 'ok' : t;");
         QVERIFY2(run.ok, qPrintable(run.text));
         QCOMPARE(run.text, QString("ok"));
+    }
+
+    // A form the script runs itself: the 3 s the user looks at it are not the script's.
+    void waitingAtAFormIsNotTheScripts()
+    {
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(dir.path() + "/form.ui", kDialogForm));
+        ModalDialogs answers(15000);
+        answers.Expect(QDialog::staticMetaObject, [](QWidget *form) {
+            QTimer::singleShot(3000, form, [form]() { static_cast<QDialog *>(form)->accept(); });
+        });
+        const RunResult run =
+            Run("var f = Kivano.Ui.createUi('form.ui'); return f.exec() == 1 ? 'ok' : 'no';",
+                dir.path());
+        QVERIFY2(run.ok, qPrintable(run.text));
+        QCOMPARE(run.text, QString("ok"));
+    }
+
+    // Script code a form runs counts: an endless handler is stopped at the limit (500 ms),
+    // and once past it a second click runs nothing more of the script's.
+    void codeRunByAFormCounts_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("endless loop") << "while (true) {}";
+        // A call into the program that throws ends as any other: the loop after it counts.
+        QTest::newRow("after a thrown call")
+            << "try { Kivano.Ui.createUi('../x.ui'); } catch (e) {} while (true) {}";
+        QTest::newRow("after a script throw")
+            << "try { (function() { throw 1; })(); } catch (e) {} while (true) {}";
+    }
+
+    void codeRunByAFormCounts()
+    {
+        QFETCH(QString, handler);
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(dir.path() + "/form.ui", kDialogForm));
+        ModalDialogs answers(20000);
+        QElapsedTimer clock;
+        answers.Expect(QDialog::staticMetaObject, [&clock](QWidget *form) {
+            clock.start();
+            ModalDialogs::PressButton(form, QDialogButtonBox::Ok);
+            // The handler has been stopped: the form is still up, the user closes it.
+            QTimer::singleShot(0, form, [form]() {
+                ModalDialogs::PressButton(form, QDialogButtonBox::Ok);
+                QTimer::singleShot(0, form, [form]() { static_cast<QDialog *>(form)->reject(); });
+            });
+        });
+        const RunResult run = Run("var f = Kivano.Ui.createUi('form.ui');"
+                                  " f.buttonBox.accepted.connect(function() { " + handler + " });"
+                                  " f.exec(); return 'ran on';",
+                                  dir.path(), 500);
+        QVERIFY(!run.ok);
+        QCOMPARE(run.text, QString("Script aborted by timeout"));
+        QVERIFY2(clock.elapsed() < 12000, qPrintable(QString::number(clock.elapsed())));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "kiv70.h"
 
+#include "menufiltri.h"
+
 #include "appglobals.h"
 #include "appicons.h"
 #include "applocaleinfo.h"
@@ -185,6 +187,8 @@ void kiv70::retranslateUi()
     tabWidget->updateMessageListLabel();
     mainToolBar->setWindowTitle(tr("Standard"));
     cellEditBar->setWindowTitle(tr("Edit bar"));
+    if (scriptsMenu)
+        scriptsMenu->Retranslate();
 }
 
 void kiv70::initMainWindow()
@@ -895,6 +899,9 @@ void kiv70::createMenus()
     connect(toolsMenu, &QMenu::aboutToShow, this, &kiv70::updateToolsMenu);
     updateToolsMenu();
 
+    // Without a document window: the menu runs script files only.
+    scriptsMenu = new MenuFiltriCartella(this);
+
     windowMenu = new QMenu(this);
     windowMenu->addAction(newWindowAct);
     windowMenu->addSeparator();
@@ -990,6 +997,7 @@ void kiv70::updateMenus()
             bar->addMenu(menu);
     }
     bar->addMenu(toolsMenu);
+    bar->addMenu(scriptsMenu);
     if (window) {
         for (QMenu *menu : window->menuBarMenus())
             bar->addMenu(menu);

@@ -107,6 +107,11 @@ FilterFolders SetFilterFolders(FilterFolders folders)
     return previous;
 }
 
+bool IsAddOnsUpdaterAvailable()
+{
+    return static_cast<bool>(InstalledFolders().createUpdater);
+}
+
 QString GetFilterFolder(int index)
 {
     const FilterFolders &folders = InstalledFolders();

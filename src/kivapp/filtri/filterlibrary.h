@@ -47,6 +47,8 @@ namespace kiv {
 FilterFolders SetFilterFolders(FilterFolders folders);
 // The folder of an index through the installed provider, ending with "/"; empty without one.
 QString GetFilterFolder(int index);
+// Whether the installed provider can make an updater at all.
+bool IsAddOnsUpdaterAvailable();
 } // namespace kiv
 
 // A list of script filters owned by the library, in loading order. GUI thread only.

@@ -997,11 +997,12 @@ void kiv70::updateMenus()
             bar->addMenu(menu);
     }
     bar->addMenu(toolsMenu);
-    bar->addMenu(scriptsMenu);
     if (window) {
         for (QMenu *menu : window->menuBarMenus())
             bar->addMenu(menu);
     }
+    if (scriptsMenu)
+        bar->addMenu(scriptsMenu);
     bar->addMenu(windowMenu);
     bar->addMenu(helpMenu);
 }

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -172,6 +173,33 @@ private slots:
         emit menu.aboutToShow();
         emit menu.aboutToShow();
         QCOMPARE(Texts(&menu), QStringList({"Execute JavaScript..."}));
+    }
+
+    // The main window sets the title again when the language changes.
+    void menuTitleFollowsTheLanguage()
+    {
+        class Marking : public QTranslator
+        {
+        public:
+            QString translate(const char *context, const char *source, const char *,
+                              int) const override
+            {
+                return qstrcmp(context, "MenuFiltriCartella") == 0
+                           ? "Y:" + QString::fromUtf8(source)
+                           : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } translator;
+        QWidget mainWindow;
+        MenuFiltriCartella menu(&mainWindow);
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        menu.Retranslate();
+        emit menu.aboutToShow();
+        const QString title = menu.title();
+        const QStringList texts = Texts(&menu);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(title, QString("Y:JavaScripts"));
+        QCOMPARE(texts, QStringList({"Y:Execute JavaScript..."}));
     }
 
     void menuRemembersTheLastScript()

@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +58,27 @@ QString XmlNameOf(KDTabDati *table, int id)
             return columns.At(i).XmlName;
     }
     return QString();
+}
+
+// Every row of a table as the text of its stored fields; the amounts of accounts only, as the
+// totals of group rows are derived and recalculated with any change of the table.
+QStringList AllRows(KDTabDati *table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->GetRowCount(); ++r) {
+        TipoRiga row;
+        table->GetRiga(r, row);
+        QStringList cells;
+        for (int id : {kiv::col::Accounts::Account, kiv::col::Accounts::Description,
+                       kiv::col::Accounts::Group, kiv::col::Accounts::Gr})
+            cells << row.GetCampo(id);
+        if (!row.GetCampo(kiv::col::Accounts::Account).isEmpty()) {
+            cells << row.GetCampo(kiv::col::Accounts::Opening)
+                  << row.GetCampo(kiv::col::Accounts::Balance);
+        }
+        rows << cells.join('|');
+    }
+    return rows;
 }
 
 // What the importer of tasks 2 to 6 was given: the task, simple or not, the file's bytes.
@@ -339,6 +361,58 @@ private slots:
         // One step of undo takes the import back.
         QVERIFY(book.document->GetStoriaUndo().Undo());
         QCOMPARE(accounts->GetRowCount(), rows);
+    }
+
+    // Seeded: rows of random accounts imported through a filter land at the end in their
+    // order, the books stay balanced (the transactions are untouched, every account's balance
+    // unchanged), and one undo gives back exactly the table of the start.
+    void importedRowsUndoToTheStart_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 7u, 42u, 1234u, 987654u})
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+
+    void importedRowsUndoToTheStart()
+    {
+        QFETCH(quint32, seed);
+        cardtest::Accounting book;
+        QVERIFY(book.Fill());
+        ContaBaseWindow window(book.document);
+        KDTabDati *accounts = book.logic->GetTabConti();
+        QVERIFY(window.ShowKivDataUnit(accounts, 0, kiv::col::Accounts::Account));
+        const QStringList start = AllRows(accounts);
+        const QStringList transactions = AllRows(book.logic->GetTabMovimenti());
+
+        QRandomGenerator random(seed);
+        const int count = 1 + int(random.bounded(20));
+        QString text = XmlNameOf(accounts, kiv::col::Accounts::Account) + "\\t"
+                       + XmlNameOf(accounts, kiv::col::Accounts::Description) + "\\n";
+        QStringList ids;
+        for (int i = 0; i < count; ++i) {
+            const QString id = QString::number(5000 + int(random.bounded(4000)));
+            ids << id;
+            text += id + "\\tRandom " + QString::number(i) + "\\n";
+        }
+        ScriptFilter filter("// @task = import.rows\n// @inputdatasource = none\n"
+                            "function exec(i) { return '" + text + "'; }",
+                            QString());
+        m_dialogs->ExpectAsk(kiv::UserDialogs::Yes, "Import rows in table");
+        QVERIFY(FilterTools::ApplyFilterResult(&filter, &window));
+        const QString context = QString("seed %1, %2 rows").arg(seed).arg(count);
+        QVERIFY2(accounts->GetRowCount() == start.size() + count, qPrintable(context));
+        for (int i = 0; i < count; ++i) {
+            QString id;
+            QVERIFY(accounts->GetCampo(start.size() + i, kiv::col::Accounts::Account, id));
+            QVERIFY2(id == ids.at(i), qPrintable(context + ", row " + QString::number(i)));
+        }
+        const QStringList after = AllRows(accounts).mid(0, start.size());
+        for (int r = 0; r < start.size(); ++r)
+            QCOMPARE(after.at(r), start.at(r));
+        QCOMPARE(AllRows(book.logic->GetTabMovimenti()), transactions);
+
+        QVERIFY(book.document->GetStoriaUndo().Undo());
+        QVERIFY2(AllRows(accounts) == start, qPrintable(context));
     }
 
     void cursorWithoutWindow()

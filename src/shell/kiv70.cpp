@@ -1,5 +1,7 @@
 #include "kiv70.h"
 
+#include "menufiltri.h"
+
 #include "appglobals.h"
 #include "appicons.h"
 #include "applocaleinfo.h"
@@ -185,6 +187,8 @@ void kiv70::retranslateUi()
     tabWidget->updateMessageListLabel();
     mainToolBar->setWindowTitle(tr("Standard"));
     cellEditBar->setWindowTitle(tr("Edit bar"));
+    if (scriptsMenu)
+        scriptsMenu->Retranslate();
 }
 
 void kiv70::initMainWindow()
@@ -895,6 +899,9 @@ void kiv70::createMenus()
     connect(toolsMenu, &QMenu::aboutToShow, this, &kiv70::updateToolsMenu);
     updateToolsMenu();
 
+    // Without a document window: the menu runs script files only.
+    scriptsMenu = new MenuFiltriCartella(this);
+
     windowMenu = new QMenu(this);
     windowMenu->addAction(newWindowAct);
     windowMenu->addSeparator();
@@ -994,6 +1001,8 @@ void kiv70::updateMenus()
         for (QMenu *menu : window->menuBarMenus())
             bar->addMenu(menu);
     }
+    if (scriptsMenu)
+        bar->addMenu(scriptsMenu);
     bar->addMenu(windowMenu);
     bar->addMenu(helpMenu);
 }

@@ -14,6 +14,7 @@ class QActionGroup;
 class QDragEnterEvent;
 class QDropEvent;
 class QMdiArea;
+class MenuFiltriCartella;
 class QMenu;
 class QSignalMapper;
 class QSplitter;
@@ -92,6 +93,7 @@ public:
     [[nodiscard]] QMenu *GetToolsMenu() const { return toolsMenu; }
     [[nodiscard]] QMenu *GetWindowMenu() const { return windowMenu; }
     [[nodiscard]] QMenu *GetHelpMenu() const { return helpMenu; }
+    [[nodiscard]] MenuFiltriCartella *GetScriptsMenu() const { return scriptsMenu; }
     // The actions that need a current document window that is not busy.
     [[nodiscard]] QList<QAction *> GetIdleDocumentActions() const { return m_idleActions; }
 
@@ -288,6 +290,7 @@ private:
     QMenu *toolsMenu = nullptr;
     QMenu *windowMenu = nullptr;
     QMenu *helpMenu = nullptr;
+    MenuFiltriCartella *scriptsMenu = nullptr;
     QMenu *windowsMenu = nullptr;
     bool m_versionCheckScheduled = false;
     // Each check drops only its own link to the portal, which other parts of the program share.

@@ -27,8 +27,10 @@
 #include "pr2app.h"
 #include "prospbasewindow.h"
 #include "rubrbasewindow.h"
+#include "filterlibrary.h"
 #include "scriptobjectfactorydefault.h"
 #include "scriptobjects.h"
+#include "scriptui.h"
 #include "righetestoreader.h"
 #include "shortcutkeys.h"
 #include "storicocambi.h"
@@ -106,8 +108,13 @@ int main(int argc, char *argv[])
             InstallImportOptionsDialogs();
             // Scripts see the application and its documents; rows a script extracts are
             // shown in the window of their document.
-            ScriptObjects::DefaultObjectFactory scriptObjects;
+            ScriptObjects::UiObjectFactory scriptObjects;
             kiv::SetScriptObjectFactory(&scriptObjects);
+            // The script filters live in the program's, the shared and the user's folders.
+            // TODO(issue 69): the add-on updater; until then the filters cannot be updated.
+            FilterFolders filterFolders;
+            filterFolders.directory = [](int index) { return Pr2App::GetDirectory(index); };
+            kiv::SetFilterFolders(filterFolders);
             ScriptObjects::SetShowExtractHook([](KivCartella *document, KDTabDati *extract) {
                 kiv70 *window = GetMainWindow();
                 KDWindowMangager *manager = window ? window->GetWindowManager() : nullptr;
@@ -127,6 +134,7 @@ int main(int argc, char *argv[])
                 result = application.Run();
             }
             ScriptObjects::SetShowExtractHook(nullptr);
+            kiv::SetFilterFolders(FilterFolders());
             kiv::SetScriptObjectFactory(nullptr);
         }
         DeleteAppLocaleInfo();

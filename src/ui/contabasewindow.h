@@ -134,9 +134,9 @@ public:
     };
     // TODO(issue 62): the import dialog. Until it comes the import command stays disabled;
     // tests install their own. The importer installed at the start is ImportaTransazioni.
-    // TODO(issue 52): the system filter library, which finds the script filter of an id; until
-    // it comes a finder is installed in its place, and without one a filter import does
-    // nothing. Each returns the one installed before.
+    // The finder of a filter by its id is the system filter library's at the start; tests
+    // install their own, and without one a filter import does nothing. Each returns the one
+    // installed before.
     using ImportDialog =
         std::function<bool(ContBase &cont, ImportaFileScelta &scelta, QWidget *parent)>;
     using Importer = std::function<bool(ContBase &cont, const ImportaFileRichiesta &richiesta)>;

@@ -11,6 +11,7 @@
 #include "contbase.h"
 #include "documentexporter.h"
 #include "filetypefilter.h"
+#include "filterlibrary.h"
 #include "ifilter.h"
 #include "kivcartmgr.h"
 #include "importacambi.h"
@@ -23,6 +24,7 @@
 #include "kivcartella.h"
 #include "msgmgr.h"
 #include "qttararchive.h"
+#include "scriptfilter.h"
 #include "tipofile.h"
 #include "userdialogs.h"
 
@@ -47,9 +49,19 @@ ContaBaseWindow::Importer &ImporterHook()
     return hook;
 }
 
+// A copy of the installed filter of the id, so that it outlives the library read for it.
+std::unique_ptr<IFilter> FindSystemFilter(ContBase &, const QString &id)
+{
+    SystemFilterLibrary library;
+    ScriptFilter *filter = id.isEmpty() ? nullptr : library.FindById(id);
+    if (!filter)
+        return nullptr;
+    return std::make_unique<ScriptFilter>(filter->GetFilePath());
+}
+
 ContaBaseWindow::FilterFinder &FilterFinderHook()
 {
-    static ContaBaseWindow::FilterFinder hook;
+    static ContaBaseWindow::FilterFinder hook = &FindSystemFilter;
     return hook;
 }
 

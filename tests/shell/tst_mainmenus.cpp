@@ -164,7 +164,7 @@ void TestMainMenus::noDocument()
     ToolMgr::GetImpostazioni()->RecentUsedFileList = recentList;
     const auto window = NewWindow();
     QCOMPARE(BarTitles(window->menuBar()),
-             (QStringList{"&File", "&Tools", "&Window", "&Help"}));
+             (QStringList{"&File", "&Tools", "JavaScripts", "&Window", "&Help"}));
     QStringList entries = Entries(window->GetFileMenu());
     // Separators that collapse on screen are no entries the user sees.
     entries.removeDuplicates();
@@ -205,7 +205,7 @@ void TestMainMenus::documentMenus()
     QVERIFY(document);
     QCOMPARE(BarTitles(window->menuBar()),
              (QStringList{"&File", "&Edit", "&Data", "F&ormat", "&Tools", "Account&1",
-                          "Account&2", "&Window", "&Help"}));
+                          "Account&2", "JavaScripts", "&Window", "&Help"}));
     const QStringList file = Entries(window->GetFileMenu());
     QVERIFY(file.contains("&File and accounting properties..."));
     QVERIFY(file.contains("Print p&review..."));
@@ -226,7 +226,7 @@ void TestMainMenus::documentMenus()
     document->GetCartella()->SetModified(false);
     QVERIFY(window->close());
     QCOMPARE(BarTitles(window->menuBar()),
-             (QStringList{"&File", "&Tools", "&Window", "&Help"}));
+             (QStringList{"&File", "&Tools", "JavaScripts", "&Window", "&Help"}));
 }
 
 void TestMainMenus::undoCaption()
@@ -289,7 +289,7 @@ void TestMainMenus::languageChangeRenamesActions()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     QCoreApplication::processEvents();
     QCOMPARE(BarTitles(window->menuBar()),
-             (QStringList{"X:&File", "X:&Tools", "X:&Window", "X:&Help"}));
+             (QStringList{"X:&File", "X:&Tools", "JavaScripts", "X:&Window", "X:&Help"}));
     QCOMPARE(window->GetNewAction()->text(), QStringLiteral("X:&New..."));
     QCOMPARE(window->GetStartPageAction()->text(), QStringLiteral("X:&Start page"));
     QCOMPARE(window->GetExitAction()->text(), QStringLiteral("X:E&xit"));

@@ -154,7 +154,7 @@ void TestMainWindowXvfb::fileMenuAndDarkPalette()
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(BarTitles(window->menuBar()),
-                 (QStringList{"&File", "&Tools", "&Window", "&Help"}));
+                 (QStringList{"&File", "&Tools", "JavaScripts", "&Window", "&Help"}));
         QMenu *file = window->GetFileMenu();
         file->popup(window->mapToGlobal(window->menuBar()->geometry().bottomLeft()));
         QVERIFY(QTest::qWaitForWindowExposed(file));

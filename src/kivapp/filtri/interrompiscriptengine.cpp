@@ -22,6 +22,8 @@ InterrompiScriptEngine::InterrompiScriptEngine(QScriptEngine *engine, int timeOu
     : m_engine(engine), m_limit(timeOut)
 {
     m_clock.start();
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        m_modalAtStart = QGuiApplication::modalWindow();
     m_ticker = new QTimer(this);
     m_ticker->setInterval(kReadingIntervalMs);
     connect(m_ticker, &QTimer::timeout, this, &InterrompiScriptEngine::CountTime);
@@ -35,14 +37,53 @@ InterrompiScriptEngine::~InterrompiScriptEngine()
         m_engine->setProcessEventsInterval(m_engineInterval);
 }
 
-bool InterrompiScriptEngine::IsWaitingForDialog()
+bool InterrompiScriptEngine::IsWaitingForDialog() const
 {
-    const WaitTool *tool = WaitTool::Instance();
-    if (!tool || !tool->IsRunning() || !tool->GetEntries().last().pause)
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-           && QGuiApplication::modalWindow();
+    QWindow *modal = QGuiApplication::modalWindow();
+    // A run started from a modal dialog keeps that dialog up all along: only a modal window
+    // opened since is one the script waits for.
+    if (!modal || modal == m_modalAtStart)
+        return false;
+    const WaitTool *tool = WaitTool::Instance();
+    if (tool && tool->IsRunning() && tool->GetEntries().last().pause)
+        return true;
+    // A form the script runs modally itself: the engine waits inside that call (a slot of a
+    // program object), unless script code connected to the form runs at this moment.
+    return m_engine && m_engine->isEvaluating() && IsInProgramCall(m_engine);
 }
+
+bool InterrompiScriptEngine::IsInProgramCall(QScriptEngine *engine)
+{
+    // Only the watcher knows: the engine's current context is that of the last call into the
+    // program, also while script code called back from there runs.
+    const auto *watcher = dynamic_cast<const ScriptCallWatcher *>(engine->agent());
+    return watcher && watcher->IsInProgramCall();
+}
+
+ScriptCallWatcher::ScriptCallWatcher(QScriptEngine *engine) : QScriptEngineAgent(engine) {}
+
+ScriptCallWatcher::~ScriptCallWatcher() = default;
+
+void ScriptCallWatcher::functionEntry(qint64 scriptId)
+{
+    m_calls.append(scriptId == -1);
+}
+
+void ScriptCallWatcher::functionExit(qint64, const QScriptValue &)
+{
+    if (!m_calls.isEmpty())
+        m_calls.removeLast();
+}
+
+namespace kiv {
+void WatchScriptCalls(QScriptEngine *engine)
+{
+    if (engine && !engine->agent())
+        engine->setAgent(new ScriptCallWatcher(engine));
+}
+} // namespace kiv
 
 void InterrompiScriptEngine::Tighten()
 {
@@ -67,6 +108,10 @@ void InterrompiScriptEngine::CountTime()
         } else {
             remaining = m_limit - m_counted;
         }
+    } else if (m_timedOut && m_engine && m_engine->isEvaluating() && !IsWaitingForDialog()) {
+        // Past the limit, script code may still be started by a form the script left open
+        // (its connections run as the user works it): every start is stopped again.
+        abort = true;
     }
     m_lastReading = now;
     for (int i = m_aborts.size() - 1; i >= 0; --i) {
@@ -80,7 +125,7 @@ void InterrompiScriptEngine::CountTime()
     if (m_engine && remaining <= qint64(kIntervalsBeforeDeadline) * m_engine->processEventsInterval()
                                      + kReadingIntervalMs)
         Tighten();
-    if (m_aborts.isEmpty() && (m_limit < 0 || m_timedOut))
+    if (m_aborts.isEmpty() && m_limit < 0)
         m_ticker->stop();
     if (abort)
         Interrompi();

@@ -4,8 +4,12 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
+#include <QWindow>
 #include <QObject>
 #include <QScriptEngine>
+#include <QScriptEngineAgent>
+#include <QVector>
 
 class QTimer;
 
@@ -16,9 +20,11 @@ class QTimer;
 // The timers are the guard's children: a guard destroyed before its delay never aborts a later
 // evaluation.
 //
-// The time limit counts working time only: while the progress service is suspended for a
-// modal dialog the clock stands still, so a user who takes time to answer does not lose the
-// script's work. A pause of the progress service without a dialog still counts.
+// The time limit counts working time only: while a modal dialog opened during the run waits for
+// the user (the progress service suspended for it, or a form the script runs modally) the clock
+// stands still, so a user who takes time to answer does not lose the script's work. Script code
+// that such a dialog runs (a form's connections) counts, and once the limit has passed it is
+// stopped whenever it starts. A pause of the progress service without a dialog still counts.
 class InterrompiScriptEngine : public QObject
 {
     Q_OBJECT
@@ -39,7 +45,9 @@ private slots:
     void CountTime();
 
 private:
-    static bool IsWaitingForDialog();
+    bool IsWaitingForDialog() const;
+    // Whether the engine is inside a call of a program object's slot or property.
+    static bool IsInProgramCall(QScriptEngine *engine);
     void Tighten();
 
     QScriptEngine *m_engine; // not owned
@@ -51,9 +59,36 @@ private:
     bool m_timedOut = false;
     // Moments (of m_clock) of the delayed aborts still to come.
     QList<qint64> m_aborts;
+    // The modal window up when the guard started (the run's own surroundings), not owned.
+    QPointer<QWindow> m_modalAtStart;
     // The engine's own interval, given back when the guard ends; -1 while unchanged.
     int m_engineInterval = -1;
 };
+
+// Follows the calls of a run: whether the innermost one is a call into the program (a slot of
+// a program object, such as a form's exec) or script code. The guard above asks it while a
+// modal window is up. Installed by kiv::WatchScriptCalls once a run can open windows of its own
+// (it slows every call a little); owned by the engine.
+class ScriptCallWatcher : public QScriptEngineAgent
+{
+public:
+    explicit ScriptCallWatcher(QScriptEngine *engine);
+    ~ScriptCallWatcher() override;
+
+    void functionEntry(qint64 scriptId) override;
+    void functionExit(qint64 scriptId, const QScriptValue &returnValue) override;
+
+    [[nodiscard]] bool IsInProgramCall() const { return !m_calls.isEmpty() && m_calls.last(); }
+
+private:
+    // Per call, innermost last: whether it is a call into the program.
+    QVector<bool> m_calls;
+};
+
+namespace kiv {
+// Installs the call watcher on the engine unless it has an agent already.
+void WatchScriptCalls(QScriptEngine *engine);
+} // namespace kiv
 
 // A script engine that carries, for the code that evaluates formulas in it, the context object
 // it was made with and a reference to its user.

@@ -9,9 +9,8 @@ class QScriptEngine;
 
 // Makes the objects a script run puts into the global object Kivano: application, document
 // and Ui. The program installs its factory at start-up (ScriptObjects::DefaultObjectFactory
-// makes the application and document objects); this library never creates widgets. Without
-// one each member is an empty object.
-// TODO(issue 52): the Ui object.
+// makes the application and document objects, the window layer's UiObjectFactory adds the Ui
+// object); this library never creates widgets. Without one each member is an empty object.
 //
 // Every object returned has the given parent, the run's engine.
 class ScriptObjectFactory

@@ -33,7 +33,7 @@ QObject *DefaultObjectFactory::CreateDocument(KivCartella *document, const Filte
 
 QObject *DefaultObjectFactory::CreateUi(const QString &, const QString &, QScriptEngine *)
 {
-    // TODO(issue 52): the Ui object comes from the window layer.
+    // The Ui object shows dialogs: the window layer's factory makes it.
     return nullptr;
 }
 

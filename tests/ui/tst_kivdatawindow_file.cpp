@@ -9,7 +9,6 @@
 #include "appglobals.h"
 #include "datibasecartella.h"
 #include "dlginputboxlista.h"
-#include "impostazionibase.h"
 #include "dlgkivcartellaimpostazionibase.h"
 #include "filecartella.h"
 #include "idapplicazione.h"

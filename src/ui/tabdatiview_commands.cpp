@@ -968,7 +968,6 @@ void TabDatiView::createActions()
     makeAction("RigheAddOne", plain(&V::RigheAddOne));
     // Data; the row exports without a writer stay disabled until theirs are built.
     // TODO(issue 56): enable the Excel and HTML row exports with their writers.
-    // TODO(issue 57): enable the PDF row export with its writer.
     makeAction("TestoFind", plain(&V::TestoFind));
     makeAction("TestoFindNext", plain(&V::TestoFindNext));
     makeAction("TestoReplace", plain(&V::TestoReplace));
@@ -981,7 +980,7 @@ void TabDatiView::createActions()
     makeAction("RigheEsportaExcel", nullptr);
     makeAction("RigheEsportaXml", plain(&V::RigheEsportaXml));
     makeAction("RigheEsportaTxt", plain(&V::RigheEsportaTxt));
-    makeAction("RigheEsportaPdf", nullptr);
+    makeAction("RigheEsportaPdf", plain(&V::RigheEsportaPdf));
     makeAction("RigheImporta", plain(&V::RigheImporta));
     makeAction("ListaCampiModifica", plain(&V::ListaCampiModifica));
     makeAction("ListaVisteModifica", plain(&V::ListaVisteModifica));

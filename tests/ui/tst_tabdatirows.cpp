@@ -224,10 +224,11 @@ private slots:
         f.view->AggiornaDataActions();
         QVERIFY(f.view->action(QStringLiteral("RigheImporta"))->isEnabled());
         // The writers of the other formats are not there: their exports stay off. The XML
-        // form has its writer.
-        for (const char *name : {"RigheEsportaExcel", "RigheEsportaHtml", "RigheEsportaPdf"})
+        // form and PDF have their writers.
+        for (const char *name : {"RigheEsportaExcel", "RigheEsportaHtml"})
             QVERIFY(!f.view->action(QString::fromLatin1(name))->isEnabled());
         QVERIFY(f.view->action(QStringLiteral("RigheEsportaXml"))->isEnabled());
+        QVERIFY(f.view->action(QStringLiteral("RigheEsportaPdf"))->isEnabled());
 
         const QString file = m_dir.filePath(QStringLiteral("import.txt"));
         {

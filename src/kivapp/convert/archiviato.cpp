@@ -2,6 +2,7 @@
 
 #include "appmsg.h"
 #include "apptext.h"
+#include "convtopdf.h"
 #include "convtoxml.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
@@ -52,7 +53,7 @@ ArchiviaTo::~ArchiviaTo() = default;
 
 bool ArchiviaTo::FormatoDisponibile(int formato)
 {
-    return formato == 2;
+    return formato == 2 || formato == 5;
 }
 
 bool ArchiviaTo::DaEsportare(const KDTabDati *table) const
@@ -117,6 +118,12 @@ std::unique_ptr<ConvertTabellaTo> ArchiviaTo::CreaConvertitore() const
 {
     if (m_opzioni->tipoFormato == 2)
         return std::make_unique<ConvToXml>(*m_opzioni);
+    if (m_opzioni->tipoFormato == 5) {
+        auto pdf = std::make_unique<ConvToPdf>(*m_opzioni);
+        pdf->SetTitolo(m_opzioni->csIntestazione1 + QLatin1Char(' ') + m_opzioni->csIntestazione2 +
+                       QLatin1Char(' ') + m_opzioni->csIntestazione3);
+        return pdf;
+    }
     return nullptr;
 }
 
@@ -143,6 +150,11 @@ bool ArchiviaTo::Esegui(QIODevice &device)
         return false;
     }
     return written;
+}
+
+QString ArchiviaTo::TestoErrore() const
+{
+    return m_convertitore ? m_convertitore->TestoErrore() : QString();
 }
 
 bool ArchiviaTo::ConvertiTabella(KDTabDati *table)

@@ -25,9 +25,8 @@ public:
     ArchiviaTo(const ArchiviaTo &) = delete;
     ArchiviaTo &operator=(const ArchiviaTo &) = delete;
 
-    // Whether a converter of the format exists: only the XML form (2) for now.
+    // Whether a converter of the format exists: the XML form (2) and PDF (5) for now.
     // TODO(issue 56): SpreadsheetML (3), XHTML (1) and OpenDocument (7).
-    // TODO(issue 57): PDF (5).
     [[nodiscard]] static bool FormatoDisponibile(int formato);
 
     // The tables into the converter and the converter's document into the device.
@@ -56,6 +55,8 @@ public:
     [[nodiscard]] KivCartella *Documento() const { return m_documento; }
     [[nodiscard]] QString IdPreferito() const { return m_idPreferito; }
     [[nodiscard]] bool IsAnnullato() const { return m_annullato; }
+    // Why the converter failed, when it knows; empty otherwise.
+    [[nodiscard]] QString TestoErrore() const;
 
 protected:
     // The converter of the options' format, or null.

@@ -59,7 +59,13 @@ public:
         if (!m_driver->IsAnnullato()) {
             if (MsgMgr *manager = kiv::GetDocumentMsgMgr()) {
                 manager->SetMsgDisplay(true);
-                manager->AddMsgText(AppMsg(AppMsg::ERR_FILENONSCRIVE), GetNomeFile());
+                // The converter's reason goes along: a bare "not possible" leaves the user
+                // nothing to act on.
+                QString text = GetNomeFile();
+                const QString reason = m_driver->TestoErrore();
+                if (!reason.isEmpty())
+                    text += QLatin1Char('\n') + reason;
+                manager->AddMsgText(AppMsg(AppMsg::ERR_FILENONSCRIVE), text);
             }
         }
         return false;

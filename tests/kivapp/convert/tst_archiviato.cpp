@@ -297,8 +297,10 @@ private slots:
         Libro book(m_dir.path());
         QVERIFY(factory.CreaExporter(&book.document, 2));
         QVERIFY(factory.CreaExporterTabella(book.accounts, 2));
+        QVERIFY(factory.CreaExporter(&book.document, 5));
+        QVERIFY(factory.CreaExporterTabella(book.accounts, 5));
         // The formats still without a writer.
-        for (const int format : {0, 1, 3, 5, 7}) {
+        for (const int format : {0, 1, 3, 7}) {
             QVERIFY(!factory.CreaExporter(&book.document, format));
             QVERIFY(!factory.CreaExporterTabella(book.accounts, format));
         }

@@ -2,6 +2,7 @@
 
 #include "appmsg.h"
 #include "archiviato.h"
+#include "cb_archiviato.h"
 #include "cmdexecute_param.h"
 #include "contbase.h"
 #include "kdtabdati.h"
@@ -108,7 +109,8 @@ std::unique_ptr<kiv::DocumentExporter> EsportatoriArchivia::CreaExporter(KivCart
     if (!document || !ArchiviaTo::FormatoDisponibile(format))
         return nullptr;
     if (dynamic_cast<ContBase *>(document->GetAction()))
-        return nullptr;
+        return std::make_unique<EsportatoreArchivia>(
+            std::make_unique<CB_ArchiviaTo>(document, format), false);
     return std::make_unique<EsportatoreArchivia>(
         std::make_unique<ArchiviaToNormale>(document, format), false);
 }

@@ -8,6 +8,7 @@
 #include "documentnode.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "kivclock.h"
 #include "reportpdfout.h"
 #include "reporttabdati.h"
 #include "sectionnode.h"
@@ -38,7 +39,7 @@ ConvToPdf::ConvToPdf(const ConvertTo_Parametri &options)
 {
     m_output->SetOutline(m_opzioni.opzioneReportPdf);
     m_output->SetCreator(GetAppName() + QLatin1Char(' ') + GetProgramVersionString());
-    m_output->SetCreationDate(QDateTime::currentDateTime());
+    m_output->SetCreationDate(kiv::CurrentDateTime());
     m_output->SetDocumentBookmarks(true);
     m_output->SetContinueNumbering(m_opzioni.numerazionePagineProgressiva);
     if (m_opzioni.conCopertina)

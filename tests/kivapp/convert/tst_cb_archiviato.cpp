@@ -5,6 +5,8 @@
 #include "kivtest.h"
 
 #include "appglobals.h"
+#include "cmdexecute_param.h"
+#include "kivclock.h"
 #include "cprogrversion.h"
 #include "documentnode.h"
 #include "archiviato.h"
@@ -615,6 +617,40 @@ private slots:
                                               QStringLiteral("-l"), QStringLiteral("2"), path,
                                               QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Balance sheet of the test")));
+    }
+
+    // The document's export with command parameters runs the archive: the same bytes as a
+    // direct run with the same options.
+    void commandWritesTheSameBytes()
+    {
+        EsportatoriArchivia::Installa();
+        const auto uninstall = qScopeGuard([] { EsportatoriArchivia::Disinstalla(); });
+        // The file information carries the time it was built.
+        const kiv::ScopedFixedClock clock(QDateTime(QDate(2024, 12, 31), QTime(18, 0)));
+        const QString direct = m_dir.filePath(QStringLiteral("direct.xml"));
+        const QString command = m_dir.filePath(QStringLiteral("command.xml"));
+        {
+            CB_ArchiviaTo driver(m_doc, 2);
+            driver.ImpostaNomeFileDefault();
+            driver.GetParametri()->shellExecute = false;
+            driver.GetParametri()->LeggiDaParametriComando(
+                {{QStringLiteral("cmd_p1"), direct}});
+            QFile file(direct);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(driver.Esegui(file));
+        }
+        CmdExecute_param params;
+        params.cmd_p1 = command;
+        params.cmd_p2 = QStringLiteral("xml");
+        QVERIFY(m_book->ExportWithParams(params));
+        QFile a(direct);
+        QFile b(command);
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        const QByteArray bytes = a.readAll();
+        QVERIFY(bytes.contains("VatReportPeriods"));
+        const QByteArray other = b.readAll();
+        QVERIFY(bytes == other);
     }
 
     // A device that refuses the bytes: false, and the message names the file and the reason.

@@ -966,8 +966,7 @@ void TabDatiView::createActions()
     makeAction("RigheProteggi", plain(&V::RigheProteggi));
     makeAction("RigheSproteggi", plain(&V::RigheSproteggi));
     makeAction("RigheAddOne", plain(&V::RigheAddOne));
-    // Data; the row exports without a writer stay disabled until theirs are built.
-    // TODO(issue 57): enable the PDF row export with its writer.
+    // Data.
     makeAction("TestoFind", plain(&V::TestoFind));
     makeAction("TestoFindNext", plain(&V::TestoFindNext));
     makeAction("TestoReplace", plain(&V::TestoReplace));
@@ -980,7 +979,7 @@ void TabDatiView::createActions()
     makeAction("RigheEsportaExcel", plain(&V::RigheEsportaExcel));
     makeAction("RigheEsportaXml", plain(&V::RigheEsportaXml));
     makeAction("RigheEsportaTxt", plain(&V::RigheEsportaTxt));
-    makeAction("RigheEsportaPdf", nullptr);
+    makeAction("RigheEsportaPdf", plain(&V::RigheEsportaPdf));
     makeAction("RigheImporta", plain(&V::RigheImporta));
     makeAction("ListaCampiModifica", plain(&V::ListaCampiModifica));
     makeAction("ListaVisteModifica", plain(&V::ListaVisteModifica));

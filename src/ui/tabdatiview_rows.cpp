@@ -198,8 +198,10 @@ void TabDatiView::RigheEsportaXml()
     RigheEsportaArchivio(2);
 }
 
-// TODO(issue 57): the PDF writer.
-void TabDatiView::RigheEsportaPdf() {}
+void TabDatiView::RigheEsportaPdf()
+{
+    RigheEsportaArchivio(5);
+}
 
 void TabDatiView::RigheEsportaArchivio(int formato)
 {

@@ -223,9 +223,9 @@ private slots:
         RigheTestoReader::Installa();
         f.view->AggiornaDataActions();
         QVERIFY(f.view->action(QStringLiteral("RigheImporta"))->isEnabled());
-        // The PDF writer is not there: its export stays off. The others have their writers.
-        QVERIFY(!f.view->action(QStringLiteral("RigheEsportaPdf"))->isEnabled());
-        for (const char *name : {"RigheEsportaExcel", "RigheEsportaHtml", "RigheEsportaXml"})
+        // Every row export has its writer.
+        for (const char *name :
+             {"RigheEsportaExcel", "RigheEsportaHtml", "RigheEsportaXml", "RigheEsportaPdf"})
             QVERIFY2(f.view->action(QString::fromLatin1(name))->isEnabled(), name);
 
         const QString file = m_dir.filePath(QStringLiteral("import.txt"));

@@ -5,6 +5,7 @@
 #include "converttabellatohtml.h"
 #include "convtoexcel.h"
 #include "convtoods.h"
+#include "convtopdf.h"
 #include "convtoxml.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
@@ -55,7 +56,7 @@ ArchiviaTo::~ArchiviaTo() = default;
 
 bool ArchiviaTo::FormatoDisponibile(int formato)
 {
-    return formato == 1 || formato == 2 || formato == 3 || formato == 7;
+    return formato == 1 || formato == 2 || formato == 3 || formato == 5 || formato == 7;
 }
 
 bool ArchiviaTo::DaEsportare(const KDTabDati *table) const
@@ -125,6 +126,12 @@ std::unique_ptr<ConvertTabellaTo> ArchiviaTo::CreaConvertitore() const
         return std::make_unique<ConvToXml>(*m_opzioni);
     case 3:
         return std::make_unique<ConvToExcel>(*m_opzioni);
+    case 5: {
+        auto pdf = std::make_unique<ConvToPdf>(*m_opzioni);
+        pdf->SetTitolo(m_opzioni->csIntestazione1 + QLatin1Char(' ') + m_opzioni->csIntestazione2 +
+                       QLatin1Char(' ') + m_opzioni->csIntestazione3);
+        return pdf;
+    }
     case 7:
         return std::make_unique<ConvToOds>(*m_opzioni);
     default:
@@ -155,6 +162,11 @@ bool ArchiviaTo::Esegui(QIODevice &device)
         return false;
     }
     return written;
+}
+
+QString ArchiviaTo::TestoErrore() const
+{
+    return m_convertitore ? m_convertitore->TestoErrore() : QString();
 }
 
 bool ArchiviaTo::ConvertiTabella(KDTabDati *table)

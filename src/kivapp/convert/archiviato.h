@@ -25,9 +25,8 @@ public:
     ArchiviaTo(const ArchiviaTo &) = delete;
     ArchiviaTo &operator=(const ArchiviaTo &) = delete;
 
-    // Whether a converter of the format exists: XHTML (1), the XML form (2), SpreadsheetML (3)
-    // and the OpenDocument spreadsheet content (7).
-    // TODO(issue 57): PDF (5).
+    // Whether a converter of the format exists: XHTML (1), the XML form (2), SpreadsheetML (3),
+    // PDF (5) and the OpenDocument spreadsheet content (7).
     [[nodiscard]] static bool FormatoDisponibile(int formato);
 
     // The tables into the converter and the converter's document into the device.
@@ -56,6 +55,8 @@ public:
     [[nodiscard]] KivCartella *Documento() const { return m_documento; }
     [[nodiscard]] QString IdPreferito() const { return m_idPreferito; }
     [[nodiscard]] bool IsAnnullato() const { return m_annullato; }
+    // Why the converter failed, when it knows; empty otherwise.
+    [[nodiscard]] QString TestoErrore() const;
 
 protected:
     // The converter of the options' format, or null.

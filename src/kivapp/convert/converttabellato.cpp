@@ -54,7 +54,8 @@ bool ConvertTabellaTo::FineDocumento(QTextStream & /*out*/)
     return true;
 }
 
-bool ConvertTabellaTo::ScriviReport(const QDomNode & /*report*/, const QString & /*styleSheet*/)
+bool ConvertTabellaTo::ScriviReport(Report::DocumentNode * /*report*/,
+                                    Report::CssStyleSheet * /*styleSheet*/)
 {
     return true;
 }

@@ -9,6 +9,10 @@ class KDTabDati;
 class KivCartella;
 class QDomNode;
 class QIODevice;
+namespace Report {
+class CssStyleSheet;
+class DocumentNode;
+} // namespace Report
 class QTextStream;
 class StruVista;
 
@@ -30,8 +34,9 @@ public:
     virtual bool Prepara(QTextStream &out, KDTabDati *table);
     virtual bool InizioDocumento(QTextStream &out, KivCartella *document);
     virtual bool FineDocumento(QTextStream &out);
-    // A report of the archive, with the style sheet it is laid out with.
-    virtual bool ScriviReport(const QDomNode &report, const QString &styleSheet);
+    // A finished report of the archive, with the style sheet it is laid out with; only a
+    // paged output writes anything.
+    virtual bool ScriviReport(Report::DocumentNode *report, Report::CssStyleSheet *styleSheet);
     // One table, seen through its view (0 the current one).
     virtual bool ScriviTabella(QTextStream &out, KDTabDati *table, int viewId);
     // The device must be open for writing; it is neither opened nor closed here. False when

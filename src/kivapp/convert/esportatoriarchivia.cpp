@@ -2,6 +2,7 @@
 
 #include "appmsg.h"
 #include "archiviato.h"
+#include "cb_archiviato.h"
 #include "cmdexecute_param.h"
 #include "contbase.h"
 #include "kdtabdati.h"
@@ -59,7 +60,13 @@ public:
         if (!m_driver->IsAnnullato()) {
             if (MsgMgr *manager = kiv::GetDocumentMsgMgr()) {
                 manager->SetMsgDisplay(true);
-                manager->AddMsgText(AppMsg(AppMsg::ERR_FILENONSCRIVE), GetNomeFile());
+                // The converter's reason goes along: a bare "not possible" leaves the user
+                // nothing to act on.
+                QString text = GetNomeFile();
+                const QString reason = m_driver->TestoErrore();
+                if (!reason.isEmpty())
+                    text += QLatin1Char('\n') + reason;
+                manager->AddMsgText(AppMsg(AppMsg::ERR_FILENONSCRIVE), text);
             }
         }
         return false;
@@ -102,7 +109,8 @@ std::unique_ptr<kiv::DocumentExporter> EsportatoriArchivia::CreaExporter(KivCart
     if (!document || !ArchiviaTo::FormatoDisponibile(format))
         return nullptr;
     if (dynamic_cast<ContBase *>(document->GetAction()))
-        return nullptr;
+        return std::make_unique<EsportatoreArchivia>(
+            std::make_unique<CB_ArchiviaTo>(document, format), false);
     return std::make_unique<EsportatoreArchivia>(
         std::make_unique<ArchiviaToNormale>(document, format), false);
 }

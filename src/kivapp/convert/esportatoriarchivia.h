@@ -8,8 +8,7 @@
 class ArchiviaTo;
 
 // The exporters the document logic and the external commands reach through the hooks of the
-// base library: a whole document (every kind but the accountings, which export through their
-// own archive) and a single table, each written by the export driver. Installed once at
+// base library: a whole document (the accountings through their archive) and a single table, each written by the export driver. Installed once at
 // start; stateless, one program-wide instance.
 class EsportatoriArchivia final : public kiv::DocumentExporterFactory,
                                   public kiv::TableExporterFactory
@@ -18,7 +17,8 @@ public:
     [[nodiscard]] QString GetNomeFormato(const CmdExecute_param &params) const override;
     [[nodiscard]] bool HasParametro(const CmdExecute_param &params,
                                     const QString &key) const override;
-    // TODO(issue 57): none for accounting documents until their archive is built.
+    // Accounting documents export through their archive, every other kind through the
+    // export of its tables.
     [[nodiscard]] std::unique_ptr<kiv::DocumentExporter> CreaExporter(KivCartella *document,
                                                                       int format) override;
     [[nodiscard]] std::unique_ptr<kiv::DocumentExporter>

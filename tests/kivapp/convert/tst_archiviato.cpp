@@ -5,6 +5,7 @@
 #include "kivtest.h"
 
 #include "archiviato.h"
+#include "cb_archiviato_parametri.h"
 #include "cdecimal.h"
 #include "contdoppia.h"
 #include "documentexporter.h"
@@ -297,21 +298,24 @@ private slots:
         Libro book(m_dir.path());
         QVERIFY(factory.CreaExporter(&book.document, 2));
         QVERIFY(factory.CreaExporterTabella(book.accounts, 2));
-        for (const int format : {1, 3, 7}) {
+        for (const int format : {1, 3, 5, 7}) {
             QVERIFY(factory.CreaExporter(&book.document, format));
             QVERIFY(factory.CreaExporterTabella(book.accounts, format));
         }
-        // The formats still without a writer.
-        for (const int format : {0, 5}) {
+        // The format without a writer.
+        for (const int format : {0}) {
             QVERIFY(!factory.CreaExporter(&book.document, format));
             QVERIFY(!factory.CreaExporterTabella(book.accounts, format));
         }
         QVERIFY(!factory.CreaExporter(nullptr, 2));
         QVERIFY(!factory.CreaExporterTabella(nullptr, 2));
-        // An accounting exports through its own archive, which has none yet.
+        // An accounting exports through its own archive, with its parameters.
         KivCartella accounting;
         accounting.SetAction(std::make_unique<ContDoppia>(&accounting, ParametriNuovoFile()));
-        QVERIFY(!factory.CreaExporter(&accounting, 2));
+        const std::unique_ptr<kiv::DocumentExporter> archive = factory.CreaExporter(&accounting, 2);
+        QVERIFY(archive);
+        QVERIFY(dynamic_cast<CB_ArchiviaTo_parametri *>(archive->GetParametri()));
+        QVERIFY(!factory.CreaExporter(&accounting, 3));
         for (const char *name : {"Excel", "", "pdf2", "XML"})
             QCOMPARE(kiv::TipoFormatoDaNome(QLatin1String(name)), 0);
 

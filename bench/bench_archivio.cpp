@@ -1,0 +1,115 @@
+// The archive of a whole accounting over bench/bigledger.h's book (1,000 accounts, 100,000
+// transactions) with the default items: monthly accounts by periods, quarterly VAT reports,
+// one card per account and the file information, each block timed alone and then the whole
+// run. The XML form stands in for XHTML until that writer is built; the blocks do the same
+// work for every format but the PDF. Targets: the whole run under 10 s, each account card
+// well under 6 s. Then the PDF of a 10,000-row Transactions table: pages per second, target
+// under 5 s. Each figure is the median of three runs, wall clock and this thread's processor
+// time (the machine may be shared).
+#include "appglobals.h"
+#include "archiviato.h"
+#include "benchutil.h"
+#include "bigledger.h"
+#include "cb_archiviato.h"
+#include "contdoppia.h"
+#include "convtopdf.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "msgmgr.h"
+#include "reportpdfout.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+int kRuns = 3;
+
+// One archive run with only the given blocks on (all of them when the list is empty).
+bool Archivia(KivCartella *document, const QList<int> &only)
+{
+    CB_ArchiviaTo driver(document, 2);
+    driver.ImpostaNomeFileDefault();
+    CB_ArchiviaTo_parametri *params = driver.GetParametri();
+    params->ricalcolaTutto = false;
+    if (!only.isEmpty()) {
+        params->includiStat = false;
+        for (CB_ArchiviaTo_parametri::Item &item : params->exportItemList)
+            item.print = only.contains(item.id);
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return driver.Esegui(buffer);
+}
+
+void Riga(const char *label, const std::pair<double, double> &ms)
+{
+    std::printf("%-40s %10.1f ms wall %10.1f ms cpu\n", label, ms.first, ms.second);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // "1" as the argument: one run per figure instead of the median of three.
+    if (argc > 1)
+        kRuns = qMax(1, QByteArray(argv[1]).toInt());
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    CreateAppGlobals();
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    RegisterContDoppia();
+    ContDoppia *ledger = bigledger::NewBook();
+    if (!ledger) {
+        std::fprintf(stderr, "cannot build the big book\n");
+        return 1;
+    }
+    KivCartella *document = ledger->GetDocument();
+    ledger->RecheckAll();
+
+    bool ok = true;
+    const auto timed = [&](const char *label, const QList<int> &only) {
+        const auto ms = bench::MedianWallCpu(kRuns, [&] { ok = Archivia(document, only) && ok; });
+        Riga(label, ms);
+        return ms;
+    };
+    timed("tables (100, 103, 110, 105, 111)", {100, 103, 110, 105, 111});
+    timed("accounts by periods (10001)", {10001});
+    timed("VAT report periods (10005)", {10005});
+    const auto cards = timed("account cards (10003)", {10003});
+    std::printf("%-40s %10.2f ms wall per card\n", "", cards.first / bigledger::Accounts);
+    timed("file information (10000)", {10000});
+    timed("whole archive, default items", {});
+    ToolMgr::GetCartMgr()->Release(document, false);
+
+    ContDoppia *small = bigledger::NewBook(20261213, 10000);
+    KivCartella *smallDocument = small ? small->GetDocument() : nullptr;
+    KDTabDati *transactions = smallDocument ? smallDocument->GetTabDati(103) : nullptr;
+    if (!transactions) {
+        std::fprintf(stderr, "cannot build the 10,000-row book\n");
+        return 1;
+    }
+    small->RecheckAll();
+    int pages = 0;
+    const auto pdf = bench::MedianWallCpu(kRuns, [&] {
+        ConvertTo_Parametri options(5);
+        options.conCopertina = false;
+        ConvToPdf converter(options);
+        QTextStream none;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ok = converter.ScriviTabella(none, transactions, 0) &&
+             converter.ScriviFile(buffer, smallDocument) && ok;
+        pages = converter.Output().GetPagesWritten();
+    });
+    Riga("PDF of 10,000 transactions", pdf);
+    std::printf("%-40s %10d pages, %.1f pages/s\n", "", pages, pages / (pdf.first / 1000.0));
+    ToolMgr::GetCartMgr()->Release(smallDocument, false);
+    DeleteAppGlobals();
+    return ok ? 0 : 1;
+}

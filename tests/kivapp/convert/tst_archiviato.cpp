@@ -315,7 +315,10 @@ private slots:
         const std::unique_ptr<kiv::DocumentExporter> archive = factory.CreaExporter(&accounting, 2);
         QVERIFY(archive);
         QVERIFY(dynamic_cast<CB_ArchiviaTo_parametri *>(archive->GetParametri()));
-        QVERIFY(!factory.CreaExporter(&accounting, 3));
+        const std::unique_ptr<kiv::DocumentExporter> workbook = factory.CreaExporter(&accounting, 3);
+        QVERIFY(workbook);
+        QVERIFY(dynamic_cast<CB_ArchiviaTo_parametri *>(workbook->GetParametri()));
+        QVERIFY(!factory.CreaExporter(&accounting, 0));
         for (const char *name : {"Excel", "", "pdf2", "XML"})
             QCOMPARE(kiv::TipoFormatoDaNome(QLatin1String(name)), 0);
 

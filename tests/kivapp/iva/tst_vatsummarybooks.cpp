@@ -9,6 +9,7 @@
 
 #include "appextention.h"
 #include "archiviato.h"
+#include "cb_archiviato.h"
 #include "bigledger.h"
 #include "cdecimal.h"
 #include "waittool.h"
@@ -90,17 +91,22 @@ private slots:
         RiassuntoIva_Parametri options;
         options.LeggiDaParametriComando({{QStringLiteral("vat_op"), QStringLiteral("abCdefg")}});
         QVERIFY(!options.includiMov && options.includiCodici && !options.includiPerc);
-        // TODO(issue 57): the archive of the whole document computes this table itself.
-        RiassuntoIva summary(logic, options, QString());
-        QVERIFY(summary.computeVatSummary());
+        // The archive of the whole document computes the table itself with the options of
+        // its command.
         const QString xml = dir.filePath(QStringLiteral("vat.xml"));
         {
             QFile file(xml);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            ArchiviaToSingolaTabella exporter(logic->GetTabRiassuntoIva(), 2);
-            QVERIFY(exporter.Esegui(file));
+            CB_ArchiviaTo archive(reopened.document, 2);
+            archive.ImpostaNomeFileDefault();
+            archive.GetParametri()->LeggiDaParametriComando(
+                {{QStringLiteral("vat_op"), QStringLiteral("abCdefg")}});
+            QVERIFY(archive.Esegui(file));
         }
-        const QString rows = QStringLiteral("//Table[@ID='VatReport']/RowList/Row");
+        // The table of the whole year; the archive adds one per period after it.
+        const QString rows = QStringLiteral("//Table[@ID='VatReport' and not(@Period)]/RowList/Row");
+        QCOMPARE(XPath(xml, QStringLiteral("count(//Table[@ID='VatReport']//Row[Date])")),
+                 QStringLiteral("0"));
         // The blank row first, then per side its code total, the side and its blank row, and the
         // overall total: 1 + 3 + 3 + 1.
         QCOMPARE(XPath(xml, QStringLiteral("count(%1)").arg(rows)), QStringLiteral("8"));

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -100,6 +101,8 @@ private slots:
     void stylesByName();
     void storedStyle_data();
     void storedStyle();
+    void storedStyleFromComposition_data();
+    void storedStyleFromComposition();
     void propertiesOfTheStyle();
     void colourChangedDefaultedAndKeptAcrossStyles();
     void borderChosenFromItsList();
@@ -147,6 +150,32 @@ void TestStylePage::storedStyle()
 {
     QFETCH(int, stored);
     DatiStileReport style = Standard(stored);
+    TabStile page(&style, QString(), nullptr);
+    QTEST(Child<QComboBox>(&page, "stileComboBox")->currentText(), "shown");
+    QVERIFY(page.LeggiDatiDialog());
+    QTEST(style.stileSelezionato, "written");
+}
+
+void TestStylePage::storedStyleFromComposition_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("written");
+    // A text that is no number reads as 0: the style of id 0.
+    QTest::newRow("abc") << "abc" << "Shangai (Black & White)" << kShangai;
+    QTest::newRow("-3") << "-3" << "Shangai (Black & White)" << kShangai;
+    QTest::newRow("not registered") << "42" << "Berlin (Coloured columns)" << kBerlin;
+}
+
+void TestStylePage::storedStyleFromComposition()
+{
+    QFETCH(QString, stored);
+    DatiStileReport style = Standard(kNewYork);
+    QDomDocument xml;
+    QVERIFY(xml.setContent(QStringLiteral("<datiStileReport><stileSelezionato>%1"
+                                          "</stileSelezionato></datiStileReport>")
+                               .arg(stored)));
+    style.LeggiDaXml(xml.documentElement());
     TabStile page(&style, QString(), nullptr);
     QTEST(Child<QComboBox>(&page, "stileComboBox")->currentText(), "shown");
     QVERIFY(page.LeggiDatiDialog());

@@ -100,7 +100,7 @@ QString IReportCreator::TitoloDocumento(const KivCartella *document, const QStri
     return TitoloDocumento(document ? document->GetFileName() : QString(), descrizione);
 }
 
-bool IReportCreator::ModificaPreferitoComune(IPreferiti *store, QString &name,
+bool IParametriEditor::ModificaPreferitoComune(IPreferiti *store, QString &name,
                                              ParametriDlgXML &parameters,
                                              const EseguiDialogoPreferito &dialog)
 {
@@ -126,7 +126,7 @@ bool IReportCreator::ModificaPreferitoComune(IPreferiti *store, QString &name,
     return true;
 }
 
-bool IReportCreator::ModificaPreferitoComune(IPreferiti *store, QString &name,
+bool IParametriEditor::ModificaPreferitoComune(IPreferiti *store, QString &name,
                                              ParametriDlgXML &parameters,
                                              const CreaDialogoPreferito &create, QWidget *parent)
 {

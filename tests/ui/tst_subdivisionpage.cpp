@@ -11,6 +11,7 @@
 #include "crealistaserie_parametri.h"
 #include "kdtabdati.h"
 #include "msgmgr.h"
+#include "tabselezionaperiodo.h"
 #include "tabselezionasuddivisioneperiodo.h"
 
 #include <QCheckBox>
@@ -112,6 +113,7 @@ private slots:
     void defaultsAndPeriods();
     void documentWithoutSegments();
     void wholeYearBox();
+    void wholeYearBoxFollowsThePeriodPage();
     void segmentsOfALevel();
     void singleSegmentLevel();
     void levelsKeepTheirChoices();
@@ -211,6 +213,32 @@ void TestSubdivisionPage::wholeYearBox()
     QVERIFY(!year->isHidden());
     // Only with a subdivision by period.
     Child<QRadioButton>(&page, "suddivisioneNessunaRadioButton")->click();
+    QVERIFY(year->isHidden());
+}
+
+void TestSubdivisionPage::wholeYearBoxFollowsThePeriodPage()
+{
+    Books books(true);
+    CreaListaSerie_Parametri parameters;
+    parameters.tipoSuddivisione = 1;
+    parameters.periodo.periodoSpecificato = true;
+    parameters.periodo.csPeriodo_DataInizio = QStringLiteral("20260101");
+    parameters.periodo.csPeriodo_DataFine = QStringLiteral("20260331");
+    DatiSelezionaPeriodo limits;
+    limits.periodoSpecificato = true;
+    limits.csPeriodo_DataInizio = QStringLiteral("20260101");
+    limits.csPeriodo_DataFine = QStringLiteral("20261231");
+    TabSelezionaPeriodo periodPage(&parameters.periodo, limits, nullptr);
+    Page page(books.Logic(), &parameters, nullptr);
+    // As the report dialogs join the two pages.
+    QVERIFY(QObject::connect(&periodPage, SIGNAL(periodoChanged()), &page,
+                             SLOT(AbilitaPeriodoAnnoCompleto())));
+    auto *year = Child<QCheckBox>(&page, "periodoAnnoCompletocheckBox");
+    QVERIFY(year->isHidden());
+    Child<QRadioButton>(&periodPage, "periodAllRadioButton")->click();
+    QVERIFY(!parameters.periodo.periodoSpecificato);
+    QVERIFY(!year->isHidden());
+    Child<QRadioButton>(&periodPage, "periodSelectionRadioButton")->click();
     QVERIFY(year->isHidden());
 }
 

@@ -1,6 +1,5 @@
 #include "etichettecreator.h"
 
-#include "classelistapreferiti.h"
 #include "dlgrubricastampa.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
@@ -8,7 +7,6 @@
 #include "kivrubrica.h"
 #include "stampaetichette.h"
 #include "strutabella.h"
-#include "tipofile.h"
 
 namespace {
 
@@ -85,30 +83,26 @@ bool EtichetteCreator::ModificaParametri(QWidget *parent)
 
 bool EtichetteCreator::ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent)
 {
-    if (!store)
-        return false;
+    // Worked on a copy so that a cancelled dialog leaves the layout as it was.
     StruStampaEtichette copy = m_layout;
-    (void)store->GetParametriPreferito(name, copy);
-    DialogRun run;
-    run.layout = &copy;
-    run.columns = m_colonne;
-    run.withComposition = true;
-    run.compositionName = name;
-    run.compositionNames = store->GetListaPreferiti();
-    run.page = store->GetLastPageIndex();
-    run.parent = parent;
-    const bool accepted = RunDialog(run);
-    store->SetLastPageIndex(run.page);
-    if (!accepted)
-        return false;
-    m_layout = copy;
-    const QString typed = run.compositionName.isEmpty() ? name : run.compositionName;
-    // A renamed composition replaces the old one; the default one is never removed.
-    if (typed != name && name != ClasseListaPreferiti::NomeDefault)
-        (void)store->EliminaPreferito(name);
-    (void)store->SalvaPreferito(typed, copy);
-    name = typed;
-    return true;
+    const bool accepted =
+        ModificaPreferitoComune(store, name, copy, [this, &copy, parent](DialogoPreferito &dlg) {
+            DialogRun run;
+            run.layout = &copy;
+            run.columns = m_colonne;
+            run.withComposition = true;
+            run.compositionName = dlg.nome;
+            run.compositionNames = dlg.nomi;
+            run.page = dlg.pagina;
+            run.parent = parent;
+            const bool ok = RunDialog(run);
+            dlg.pagina = run.page;
+            dlg.nome = run.compositionName;
+            return ok;
+        });
+    if (accepted)
+        m_layout = copy;
+    return accepted;
 }
 
 bool EtichetteCreator::CreaReport(Report::DocumentNode *output, Report::CssStyleSheet *styleSheet,
@@ -131,13 +125,6 @@ int EtichetteCreator::GetOrientamentoPagina()
 
 QString EtichetteCreator::GetTitoloReport()
 {
-    KivCartella *document = m_logic ? m_logic->GetDocument() : nullptr;
-    QStringList parts;
-    const QString name =
-        document ? TipoFile::EstraiNomeFile(document->GetFileName(), true) : QString();
-    if (!name.isEmpty())
-        parts << name;
-    if (!m_layout.csDescrizioneParametri.isEmpty())
-        parts << m_layout.csDescrizioneParametri;
-    return parts.join(QLatin1Char(' '));
+    return TitoloDocumento(m_logic ? m_logic->GetDocument() : nullptr,
+                           m_layout.csDescrizioneParametri);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class DlgBase;
 class IPreferiti;
 class ParametriDlgXML;
 class QWidget;
@@ -39,4 +44,29 @@ public:
 
     QString nomePreferito;
     int ultimaPagina = 0;
+
+protected:
+    // What a composition's option dialog is given and gives back.
+    struct DialogoPreferito
+    {
+        QString nome;      // in: the composition loaded; out: the name typed on its page
+        QStringList nomi;  // the store's compositions
+        int pagina = 0;    // in: the page to show first; out: the page shown last
+    };
+    // Runs the dialog over the parameters the flow loaded; true when accepted.
+    using EseguiDialogoPreferito = std::function<bool(DialogoPreferito &run)>;
+    // Builds the tabbed (or tree) option dialog over the loaded parameters, without its
+    // composition page; it must also be an IDlgTab. Null when it cannot be built.
+    using CreaDialogoPreferito = std::function<std::unique_ptr<DlgBase>(QWidget *parent)>;
+
+    // A stored composition edited in the option dialog: loads name into parameters, runs the
+    // dialog on the store's remembered page and remembers the page shown last whatever the
+    // answer. Accepted, the parameters are saved under the typed name (a renamed composition
+    // replaces the old one, except the default one, which stays) and name becomes it.
+    bool ModificaPreferitoComune(IPreferiti *store, QString &name, ParametriDlgXML &parameters,
+                                 const EseguiDialogoPreferito &dialog);
+    // The same over a dialog the creator builds after the load; the composition page is added
+    // here.
+    bool ModificaPreferitoComune(IPreferiti *store, QString &name, ParametriDlgXML &parameters,
+                                 const CreaDialogoPreferito &create, QWidget *parent);
 };

@@ -9,12 +9,13 @@
 #include <QSizeF>
 #include <QString>
 
+class KivCartella;
+
 namespace Report {
 class CssStyleSheet;
 class DocumentNode;
 } // namespace Report
 
-// TODO(issue 63): the accounting reports' creators join this interface there.
 // A report the print preview can build, lay out again whenever its settings change, title
 // and orient: the preview and the document windows drive every report through this
 // interface.
@@ -33,4 +34,10 @@ public:
     // 1 landscape, 2 portrait.
     virtual int GetOrientamentoPagina();
     virtual QString GetTitoloReport() = 0;
+
+protected:
+    // The title of a report on a document: the file's name without folder and last suffix,
+    // then the description, the empty ones dropped, joined by one blank.
+    static QString TitoloDocumento(const QString &filePath, const QString &descrizione);
+    static QString TitoloDocumento(const KivCartella *document, const QString &descrizione);
 };

@@ -1,6 +1,5 @@
 #include "prospettoeditors.h"
 
-#include "classelistapreferiti.h"
 #include "contabaseeditors.h"
 #include "contbase.h"
 #include "ipreferiti.h"
@@ -75,31 +74,27 @@ bool ProspettoEditor::ModificaParametri(QWidget *parent)
 
 bool ProspettoEditor::ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent)
 {
-    if (!store)
-        return false;
+    // Worked on a copy so that a cancelled dialog leaves the parameters as they were.
     ProspettoParam copy;
-    (void)store->GetParametriPreferito(name, copy);
-    ContaBaseOpzioniDialogo run;
-    run.formato = m_formato;
-    run.cont = m_cont;
-    run.parametri = &copy;
-    run.conPreferito = true;
-    run.nomePreferito = name;
-    run.nomi = store->GetListaPreferiti();
-    run.pagina = store->GetLastPageIndex();
-    run.parent = parent;
-    const bool accepted = RunContaBaseOptionsDialog(run);
-    store->SetLastPageIndex(run.pagina);
-    if (!accepted)
-        return false;
-    m_parametri = copy;
-    const QString newName = run.nomePreferito.isEmpty() ? name : run.nomePreferito;
-    // A renamed composition replaces the old one; the default one is never removed.
-    if (newName != name && name != ClasseListaPreferiti::NomeDefault)
-        (void)store->EliminaPreferito(name);
-    (void)store->SalvaPreferito(newName, copy);
-    name = newName;
-    return true;
+    const bool accepted =
+        ModificaPreferitoComune(store, name, copy, [this, &copy, parent](DialogoPreferito &dlg) {
+            ContaBaseOpzioniDialogo run;
+            run.formato = m_formato;
+            run.cont = m_cont;
+            run.parametri = &copy;
+            run.conPreferito = true;
+            run.nomePreferito = dlg.nome;
+            run.nomi = dlg.nomi;
+            run.pagina = dlg.pagina;
+            run.parent = parent;
+            const bool ok = RunContaBaseOptionsDialog(run);
+            dlg.pagina = run.pagina;
+            dlg.nome = run.nomePreferito;
+            return ok;
+        });
+    if (accepted)
+        m_parametri = copy;
+    return accepted;
 }
 
 KDTabDati *DoppiaBaseProspettoEditor::CreaTabella()

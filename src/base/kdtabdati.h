@@ -48,8 +48,8 @@ public:
     void SetStruttura(const StruTabella &structure);
     [[nodiscard]] const ListaRighe &GetRighe() const { return m_righe; }
     // The rows themselves, for a walk that writes calculated cells in place: no undo step,
-    // no notification, and no second copy of every row changed. The walk ends with
-    // SetRighe(GetRighe()), which tells the views.
+    // no notification, no modified mark, and no second copy of every row changed. The walk
+    // ends with NotifyViewAllDataChanged(), which tells the views.
     [[nodiscard]] ListaRighe &RigheInPlace() { return m_righe; }
     [[nodiscard]] const ListaRighe &GetRigheMemorizzate() const { return m_righeMemorizzate; }
     [[nodiscard]] int GetRowCount() const { return m_righe.GetCount(); }

@@ -194,9 +194,7 @@ void TestScriptsMenuXvfb::executeJavaScript()
     QCOMPARE(entries, QStringList({"Execute JavaScript..."}));
     QCOMPARE(openBefore, 1);
     QCOMPARE(openAfter, openBefore);
-    // Reading balances should change nothing of the book; building the journal the balances
-    // come from marks it modified today (a fault of the journal, reported, not of the menu).
-    QEXPECT_FAIL("", "building the journal for currentBalance marks the book modified", Continue);
+    // Reading balances changes nothing of the book.
     QCOMPARE(modifiedAfter, modifiedBefore);
     QCOMPARE(ReadFile(output), QByteArray("1000\t550.00\n1020\t1100.00\n1090\t\n"));
     QCOMPARE(ToolMgr::GetImpostazioni()->ScriptExecutedLast, script);

@@ -605,8 +605,10 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
         if (visiting)
             visiting = visit(i, rows.At(i), record);
     }
-    // The calculated columns are never stored: the views are told, the undo history is not.
-    table->SetRighe(table->GetRighe());
+    // The calculated columns are never stored: the views are told, while the undo history and
+    // the document's modified mark are not, so that a journal built for reading balances
+    // leaves the book as it was.
+    table->NotifyViewAllDataChanged();
 }
 
 // ---- Cell editor queries -------------------------------------------------------------------

@@ -114,6 +114,7 @@ private slots:
     void accountInformationWhileBuilding_data();
     void accountInformationWhileBuilding();
     void sharedNegationEqualsPlainNegation();
+    void buildingLeavesTheBookUnmodified();
 };
 
 void TestJournalDirectRows::sameRowsAsGeneralWay_data()
@@ -264,6 +265,24 @@ void TestJournalDirectRows::accountInformationWhileBuilding()
     }
     QVERIFY(withInformation > kTransactions);
     QVERIFY(inverted > 0);
+}
+
+// The journal fills the transactions' calculated columns, which are never saved: reading
+// balances must not leave the book asking to be saved.
+void TestJournalDirectRows::buildingLeavesTheBookUnmodified()
+{
+    journaltest::JournalFile file(journaltest::Params(130));
+    ContDoppia *logic = file.Logic();
+    QVERIFY(logic);
+    bigledger::Fill(logic, 11, 200);
+    logic->RecheckAll();
+    file.document->SetModified(false);
+    JournalTransactions journal(logic);
+    journal.Param().addTransactions = true;
+    journal.CreateJournal(logic);
+    QVERIFY(journal.GetRighe().GetCount() > 200);
+    QVERIFY(!file.document->IsModified());
+    QVERIFY(!logic->GetTabMovimenti()->IsModified());
 }
 
 // The negation the rows share, over a seeded walk through amounts and texts of odd forms in

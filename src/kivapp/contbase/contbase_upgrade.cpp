@@ -197,7 +197,9 @@ void ContBase::UpgradeBefore590()
                 !row.GetCampo(Transactions::VatCode).startsWith(QLatin1Char('-')))
                 continue;
             CStringW taxable(row.GetCampo(Transactions::VatTaxable));
-            if (taxable.isEmpty() || taxable.ConvToDecimal() <= CDecimal())
+            // A text that is no number is no amount to turn.
+            const CDecimal value = taxable.ConvToDecimal();
+            if (taxable.isEmpty() || value.IsSpecial() || value <= CDecimal())
                 continue;
             taxable.SetNegativo();
             rows.SetCampo(i, Transactions::VatTaxable, taxable);

@@ -367,9 +367,20 @@ bool RiassuntoIva::computeVatSummary()
     AppendTransactionRows(rows);
     SummaryStep();
 
-    // 9. The total rows after the transactions.
-    for (int i = 0; i < m_nuoveRighe.GetCount(); ++i)
-        rows.AppendRiga(m_nuoveRighe.At(i), true);
+    // 9. The total rows after the transactions. A total without an order of its own (a user
+    // group, an account total) sorts by its place in the table, which lies after every
+    // transaction; the transactions reach the totaliser as one member row per total, so that
+    // place is written as it would be with each of them in the table.
+    const int transactions = m_movimenti.GetCount();
+    for (int i = 0; i < m_nuoveRighe.GetCount(); ++i) {
+        if (m_nuoveRighe.At(i).GetCampo(StruTotaliGruppi::OrderColumn).isEmpty()) {
+            TipoRiga row = m_nuoveRighe.At(i);
+            row.SetCampo(StruTotaliGruppi::OrderColumn, QString::number(transactions + i));
+            rows.AppendRiga(row, true);
+        } else {
+            rows.AppendRiga(m_nuoveRighe.At(i), true);
+        }
+    }
     PhaseDone();
 
     // 10-11.

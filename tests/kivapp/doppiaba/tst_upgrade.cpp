@@ -194,7 +194,11 @@ private slots:
                                {Transactions::VatTaxable, "100.00"}}),
                           Row({{Transactions::Date, "20260303"},
                                {Transactions::VatCode, "-V8"},
-                               {Transactions::VatTaxable, "-40.00"}})});
+                               {Transactions::VatTaxable, "-40.00"}}),
+                          // A taxable amount that is no number is left as it is.
+                          Row({{Transactions::Date, "20260305"},
+                               {Transactions::VatCode, "-V8"},
+                               {Transactions::VatTaxable, "abc"}})});
         TipoRiga locked = Row({{Transactions::Date, "20260304"},
                                {Transactions::VatCode, "-V8"},
                                {Transactions::VatTaxable, "100.00"}});
@@ -204,7 +208,7 @@ private slots:
         moves->SetRighe(rows);
 
         Stamp(book.document, "5.0.4", "5.0.4");
-        const QStringList expected = {"-100.00", "100.00", "-40.00", "100.00"};
+        const QStringList expected = {"-100.00", "100.00", "-40.00", "abc", "100.00"};
         for (int run = 0; run < 2; ++run) {
             book.logic->UpgradeDocument();
             QStringList taxable;

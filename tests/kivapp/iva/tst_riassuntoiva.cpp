@@ -282,6 +282,46 @@ private slots:
         QVERIFY(!HasMessageKey(book.document, QStringLiteral("GRUPPOTOTNONTR")));
     }
 
+    // A user group has no order of its own: it sorts by its place in the table, after every
+    // transaction. Under G1 stand the rate row of V1 (order 100, from its rate 1.0) and the
+    // group G2: with 3 transactions G2's place is below 100 and G2 comes first; with 152 its
+    // place is past 150 and the rate row comes first.
+    void userGroupsSortByTheirPlace_data()
+    {
+        QTest::addColumn<int>("salesOfV1");
+        QTest::addColumn<bool>("groupFirst");
+        QTest::newRow("few transactions") << 2 << true;
+        QTest::newRow("many transactions") << 151 << false;
+    }
+
+    void userGroupsSortByTheirPlace()
+    {
+        QFETCH(int, salesOfV1);
+        QFETCH(bool, groupFirst);
+        QVERIFY(m_globals->ok);
+        Holder book(IdApplicazione(100, 110, 100));
+        const QVector<TipoRiga> codes = {
+            Row({{VatCodes::Group, "G1"}, {VatCodes::Description, "All"}}),
+            Row({{VatCodes::Group, "G2"}, {VatCodes::Gr, "G1"}, {VatCodes::Description, "Part"}}),
+            Row({{VatCodes::VatCode, "V1"}, {VatCodes::Gr, "G1"}, {VatCodes::IsDue, "1"},
+                 {VatCodes::VatRate, "1.0"}, {VatCodes::VatAccount, "2200"}}),
+            Row({{VatCodes::VatCode, "V2"}, {VatCodes::Gr, "G2"}, {VatCodes::IsDue, "1"},
+                 {VatCodes::VatRate, "2.5"}, {VatCodes::VatAccount, "2200"}})};
+        QVector<TipoRiga> moves;
+        for (int i = 0; i < salesOfV1; ++i)
+            moves << DoubleEntryMove("v1", "20240110", "V1", "1000", "3000", "101.00");
+        moves << DoubleEntryMove("v2", "20240111", "V2", "1000", "3000", "102.50");
+        ContBase *logic = FillDoubleEntry(book.Logic(), codes, moves);
+        RiassuntoIva_Parametri options = Options(QStringLiteral("a"));
+        options.gruppiUtente = true;
+        QVERIFY(Run(logic, options));
+        KDTabDati *report = logic->GetTabRiassuntoIva();
+        const int rate = FindGroup(report, QStringLiteral("G11.0"));
+        const int group = FindGroup(report, QStringLiteral("G2"));
+        QVERIFY2(rate >= 0 && group >= 0, qPrintable(Groups(report).join(',')));
+        QVERIFY2((group < rate) == groupFirst, qPrintable(Groups(report).join(',')));
+    }
+
     // Groups in a loop: the chain search ends, the totaliser reports, the run completes.
     void groupLoop()
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dlgbase.h"
+#include "kivdatawindow.h"
 #include "ui_dlggestiscifiltricartella.h"
 
 #include <QPointer>
@@ -9,7 +10,6 @@
 #include <memory>
 
 class CartFilterLibrary;
-class KivDataWindow;
 class QFileSystemWatcher;
 class QListWidgetItem;
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "kivdatawindow.h"
+
 #include <QMenu>
 #include <QPointer>
 #include <QString>
 
-class KivDataWindow;
 class QSignalMapper;
 
 // A menu whose entries are filters: it rebuilds itself each time before it opens and reports a

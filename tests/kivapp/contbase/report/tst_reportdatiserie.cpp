@@ -211,7 +211,7 @@ struct RowTable
 };
 
 // Cells of a row as "node key=text" pieces, span added when above 1.
-QStringList Cells(const BaseNode *row)
+QStringList RowCells(const BaseNode *row)
 {
     QStringList cells;
     for (const BaseNode *cell : row->GetChildren()) {
@@ -429,31 +429,31 @@ private slots:
         QCOMPARE(row->GetAttribute(QStringLiteral("data-test-section")),
                  QStringLiteral("CONTO_1000"));
         // -1234.56 with cents: "-1'234.56"; -12.345 % to one decimal: -12.3 %.
-        QCOMPARE(Cells(row), (QStringList{"VIRTUAL_ACCOUNT=1000", "VIRTUAL_DESCRIPTION=Cash",
+        QCOMPARE(RowCells(row), (QStringList{"VIRTUAL_ACCOUNT=1000", "VIRTUAL_DESCRIPTION=Cash",
                                           "VIRTUAL_CURRENCY=", "ACTUAL_1=-1'234.56",
                                           "ACTUAL_ROWPERCENTAGE_1=-12.3%"}));
         QCOMPARE(Classes(row->GetChildren().at(0)), (QStringList{"accountnr", "virtual_account"}));
         QCOMPARE(Classes(row->GetChildren().at(3)), (QStringList{"amount", "negative", "actual"}));
         const BaseNode *line = t.dati->CreaNodoRiga(nullptr, &text, false, -1);
-        QCOMPARE(Cells(line), (QStringList{"VIRTUAL_DESCRIPTION=Notes/2", "VIRTUAL_CURRENCY=",
+        QCOMPARE(RowCells(line), (QStringList{"VIRTUAL_DESCRIPTION=Notes/2", "VIRTUAL_CURRENCY=",
                                            "ACTUAL_1=", "ACTUAL_ROWPERCENTAGE_1="}));
         QCOMPARE(Classes(line->GetChildren().at(2)), QStringList{"actual"});
         delete line;
         // A group row spans too, unless it shows as an account; inverted signs.
         std::unique_ptr<BaseNode> total(t.dati->CreaNodoRiga(nullptr, &group, true, -1));
-        QCOMPARE(Cells(total.get()),
+        QCOMPARE(RowCells(total.get()),
                  (QStringList{"VIRTUAL_DESCRIPTION=Total/2", "VIRTUAL_CURRENCY=", "ACTUAL_1=-10.00",
                               "ACTUAL_ROWPERCENTAGE_1=-.-"}));
         group.GetParametri()->SetComeConto(TriStateBool(true));
         std::unique_ptr<BaseNode> asAccount(t.dati->CreaNodoRiga(nullptr, &group, false, -1));
-        QCOMPARE(Cells(asAccount.get()).mid(0, 2),
+        QCOMPARE(RowCells(asAccount.get()).mid(0, 2),
                  (QStringList{"VIRTUAL_ACCOUNT=10", "VIRTUAL_DESCRIPTION=Total"}));
         // The currency shows only beside the basic one, unless asked.
         std::unique_ptr<BaseNode> eur(t.dati->CreaNodoRiga(nullptr, &loan, false, -1));
-        QCOMPARE(Cells(eur.get()).at(2), QStringLiteral("VIRTUAL_CURRENCY=EUR"));
+        QCOMPARE(RowCells(eur.get()).at(2), QStringLiteral("VIRTUAL_CURRENCY=EUR"));
         t.style.visualizzaImportiDivisaBase = true;
         std::unique_ptr<BaseNode> chf(t.dati->CreaNodoRiga(nullptr, &account, false, -1));
-        QCOMPARE(Cells(chf.get()).at(2), QStringLiteral("VIRTUAL_CURRENCY=CHF"));
+        QCOMPARE(RowCells(chf.get()).at(2), QStringLiteral("VIRTUAL_CURRENCY=CHF"));
         // The amounts of a row, shown or not; no table: a bare row.
         QVERIFY(t.dati->HasImporti(0));
         QVERIFY(!t.dati->HasImporti(1));
@@ -495,14 +495,14 @@ private slots:
         ReportItemRiga group(t.dati.get(), 2, nullptr, nullptr);
         // Inverted signs turn the stored amount, never the number; no definition, no cell.
         std::unique_ptr<BaseNode> row(t.dati->CreaNodoRiga(nullptr, &account, true, -1));
-        QCOMPARE(Cells(row.get()),
+        QCOMPARE(RowCells(row.get()),
                  (QStringList{"VIRTUAL_ACCOUNTGROUP=1000", "TEXT_COLUMN::Note=see note",
                               "TEXT_COLUMN::Budget=20.00", "TEXT_COLUMN::Count=7"}));
         QCOMPARE(Classes(row->GetChildren().at(1)),
                  (QStringList{"description", "text_column::note"}));
         QCOMPARE(Classes(row->GetChildren().at(3)), (QStringList{"amount", "text_column::count"}));
         std::unique_ptr<BaseNode> total(t.dati->CreaNodoRiga(nullptr, &group, false, -1));
-        QCOMPARE(Cells(total.get()).first(), QStringLiteral("VIRTUAL_ACCOUNTGROUP=10"));
+        QCOMPARE(RowCells(total.get()).first(), QStringLiteral("VIRTUAL_ACCOUNTGROUP=10"));
     }
 
     void segmentHeadings()
@@ -595,7 +595,7 @@ private slots:
         account.SetDescrizione(QStringLiteral("Own text"));
         std::unique_ptr<BaseNode> row(notes.CreaNodoRiga(nullptr, &account, true, -1));
         // Stored texts unchanged: no grouping, no sign inversion.
-        QCOMPARE(Cells(row.get()),
+        QCOMPARE(RowCells(row.get()),
                  (QStringList{"VIRTUAL_DESCRIPTION=Own text", "ACTUAL=-1234.56"}));
     }
 

@@ -1,5 +1,7 @@
 #include "dlgprintpreview2.h"
 
+#include <QSet>
+
 #include "appicons.h"
 #include "ireportcreator.h"
 #include "menupreferiti.h"
@@ -516,9 +518,13 @@ void DlgPrintPreview2::LayoutReport()
     MsgMgr *manager = Messages();
     if (!manager)
         return;
+    // One message per element: a label with two lines cut is one label too long.
+    QSet<int> posted;
     for (const Report::LayoutMessage &message : messages) {
-        if (message.dataIndex < 0 || message.dataIndex >= targets.size())
+        if (message.dataIndex < 0 || message.dataIndex >= targets.size() ||
+            posted.contains(message.dataIndex))
             continue;
+        posted.insert(message.dataIndex);
         const MsgMgrMessage &target = targets.at(message.dataIndex);
         manager->AddMsgRowType1(AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE), target.table,
                                 target.row, 0);

@@ -601,8 +601,11 @@ void TestEtichetteCreator::labelMenuToPdf()
 void TestEtichetteCreator::overflowingTextReportedAtItsRow()
 {
     Book book(3);
+    // Two lines of one label too long: one message for its row.
     QString town(300, QLatin1Char('x'));
     QVERIFY(book.Table()->SetCampo(1, R::Town, town));
+    QString name(300, QLatin1Char('y'));
+    QVERIFY(book.Table()->SetCampo(1, R::FirstName, name));
     RubrBaseWindow window(book.document);
     EtichetteCreator::SetDialog([](EtichetteCreator::DialogRun &run) {
         run.layout->isCorpoAuto = false;
@@ -612,16 +615,16 @@ void TestEtichetteCreator::overflowingTextReportedAtItsRow()
     answers.Run<DlgPrintPreview2>([](DlgPrintPreview2 *preview) { preview->reject(); });
     window.AnteprimaEtichetta(ClasseListaPreferiti::NomeDefault, 1);
     QCOMPARE(answers.Remaining(), 0);
-    bool found = false;
+    int found = 0;
     for (const qulonglong id : ToolMgr::GetMsgMgr()->GetMessageIds()) {
         const MsgMgrMessage message = ToolMgr::GetMsgMgr()->GetMessage(id);
         if (message.text == AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE).GetText()) {
             QCOMPARE(message.row, 1);
             QCOMPARE(message.table, static_cast<KivDataUnit *>(book.Table()));
-            found = true;
+            ++found;
         }
     }
-    QVERIFY2(found, qPrintable(MessageTexts().join('\n')));
+    QVERIFY2(found == 1, qPrintable(MessageTexts().join('\n')));
 }
 
 QTEST_MAIN(TestEtichetteCreator)

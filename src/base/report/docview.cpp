@@ -8,8 +8,6 @@
 #include "pageview.h"
 #include "virtualnodeview.h"
 
-#include <algorithm>
-
 namespace Report {
 
 namespace {
@@ -84,20 +82,10 @@ void DocView::Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &
     int out = 0;
     // The first page is measured once without page breaks and then laid out again below:
     // the messages of the measuring pass would report every cut twice.
-    // A line cut to the width is cut the same way on the real pages; but a view the measuring
-    // pass laid out and the real pass keeps as it is (a cell of a row of fixed height) reports
-    // its cut only here, so those cuts are kept for the end.
     const int messagesBefore = context ? context->GetMessageCount() : 0;
     delete page->Layout(device, context, paperSize, out, flags | BlockView::NoPageBreaks);
-    QList<LayoutMessage> measuredCuts;
-    if (context) {
-        const QList<LayoutMessage> all = context->GetMessages();
-        for (int i = messagesBefore; i < all.size(); ++i) {
-            if (all.at(i).code == LayoutMessage::TextCut)
-                measuredCuts.append(all.at(i));
-        }
+    if (context)
         context->TruncateMessages(messagesBefore);
-    }
     page->AddClass(QStringLiteral("first-view"));
 
     int number = m_startNumber;
@@ -122,19 +110,6 @@ void DocView::Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &
     m_root->SetRootField(QStringLiteral("total-pages"), QString::number(number));
     if (context && context->IsCancelled())
         cancelled = true;
-    if (context && !cancelled) {
-        // The same cut found again on the real pages is reported once: by its element where
-        // it has one, else by its view.
-        const QList<LayoutMessage> found = context->GetMessages();
-        for (const LayoutMessage &cut : qAsConst(measuredCuts)) {
-            const bool again = std::any_of(found.begin(), found.end(), [&](const LayoutMessage &m) {
-                return m.code == cut.code &&
-                       (cut.dataIndex >= 0 ? m.dataIndex == cut.dataIndex : m.view == cut.view);
-            });
-            if (!again)
-                context->AddMessage(cut);
-        }
-    }
     m_laidOut = !cancelled;
 }
 

@@ -11,6 +11,7 @@
 #include "layoutcontext.h"
 #include "tablecolumnnode.h"
 #include "tablenode.h"
+#include "textview.h"
 #include "virtualnode.h"
 #include "virtualnodeview.h"
 
@@ -88,6 +89,35 @@ void ReportRemainder(LayoutContext *context, AbstractView *view, AbstractView *r
             {LayoutMessage::TextCut, node ? node->GetDataIndex() : -1, view, QString()});
     }
     delete rest;
+}
+
+// A cell kept as an earlier pass laid it out reports no cut in this pass, though its texts stay
+// cut: the first page is measured once and laid out again, and the measuring pass's messages
+// are taken back. Each cut text of the kept cell is reported here, once.
+void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
+{
+    if (!context)
+        return;
+    QList<const AbstractView *> pending{cell};
+    while (!pending.isEmpty()) {
+        const AbstractView *view = pending.takeLast();
+        if (const auto *text = dynamic_cast<const TextView *>(view)) {
+            if (!text->IsTruncated())
+                continue;
+            const QList<LayoutMessage> known = context->GetMessages();
+            const bool reported = std::any_of(known.begin(), known.end(), [text](const LayoutMessage &m) {
+                return m.view == text && m.code == LayoutMessage::TextCut;
+            });
+            if (!reported) {
+                const BaseNode *node = text->GetNode();
+                context->AddMessage(
+                    {LayoutMessage::TextCut, node ? node->GetDataIndex() : -1, text, QString()});
+            }
+            continue;
+        }
+        for (const AbstractView *child : view->GetChildren())
+            pending.append(child);
+    }
 }
 
 } // namespace
@@ -588,9 +618,10 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
         const double w = SpanWidth(c, s);
         const QSizeF current = cell->GetLayoutSize();
         // A cell never laid out has no size yet (−1).
-        if (current.width() <= 0 || current.width() > w ||
-            double(cell->GetPreferredWidth()) > current.width() ||
-            (fixedHeight && H < current.height())) {
+        const bool relaid = current.width() <= 0 || current.width() > w ||
+                            double(cell->GetPreferredWidth()) > current.width() ||
+                            (fixedHeight && H < current.height());
+        if (relaid) {
             int out = 0;
             // A row of fixed height may cut what its cells hold: what is cut is reported,
             // so that a text too long for its label or cell does not vanish unnoticed.
@@ -598,6 +629,8 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
                             cell->Layout(device, context, QSizeF(w, fixedHeight ? H : kUnbounded),
                                          out, fixedHeight ? 0 : UnboundedHeight));
         }
+        else
+            ReportKeptCuts(context, cell);
         const double h = cell->GetSize().height();
         if (!fixedHeight)
             H = std::max(H, h);

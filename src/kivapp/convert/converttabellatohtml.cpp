@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <limits>
@@ -311,8 +312,15 @@ void ConvertTabellaToHtml::ScriviFoglioStileEsterno(QTextStream &out) const
             << Attr(reference.mid(1, reference.size() - 2)) << "\"/>\n";
         return;
     }
+    // The name comes with the options a document stores, so a document received from someone
+    // else chooses it: only a style sheet file of a sheet's size is copied into the page, so
+    // that no other file on this computer ends up in a page that is then passed on.
+    const QFileInfo info(name);
+    constexpr qint64 LargestSheet = 1024 * 1024;
     QFile file(name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!info.isFile() || info.size() > LargestSheet ||
+        info.suffix().compare(QLatin1String("css"), Qt::CaseInsensitive) != 0 ||
+        !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (MsgMgr *manager = kiv::GetDocumentMsgMgr()) {
             manager->SetMsgDisplay(true);
             manager->AddMsgText(SystemMsg(SystemMsg::ERR_FILENONTROVATO), name);
@@ -323,6 +331,9 @@ void ConvertTabellaToHtml::ScriviFoglioStileEsterno(QTextStream &out) const
     // for markup: whatever the file holds, the page stays valid.
     QString sheet = kiv::convxml::SoloCaratteriXml(QString::fromUtf8(file.readAll()));
     sheet.replace(QLatin1String("]]>"), QLatin1String("]] >"));
+    // Read as HTML, as browsers read a page saved as .html, "</" would end the style element;
+    // "<\/" means the same to a style sheet.
+    sheet.replace(QLatin1String("</"), QLatin1String("<\\/"));
     sheet.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     out << "<style type=\"text/css\">\n/*<![CDATA[*/\n";
     const QStringList lines = sheet.split(QLatin1Char('\n'));

@@ -244,6 +244,29 @@ private slots:
         QCOMPARE(indexes, QList<int>{4});
     }
 
+    void textThatFitsIsNotReportedCut()
+    {
+        // Cells are laid out by trials before the page is: what a trial cut is no cut of the
+        // page when the text fits its cell in the end.
+        CssStyleSheet sheet;
+        sheet.ParseText(QStringLiteral("tr { height: 30 } td { width: 50 } span.cut { overflow: hidden }"));
+        DocumentNode document;
+        auto *table = new TableNode();
+        document.AddChild(table);
+        auto *row = new TableRowNode();
+        table->AddChild(row);
+        auto *cell = new TableCellNode();
+        row->AddChild(cell);
+        cell->SetDataIndex(9);
+        cell->AddText(QStringLiteral("abc"), QStringLiteral("cut"));
+        DocView view(&document, &sheet);
+        FakeDevice device;
+        LayoutContext context;
+        view.Layout(&device, &context, kPaper, 0);
+        QVERIFY(view.IsLaidOut());
+        QVERIFY(context.GetMessages().isEmpty());
+    }
+
     void contentTallerThanAnyPageStillEnds()
     {
         // The first view of every page is placed whatever its height, so each page makes

@@ -240,6 +240,10 @@ private slots:
             const QByteArray bytes = Export(converter, &document, {table});
             QCOMPARE(Xmllint(bytes, m_dir.filePath("embedded.html"), true), QString());
             QVERIFY(bytes.contains("td > div { color: red; }\n"));
+            // A browser reads the page as HTML, where "</style>" ends the style element even
+            // inside the character-data marks: the sheet's own one is escaped.
+            QCOMPARE(bytes.count("</style"), 1);
+            QVERIFY(bytes.contains("<\\/style>"));
         }
         {
             QFile file(sheet);
@@ -258,6 +262,33 @@ private slots:
         const MsgMgrMessage message = m_msgs->GetMessage(m_msgs->GetMessageIds().first());
         QCOMPARE(message.text, QStringLiteral("File not found"));
         QCOMPARE(message.extraText, options.csFileNameStyleSheet);
+
+        // The sheet's name comes from the options stored in the document: only a style sheet
+        // file of a sheet's size is copied into the page, never any other file it names.
+        const QString secret = m_dir.filePath("notes.txt");
+        {
+            QFile file(secret);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("secret-content");
+        }
+        const QString big = m_dir.filePath("big.css");
+        {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(2 * 1024 * 1024, 'a'));
+        }
+        for (const QString &name : {secret, big, QStringLiteral("/dev/zero")}) {
+            m_msgs->ClearList(true);
+            options.csFileNameStyleSheet = name;
+            ConvertTabellaToHtml refused(options);
+            const QByteArray page = Export(refused, &document, {table});
+            QVERIFY2(!page.contains("secret-content") && !page.contains("aaaaaaaaaa") &&
+                         !page.contains("<style"),
+                     qPrintable(name));
+            QCOMPARE(Xmllint(page, m_dir.filePath("refused.html"), true), QString());
+            QCOMPARE(m_msgs->GetMessageCount(), 1);
+            QCOMPARE(m_msgs->GetMessage(m_msgs->GetMessageIds().first()).extraText, name);
+        }
     }
 
     // A cancel stops the rows.

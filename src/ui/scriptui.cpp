@@ -115,6 +115,9 @@ QScriptValue ScriptUi::createUi(const QString &name)
 {
     if (name.contains(QLatin1String("..")))
         return Throw(ScriptMsg::SECURITY_ERROR_PATH_WITH_PARENT_FOLDER);
+    // Without a folder of its own the name would be read from the root of the file system.
+    if (m_scriptFolder.isEmpty())
+        return Throw(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND, name);
     const QString path = m_scriptFolder + QLatin1Char('/') + name;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -297,6 +297,18 @@ private slots:
         QCOMPARE(run.text, error.contains("%1") ? error.arg(folder + "/" + name) : error);
     }
 
+    // A script without a folder of its own (a document's missing script) loads no form: its
+    // name would be read from the root of the file system.
+    void formWithoutAScriptFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(dir.path() + "/x.ui", kForm));
+        const QString fromRoot = dir.path().mid(1) + "/x.ui";
+        const RunResult run = Run(Thrown("Kivano.Ui.createUi('" + fromRoot + "')"));
+        QVERIFY2(run.ok, qPrintable(run.text));
+        QVERIFY2(run.text.startsWith("E:"), qPrintable(run.text));
+    }
+
     void qmlOutsideAPackage()
     {
         QTemporaryDir dir;

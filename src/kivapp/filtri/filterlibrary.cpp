@@ -173,7 +173,15 @@ bool FilterLibrary::InstallFilter(const QString &id, const QByteArray &bytes)
         return false;
     if (!MakeUserFolder())
         return false;
-    QSaveFile file(UserFilterFolder() + name);
+    const QString path = UserFilterFolder() + name;
+    // Ids that differ only in separators or dots share a file name: a filter of another id
+    // stays where it is rather than being replaced without a word.
+    if (QFile::exists(path)) {
+        const QString present = ScriptFilter(path).GetId();
+        if (!present.isEmpty() && present != id)
+            return false;
+    }
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(bytes) != bytes.size()) {
@@ -196,8 +204,11 @@ bool FilterLibrary::UninstallFilter(const QString &id)
         ScriptFilter filter(path);
         if (filter.GetId() != id)
             continue;
+        // A filter whose file stays is still installed: it stays enabled as it was.
+        if (!QFile::remove(path))
+            return false;
         SetFilterEnabled(id, false);
-        return QFile::remove(path);
+        return true;
     }
     return false;
 }

@@ -215,6 +215,17 @@ private slots:
         QVERIFY(!QFile::exists(folders.Path("user/mine.js")));
         QVERIFY(!FilterLibrary::IsFilterEnabled("mine"));
 
+        // Ids that differ only in separators share a file name: the second never takes the
+        // place of the first, whose filter would be lost without a word.
+        const QByteArray first = Script("ch/bank", "first");
+        QVERIFY(FilterLibrary::InstallFilter("ch/bank", first));
+        QVERIFY(!FilterLibrary::InstallFilter("chbank", Script("chbank", "second")));
+        QCOMPARE(ReadFile(folders.Path("user/chbank.js")), first);
+        // The same id replaces its own file.
+        const QByteArray newer = Script("ch/bank", "newer");
+        QVERIFY(FilterLibrary::InstallFilter("ch/bank", newer));
+        QCOMPARE(ReadFile(folders.Path("user/chbank.js")), newer);
+
         // A user folder that cannot be made (a file stands where it would go).
         QVERIFY(WriteFile(folders.Path("file"), "x"));
         FilterFolders blocked;

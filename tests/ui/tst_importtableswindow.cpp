@@ -267,6 +267,11 @@ void TestImportTablesWindow::kinds_data()
         << QByteArray("Category\tDescription\n3000\tRevenue\n3100\tServices\n")
         << 0 << 0 << QStringList() << QStringList({"3000|Revenue", "3100|Services", "6000|Rent"})
         << QStringList();
+    QTest::newRow("200/3 categories from another accounting")
+        << 200 << 3 << 110 << 100 << int(kiv::tab::Categories) << kCategoryColumns
+        << QStringList({"3000|Sales", "6000|Rent"}) << QByteArray() << 110 << 100
+        << QStringList({"3000|Revenue", "3100|Services"})
+        << QStringList({"3000|Revenue", "3100|Services", "6000|Rent"}) << QStringList();
     // Undated USD (empty reference = the base currency CHF) and EUR/CHF replaced, pair and
     // multiplier agreeing; the dated USD row is no current rate and stays.
     const QStringList ratesBefore = {"USD||1|0.90|||", "EUR|CHF|1|0.95|||",

@@ -183,10 +183,13 @@ private slots:
     void kinds();
     void badFile_data();
     void badFile();
+    void encoding_data();
+    void encoding();
 
 private:
     // Runs the window's import command on the book with the kind and file chosen.
-    void Import(KivCartella *document, int kind, int subKind, const QString &file);
+    void Import(KivCartella *document, int kind, int subKind, const QString &file,
+                bool utf8 = false);
     // The book of the application given, its table filled with rows.
     KivCartella *Book(int group, int number, int tableId, const QList<int> &columns,
                       const QStringList &rows);
@@ -199,13 +202,14 @@ private:
 };
 
 void TestImportTablesWindow::Import(KivCartella *document, int kind, int subKind,
-                                    const QString &file)
+                                    const QString &file, bool utf8)
 {
     const ContaBaseWindow::ImportDialog previous = ContaBaseWindow::SetImportDialog(
         [&](ContBase &, ContaBaseWindow::ImportaFileScelta &choice, QWidget *) {
             choice.tipo = kind;
             choice.sottoTipo = subKind;
             choice.nomeFile = file;
+            choice.utf8 = utf8;
             return true;
         });
     {
@@ -465,6 +469,32 @@ void TestImportTablesWindow::badFile()
         QVERIFY2(listed, qPrintable(part));
     }
     manager->Release(document, false);
+}
+
+// The encoding chosen in the import dialog reaches the text reader: UTF-8 when asked, else
+// the 8-bit text of older exports.
+void TestImportTablesWindow::encoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    const QByteArray header("Account\tDescription\n1030\t");
+    QTest::newRow("UTF-8") << QByteArray(header + "Z\xc3\xbcrich\n") << true;
+    QTest::newRow("8-bit") << QByteArray(header + "Z\xfcrich\n") << false;
+}
+
+void TestImportTablesWindow::encoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    const QString file = m_dir.filePath(QStringLiteral("encoding.txt"));
+    QVERIFY(WriteAll(file, bytes));
+    KivCartella *document = Book(100, 100, kiv::tab::Accounts, kAccountColumns, {"1000|Cash|1|"});
+    QVERIFY(document);
+    Import(document, 50, 2, file, utf8);
+    // 1030, the source's first row, has no neighbour before it: it goes first.
+    QCOMPARE(Rows(document->GetTabDati(kiv::tab::Accounts), kAccountColumns),
+             QStringList({QString::fromUtf8("1030|Z\xc3\xbcrich||"), "1000|Cash|1|"}));
+    ToolMgr::GetCartMgr()->Release(document, false);
 }
 
 QTEST_MAIN(TestImportTablesWindow)

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -323,6 +324,50 @@ private slots:
         QVERIFY(book.report->Crea());
         QCOMPARE(book.Messages(), QStringList{"REP_ERR_DIFFUTILEATTUALE@17:1025"});
         QVERIFY(book.report->Errori());
+    }
+
+    // Without difference group the two profit groups are compared: BAL 200.00 against PL
+    // -200.00 agree; an opening 0.05 higher (BAL 200.05) does not. PL without Gr inside a
+    // liabilities section is named as well.
+    void profitGroupsCompared_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<bool>("plInLiabilities");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("agree") << "500.00" << false << QStringList();
+        QTest::newRow("differ") << "500.05" << false
+                                << QStringList{"REP_ERR_DIFFUTILEATTUALE@8:1025"};
+        QTest::newRow("differ, PL in 2")
+            << "500.05" << true
+            << QStringList{"REP_ERR_DIFFUTILEATTUALE@8:1025", "wrnReportGruppo1234SenzaGr@16:1014"};
+    }
+    void profitGroupsCompared()
+    {
+        QFETCH(QString, opening);
+        QFETCH(bool, plInLiabilities);
+        QFETCH(QStringList, expected);
+        QList<TipoRiga> chart = CleanChart();
+        chart.removeLast(); // 00
+        chart[2].SetCampo(Acc::Opening, opening);
+        chart[8].SetCampo(Acc::Gr, QString());
+        chart[16].SetCampo(Acc::Gr, QString());
+        if (plInLiabilities) {
+            // The profit and loss rows follow the liabilities section: their headings and
+            // sections are cleared.
+            chart[9].SetCampo(Acc::Section, QString());
+            chart[10].SetCampo(Acc::Section, QString());
+            chart[13].SetCampo(Acc::Section, QString());
+        }
+        Book book(chart);
+        QVERIFY(book.report->Crea());
+        QVERIFY2(book.report->GetStruttura().GetListaGruppi().isEmpty(),
+                 "no difference group expected");
+        QCOMPARE(book.report->GetStruttura().GetBalanceGroupRows(), QVector<int>{8});
+        QCOMPARE(book.report->GetStruttura().GetProfitLossGroupRows(), QVector<int>{16});
+        // The structure may add its own findings on the two top groups; these are the report's.
+        const QStringList own =
+            book.Messages().filter(QRegularExpression(QStringLiteral("^(REP_|wrnReportGruppo)")));
+        QCOMPARE(own, expected);
     }
 
     void noProfitGroups()

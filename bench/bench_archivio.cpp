@@ -18,6 +18,7 @@
 #include "kivcartmgr.h"
 #include "msgmgr.h"
 #include "reportpdfout.h"
+#include "schedaconto_parametri.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -73,6 +74,13 @@ int main(int argc, char **argv)
     ledger->RecheckAll();
 
     bool ok = true;
+    // One card built alone, as the account window builds it: always the median of three.
+    const auto one = bench::MedianWallCpu(3, [&] {
+        SchedaConto_Parametri params = ledger->GetDatiBaseConta().schedaContoTutte;
+        params.csConto = QStringLiteral("1100");
+        ok = ledger->CallBuildAccountCard(params) != nullptr && ok;
+    });
+    Riga("one account card (1100), alone", one);
     const auto timed = [&](const char *label, const QList<int> &only) {
         const auto ms = bench::MedianWallCpu(kRuns, [&] { ok = Archivia(document, only) && ok; });
         Riga(label, ms);

@@ -2,6 +2,11 @@
 
 #include "contbase.h"
 
+#include <QHash>
+#include <QVector>
+
+#include <memory>
+
 class KDTabDati;
 class KivCartella;
 class ListaRighe;
@@ -206,6 +211,14 @@ public:
     void SetCardRowAmount(TipoRiga &row, const QString &amount) const;
     void CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *card, int tableId,
                              int idRow, ListaRighe &rows);
+    // A batch of cards: one pass over the transactions finds, per id a row names (account,
+    // category, VAT account, cost centres), the rows that can post to it, and per row the
+    // account a category row of a multi-row transaction names; each card then reads only
+    // its rows. The index holds only while the transactions keep their row count; a card
+    // built after a change of it walks all rows again.
+    void BeginCardBatch() override;
+    void EndCardBatch() override;
+    [[nodiscard]] bool HasCardRowIndex() const { return m_cardIndex != nullptr; }
 
     // ---- Information list (contcassa_fileinfo.cpp) ----------------------------------------
     // KivAction: the accounting's own items of the file information, in the order the XML
@@ -299,6 +312,17 @@ private:
     // once; owned by the recheck for its duration, null otherwise.
     struct PostingBatch;
     PostingBatch *m_batch = nullptr;
+    struct CardRowIndex
+    {
+        // The Transactions row count it was built over.
+        int rowCount = 0;
+        // Rows in table order per id named by the row.
+        QHash<QString, QVector<int>> rows;
+        // Per row, the account a following category row names: it depends on every row
+        // before, so it is worked out in the one pass.
+        QVector<QString> pending;
+    };
+    std::unique_ptr<CardRowIndex> m_cardIndex;
 };
 
 // Installs the cash-book logic in the catalogue of document kinds, so that the document

@@ -54,16 +54,28 @@ KDTabDati *ContCassa::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati 
     KDTabDati *transactions = m_tabMovimenti;
     const ListaRighe empty;
     const ListaRighe &source = transactions ? transactions->GetRighe() : empty;
+    // With the batch's index only the rows naming the id are read; no other row can post
+    // to the card, and the account a category row names comes from the index.
+    const QVector<int> none;
+    const QVector<int> *indexed = nullptr;
+    if (m_cardIndex && m_cardIndex->rowCount == source.GetCount()) {
+        const auto it = m_cardIndex->rows.constFind(id);
+        indexed = it == m_cardIndex->rows.cend() ? &none : &it.value();
+    }
+    const int walked = indexed ? indexed->size() : source.GetCount();
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText() + QStringLiteral(" : ") + id,
-                               source.GetCount());
+                               walked);
     WaitTool *tool = WaitTool::Instance();
     TipoMovCassa record;
     QString pendingAccount;
     QString amount;
     QString amountCurrency;
-    for (int i = 0; i < source.GetCount(); ++i) {
+    for (int k = 0; k < walked; ++k) {
         if (tool && !tool->Step())
             break;
+        const int i = indexed ? indexed->at(k) : k;
+        if (indexed)
+            pendingAccount = m_cardIndex->pending.at(i);
         TipoRiga row = source.At(i);
         ReadTransactionRow(i, row, record);
         for (int column : {CashTransactions::Income, CashTransactions::Expenses,
@@ -122,6 +134,51 @@ KDTabDati *ContCassa::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati 
     CompleteAccountCard(params, card, idTable, idRow, rows);
     card->SetRighe(rows);
     return card;
+}
+
+void ContCassa::BeginCardBatch()
+{
+    m_cardIndex.reset();
+    KDTabDati *transactions = m_tabMovimenti;
+    if (!transactions)
+        return;
+    const ListaRighe &source = transactions->GetRighe();
+    auto index = std::make_unique<CardRowIndex>();
+    index->rowCount = source.GetCount();
+    index->pending.resize(source.GetCount());
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), source.GetCount());
+    WaitTool *tool = WaitTool::Instance();
+    TipoMovCassa record;
+    QString pendingAccount;
+    const auto add = [&index](const QString &id, int row) {
+        if (id.isEmpty())
+            return;
+        QVector<int> &rows = index->rows[id];
+        if (rows.isEmpty() || rows.last() != row)
+            rows.append(row);
+    };
+    for (int i = 0; i < source.GetCount(); ++i) {
+        // A half-built index would leave rows out of the cards.
+        if (tool && !tool->Step())
+            return;
+        ReadTransactionRow(i, source.At(i), record);
+        index->pending[i] = pendingAccount;
+        add(record.accountId, i);
+        add(record.categoryId, i);
+        add(record.vatAccount, i);
+        for (const TipoMovBase::CentroCosto &centre : record.cc)
+            add(centre.ccId, i);
+        if (!record.accountId.isEmpty() && !record.categoryId.isEmpty())
+            pendingAccount.clear();
+        else if (!record.accountId.isEmpty())
+            pendingAccount = BracketText(record.accountId);
+    }
+    m_cardIndex = std::move(index);
+}
+
+void ContCassa::EndCardBatch()
+{
+    m_cardIndex.reset();
 }
 
 int ContCassa::AddOpeningRow(SchedaConto_Parametri &params, KDTabDati *card, int &tableId,

@@ -428,6 +428,32 @@ public:
     // transactions is kept only for a single account or when the parameters ask for it.
     // Cancelling the progress keeps the cards built so far. Null without an AccountCard table.
     virtual KDTabDati *PreparePrintData(SchedaConto_Parametri &params);
+    // Many cards in a row over transactions that do not change meanwhile (an archive): from
+    // BeginCardBatch to EndCardBatch a kind may keep what one pass over the transactions
+    // finds for all cards, so each card reads only its own rows. The cards come out exactly
+    // as without. A kind without such a pass does nothing.
+    virtual void BeginCardBatch() {}
+    virtual void EndCardBatch() {}
+    // The batch for a scope: ended however the scope is left.
+    class CardBatch
+    {
+    public:
+        explicit CardBatch(ContBase *logic) : m_logic(logic)
+        {
+            if (m_logic)
+                m_logic->BeginCardBatch();
+        }
+        ~CardBatch()
+        {
+            if (m_logic)
+                m_logic->EndCardBatch();
+        }
+        CardBatch(const CardBatch &) = delete;
+        CardBatch &operator=(const CardBatch &) = delete;
+
+    private:
+        ContBase *m_logic;
+    };
     // ---- End of account cards -------------------------------------------------------------
 
     // The key texts named in hints and messages come from the application shell: kind 1 is

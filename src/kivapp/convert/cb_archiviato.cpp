@@ -432,6 +432,9 @@ bool CB_ArchiviaTo::ScriviSchede(QTextStream &out)
     } else {
         const ListaContCampo entries = params.listaConti.GetEntries();
         WaitToolOperation progress(entries.GetCount());
+        // Nothing edits the transactions while the cards are written: one pass over them
+        // serves every card.
+        ContBase::CardBatch batch(cont);
         for (int i = 0; ok && i < entries.GetCount(); ++i) {
             if (!Passo()) {
                 ok = false;

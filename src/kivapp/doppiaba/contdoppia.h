@@ -169,6 +169,9 @@ public:
     [[nodiscard]] bool HasCardRowIndex() const { return m_cardIndex != nullptr; }
     // With more than one card asked for, the cards are built over a row index.
     KDTabDati *PreparePrintData(SchedaConto_Parametri &params) override;
+    // A batch of cards is built over the row index.
+    void BeginCardBatch() override { BuildCardRowIndex(); }
+    void EndCardBatch() override { ClearCardRowIndex(); }
     // A signed amount into the debit or, without its sign, the credit columns of a card row.
     void SetCardAmounts(TipoRiga &row, const QString &amount, const QString &currencyAmount,
                         const QString &currency) const;

@@ -12,6 +12,7 @@
 #include "msgmgrmessage.h"
 #include "schedaconto_parametri.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace kiv::col;
@@ -218,6 +219,110 @@ private slots:
         QVERIFY(!logic->GetDatiBaseConta().DeveRicalcolareTutto);
         QCOMPARE(Cell(logic->GetTabCategorie(), 0, CashAccounts::Balance),
                  QStringLiteral("300.00"));
+    }
+
+    // Cards built in a batch (as the archive builds them) against cards built by walking
+    // every transaction: on seeded random books with accounts, categories, a cost centre,
+    // unknown ids and rows spread over several lines, every card must come out row for row
+    // the same, whole periods and a period with its carry-forward alike.
+    void batchCardsEqualFullWalk_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<bool>("period");
+        QTest::newRow("income & expense") << 110 << 20261214u << false;
+        QTest::newRow("income & expense, other seed, period") << 110 << 7u << true;
+        QTest::newRow("cash book") << 130 << 20261214u << false;
+        QTest::newRow("cash book, period") << 130 << 41u << true;
+    }
+    void batchCardsEqualFullWalk()
+    {
+        QFETCH(int, group);
+        QFETCH(unsigned, seed);
+        QFETCH(bool, period);
+        NewDocument file(Params(group, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        QStringList ids = {"3000", "4000", ".P1", "8888", "NONE", ""};
+        QStringList accounts = {"", "9999"};
+        if (group == 110) {
+            Put(logic->GetTabConti(), 0, Row({{CashAccounts::Account, "1000"}}));
+            Put(logic->GetTabConti(), 1, Row({{CashAccounts::Account, "1010"}}));
+            accounts << "1000" << "1010" << "1000";
+            ids << "1000" << "1010" << "9999";
+        } else {
+            ids << logic->CashAccountId();
+        }
+        Put(logic->GetTabCategorie(), 0, Row({{Categories::Category, "3000"}}));
+        Put(logic->GetTabCategorie(), 1, Row({{Categories::Category, "4000"}}));
+        Put(logic->GetTabCategorie(), 2, Row({{Categories::Category, ".P1"}}));
+        const QStringList categories = {"3000", "4000", "3000", "", "8888"};
+        const QStringList dates = {"20260105", "20260110", "20260110", "20260201",
+                                   "20260215", "20260301", ""};
+        QRandomGenerator random(seed);
+        const auto pick = [&random](const QStringList &list) {
+            return list.at(random.bounded(list.size()));
+        };
+        ListaRighe rows;
+        for (int i = 0; i < 150; ++i) {
+            TipoRiga row;
+            row.SetCampo(Transactions::Date, pick(dates));
+            row.SetCampo(Transactions::Description, QStringLiteral("Row %1").arg(i));
+            if (group == 110)
+                row.SetCampo(CashTransactions::Account, pick(accounts));
+            row.SetCampo(CashTransactions::Category, pick(categories));
+            const QString amount = QString::number(random.bounded(1, 100000) / 100.0, 'f', 2);
+            row.SetCampo(random.bounded(2) ? CashTransactions::Income : CashTransactions::Expenses,
+                         amount);
+            if (random.bounded(4) == 0)
+                row.SetCampo(Transactions::Cc1, QStringLiteral("P1"));
+            rows.AppendRiga(row, true);
+        }
+        KDTabDati *moves = logic->GetTabMovimenti();
+        moves->SetRighe(rows);
+        moves->RebuildKeyIndexes(true);
+        logic->RecheckAll();
+
+        const auto build = [&]() {
+            QVector<ListaRighe> cards;
+            for (const QString &id : ids) {
+                SchedaConto_Parametri params;
+                if (period)
+                    params.periodo.SetPeriodo(QStringLiteral("20260201"),
+                                              QStringLiteral("20260228"));
+                KDTabDati *card = Card(logic, id, params);
+                cards.append(card ? card->GetRighe() : ListaRighe());
+            }
+            return cards;
+        };
+        QVERIFY(!logic->HasCardRowIndex());
+        const QVector<ListaRighe> walked = build();
+        QVector<ListaRighe> batched;
+        {
+            ContBase::CardBatch batch(logic);
+            QVERIFY(logic->HasCardRowIndex());
+            batched = build();
+        }
+        QVERIFY(!logic->HasCardRowIndex());
+
+        int movements = 0;
+        for (int c = 0; c < ids.size(); ++c) {
+            const ListaRighe &a = walked.at(c);
+            const ListaRighe &b = batched.at(c);
+            const QString context = QStringLiteral("seed %1 card '%2'").arg(seed).arg(ids.at(c));
+            QVERIFY2(a.GetCount() == b.GetCount(),
+                     qPrintable(context + QStringLiteral(": %1 rows vs %2")
+                                              .arg(a.GetCount())
+                                              .arg(b.GetCount())));
+            for (int r = 0; r < a.GetCount(); ++r) {
+                QVERIFY2(a.At(r) == b.At(r) && a.At(r).GetTrailing() == b.At(r).GetTrailing(),
+                         qPrintable(context + QStringLiteral(" row %1").arg(r)));
+                if (a.At(r).GetRigaOrigine() >= 0)
+                    ++movements;
+            }
+        }
+        // The comparison means something only when the cards hold movements.
+        QVERIFY2(movements > (period ? 40 : 150), qPrintable(QString::number(movements)));
     }
 };
 

@@ -199,10 +199,15 @@ void TestCardRowIndex::indexedCardsEqualFullWalk()
 
     QVERIFY(!book.logic->HasCardRowIndex());
     const QVector<ListaRighe> walked = BuildCards(book.logic, ids, period);
-    book.logic->BuildCardRowIndex();
-    QVERIFY(book.logic->HasCardRowIndex());
-    const QVector<ListaRighe> indexed = BuildCards(book.logic, ids, period);
-    book.logic->ClearCardRowIndex();
+    QVector<ListaRighe> indexed;
+    {
+        // As the archive writes its cards: a batch over the kind's generic hooks.
+        ContBase::CardBatch batch(book.logic);
+        QVERIFY(book.logic->HasCardRowIndex());
+        indexed = BuildCards(book.logic, ids, period);
+    }
+    // The index must not outlive the batch: a later edit would meet a stale one.
+    QVERIFY(!book.logic->HasCardRowIndex());
 
     int movements = 0;
     for (int c = 0; c < ids.size(); ++c) {

@@ -49,11 +49,14 @@ ContaBaseWindow::Importer &ImporterHook()
     return hook;
 }
 
-// A copy of the installed filter of the id, so that it outlives the library read for it.
+// A copy of the installed filter of the id, so that it outlives the library read for it. Only
+// a filter the user enabled runs: one switched off is as if it were not installed.
 std::unique_ptr<IFilter> FindSystemFilter(ContBase &, const QString &id)
 {
+    if (id.isEmpty() || !FilterLibrary::IsFilterEnabled(id))
+        return nullptr;
     SystemFilterLibrary library;
-    ScriptFilter *filter = id.isEmpty() ? nullptr : library.FindById(id);
+    ScriptFilter *filter = library.FindById(id);
     if (!filter)
         return nullptr;
     return std::make_unique<ScriptFilter>(filter->GetFilePath());

@@ -1,8 +1,7 @@
 // The archive of a whole accounting over bench/bigledger.h's book (1,000 accounts, 100,000
 // transactions) with the default items: monthly accounts by periods, quarterly VAT reports,
 // one card per account and the file information, each block timed alone and then the whole
-// run. The XML form stands in for XHTML until that writer is built; the blocks do the same
-// work for every format but the PDF. Targets: the whole run under 10 s, each account card
+// run, written as XHTML. Targets: the whole run under 10 s, each account card
 // well under 6 s. Then the PDF of a 10,000-row Transactions table: pages per second, target
 // under 5 s. Each figure is the median of three runs, wall clock and this thread's processor
 // time (the machine may be shared).
@@ -34,7 +33,7 @@ int kRuns = 3;
 // One archive run with only the given blocks on (all of them when the list is empty).
 bool Archivia(KivCartella *document, const QList<int> &only)
 {
-    CB_ArchiviaTo driver(document, 2);
+    CB_ArchiviaTo driver(document, 1);
     driver.ImpostaNomeFileDefault();
     CB_ArchiviaTo_parametri *params = driver.GetParametri();
     params->ricalcolaTutto = false;

@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
             ScriptObjects::UiObjectFactory scriptObjects;
             kiv::SetScriptObjectFactory(&scriptObjects);
             // The script filters live in the program's, the shared and the user's folders.
-            // TODO(issue 69): the add-on updater; until then the filters cannot be updated.
+            // TODO(issue 72): the add-on updater; until then the filters cannot be updated.
             FilterFolders filterFolders;
             filterFolders.directory = [](int index) { return Pr2App::GetDirectory(index); };
             kiv::SetFilterFolders(filterFolders);

@@ -6,7 +6,7 @@
 
 class QTextBrowser;
 
-// TODO(issue 65): the text viewer's printing, saving and copying. Here: a read-only view of a
+// TODO(issue 68): the text viewer's printing, saving and copying. Here: a read-only view of a
 // plain or rich text with a Close button; a rich text's own title becomes the window title.
 class DlgTextViewer : public DlgBase
 {

@@ -57,8 +57,10 @@ void Riga(const char *label, const std::pair<double, double> &ms)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // "1" as the argument: one run per figure instead of the median of three.
-    if (argc > 1)
+    // "1" as the argument: one run per figure instead of the median of three; "cards": only
+    // the account cards, for a profiler.
+    const bool cardsOnly = argc > 1 && QByteArray(argv[1]) == "cards";
+    if (argc > 1 && !cardsOnly)
         kRuns = qMax(1, QByteArray(argv[1]).toInt());
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     CreateAppGlobals();
@@ -73,6 +75,14 @@ int main(int argc, char **argv)
     ledger->RecheckAll();
 
     bool ok = true;
+    if (cardsOnly) {
+        Riga("account cards (10003)", bench::MedianWallCpu(3, [&] {
+                 ok = Archivia(document, {10003});
+             }));
+        ToolMgr::GetCartMgr()->Release(document, false);
+        DeleteAppGlobals();
+        return ok ? 0 : 1;
+    }
     // One card built alone, as the account window builds it: always the median of three.
     const auto one = bench::MedianWallCpu(3, [&] {
         SchedaConto_Parametri params = ledger->GetDatiBaseConta().schedaContoTutte;

@@ -122,6 +122,8 @@ int main(int argc, char *argv[])
         timer.restart();
         journal.CreateTable();
         tableMs.append(timer.nsecsElapsed() / 1e6);
+        std::printf("  run %d: build %.1f ms, table %.1f ms\n", run + 1, buildMs.last(),
+                    tableMs.last());
     }
     const double build = Median(buildMs);
     const double table = Median(tableMs);

@@ -443,6 +443,13 @@ bool CB_ArchiviaTo::ScriviSchede(QTextStream &out)
             params.csConto = entries.At(i)[ListaConti::KeyId];
             KDTabDati *built = cont->CallBuildAccountCard(params);
             ok = built && m_convertitore->ScriviTabella(out, built, 0);
+            // Each card's text goes to the converter at once, instead of a thousand cards
+            // growing one text: what was written before stays first, the rest follows.
+            out.flush();
+            if (QString *written = out.string(); ok && written) {
+                m_convertitore->AggiungiTesto(*written);
+                written->resize(0);
+            }
         }
         (void)m_convertitore->FineSezione();
     }

@@ -67,30 +67,18 @@ bool ConvertTabellaTo::ScriviTabella(QTextStream & /*out*/, KDTabDati * /*table*
 
 bool ConvertTabellaTo::ScriviFile(QIODevice &device, KivCartella *document)
 {
-    // UTF-8 without byte-order mark. The tables' texts can be tens of megabytes: they go to
-    // the device in slices, never as one more copy of the whole.
-    const auto write = [&device](const QString &text) {
-        constexpr int slice = 1 << 20;
-        for (int from = 0; from < text.size();) {
-            int count = qMin(slice, text.size() - from);
-            // A surrogate pair stays whole.
-            if (from + count < text.size() && text.at(from + count - 1).isHighSurrogate())
-                --count;
-            const QByteArray bytes = text.midRef(from, count).toUtf8();
-            if (device.write(bytes) != bytes.size())
-                return false;
-            from += count;
-        }
-        return true;
+    // UTF-8 without byte-order mark; the tables' texts are UTF-8 already.
+    const auto write = [&device](const QByteArray &bytes) {
+        return device.write(bytes) == bytes.size();
     };
     QString head;
     QTextStream headStream(&head);
     if (!InizioDocumento(headStream, document))
         return false;
     headStream.flush();
-    if (!write(head))
+    if (!write(head.toUtf8()))
         return false;
-    for (const QString &text : qAsConst(m_testi)) {
+    for (const QByteArray &text : qAsConst(m_testi)) {
         if (!write(text))
             return false;
     }
@@ -98,7 +86,9 @@ bool ConvertTabellaTo::ScriviFile(QIODevice &device, KivCartella *document)
     QTextStream tailStream(&tail);
     const bool done = FineDocumento(tailStream);
     tailStream.flush();
-    return write(tail) && done;
+    if (!m_altaSospesa.isNull())
+        tail.prepend(m_altaSospesa);
+    return write(tail.toUtf8()) && done;
 }
 
 bool ConvertTabellaTo::InizioSezione(const QString & /*title*/)
@@ -118,7 +108,22 @@ QString ConvertTabellaTo::TestoErrore() const
 
 void ConvertTabellaTo::AggiungiTesto(const QString &text)
 {
-    m_testi.append(text);
+    // Kept as UTF-8 from the start: a whole archive's tables run to hundreds of megabytes as
+    // UTF-16, and a text converted while it is fresh in the cache costs less than one
+    // converted at the end. A surrogate pair cut between two texts is joined again.
+    QString joined;
+    QStringView view(text);
+    if (!m_altaSospesa.isNull()) {
+        joined = m_altaSospesa + text;
+        m_altaSospesa = QChar();
+        view = joined;
+    }
+    if (!view.isEmpty() && view.back().isHighSurrogate()) {
+        m_altaSospesa = view.back();
+        view.chop(1);
+    }
+    if (!view.isEmpty())
+        m_testi.append(view.toUtf8());
 }
 
 void ConvertTabellaTo::ScriviElemento(QTextStream &out, const QString &tag, const QString &text,

@@ -2,8 +2,10 @@
 
 #include "convertto_parametri.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class KDTabDati;
 class KivCartella;
@@ -76,6 +78,8 @@ protected:
     // every row; with one, the range the caller stored.
     void ImpostaRighe(const KDTabDati &table);
 
-    QStringList m_testi;
+    QVector<QByteArray> m_testi;
+    // The first half of a surrogate pair that ended the last text, until the next one.
+    QChar m_altaSospesa;
     ConvertTo_Parametri m_opzioni;
 };

@@ -119,6 +119,26 @@ class TestConvToXml : public QObject
 {
     Q_OBJECT
 private slots:
+    // The driver hands over texts of any length, cut wherever it flushes: the file holds
+    // them in order as UTF-8, a surrogate pair cut between two texts written whole.
+    void textsWrittenInOrderAsUtf8()
+    {
+        ConvertTabellaTo converter{ConvertTo_Parametri(2)};
+        converter.AggiungiTesto(QString::fromUtf8("\xc3\xa9t\xc3\xa9 "));
+        converter.AggiungiTesto(QString());
+        converter.AggiungiTesto(QStringLiteral("a") + QChar(0xD83D));
+        converter.AggiungiTesto(QChar(0xDE00) + QStringLiteral("b"));
+        converter.AggiungiTesto(QString(3 << 20, QLatin1Char('x')));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(converter.ScriviFile(buffer, nullptr));
+        // U+1F600 is F0 9F 98 80 in UTF-8.
+        const QByteArray expected = QByteArray("\xc3\xa9t\xc3\xa9 a\xf0\x9f\x98\x80" "b") +
+                                    QByteArray(3 << 20, 'x');
+        QCOMPARE(buffer.data().size(), expected.size());
+        QVERIFY(buffer.data() == expected);
+    }
+
     void helpers()
     {
         QCOMPARE(ConvertTabellaTo::RiferimentoFoglioStile(QStringLiteral("C:\\styles\\a.xsl")),

@@ -57,10 +57,14 @@ void Riga(const char *label, const std::pair<double, double> &ms)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // "1" as the argument: one run per figure instead of the median of three; "cards": only
-    // the account cards, for a profiler.
-    const bool cardsOnly = argc > 1 && QByteArray(argv[1]) == "cards";
-    if (argc > 1 && !cardsOnly)
+    // "1" as the argument: one run per figure instead of the median of three; "only" and
+    // block ids (10003 the cards, 100 103 110 105 111 the tables): only those blocks, for a
+    // profiler.
+    const bool only = argc > 1 && QByteArray(argv[1]) == "only";
+    QList<int> onlyIds;
+    for (int i = 2; only && i < argc; ++i)
+        onlyIds.append(QByteArray(argv[i]).toInt());
+    if (argc > 1 && !only)
         kRuns = qMax(1, QByteArray(argv[1]).toInt());
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     CreateAppGlobals();
@@ -75,9 +79,9 @@ int main(int argc, char **argv)
     ledger->RecheckAll();
 
     bool ok = true;
-    if (cardsOnly) {
-        Riga("account cards (10003)", bench::MedianWallCpu(3, [&] {
-                 ok = Archivia(document, {10003});
+    if (only) {
+        Riga("the blocks given", bench::MedianWallCpu(3, [&] {
+                 ok = Archivia(document, onlyIds);
              }));
         ToolMgr::GetCartMgr()->Release(document, false);
         DeleteAppGlobals();

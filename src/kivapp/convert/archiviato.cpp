@@ -148,6 +148,8 @@ bool ArchiviaTo::Esegui(QIODevice &device)
     m_convertitore = CreaConvertitore();
     if (!m_convertitore)
         return false;
+    // Every text the converter writes here is handed over with AggiungiTesto.
+    m_convertitore->ConsegnaParziale(true);
     if (m_opzioni->ricalcolaTutto && m_documento) {
         if (KivAction *action = m_documento->GetAction())
             action->RecheckAll();

@@ -78,10 +78,8 @@ bool ConvertTabellaTo::ScriviFile(QIODevice &device, KivCartella *document)
     headStream.flush();
     if (!write(head.toUtf8()))
         return false;
-    for (const QByteArray &text : qAsConst(m_testi)) {
-        if (!write(text))
-            return false;
-    }
+    if (!write(m_corpo))
+        return false;
     QString tail;
     QTextStream tailStream(&tail);
     const bool done = FineDocumento(tailStream);
@@ -108,9 +106,11 @@ QString ConvertTabellaTo::TestoErrore() const
 
 void ConvertTabellaTo::AggiungiTesto(const QString &text)
 {
-    // Kept as UTF-8 from the start: a whole archive's tables run to hundreds of megabytes as
-    // UTF-16, and a text converted while it is fresh in the cache costs less than one
-    // converted at the end. A surrogate pair cut between two texts is joined again.
+    // Kept as one UTF-8 text from the start: a whole archive's tables run to hundreds of
+    // megabytes as UTF-16, and a text converted while it is fresh in the cache costs less
+    // than one converted at the end (each conversion's own buffer is three bytes per
+    // character, so it is not the one kept). A surrogate pair cut between two texts is
+    // joined again.
     QString joined;
     QStringView view(text);
     if (!m_altaSospesa.isNull()) {
@@ -123,7 +123,17 @@ void ConvertTabellaTo::AggiungiTesto(const QString &text)
         view.chop(1);
     }
     if (!view.isEmpty())
-        m_testi.append(view.toUtf8());
+        m_corpo += view.toUtf8();
+}
+
+bool ConvertTabellaTo::ConsegnaSeLungo(QString &text)
+{
+    constexpr int slice = 1 << 20;
+    if (!m_consegnaParziale || text.size() < slice)
+        return false;
+    AggiungiTesto(text);
+    text.resize(0);
+    return true;
 }
 
 void ConvertTabellaTo::ScriviElemento(QTextStream &out, const QString &tag, const QString &text,

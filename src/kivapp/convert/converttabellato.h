@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 class KDTabDati;
 class KivCartella;
@@ -49,6 +48,10 @@ public:
     [[nodiscard]] virtual QString TestoErrore() const;
 
     void AggiungiTesto(const QString &text);
+    // For a driver that hands every text ScriviTabella writes into a string over with
+    // AggiungiTesto: a long table then hands its text over in slices as it goes, so the
+    // string stays small. Off by default: other callers read the string themselves.
+    void ConsegnaParziale(bool on) { m_consegnaParziale = on; }
 
     [[nodiscard]] const ConvertTo_Parametri &Opzioni() const { return m_opzioni; }
     // The archive changes single options between tables.
@@ -74,12 +77,20 @@ public:
     [[nodiscard]] static QString TestoXml(const QString &text);
 
 protected:
+    // Inside ScriviTabella, before a row, while writing into the caller's own string: with
+    // partial handover on, a text that has grown past a slice goes to the body and the string
+    // starts again (keeping its room). True when it was handed over.
+    bool ConsegnaSeLungo(QString &text);
+    [[nodiscard]] bool IsConsegnaParziale() const { return m_consegnaParziale; }
+
     // The rows a converter writes, into its own copy of the options: without a selection
     // every row; with one, the range the caller stored.
     void ImpostaRighe(const KDTabDati &table);
 
-    QVector<QByteArray> m_testi;
+    // The tables' texts handed over so far, in order.
+    QByteArray m_corpo;
     // The first half of a surrogate pair that ended the last text, until the next one.
     QChar m_altaSospesa;
+    bool m_consegnaParziale = false;
     ConvertTo_Parametri m_opzioni;
 };

@@ -588,8 +588,12 @@ bool ConvertTabellaToHtml::ScriviTabella(QTextStream &out, KDTabDati *table, int
             break;
         if (tool && !tool->Step())
             break;
-        // Room for the rest, judged from the first rows, so the text grows once.
-        if (target && r == m_opzioni.primaRiga + sample && m_opzioni.ultimaRiga > r) {
+        if (target)
+            (void)ConsegnaSeLungo(text);
+        // Room for the rest, judged from the first rows, so the text grows once (a text
+        // handed over in slices keeps its room instead).
+        if (!IsConsegnaParziale() && target && r == m_opzioni.primaRiga + sample &&
+            m_opzioni.ultimaRiga > r) {
             const qint64 perRow = (text.size() - startSize) / sample + 1;
             const qint64 wanted =
                 text.size() + perRow * (qMin(m_opzioni.ultimaRiga, rows.GetCount()) - r + 1) *

@@ -564,7 +564,7 @@ void ConvToExcel::ScriviRigheInfo(QTextStream &out, const KDTabDati &table,
 }
 
 void ConvToExcel::ScriviRigheDati(QTextStream &out, const KDTabDati &table,
-                                  const StruVista &columns) const
+                                  const StruVista &columns)
 {
     const ListaRighe &rows = table.GetRighe();
     const int first = m_opzioni.primaRiga;
@@ -632,8 +632,11 @@ void ConvToExcel::ScriviRigheDati(QTextStream &out, const KDTabDati &table,
             break;
         if (tool && !tool->Step())
             break;
-        // Room for the rest, judged from the first rows, so the text grows once.
-        if (r == first + sample && last > r) {
+        if (target)
+            (void)ConsegnaSeLungo(text);
+        // Room for the rest, judged from the first rows, so the text grows once (a text
+        // handed over in slices keeps its room instead).
+        if (!IsConsegnaParziale() && r == first + sample && last > r) {
             const qint64 perRow = (text.size() - startSize) / sample + 1;
             const qint64 wanted = text.size() + perRow * (last - r + 1) * 11 / 10;
             if (wanted < std::numeric_limits<int>::max() / 2)

@@ -64,7 +64,7 @@ private:
                           int lastColumn, const QString &name);
     void ScriviColonne(QTextStream &out, const StruVista &columns) const;
     void ScriviRigheInfo(QTextStream &out, const KDTabDati &table, const StruVista &columns) const;
-    void ScriviRigheDati(QTextStream &out, const KDTabDati &table, const StruVista &columns) const;
+    void ScriviRigheDati(QTextStream &out, const KDTabDati &table, const StruVista &columns);
     static void ScriviOpzioniFoglio(QTextStream &out);
     // The column's name in the generated cell names.
     QString NomeColonna(const TipoDefCampo &column) const;

@@ -329,7 +329,7 @@ void ConvToXml::ScriviListaViste(QTextStream &out, const KDTabDati &table) const
 }
 
 void ConvToXml::ScriviRighe(QTextStream &out, const KDTabDati &table,
-                            const StruVista &columns) const
+                            const StruVista &columns)
 {
     QVector<ColonnaRiga> cells;
     cells.reserve(columns.GetCount());
@@ -403,8 +403,11 @@ void ConvToXml::ScriviRighe(QTextStream &out, const KDTabDati &table,
             break;
         if (tool && !tool->Step())
             break;
-        // Room for the rest, judged from the first rows, so the text grows once.
-        if (index == first + sample && last > index) {
+        if (target)
+            (void)ConsegnaSeLungo(text);
+        // Room for the rest, judged from the first rows, so the text grows once (a text
+        // handed over in slices keeps its room instead).
+        if (!IsConsegnaParziale() && index == first + sample && last > index) {
             const qint64 perRow = (text.size() - startSize) / sample + 1;
             const qint64 wanted = text.size() + perRow * (last - index + 1) * 11 / 10;
             if (wanted < std::numeric_limits<int>::max() / 2)

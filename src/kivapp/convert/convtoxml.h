@@ -47,5 +47,5 @@ public:
 
 private:
     void ScriviListaViste(QTextStream &out, const KDTabDati &table) const;
-    void ScriviRighe(QTextStream &out, const KDTabDati &table, const StruVista &columns) const;
+    void ScriviRighe(QTextStream &out, const KDTabDati &table, const StruVista &columns);
 };

@@ -4,6 +4,8 @@
 #include "kivtest.h"
 
 #include "cprogrversion.h"
+#include "converttabellatohtml.h"
+#include "convtoexcel.h"
 #include "convtoxml.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -137,6 +139,52 @@ private slots:
                                     QByteArray(3 << 20, 'x');
         QCOMPARE(buffer.data().size(), expected.size());
         QVERIFY(buffer.data() == expected);
+    }
+
+    // A driver that hands every text over may let a long table go in slices: the file is
+    // the same, byte for byte, as the one written from the whole text, for each writer that
+    // slices. 30,000 rows of about 60 characters each are well past one slice.
+    void slicedHandoverWritesTheSameBytes_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("xhtml") << 1;
+        QTest::newRow("xml") << 2;
+        QTest::newRow("spreadsheet") << 3;
+    }
+    void slicedHandoverWritesTheSameBytes()
+    {
+        QFETCH(int, format);
+        KivCartella document;
+        document.SetVersionCreated(QStringLiteral("6.0.5"));
+        KDTabDati *table = AddTable(document, 7, QStringLiteral("Tab"),
+                                    {XmlColumn("Name", kName, TipoDatoCampo::Text),
+                                     XmlColumn("Day", kDay, TipoDatoCampo::Date)});
+        QVector<QMap<int, QString>> rows;
+        for (int r = 0; r < 30000; ++r) {
+            // A character outside the basic plane in every row: slices may end anywhere.
+            const QString name =
+                QStringLiteral("Row %1 ").arg(r) + QString::fromUtf8("\xf0\x9f\x98\x80 & <x>");
+            rows.append({{kName, name}, {kDay, QStringLiteral("20240131")}});
+        }
+        SetRows(table, rows);
+        const auto write = [&](bool sliced) {
+            std::unique_ptr<ConvertTabellaTo> converter;
+            const ConvertTo_Parametri options(format);
+            if (format == 1)
+                converter = std::make_unique<ConvertTabellaToHtml>(options);
+            else if (format == 2)
+                converter = std::make_unique<ConvToXml>(options);
+            else
+                converter = std::make_unique<ConvToExcel>(options);
+            converter->ConsegnaParziale(sliced);
+            return Export(*converter, &document, {table, table});
+        };
+        const QByteArray whole = write(false);
+        QVERIFY(whole.size() > 3 * (1 << 20));
+        QVERIFY(whole.count("\xf0\x9f\x98\x80") >= 60000);
+        const QByteArray sliced = write(true);
+        QCOMPARE(sliced.size(), whole.size());
+        QVERIFY(sliced == whole);
     }
 
     void helpers()

@@ -175,6 +175,12 @@ public:
     // A signed amount into the debit or, without its sign, the credit columns of a card row.
     void SetCardAmounts(TipoRiga &row, const QString &amount, const QString &currencyAmount,
                         const QString &currency) const;
+    // The same as the card's six amount cells (debit and credit in the basic currency, the
+    // account's currency and the second currency), the others empty; the bits of the cells
+    // SetCardAmounts writes.
+    static constexpr int CardAmountCount = 6;
+    int CardAmountCells(const QString &amount, const QString &currencyAmount,
+                        const QString &currency, QString cells[CardAmountCount]) const;
     // The account a contra text names: brackets removed; empty for "[*]" (several).
     [[nodiscard]] static QString ContraAccountId(const QString &text);
 

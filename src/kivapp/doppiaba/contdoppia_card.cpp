@@ -59,9 +59,16 @@ QString WithoutSign(const QString &amount)
     return value;
 }
 
-const int kCardAmountColumns[] = {AccountCard::Debit,          AccountCard::Credit,
-                                  AccountCard::DebitCurrency,  AccountCard::CreditCurrency,
-                                  AccountCard::DebitCurrency2, AccountCard::CreditCurrency2};
+// Debit and credit of each currency, in rising column order.
+constexpr int kCardAmountColumns[] = {AccountCard::Debit,          AccountCard::Credit,
+                                      AccountCard::DebitCurrency,  AccountCard::CreditCurrency,
+                                      AccountCard::DebitCurrency2, AccountCard::CreditCurrency2};
+static_assert(AccountCard::Debit < AccountCard::Credit &&
+                  AccountCard::Credit < AccountCard::DebitCurrency &&
+                  AccountCard::DebitCurrency < AccountCard::CreditCurrency &&
+                  AccountCard::CreditCurrency < AccountCard::DebitCurrency2 &&
+                  AccountCard::DebitCurrency2 < AccountCard::CreditCurrency2,
+              "card amount columns out of order");
 
 void RemoveCardAmounts(TipoRiga &row)
 {
@@ -390,23 +397,16 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         if (!onDebit && !onCredit && !onVat)
             continue;
 
-        TipoRiga row = transaction;
         // One row may post to the card more than once (an account that is also the VAT
         // account, two members of a group): the postings add up.
-        QHash<int, QString> sums;
+        QString sums[CardAmountCount];
         auto post = [&](const QString &amount, const QString &amountCurrency,
                         const QString &currency) {
-            TipoRiga one;
-            SetCardAmounts(one, amount, amountCurrency, currency);
-            for (int column : kCardAmountColumns) {
-                if (group && column != AccountCard::Debit && column != AccountCard::Credit)
-                    continue;
-                const CArrotonda &columnRounding =
-                    column == AccountCard::Debit || column == AccountCard::Credit
-                        ? rounding
-                        : currencyRounding;
-                kiv::card::AddAmount(sums[column], one.GetCampo(column), columnRounding);
-            }
+            QString one[CardAmountCount];
+            (void)CardAmountCells(amount, amountCurrency, currency, one);
+            // A group's card shows the basic currency only: the first two.
+            for (int c = 0; c < (group ? 2 : CardAmountCount); ++c)
+                kiv::card::AddAmount(sums[c], one[c], c < 2 ? rounding : currencyRounding);
         };
         if (onDebit) {
             contra = hasCredit ? record.creditText : opened;
@@ -429,14 +429,20 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
             }
         }
 
-        for (int column : kCardAmountColumns)
-            row.SetCampo(column, sums.value(column));
-        if (record.ignored)
-            RemoveCardAmounts(row);
+        if (record.ignored) {
+            for (QString &sum : sums)
+                sum.clear();
+        }
+        // The card's cells go into the copy of the transaction in one pass each, instead of
+        // one insertion per cell.
+        TipoRiga row = transaction;
+        ContCampoVoce amounts[CardAmountCount];
+        for (int c = 0; c < CardAmountCount; ++c)
+            amounts[c] = ContCampoVoce{kCardAmountColumns[c], sums[c]};
+        row.SetCampi(amounts, CardAmountCount);
         if (!kiv::card::AcceptCardRow(row, params.periodo))
             continue;
         row.SetRigaOrigine(i);
-        row.SetCampo(AccountCard::ContraAccount, contra);
         QString contraId = contra;
         while (contraId.startsWith(QLatin1Char('[')))
             contraId.remove(0, 1);
@@ -447,9 +453,16 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         QString contraDescription;
         if (!contraId.isEmpty() && FindAccount(contraId, contraRow))
             GetAccountCell(kiv::tab::Accounts, contraRow, Accounts::Description, contraDescription);
-        row.SetCampo(AccountCard::ContraAccountDes, contraDescription);
+        static_assert(AccountCard::Description < AccountCard::ContraAccount &&
+                          AccountCard::ContraAccount < AccountCard::ContraAccountDes,
+                      "card cells out of column order");
+        ContCampoVoce texts[3];
+        int count = 0;
         if (!vatDescription.isEmpty())
-            row.SetCampo(AccountCard::Description, vatDescription);
+            texts[count++] = ContCampoVoce{AccountCard::Description, vatDescription};
+        texts[count++] = ContCampoVoce{AccountCard::ContraAccount, contra};
+        texts[count++] = ContCampoVoce{AccountCard::ContraAccountDes, contraDescription};
+        row.SetCampi(texts, count);
         if (error)
             row.SetStato(2);
         rows.AppendRiga(row, true);
@@ -585,27 +598,39 @@ KDTabDati *ContDoppia::PreparePrintData(SchedaConto_Parametri &params)
     return ContBase::PreparePrintData(params);
 }
 
-void ContDoppia::SetCardAmounts(TipoRiga &row, const QString &amount, const QString &currencyAmount,
-                                const QString &currency) const
+int ContDoppia::CardAmountCells(const QString &amount, const QString &currencyAmount,
+                                const QString &currency, QString cells[CardAmountCount]) const
 {
+    for (int c = 0; c < CardAmountCount; ++c)
+        cells[c].clear();
     // The sign of the basic amount decides the side; without one, that of the currency
     // amount, so a posting known only in its currency still lands on the right side.
     const QString &signedText = amount.isEmpty() ? currencyAmount : amount;
     const bool negative = signedText.startsWith(QLatin1Char('-'));
-    const int columnBase = negative ? AccountCard::Credit : AccountCard::Debit;
-    const int columnCurrency = negative ? AccountCard::CreditCurrency : AccountCard::DebitCurrency;
-    const int columnCurrency2 =
-        negative ? AccountCard::CreditCurrency2 : AccountCard::DebitCurrency2;
+    // Positions in kCardAmountColumns: debit, credit, then each currency's debit and credit.
+    const int side = negative ? 1 : 0;
     const QString base = negative ? WithoutSign(amount) : amount;
     const QString inCurrency = negative ? WithoutSign(currencyAmount) : currencyAmount;
-    row.SetCampo(columnBase, Rounded(base, CardBaseRounding(GetDocument())));
+    cells[side] = Rounded(base, CardBaseRounding(GetDocument()));
     const ContaDatiBase &data = GetDatiBaseConta();
     if (!data.MultiValuta)
-        return;
-    row.SetCampo(columnCurrency, Rounded(inCurrency, data.DecimaliImportiDivisa));
+        return 1 << side;
+    cells[2 + side] = Rounded(inCurrency, data.DecimaliImportiDivisa);
     QString second;
     ComputeCurrency2Amount(currency, inCurrency, base, second);
-    row.SetCampo(columnCurrency2, Rounded(second, data.DecimaliImportiDivisa));
+    cells[4 + side] = Rounded(second, data.DecimaliImportiDivisa);
+    return (1 << side) | (1 << (2 + side)) | (1 << (4 + side));
+}
+
+void ContDoppia::SetCardAmounts(TipoRiga &row, const QString &amount, const QString &currencyAmount,
+                                const QString &currency) const
+{
+    QString cells[CardAmountCount];
+    const int written = CardAmountCells(amount, currencyAmount, currency, cells);
+    for (int c = 0; c < CardAmountCount; ++c) {
+        if (written & (1 << c))
+            row.SetCampo(kCardAmountColumns[c], cells[c]);
+    }
 }
 
 QString ContDoppia::ContraAccountId(const QString &text)

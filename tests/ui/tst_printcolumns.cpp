@@ -4,6 +4,15 @@
 #include "kivtest.h"
 
 #include "applocaleinfo.h"
+#include "columnids.h"
+#include "filecartella.h"
+#include "ipreferiti.h"
+#include "kivcartmgr.h"
+#include "parametrireport.h"
+#include "reportitembase.h"
+#include "reportsezionidoppiagruppi.h"
+#include "tabdoppiabasestampaincludi.h"
+#include "tabdoppiabasestampapagina.h"
 #include "cassafixture.h"
 #include "colonnareport.h"
 #include "dlgdoppiabasestampacolonne.h"
@@ -19,11 +28,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -170,6 +181,8 @@ private slots:
     void pageCancelledEditorLeavesTheList();
     void pageAmountsChoice();
     void pageManyColumns();
+
+    void roundTripThroughAComposition();
 };
 
 void TestPrintColumns::catalogueNodes_data()
@@ -645,6 +658,90 @@ void TestPrintColumns::pageManyColumns()
     QCOMPARE(e.model->rowCount(), 3333);
     e.dialog.accept();
     QCOMPARE(parameters.parametriColonne.colonne.size(), 5000);
+}
+
+void TestPrintColumns::roundTripThroughAComposition()
+{
+    namespace Acc = kiv::col::Accounts;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("groups.ac2"));
+    const QString id = QStringLiteral("ReportEnhancedGruppiJC");
+    ReportBilancioPerGruppi_Parametri edited;
+    {
+        journaltest::JournalFile book;
+        QVERIFY(book.Logic());
+        book.SetAccounts({journaltest::Row({{Acc::Section, "*"}, {Acc::Description, "Balance sheet"}}),
+                          journaltest::Row({{Acc::Section, "1"}, {Acc::Description, "Assets"}}),
+                          journaltest::Row({{Acc::Account, "1000"}, {Acc::Description, "Cash"},
+                                            {Acc::BClass, "1"}, {Acc::Gr, "A"}}),
+                          journaltest::Row({{Acc::Group, "A"}, {Acc::Description, "Assets"},
+                                            {Acc::Gr, "00"}}),
+                          journaltest::Row({{Acc::Section, "2"}, {Acc::Description, "Liabilities"}}),
+                          journaltest::Row({{Acc::Account, "2000"}, {Acc::Description, "Loan"},
+                                            {Acc::BClass, "2"}, {Acc::Gr, "L"}}),
+                          journaltest::Row({{Acc::Group, "L"}, {Acc::Description, "Liabilities"},
+                                            {Acc::Gr, "00"}}),
+                          journaltest::Row({{Acc::Group, "00"}, {Acc::Description, "Total"}})});
+        book.Logic()->RecheckAll();
+        book.document->EnsureSystemTable();
+        ReportBilancioPerGruppi_Parametri parameters(book.document);
+        ReportSezioniDoppiaGruppi sections(book.Logic(), &parameters, 15000);
+        QVERIFY(sections.Crea());
+        ParametriReport *root = sections.GetRoot()->GetParametri();
+        QVERIFY(root);
+
+        TabDoppiabaseStampaPagina header(&parameters, nullptr);
+        Child<QLineEdit>(&header, "intest3LineEdit")->setText(QStringLiteral("Third row"));
+        TabDoppiabaseStampaIncludi rows(&parameters, root, nullptr);
+        Child<QCheckBox>(&rows, "accountsCheckBox")->click();
+        Child<QCheckBox>(&rows, "groupsZeroCheckBox")->click();
+        TabDoppiabaseStampaColonneDefault columns(book.Logic(), &parameters, nullptr);
+        Child<QCheckBox>(&columns, "bsPercCheckBox")->click();
+        Child<QCheckBox>(&columns, "plCurrentCheckBox")->click();
+        ModalDialogs modals;
+        modals.Run<Lista>([](Lista *dialog) {
+            ModalDialogs inner;
+            inner.Run<DlgDoppiabaseStampaColonne>([](DlgDoppiabaseStampaColonne *catalogue) {
+                Item(*catalogue, "TEXT_COLUMN::Gr")->setCheckState(Qt::Checked);
+                catalogue->accept();
+            });
+            Child<QPushButton>(dialog, "pushButtonAddColumn")->click();
+            auto *table = Child<QTableView>(dialog, "tableViewColumns");
+            table->setCurrentIndex(table->model()->index(0, 0));
+            Child<QPushButton>(dialog, "pushButtonDown")->click();
+            dialog->accept();
+        });
+        Child<QPushButton>(&columns, "bsMoreOptionsPushButton")->click();
+        QCOMPARE(modals.Remaining(), 0);
+        // OK of the dialog: every page writes back, the creator takes the root flags.
+        QVERIFY(header.LeggiDatiDialog());
+        QVERIFY(rows.LeggiDatiDialog());
+        QVERIFY(columns.LeggiDatiDialog());
+        parameters.SetTestoFlagsReport(root->GetTestoFlags());
+        QVERIFY(parameters.parametriColonne.EsisteColonna("TEXT_COLUMN::Gr", "BALANCE"));
+        QVERIFY(parameters.parametriColonne.EsisteColonna("ACTUAL_ROWPERCENTAGE", "BALANCE"));
+        QVERIFY(!parameters.parametriColonne.EsisteColonna("ACTUAL", "PL"));
+        edited = parameters;
+
+        IPreferiti store = book.Logic()->GetPreferiti(id);
+        QVERIFY(store.SalvaPreferito(QStringLiteral("Edited"), parameters));
+        QVERIFY(store.Salva(false));
+        QVERIFY(FileCartella::SaveAs(*book.document, path, false, false));
+    }
+    KivCartella *reopened = ToolMgr::GetCartMgr()->Apri(path, QString(), false);
+    QVERIFY(reopened);
+    auto *logic = qobject_cast<ContBase *>(reopened->GetAction());
+    QVERIFY(logic);
+    ReportBilancioPerGruppi_Parametri loaded(reopened);
+    const bool found = logic->GetPreferiti(id).GetParametriPreferito(QStringLiteral("Edited"), loaded);
+    ToolMgr::GetCartMgr()->Release(reopened, false);
+    QVERIFY(found);
+    QCOMPARE(Ids(loaded.parametriColonne), Ids(edited.parametriColonne));
+    QVERIFY(loaded.parametriColonne.colonne == edited.parametriColonne.colonne);
+    QCOMPARE(loaded.GetTestoFlagsReport(), edited.GetTestoFlagsReport());
+    QVERIFY(loaded.GetTestoFlagsReport().split(QLatin1Char(';')).contains(QStringLiteral("XA")));
+    QCOMPARE(loaded.csIntestazione3, QStringLiteral("Third row"));
 }
 
 QTEST_MAIN(TestPrintColumns)

@@ -21,12 +21,16 @@ const char *const kContesto = "DlgDoppiabaseStampaColonne";
 // The columns a source node shows in bold: the main amount of each kind.
 bool InGrassetto(const QString &id)
 {
-    static const QStringList principali = {
-        QStringLiteral("ACTUAL"),          QStringLiteral("ACTUAL_FOREIGNCURRENCY"),
-        QStringLiteral("ACTUAL_OPENING"),  QStringLiteral("ACTUAL_PREVPERIOD"),
-        QStringLiteral("ACTUAL_PREVYEAR"), QStringLiteral("ACTUAL_PREV2YEARS"),
-        QStringLiteral("ACTUAL_YTD"),      QStringLiteral("BUDGET"),
-        QStringLiteral("BUDGET_PREVPERIOD"), QStringLiteral("BUDGET_PREVYEAR")};
+    static const QStringList principali = {QStringLiteral("ACTUAL"),
+                                           QStringLiteral("ACTUAL_FOREIGNCURRENCY"),
+                                           QStringLiteral("ACTUAL_OPENING"),
+                                           QStringLiteral("ACTUAL_PREVPERIOD"),
+                                           QStringLiteral("ACTUAL_PREVYEAR"),
+                                           QStringLiteral("ACTUAL_PREV2YEARS"),
+                                           QStringLiteral("ACTUAL_YTD"),
+                                           QStringLiteral("BUDGET"),
+                                           QStringLiteral("BUDGET_PREVPERIOD"),
+                                           QStringLiteral("BUDGET_PREVYEAR")};
     return principali.contains(id);
 }
 
@@ -118,10 +122,8 @@ void DlgDoppiabaseStampaColonne::CaricaColonne()
 
     if (KDTabDati *conti = contabilita->GetTabConti()) {
         if (contabilita->IsContDoppia() || (contabilita->IsTipoCassa() && bilancio)) {
-            QStandardItem *nodo =
-                NuovoNodo(GetTranslation(QT_TRANSLATE_NOOP("DlgDoppiabaseStampaColonne",
-                                                           "Accounts Table Columns"),
-                                         lingua));
+            QStandardItem *nodo = NuovoNodo(GetTranslation(
+                QT_TRANSLATE_NOOP("DlgDoppiabaseStampaColonne", "Accounts Table Columns"), lingua));
             CaricaColonneTabella(nodo, conti);
             if (gruppo == ColonnaReport::GruppoNote)
                 columnsTreeView->expand(nodo->index());
@@ -129,10 +131,9 @@ void DlgDoppiabaseStampaColonne::CaricaColonne()
     }
     if (KDTabDati *categorie = contabilita->GetTabCategorie()) {
         if (contabilita->IsTipoCassa() && conto) {
-            QStandardItem *nodo =
-                NuovoNodo(GetTranslation(QT_TRANSLATE_NOOP("DlgDoppiabaseStampaColonne",
-                                                           "Categories Table Columns"),
-                                         lingua));
+            QStandardItem *nodo = NuovoNodo(GetTranslation(
+                QT_TRANSLATE_NOOP("DlgDoppiabaseStampaColonne", "Categories Table Columns"),
+                lingua));
             CaricaColonneTabella(nodo, categorie);
         }
     }
@@ -141,8 +142,7 @@ void DlgDoppiabaseStampaColonne::CaricaColonne()
     if (bilancio || conto) {
         CaricaColonneGruppo(
             NuovoNodo(GetTranslation(
-                QT_TRANSLATE_NOOP("DlgDoppiabaseStampaColonne", "Accounting Amounts [A]"),
-                lingua)),
+                QT_TRANSLATE_NOOP("DlgDoppiabaseStampaColonne", "Accounting Amounts [A]"), lingua)),
             predefinite, ColonnaReport::FamigliaActual);
         CaricaColonneGruppo(
             NuovoNodo(GetTranslation(

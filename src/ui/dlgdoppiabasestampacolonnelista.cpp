@@ -52,10 +52,8 @@ DlgDoppiabaseStampaColonneLista::DlgDoppiabaseStampaColonneLista(ContBase *conta
             &DlgDoppiabaseStampaColonneLista::ModificaProprietaColonna);
     connect(tableViewColumns->verticalHeader(), &QHeaderView::sectionMoved, this,
             &DlgDoppiabaseStampaColonneLista::CmSectionMoved);
-    connect(buttonBox, &QDialogButtonBox::accepted, this,
-            &DlgDoppiabaseStampaColonneLista::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this,
-            &DlgDoppiabaseStampaColonneLista::reject);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgDoppiabaseStampaColonneLista::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgDoppiabaseStampaColonneLista::reject);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this,
             &DlgDoppiabaseStampaColonneLista::helpRequested);
     connect(this, &QDialog::accepted, this, &DlgDoppiabaseStampaColonneLista::LeggiDatiDialog);

@@ -117,8 +117,7 @@ QStringList TabStampaColonne::StandardNote()
 }
 
 void TabStampaColonne::Inizializza(const QMap<int, QCheckBox *> &caselleDellaPagina,
-                                   const QList<Sezione> &sezioniDellaPagina,
-                                   QComboBox *scelta)
+                                   const QList<Sezione> &sezioniDellaPagina, QComboBox *scelta)
 {
     caselle = caselleDellaPagina;
     sezioni = sezioniDellaPagina;
@@ -155,9 +154,8 @@ void TabStampaColonne::AggiornaDatiDialog()
             const ListaColonneReport &lista = parametri->parametriColonne;
             for (auto it = caselle.cbegin(); it != caselle.cend(); ++it) {
                 const Casella *casella = TrovaCasella(it.key());
-                if (!casella ||
-                    !lista.EsisteColonnaVisibile(QString::fromLatin1(casella->colonna),
-                                                 QString::fromLatin1(casella->gruppo)))
+                if (!casella || !lista.EsisteColonnaVisibile(QString::fromLatin1(casella->colonna),
+                                                             QString::fromLatin1(casella->gruppo)))
                     continue;
                 it.value()->setChecked(true);
                 if (sceltaDivisa && it.key() == 4)
@@ -315,34 +313,33 @@ TabDoppiabaseStampaColonneDefault::TabDoppiabaseStampaColonneDefault(
     : TabStampaColonne(contabilita, parametri, parent)
 {
     setupUi(this);
-    Inizializza(
-        {{1, bsAccountNumberCheckBox},
-         {2, bsCurrentCheckBox},
-         {3, bsPercCheckBox},
-         {4, bsForeignCurCheckBox},
-         {5, bsOpeningCheckBox},
-         {6, bsPrevCheckBox},
-         {7, bsPrevChangeCheckBox},
-         {8, bsPrevPercCheckBox},
-         {9, bsPrevYearCheckBox},
-         {10, bsPrevYearChangeCheckBox},
-         {11, bsPrevYearPercCheckBox},
-         {12, plAccountNumberCheckBox},
-         {13, plCurrentCheckBox},
-         {14, plPercCheckBox},
-         {15, plPrevCheckBox},
-         {16, plPrevChangeCheckBox},
-         {17, plPrevPercCheckBox},
-         {18, plPrevYearCheckBox},
-         {19, plPrevYearChangeCheckBox},
-         {20, plPrevYearPercCheckBox},
-         {21, plYtdCheckBox},
-         {22, plBudgetCheckBox},
-         {23, plBudgetChangeCheckBox},
-         {24, plBudgetPercCheckBox},
-         {25, notesDescriptionCheckBox}},
-        {{Bilancio, bcMoreColumnsCheckBox, bsMoreOptionsPushButton, StandardBilancio(true)},
-         {Conto, plMoreColumnsCheckBox, plMoreOptionsPushButton, StandardConto()},
-         {Note, notesMoreColumnsCheckBox, notesMoreOptionsPushButton, StandardNote()}},
-        bsForeignComboBox);
+    Inizializza({{1, bsAccountNumberCheckBox},
+                 {2, bsCurrentCheckBox},
+                 {3, bsPercCheckBox},
+                 {4, bsForeignCurCheckBox},
+                 {5, bsOpeningCheckBox},
+                 {6, bsPrevCheckBox},
+                 {7, bsPrevChangeCheckBox},
+                 {8, bsPrevPercCheckBox},
+                 {9, bsPrevYearCheckBox},
+                 {10, bsPrevYearChangeCheckBox},
+                 {11, bsPrevYearPercCheckBox},
+                 {12, plAccountNumberCheckBox},
+                 {13, plCurrentCheckBox},
+                 {14, plPercCheckBox},
+                 {15, plPrevCheckBox},
+                 {16, plPrevChangeCheckBox},
+                 {17, plPrevPercCheckBox},
+                 {18, plPrevYearCheckBox},
+                 {19, plPrevYearChangeCheckBox},
+                 {20, plPrevYearPercCheckBox},
+                 {21, plYtdCheckBox},
+                 {22, plBudgetCheckBox},
+                 {23, plBudgetChangeCheckBox},
+                 {24, plBudgetPercCheckBox},
+                 {25, notesDescriptionCheckBox}},
+                {{Bilancio, bcMoreColumnsCheckBox, bsMoreOptionsPushButton, StandardBilancio(true)},
+                 {Conto, plMoreColumnsCheckBox, plMoreOptionsPushButton, StandardConto()},
+                 {Note, notesMoreColumnsCheckBox, notesMoreOptionsPushButton, StandardNote()}},
+                bsForeignComboBox);
 }

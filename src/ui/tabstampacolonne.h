@@ -65,7 +65,7 @@ protected:
     static QStringList StandardConto();
     static QStringList StandardNote();
 
-    ContBase *contabilita;                         // not owned
+    ContBase *contabilita;                        // not owned
     ReportBilancioPerGruppi_Parametri *parametri; // not owned
 
 private:
@@ -75,4 +75,3 @@ private:
     QList<Sezione> sezioni;
     QComboBox *sceltaDivisa = nullptr;
 };
-

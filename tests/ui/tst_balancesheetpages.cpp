@@ -24,8 +24,7 @@
 
 namespace {
 
-template <typename T>
-T *Child(QWidget *parent, const char *name)
+template <typename T> T *Child(QWidget *parent, const char *name)
 {
     T *child = parent->findChild<T *>(QString::fromLatin1(name));
     if (!child)
@@ -282,9 +281,15 @@ void TestBalanceSheetPages::rowsPageOptionsStoreTheirFlags_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("flagOn");
-    QTest::newRow("accounts with zero balance") << "accountsZeroCheckBox" << "XB0" << "ZB0";
-    QTest::newRow("accounts with transactions") << "accountsWithTransCheckBox" << "XM0" << "ZM0";
-    QTest::newRow("groups with zero balance") << "groupsZeroCheckBox" << "XD0" << "ZD0";
+    QTest::newRow("accounts with zero balance") << "accountsZeroCheckBox"
+                                                << "XB0"
+                                                << "ZB0";
+    QTest::newRow("accounts with transactions") << "accountsWithTransCheckBox"
+                                                << "XM0"
+                                                << "ZM0";
+    QTest::newRow("groups with zero balance") << "groupsZeroCheckBox"
+                                              << "XD0"
+                                              << "ZD0";
 }
 
 void TestBalanceSheetPages::rowsPageOptionsStoreTheirFlags()

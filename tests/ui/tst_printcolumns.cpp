@@ -4,25 +4,25 @@
 #include "kivtest.h"
 
 #include "applocaleinfo.h"
+#include "cassafixture.h"
+#include "colonnareport.h"
 #include "columnids.h"
+#include "dlgdoppiabasestampacolonne.h"
+#include "dlgdoppiabasestampacolonnelista.h"
 #include "filecartella.h"
+#include "gruppiapplicazioni.h"
 #include "ipreferiti.h"
+#include "journalfixture.h"
 #include "kivcartmgr.h"
+#include "listacolonnereport.h"
+#include "modaldialogs.h"
+#include "msgmgr.h"
 #include "parametrireport.h"
+#include "reportbilanciopergruppi_parametri.h"
 #include "reportitembase.h"
 #include "reportsezionidoppiagruppi.h"
 #include "tabdoppiabasestampaincludi.h"
 #include "tabdoppiabasestampapagina.h"
-#include "cassafixture.h"
-#include "colonnareport.h"
-#include "dlgdoppiabasestampacolonne.h"
-#include "dlgdoppiabasestampacolonnelista.h"
-#include "gruppiapplicazioni.h"
-#include "journalfixture.h"
-#include "listacolonnereport.h"
-#include "modaldialogs.h"
-#include "msgmgr.h"
-#include "reportbilanciopergruppi_parametri.h"
 #include "tabstampacolonnepages.h"
 
 #include <QCheckBox>
@@ -46,8 +46,7 @@ namespace {
 
 using Lista = DlgDoppiabaseStampaColonneLista;
 
-template <typename T>
-T *Child(QObject *parent, const QString &name)
+template <typename T> T *Child(QObject *parent, const QString &name)
 {
     T *child = parent->findChild<T *>(name);
     if (!child)
@@ -85,7 +84,8 @@ QStringList Nodes(DlgDoppiabaseStampaColonne &dialog)
     QStringList nodes;
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
-        nodes << index.data().toString() + (tree->isExpanded(index) ? QStringLiteral(" +") : QString());
+        nodes << index.data().toString() +
+                     (tree->isExpanded(index) ? QStringLiteral(" +") : QString());
     }
     return nodes;
 }
@@ -116,7 +116,10 @@ struct Editor
         table = Child<QTableView>(&dialog, QStringLiteral("tableViewColumns"));
         model = qobject_cast<QStandardItemModel *>(table->model());
     }
-    void Press(const char *name) { Child<QPushButton>(&dialog, QString::fromLatin1(name))->click(); }
+    void Press(const char *name)
+    {
+        Child<QPushButton>(&dialog, QString::fromLatin1(name))->click();
+    }
     QString Text(int row, int column) const { return model->index(row, column).data().toString(); }
     int Current() const { return table->currentIndex().row(); }
     Lista dialog;
@@ -192,12 +195,14 @@ void TestPrintColumns::catalogueNodes_data()
     QTest::addColumn<QStringList>("nodes");
     QTest::newRow("double entry, balance")
         << true << "BALANCE"
-        << QStringList({"Accounts Table Columns", "Accounting Amounts [A] +", "Budget Amounts [B] +"});
+        << QStringList(
+               {"Accounts Table Columns", "Accounting Amounts [A] +", "Budget Amounts [B] +"});
     QTest::newRow("cash book, profit and loss")
         << false << "PL"
-        << QStringList({"Categories Table Columns", "Accounting Amounts [A] +", "Budget Amounts [B] +"});
-    QTest::newRow("double entry, notes") << true << "NOTES"
-                                         << QStringList({"Accounts Table Columns +"});
+        << QStringList(
+               {"Categories Table Columns", "Accounting Amounts [A] +", "Budget Amounts [B] +"});
+    QTest::newRow("double entry, notes")
+        << true << "NOTES" << QStringList({"Accounts Table Columns +"});
     QTest::newRow("cash book, notes") << false << "NOTES" << QStringList();
     QTest::newRow("unknown group") << true << "XYZ" << QStringList({"Accounts Table Columns"});
 }
@@ -254,9 +259,9 @@ void TestPrintColumns::catalogueAddsAndRemovesOnOk()
     Books books;
     ColonnaReport edited = Colonna("ACTUAL", "BALANCE");
     edited.intestazione1 = QStringLiteral("Kept header");
-    ListaColonneReport list = Lista_({Colonna("VIRTUAL_DESCRIPTION", "BALANCE"), edited,
-                                      Colonna("ACTUAL_OPENING", "BALANCE"),
-                                      Colonna("ACTUAL", "PL")});
+    ListaColonneReport list =
+        Lista_({Colonna("VIRTUAL_DESCRIPTION", "BALANCE"), edited,
+                Colonna("ACTUAL_OPENING", "BALANCE"), Colonna("ACTUAL", "PL")});
     DlgDoppiabaseStampaColonne dialog(books.doppia.Logic(), &list, "BALANCE", nullptr);
     QVERIFY(Item(dialog, "TEXT_COLUMN::Gr"));
     Item(dialog, "TEXT_COLUMN::Gr")->setCheckState(Qt::Checked);
@@ -271,7 +276,8 @@ void TestPrintColumns::catalogueAddsAndRemovesOnOk()
 void TestPrintColumns::catalogueOkWithoutChangesKeepsTheList()
 {
     Books books;
-    ListaColonneReport list = ReportBilancioPerGruppi_Parametri(books.doppia.document).parametriColonne;
+    ListaColonneReport list =
+        ReportBilancioPerGruppi_Parametri(books.doppia.document).parametriColonne;
     list.colonne.append(Colonna("TEXT_COLUMN::Notes", "PL"));
     const ListaColonneReport before = list;
     for (const char *group : {"BALANCE", "PL", "NOTES"}) {
@@ -297,11 +303,9 @@ void TestPrintColumns::catalogueBadLists_data()
                                 << QStringList({"FOO/PL", "ACTUAL/PL"});
     QTest::newRow("empty id") << Lista_({empty, Colonna("ACTUAL", "PL")})
                               << QStringList({"/PL", "ACTUAL/PL"});
-    QTest::newRow("same pair twice")
-        << Lista_({Colonna("ACTUAL", "PL"), Colonna("ACTUAL", "PL")})
-        << QStringList({"ACTUAL/PL", "ACTUAL/PL"});
-    QTest::newRow("group XYZ") << Lista_({Colonna("ACTUAL", "XYZ")})
-                               << QStringList({"ACTUAL/XYZ"});
+    QTest::newRow("same pair twice") << Lista_({Colonna("ACTUAL", "PL"), Colonna("ACTUAL", "PL")})
+                                     << QStringList({"ACTUAL/PL", "ACTUAL/PL"});
+    QTest::newRow("group XYZ") << Lista_({Colonna("ACTUAL", "XYZ")}) << QStringList({"ACTUAL/XYZ"});
 }
 
 void TestPrintColumns::catalogueBadLists()
@@ -310,7 +314,8 @@ void TestPrintColumns::catalogueBadLists()
     QFETCH(QStringList, afterOk);
     Books books;
     DlgDoppiabaseStampaColonne dialog(books.cassa.Logic(), &list, "PL", nullptr);
-    QCOMPARE(Item(dialog, "ACTUAL")->checkState(), afterOk.contains("ACTUAL/PL") ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(Item(dialog, "ACTUAL")->checkState(),
+             afterOk.contains("ACTUAL/PL") ? Qt::Checked : Qt::Unchecked);
     dialog.accept();
     QCOMPARE(Ids(list), afterOk);
 }
@@ -318,9 +323,9 @@ void TestPrintColumns::catalogueBadLists()
 void TestPrintColumns::editorOtherGroupsFirst()
 {
     Books books;
-    ListaColonneReport list =
-        Lista_({Colonna("ACTUAL", "PL"), Colonna("VIRTUAL_DESCRIPTION", "BALANCE"),
-                Colonna("BUDGET", "PL"), Colonna("ACTUAL", "BALANCE"), Colonna("ACTUAL_YTD", "PL")});
+    ListaColonneReport list = Lista_(
+        {Colonna("ACTUAL", "PL"), Colonna("VIRTUAL_DESCRIPTION", "BALANCE"),
+         Colonna("BUDGET", "PL"), Colonna("ACTUAL", "BALANCE"), Colonna("ACTUAL_YTD", "PL")});
     Editor e(books.doppia.Logic(), &list, "PL");
     QCOMPARE(e.model->rowCount(), 3);
     e.dialog.accept();
@@ -331,8 +336,8 @@ void TestPrintColumns::editorOtherGroupsFirst()
 void TestPrintColumns::editorMovesAtTheEnds()
 {
     Books books;
-    ListaColonneReport list = Lista_({Colonna("ACTUAL", "PL"), Colonna("BUDGET", "PL"),
-                                      Colonna("ACTUAL_YTD", "PL")});
+    ListaColonneReport list =
+        Lista_({Colonna("ACTUAL", "PL"), Colonna("BUDGET", "PL"), Colonna("ACTUAL_YTD", "PL")});
     const ListaColonneReport before = list;
     Editor e(books.doppia.Logic(), &list, "PL");
     QCOMPARE(e.Current(), 0);
@@ -574,12 +579,14 @@ void TestPrintColumns::pageMoreColumns_data()
     QTest::newRow("standard only")
         << Lista_({Colonna("VIRTUAL_DESCRIPTION", "PL"), Colonna("BUDGET_DIFFPERC_ACTUAL", "PL")})
         << "plMoreColumnsCheckBox" << false;
-    QTest::newRow("unknown id") << Lista_({Colonna("FOO", "PL")}) << "plMoreColumnsCheckBox" << true;
+    QTest::newRow("unknown id") << Lista_({Colonna("FOO", "PL")}) << "plMoreColumnsCheckBox"
+                                << true;
     QTest::newRow("hidden text column") << Lista_({Colonna("TEXT_COLUMN::Notes", "NOTES", false)})
                                         << "notesMoreColumnsCheckBox" << true;
-    QTest::newRow("other group") << Lista_({Colonna("FOO", "XYZ")}) << "plMoreColumnsCheckBox" << false;
-    QTest::newRow("account group") << Lista_({Colonna("VIRTUAL_ACCOUNTGROUP", "BALANCE")})
-                                   << "bcMoreColumnsCheckBox" << true;
+    QTest::newRow("other group") << Lista_({Colonna("FOO", "XYZ")}) << "plMoreColumnsCheckBox"
+                                 << false;
+    QTest::newRow("account group")
+        << Lista_({Colonna("VIRTUAL_ACCOUNTGROUP", "BALANCE")}) << "bcMoreColumnsCheckBox" << true;
 }
 
 void TestPrintColumns::pageMoreColumns()
@@ -599,9 +606,8 @@ void TestPrintColumns::pageCancelledEditorLeavesTheList()
 {
     Books books;
     ReportBilancioPerGruppi_Parametri parameters(books.doppia.document);
-    parameters.parametriColonne =
-        Lista_({Colonna("ACTUAL", "PL"), Colonna("ACTUAL", "BALANCE"), Colonna("BUDGET", "PL"),
-                Colonna("ACTUAL_YTD", "PL")});
+    parameters.parametriColonne = Lista_({Colonna("ACTUAL", "PL"), Colonna("ACTUAL", "BALANCE"),
+                                          Colonna("BUDGET", "PL"), Colonna("ACTUAL_YTD", "PL")});
     const ListaColonneReport before = parameters.parametriColonne;
     TabDoppiabaseStampaColonneDefault page(books.doppia.Logic(), &parameters, nullptr);
     QSignalSpy changed(&page, &TabStampaColonne::listaColonneChanged);
@@ -647,8 +653,9 @@ void TestPrintColumns::pageManyColumns()
     ReportBilancioPerGruppi_Parametri parameters(books.doppia.document);
     ListaColonneReport list;
     for (int i = 0; i < 5000; ++i)
-        list.colonne.append(Colonna(i % 2 ? QStringLiteral("ACTUAL") : QStringLiteral("FOO%1").arg(i),
-                                    i % 3 ? QStringLiteral("PL") : QStringLiteral("BALANCE")));
+        list.colonne.append(
+            Colonna(i % 2 ? QStringLiteral("ACTUAL") : QStringLiteral("FOO%1").arg(i),
+                    i % 3 ? QStringLiteral("PL") : QStringLiteral("BALANCE")));
     parameters.parametriColonne = list;
     TabDoppiabaseStampaColonneDefault page(books.doppia.Logic(), &parameters, nullptr);
     QVERIFY(Child<QCheckBox>(&page, "plMoreColumnsCheckBox")->isChecked());
@@ -671,18 +678,22 @@ void TestPrintColumns::roundTripThroughAComposition()
     {
         journaltest::JournalFile book;
         QVERIFY(book.Logic());
-        book.SetAccounts({journaltest::Row({{Acc::Section, "*"}, {Acc::Description, "Balance sheet"}}),
-                          journaltest::Row({{Acc::Section, "1"}, {Acc::Description, "Assets"}}),
-                          journaltest::Row({{Acc::Account, "1000"}, {Acc::Description, "Cash"},
-                                            {Acc::BClass, "1"}, {Acc::Gr, "A"}}),
-                          journaltest::Row({{Acc::Group, "A"}, {Acc::Description, "Assets"},
-                                            {Acc::Gr, "00"}}),
-                          journaltest::Row({{Acc::Section, "2"}, {Acc::Description, "Liabilities"}}),
-                          journaltest::Row({{Acc::Account, "2000"}, {Acc::Description, "Loan"},
-                                            {Acc::BClass, "2"}, {Acc::Gr, "L"}}),
-                          journaltest::Row({{Acc::Group, "L"}, {Acc::Description, "Liabilities"},
-                                            {Acc::Gr, "00"}}),
-                          journaltest::Row({{Acc::Group, "00"}, {Acc::Description, "Total"}})});
+        book.SetAccounts(
+            {journaltest::Row({{Acc::Section, "*"}, {Acc::Description, "Balance sheet"}}),
+             journaltest::Row({{Acc::Section, "1"}, {Acc::Description, "Assets"}}),
+             journaltest::Row({{Acc::Account, "1000"},
+                               {Acc::Description, "Cash"},
+                               {Acc::BClass, "1"},
+                               {Acc::Gr, "A"}}),
+             journaltest::Row({{Acc::Group, "A"}, {Acc::Description, "Assets"}, {Acc::Gr, "00"}}),
+             journaltest::Row({{Acc::Section, "2"}, {Acc::Description, "Liabilities"}}),
+             journaltest::Row({{Acc::Account, "2000"},
+                               {Acc::Description, "Loan"},
+                               {Acc::BClass, "2"},
+                               {Acc::Gr, "L"}}),
+             journaltest::Row(
+                 {{Acc::Group, "L"}, {Acc::Description, "Liabilities"}, {Acc::Gr, "00"}}),
+             journaltest::Row({{Acc::Group, "00"}, {Acc::Description, "Total"}})});
         book.Logic()->RecheckAll();
         book.document->EnsureSystemTable();
         ReportBilancioPerGruppi_Parametri parameters(book.document);
@@ -734,7 +745,8 @@ void TestPrintColumns::roundTripThroughAComposition()
     auto *logic = qobject_cast<ContBase *>(reopened->GetAction());
     QVERIFY(logic);
     ReportBilancioPerGruppi_Parametri loaded(reopened);
-    const bool found = logic->GetPreferiti(id).GetParametriPreferito(QStringLiteral("Edited"), loaded);
+    const bool found =
+        logic->GetPreferiti(id).GetParametriPreferito(QStringLiteral("Edited"), loaded);
     ToolMgr::GetCartMgr()->Release(reopened, false);
     QVERIFY(found);
     QCOMPARE(Ids(loaded.parametriColonne), Ids(edited.parametriColonne));

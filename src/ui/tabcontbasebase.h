@@ -33,9 +33,6 @@ class TabContBaseBase : public TabWidgetBase
 public:
     TabContBaseBase(DatiBaseCartella *datiBase, ContaDatiBase *datiConta, QWidget *parent);
 
-    bool ValuesValid() override;
-    QStringList ValuesErrors() override;
-
     // The program's currencies as pick-list entries (key 1 the code, key 3 its text); empty
     // when the program has no currency list.
     static void CaricaListaDivise(ListaContCampo &list);
@@ -45,6 +42,9 @@ public:
 public slots:
     void AggiornaDatiDialog() override;
     bool LeggiDatiDialog() override;
+    // The result of the last check of the dates, not a new one.
+    bool ValuesValid() override;
+    QStringList ValuesErrors() override;
     bool VerificaDate();
 
 private:

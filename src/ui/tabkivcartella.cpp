@@ -33,6 +33,16 @@ QLineEdit *AddField(QGridLayout *grid, int row, const QString &labelName, const 
     return field;
 }
 
+// A language module's own name, then its English name in brackets when that differs.
+QString EtichettaModulo(const LangModuleInfo &module)
+{
+    QString label = module.GetLanguageNameLocal();
+    const QString english = module.GetLanguageNameEnglish();
+    if (!english.isEmpty() && english != label)
+        label += QStringLiteral(" (%1)").arg(english);
+    return label;
+}
+
 } // namespace
 
 // ---- File properties -------------------------------------------------------------------
@@ -101,13 +111,8 @@ TabKivCartellaVaria::TabKivCartellaVaria(DatiBaseCartella *datiBase, QWidget *pa
 QString TabKivCartellaVaria::NomeLingua(const QLocale &locale)
 {
     const LanguageDll *languages = LanguageDll::Instance();
-    if (const LangModuleInfo *module = languages ? languages->FindModule(locale) : nullptr) {
-        QString label = module->GetLanguageNameLocal();
-        const QString english = module->GetLanguageNameEnglish();
-        if (!english.isEmpty() && english != label)
-            label += QStringLiteral(" (%1)").arg(english);
-        return label;
-    }
+    if (const LangModuleInfo *module = languages ? languages->FindModule(locale) : nullptr)
+        return EtichettaModulo(*module);
     return QStringLiteral("%1 (%2)")
         .arg(QLocale::languageToString(locale.language()), locale.nativeLanguageName());
 }
@@ -129,11 +134,7 @@ void TabKivCartellaVaria::ListaLingue(ListaContCampo &list, const QString &curre
         const QString name = module->GetLocale().name();
         if (name == currentName)
             currentListed = true;
-        QString label = module->GetLanguageNameLocal();
-        const QString english = module->GetLanguageNameEnglish();
-        if (!english.isEmpty() && english != label)
-            label += QStringLiteral(" (%1)").arg(english);
-        append(name, label);
+        append(name, EtichettaModulo(*module));
     }
     // The document's own language stays selectable even where no module translates it.
     if (!currentName.isEmpty() && !currentListed)
@@ -148,20 +149,7 @@ void TabKivCartellaVaria::AggiornaDatiDialog()
     currentLanguageComboBox->setCurrentIndex(row);
     rigaMostrata = row;
 
-    const QLocale creation = datiBase->GetCreationLocale();
-    const LanguageDll *languages = LanguageDll::Instance();
-    const LangModuleInfo *module = languages ? languages->FindModule(creation) : nullptr;
-    if (module) {
-        QString label = module->GetLanguageNameLocal();
-        const QString english = module->GetLanguageNameEnglish();
-        if (!english.isEmpty() && english != label)
-            label += QStringLiteral(" (%1)").arg(english);
-        creationLanguageLineEdit->setText(label);
-    } else {
-        creationLanguageLineEdit->setText(
-            QStringLiteral("%1 (%2)").arg(QLocale::languageToString(creation.language()),
-                                          creation.nativeLanguageName()));
-    }
+    creationLanguageLineEdit->setText(NomeLingua(datiBase->GetCreationLocale()));
 }
 
 bool TabKivCartellaVaria::LeggiDatiDialog()

@@ -46,7 +46,8 @@ public:
     // The program's language modules as pick-list rows (key 1 the locale name, keys 3 and 4
     // the label), plus a row for currentName when no module has exactly that name.
     static void ListaLingue(ListaContCampo &list, const QString &currentName);
-    // A language's label: its own name, then its English name in brackets when different.
+    // A language's label: its module's own name with the English one in brackets when they
+    // differ; without a module, the language's English and native names as Qt knows them.
     static QString NomeLingua(const QLocale &locale);
 
 public slots:

@@ -4,6 +4,8 @@
 #include "kivtest.h"
 #include "kivtestrunner.h"
 
+#include "cardfixture.h"
+
 #include "appglobals.h"
 #include "applocaleinfo.h"
 #include "columnids.h"
@@ -539,7 +541,9 @@ private slots:
     void numbersShownWithoutTrailingZeros();
     void foreignCurrencyDecimals();
     void vatAccountEmptyEntry();
+    void accountListsFollowTheirFilters();
     void untouchedOkKeepsWhatTheListsLack();
+    void untouchedOkKeepsNumbersInTheUsersForm_data();
     void untouchedOkKeepsNumbersInTheUsersForm();
     void badInput_data();
     void badInput();
@@ -1084,6 +1088,27 @@ void TestAccountingProperties::vatAccountEmptyEntry()
     QVERIFY(data.ContoIva.isEmpty());
 }
 
+// The fixture's chart (see cardfixture.h): 1000, 1100, 1170 (class 1) and 2000 (class 2) in
+// CHF, 1010 in EUR, 3000, 3010 (class 4) and 4000 (class 3) in CHF, .P1 without class.
+void TestAccountingProperties::accountListsFollowTheirFilters()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    book.logic->DatiBaseConta().ContoIva = QStringLiteral("1170");
+    DatiBaseCartella base = book.document->GetDatiBase();
+    ContaDatiBase data = book.logic->GetDatiBaseConta();
+    const auto dialog = OpenDialog(book.logic, base, data);
+    // VAT: an empty entry, then the balance-sheet accounts in the basic currency.
+    auto *vat = Child<QComboBox>(dialog.get(), "vatAccountComboBox");
+    QCOMPARE(ComboKeys(vat), (QStringList{QString(), QStringLiteral("1000"), QStringLiteral("1100"),
+                                          QStringLiteral("1170"), QStringLiteral("2000")}));
+    QCOMPARE(vat->currentText(), QStringLiteral("1170 VAT recoverable"));
+    // Exchange profit and loss: profit and loss accounts in the basic currency, no empty entry.
+    QCOMPARE(ComboKeys(Child<QComboBox>(dialog.get(), "accountProfitComboBox")),
+             (QStringList{QStringLiteral("3000"), QStringLiteral("3010"), QStringLiteral("4000")}));
+    QCOMPARE(Child<QComboBox>(dialog.get(), "accountLossComboBox")->currentIndex(), -1);
+}
+
 void TestAccountingProperties::untouchedOkKeepsWhatTheListsLack()
 {
     ProgramFolder folder(ProgramFolder::Nothing);
@@ -1132,9 +1157,26 @@ void TestAccountingProperties::untouchedOkKeepsWhatTheListsLack()
     QVERIFY(SystemKeys(book.document) == keys);
 }
 
+void TestAccountingProperties::untouchedOkKeepsNumbersInTheUsersForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shownRounding");
+    QTest::addColumn<QString>("shownMultiplier");
+    QTest::addColumn<QString>("typedRounding");
+    QTest::addColumn<QString>("typedMultiplier");
+    // Read back with the document's 2 decimals and with 12.
+    QTest::newRow("de_DE") << "de_DE" << "0,05" << "1,5" << "0,1" << "1.002,5";
+    QTest::newRow("de_CH") << "de_CH" << "0.05" << "1.5" << "0.1" << "1'002.5";
+}
+
 void TestAccountingProperties::untouchedOkKeepsNumbersInTheUsersForm()
 {
-    UserLocale german("de_DE");
+    QFETCH(QString, locale);
+    QFETCH(QString, shownRounding);
+    QFETCH(QString, shownMultiplier);
+    QFETCH(QString, typedRounding);
+    QFETCH(QString, typedMultiplier);
+    UserLocale user(qPrintable(locale));
     Book book(CashBookVat, true);
     QVERIFY(book.logic);
     book.Set([](ContaDatiBase &d) {
@@ -1147,18 +1189,17 @@ void TestAccountingProperties::untouchedOkKeepsNumbersInTheUsersForm()
     ContaDatiBase copy = data;
     {
         const auto dialog = OpenDialog(book.logic, base, copy);
-        QCOMPARE(Child<QLineEdit>(dialog.get(), "vatRoundingLineEdit")->text(),
-                 QStringLiteral("0,05"));
+        QCOMPARE(Child<QLineEdit>(dialog.get(), "vatRoundingLineEdit")->text(), shownRounding);
+        QCOMPARE(Child<QLineEdit>(dialog.get(), "multiplierLineEdit")->text(), shownMultiplier);
         PressOk(dialog.get());
     }
     QVERIFY(copy == data);
-    // Typed in the user's form, read back exactly (the document has 2 decimals).
     const auto dialog = OpenDialog(book.logic, base, copy);
-    Type(Child<QLineEdit>(dialog.get(), "vatRoundingLineEdit"), QStringLiteral("0,1"));
-    Type(Child<QLineEdit>(dialog.get(), "multiplierLineEdit"), QStringLiteral("2,5"));
+    Type(Child<QLineEdit>(dialog.get(), "vatRoundingLineEdit"), typedRounding);
+    Type(Child<QLineEdit>(dialog.get(), "multiplierLineEdit"), typedMultiplier);
     PressOk(dialog.get());
     QCOMPARE(copy.RoundingIva, QStringLiteral("0.10"));
-    QCOMPARE(copy.Divisa2_Molt, QStringLiteral("2.500000000000"));
+    QCOMPARE(copy.Divisa2_Molt, QStringLiteral("1002.500000000000"));
 }
 
 void TestAccountingProperties::badInput_data()

@@ -11,8 +11,8 @@
 #include <QTabWidget>
 
 DlgContBaseImpostazioniBase::DlgContBaseImpostazioniBase(DatiBaseCartella &datiBase,
-                                                         ContaDatiBase &datiConta,
-                                                         ContBase *cont, QWidget *parent)
+                                                         ContaDatiBase &datiConta, ContBase *cont,
+                                                         QWidget *parent)
     : DlgTabBase(parent)
 {
     setObjectName(QStringLiteral("DlgContBaseImpostazioniBase"));

@@ -242,8 +242,8 @@ TabContBaseOpzioni::TabContBaseOpzioni(ContaDatiBase *datiConta, ContBase *cont,
     setObjectName(QStringLiteral("TabContBaseOpzioni"));
     setWindowTitle(tr("Options"));
     auto *layout = new QVBoxLayout(this);
-    dateRequiredCheckBox = NewCheckBox(QStringLiteral("dateRequiredCheckBox"),
-                                       tr("&Transaction date required"), this);
+    dateRequiredCheckBox =
+        NewCheckBox(QStringLiteral("dateRequiredCheckBox"), tr("&Transaction date required"), this);
     recalculateManuallyCheckBox = NewCheckBox(QStringLiteral("recalculateManuallyCheckBox"),
                                               tr("R&ecalculate totals manually (F9)"), this);
     auto *group = new QGroupBox(tr("File from previous year"), this);
@@ -351,10 +351,11 @@ TabContBaseIndirizzi::TabContBaseIndirizzi(DatiBaseCartella * /*datiBase*/,
         campi.append({NewLineEdit(QString::fromLatin1(field.name), this), field.field});
 
     // Ten rows; zip and city, state and country, web and e-mail, phone and fax share one.
-    const QString labels[] = {tr("Company"),    tr("Name"),        tr("Address 1"),
-                              tr("Address 2"),  tr("Zip / City"),  tr("State / Country"),
-                              tr("Web / Email"), tr("Phone / Fax"), tr("Fiscal number"),
-                              tr("VAT/Sales tax number")};
+    const QString labels[] = {tr("Company"),       tr("Name"),
+                              tr("Address 1"),     tr("Address 2"),
+                              tr("Zip / City"),    tr("State / Country"),
+                              tr("Web / Email"),   tr("Phone / Fax"),
+                              tr("Fiscal number"), tr("VAT/Sales tax number")};
     auto *grid = new QGridLayout(this);
     int field = 0;
     for (int row = 0; row < 10; ++row) {

@@ -141,8 +141,7 @@ TabContBaseIva::TabContBaseIva(ContaDatiBase *datiConta, ContBase *cont, QWidget
     }
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 0);
 
-    const QString kinds[] = {tr("Use transaction amount"),
-                             tr("Use amount inclusive VAT/Sales tax"),
+    const QString kinds[] = {tr("Use transaction amount"), tr("Use amount inclusive VAT/Sales tax"),
                              tr("Use amount without VAT/Sales tax")};
     for (int kind = 0; kind < 3; ++kind) {
         ContCampo entry;
@@ -294,7 +293,8 @@ TabDoppiaBaseMulti::TabDoppiaBaseMulti(ContaDatiBase *datiConta, ContBase *cont,
     AddRow(grid, 2, tr("Currency &2"), currency2ComboBox, this);
     AddRow(grid, 3, tr("&Decimal points Currency 2"), decimalPointsSpinBox, this);
     layout->addLayout(grid);
-    validFromBasicCurrencyCheckBox = new QCheckBox(tr("E&xchange rate valid even from basic currency"), this);
+    validFromBasicCurrencyCheckBox =
+        new QCheckBox(tr("E&xchange rate valid even from basic currency"), this);
     validFromBasicCurrencyCheckBox->setObjectName(QStringLiteral("validFromBasicCurrencyCheckBox"));
     layout->addWidget(validFromBasicCurrencyCheckBox);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));

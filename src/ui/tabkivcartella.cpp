@@ -55,9 +55,8 @@ TabKivCartellaBase::TabKivCartellaBase(DatiBaseCartella *datiBase, QWidget *pare
     auto *grid = new QGridLayout(this);
     headerLeftLineEdit = AddField(grid, 0, QStringLiteral("headerLeftLabel"), tr("Header left"),
                                   QStringLiteral("headerLeftLineEdit"), this);
-    headerRightLineEdit =
-        AddField(grid, 1, QStringLiteral("headerRightLabel"), tr("Header right"),
-                 QStringLiteral("headerRightLineEdit"), this);
+    headerRightLineEdit = AddField(grid, 1, QStringLiteral("headerRightLabel"), tr("Header right"),
+                                   QStringLiteral("headerRightLineEdit"), this);
     AddSpacer(grid, 2);
     AggiornaDatiDialog();
 }
@@ -113,8 +112,8 @@ QString TabKivCartellaVaria::NomeLingua(const QLocale &locale)
     const LanguageDll *languages = LanguageDll::Instance();
     if (const LangModuleInfo *module = languages ? languages->FindModule(locale) : nullptr)
         return EtichettaModulo(*module);
-    return QStringLiteral("%1 (%2)")
-        .arg(QLocale::languageToString(locale.language()), locale.nativeLanguageName());
+    return QStringLiteral("%1 (%2)").arg(QLocale::languageToString(locale.language()),
+                                         locale.nativeLanguageName());
 }
 
 void TabKivCartellaVaria::ListaLingue(ListaContCampo &list, const QString &currentName)
@@ -174,8 +173,8 @@ TabKivCartellaPassword::TabKivCartellaPassword(DatiBaseCartella *datiBase, QWidg
     oldPasswordConfirmLineEdit =
         AddField(grid, 0, QStringLiteral("oldPasswordLabel"), tr("Confirm old password"),
                  QStringLiteral("oldPasswordConfirmLineEdit"), this);
-    newPasswordLineEdit = AddField(grid, 1, QStringLiteral("newPasswordLabel"),
-                                   tr("New password"), QStringLiteral("newPasswordLineEdit"), this);
+    newPasswordLineEdit = AddField(grid, 1, QStringLiteral("newPasswordLabel"), tr("New password"),
+                                   QStringLiteral("newPasswordLineEdit"), this);
     newPasswordConfirmLineEdit =
         AddField(grid, 2, QStringLiteral("newPasswordConfirmLabel"), tr("Confirm new password"),
                  QStringLiteral("newPasswordConfirmLineEdit"), this);

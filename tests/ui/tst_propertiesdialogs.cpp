@@ -71,8 +71,7 @@ const IdApplicazione AddressList(400, 120, 100);
 // The creation option that gives a cash book its second currency.
 constexpr int OptionCurrency2 = 4;
 
-template <typename T>
-T *Child(QWidget *parent, const char *name)
+template <typename T> T *Child(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QString::fromLatin1(name));
 }
@@ -185,10 +184,7 @@ public:
         list.document->GetTabDati(kiv::tab::ExchangeRates)->SetRighe(rows);
         m_written = FileCartella::SaveAs(*list.document, path, false, false);
     }
-    ~ProgramFolder()
-    {
-        ToolMgr::GetCartMgr()->SetExamplesDirectoryProvider(m_previous);
-    }
+    ~ProgramFolder() { ToolMgr::GetCartMgr()->SetExamplesDirectoryProvider(m_previous); }
     ProgramFolder(const ProgramFolder &) = delete;
     ProgramFolder &operator=(const ProgramFolder &) = delete;
 
@@ -299,9 +295,9 @@ void TestFileProperties::pagesInOrder()
     data.intestazione1 = QStringLiteral("Left");
     DlgKivCartellaImpostazioniBase dialog(data, nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("File and accounting properties"));
-    QCOMPARE(PageTitles(&dialog), (QStringList{QStringLiteral("File properties"),
-                                               QStringLiteral("Other"), QStringLiteral("Password"),
-                                               QStringLiteral("Texts")}));
+    QCOMPARE(PageTitles(&dialog),
+             (QStringList{QStringLiteral("File properties"), QStringLiteral("Other"),
+                          QStringLiteral("Password"), QStringLiteral("Texts")}));
     QCOMPARE(Child<QLineEdit>(&dialog, "headerLeftLineEdit")->text(), QStringLiteral("Left"));
 }
 
@@ -340,18 +336,42 @@ void TestFileProperties::passwordPage_data()
     // What opens the file afterwards ("" = no password).
     QTest::addColumn<QString>("opensWith");
 
-    QTest::newRow("old in other case, both new empty: removed")
-        << "Secret" << "sECRET" << "" << "" << "" << "";
-    QTest::newRow("old correct, new typed once")
-        << "Secret" << "secret" << "new" << "" << "New passwords are not the same" << "SECRET";
-    QTest::newRow("without password, only the confirmation")
-        << "" << "" << "" << "abc" << "New passwords are not the same" << "";
-    QTest::newRow("wrong old password")
-        << "Secret" << "Secrets" << "x" << "x" << "Invalid password" << "SECRET";
-    QTest::newRow("old correct, new twice") << "Secret" << "SECRET" << "Neu" << "neu" << ""
+    QTest::newRow("old in other case, both new empty: removed") << "Secret"
+                                                                << "sECRET"
+                                                                << ""
+                                                                << ""
+                                                                << ""
+                                                                << "";
+    QTest::newRow("old correct, new typed once") << "Secret"
+                                                 << "secret"
+                                                 << "new"
+                                                 << ""
+                                                 << "New passwords are not the same"
+                                                 << "SECRET";
+    QTest::newRow("without password, only the confirmation") << ""
+                                                             << ""
+                                                             << ""
+                                                             << "abc"
+                                                             << "New passwords are not the same"
+                                                             << "";
+    QTest::newRow("wrong old password") << "Secret"
+                                        << "Secrets"
+                                        << "x"
+                                        << "x"
+                                        << "Invalid password"
+                                        << "SECRET";
+    QTest::newRow("old correct, new twice") << "Secret"
+                                            << "SECRET"
+                                            << "Neu"
+                                            << "neu"
+                                            << ""
                                             << "NEU";
-    QTest::newRow("legacy clear password, old correct, new twice")
-        << "*LEGACY" << "legacy" << "b" << "B" << "" << "b";
+    QTest::newRow("legacy clear password, old correct, new twice") << "*LEGACY"
+                                                                   << "legacy"
+                                                                   << "b"
+                                                                   << "B"
+                                                                   << ""
+                                                                   << "b";
 }
 
 void TestFileProperties::passwordPage()
@@ -384,8 +404,7 @@ void TestFileProperties::passwordPage()
     QCOMPARE(label->text(), error);
     if (!error.isEmpty()) {
         QCOMPARE(page.ValuesErrors(), QStringList{error});
-        QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText),
-                 QColor(255, 0, 0));
+        QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText),
                  QColor(120, 120, 120));
     }
@@ -631,9 +650,9 @@ void TestAccountingProperties::pagesByKind()
     const auto dialog = OpenDialog(book.logic, base, data);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("File and accounting properties"));
     QCOMPARE(PageTitles(dialog.get()), pages);
-    QCOMPARE(!Child<QCheckBox>(dialog.get(), "recordCostCentersAccordingToCategoryCheckBox")
-                  ->isHidden(),
-             costCentreBox);
+    QCOMPARE(
+        !Child<QCheckBox>(dialog.get(), "recordCostCentersAccordingToCategoryCheckBox")->isHidden(),
+        costCentreBox);
 }
 
 void TestAccountingProperties::twoInvalidDatesRefuseOk()
@@ -732,10 +751,22 @@ void TestAccountingProperties::basicCurrency_data()
     QTest::addColumn<QString>("typed"); // empty: untouched
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("result");
-    QTest::newRow("absent from the list, untouched") << "XYZ" << "" << "XYZ" << "XYZ";
-    QTest::newRow("in the list, untouched") << "USD" << "" << "USD US Dollar" << "USD";
-    QTest::newRow("a row's text typed") << "CHF" << "EUR Euro" << "CHF Swiss franc" << "EUR";
-    QTest::newRow("a code typed freely") << "CHF" << " gbp " << "CHF Swiss franc" << "GBP";
+    QTest::newRow("absent from the list, untouched") << "XYZ"
+                                                     << ""
+                                                     << "XYZ"
+                                                     << "XYZ";
+    QTest::newRow("in the list, untouched") << "USD"
+                                            << ""
+                                            << "USD US Dollar"
+                                            << "USD";
+    QTest::newRow("a row's text typed") << "CHF"
+                                        << "EUR Euro"
+                                        << "CHF Swiss franc"
+                                        << "EUR";
+    QTest::newRow("a code typed freely") << "CHF"
+                                         << " gbp "
+                                         << "CHF Swiss franc"
+                                         << "GBP";
 }
 
 void TestAccountingProperties::basicCurrency()
@@ -946,8 +977,8 @@ void TestAccountingProperties::secondCurrencyDecimals_data()
         << CashBook << "CHF" << 5 << 2 << int(CArrotonda::ARROT_HALF_EVEN);
     QTest::newRow("Currency 2 above the foreign decimals")
         << CashBook << "EUR" << 4 << 3 << int(CArrotonda::ARROT_HALF_UP);
-    QTest::newRow("Currency 2 below") << CashBook << "EUR" << 1 << 1
-                                      << int(CArrotonda::ARROT_HALF_UP);
+    QTest::newRow("Currency 2 below")
+        << CashBook << "EUR" << 1 << 1 << int(CArrotonda::ARROT_HALF_UP);
     QTest::newRow("Foreign currency equal to the basic currency")
         << DoubleEntryMulti << "CHF" << 5 << 2 << int(CArrotonda::ARROT_HALF_EVEN);
     QTest::newRow("Foreign currency above the foreign decimals")
@@ -1043,9 +1074,9 @@ void TestAccountingProperties::foreignCurrencyDecimals()
     auto *spin = Child<QSpinBox>(dialog.get(), "decimalPointsSpinBox");
     // Filling did not touch the decimals; the document's own currencies joined the list.
     QCOMPARE(spin->value(), 4);
-    QCOMPARE(ComboKeys(combo), (QStringList{QString(), QStringLiteral("CHF"),
-                                            QStringLiteral("EUR"), QStringLiteral("GBP"),
-                                            QStringLiteral("JPY"), QStringLiteral("USD")}));
+    QCOMPARE(ComboKeys(combo),
+             (QStringList{QString(), QStringLiteral("CHF"), QStringLiteral("EUR"),
+                          QStringLiteral("GBP"), QStringLiteral("JPY"), QStringLiteral("USD")}));
     combo->setCurrentIndex(RowOfKey(combo, QStringLiteral("GBP")));
     QCOMPARE(spin->value(), 3);
     combo->setCurrentIndex(RowOfKey(combo, QStringLiteral("JPY")));
@@ -1165,8 +1196,16 @@ void TestAccountingProperties::untouchedOkKeepsNumbersInTheUsersForm_data()
     QTest::addColumn<QString>("typedRounding");
     QTest::addColumn<QString>("typedMultiplier");
     // Read back with the document's 2 decimals and with 12.
-    QTest::newRow("de_DE") << "de_DE" << "0,05" << "1,5" << "0,1" << "1.002,5";
-    QTest::newRow("de_CH") << "de_CH" << "0.05" << "1.5" << "0.1" << "1'002.5";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "0,05"
+                           << "1,5"
+                           << "0,1"
+                           << "1.002,5";
+    QTest::newRow("de_CH") << "de_CH"
+                           << "0.05"
+                           << "1.5"
+                           << "0.1"
+                           << "1'002.5";
 }
 
 void TestAccountingProperties::untouchedOkKeepsNumbersInTheUsersForm()

@@ -2,7 +2,9 @@
 
 #include "contadatibase.h"
 #include "contbase.h"
+#include "datibasecartella.h"
 #include "datiselezionaperiodo.h"
+#include "dlgcontbaseimpostazionibase.h"
 #include "dlginputboxlista.h"
 #include "listacontcampo.h"
 #include "listaconti.h"
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -117,11 +121,20 @@ bool ContaBaseDialogs::EditCopyOptions(bool &keepOpenings, bool &keepTransaction
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool ContaBaseDialogs::EditBasicSettings(ContBase &cont, ParametriNuovoFile & /*creation*/,
+bool ContaBaseDialogs::EditBasicSettings(ContBase &cont, DatiBaseCartella &base,
                                          ContaDatiBase &data, QWidget *parent)
 {
-    DlgContBaseImpostazioniBase dialog(data, &cont, parent);
-    return dialog.exec() == QDialog::Accepted;
+    std::unique_ptr<DlgContBaseImpostazioniBase> dialog;
+    if (cont.IsContDoppia())
+        dialog = std::make_unique<DlgDoppiaBaseImpostazioniBase>(base, data, &cont, parent);
+    else
+        dialog = std::make_unique<DlgContBaseImpostazioniBase>(base, data, &cont, parent);
+    if (dialog->exec() != QDialog::Accepted)
+        return false;
+    // A stored page the dialog could not open on stays as it was unless the user moved on.
+    if (dialog->GetCurrentTab() != dialog->GetPaginaIniziale())
+        base.lastPage = dialog->GetCurrentTab();
+    return true;
 }
 
 bool ContaBaseDialogs::ChooseFromList(const QString &title, const ListaContCampo &entries,
@@ -297,32 +310,5 @@ void DlgContaCopia::accept()
     m_openings = m_openingsBox->isChecked();
     m_transactions = m_transactionsBox->isChecked();
     m_recurring = m_recurringBox->isChecked();
-    DlgBase::accept();
-}
-
-DlgContBaseImpostazioniBase::DlgContBaseImpostazioniBase(ContaDatiBase &data, ContBase * /*cont*/,
-                                                         QWidget *parent)
-    : DlgBase(parent), m_data(data)
-{
-    QFormLayout *form = Frame(this, DialogText("Basic settings"));
-    m_company = new QLineEdit(data.csAddressCompany, this);
-    m_start = NewDateEdit(data.DataInizio, this);
-    m_end = NewDateEdit(data.DataFine, this);
-    form->addRow(DialogText("Company"), m_company);
-    form->addRow(DialogText("Opening date"), m_start);
-    form->addRow(DialogText("Closing date"), m_end);
-}
-
-void DlgContBaseImpostazioniBase::accept()
-{
-    const QString start = m_start->text().trimmed();
-    const QString end = m_end->text().trimmed();
-    if (!IsStoredDateOrEmpty(start))
-        return Refuse(m_start);
-    if (!IsStoredDateOrEmpty(end) || (!start.isEmpty() && !end.isEmpty() && end < start))
-        return Refuse(m_end);
-    m_data.csAddressCompany = m_company->text();
-    m_data.DataInizio = start;
-    m_data.DataFine = end;
     DlgBase::accept();
 }

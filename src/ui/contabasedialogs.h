@@ -9,6 +9,7 @@
 
 class ContBase;
 class ContaDatiBase;
+class DatiBaseCartella;
 class DatiSelezionaPeriodo;
 class ListaContCampo;
 class ParametriNuovoFile;
@@ -52,8 +53,10 @@ public:
     // What a copy of the document keeps.
     virtual bool EditCopyOptions(bool &keepOpenings, bool &keepTransactions, bool &keepRecurring,
                                  QWidget *parent);
-    virtual bool EditBasicSettings(ContBase &cont, ParametriNuovoFile &creation,
-                                   ContaDatiBase &data, QWidget *parent);
+    // The file and accounting properties, on copies of the document's base data and of the
+    // accounting data.
+    virtual bool EditBasicSettings(ContBase &cont, DatiBaseCartella &base, ContaDatiBase &data,
+                                   QWidget *parent);
     // One entry of a list of keys (key 1) and texts (key 3); key receives the chosen one.
     virtual bool ChooseFromList(const QString &title, const ListaContCampo &entries, QString &key,
                                 QWidget *parent);
@@ -146,20 +149,4 @@ private:
     QCheckBox *m_openingsBox = nullptr;
     QCheckBox *m_transactionsBox = nullptr;
     QCheckBox *m_recurringBox = nullptr;
-};
-
-// TODO(issue 66): the basic settings with their pages (address, currencies, VAT, options).
-// Here: the accounting's start and end date and the company name.
-class DlgContBaseImpostazioniBase : public DlgBase
-{
-    Q_OBJECT
-public:
-    DlgContBaseImpostazioniBase(ContaDatiBase &data, ContBase *cont, QWidget *parent = nullptr);
-    void accept() override;
-
-private:
-    ContaDatiBase &m_data;
-    QLineEdit *m_start = nullptr;
-    QLineEdit *m_end = nullptr;
-    QLineEdit *m_company = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "contbase.h"
 #include "contdoppia.h"
 #include "cstringw.h"
+#include "datibasecartella.h"
 #include "gruppoundo.h"
 #include "appglobals.h"
 #include "kdtabdati.h"
@@ -454,17 +455,21 @@ void ContaBaseWindow::ImpostazioniBaseModifica(ContBase *cont)
     // The second currency's rate shown in the settings comes from the rates table.
     if (auto *doubleEntry = qobject_cast<ContDoppia *>(cont))
         doubleEntry->UpdateCurrency2Info();
-    ParametriNuovoFile creation;
-    // The document's own rounding method, not its modern equivalent: an accepted dialog that
-    // changed nothing must not change how amounts round.
-    creation.FromCartella(document, ParametriNuovoFile::KeepRounding);
+    DatiBaseCartella base = document->GetDatiBase();
     ContaDatiBase data = cont->GetDatiBaseConta();
-    if (!GetContaBaseDialogs().EditBasicSettings(*cont, creation, data, this))
+    if (!GetContaBaseDialogs().EditBasicSettings(*cont, base, data, this))
         return;
+    // The file's creation parameters as they are: the dialog changes none of them, and the
+    // document's own rounding method must not turn into its modern equivalent.
+    ParametriNuovoFile creation;
+    creation.FromCartella(document, ParametriNuovoFile::KeepRounding);
     std::unique_ptr<GruppoUndo> group;
     if (document->GetStoriaUndo().IsRecording())
         group = std::make_unique<GruppoUndo>(document, AppText(AppText::UNDO_MODIFICADATIBASE));
+    // The group keeps every system key as it was before either record changes, so the base
+    // data written after the accounting's are undone with it.
     cont->ApplyFileProperties(creation, data, group.get());
+    document->SetDatiBase(base, nullptr);
     if (group)
         document->GetStoriaUndo().AddGroup(group.release());
     document->SetModified(true);

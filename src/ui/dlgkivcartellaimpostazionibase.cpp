@@ -1,11 +1,8 @@
 #include "dlgkivcartellaimpostazionibase.h"
 
 #include "datibasecartella.h"
-
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QVBoxLayout>
+#include "tabkivcartella.h"
+#include "tabtesti.h"
 
 #include <utility>
 
@@ -36,32 +33,19 @@ bool DlgKivCartellaImpostazioniBase::Run(DatiBaseCartella &data, KivCartella *ca
 DlgKivCartellaImpostazioniBase::DlgKivCartellaImpostazioniBase(DatiBaseCartella &data,
                                                                KivCartella * /*cartella*/,
                                                                QWidget *parent)
-    : DlgBase(parent), m_data(data)
+    : DlgTabBase(parent)
 {
     setObjectName(QStringLiteral("DlgKivCartellaImpostazioniBase"));
-    setWindowTitle(tr("File and accounting properties"));
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout();
-    m_headerLeft = new QLineEdit(data.intestazione1, this);
-    m_headerLeft->setObjectName(QStringLiteral("headerLeftLineEdit"));
-    m_headerRight = new QLineEdit(data.intestazione2, this);
-    m_headerRight->setObjectName(QStringLiteral("headerRightLineEdit"));
-    form->addRow(tr("Header left"), m_headerLeft);
-    form->addRow(tr("Header right"), m_headerRight);
-    layout->addLayout(form);
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &DlgKivCartellaImpostazioniBase::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            &DlgKivCartellaImpostazioniBase::helpRequested);
-    layout->addWidget(buttons);
+    setWindowTitle(GetTitle());
+    AddTabUsingTitle(new TabKivCartellaBase(&data, this));
+    AddTabUsingTitle(new TabKivCartellaVaria(&data, this));
+    AddTabUsingTitle(new TabKivCartellaPassword(&data, this));
+    auto *texts = new TabKivCartellaTesti(&data.varLibereChiave, &data.varLibereValore, this);
+    texts->SetChiaviModificabili(true);
+    AddTabUsingTitle(texts);
 }
 
-void DlgKivCartellaImpostazioniBase::accept()
+QString DlgKivCartellaImpostazioniBase::GetTitle()
 {
-    m_data.intestazione1 = m_headerLeft->text();
-    m_data.intestazione2 = m_headerRight->text();
-    DlgBase::accept();
+    return tr("File and accounting properties");
 }

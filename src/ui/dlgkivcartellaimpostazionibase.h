@@ -1,20 +1,18 @@
 #pragma once
 
-#include "dlgbase.h"
+#include "dlgtabbase.h"
 
 #include <functional>
 
 class DatiBaseCartella;
 class KivCartella;
-class QLineEdit;
 
-// TODO(issue 66): the least file-properties dialog the document window needs (the two header
-// texts); that issue builds its language, password and free-text pages.
-//
-// "File and accounting properties" of a document that is not an accounting: edits a copy of
-// the document's base data, which the caller applies after OK. The copy is written only when
-// the dialog is accepted. Built on the stack and run with exec(); GUI thread only.
-class DlgKivCartellaImpostazioniBase : public DlgBase
+// "File and accounting properties" of a document that is not an accounting: the header texts,
+// the language, the password and the free texts, each on its page over a copy of the
+// document's base data, which the caller applies after OK. Cancel leaves the copy as the
+// pages found it only where a page writes on OK; the caller drops the copy then anyway.
+// Built on the stack and run with exec(); GUI thread only.
+class DlgKivCartellaImpostazioniBase : public DlgTabBase
 {
     Q_OBJECT
 public:
@@ -30,11 +28,5 @@ public:
     DlgKivCartellaImpostazioniBase(DatiBaseCartella &data, KivCartella *cartella,
                                    QWidget *parent = nullptr);
 
-public slots:
-    void accept() override;
-
-private:
-    DatiBaseCartella &m_data;
-    QLineEdit *m_headerLeft = nullptr;
-    QLineEdit *m_headerRight = nullptr;
+    QString GetTitle() override;
 };

@@ -81,7 +81,7 @@ public:
     {
         return Run(copy, "copy", a, b, c);
     }
-    bool EditBasicSettings(ContBase &, ParametriNuovoFile &, ContaDatiBase &data,
+    bool EditBasicSettings(ContBase &, DatiBaseCartella &, ContaDatiBase &data,
                            QWidget *) override
     {
         return Run(settings, "settings", data);

@@ -1050,7 +1050,7 @@ void TestKindWindows::cashNewYearKeepsTheBooks()
     struct Settings final : ContaBaseDialogs
     {
         ContaDatiBase **seen;
-        bool EditBasicSettings(ContBase &, ParametriNuovoFile &, ContaDatiBase &data,
+        bool EditBasicSettings(ContBase &, DatiBaseCartella &, ContaDatiBase &data,
                                QWidget *) override
         {
             *seen = &data;
@@ -1145,7 +1145,7 @@ void TestKindWindows::doubleNewYearKeepsTheBooks()
         });
     struct Settings final : ContaBaseDialogs
     {
-        bool EditBasicSettings(ContBase &, ParametriNuovoFile &, ContaDatiBase &,
+        bool EditBasicSettings(ContBase &, DatiBaseCartella &, ContaDatiBase &,
                                QWidget *) override
         {
             return false;

@@ -439,6 +439,9 @@ private slots:
     void negativeProgressFillsTheBar();
     void resetClearsTextAndBar();
     void escapeAndButtonAskOnce();
+    void sameTextTwiceRepaintsTheLabelOnce();
+    void resetOfAnEmptyStripRepaintsNothing();
+    void longTextIsCutWithoutEllipsis();
 };
 
 void TestWdgProgress::sameTextIsNotRedrawn()
@@ -489,6 +492,54 @@ void TestWdgProgress::escapeAndButtonAskOnce()
     QCOMPARE(asked.count(), 2);
     QTest::keyClick(&strip, Qt::Key_A);
     QCOMPARE(asked.count(), 2);
+}
+
+void TestWdgProgress::sameTextTwiceRepaintsTheLabelOnce()
+{
+    WdgProgress strip;
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    strip.GetStatusLabel()->installEventFilter(&counter);
+    strip.SetProgress(QStringLiteral("Recalculation"), 10);
+    QTRY_VERIFY(counter.paints >= 1);
+    const int afterFirst = counter.paints;
+    strip.SetProgress(QStringLiteral("Recalculation"), 20);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, afterFirst);
+    QCOMPARE(strip.GetProgressBar()->value(), 20);
+}
+
+void TestWdgProgress::resetOfAnEmptyStripRepaintsNothing()
+{
+    WdgProgress strip;
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    QTest::qWait(20);
+    PaintCounter counter;
+    strip.GetStatusLabel()->installEventFilter(&counter);
+    strip.Reset();
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 0);
+    QCOMPARE(strip.GetProgressBar()->value(), strip.GetProgressBar()->minimum() - 1);
+}
+
+void TestWdgProgress::longTextIsCutWithoutEllipsis()
+{
+    const QString text = QStringLiteral("Recalculating the accounts and the categories");
+    const auto drawn = [](const QString &shown) {
+        WdgStatusText label;
+        label.setFixedSize(60, 16);
+        label.SetText(shown);
+        return label.grab().toImage();
+    };
+    WdgStatusText measure;
+    QVERIFY(measure.fontMetrics().horizontalAdvance(text) > 60);
+    // Cut at the edge: what lies beyond it does not matter ...
+    QCOMPARE(drawn(text), drawn(text + QStringLiteral(" and more")));
+    // ... and nothing is put in its place.
+    QVERIFY(drawn(text) != drawn(measure.fontMetrics().elidedText(text, Qt::ElideRight, 60)));
 }
 
 int main(int argc, char **argv)

@@ -21,6 +21,7 @@
 #include "kivanoportal.h"
 #include "kivdatawindow.h"
 #include "localfileopener.h"
+#include "sendfilebymail.h"
 #include "msgmgr.h"
 #include "msgpanel.h"
 #include "progressdisplay.h"
@@ -362,22 +363,7 @@ void kiv70::emailToSupport()
     const QString subject = GetProgramShortName() + QLatin1String(" Beta - Feedback");
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
     const QString address = settings ? settings->SupportEmailAddress : QString();
-
-    // The address is put together already encoded: handed to the URL as text, a "%" of the
-    // line breaks would be encoded once more and the body would arrive on one line.
-    QByteArray url = "mailto:" + QUrl::toPercentEncoding(address, "@");
-    QByteArray query;
-    if (!subject.isEmpty())
-        query += "subject=" + QUrl::toPercentEncoding(subject);
-    QByteArrayList encodedLines;
-    for (const QString &line : qAsConst(lines))
-        encodedLines.append(QUrl::toPercentEncoding(line));
-    const QByteArray body = encodedLines.join("%0A");
-    if (!body.isEmpty())
-        query += (query.isEmpty() ? "" : "&") + QByteArray("body=") + body;
-    if (!query.isEmpty())
-        url += '?' + query;
-    kiv::OpenUrl(QString::fromLatin1(url));
+    OpenMailtoUrl(address, subject, lines.join(QLatin1Char('\n')));
 }
 
 void kiv70::openTopicHelp(const QUrl &url)

@@ -10,6 +10,7 @@
 #include "cdate.h"
 #include "celleditbar.h"
 #include "contexthelp.h"
+#include "dlgabout.h"
 #include "dlgfileslist.h"
 #include "cprogrversion.h"
 #include "cstringw.h"
@@ -1324,14 +1325,10 @@ void kiv70::openMessageWindow()
         tabWidget->setCurrentWidget(tabWidget->GetMessageList());
 }
 
-// TODO(issue 68): the about box with the program's picture, licence and build details.
 void kiv70::about()
 {
-    (void)kiv::GetUserDialogs().Ask(GetAppCaption() + QLatin1Char('\n') +
-                                        GetProgramVersionStringAbout(),
-                                    kiv::UserDialogs::Ok, kiv::UserDialogs::Ok,
-                                    tr("About %1").arg(GetAppCaption()),
-                                    kiv::UserDialogs::Information);
+    DlgAbout dialog(this);
+    dialog.exec();
 }
 
 void kiv70::notImplemented()

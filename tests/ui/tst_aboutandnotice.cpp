@@ -11,6 +11,8 @@
 #include "dlgabout.h"
 #include "dlgavvisamessaggi.h"
 #include "msgmgr.h"
+#include "waittool.h"
+#include "waittooloperation.h"
 #include "widgetuserdialogs.h"
 
 #include <hpdf.h>
@@ -129,6 +131,30 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(dialogs.BeepCount(), 1);
         QCOMPARE(topics.topics, QStringList{QStringLiteral("AppMsg::ERR_X")});
+    }
+
+    // While the notice is up the busy cursor goes away and its time is not counted as work.
+    void noticePausesTheProgressService()
+    {
+        qint64 now = 10000;
+        int cursors = 0;
+        WaitTool tool([&now] { return now; });
+        tool.SetCursorFunctions([&cursors] { ++cursors; }, [&cursors] { --cursors; });
+        WaitToolOperation operation(QStringLiteral("Working"), 10);
+        now += 1000;
+        DlgAvvisaMessaggi notice(QStringLiteral("x"), QString());
+        int cursorsWhileOpen = -1;
+        ModalDialogs answers;
+        answers.Run<DlgAvvisaMessaggi>([&](DlgAvvisaMessaggi *shown) {
+            cursorsWhileOpen = cursors;
+            now += 3000;
+            ModalDialogs::PressButton(shown, QDialogButtonBox::Ok);
+        });
+        QCOMPARE(notice.exec(), int(QDialog::Accepted));
+        QCOMPARE(cursorsWhileOpen, 0);
+        QCOMPARE(cursors, 1);
+        // 1000 ms before the notice; the 3000 ms it was up do not count.
+        QCOMPARE(tool.TimeElapsed(), 1000);
     }
 
     // Through the message manager and the program's own dialogs: a checked "&Don't warn"

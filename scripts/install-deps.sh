@@ -6,7 +6,8 @@ packages=(
     qtbase5-dev qtbase5-dev-tools libqt5xmlpatterns5-dev qtscript5-dev
     qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libhpdf-dev zlib1g-dev gcc-12-source
-    qpdf poppler-utils libxml2-utils w3c-sgml-lib
+    qpdf poppler-utils libxml2-utils w3c-sgml-lib unzip
+    xdg-utils
     xvfb xauth xz-utils
     fonts-liberation2
 )

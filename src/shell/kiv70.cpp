@@ -10,6 +10,7 @@
 #include "cdate.h"
 #include "celleditbar.h"
 #include "contexthelp.h"
+#include "dlgabout.h"
 #include "dlgfileslist.h"
 #include "cprogrversion.h"
 #include "cstringw.h"
@@ -21,6 +22,7 @@
 #include "kivanoportal.h"
 #include "kivdatawindow.h"
 #include "localfileopener.h"
+#include "sendfilebymail.h"
 #include "msgmgr.h"
 #include "msgpanel.h"
 #include "progressdisplay.h"
@@ -362,22 +364,7 @@ void kiv70::emailToSupport()
     const QString subject = GetProgramShortName() + QLatin1String(" Beta - Feedback");
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
     const QString address = settings ? settings->SupportEmailAddress : QString();
-
-    // The address is put together already encoded: handed to the URL as text, a "%" of the
-    // line breaks would be encoded once more and the body would arrive on one line.
-    QByteArray url = "mailto:" + QUrl::toPercentEncoding(address, "@");
-    QByteArray query;
-    if (!subject.isEmpty())
-        query += "subject=" + QUrl::toPercentEncoding(subject);
-    QByteArrayList encodedLines;
-    for (const QString &line : qAsConst(lines))
-        encodedLines.append(QUrl::toPercentEncoding(line));
-    const QByteArray body = encodedLines.join("%0A");
-    if (!body.isEmpty())
-        query += (query.isEmpty() ? "" : "&") + QByteArray("body=") + body;
-    if (!query.isEmpty())
-        url += '?' + query;
-    kiv::OpenUrl(QString::fromLatin1(url));
+    OpenMailtoUrl(address, subject, lines.join(QLatin1Char('\n')));
 }
 
 void kiv70::openTopicHelp(const QUrl &url)
@@ -1338,14 +1325,10 @@ void kiv70::openMessageWindow()
         tabWidget->setCurrentWidget(tabWidget->GetMessageList());
 }
 
-// TODO(issue 68): the about box with the program's picture, licence and build details.
 void kiv70::about()
 {
-    (void)kiv::GetUserDialogs().Ask(GetAppCaption() + QLatin1Char('\n') +
-                                        GetProgramVersionStringAbout(),
-                                    kiv::UserDialogs::Ok, kiv::UserDialogs::Ok,
-                                    tr("About %1").arg(GetAppCaption()),
-                                    kiv::UserDialogs::Information);
+    DlgAbout dialog(this);
+    dialog.exec();
 }
 
 void kiv70::notImplemented()

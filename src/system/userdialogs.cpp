@@ -128,6 +128,20 @@ QString UserDialogs::ChooseSaveFile(const QString &caption, const QString &dir,
     return DoChooseSaveFile(caption, dir, filter);
 }
 
+QStringList UserDialogs::ChooseOpenFiles(const QString &caption, const QString &dir,
+                                         const QString &filter)
+{
+    const WaitToolSuspend pause;
+    return DoChooseOpenFiles(caption, dir, filter);
+}
+
+QStringList UserDialogs::DoChooseOpenFiles(const QString &caption, const QString &dir,
+                                           const QString &filter)
+{
+    const QString path = DoChooseOpenFile(caption, dir, filter);
+    return path.isEmpty() ? QStringList() : QStringList{path};
+}
+
 void UserDialogs::Beep()
 {
     DoBeep();

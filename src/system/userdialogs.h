@@ -102,6 +102,10 @@ public:
                                          const QString &filter);
     [[nodiscard]] QString ChooseSaveFile(const QString &caption, const QString &dir,
                                          const QString &filter);
+    // Several existing files at once, in the order the chooser gives them; empty when
+    // cancelled.
+    [[nodiscard]] QStringList ChooseOpenFiles(const QString &caption, const QString &dir,
+                                              const QString &filter);
     void Beep();
 
     // Report and print dialogs. Each answers true when the user accepted; only then do the
@@ -135,6 +139,9 @@ protected:
     virtual QString DoChooseSaveFile(const QString &caption, const QString &dir,
                                      const QString &filter) = 0;
     virtual void DoBeep() = 0;
+    // Without an override the single-file choice answers, as a list of one or none.
+    virtual QStringList DoChooseOpenFiles(const QString &caption, const QString &dir,
+                                          const QString &filter);
     // Without a user these cancel.
     virtual bool DoEditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
                                  const QString &viewName);

@@ -1,9 +1,13 @@
 #include "dlgcopiaemail.h"
 
+#include "contcampo.h"
+#include "kivpairmodel.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,7 +17,9 @@ DlgCopiaEmail::DlgCopiaEmail(QString &delimiter, bool &selectedOnly, QWidget *pa
 {
     setObjectName(QStringLiteral("DlgCopiaEmail"));
     setWindowTitle(tr("Copy email list"));
+    resize(299, 233);
     auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     auto *group = new QGroupBox(tr("Copy"), this);
     group->setObjectName(QStringLiteral("copyGroupBox"));
     auto *groupLayout = new QVBoxLayout(group);
@@ -25,38 +31,75 @@ DlgCopiaEmail::DlgCopiaEmail(QString &delimiter, bool &selectedOnly, QWidget *pa
     groupLayout->addWidget(m_selected);
     layout->addWidget(group);
 
-    auto *form = new QFormLayout();
+    auto *row = new QHBoxLayout;
+    auto *label = new QLabel(tr("&Delimiter"), this);
+    label->setObjectName(QStringLiteral("delimiterLabel"));
     m_delimiters = new QComboBox(this);
     m_delimiters->setObjectName(QStringLiteral("delimiterComboBox"));
-    m_delimiters->addItem(tr("Semicolon"), QStringLiteral(";"));
-    m_delimiters->addItem(tr("Comma"), QStringLiteral(","));
-    m_delimiters->addItem(tr("Space"), QStringLiteral(" "));
-    m_delimiters->addItem(tr("Carriage return"), QStringLiteral("\n"));
-    // A delimiter the list does not know shows, and becomes, the first one.
-    m_delimiters->setCurrentIndex(qMax(0, m_delimiters->findData(delimiter)));
-    form->addRow(tr("&Delimiter"), m_delimiters);
-    layout->addLayout(form);
+    label->setBuddy(m_delimiters);
+    row->addWidget(label);
+    row->addWidget(m_delimiters, 1);
+    layout->addLayout(row);
+    layout->addStretch();
 
-    if (selectedOnly) {
+    auto *buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    layout->addWidget(buttons);
+    setTabOrder(m_all, m_selected);
+    setTabOrder(m_selected, m_delimiters);
+    setTabOrder(m_delimiters, buttons);
+
+    CaricaListaSeparatori();
+    connect(buttons, &QDialogButtonBox::accepted, this, &DlgCopiaEmail::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &DlgCopiaEmail::LeggiDatiDialog);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgCopiaEmail::helpRequested);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Copy"));
+    AggiornaDatiDialog();
+}
+
+void DlgCopiaEmail::CaricaListaSeparatori()
+{
+    m_separatori.Clear();
+    const struct
+    {
+        const char *key;
+        const char *text;
+    } delimiters[] = {{";", QT_TR_NOOP("Semicolon")},
+                      {",", QT_TR_NOOP("Comma")},
+                      {" ", QT_TR_NOOP("Space")},
+                      {"\n", QT_TR_NOOP("Carriage return")}};
+    for (const auto &delimiter : delimiters) {
+        ContCampo record;
+        record.SetString(1, QString::fromLatin1(delimiter.key));
+        record.SetString(3, tr(delimiter.text));
+        m_separatori.Append(record);
+    }
+}
+
+void DlgCopiaEmail::AggiornaDatiDialog()
+{
+    delete m_model;
+    m_model = new KivPairModel(this);
+    m_model->kivFillListaCc(m_separatori, nullptr);
+    m_delimiters->setModel(m_model);
+    m_delimiters->setModelColumn(1);
+    m_delimiters->setCurrentIndex(qMax(0, m_model->kivFindRowFromKey(m_delimiter)));
+    if (m_selectedOnly) {
         m_selected->setChecked(true);
     } else {
         m_all->setChecked(true);
         m_selected->setEnabled(false);
     }
-
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Copy"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &DlgCopiaEmail::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgCopiaEmail::helpRequested);
-    layout->addWidget(buttons);
 }
 
-void DlgCopiaEmail::accept()
+bool DlgCopiaEmail::LeggiDatiDialog()
 {
-    m_delimiter = m_delimiters->currentData().toString();
+    const int row = m_delimiters->currentIndex();
+    const QString key = row >= 0 ? m_model->kivGetKey(row) : QString();
+    if (m_delimiter != key)
+        m_delimiter = key;
     m_selectedOnly = m_selected->isChecked();
-    DlgBase::accept();
+    return true;
 }

@@ -119,7 +119,7 @@ void DlgGestisciFiltri::ModificaFiltro()
         return;
     SystemFilterLibrary library;
     if (ScriptFilter *filter = library.FindById(item->data(Qt::UserRole).toString()))
-        ShowFileInExplorer(filter->GetFilePath());
+        kiv::ShowFileInExplorer(filter->GetFilePath());
 }
 
 void DlgGestisciFiltri::EliminaFiltro()

@@ -141,7 +141,7 @@ void DlgGestisciFiltriCartella::RimuoviFiltro()
 void DlgGestisciFiltriCartella::ModificaFiltro()
 {
     if (ScriptFilter *script = m_library->FindByPath(CurrentPath()))
-        ShowFileInExplorer(script->GetFilePath());
+        kiv::ShowFileInExplorer(script->GetFilePath());
 }
 
 void DlgGestisciFiltriCartella::EseguiFiltro()

@@ -200,7 +200,7 @@ void KivDataWindow::InviaFilePerMail()
             return;
     }
     const QString fileName = cartella->GetFileName();
-    if (SendFileByMail(fileName, cartella->GetDatiBase().intestazione1))
+    if (SendFileByMapi(fileName, cartella->GetDatiBase().intestazione1))
         return;
     const QString text =
         TrDataFile("The installed mail program is incompatible with this program.") +

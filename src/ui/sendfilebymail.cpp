@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 #include <utility>
 
@@ -40,6 +41,13 @@ kiv::ProgramRunner &InstalledRunner()
     return runner;
 }
 
+// Every character outside the unreserved set is escaped, a line feed too: the handler gets
+// "%0A" and the mail program a new line.
+QByteArray Encoded(const QString &text, const QByteArray &keep = QByteArray())
+{
+    return QUrl::toPercentEncoding(text, keep);
+}
+
 } // namespace
 
 kiv::ProgramRunner kiv::SetProgramRunner(ProgramRunner runner)
@@ -47,20 +55,9 @@ kiv::ProgramRunner kiv::SetProgramRunner(ProgramRunner runner)
     return std::exchange(InstalledRunner(), std::move(runner));
 }
 
-bool SendFileByMail(const QString &path, const QString &subject)
+void kiv::ShowFileInExplorer(const QString &path)
 {
-    if (path.isEmpty())
-        return true;
-    // The tool refuses an empty subject as a missing argument; without one the mail program
-    // leaves the subject for the user to fill in.
-    QStringList arguments;
-    if (!subject.isEmpty())
-        arguments << QStringLiteral("--subject") << subject;
-    arguments << QStringLiteral("--attach") << path;
-    const QString program = QStringLiteral("xdg-email");
-    const kiv::ProgramRunner &runner = InstalledRunner();
-    const int code = runner ? runner(program, arguments) : RunProgram(program, arguments);
-    return code == 0;
+    ::ShowFileInExplorer(path);
 }
 
 void ShowFileInExplorer(const QString &path)
@@ -69,4 +66,36 @@ void ShowFileInExplorer(const QString &path)
         return;
     // File managers differ in how they select a file; every one of them opens a folder.
     (void)kiv::OpenLocalFile(QFileInfo(path).absolutePath());
+}
+
+bool SendFileByMapi(const QString &path, const QString &subject)
+{
+    if (path.isEmpty())
+        return true;
+    // The tool refuses an empty subject as a missing argument; without one the mail program
+    // leaves the subject for the user to fill in. Passed as separate arguments, a subject
+    // that looks like an option stays the subject.
+    QStringList arguments;
+    if (!subject.isEmpty())
+        arguments << QStringLiteral("--subject") << subject;
+    arguments << QStringLiteral("--attach") << QFileInfo(path).absoluteFilePath();
+    const QString program = QStringLiteral("xdg-email");
+    const kiv::ProgramRunner &runner = InstalledRunner();
+    const int code = runner ? runner(program, arguments) : RunProgram(program, arguments);
+    return code == 0;
+}
+
+void OpenMailtoUrl(const QString &address, const QString &subject, const QString &body)
+{
+    // Put together already encoded: handed to QUrl as a query item, the "%" of an escaped
+    // line break would be escaped once more and the body would arrive on one line.
+    QByteArray url = "mailto:" + Encoded(address, "@+");
+    QByteArrayList query;
+    if (!subject.isEmpty())
+        query.append("subject=" + Encoded(subject));
+    if (!body.isEmpty())
+        query.append("body=" + Encoded(body));
+    if (!query.isEmpty())
+        url += '?' + query.join('&');
+    (void)kiv::OpenUrl(QString::fromLatin1(url));
 }

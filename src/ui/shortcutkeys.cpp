@@ -241,8 +241,7 @@ QString BuildShortcutPage()
 void ShowShortcutPage(QWidget *parent)
 {
     auto *viewer = new DlgHelpPageViewer(parent);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setWindowTitle(TrShortcuts("Short-cut Keys"));
-    viewer->setHtml(BuildShortcutPage());
+    viewer->SetHtml(BuildShortcutPage());
     viewer->show();
 }

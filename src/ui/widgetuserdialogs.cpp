@@ -1,6 +1,6 @@
 #include "widgetuserdialogs.h"
 
-#include "contexthelp.h"
+#include "dlgavvisamessaggi.h"
 #include "dlgdeftabstampa.h"
 #include "dlgnumerazionepagina.h"
 #include "dlgpreferiti.h"
@@ -10,7 +10,6 @@
 #include "kivmessagebox.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSize>
@@ -50,7 +49,6 @@ QString WidgetUserDialogs::DoAskPassword(const QString &prompt, bool &ok)
     return ok ? password : QString();
 }
 
-// TODO(issue 68): the message notice dialog takes the place of this box.
 bool WidgetUserDialogs::DoAskInteger(const QString &label, int &value, int minimum, int maximum)
 {
     return InputDialog::GetInteger(label, value, minimum, maximum, QApplication::activeWindow());
@@ -63,23 +61,21 @@ bool WidgetUserDialogs::DoAskText(const QString &label, QString &text)
 
 bool WidgetUserDialogs::DoShowNotice(const QString &text, const QString &helpId)
 {
-    QMessageBox box(QMessageBox::Warning, GetAppName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    QPushButton *help = nullptr;
-    if (!helpId.isEmpty())
-        help = box.addButton(QMessageBox::Help);
-    auto *dontWarn = new QCheckBox(QApplication::translate("WidgetUserDialogs", "Don't warn"));
-    box.setCheckBox(dontWarn);
-    box.exec();
-    if (help && box.clickedButton() == help)
-        OpenHelpTopic(helpId);
-    return dontWarn->isChecked();
+    DlgAvvisaMessaggi notice(text, helpId, QApplication::activeWindow());
+    notice.exec();
+    return notice.IsDontWarnChecked();
 }
 
 QString WidgetUserDialogs::DoChooseOpenFile(const QString &caption, const QString &dir,
                                             const QString &filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, dir, filter);
+}
+
+QStringList WidgetUserDialogs::DoChooseOpenFiles(const QString &caption, const QString &dir,
+                                                 const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, dir, filter);
 }
 
 QString WidgetUserDialogs::DoChooseSaveFile(const QString &caption, const QString &dir,

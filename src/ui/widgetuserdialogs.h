@@ -20,6 +20,8 @@ protected:
                              const QString &filter) override;
     QString DoChooseSaveFile(const QString &caption, const QString &dir,
                              const QString &filter) override;
+    QStringList DoChooseOpenFiles(const QString &caption, const QString &dir,
+                                  const QString &filter) override;
     void DoBeep() override;
     bool DoEditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
                          const QString &viewName) override;

@@ -33,6 +33,8 @@ QString KindName(ScriptedDialogs::Kind kind)
         return QStringLiteral("number prompt");
     case ScriptedDialogs::Kind::Text:
         return QStringLiteral("text prompt");
+    case ScriptedDialogs::Kind::OpenFiles:
+        return QStringLiteral("open-files choice");
     }
     return QStringLiteral("?");
 }
@@ -105,6 +107,17 @@ ScriptedDialogs &ScriptedDialogs::ExpectOpenFile(const QString &path, const QStr
     a.kind = Kind::OpenFile;
     a.textPart = textPart;
     a.text = path;
+    m_script.append(a);
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::ExpectOpenFiles(const QStringList &paths,
+                                                  const QString &textPart)
+{
+    Answer a;
+    a.kind = Kind::OpenFiles;
+    a.textPart = textPart;
+    a.texts = paths;
     m_script.append(a);
     return *this;
 }
@@ -301,6 +314,18 @@ QString ScriptedDialogs::DoChooseOpenFile(const QString &caption, const QString 
     q.progressPaused = ProgressPaused();
     const Answer *answer = Take(q);
     return answer ? answer->text : QString();
+}
+
+QStringList ScriptedDialogs::DoChooseOpenFiles(const QString &caption, const QString &dir,
+                                              const QString &)
+{
+    Question q;
+    q.kind = Kind::OpenFiles;
+    q.text = caption;
+    q.detail = dir;
+    q.progressPaused = ProgressPaused();
+    const Answer *answer = Take(q);
+    return answer ? answer->texts : QStringList();
 }
 
 QString ScriptedDialogs::DoChooseSaveFile(const QString &caption, const QString &dir,

@@ -31,7 +31,8 @@ public:
         SaveAndDisplay,
         Print,
         Integer,
-        Text
+        Text,
+        OpenFiles
     };
 
     // Answers of the report and print dialogs: each gets the values the dialog was opened
@@ -65,6 +66,8 @@ public:
                                     const QString &textPart = QString());
     ScriptedDialogs &ExpectNotice(bool dontWarn = false, const QString &textPart = QString());
     ScriptedDialogs &ExpectOpenFile(const QString &path, const QString &textPart = QString());
+    // The question's detail: the folder the chooser starts in.
+    ScriptedDialogs &ExpectOpenFiles(const QStringList &paths, const QString &textPart = QString());
     ScriptedDialogs &ExpectSaveFile(const QString &path, const QString &textPart = QString());
     // The question's text: the view name, the compositions' title, the proposed file name or
     // the printer name; its detail: the folder of a save.
@@ -96,6 +99,8 @@ protected:
     QString DoChooseSaveFile(const QString &caption, const QString &dir,
                              const QString &filter) override;
     void DoBeep() override { ++m_beeps; }
+    QStringList DoChooseOpenFiles(const QString &caption, const QString &dir,
+                                  const QString &filter) override;
     bool DoEditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
                          const QString &viewName) override;
     bool DoEditPageNumbering(int &firstNumber, QString &prefix) override;
@@ -119,6 +124,7 @@ private:
         SaveAndDisplayAnswer saveAndDisplay;
         PrintAnswer print;
         int number = 0;
+        QStringList texts;
     };
 
     // The scripted answer for this question, or null (error recorded) when it was not expected.

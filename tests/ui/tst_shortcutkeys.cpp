@@ -215,7 +215,7 @@ void TestShortcutKeys::pageShownWithoutBlocking()
     QVERIFY(viewer->isVisible());
     QVERIFY(!viewer->isModal());
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Short-cut Keys"));
-    QVERIFY(viewer->Browser()->toPlainText().contains(QLatin1String("Perform global recheck.")));
+    QVERIFY(viewer->TextEdit()->toPlainText().contains(QLatin1String("Perform global recheck.")));
 }
 
 void TestShortcutKeys::helpWithoutPortalBeeps()

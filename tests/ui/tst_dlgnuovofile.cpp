@@ -153,6 +153,7 @@ private slots:
     void newBlank();
     void newBlankNotAvailable();
     void conversionHidesDecimals();
+    void exampleNotADocument();
 
 private:
     QTemporaryDir m_dir;
@@ -563,6 +564,39 @@ void TestDlgNuovoFile::conversionHidesDecimals()
     QVERIFY(document);
     QVERIFY(document->IsConverted());
     manager->Chiudi(document, false);
+}
+
+void TestDlgNuovoFile::exampleNotADocument()
+{
+    const QString folder = m_dir.filePath("notdoc");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(WriteAll(folder + "/text.ac2", "just some text, no document\n"));
+    QVERIFY(WriteAll(folder + "/list.cfg", "COUNTRY,CH,Switzerland\n"
+                                           "110,100,,Text,text.ac2,CH\n"
+                                           "110,100,,Missing,missing.ac2,CH\n"));
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    NewFileDialogsWidgets widgets;
+    KivCartMgr::NewFileDialogs *previous = manager->SetNewFileDialogs(&widgets);
+    const auto previousProvider =
+        manager->SetExamplesDirectoryProvider([folder] { return folder + "/"; });
+    const int documents = manager->GetDocuments().size();
+    for (int row : {0, 1}) {
+        ToolMgr::GetMsgMgr()->ClearList(true);
+        ModalDialogs modal;
+        modal.Run<DlgKivCartellaCreaNuova>([row](DlgKivCartellaCreaNuova *dialog) {
+            dialog->examplesListView->setCurrentIndex(
+                dialog->examplesListView->model()->index(row, 1));
+            ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+        });
+        KivCartella *document = manager->CreaNuovaKivCartella();
+        QCOMPARE(modal.Remaining(), 0);
+        QVERIFY(!document);
+        QCOMPARE(manager->GetDocuments().size(), documents);
+        QVERIFY(ToolMgr::GetMsgMgr()->GetMessageCount() > 0);
+    }
+    manager->SetNewFileDialogs(previous);
+    manager->SetExamplesDirectoryProvider(previousProvider);
+    QCOMPARE(ReadAll(folder + "/text.ac2"), QByteArray("just some text, no document\n"));
 }
 
 QTEST_MAIN(TestDlgNuovoFile)

@@ -240,8 +240,7 @@ void DlgImportaFile::RiempiLista_TipoMov()
     AggiungiVoce(m_voci, 112, ContaText::CDIMPORTA_MOV_MT940, ordine++, kTipoMt940, true, false);
     AggiungiVoce(m_voci, 113, ContaText::CDIMPORTA_MOV_ISO20022, ordine++, kTipoIso20022, true,
                  false);
-    AggiungiVoce(m_voci, 104, ContaText::CDIMPORTA_MOV_TXT_CONTO, ordine++, kTipoTesto, true,
-                 true);
+    AggiungiVoce(m_voci, 104, ContaText::CDIMPORTA_MOV_TXT_CONTO, ordine++, kTipoTesto, true, true);
     AggiungiVoce(m_voci, 50, ContaText::CDIMPORTA_TXT_COLHEADER, ordine++, kTipoTesto, true, true);
 }
 
@@ -259,8 +258,7 @@ void DlgImportaFile::RiempiLista_Scripts()
         if (!abilitati.contains(id))
             continue;
         ContCampo voce;
-        voce.SetString(kId, id.isEmpty() ? QStringLiteral("51")
-                                         : QStringLiteral("51;") + id);
+        voce.SetString(kId, id.isEmpty() ? QStringLiteral("51") : QStringLiteral("51;") + id);
         voce.SetString(kTesto, filtro->GetDescrizione());
         voce.SetString(kOrdine, filtro->GetDescrizione());
         voce.SetString(kFiltro, filtro->GetInputFileFilter());
@@ -364,8 +362,8 @@ bool DlgImportaFile::LeggiDatiDialog()
 
     m_filtroFile.clear();
     m_idFormato = 0;
-    const int row = tipoListView->currentIndex().isValid() ? tipoListView->currentIndex().row()
-                                                           : -1;
+    const int row =
+        tipoListView->currentIndex().isValid() ? tipoListView->currentIndex().row() : -1;
     if (m_voci.IsValidIndex(row))
         LeggiVoce(row);
 
@@ -411,8 +409,8 @@ void DlgImportaFile::CmOk()
 {
     if (!LeggiDatiDialog()) {
         (void)kiv::GetUserDialogs().Ask(AppMsg(AppMsg::ERR_MANCANOMEFILE).GetText(),
-                                        kiv::UserDialogs::Ok, kiv::UserDialogs::Ok,
-                                        GetAppCaption(), kiv::UserDialogs::Information);
+                                        kiv::UserDialogs::Ok, kiv::UserDialogs::Ok, GetAppCaption(),
+                                        kiv::UserDialogs::Information);
         return;
     }
     KivCartella *document = Documento();

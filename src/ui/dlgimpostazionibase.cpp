@@ -69,7 +69,7 @@ void BuildLanguageList(ListaContCampo &list, const QString &defaultLocaleName,
         label = ModuleLabel(module, withEnglishName);
     else
         label = QStringLiteral("%1 (%2)").arg(QLocale::languageToString(current.language()),
-                                             current.nativeLanguageName());
+                                              current.nativeLanguageName());
     AppendLanguage(list, currentLocaleName, label, label);
 }
 
@@ -86,8 +86,7 @@ DlgImpostazioniBase::DlgImpostazioniBase(ImpostazioniBase &settings, QWidget *pa
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgImpostazioniBase::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgImpostazioniBase::reject);
-    connect(buttonBox, &QDialogButtonBox::helpRequested, this,
-            &DlgImpostazioniBase::helpRequested);
+    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgImpostazioniBase::helpRequested);
     connect(buttonBox, &QDialogButtonBox::clicked, this, &DlgImpostazioniBase::ButtonBoxClicked);
     connect(this, &QDialog::accepted, this, &DlgImpostazioniBase::LeggiDatiDialog);
     connect(programLanguageComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,

@@ -38,8 +38,7 @@ void RendiCorrente(QListView *view, KivPairModel *model, int row)
 
 } // namespace
 
-DlgKivCartellaCreaNuova::DlgKivCartellaCreaNuova(const ListaContCampo &templates,
-                                                 QWidget *parent)
+DlgKivCartellaCreaNuova::DlgKivCartellaCreaNuova(const ListaContCampo &templates, QWidget *parent)
     : DlgBase(parent), m_modelli(templates)
 {
     setupUi(this);
@@ -182,8 +181,8 @@ void DlgKivCartellaCreaNuova::CmSelChangeListaNazioni(int row)
 
 void DlgKivCartellaCreaNuova::AggiornaListBoxEsempi()
 {
-    GruppiApplicazioni::ListaEsempi(m_tipoFile.GetGroup(), m_tipoFile.GetNumber(),
-                                    m_chiaveNazione, m_modelli, m_esempi);
+    GruppiApplicazioni::ListaEsempi(m_tipoFile.GetGroup(), m_tipoFile.GetNumber(), m_chiaveNazione,
+                                    m_modelli, m_esempi);
     {
         const QSignalBlocker blocker(examplesListView->selectionModel());
         m_modelEsempi->kivFillListaCc(m_esempi, nullptr);

@@ -31,10 +31,8 @@ DlgKivCartellaImpostazioniNuova::DlgKivCartellaImpostazioniNuova(const Parametri
     setupUi(this);
     connect(buttonBox, &QDialogButtonBox::accepted, this,
             &DlgKivCartellaImpostazioniNuova::LeggiDatiDialog);
-    connect(buttonBox, &QDialogButtonBox::accepted, this,
-            &DlgKivCartellaImpostazioniNuova::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this,
-            &DlgKivCartellaImpostazioniNuova::reject);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgKivCartellaImpostazioniNuova::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgKivCartellaImpostazioniNuova::reject);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this,
             &DlgKivCartellaImpostazioniNuova::helpRequested);
     m_modelLingue = new KivPairModel(this);

@@ -7,7 +7,7 @@
 class NewFileDialogsWidgets final : public KivCartMgr::NewFileDialogs
 {
 public:
-    bool ChooseNewFile(const ListaContCampo &templates, QString &templateFile,
-                       IdApplicazione &kind, QLocale &locale) override;
+    bool ChooseNewFile(const ListaContCampo &templates, QString &templateFile, IdApplicazione &kind,
+                       QLocale &locale) override;
     bool EditNewFileParams(ParametriNuovoFile &params, bool hideDecimals) override;
 };

@@ -13,8 +13,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>

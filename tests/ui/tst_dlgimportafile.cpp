@@ -95,11 +95,16 @@ private slots:
         FilterFolders folders;
         folders.directory = [base](int index) -> QString {
             switch (index) {
-            case FilterLibrary::ProgramFolder: return base + "/program/";
-            case FilterLibrary::SharedFolder: return base + "/shared/";
-            case FilterLibrary::UserFolder: return base + "/user/";
-            case FilterLibrary::TempFolder: return base + "/temp/";
-            default: return QString();
+            case FilterLibrary::ProgramFolder:
+                return base + "/program/";
+            case FilterLibrary::SharedFolder:
+                return base + "/shared/";
+            case FilterLibrary::UserFolder:
+                return base + "/user/";
+            case FilterLibrary::TempFolder:
+                return base + "/temp/";
+            default:
+                return QString();
             }
         };
         m_previousFolders = kiv::SetFilterFolders(std::move(folders));
@@ -152,20 +157,18 @@ void TestDlgImportaFile::lists_data()
 
     // 102 only where income & expense transactions make sense, 100 only in a double entry; the
     // sort numbers follow on from 1 whatever is left out.
-    QTest::newRow("double entry")
-        << 100 << 100
-        << QStringList{"102:1", "101:2", "100:3", "112:4", "113:5", "104:6", "50:7"} << true
-        << false << false;
+    QTest::newRow("double entry") << 100 << 100 << QStringList{"102:1", "101:2", "100:3", "112:4",
+                                                               "113:5", "104:6", "50:7"}
+                                  << true << false << false;
     QTest::newRow("double entry with VAT and currencies")
-        << 100 << 130
-        << QStringList{"102:1", "101:2", "100:3", "112:4", "113:5", "104:6", "50:7"} << true
-        << true << true;
+        << 100 << 130 << QStringList{"102:1", "101:2", "100:3", "112:4", "113:5", "104:6", "50:7"}
+        << true << true << true;
     QTest::newRow("income & expense")
-        << 110 << 100 << QStringList{"102:1", "101:2", "112:3", "113:4", "104:5", "50:6"}
-        << true << false << false;
+        << 110 << 100 << QStringList{"102:1", "101:2", "112:3", "113:4", "104:5", "50:6"} << true
+        << false << false;
     QTest::newRow("cash book") << 130 << 100
-                               << QStringList{"101:1", "112:2", "113:3", "104:4", "50:5"}
-                               << false << false << false;
+                               << QStringList{"101:1", "112:2", "113:3", "104:4", "50:5"} << false
+                               << false << false;
 }
 
 void TestDlgImportaFile::lists()
@@ -281,8 +284,8 @@ void TestDlgImportaFile::remembersCombinations()
     // Unchanged: the document stays unmodified, the last choice is written all the same.
     QVERIFY(FileCartella::SaveAs(*document, folder + "book.ac2", false, false));
     document->SetModified(false);
-    document->GetSystemTable()->RigheInPlace().SetSystemKey("2", kSection,
-                                                            "LASTCHOICE_TIPOBASE", QString());
+    document->GetSystemTable()->RigheInPlace().SetSystemKey("2", kSection, "LASTCHOICE_TIPOBASE",
+                                                            QString());
     {
         DlgImportaFile dialog(*Cont(document));
         QCOMPARE(dialog.GetTipo(), 2);
@@ -362,8 +365,9 @@ void TestDlgImportaFile::scripts()
     const QByteArray a = "// @id = a.js\n// @description = Alpha bank\n"
                          "// @task = import.transactions\n// @inputfilefilter = Alpha (*.alp)\n"
                          "function exec(inData) { return inData; }\n";
-    const QByteArray b = "// @id = b.js\n// @description = Beta bank\n"
-                         "// @task = import.transactions\nfunction exec(inData) { return inData; }\n";
+    const QByteArray b =
+        "// @id = b.js\n// @description = Beta bank\n"
+        "// @task = import.transactions\nfunction exec(inData) { return inData; }\n";
     const QByteArray c = "// @id = c.js\n// @description = Accounts\n"
                          "// @task = import.accounts\nfunction exec(inData) { return inData; }\n";
     QVERIFY(FilterLibrary::InstallFilter("a.js", a));
@@ -379,8 +383,8 @@ void TestDlgImportaFile::scripts()
     QVERIFY(Cont(document));
     {
         DlgImportaFile dialog(*Cont(document));
-        QCOMPARE(Entries(dialog), (QStringList{"101:1", "112:2", "113:3", "104:4", "50:5",
-                                               "51;a.js:Alpha bank"}));
+        QCOMPARE(Entries(dialog),
+                 (QStringList{"101:1", "112:2", "113:3", "104:4", "50:5", "51;a.js:Alpha bank"}));
         SelectEntry(dialog, "51;a.js");
         QCOMPARE(dialog.GetIdScript(), QStringLiteral("a.js"));
         QVERIFY(dialog.Utf8CheckBox->isHidden());

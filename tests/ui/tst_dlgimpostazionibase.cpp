@@ -30,8 +30,7 @@ QStringList Rows(const ListaContCampo &list)
 {
     QStringList rows;
     for (int i = 0; i < list.GetCount(); ++i)
-        rows << list.At(i)[1] + QLatin1Char('=') + list.At(i)[3] + QLatin1Char('|') +
-                    list.At(i)[4];
+        rows << list.At(i)[1] + QLatin1Char('=') + list.At(i)[3] + QLatin1Char('|') + list.At(i)[4];
     return rows;
 }
 
@@ -98,31 +97,37 @@ void TestDlgImpostazioniBase::languageList_data()
     QTest::addColumn<QStringList>("rows");
 
     // The modules in load order (German, Italian), the built-in English last.
-    QTest::newRow("dialog") << "en_US" << "" << true
-                            << QStringList{"0=Default language [English]| Default language [English]",
-                                           "de_DE=Deutsch (German)|Deutsch (German)",
-                                           "it_IT=Italiano (Italian)|Italiano (Italian)",
-                                           "en_US=English|English"};
+    QTest::newRow("dialog") << "en_US"
+                            << "" << true
+                            << QStringList{
+                                   "0=Default language [English]| Default language [English]",
+                                   "de_DE=Deutsch (German)|Deutsch (German)",
+                                   "it_IT=Italiano (Italian)|Italiano (Italian)",
+                                   "en_US=English|English"};
     QTest::newRow("default German, no English names")
-        << "de_CH" << "" << false
+        << "de_CH"
+        << "" << false
         << QStringList{"0=Default language [Deutsch]| Default language [Deutsch]",
                        "de_DE=Deutsch|Deutsch", "it_IT=Italiano|Italiano", "en_US=English|English"};
     // The document's language without a module of its own: its language's module names it,
     // else the locale itself.
     QTest::newRow("current of a module's language")
-        << "" << "de_AT" << true
+        << ""
+        << "de_AT" << true
         << QStringList{"de_DE=Deutsch (German)|Deutsch (German)",
                        "it_IT=Italiano (Italian)|Italiano (Italian)", "en_US=English|English",
                        "de_AT=Deutsch (German)|Deutsch (German)"};
     QTest::newRow("current without module")
-        << "" << "fr_FR" << true
+        << ""
+        << "fr_FR" << true
         << QStringList{"de_DE=Deutsch (German)|Deutsch (German)",
                        "it_IT=Italiano (Italian)|Italiano (Italian)", "en_US=English|English",
                        "fr_FR=French (français)|French (français)"};
-    QTest::newRow("current is a module") << "" << "it_IT" << true
-                                         << QStringList{"de_DE=Deutsch (German)|Deutsch (German)",
-                                                        "it_IT=Italiano (Italian)|Italiano (Italian)",
-                                                        "en_US=English|English"};
+    QTest::newRow("current is a module")
+        << ""
+        << "it_IT" << true
+        << QStringList{"de_DE=Deutsch (German)|Deutsch (German)",
+                       "it_IT=Italiano (Italian)|Italiano (Italian)", "en_US=English|English"};
 }
 
 void TestDlgImpostazioniBase::languageList()
@@ -231,10 +236,14 @@ void TestDlgImpostazioniBase::secureExtensions_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("dots and capitals") << ".HTML .PDF" << " html pdf";
-    QTest::newRow("four blanks") << "html    pdf" << "html  pdf";
-    QTest::newRow("plain") << "txt png" << "txt png";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("dots and capitals") << ".HTML .PDF"
+                                       << " html pdf";
+    QTest::newRow("four blanks") << "html    pdf"
+                                 << "html  pdf";
+    QTest::newRow("plain") << "txt png"
+                           << "txt png";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestDlgImpostazioniBase::secureExtensions()
@@ -242,7 +251,8 @@ void TestDlgImpostazioniBase::secureExtensions()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     DlgImpostazioniBase dialog(*m_settings);
-    QCOMPARE(dialog.secureExtentionsLineEdit->text(), QStringLiteral("html pdf txt bmp gif jpg png"));
+    QCOMPARE(dialog.secureExtentionsLineEdit->text(),
+             QStringLiteral("html pdf txt bmp gif jpg png"));
     dialog.secureExtentionsLineEdit->setText(typed);
     Press(dialog, QDialogButtonBox::Ok);
     QCOMPARE(m_settings->SecureFileExt, stored);

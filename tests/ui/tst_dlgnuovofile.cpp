@@ -167,10 +167,18 @@ void TestDlgNuovoFile::countries_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("country");
     // The locale's own code comes before a country only sharing its language.
-    QTest::newRow("Swiss German") << "de_CH" << "" << "Switzerland";
-    QTest::newRow("Austrian German") << "de_AT" << "" << "Germany";
-    QTest::newRow("stored, any case") << "de_CH" << "de_de" << "Germany";
-    QTest::newRow("nothing fits") << "it_IT" << "" << "Germany";
+    QTest::newRow("Swiss German") << "de_CH"
+                                  << ""
+                                  << "Switzerland";
+    QTest::newRow("Austrian German") << "de_AT"
+                                     << ""
+                                     << "Germany";
+    QTest::newRow("stored, any case") << "de_CH"
+                                      << "de_de"
+                                      << "Germany";
+    QTest::newRow("nothing fits") << "it_IT"
+                                  << ""
+                                  << "Germany";
 }
 
 void TestDlgNuovoFile::countries()
@@ -193,8 +201,7 @@ void TestDlgNuovoFile::countryChangeKeepsType()
     DefaultLocale defaultLocale("de_CH");
     DlgKivCartellaCreaNuova dialog(Templates(m_countries));
     SelectKey(dialog.fileListView, "110.110.100");
-    QCOMPARE(Texts(dialog.examplesListView->model()),
-             (QStringList{"Swiss VAT example", kBlank}));
+    QCOMPARE(Texts(dialog.examplesListView->model()), (QStringList{"Swiss VAT example", kBlank}));
     SelectKey(dialog.fileListView, "110.100.100");
     QCOMPARE(Texts(dialog.examplesListView->model()),
              (QStringList{"Swiss example", "Second Swiss example", kBlank}));
@@ -265,11 +272,16 @@ void TestDlgNuovoFile::localeOfCountry_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("locale");
-    QTest::newRow("country and language") << "DE_CH;DE" << "de_CH";
-    QTest::newRow("language first") << "FR;IT_CH" << "it_CH";
-    QTest::newRow("language") << ";;DE" << "de_DE";
-    QTest::newRow("no key") << "" << "program";
-    QTest::newRow("no usable code") << "XYZ" << "program";
+    QTest::newRow("country and language") << "DE_CH;DE"
+                                          << "de_CH";
+    QTest::newRow("language first") << "FR;IT_CH"
+                                    << "it_CH";
+    QTest::newRow("language") << ";;DE"
+                              << "de_DE";
+    QTest::newRow("no key") << ""
+                            << "program";
+    QTest::newRow("no usable code") << "XYZ"
+                                    << "program";
 }
 
 void TestDlgNuovoFile::localeOfCountry()
@@ -312,8 +324,8 @@ void TestDlgNuovoFile::badTemplates()
     const QStringList examples = Texts(dialog.examplesListView->model());
     QCOMPARE(examples.last(), QString::fromLatin1(kBlank));
     QVERIFY(examples.contains("Good"));
-    for (const char *unusable : {"Cut", "Short", "Empty first", "Comment", "Letters",
-                                 "Letters type"})
+    for (const char *unusable :
+         {"Cut", "Short", "Empty first", "Comment", "Letters", "Letters type"})
         QVERIFY2(!examples.contains(QLatin1String(unusable)), unusable);
     QCOMPARE(dialog.examplesListView->currentIndex().row(), 0);
 }
@@ -450,7 +462,8 @@ void TestDlgNuovoFile::newFromExample()
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     NewFileDialogsWidgets widgets;
     KivCartMgr::NewFileDialogs *previous = manager->SetNewFileDialogs(&widgets);
-    const auto previousProvider = manager->SetExamplesDirectoryProvider([folder] { return folder + "/"; });
+    const auto previousProvider =
+        manager->SetExamplesDirectoryProvider([folder] { return folder + "/"; });
     ModalDialogs modal;
     modal.Run<DlgKivCartellaCreaNuova>([](DlgKivCartellaCreaNuova *dialog) {
         QCOMPARE(dialog->examplesListView->currentIndex().data().toString(),
@@ -478,7 +491,8 @@ void TestDlgNuovoFile::newBlank()
     KivCartMgr::NewFileDialogs *previous = manager->SetNewFileDialogs(&widgets);
     const QString empty = m_dir.filePath("none");
     QVERIFY(QDir().mkpath(empty));
-    const auto previousProvider = manager->SetExamplesDirectoryProvider([empty] { return empty + "/"; });
+    const auto previousProvider =
+        manager->SetExamplesDirectoryProvider([empty] { return empty + "/"; });
     m_settings->DecimalAmount = 2;
     m_settings->Round05Up = 3;
     ModalDialogs modal;
@@ -515,7 +529,8 @@ void TestDlgNuovoFile::newBlankNotAvailable()
     KivCartMgr::NewFileDialogs *previous = manager->SetNewFileDialogs(&widgets);
     const QString empty = m_dir.filePath("none");
     QVERIFY(QDir().mkpath(empty));
-    const auto previousProvider = manager->SetExamplesDirectoryProvider([empty] { return empty + "/"; });
+    const auto previousProvider =
+        manager->SetExamplesDirectoryProvider([empty] { return empty + "/"; });
     const GruppiApplicazioni::LogicCreator cassa =
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContCassa), {});
     const int documents = manager->GetDocuments().size();

@@ -12,6 +12,7 @@
 #include "contexthelp.h"
 #include "dlgabout.h"
 #include "dlgfileslist.h"
+#include "dlgimpostazionibase.h"
 #include "cprogrversion.h"
 #include "cstringw.h"
 #include "filetypefilter.h"
@@ -747,9 +748,6 @@ void kiv70::createActions()
     fileMergeAct = NewAction(nullptr, &kiv70::fileMerge, true);
     programOptionsAct = NewAction(nullptr, &kiv70::changeProgramOptions, false);
     programOptionsAct->setMenuRole(QAction::NoRole);
-    // TODO(issue 62): the program options dialog; until it exists the command is offered
-    // disabled.
-    programOptionsAct->setEnabled(false);
 
     newWindowAct = NewAction(nullptr, &kiv70::newWindows, true);
     tileAct = NewAction(nullptr, nullptr, false);
@@ -1307,10 +1305,15 @@ void kiv70::updateFavoriteFilesMenu()
     favoriteFilesMenu->addAction(manageFavoritesAct);
 }
 
-// TODO(issue 62): the program options dialog; the command stays disabled until then.
+// The dialog keeps its changes in the settings object itself; they are stored with the other
+// settings.
 void kiv70::changeProgramOptions()
 {
-    notImplemented();
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    if (!settings)
+        return;
+    DlgImpostazioniBase dialog(*settings, this);
+    (void)dialog.exec();
 }
 
 void kiv70::openInfoWindow()

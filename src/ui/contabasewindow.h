@@ -132,8 +132,8 @@ public:
         bool utf8 = true;
         bool daAppunti = false;
     };
-    // TODO(issue 62): the import dialog. Until it comes the import command stays disabled;
-    // tests install their own. The importer installed at the start is ImportaTransazioni.
+    // The dialog installed at the start is "Import to accounting" (DlgImportaFile); tests
+    // install their own. The importer installed at the start is ImportaTransazioni.
     // The finder of a filter by its id is the system filter library's at the start; tests
     // install their own, and without one a filter import does nothing. Each returns the one
     // installed before.

@@ -9,6 +9,7 @@
 #include "columnids.h"
 #include "contabaseeditors.h"
 #include "contbase.h"
+#include "dlgimportafile.h"
 #include "documentexporter.h"
 #include "filetypefilter.h"
 #include "filterlibrary.h"
@@ -37,9 +38,24 @@
 
 namespace {
 
+// "Import to accounting": the format id as the import kind, what is imported as the subtype.
+bool RunImportDialog(ContBase &cont, ContaBaseWindow::ImportaFileScelta &scelta, QWidget *parent)
+{
+    DlgImportaFile dialog(cont, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    scelta.tipo = dialog.GetIdFormato();
+    scelta.sottoTipo = dialog.GetTipo();
+    scelta.nomeFile = dialog.GetNomeFile();
+    scelta.idFiltro = dialog.GetIdScript();
+    scelta.utf8 = dialog.IsUtf8();
+    scelta.daAppunti = dialog.IsUseClipboard();
+    return true;
+}
+
 ContaBaseWindow::ImportDialog &ImportDialogHook()
 {
-    static ContaBaseWindow::ImportDialog hook;
+    static ContaBaseWindow::ImportDialog hook = &RunImportDialog;
     return hook;
 }
 

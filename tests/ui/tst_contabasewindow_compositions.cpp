@@ -649,6 +649,17 @@ void TestContaBaseWindowCompositions::importNeedsDialogAndImporter()
     QVERIFY(book.document);
     const QString text = QStringLiteral("&Import to accounting...");
     {
+        // The program's own dialog and importer are there from the start.
+        ContaBaseWindow window(book.document);
+        QAction *import = FindAction(window.GetMenuConta1(), text);
+        QVERIFY(import);
+        QVERIFY(import->isEnabled());
+        QVERIFY(!window.PendingActions().contains(import));
+    }
+    {
+        ImportHooks hooks({}, [](ContBase &, const ContaBaseWindow::ImportaFileRichiesta &) {
+            return true;
+        });
         ContaBaseWindow window(book.document);
         QAction *import = FindAction(window.GetMenuConta1(), text);
         QVERIFY(import);

@@ -62,4 +62,15 @@
         <translation>nicht zugewiesen</translation>
     </message>
 </context>
+<context>
+    <name>DlgImpostazioniBase</name>
+    <message>
+        <source>Program options</source>
+        <translation>Programmoptionen</translation>
+    </message>
+    <message>
+        <source>Default language</source>
+        <translation>Standardsprache</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,8 @@
 // while every option is changed.
 #include "applocaleinfo.h"
 #include "cleanchart.h"
+#include "cssstylesheet.h"
+#include "documentnode.h"
 #include "gruppiapplicazioni.h"
 #include "kivtest.h"
 #include "kivtestrunner.h"
@@ -91,7 +93,31 @@ void WalkAll(ReportSezioniModelIndex &model, const QModelIndex &parent,
     }
 }
 
+using Rows = QList<TipoRiga>;
+
+// The clean chart with rows added at its end and Section texts replaced.
+Rows Changed(const Rows &added, const QMap<int, QString> &sections = {})
+{
+    Rows chart = Chart();
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it)
+        chart[it.key()].SetCampo(Acc::Section, it.value());
+    return chart + added;
+}
+
+// N0 in N1 in ... in N(count-1), with one account in N0.
+Rows Nested(int count)
+{
+    Rows chart = Chart();
+    chart << AccountRow("1090", "1", "N0");
+    for (int i = 0; i < count; ++i)
+        chart << GroupRow(QStringLiteral("N%1").arg(i),
+                          i + 1 < count ? QStringLiteral("N%1").arg(i + 1) : QString());
+    return chart;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Rows)
 
 class TestReportSezioniModelIndex : public QObject
 {
@@ -316,6 +342,73 @@ private slots:
             model.setData(index, Qt::Checked, Qt::CheckStateRole);
         });
         QCOMPARE(Shape(model).size(), 18);
+    }
+
+    // Faulty charts and options: the report says what is wrong or prints plainly, never
+    // crashes, and the model over whatever tree came out stays consistent.
+    void badCharts_data()
+    {
+        QTest::addColumn<Rows>("chart");
+        QTest::addColumn<QString>("reportFlags");
+        QTest::addColumn<bool>("errors");
+        QTest::newRow("group in itself") << Changed({GroupRow("X", "X")}) << QString() << true;
+        QTest::newRow("loop of three")
+            << Changed({GroupRow("X", "Y"), GroupRow("Y", "Z"), GroupRow("Z", "X")}) << QString()
+            << true;
+        QTest::newRow("group twice") << Changed({GroupRow("A", "BAL")}) << QString() << true;
+        QTest::newRow("Gr naming no row")
+            << Changed({AccountRow("1020", "1", "NOWHERE")}) << QString() << true;
+        QTest::newRow("account of colons") << Changed({AccountRow(":", "1", "A")}) << QString()
+                                           << false;
+        QTest::newRow("sections 5, '1 ', x")
+            << Changed({}, {{1, "5"}, {5, "1 "}, {10, "x"}}) << QString() << false;
+        QTest::newRow("empty chart") << Rows() << QString() << true;
+        QTest::newRow("garbage report flags")
+            << Chart() << QStringLiteral(";;XG=abc;%;DES;G;=;XS=1=2;PB") << false;
+        QTest::newRow("100,000 nested groups") << Nested(100000) << QString() << false;
+    }
+    void badCharts()
+    {
+        QFETCH(Rows, chart);
+        QFETCH(QString, reportFlags);
+        QFETCH(bool, errors);
+        journaltest::JournalFile file;
+        if (chart.size() < 1000) {
+            Fill(file.Logic(), chart, Moves());
+        } else {
+            // The book's own full recheck grows with the square of the groups' depth (minutes
+            // at this one); the report computes its totals itself, so the chart goes in as it
+            // is.
+            ListaRighe list;
+            list.SetTipo(ListaRighe::TIPO_RIGHE);
+            for (const TipoRiga &row : chart)
+                list.AppendRiga(row, true);
+            file.Logic()->GetTabConti()->SetRighe(list);
+            file.Logic()->RebuildAccountIndexes(true);
+            file.Logic()->GetTabMovimenti()->SetRighe(ListaRighe());
+        }
+        ReportBilancioPerGruppi_Parametri options(file.Logic(), 15000);
+        options.SetTestoFlagsReport(reportFlags);
+        ReportSezioniDoppiaGruppi report(file.Logic(), &options, 15000);
+        QVERIFY(report.Crea());
+        if (errors) {
+            QVERIFY(report.Errori());
+            QVERIFY(!report.GetErrori().isEmpty());
+        }
+        Report::DocumentNode doc;
+        Report::CssStyleSheet sheet;
+        QVERIFY(report.CreaStampa(&doc, &sheet));
+        ReportItemBase *root = report.GetRoot();
+        ReportSezioniModelIndex model(root->GetParametri(), root, nullptr);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        int lines = 0;
+        WalkAll(model, QModelIndex(), [&model, &lines](const QModelIndex &index) {
+            ++lines;
+            QVERIFY(model.GetItemDaIndice(index));
+            model.data(index.sibling(index.row(), 1));
+        });
+        QVERIFY(lines > 0 || chart.isEmpty());
     }
 
     // The dialog's tree view: two columns with their headings.

@@ -15,13 +15,19 @@
 #include "recordingsheet.h"
 #include "reportbilanciopergruppi_parametri.h"
 #include "reportcalcolaserie.h"
+#include "reportexportertool.h"
 #include "reportitembase.h"
+#include "reportsezionimodelindex.h"
 #include "reportsezionisemplicegruppi.h"
 #include "strutturapianocontisemplice.h"
 #include "tablecellnode.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -178,7 +184,30 @@ QStringList Titoli(const BaseNode *report)
     return titles;
 }
 
+// Appends the rows to the table, or empties it for none.
+void Append(KDTabDati *table, const QList<TipoRiga> &rows)
+{
+    ListaRighe list = table->GetRighe();
+    if (rows.isEmpty())
+        list.RemoveAll();
+    for (const TipoRiga &row : rows)
+        list.AppendRiga(row, true);
+    table->SetRighe(list);
+}
+
+void SetSection(KDTabDati *table, int row, const QString &section)
+{
+    ListaRighe list = table->GetRighe();
+    TipoRiga line = list.At(row);
+    line.SetCampo(Accounts::Section, section);
+    list.SetRiga(row, line);
+    table->SetRighe(list);
+}
+
 } // namespace
+
+using RowList = QList<TipoRiga>;
+Q_DECLARE_METATYPE(RowList)
 
 class TestReportSezioniSempliceGruppi : public QObject
 {
@@ -338,6 +367,97 @@ private slots:
         for (const MsgMgrMessage &message : list)
             QCOMPARE(message.document, book.file.document);
         QVERIFY(book.report->Errori());
+    }
+
+    // The report through the engine as XHTML: xmllint accepts it.
+    void xhtml()
+    {
+        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+        if (xmllint.isEmpty())
+            QFAIL("libxml2-utils is needed: scripts/install-deps.sh");
+        Book book;
+        QVERIFY(book.file.Logic());
+        book.Move(0, "20240301", "4000", CashTransactions::Income, "100.00");
+        book.Move(1, "20240401", "3000", CashTransactions::Expenses, "80.00");
+        book.options->csIntestazione1 = QStringLiteral("Club <Cash> & Co");
+        book.options->conPaginaIniziale = true;
+        QVERIFY(book.report->Crea());
+        Report::DocumentNode doc;
+        Report::CssStyleSheet sheet;
+        QVERIFY(book.report->CreaStampa(&doc, &sheet, {0, 0, 0, 0}));
+        QTemporaryDir dir;
+        const QString html = dir.filePath(QStringLiteral("groups.html"));
+        Report::ReportExporterTool exporter(&doc, &sheet);
+        QVERIFY(exporter.ExportHtml(html));
+        QProcess lint;
+        lint.setProcessChannelMode(QProcess::MergedChannels);
+        lint.start(xmllint, {QStringLiteral("--noout"), html});
+        QVERIFY(lint.waitForFinished(60000));
+        QVERIFY2(lint.exitCode() == 0, lint.readAll().constData());
+    }
+
+    // Faulty charts in either table: messages or a plain report, never a crash, and the
+    // model over each tree stays consistent.
+    void badCharts_data()
+    {
+        QTest::addColumn<RowList>("accounts");
+        QTest::addColumn<RowList>("categories");
+        QTest::addColumn<bool>("emptyCategories");
+        QTest::addColumn<bool>("oddSections");
+        QTest::addColumn<bool>("errors");
+        QTest::newRow("group in itself")
+            << RowList{Row({{Accounts::Group, "X"}, {Accounts::Gr, "X"}})} << RowList() << false
+            << false << true;
+        QTest::newRow("loop of three")
+            << RowList() << RowList{Row({{Accounts::Group, "X"}, {Accounts::Gr, "Y"}}),
+                                    Row({{Accounts::Group, "Y"}, {Accounts::Gr, "Z"}}),
+                                    Row({{Accounts::Group, "Z"}, {Accounts::Gr, "X"}})}
+            << false << false << true;
+        QTest::newRow("group twice") << RowList()
+                                     << RowList{Row({{Accounts::Group, "IN"}, {Accounts::Gr, "RES"}})}
+                                     << false << false << true;
+        QTest::newRow("Gr naming no row")
+            << RowList{Row({{Accounts::Account, "1010"}, {Accounts::Gr, "NOWHERE"}})} << RowList()
+            << false << false << true;
+        QTest::newRow("account of colons")
+            << RowList{Row({{Accounts::Account, ":"}, {Accounts::Gr, "LIQ"}})} << RowList()
+            << false << false << false;
+        QTest::newRow("sections 5, '1 ', x") << RowList() << RowList() << false << true << false;
+        QTest::newRow("empty categories") << RowList() << RowList() << true << false << false;
+    }
+    void badCharts()
+    {
+        QFETCH(RowList, accounts);
+        QFETCH(RowList, categories);
+        QFETCH(bool, emptyCategories);
+        QFETCH(bool, oddSections);
+        QFETCH(bool, errors);
+        Book book;
+        ContCassa *logic = book.file.Logic();
+        QVERIFY(logic);
+        if (!accounts.isEmpty())
+            Append(logic->GetTabConti(), accounts);
+        if (!categories.isEmpty() || emptyCategories)
+            Append(logic->GetTabCategorie(), categories);
+        if (oddSections) {
+            SetSection(logic->GetTabCategorie(), 1, QStringLiteral("5"));
+            SetSection(logic->GetTabCategorie(), 4, QStringLiteral("1 "));
+            SetSection(logic->GetTabCategorie(), 8, QStringLiteral("x"));
+        }
+        book.Move(0, "20240301", "4000", CashTransactions::Income, "100.00");
+        QVERIFY(book.report->Crea());
+        if (errors) {
+            QVERIFY(book.report->Errori());
+            QVERIFY(!book.report->GetErrori().isEmpty());
+        }
+        Report::DocumentNode doc;
+        Report::CssStyleSheet sheet;
+        QVERIFY(book.report->CreaStampa(&doc, &sheet, {}));
+        for (ReportItemBase *root : {book.report->GetRootConti(), book.report->GetRootCategorie()}) {
+            ReportSezioniModelIndex model(root->GetParametri(), root, nullptr);
+            QAbstractItemModelTester tester(&model,
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        }
     }
 
     // Header and footer are hidden by the style when they would be empty; the footer's page

@@ -89,7 +89,8 @@ int main(int argc, char *argv[])
     // release is not timed.
     std::vector<std::unique_ptr<ReportSezioniDoppiaGruppi>> fresh;
     const auto firstMs = bench::MedianWallCpu(kRuns, [&] {
-        fresh.push_back(std::make_unique<ReportSezioniDoppiaGruppi>(logic, &options, kOptionsColumn));
+        fresh.push_back(
+            std::make_unique<ReportSezioniDoppiaGruppi>(logic, &options, kOptionsColumn));
         fresh.back()->Crea();
     });
     fresh.clear();

@@ -357,8 +357,7 @@ void ReportSezioniModelIndex::SetTestoFlags(const QModelIndex &index, const QStr
     }
 }
 
-void ReportSezioniModelIndex::SetGruppoPercentuale(const QModelIndex &index,
-                                                   const QString &groupId)
+void ReportSezioniModelIndex::SetGruppoPercentuale(const QModelIndex &index, const QString &groupId)
 {
     if (IReportItem *item = GetItemDaIndice(index)) {
         item->GetParametri()->SetGruppoPercentuale(groupId.isEmpty() ? TriStateQString()

@@ -47,31 +47,32 @@ inline TipoRiga AccountRow(const QString &id, const QString &bclass, const QStri
 
 inline TipoRiga GroupRow(const QString &id, const QString &gr)
 {
-    return Cells({{Acc::Group, id}, {Acc::Description, QStringLiteral("Group ") + id}, {Acc::Gr, gr}});
+    return Cells(
+        {{Acc::Group, id}, {Acc::Description, QStringLiteral("Group ") + id}, {Acc::Gr, gr}});
 }
 
 // Row numbers of the comments.
 inline QList<TipoRiga> Chart()
 {
     return {
-        SectionRow("*", "Balance sheet"),      // 0
-        SectionRow("1", "Assets"),             // 1
+        SectionRow("*", "Balance sheet"),        // 0
+        SectionRow("1", "Assets"),               // 1
         AccountRow("1000", "1", "A", "500.00"),  // 2
         AccountRow("1010", "1", "A"),            // 3
-        GroupRow("A", "BAL"),                   // 4
-        SectionRow("2", "Liabilities"),        // 5
+        GroupRow("A", "BAL"),                    // 4
+        SectionRow("2", "Liabilities"),          // 5
         AccountRow("2000", "2", "L", "-500.00"), // 6
-        GroupRow("L", "BAL"),                   // 7
-        GroupRow("BAL", "00"),                  // 8
-        SectionRow("*", "Profit and loss"),    // 9
-        SectionRow("3", "Expenses"),           // 10
+        GroupRow("L", "BAL"),                    // 7
+        GroupRow("BAL", "00"),                   // 8
+        SectionRow("*", "Profit and loss"),      // 9
+        SectionRow("3", "Expenses"),             // 10
         AccountRow("3000", "3", "E"),            // 11
-        GroupRow("E", "PL"),                    // 12
-        SectionRow("4", "Revenue"),            // 13
+        GroupRow("E", "PL"),                     // 12
+        SectionRow("4", "Revenue"),              // 13
         AccountRow("4000", "4", "I"),            // 14
-        GroupRow("I", "PL"),                    // 15
-        GroupRow("PL", "00"),                   // 16
-        GroupRow("00", ""),                     // 17
+        GroupRow("I", "PL"),                     // 15
+        GroupRow("PL", "00"),                    // 16
+        GroupRow("00", ""),                      // 17
     };
 }
 

@@ -21,8 +21,8 @@
 #include "kivtestrunner.h"
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
-#include "reportbilanciopergruppi_parametri.h"
 #include "reportbilancioopzioni.h"
+#include "reportbilanciopergruppi_parametri.h"
 #include "reportsezionidoppiagruppi.h"
 #include "sbilancifixture.h"
 #include "stampabilancio.h"
@@ -146,7 +146,9 @@ bool WriteFixtures(const QString &folder)
     const QString unittest = folder + QLatin1String("unittest/");
     if (!QDir().mkpath(unittest))
         return false;
-    const auto at = [&unittest](const char *name) { return QString(unittest + QLatin1String(name)); };
+    const auto at = [&unittest](const char *name) {
+        return QString(unittest + QLatin1String(name));
+    };
     return sbilancitest::WriteSbilanciArrotondamento(folder +
                                                      QLatin1String(sbilancitest::FixtureName())) &&
            SaveBook2013(at("test_bilancio_errore_utile.ac2"), ErroreUtileChart(),
@@ -164,8 +166,7 @@ bool WriteFixtures(const QString &folder)
 }
 
 // The size as the self-tests have always compared it, an unsigned number.
-template <typename List>
-std::list<TipoMessaggio>::size_type Taglia(const List &list)
+template <typename List> std::list<TipoMessaggio>::size_type Taglia(const List &list)
 {
     return static_cast<std::list<TipoMessaggio>::size_type>(list.size());
 }
@@ -223,6 +224,8 @@ private slots:
     void testVerificaUtileBilancio();
 };
 
+// The comparisons keep the expression texts that reports of these self-tests have always shown.
+// clang-format off
 void TestReportBilancio::testVerificaUtileBilancio()
 {
     TestDocumentHolder holder;
@@ -286,6 +289,8 @@ void TestReportBilancio::testVerificaUtileBilancio()
     }
 }
 
+// clang-format on
+
 class TestReportSezioniDoppiaJC : public QObject
 {
     Q_OBJECT
@@ -298,7 +303,8 @@ private slots:
 void TestReportSezioniDoppiaJC::testVerificaErroriPianoConti()
 {
     TestDocumentHolder holder;
-    KivCartella *kivCartella = holder.Open(Fixture("unittest/test_bilancio_errore_senza_sezioni.ac2"));
+    KivCartella *kivCartella =
+        holder.Open(Fixture("unittest/test_bilancio_errore_senza_sezioni.ac2"));
     QVERIFY(kivCartella);
     auto *contaDoppia = qobject_cast<ContDoppia *>(kivCartella->GetAction());
     QVERIFY(contaDoppia);
@@ -320,13 +326,14 @@ void TestReportSezioniDoppiaJC::testVerificaErroriPianoConti()
         ReportSezioniDoppiaGruppi report2(contaDoppia, &parametri2, 15000);
         report2.Crea();
         QVERIFY(report2.Errori());
+        // clang-format off
         QCOMPARE(Taglia(report2.GetErrori()), (std::list<TipoMessaggio>::size_type) 5);
+        // clang-format on
         // The five by code: the three "1" sections, the difference group, the undated
         // transaction.
         QCOMPARE(Codes(report2.GetErrori()),
                  (QStringList{"errSezioneDoppia@1:4", "errSezioneDoppia@5:4",
-                              "errSezioneDoppia@10:4",
-                              "REP_ERR_DIFFUTILEATTUALE@17:1025",
+                              "errSezioneDoppia@10:4", "REP_ERR_DIFFUTILEATTUALE@17:1025",
                               "wrnRegistrazioneSenzaDataNonInclusaInStampa@-1:0"}));
     }
 }
@@ -413,7 +420,8 @@ void TestBilancioFixtures::roundingBookAsWritten()
     QCOMPARE(book->GetTabMovimenti()->GetRowCount(), 16);
     int row = -1;
     QVERIFY(book->GetTabConti()->FindRiga(Acc::Account, QStringLiteral("1030"), row) && row >= 0);
-    QCOMPARE(book->GetTabConti()->GetRighe().At(row).GetCampo(Acc::Opening), QStringLiteral("10.01"));
+    QCOMPARE(book->GetTabConti()->GetRighe().At(row).GetCampo(Acc::Opening),
+             QStringLiteral("10.01"));
     book->RecheckAll();
     QCOMPARE(book->GetDatiBaseConta().DifferenzaSaldiIniziali, QString());
     QVERIFY(!book->Verifica_CiSonoSbilanci_Apertura());

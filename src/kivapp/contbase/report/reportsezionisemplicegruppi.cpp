@@ -294,7 +294,8 @@ void ReportSezioniSempliceGruppi::CreaStili(CssStyleSheet *styles, const Formato
         builder->HideTableHeaders(styles);
     }
     if (!style.rimuoviFormattazioneBase && m_documento) {
-        for (const KDTabDati *table : {m_documento->GetTabConti(), m_documento->GetTabCategorie()}) {
+        for (const KDTabDati *table :
+             {m_documento->GetTabConti(), m_documento->GetTabCategorie()}) {
             if (table)
                 StyleTable(*table).AddStyles(styles);
         }

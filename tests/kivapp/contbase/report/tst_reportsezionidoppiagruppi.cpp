@@ -15,23 +15,23 @@
 #include "kivtestrunner.h"
 #include "msgmgr.h"
 #include "parametrireport.h"
+#include "recordingsheet.h"
 #include "reportbilanciopergruppi_parametri.h"
 #include "reportcalcolaserie.h"
+#include "reportexportertool.h"
 #include "reportitembase.h"
 #include "reportsezionidoppiagruppi.h"
 #include "strutturapianoconti.h"
 #include "tiporiga.h"
-#include "recordingsheet.h"
-#include "reportexportertool.h"
 #include "virtualnode.h"
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QLocale>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>

@@ -358,8 +358,8 @@ private slots:
         QTest::newRow("group twice") << Changed({GroupRow("A", "BAL")}) << QString() << true;
         QTest::newRow("Gr naming no row")
             << Changed({AccountRow("1020", "1", "NOWHERE")}) << QString() << true;
-        QTest::newRow("account of colons") << Changed({AccountRow(":", "1", "A")}) << QString()
-                                           << false;
+        QTest::newRow("account of colons")
+            << Changed({AccountRow(":", "1", "A")}) << QString() << false;
         QTest::newRow("sections 5, '1 ', x")
             << Changed({}, {{1, "5"}, {5, "1 "}, {10, "x"}}) << QString() << false;
         QTest::newRow("empty chart") << Rows() << QString() << true;
@@ -421,7 +421,8 @@ private slots:
         view.show();
         QCOMPARE(view.model()->columnCount(), 2);
         QCOMPARE(view.header()->count(), 2);
-        QCOMPARE(tree.model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Description"));
+        QCOMPARE(tree.model->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Description"));
         QCOMPARE(tree.model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Options"));
         QCOMPARE(tree.model->headerData(0, Qt::Horizontal, Qt::ToolTipRole), QVariant());
         QVERIFY(view.visualRect(tree.Of(17)).isValid());

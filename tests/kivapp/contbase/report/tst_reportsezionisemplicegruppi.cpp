@@ -55,18 +55,20 @@ public:
         logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
         KDTabDati *accounts = logic->GetTabConti();
         const int cashRow = group == 130 ? logic->FindCashAccountRow() : -1;
-        TipoRiga cash = cashRow >= 0 ? accounts->GetRighe().At(cashRow)
-                                     : Row({{Accounts::Account, "1000"}});
+        TipoRiga cash =
+            cashRow >= 0 ? accounts->GetRighe().At(cashRow) : Row({{Accounts::Account, "1000"}});
         cash.SetCampo(Accounts::Description, QStringLiteral("Cash"));
         cash.SetCampo(Accounts::Gr, cashGr);
         cash.SetCampo(Accounts::Opening, QStringLiteral("500.00"));
         cashId = cash.GetCampo(Accounts::Account);
         ListaRighe chart;
         for (const TipoRiga &row :
-             {Row({{Accounts::Section, "*"}, {Accounts::Description, "Assets"}}), // 0
+             {Row({{Accounts::Section, "*"}, {Accounts::Description, "Assets"}}),    // 0
               Row({{Accounts::Section, "1"}, {Accounts::Description, "Liquidity"}}), // 1
-              cash, // 2
-              Row({{Accounts::Group, "LIQ"}, {Accounts::Description, "Liquid"}, {Accounts::Gr, "TA"}}), // 3
+              cash,                                                                  // 2
+              Row({{Accounts::Group, "LIQ"},
+                   {Accounts::Description, "Liquid"},
+                   {Accounts::Gr, "TA"}}),                                              // 3
               Row({{Accounts::Group, "TA"}, {Accounts::Description, "Total assets"}})}) // 4
             chart.AppendRiga(row, true);
         accounts->SetRighe(chart);
@@ -74,14 +76,22 @@ public:
         for (const TipoRiga &row :
              {Row({{Categories::Section, "*"}, {Categories::Description, "Result"}}), // 0
               Row({{Categories::Section, "4"}, {Categories::Description, "Income"}}), // 1
-              Row({{Categories::Category, "4000"}, {Categories::Description, "Sales"}, {Categories::Gr, "IN"}}), // 2
-              Row({{Categories::Group, "IN"}, {Categories::Description, "Total income"}, {Categories::Gr, "RES"}}), // 3
+              Row({{Categories::Category, "4000"},
+                   {Categories::Description, "Sales"},
+                   {Categories::Gr, "IN"}}), // 2
+              Row({{Categories::Group, "IN"},
+                   {Categories::Description, "Total income"},
+                   {Categories::Gr, "RES"}}),                                           // 3
               Row({{Categories::Section, "3"}, {Categories::Description, "Expenses"}}), // 4
-              Row({{Categories::Category, "3000"}, {Categories::Description, "Rent"}, {Categories::Gr, "EX"}}), // 5
-              Row({{Categories::Group, "EX"}, {Categories::Description, "Total expenses"}, {Categories::Gr, "RES"}}), // 6
+              Row({{Categories::Category, "3000"},
+                   {Categories::Description, "Rent"},
+                   {Categories::Gr, "EX"}}), // 5
+              Row({{Categories::Group, "EX"},
+                   {Categories::Description, "Total expenses"},
+                   {Categories::Gr, "RES"}}),                                         // 6
               Row({{Categories::Group, "RES"}, {Categories::Description, "Result"}}), // 7
-              Row({{Categories::Section, "#"}, {Categories::Description, "Notes"}}), // 8
-              Row({{Categories::Description, "Rent <paid> 1'000 & more"}})}) // 9
+              Row({{Categories::Section, "#"}, {Categories::Description, "Notes"}}),  // 8
+              Row({{Categories::Description, "Rent <paid> 1'000 & more"}})})          // 9
             categories.AppendRiga(row, true);
         logic->GetTabCategorie()->SetRighe(categories);
         logic->RecheckAll();
@@ -230,8 +240,8 @@ private slots:
 
     // Income 100.00 on 4000 and expenses 80.00 on 3000: cash 500 + 100 - 80 = 520.00 in LIQ
     // and TA; a category's balance is its income less its expenses, so Rent -80.00 (the
-    // cash book's report inverts no sign). Both trees print; the cash book's rows have their account
-    // cell, a description of one column and no currency cell, groups too.
+    // cash book's report inverts no sign). Both trees print; the cash book's rows have their
+    // account cell, a description of one column and no currency cell, groups too.
     void cleanBook()
     {
         Book book;
@@ -253,7 +263,8 @@ private slots:
         QCOMPARE(cashCells.size(), 3);
         QCOMPARE(cashCells.mid(0, 2),
                  (QStringList{"VIRTUAL_ACCOUNT=" + book.cashId, "VIRTUAL_DESCRIPTION=Cash"}));
-        QVERIFY2(cashCells.at(2).endsWith(QLatin1String("=520.00")), qPrintable(cashCells.join('|')));
+        QVERIFY2(cashCells.at(2).endsWith(QLatin1String("=520.00")),
+                 qPrintable(cashCells.join('|')));
         const QStringList group = Celle(&doc, QStringLiteral("GRUPPO_TA"));
         QCOMPARE(group.size(), 3);
         QCOMPARE(group.at(0).section('=', 0, 0), QStringLiteral("VIRTUAL_ACCOUNT"));
@@ -290,8 +301,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("plain cash book") << 130 << QString() << QStringList{"ESTATE", "Result"};
         QTest::newRow("own text") << 130 << "Mine" << QStringList{"Mine", "Result"};
-        QTest::newRow("income and expenses") << 110 << QString()
-                                             << QStringList{"Assets", "Result"};
+        QTest::newRow("income and expenses") << 110 << QString() << QStringList{"Assets", "Result"};
     }
     void titles()
     {
@@ -359,8 +369,7 @@ private slots:
         const QVector<MsgMgrMessage> list = book.report->GetErrori();
         QCOMPARE(list.at(0).row, 2);
         QCOMPARE(list.at(0).column, Accounts::Gr);
-        QCOMPARE(list.at(0).table,
-                 static_cast<KivDataUnit *>(book.file.Logic()->GetTabConti()));
+        QCOMPARE(list.at(0).table, static_cast<KivDataUnit *>(book.file.Logic()->GetTabConti()));
         QCOMPARE(list.at(1).row, 2);
         QCOMPARE(list.at(1).table,
                  static_cast<KivDataUnit *>(book.file.Logic()->GetTabCategorie()));
@@ -409,19 +418,20 @@ private slots:
             << RowList{Row({{Accounts::Group, "X"}, {Accounts::Gr, "X"}})} << RowList() << false
             << false << true;
         QTest::newRow("loop of three")
-            << RowList() << RowList{Row({{Accounts::Group, "X"}, {Accounts::Gr, "Y"}}),
-                                    Row({{Accounts::Group, "Y"}, {Accounts::Gr, "Z"}}),
-                                    Row({{Accounts::Group, "Z"}, {Accounts::Gr, "X"}})}
+            << RowList()
+            << RowList{Row({{Accounts::Group, "X"}, {Accounts::Gr, "Y"}}),
+                       Row({{Accounts::Group, "Y"}, {Accounts::Gr, "Z"}}),
+                       Row({{Accounts::Group, "Z"}, {Accounts::Gr, "X"}})}
             << false << false << true;
-        QTest::newRow("group twice") << RowList()
-                                     << RowList{Row({{Accounts::Group, "IN"}, {Accounts::Gr, "RES"}})}
-                                     << false << false << true;
+        QTest::newRow("group twice")
+            << RowList() << RowList{Row({{Accounts::Group, "IN"}, {Accounts::Gr, "RES"}})} << false
+            << false << true;
         QTest::newRow("Gr naming no row")
             << RowList{Row({{Accounts::Account, "1010"}, {Accounts::Gr, "NOWHERE"}})} << RowList()
             << false << false << true;
         QTest::newRow("account of colons")
-            << RowList{Row({{Accounts::Account, ":"}, {Accounts::Gr, "LIQ"}})} << RowList()
-            << false << false << false;
+            << RowList{Row({{Accounts::Account, ":"}, {Accounts::Gr, "LIQ"}})} << RowList() << false
+            << false << false;
         QTest::newRow("sections 5, '1 ', x") << RowList() << RowList() << false << true << false;
         QTest::newRow("empty categories") << RowList() << RowList() << true << false << false;
     }
@@ -453,7 +463,8 @@ private slots:
         Report::DocumentNode doc;
         Report::CssStyleSheet sheet;
         QVERIFY(book.report->CreaStampa(&doc, &sheet, {}));
-        for (ReportItemBase *root : {book.report->GetRootConti(), book.report->GetRootCategorie()}) {
+        for (ReportItemBase *root :
+             {book.report->GetRootConti(), book.report->GetRootCategorie()}) {
             ReportSezioniModelIndex model(root->GetParametri(), root, nullptr);
             QAbstractItemModelTester tester(&model,
                                             QAbstractItemModelTester::FailureReportingMode::QtTest);

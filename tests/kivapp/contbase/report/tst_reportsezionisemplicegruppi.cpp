@@ -21,6 +21,7 @@
 #include "reportsezionisemplicegruppi.h"
 #include "strutturapianocontisemplice.h"
 #include "tablecellnode.h"
+#include "tablenode.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -376,6 +377,48 @@ private slots:
         for (const MsgMgrMessage &message : list)
             QCOMPARE(message.document, book.file.document);
         QVERIFY(book.report->Errori());
+    }
+
+    // By segments the columns carry the segment texts, as in the double-entry report: the
+    // segment list's description, and the report's own text of the segment's row, so that the
+    // headers by text are not blank.
+    void segmentTexts()
+    {
+        Book book;
+        ContCassa *logic = book.file.Logic();
+        QVERIFY(logic);
+        Append(logic->GetTabConti(),
+               {Row({{Accounts::Account, ":A"}, {Accounts::Description, "North"}}),
+                Row({{Accounts::Account, ":B"}, {Accounts::Description, "South"}})});
+        book.Move(0, "20240301", "4000:A", CashTransactions::Income, "30.00");
+        book.Move(1, "20240401", "4000:B", CashTransactions::Income, "70.00");
+        CreaListaSerie_Parametri &series = book.options->paramContiPeriodo;
+        series.tipoSuddivisione = 2;
+        series.nrLivelloSegmento = 1;
+        series.intestazioneSegmenti = 2;
+        QVERIFY(book.report->Crea());
+        QMap<QString, QPair<QString, QString>> bySegment;
+        for (const ColonnaReport &column : book.report->GetSerie()->GetColonneBilancio()) {
+            if (!column.segmentoSerie.isEmpty() && column.idColonna == QLatin1String("ACTUAL"))
+                bySegment.insert(column.segmentoSerie,
+                                 {column.descrizioneSegmento, column.descrizioneSegmentoReport});
+        }
+        QCOMPARE(bySegment.value(QStringLiteral("A")), (QPair<QString, QString>{"North", "North"}));
+        QCOMPARE(bySegment.value(QStringLiteral("B")), (QPair<QString, QString>{"South", "South"}));
+        Report::DocumentNode doc;
+        Report::CssStyleSheet sheet;
+        QVERIFY(book.report->CreaStampa(&doc, &sheet, {}));
+        // The column headers of the amounts tables name the segments.
+        QList<const BaseNode *> all;
+        Tutti(&doc, all);
+        QString headers;
+        for (const BaseNode *node : all) {
+            if (const auto *table = dynamic_cast<const Report::TableNode *>(node))
+                headers += table->GetHeader()->GetText() + QLatin1Char('|');
+        }
+        QVERIFY2(headers.contains(QLatin1String("North")) &&
+                     headers.contains(QLatin1String("South")),
+                 qPrintable(headers));
     }
 
     // The report through the engine as XHTML: xmllint accepts it.

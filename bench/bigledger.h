@@ -216,6 +216,59 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213, int transactions =
     logic->GetTabMovimenti()->SetRighe(Rows(moves));
 }
 
+// The chart of a filled book arranged as the balance sheet by groups wants it, with the same
+// accounts (and so the same transactions): the accounts of each base class under a section
+// of their own ("1" to "4"), totalling into A, L, E and I; A and L into BAL, E and I into PL,
+// both into the difference group 00; the headings "*" before the balance sheet and before the
+// profit and loss statement. The three-level hierarchy of Fill is left out.
+inline void SectionChart(ContDoppia *logic)
+{
+    const ListaRighe &current = logic->GetTabConti()->GetRighe();
+    QVector<TipoRiga> byClass[4];
+    for (int i = 0; i < current.GetCount(); ++i) {
+        TipoRiga row = current.At(i);
+        const int cls = row.GetCampo(1013).toInt();
+        if (row.GetCampo(1011).isEmpty() || cls < 1 || cls > 4)
+            continue;
+        static const char *const groups[] = {"A", "L", "E", "I"};
+        row.SetCampo(1014, QString::fromLatin1(groups[cls - 1]));
+        byClass[cls - 1].append(row);
+    }
+    QVector<TipoRiga> chart;
+    const auto text = [&chart](const char *section, const char *description) {
+        TipoRiga row;
+        row.SetCampo(4, QString::fromLatin1(section));
+        row.SetCampo(1012, QString::fromLatin1(description));
+        chart.append(row);
+    };
+    const auto group = [&chart](const char *id, const char *gr) {
+        TipoRiga row;
+        row.SetCampo(1010, QString::fromLatin1(id));
+        row.SetCampo(1012, QStringLiteral("Group %1").arg(QLatin1String(id)));
+        row.SetCampo(1014, QString::fromLatin1(gr));
+        chart.append(row);
+    };
+    text("*", "Balance sheet");
+    text("1", "Assets");
+    chart += byClass[0];
+    group("A", "BAL");
+    text("2", "Liabilities");
+    chart += byClass[1];
+    group("L", "BAL");
+    group("BAL", "00");
+    text("*", "Profit and loss");
+    text("3", "Expenses");
+    chart += byClass[2];
+    group("E", "PL");
+    text("4", "Revenue");
+    chart += byClass[3];
+    group("I", "PL");
+    group("PL", "00");
+    group("00", "");
+    logic->GetTabConti()->SetRighe(Rows(chart));
+    logic->RebuildAccountIndexes(true);
+}
+
 // The book in a new document of the manager (multi-currency double entry with VAT, two
 // decimals), filled; null when the manager makes no such document. The caller releases it.
 inline ContDoppia *NewBook(unsigned seed = 20261213, int transactions = Transactions)

@@ -5,12 +5,14 @@
 //
 // The fixture "unittest/test_sbilanci_arrotondamento.ac2" is written here, before the classes
 // run, by our own code into a temporary folder that then serves as the test-data folder: the
-// small multi-currency book of cardfixture.h with eight further two-sided transactions, so
-// that the Transactions table has sixteen rows, none protected.
+// book of sbilancifixture.h (the small multi-currency book of cardfixture.h with eight further
+// two-sided transactions, so that the Transactions table has sixteen rows, none protected),
+// which the double-entry self-tests open as well.
 #include "kivtest.h"
 #include "kivtestrunner.h"
 
 #include "cardfixture.h"
+#include "sbilancifixture.h"
 
 #include "applocaleinfo.h"
 #include "areaselezione.h"
@@ -46,42 +48,10 @@ namespace {
 
 const char *const kFixture = "unittest/test_sbilanci_arrotondamento.ac2";
 
-// Further transactions, each with both accounts, so that any of them stands alone.
-TipoRiga Transaction(const char *date, const char *doc, const char *debit, const char *credit,
-                     const char *amount, const char *text)
-{
-    return cardtest::Row({{Transactions::Date, date},
-                          {Transactions::Doc, doc},
-                          {Transactions::Description, text},
-                          {Transactions::AccountDebit, debit},
-                          {Transactions::AccountCredit, credit},
-                          {Transactions::Amount, amount}});
-}
-
 bool WriteFixture(const QString &folder)
 {
-    if (!QDir().mkpath(folder + QLatin1String("unittest")))
-        return false;
-    cardtest::Accounting book;
-    if (!book.Fill())
-        return false;
-    KDTabDati *movements = book.logic->GetTabMovimenti();
-    ListaRighe rows = movements->GetRighe();
-    const TipoRiga more[] = {
-        Transaction("20260401", "9", "1000", "3000", "12.35", "Sale April"),
-        Transaction("20260402", "10", "4000", "1000", "7.10", "Stamps"),
-        Transaction("20260403", "11", "1100", "3010", "250.00", "Invoice"),
-        Transaction("20260404", "12", "1000", "1100", "125.00", "Part payment"),
-        Transaction("20260405", "13", "2000", "1000", "54.00", "Supplier"),
-        Transaction("20260406", "14", "4000", "2000", "18.95", "Goods"),
-        Transaction("20260407", "15", "1000", "3000", "0.05", "Rounding"),
-        Transaction("20260408", "16", "4000", "1000", "3.30", "Bank fee"),
-    };
-    for (const TipoRiga &row : more)
-        rows.AppendRiga(row, true);
-    movements->SetRighe(rows);
-    book.logic->Recalculate();
-    return FileCartella::SaveAs(*book.document, folder + QLatin1String(kFixture), false, false);
+    return QDir().mkpath(folder + QLatin1String("unittest")) &&
+           sbilancitest::WriteSbilanciArrotondamento(folder + QLatin1String(kFixture));
 }
 
 QString FixturePath()
@@ -531,7 +501,8 @@ void TestViewStateReopen::reopensOnSavedViewAndRow()
         KDTabDati *movements = logic->GetTabMovimenti();
         ListaRighe rows = movements->GetRighe();
         for (int i = 0; i < 40; ++i)
-            rows.AppendRiga(Transaction("20260501", "20", "1000", "3000", "1.00", "More"), true);
+            rows.AppendRiga(
+                sbilancitest::Movement("20260501", "20", "1000", "3000", "1.00", "More"), true);
         movements->SetRighe(rows);
         secondView = movements->GetStruttura().ViewNumberAt(1, true);
         QVERIFY(secondView != 0);

@@ -341,6 +341,12 @@ BaseNode *ReportDatiSerie::CreaNodoRiga(BaseNode *parent, const IReportItem *ite
                                         int percentageBaseRow)
 {
     Q_UNUSED(percentageBaseRow)
+    return CreaRigaSerie(parent, item, invertSign, false);
+}
+
+BaseNode *ReportDatiSerie::CreaRigaSerie(BaseNode *parent, const IReportItem *item, bool invertSign,
+                                         bool cashBook)
+{
     auto *rowNode = new TableRowNode;
     if (parent)
         parent->AddChild(rowNode);
@@ -350,7 +356,7 @@ BaseNode *ReportDatiSerie::CreaNodoRiga(BaseNode *parent, const IReportItem *ite
         return rowNode;
 
     const int row = item->GetRiga();
-    const int span = GetSpanDescrizione(item);
+    const int span = cashBook ? 1 : GetSpanDescrizione(item);
     const bool dataRow = IsGruppo(row) || IsConto(row);
     const DatiStileReport &style = Stile();
     const QString baseCurrency =
@@ -365,6 +371,8 @@ BaseNode *ReportDatiSerie::CreaNodoRiga(BaseNode *parent, const IReportItem *ite
             if (column.idColonna == VirtualAccount) {
                 if (span == 1)
                     cell = CreaCellaConto(item);
+            } else if (cashBook && column.idColonna != VirtualDescription) {
+                // A cash book has no group column and keeps one currency.
             } else if (column.idColonna == VirtualAccountGroup) {
                 cell = CreaCellaGruppo(item);
             } else if (column.idColonna == VirtualDescription) {
@@ -419,7 +427,8 @@ BaseNode *ReportDatiSerie::CreaNodoRiga(BaseNode *parent, const IReportItem *ite
             if (dataRow)
                 cell = CreaCellaPercentuale(rowNode, amount);
         } else {
-            if (column.idColonna == ForeignCurrency && !style.visualizzaImportiDivisaBase) {
+            if (!cashBook && column.idColonna == ForeignCurrency &&
+                !style.visualizzaImportiDivisaBase) {
                 const QString currency = GetDivisa(item);
                 if (currency.isEmpty() || currency == baseCurrency)
                     amount.clear();

@@ -65,6 +65,11 @@ public:
     [[nodiscard]] ContBase *GetDocumento() const { return m_documento; }
 
 protected:
+    // The row as CreaNodoRiga describes it; a cash book's row always has its account cell,
+    // a description of one column, no currency or group cell, and the foreign-currency column
+    // as a plain amount.
+    Report::BaseNode *CreaRigaSerie(Report::BaseNode *parent, const IReportItem *item,
+                                    bool invertSign, bool cashBook);
     [[nodiscard]] const DatiStileReport &Stile() const;
     [[nodiscard]] int Decimali() const;
     [[nodiscard]] int MetodoArrotondamento() const;

@@ -15,8 +15,10 @@
 #include "kivtestrunner.h"
 #include "msgmgr.h"
 #include "parametrireport.h"
+#include "recordingsheet.h"
 #include "reportbilanciopergruppi_parametri.h"
 #include "reportcalcolaserie.h"
+#include "reportexportertool.h"
 #include "reportitembase.h"
 #include "reportsezionidoppiagruppi.h"
 #include "strutturapianoconti.h"
@@ -25,8 +27,11 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -176,6 +181,51 @@ QStringList Testi(const BaseNode *row)
             texts << node->GetText();
     }
     return texts;
+}
+
+// A report whose series left a period text ending in its separator, as a specified period
+// followed by nothing more can.
+class ConTestoPeriodo : public ReportSezioniDoppiaGruppi
+{
+public:
+    using ReportSezioniDoppiaGruppi::ReportSezioniDoppiaGruppi;
+    bool CreaAlbero(KDTabDati *table) override
+    {
+        if (table)
+            table->SetProperty(17, QStringLiteral("2024;"));
+        return ReportSezioniDoppiaGruppi::CreaAlbero(table);
+    }
+};
+
+// The rule of a selector that sets display none ("phead", "pfoot").
+bool Nascosto(const kivtest::RecordingSheet &sheet, const QString &part)
+{
+    const QString selector = Report::CssStyle(part).GetSelectorText();
+    for (const Report::CssStyle *rule : sheet.added) {
+        if (rule->GetSelectorText() == selector &&
+            rule->GetProperty(Report::CssStyle::PropDisplay) == QLatin1String("none"))
+            return true;
+    }
+    return false;
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+};
+
+Run RunTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
 }
 
 QString Descrizione(ReportSezioniDoppiaGruppi &report, int row)
@@ -517,6 +567,192 @@ private slots:
             QVERIFY(book.report->CreaStampa(&doc, &sheet));
             QCOMPARE(RigaStampata(&doc, QStringLiteral("CONTO_3000")) != nullptr, removal);
         }
+    }
+
+    // A column with only a text colour gets a rule with the colour alone; one with both
+    // colours both properties; one with neither no rule at all.
+    void columnColours()
+    {
+        Book book(CleanChart());
+        QList<ColonnaReport> &columns = book.options->parametriColonne.colonne;
+        int coloured = 0;
+        for (ColonnaReport &column : columns) {
+            if (column.idColonna != QLatin1String("ACTUAL"))
+                continue;
+            if (column.grColonna == QLatin1String("BALANCE")) {
+                column.coloreTesto = QStringLiteral("#aa0000");
+                column.coloreSfondo.clear();
+                ++coloured;
+            } else if (column.grColonna == QLatin1String("PL")) {
+                column.coloreTesto = QStringLiteral("#0000aa");
+                column.coloreSfondo = QStringLiteral("#eeeeee");
+                ++coloured;
+            }
+        }
+        QCOMPARE(coloured, 2);
+        QVERIFY(book.report->Crea());
+        Report::DocumentNode doc;
+        kivtest::RecordingSheet sheet;
+        QVERIFY(book.report->CreaStampa(&doc, &sheet));
+        // The column rules; the style's own rules name no kind of column.
+        const QStringList rules = sheet.Selectors().filter(
+            QRegularExpression(QStringLiteral("^td\\.\\S*\\.(instant|duration)\\s*$")));
+        QVERIFY2(rules.size() == 2, qPrintable(sheet.Selectors().join(" | ")));
+        const Report::CssStyle *instant = sheet.Rule(QStringLiteral("td.ACTUAL.instant"));
+        QVERIFY2(instant, qPrintable(rules.join(' ')));
+        QCOMPARE(instant->GetProperty(Report::CssStyle::PropColor), QStringLiteral("#aa0000"));
+        QCOMPARE(instant->GetProperty(Report::CssStyle::PropBackgroundColor), QString());
+        const Report::CssStyle *duration = sheet.Rule(QStringLiteral("td.ACTUAL.duration"));
+        QVERIFY2(duration, qPrintable(rules.join(' ')));
+        QCOMPARE(duration->GetProperty(Report::CssStyle::PropColor), QStringLiteral("#0000aa"));
+        QCOMPARE(duration->GetProperty(Report::CssStyle::PropBackgroundColor),
+                 QStringLiteral("#eeeeee"));
+    }
+
+    // Header and footer are hidden when they would be empty; the page number stands between
+    // dashes.
+    void headerAndFooter_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("periodHeader");
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<bool>("pageNumbers");
+        QTest::addColumn<bool>("headerHidden");
+        QTest::addColumn<bool>("footerHidden");
+        QTest::newRow("nothing") << QString() << false << false << false << true << true;
+        QTest::newRow("period header") << QString() << true << false << false << false << true;
+        QTest::newRow("heading, page numbers")
+            << "Company" << false << false << true << false << false;
+        QTest::newRow("date") << QString() << false << true << false << true << false;
+    }
+    void headerAndFooter()
+    {
+        QFETCH(QString, heading);
+        QFETCH(bool, periodHeader);
+        QFETCH(bool, date);
+        QFETCH(bool, pageNumbers);
+        QFETCH(bool, headerHidden);
+        QFETCH(bool, footerHidden);
+        Book book(CleanChart());
+        ReportBilancioPerGruppi_Parametri &o = *book.options;
+        o.csIntestazione1.clear();
+        o.csIntestazione2 = heading;
+        o.csIntestazione3.clear();
+        o.csIntestazione4.clear();
+        o.conIntestazionePeriodo = periodHeader;
+        o.conData = date;
+        o.conNumeriPagina = pageNumbers;
+        QVERIFY(book.report->Crea());
+        Report::DocumentNode doc;
+        kivtest::RecordingSheet sheet;
+        QVERIFY(book.report->CreaStampa(&doc, &sheet));
+        QCOMPARE(Nascosto(sheet, QStringLiteral("phead")), headerHidden);
+        QCOMPARE(Nascosto(sheet, QStringLiteral("pfoot")), footerHidden);
+        const QList<BaseNode *> footer = doc.GetFooter()->GetChildren();
+        QCOMPARE(footer.size(), 3);
+        QVERIFY(footer.at(2)->GetClasses().contains(QStringLiteral("pagenr")));
+        QStringList parts;
+        for (const BaseNode *node : footer.at(2)->GetChildren())
+            parts << node->GetText();
+        QCOMPARE(parts, pageNumbers ? (QStringList{"-", "page-nr", "-"}) : QStringList());
+        QCOMPARE(footer.at(1)->GetText().isEmpty(), !date);
+    }
+
+    // A period text ending in ";" prints without it.
+    void periodTextSeparator()
+    {
+        JournalFile file;
+        Fill(file.Logic(), CleanChart(), CleanMoves());
+        ReportBilancioPerGruppi_Parametri options(file.Logic(), 15000);
+        options.conIntestazionePeriodo = true;
+        ConTestoPeriodo report(file.Logic(), &options, 15000);
+        QVERIFY(report.Crea());
+        QCOMPARE(report.GetTestoPeriodo(), QStringLiteral("2024"));
+        Report::DocumentNode doc;
+        Report::CssStyleSheet sheet;
+        QVERIFY(report.CreaStampa(&doc, &sheet));
+        QList<const BaseNode *> all;
+        Tutti(doc.GetHeader(), all);
+        QStringList periods;
+        for (const BaseNode *node : all) {
+            if (node->GetAttribute(QStringLiteral("data-test-node")) ==
+                QLatin1String("page_header4_period"))
+                periods << node->GetText();
+        }
+        QCOMPARE(periods, QStringList{"2024"});
+    }
+
+    // One description column and one amount column per month: six months make seven
+    // balance columns and turn the page, five make six and keep it upright.
+    void orientationSevenAgainstSix_data()
+    {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QString>("orientation");
+        QTest::newRow("7 columns") << 6 << "landscape";
+        QTest::newRow("6 columns") << 5 << "portrait";
+    }
+    void orientationSevenAgainstSix()
+    {
+        QFETCH(int, months);
+        QFETCH(QString, orientation);
+        Book book(CleanChart());
+        QList<ColonnaReport> &columns = book.options->parametriColonne.colonne;
+        columns.clear();
+        columns << ColonnaReport::CreaColonna(QStringLiteral("VIRTUAL_DESCRIPTION"),
+                                              QStringLiteral("BALANCE"), nullptr, true)
+                << ColonnaReport::CreaColonna(QStringLiteral("ACTUAL"), QStringLiteral("BALANCE"),
+                                              nullptr, true)
+                << ColonnaReport::CreaColonna(QStringLiteral("ACTUAL"), QStringLiteral("PL"),
+                                              nullptr, true);
+        CreaListaSerie_Parametri &series = book.options->paramContiPeriodo;
+        series.tipoSuddivisione = 1;
+        series.contiPeriodiNrMesi = 1;
+        series.maxNrPeriodi = months;
+        series.colonnaTotalePeriodi = false;
+        QVERIFY(book.report->Crea());
+        QCOMPARE(book.report->GetSerie()->GetColonneBilancio().size(), 1 + months);
+        QCOMPARE(book.report->GetSerie()->GetColonneConto().size(), months);
+        Report::DocumentNode doc;
+        Report::CssStyleSheet sheet;
+        QVERIFY(book.report->CreaStampa(&doc, &sheet));
+        QCOMPARE(book.options->parametriStile.csOrientamentoAuto, orientation);
+    }
+
+    // The clean chart's balance sheet by groups through the report engine: a PDF that qpdf
+    // accepts, on the pages the layout gives (the profit and loss heading starts a page),
+    // with the profit rows' text and amount; and XHTML that xmllint accepts.
+    void pdfEndToEnd()
+    {
+        const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+        if (qpdf.isEmpty() || pdfinfo.isEmpty() || pdftotext.isEmpty() || xmllint.isEmpty())
+            QFAIL("qpdf, poppler-utils and libxml2-utils are needed: scripts/install-deps.sh");
+        Book book(CleanChart());
+        book.options->parametriStile.stileSelezionato = 2; // StyleColor2
+        QVERIFY(book.report->Crea());
+        QVERIFY(!book.report->Errori());
+        Report::DocumentNode doc;
+        Report::CssStyleSheet sheet;
+        QVERIFY(book.report->CreaStampa(&doc, &sheet, {0, 0, 0, 0}));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("groups.pdf"));
+        Report::ReportExporterTool exporter(&doc, &sheet);
+        QVERIFY2(exporter.ExportPdf(path), qPrintable(exporter.GetLastError()));
+        const Run info = RunTool(pdfinfo, {path});
+        QVERIFY2(info.output.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))),
+                 qPrintable(info.output));
+        const Run check = RunTool(qpdf, {QStringLiteral("--check"), path});
+        QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+        const QString text = RunTool(pdftotext, {path, QStringLiteral("-")}).output;
+        QVERIFY2(text.contains(QLatin1String("Profit")), qPrintable(text));
+        // BAL 200.00 and PL -200.00 printed inverted: 200.00 on both pages.
+        QVERIFY2(text.count(QLatin1String("200.00")) >= 2, qPrintable(text));
+        const QString html = dir.filePath(QStringLiteral("groups.html"));
+        QVERIFY(exporter.ExportHtml(html));
+        const Run lint = RunTool(xmllint, {QStringLiteral("--noout"), html});
+        QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
     }
 
     // Any balanced book of the clean chart: no message, and the two profit rows print the

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -177,6 +178,36 @@ private slots:
         QCOMPARE(r.footer, QStringLiteral("14.12.2026 - page-nr"));
         QCOMPARE(r.styles, 21);
         QCOMPARE(plugin.GetOrientamento(), 2);
+    }
+
+    // The processor reads variables lazily; the figures must not depend on the order of the
+    // rows.
+    void rowOrder()
+    {
+        ResocontoIvaCh2011 plugin;
+        TwoDecimals(plugin);
+        const Resoconto before = Run(plugin, &m_fixture);
+        QByteArray reversed = m_fixture;
+        for (const char *table : {"VatCodes", "VatReport"}) {
+            const QByteArray open = QByteArray("<Table ID=\"") + table + "\">";
+            const int start = reversed.indexOf("<RowList>", reversed.indexOf(open)) + 10;
+            const int end = reversed.indexOf("</RowList>", start);
+            QList<QByteArray> rows = reversed.mid(start, end - start).split('\n');
+            rows.removeAll(QByteArray());
+            std::reverse(rows.begin(), rows.end());
+            reversed.replace(start, end - start, rows.join('\n') + '\n');
+        }
+        QVERIFY(reversed != m_fixture);
+        const Resoconto after = Run(plugin, &reversed);
+        QCOMPARE(plugin.errori, QStringList());
+        for (auto it = before.cells.cbegin(); it != before.cells.cend(); ++it)
+            QCOMPARE(after.cells.value(it.key()).text, it.value().text);
+        // Every code with amounts is checked, the last one too.
+        reversed.replace("<Gr1>200;301</Gr1>", "<Gr1>200;301;999</Gr1>");
+        (void)Run(plugin, &reversed);
+        QStringList errors = plugin.errori;
+        errors.removeAll(plugin.testi.value("err8"));
+        QCOMPARE(errors, QStringList{QString(plugin.testi.value("err7")).replace("%1", "V80")});
     }
 
     // The form against the accounting, and figure 299 against the rate figures.

@@ -14,6 +14,10 @@ void MessageHandler::handleMessage(QtMsgType messageType, const QString &text, c
     sourceLocation = location;
 }
 
+ResocontoIvaQuery::ResocontoIvaQuery(const QByteArray *data) : m_data(data) {}
+
+ResocontoIvaQuery::~ResocontoIvaQuery() = default;
+
 QVector<QVariant> ResocontoIvaQuery::Esegui(const QString &text, bool onlyIfValid, bool *valid,
                                             const QString *code)
 {
@@ -22,24 +26,29 @@ QVector<QVariant> ResocontoIvaQuery::Esegui(const QString &text, bool onlyIfVali
         *valid = false;
     if (!m_data)
         return values;
-    // The buffer reads the caller's bytes in place; the query must not write to them.
-    QBuffer buffer;
-    buffer.setData(*m_data);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return values;
-    QXmlQuery query;
-    query.setMessageHandler(&m_handler);
-    query.bindVariable(QStringLiteral("inputDocument"), &buffer);
+    // One query object and one buffer for all the texts of a routine: the processor keeps
+    // the document it read from the bound device, so that a routine of many texts (one per
+    // figure) reads the bytes once instead of once per text.
+    if (!m_query) {
+        // The buffer reads the caller's bytes in place; the query must not write to them.
+        m_buffer = std::make_unique<QBuffer>();
+        m_buffer->setData(*m_data);
+        if (!m_buffer->open(QIODevice::ReadOnly))
+            return values;
+        m_query = std::make_unique<QXmlQuery>();
+        m_query->setMessageHandler(&m_handler);
+        m_query->bindVariable(QStringLiteral("inputDocument"), m_buffer.get());
+    }
     if (code)
-        query.bindVariable(QStringLiteral("code"), QXmlItem(QVariant(*code)));
-    query.setQuery(text, QUrl());
-    const bool isValid = query.isValid();
+        m_query->bindVariable(QStringLiteral("code"), QXmlItem(QVariant(*code)));
+    m_query->setQuery(text, QUrl());
+    const bool isValid = m_query->isValid();
     if (valid)
         *valid = isValid;
     if (onlyIfValid && !isValid)
         return values;
     QXmlResultItems items;
-    query.evaluateTo(&items);
+    m_query->evaluateTo(&items);
     for (QXmlItem item = items.next(); !item.isNull(); item = items.next()) {
         // A node yields a null value: it still counts as an item.
         values.append(item.isAtomicValue() ? item.toAtomicValue() : QVariant());

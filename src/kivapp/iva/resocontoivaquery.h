@@ -7,6 +7,11 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
+class QBuffer;
+class QXmlQuery;
+
 // The last message the XQuery processor gave while a query routine of the Swiss VAT returns
 // ran. Each routine owns one; only the latest message is kept, and a non-empty description
 // means the routine failed.
@@ -24,15 +29,16 @@ protected:
                        const QSourceLocation &location) override;
 };
 
-// Evaluates XQuery texts over a copy-free, read-only view of exported AC2 bytes. The
-// document is bound as the external variable "inputDocument"; a figure code, when given, as
-// the external variable "code", never spliced into the text. Every query parses the bytes
-// anew. All evaluation goes through here, so that another processor can replace
+// Evaluates XQuery texts over a read-only view of exported AC2 bytes. The document is bound
+// as the external variable "inputDocument"; a figure code, when given, as the external
+// variable "code", never spliced into the text. Each object reads the bytes anew; nothing
+// outlives it. All evaluation goes through here, so that another processor can replace
 // QtXmlPatterns (gone in Qt 6) in one place. One object per query routine; GUI thread only.
 class ResocontoIvaQuery
 {
 public:
-    explicit ResocontoIvaQuery(const QByteArray *data) : m_data(data) {}
+    explicit ResocontoIvaQuery(const QByteArray *data);
+    ~ResocontoIvaQuery();
     ResocontoIvaQuery(const ResocontoIvaQuery &) = delete;
     ResocontoIvaQuery &operator=(const ResocontoIvaQuery &) = delete;
 
@@ -51,4 +57,6 @@ public:
 private:
     const QByteArray *m_data = nullptr;
     MessageHandler m_handler;
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<QXmlQuery> m_query;
 };

@@ -16,6 +16,7 @@
 #include "resocontoivach2011.h"
 
 #include <QBuffer>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -673,6 +674,28 @@ private slots:
         QVERIFY(other.LeggiParametri(plugin.ScriviParametri()));
         QCOMPARE(other.selezionePeriodo.GetDataFine(), QStringLiteral("20240331"));
         QCOMPARE(plugin.GetId(), QStringLiteral("RESOCONTOIVACH2011"));
+    }
+
+    // A stored composition that cannot be read leaves the period as it was.
+    void garbledComposition_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("cut") << "<RESOCONTOIVACH2011><DatiSelezionaPeriodo><csPeriodo_Data";
+        QTest::newRow("other element") << "<Something><Else>1</Else></Something>";
+        QTest::newRow("empty") << "";
+        QTest::newRow("text") << "20240101";
+    }
+
+    void garbledComposition()
+    {
+        QFETCH(QString, xml);
+        ResocontoIvaCh2011 plugin;
+        plugin.selezionePeriodo.SetPeriodo(QStringLiteral("20240201"), QStringLiteral("20240229"));
+        const DatiSelezionaPeriodo before = plugin.selezionePeriodo;
+        QDomDocument document;
+        (void)document.setContent(xml);
+        QVERIFY(plugin.LeggiParametri(document.documentElement()));
+        QCOMPARE(plugin.selezionePeriodo, before);
     }
 
     void constructor()

@@ -126,6 +126,24 @@ int main(int argc, char *argv[])
                     return c.vatAmount;
                 }())));
 
+    // The largest input the return must survive: a VAT report of 20,000 code rows (target:
+    // within 10 s).
+    QByteArray big = "<AC2><Table ID=\"VatCodes\"><RowList><Row><VatCode>V</VatCode>"
+                     "<Gr1>200;301</Gr1><IsDue>1</IsDue></Row></RowList></Table>"
+                     "<Table ID=\"VatReport\"><FieldList><Field ID=\"Group\"/><Field ID=\"Gr\"/>"
+                     "</FieldList><RowList>";
+    for (int i = 0; i < 20000; ++i)
+        big += "<Row><Group>_c_V</Group><VatTaxable>1</VatTaxable><VatPosted>-0.08</VatPosted></Row>";
+    big += "</RowList></Table></AC2>";
+    plugin.SetDatiXml(&big);
+    const auto [bigMs, bigCpu] = bench::MedianWallCpu(3, [&] {
+        Report::DocumentNode document;
+        Report::CssStyleSheet sheet;
+        plugin.Esegui(&document, &sheet, QSizeF(595.28, 841.89), QMarginsF());
+    });
+    std::printf("Esegui, 20,000 rows      %8.1f ms wall, %8.1f ms processor  (%lld bytes)\n", bigMs,
+                bigCpu, static_cast<long long>(big.size()));
+
     ToolMgr::GetCartMgr()->Release(logic->GetDocument(), false);
     DeleteAppGlobals();
     return 0;

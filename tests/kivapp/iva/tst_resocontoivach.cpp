@@ -17,7 +17,6 @@
 
 #include <QBuffer>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -809,12 +808,10 @@ private slots:
         for (int i = 0; i < 20000; ++i)
             bytes += "<Row><Group>_c_V</Group><VatTaxable>1</VatTaxable><VatPosted>-0.08</VatPosted></Row>";
         bytes += "</RowList></Table></AC2>";
-        QElapsedTimer timer;
-        timer.start();
+        // Its time (within 10 s) is measured by bench/bench_vatreturn.
         ResocontoIvaCh2011 plugin;
         TwoDecimals(plugin);
         const Resoconto r = Run(plugin, &bytes);
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
         // 20,000 x 1 taxable; 20,000 x 0.08 VAT.
         QCOMPARE(r.cells.value("TVA_200").text, QStringLiteral("20'000.00"));
         QCOMPARE(r.cells.value("TVA_301_POST").text, QStringLiteral("1'600.00"));

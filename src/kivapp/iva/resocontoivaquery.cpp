@@ -5,6 +5,7 @@
 #include <QXmlItem>
 #include <QXmlQuery>
 #include <QXmlResultItems>
+#include <QXmlStreamReader>
 
 void MessageHandler::handleMessage(QtMsgType messageType, const QString &text, const QUrl &,
                                    const QSourceLocation &location)
@@ -54,6 +55,23 @@ QVector<QVariant> ResocontoIvaQuery::Esegui(const QString &text, bool onlyIfVali
         values.append(item.isAtomicValue() ? item.toAtomicValue() : QVariant());
     }
     return values;
+}
+
+QString ResocontoIvaQuery::Messaggio() const
+{
+    const QString &description = m_handler.description;
+    if (!description.startsWith(QLatin1Char('<')))
+        return description;
+    QXmlStreamReader reader(description);
+    QString text;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::Characters)
+            text += reader.text();
+    }
+    // Not the markup we know: the message as it came.
+    if (reader.hasError() || text.trimmed().isEmpty())
+        return description;
+    return text.simplified();
 }
 
 QString ResocontoIvaQuery::Testo(std::initializer_list<const char *> lines)

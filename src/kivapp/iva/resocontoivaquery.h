@@ -47,8 +47,10 @@ public:
     QVector<QVariant> Esegui(const QString &text, bool onlyIfValid, bool *valid = nullptr,
                              const QString *code = nullptr);
 
-    // The processor's latest message of every query run through this object.
-    [[nodiscard]] QString Messaggio() const { return m_handler.description; }
+    // The processor's latest message of every query run through this object, in its own
+    // words but as plain text: the processor words it as an XHTML page, whose markup would
+    // be printed as it stands above the form.
+    [[nodiscard]] QString Messaggio() const;
 
     // The lines of a query joined as the routines write them: each line but the last ends
     // with a blank and a line break.

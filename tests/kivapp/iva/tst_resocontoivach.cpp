@@ -867,6 +867,10 @@ private:
         QVERIFY2(messages.size() <= 7, qPrintable(messages.join('|')));
         if (processor == 1)
             QVERIFY2(!messages.isEmpty(), QTest::currentDataTag());
+        // The processor's words without its markup.
+        for (const QString &message : messages)
+            QVERIFY2(!message.contains(QLatin1Char('<')) || !message.contains(QLatin1String("xhtml")),
+                     qPrintable(message));
         if (processor == 0)
             QCOMPARE(messages, QStringList());
         for (const QString &mark : {"TVA_200", "TVA_299", "TVA_500"}) {

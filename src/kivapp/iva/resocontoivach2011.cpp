@@ -45,11 +45,16 @@ bool ResocontoIvaCh2011::LeggiParametri(const QDomNode &node)
 
 bool ResocontoIvaCh2011::ModificaParametri(QWidget *parent)
 {
+    // Reading the bounds may add a message of the processor; a cancelled dialog changes
+    // nothing, the messages included.
+    const QStringList messages = errori;
     const DatiSelezionaPeriodo bounds = LimitiContabilita();
     ResocontoIvaChDialoghi *dialogs = GetResocontoIvaChDialoghi();
     DatiSelezionaPeriodo period = selezionePeriodo;
-    if (!dialogs || !dialogs->ModificaPeriodoEffettivo(period, bounds, this, parent))
+    if (!dialogs || !dialogs->ModificaPeriodoEffettivo(period, bounds, this, parent)) {
+        errori = messages;
         return false;
+    }
     selezionePeriodo = period;
     if (datiXml)
         datiXml->clear();

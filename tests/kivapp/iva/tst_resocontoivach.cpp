@@ -429,6 +429,10 @@ private slots:
         QTest::newRow("blank after semicolon")
             << QByteArray("<Gr1>200;220</Gr1>") << QByteArray("<Gr1>300; 301</Gr1>")
             << QStringList{"err7"} << "EXP";
+        // Kept as the form has always read Gr1: a figure counts wherever its number occurs,
+        // so "2200" feeds 200 and 220; the check of the figures reports such a code.
+        QTest::newRow("2200") << QByteArray("<Gr1>200;220</Gr1>") << QByteArray("<Gr1>2200</Gr1>")
+                              << QStringList{"err7"} << "EXP";
         QTest::newRow("amounts without Gr1")
             << QByteArray("<Gr1>200;220</Gr1>") << QByteArray() << QStringList{"err4"} << "EXP";
         QTest::newRow("Group without Gr")
@@ -460,6 +464,10 @@ private slots:
         QStringList errors = plugin.errori;
         errors.removeAll(plugin.testi.value("err8"));
         QCOMPARE(errors, expected);
+        if (QByteArray(QTest::currentDataTag()) == "2200") {
+            QCOMPARE(r.cells.value("TVA_200").text, QStringLiteral("13'500.00"));
+            QCOMPARE(r.cells.value("TVA_220").text, QStringLiteral("1'500.00"));
+        }
         if (QByteArray(QTest::currentDataTag()).startsWith("xxx")) {
             // EXP's 1500 is nowhere: 200 = 12000, 220 = 0.
             QCOMPARE(r.cells.value("TVA_200").text, QStringLiteral("12'000.00"));
@@ -652,6 +660,12 @@ private slots:
         QCOMPARE(plugin.parametriComando, parameters);
         QCOMPARE(plugin.errori, QStringList{QStringLiteral("earlier")});
         QCOMPARE(bytes, m_fixture);
+        // Bytes the processor rejects add no message when the dialog is cancelled.
+        QByteArray broken("<AC2");
+        plugin.SetDatiXml(&broken);
+        QVERIFY(!plugin.ModificaParametri(nullptr));
+        QCOMPARE(plugin.errori, QStringList{QStringLiteral("earlier")});
+        plugin.SetDatiXml(&bytes);
 
         dialogs.accept = true;
         QVERIFY(plugin.ModificaParametri(nullptr));

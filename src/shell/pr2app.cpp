@@ -4,6 +4,7 @@
 #include "appmsg.h"
 #include "ccmdexecute.h"
 #include "contexthelp.h"
+#include "dlgivach.h"
 #include "dlgnuovofile.h"
 #include "cprogrversion.h"
 #include "impostazionibase.h"
@@ -99,6 +100,9 @@ Pr2App::Pr2App()
         manager->SetNewFileDialogs(&newFileDialogs);
         manager->SetExamplesDirectoryProvider([] { return GetDirectory(DirExamples); });
     }
+    // The Swiss VAT returns ask for their parameters in the widget layer's dialogs.
+    static IvaChDialoghiWidgets ivaChDialogs;
+    (void)SetResocontoIvaChDialoghi(&ivaChDialogs);
     // Help pages open in the browser through the maker's portal.
     kiv::SetHelpPortal(KivanoPortal::instance());
     // The help button of a message opens its topic like every other help request.

@@ -101,8 +101,8 @@ void ContaBaseWindow::createWindowActions()
     m_bilancioGruppi = NewPendingAction();
     m_resoconto = NewPendingAction();
     m_riassuntoIva = NewPendingAction();
-    // TODO(issue 59): the effective-method report plug-in.
-    m_ivaCHEffettivo = NewPendingAction();
+    m_ivaCHEffettivo = NewAction();
+    connect(m_ivaCHEffettivo, &QAction::triggered, this, [this] { RiassuntoIvaCHVisualizza(); });
     // TODO(issue 60): the flat-tax-rate report plug-in.
     m_ivaCHSaldo = NewPendingAction();
     m_importa = ImportAvailable() ? NewAction() : NewPendingAction();

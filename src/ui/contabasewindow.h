@@ -210,6 +210,9 @@ public slots:
     virtual bool RiassuntoIvaVisualizza(QString csCodiceIVA, int ncd, int row);
     bool RiassuntoIvaVisualizza(QString csCodiceIVA);
     bool RiassuntoIvaVisualizza();
+    // The Swiss VAT return by the effective method: its period dialog, then the preview of
+    // the return; false when the window holds no accounting or the dialog was cancelled.
+    bool RiassuntoIvaCHVisualizza();
     virtual void BloccaMovimenti();
     // Asks for the lock's password only when it has one; a wrong one unlocks nothing.
     virtual void SbloccaMovimenti();

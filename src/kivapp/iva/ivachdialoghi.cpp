@@ -1,0 +1,17 @@
+#include "ivachdialoghi.h"
+
+namespace {
+ResocontoIvaChDialoghi *g_dialoghi = nullptr;
+} // namespace
+
+ResocontoIvaChDialoghi *SetResocontoIvaChDialoghi(ResocontoIvaChDialoghi *dialogs)
+{
+    ResocontoIvaChDialoghi *previous = g_dialoghi;
+    g_dialoghi = dialogs;
+    return previous;
+}
+
+ResocontoIvaChDialoghi *GetResocontoIvaChDialoghi()
+{
+    return g_dialoghi;
+}

@@ -1,0 +1,48 @@
+#include "dlgivach.h"
+
+#include "contexthelp.h"
+#include "datiselezionaperiodo.h"
+#include "ireportplugin.h"
+#include "tabselezionaperiodo.h"
+
+#include <QCoreApplication>
+
+DlgIvaCh::DlgIvaCh(const DatiSelezionaPeriodo &period, const DatiSelezionaPeriodo &bounds,
+                   IReportPlugin *plugin, QWidget *parent)
+    : DlgTabBase(parent), m_plugin(plugin),
+      m_periodo(std::make_unique<DatiSelezionaPeriodo>(period))
+{
+    setObjectName(QStringLiteral("DlgIvaCh"));
+    setWindowTitle(GetTitle());
+    m_tabPeriodo = new TabSelezionaPeriodo(m_periodo.get(), bounds, this);
+    AddTabUsingTitle(m_tabPeriodo);
+}
+
+DlgIvaCh::~DlgIvaCh() = default;
+
+QString DlgIvaCh::GetTitle()
+{
+    return QCoreApplication::translate("DlgIvaCh", "Swiss VAT tax report - effective method");
+}
+
+DatiSelezionaPeriodo DlgIvaCh::GetPeriodo() const
+{
+    return *m_periodo;
+}
+
+void DlgIvaCh::helpRequested()
+{
+    if (m_plugin)
+        OpenHelpTopic(m_plugin->GetId());
+}
+
+bool IvaChDialoghiWidgets::ModificaPeriodoEffettivo(DatiSelezionaPeriodo &period,
+                                                    const DatiSelezionaPeriodo &bounds,
+                                                    IReportPlugin *plugin, QWidget *parent)
+{
+    DlgIvaCh dialog(period, bounds, plugin, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    period = dialog.GetPeriodo();
+    return true;
+}

@@ -11,6 +11,7 @@
 #include "tipofile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -303,7 +304,12 @@ bool GruppiApplicazioni::LeggiFileCfg(ListaContCampo &list, const QString &fileN
         const QString first = trimmed[kCfgGroup];
         if (first.isEmpty() || first.startsWith(QLatin1Char(';')))
             continue;
-        trimmed.SetString(kCfgFile, directory + trimmed[kCfgFile]);
+        // An example is a file of this folder: a name that leads outside it keeps the folder
+        // alone, as a line naming no file does, and neither is offered as an example.
+        const QString file = trimmed[kCfgFile];
+        const bool inside = QDir::cleanPath(directory + file)
+                                .startsWith(QDir::cleanPath(directory) + QLatin1Char('/'));
+        trimmed.SetString(kCfgFile, inside ? directory + file : directory);
         list.Append(trimmed);
     }
     return true;
@@ -344,7 +350,9 @@ void GruppiApplicazioni::ListaEsempi(int groupNumber, int kindNumber, const QStr
         bool fits = false;
         for (const QString &code : wanted)
             fits = fits || offered.contains(code);
-        if (!fits)
+        // A line naming no file of the folder keeps the folder alone.
+        const QString &file = line[kCfgFile];
+        if (!fits || file.isEmpty() || file.endsWith(QLatin1Char('/')))
             continue;
         ContCampo entry;
         entry.SetString(kTextKey, line[kCfgDescription]);

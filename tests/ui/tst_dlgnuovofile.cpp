@@ -315,6 +315,9 @@ void TestDlgNuovoFile::badTemplates()
                       "110,xyz,,Letters type,t.ac2,CH\r\n"
                       "110,100,,Bad \xC3\x28 bytes,u.ac2,CH\r\n"
                       "110,100,,Up there,../up.ac2,CH\r\n"
+                      "110,100,,No file,,CH\r\n"
+                      "110,100,,Far up,sub/../../up.ac2,CH\r\n"
+                      "110,100,,Below,sub/below.ac2,CH\r\n"
                       "110,100,,Good,good.ac2,CH\r\n";
     data += "110,100,,Long," + QByteArray(1024 * 1024, 'x') + ",CH\r\n";
     QVERIFY(WriteAll(folder + "/bad.cfg", data));
@@ -324,8 +327,10 @@ void TestDlgNuovoFile::badTemplates()
     const QStringList examples = Texts(dialog.examplesListView->model());
     QCOMPARE(examples.last(), QString::fromLatin1(kBlank));
     QVERIFY(examples.contains("Good"));
-    for (const char *unusable :
-         {"Cut", "Short", "Empty first", "Comment", "Letters", "Letters type"})
+    QVERIFY(examples.contains("Below"));
+    // An example is a file inside the templates' folder.
+    for (const char *unusable : {"Cut", "Short", "Empty first", "Comment", "Letters",
+                                 "Letters type", "Up there", "No file", "Far up"})
         QVERIFY2(!examples.contains(QLatin1String(unusable)), unusable);
     QCOMPARE(dialog.examplesListView->currentIndex().row(), 0);
 }

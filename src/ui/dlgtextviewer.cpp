@@ -297,18 +297,21 @@ bool SaveTextDocumentAsPdf(QTextDocument *document, const QString &title,
         if (printer.printerState() == QPrinter::Error)
             return false;
     }
-    if (QFileInfo(temporaryName).size() <= 0)
+    QFile printed(temporaryName);
+    if (printed.size() <= 0 || !printed.open(QIODevice::ReadOnly))
         return false;
-    // The new file keeps the old one's permissions; a new one gets the usual ones, not the
-    // private ones of a temporary file.
-    const QFile::Permissions usual = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                     QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
-    QFile::setPermissions(temporaryName, target.exists() ? target.permissions() : usual);
-    // rename() replaces an existing file in one step; the temporary file is left to be
-    // removed when it could not be renamed.
-    if (std::rename(QFile::encodeName(temporaryName).constData(),
-                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+    // Written through the same safe save as the other formats: a link's target is replaced,
+    // a new file gets the permissions the user's mask gives, an old one keeps its own, and a
+    // failed write leaves the old file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    temporary.setAutoRemove(false);
-    return true;
+    while (!printed.atEnd()) {
+        const QByteArray chunk = printed.read(1 << 20);
+        if (chunk.isEmpty() || file.write(chunk) != chunk.size()) {
+            file.cancelWriting();
+            break;
+        }
+    }
+    return file.commit();
 }

@@ -20,6 +20,12 @@ constexpr int HandOverTimeoutMs = 5000;
 int RunProgram(const QString &program, const QStringList &arguments)
 {
     auto *process = new QProcess(QCoreApplication::instance());
+    // The tool may run the mail program in the foreground, which inherits these channels: as
+    // pipes they would end with this program and take the mail program (and the message
+    // being written) with them.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
     process->start(program, arguments);
     if (!process->waitForStarted(StartTimeoutMs)) {
         delete process;

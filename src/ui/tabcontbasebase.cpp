@@ -179,7 +179,50 @@ bool TabContBaseBase::LeggiData(const QString &text, QString &out)
         out = text;
         return false;
     }
-    return CDate::TestaData(out);
+    if (!CDate::TestaData(out))
+        return false;
+    // The reading keeps the first two characters of a day or month and the first four of a
+    // year, so "2025-07-01" typed in a day-first form reads as a valid but other date: a
+    // group longer than its part allows is refused (shown as typed, not as it was read).
+    const auto refuse = [&out, &text]() {
+        out = text;
+        return false;
+    };
+    QStringList typed;
+    QString part;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber()) {
+            part.append(c);
+        } else if (!part.isEmpty()) {
+            typed.append(part);
+            part.clear();
+        }
+    }
+    if (!part.isEmpty())
+        typed.append(part);
+    if (typed.size() == 1)
+        return typed.first().size() <= 8 || refuse();
+    QString order;
+    for (const QChar c : GetLocaleDateMask(true)) {
+        const QChar letter = c.toLower();
+        if ((letter == QLatin1Char('d') || letter == QLatin1Char('m') ||
+             letter == QLatin1Char('y')) &&
+            !order.contains(letter))
+            order.append(letter);
+    }
+    if (typed.size() > 3 || order.size() != 3)
+        return typed.size() <= 3 || refuse();
+    for (int i = 0; i < typed.size(); ++i) {
+        const QString &group = typed.at(i);
+        bool number = false;
+        (void)group.toInt(&number);
+        // A month written as a name is read by name.
+        if (!number)
+            continue;
+        if (group.size() > (order.at(i) == QLatin1Char('y') ? 4 : 2))
+            return refuse();
+    }
+    return true;
 }
 
 bool TabContBaseBase::VerificaDate()

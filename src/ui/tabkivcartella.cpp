@@ -226,6 +226,8 @@ void TabKivCartellaPassword::AggiornaDatiDialog()
 {
     oldPasswordConfirmLineEdit->setEnabled(datiBase->HasPassword());
     SvuotaCampi();
+    oldChecked.clear();
+    oldCheckedValid = false;
 }
 
 void TabKivCartellaPassword::setPasswordEdited()
@@ -254,7 +256,12 @@ bool TabKivCartellaPassword::VerificaPassword()
     }
     // The record holds only the password's hashed form: it tells whether a text is the
     // password (an empty text is, for a file without one).
-    if (!datiBase->MatchesPassword(oldText)) {
+    if (!oldCheckedValid || oldText != oldChecked) {
+        oldMatches = datiBase->MatchesPassword(oldText);
+        oldChecked = oldText;
+        oldCheckedValid = true;
+    }
+    if (!oldMatches) {
         errorText = AppMsg(AppMsg::ERR_PASSWORDERRATA).GetText();
         return false;
     }

@@ -98,4 +98,9 @@ private:
     bool edited = false;
     bool valid = true;
     QString errorText;
+    // The stored password's check is slow on purpose: it runs again only when the old
+    // password's field has changed, not on every key in the other two.
+    QString oldChecked;
+    bool oldCheckedValid = false;
+    bool oldMatches = false;
 };

@@ -692,6 +692,19 @@ void TestAccountingProperties::twoInvalidDatesRefuseOk()
     Child<QLineEdit>(dialog.get(), "openingDateLineEdit")->setText(QStringLiteral("abc"));
     Child<QLineEdit>(dialog.get(), "closingDateLineEdit")->setText(QStringLiteral("31.12.2025"));
     QCOMPARE(page->ValuesErrors(), QStringList{QStringLiteral("abc Invalid date")});
+    // Groups longer than the form's would be read in part as another valid date (the year
+    // first gives 20.07.2001; a fifth year digit is dropped).
+    for (const QString &other : {QStringLiteral("2025-07-01"), QStringLiteral("01.07.20255"),
+                                 QStringLiteral("011.07.2025"), QStringLiteral("1.7.2025.3"),
+                                 QStringLiteral("010720255")}) {
+        Child<QLineEdit>(dialog.get(), "openingDateLineEdit")->setText(other);
+        QCOMPARE(page->ValuesErrors(), QStringList{other + QStringLiteral(" Invalid date")});
+    }
+    // A short year and a date without separators are the usual ways to type one.
+    Child<QLineEdit>(dialog.get(), "openingDateLineEdit")->setText(QStringLiteral("1.7.25"));
+    QVERIFY(page->ValuesValid());
+    Child<QLineEdit>(dialog.get(), "openingDateLineEdit")->setText(QStringLiteral("01072025"));
+    QVERIFY(page->ValuesValid());
     Child<QLineEdit>(dialog.get(), "openingDateLineEdit")->setText(QStringLiteral("1.1.2025"));
     QVERIFY(page->ValuesValid());
     PressOk(dialog.get());

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -289,7 +290,10 @@ private slots:
             QCOMPARE(question.text, QStringLiteral("Save file"));
             QCOMPARE(question.detail, QStringLiteral("/proposed/script.js"));
         }
-        QVERIFY(QFile(path).permissions() & QFile::ReadOther);
+        // A new file gets what the user's mask allows, not a temporary file's private mode.
+        const mode_t mask = ::umask(0);
+        (void)::umask(mask);
+        QCOMPARE(bool(QFile(path).permissions() & QFile::ReadOther), (mask & S_IROTH) == 0);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         int code = -1;
         switch (entry) {

@@ -78,8 +78,10 @@ bool ConvertTabellaTo::ScriviFile(QIODevice &device, KivCartella *document)
     headStream.flush();
     if (!write(head.toUtf8()))
         return false;
-    if (!write(m_corpo))
-        return false;
+    for (const QByteArray &text : qAsConst(m_testi)) {
+        if (!write(text))
+            return false;
+    }
     QString tail;
     QTextStream tailStream(&tail);
     const bool done = FineDocumento(tailStream);
@@ -106,11 +108,10 @@ QString ConvertTabellaTo::TestoErrore() const
 
 void ConvertTabellaTo::AggiungiTesto(const QString &text)
 {
-    // Kept as one UTF-8 text from the start: a whole archive's tables run to hundreds of
-    // megabytes as UTF-16, and a text converted while it is fresh in the cache costs less
-    // than one converted at the end (each conversion's own buffer is three bytes per
-    // character, so it is not the one kept). A surrogate pair cut between two texts is
-    // joined again.
+    // Kept as UTF-8 from the start: a whole archive's tables run to hundreds of megabytes as
+    // UTF-16, and a text converted while it is fresh in the cache costs less than one
+    // converted at the end. Each text stays a piece of its own, so no single block has to
+    // hold the whole body. A surrogate pair cut between two texts is joined again.
     QString joined;
     QStringView view(text);
     if (!m_altaSospesa.isNull()) {
@@ -122,8 +123,13 @@ void ConvertTabellaTo::AggiungiTesto(const QString &text)
         m_altaSospesa = view.back();
         view.chop(1);
     }
-    if (!view.isEmpty())
-        m_corpo += view.toUtf8();
+    if (view.isEmpty())
+        return;
+    QByteArray bytes = view.toUtf8();
+    // The conversion leaves room for three bytes a character; giving the rest back shrinks
+    // the block where it lies.
+    bytes.squeeze();
+    m_testi.append(bytes);
 }
 
 bool ConvertTabellaTo::ConsegnaSeLungo(QString &text)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class KDTabDati;
 class KivCartella;
@@ -87,8 +88,8 @@ protected:
     // every row; with one, the range the caller stored.
     void ImpostaRighe(const KDTabDati &table);
 
-    // The tables' texts handed over so far, in order.
-    QByteArray m_corpo;
+    // The tables' texts handed over so far, in order, as UTF-8.
+    QVector<QByteArray> m_testi;
     // The first half of a surrogate pair that ended the last text, until the next one.
     QChar m_altaSospesa;
     bool m_consegnaParziale = false;

@@ -223,10 +223,10 @@ void ContaBaseWindow::GiornaleVisualizza()
     if (!cont || !document)
         return;
     DatiSelezionaPeriodo period = cont->GetDatiBaseConta().periodoGiornale;
-    int dateColumn = period.ncdCampoPerSort;
-    if (!GetContaBaseDialogs().EditJournalPeriod(*cont, period, dateColumn, this))
+    int sortColumn = period.ncdCampoPerSort;
+    if (!GetContaBaseDialogs().EditJournalPeriod(*cont, period, sortColumn, this))
         return;
-    period.ncdCampoPerSort = dateColumn;
+    period.ncdCampoPerSort = sortColumn;
     if (period != cont->GetDatiBaseConta().periodoGiornale)
         document->SetModified(true);
     cont->DatiBaseConta().periodoGiornale = period;

@@ -5,6 +5,8 @@
 // the new year of both accountings, whose books must stay whole.
 #include "kivtest.h"
 
+#include "cardfixture.h"
+
 #include "kivtestkind.h"
 #include "modaldialogs.h"
 #include "scripteddialogs.h"
@@ -1202,17 +1204,20 @@ void TestKindWindows::carryForwardDialogProposesTheResult()
     QFETCH(QString, amount1);
     QFETCH(QString, lastTotal);
     QFETCH(QString, expected);
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
     CD_RiportaSaldi_Parametri params;
-    params.accountToAllocate1 = QStringLiteral("2800");
+    params.accountToAllocate1 = QStringLiteral("2000");
     params.amountToAllocate1 = amount1;
     params.amountToAllocate2 = QStringLiteral("7.50");
     params.totalAmountToAllocate = lastTotal;
-    DlgDoppiaRiportaSaldi dialog(params, QStringLiteral("-123.45"), nullptr);
+    DlgDoppiaRiportaSaldi dialog(params, QStringLiteral("-123.45"), book.logic);
     dialog.accept();
-    QCOMPARE(params.accountToAllocate1, QStringLiteral("2800"));
-    QCOMPARE(params.amountToAllocate1, expected);
-    QCOMPARE(params.amountToAllocate2, QStringLiteral("7.50"));
-    QVERIFY(params.amountToAllocate3.isEmpty());
+    const CD_RiportaSaldi_Parametri &read = dialog.GetParametri();
+    QCOMPARE(read.accountToAllocate1, QStringLiteral("2000"));
+    QCOMPARE(read.amountToAllocate1, expected);
+    QCOMPARE(read.amountToAllocate2, QStringLiteral("7.50"));
+    QVERIFY(read.amountToAllocate3.isEmpty());
 }
 
 #include "tst_kindwindows.moc"

@@ -19,8 +19,10 @@ public:
     DlgDoppiaRiprendiCassa(CD_RiprendiCassa_Parametri *params, QAbstractItemModel *accounts,
                            QAbstractItemModel *documentNumbers, QWidget *parent = nullptr);
 
-protected slots:
+public slots:
     void accept() override;
+
+protected slots:
     virtual void AggiornaDatiDialog();
     bool LeggiDatiDialog();
     void SetRagruppamento();

@@ -13,20 +13,29 @@
 #include "contdoppia.h"
 #include "cstringw.h"
 #include "dlgbloccaregistrazioni.h"
+#include "cd_riprendicassa_parametri.h"
 #include "dlgcontacopia.h"
+#include "dlgdoppiariportasaldi.h"
+#include "dlgdoppiariprendicassa.h"
+#include "dlgimportamov.h"
+#include "dlgsingleentryjournal.h"
 #include "dlggiornaleperperiodo.h"
 #include "dlgschedaconto.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "importamov_parametri.h"
+#include "ipreferiti.h"
 #include "kivpairmodel.h"
 #include "listacontcampo.h"
 #include "listaconti.h"
 #include "lockstatus.h"
 #include "modaldialogs.h"
+#include "prospettoeditors.h"
 #include "riassuntoiva_parametri.h"
 #include "schedaconto_parametri.h"
 #include "scripteddialogs.h"
+#include "singleentryjournal_param.h"
 #include "tabopzioniiva.h"
 #include "tabselezionadalista.h"
 #include "userdialogs.h"
@@ -34,6 +43,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -165,6 +177,26 @@ private slots:
     void vatWithoutCodes();
     void vatRules();
     void vatVanishedCodeAndEmptySort();
+
+    void carryForwardNewParameters();
+    void carryForwardKeepsAChangedAmount();
+    void carryForwardAmounts_data();
+    void carryForwardAmounts();
+    void carryForwardSwissGrouping();
+    void carryForwardVanishedAccount();
+
+    void takeOverFirstImport();
+    void takeOverGrouping_data();
+    void takeOverGrouping();
+    void takeOverTypedValues();
+
+    void importOptionsAccountingFile();
+    void importOptionsCompletion();
+    void importOptionsBadNames_data();
+    void importOptionsBadNames();
+
+    void singleEntryJournalNew();
+    void singleEntryJournalNoneAndCancel();
 
 private:
     ScriptedDialogs *m_dialogs = nullptr;
@@ -698,6 +730,415 @@ void TestAccountingDialogs::vatVanishedCodeAndEmptySort()
     QCOMPARE(params.csSingoloGruppo, QString());
     QCOMPARE(params.periodo.ncdCampoPerSort, 0);
     QVERIFY(params.singoloCodice);
+}
+
+// ---- Carry forward ---------------------------------------------------------------------
+
+namespace {
+
+QString DisplayNumber(const char *stored)
+{
+    CStringW text(QString::fromLatin1(stored));
+    text.ConvSNumToNum();
+    return text;
+}
+
+} // namespace
+
+void TestAccountingDialogs::carryForwardNewParameters()
+{
+    cardtest::Accounting book; // multi-currency: 1010 keeps EUR
+    QVERIFY(book.Fill());
+    DlgDoppiaRiportaSaldi dialog(CD_RiportaSaldi_Parametri(), QStringLiteral("1500.00"),
+                                 book.logic);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Carry forward new balances"));
+    QVERIFY(Child<QCheckBox>(&dialog, "carryBalanceSheetCheckBox")->isChecked());
+    QVERIFY(!Child<QCheckBox>(&dialog, "carryProfitLossStatementCheckBox")->isChecked());
+    QVERIFY(Child<QCheckBox>(&dialog, "carryOffBalanceSheetCheckBox")->isChecked());
+    QVERIFY(!Child<QCheckBox>(&dialog, "carryCostCenters1CheckBox")->isChecked());
+    QVERIFY(Child<QCheckBox>(&dialog, "carryCostCenters3CheckBox")->isChecked());
+    auto *group = Child<QGroupBox>(&dialog, "allocateGroupBox");
+    QVERIFY(group->isEnabled());
+    QCOMPARE(Child<QLineEdit>(&dialog, "totalAmountToAllocateLineEdit")->text(),
+             DisplayNumber("1500.00"));
+    QCOMPARE(Child<QLineEdit>(&dialog, "amountToAllocate1LineEdit")->text(),
+             DisplayNumber("1500.00"));
+    // Balance-sheet accounts in the basic currency only, after the empty entry.
+    auto *account1 = Child<QComboBox>(&dialog, "accountToAllocate1Combobox");
+    QStringList offered;
+    for (int i = 0; i < account1->count(); ++i)
+        offered << account1->itemText(i);
+    QCOMPARE(offered, (QStringList{QString(), "1000 Cash", "1100 Receivables",
+                                   "1170 VAT recoverable", "2000 Payables"}));
+    QCOMPARE(account1->currentIndex(), 0);
+
+    auto *profitAndLoss = Child<QCheckBox>(&dialog, "carryProfitLossStatementCheckBox");
+    profitAndLoss->click();
+    QVERIFY(!group->isEnabled());
+    QVERIFY(!Child<QLineEdit>(&dialog, "amountToAllocate2LineEdit")->isEnabled());
+    profitAndLoss->click();
+    QVERIFY(group->isEnabled());
+    QVERIFY(account1->isEnabled());
+    Child<QCheckBox>(&dialog, "carryBalanceSheetCheckBox")->click();
+    QVERIFY(!group->isEnabled());
+    account1->setCurrentIndex(4);
+    dialog.accept();
+    const CD_RiportaSaldi_Parametri &read = dialog.GetParametri();
+    QVERIFY(!read.allocate);
+    QVERIFY(!read.carryBalanceSheet);
+    QCOMPARE(read.accountToAllocate1, QStringLiteral("2000"));
+    QCOMPARE(read.amountToAllocate1, QStringLiteral("1500.00"));
+}
+
+void TestAccountingDialogs::carryForwardKeepsAChangedAmount()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    CD_RiportaSaldi_Parametri params;
+    params.accountToAllocate1 = QStringLiteral("2000");
+    params.amountToAllocate1 = QStringLiteral("1000.00");
+    params.totalAmountToAllocate = QStringLiteral("1500.00");
+    DlgDoppiaRiportaSaldi dialog(params, QStringLiteral("1800.00"), book.logic);
+    QCOMPARE(Child<QLineEdit>(&dialog, "amountToAllocate1LineEdit")->text(),
+             DisplayNumber("1000.00"));
+    dialog.accept();
+    QCOMPARE(dialog.GetParametri().amountToAllocate1, QStringLiteral("1000.00"));
+    QCOMPARE(dialog.GetParametri().accountToAllocate1, QStringLiteral("2000"));
+    // Cancel: the caller's record is untouched, whatever was typed.
+    DlgDoppiaRiportaSaldi second(params, QStringLiteral("1800.00"), book.logic);
+    Child<QLineEdit>(&second, "amountToAllocate1LineEdit")->setText(QStringLiteral("5"));
+    second.reject();
+    QCOMPARE(params.amountToAllocate1, QStringLiteral("1000.00"));
+}
+
+void TestAccountingDialogs::carryForwardAmounts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("one decimal") << "1234.5" << "1234.50";
+    QTest::newRow("rounded to two") << "10.005" << "10.00"; // half even: 10.00|5 -> 10.00
+    QTest::newRow("zero") << "0" << "";
+    QTest::newRow("negative") << "-80" << "-80.00";
+    // Not wholly a number: nothing is allocated, rather than a part of it.
+    QTest::newRow("abc") << "abc" << "";
+    QTest::newRow("1e400") << "1e400" << "";
+    QTest::newRow("--5") << "--5" << "";
+}
+
+void TestAccountingDialogs::carryForwardAmounts()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    DlgDoppiaRiportaSaldi dialog(CD_RiportaSaldi_Parametri(), QStringLiteral("1500.00"),
+                                 book.logic);
+    auto *amount = Child<QLineEdit>(&dialog, "amountToAllocate2LineEdit");
+    amount->setText(typed);
+    emit amount->editingFinished();
+    CStringW shown(stored);
+    shown.ConvSNumToNum();
+    QCOMPARE(amount->text(), QString(shown));
+    dialog.accept();
+    QCOMPARE(dialog.GetParametri().amountToAllocate2, stored);
+    QCOMPARE(dialog.GetParametri().amountToAllocate1, QStringLiteral("1500.00"));
+}
+
+void TestAccountingDialogs::carryForwardSwissGrouping()
+{
+    GetAppLocaleInfo()->Leggi(QLocale(QStringLiteral("de_CH")));
+    const auto restore = qScopeGuard([] { GetAppLocaleInfo()->Leggi(QLocale::c()); });
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    DlgDoppiaRiportaSaldi dialog(CD_RiportaSaldi_Parametri(), QStringLiteral("1500.00"),
+                                 book.logic);
+    auto *amount = Child<QLineEdit>(&dialog, "amountToAllocate3LineEdit");
+    amount->setText(QStringLiteral("1'234.50"));
+    emit amount->editingFinished();
+    dialog.accept();
+    QCOMPARE(dialog.GetParametri().amountToAllocate3, QStringLiteral("1234.50"));
+}
+
+void TestAccountingDialogs::carryForwardVanishedAccount()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    CD_RiportaSaldi_Parametri params;
+    params.accountToAllocate1 = QStringLiteral("2800"); // not in the chart
+    params.accountToAllocate2 = QStringLiteral("1010"); // in EUR: not offered
+    DlgDoppiaRiportaSaldi dialog(params, QStringLiteral("300.00"), book.logic);
+    QCOMPARE(Child<QComboBox>(&dialog, "accountToAllocate1Combobox")->currentIndex(), -1);
+    QCOMPARE(Child<QComboBox>(&dialog, "accountToAllocate2Combobox")->currentIndex(), -1);
+    QCOMPARE(Child<QComboBox>(&dialog, "accountToAllocate3Combobox")->currentIndex(), 0);
+    dialog.accept();
+    QCOMPARE(dialog.GetParametri().accountToAllocate1, QString());
+    QCOMPARE(dialog.GetParametri().accountToAllocate2, QString());
+}
+
+// ---- Cash-book take-over ---------------------------------------------------------------
+
+namespace {
+
+struct TakeOverModels
+{
+    TakeOverModels()
+    {
+        accounts.kivAddPair(QString(), QString());
+        accounts.kivAddPair(QStringLiteral("1000"), QStringLiteral("1000 Cash"));
+        accounts.kivAddPair(QStringLiteral("bank"), QStringLiteral("bank Bank"));
+        numbers.kivAddKey(QString());
+        numbers.kivAddKey(QStringLiteral("14"));
+    }
+    KivPairModel accounts;
+    KivPairModel numbers;
+};
+
+CD_RiprendiCassa_Parametri CashBookYear()
+{
+    CD_RiprendiCassa_Parametri params;
+    params.fileDateMin = QStringLiteral("20130103");
+    params.fileDateMax = QStringLiteral("20131228");
+    return params;
+}
+
+} // namespace
+
+void TestAccountingDialogs::takeOverFirstImport()
+{
+    TakeOverModels models;
+    CD_RiprendiCassa_Parametri params = CashBookYear();
+    DlgDoppiaRiprendiCassa dialog(&params, &models.accounts, &models.numbers);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Import cash/bank transactions"));
+    QCOMPARE(Child<QLineEdit>(&dialog, "startDateEdit")->text(), Shown(QStringLiteral("20130103")));
+    QCOMPARE(Child<QLineEdit>(&dialog, "endDateEdit")->text(), Shown(QStringLiteral("20131228")));
+    QVERIFY(Child<QRadioButton>(&dialog, "groupByMonthRadioButton")->isChecked());
+    auto *one = Child<QCheckBox>(&dialog, "oneTransactionPerAccountCheckBox");
+    QVERIFY(one->isChecked() && one->isEnabled());
+    QCOMPARE(Child<QComboBox>(&dialog, "destAccountComboBox")->currentIndex(), 0);
+    QCOMPARE(Child<QComboBox>(&dialog, "startDocComboBox")->currentIndex(), 0);
+    // Emptied start date: stored empty, and the next opening shows the default again.
+    Child<QLineEdit>(&dialog, "startDateEdit")->clear();
+    Child<QComboBox>(&dialog, "destAccountComboBox")->setCurrentIndex(2);
+    Child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(params.startDate, QString());
+    QCOMPARE(params.endDate, QStringLiteral("20131228"));
+    QCOMPARE(params.destAccount, QStringLiteral("BANK"));
+    DlgDoppiaRiprendiCassa again(&params, &models.accounts, &models.numbers);
+    QCOMPARE(Child<QLineEdit>(&again, "startDateEdit")->text(), Shown(QStringLiteral("20130103")));
+    // The stored id is upper case, the model's key is not: the empty entry.
+    QCOMPARE(Child<QComboBox>(&again, "destAccountComboBox")->currentIndex(), 0);
+}
+
+void TestAccountingDialogs::takeOverGrouping_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<bool>("boxEnabled");
+    QTest::newRow("monthly") << 1 << "groupByMonthRadioButton" << true;
+    QTest::newRow("quarterly") << 3 << "groupByQuarterRadioButton" << true;
+    QTest::newRow("semester") << 6 << "groupBySemesterRadioButton" << true;
+    QTest::newRow("yearly") << 12 << "groupByYearRadioButton" << true;
+    QTest::newRow("none") << 0 << "groupNoneButton" << false;
+    QTest::newRow("unknown 7") << 7 << "groupNoneButton" << false;
+}
+
+void TestAccountingDialogs::takeOverGrouping()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, checked);
+    QFETCH(bool, boxEnabled);
+    TakeOverModels models;
+    CD_RiprendiCassa_Parametri params = CashBookYear();
+    params.groupMonths = stored;
+    params.oneTransactionPerAccount = false;
+    DlgDoppiaRiprendiCassa dialog(&params, &models.accounts, &models.numbers);
+    QVERIFY(dialog.findChild<QRadioButton *>(checked)->isChecked());
+    auto *one = Child<QCheckBox>(&dialog, "oneTransactionPerAccountCheckBox");
+    QCOMPARE(one->isEnabled(), boxEnabled);
+    QVERIFY(!one->isChecked());
+    dialog.accept();
+    QCOMPARE(params.groupMonths, stored);
+    // A click writes at once and keeps the box's check.
+    Child<QRadioButton>(&dialog, "groupNoneButton")->click();
+    QCOMPARE(params.groupMonths, 0);
+    QVERIFY(!one->isEnabled());
+    Child<QRadioButton>(&dialog, "groupByYearRadioButton")->click();
+    QCOMPARE(params.groupMonths, 12);
+    QVERIFY(one->isEnabled());
+    QVERIFY(!one->isChecked());
+}
+
+void TestAccountingDialogs::takeOverTypedValues()
+{
+    TakeOverModels models;
+    CD_RiprendiCassa_Parametri params = CashBookYear();
+    params.destAccount = QStringLiteral("1000");
+    params.startDoc = QStringLiteral("14");
+    DlgDoppiaRiprendiCassa dialog(&params, &models.accounts, &models.numbers);
+    QCOMPARE(Child<QComboBox>(&dialog, "destAccountComboBox")->currentIndex(), 1);
+    auto *number = Child<QComboBox>(&dialog, "startDocComboBox");
+    QCOMPARE(number->currentIndex(), 0); // always the first row
+    number->setEditText(QStringLiteral(" 17 "));
+    dialog.accept();
+    QCOMPARE(params.startDoc, QStringLiteral("17"));
+    QCOMPARE(params.destAccount, QStringLiteral("1000"));
+}
+
+// ---- Transactions import options --------------------------------------------------------
+
+void TestAccountingDialogs::importOptionsAccountingFile()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ImportaMov_Parametri params;
+    params.nomeFile = QStringLiteral("/data/old.ac2");
+    params.numRows = 12;
+    DlgImportaMov dialog(book.logic, params, false, false);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Import to accounting"));
+    QCOMPARE(Child<QLabel>(&dialog, "fileNameLabel")->text(), QStringLiteral("/data/old.ac2"));
+    QCOMPARE(Child<QLabel>(&dialog, "numRowLabel_2")->text(), QStringLiteral("12"));
+    QVERIFY(Child<QGroupBox>(&dialog, "completeTransactionsGroupBox")->isHidden());
+    QVERIFY(Child<QGroupBox>(&dialog, "groupByInvoiceGroupBox")->isHidden());
+    QVERIFY(Child<QCheckBox>(&dialog, "excludeCopiesCheckBox")->isHidden());
+    QVERIFY(Child<QCheckBox>(&dialog, "autocompleteContraAccountCheckBox")->isHidden());
+    QVERIFY(!Child<QCheckBox>(&dialog, "autocompleteRowsCheckBox")->isHidden());
+    QCOMPARE(Child<QCheckBox>(&dialog, "excludeCopiesCheckBox")->text(),
+             QString::fromUtf8("&Don\u2019t import transactions with already existing date and amount"));
+}
+
+void TestAccountingDialogs::importOptionsCompletion()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ListaRighe none = book.logic->GetTabMovimenti()->GetRighe();
+    none.RemoveAll();
+    book.logic->GetTabMovimenti()->SetRighe(none);
+    ImportaMov_Parametri params;
+    params.destAccount = QStringLiteral("p1");
+    params.roundAccount = QStringLiteral("9999"); // gone
+    params.groupByInvoice = false;
+    params.autocompleteContraAccount = true;
+    // A lower-case id the chart holds.
+    ListaRighe rows = book.logic->GetTabConti()->GetRighe();
+    rows.AppendRiga(cardtest::Row({{Accounts::Account, "p1"}, {Accounts::Description, "Petty"}}),
+                    true);
+    book.logic->GetTabConti()->SetRighe(rows);
+    DlgImportaMov dialog(book.logic, params, true, true);
+    auto *dest = Child<QComboBox>(&dialog, "destAccountComboBox");
+    QCOMPARE(dest->currentText(), QStringLiteral("p1 Petty"));
+    // Cost centres are no destination.
+    QCOMPARE(dest->findText(QStringLiteral(".P1"), Qt::MatchStartsWith), -1);
+    auto *number = Child<QComboBox>(&dialog, "startDocComboBox");
+    QCOMPARE(number->count(), 2);
+    QCOMPARE(number->itemText(0), QStringLiteral("1"));
+    QCOMPARE(number->itemText(1), QString());
+    QCOMPARE(number->currentText(), QStringLiteral("1"));
+    auto *round = Child<QComboBox>(&dialog, "roundAccountCombobox");
+    QCOMPARE(round->currentIndex(), -1);
+    QVERIFY(!round->isEnabled());
+    QVERIFY(!Child<QLabel>(&dialog, "roundAccountLabel")->isEnabled());
+    Child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    const ImportaMov_Parametri &read = dialog.GetParametri();
+    QCOMPARE(read.destAccount, QStringLiteral("P1"));
+    QCOMPARE(read.roundAccount, QString());
+    QCOMPARE(read.startDoc, QStringLiteral("1"));
+    QVERIFY(!read.groupByInvoice);
+    QVERIFY(!read.autocompleteContraAccount);
+
+    // An existing account with the group unchecked is still written.
+    params.roundAccount = QStringLiteral("2000");
+    DlgImportaMov second(book.logic, params, true, true);
+    QVERIFY(!Child<QComboBox>(&second, "roundAccountCombobox")->isEnabled());
+    second.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(second.GetParametri().roundAccount, QStringLiteral("2000"));
+}
+
+void TestAccountingDialogs::importOptionsBadNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("10000 characters") << QString(10000, QLatin1Char('x')) << 3;
+    QTest::newRow("line feed") << QStringLiteral("/in/a\nb.txt") << 3;
+    QTest::newRow("row count -1") << QStringLiteral("a.txt") << -1;
+}
+
+void TestAccountingDialogs::importOptionsBadNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    ImportaMov_Parametri params;
+    params.nomeFile = name;
+    params.numRows = rows;
+    params.startDate = QStringLiteral("20240101");
+    params.endDate = QStringLiteral("20241231");
+    DlgImportaMov dialog(nullptr, params, true, false);
+    QVERIFY(Child<QLabel>(&dialog, "fileNameLabel")->text().size() <= 60);
+    QCOMPARE(Child<QLabel>(&dialog, "numRowLabel_2")->text(), QString::number(rows));
+    dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    // Nothing the user did not touch changes.
+    const ImportaMov_Parametri &read = dialog.GetParametri();
+    QCOMPARE(read.nomeFile, name);
+    QCOMPARE(read.numRows, rows);
+    QCOMPARE(read.startDate, params.startDate);
+    QCOMPARE(read.endDate, params.endDate);
+}
+
+// ---- Single-entry journal --------------------------------------------------------------
+
+void TestAccountingDialogs::singleEntryJournalNew()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    SingleEntryJournal_Param params;
+    params.periodo.ncdCampoPerSort = Transactions::Date;
+    DlgSingleEntryJournal dialog(book.logic, &params);
+    QCOMPARE(dialog.GetTitle(), QStringLiteral("Single entry journal"));
+    QVERIFY(!Child<QCheckBox>(&dialog, "includiAperturaCheckBox")->isChecked());
+    auto *sort = Child<QListView>(&dialog, "fieldsList");
+    auto *model = static_cast<KivPairModel *>(sort->model());
+    QCOMPARE(model->kivGetKey(sort->currentIndex().row()), QStringLiteral("1010"));
+    Child<QCheckBox>(&dialog, "includiAperturaCheckBox")->setChecked(true);
+    dialog.accept();
+    QVERIFY(params.includiApertura);
+    QCOMPARE(params.periodo.ncdCampoPerSort, int(Transactions::Date));
+}
+
+void TestAccountingDialogs::singleEntryJournalNoneAndCancel()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    IPreferiti store = book.logic->GetPreferiti(QStringLiteral("SingleEntryJournal"));
+    SingleEntryJournal_Param stored;
+    stored.periodo.ncdCampoPerSort = Transactions::Date;
+    QVERIFY(store.SalvaPreferito(QStringLiteral("Year"), stored));
+    SingleEntryJournalEditor editor(book.logic);
+    ModalDialogs modal;
+    // "None" stores 0, and reopens on "None".
+    modal.Run<DlgSingleEntryJournal>([](DlgSingleEntryJournal *dialog) {
+        auto *sort = Child<QListView>(dialog, "fieldsList");
+        sort->setCurrentIndex(sort->model()->index(0, 1));
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    QString name = QStringLiteral("Year");
+    QVERIFY(editor.ModificaPreferito(&store, name, nullptr));
+    SingleEntryJournal_Param read;
+    QVERIFY(store.GetParametriPreferito(QStringLiteral("Year"), read));
+    QCOMPARE(read.periodo.ncdCampoPerSort, 0);
+    modal.Run<DlgSingleEntryJournal>([](DlgSingleEntryJournal *dialog) {
+        auto *sort = Child<QListView>(dialog, "fieldsList");
+        QCOMPARE(sort->currentIndex().row(), 0);
+        Child<QCheckBox>(dialog, "includiAperturaCheckBox")->setChecked(true);
+        // Another page shown last, then Cancel: only the page is remembered.
+        auto *tabs = dialog->findChild<QTabWidget *>();
+        tabs->setCurrentIndex(1);
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Cancel);
+    });
+    QVERIFY(!editor.ModificaPreferito(&store, name, nullptr));
+    SingleEntryJournal_Param after;
+    QVERIFY(store.GetParametriPreferito(QStringLiteral("Year"), after));
+    QCOMPARE(after, read);
+    QCOMPARE(store.GetLastPageIndex(), 1);
 }
 
 QTEST_MAIN(TestAccountingDialogs)

@@ -61,13 +61,29 @@ void TabSchedaContoBase::OrdinaLista()
 void TabSchedaContoBase::Riempi()
 {
     ++m_refilling;
+    // Filled apart and handed over in one reset, and the marked rows selected as runs: row
+    // by row, a list of a thousand accounts took the view's time many times over.
+    const ListaContCampo &entries = m_params->listaConti.GetEntries();
+    KivPairModel filled;
+    filled.kivFillListaCc(entries, nullptr);
+    m_model->kivSetPairs(filled);
     QItemSelection marked;
-    m_model->kivFillListaCc(m_params->listaConti.GetEntries(), &marked);
+    const int column = accountsList->modelColumn();
+    for (int row = 0; row < entries.GetCount();) {
+        if (!Marked(entries.At(row))) {
+            ++row;
+            continue;
+        }
+        const int first = row;
+        while (row < entries.GetCount() && Marked(entries.At(row)))
+            ++row;
+        marked.select(m_model->index(first, column), m_model->index(row - 1, column));
+    }
     QItemSelectionModel *selection = accountsList->selectionModel();
     selection->clearSelection();
     if (!marked.isEmpty()) {
         selection->select(marked, QItemSelectionModel::Select);
-        accountsList->scrollTo(m_model->index(marked.first().top(), 1));
+        accountsList->scrollTo(m_model->index(marked.first().top(), column));
     }
     --m_refilling;
 }

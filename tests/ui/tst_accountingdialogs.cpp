@@ -5,11 +5,13 @@
 
 #include "cardfixture.h"
 
+#include "appextention.h"
 #include "appglobals.h"
 #include "applocaleinfo.h"
 #include "columnids.h"
 #include "contabasedialogs.h"
 #include "contabasewindow.h"
+#include "contbase.h"
 #include "contdoppia.h"
 #include "cstringw.h"
 #include "dlgbloccaregistrazioni.h"
@@ -161,6 +163,7 @@ private slots:
     void lockBlockedStates_data();
     void lockBlockedStates();
     void lockCompletesAShortDate();
+    void lockThroughTheWindow();
 
     void cardsPreselectAndDrop();
     void cardsButtons();
@@ -459,6 +462,34 @@ void TestAccountingDialogs::lockCompletesAShortDate()
     emit date->editingFinished();
     QCOMPARE(date->text(), QStringLiteral("abc"));
     QCOMPARE(dialog.GetDataBlocco(), QString());
+}
+
+void TestAccountingDialogs::lockThroughTheWindow()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    QVERIFY(!book.logic->HasLockPassword());
+    ContaBaseWindow window(book.document);
+    const QString date = GetMaxColumnValue(book.logic->GetTabMovimenti(), Transactions::Date);
+    QVERIFY(!date.isEmpty());
+    ModalDialogs modal;
+    modal.Run<DlgBloccaRegistrazioni>([date](DlgBloccaRegistrazioni *dialog) {
+        LockDialogFields fields(dialog);
+        QVERIFY(fields.error->isHidden());
+        fields.date->setText(Shown(date));
+        fields.password->setText(QStringLiteral("pw"));
+        fields.confirmation->setText(QStringLiteral("pw"));
+        fields.ok->click();
+    });
+    window.BloccaMovimenti();
+    QCOMPARE(modal.Remaining(), 0);
+    LockStatus status;
+    QVERIFY(book.logic->VerifyLock(status));
+    QVERIFY(status.used);
+    QVERIFY(status.valid);
+    QCOMPARE(book.logic->GetDatiBaseConta().BloccoRegistrazioni_ActualDate, date);
+    QVERIFY(book.logic->HasLockPassword());
+    QVERIFY(book.logic->VerifyLockPassword(QStringLiteral("pw")));
 }
 
 // ---- Account cards ---------------------------------------------------------------------

@@ -43,6 +43,7 @@
 #include "kivtableview.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -179,6 +180,7 @@ private slots:
     void cashNewYearKeepsTheBooks();
     void doubleNewYearKeepsTheBooks_data();
     void doubleNewYearKeepsTheBooks();
+    void doubleNewYearAllocatesThroughTheDialog();
     void carryForwardDialogProposesTheResult_data();
     void carryForwardDialogProposesTheResult();
 
@@ -1092,6 +1094,54 @@ void TestKindWindows::cashNewYearKeepsTheBooks()
     const QStringList newAccounts = RowTexts(next->GetTabConti());
     next->RecheckAll();
     QCOMPARE(RowTexts(next->GetTabConti()), newAccounts);
+    created->SetModified(false);
+    manager.closeAllSubWindows();
+    RegisterWindowManager(nullptr);
+    KDWindowMangager::ClearWindowClasses();
+}
+
+void TestKindWindows::doubleNewYearAllocatesThroughTheDialog()
+{
+    Holder book(DoubleKind);
+    auto *cont = FillDoubleEntry(book.As<ContDoppia>());
+    QVERIFY(cont);
+    QMdiArea area;
+    KDWindowMangager manager(&area);
+    RegisterWindowManager(&manager);
+    KDWindowMangager::ClearWindowClasses();
+    DoppiaBaseWindow::Register();
+    DoppiaBaseWindow window(book.document);
+    SetCarryForwardDialog({});
+    struct Settings final : ContaBaseDialogs
+    {
+        bool EditBasicSettings(ContBase &, ParametriNuovoFile &, ContaDatiBase &,
+                               QWidget *) override
+        {
+            return false;
+        }
+    } settings;
+    ContaBaseDialogs *previousDialogs = SetContaBaseDialogs(&settings);
+    ModalDialogs answers;
+    answers.Run<DlgDoppiaRiportaSaldi>([](DlgDoppiaRiportaSaldi *dialog) {
+        auto *account = dialog->findChild<QComboBox *>(QStringLiteral("accountToAllocate1Combobox"));
+        account->setCurrentIndex(account->findText(QStringLiteral("2800 Equity")));
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    KivCartella *created = window.CreaNuovoAnno();
+    SetContaBaseDialogs(previousDialogs);
+    QVERIFY(created);
+    auto *next = qobject_cast<ContDoppia *>(created->GetAction());
+    QVERIFY(next);
+    // Profit 800.00 sales - 300.00 rent = 500.00, allocated to equity that closed at -1150.00.
+    QCOMPARE(IdCell(next->GetTabConti(), QStringLiteral("2800"), Accounts::Opening),
+             QStringLiteral("-1650.00"));
+    QVERIFY(!next->Verifica_CiSonoSbilanci_Apertura());
+    CD_RiportaSaldi_Parametri stored;
+    QVERIFY(stored.LeggiDaDocumento(book.document, QStringLiteral("CONTA"),
+                                    QStringLiteral("RIPORTASALDI")));
+    QCOMPARE(stored.accountToAllocate1, QStringLiteral("2800"));
+    QCOMPARE(stored.amountToAllocate1, QStringLiteral("-500.00"));
+    QCOMPARE(stored.totalAmountToAllocate, QStringLiteral("-500.00"));
     created->SetModified(false);
     manager.closeAllSubWindows();
     RegisterWindowManager(nullptr);

@@ -180,6 +180,7 @@ private slots:
     void vatWithoutCodes();
     void vatRules();
     void vatVanishedCodeAndEmptySort();
+    void vatCompositionThroughTheWindow();
 
     void carryForwardNewParameters();
     void carryForwardKeepsAChangedAmount();
@@ -761,6 +762,38 @@ void TestAccountingDialogs::vatVanishedCodeAndEmptySort()
     QCOMPARE(params.csSingoloGruppo, QString());
     QCOMPARE(params.periodo.ncdCampoPerSort, 0);
     QVERIFY(params.singoloCodice);
+}
+
+void TestAccountingDialogs::vatCompositionThroughTheWindow()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    auto store = [&book] { return book.logic->GetPreferiti(QStringLiteral("RiassuntoIva")); };
+    IPreferiti first = store();
+    QVERIFY(first.SalvaPreferito(QStringLiteral("Q1"), RiassuntoIva_Parametri()));
+    QVERIFY(first.Salva(false));
+    ContaBaseWindow window(book.document);
+    ModalDialogs modal;
+    modal.Run<DlgRiassuntoIva>([](DlgRiassuntoIva *dialog) {
+        QCOMPARE(dialog->GetTitle(), QStringLiteral("VAT/Sales tax report"));
+        Child<QCheckBox>(dialog, "OnlyCodeCheckBox")->click();
+        Child<QComboBox>(dialog, "onlyCodeComboBox")->setCurrentIndex(1);
+        Child<QLineEdit>(dialog, "nameLineEdit")->setText(QStringLiteral("Q2"));
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    QVERIFY(window.PreferitiVisualizza(QStringLiteral("RiassuntoIva"), QStringLiteral("Q1"), 1));
+    QCOMPARE(modal.Remaining(), 0);
+    QCOMPARE(store().GetListaPreferiti(), QStringList{QStringLiteral("Q2")});
+    RiassuntoIva_Parametri read;
+    QVERIFY(store().GetParametriPreferito(QStringLiteral("Q2"), read));
+    QVERIFY(read.singoloCodice);
+    QCOMPARE(read.csSingoloCodice, QStringLiteral("V8"));
+    // Cancelled: nothing stored.
+    modal.Press<DlgRiassuntoIva>(QDialogButtonBox::Cancel);
+    QVERIFY(!window.PreferitiVisualizza(QStringLiteral("RiassuntoIva"), QStringLiteral("Q2"), 1));
+    RiassuntoIva_Parametri after;
+    QVERIFY(store().GetParametriPreferito(QStringLiteral("Q2"), after));
+    QCOMPARE(after, read);
 }
 
 // ---- Carry forward ---------------------------------------------------------------------

@@ -37,11 +37,10 @@ QString DisplayDateOf(const QString &stored)
 
 } // namespace
 
-DlgBloccaRegistrazioni::DlgBloccaRegistrazioni(const LockStatus &status,
-                                               const QString &defaultDate, bool hasPassword,
-                                               Verifier verifier, QWidget *parent)
-    : DlgBase(parent), m_status(status), m_defaultDate(defaultDate),
-      m_hasPassword(hasPassword), m_verifier(std::move(verifier))
+DlgBloccaRegistrazioni::DlgBloccaRegistrazioni(const LockStatus &status, const QString &defaultDate,
+                                               bool hasPassword, Verifier verifier, QWidget *parent)
+    : DlgBase(parent), m_status(status), m_defaultDate(defaultDate), m_hasPassword(hasPassword),
+      m_verifier(std::move(verifier))
 {
     setupUi(this);
     QPalette palette = errorMessageLabel->palette();
@@ -111,8 +110,7 @@ void DlgBloccaRegistrazioni::AggiornaDatiDialog()
     }
     if (m_status.used) {
         lastLockValidLineEdit->setText(
-            AppText(m_status.valid ? AppText::STAT_VARIA_YES : AppText::STAT_VARIA_NO)
-                .GetText());
+            AppText(m_status.valid ? AppText::STAT_VARIA_YES : AppText::STAT_VARIA_NO).GetText());
         lastLockDateLineEdit->setText(DisplayDateOf(m_status.lockDate));
         lastLockNumberLineEdit->setText(QString::number(m_status.lastNumber));
         lastLockHashLineEdit->setText(m_status.lastProgressive);

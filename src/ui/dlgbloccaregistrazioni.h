@@ -22,8 +22,8 @@ public:
 
     // status and defaultDate ("yyyyMMdd", shown without a lock) are copied; verifier tells
     // whether a text is the lock password and is asked only when hasPassword.
-    DlgBloccaRegistrazioni(const LockStatus &status, const QString &defaultDate,
-                           bool hasPassword, Verifier verifier, QWidget *parent = nullptr);
+    DlgBloccaRegistrazioni(const LockStatus &status, const QString &defaultDate, bool hasPassword,
+                           Verifier verifier, QWidget *parent = nullptr);
     ~DlgBloccaRegistrazioni() override;
 
     // The date field as "yyyyMMdd"; empty for an empty field or a text that is no date.

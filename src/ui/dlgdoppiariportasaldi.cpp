@@ -84,9 +84,9 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(const CD_RiportaSaldi_Parametri &pa
     connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgDoppiaRiportaSaldi::reject);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this,
             &DlgDoppiaRiportaSaldi::helpRequested);
-    for (QCheckBox *box : {carryBalanceSheetCheckBox, carryProfitLossStatementCheckBox,
-                           carryOffBalanceSheetCheckBox, carryCostCenters1CheckBox,
-                           carryCostCenters2CheckBox, carryCostCenters3CheckBox})
+    for (QCheckBox *box :
+         {carryBalanceSheetCheckBox, carryProfitLossStatementCheckBox, carryOffBalanceSheetCheckBox,
+          carryCostCenters1CheckBox, carryCostCenters2CheckBox, carryCostCenters3CheckBox})
         connect(box, &QCheckBox::toggled, this, &DlgDoppiaRiportaSaldi::CmCheckBoxClick);
     for (QLineEdit *edit :
          {amountToAllocate1LineEdit, amountToAllocate2LineEdit, amountToAllocate3LineEdit})
@@ -150,11 +150,10 @@ void DlgDoppiaRiportaSaldi::AggiornaAbilitazioni()
 {
     const bool allocate = m_params.carryBalanceSheet && !m_params.carryProfitLossStatement;
     m_params.allocate = allocate;
-    for (QWidget *widget :
-         std::initializer_list<QWidget *>{allocateGroupBox, accountToAllocate1Combobox,
-                                          accountToAllocate2Combobox, accountToAllocate3Combobox,
-                                          amountToAllocate1LineEdit, amountToAllocate2LineEdit,
-                                          amountToAllocate3LineEdit})
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             allocateGroupBox, accountToAllocate1Combobox, accountToAllocate2Combobox,
+             accountToAllocate3Combobox, amountToAllocate1LineEdit, amountToAllocate2LineEdit,
+             amountToAllocate3LineEdit})
         widget->setEnabled(allocate);
 }
 

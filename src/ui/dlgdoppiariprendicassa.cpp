@@ -6,8 +6,7 @@
 
 DlgDoppiaRiprendiCassa::DlgDoppiaRiprendiCassa(CD_RiprendiCassa_Parametri *params,
                                                QAbstractItemModel *accounts,
-                                               QAbstractItemModel *documentNumbers,
-                                               QWidget *parent)
+                                               QAbstractItemModel *documentNumbers, QWidget *parent)
     : DlgBase(parent), m_params(params), m_accounts(accounts)
 {
     setupUi(this);

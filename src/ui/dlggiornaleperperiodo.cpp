@@ -10,9 +10,9 @@ DlgGiornalePerPeriodo::DlgGiornalePerPeriodo(ContBase *cont, const DatiSeleziona
 {
     setWindowTitle(GetTitle());
     AddTabUsingTitle(new TabSelezionaPeriodo(&m_periodo, m_limiti, this));
-    m_tabSort = new TabSelezionaDaLista(
-        kiv::SortChoicesByDate(cont ? cont->GetTabMovimenti() : nullptr),
-        kiv::SortKeyOfColumn(period.ncdCampoPerSort), this);
+    m_tabSort =
+        new TabSelezionaDaLista(kiv::SortChoicesByDate(cont ? cont->GetTabMovimenti() : nullptr),
+                                kiv::SortKeyOfColumn(period.ncdCampoPerSort), this);
     AddTabUsingTitle(m_tabSort);
 }
 

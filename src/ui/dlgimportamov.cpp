@@ -108,7 +108,8 @@ DlgImportaMov::DlgImportaMov(ContBase *cont, const ImportaMov_Parametri &params,
         m_modelRound->kivFillListaCc(m_conti, nullptr);
         roundAccountCombobox->setModel(m_modelRound);
         roundAccountCombobox->setModelColumn(1);
-        roundAccountCombobox->setCurrentIndex(m_modelRound->kivFindRowFromKey(m_params.roundAccount));
+        roundAccountCombobox->setCurrentIndex(
+            m_modelRound->kivFindRowFromKey(m_params.roundAccount));
         groupByInvoiceGroupBox->setChecked(m_params.groupByInvoice);
         CmdGroupBoxUpdateControls();
     } else {

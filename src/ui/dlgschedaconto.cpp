@@ -235,9 +235,9 @@ DlgSchedaConto::DlgSchedaConto(ContBase *cont, SchedaConto_Parametri &params, QW
     AddTabUsingTitle(m_tabPeriodo);
     m_tabOpzioni = new TabSchedaContoOpzioni(&params, this);
     AddTabUsingTitle(m_tabOpzioni);
-    m_tabSort = new TabSelezionaDaLista(
-        kiv::SortChoicesByDate(cont ? cont->GetTabMovimenti() : nullptr),
-        kiv::SortKeyOfColumn(params.periodo.ncdCampoPerSort), this);
+    m_tabSort =
+        new TabSelezionaDaLista(kiv::SortChoicesByDate(cont ? cont->GetTabMovimenti() : nullptr),
+                                kiv::SortKeyOfColumn(params.periodo.ncdCampoPerSort), this);
     AddTabUsingTitle(m_tabSort);
     connect(this, &QDialog::accepted, this, &DlgSchedaConto::LeggiDatiDialog);
 }

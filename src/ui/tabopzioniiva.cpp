@@ -182,8 +182,7 @@ void TabOpzioniIva::CmProprioGruppo()
     }
 }
 
-DlgRiassuntoIva::DlgRiassuntoIva(ContBase *cont, RiassuntoIva_Parametri &params,
-                                 QWidget *parent)
+DlgRiassuntoIva::DlgRiassuntoIva(ContBase *cont, RiassuntoIva_Parametri &params, QWidget *parent)
     : DlgTabBase(parent)
 {
     setWindowTitle(GetTitle());

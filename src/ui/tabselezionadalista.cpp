@@ -9,8 +9,8 @@
 #include "tipodatocampo.h"
 #include "tipodefcampo.h"
 
-TabSelezionaDaLista::TabSelezionaDaLista(const ListaContCampo &entries,
-                                         const QString &selectedKey, QWidget *parent)
+TabSelezionaDaLista::TabSelezionaDaLista(const ListaContCampo &entries, const QString &selectedKey,
+                                         QWidget *parent)
     : TabWidgetBase(parent), m_entries(entries), m_chiave(selectedKey)
 {
     setupUi(this);

@@ -17,8 +17,7 @@ class TabSelezionaDaLista : public TabWidgetBase, protected Ui::TabSelezionaDaLi
 {
     Q_OBJECT
 public:
-    TabSelezionaDaLista(const ListaContCampo &entries, const QString &selectedKey,
-                        QWidget *parent);
+    TabSelezionaDaLista(const ListaContCampo &entries, const QString &selectedKey, QWidget *parent);
     [[nodiscard]] QString GetChiaveSelezionata() const { return m_chiave; }
 
 public slots:

@@ -8,6 +8,7 @@
 #include "appextention.h"
 #include "appglobals.h"
 #include "applocaleinfo.h"
+#include "cd_riprendicassa_parametri.h"
 #include "columnids.h"
 #include "contabasedialogs.h"
 #include "contabasewindow.h"
@@ -15,19 +16,18 @@
 #include "contdoppia.h"
 #include "cstringw.h"
 #include "dlgbloccaregistrazioni.h"
-#include "cd_riprendicassa_parametri.h"
 #include "dlgcontacopia.h"
 #include "dlgdoppiariportasaldi.h"
 #include "dlgdoppiariprendicassa.h"
-#include "dlgimportamov.h"
-#include "dlgsingleentryjournal.h"
 #include "dlggiornaleperperiodo.h"
+#include "dlgimportamov.h"
 #include "dlgschedaconto.h"
+#include "dlgsingleentryjournal.h"
+#include "importamov_parametri.h"
+#include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
-#include "importamov_parametri.h"
-#include "ipreferiti.h"
 #include "kivpairmodel.h"
 #include "listacontcampo.h"
 #include "listaconti.h"
@@ -46,12 +46,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QRadioButton>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -356,19 +356,43 @@ void TestAccountingDialogs::lockRefusals_data()
     QTest::addColumn<QString>("confirmation");
     QTest::addColumn<QString>("error"); // empty: accepted
     const QString invalidDate = QStringLiteral("Invalid date: Impossible to lock");
-    QTest::newRow("day before") << false << "20240629" << "" << "" << invalidDate;
-    QTest::newRow("empty date") << false << "" << "" << "" << invalidDate;
-    QTest::newRow("abc") << false << "abc" << "" << "" << invalidDate;
-    QTest::newRow("wrong password") << true << "20240731" << "" << "guess"
+    QTest::newRow("day before") << false << "20240629"
+                                << ""
+                                << "" << invalidDate;
+    QTest::newRow("empty date") << false << ""
+                                << ""
+                                << "" << invalidDate;
+    QTest::newRow("abc") << false << "abc"
+                         << ""
+                         << "" << invalidDate;
+    QTest::newRow("wrong password") << true << "20240731"
+                                    << ""
+                                    << "guess"
                                     << "Invalid password";
-    QTest::newRow("no confirmation, later date")
-        << true << "20240731" << "" << "" << "Invalid password";
-    QTest::newRow("right password") << true << "20240731" << "" << "secret" << "";
-    QTest::newRow("new password unconfirmed")
-        << false << "20240731" << "new" << "" << "New passwords are not the same";
-    QTest::newRow("new password on the lock date") << false << "20240630" << "new" << "" << "";
-    QTest::newRow("new password confirmed") << false << "20240731" << "new" << "new" << "";
-    QTest::newRow("no password at all") << false << "20240731" << "" << "" << "";
+    QTest::newRow("no confirmation, later date") << true << "20240731"
+                                                 << ""
+                                                 << ""
+                                                 << "Invalid password";
+    QTest::newRow("right password") << true << "20240731"
+                                    << ""
+                                    << "secret"
+                                    << "";
+    QTest::newRow("new password unconfirmed") << false << "20240731"
+                                              << "new"
+                                              << ""
+                                              << "New passwords are not the same";
+    QTest::newRow("new password on the lock date") << false << "20240630"
+                                                   << "new"
+                                                   << ""
+                                                   << "";
+    QTest::newRow("new password confirmed") << false << "20240731"
+                                            << "new"
+                                            << "new"
+                                            << "";
+    QTest::newRow("no password at all") << false << "20240731"
+                                        << ""
+                                        << ""
+                                        << "";
 }
 
 void TestAccountingDialogs::lockRefusals()
@@ -532,8 +556,7 @@ void TestAccountingDialogs::cardsButtons()
     SchedaConto_Parametri params;
     DlgSchedaConto dialog(book.logic, params);
     auto *list = Child<QListView>(&dialog, "accountsList");
-    const QStringList accounts = {"1000", "1010", "1100", "1170", "2000",
-                                  "3000", "3010", "4000"};
+    const QStringList accounts = {"1000", "1010", "1100", "1170", "2000", "3000", "3010", "4000"};
     Child<QPushButton>(&dialog, "selectAccButton")->click();
     QCOMPARE(SelectedIds(list), accounts);
     Child<QPushButton>(&dialog, "selectCCButton")->click();
@@ -879,14 +902,21 @@ void TestAccountingDialogs::carryForwardAmounts_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("one decimal") << "1234.5" << "1234.50";
-    QTest::newRow("rounded to two") << "10.005" << "10.00"; // half even: 10.00|5 -> 10.00
-    QTest::newRow("zero") << "0" << "";
-    QTest::newRow("negative") << "-80" << "-80.00";
+    QTest::newRow("one decimal") << "1234.5"
+                                 << "1234.50";
+    QTest::newRow("rounded to two") << "10.005"
+                                    << "10.00"; // half even: 10.00|5 -> 10.00
+    QTest::newRow("zero") << "0"
+                          << "";
+    QTest::newRow("negative") << "-80"
+                              << "-80.00";
     // Not wholly a number: nothing is allocated, rather than a part of it.
-    QTest::newRow("abc") << "abc" << "";
-    QTest::newRow("1e400") << "1e400" << "";
-    QTest::newRow("--5") << "--5" << "";
+    QTest::newRow("abc") << "abc"
+                         << "";
+    QTest::newRow("1e400") << "1e400"
+                           << "";
+    QTest::newRow("--5") << "--5"
+                         << "";
 }
 
 void TestAccountingDialogs::carryForwardAmounts()
@@ -1067,8 +1097,9 @@ void TestAccountingDialogs::importOptionsAccountingFile()
     QVERIFY(Child<QCheckBox>(&dialog, "excludeCopiesCheckBox")->isHidden());
     QVERIFY(Child<QCheckBox>(&dialog, "autocompleteContraAccountCheckBox")->isHidden());
     QVERIFY(!Child<QCheckBox>(&dialog, "autocompleteRowsCheckBox")->isHidden());
-    QCOMPARE(Child<QCheckBox>(&dialog, "excludeCopiesCheckBox")->text(),
-             QString::fromUtf8("&Don\u2019t import transactions with already existing date and amount"));
+    QCOMPARE(
+        Child<QCheckBox>(&dialog, "excludeCopiesCheckBox")->text(),
+        QString::fromUtf8("&Don\u2019t import transactions with already existing date and amount"));
 }
 
 void TestAccountingDialogs::importOptionsCompletion()

@@ -62,6 +62,21 @@ int main(int argc, char *argv[])
         std::printf("built %.1f, select all %.1f, order twice %.1f, OK %.1f ms\n", built / 1e6,
                     (all - built) / 1e6, (ordered - all) / 1e6, (accepted - ordered) / 1e6);
     }
+    {
+        // Opened again with every account chosen last time.
+        SchedaConto_Parametri chosen;
+        {
+            DlgSchedaConto first(logic, chosen);
+            first.findChild<QPushButton *>(QStringLiteral("selectAllButton"))->click();
+            first.accept();
+        }
+        const double reopenMs = bench::MedianMs(5, [&]() {
+            SchedaConto_Parametri copy = chosen;
+            DlgSchedaConto dialog(logic, copy);
+        });
+        std::printf("opened with %d accounts chosen last time: %.1f ms\n",
+                    chosen.listaConti.GetCount(), reopenMs);
+    }
     // A user's change of the selection over every row: each entry is written once.
     SchedaConto_Parametri params;
     DlgSchedaConto dialog(logic, params);

@@ -11,6 +11,7 @@
 #include "userdialogs.h"
 
 #include <QItemSelection>
+#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -226,7 +227,16 @@ DlgSchedaConto::DlgSchedaConto(ContBase *cont, SchedaConto_Parametri &params, QW
         params.listaConti.CaricaConti(cont->GetTabConti(), options);
         params.listaConti.CaricaConti(cont->GetTabCategorie(), options);
     }
-    params.listaConti.SelezionaDaLista(previous.GetEntries(), true);
+    // By a set of the ids: a list lookup per entry grows with the square of the chart.
+    QSet<QString> chosen;
+    const ListaContCampo &before = previous.GetEntries();
+    for (int i = 0; i < before.GetCount(); ++i)
+        chosen.insert(before.At(i).Valore(ListaConti::KeyId));
+    const ListaContCampo &offered = params.listaConti.GetEntries();
+    for (int i = 0; i < offered.GetCount(); ++i) {
+        if (chosen.contains(offered.At(i).Valore(ListaConti::KeyId)))
+            params.listaConti.SetSelezionato(i, true);
+    }
 
     m_tabBase = new TabSchedaContoBase(&params, qobject_cast<ContCassa *>(cont) != nullptr, this);
     AddTabUsingTitle(m_tabBase);

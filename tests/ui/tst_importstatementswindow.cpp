@@ -12,6 +12,7 @@
 #include "contdoppia.h"
 #include "gruppiapplicazioni.h"
 #include "riprendicassa.h"
+#include "dlgdoppiariprendicassa.h"
 #include "dlgimportamov.h"
 #include "filecartella.h"
 #include "idapplicazione.h"
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +145,7 @@ private slots:
 
     void statementKinds_data();
     void statementKinds();
+    void takeOverThroughWindow_data();
     void takeOverThroughWindow();
     void statementThroughTheOptionsDialog();
 
@@ -269,8 +272,16 @@ void SetRows(KDTabDati *table, const QList<QList<QPair<int, const char *>>> &row
 
 // Income 50.00 on 4000 and expenses 30.00 on 6000 with destination 1020: 1020/4000 50.00
 // and 6000/1020 30.00; 1020's balance 50.00 - 30.00 = 20.00.
+void TestImportStatementsWindow::takeOverThroughWindow_data()
+{
+    QTest::addColumn<bool>("realDialog");
+    QTest::newRow("scripted options") << false;
+    QTest::newRow("options dialog") << true;
+}
+
 void TestImportStatementsWindow::takeOverThroughWindow()
 {
+    QFETCH(bool, realDialog);
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     const QString cashPath = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("plain.ac2")));
     {
@@ -310,6 +321,17 @@ void TestImportStatementsWindow::takeOverThroughWindow()
     QVERIFY(document);
     TakeOverOptions options;
     kiv::ImportOptionsDialogs *previousOptions = kiv::SetImportOptionsDialogs(&options);
+    ModalDialogs modal;
+    if (realDialog) {
+        // The user's answers in the dialog the application installs.
+        InstallImportOptionsDialogs();
+        modal.Run<DlgDoppiaRiprendiCassa>([](DlgDoppiaRiprendiCassa *dialog) {
+            auto *account = dialog->findChild<QComboBox *>(QStringLiteral("destAccountComboBox"));
+            account->setCurrentIndex(account->findText(QStringLiteral("1020"), Qt::MatchStartsWith));
+            dialog->findChild<QRadioButton *>(QStringLiteral("groupNoneButton"))->click();
+            ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+        });
+    }
     const ContaBaseWindow::ImportDialog previousDialog = ContaBaseWindow::SetImportDialog(
         [&](ContBase &, ContaBaseWindow::ImportaFileScelta &choice, QWidget *) {
             choice.tipo = 101;
@@ -324,7 +346,8 @@ void TestImportStatementsWindow::takeOverThroughWindow()
     ContaBaseWindow::SetImportDialog(previousDialog);
     kiv::SetImportOptionsDialogs(previousOptions);
 
-    QCOMPARE(options.asked, 1);
+    QCOMPARE(options.asked, realDialog ? 0 : 1);
+    QCOMPARE(modal.Remaining(), 0);
     QCOMPARE(manager->GetDocuments().size(), open);
     auto *logic = qobject_cast<ContBase *>(document->GetAction());
     KDTabDati *table = logic->GetTabMovimenti();

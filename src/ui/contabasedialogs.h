@@ -45,8 +45,9 @@ public:
     virtual ~ContaBaseDialogs() = default;
 
     virtual bool EditAccountCards(ContBase &cont, SchedaConto_Parametri &params, QWidget *parent);
-    // The journal's period; dateColumn, the column id of the date the journal selects by.
-    virtual bool EditJournalPeriod(ContBase &cont, DatiSelezionaPeriodo &period, int &dateColumn,
+    // The journal's period; sortColumn, the column id the journal's rows are sorted by (0:
+    // none).
+    virtual bool EditJournalPeriod(ContBase &cont, DatiSelezionaPeriodo &period, int &sortColumn,
                                    QWidget *parent);
     virtual bool EditVatReport(ContBase &cont, RiassuntoIva_Parametri &params, QWidget *parent);
     virtual bool EditLock(LockDialogRequest &request, QWidget *parent);
@@ -66,87 +67,3 @@ public:
 // before (null for the built-in default). Null installs the default again.
 ContaBaseDialogs *SetContaBaseDialogs(ContaBaseDialogs *dialogs);
 [[nodiscard]] ContaBaseDialogs &GetContaBaseDialogs();
-
-// TODO(issue 67): the account-card options with the account pick list, the period page and
-// the print layout. Here: the ids of the cards, one a line, chosen from the document's
-// accounts, categories and cost centres (other ids are dropped; none chosen keeps the dialog
-// open with a notice), and whether accounts without transactions are kept.
-class DlgSchedaConto : public DlgBase
-{
-    Q_OBJECT
-public:
-    DlgSchedaConto(ContBase *cont, SchedaConto_Parametri &params, QWidget *parent = nullptr);
-    void accept() override;
-
-private:
-    SchedaConto_Parametri &m_params;
-    QPlainTextEdit *m_ids = nullptr;
-    QCheckBox *m_withoutMovements = nullptr;
-};
-
-// TODO(issue 67): the journal's period page and the list of date columns. Here: start and
-// end date of the period (both empty: the whole accounting) and the date column's id.
-class DlgGiornalePerPeriodo : public DlgBase
-{
-    Q_OBJECT
-public:
-    DlgGiornalePerPeriodo(ContBase *cont, DatiSelezionaPeriodo &period, QWidget *parent = nullptr);
-    void accept() override;
-    [[nodiscard]] int GetDateColumn() const { return m_dateColumn; }
-
-private:
-    DatiSelezionaPeriodo &m_period;
-    QLineEdit *m_start = nullptr;
-    QLineEdit *m_end = nullptr;
-    QLineEdit *m_column = nullptr;
-    int m_dateColumn = 0;
-};
-
-// TODO(issue 67): the VAT report options with its pages. Here: the single VAT code (empty:
-// every code).
-class DlgRiassuntoIva : public DlgBase
-{
-    Q_OBJECT
-public:
-    DlgRiassuntoIva(ContBase *cont, RiassuntoIva_Parametri &params, QWidget *parent = nullptr);
-    void accept() override;
-
-private:
-    RiassuntoIva_Parametri &m_params;
-    QLineEdit *m_code = nullptr;
-};
-
-// TODO(issue 67): the lock dialog with the lock state. Here: the lock date, the current
-// password when the lock has one (checked before Ok closes) and a new password (empty keeps
-// the current one).
-class DlgBloccaRegistrazioni : public DlgBase
-{
-    Q_OBJECT
-public:
-    DlgBloccaRegistrazioni(LockDialogRequest &request, QWidget *parent = nullptr);
-    void accept() override;
-
-private:
-    LockDialogRequest &m_request;
-    QLineEdit *m_date = nullptr;
-    QLineEdit *m_current = nullptr;
-    QLineEdit *m_new = nullptr;
-};
-
-// TODO(issue 67): the copy options with their texts. Here: the three keep options.
-class DlgContaCopia : public DlgBase
-{
-    Q_OBJECT
-public:
-    DlgContaCopia(bool &keepOpenings, bool &keepTransactions, bool &keepRecurring,
-                  QWidget *parent = nullptr);
-    void accept() override;
-
-private:
-    bool &m_openings;
-    bool &m_transactions;
-    bool &m_recurring;
-    QCheckBox *m_openingsBox = nullptr;
-    QCheckBox *m_transactionsBox = nullptr;
-    QCheckBox *m_recurringBox = nullptr;
-};

@@ -3,6 +3,8 @@
 #include "classelistapreferiti.h"
 #include "dlgtabbase.h"
 #include "ipreferiti.h"
+#include "riassuntoiva_parametri.h"
+#include "tabopzioniiva.h"
 
 #include <QCoreApplication>
 
@@ -19,8 +21,28 @@ public:
     }
 };
 
+// The VAT summary's own dialog, on a copy that becomes the parameters only when accepted.
+bool DialogoRiassuntoIva(ContaBaseOpzioniDialogo &run, RiassuntoIva_Parametri &parametri)
+{
+    RiassuntoIva_Parametri copy = parametri;
+    DlgRiassuntoIva dialog(run.cont, copy, run.parent);
+    if (run.conPreferito)
+        dialog.AddTabPreferito(run.nomePreferito, &copy, run.nomi);
+    dialog.SetCurrentTab(run.pagina);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    run.pagina = dialog.GetCurrentTab();
+    if (!accepted)
+        return false;
+    parametri = copy;
+    if (run.conPreferito)
+        run.nomePreferito = dialog.GetNomePreferito();
+    return true;
+}
+
 bool DialogoPredefinito(ContaBaseOpzioniDialogo &run)
 {
+    if (auto *vat = dynamic_cast<RiassuntoIva_Parametri *>(run.parametri))
+        return DialogoRiassuntoIva(run, *vat);
     if (!run.conPreferito || !run.parametri)
         return false;
     DlgOpzioniPreferito dialog(run.parent);

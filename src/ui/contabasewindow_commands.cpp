@@ -8,6 +8,7 @@
 #include "apptext.h"
 #include "columnids.h"
 #include "contabasedialogs.h"
+#include "contabaseeditors.h"
 #include "contamsg.h"
 #include "contatext.h"
 #include "contbase.h"
@@ -224,10 +225,10 @@ void ContaBaseWindow::GiornaleVisualizza()
     if (!cont || !document)
         return;
     DatiSelezionaPeriodo period = cont->GetDatiBaseConta().periodoGiornale;
-    int dateColumn = period.ncdCampoPerSort;
-    if (!GetContaBaseDialogs().EditJournalPeriod(*cont, period, dateColumn, this))
+    int sortColumn = period.ncdCampoPerSort;
+    if (!GetContaBaseDialogs().EditJournalPeriod(*cont, period, sortColumn, this))
         return;
-    period.ncdCampoPerSort = dateColumn;
+    period.ncdCampoPerSort = sortColumn;
     if (period != cont->GetDatiBaseConta().periodoGiornale)
         document->SetModified(true);
     cont->DatiBaseConta().periodoGiornale = period;
@@ -270,11 +271,12 @@ bool ContaBaseWindow::RiassuntoIvaVisualizza(QString nomePreferito, VisualizzaFl
     RiassuntoIva_Parametri params;
     store.GetParametriPreferito(nomePreferito, params);
     if (flag & 1) {
-        // TODO(issue 67): the composition editor of the VAT summary renames too; the least
-        // dialog edits the options of the composition under its own name.
-        if (!GetContaBaseDialogs().EditVatReport(*cont, params, this))
+        // The composition's own dialog: the options, the period and the composition page,
+        // whose name may rename the composition.
+        ContaBaseRiassuntoIvaEditor editor(cont);
+        if (!editor.ModificaPreferito(&store, nomePreferito, this))
             return false;
-        store.SalvaPreferito(nomePreferito, params);
+        params = *static_cast<RiassuntoIva_Parametri *>(editor.GetParametri());
     }
     store.SetUltimoSelezionato(nomePreferito);
     store.Salva(false);

@@ -1,22 +1,13 @@
 #include "dlgdoppiariportasaldi.h"
 
-#include "cd_riportasaldi_parametri.h"
+#include "cdecimal.h"
+#include "contadatibase.h"
+#include "contdoppia.h"
 #include "cstringw.h"
-
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
+#include "kivpairmodel.h"
+#include "listaconti.h"
 
 namespace {
-
-QString TrCarryForward(const char *text)
-{
-    return QCoreApplication::translate("DlgDoppiaRiportaSaldi", text);
-}
 
 CarryForwardDialog &DialogHook()
 {
@@ -24,72 +15,172 @@ CarryForwardDialog &DialogHook()
     return hook;
 }
 
-} // namespace
-
-DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri &params,
-                                             const QString &result, ContDoppia * /*cont*/,
-                                             QWidget *parent)
-    : DlgBase(parent), m_params(params)
+int CountDigits(const QString &text)
 {
-    setWindowTitle(TrCarryForward("Carry forward new balances"));
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    layout->addLayout(form);
-    form->addRow(TrCarryForward("Total to allocate"),
-                 new QLabel(CStringW(result).ConvSNumToNum(), this));
-    m_allocate = new QCheckBox(TrCarryForward("Allocation profit/loss"), this);
-    m_allocate->setChecked(params.allocate);
-    form->addRow(m_allocate);
-    const QString accounts[3] = {params.accountToAllocate1, params.accountToAllocate2,
-                                 params.accountToAllocate3};
-    QString amounts[3] = {params.amountToAllocate1, params.amountToAllocate2,
-                          params.amountToAllocate3};
-    // A first allocation proposes the whole result for the first account, and a proposal the
-    // user left as it was follows the new result; without an amount the result would not be
-    // allocated and the new openings would not balance.
-    if (amounts[0].isEmpty() || amounts[0] == params.totalAmountToAllocate)
-        amounts[0] = result;
-    for (int i = 0; i < 3; ++i) {
-        m_accounts[i] = new QLineEdit(accounts[i], this);
-        form->addRow(TrCarryForward("Allocation account %1").arg(i + 1), m_accounts[i]);
-        m_amounts[i] = new QLineEdit(CStringW(amounts[i]).ConvSNumToNum(), this);
-        m_amounts[i]->setAlignment(Qt::AlignRight);
-        form->addRow(TrCarryForward("Amount %1").arg(i + 1), m_amounts[i]);
-    }
-    const bool flags[6] = {params.carryBalanceSheet,    params.carryProfitLossStatement,
-                           params.carryOffBalanceSheet, params.carryCostCenters1,
-                           params.carryCostCenters2,    params.carryCostCenters3};
-    const char *labels[6] = {"&Balance Sheet",     "Profit &and Loss Statement",
-                             "O&ff balance sheet", "Cost centers CC&1",
-                             "Cost centers CC&2",  "Cost centers CC&3"};
-    for (int i = 0; i < 6; ++i) {
-        m_flags[i] = new QCheckBox(TrCarryForward(labels[i]), this);
-        m_flags[i]->setChecked(flags[i]);
-        form->addRow(m_flags[i]);
-    }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    int digits = 0;
+    for (const QChar c : text)
+        digits += c.isDigit() ? 1 : 0;
+    return digits;
 }
 
-void DlgDoppiaRiportaSaldi::accept()
+bool HasLetter(const QString &text)
 {
-    m_params.allocate = m_allocate->isChecked();
-    m_params.accountToAllocate1 = m_accounts[0]->text().trimmed();
-    m_params.accountToAllocate2 = m_accounts[1]->text().trimmed();
-    m_params.accountToAllocate3 = m_accounts[2]->text().trimmed();
-    QString *amounts[3] = {&m_params.amountToAllocate1, &m_params.amountToAllocate2,
-                           &m_params.amountToAllocate3};
-    for (int i = 0; i < 3; ++i)
-        *amounts[i] = CStringW(m_amounts[i]->text().trimmed()).ConvNumToSNum();
-    m_params.carryBalanceSheet = m_flags[0]->isChecked();
-    m_params.carryProfitLossStatement = m_flags[1]->isChecked();
-    m_params.carryOffBalanceSheet = m_flags[2]->isChecked();
-    m_params.carryCostCenters1 = m_flags[3]->isChecked();
-    m_params.carryCostCenters2 = m_flags[4]->isChecked();
-    m_params.carryCostCenters3 = m_flags[5]->isChecked();
-    DlgBase::accept();
+    for (const QChar c : text) {
+        if (c.isLetter())
+            return true;
+    }
+    return false;
+}
+
+QString DisplayAmount(const QString &stored)
+{
+    CStringW text(stored);
+    text.ConvSNumToNum();
+    return text;
+}
+
+void SelectKey(QComboBox *combo, const KivPairModel *model, const QString &key)
+{
+    combo->setCurrentIndex(model->kivFindRowFromKey(key));
+}
+
+QString CurrentKey(const QComboBox *combo, const KivPairModel *model)
+{
+    const int row = combo->currentIndex();
+    return row >= 0 ? model->kivGetKey(row) : QString();
+}
+
+} // namespace
+
+DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(const CD_RiportaSaldi_Parametri &params,
+                                             const QString &total, ContDoppia *cont,
+                                             QWidget *parent)
+    : DlgBase(parent), m_params(params), m_total(total), m_cont(cont)
+{
+    setupUi(this);
+    ListaConti list;
+    list.AggiungiVoce(QString());
+    if (cont) {
+        OpzioniListaConti options;
+        options.soloBilancio = true;
+        options.tabDopoId = false;
+        const ContaDatiBase &data = cont->GetDatiBaseConta();
+        if (data.MultiValuta)
+            options.divisa = data.DivisaBase;
+        list.CaricaConti(cont->GetTabConti(), options);
+    }
+    m_accounts = new KivPairModel(this);
+    m_accounts->kivFillListaCc(list.GetEntries(), nullptr);
+    for (QComboBox *combo :
+         {accountToAllocate1Combobox, accountToAllocate2Combobox, accountToAllocate3Combobox}) {
+        combo->setModel(m_accounts);
+        combo->setModelColumn(1);
+    }
+    AggiornaAbilitazioni();
+    AggiornaDatiDialog();
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgDoppiaRiportaSaldi::accept);
+    // On the dialog's own acceptance, so that every way of accepting reads the fields.
+    connect(this, &QDialog::accepted, this, &DlgDoppiaRiportaSaldi::LeggiDatiDialog);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgDoppiaRiportaSaldi::reject);
+    connect(buttonBox, &QDialogButtonBox::helpRequested, this,
+            &DlgDoppiaRiportaSaldi::helpRequested);
+    for (QCheckBox *box :
+         {carryBalanceSheetCheckBox, carryProfitLossStatementCheckBox, carryOffBalanceSheetCheckBox,
+          carryCostCenters1CheckBox, carryCostCenters2CheckBox, carryCostCenters3CheckBox})
+        connect(box, &QCheckBox::toggled, this, &DlgDoppiaRiportaSaldi::CmCheckBoxClick);
+    for (QLineEdit *edit :
+         {amountToAllocate1LineEdit, amountToAllocate2LineEdit, amountToAllocate3LineEdit})
+        connect(edit, &QLineEdit::editingFinished, this,
+                &DlgDoppiaRiportaSaldi::AggiornaFormattazione);
+}
+
+void DlgDoppiaRiportaSaldi::AggiornaDatiDialog()
+{
+    carryBalanceSheetCheckBox->setChecked(m_params.carryBalanceSheet);
+    carryProfitLossStatementCheckBox->setChecked(m_params.carryProfitLossStatement);
+    carryOffBalanceSheetCheckBox->setChecked(m_params.carryOffBalanceSheet);
+    carryCostCenters1CheckBox->setChecked(m_params.carryCostCenters1);
+    carryCostCenters2CheckBox->setChecked(m_params.carryCostCenters2);
+    carryCostCenters3CheckBox->setChecked(m_params.carryCostCenters3);
+    if (m_params.amountToAllocate1.isEmpty() ||
+        m_params.amountToAllocate1 == m_params.totalAmountToAllocate)
+        m_params.amountToAllocate1 = m_total;
+    if (!m_total.isEmpty())
+        totalAmountToAllocateLineEdit->setText(DisplayAmount(m_total));
+    SelectKey(accountToAllocate1Combobox, m_accounts, m_params.accountToAllocate1);
+    SelectKey(accountToAllocate2Combobox, m_accounts, m_params.accountToAllocate2);
+    SelectKey(accountToAllocate3Combobox, m_accounts, m_params.accountToAllocate3);
+    amountToAllocate1LineEdit->setText(DisplayAmount(m_params.amountToAllocate1));
+    amountToAllocate2LineEdit->setText(DisplayAmount(m_params.amountToAllocate2));
+    amountToAllocate3LineEdit->setText(DisplayAmount(m_params.amountToAllocate3));
+}
+
+bool DlgDoppiaRiportaSaldi::LeggiDatiDialog()
+{
+    m_params.carryBalanceSheet = carryBalanceSheetCheckBox->isChecked();
+    m_params.carryProfitLossStatement = carryProfitLossStatementCheckBox->isChecked();
+    m_params.carryOffBalanceSheet = carryOffBalanceSheetCheckBox->isChecked();
+    m_params.carryCostCenters1 = carryCostCenters1CheckBox->isChecked();
+    m_params.carryCostCenters2 = carryCostCenters2CheckBox->isChecked();
+    m_params.carryCostCenters3 = carryCostCenters3CheckBox->isChecked();
+    m_params.accountToAllocate1 = CurrentKey(accountToAllocate1Combobox, m_accounts);
+    m_params.accountToAllocate2 = CurrentKey(accountToAllocate2Combobox, m_accounts);
+    m_params.accountToAllocate3 = CurrentKey(accountToAllocate3Combobox, m_accounts);
+    m_params.amountToAllocate1 = LeggiImporto(amountToAllocate1LineEdit);
+    m_params.amountToAllocate2 = LeggiImporto(amountToAllocate2LineEdit);
+    m_params.amountToAllocate3 = LeggiImporto(amountToAllocate3LineEdit);
+    m_params.allocate = m_params.carryBalanceSheet && !m_params.carryProfitLossStatement;
+    return true;
+}
+
+void DlgDoppiaRiportaSaldi::CmCheckBoxClick()
+{
+    LeggiDatiDialog();
+    AggiornaAbilitazioni();
+}
+
+void DlgDoppiaRiportaSaldi::AggiornaFormattazione()
+{
+    FormattaImporto(amountToAllocate1LineEdit);
+    FormattaImporto(amountToAllocate2LineEdit);
+    FormattaImporto(amountToAllocate3LineEdit);
+}
+
+void DlgDoppiaRiportaSaldi::AggiornaAbilitazioni()
+{
+    const bool allocate = m_params.carryBalanceSheet && !m_params.carryProfitLossStatement;
+    m_params.allocate = allocate;
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             allocateGroupBox, accountToAllocate1Combobox, accountToAllocate2Combobox,
+             accountToAllocate3Combobox, amountToAllocate1LineEdit, amountToAllocate2LineEdit,
+             amountToAllocate3LineEdit})
+        widget->setEnabled(allocate);
+}
+
+QString DlgDoppiaRiportaSaldi::LeggiImporto(const QLineEdit *edit) const
+{
+    const QString typed = edit->text();
+    if (typed.trimmed().isEmpty())
+        return QString();
+    CStringW amount(typed);
+    amount.ConvNumToSNum();
+    // The conversion reads up to the first character that is no part of a number: "1e400"
+    // would become 1. An amount is taken only when every digit typed is in it.
+    if (HasLetter(typed) || CountDigits(typed) != CountDigits(amount) || CountDigits(amount) == 0)
+        return QString();
+    const CDecimal value = amount.ConvToDecimal();
+    if (value.IsZero())
+        return QString();
+    const CArrotonda rounding = m_cont ? m_cont->GetDatiBaseConta().DecimaliImportiDivisa
+                                       : CArrotonda(2, CArrotonda::ARROT_HALF_EVEN);
+    amount.SetDecimal(value, rounding, false);
+    return amount;
+}
+
+void DlgDoppiaRiportaSaldi::FormattaImporto(QLineEdit *edit) const
+{
+    const QString amount = LeggiImporto(edit);
+    edit->setText(amount.isEmpty() ? QString() : DisplayAmount(amount));
 }
 
 CarryForwardDialog SetCarryForwardDialog(CarryForwardDialog dialog)
@@ -105,5 +196,8 @@ bool RunCarryForwardDialog(CD_RiportaSaldi_Parametri &params, const QString &res
     if (const CarryForwardDialog &hook = DialogHook())
         return hook(params, result, cont, parent);
     DlgDoppiaRiportaSaldi dialog(params, result, &cont, parent);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    params = dialog.GetParametri();
+    return true;
 }

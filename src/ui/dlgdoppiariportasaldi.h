@@ -1,36 +1,53 @@
 #pragma once
 
+#include "cd_riportasaldi_parametri.h"
 #include "dlgbase.h"
+#include "ui_dlgdoppiariportasaldi.h"
 
 #include <QString>
 
 #include <functional>
 
-class CD_RiportaSaldi_Parametri;
 class ContDoppia;
-class QCheckBox;
+class KivPairModel;
 class QLineEdit;
 
-// TODO(issue 67): the carry-forward dialog with the allocation amounts, the account pick
-// lists and its own texts. Here: the result to allocate (shown, not edited), whether it is
-// allocated, the three allocation accounts and the six carry options. It edits a copy: the
-// parameters passed in change only when Ok is pressed.
-class DlgDoppiaRiportaSaldi : public DlgBase
+// Which parts of the chart are carried into the next year and, when the balance sheet is
+// carried without the profit and loss statement, to which accounts (up to three, each with
+// an amount) the year's result is allocated. A first allocation proposes the whole result
+// for the first account, and a proposal the user left alone follows a new result. Edits its
+// own copy of the parameters; the caller takes it after OK. No validation. GUI thread only.
+class DlgDoppiaRiportaSaldi : public DlgBase, protected Ui::DlgDoppiaRiportaSaldi
 {
     Q_OBJECT
 public:
-    // result: the closed year's result with its sign inverted; cont: the accounting whose
-    // balances are carried (not owned).
-    DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri &params, const QString &result,
+    // total: the result to allocate, stored form; cont: the accounting whose accounts are
+    // offered and whose amount format is used (not owned; none: no accounts, two decimals).
+    DlgDoppiaRiportaSaldi(const CD_RiportaSaldi_Parametri &params, const QString &total,
                           ContDoppia *cont, QWidget *parent = nullptr);
-    void accept() override;
+
+    [[nodiscard]] const CD_RiportaSaldi_Parametri &GetParametri() const { return m_params; }
+
+    // The field's amount in stored form, rounded as the file rounds; empty for an empty
+    // field, a zero, or a text that is not wholly a number.
+    [[nodiscard]] QString LeggiImporto(const QLineEdit *edit) const;
+    // The field shows what LeggiImporto reads, in the display form.
+    void FormattaImporto(QLineEdit *edit) const;
+    // The allocation controls are enabled exactly while the balance sheet is carried without
+    // the profit and loss statement.
+    void AggiornaAbilitazioni();
+
+protected slots:
+    void AggiornaDatiDialog();
+    void AggiornaFormattazione();
+    bool LeggiDatiDialog();
+    void CmCheckBoxClick();
 
 private:
-    CD_RiportaSaldi_Parametri &m_params;
-    QCheckBox *m_allocate = nullptr;
-    QLineEdit *m_accounts[3] = {};
-    QLineEdit *m_amounts[3] = {};
-    QCheckBox *m_flags[6] = {};
+    CD_RiportaSaldi_Parametri m_params;
+    QString m_total;
+    ContDoppia *m_cont;
+    KivPairModel *m_accounts = nullptr;
 };
 
 // The carry-forward dialog as the double-entry window runs it; tests install their own.

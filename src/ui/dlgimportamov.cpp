@@ -1,29 +1,38 @@
 #include "dlgimportamov.h"
 
+#include "cd_riprendicassa_parametri.h"
+#include "contbase.h"
+#include "dlgdoppiariprendicassa.h"
 #include "importamov.h"
-#include "importamov_parametri.h"
+#include "kivpairmodel.h"
+#include "listaconti.h"
+#include "periodoadvancedselector.h"
+#include "tipofile.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
-
-QString TrImportaMov(const char *text)
-{
-    return QCoreApplication::translate("DlgImportaMov", text);
-}
 
 ImportaMovDialog &DialogHook()
 {
     static ImportaMovDialog hook;
     return hook;
+}
+
+// An empty entry, then the accounts and the categories: key the id, text the id, a blank and
+// the description; cost centres only with them.
+ListaContCampo ContiDelDocumento(const ContBase *cont, bool withCostCentres)
+{
+    ListaConti list;
+    list.AggiungiVoce(QString());
+    if (cont) {
+        OpzioniListaConti options;
+        options.tabDopoId = false;
+        options.senzaCentriCosto = !withCostCentres;
+        list.CaricaConti(cont->GetTabConti(), options);
+        list.CaricaConti(cont->GetTabCategorie(), options);
+    }
+    return list.GetEntries();
 }
 
 class ImportOptionsDialogsWidgets final : public kiv::ImportOptionsDialogs
@@ -36,69 +45,124 @@ public:
             return hook(cont, params, conCompletamento, conFatture);
         DlgImportaMov dialog(&cont, params, conCompletamento, conFatture,
                              QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        params = dialog.GetParametri();
+        return true;
+    }
+
+    bool EditRiprendiCassa(ContBase &cont, CD_RiprendiCassa_Parametri &params) override
+    {
+        KivPairModel accounts;
+        accounts.kivFillListaCc(ContiDelDocumento(&cont, true), nullptr);
+        KivPairModel numbers;
+        numbers.kivAddKey(params.nextDoc.isEmpty() ? QStringLiteral("1") : params.nextDoc);
+        numbers.kivAddKey(QString());
+        numbers.SortByKey();
+        DlgDoppiaRiprendiCassa dialog(&params, &accounts, &numbers, QApplication::activeWindow());
         return dialog.exec() == QDialog::Accepted;
     }
 };
 
 } // namespace
 
-DlgImportaMov::DlgImportaMov(ContBase * /*cont*/, ImportaMov_Parametri &params,
+DlgImportaMov::DlgImportaMov(ContBase *cont, const ImportaMov_Parametri &params,
                              bool conCompletamento, bool conFatture, QWidget *parent)
-    : DlgBase(parent), m_params(params)
+    : DlgBase(parent), m_params(params), m_conCompletamento(conCompletamento),
+      m_conFatture(conFatture)
 {
-    setWindowTitle(TrImportaMov("Import transactions"));
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    layout->addLayout(form);
-    form->addRow(TrImportaMov("File"), new QLabel(params.nomeFile, this));
-    form->addRow(TrImportaMov("Rows"), new QLabel(QString::number(params.numRows), this));
-    m_startDate = new QLineEdit(params.startDate, this);
-    form->addRow(TrImportaMov("&Start date (inclusive)"), m_startDate);
-    m_endDate = new QLineEdit(params.endDate, this);
-    form->addRow(TrImportaMov("&End date (inclusive)"), m_endDate);
-    m_autocomplete = new QCheckBox(TrImportaMov("&Autocomplete values"), this);
-    m_autocomplete->setChecked(params.autocompleteRows);
-    form->addRow(m_autocomplete);
+    setupUi(this);
+    m_selector = new PeriodoAdvancedSelector(startDateEdit, endDateEdit, periodMonthComboBox,
+                                             periodYearComboBox, this);
+    // Neither option applies to these imports: never offered, never on.
+    excludeCopiesCheckBox->hide();
+    excludeCopiesCheckBox->setChecked(false);
+    autocompleteContraAccountCheckBox->hide();
+    autocompleteContraAccountCheckBox->setChecked(false);
+    autocompleteRowsCheckBox->setChecked(m_params.autocompleteRows);
+    fileNameLabel->setText(TipoFile::AbbreviaPath(m_params.nomeFile, 60));
+    numRowLabel_2->setText(QString::number(m_params.numRows));
+
+    m_conti = ContiDelDocumento(cont, false);
     if (conCompletamento) {
-        auto *group = new QGroupBox(TrImportaMov("Complete the transactions with"), this);
-        auto *groupForm = new QFormLayout(group);
-        m_startDoc = new QLineEdit(params.startDoc, group);
-        groupForm->addRow(TrImportaMov("Initial document &number"), m_startDoc);
-        m_destAccount = new QLineEdit(params.destAccount, group);
-        groupForm->addRow(TrImportaMov("Destination accoun&t"), m_destAccount);
-        layout->addWidget(group);
+        m_modelDest = new KivPairModel(this);
+        m_modelDest->kivFillListaCc(m_conti, nullptr);
+        destAccountComboBox->setModel(m_modelDest);
+        destAccountComboBox->setModelColumn(1);
+        const int row = m_modelDest->kivFindRowFromKey(m_params.destAccount);
+        destAccountComboBox->setCurrentIndex(row >= 0 ? row : 0);
+        m_modelDoc = new KivPairModel(this);
+        if (cont)
+            cont->AddSmartFillRecurring(QString(), false, m_modelDoc);
+        if (m_modelDoc->rowCount() == 0)
+            m_modelDoc->kivAddKey(QStringLiteral("1"));
+        m_modelDoc->kivAddKey(QString());
+        startDocComboBox->setModel(m_modelDoc);
+        startDocComboBox->setModelColumn(0);
+        startDocComboBox->setCurrentIndex(0);
+    } else {
+        completeTransactionsGroupBox->hide();
     }
     if (conFatture) {
-        m_groupByInvoice =
-            new QCheckBox(TrImportaMov("&Group transactions by invoice number"), this);
-        m_groupByInvoice->setChecked(params.groupByInvoice);
-        layout->addWidget(m_groupByInvoice);
-        auto *roundForm = new QFormLayout;
-        m_roundAccount = new QLineEdit(params.roundAccount, this);
-        roundForm->addRow(TrImportaMov("Dest&ination account for balance differences"),
-                          m_roundAccount);
-        layout->addLayout(roundForm);
+        m_modelRound = new KivPairModel(this);
+        m_modelRound->kivFillListaCc(m_conti, nullptr);
+        roundAccountCombobox->setModel(m_modelRound);
+        roundAccountCombobox->setModelColumn(1);
+        roundAccountCombobox->setCurrentIndex(
+            m_modelRound->kivFindRowFromKey(m_params.roundAccount));
+        groupByInvoiceGroupBox->setChecked(m_params.groupByInvoice);
+        CmdGroupBoxUpdateControls();
+    } else {
+        groupByInvoiceGroupBox->hide();
+        m_params.groupByInvoice = false;
+        m_params.roundAccount.clear();
     }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    m_selector->SetDates(m_params.startDate, m_params.endDate, QString(), QString());
+    // Any change of the check state, by mouse or keyboard, decides the grouping.
+    connect(groupByInvoiceGroupBox, &QGroupBox::toggled, this,
+            &DlgImportaMov::CmdGroupBoxUpdateControls);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgImportaMov::CmOk);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgImportaMov::reject);
+    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgImportaMov::helpRequested);
 }
 
-void DlgImportaMov::accept()
+void DlgImportaMov::AggiornaDatiDialog()
 {
-    m_params.startDate = m_startDate->text().trimmed();
-    m_params.endDate = m_endDate->text().trimmed();
-    m_params.autocompleteRows = m_autocomplete->isChecked();
-    if (m_startDoc)
-        m_params.startDoc = m_startDoc->text().trimmed();
-    if (m_destAccount)
-        m_params.destAccount = m_destAccount->text().trimmed();
-    if (m_groupByInvoice)
-        m_params.groupByInvoice = m_groupByInvoice->isChecked();
-    if (m_roundAccount)
-        m_params.roundAccount = m_roundAccount->text().trimmed();
-    DlgBase::accept();
+    // The constructor fills the controls.
+}
+
+void DlgImportaMov::CmdGroupBoxUpdateControls()
+{
+    m_params.groupByInvoice = groupByInvoiceGroupBox->isChecked();
+    // The group box would disable its children with itself; only these two follow it.
+    for (QWidget *child : groupByInvoiceGroupBox->findChildren<QWidget *>())
+        child->setEnabled(true);
+    roundAccountLabel->setEnabled(m_params.groupByInvoice);
+    roundAccountCombobox->setEnabled(m_params.groupByInvoice);
+}
+
+void DlgImportaMov::CmOk()
+{
+    if (LeggiDatiDialog())
+        accept();
+}
+
+bool DlgImportaMov::LeggiDatiDialog()
+{
+    m_params.autocompleteRows = autocompleteRowsCheckBox->isChecked();
+    m_params.autocompleteContraAccount = autocompleteContraAccountCheckBox->isChecked();
+    m_params.startDate = m_selector->GetStartDate();
+    m_params.endDate = m_selector->GetEndDate();
+    if (m_modelDest) {
+        const int row = destAccountComboBox->currentIndex();
+        m_params.destAccount = row >= 0 ? m_modelDest->kivGetKey(row).toUpper() : QString();
+        m_params.startDoc = startDocComboBox->currentText();
+    }
+    if (m_modelRound) {
+        const int row = roundAccountCombobox->currentIndex();
+        m_params.roundAccount = row >= 0 ? m_modelRound->kivGetKey(row) : QString();
+    }
+    return true;
 }
 
 ImportaMovDialog SetImportaMovDialog(ImportaMovDialog dialog)

@@ -1,37 +1,47 @@
 #pragma once
 
 #include "dlgbase.h"
+#include "importamov_parametri.h"
+#include "listacontcampo.h"
+#include "ui_dlgimportamov.h"
 
 #include <functional>
 
 class ContBase;
-class ImportaMov_Parametri;
-class QCheckBox;
-class QLineEdit;
+class KivPairModel;
+class PeriodoAdvancedSelector;
 
-// TODO(issue 67): the transaction-import options dialog with its own texts, the account pick
-// list and the period fields in the display form. Here: the file and the number of rows read
-// (shown), the period, "Autocomplete values", the completion group (first document number
-// and destination account) when offered, and the grouping by invoice with the account for
-// balance differences when some row has an invoice number. It edits a copy: the options
-// passed in change only when Ok is pressed.
-class DlgImportaMov : public DlgBase
+// The options of a transactions import, shown after the rows are read and before any is
+// written: the file and its row count, the period taken and how the new transactions are
+// completed (autocompleted values, first document number, destination account, grouping by
+// invoice with an account for balance differences). Edits its own copy of the options; the
+// importer takes it only after OK. GUI thread only.
+class DlgImportaMov : public DlgBase, protected Ui::DlgImportaMov
 {
     Q_OBJECT
 public:
-    DlgImportaMov(ContBase *cont, ImportaMov_Parametri &params, bool conCompletamento,
+    // conCompletamento: the rows carry no accounts, so the completion group is offered;
+    // conFatture: some row has an invoice number, so the grouping by invoice is offered.
+    DlgImportaMov(ContBase *cont, const ImportaMov_Parametri &params, bool conCompletamento,
                   bool conFatture, QWidget *parent = nullptr);
-    void accept() override;
+
+    [[nodiscard]] const ImportaMov_Parametri &GetParametri() const { return m_params; }
+
+protected slots:
+    virtual void AggiornaDatiDialog();
+    void CmdGroupBoxUpdateControls();
+    void CmOk();
+    bool LeggiDatiDialog();
 
 private:
-    ImportaMov_Parametri &m_params;
-    QLineEdit *m_startDate = nullptr;
-    QLineEdit *m_endDate = nullptr;
-    QCheckBox *m_autocomplete = nullptr;
-    QLineEdit *m_startDoc = nullptr;
-    QLineEdit *m_destAccount = nullptr;
-    QCheckBox *m_groupByInvoice = nullptr;
-    QLineEdit *m_roundAccount = nullptr;
+    ImportaMov_Parametri m_params;
+    bool m_conCompletamento;
+    bool m_conFatture;
+    PeriodoAdvancedSelector *m_selector = nullptr;
+    ListaContCampo m_conti;
+    KivPairModel *m_modelDest = nullptr;
+    KivPairModel *m_modelDoc = nullptr;
+    KivPairModel *m_modelRound = nullptr;
 };
 
 // The dialog as the importers run it; tests install their own. True when accepted, and only
@@ -41,5 +51,6 @@ using ImportaMovDialog = std::function<bool(ContBase &cont, ImportaMov_Parametri
                                             bool conCompletamento, bool conFatture)>;
 ImportaMovDialog SetImportaMovDialog(ImportaMovDialog dialog);
 
-// Installs the widget side of the importers' options steps (the dialogs above).
+// Installs the widget side of the importers' options steps: the dialog above and the
+// cash-book take-over's options.
 void InstallImportOptionsDialogs();

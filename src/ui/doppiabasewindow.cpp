@@ -254,7 +254,8 @@ void DoppiaBaseWindow::AggiornaSaldiApertura()
     (void)loaded.LeggiDaDocumento(document, QStringLiteral("CONTA"),
                                   QStringLiteral("RIPRENDISALDI"));
     CD_RiportaSaldi_Parametri params = loaded;
-    if (!RunCarryForwardDialog(params, result, *previousCont, this))
+    // The result is allocated to accounts of this file: the list offers its own.
+    if (!RunCarryForwardDialog(params, result, *cont, this))
         return;
     if (params.Differs(loaded))
         document->SetModified(true);

@@ -2,6 +2,7 @@
 
 #include "contabaseeditors.h"
 #include "contbase.h"
+#include "dlgsingleentryjournal.h"
 #include "ipreferiti.h"
 #include "ireportcreator.h"
 
@@ -108,4 +109,22 @@ KDTabDati *ContCassaProspettoEditor::CreaTabella()
                     m_parametri.tabIdVisibile != kiv::tab::Categories))
         return nullptr;
     return RunAccountingReport(*m_cont, m_parametri, m_parametri.tabIdVisibile);
+}
+
+bool SingleEntryJournalEditor::ModificaPreferito(IPreferiti *store, QString &name,
+                                                 QWidget *parent)
+{
+    SingleEntryJournal_Param fresh;
+    ContBase *cont = m_cont;
+    const bool accepted = ModificaPreferitoComune(
+        store, name, fresh,
+        [cont, &fresh](QWidget *owner) -> std::unique_ptr<DlgBase> {
+            return std::make_unique<DlgSingleEntryJournal>(cont, &fresh, owner);
+        },
+        parent);
+    if (!accepted)
+        return false;
+    m_parametri = fresh;
+    nomePreferito = name;
+    return true;
 }

@@ -86,12 +86,17 @@ public:
     KDTabDati *CreaTabella() override;
 };
 
-// TODO(issue 67): the single-entry journal's dialog. The compositions of the single-entry
-// journal keep their parameters; without the dialog nothing edits them.
+// The single-entry journal's parameters and their compositions. The accounting logic is not
+// owned and must outlive the editor.
 class SingleEntryJournalEditor final : public IParametriEditor
 {
 public:
     explicit SingleEntryJournalEditor(ContBase *cont) : m_cont(cont) {}
+    // The stored composition in the journal's dialog with the composition page, on fresh
+    // parameters: accepted, they become the editor's and are stored under the name typed (a
+    // new name renames the composition, except the default one, which stays); cancelled,
+    // only the page shown last is remembered.
+    bool ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent) override;
     ParametriDlgXML *GetParametri() override { return &m_parametri; }
     [[nodiscard]] ContBase *GetContBase() const { return m_cont; }
 

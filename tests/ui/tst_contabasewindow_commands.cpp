@@ -12,7 +12,10 @@
 #include "contabasewindow.h"
 #include "contcassa.h"
 #include "contdoppia.h"
+#include "cstringw.h"
 #include "datibasecartella.h"
+#include "dlgbloccaregistrazioni.h"
+#include "dlgschedaconto.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
@@ -21,6 +24,7 @@
 #include "kivtableview.h"
 #include "kivtablemodel.h"
 #include "listacontcampo.h"
+#include "modaldialogs.h"
 #include "msgmgr.h"
 #include "riassuntoiva_parametri.h"
 #include "schedaconto_parametri.h"
@@ -32,6 +36,8 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMdiArea>
@@ -180,6 +186,41 @@ public:
 } // namespace commandstest
 
 using namespace commandstest;
+
+// A stored date as the date fields show it.
+static QString ShownDate(const char *stored)
+{
+    CStringW text(QString::fromLatin1(stored));
+    (void)text.ConvSNumToDate4();
+    return text;
+}
+
+// The texts of the selected rows of a list, top to bottom.
+static QStringList SelectedTexts(QListView *list)
+{
+    QStringList texts;
+    QModelIndexList rows = list->selectionModel()->selectedIndexes();
+    std::sort(rows.begin(), rows.end());
+    for (const QModelIndex &index : qAsConst(rows)) {
+        if (index.column() == list->modelColumn())
+            texts << index.data().toString();
+    }
+    return texts;
+}
+
+// Adds to the selection the rows whose text begins with one of the ids and a blank.
+static void SelectRowsStartingWith(QListView *list, const QStringList &ids)
+{
+    QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, list->modelColumn());
+        const QString text = index.data().toString();
+        for (const QString &id : ids) {
+            if (text.section(QLatin1Char(' '), 0, 0) == id)
+                list->selectionModel()->select(index, QItemSelectionModel::Select);
+        }
+    }
+}
 
 class TestContaBaseWindowCommands : public QObject
 {
@@ -883,46 +924,63 @@ void TestContaBaseWindowCommands::addedFunctionsAddTheAddressColumnsOnce()
 
 void TestContaBaseWindowCommands::lockDialogNeedsTheCurrentPassword()
 {
+    // Through the window's hook, so the request carries back what the command locks with.
     LockDialogRequest request;
+    request.status.used = true;
+    request.status.lockDate = QStringLiteral("20260131");
     request.hasPassword = true;
     request.verifyPassword = [](const QString &typed) { return typed == QLatin1String("old"); };
     request.date = QStringLiteral("20260131");
-    DlgBloccaRegistrazioni dialog(request);
-    const QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
-    QCOMPARE(edits.size(), 3); // date, current password, new password
-    QCOMPARE(edits.at(0)->text(), QStringLiteral("20260131"));
-    QVERIFY(edits.at(1)->text().isEmpty());
-
-    // A wrong current password keeps the dialog open and gives nothing back.
-    edits.at(1)->setText(QStringLiteral("guess"));
-    dialog.accept();
-    QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QVERIFY(request.password.isEmpty());
-    QCOMPARE(m_dialogs->BeepCount(), 1);
-
-    // The right one without a new password: the lock keeps the current one.
-    edits.at(1)->setText(QStringLiteral("old"));
-    edits.at(0)->setText(QStringLiteral("20260228"));
-    dialog.accept();
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    ModalDialogs modal;
+    modal.Run<DlgBloccaRegistrazioni>([](DlgBloccaRegistrazioni *dialog) {
+        auto *date = dialog->findChild<QLineEdit *>(QStringLiteral("dateEdit"));
+        auto *current = dialog->findChild<QLineEdit *>(QStringLiteral("passordLineEdit"));
+        auto *confirmation =
+            dialog->findChild<QLineEdit *>(QStringLiteral("passwordConfirmationLineEdit"));
+        auto *error = dialog->findChild<QLabel *>(QStringLiteral("errorMessageLabel"));
+        QVERIFY(date && current && confirmation && error);
+        QCOMPARE(date->text(), ShownDate("20260131"));
+        // With a lock password only the confirmation field takes it.
+        QVERIFY(current->isHidden());
+        // A wrong password keeps the dialog open.
+        date->setText(ShownDate("20260228"));
+        confirmation->setText(QStringLiteral("guess"));
+        dialog->accept();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(error->text(), QStringLiteral("Invalid password"));
+        // The right one: the lock keeps it.
+        confirmation->setText(QStringLiteral("old"));
+        dialog->accept();
+    });
+    ContaBaseDialogs widgets;
+    QVERIFY(widgets.EditLock(request, nullptr));
     QCOMPARE(request.password, QStringLiteral("old"));
     QCOMPARE(request.date, QStringLiteral("20260228"));
 
-    // Without a stored password there is no current field; a date is required.
+    // Without a stored password there is nothing to verify; a date is required, and a day
+    // that does not exist is no date.
     LockDialogRequest first;
-    DlgBloccaRegistrazioni plain(first);
-    const QList<QLineEdit *> plainEdits = plain.findChildren<QLineEdit *>();
-    QCOMPARE(plainEdits.size(), 2);
-    plain.accept();
-    QCOMPARE(plain.result(), int(QDialog::Rejected));
-    plainEdits.at(0)->setText(QStringLiteral("20260230")); // no such day
-    plain.accept();
-    QCOMPARE(plain.result(), int(QDialog::Rejected));
-    plainEdits.at(0)->setText(QStringLiteral("20260131"));
-    plainEdits.at(1)->setText(QStringLiteral("new"));
-    plain.accept();
-    QCOMPARE(plain.result(), int(QDialog::Accepted));
+    modal.Run<DlgBloccaRegistrazioni>([](DlgBloccaRegistrazioni *dialog) {
+        auto *date = dialog->findChild<QLineEdit *>(QStringLiteral("dateEdit"));
+        auto *password = dialog->findChild<QLineEdit *>(QStringLiteral("passordLineEdit"));
+        auto *confirmation =
+            dialog->findChild<QLineEdit *>(QStringLiteral("passwordConfirmationLineEdit"));
+        QVERIFY(date && password && confirmation);
+        QVERIFY(!password->isHidden());
+        dialog->accept();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        // The shown form of 28 February with the day replaced by 30.
+        date->setText(ShownDate("20260228").replace(QStringLiteral("28"), QStringLiteral("30")));
+        dialog->accept();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        date->setText(ShownDate("20260131"));
+        password->setText(QStringLiteral("new"));
+        confirmation->setText(QStringLiteral("new"));
+        dialog->accept();
+    });
+    QVERIFY(widgets.EditLock(first, nullptr));
     QCOMPARE(first.password, QStringLiteral("new"));
+    QCOMPARE(first.date, QStringLiteral("20260131"));
 }
 
 void TestContaBaseWindowCommands::cardDialogTakesOneIdALine()
@@ -941,28 +999,29 @@ void TestContaBaseWindowCommands::cardDialogTakesOneIdALine()
     params.listaConti.AggiungiVoce(QStringLiteral("9999"));
     params.listaConti.AggiungiVoce(QStringLiteral("1000"));
     DlgSchedaConto dialog(book.logic, params);
-    auto *ids = dialog.findChild<QPlainTextEdit *>();
-    QVERIFY(ids);
-    QCOMPARE(ids->toPlainText(), QStringLiteral("1000"));
-    // Cost centres keep their prefixes; blank lines and ids the chart does not hold go; the
-    // list keeps the chart's order.
-    ids->setPlainText(QStringLiteral(" 3000 \n\n;Z\n9999\n.P1\n,X"));
+    auto *list = dialog.findChild<QListView *>(QStringLiteral("accountsList"));
+    QVERIFY(list);
+    QCOMPARE(SelectedTexts(list).size(), 1);
+    QVERIFY(SelectedTexts(list).first().startsWith(QStringLiteral("1000")));
+    // Cost centres keep their prefixes; the list keeps the chart's order.
+    list->selectionModel()->clearSelection();
+    SelectRowsStartingWith(list, {QStringLiteral("3000"), QStringLiteral(";Z"),
+                                  QStringLiteral(".P1"), QStringLiteral(",X")});
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(CardIds(params), (QStringList{QStringLiteral("3000"), QStringLiteral(".P1"),
                                            QStringLiteral(",X"), QStringLiteral(";Z")}));
 
-    // Nothing the chart holds: a notice, and the dialog stays open until an account is named.
+    // Nothing chosen: a notice, and the dialog stays open until an account is chosen.
     SchedaConto_Parametri other;
     DlgSchedaConto second(book.logic, other);
-    auto *otherIds = second.findChild<QPlainTextEdit *>();
-    QVERIFY(otherIds);
-    QCOMPARE(otherIds->toPlainText(), QString());
-    otherIds->setPlainText(QStringLiteral("9999"));
+    auto *otherList = second.findChild<QListView *>(QStringLiteral("accountsList"));
+    QVERIFY(otherList);
+    QVERIFY(SelectedTexts(otherList).isEmpty());
     m_dialogs->ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("No account selected."));
     second.accept();
     QCOMPARE(second.result(), int(QDialog::Rejected));
-    otherIds->setPlainText(QStringLiteral("2000"));
+    SelectRowsStartingWith(otherList, {QStringLiteral("2000")});
     second.accept();
     QCOMPARE(second.result(), int(QDialog::Accepted));
     QCOMPARE(CardIds(other), QStringList{QStringLiteral("2000")});
@@ -985,9 +1044,9 @@ void TestContaBaseWindowCommands::cardDialogTakesOneIdALine()
     cashLogic->GetTabConti()->SetRighe(cashAccounts);
     SchedaConto_Parametri cashCards;
     DlgSchedaConto third(cashLogic, cashCards);
-    auto *cashIds = third.findChild<QPlainTextEdit *>();
-    QVERIFY(cashIds);
-    cashIds->setPlainText(QStringLiteral("3000\n1000"));
+    auto *cashList = third.findChild<QListView *>(QStringLiteral("accountsList"));
+    QVERIFY(cashList);
+    SelectRowsStartingWith(cashList, {QStringLiteral("3000"), QStringLiteral("1000")});
     third.accept();
     QCOMPARE(third.result(), int(QDialog::Accepted));
     QCOMPARE(CardIds(cashCards), (QStringList{QStringLiteral("1000"), QStringLiteral("3000")}));

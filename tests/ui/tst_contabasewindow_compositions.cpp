@@ -28,6 +28,7 @@
 #include "userdialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -454,10 +455,15 @@ void TestContaBaseWindowCompositions::defaultDialogShowsTheCompositionPage()
     IPreferiti store = book.logic->GetPreferiti(QStringLiteral("RiassuntoIva"));
     QVERIFY(store.SalvaPreferito(QStringLiteral("Quarter"), RiassuntoIva_Parametri()));
 
-    // Without the feature's own pages there is nothing to edit outside a composition.
+    ModalDialogs answers;
+    // Outside a composition the VAT summary's own pages open; cancelled, nothing is taken.
+    answers.Run<QDialog>([](QDialog *dialog) {
+        QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit")));
+        QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("OnlyCodeCheckBox")));
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Cancel);
+    });
     QVERIFY(!editor->ModificaParametri(&window));
 
-    ModalDialogs answers;
     answers.Run<QDialog>([](QDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"))
             ->setText(QStringLiteral("Year"));
@@ -472,7 +478,7 @@ void TestContaBaseWindowCompositions::defaultDialogShowsTheCompositionPage()
     RiassuntoIva_Parametri read;
     QVERIFY(store.GetParametriPreferito(QStringLiteral("Year"), read));
     QCOMPARE(read.csDescrizioneParametri, QStringLiteral("annual"));
-    QCOMPARE(answers.Answered().size(), 1);
+    QCOMPARE(answers.Answered().size(), 2);
 }
 
 void TestContaBaseWindowCompositions::exportsRouteToTheirFormat()

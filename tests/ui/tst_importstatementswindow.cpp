@@ -12,6 +12,7 @@
 #include "contdoppia.h"
 #include "gruppiapplicazioni.h"
 #include "riprendicassa.h"
+#include "dlgdoppiariprendicassa.h"
 #include "dlgimportamov.h"
 #include "filecartella.h"
 #include "idapplicazione.h"
@@ -22,6 +23,7 @@
 #include "kivcartmgr.h"
 #include "kivclock.h"
 #include "listarighe.h"
+#include "modaldialogs.h"
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
 #include "scripteddialogs.h"
@@ -31,7 +33,11 @@
 #include "tiporiga.h"
 #include "userdialogs.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,7 +145,9 @@ private slots:
 
     void statementKinds_data();
     void statementKinds();
+    void takeOverThroughWindow_data();
     void takeOverThroughWindow();
+    void statementThroughTheOptionsDialog();
 
 private:
     QTemporaryDir m_dir;
@@ -264,8 +272,16 @@ void SetRows(KDTabDati *table, const QList<QList<QPair<int, const char *>>> &row
 
 // Income 50.00 on 4000 and expenses 30.00 on 6000 with destination 1020: 1020/4000 50.00
 // and 6000/1020 30.00; 1020's balance 50.00 - 30.00 = 20.00.
+void TestImportStatementsWindow::takeOverThroughWindow_data()
+{
+    QTest::addColumn<bool>("realDialog");
+    QTest::newRow("scripted options") << false;
+    QTest::newRow("options dialog") << true;
+}
+
 void TestImportStatementsWindow::takeOverThroughWindow()
 {
+    QFETCH(bool, realDialog);
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     const QString cashPath = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("plain.ac2")));
     {
@@ -305,6 +321,17 @@ void TestImportStatementsWindow::takeOverThroughWindow()
     QVERIFY(document);
     TakeOverOptions options;
     kiv::ImportOptionsDialogs *previousOptions = kiv::SetImportOptionsDialogs(&options);
+    ModalDialogs modal;
+    if (realDialog) {
+        // The user's answers in the dialog the application installs.
+        InstallImportOptionsDialogs();
+        modal.Run<DlgDoppiaRiprendiCassa>([](DlgDoppiaRiprendiCassa *dialog) {
+            auto *account = dialog->findChild<QComboBox *>(QStringLiteral("destAccountComboBox"));
+            account->setCurrentIndex(account->findText(QStringLiteral("1020"), Qt::MatchStartsWith));
+            dialog->findChild<QRadioButton *>(QStringLiteral("groupNoneButton"))->click();
+            ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+        });
+    }
     const ContaBaseWindow::ImportDialog previousDialog = ContaBaseWindow::SetImportDialog(
         [&](ContBase &, ContaBaseWindow::ImportaFileScelta &choice, QWidget *) {
             choice.tipo = 101;
@@ -319,7 +346,8 @@ void TestImportStatementsWindow::takeOverThroughWindow()
     ContaBaseWindow::SetImportDialog(previousDialog);
     kiv::SetImportOptionsDialogs(previousOptions);
 
-    QCOMPARE(options.asked, 1);
+    QCOMPARE(options.asked, realDialog ? 0 : 1);
+    QCOMPARE(modal.Remaining(), 0);
     QCOMPARE(manager->GetDocuments().size(), open);
     auto *logic = qobject_cast<ContBase *>(document->GetAction());
     KDTabDati *table = logic->GetTabMovimenti();
@@ -344,6 +372,80 @@ void TestImportStatementsWindow::takeOverThroughWindow()
     QVERIFY(document->GetStoriaUndo().Undo());
     QCOMPARE(table->GetRowCount(), 0);
     manager->Release(document, false);
+}
+
+// Opening 1,000.00, credits 250.00 and 100.00, a debit of 80.00, into a double entry whose
+// bank is 1020: three transactions numbered from 1, and 1020 moves by 250 + 100 - 80 = 270.00.
+void TestImportStatementsWindow::statementThroughTheOptionsDialog()
+{
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    const QString source = m_dir.filePath(QStringLiteral("april.sta"));
+    QVERIFY(WriteAll(source, QByteArray(":20:STARTUMS\r\n"
+                                        ":25:12345678/0001\r\n"
+                                        ":28C:2/1\r\n"
+                                        ":60F:C240401CHF1000,00\r\n"
+                                        ":61:2404020402C250,00NTRFNONREF\r\n"
+                                        ":86:CUSTOMER ONE\r\n"
+                                        ":61:2404030403C100,00NTRFNONREF\r\n"
+                                        ":86:CUSTOMER TWO\r\n"
+                                        ":61:2404040404D80,00NMSCNONREF\r\n"
+                                        ":86:FEES\r\n"
+                                        ":62F:C240430CHF1270,00\r\n"
+                                        "-\r\n")));
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    ParametriNuovoFile params(IdApplicazione(100, 100, 100));
+    params.decimaliImporti = 2;
+    KivCartella *document = manager->CreaKivCartella(params, false);
+    auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+    QVERIFY(logic);
+    const auto release = qScopeGuard([document, manager] { manager->Release(document, false); });
+    SetRows(logic->GetTabConti(), {{{Accounts::Account, "1020"}, {Accounts::BClass, "1"}},
+                                   {{Accounts::Account, "3000"}, {Accounts::BClass, "4"}}});
+    SetRows(logic->GetTabMovimenti(), {});
+    logic->RecheckAll();
+    auto balance = [logic] {
+        int row = -1;
+        QString text;
+        if (logic->GetTabConti()->FindRiga(Accounts::Account, QStringLiteral("1020"), row))
+            logic->GetTabConti()->GetCampo(row, Accounts::Balance, text);
+        return text;
+    };
+    const QString before = balance();
+
+    InstallImportOptionsDialogs();
+    const ContaBaseWindow::ImportDialog previousDialog = ContaBaseWindow::SetImportDialog(
+        [&](ContBase &, ContaBaseWindow::ImportaFileScelta &choice, QWidget *) {
+            choice.tipo = 112;
+            choice.nomeFile = source;
+            return true;
+        });
+    ModalDialogs modal;
+    modal.Run<DlgImportaMov>([](DlgImportaMov *dialog) {
+        auto *account = dialog->findChild<QComboBox *>(QStringLiteral("destAccountComboBox"));
+        account->setCurrentIndex(account->findText(QStringLiteral("1020"), Qt::MatchStartsWith));
+        dialog->findChild<QComboBox *>(QStringLiteral("startDocComboBox"))
+            ->setEditText(QStringLiteral("1"));
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    {
+        ContaBaseWindow window(document);
+        window.ImportaFile();
+    }
+    ContaBaseWindow::SetImportDialog(previousDialog);
+    (void)kiv::SetImportOptionsDialogs(nullptr);
+
+    QCOMPARE(modal.Remaining(), 0);
+    KDTabDati *table = logic->GetTabMovimenti();
+    QCOMPARE(table->GetRowCount(), 3);
+    QStringList numbers;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        QString doc;
+        table->GetCampo(row, Transactions::Doc, doc);
+        numbers << doc;
+    }
+    QCOMPARE(numbers, (QStringList{"1", "2", "3"}));
+    QCOMPARE(before, QString());
+    QCOMPARE(balance(), QStringLiteral("270.00"));
 }
 
 QTEST_MAIN(TestImportStatementsWindow)

@@ -7,6 +7,7 @@
 #include "columnids.h"
 #include "contabasewindow.h"
 #include "contdoppia.h"
+#include "cstringw.h"
 #include "dlgimportamov.h"
 #include "filecartella.h"
 #include "idapplicazione.h"
@@ -25,6 +26,9 @@
 #include "userdialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QScopeGuard>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
@@ -195,31 +199,56 @@ void TestImportTransactions::windowImportsTextTableSavedAndReopened()
 
 void TestImportTransactions::optionsDialogEditsACopy()
 {
+    ParametriNuovoFile kind(IdApplicazione(100, 100, 100));
+    kind.decimaliImporti = 2;
+    KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(kind, false);
+    QVERIFY(document);
+    const auto release = qScopeGuard([document] { ToolMgr::GetCartMgr()->Release(document, false); });
+    auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
+    QVERIFY(logic);
+    ListaRighe accounts = logic->GetTabConti()->GetRighe();
+    accounts.RemoveAll();
+    for (const char *id : {"1020", "1030", "6999"}) {
+        TipoRiga row;
+        row.SetCampo(Accounts::Account, QString::fromLatin1(id));
+        accounts.AppendRiga(row, true);
+    }
+    logic->GetTabConti()->SetRighe(accounts);
+
     ImportaMov_Parametri params;
     params.nomeFile = QStringLiteral("moves.txt");
     params.startDate = QStringLiteral("20240105");
+    params.endDate = QStringLiteral("20240630");
     params.destAccount = QStringLiteral("1020");
     const ImportaMov_Parametri start = params;
+    auto comboOf = [](QWidget *dialog, const char *name) {
+        return dialog->findChild<QComboBox *>(QString::fromLatin1(name));
+    };
     {
-        DlgImportaMov dialog(nullptr, params, true, false);
-        // Without invoices there is no grouping to offer.
-        QVERIFY(dialog.findChildren<QCheckBox *>().size() == 1);
-        const QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
-        QCOMPARE(edits.size(), 4);
-        edits.at(3)->setText(QStringLiteral("1030"));
+        // Without invoices there is no grouping to offer; the copy is all Cancel drops.
+        DlgImportaMov dialog(logic, params, true, false);
+        QVERIFY(dialog.findChild<QGroupBox *>(QStringLiteral("groupByInvoiceGroupBox"))->isHidden());
+        QComboBox *dest = comboOf(&dialog, "destAccountComboBox");
+        QCOMPARE(dest->currentText().section(QLatin1Char(' '), 0, 0), QStringLiteral("1020"));
+        dest->setCurrentIndex(2);
         dialog.reject();
+        QCOMPARE(dialog.GetParametri(), start);
     }
     QCOMPARE(params, start);
     {
-        DlgImportaMov dialog(nullptr, params, true, true);
-        const QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
-        QCOMPARE(edits.size(), 5);
-        edits.at(1)->setText(QStringLiteral("20240131"));
-        edits.at(3)->setText(QStringLiteral("1030"));
-        edits.at(4)->setText(QStringLiteral("6999"));
-        for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
-            box->setChecked(true);
-        dialog.accept();
+        DlgImportaMov dialog(logic, params, true, true);
+        CStringW end(QStringLiteral("20240131"));
+        (void)end.ConvSNumToDate4();
+        dialog.findChild<QLineEdit *>(QStringLiteral("endDateEdit"))->setText(end);
+        QComboBox *dest = comboOf(&dialog, "destAccountComboBox");
+        dest->setCurrentIndex(dest->findText(QStringLiteral("1030"), Qt::MatchStartsWith));
+        QComboBox *round = comboOf(&dialog, "roundAccountCombobox");
+        round->setCurrentIndex(round->findText(QStringLiteral("6999"), Qt::MatchStartsWith));
+        dialog.findChild<QGroupBox *>(QStringLiteral("groupByInvoiceGroupBox"))->setChecked(true);
+        dialog.findChild<QCheckBox *>(QStringLiteral("autocompleteRowsCheckBox"))->setChecked(true);
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        params = dialog.GetParametri();
     }
     QCOMPARE(params.endDate, QStringLiteral("20240131"));
     QCOMPARE(params.destAccount, QStringLiteral("1030"));

@@ -5,6 +5,8 @@
 // the new year of both accountings, whose books must stay whole.
 #include "kivtest.h"
 
+#include "cardfixture.h"
+
 #include "kivtestkind.h"
 #include "modaldialogs.h"
 #include "scripteddialogs.h"
@@ -21,6 +23,7 @@
 #include "cd_riportasaldi_parametri.h"
 #include "classelistapreferiti.h"
 #include "contabasedialogs.h"
+#include "datibasecartella.h"
 #include "contabaseeditors.h"
 #include "contbase.h"
 #include "contprosp1.h"
@@ -41,6 +44,7 @@
 #include "kivtableview.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -177,6 +181,7 @@ private slots:
     void cashNewYearKeepsTheBooks();
     void doubleNewYearKeepsTheBooks_data();
     void doubleNewYearKeepsTheBooks();
+    void doubleNewYearAllocatesThroughTheDialog();
     void carryForwardDialogProposesTheResult_data();
     void carryForwardDialogProposesTheResult();
 
@@ -1096,6 +1101,54 @@ void TestKindWindows::cashNewYearKeepsTheBooks()
     KDWindowMangager::ClearWindowClasses();
 }
 
+void TestKindWindows::doubleNewYearAllocatesThroughTheDialog()
+{
+    Holder book(DoubleKind);
+    auto *cont = FillDoubleEntry(book.As<ContDoppia>());
+    QVERIFY(cont);
+    QMdiArea area;
+    KDWindowMangager manager(&area);
+    RegisterWindowManager(&manager);
+    KDWindowMangager::ClearWindowClasses();
+    DoppiaBaseWindow::Register();
+    DoppiaBaseWindow window(book.document);
+    SetCarryForwardDialog({});
+    struct Settings final : ContaBaseDialogs
+    {
+        bool EditBasicSettings(ContBase &, DatiBaseCartella &, ContaDatiBase &,
+                               QWidget *) override
+        {
+            return false;
+        }
+    } settings;
+    ContaBaseDialogs *previousDialogs = SetContaBaseDialogs(&settings);
+    ModalDialogs answers;
+    answers.Run<DlgDoppiaRiportaSaldi>([](DlgDoppiaRiportaSaldi *dialog) {
+        auto *account = dialog->findChild<QComboBox *>(QStringLiteral("accountToAllocate1Combobox"));
+        account->setCurrentIndex(account->findText(QStringLiteral("2800 Equity")));
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    KivCartella *created = window.CreaNuovoAnno();
+    SetContaBaseDialogs(previousDialogs);
+    QVERIFY(created);
+    auto *next = qobject_cast<ContDoppia *>(created->GetAction());
+    QVERIFY(next);
+    // Profit 800.00 sales - 300.00 rent = 500.00, allocated to equity that closed at -1150.00.
+    QCOMPARE(IdCell(next->GetTabConti(), QStringLiteral("2800"), Accounts::Opening),
+             QStringLiteral("-1650.00"));
+    QVERIFY(!next->Verifica_CiSonoSbilanci_Apertura());
+    CD_RiportaSaldi_Parametri stored;
+    QVERIFY(stored.LeggiDaDocumento(book.document, QStringLiteral("CONTA"),
+                                    QStringLiteral("RIPORTASALDI")));
+    QCOMPARE(stored.accountToAllocate1, QStringLiteral("2800"));
+    QCOMPARE(stored.amountToAllocate1, QStringLiteral("-500.00"));
+    QCOMPARE(stored.totalAmountToAllocate, QStringLiteral("-500.00"));
+    created->SetModified(false);
+    manager.closeAllSubWindows();
+    RegisterWindowManager(nullptr);
+    KDWindowMangager::ClearWindowClasses();
+}
+
 void TestKindWindows::doubleNewYearKeepsTheBooks_data()
 {
     cashNewYearKeepsTheBooks_data();
@@ -1202,17 +1255,20 @@ void TestKindWindows::carryForwardDialogProposesTheResult()
     QFETCH(QString, amount1);
     QFETCH(QString, lastTotal);
     QFETCH(QString, expected);
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
     CD_RiportaSaldi_Parametri params;
-    params.accountToAllocate1 = QStringLiteral("2800");
+    params.accountToAllocate1 = QStringLiteral("2000");
     params.amountToAllocate1 = amount1;
     params.amountToAllocate2 = QStringLiteral("7.50");
     params.totalAmountToAllocate = lastTotal;
-    DlgDoppiaRiportaSaldi dialog(params, QStringLiteral("-123.45"), nullptr);
+    DlgDoppiaRiportaSaldi dialog(params, QStringLiteral("-123.45"), book.logic);
     dialog.accept();
-    QCOMPARE(params.accountToAllocate1, QStringLiteral("2800"));
-    QCOMPARE(params.amountToAllocate1, expected);
-    QCOMPARE(params.amountToAllocate2, QStringLiteral("7.50"));
-    QVERIFY(params.amountToAllocate3.isEmpty());
+    const CD_RiportaSaldi_Parametri &read = dialog.GetParametri();
+    QCOMPARE(read.accountToAllocate1, QStringLiteral("2000"));
+    QCOMPARE(read.amountToAllocate1, expected);
+    QCOMPARE(read.amountToAllocate2, QStringLiteral("7.50"));
+    QVERIFY(read.amountToAllocate3.isEmpty());
 }
 
 #include "tst_kindwindows.moc"

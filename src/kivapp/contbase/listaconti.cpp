@@ -356,6 +356,15 @@ void ListaConti::SelezionaDaLista(const ListaContCampo &entries, bool select)
     }
 }
 
+void ListaConti::SetSelezionato(int index, bool select)
+{
+    if (!m_entries.IsValidIndex(index))
+        return;
+    ContCampo entry = m_entries.At(index);
+    entry.SetString(KeySelezionato, select ? QStringLiteral("1") : QString());
+    m_entries.SetAt(index, entry);
+}
+
 void ListaConti::IdPerPrefisso(QStringList &out, const QString &characters) const
 {
     for (int i = 0; i < m_entries.GetCount(); ++i) {

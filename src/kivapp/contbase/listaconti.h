@@ -83,6 +83,8 @@ public:
     // Type 0 every entry, 1 accounts, 2 categories, 3 cost centres; any other none.
     void SelezionaTipo(int type, bool select);
     void SelezionaDaLista(const ListaContCampo &entries, bool select);
+    // Marks or unmarks the entry at index; nothing for an index outside the list.
+    void SetSelezionato(int index, bool select);
     // Every id in entry order, without its leading characters that are in the set.
     void IdPerPrefisso(QStringList &out, const QString &characters) const;
     // The entries go; the id set stays.

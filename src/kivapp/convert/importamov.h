@@ -63,8 +63,8 @@ public:
         return true;
     }
     // The options of a cash-book take-over (period, destination account, first document
-    // number, grouping); accepted unchanged unless the widget layer shows them.
-    // TODO(issue 67): DlgDoppiaRiprendiCassa shows them; until then the stored options apply.
+    // number, grouping); accepted unchanged unless the widget layer shows them. The record
+    // comes with the cash book's first and last dates and the next document number.
     virtual bool EditRiprendiCassa(ContBase &cont, CD_RiprendiCassa_Parametri &params)
     {
         Q_UNUSED(cont)

@@ -126,6 +126,7 @@ DlgListaCampi::DlgListaCampi(const StruVista &columns, int startRow, const QStri
     // new order is read once the model has settled.
     connect(m_model, &QAbstractItemModel::rowsRemoved, this,
             &DlgListaCampi::ScheduleOrderFromRows);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &DlgListaCampi::ScheduleOrderFromRows);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { CmSelChangeListaCampi(current); });
 

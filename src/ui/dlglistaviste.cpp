@@ -190,11 +190,10 @@ void DlgListaViste::FormattaNomeVistaAttiva(QString &nomeVista)
 
 QString DlgListaViste::ItemText(const StruVista &view) const
 {
-    QString text = view.Name;
     const int active = m_structure.GetCurrentView();
-    if (active > 0 && view.Number == active)
-        const_cast<DlgListaViste *>(this)->FormattaNomeVistaAttiva(text);
-    return text;
+    if (active > 0 && view.Number == active && !view.Name.isEmpty())
+        return QStringLiteral("* ") + view.Name;
+    return view.Name;
 }
 
 void DlgListaViste::AggiornaDatiDlg()
@@ -453,8 +452,6 @@ void DlgListaViste::AttivaVista()
         BeepViews();
         return;
     }
-    if (!SalvaVista())
-        return;
     m_structure.SetCurrentView(number);
     if (item->checkState() != Qt::Checked)
         item->setCheckState(Qt::Checked); // through ItemChanged: the view becomes visible

@@ -20,6 +20,7 @@
 #include "dlgnuovocampo.h"
 #include "filecartella.h"
 #include "kdtabdati.h"
+#include "impostazionibase.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
 #include "kivcombobox.h"
@@ -30,6 +31,7 @@
 #include "tabdatiview.h"
 #include "userdialogs.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -113,6 +115,41 @@ private slots:
         const int shownView = start.GetCurrentView();
         QVERIFY(start.GetViewCount() > 1);
         QVERIFY(!start.GetColonne().HasColumn(4096));
+
+        // Cancel leaves the table as it was, whatever was done in the dialogs; only the
+        // page setup accepted inside has changed the program's setting.
+        ImpostazioniBase *settings = GetImpostazioniBase();
+        QVERIFY(settings);
+        settings->PrintAllBW = false;
+        {
+            ModalDialogs modal;
+            modal.Run<DlgListaCampi>([](DlgListaCampi *dialog) {
+                Find<QPushButton>(dialog, "addFieldButton")->click();
+                Find<QPushButton>(dialog, "deleteFieldButton")->click();
+                dialog->reject();
+            });
+            modal.Press<DlgNuovoCampo>(QDialogButtonBox::Ok);
+            view->ListaCampiModifica();
+            modal.Run<DlgListaViste>([](DlgListaViste *dialog) {
+                Find<QPushButton>(dialog, "addViewButton")->click();
+                Find<QPushButton>(dialog, "editPageFormatButton")->click();
+                dialog->reject();
+            });
+            modal.Run<DlgNuovaVista>([](DlgNuovaVista *dialog) {
+                Leave(Find<QLineEdit>(dialog, "nameLineEdit"), QStringLiteral("Gone"));
+                Ok(dialog);
+            });
+            modal.Run<DlgDefTabStampa>([](DlgDefTabStampa *dialog) {
+                Find<QCheckBox>(dialog, "printInBlackAndWhiteCheckBox")->setChecked(true);
+                Ok(dialog);
+            });
+            view->ListaVisteModifica();
+            QCOMPARE(modal.Remaining(), 0);
+        }
+        QCOMPARE(transactions->GetStruttura(), start);
+        QCOMPARE(history.GetUndoCount(), stepsBefore);
+        QVERIFY(settings->PrintAllBW);
+        settings->PrintAllBW = false;
 
         // Columns setup: Add "Net amount" of type Amount, OK.
         {

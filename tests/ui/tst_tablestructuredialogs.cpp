@@ -742,6 +742,17 @@ private slots:
         dialog->GetStruttura().GetView(2, second);
         QCOMPARE(second.Name, QStringLiteral("Second one"));
         QVERIFY(!second.Visible);
+
+        // A long name from a document or the keyboard is kept whole.
+        auto again = ViewsDialog(dialog->GetStruttura());
+        SetCurrentRow(List(again.get(), "viewsList"), 1);
+        const QString longName = QStringLiteral("View ") + QString(995, QLatin1Char('x'));
+        TypeAndLeave(Child<QLineEdit>(again.get(), "nameLineEdit"), longName);
+        TypeAndLeave(Child<QLineEdit>(again.get(), "xmlNameLineEdit"), longName);
+        QVERIFY(Messages().isEmpty());
+        again->GetStruttura().GetView(2, second);
+        QCOMPARE(second.Name, longName);
+        QCOMPARE(second.XmlName.size(), 999); // "View" and the x's without the blank
     }
 
     void viewsColumnsAndPageSetupInside()

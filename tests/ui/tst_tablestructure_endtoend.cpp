@@ -169,6 +169,13 @@ private slots:
         QCOMPARE(history.GetUndoCount(), stepsBefore + 1);
         QCOMPARE(history.UndoCaption(), QStringLiteral("Edit view"));
         const StruTabella withColumn = transactions->GetStruttura();
+        // The view keeps what the columns setup does not edit.
+        StruVista shownBefore, shownAfter;
+        start.GetView(shownView, shownBefore);
+        withColumn.GetView(shownView, shownAfter);
+        QCOMPARE(shownAfter.XmlName, shownBefore.XmlName);
+        QCOMPARE(shownAfter.System, shownBefore.System);
+        QCOMPARE(shownAfter.Visible, shownBefore.Visible);
         for (int i = 0; i < withColumn.GetViewCount(); ++i) {
             const StruVista &each = withColumn.ViewAt(i);
             TipoDefCampo added;

@@ -240,6 +240,42 @@ private slots:
             QCOMPARE(added.Width, 250);
         }
 
+        // Deleting the new column in a view's columns setup takes it out of every view and
+        // its values out of the rows.
+        QString value = QStringLiteral("12.50");
+        QVERIFY(transactions->SetCampo(0, 4096, value));
+        {
+            ModalDialogs modal;
+            modal.Run<DlgListaViste>([](DlgListaViste *dialog) {
+                Find<QPushButton>(dialog, "editFieldsButton")->click();
+                Ok(dialog);
+            });
+            modal.Run<DlgListaCampi>([](DlgListaCampi *dialog) {
+                auto *list = Find<QListView>(dialog, "fieldsList");
+                const QModelIndexList found = list->model()->match(
+                    list->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("NetAmount"), 1,
+                    Qt::MatchExactly);
+                QCOMPARE(found.size(), 1);
+                list->selectionModel()->setCurrentIndex(found.first(),
+                                                        QItemSelectionModel::ClearAndSelect);
+                Find<QPushButton>(dialog, "deleteFieldButton")->click();
+                Ok(dialog);
+            });
+            view->ListaVisteModifica();
+            QCOMPARE(modal.Remaining(), 0);
+        }
+        const StruTabella withoutColumn = transactions->GetStruttura();
+        for (int i = 0; i < withoutColumn.GetViewCount(); ++i)
+            QVERIFY2(!withoutColumn.ViewAt(i).HasColumn(4096),
+                     qPrintable(withoutColumn.ViewAt(i).Name));
+        TipoRiga row;
+        transactions->GetRiga(0, row);
+        QVERIFY(row.GetCampo(4096).isEmpty());
+        QVERIFY(history.Undo());
+        transactions->GetRiga(0, row);
+        QCOMPARE(row.GetCampo(4096), value);
+        QCOMPARE(transactions->GetStruttura(), withView);
+
         // One undo of each step restores the structure before it.
         QVERIFY(history.Undo());
         QCOMPARE(transactions->GetStruttura(), withColumn);

@@ -11,12 +11,11 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
 
-// TODO(issue 70): the least page setup dialog the table print needs; that issue builds the
-// full dialog with its pages and examples.
-// The "Page Setup" dialog of a printed table view: orientation, font size with shrinking to
-// the page width, margins, the options and the header texts, and the program's setting for
-// printing in black and white. Works on a copy; the caller takes the result after an
-// accepted exec.
+// The "Page Setup" dialog of a printed table view: header texts, margins in centimetres,
+// the parts included in the printout, the font size with shrinking to the page width, the
+// orientation, and the program's setting for printing in black and white (not part of the
+// record). Works on a copy read back when the dialog is accepted; the caller takes the
+// record and the flag after an accepted exec and nothing after Cancel. GUI thread only.
 class DlgDefTabStampa : public DlgBase
 {
     Q_OBJECT
@@ -24,16 +23,24 @@ public:
     DlgDefTabStampa(const DatiDefTabStampa &setup, bool blackAndWhite, const QString &viewName,
                     QWidget *parent = nullptr);
 
-    [[nodiscard]] DatiDefTabStampa GetDatiDefTabStampa() const;
-    [[nodiscard]] bool GetStampaBW() const;
+    [[nodiscard]] DatiDefTabStampa GetDatiDefTabStampa() const { return m_setup; }
+    [[nodiscard]] bool GetPrintAllBW() const { return m_blackAndWhite; }
+    [[nodiscard]] bool GetStampaBW() const { return m_blackAndWhite; }
+
+protected slots:
+    void AggiornaDatiDlg();
+    bool LeggiDatiDialog();
 
 private:
+    QString m_name;
     DatiDefTabStampa m_setup;
-    QCheckBox *m_landscape = nullptr;
+    bool m_blackAndWhite = false;
+    QLineEdit *m_headerLeft = nullptr;
+    QLineEdit *m_headerRight = nullptr;
+    std::array<QDoubleSpinBox *, 4> m_margins{}; // left, right, top, bottom
+    std::array<QCheckBox *, DatiDefTabStampa::NumeroFlags> m_flags{};
     QSpinBox *m_zoom = nullptr;
     QCheckBox *m_shrinkToWidth = nullptr;
-    std::array<QDoubleSpinBox *, 4> m_margins{}; // left, top, right, bottom, in mm
-    std::array<QCheckBox *, DatiDefTabStampa::NumeroFlags> m_flags{};
-    std::array<QLineEdit *, 4> m_texts{};
-    QCheckBox *m_blackAndWhite = nullptr;
+    QCheckBox *m_printBlackAndWhite = nullptr;
+    QCheckBox *m_landscape = nullptr;
 };

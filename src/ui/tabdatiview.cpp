@@ -638,12 +638,33 @@ void TabDatiView::ListaVisteModifica()
     QString name = unit->GetDisplayName();
     if (!dialog(structure, unit->GetXmlName(), unit->GetName(), name, this))
         return;
+    // A column deleted in a view's columns setup has left every view: its values leave the
+    // rows too, or a later column given the same id would show them.
+    StruVista removed;
+    const StruVista &columnsBefore = unit->GetStruttura().GetColonne();
+    for (int i = 0; i < columnsBefore.GetCount(); ++i) {
+        const int id = columnsBefore.At(i).Number;
+        bool kept = structure.GetColonne().HasColumn(id);
+        for (int v = 0; v < structure.GetViewCount() && !kept; ++v)
+            kept = structure.ViewAt(v).HasColumn(id);
+        if (!kept) {
+            TipoDefCampo gone = columnsBefore.At(i);
+            gone.ToRemove = true;
+            removed.InsertColumn(gone);
+        }
+    }
     KivCartella *document = unit->GetDocument();
     auto group = std::make_unique<GruppoUndo>(AppText(AppText::UNDO_MODIFICAVISTA));
+    if (removed.GetCount() > 0)
+        document->RecordTableForUndo(group.get(), unit.data(), false, false);
     OperazioneUndo *operation = group->AddOperation(OperazioneUndo::SISTEMA, unit.data());
     operation->SetSavedStructure(unit->GetStruttura());
     unit->SetModified(true);
     unit->SetStruttura(structure);
+    if (removed.GetCount() > 0) {
+        unit->RemoveColumn(removed);
+        unit->NotifyViewResetTable();
+    }
     if (name != unit->GetDisplayName()) {
         operation->SetSavedName(unit->GetName());
         unit->SetName(name);

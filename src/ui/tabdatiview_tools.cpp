@@ -490,6 +490,9 @@ void TabDatiView::ListaCampiModifica()
     StruVista kept;
     kept.Number = columns.Number;
     kept.Name = columns.Name;
+    kept.XmlName = columns.XmlName;
+    kept.System = columns.System;
+    kept.Visible = columns.Visible;
     kept.DatiStampa = columns.DatiStampa;
     for (int i = 0; i < columns.GetCount(); ++i) {
         if (!columns.At(i).ToRemove)

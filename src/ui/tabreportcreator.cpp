@@ -30,8 +30,7 @@ TabReportCreator::TabReportCreator(KDTabDati *unit, const VistaStampa &selection
 
 TabReportCreator::~TabReportCreator() = default;
 
-// TODO(issue 70): the page setup dialog answers through the dialogs seam until that issue
-// builds the full dialog.
+// The page setup dialog is asked through the dialogs seam, which tests answer in its place.
 bool TabReportCreator::ModificaParametri(QWidget *)
 {
     ImpostazioniBase *settings = GetImpostazioniBase();

@@ -38,6 +38,7 @@ private slots:
 
     void pageSetupZoomAndMargins()
     {
+        // The record is read back when the dialog is accepted.
         DlgDefTabStampa dialog(DatiDefTabStampa(), false, QString());
         auto *zoom = dialog.findChild<QSpinBox *>();
         QVERIFY(zoom);
@@ -45,17 +46,21 @@ private slots:
         QCOMPARE(zoom->maximum(), 400);
         QCOMPARE(zoom->value(), 100);
         zoom->setValue(150);
+        dialog.accept();
         // The shrink box gives the sign: on by default (-100).
         QCOMPARE(dialog.GetDatiDefTabStampa().nZoom, -150);
         for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
             if (box->text() == QStringLiteral("&Shrink to page width"))
                 box->setChecked(false);
         }
+        dialog.accept();
         QCOMPARE(dialog.GetDatiDefTabStampa().nZoom, 150);
-        // Margins in millimetres, the first spin box the left one: 12.5 mm is 125 tenths.
+        // Margins in centimetres, the first spin box the left one: 1.25 cm is 125 tenths of
+        // a millimetre.
         auto margins = dialog.findChildren<QDoubleSpinBox *>();
         QCOMPARE(margins.size(), 4);
-        margins[0]->setValue(12.5);
+        margins[0]->setValue(1.25);
+        dialog.accept();
         QCOMPARE(dialog.GetDatiDefTabStampa().nMargineSinistro, 125);
     }
 

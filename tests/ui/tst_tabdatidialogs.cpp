@@ -3,12 +3,14 @@
 #include "kivtest.h"
 #include "kivtestrunner.h"
 
+#include "modaldialogs.h"
 #include "tableviewfixture.h"
 
 #include "appglobals.h"
 #include "appmsg.h"
 #include "dlgfindandreplace.h"
 #include "dlglistacampi.h"
+#include "dlgnuovocampo.h"
 #include "dlgordinarighe.h"
 #include "dlgselezionarighe.h"
 #include "msgmgr.h"
@@ -17,7 +19,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QStandardItemModel>
 #include <QPushButton>
 
 #include <limits>
@@ -96,19 +99,27 @@ private slots:
     {
         DlgListaCampi dialog(MainView(), 3, QStringLiteral("Transactions"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Columns setup [Transactions - Main]"));
-        auto *list = dialog.findChild<QListWidget *>();
+        auto *list = dialog.findChild<QListView *>();
         auto *width = dialog.findChild<QDoubleSpinBox *>();
         QVERIFY(list && width);
-        QCOMPARE(list->currentRow(), 3); // Notes
-        width->setValue(1.15);           // 1.15 cm is 115 hundredths
-        list->setCurrentRow(0);          // saving on leaving the column
+        auto *items = qobject_cast<QStandardItemModel *>(list->model());
+        QVERIFY(items);
+        const auto setCurrentRow = [list](int row) {
+            list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                                    QItemSelectionModel::ClearAndSelect);
+        };
+        QCOMPARE(list->currentIndex().row(), 3); // Notes
+        width->setValue(1.15);                   // 1.15 cm is 115 hundredths
+        setCurrentRow(0);                        // saving on leaving the column
         TipoDefCampo notes;
         QVERIFY(dialog.GetListaCampi().GetDefCampo(KivTestKind::COL_NOTES, notes));
         QCOMPARE(notes.Width, 115);
 
-        list->item(1)->setCheckState(Qt::Unchecked); // Amount hidden
-        list->setCurrentRow(2);
+        items->item(1)->setCheckState(Qt::Unchecked); // Amount hidden
+        setCurrentRow(2);
         Button(&dialog, QStringLiteral("Delete"))->click(); // Date marked, no longer listed
+        ModalDialogs modal;
+        modal.Press<DlgNuovoCampo>(QDialogButtonBox::Ok);
         Button(&dialog, QStringLiteral("Add"))->click();
         const StruVista read = dialog.GetListaCampi();
         TipoDefCampo column;
@@ -118,9 +129,9 @@ private slots:
         QVERIFY(column.ToRemove);
         QVERIFY(read.GetDefCampo(4096, column));
         QCOMPARE(column.Name, QStringLiteral("NewColumn"));
-        QCOMPARE(column.Width, 400);
-        for (int i = 0; i < list->count(); ++i)
-            QVERIFY(list->item(i)->text() != QStringLiteral("Date"));
+        QCOMPARE(column.Width, 300); // the New column dialog's width of a Text column
+        for (int i = 0; i < items->rowCount(); ++i)
+            QVERIFY(items->item(i)->text() != QStringLiteral("Date"));
 
         dialog.SetColonneFisse(true);
         QVERIFY(Button(&dialog, QStringLiteral("Add"))->isHidden());

@@ -694,6 +694,12 @@ private slots:
         DlgStileRiga dialog(90);
         QCOMPARE(Child<QListWidget>(&dialog, "styleList")->currentItem(), nullptr);
         QCOMPARE(dialog.GetStile(), 90);
+        // Shown, the list must not make an entry current on its own either.
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.GetStile(), 90);
+        dialog.hide();
 
         TableViewFixture f;
         DatiBaseCartella data = f.doc.document.GetDatiBase();
@@ -709,8 +715,14 @@ private slots:
                 return true;
             });
         f.view->StileModificaDefault();
-        TabDatiView::SetStyleDialog(previous);
         QCOMPARE(f.doc.document.GetDatiBase().stileDefault, 90);
+        QCOMPARE(f.history().GetUndoCount(), undoBefore);
+        // The style in use chosen again: nothing changes either.
+        data.stileDefault = 120;
+        f.doc.document.SetDatiBase(data, nullptr);
+        f.view->StileModificaDefault();
+        TabDatiView::SetStyleDialog(previous);
+        QCOMPARE(f.doc.document.GetDatiBase().stileDefault, 120);
         QCOMPARE(f.history().GetUndoCount(), undoBefore);
     }
 };

@@ -97,18 +97,27 @@ struct FileControls
     QComboBox *format = nullptr;
 };
 
-FileControls AddFileGrid(QDialog *dialog, QVBoxLayout *layout, KivPairModel *formats)
+// The texts come translated in the dialog's own context.
+struct FileTexts
+{
+    QString file;
+    QString browse;
+    QString format;
+};
+
+FileControls AddFileGrid(QDialog *dialog, QVBoxLayout *layout, KivPairModel *formats,
+                         const FileTexts &texts)
 {
     FileControls controls;
     auto *grid = new QGridLayout;
-    auto *fileLabel = new QLabel(QObject::tr("&File name"), dialog);
+    auto *fileLabel = new QLabel(texts.file, dialog);
     fileLabel->setObjectName(QStringLiteral("fileNameLabel"));
     controls.edit = new QLineEdit(dialog);
     controls.edit->setObjectName(QStringLiteral("fileNameEdit"));
     fileLabel->setBuddy(controls.edit);
-    controls.browse = new QPushButton(QObject::tr("&Browse..."), dialog);
+    controls.browse = new QPushButton(texts.browse, dialog);
     controls.browse->setObjectName(QStringLiteral("fileNameButton"));
-    auto *formatLabel = new QLabel(QObject::tr("Fo&rmat"), dialog);
+    auto *formatLabel = new QLabel(texts.format, dialog);
     formatLabel->setObjectName(QStringLiteral("fileNameLabel_2"));
     controls.format = new QComboBox(dialog);
     controls.format->setObjectName(QStringLiteral("formatComboBox"));
@@ -160,7 +169,8 @@ DlgDatiTabExport::DlgDatiTabExport(DefStrutDatiExport &options, const QString &f
     resize(400, 268);
     auto *layout = new QVBoxLayout(this);
     m_formats = FormatModel(this);
-    const FileControls file = AddFileGrid(this, layout, m_formats);
+    const FileControls file = AddFileGrid(
+        this, layout, m_formats, {tr("&File name"), tr("&Browse..."), tr("Fo&rmat")});
     m_file = file.edit;
     m_browse = file.browse;
     m_format = file.format;
@@ -248,7 +258,8 @@ DlgDatiTabImport::DlgDatiTabImport(DefStrutDatiExport &options, const QString &f
     resize(417, 245);
     auto *layout = new QVBoxLayout(this);
     m_formats = FormatModel(this);
-    const FileControls file = AddFileGrid(this, layout, m_formats);
+    const FileControls file = AddFileGrid(
+        this, layout, m_formats, {tr("&File name"), tr("&Browse..."), tr("Fo&rmat")});
     m_file = file.edit;
     m_browse = file.browse;
     m_format = file.format;

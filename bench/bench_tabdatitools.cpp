@@ -2,7 +2,8 @@
 // bigledger.h's book (100,000 transactions). A whole-word search for "P-51128", which the book
 // does not hold, so that every searched cell is read (the program allows itself 5000 ms); the
 // replacement of "Transaction", which every description holds, and its undo; a sort by date
-// and amount and its undo. Prints milliseconds (the search as the median of three runs, the
+// and amount and its undo; the same search and replacement once more through the find and
+// replace dialog, whose clicks should cost nothing beside the view's work. Prints milliseconds (the search as the median of three runs, the
 // changes once each). Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen bench_tabdatitools
@@ -11,6 +12,7 @@
 #include "bigledger.h"
 #include "columnids.h"
 #include "contdoppia.h"
+#include "dlgfindandreplace.h"
 #include "gruppiapplicazioni.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
@@ -25,6 +27,9 @@
 #include "tabdatiview.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -88,6 +93,51 @@ int main(int argc, char **argv)
     timer.restart();
     view.Undo();
     std::printf("undo of the replacement: %.0f ms\n", Ms(timer));
+
+    // The same search and replacement through the dialog's buttons.
+    const double dialogFindMs = bench::MedianMs(3, [&] {
+        StruFindReplace state(transactions->GetId(), false);
+        state.cercaIn = 1;
+        state.fine = Posizione(rows - 1, columns - 1);
+        DlgFindAndReplace dialog(state, &view);
+        dialog.findChild<QComboBox *>(QStringLiteral("searchTextComboBox"))
+            ->setEditText(QStringLiteral("P-51128"));
+        dialog.findChild<QCheckBox *>(QStringLiteral("wholeWordsOnlyCheckBox"))->setChecked(true);
+        dialog.findChild<QPushButton *>(QStringLiteral("findNextButton"))->click();
+    });
+    std::printf("find a missing word through the dialog: %.0f ms\n", dialogFindMs);
+    // The view's own search once more: the reference for the dialog's figure, since later
+    // runs over the same book are slower than the first.
+    const double findAgainMs = bench::MedianMs(3, [&] {
+        StruFindReplace state(transactions->GetId(), false);
+        state.testoCerca = QStringLiteral("P-51128");
+        state.paroleIntere = true;
+        state.cercaIn = 1;
+        state.fine = Posizione(rows - 1, columns - 1);
+        found = view.TestoFindNext(state, false);
+    });
+    std::printf("find a missing word again without the dialog: %.0f ms\n", findAgainMs);
+    {
+        StruFindReplace state(transactions->GetId(), true);
+        state.cercaIn = 1;
+        DlgFindAndReplace dialog(state, &view);
+        dialog.findChild<QComboBox *>(QStringLiteral("searchTextComboBox"))
+            ->setEditText(QStringLiteral("Transaction"));
+        dialog.findChild<QComboBox *>(QStringLiteral("replaceWithComboBox"))
+            ->setEditText(QStringLiteral("Entry"));
+        timer.restart();
+        dialog.findChild<QPushButton *>(QStringLiteral("replaceAllButton"))->click();
+        std::printf("replace all \"Transaction\" through the dialog: %.0f ms\n", Ms(timer));
+        view.Undo();
+    }
+    {
+        StruFindReplace again = replace;
+        timer.restart();
+        view.TestoReplaceAll(again);
+        std::printf("replace all \"Transaction\" again without the dialog: %.0f ms\n",
+                    Ms(timer));
+        view.Undo();
+    }
 
     TabDatiView::SetSortDialog([](StruCampiChiaviSort &keys, const StruVista &, QWidget *) {
         keys = StruCampiChiaviSort();

@@ -4,26 +4,44 @@
 
 #include <QString>
 
+#include <memory>
+
 class DefStrutDatiExport;
+class KivPairModel;
+class QPushButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-// The options of the text export of a table's rows: the file (with a browse button), the
-// format and the flags. The least form until the row dialogs are built in full: no help page
-// of its own and no preview of the columns. Edits the record it was given when accepted.
-// Built on the stack and run with exec(); GUI thread only.
-// TODO(issue 71): the full dialogs "Export rows to txt" and "Import rows".
+// "Export rows to txt": the file (relative to the document folder, with a browse button), the
+// format (Text, Ascii or Csv) and the flags of a table's text export. Works on a copy of the
+// options, read back when the dialog is accepted and then also written into the record it
+// was given; GetDefStrutDatiExport hands the copy to the command. Nothing is validated here:
+// the command checks the file. Built on the stack and run with exec(); GUI thread only.
 class DlgDatiTabExport : public DlgBase
 {
     Q_OBJECT
 public:
+    DlgDatiTabExport(DefStrutDatiExport &options, const QString &folder,
+                     QWidget *parent = nullptr);
+    // Without a document folder: names stay as typed.
     DlgDatiTabExport(DefStrutDatiExport &options, QWidget *parent = nullptr);
-    void accept() override;
+    ~DlgDatiTabExport() override;
+
+    [[nodiscard]] DefStrutDatiExport GetDefStrutDatiExport() const;
+
+protected slots:
+    void AggiornaDatiDlg();
+    void CmBrowseFile();
+    bool LeggiDatiDialog();
 
 private:
-    DefStrutDatiExport &m_options;
+    DefStrutDatiExport &m_target;
+    std::unique_ptr<DefStrutDatiExport> m_options;
+    QString m_folder;
+    KivPairModel *m_formats = nullptr;
     QLineEdit *m_file = nullptr;
+    QPushButton *m_browse = nullptr;
     QComboBox *m_format = nullptr;
     QCheckBox *m_display = nullptr;
     QCheckBox *m_selection = nullptr;
@@ -32,18 +50,33 @@ private:
     QCheckBox *m_unicode = nullptr;
 };
 
-// The options of the import of rows into a table: the file or the clipboard, the format and
-// the flags. Least form like DlgDatiTabExport.
+// "Import rows": the file or the clipboard, the format and the flags of an import of rows
+// into a table. Like DlgDatiTabExport; the file name is kept also when the clipboard is
+// chosen.
 class DlgDatiTabImport : public DlgBase
 {
     Q_OBJECT
 public:
+    DlgDatiTabImport(DefStrutDatiExport &options, const QString &folder,
+                     QWidget *parent = nullptr);
     DlgDatiTabImport(DefStrutDatiExport &options, QWidget *parent = nullptr);
-    void accept() override;
+    ~DlgDatiTabImport() override;
+
+    [[nodiscard]] DefStrutDatiExport GetDefStrutDatiExport() const;
+
+protected slots:
+    void AggiornaDatiDlg();
+    void CmBrowseFile();
+    void CmImportFromCliboardToggled(bool checked);
+    bool LeggiDatiDialog();
 
 private:
-    DefStrutDatiExport &m_options;
+    DefStrutDatiExport &m_target;
+    std::unique_ptr<DefStrutDatiExport> m_options;
+    QString m_folder;
+    KivPairModel *m_formats = nullptr;
     QLineEdit *m_file = nullptr;
+    QPushButton *m_browse = nullptr;
     QComboBox *m_format = nullptr;
     QCheckBox *m_clipboard = nullptr;
     QCheckBox *m_autocomplete = nullptr;

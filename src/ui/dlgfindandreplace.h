@@ -4,44 +4,89 @@
 
 #include "strufindreplace.h"
 
+#include <QMutex>
 #include <QPointer>
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class TabDatiView;
 
-// TODO(issue 71): the least find and replace dialog the table view needs; that issue builds
-// the full form with its histories, the selected-area display and the cancelling of a search.
-// "Find and replace" (or "Find"): edits the search state and drives the view's find slots.
-// Find next starts at the state's current cell and then after each match; a match becomes
-// the program-wide state. Lives for one modal run over the view, which it does not own.
+// A guard that takes a non-recursive mutex only when it is free and gives back only what it
+// took: a handler that finds the mutex held returns at once instead of blocking or, worse,
+// unlocking someone else's lock.
+class QtMutexTryLocker
+{
+public:
+    explicit QtMutexTryLocker(QMutex *mutex) : m_mutex(mutex), m_locked(mutex && mutex->tryLock())
+    {
+    }
+    virtual ~QtMutexTryLocker()
+    {
+        if (m_locked)
+            m_mutex->unlock();
+    }
+    QtMutexTryLocker(const QtMutexTryLocker &) = delete;
+    QtMutexTryLocker &operator=(const QtMutexTryLocker &) = delete;
+
+    [[nodiscard]] bool IsLocked() const { return m_locked; }
+
+private:
+    QMutex *m_mutex;
+    bool m_locked;
+};
+
+// "Find and replace" (or "Find"): edits its own copy of the search state and drives the
+// view's find and replace operations at each click. A successful find and every Replace all
+// become the program-wide state, from which the next dialog and the view's Find next go on.
+// Lives for one modal run over the view, which is its parent and is not owned.
 class DlgFindAndReplace : public DlgBase
 {
     Q_OBJECT
 public:
     DlgFindAndReplace(StruFindReplace &state, TabDatiView *view);
+    ~DlgFindAndReplace() override;
 
     [[nodiscard]] const StruFindReplace &GetDati() const { return m_state; }
+    // Held while a click is handled: a click that arrives meanwhile (a search lets pending
+    // events through to keep its progress display alive) finds it taken and does nothing.
+    [[nodiscard]] QMutex &ReentryGuard() { return m_guard; }
+
+    void SetModo(int mode);
 
 public slots:
-    void TrovaSuccessivo();
-    void Sostituisci();
+    bool TrovaSuccessivo();
     void SostituisciTutto();
 
-private:
-    void LeggiDatiDialog();
-    void MostraTrovato();
+protected slots:
+    void AggiornaDatiDlg();
+    bool LeggiDatiDialog();
+    void cancelPendingOperations();
+    bool FindNextClicked();
+    void ReplaceClicked();
+    void ReplaceAllClicked();
 
-    StruFindReplace &m_state;
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void MostraTrovato(const Posizione &shown, const Posizione &other);
+
+    QMutex m_guard;
+    StruFindReplace m_state;
+    int m_mode = 0;
     QPointer<TabDatiView> m_view;
-    // A match of the texts now in the dialog is shown: Replace works on it.
-    bool m_matchShown = false;
+    bool m_hasArea = false;
+    Posizione m_areaStart;
+    Posizione m_areaEnd;
     QComboBox *m_search = nullptr;
     QComboBox *m_replace = nullptr;
-    QCheckBox *m_matchCase = nullptr;
+    QLabel *m_replaceLabel = nullptr;
     QCheckBox *m_wholeWords = nullptr;
+    QCheckBox *m_matchCase = nullptr;
+    QCheckBox *m_selectedArea = nullptr;
     QPushButton *m_findNext = nullptr;
     QPushButton *m_replaceOne = nullptr;
     QPushButton *m_replaceAll = nullptr;

@@ -8,19 +8,28 @@
 
 DlgNumerazionePagina::DlgNumerazionePagina(QWidget *parent) : DlgBase(parent)
 {
+    setObjectName(QStringLiteral("DlgNumerazionePagina"));
     setWindowTitle(tr("Page numbering"));
+    resize(321, 134);
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
+    form->setObjectName(QStringLiteral("formLayout"));
     m_start = new QSpinBox(this);
+    m_start->setObjectName(QStringLiteral("startPageNumberingSpinBox"));
     m_start->setRange(0, 999999999);
     m_start->setValue(1);
-    form->addRow(tr("Start number"), m_start);
+    form->addRow(tr("&Start with"), m_start);
     m_prefix = new QLineEdit(this);
-    form->addRow(tr("Prefix"), m_prefix);
+    m_prefix->setObjectName(QStringLiteral("prefixPageNumberLineEdit"));
+    form->addRow(tr("&Add prefix"), m_prefix);
     layout->addLayout(form);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto *buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            &DlgNumerazionePagina::helpRequested);
     layout->addWidget(buttons);
 }
 

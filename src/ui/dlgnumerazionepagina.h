@@ -5,10 +5,9 @@
 class QLineEdit;
 class QSpinBox;
 
-// TODO(issue 71): the least page numbering dialog the print preview needs; that issue builds
-// the full one.
-// The "Page numbering" dialog: the number of the first page (0 to 999999999, initially 1)
-// and a text put before every page number.
+// "Page numbering" of the print preview: the number of the first page (0 to 999999999,
+// initially 1) and a text put before every page number. The caller sets both before exec
+// and reads them back after it was accepted.
 class DlgNumerazionePagina : public DlgBase
 {
     Q_OBJECT

@@ -3,18 +3,20 @@
 #include "dlgbase.h"
 
 #include "strucampichiavisort.h"
+#include "struvista.h"
 
 #include <array>
 
+class KivPairModel;
 class QCheckBox;
 class QComboBox;
-class StruVista;
+class QGroupBox;
+class QRadioButton;
 
-// TODO(issue 71): the least sort dialog the table view needs; that issue builds the full form
-// with its pair model and the number check boxes that follow the column type.
-// "Sort rows": up to three keys, each a column of the view, a direction and the choice to
-// compare texts as numbers. Keys 4 and 5 and the range of rows pass through unchanged. Works
-// on a copy; the caller takes the keys after an accepted exec.
+// "Sort rows": up to three keys, each a column of the view shown, a direction and, for Text
+// columns, whether runs of digits compare as numbers; and whether only the selected range is
+// sorted. Works on a copy of the keys; keys 4 and 5 and the range of rows pass through. The
+// copy is read back when the dialog is accepted; the caller takes it after exec returned 1.
 class DlgOrdinaRighe : public DlgBase
 {
     Q_OBJECT
@@ -22,11 +24,24 @@ public:
     DlgOrdinaRighe(const StruCampiChiaviSort &keys, const StruVista &view,
                    QWidget *parent = nullptr);
 
-    [[nodiscard]] StruCampiChiaviSort GetChiaviSort() const;
+    [[nodiscard]] StruCampiChiaviSort GetChiaviSort() const { return m_keys; }
+
+protected slots:
+    void AggiornaDatiDlg();
+    bool LeggiDatiDialog();
+    void AggiornaNumericCheckBox();
+    void AggiornaNumericCheckBox_2();
+    void AggiornaNumericCheckBox_3();
 
 private:
+    void UpdateNumber(int key);
+
+    StruVista m_view;
     StruCampiChiaviSort m_keys;
-    std::array<QComboBox *, 3> m_columns{};
-    std::array<QCheckBox *, 3> m_descending{};
+    KivPairModel *m_columns = nullptr;
+    std::array<QComboBox *, 3> m_field{};
+    std::array<QRadioButton *, 3> m_ascending{};
+    std::array<QRadioButton *, 3> m_descending{};
     std::array<QCheckBox *, 3> m_asNumber{};
+    QCheckBox *m_selectionOnly = nullptr;
 };

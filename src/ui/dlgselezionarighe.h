@@ -3,34 +3,49 @@
 #include "dlgbase.h"
 
 #include "strurigheestrai.h"
+#include "struvista.h"
 
 class KDTabDati;
+class KivCartella;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
-class StruVista;
+class QRadioButton;
 
-// TODO(issue 71): the least extraction dialog the table view needs; that issue builds the full
-// form with its filter options and the value read in the document's language.
-// "Extract rows": a column of the table's first view, a condition and its value (the value as
-// stored), match case, all rows, or only the selected rows when the view allows it. Works on
-// a copy; the caller takes the criteria after an accepted exec.
+// "Extract rows": all rows, the selected rows, or the rows whose value in one column of the
+// view meets a condition (with case matching and inversion). Works on a copy of the criteria
+// that is rewritten when the dialog is accepted; a typed value is converted into the
+// column's stored form with the document's language. The caller takes the criteria after
+// exec returned 1.
 class DlgSelezionaRighe : public DlgBase
 {
     Q_OBJECT
 public:
+    // The table gives the document whose language converts the typed value; it may be null.
     DlgSelezionaRighe(const StruRigheEstrai &criteria, KDTabDati *table, const StruVista &view,
                       QWidget *parent = nullptr);
 
+    // Enables or disables the "selected rows" choice; its check mark stays as it is.
     void EnableSelectedRows(bool enabled);
-    [[nodiscard]] StruRigheEstrai GetCriteri() const;
+    [[nodiscard]] StruRigheEstrai GetCriteri() const { return m_criteria; }
+
+protected slots:
+    void AggiornaDatiDlg();
+    bool LeggiDatiDialog();
+    void EnableFilterOptions(bool enabled);
 
 private:
     StruRigheEstrai m_criteria;
-    QComboBox *m_column = nullptr;
+    KivCartella *m_document = nullptr;
+    StruVista m_view;
+    QRadioButton *m_allRows = nullptr;
+    QRadioButton *m_selectedRows = nullptr;
+    QRadioButton *m_filterRows = nullptr;
+    QGroupBox *m_filterGroup = nullptr;
+    QComboBox *m_field = nullptr;
     QComboBox *m_condition = nullptr;
     QLineEdit *m_value = nullptr;
     QCheckBox *m_matchCase = nullptr;
-    QCheckBox *m_allRows = nullptr;
-    QCheckBox *m_selectedRows = nullptr;
+    QCheckBox *m_invert = nullptr;
 };

@@ -2,22 +2,26 @@
 
 #include "dlgbase.h"
 
-class QCheckBox;
-class QComboBox;
+class QListWidget;
+class QListWidgetItem;
 
-// The row style dialog: a size (the document's default size or 8, 10, 12, 14 points) and
-// bold and italic, read back as a style code. The least form until the row dialogs are
-// built in full (issue 71). Built on the stack and run with exec(); GUI thread only.
+// "Modify style": the text styles (the default style, then 8 to 14 points plain, bold,
+// italic and both), each drawn in its own font; the chosen item's code is the result. A
+// double click chooses like OK. Built on the stack and run with exec(); GUI thread only.
 class DlgStileRiga : public DlgBase
 {
     Q_OBJECT
 public:
     DlgStileRiga(int code, QWidget *parent = nullptr);
 
+    // The code of the current item; the code the dialog was opened with when no item is
+    // current (a code not in the list), so that OK without a choice changes nothing.
     [[nodiscard]] int GetStile() const;
 
+protected slots:
+    void stileDoubleClicked(QListWidgetItem *item);
+
 private:
-    QComboBox *m_size = nullptr;
-    QCheckBox *m_bold = nullptr;
-    QCheckBox *m_italic = nullptr;
+    int m_code;
+    QListWidget *m_list = nullptr;
 };

@@ -59,7 +59,7 @@ TabDatiView::TxtExportDialog &TxtExportDialogHook()
 {
     static TabDatiView::TxtExportDialog dialog = [](DefStrutDatiExport &options,
                                                     TabDatiView *view) {
-        DlgDatiTabExport dialog(options, view);
+        DlgDatiTabExport dialog(options, view->GetUnit()->GetDocument()->GetDirectory(), view);
         return dialog.exec() == QDialog::Accepted;
     };
     return dialog;
@@ -69,7 +69,7 @@ TabDatiView::TxtImportDialog &TxtImportDialogHook()
 {
     static TabDatiView::TxtImportDialog dialog = [](DefStrutDatiExport &options,
                                                     TabDatiView *view) {
-        DlgDatiTabImport dialog(options, view);
+        DlgDatiTabImport dialog(options, view->GetUnit()->GetDocument()->GetDirectory(), view);
         return dialog.exec() == QDialog::Accepted;
     };
     return dialog;

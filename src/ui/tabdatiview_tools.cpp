@@ -624,9 +624,9 @@ KDTabDati *TabDatiView::RigheEstrai()
     criteria.valore = current.data(Qt::EditRole).toString();
     criteria.operatore = StruRigheEstrai::OP_UGUALE;
     const AreaSelezione area = selectionArea();
-    // The dialog opens on the selected rows whenever it may offer them.
     const bool severalRows = !area.selezione.isEmpty() && area.NumRighe() > 1;
-    criteria.righeSelezionate = true;
+    // Whole rows chosen mean those rows; a cell or a block means a filter on its value.
+    criteria.righeSelezionate = area.selezione.isEmpty() || area.RigheIntere();
     StruVista firstView;
     if (unit->GetStruttura().GetViewCount() > 0)
         firstView = unit->GetStruttura().ViewAt(0);

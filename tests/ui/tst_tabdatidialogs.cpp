@@ -1,4 +1,4 @@
-// The least sort, extract, find and columns dialogs of the table view: what each reads back
+// The sort, extract, find and columns dialogs of the table view: what each reads back
 // from its controls, without a modal loop.
 #include "kivtest.h"
 #include "kivtestrunner.h"
@@ -64,15 +64,18 @@ private slots:
         keys.ultimaRiga = 5;
         DlgOrdinaRighe dialog(keys, MainView());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Sort rows"));
-        QCOMPARE(dialog.GetChiaviSort(), keys);
-        // An empty first key lets the second move up.
+        // A blank first key stays blank: the table then keeps its order.
         const QList<QComboBox *> combos = dialog.findChildren<QComboBox *>();
         QCOMPARE(combos.size(), 3);
         combos.at(0)->setCurrentIndex(0);
+        dialog.accept();
         const StruCampiChiaviSort read = dialog.GetChiaviSort();
-        QCOMPARE(read.colonna[0], int(KivTestKind::COL_AMOUNT));
-        QVERIFY(!read.ascendente[0]);
-        QCOMPARE(read.colonna[1], 0);
+        QCOMPARE(read.colonna[0], 0);
+        QCOMPARE(read.colonna[1], int(KivTestKind::COL_AMOUNT));
+        QVERIFY(!read.ascendente[1]);
+        QVERIFY(!read.alfanumerico[1]); // an Amount key never compares as text digits
+        QCOMPARE(read.colonna[3], int(KivTestKind::COL_NOTES));
+        QVERIFY(read.soloSelezionate);
         QCOMPARE(read.primaRiga, 2);
         QCOMPARE(read.ultimaRiga, 5);
     }
@@ -86,13 +89,13 @@ private slots:
         criteria.righeSelezionate = true;
         DlgSelezionaRighe dialog(criteria, nullptr, MainView());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Extract rows"));
-        StruRigheEstrai read = dialog.GetCriteri();
+        dialog.EnableSelectedRows(false);
+        dialog.accept();
+        const StruRigheEstrai read = dialog.GetCriteri();
         QCOMPARE(read.colonna, int(KivTestKind::COL_NOTES));
         QCOMPARE(read.valore, QStringLiteral("x"));
         QVERIFY(read.ignoraMaiuscole); // "Match case" always opens unchecked
-        QVERIFY(read.righeSelezionate);
-        dialog.EnableSelectedRows(false);
-        QVERIFY(!dialog.GetCriteri().righeSelezionate);
+        QVERIFY(read.righeSelezionate); // disabled, the preset choice still stands
     }
 
     void columnsSetupReadsWidthsAndMarks()
@@ -154,15 +157,16 @@ private slots:
         auto *search = dialog.findChildren<QComboBox *>().value(0);
         QVERIFY(search);
         search->setEditText(QStringLiteral("needle"));
-        Button(&dialog, QStringLiteral("Find next"))->click();
+        Button(&dialog, QStringLiteral("Find"))->click();
         QCOMPARE(f.table()->currentIndex(), f.Index(1, C_NOTES));
         QCOMPARE(GetGlobalFindReplace().trovato, Posizione(1, C_NOTES));
-        QCOMPARE(state.listaCerca, QStringList({"needle"}));
+        QCOMPARE(dialog.GetDati().listaCerca, QStringList({"needle"}));
         search->setEditText(QStringLiteral("absent"));
-        Button(&dialog, QStringLiteral("Find next"))->click();
+        Button(&dialog, QStringLiteral("Find"))->click();
         QVERIFY(ToolMgr::GetMsgMgr()->GetMessagesText().contains(
             AppMsg(AppMsg::ERR_TESTONONTROV).GetText()));
-        QCOMPARE(state.listaCerca, QStringList({"absent", "needle"}));
+        // The history keeps the newest text last; the combo shows it first.
+        QCOMPARE(dialog.GetDati().listaCerca, QStringList({"needle", "absent"}));
         QCOMPARE(f.table()->currentIndex(), f.Index(1, C_NOTES));
     }
 
@@ -180,7 +184,8 @@ private slots:
         const QList<QComboBox *> combos = dialog.findChildren<QComboBox *>();
         combos.at(0)->setEditText(QStringLiteral("ab"));
         combos.at(1)->setEditText(QStringLiteral("cd"));
-        // Nothing shown yet: the first Replace only finds, from the cell right of (1, Doc).
+        // The first Replace examines (1, Amount), which does not match, and goes on to the
+        // next match.
         Button(&dialog, QStringLiteral("Replace"))->click();
         QCOMPARE(f.Cell(0, KivTestKind::COL_DOC), QStringLiteral("ab"));
         QCOMPARE(f.Cell(1, KivTestKind::COL_NOTES), QStringLiteral("ab"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kivlineedit.h"
 #include "kivtableview.h"
 #include "tipodefcampo.h"
 
@@ -10,7 +11,6 @@
 #include <QStringList>
 
 class KivAction;
-class KivLineEdit;
 class SmartListModel;
 class QWidget;
 

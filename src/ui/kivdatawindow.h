@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kivlineedit.h"
+
 #include <QAbstractButton>
 #include <QList>
 #include <QPointer>
@@ -11,7 +13,6 @@ class InfoMessages;
 class KDTabDati;
 class KivCartella;
 class KivDataUnit;
-class KivLineEdit;
 class KivUnitView;
 class QAction;
 class QIODevice;

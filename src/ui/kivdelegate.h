@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kivlineedit.h"
 #include "kivtableview.h"
 
 #include <QModelIndex>
@@ -8,7 +9,6 @@
 #include <QStyledItemDelegate>
 
 class KivCompleter;
-class KivLineEdit;
 class QToolBar;
 
 // The item delegate of every table view: paints the cells (word wrap in rows of several lines,

@@ -2,6 +2,7 @@
 
 #include "beforeqevent.h"
 #include "beforeqkeyevent.h"
+#include "kivlineedit.h"
 #include "kivunitview.h"
 #include "posizione.h"
 
@@ -22,7 +23,6 @@ class IReportCreator;
 class InfoMessages;
 class KivDelegate;
 class KivLabel;
-class KivLineEdit;
 class KivTableModel;
 class KivTableView;
 class MenuPreferitiApp;

@@ -22,6 +22,7 @@
 #include "strutturapianocontisemplice.h"
 #include "tablecellnode.h"
 #include "tablenode.h"
+#include "virtualnode.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

@@ -463,8 +463,9 @@ bool DlgListaCampi::SalvaCampo()
     m_shown.Header2 = m_header2->text();
     m_shown.Description = m_description->text();
     m_shown.Format = m_format->text();
+    // A stored width beyond the box was shown clamped: it changes only when the box does.
     const int width = int(std::lround(m_width->value() * 100));
-    if (width != m_shown.Width) {
+    if (width != qBound(0, m_shown.Width, int(std::lround(m_width->maximum() * 100)))) {
         m_shown.Width = width;
         m_shown.WidthPx = 0; // the pixels shown last follow the new width
     }
@@ -485,9 +486,11 @@ void DlgListaCampi::CmSelChangeListaCampi(const QModelIndex &index)
         Beep();
         return;
     }
+    // The shown column's edits are saved before the column to show is read: it may be the
+    // same one, selected again after a move.
     TipoDefCampo column;
-    if (m_columns.GetDefCampo(item->data(IdRole).toInt(), column) && !column.ToRemove &&
-        SalvaCampo()) {
+    if (SalvaCampo() && m_columns.GetDefCampo(item->data(IdRole).toInt(), column) &&
+        !column.ToRemove) {
         m_shown = column;
         VisualizzaCampo();
         return;
@@ -617,6 +620,10 @@ void DlgListaCampi::Move(int step)
 {
     if (!m_list->selectionModel()->hasSelection())
         return;
+    if (!SalvaCampo()) {
+        Beep();
+        return;
+    }
     const int row = CurrentRow();
     const int target = row + step;
     if (row < 0 || target < 0 || target >= m_model->rowCount())

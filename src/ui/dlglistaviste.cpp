@@ -475,6 +475,11 @@ void DlgListaViste::CancellaVista()
         PostViewsMessage(tr("System view: cannot delete"));
         return;
     }
+    // A table keeps at least one view: without any, it would have no columns at all.
+    if (m_structure.GetViewCount() <= 1) {
+        BeepViews();
+        return;
+    }
     const bool wasActive = number == m_structure.GetCurrentView();
     m_structure.RemoveView(number);
     if (number == m_shown.Number) {
@@ -503,12 +508,22 @@ void DlgListaViste::ModificaCampi()
     }
     StruVista view;
     m_structure.GetView(m_shown.Number, view);
+    // Columns deleted earlier in this dialog stay in the list as deleted, so a new column
+    // never takes the id of one whose values the rows still hold until OK.
+    for (int i = 0; i < m_eliminate.GetCount(); ++i) {
+        if (!view.HasColumn(m_eliminate.At(i).Number))
+            view.InsertColumn(m_eliminate.At(i));
+    }
     const QString tableName =
         m_tableName->text().isEmpty() ? m_xmlTableName->text() : m_tableName->text();
     DlgListaCampi dialog(view, 0, tableName, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     StruVista columns = dialog.GetListaCampi();
+    for (int i = 0; i < columns.GetCount(); ++i) {
+        if (columns.At(i).ToRemove && !m_eliminate.HasColumn(columns.At(i).Number))
+            m_eliminate.InsertColumn(columns.At(i));
+    }
     // A column belongs to every view: deleted ones leave them all, new ones enter the
     // others hidden, as the table view does with its own columns setup.
     m_structure.MergeColumns(columns);

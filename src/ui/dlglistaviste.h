@@ -61,6 +61,8 @@ private:
 
     StruTabella m_structure;
     StruVista m_shown;
+    // The columns deleted in this dialog's columns setups, marked deleted.
+    StruVista m_eliminate;
     bool m_modified = false;
     bool m_refreshing = false;
 

@@ -640,9 +640,10 @@ void TabDatiView::ListaVisteModifica()
         return;
     // A column deleted in a view's columns setup has left every view: its values leave the
     // rows too, or a later column given the same id would show them.
+    // A structure left without views has lost no column on purpose: nothing is removed.
     StruVista removed;
     const StruVista &columnsBefore = unit->GetStruttura().GetColonne();
-    for (int i = 0; i < columnsBefore.GetCount(); ++i) {
+    for (int i = 0; structure.GetViewCount() > 0 && i < columnsBefore.GetCount(); ++i) {
         const int id = columnsBefore.At(i).Number;
         bool kept = structure.GetColonne().HasColumn(id);
         for (int v = 0; v < structure.GetViewCount() && !kept; ++v)

@@ -476,6 +476,36 @@ private slots:
         QCOMPARE(Listed(list), (QStringList{"A", "B", "D", "E"}));
     }
 
+    // A move, and the width box of a column wider than it, keep the edits typed.
+    void columnsMoveAndWideColumnKeepEdits()
+    {
+        DlgListaCampi dialog(WithDeletedColumn(), 0, QStringLiteral("T"));
+        QListView *list = List(&dialog, "fieldsList");
+        auto *header = Child<QLineEdit>(&dialog, "headerLineEdit");
+        SetCurrentRow(list, 1);
+        Type(header, QStringLiteral("Bnew"));
+        Click(&dialog, "moveUpButton");
+        QCOMPARE(Listed(list), (QStringList{"B", "A", "D", "E"}));
+        QCOMPARE(header->text(), QStringLiteral("Bnew"));
+        Child<QCheckBox>(&dialog, "wrapTextCheckBox")->click();
+        PressOk(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        TipoDefCampo b;
+        QVERIFY(dialog.GetListaCampi().GetDefCampo(2, b));
+        QCOMPARE(b.Header1, QStringLiteral("Bnew"));
+        QVERIFY(b.WrapText);
+
+        StruVista view = View(QStringLiteral("Main"), 1, {QStringLiteral("Amount")});
+        TipoDefCampo amount = view.At(0);
+        amount.Width = 15000; // 150 cm, beyond the box
+        view.SetDefCampo(amount, false);
+        DlgListaCampi wide(view, 0, QStringLiteral("T"));
+        Type(Child<QLineEdit>(&wide, "headerLineEdit"), QStringLiteral("Sum"));
+        PressOk(&wide);
+        QCOMPARE(wide.GetListaCampi().At(0).Header1, QStringLiteral("Sum"));
+        QCOMPARE(wide.GetListaCampi().At(0).Width, 15000);
+    }
+
     void columnsDropCountsListedColumns()
     {
         DlgListaCampi dialog(WithDeletedColumn(), 0, QStringLiteral("T"));
@@ -714,6 +744,62 @@ private slots:
         Click(dialog.get(), "deleteViewButton");
         QCOMPARE(Messages(), QStringList{QStringLiteral("System view: cannot delete")});
         QCOMPARE(dialog->GetStruttura().GetViewCount(), 2);
+    }
+
+    // A table keeps one view at least: deleting the last would leave it without columns,
+    // and the opener would take every column as deleted.
+    void viewsLastViewStays()
+    {
+        const QStringList columns{QStringLiteral("Date"), QStringLiteral("Amount")};
+        StruTabella structure;
+        structure.StoreView(View(QStringLiteral("One"), 1, columns));
+        structure.StoreView(View(QStringLiteral("Two"), 2, columns));
+        structure.SetCurrentView(1);
+        auto dialog = ViewsDialog(structure);
+        QListView *list = List(dialog.get(), "viewsList");
+        ScriptedDialogs dialogs;
+        SetCurrentRow(list, 1);
+        Click(dialog.get(), "deleteViewButton");
+        QCOMPARE(dialog->GetStruttura().GetViewCount(), 1);
+        QCOMPARE(dialogs.BeepCount(), 0);
+        SetCurrentRow(list, 0);
+        Click(dialog.get(), "deleteViewButton");
+        QCOMPARE(dialogs.BeepCount(), 1);
+        QCOMPARE(dialog->GetStruttura().GetViewCount(), 1);
+        QCOMPARE(Listed(list), QStringList{"* One"});
+    }
+
+    // A column deleted in one columns setup keeps its id until OK: the rows still hold its
+    // values, and a column added in a second setup must not show them.
+    void viewsDeletedColumnIdIsNotTakenAgain()
+    {
+        StruTabella structure;
+        StruVista main = View(QStringLiteral("Main"), 1, {QStringLiteral("Date")});
+        main.InsertColumn(Column(QStringLiteral("Note"), StruVista::PrimaColonnaUtente));
+        structure.StoreView(main);
+        structure.SetCurrentView(1);
+        auto dialog = ViewsDialog(structure);
+        SetCurrentRow(List(dialog.get(), "viewsList"), 0);
+        ModalDialogs modal;
+        modal.Run<DlgListaCampi>([](DlgListaCampi *shown) {
+            SetCurrentRow(List(shown, "fieldsList"), 1);
+            Click(shown, "deleteFieldButton");
+            PressOk(shown);
+        });
+        Click(dialog.get(), "editFieldsButton");
+        QVERIFY(!dialog->GetStruttura().GetColonne().HasColumn(StruVista::PrimaColonnaUtente));
+        modal.Run<DlgListaCampi>([&modal](DlgListaCampi *shown) {
+            modal.Run<DlgNuovoCampo>([](DlgNuovoCampo *added) { PressOk(added); });
+            Click(shown, "addFieldButton");
+            PressOk(shown);
+        });
+        Click(dialog.get(), "editFieldsButton");
+        QCOMPARE(modal.Remaining(), 0);
+        StruVista kept;
+        dialog->GetStruttura().GetView(1, kept);
+        QCOMPARE(kept.GetCount(), 2);
+        QVERIFY(!kept.HasColumn(StruVista::PrimaColonnaUtente));
+        QVERIFY(kept.HasColumn(StruVista::PrimaColonnaUtente + 1));
     }
 
     void viewsNamesAndOk()

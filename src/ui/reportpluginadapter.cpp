@@ -80,10 +80,14 @@ bool ReportPluginAdapter::CreaReport(Report::DocumentNode *output,
 {
     if (!m_plugin)
         return false;
-    if (m_scaduta) {
+    // Exported again whenever the plug-in's parameters are not the ones of the last export
+    // (a composition read from the preview changes them without a dialog).
+    const QMap<QString, QString> parameters = m_plugin->GetParametri();
+    if (m_scaduta || parameters != m_esportatiCon) {
         // A failed export leaves the plug-in without bytes: its report then says so instead
         // of showing the figures of an earlier period.
-        m_plugin->SetDatiXml(Esporta(m_plugin->GetParametri()) ? &m_xml : nullptr);
+        m_plugin->SetDatiXml(Esporta(parameters) ? &m_xml : nullptr);
+        m_esportatiCon = parameters;
         m_scaduta = false;
     }
     return m_plugin->Esegui(output, styleSheet, pageSize, margins);

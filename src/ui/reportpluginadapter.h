@@ -60,6 +60,8 @@ private:
     IReportPlugin *m_plugin = nullptr;
     QByteArray m_xml;
     bool m_scaduta = true;
+    // The plug-in's parameters the bytes it holds were exported with.
+    QMap<QString, QString> m_esportatiCon;
     int m_esportazioni = 0;
     ParametriDlgAdapter m_parametri;
 };

@@ -202,6 +202,25 @@ private slots:
             QVERIFY(adapter.CreaReport(&document, &sheet, QSizeF(595, 842), QMarginsF()));
         }
         QCOMPARE(adapter.GetNumeroEsportazioni(), 3);
+        // A composition of another period read as the preview reads it, without a dialog:
+        // the next report exports that period, or its heading would stand over the figures
+        // of the first quarter.
+        {
+            ResocontoIvaCh2011 second;
+            second.selezionePeriodo.SetPeriodo(QStringLiteral("20240401"),
+                                               QStringLiteral("20240630"));
+            const ParametriDlgAdapter source(&second);
+            adapter.GetParametri()->LeggiDaXml(source.ScriviInXml());
+        }
+        QCOMPARE(plugin.parametriComando.value("period_begin"), QStringLiteral("20240401"));
+        QCOMPARE(plugin.parametriComando.value("period_end"), QStringLiteral("20240630"));
+        {
+            Report::DocumentNode document;
+            Report::CssStyleSheet sheet;
+            QVERIFY(adapter.CreaReport(&document, &sheet, QSizeF(595, 842), QMarginsF()));
+            QVERIFY(adapter.CreaReport(&document, &sheet, QSizeF(595, 842), QMarginsF()));
+        }
+        QCOMPARE(adapter.GetNumeroEsportazioni(), 4);
         // The stored composition reads back into a fresh plug-in.
         ResocontoIvaCh2011 other;
         ParametriDlgAdapter stored(&other);

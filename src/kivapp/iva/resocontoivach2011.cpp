@@ -40,6 +40,10 @@ QDomNode ResocontoIvaCh2011::ScriviParametri() const
 bool ResocontoIvaCh2011::LeggiParametri(const QDomNode &node)
 {
     selezionePeriodo.LeggiDaXml(node);
+    // The export follows the period read, or a composition of another period would print
+    // its heading over the figures of the last one.
+    SetParametro(QStringLiteral("period_begin"), selezionePeriodo.GetDataInizio());
+    SetParametro(QStringLiteral("period_end"), selezionePeriodo.GetDataFine());
     return true;
 }
 

@@ -11,9 +11,6 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -90,66 +87,6 @@ int ReadFormat(const QComboBox *combo, const KivPairModel *model)
     return model->kivGetKey(combo->currentIndex()).toInt();
 }
 
-struct FileControls
-{
-    QLineEdit *edit = nullptr;
-    QPushButton *browse = nullptr;
-    QComboBox *format = nullptr;
-};
-
-// The texts come translated in the dialog's own context.
-struct FileTexts
-{
-    QString file;
-    QString browse;
-    QString format;
-};
-
-FileControls AddFileGrid(QDialog *dialog, QVBoxLayout *layout, KivPairModel *formats,
-                         const FileTexts &texts)
-{
-    FileControls controls;
-    auto *grid = new QGridLayout;
-    auto *fileLabel = new QLabel(texts.file, dialog);
-    fileLabel->setObjectName(QStringLiteral("fileNameLabel"));
-    controls.edit = new QLineEdit(dialog);
-    controls.edit->setObjectName(QStringLiteral("fileNameEdit"));
-    fileLabel->setBuddy(controls.edit);
-    controls.browse = new QPushButton(texts.browse, dialog);
-    controls.browse->setObjectName(QStringLiteral("fileNameButton"));
-    auto *formatLabel = new QLabel(texts.format, dialog);
-    formatLabel->setObjectName(QStringLiteral("fileNameLabel_2"));
-    controls.format = new QComboBox(dialog);
-    controls.format->setObjectName(QStringLiteral("formatComboBox"));
-    controls.format->setModel(formats);
-    controls.format->setModelColumn(1);
-    formatLabel->setBuddy(controls.format);
-    grid->addWidget(fileLabel, 0, 0);
-    grid->addWidget(controls.edit, 0, 1);
-    grid->addWidget(controls.browse, 0, 2);
-    grid->addWidget(formatLabel, 1, 0);
-    grid->addWidget(controls.format, 1, 1);
-    layout->addLayout(grid);
-    return controls;
-}
-
-QCheckBox *AddOption(QWidget *parent, QLayout *layout, const QString &text, const char *name)
-{
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
-    layout->addWidget(box);
-    return box;
-}
-
-QDialogButtonBox *AddHelpButtons(DlgBase *dialog, QVBoxLayout *layout)
-{
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialog);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    layout->addWidget(buttons);
-    return buttons;
-}
-
 } // namespace
 
 DlgDatiTabExport::DlgDatiTabExport(DefStrutDatiExport &options, QWidget *parent)
@@ -164,33 +101,14 @@ DlgDatiTabExport::DlgDatiTabExport(DefStrutDatiExport &options, const QString &f
       m_options(std::make_unique<DefStrutDatiExport>(options)),
       m_folder(folder)
 {
-    setObjectName(QStringLiteral("DlgDatiTabExport"));
-    setWindowTitle(tr("Export rows to txt"));
-    resize(400, 268);
-    auto *layout = new QVBoxLayout(this);
+    setupUi(this);
     m_formats = FormatModel(this);
-    const FileControls file = AddFileGrid(
-        this, layout, m_formats, {tr("&File name"), tr("&Browse..."), tr("Fo&rmat")});
-    m_file = file.edit;
-    m_browse = file.browse;
-    m_format = file.format;
-    m_display = AddOption(this, layout, tr("&Display file immediately"),
-                          "displayFileImmediatelyCheckBox");
-    auto *group = new QGroupBox(tr("Options"), this);
-    group->setObjectName(QStringLiteral("groupBox"));
-    auto *groupLayout = new QVBoxLayout(group);
-    m_selection = AddOption(group, groupLayout, tr("&Selected rows only"), "selectionOnlyCheckBox");
-    m_visible =
-        AddOption(group, groupLayout, tr("&Visible columns only"), "visibleColumnsCheckBox");
-    m_header = AddOption(group, groupLayout, tr("Co&lumn header"), "columnHeaderCheckBox");
-    m_unicode = AddOption(group, groupLayout, tr("&Unicode (Utf-8)"), "unicodeCheckBox");
-    layout->addWidget(group);
-    layout->addStretch();
-    QDialogButtonBox *buttons = AddHelpButtons(this, layout);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgDatiTabExport::helpRequested);
-    connect(m_browse, &QPushButton::clicked, this, &DlgDatiTabExport::CmBrowseFile);
+    formatComboBox->setModel(m_formats);
+    formatComboBox->setModelColumn(1);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgDatiTabExport::helpRequested);
+    connect(fileNameButton, &QPushButton::clicked, this, &DlgDatiTabExport::CmBrowseFile);
     connect(this, &QDialog::accepted, this, &DlgDatiTabExport::LeggiDatiDialog);
     AggiornaDatiDlg();
 }
@@ -204,39 +122,39 @@ DefStrutDatiExport DlgDatiTabExport::GetDefStrutDatiExport() const
 
 void DlgDatiTabExport::AggiornaDatiDlg()
 {
-    ShowFormat(m_format, m_formats, m_options->formato);
-    m_file->setText(m_options->csFileName);
-    m_unicode->setChecked(m_options->unicode);
-    m_visible->setChecked(m_options->soloColonneVisibili);
-    m_header->setChecked(m_options->conTitoliColonne);
-    m_display->setChecked(m_options->apriDopoExport);
+    ShowFormat(formatComboBox, m_formats, m_options->formato);
+    fileNameEdit->setText(m_options->csFileName);
+    unicodeCheckBox->setChecked(m_options->unicode);
+    visibleColumnsCheckBox->setChecked(m_options->soloColonneVisibili);
+    columnHeaderCheckBox->setChecked(m_options->conTitoliColonne);
+    displayFileImmediatelyCheckBox->setChecked(m_options->apriDopoExport);
     // The command sets it only when more than one cell is selected.
-    m_selection->setChecked(m_options->soloSelezione);
-    m_selection->setEnabled(m_options->soloSelezione);
+    selectionOnlyCheckBox->setChecked(m_options->soloSelezione);
+    selectionOnlyCheckBox->setEnabled(m_options->soloSelezione);
 }
 
 void DlgDatiTabExport::CmBrowseFile()
 {
-    const FileTypeFilter type(kFirstTextType + qMax(1, ReadFormat(m_format, m_formats)));
-    QString name = TipoFile::AggiungiPath(m_file->text(), m_folder);
+    const FileTypeFilter type(kFirstTextType + qMax(1, ReadFormat(formatComboBox, m_formats)));
+    QString name = TipoFile::AggiungiPath(fileNameEdit->text(), m_folder);
     const QString extension = type.GetFirstExtension();
     if (!extension.isEmpty())
         TipoFile::CambiaEstensione(name, extension);
     const QString chosen = kiv::GetUserDialogs().ChooseSaveFile(
         windowTitle(), name, FileTypeFilterString(type, true));
     if (!chosen.isEmpty())
-        m_file->setText(TipoFile::RimuoviPath(chosen, m_folder));
+        fileNameEdit->setText(TipoFile::RimuoviPath(chosen, m_folder));
 }
 
 bool DlgDatiTabExport::LeggiDatiDialog()
 {
-    m_options->formato = ReadFormat(m_format, m_formats);
-    m_options->csFileName = m_file->text();
-    m_options->unicode = m_unicode->isChecked();
-    m_options->soloColonneVisibili = m_visible->isChecked();
-    m_options->conTitoliColonne = m_header->isChecked();
-    m_options->apriDopoExport = m_display->isChecked();
-    m_options->soloSelezione = m_selection->isChecked();
+    m_options->formato = ReadFormat(formatComboBox, m_formats);
+    m_options->csFileName = fileNameEdit->text();
+    m_options->unicode = unicodeCheckBox->isChecked();
+    m_options->soloColonneVisibili = visibleColumnsCheckBox->isChecked();
+    m_options->conTitoliColonne = columnHeaderCheckBox->isChecked();
+    m_options->apriDopoExport = displayFileImmediatelyCheckBox->isChecked();
+    m_options->soloSelezione = selectionOnlyCheckBox->isChecked();
     m_target = *m_options;
     return true;
 }
@@ -253,35 +171,17 @@ DlgDatiTabImport::DlgDatiTabImport(DefStrutDatiExport &options, const QString &f
       m_options(std::make_unique<DefStrutDatiExport>(options)),
       m_folder(folder)
 {
-    setObjectName(QStringLiteral("DlgDatiTabImport"));
-    setWindowTitle(tr("Import rows"));
-    resize(417, 245);
-    auto *layout = new QVBoxLayout(this);
+    setupUi(this);
     m_formats = FormatModel(this);
-    const FileControls file = AddFileGrid(
-        this, layout, m_formats, {tr("&File name"), tr("&Browse..."), tr("Fo&rmat")});
-    m_file = file.edit;
-    m_browse = file.browse;
-    m_format = file.format;
-    auto *group = new QGroupBox(tr("Options"), this);
-    group->setObjectName(QStringLiteral("groupBox"));
-    auto *groupLayout = new QVBoxLayout(group);
-    m_clipboard = AddOption(group, groupLayout, tr("&Import data from clipboard"),
-                            "importFromClipboardCheckBox");
-    m_autocomplete =
-        AddOption(group, groupLayout, tr("&Autocomplete values"), "autocompleteValuesCheckBox");
-    m_header = AddOption(group, groupLayout, tr("Co&lumn headers"), "columnHeaderCheckBox");
-    m_unicode = AddOption(group, groupLayout, tr("&Unicode (Utf-8)"), "unicodeCheckBox");
-    layout->addWidget(group);
-    layout->addStretch();
-    QDialogButtonBox *buttons = AddHelpButtons(this, layout);
+    formatComboBox->setModel(m_formats);
+    formatComboBox->setModelColumn(1);
     AggiornaDatiDlg();
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgDatiTabImport::helpRequested);
-    connect(m_browse, &QPushButton::clicked, this, &DlgDatiTabImport::CmBrowseFile);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgDatiTabImport::helpRequested);
+    connect(fileNameButton, &QPushButton::clicked, this, &DlgDatiTabImport::CmBrowseFile);
     connect(this, &QDialog::accepted, this, &DlgDatiTabImport::LeggiDatiDialog);
-    connect(m_clipboard, &QCheckBox::toggled, this,
+    connect(importFromClipboardCheckBox, &QCheckBox::toggled, this,
             &DlgDatiTabImport::CmImportFromCliboardToggled);
 }
 
@@ -294,42 +194,42 @@ DefStrutDatiExport DlgDatiTabImport::GetDefStrutDatiExport() const
 
 void DlgDatiTabImport::AggiornaDatiDlg()
 {
-    ShowFormat(m_format, m_formats, m_options->formato);
-    m_file->setText(m_options->csFileName);
-    m_unicode->setChecked(m_options->unicode);
-    m_autocomplete->setChecked(m_options->autocompleta);
-    m_header->setChecked(m_options->conTitoliColonne);
-    m_clipboard->setChecked(m_options->daClipboard);
+    ShowFormat(formatComboBox, m_formats, m_options->formato);
+    fileNameEdit->setText(m_options->csFileName);
+    unicodeCheckBox->setChecked(m_options->unicode);
+    autocompleteValuesCheckBox->setChecked(m_options->autocompleta);
+    columnHeaderCheckBox->setChecked(m_options->conTitoliColonne);
+    importFromClipboardCheckBox->setChecked(m_options->daClipboard);
     CmImportFromCliboardToggled(m_options->daClipboard);
 }
 
 void DlgDatiTabImport::CmImportFromCliboardToggled(bool checked)
 {
-    m_file->setEnabled(!checked);
-    m_browse->setEnabled(!checked);
+    fileNameEdit->setEnabled(!checked);
+    fileNameButton->setEnabled(!checked);
 }
 
 void DlgDatiTabImport::CmBrowseFile()
 {
-    const FileTypeFilter type(kFirstTextType + qMax(1, ReadFormat(m_format, m_formats)));
+    const FileTypeFilter type(kFirstTextType + qMax(1, ReadFormat(formatComboBox, m_formats)));
     const QString folder =
         m_folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                            : m_folder;
-    const QString name = TipoFile::AggiungiPath(m_file->text(), folder);
+    const QString name = TipoFile::AggiungiPath(fileNameEdit->text(), folder);
     const QString chosen = kiv::GetUserDialogs().ChooseOpenFile(
         windowTitle(), name, FileTypeFilterString(type, true));
     if (!chosen.isEmpty())
-        m_file->setText(TipoFile::RimuoviPath(chosen, m_folder));
+        fileNameEdit->setText(TipoFile::RimuoviPath(chosen, m_folder));
 }
 
 bool DlgDatiTabImport::LeggiDatiDialog()
 {
-    m_options->formato = ReadFormat(m_format, m_formats);
-    m_options->csFileName = m_file->text();
-    m_options->unicode = m_unicode->isChecked();
-    m_options->daClipboard = m_clipboard->isChecked();
-    m_options->autocompleta = m_autocomplete->isChecked();
-    m_options->conTitoliColonne = m_header->isChecked();
+    m_options->formato = ReadFormat(formatComboBox, m_formats);
+    m_options->csFileName = fileNameEdit->text();
+    m_options->unicode = unicodeCheckBox->isChecked();
+    m_options->daClipboard = importFromClipboardCheckBox->isChecked();
+    m_options->autocompleta = autocompleteValuesCheckBox->isChecked();
+    m_options->conTitoliColonne = columnHeaderCheckBox->isChecked();
     m_target = *m_options;
     return true;
 }

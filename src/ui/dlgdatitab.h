@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dlgbase.h"
+#include "ui_dlgdatitabexport.h"
+#include "ui_dlgdatitabimport.h"
 
 #include <QString>
 
@@ -18,7 +20,7 @@ class QLineEdit;
 // options, read back when the dialog is accepted and then also written into the record it
 // was given; GetDefStrutDatiExport hands the copy to the command. Nothing is validated here:
 // the command checks the file. Built on the stack and run with exec(); GUI thread only.
-class DlgDatiTabExport : public DlgBase
+class DlgDatiTabExport : public DlgBase, protected Ui::DlgDatiTabExport
 {
     Q_OBJECT
 public:
@@ -40,20 +42,12 @@ private:
     std::unique_ptr<DefStrutDatiExport> m_options;
     QString m_folder;
     KivPairModel *m_formats = nullptr;
-    QLineEdit *m_file = nullptr;
-    QPushButton *m_browse = nullptr;
-    QComboBox *m_format = nullptr;
-    QCheckBox *m_display = nullptr;
-    QCheckBox *m_selection = nullptr;
-    QCheckBox *m_visible = nullptr;
-    QCheckBox *m_header = nullptr;
-    QCheckBox *m_unicode = nullptr;
 };
 
 // "Import rows": the file or the clipboard, the format and the flags of an import of rows
 // into a table. Like DlgDatiTabExport; the file name is kept also when the clipboard is
 // chosen.
-class DlgDatiTabImport : public DlgBase
+class DlgDatiTabImport : public DlgBase, protected Ui::DlgDatiTabImport
 {
     Q_OBJECT
 public:
@@ -75,13 +69,6 @@ private:
     std::unique_ptr<DefStrutDatiExport> m_options;
     QString m_folder;
     KivPairModel *m_formats = nullptr;
-    QLineEdit *m_file = nullptr;
-    QPushButton *m_browse = nullptr;
-    QComboBox *m_format = nullptr;
-    QCheckBox *m_clipboard = nullptr;
-    QCheckBox *m_autocomplete = nullptr;
-    QCheckBox *m_header = nullptr;
-    QCheckBox *m_unicode = nullptr;
 };
 
 // The options of a row export to Excel, HTML, XML or PDF: the output file and whether to

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "dlgbase.h"
+#include "ui_dlgfindandreplace.h"
 
 #include "strufindreplace.h"
 
 #include <QMutex>
 #include <QPointer>
 
-class QCheckBox;
 class QCloseEvent;
-class QComboBox;
-class QLabel;
-class QPushButton;
 class TabDatiView;
 
 // A guard that takes a non-recursive mutex only when it is free and gives back only what it
@@ -42,7 +39,7 @@ private:
 // view's find and replace operations at each click. A successful find and every Replace all
 // become the program-wide state, from which the next dialog and the view's Find next go on.
 // Lives for one modal run over the view, which is its parent and is not owned.
-class DlgFindAndReplace : public DlgBase
+class DlgFindAndReplace : public DlgBase, protected Ui::DlgFindAndReplace
 {
     Q_OBJECT
 public:
@@ -81,13 +78,4 @@ private:
     bool m_hasArea = false;
     Posizione m_areaStart;
     Posizione m_areaEnd;
-    QComboBox *m_search = nullptr;
-    QComboBox *m_replace = nullptr;
-    QLabel *m_replaceLabel = nullptr;
-    QCheckBox *m_wholeWords = nullptr;
-    QCheckBox *m_matchCase = nullptr;
-    QCheckBox *m_selectedArea = nullptr;
-    QPushButton *m_findNext = nullptr;
-    QPushButton *m_replaceOne = nullptr;
-    QPushButton *m_replaceAll = nullptr;
 };

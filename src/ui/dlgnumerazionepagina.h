@@ -1,14 +1,12 @@
 #pragma once
 
 #include "dlgbase.h"
-
-class QLineEdit;
-class QSpinBox;
+#include "ui_dlgnumerazionepagina.h"
 
 // "Page numbering" of the print preview: the number of the first page (0 to 999999999,
 // initially 1) and a text put before every page number. The caller sets both before exec
 // and reads them back after it was accepted.
-class DlgNumerazionePagina : public DlgBase
+class DlgNumerazionePagina : public DlgBase, protected Ui::DlgNumerazionePagina
 {
     Q_OBJECT
 public:
@@ -18,8 +16,4 @@ public:
     void SetPrefisso(const QString &prefix);
     [[nodiscard]] int GetNumeroIniziale() const;
     [[nodiscard]] QString GetPrefisso() const;
-
-private:
-    QSpinBox *m_start = nullptr;
-    QLineEdit *m_prefix = nullptr;
 };

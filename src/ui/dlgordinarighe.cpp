@@ -2,68 +2,19 @@
 
 #include "kivpairmodel.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QRadioButton>
-#include <QVBoxLayout>
-
-namespace {
-
-// Object names of the three keys' controls: the first key has no suffix.
-QString Named(const char *name, int key)
-{
-    const QString base = QLatin1String(name);
-    return key == 0 ? base : base + QStringLiteral("_%1").arg(key + 1);
-}
-
-} // namespace
-
 DlgOrdinaRighe::DlgOrdinaRighe(const StruCampiChiaviSort &keys, const StruVista &view,
                                QWidget *parent)
     : DlgBase(parent), m_view(view), m_keys(keys)
 {
-    setObjectName(QStringLiteral("DlgOrdinaRighe"));
-    setWindowTitle(tr("Sort rows"));
-    resize(424, 232);
-    auto *layout = new QVBoxLayout(this);
-    auto *row = new QHBoxLayout;
-    const QString titles[3] = {tr("First key"), tr("Second key"), tr("Third key")};
-    for (int k = 0; k < 3; ++k) {
-        auto *group = new QGroupBox(titles[k], this);
-        group->setObjectName(Named("keyGroupBox", k));
-        auto *box = new QVBoxLayout(group);
-        m_field[size_t(k)] = new QComboBox(group);
-        m_field[size_t(k)]->setObjectName(Named("fieldComboBox", k));
-        m_ascending[size_t(k)] = new QRadioButton(tr("Ascending"), group);
-        m_ascending[size_t(k)]->setObjectName(Named("ascendingRadioButton", k));
-        m_descending[size_t(k)] = new QRadioButton(tr("Descending"), group);
-        m_descending[size_t(k)]->setObjectName(Named("descendingRadioButton", k));
-        m_asNumber[size_t(k)] = new QCheckBox(tr("Number"), group);
-        m_asNumber[size_t(k)]->setObjectName(Named("compairAsNumberCheckBox", k));
-        box->addWidget(m_field[size_t(k)]);
-        box->addWidget(m_ascending[size_t(k)]);
-        box->addWidget(m_descending[size_t(k)]);
-        box->addStretch();
-        box->addWidget(m_asNumber[size_t(k)]);
-        row->addWidget(group);
-    }
-    layout->addLayout(row);
-    m_selectionOnly = new QCheckBox(tr("Sort selected rows only"), this);
-    m_selectionOnly->setObjectName(QStringLiteral("selectionOnlyCheckBox"));
-    layout->addWidget(m_selectionOnly);
-    layout->addStretch();
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    layout->addWidget(buttons);
+    setupUi(this);
+    m_field = {fieldComboBox, fieldComboBox_2, fieldComboBox_3};
+    m_ascending = {ascendingRadioButton, ascendingRadioButton_2, ascendingRadioButton_3};
+    m_descending = {descendingRadioButton, descendingRadioButton_2, descendingRadioButton_3};
+    m_asNumber = {compairAsNumberCheckBox, compairAsNumberCheckBox_2, compairAsNumberCheckBox_3};
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgOrdinaRighe::helpRequested);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgOrdinaRighe::helpRequested);
     connect(this, &QDialog::accepted, this, &DlgOrdinaRighe::LeggiDatiDialog);
 
     // One model behind the three combos: an empty pair for "no key", then the columns.
@@ -96,8 +47,8 @@ void DlgOrdinaRighe::AggiornaDatiDlg()
         m_ascending[size_t(k)]->setChecked(m_keys.ascendente[k]);
         m_descending[size_t(k)]->setChecked(!m_keys.ascendente[k]);
     }
-    m_selectionOnly->setChecked(m_keys.soloSelezionate);
-    m_selectionOnly->setEnabled(m_keys.soloSelezionate);
+    selectionOnlyCheckBox->setChecked(m_keys.soloSelezionate);
+    selectionOnlyCheckBox->setEnabled(m_keys.soloSelezionate);
     AggiornaNumericCheckBox();
     AggiornaNumericCheckBox_2();
     AggiornaNumericCheckBox_3();
@@ -137,6 +88,6 @@ bool DlgOrdinaRighe::LeggiDatiDialog()
         m_keys.alfanumerico[k] =
             m_asNumber[size_t(k)]->isEnabled() && m_asNumber[size_t(k)]->isChecked();
     }
-    m_keys.soloSelezionate = m_selectionOnly->isEnabled() && m_selectionOnly->isChecked();
+    m_keys.soloSelezionate = selectionOnlyCheckBox->isEnabled() && selectionOnlyCheckBox->isChecked();
     return true;
 }

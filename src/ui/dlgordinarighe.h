@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dlgbase.h"
+#include "ui_dlgordinarighe.h"
 
 #include "strucampichiavisort.h"
 #include "struvista.h"
@@ -8,16 +9,12 @@
 #include <array>
 
 class KivPairModel;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QRadioButton;
 
 // "Sort rows": up to three keys, each a column of the view shown, a direction and, for Text
 // columns, whether runs of digits compare as numbers; and whether only the selected range is
 // sorted. Works on a copy of the keys; keys 4 and 5 and the range of rows pass through. The
 // copy is read back when the dialog is accepted; the caller takes it after exec returned 1.
-class DlgOrdinaRighe : public DlgBase
+class DlgOrdinaRighe : public DlgBase, protected Ui::DlgOrdinaRighe
 {
     Q_OBJECT
 public:
@@ -39,9 +36,9 @@ private:
     StruVista m_view;
     StruCampiChiaviSort m_keys;
     KivPairModel *m_columns = nullptr;
+    // The three keys' controls of the form, by key.
     std::array<QComboBox *, 3> m_field{};
     std::array<QRadioButton *, 3> m_ascending{};
     std::array<QRadioButton *, 3> m_descending{};
     std::array<QCheckBox *, 3> m_asNumber{};
-    QCheckBox *m_selectionOnly = nullptr;
 };

@@ -1,24 +1,20 @@
 #pragma once
 
 #include "dlgbase.h"
+#include "ui_dlgselezionarighe.h"
 
 #include "strurigheestrai.h"
 #include "struvista.h"
 
 class KDTabDati;
 class KivCartella;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QRadioButton;
 
 // "Extract rows": all rows, the selected rows, or the rows whose value in one column of the
 // view meets a condition (with case matching and inversion). Works on a copy of the criteria
 // that is rewritten when the dialog is accepted; a typed value is converted into the
 // column's stored form with the document's language. The caller takes the criteria after
 // exec returned 1.
-class DlgSelezionaRighe : public DlgBase
+class DlgSelezionaRighe : public DlgBase, protected Ui::DlgSelezionaRighe
 {
     Q_OBJECT
 public:
@@ -39,13 +35,4 @@ private:
     StruRigheEstrai m_criteria;
     KivCartella *m_document = nullptr;
     StruVista m_view;
-    QRadioButton *m_allRows = nullptr;
-    QRadioButton *m_selectedRows = nullptr;
-    QRadioButton *m_filterRows = nullptr;
-    QGroupBox *m_filterGroup = nullptr;
-    QComboBox *m_field = nullptr;
-    QComboBox *m_condition = nullptr;
-    QLineEdit *m_value = nullptr;
-    QCheckBox *m_matchCase = nullptr;
-    QCheckBox *m_invert = nullptr;
 };

@@ -5,10 +5,7 @@
 #include "listacontcampo.h"
 #include "stileriga.h"
 
-#include <QDialogButtonBox>
-#include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -20,24 +17,13 @@ constexpr int kChoiceText = 3;
 
 DlgStileRiga::DlgStileRiga(int code, QWidget *parent) : DlgBase(parent), m_code(code)
 {
-    setObjectName(QStringLiteral("DlgStileRiga"));
-    setWindowTitle(tr("Modify style"));
-    resize(339, 367);
-    auto *layout = new QVBoxLayout(this);
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("styleList"));
-    layout->addWidget(m_list);
-    layout->addStretch();
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgStileRiga::helpRequested);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &DlgStileRiga::stileDoubleClicked);
+    setupUi(this);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgStileRiga::helpRequested);
+    connect(styleList, &QListWidget::itemDoubleClicked, this, &DlgStileRiga::stileDoubleClicked);
 
-    m_list->setSortingEnabled(false);
+    styleList->setSortingEnabled(false);
     const ImpostazioniBase *settings = GetImpostazioniBase();
     const int zoom = settings ? settings->Zoom : 100;
     const ListaContCampo choices = StileRiga::StyleChoices(true);
@@ -47,17 +33,17 @@ DlgStileRiga::DlgStileRiga(int code, QWidget *parent) : DlgBase(parent), m_code(
         QString text;
         choice.GetString(kChoiceText, text);
         const int choiceCode = choice.GetInt(kChoiceCode);
-        auto *item = new QListWidgetItem(text, m_list);
+        auto *item = new QListWidgetItem(text, styleList);
         item->setData(Qt::UserRole, choiceCode);
         item->setFont(StileRiga::MakeFont(choiceCode, zoom));
         if (choiceCode == code && !current)
             current = item;
     }
     // A code outside the list (say 9 points from an older file) leaves no item current.
-    m_list->setCurrentItem(current);
+    styleList->setCurrentItem(current);
     // Focus on the list would make its first entry current and OK would choose it.
     if (!current)
-        buttons->button(QDialogButtonBox::Ok)->setFocus();
+        buttonBox->button(QDialogButtonBox::Ok)->setFocus();
 }
 
 void DlgStileRiga::stileDoubleClicked(QListWidgetItem *item)
@@ -68,6 +54,6 @@ void DlgStileRiga::stileDoubleClicked(QListWidgetItem *item)
 
 int DlgStileRiga::GetStile() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
+    const QListWidgetItem *item = styleList->currentItem();
     return item ? item->data(Qt::UserRole).toInt() : m_code;
 }

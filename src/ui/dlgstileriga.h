@@ -1,14 +1,12 @@
 #pragma once
 
 #include "dlgbase.h"
-
-class QListWidget;
-class QListWidgetItem;
+#include "ui_dlgstileriga.h"
 
 // "Modify style": the text styles (the default style, then 8 to 14 points plain, bold,
 // italic and both), each drawn in its own font; the chosen item's code is the result. A
 // double click chooses like OK. Built on the stack and run with exec(); GUI thread only.
-class DlgStileRiga : public DlgBase
+class DlgStileRiga : public DlgBase, protected Ui::DlgStileRiga
 {
     Q_OBJECT
 public:
@@ -23,5 +21,4 @@ protected slots:
 
 private:
     int m_code;
-    QListWidget *m_list = nullptr;
 };

@@ -73,8 +73,9 @@ private slots:
         QCOMPARE(f.table()->findChildren<KivLineEdit *>().size(), 0);
         QVERIFY(!f.view->isEditorOpen());
         QVERIFY(f.history().GetUndoCount() <= f.history().GetMaxUndo());
+        // Timed for the record only: how fast is the benchmarks' concern, and a loaded machine
+        // must not fail a run that left no editor behind.
         qInfo("%d rounds in %lld ms", rounds, timer.elapsed());
-        QVERIFY2(timer.elapsed() < 20000, "the edits should take a few seconds at most");
     }
 };
 

@@ -363,6 +363,11 @@ BaseNode *ReportDatiSerie::CreaRigaSerie(BaseNode *parent, const IReportItem *it
         m_documento ? m_documento->GetDatiBaseConta().DivisaBase : QString();
     const StruVista &definitions = table->GetStruttura().GetColonne();
 
+    // Every visible column has a heading (CreaNodoSezione), so a column that has nothing to show
+    // on this row still takes an empty cell: leaving it out would shift every later amount under
+    // the heading of its left neighbour. Only the account column beside a description spanning
+    // two columns is covered by that span.
+    const auto emptyCell = [rowNode]() { rowNode->AddChild(new TableCellNode(1)); };
     for (const ColonnaReport &column : std::as_const(m_colonne)) {
         if (!column.visibile)
             continue;
@@ -390,13 +395,17 @@ BaseNode *ReportDatiSerie::CreaRigaSerie(BaseNode *parent, const IReportItem *it
                 AddClasses(cell, column.listaClassi);
                 cell->SetTestNode(column.idColonna);
                 rowNode->AddChild(cell);
+            } else if (!(column.idColonna == VirtualAccount && span > 1)) {
+                emptyCell();
             }
             continue;
         }
         if (column.gr2Colonna == KindText) {
             TipoDefCampo definition;
-            if (!definitions.GetDefCampo(column.ncd, definition))
+            if (!definitions.GetDefCampo(column.ncd, definition)) {
+                emptyCell();
                 continue;
+            }
             QString stored = GetTestoCella(row, column.ncd);
             const int type = definition.DatoCampo.Datatype;
             if (type == TipoDatoCampo::Amount || type == TipoDatoCampo::Number) {

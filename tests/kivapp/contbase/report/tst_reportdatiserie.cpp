@@ -493,11 +493,12 @@ private slots:
                                  Colonna("TEXT_COLUMN::Notes", "COLTEXT", -1, 1123)});
         ReportItemRiga account(t.dati.get(), 0, nullptr, nullptr);
         ReportItemRiga group(t.dati.get(), 2, nullptr, nullptr);
-        // Inverted signs turn the stored amount, never the number; no definition, no cell.
+        // Inverted signs turn the stored amount, never the number; a column without definition
+        // still has its heading, so it keeps an empty cell and nothing moves under it.
         std::unique_ptr<BaseNode> row(t.dati->CreaNodoRiga(nullptr, &account, true, -1));
         QCOMPARE(RowCells(row.get()),
                  (QStringList{"VIRTUAL_ACCOUNTGROUP=1000", "TEXT_COLUMN::Note=see note",
-                              "TEXT_COLUMN::Budget=20.00", "TEXT_COLUMN::Count=7"}));
+                              "TEXT_COLUMN::Budget=20.00", "TEXT_COLUMN::Count=7", "="}));
         QCOMPARE(Classes(row->GetChildren().at(1)),
                  (QStringList{"description", "text_column::note"}));
         QCOMPARE(Classes(row->GetChildren().at(3)), (QStringList{"amount", "text_column::count"}));

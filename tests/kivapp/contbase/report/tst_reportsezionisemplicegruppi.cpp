@@ -262,16 +262,20 @@ private slots:
         QVERIFY(book.report->CreaStampa(&doc, &sheet, {0, 0, 0, 0}));
         const QString cash = QStringLiteral("CONTO_") + book.cashId;
         const QStringList cashCells = Celle(&doc, cash);
-        QCOMPARE(cashCells.size(), 3);
-        QCOMPARE(cashCells.mid(0, 2),
-                 (QStringList{"VIRTUAL_ACCOUNT=" + book.cashId, "VIRTUAL_DESCRIPTION=Cash"}));
-        QVERIFY2(cashCells.at(2).endsWith(QLatin1String("=520.00")),
+        // The currency column the cash book does not show keeps an empty cell, so the amount
+        // stays under its own heading (account, description, currency, amount).
+        QCOMPARE(cashCells.size(), 4);
+        QCOMPARE(cashCells.mid(0, 3), (QStringList{"VIRTUAL_ACCOUNT=" + book.cashId,
+                                                   "VIRTUAL_DESCRIPTION=Cash", "="}));
+        QVERIFY2(cashCells.at(3).startsWith(QLatin1String("ACTUAL_")) &&
+                     cashCells.at(3).endsWith(QLatin1String("=520.00")),
                  qPrintable(cashCells.join('|')));
         const QStringList group = Celle(&doc, QStringLiteral("GRUPPO_TA"));
-        QCOMPARE(group.size(), 3);
+        QCOMPARE(group.size(), 4);
         QCOMPARE(group.at(0).section('=', 0, 0), QStringLiteral("VIRTUAL_ACCOUNT"));
         QCOMPARE(group.at(1), QStringLiteral("VIRTUAL_DESCRIPTION=Total assets"));
-        QVERIFY2(group.at(2).endsWith(QLatin1String("=520.00")), qPrintable(group.join('|')));
+        QCOMPARE(group.at(2), QStringLiteral("="));
+        QVERIFY2(group.at(3).endsWith(QLatin1String("=520.00")), qPrintable(group.join('|')));
         const QString rent = Celle(&doc, QStringLiteral("CONTO_3000")).join('|');
         QVERIFY2(rent.endsWith(QLatin1String("=-80.00")), qPrintable(rent));
         QList<const BaseNode *> all;
@@ -282,6 +286,23 @@ private slots:
             if (const auto *cell = dynamic_cast<const Report::TableCellNode *>(node))
                 QCOMPARE(cell->GetColSpan(), 1);
         }
+        // Every row of every section fills exactly the columns its headings name.
+        int rowsChecked = 0;
+        for (const BaseNode *node : all) {
+            const auto *table = dynamic_cast<const Report::TableNode *>(node);
+            if (!table)
+                continue;
+            for (const BaseNode *row : table->GetBody()->GetChildren()) {
+                if (row->GetTag() != QLatin1String("tr"))
+                    continue;
+                int width = 0;
+                for (const BaseNode *cell : row->GetChildren())
+                    width += cell->GetColSpan();
+                QCOMPARE(width, static_cast<int>(table->GetColumns().size()));
+                ++rowsChecked;
+            }
+        }
+        QVERIFY(rowsChecked > 4);
         // The notes section prints the stored text as it is.
         bool noteFound = false;
         for (const BaseNode *node : all)

@@ -36,6 +36,14 @@ ReportSezioniModelIndex::ReportSezioniModelIndex(ParametriReport *notifier, IRep
 
 ReportSezioniModelIndex::~ReportSezioniModelIndex() = default;
 
+void ReportSezioniModelIndex::Ricarica()
+{
+    beginResetModel();
+    m_figli.clear();
+    m_righe.clear();
+    endResetModel();
+}
+
 const QVector<IReportItem *> &ReportSezioniModelIndex::Figli(const IReportItem *item) const
 {
     static const QVector<IReportItem *> none;

@@ -17,7 +17,8 @@ class ParametriReport;
 //
 // Every text and option is read from the tree when asked. The tree's shape is indexed on
 // first use, since the view asks for the parent and row of every line; the tree must outlive
-// the model and keep its shape (the model only ever changes parameters). GUI thread only.
+// the model and keep its shape (the model only ever changes parameters) until Ricarica.
+// GUI thread only.
 class ReportSezioniModelIndex : public QAbstractItemModel
 {
     Q_OBJECT
@@ -39,6 +40,10 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index,
                                 int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // The builder rebuilt the tree (a new Crea after the series were cleared): the indexed
+    // shape and every index handed out point into the old items, so the view starts afresh.
+    void Ricarica();
 
     // Null for an invalid index.
     [[nodiscard]] virtual IReportItem *GetItemDaIndice(const QModelIndex &index) const;

@@ -12,6 +12,7 @@
 #include "msgmgr.h"
 #include "parametrireport.h"
 #include "reportbilanciopergruppi_parametri.h"
+#include "reportcalcolaserie.h"
 #include "reportitembase.h"
 #include "reportsezionidoppiagruppi.h"
 #include "reportsezionimodelindex.h"
@@ -22,6 +23,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLocale>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
@@ -169,6 +171,35 @@ private slots:
         QCOMPARE(liabilities.row(), 3);
         QCOMPARE(tree.model->parent(liabilities), tree.Of(0));
         QCOMPARE(tree.model->parent(tree.Of(1)), tree.Of(0));
+        QAbstractItemModelTester tester(tree.model.get(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+
+    // A second build replaces every item of the tree: after Ricarica the model shows the same
+    // shape over the new items only, and a view sees one reset.
+    void rebuiltTreeReloads()
+    {
+        Tree tree(Chart());
+        const QStringList before = Shape(*tree.model);
+        QSignalSpy reset(tree.model.get(), &QAbstractItemModel::modelReset);
+        tree.report->GetSerie()->calcolato = false;
+        QVERIFY(tree.report->Crea());
+        tree.model->Ricarica();
+        QCOMPARE(reset.size(), 1);
+        QSet<const IReportItem *> live;
+        const std::function<void(const IReportItem *)> collect = [&](const IReportItem *item) {
+            live.insert(item);
+            for (int i = 0; i < item->GetNumeroItems(); ++i)
+                collect(item->GetItem(i));
+        };
+        collect(tree.report->GetRoot());
+        int seen = 0;
+        WalkAll(*tree.model, QModelIndex(), [&](const QModelIndex &index) {
+            QVERIFY(live.contains(tree.model->GetItemDaIndice(index)));
+            ++seen;
+        });
+        QCOMPARE(seen, before.size());
+        QCOMPARE(Shape(*tree.model), before);
         QAbstractItemModelTester tester(tree.model.get(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
     }

@@ -44,6 +44,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDomElement>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -201,6 +202,7 @@ private slots:
 
     void singleEntryJournalNew();
     void singleEntryJournalNoneAndCancel();
+    void storedSortColumnNotANumber();
 
 private:
     ScriptedDialogs *m_dialogs = nullptr;
@@ -1234,6 +1236,37 @@ void TestAccountingDialogs::singleEntryJournalNoneAndCancel()
     QVERIFY(store.GetParametriPreferito(QStringLiteral("Year"), after));
     QCOMPARE(after, read);
     QCOMPARE(store.GetLastPageIndex(), 1);
+}
+
+// A stored composition whose sort column reads "abc": read as 0, so the dialogs open on "None"
+// and an untouched OK stores 0 again.
+void TestAccountingDialogs::storedSortColumnNotANumber()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    SingleEntryJournal_Param written;
+    written.periodo.ncdCampoPerSort = Transactions::Date;
+    QDomElement element = written.ScriviInXml();
+    QDomElement sort =
+        element.elementsByTagName(QStringLiteral("ncdCampoPerSort")).item(0).toElement();
+    QVERIFY(!sort.isNull());
+    QCOMPARE(sort.text(), QStringLiteral("1010"));
+    sort.firstChild().setNodeValue(QStringLiteral("abc"));
+    SingleEntryJournal_Param params;
+    params.periodo.ncdCampoPerSort = Transactions::Date;
+    params.LeggiDaXml(element);
+    QCOMPARE(params.periodo.ncdCampoPerSort, 0);
+    {
+        DlgSingleEntryJournal dialog(book.logic, &params);
+        auto *list = Child<QListView>(&dialog, "fieldsList");
+        QCOMPARE(list->currentIndex().row(), 0);
+        dialog.accept();
+        QCOMPARE(params.periodo.ncdCampoPerSort, 0);
+    }
+    // A key that is no number, from a page or a stored text, is no sort column.
+    QCOMPARE(kiv::SortColumnOfKey(QStringLiteral("abc")), 0);
+    QCOMPARE(kiv::SortColumnOfKey(QStringLiteral("-5")), 0);
+    QCOMPARE(kiv::SortColumnOfKey(QStringLiteral(" 1010 ")), 1010);
 }
 
 QTEST_MAIN(TestAccountingDialogs)

@@ -7,6 +7,7 @@
 
 #include "appglobals.h"
 #include "applocaleinfo.h"
+#include "cdecimal.h"
 #include "columnids.h"
 #include "contabasedialogs.h"
 #include "contabasewindow.h"
@@ -828,15 +829,19 @@ void TestContaBaseWindowCommands::basicSettingsKeepTheDocumentsOwnData()
 
 void TestContaBaseWindowCommands::copyKeepsWhatTheOptionsSay_data()
 {
+    QTest::addColumn<bool>("keepOpenings");
     QTest::addColumn<bool>("keepTransactions");
     QTest::addColumn<bool>("keepRecurring");
-    QTest::newRow("keep everything") << true << true;
-    QTest::newRow("without transactions") << false << true;
-    QTest::newRow("without recurring") << true << false;
+    QTest::newRow("keep everything") << true << true << true;
+    QTest::newRow("without transactions") << true << false << true;
+    QTest::newRow("without recurring") << true << true << false;
+    QTest::newRow("transactions alone") << false << true << false;
+    QTest::newRow("none") << false << false << false;
 }
 
 void TestContaBaseWindowCommands::copyKeepsWhatTheOptionsSay()
 {
+    QFETCH(bool, keepOpenings);
     QFETCH(bool, keepTransactions);
     QFETCH(bool, keepRecurring);
     cardtest::Accounting book;
@@ -855,7 +860,7 @@ void TestContaBaseWindowCommands::copyKeepsWhatTheOptionsSay()
     ContaBaseWindow window(book.document);
 
     m_accounting->copy = [&](bool &openings, bool &transactions, bool &recurring) {
-        openings = true;
+        openings = keepOpenings;
         transactions = keepTransactions;
         recurring = keepRecurring;
         return true;
@@ -869,15 +874,46 @@ void TestContaBaseWindowCommands::copyKeepsWhatTheOptionsSay()
         QCOMPARE(RowTexts(logic->GetTabMovimenti()), RowTexts(movements));
     else
         QVERIFY(RowTexts(logic->GetTabMovimenti()).size() <= 1);
-    if (keepTransactions) {
-        QCOMPARE(RowTexts(logic->GetTabConti()), RowTexts(book.logic->GetTabConti()));
-    } else {
-        // Without transactions every balance is its opening: 1000 keeps 1000.00.
+    KDTabDati *copiedAccounts = logic->GetTabConti();
+    const auto cell = [copiedAccounts](const char *account, int column) {
         int row = -1;
-        QVERIFY(logic->GetTabConti()->FindRiga(Accounts::Account, QStringLiteral("1000"), row));
-        QString balance;
-        logic->GetTabConti()->GetCampo(row, Accounts::Balance, balance);
-        QCOMPARE(balance, QStringLiteral("1000.00"));
+        if (!copiedAccounts->FindRiga(Accounts::Account, QLatin1String(account), row))
+            return QStringLiteral("<no row>");
+        QString value;
+        copiedAccounts->GetCampo(row, column, value);
+        return value;
+    };
+    // The chart itself is always kept, row for row.
+    QCOMPARE(copiedAccounts->GetRowCount(), book.logic->GetTabConti()->GetRowCount());
+    for (int i = 0; i < copiedAccounts->GetRowCount(); ++i) {
+        QCOMPARE(copiedAccounts->GetRighe().At(i).GetCampo(Accounts::Account),
+                 book.logic->GetTabConti()->GetRighe().At(i).GetCampo(Accounts::Account));
+        QCOMPARE(copiedAccounts->GetRighe().At(i).GetCampo(Accounts::Group),
+                 book.logic->GetTabConti()->GetRighe().At(i).GetCampo(Accounts::Group));
+    }
+    if (keepOpenings && keepTransactions) {
+        QCOMPARE(RowTexts(copiedAccounts), RowTexts(book.logic->GetTabConti()));
+    } else if (keepOpenings) {
+        // Without transactions every balance is its opening: 1000 keeps 1000.00.
+        QCOMPARE(cell("1000", Accounts::Opening), QStringLiteral("1000.00"));
+        QCOMPARE(cell("1000", Accounts::Balance), QStringLiteral("1000.00"));
+    } else {
+        // No opening balance is left, in either currency.
+        for (int i = 0; i < copiedAccounts->GetRowCount(); ++i) {
+            QCOMPARE(copiedAccounts->GetRighe().At(i).GetCampo(Accounts::Opening), QString());
+            QCOMPARE(copiedAccounts->GetRighe().At(i).GetCampo(Accounts::OpeningCurrency),
+                     QString());
+        }
+        if (keepTransactions) {
+            // The transactions alone: 1000 = 100 + 100 - 50 - 20 = 130.00, 1010 = 30.00.
+            QCOMPARE(cell("1000", Accounts::Balance), QStringLiteral("130.00"));
+            QCOMPARE(cell("1010", Accounts::Balance), QStringLiteral("30.00"));
+            QCOMPARE(cell("3000", Accounts::Balance), QStringLiteral("-170.00"));
+        } else {
+            // Nothing moves and nothing opens: no account has a balance.
+            for (const char *account : {"1000", "1010", "2000", "3000", "4000"})
+                QCOMPARE(CDecimal(cell(account, Accounts::Balance)).IsZero(), true);
+        }
     }
     const ListaRighe &copiedMemorized = logic->GetTabMovimenti()->GetRigheMemorizzate();
     bool hasRent = false;

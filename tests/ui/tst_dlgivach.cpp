@@ -235,9 +235,11 @@ private slots:
     // The window's command on a real book, through the preview to its files.
     void endToEnd()
     {
+        // A missing checker is a broken setup, not a reason to pass: fail and name it.
         for (const char *tool : {"xmllint", "pdftotext", "qpdf", "pdfinfo"}) {
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP("outside tools missing (scripts/install-deps.sh installs them)");
+                QFAIL(qPrintable(QStringLiteral("%1 missing: scripts/install-deps.sh installs it")
+                                     .arg(QLatin1String(tool))));
         }
         vattest::Globals globals;
         QVERIFY(globals.ok);

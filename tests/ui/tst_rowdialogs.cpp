@@ -18,6 +18,7 @@
 #include "dlgselezionarighe.h"
 #include "dlgstileriga.h"
 #include "kivcartella.h"
+#include "kivclock.h"
 #include "msgmgr.h"
 #include "stileriga.h"
 #include "storiaundo.h"
@@ -246,6 +247,10 @@ private slots:
                               << "14.3.2011" << false;
         // No column: the value as typed and compare as number as it was.
         QTest::newRow("no column") << "" << " 14.3.2011 " << 0 << " 14.3.2011 " << true;
+        // Nothing of "abc" reads as a date: day, month and year all take today's (the clock
+        // is fixed to 2011-07-15), and that is what the criteria receive, without a message.
+        QTest::newRow("abc on a date") << "Date" << "abc" << int(KivTestKind::COL_DATE)
+                                       << "20110715" << true;
     }
     void extractValueInTheColumnsForm()
     {
@@ -254,6 +259,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, value);
         QFETCH(bool, numeric);
+        const kiv::ScopedFixedClock clock(QDateTime(QDate(2011, 7, 15), QTime(10, 0)));
         TableViewFixture f;
         StruRigheEstrai criteria;
         criteria.numerico = true;
@@ -269,6 +275,7 @@ private slots:
         QCOMPARE(read.colonna, id);
         QCOMPARE(read.valore, value);
         QCOMPARE(read.numerico, numeric);
+        QCOMPARE(Messages(), QString());
     }
 
     void extractListsANamelessColumnAsABlank()

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace ivachtest;
 
@@ -45,6 +46,251 @@ QByteArray Variant(const QByteArray &base, const char *from, const char *to)
         return QByteArray("missing: ") + from;
     return copy.replace(from, to);
 }
+
+// Every text of the effective-method form in its three languages, copied from the form's
+// published wording (blanks, apostrophes and the odd spelling as they stand there).
+struct FormText
+{
+    const char *key;
+    const char *de;
+    const char *fr;
+    const char *it;
+};
+
+const FormText kFormTexts[] = {
+    {"report-name",
+     "MwSt.-Abrechnung (effektive Methode)",
+     "Déclaration TVA (méthode effective)",
+     "Dichiarazione IVA (metodo sull'effettivo)"},
+    {"txt1",
+     "Abrechnungsperiode: ",
+     "Période de décompte: ",
+     "Periodo di rendiconto: "},
+    {"txt2",
+     "MWST-Nr.: ",
+     "N. TVA:",
+     "N.IVA: "},
+    {"txt3",
+     "I. UMSATZ",
+     "I. CHIFFRE D’AFFAIRES",
+     "I. CIFRA D'AFFARI "},
+    {"txt4",
+     "(zitierte Artikel beziehen sich auf das Mehrwertsteuergesetz vom 12.06.2009)",
+     "(les articles cités se réfèrent à la loi sur la TVA du 12 juin 2009)",
+     "(i citati articoli si riferiscono alla legge federale del 12 giugno 2009 sull'IVA)"},
+    {"txt5",
+     "Ziffer",
+     "Chiffre",
+     "Cifra"},
+    {"txt6",
+     "Umsatz CHF",
+     "Chiffre d’affaires CHF",
+     "Cifra d'affari CHF"},
+    {"txt7",
+     "Umsatz CHF ",
+     "Chiffre d’affaires CHF",
+     "Cifra d'affari CHF"},
+    {"txt8",
+     "Total der vereinbarten bzw. vereinnahmten Entgelte (Art. 39), inkl. Entgelte aus Übertragungen im Meldeverfahren sowie aus Leistungen im Ausland",
+     "Total des contre-prestations convenues ou reçues (art. 39), y c. celles provenant de transferts avec la procédure de déclaration et de prestations fournies à l’étranger<",
+     "Totale delle controprestazioni convenute o ricevute (art. 39), incluse quelle inerenti a trasferimenti mediante procedura di notifica e a prestazioni all'estero"},
+    {"txt9",
+     "In Ziffer 200 enthaltene Entgelte aus nicht steuerbaren Leistungen (Art. 21), für welche nach Art. 22 optiert wird",
+     "Contre-prestations contenues au ch. 200 provenant de prestations non imposables (art. 21) pour lesquelles il a été opté en vertu de l’art. 22",
+     "Controprestazioni contenute nella cifra 200 conseguite con prestazioni non imponibili (art. 21) per la cui imposizione si è optato in virtù dell'art. 22"},
+    {"txt10",
+     "Abzüge",
+     "Déductions",
+     "Deduzioni"},
+    {"txt11",
+     "Von der Steuer befreite Leistungen (u.a. Exporte, Art. 23), von der Steuer befreite Leistungen an begünstigte Einrichtungen und Personen (Art. 107)",
+     "Prestations exonérées (p. ex. exportations, art. 23), prestations exonérées fournies à des institutions et à des personnes bénéficiaires (art. 107)",
+     "Prestazioni esenti dall'imposta (p. es. esportazioni; art. 23), prestazioni esenti a beneficiari istituzionali e persone beneficiarie (art. 107 cpv. 1 lett. a)"},
+    {"txt12",
+     "Leistungen im Ausland",
+     "Prestations fournies à l’étranger",
+     "Prestazioni all'estero"},
+    {"txt13",
+     "Übertragung im Meldeverfahren (Art. 38, bitte zusätzlich Form. 764 einreichen)",
+     "Transferts avec la procédure de déclaration (art. 38, veuillez, s.v.p., joindre le formulaire N° 764)",
+     "Trasferimenti mediante procedura di notifica (art. 38; vogliate p.f. inoltrare anche il modulo n. 764)"},
+    {"txt14",
+     "Nicht steuerbare Leistungen (Art. 21), für die nicht nach Art. 22 optiert wird",
+     "Prestations non imposables (art. 21) pour lesquelles il n’a pas été opté selon l’art. 22",
+     "Prestazioni non imponibili (art. 21) per la cui imposizione non si è optato in virtù dell'art. 22"},
+    {"txt15",
+     "Entgeltsminderungen",
+     "Diminutions de la contre-prestation",
+     "Diminuzioni della controprestazione"},
+    {"txt16",
+     "Diverses .................................................",
+     "Divers .................................................",
+     "Diversi ................................................."},
+    {"txt17",
+     "Total Ziff. 220 bis 280",
+     "Total ch. 220 à 280",
+     "Totale cifre 220-280"},
+    {"txt18",
+     "Steuerbarer Gesamtumsatz (Ziff. 200 abzüglich Ziff. 289)",
+     "Total du chiffre d’affaires imposable (ch. 200 moins ch. 289)",
+     "Cifra d'affari imponibile complessiva (cifra 200, dedotta la cifra 289)"},
+    {"txt19",
+     "II. STEUERBERECHNUNG",
+     "II. CALCUL DE L’IMPÔT",
+     "II. CALCOLO DELL'IMPOSTA"},
+    {"txt27",
+     "Steuer CHF / Rp.",
+     "Impôt CHF / ct.",
+     "Imposta/cts"},
+    {"txt28",
+     "Vorsteuer auf Material- und Dienstleistungsaufwand",
+     "Impôt préalable grevant les coûts en matériel et en prestations de services",
+     "Imposta precedente su costi del materiale e prestazioni di servizi"},
+    {"txt29",
+     "Vorsteuer auf Investitionen und übrigem Betriebsaufwand",
+     "Impôt préalable grevant les investissements et autres charges d’exploitation",
+     "Imposta precedente su investimenti e altri costi d'esercizio"},
+    {"txt30",
+     "Einlageentsteuerung (Art. 32, bitte detaillierte Aufstellung beilegen)",
+     "Dégrèvement ultérieur de l’impôt préalable (art. 32, veuillez, s.v.p., joindre un relevé détaillé)",
+     "Sgravio fiscale successivo (art. 32; vogliate p.f. allegare una distinta dettagliata)"},
+    {"txt31",
+     "Vorsteuerkorrekturen: gemischte Verwendung (Art. 30), Eigenverbrauch (Art. 31)",
+     "Corrections de l’impôt préalable: double affectation (art. 30), prestations à soi-même (art. 31)",
+     "Correzioni dell'imposta precedente: doppia utilizzazione (art. 30), consumo proprio (art. 31)"},
+    {"txt32",
+     "Vorsteuerkürzungen: Nicht-Entgelte wie Subventionen, Kurtaxen usw. (Art. 33 Abs. 2)",
+     "Réductions de la déduction de l’impôt préalable: prestations n’étant pas considérées comme des contre-prestations, comme subventions, taxes de séjour, etc. (art. 33, al. 2)",
+     "Riduzioni della deduzione dell'imposta precedente: non controprestazioni come sussidi, tasse di soggiorno ecc. (art. 33 cpv. 2)"},
+    {"txt33",
+     "Total Ziff. 400 bis 420",
+     "Total ch. 400 à 420",
+     "Totale cifra 400-420"},
+    {"txt34",
+     "An die Eidg. Steuerverwaltung zu bezahlender Betrag",
+     "Montant à payer à l’Administration fédérale des contributions",
+     "Importo da versare all'Amministrazione federale delle contribuzioni"},
+    {"txt35",
+     "Guthaben der steuerpflichtigen Person",
+     "Solde en faveur de l’assujetti",
+     "Credito del contribuente"},
+    {"txt36",
+     "Resultat Kivano MwSt.-Totalsummen",
+     "Résultat total TVA calculé par le programme Kivano",
+     "Risultato Kivano Totale IVA"},
+    {"txt37",
+     "Betrag, welcher dem ESTV zu bezahlen ist, im Formular berechnet",
+     "Montant à payer calculé par ce formulaire",
+     "Importo da pagare all'AFC calcolato nel formulario"},
+    {"txt38",
+     "Zur Kontrolle muss die Summe gleich Null sein",
+     "Pour contrôle la somme doit donner 0",
+     "Somma di controllo deve essere uguale a 0"},
+    {"txt40",
+     "Version ",
+     "Version ",
+     "Versione "},
+    {"txt41",
+     "III. ANDERE MITTELFLÜSSE (Art. 18 Abs. 2)",
+     "III. AUTRES MOUVEMENTS DE FONDS (art. 18, al. 2)",
+     "III. ALTRI FLUSSI DI MEZZI FINANZIARI (art. 18 cpv. 2)"},
+    {"txt42",
+     "Subventionen, Kurtaxen u.Ä., Entsorgungs- und Wasserwerkbeiträge (Bst. a-c)",
+     "Subventions, taxes de séjour et similaires, contributions versées aux établissements chargés de l’élimination des déchets et de l’approvisionnement en eau (let. a à c)",
+     "Sussidi, tasse di soggiorno e simili, contributi per lo smaltimento dei rifiuti e le aziende fornitrici d'acqua (lett. a-c)"},
+    {"txt43",
+     "Spenden, Dividenden, Schadenersatz usw. (Bst. d-l)",
+     "Les dons, les dividendes, les dédommagements, etc. (let. d à l)",
+     "Doni, dividendi, risarcimenti dei danni ecc. (lett. d-l)"},
+    {"txt44",
+     "Satz",
+     "Taux",
+     "Aliquota"},
+    {"txt45",
+     "Normal",
+     "Normal",
+     "normale"},
+    {"txt46",
+     "Reduziert",
+     "Réduit",
+     "ridotta"},
+    {"txt47",
+     "Beherbergung",
+     "Spécial pour l’hébergement",
+     "speciale per l'alloggio"},
+    {"txt48",
+     "Bezugsteuer",
+     "Impôt sur les acquisitions",
+     "Imposta sull'acquisto"},
+    {"txt49",
+     "Leistungen CHF ab 01.01.2011",
+     "Prestations CHF dès le 01.01.2011",
+     "Prestazioni CHF dal 01.01.2011"},
+    {"txt50",
+     "Steuer CHF/Rp. ab 01.01.2011",
+     "Impôt CHF/ct. dès le 01.01.2011",
+     "Imposta CHF/cts. dal 01.01.2011"},
+    {"txt51",
+     "Leistungen CHF bis 31.12.2010",
+     "Prestations CHF jusqu'au 31.12.2010",
+     "Prestazioni CHF fino al 31.12.2010"},
+    {"txt52",
+     "Steuer CHF/Rp. bis 31.12.2010",
+     "Impôt CHF/ct. jusqu'au 31.12.2010",
+     "Imposta CHF/cts. fino al 31.12.2010"},
+    {"txt53",
+     "Total geschuldete Steuer (Ziff. 300 bis 381)",
+     "Total de l’impôt dû (ch. 300 à 381)",
+     "Totale dell'imposta dovuta (cifre 300-381)"},
+    {"err0",
+     "ACHTUNG: Die roten Zeilen zeigen Differenzen die von einer falsche Eingabe der MwSt/USt Ziffern in der MwSt/USt Tabelle verursacht ist.",
+     "ATTENTION: les lignes marquées en rouge indiques des différences dues à une insertion fausse des chiffres TVA dans la table TVA",
+     "ATTENZIONE: Le linee marcate in rosso indicano delle divergenze di calcolo dovute ad un inserimento non corretto delle cifre iva di riferimento nella tabella Codici Iva."},
+    {"nota0",
+     "Bedienungsanleitung",
+     "Mode d'emplois",
+     "Istruzioni d'uso"},
+    {"nota1",
+     "Um das Formular zu verwenden, müssen Sie in der Tabelle MwSt/USt Spalte 'Gr1' die entsprechenden MwSt/USt Ziffern eingeben. Für jedem MwST/USt Code ist es möglich mehr Ziffern einzugeben, die Ziffern müssen durch ';' getrennt werden.",
+     "Pour utiliser le formulaire vous devez inséré dans la table TVA colonne 'Gr1' les correspondantes chiffres TVA pour chaque code TVA. Ils est possible d'inséré plusieurs chiffres par code, dans ce cas il faut séparé les chiffres avec ';'.",
+     "Per utilizzare il formulario devono venir inserite nella tabella IVA colonna 'Gr1' per ogni codice IVA le corrispondenti cifre di riferimento. Per ogni codice è possibile inserire più cifre separate da un punto e virgola ';'."},
+    {"nota2",
+     "Diese Ziffern sind einzutragen (Saldi werden aus der Buchhaltung gelesen);",
+     "Ces chiffres doivent être insérées dans la table TVA (les montants vont être repris);",
+     "Queste cifre devono essere inserite nella tabella IVA (valori ripresi dalla contabilità);"},
+    {"nota3",
+     "Es ist nicht notwendig diese Ziffern einzutragen (Saldi werden berechnet);",
+     "Il n'est pas nécessaire d'inséré ces chiffres dans la table TVA (montants calculés);",
+     "Non è necessario inserire queste cifre nella tabella IVA (valori calcolati);"},
+    {"err1",
+     "Exportierte Daten unvollständig: die Tabelle Datei-Infos fehlt",
+     "Donnes exportées incomplètes: la table Info fichier manque",
+     "Dati esportati incompleti: esportare la tabella Informazioni sul file"},
+    {"err2",
+     "Exportierte Daten unvollständig: die Tabelle MwSt/USt Zusammenfassung fehlt",
+     "Donnes exportées incomplètes: la table Résumé TVA manque",
+     "Dati esportati incompleti: esportare la tabella Riassunto IVA"},
+    {"err4",
+     "Tabelle MwSt/USt, MwSt/USt Code '%1': MwSt/USt Ziffer fehlt",
+     "Table TVA, code TVA '%1': manque la chiffre TVA correspondante",
+     "Tabella IVA, codice IVA '%1': manca la cifra di riferimento"},
+    {"err5",
+     "Exportierte Daten unvollständig: die Tabelle  MwSt/USt Codes fehlt",
+     "Donnes exportées incomplètes: la table Codes TVA manque",
+     "Dati esportati incompleti: esportare la tabella Codici IVA"},
+    {"err6",
+     "Die Spalten Gr und Group fehlen in der Tabelle MwSt/USt Zusammenfassung: konvertieren Sie Ihre Buchhaltung mit dem Befehl 'Werkzeuge - Arbeitsmappe in neue konvertieren'",
+     "Les colonnes Gr et Group manquent dans la table Résumé TVA: convertissez s.v.p. votre fichier avec la commande 'Outils - Convertir fichier'",
+     "Mancano le colonne gr e group nella tabella riassunto iva: convertire la propria contabilità con il comando 'Strumenti - Converti in un nuovo file'"},
+    {"err7",
+     "Der MwSt/Ust Code '%1' in der effektive Abrechnung ist nicht gültig",
+     "Le code TVA '%1' ne peut pas être utilisé dans le décompte effectif",
+     "Codice IVA '%1' non utilizzabile con la dichiarazione IVA sull'effettivo"},
+    {"err8",
+     "Die Ziffer 299 entspricht nicht der Totalsumme der steuerpflichtigen Leistungen (Ziffern 300-341)",
+     "La chiffre 299 ne correspond pas au total des prestations imposables (chiffres 300-341)",
+     "La cifra 299 non corrisponde al totale delle prestazioni imponibili (cifre 300-341)"},
+};
 
 QStringList ErrTexts(const ResocontoIvaChBase &plugin)
 {
@@ -388,9 +634,14 @@ private slots:
             Resoconto r;
             Read(&document, r);
             int amounts = 0;
+            // No record for the accounting's total: the cell is there all the same, empty,
+            // with its class and its mark.
+            QVERIFY(r.cells.contains(QStringLiteral("TVA_KIV_TOT")));
+            QCOMPARE(r.cells.value("TVA_KIV_TOT").text, QString());
+            QCOMPARE(r.cells.value("TVA_KIV_TOT").classes, QStringList{"amount"});
             for (auto it = r.cells.cbegin(); it != r.cells.cend(); ++it) {
                 if (it.key() == QLatin1String("TVA_KIV_TOT"))
-                    continue;  // no record without the accounting's total
+                    continue;
                 QCOMPARE(it.value().text, QStringLiteral("0.00"));
                 ++amounts;
             }
@@ -411,7 +662,10 @@ private slots:
         Read(&document, r);
         QCOMPARE(r.cells.value("TVA_400").text, QStringLiteral("1'500.00"));
         QCOMPARE(r.cells.value("TVA_300_TAX").text, QStringLiteral("7.00"));
+        // 200 lost its record: an empty cell that keeps its class and its mark.
+        QVERIFY(r.cells.contains(QStringLiteral("TVA_200")));
         QCOMPARE(r.cells.value("TVA_200").text, QString());
+        QCOMPARE(r.cells.value("TVA_200").classes, QStringList{"amount"});
     }
 
     void checks_data()
@@ -589,6 +843,15 @@ private slots:
             << "Mancano le colonne gr e group nella tabella riassunto iva: convertire la propria contabilità con il comando 'Strumenti - Converti in un nuovo file'";
         QTest::newRow("de nota1") << "de" << "nota1"
             << "Um das Formular zu verwenden, müssen Sie in der Tabelle MwSt/USt Spalte 'Gr1' die entsprechenden MwSt/USt Ziffern eingeben. Für jedem MwST/USt Code ist es möglich mehr Ziffern einzugeben, die Ziffern müssen durch ';' getrennt werden.";
+        // The whole table, each key in each language.
+        for (const FormText &row : kFormTexts) {
+            const std::pair<const char *, const char *> languages[] = {
+                {"de", row.de}, {"fr", row.fr}, {"it", row.it}};
+            for (const auto &language : languages)
+                QTest::addRow("table %s %s", language.first, row.key)
+                    << QString::fromLatin1(language.first) << QString::fromLatin1(row.key)
+                    << QString::fromUtf8(language.second);
+        }
     }
 
     void texts()
@@ -611,6 +874,22 @@ private slots:
         for (int i = 0; i < de; ++i) {
             QCOMPARE(QString::fromUtf16(tfr[i].key), QString::fromUtf16(tde[i].key));
             QCOMPARE(QString::fromUtf16(tit[i].key), QString::fromUtf16(tde[i].key));
+        }
+    }
+
+    // The loaded texts are exactly the table's keys, in every language.
+    void textsCoverTheWholeTable()
+    {
+        QStringList expected;
+        for (const FormText &row : kFormTexts)
+            expected << QString::fromLatin1(row.key);
+        expected.sort();
+        for (const char *language : {"de", "fr", "it"}) {
+            ResocontoIvaCh2011 plugin;
+            plugin.CaricaTesti(QLatin1String(language));
+            QStringList keys = plugin.testi.keys();
+            keys.sort();
+            QCOMPARE(keys, expected);
         }
     }
 

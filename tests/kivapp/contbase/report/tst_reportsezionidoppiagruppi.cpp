@@ -16,6 +16,7 @@
 #include "msgmgr.h"
 #include "parametrireport.h"
 #include "recordingsheet.h"
+#include "reportbilancioopzioni2_versione6.h"
 #include "reportbilanciopergruppi_parametri.h"
 #include "reportcalcolaserie.h"
 #include "reportexportertool.h"
@@ -26,6 +27,8 @@
 #include "virtualnode.h"
 
 #include <QCoreApplication>
+#include <QDomDocument>
+#include <QMap>
 #include <QLocale>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -536,7 +539,10 @@ private slots:
     // Switching an option off acts on the next print without recomputing.
     void printOptionsFollowSettings()
     {
-        Book book(CleanChart());
+        // 3000 is formatted 120 points bold (code 1144): the row classes print ".rs1144".
+        QList<TipoRiga> chart = CleanChart();
+        chart[11].SetStile(1144);
+        Book book(chart);
         QVERIFY(book.report->Crea());
         DatiStileReport &style = book.options->parametriStile;
         ParametriReport *base = book.report->GetRoot()->GetParametri()->GetParametriBase();
@@ -544,16 +550,26 @@ private slots:
         style.rimuoviFormattazioneBase = true;
         {
             Report::DocumentNode doc;
-            Report::CssStyleSheet sheet;
+            kivtest::RecordingSheet sheet;
             QVERIFY(book.report->CreaStampa(&doc, &sheet));
             QVERIFY(!base->GetFormattazione());
+            QVERIFY2(base->GetTestoFlags().contains(QLatin1String("XFORMAT")),
+                     qPrintable(base->GetTestoFlags()));
+            QVERIFY(!sheet.Rule(QStringLiteral(".rs1144")));
         }
         style.rimuoviFormattazioneBase = false;
         {
             Report::DocumentNode doc;
-            Report::CssStyleSheet sheet;
+            kivtest::RecordingSheet sheet;
             QVERIFY(book.report->CreaStampa(&doc, &sheet));
             QVERIFY(base->GetFormattazione());
+            QVERIFY2(!base->GetTestoFlags().contains(QLatin1String("XFORMAT")),
+                     qPrintable(base->GetTestoFlags()));
+            // The second sheet holds the table's row classes again.
+            const Report::CssStyle *row = sheet.Rule(QStringLiteral(".rs1144"));
+            QVERIFY2(row, qPrintable(sheet.Selectors().join(" | ")));
+            QCOMPARE(row->GetProperty(Report::CssStyle::PropFontSize), QStringLiteral("120%"));
+            QCOMPARE(row->GetProperty(Report::CssStyle::PropFontWeight), QStringLiteral("bold"));
         }
 
         // 3000 excluded by its own options: printed only while the exclusions are removed.
@@ -566,6 +582,121 @@ private slots:
             Report::CssStyleSheet sheet;
             QVERIFY(book.report->CreaStampa(&doc, &sheet));
             QCOMPARE(RigaStampata(&doc, QStringLiteral("CONTO_3000")) != nullptr, removal);
+        }
+    }
+
+    // Options of version 6 whose rows were excluded and whose exclusions were removed print
+    // those rows once converted, as the option says; without the removal they stay out.
+    void convertedOptionsRemoveExclusions_data()
+    {
+        QTest::addColumn<bool>("removal");
+        QTest::newRow("removal on") << true;
+        QTest::newRow("removal off") << false;
+    }
+    void convertedOptionsRemoveExclusions()
+    {
+        QFETCH(bool, removal);
+        ReportBilancioOpzioni2_Versione6 old;
+        old.parametriStile.rimuoviEsclusioneRighe = removal;
+        QVERIFY(old.customRigaList.setContent(QStringLiteral(
+            "<customRigaList><customRiga><opzioni>XL</opzioni><parametro1>3000</parametro1>"
+            "<parametro2/><sezione/><descrizione/></customRiga></customRigaList>")));
+        JournalFile file;
+        Fill(file.Logic(), CleanChart(), CleanMoves());
+        ReportBilancioPerGruppi_Parametri options(file.Logic(), 15000);
+        options.ConvertiDaVersione6(old, nullptr);
+        QCOMPARE(options.parametriStile.rimuoviEsclusioneRighe, removal);
+        ReportSezioniDoppiaGruppi report(file.Logic(), &options, 15000);
+        QVERIFY(report.Crea());
+        IReportItem *item = report.GetRoot()->TrovaItem(11);
+        QVERIFY(item);
+        QVERIFY2(item->GetParametri()->GetTestoFlags().contains(QLatin1String("XL")),
+                 qPrintable(item->GetParametri()->GetTestoFlags()));
+        Report::DocumentNode doc;
+        Report::CssStyleSheet sheet;
+        QVERIFY(report.CreaStampa(&doc, &sheet));
+        QCOMPARE(RigaStampata(&doc, QStringLiteral("CONTO_3000")) != nullptr, removal);
+        // The other rows print either way.
+        QVERIFY(RigaStampata(&doc, QStringLiteral("CONTO_4000")));
+    }
+
+    // In the accounting-report mode a row whose report mark is set starts a new page; without
+    // the mark, or outside that mode, nothing changes.
+    void newPageOfMarkedRows_data()
+    {
+        QTest::addColumn<bool>("accountingReport");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("newPage");
+        QTest::newRow("marked, accounting report") << true << true << true;
+        QTest::newRow("unmarked, accounting report") << true << false << false;
+        QTest::newRow("marked, balance sheet") << false << true << false;
+    }
+    void newPageOfMarkedRows()
+    {
+        QFETCH(bool, accountingReport);
+        QFETCH(bool, marked);
+        QFETCH(bool, newPage);
+        QList<TipoRiga> chart = CleanChart();
+        if (marked)
+            chart[11].SetFlag(1);
+        Book book(chart);
+        book.options->usaReportContabile = accountingReport;
+        QVERIFY(book.report->Crea());
+        IReportItem *item = book.report->GetRoot()->TrovaItem(11);
+        QVERIFY(item);
+        const TriStateBool page = item->GetParametri()->GetNuovaPagina();
+        QCOMPARE(page.IsSet() && page.value, newPage);
+        // The unmarked neighbour never does.
+        IReportItem *other = book.report->GetRoot()->TrovaItem(14);
+        QVERIFY(other);
+        const TriStateBool otherPage = other->GetParametri()->GetNuovaPagina();
+        QVERIFY(!(otherPage.IsSet() && otherPage.value));
+    }
+
+    // Liabilities and revenue, and the sections like them ("02", "04"), show their amounts
+    // with inverted sign; assets and expenses and theirs ("01", "03") do not.
+    void sectionSigns_data()
+    {
+        QTest::addColumn<QString>("assets");
+        QTest::addColumn<QString>("liabilities");
+        QTest::addColumn<QString>("expenses");
+        QTest::addColumn<QString>("revenue");
+        QTest::newRow("1 2 3 4") << "1" << "2" << "3" << "4";
+        QTest::newRow("01 02 03 04") << "01" << "02" << "03" << "04";
+    }
+    void sectionSigns()
+    {
+        QFETCH(QString, assets);
+        QFETCH(QString, liabilities);
+        QFETCH(QString, expenses);
+        QFETCH(QString, revenue);
+        QList<TipoRiga> chart = CleanChart();
+        chart[1].SetCampo(Acc::Section, assets);
+        chart[5].SetCampo(Acc::Section, liabilities);
+        chart[10].SetCampo(Acc::Section, expenses);
+        chart[13].SetCampo(Acc::Section, revenue);
+        Book book(chart);
+        book.report->Crea();
+        const auto inverted = [&book](int row) {
+            IReportItem *item = book.report->GetRoot()->TrovaItem(row);
+            return item && item->GetParametri() &&
+                   item->GetParametri()->GetParametriBase()->GetFlagSInvert();
+        };
+        QVERIFY(!inverted(1));
+        QVERIFY(inverted(5));
+        QVERIFY(!inverted(10));
+        QVERIFY(inverted(13));
+        Report::DocumentNode doc;
+        Report::CssStyleSheet sheet;
+        QVERIFY(book.report->CreaStampa(&doc, &sheet));
+        // 2000 -500.00 and 4000 -500.00 read positive; 1000 700.00 and 3000 300.00 as they are.
+        const QMap<QString, QString> amounts{{"CONTO_2000", "500.00"},
+                                             {"CONTO_4000", "500.00"},
+                                             {"CONTO_1000", "700.00"},
+                                             {"CONTO_3000", "300.00"}};
+        for (auto it = amounts.cbegin(); it != amounts.cend(); ++it) {
+            const QStringList texts = Testi(RigaStampata(&doc, it.key()));
+            QVERIFY2(texts.contains(it.value()), qPrintable(it.key() + ": " + texts.join('|')));
         }
     }
 

@@ -10,6 +10,7 @@
 #include "kivtest.h"
 #include "kivtestrunner.h"
 #include "msgmgr.h"
+#include "msgmgrmessage.h"
 #include "parametrireport.h"
 #include "reportbilanciopergruppi_parametri.h"
 #include "reportcalcolaserie.h"
@@ -20,6 +21,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QColor>
+#include <QDomDocument>
 #include <QFont>
 #include <QHeaderView>
 #include <QLocale>
@@ -83,6 +85,14 @@ QStringList Shape(const ReportSezioniModelIndex &model, const QModelIndex &paren
         lines += Shape(model, index, line + QLatin1Char('/'));
     }
     return lines;
+}
+
+void WalkNodes(const Report::BaseNode *node,
+               const std::function<void(const Report::BaseNode *)> &visit)
+{
+    visit(node);
+    for (const Report::BaseNode *child : node->GetChildren())
+        WalkNodes(child, visit);
 }
 
 void WalkAll(ReportSezioniModelIndex &model, const QModelIndex &parent,
@@ -381,28 +391,48 @@ private slots:
     {
         QTest::addColumn<Rows>("chart");
         QTest::addColumn<QString>("reportFlags");
+        QTest::addColumn<QString>("customRows");
         QTest::addColumn<bool>("errors");
-        QTest::newRow("group in itself") << Changed({GroupRow("X", "X")}) << QString() << true;
+        QTest::addColumn<QString>("message"); // one finding that must be listed, "key@row id"
+        QTest::newRow("group in itself")
+            << Changed({GroupRow("X", "X")}) << QString() << QString() << true << QString();
         QTest::newRow("loop of three")
             << Changed({GroupRow("X", "Y"), GroupRow("Y", "Z"), GroupRow("Z", "X")}) << QString()
-            << true;
-        QTest::newRow("group twice") << Changed({GroupRow("A", "BAL")}) << QString() << true;
-        QTest::newRow("Gr naming no row")
-            << Changed({AccountRow("1020", "1", "NOWHERE")}) << QString() << true;
-        QTest::newRow("account of colons")
-            << Changed({AccountRow(":", "1", "A")}) << QString() << false;
+            << QString() << true << QString();
+        // A again, appended as row 18 (ContaMsg 38).
+        QTest::newRow("group twice") << Changed({GroupRow("A", "BAL")}) << QString() << QString()
+                                     << true << QStringLiteral("errGruppoDoppio@18 A");
+        QTest::newRow("Gr naming no row") << Changed({AccountRow("1020", "1", "NOWHERE")})
+                                          << QString() << QString() << true << QString();
+        QTest::newRow("account of colons") << Changed({AccountRow(":", "1", "A")}) << QString()
+                                           << QString() << false << QString();
         QTest::newRow("sections 5, '1 ', x")
-            << Changed({}, {{1, "5"}, {5, "1 "}, {10, "x"}}) << QString() << false;
-        QTest::newRow("empty chart") << Rows() << QString() << true;
+            << Changed({}, {{1, "5"}, {5, "1 "}, {10, "x"}}) << QString() << QString() << false
+            << QString();
+        QTest::newRow("empty chart") << Rows() << QString() << QString() << true << QString();
         QTest::newRow("garbage report flags")
-            << Chart() << QStringLiteral(";;XG=abc;%;DES;G;=;XS=1=2;PB") << false;
-        QTest::newRow("100,000 nested groups") << Nested(100000) << QString() << false;
+            << Chart() << QStringLiteral(";;XG=abc;%;DES;G;=;XS=1=2;PB") << QString() << false
+            << QString();
+        // Options stored for rows that are not there (a vanished account, a row of another
+        // table): no row of the report table gets a value in the options column.
+        QTest::newRow("no options column values")
+            << Chart() << QString()
+            << QStringLiteral("<customRiga><opzioni>XL</opzioni><parametro1>9999</parametro1>"
+                              "<parametro2/><sezione/><descrizione/></customRiga>"
+                              "<customRiga><tabId>99999</tabId><opzioni>XL</opzioni>"
+                              "<parametro1>3000</parametro1><parametro2/><sezione/>"
+                              "<descrizione/></customRiga>")
+            << false << QString();
+        QTest::newRow("100,000 nested groups")
+            << Nested(100000) << QString() << QString() << false << QString();
     }
     void badCharts()
     {
         QFETCH(Rows, chart);
         QFETCH(QString, reportFlags);
+        QFETCH(QString, customRows);
         QFETCH(bool, errors);
+        QFETCH(QString, message);
         journaltest::JournalFile file;
         if (chart.size() < 1000) {
             Fill(file.Logic(), chart, Moves());
@@ -420,15 +450,42 @@ private slots:
         }
         ReportBilancioPerGruppi_Parametri options(file.Logic(), 15000);
         options.SetTestoFlagsReport(reportFlags);
+        if (!customRows.isEmpty()) {
+            QDomDocument xml;
+            QVERIFY(xml.setContent(QStringLiteral("<customRigaList>") + customRows +
+                                   QStringLiteral("</customRigaList>")));
+            options.customRigaList = xml;
+        }
         ReportSezioniDoppiaGruppi report(file.Logic(), &options, 15000);
         QVERIFY(report.Crea());
         if (errors) {
             QVERIFY(report.Errori());
             QVERIFY(!report.GetErrori().isEmpty());
         }
+        if (!message.isEmpty()) {
+            QStringList found;
+            for (const MsgMgrMessage &m : report.GetErrori()) {
+                QCOMPARE(m.table, static_cast<KivDataUnit *>(file.Logic()->GetTabConti()));
+                found << QStringLiteral("%1@%2 %3")
+                             .arg(m.msgId.section(QStringLiteral("::"), -1))
+                             .arg(m.row)
+                             .arg(m.extraText);
+            }
+            QVERIFY2(found.contains(message), qPrintable(found.join('\n')));
+        }
         Report::DocumentNode doc;
         Report::CssStyleSheet sheet;
         QVERIFY(report.CreaStampa(&doc, &sheet));
+        if (!customRows.isEmpty()) {
+            // Nothing was applied: the clean chart's report, 3000 printed, no finding.
+            QVERIFY(!report.Errori());
+            bool printed = false;
+            WalkNodes(&doc, [&printed](const Report::BaseNode *node) {
+                printed = printed || node->GetAttribute(QStringLiteral("data-test-section")) ==
+                                         QLatin1String("CONTO_3000");
+            });
+            QVERIFY(printed);
+        }
         ReportItemBase *root = report.GetRoot();
         ReportSezioniModelIndex model(root->GetParametri(), root, nullptr);
         QAbstractItemModelTester tester(&model,

@@ -26,6 +26,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QDomDocument>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -39,6 +40,11 @@ using namespace cassatest;
 using Report::BaseNode;
 
 namespace {
+
+// The depth of the nested-groups case. The cash book's full recheck, which the report runs
+// first, looks up each group row's Gr and duplicates by scanning the table, so it grows with
+// the square of the number of groups: 10,000 take seconds, 100,000 would take minutes.
+constexpr int kNestedDepth = 10000;
 
 // The book: the cash account (opening 500.00) in LIQ, LIQ in TA, under the title "Assets"
 // and the section "1"; categories 4000 Sales in IN and 3000 Rent in EX, both into RES, under
@@ -471,46 +477,73 @@ private slots:
     }
 
     // Faulty charts in either table: messages or a plain report, never a crash, and the
-    // model over each tree stays consistent.
+    // model over each tree stays consistent. "message" names one finding that must be among
+    // the report's, as "key@row table".
     void badCharts_data()
     {
         QTest::addColumn<RowList>("accounts");
         QTest::addColumn<RowList>("categories");
+        QTest::addColumn<bool>("emptyAccounts");
         QTest::addColumn<bool>("emptyCategories");
         QTest::addColumn<bool>("oddSections");
+        QTest::addColumn<int>("nested");
+        QTest::addColumn<QString>("customRows");
         QTest::addColumn<bool>("errors");
+        QTest::addColumn<QString>("message");
         QTest::newRow("group in itself")
             << RowList{Row({{Accounts::Group, "X"}, {Accounts::Gr, "X"}})} << RowList() << false
-            << false << true;
+            << false << false << 0 << QString() << true << QString();
         QTest::newRow("loop of three")
             << RowList()
             << RowList{Row({{Accounts::Group, "X"}, {Accounts::Gr, "Y"}}),
                        Row({{Accounts::Group, "Y"}, {Accounts::Gr, "Z"}}),
                        Row({{Accounts::Group, "Z"}, {Accounts::Gr, "X"}})}
-            << false << false << true;
+            << false << false << false << 0 << QString() << true << QString();
+        // IN again, appended as row 10 of the categories (ContaMsg 38).
         QTest::newRow("group twice")
             << RowList() << RowList{Row({{Accounts::Group, "IN"}, {Accounts::Gr, "RES"}})} << false
-            << false << true;
+            << false << false << 0 << QString() << true
+            << QStringLiteral("errGruppoDoppio@10 Categories");
         QTest::newRow("Gr naming no row")
             << RowList{Row({{Accounts::Account, "1010"}, {Accounts::Gr, "NOWHERE"}})} << RowList()
-            << false << false << true;
+            << false << false << false << 0 << QString() << true << QString();
         QTest::newRow("account of colons")
             << RowList{Row({{Accounts::Account, ":"}, {Accounts::Gr, "LIQ"}})} << RowList() << false
-            << false << false;
-        QTest::newRow("sections 5, '1 ', x") << RowList() << RowList() << false << true << false;
-        QTest::newRow("empty categories") << RowList() << RowList() << true << false << false;
+            << false << false << 0 << QString() << false << QString();
+        QTest::newRow("sections 5, '1 ', x") << RowList() << RowList() << false << false << true
+                                             << 0 << QString() << false << QString();
+        QTest::newRow("empty categories") << RowList() << RowList() << false << true << false << 0
+                                          << QString() << false << QString();
+        QTest::newRow("empty accounts") << RowList() << RowList() << true << false << false << 0
+                                        << QString() << false << QString();
+        // Options stored for rows that are not there (a vanished account, a row of another
+        // table): no row of the report table gets a value in the options column.
+        QTest::newRow("no options column values")
+            << RowList() << RowList() << false << false << false << 0
+            << QStringLiteral("<customRiga><opzioni>XL</opzioni><parametro1>9999</parametro1>"
+                              "<parametro2/><sezione/><descrizione/></customRiga>"
+                              "<customRiga><tabId>99999</tabId><opzioni>XL</opzioni>"
+                              "<parametro1>4000</parametro1><parametro2/><sezione/>"
+                              "<descrizione/></customRiga>")
+            << false << QString();
+        QTest::newRow("nested groups") << RowList() << RowList() << false << false << false
+                                       << kNestedDepth << QString() << false << QString();
     }
     void badCharts()
     {
         QFETCH(RowList, accounts);
         QFETCH(RowList, categories);
+        QFETCH(bool, emptyAccounts);
         QFETCH(bool, emptyCategories);
         QFETCH(bool, oddSections);
+        QFETCH(int, nested);
+        QFETCH(QString, customRows);
         QFETCH(bool, errors);
+        QFETCH(QString, message);
         Book book;
         ContCassa *logic = book.file.Logic();
         QVERIFY(logic);
-        if (!accounts.isEmpty())
+        if (!accounts.isEmpty() || emptyAccounts)
             Append(logic->GetTabConti(), accounts);
         if (!categories.isEmpty() || emptyCategories)
             Append(logic->GetTabCategorie(), categories);
@@ -519,15 +552,53 @@ private slots:
             SetSection(logic->GetTabCategorie(), 4, QStringLiteral("1 "));
             SetSection(logic->GetTabCategorie(), 8, QStringLiteral("x"));
         }
+        if (nested > 0) {
+            // N0 in N1 in ... in N(nested-1), with one account in N0.
+            RowList chain{Row({{Accounts::Account, "1090"}, {Accounts::Gr, "N0"}})};
+            for (int i = 0; i < nested; ++i) {
+                TipoRiga group;
+                group.SetCampo(Accounts::Group, QStringLiteral("N%1").arg(i));
+                if (i + 1 < nested)
+                    group.SetCampo(Accounts::Gr, QStringLiteral("N%1").arg(i + 1));
+                chain << group;
+            }
+            Append(logic->GetTabConti(), chain);
+        }
+        if (!customRows.isEmpty()) {
+            QDomDocument xml;
+            QVERIFY(xml.setContent(QStringLiteral("<customRigaList>") + customRows +
+                                   QStringLiteral("</customRigaList>")));
+            book.options->customRigaList = xml;
+        }
         book.Move(0, "20240301", "4000", CashTransactions::Income, "100.00");
         QVERIFY(book.report->Crea());
         if (errors) {
             QVERIFY(book.report->Errori());
             QVERIFY(!book.report->GetErrori().isEmpty());
         }
+        if (!message.isEmpty()) {
+            QStringList found;
+            for (const MsgMgrMessage &m : book.report->GetErrori()) {
+                const QString table = m.table == logic->GetTabConti()       ? "Accounts"
+                                      : m.table == logic->GetTabCategorie() ? "Categories"
+                                                                             : "?";
+                found << QStringLiteral("%1@%2 %3")
+                             .arg(m.msgId.section(QStringLiteral("::"), -1))
+                             .arg(m.row)
+                             .arg(table);
+            }
+            QVERIFY2(found.contains(message), qPrintable(found.join('\n')));
+        }
         Report::DocumentNode doc;
         Report::CssStyleSheet sheet;
         QVERIFY(book.report->CreaStampa(&doc, &sheet, {}));
+        if (!customRows.isEmpty()) {
+            // Nothing was applied: every chart row prints as the plain report prints it.
+            QVERIFY(!ConAttributo(&doc, "data-test-section", "CONTO_" + book.cashId).isEmpty());
+            QVERIFY(!ConAttributo(&doc, "data-test-section", QStringLiteral("CONTO_4000"))
+                         .isEmpty());
+            QVERIFY(!book.report->Errori());
+        }
         for (ReportItemBase *root :
              {book.report->GetRootConti(), book.report->GetRootCategorie()}) {
             ReportSezioniModelIndex model(root->GetParametri(), root, nullptr);

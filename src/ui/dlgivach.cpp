@@ -3,8 +3,8 @@
 #include "contexthelp.h"
 #include "datiselezionaperiodo.h"
 #include "dlgivachasaldo.h"
-#include "resocontoivachasaldoparam.h"
 #include "ireportplugin.h"
+#include "resocontoivachasaldoparam.h"
 #include "tabselezionaperiodo.h"
 
 #include <QCoreApplication>
@@ -59,9 +59,9 @@ bool IvaChDialoghiWidgets::ModificaParametriASaldo(ResocontoIvaChASaldoParam &pa
     ResocontoIvaChASaldoParam edited = parameters;
     DlgIvaChASaldo dialog(plugin, &edited, bounds, parent);
     using Blocca = void (DlgIvaChASaldo::*)();
-    const Blocca locks[4] = {&DlgIvaChASaldo::DisabilitaAliquota1, &DlgIvaChASaldo::DisabilitaAliquota2,
-                             &DlgIvaChASaldo::DisabilitaAliquota1_2010,
-                             &DlgIvaChASaldo::DisabilitaAliquota2_2010};
+    const Blocca locks[4] = {
+        &DlgIvaChASaldo::DisabilitaAliquota1, &DlgIvaChASaldo::DisabilitaAliquota2,
+        &DlgIvaChASaldo::DisabilitaAliquota1_2010, &DlgIvaChASaldo::DisabilitaAliquota2_2010};
     for (int i = 0; i < 4; ++i) {
         if (locked[i])
             (dialog.*locks[i])();

@@ -17,7 +17,8 @@ DlgIvaChASaldo::DlgIvaChASaldo(IReportPlugin *plugin, ResocontoIvaChASaldoParam 
     setWindowTitle(GetTitle());
     m_tabAliquote = new TabIvaChASaldo(parameters, this);
     AddTabUsingTitle(m_tabAliquote);
-    m_tabPeriodo = new TabSelezionaPeriodo(parameters ? &parameters->periodo : nullptr, bounds, this);
+    m_tabPeriodo =
+        new TabSelezionaPeriodo(parameters ? &parameters->periodo : nullptr, bounds, this);
     AddTabUsingTitle(m_tabPeriodo);
 }
 

@@ -217,8 +217,8 @@ private slots:
                 QCOMPARE(Enabled(dialog), QStringLiteral("1010"));
                 ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
             });
-            QVERIFY(m_widgets.ModificaParametriASaldo(parameters, Bounds(), locked, &plugin,
-                                                      nullptr));
+            QVERIFY(
+                m_widgets.ModificaParametriASaldo(parameters, Bounds(), locked, &plugin, nullptr));
             QCOMPARE(modal.Remaining(), 0);
         }
         QCOMPARE(parameters.percentualeAliquota1, 6.13);
@@ -233,8 +233,8 @@ private slots:
                 Box(dialog, 0)->setValue(7.7);
                 ModalDialogs::PressButton(dialog, QDialogButtonBox::Cancel);
             });
-            QVERIFY(!m_widgets.ModificaParametriASaldo(parameters, Bounds(), locked, &plugin,
-                                                       nullptr));
+            QVERIFY(
+                !m_widgets.ModificaParametriASaldo(parameters, Bounds(), locked, &plugin, nullptr));
         }
         QCOMPARE(parameters, before);
     }
@@ -294,13 +294,18 @@ private slots:
         QVERIFY(globals.ok);
         using namespace kiv::col;
         vattest::Holder book(IdApplicazione::FromString(QStringLiteral("100.110")));
-        const QVector<TipoRiga> codes = {
-            vattest::Row({{VatCodes::VatCode, "S24"}, {VatCodes::IsDue, "1"},
-                          {VatCodes::VatRate, "2.4"}, {VatCodes::VatRateOnGross, "1"},
-                          {VatCodes::Gr1, "200;331"}, {VatCodes::VatAccount, "2200"}}),
-            vattest::Row({{VatCodes::VatCode, "S25"}, {VatCodes::IsDue, "1"},
-                          {VatCodes::VatRate, "2.5"}, {VatCodes::VatRateOnGross, "1"},
-                          {VatCodes::Gr1, "200;331"}, {VatCodes::VatAccount, "2200"}})};
+        const QVector<TipoRiga> codes = {vattest::Row({{VatCodes::VatCode, "S24"},
+                                                       {VatCodes::IsDue, "1"},
+                                                       {VatCodes::VatRate, "2.4"},
+                                                       {VatCodes::VatRateOnGross, "1"},
+                                                       {VatCodes::Gr1, "200;331"},
+                                                       {VatCodes::VatAccount, "2200"}}),
+                                         vattest::Row({{VatCodes::VatCode, "S25"},
+                                                       {VatCodes::IsDue, "1"},
+                                                       {VatCodes::VatRate, "2.5"},
+                                                       {VatCodes::VatRateOnGross, "1"},
+                                                       {VatCodes::Gr1, "200;331"},
+                                                       {VatCodes::VatAccount, "2200"}})};
         QVERIFY(vattest::FillDoubleEntry(book.Logic(), codes, {}));
         ToolMgr::GetMsgMgr()->ClearList(book.document);
         bool shown = true;
@@ -332,10 +337,11 @@ private slots:
         SetImpostazioniBase(&settings);
         using namespace kiv::col;
         vattest::Holder book(IdApplicazione::FromString(QStringLiteral("100.110")));
-        const QVector<TipoRiga> codes = {
-            vattest::Row({{VatCodes::VatCode, "C321"}, {VatCodes::IsDue, "1"},
-                          {VatCodes::VatRate, "0"}, {VatCodes::Gr1, "200;321"},
-                          {VatCodes::VatAccount, "2200"}})};
+        const QVector<TipoRiga> codes = {vattest::Row({{VatCodes::VatCode, "C321"},
+                                                       {VatCodes::IsDue, "1"},
+                                                       {VatCodes::VatRate, "0"},
+                                                       {VatCodes::Gr1, "200;321"},
+                                                       {VatCodes::VatAccount, "2200"}})};
         const QVector<TipoRiga> moves = {
             vattest::DoubleEntryMove("sale", "20240110", "C321", "1000", "3000", "1000.00")};
         QVERIFY(vattest::FillDoubleEntry(book.Logic(), codes, moves));
@@ -387,8 +393,8 @@ private slots:
 
         // 1,000.00 at the typed 6.1 % = 61.00, nothing booked by the accounting.
         const auto cell = [&html](const char *mark) {
-            return XPath(html, QStringLiteral("string(//*[@data-test-node='%1'])")
-                                   .arg(QLatin1String(mark)));
+            return XPath(
+                html, QStringLiteral("string(//*[@data-test-node='%1'])").arg(QLatin1String(mark)));
         };
         QCOMPARE(cell("TVA_321_POST"), QStringLiteral("61.00"));
         QCOMPARE(cell("TVA_RATE_TOT"), QStringLiteral("61.00"));

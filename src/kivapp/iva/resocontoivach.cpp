@@ -538,14 +538,13 @@ QString ResocontoIvaChBase::TestoImporto(const QString &code, double ResocontoIv
 
 QString ResocontoIvaChBase::RigheInizialiQueryCifra()
 {
-    return Q::Testo({"declare variable $inputDocument external;",
-                     "declare variable $code external;",
-                     "let $vatcodes := "
-                     "doc($inputDocument)/AC2/Table[@ID='VatCodes']/RowList/Row[contains(Gr1,$code)]",
-                     "let $vattotalrows := "
-                     "doc($inputDocument)/AC2/Table[@ID='VatReport']/RowList/Row[starts-with(Group,'_c_')]",
-                     "let $vattotals := $vattotalrows[substring(Group,4) = $vatcodes/VatCode]",
-                     ""});
+    return Q::Testo(
+        {"declare variable $inputDocument external;", "declare variable $code external;",
+         "let $vatcodes := "
+         "doc($inputDocument)/AC2/Table[@ID='VatCodes']/RowList/Row[contains(Gr1,$code)]",
+         "let $vattotalrows := "
+         "doc($inputDocument)/AC2/Table[@ID='VatReport']/RowList/Row[starts-with(Group,'_c_')]",
+         "let $vattotals := $vattotalrows[substring(Group,4) = $vatcodes/VatCode]", ""});
 }
 
 bool ResocontoIvaChBase::QueryCifreConFatturato(const QString &turnover)
@@ -554,14 +553,15 @@ bool ResocontoIvaChBase::QueryCifreConFatturato(const QString &turnover)
         return false;
     const QString tax =
         RigheInizialiQueryCifra() +
-        Q::Testo({"let $vatcodes_due := $vatcodes[IsDue]/VatCode",
-                  "let $vatcodes_ndue := $vatcodes[not(IsDue)]/VatCode",
-                  "let $vattotals_due := $vattotalrows[substring(Group,4) = $vatcodes_due]",
-                  "let $vattotals_ndue := $vattotalrows[substring(Group,4) = $vatcodes_ndue]",
-                  "let $vattaxable := sum($vattotals_due/VatTaxable) - sum($vattotals_ndue/VatTaxable)",
-                  "let $vatposted := - sum($vattotals/VatPosted)",
-                  "let $vatamount := - sum($vattotals/VatAmount)",
-                  "return ($vattaxable, $vatposted, $vatamount)"});
+        Q::Testo(
+            {"let $vatcodes_due := $vatcodes[IsDue]/VatCode",
+             "let $vatcodes_ndue := $vatcodes[not(IsDue)]/VatCode",
+             "let $vattotals_due := $vattotalrows[substring(Group,4) = $vatcodes_due]",
+             "let $vattotals_ndue := $vattotalrows[substring(Group,4) = $vatcodes_ndue]",
+             "let $vattaxable := sum($vattotals_due/VatTaxable) - sum($vattotals_ndue/VatTaxable)",
+             "let $vatposted := - sum($vattotals/VatPosted)",
+             "let $vatamount := - sum($vattotals/VatAmount)",
+             "return ($vattaxable, $vatposted, $vatamount)"});
     Q query(datiXml);
     for (ResocontoIvaCifra &record : cifre) {
         const int number = CStringW(record.code).ConvToi();
@@ -646,8 +646,7 @@ ResocontoIvaChBase::Cella ResocontoIvaChBase::L(const char *literal, const char 
     return c;
 }
 
-ResocontoIvaChBase::Cella ResocontoIvaChBase::A(const char *code,
-                                                double ResocontoIvaCifra::*member,
+ResocontoIvaChBase::Cella ResocontoIvaChBase::A(const char *code, double ResocontoIvaCifra::*member,
                                                 const char *mark, bool negate)
 {
     Cella c;
@@ -712,9 +711,9 @@ Report::TableCellNode *ResocontoIvaChBase::CellaTitoloFatturato() const
     return title;
 }
 
-void ResocontoIvaChBase::AggiungiRigaRisultato(Report::TableNode *table,
-                                               const QString &description, const QString &mark,
-                                               const QString &amount, const QString &state)
+void ResocontoIvaChBase::AggiungiRigaRisultato(Report::TableNode *table, const QString &description,
+                                               const QString &mark, const QString &amount,
+                                               const QString &state)
 {
     const auto withState = [&state](const char *classes) {
         QString text = QString::fromLatin1(classes);
@@ -731,8 +730,7 @@ void ResocontoIvaChBase::AggiungiRigaRisultato(Report::TableNode *table,
     table->AddChild(row);
 }
 
-void ResocontoIvaChBase::AggiungiAvvisoENote(Report::BaseNode *document,
-                                            const QString &state) const
+void ResocontoIvaChBase::AggiungiAvvisoENote(Report::BaseNode *document, const QString &state) const
 {
     if (state == QLatin1String("error")) {
         Report::ParagraphNode *warning =

@@ -329,14 +329,13 @@ void ResocontoIvaChASaldo2011::BuildVatReport(Report::BaseNode *document)
           E("amount"), E("tvaRif")},
          {T("txt29", "amountDescr", 5), L("471", "rifToInsert"), A("471", Post, "TVA_471", true),
           E("amount"), E("tvaRif")},
-         {E("amountDescr", 5), E("rifToInsert"), E("amount"), T("txt33", "cellDescr"),
-          E("tvaRif")},
+         {E("amountDescr", 5), E("rifToInsert"), E("amount"), T("txt33", "cellDescr"), E("tvaRif")},
          {E("amountDescr", 5), E("rifToInsert"), E("amount"), A("479", Amt, "TVA_479", true),
           L("479", "tvaRif")},
          {T("txt34", "groupDescr", 5), L("500", "tvaRif"), E("amount"), A("500", Post, "TVA_500"),
           E("tvaRif")},
-         {T("txt35", "groupDescr", 5), L("510", "tvaRif"), A("510", Post, "TVA_510"),
-          E("amount"), E("tvaRif")}});
+         {T("txt35", "groupDescr", 5), L("510", "tvaRif"), A("510", Post, "TVA_510"), E("amount"),
+          E("tvaRif")}});
 
     // III. Other cash flows.
     AggiungiTabella(
@@ -344,8 +343,7 @@ void ResocontoIvaChASaldo2011::BuildVatReport(Report::BaseNode *document)
         {{E("sectionBegin", 5)},
          {T("txt41", "tableDescr", 5)},
          {T("txt42", "amountDescr"), L("900", "rifToInsert"), A("900", Tax, "TVA_900"), E(), E()},
-         {T("txt43", "amountDescr"), L("910", "rifToInsert"), A("910", Tax, "TVA_910"), E(),
-          E()}});
+         {T("txt43", "amountDescr"), L("910", "rifToInsert"), A("910", Tax, "TVA_910"), E(), E()}});
 
     // The form against the accounting: the check sum must be zero.
     auto *result = new Report::TableNode(QStringLiteral("result"));

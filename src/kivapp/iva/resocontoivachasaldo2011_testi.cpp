@@ -61,7 +61,8 @@ void Riempi(QMap<QString, QString> &texts, Lingua language)
 {
     static const char *const codes[] = {"it", "fr", "de"};
     int count = 0;
-    const TestoChiave *effective = ResocontoIvaCh2011Testi(QString::fromLatin1(codes[language]), count);
+    const TestoChiave *effective =
+        ResocontoIvaCh2011Testi(QString::fromLatin1(codes[language]), count);
     QMap<QString, QString> shared;
     for (int i = 0; i < count; ++i)
         shared.insert(QString::fromUtf16(effective[i].key), QString::fromUtf16(effective[i].text));

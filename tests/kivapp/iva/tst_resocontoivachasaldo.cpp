@@ -47,8 +47,10 @@ QByteArray Bytes(std::initializer_list<Codice> codes, const QByteArray &reportRo
         "<Table ID=\"FileInfo\"><FieldList><Field ID=\"IdXml\"/><Field ID=\"Value\"/>"
         "<Field ID=\"ValueXml\"/></FieldList><RowList>\n"
         "<Row><IdXml>Company</IdXml><Value>Flat Ltd</Value></Row>\n"
-        "<Row><IdXml>OpeningDate</IdXml><Value>01.01.2024</Value><ValueXml>2024-01-01</ValueXml></Row>\n"
-        "<Row><IdXml>ClosureDate</IdXml><Value>31.12.2024</Value><ValueXml>2024-12-31</ValueXml></Row>\n"
+        "<Row><IdXml>OpeningDate</IdXml><Value>01.01.2024</Value><ValueXml>2024-01-01</ValueXml></"
+        "Row>\n"
+        "<Row><IdXml>ClosureDate</IdXml><Value>31.12.2024</Value><ValueXml>2024-12-31</ValueXml></"
+        "Row>\n"
         "</RowList></Table>\n"
         "<Table ID=\"VatCodes\"><FieldList><Field ID=\"VatCode\"/><Field ID=\"Gr1\"/>"
         "<Field ID=\"IsDue\"/></FieldList><RowList>\n";
@@ -341,8 +343,8 @@ private slots:
             QTest::addRow("cut at %d", at) << whole.left(at) << -2.0 << -2.0 << "any";
         QTest::newRow("whole") << whole << 6.1 << 2.4 << "20240101";
         QTest::newRow("garbled tags")
-            << QString(whole).replace("</percentualeAliquota1>", "</percentualeAliquota>")
-            << -2.0 << -2.0 << "any";
+            << QString(whole).replace("</percentualeAliquota1>", "</percentualeAliquota>") << -2.0
+            << -2.0 << "any";
         QTest::newRow("abc")
             << "<resocontoIvaChASaldoParam><percentualeAliquota1>abc</percentualeAliquota1>"
                "</resocontoIvaChASaldoParam>"
@@ -422,16 +424,14 @@ private slots:
         QTest::addColumn<double>("rate321");
         QTest::addColumn<double>("rate331");
         using namespace kiv::col;
-        QTest::newRow("empty table") << CodeRows{} << true << 29 << -1 << 0 << "0000" << false
-                                     << 0.0 << 0.0;
+        QTest::newRow("empty table")
+            << CodeRows{} << true << 29 << -1 << 0 << "0000" << false << 0.0 << 0.0;
         QTest::newRow("321;331") << CodeRows{{"321;331", "", "", ""}} << true << -1 << 0 << 0
                                  << "1000" << false << 0.0 << 0.0;
-        QTest::newRow("3210 counts as 321")
-            << CodeRows{{"3210", "0", "", ""}} << true << -1 << 0 << 0 << "1000" << false << 0.0
-            << 0.0;
-        QTest::newRow("2.4 and 2.40")
-            << CodeRows{{"331", "2.4", "", "1"}, {"331", "2.40", "", "1"}} << true << -1 << 1 << 0
-            << "0100" << true << 0.0 << 2.4;
+        QTest::newRow("3210 counts as 321") << CodeRows{{"3210", "0", "", ""}} << true << -1 << 0
+                                            << 0 << "1000" << false << 0.0 << 0.0;
+        QTest::newRow("2.4 and 2.40") << CodeRows{{"331", "2.4", "", "1"}, {"331", "2.40", "", "1"}}
+                                      << true << -1 << 1 << 0 << "0100" << true << 0.0 << 2.4;
         QTest::newRow("2.4 and 2.5")
             << CodeRows{{"331", "2.4", "", "1"}, {"331", "2.5", "", "1"}} << false << 28 << 1
             << int(VatCodes::VatRate) << "0100" << true << 0.0 << 2.4;
@@ -439,8 +439,8 @@ private slots:
             << CodeRows{{"320", "0", "1", ""}} << false << 32 << 0 << int(VatCodes::AmountType)
             << "0010" << false << 0.0 << 0.0;
         QTest::newRow("6.1 not on gross")
-            << CodeRows{{"321", "6.1", "", ""}} << false << 30 << 0
-            << int(VatCodes::VatRateOnGross) << "1000" << false << 6.1 << 0.0;
+            << CodeRows{{"321", "6.1", "", ""}} << false << 30 << 0 << int(VatCodes::VatRateOnGross)
+            << "1000" << false << 6.1 << 0.0;
         QTest::newRow("6.1 on gross") << CodeRows{{"321", "6.1", "", "1"}} << true << -1 << 0 << 0
                                       << "1000" << true << 6.1 << 0.0;
         QTest::newRow("rows without figures")
@@ -559,14 +559,25 @@ private slots:
         });
         QCOMPARE(plugin.errori, QStringList());
         // 1000 x 6.1 % = 61; 500 x 2.4 % = 12; 61 + 12 = 73.
-        const QMap<QString, QString> expected = {
-            {"TVA_200", "1'500.00"},     {"TVA_321_TAX", "1'000.00"}, {"TVA_321_POST", "61.00"},
-            {"TVA_331_TAX", "500.00"},   {"TVA_331_POST", "12.00"},   {"TVA_320_TAX", "0.00"},
-            {"TVA_330_POST", "0.00"},    {"TVA_399", "73.00"},        {"TVA_289", "0.00"},
-            {"TVA_299", "1'500.00"},     {"TVA_470", "0.00"},         {"TVA_479", "0.00"},
-            {"TVA_500", "73.00"},        {"TVA_510", "0.00"},         {"TVA_RATE_TOT", "73.00"},
-            {"TVA_KIV_TOT", "0.00"},     {"TVA_RATE_PLUS_KIV_TOT", "73.00"},
-            {"TVA_AMOUNT_TOT", "73.00"}, {"TVA_KIV_REP_DIF", "0.00"}};
+        const QMap<QString, QString> expected = {{"TVA_200", "1'500.00"},
+                                                 {"TVA_321_TAX", "1'000.00"},
+                                                 {"TVA_321_POST", "61.00"},
+                                                 {"TVA_331_TAX", "500.00"},
+                                                 {"TVA_331_POST", "12.00"},
+                                                 {"TVA_320_TAX", "0.00"},
+                                                 {"TVA_330_POST", "0.00"},
+                                                 {"TVA_399", "73.00"},
+                                                 {"TVA_289", "0.00"},
+                                                 {"TVA_299", "1'500.00"},
+                                                 {"TVA_470", "0.00"},
+                                                 {"TVA_479", "0.00"},
+                                                 {"TVA_500", "73.00"},
+                                                 {"TVA_510", "0.00"},
+                                                 {"TVA_RATE_TOT", "73.00"},
+                                                 {"TVA_KIV_TOT", "0.00"},
+                                                 {"TVA_RATE_PLUS_KIV_TOT", "73.00"},
+                                                 {"TVA_AMOUNT_TOT", "73.00"},
+                                                 {"TVA_KIV_REP_DIF", "0.00"}};
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             QVERIFY2(r.cells.value(it.key()).text == it.value(),
                      qPrintable(it.key() + ": " + r.cells.value(it.key()).text));
@@ -582,9 +593,9 @@ private slots:
         QCOMPARE(r.cells.size(), 34);
         QVERIFY(!r.cells.contains("TVA_205"));
         QVERIFY(!r.cells.contains("TVA_301_TAX"));
-        QCOMPARE(r.heading, (QStringList{"Flat Ltd",
-                                         "MwSt.-Abrechnung (Saldosteuersatz/Pauschalsteuersatz)",
-                                         "Version 20121030sa_de"}));
+        QCOMPARE(r.heading,
+                 (QStringList{"Flat Ltd", "MwSt.-Abrechnung (Saldosteuersatz/Pauschalsteuersatz)",
+                              "Version 20121030sa_de"}));
         QCOMPARE(r.period, QStringLiteral("Abrechnungsperiode: 01.01.2024 - 31.12.2024"));
         QCOMPARE(sheet.GetRuleCount(), 21);
         // 18 figures, the accounting's total, 8 totals.
@@ -674,8 +685,9 @@ private slots:
         ResocontoIvaChASaldo2011 plugin;
         TwoDecimals(plugin);
         plugin.ListaCifre();
-        const QMap<QString, double> posted = {{"320", 1}, {"321", 2}, {"330", 4}, {"331", 8},
-                                              {"380", 16}, {"381", 32}, {"470", -64}, {"471", -128}};
+        const QMap<QString, double> posted = {{"320", 1},   {"321", 2},   {"330", 4},
+                                              {"331", 8},   {"380", 16},  {"381", 32},
+                                              {"470", -64}, {"471", -128}};
         for (ResocontoIvaCifra &record : plugin.cifre) {
             record.vatPosted = posted.value(record.code);
             record.vatAmount = 1000; // never summed here
@@ -719,8 +731,8 @@ private slots:
         ResocontoIvaChASaldo2011 plugin;
         TwoDecimals(plugin);
         plugin.ListaCifre();
-        const QMap<QString, double> taxable = {{"320", 100}, {"321", 900}, {"330", 200},
-                                               {"331", 300}, {"381", 5000}};
+        const QMap<QString, double> taxable = {
+            {"320", 100}, {"321", 900}, {"330", 200}, {"331", 300}, {"381", 5000}};
         for (ResocontoIvaCifra &record : plugin.cifre)
             record.vatTaxable = taxable.value(record.code);
         ResocontoIvaCifra figure(QStringLiteral("299"));
@@ -844,9 +856,12 @@ private slots:
         QTest::addColumn<double>("credit");
         QTest::addColumn<QString>("pay");
         QTest::addColumn<QString>("refund");
-        QTest::newRow("-5") << 10.0 << -15.0 << "0.00" << "5.00";
-        QTest::newRow("12") << 20.0 << -8.0 << "12.00" << "0.00";
-        QTest::newRow("0") << 8.0 << -8.0 << "0.00" << "0.00";
+        QTest::newRow("-5") << 10.0 << -15.0 << "0.00"
+                            << "5.00";
+        QTest::newRow("12") << 20.0 << -8.0 << "12.00"
+                            << "0.00";
+        QTest::newRow("0") << 8.0 << -8.0 << "0.00"
+                           << "0.00";
     }
 
     void amountPayable()
@@ -874,15 +889,13 @@ private slots:
     {
         ResocontoIvaChASaldo2011 plugin;
         TwoDecimals(plugin);
-        QByteArray bytes =
-            Bytes({{"C321", "200;321", true}, {"V80", "300", true}},
-                  "<Row><Group>_c_C321</Group><VatTaxable>1000</VatTaxable></Row>\n"
-                  "<Row><Group>_c_V80</Group><VatTaxable>50</VatTaxable></Row>\n"
-                  "<Row><Group>_tot_</Group></Row>\n");
+        QByteArray bytes = Bytes({{"C321", "200;321", true}, {"V80", "300", true}},
+                                 "<Row><Group>_c_C321</Group><VatTaxable>1000</VatTaxable></Row>\n"
+                                 "<Row><Group>_c_V80</Group><VatTaxable>50</VatTaxable></Row>\n"
+                                 "<Row><Group>_tot_</Group></Row>\n");
         (void)Run(plugin, &bytes);
-        QCOMPARE(plugin.errori,
-                 QStringList{"Der MwSt/Ust Code 'V80' in der Abrechnung "
-                             "Saldosteuersatz/Pauschalsatz ist nicht gültig"});
+        QCOMPARE(plugin.errori, QStringList{"Der MwSt/Ust Code 'V80' in der Abrechnung "
+                                            "Saldosteuersatz/Pauschalsatz ist nicht gültig"});
     }
 
     // Seeded: with no VAT booked by the accounting, the form's payable amount is the sum of
@@ -1138,9 +1151,9 @@ private slots:
         QStringList codes;
         for (const ResocontoIvaCifra &record : plugin.cifre)
             codes << record.code;
-        QCOMPARE(codes, (QStringList{"200", "220", "221", "225", "230", "235", "280", "320", "321",
-                                     "330", "331", "380", "381", "470", "471", "900", "910",
-                                     "xxx"}));
+        QCOMPARE(codes,
+                 (QStringList{"200", "220", "221", "225", "230", "235", "280", "320", "321", "330",
+                              "331", "380", "381", "470", "471", "900", "910", "xxx"}));
     }
 
     // ---- a real book and broken bytes ------------------------------------------------------
@@ -1214,10 +1227,11 @@ private:
         vattest::Holder book(IdApplicazione::FromString(QStringLiteral("100.110")));
         if (!book.Logic())
             return QByteArray();
-        const QVector<TipoRiga> codes = {
-            vattest::Row({{VatCodes::VatCode, "C321"}, {VatCodes::IsDue, "1"},
-                          {VatCodes::VatRate, "0"}, {VatCodes::Gr1, "200;321"},
-                          {VatCodes::VatAccount, "2200"}})};
+        const QVector<TipoRiga> codes = {vattest::Row({{VatCodes::VatCode, "C321"},
+                                                       {VatCodes::IsDue, "1"},
+                                                       {VatCodes::VatRate, "0"},
+                                                       {VatCodes::Gr1, "200;321"},
+                                                       {VatCodes::VatAccount, "2200"}})};
         const QVector<TipoRiga> moves = {
             vattest::DoubleEntryMove("sale", "20240110", "C321", "1000", "3000", "1000.00")};
         if (!vattest::FillDoubleEntry(book.Logic(), codes, moves))
@@ -1263,8 +1277,8 @@ private:
             QVERIFY2(!messages.isEmpty(), QTest::currentDataTag());
         if (processor == 0)
             QCOMPARE(messages, QStringList());
-        for (const char *mark : {"TVA_200", "TVA_299", "TVA_321_POST", "TVA_500",
-                                    "TVA_RATE_TOT", "TVA_KIV_REP_DIF"}) {
+        for (const char *mark :
+             {"TVA_200", "TVA_299", "TVA_321_POST", "TVA_500", "TVA_RATE_TOT", "TVA_KIV_REP_DIF"}) {
             const QString text = r.cells.value(mark).text;
             QVERIFY2(text.isEmpty() || text.contains(QLatin1Char('.')), qPrintable(text));
         }

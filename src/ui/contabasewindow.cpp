@@ -103,8 +103,8 @@ void ContaBaseWindow::createWindowActions()
     m_riassuntoIva = NewPendingAction();
     m_ivaCHEffettivo = NewAction();
     connect(m_ivaCHEffettivo, &QAction::triggered, this, [this] { RiassuntoIvaCHVisualizza(); });
-    // TODO(issue 60): the flat-tax-rate report plug-in.
-    m_ivaCHSaldo = NewPendingAction();
+    m_ivaCHSaldo = NewAction();
+    connect(m_ivaCHSaldo, &QAction::triggered, this, [this] { RiassuntoIvaCHASaldoVisualizza(); });
     m_importa = ImportAvailable() ? NewAction() : NewPendingAction();
     connect(m_importa, &QAction::triggered, this, [this] { ImportaFile(); });
     m_ordina = NewAction();

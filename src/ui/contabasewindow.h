@@ -213,6 +213,10 @@ public slots:
     // The Swiss VAT return by the effective method: its period dialog, then the preview of
     // the return; false when the window holds no accounting or the dialog was cancelled.
     bool RiassuntoIvaCHVisualizza();
+    // The Swiss VAT return by the flat-rate method: the VAT codes are checked first (a wrong
+    // set-up is posted at its cell and ends the command with false), then the dialog of the
+    // rates and the period and the preview; false also when the dialog was cancelled.
+    bool RiassuntoIvaCHASaldoVisualizza();
     virtual void BloccaMovimenti();
     // Asks for the lock's password only when it has one; a wrong one unlocks nothing.
     virtual void SbloccaMovimenti();

@@ -2,7 +2,9 @@
 
 #include "contexthelp.h"
 #include "datiselezionaperiodo.h"
+#include "dlgivachasaldo.h"
 #include "ireportplugin.h"
+#include "resocontoivachasaldoparam.h"
 #include "tabselezionaperiodo.h"
 
 #include <QCoreApplication>
@@ -44,5 +46,28 @@ bool IvaChDialoghiWidgets::ModificaPeriodoEffettivo(DatiSelezionaPeriodo &period
     if (dialog.exec() != QDialog::Accepted)
         return false;
     period = dialog.GetPeriodo();
+    return true;
+}
+
+bool IvaChDialoghiWidgets::ModificaParametriASaldo(ResocontoIvaChASaldoParam &parameters,
+                                                   const DatiSelezionaPeriodo &bounds,
+                                                   const bool (&locked)[4], IReportPlugin *plugin,
+                                                   QWidget *parent)
+{
+    // The period page fills open dates as soon as it is built: a cancelled dialog must
+    // leave the caller's record as it was.
+    ResocontoIvaChASaldoParam edited = parameters;
+    DlgIvaChASaldo dialog(plugin, &edited, bounds, parent);
+    using Blocca = void (DlgIvaChASaldo::*)();
+    const Blocca locks[4] = {
+        &DlgIvaChASaldo::DisabilitaAliquota1, &DlgIvaChASaldo::DisabilitaAliquota2,
+        &DlgIvaChASaldo::DisabilitaAliquota1_2010, &DlgIvaChASaldo::DisabilitaAliquota2_2010};
+    for (int i = 0; i < 4; ++i) {
+        if (locked[i])
+            (dialog.*locks[i])();
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    parameters = edited;
     return true;
 }

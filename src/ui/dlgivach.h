@@ -38,4 +38,7 @@ class IvaChDialoghiWidgets final : public ResocontoIvaChDialoghi
 public:
     bool ModificaPeriodoEffettivo(DatiSelezionaPeriodo &period, const DatiSelezionaPeriodo &bounds,
                                   IReportPlugin *plugin, QWidget *parent) override;
+    bool ModificaParametriASaldo(ResocontoIvaChASaldoParam &parameters,
+                                 const DatiSelezionaPeriodo &bounds, const bool (&locked)[4],
+                                 IReportPlugin *plugin, QWidget *parent) override;
 };

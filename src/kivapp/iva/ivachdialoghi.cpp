@@ -1,5 +1,12 @@
 #include "ivachdialoghi.h"
 
+bool ResocontoIvaChDialoghi::ModificaParametriASaldo(ResocontoIvaChASaldoParam &,
+                                                     const DatiSelezionaPeriodo &,
+                                                     const bool (&)[4], IReportPlugin *, QWidget *)
+{
+    return false;
+}
+
 namespace {
 ResocontoIvaChDialoghi *g_dialoghi = nullptr;
 } // namespace

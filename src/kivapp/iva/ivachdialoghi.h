@@ -2,6 +2,7 @@
 
 class DatiSelezionaPeriodo;
 class IReportPlugin;
+class ResocontoIvaChASaldoParam;
 class QWidget;
 
 // The parameter dialogs of the Swiss VAT returns, which live in the widget layer: the shell
@@ -18,6 +19,14 @@ public:
     virtual bool ModificaPeriodoEffettivo(DatiSelezionaPeriodo &period,
                                           const DatiSelezionaPeriodo &bounds,
                                           IReportPlugin *plugin, QWidget *parent) = 0;
+    // The flat-rate method's dialog over parameters (the caller's copy), with the rate of
+    // every figure whose entry of locked is set (order 321, 331, 320, 330) shown but not
+    // editable. True when accepted; parameters then hold the values shown, the locked rates
+    // included, else they are unchanged. Without the flat-rate dialog nothing runs.
+    virtual bool ModificaParametriASaldo(ResocontoIvaChASaldoParam &parameters,
+                                         const DatiSelezionaPeriodo &bounds,
+                                         const bool (&locked)[4], IReportPlugin *plugin,
+                                         QWidget *parent);
 };
 
 // Installs the dialogs; returns the ones replaced. Not owned. GUI thread only.

@@ -514,8 +514,12 @@ QString ResocontoIvaChBase::StatoControllo(const QString &code) const
     ResocontoIvaCifra record(code);
     if (!TrovaCifra(record))
         return QString();
-    const double d = record.vatAmount;
-    if (std::isnan(d) || d <= -0.01 || d >= 0.01)
+    return StatoDifferenza(record.vatAmount);
+}
+
+QString ResocontoIvaChBase::StatoDifferenza(double difference)
+{
+    if (std::isnan(difference) || difference <= -0.01 || difference >= 0.01)
         return QStringLiteral("error");
     return QStringLiteral("normal");
 }
@@ -528,4 +532,221 @@ QString ResocontoIvaChBase::TestoImporto(const QString &code, double ResocontoIv
         return QString();
     const double amount = record.*value;
     return FormattaImporto(negate ? amount * -1.0 : amount);
+}
+
+// ---- shared by the figures and forms of both methods --------------------------------------
+
+QString ResocontoIvaChBase::RigheInizialiQueryCifra()
+{
+    return Q::Testo(
+        {"declare variable $inputDocument external;", "declare variable $code external;",
+         "let $vatcodes := "
+         "doc($inputDocument)/AC2/Table[@ID='VatCodes']/RowList/Row[contains(Gr1,$code)]",
+         "let $vattotalrows := "
+         "doc($inputDocument)/AC2/Table[@ID='VatReport']/RowList/Row[starts-with(Group,'_c_')]",
+         "let $vattotals := $vattotalrows[substring(Group,4) = $vatcodes/VatCode]", ""});
+}
+
+bool ResocontoIvaChBase::QueryCifreConFatturato(const QString &turnover)
+{
+    if (!datiXml)
+        return false;
+    const QString tax =
+        RigheInizialiQueryCifra() +
+        Q::Testo(
+            {"let $vatcodes_due := $vatcodes[IsDue]/VatCode",
+             "let $vatcodes_ndue := $vatcodes[not(IsDue)]/VatCode",
+             "let $vattotals_due := $vattotalrows[substring(Group,4) = $vatcodes_due]",
+             "let $vattotals_ndue := $vattotalrows[substring(Group,4) = $vatcodes_ndue]",
+             "let $vattaxable := sum($vattotals_due/VatTaxable) - sum($vattotals_ndue/VatTaxable)",
+             "let $vatposted := - sum($vattotals/VatPosted)",
+             "let $vatamount := - sum($vattotals/VatAmount)",
+             "return ($vattaxable, $vatposted, $vatamount)"});
+    Q query(datiXml);
+    for (ResocontoIvaCifra &record : cifre) {
+        const int number = CStringW(record.code).ConvToi();
+        const bool turnoverFigure =
+            (number >= 200 && number <= 280) || (number >= 900 && number <= 910);
+        const QVector<QVariant> values =
+            query.Esegui(turnoverFigure ? turnover : tax, false, nullptr, &record.code);
+        double *targets[] = {&record.vatTaxable, &record.vatPosted, &record.vatAmount};
+        for (int i = 0; i < 3; ++i)
+            *targets[i] = i < values.size() ? values.at(i).toDouble() : 0.0;
+    }
+    if (!query.Messaggio().isEmpty()) {
+        errori.append(query.Messaggio());
+        return false;
+    }
+    return true;
+}
+
+void ResocontoIvaChBase::AggiungiTotali(double turnover, double deductions, double taxDue,
+                                        double credits, double accounting)
+{
+    const auto append = [this](const char *code, double ResocontoIvaCifra::*value, double amount) {
+        ResocontoIvaCifra record(QString::fromLatin1(code));
+        record.*value = amount;
+        cifre.push_back(record);
+    };
+    const double payable = taxDue + credits;
+    append("289", &ResocontoIvaCifra::vatTaxable, deductions);
+    append("299", &ResocontoIvaCifra::vatTaxable, turnover - deductions);
+    append("399", &ResocontoIvaCifra::vatPosted, taxDue);
+    append("479", &ResocontoIvaCifra::vatAmount, credits);
+    append("TVA_AMOUNT_TOT", &ResocontoIvaCifra::vatAmount, payable);
+    append("TVA_KIV_REP_DIF", &ResocontoIvaCifra::vatAmount, payable + accounting);
+    append("500", &ResocontoIvaCifra::vatPosted, payable >= 0 ? payable : 0.0);
+    append("510", &ResocontoIvaCifra::vatPosted, payable > 0 ? 0.0 : -payable);
+}
+
+bool ResocontoIvaChBase::ConfrontaCifra299(std::initializer_list<const char *> rateFigures)
+{
+    ResocontoIvaCifra total(QStringLiteral("299"));
+    const double figure = TrovaCifra(total) ? total.vatTaxable : 0.0;
+    double sum = 0.0;
+    for (const char *code : rateFigures) {
+        ResocontoIvaCifra record{QString::fromLatin1(code)};
+        if (TrovaCifra(record))
+            sum += record.vatTaxable;
+    }
+    CStringW left;
+    CStringW right;
+    left.SetDouble(figure, arrotondamento, false);
+    right.SetDouble(sum, arrotondamento, false);
+    if (left == right)
+        return true;
+    errori.append(Testo(QStringLiteral("err8")));
+    return false;
+}
+
+ResocontoIvaChBase::Cella ResocontoIvaChBase::E(const char *classes, int span)
+{
+    Cella c;
+    c.classi = classes;
+    c.span = span;
+    return c;
+}
+
+ResocontoIvaChBase::Cella ResocontoIvaChBase::T(const char *key, const char *classes, int span)
+{
+    Cella c;
+    c.tipo = Cella::Testo;
+    c.valore = key;
+    c.classi = classes;
+    c.span = span;
+    return c;
+}
+
+ResocontoIvaChBase::Cella ResocontoIvaChBase::L(const char *literal, const char *classes)
+{
+    Cella c;
+    c.tipo = Cella::Letterale;
+    c.valore = literal;
+    c.classi = classes;
+    return c;
+}
+
+ResocontoIvaChBase::Cella ResocontoIvaChBase::A(const char *code, double ResocontoIvaCifra::*member,
+                                                const char *mark, bool negate)
+{
+    Cella c;
+    c.tipo = Cella::Importo;
+    c.valore = code;
+    c.classi = "amount";
+    c.membro = member;
+    c.marca = mark;
+    c.negativo = negate;
+    return c;
+}
+
+Report::TableCellNode *ResocontoIvaChBase::CreaCella(const Cella &c) const
+{
+    const QString classes = QString::fromLatin1(c.classi);
+    switch (c.tipo) {
+    case Cella::Vuota:
+        if (classes.isEmpty() && c.span == 1)
+            return new Report::TableCellNode;
+        return new Report::TableCellNode(QString(), classes, quint16(c.span));
+    case Cella::Testo:
+        return new Report::TableCellNode(Testo(QString::fromLatin1(c.valore)), classes,
+                                         quint16(c.span));
+    case Cella::Letterale:
+        return new Report::TableCellNode(QString::fromUtf8(c.valore), classes, 1);
+    case Cella::Importo: {
+        auto *node = new Report::TableCellNode(
+            TestoImporto(QString::fromLatin1(c.valore), c.membro, c.negativo), classes, 1);
+        node->SetTestNode(QString::fromLatin1(c.marca));
+        return node;
+    }
+    }
+    return new Report::TableCellNode;
+}
+
+void ResocontoIvaChBase::AggiungiTabella(
+    Report::BaseNode *document, const char *classes,
+    std::initializer_list<std::initializer_list<Cella>> rows,
+    const std::function<void(Report::TableRowNode *, int)> &special)
+{
+    auto *node = new Report::TableNode(QString::fromLatin1(classes));
+    document->AddChild(node);
+    int index = 0;
+    for (const auto &cells : rows) {
+        auto *row = new Report::TableRowNode;
+        if (special && cells.size() == 0)
+            special(row, index);
+        for (const Cella &c : cells)
+            row->AddChild(CreaCella(c));
+        node->AddChild(row);
+        ++index;
+    }
+}
+
+Report::TableCellNode *ResocontoIvaChBase::CellaTitoloFatturato() const
+{
+    auto *title = new Report::TableCellNode;
+    title->AddChild(
+        new Report::ParagraphNode(Testo(QStringLiteral("txt3")), QStringLiteral("tableDescr")));
+    title->AddChild(new Report::ParagraphNode(Testo(QStringLiteral("txt4")),
+                                              QStringLiteral("tableDescrComment")));
+    return title;
+}
+
+void ResocontoIvaChBase::AggiungiRigaRisultato(Report::TableNode *table, const QString &description,
+                                               const QString &mark, const QString &amount,
+                                               const QString &state)
+{
+    const auto withState = [&state](const char *classes) {
+        QString text = QString::fromLatin1(classes);
+        if (!state.isEmpty())
+            text += QLatin1Char(' ') + state;
+        return text;
+    };
+    auto *row = new Report::TableRowNode;
+    row->AddChild(new Report::TableCellNode(description, withState("resultDescr"), 1));
+    auto *value = new Report::TableCellNode(amount, withState("amount"), 1);
+    value->SetTestNode(mark);
+    row->AddChild(value);
+    row->AddChild(new Report::TableCellNode(QStringLiteral("CHF"), withState("currency"), 1));
+    table->AddChild(row);
+}
+
+void ResocontoIvaChBase::AggiungiAvvisoENote(Report::BaseNode *document, const QString &state) const
+{
+    if (state == QLatin1String("error")) {
+        Report::ParagraphNode *warning =
+            document->AddParagraph(QString(), QStringLiteral("warnings"));
+        warning->AddText(Testo(QStringLiteral("err0")), QStringLiteral("error"));
+    }
+
+    Report::ParagraphNode *note = document->AddParagraph(QString(), QStringLiteral("note"));
+    note->AddText(Testo(QStringLiteral("nota0")) + QLatin1Char(':'), QStringLiteral("title"));
+    document->AddParagraph(Testo(QStringLiteral("nota1")), QStringLiteral("note"));
+    note = document->AddParagraph(QStringLiteral(" - "), QStringLiteral("note"));
+    note->AddText(QStringLiteral("000"), QStringLiteral("rifToInsert"));
+    note->AddText(QStringLiteral(":"));
+    note->AddText(Testo(QStringLiteral("nota2")));
+    note = document->AddParagraph(QStringLiteral(" - "), QStringLiteral("note"));
+    note->AddText(QStringLiteral("000"), QStringLiteral("tvaRif"));
+    note->AddText(QStringLiteral(":"));
+    note->AddText(Testo(QStringLiteral("nota3")));
 }

@@ -7,12 +7,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 class DatiSelezionaPeriodo;
 
 namespace Report {
 class BaseNode;
+class TableCellNode;
+class TableNode;
+class TableRowNode;
 } // namespace Report
 
 // One figure of a Swiss VAT return: the figure number ("300") or a total key
@@ -96,7 +101,63 @@ public:
     virtual bool VerificaCifra299() = 0;
     virtual void BuildVatReport(Report::BaseNode *document) = 0;
 
+    // One cell of a form table: a text of the language (key), a literal, an amount of a
+    // figure (class "amount" and its test mark), or an empty cell with classes.
+    struct Cella
+    {
+        enum Tipo
+        {
+            Vuota,
+            Testo,
+            Letterale,
+            Importo
+        };
+        Tipo tipo = Vuota;
+        const char *valore = ""; // key, literal (UTF-8) or figure code
+        const char *classi = "";
+        int span = 1;
+        double ResocontoIvaCifra::*membro = nullptr;
+        bool negativo = false;
+        const char *marca = "";
+    };
+    static Cella E(const char *classes = "", int span = 1);
+    static Cella T(const char *key, const char *classes, int span = 1);
+    static Cella L(const char *literal, const char *classes);
+    static Cella A(const char *code, double ResocontoIvaCifra::*member, const char *mark,
+                   bool negate = false);
+
 protected:
+    // The per-figure query: the turnover figures (200 to 280, 900 and 910) by the plug-in's
+    // turnover text, every other figure by the tax text of both methods. False with the
+    // processor's message in errori.
+    bool QueryCifreConFatturato(const QString &turnover);
+    // The first lines that every per-figure query text shares, each ending with a blank and a
+    // line break.
+    [[nodiscard]] static QString RigheInizialiQueryCifra();
+    // Appends the eight total records (289, 299, 399, 479, TVA_AMOUNT_TOT, TVA_KIV_REP_DIF,
+    // 500, 510) from a plug-in's sums over its figures.
+    void AggiungiTotali(double turnover, double deductions, double taxDue, double credits,
+                        double accounting);
+    // Figure 299 against the taxable amounts of the rate figures, both rounded; err8 and
+    // false when they differ.
+    bool ConfrontaCifra299(std::initializer_list<const char *> rateFigures);
+
+    // A form table of the given rows appended to the document; a row without cells is built
+    // by special (given the row and its index) instead.
+    void AggiungiTabella(Report::BaseNode *document, const char *classes,
+                         std::initializer_list<std::initializer_list<Cella>> rows,
+                         const std::function<void(Report::TableRowNode *, int)> &special = {});
+    [[nodiscard]] Report::TableCellNode *CreaCella(const Cella &c) const;
+    // The cell of section I holding the section's title and its comment.
+    [[nodiscard]] Report::TableCellNode *CellaTitoloFatturato() const;
+    // A row of the result table: description, amount with its mark, currency; a state word
+    // is added to the classes of all three.
+    static void AggiungiRigaRisultato(Report::TableNode *table, const QString &description,
+                                      const QString &mark, const QString &amount,
+                                      const QString &state);
+    // The warning under the result table when the check sum is an error, then the notes.
+    void AggiungiAvvisoENote(Report::BaseNode *document, const QString &state) const;
+
     // A text of the chosen language; empty for a key the language lacks.
     [[nodiscard]] QString Testo(const QString &key) const;
     // The accounting's bounds (both dates, no period selected) for the period page.
@@ -106,6 +167,9 @@ protected:
     void AggiungiPeriodo(Report::BaseNode *document, const DatiSelezionaPeriodo &period);
     // The check-sum row's state: "error", "normal", or empty without the record.
     [[nodiscard]] QString StatoControllo(const QString &code) const;
+    // The state of a check sum: "error" from one cent off either way (or not a number),
+    // else "normal".
+    [[nodiscard]] static QString StatoDifferenza(double difference);
     // An amount cell: the formatted value of the record (negated when asked), or empty
     // without one; class "amount" and the test mark always.
     QString TestoImporto(const QString &code, double ResocontoIvaCifra::*value,

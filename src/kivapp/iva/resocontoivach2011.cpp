@@ -92,46 +92,9 @@ void ResocontoIvaCh2011::ListaCifre()
 
 bool ResocontoIvaCh2011::QueryCifra()
 {
-    if (!datiXml)
-        return false;
-    const QString turnover = Q::Testo(
-        {"declare variable $inputDocument external;", "declare variable $code external;",
-         "let $vatcodes := "
-         "doc($inputDocument)/AC2/Table[@ID='VatCodes']/RowList/Row[contains(Gr1,$code)]",
-         "let $vattotalrows := "
-         "doc($inputDocument)/AC2/Table[@ID='VatReport']/RowList/Row[starts-with(Group,'_c_')]",
-         "let $vattotals := $vattotalrows[substring(Group,4) = $vatcodes/VatCode]",
-         "let $vattaxable := sum($vattotals/VatTaxable)", "return ($vattaxable, 0.00, 0.00)"});
-    const QString tax = Q::Testo(
-        {"declare variable $inputDocument external;", "declare variable $code external;",
-         "let $vatcodes := "
-         "doc($inputDocument)/AC2/Table[@ID='VatCodes']/RowList/Row[contains(Gr1,$code)]",
-         "let $vattotalrows := "
-         "doc($inputDocument)/AC2/Table[@ID='VatReport']/RowList/Row[starts-with(Group,'_c_')]",
-         "let $vattotals := $vattotalrows[substring(Group,4) = $vatcodes/VatCode]",
-         "let $vatcodes_due := $vatcodes[IsDue]/VatCode",
-         "let $vatcodes_ndue := $vatcodes[not(IsDue)]/VatCode",
-         "let $vattotals_due := $vattotalrows[substring(Group,4) = $vatcodes_due]",
-         "let $vattotals_ndue := $vattotalrows[substring(Group,4) = $vatcodes_ndue]",
-         "let $vattaxable := sum($vattotals_due/VatTaxable) - sum($vattotals_ndue/VatTaxable)",
-         "let $vatposted := - sum($vattotals/VatPosted)",
-         "let $vatamount := - sum($vattotals/VatAmount)",
-         "return ($vattaxable, $vatposted, $vatamount)"});
-    Q query(datiXml);
-    for (ResocontoIvaCifra &record : cifre) {
-        const int number = CStringW(record.code).ConvToi();
-        const bool turnoverFigure = (number >= 200 && number <= 280) || (number >= 900 && number <= 910);
-        const QVector<QVariant> values =
-            query.Esegui(turnoverFigure ? turnover : tax, false, nullptr, &record.code);
-        double *targets[] = {&record.vatTaxable, &record.vatPosted, &record.vatAmount};
-        for (int i = 0; i < 3; ++i)
-            *targets[i] = i < values.size() ? values.at(i).toDouble() : 0.0;
-    }
-    if (!query.Messaggio().isEmpty()) {
-        errori.append(query.Messaggio());
-        return false;
-    }
-    return true;
+    return QueryCifreConFatturato(RigheInizialiQueryCifra() +
+                                  Q::Testo({"let $vattaxable := sum($vattotals/VatTaxable)",
+                                            "return ($vattaxable, 0.00, 0.00)"}));
 }
 
 void ResocontoIvaCh2011::CalcolaTotali()
@@ -156,102 +119,17 @@ void ResocontoIvaCh2011::CalcolaTotali()
         else if (record.code == QLatin1String("TVA_KIV_TOT"))
             accounting = record.vatAmount;
     }
-    const auto append = [this](const char *code, double ResocontoIvaCifra::*value, double amount) {
-        ResocontoIvaCifra record(QString::fromLatin1(code));
-        record.*value = amount;
-        cifre.push_back(record);
-    };
-    const double payable = taxDue + inputTax;
-    append("289", &ResocontoIvaCifra::vatTaxable, deductions);
-    append("299", &ResocontoIvaCifra::vatTaxable, turnover - deductions);
-    append("399", &ResocontoIvaCifra::vatPosted, taxDue);
-    append("479", &ResocontoIvaCifra::vatAmount, inputTax);
-    append("TVA_AMOUNT_TOT", &ResocontoIvaCifra::vatAmount, payable);
-    append("TVA_KIV_REP_DIF", &ResocontoIvaCifra::vatAmount, payable + accounting);
-    append("500", &ResocontoIvaCifra::vatPosted, payable >= 0 ? payable : 0.0);
-    append("510", &ResocontoIvaCifra::vatPosted, payable > 0 ? 0.0 : -payable);
+    AggiungiTotali(turnover, deductions, taxDue, inputTax, accounting);
 }
 
 bool ResocontoIvaCh2011::VerificaCifra299()
 {
-    ResocontoIvaCifra total(QStringLiteral("299"));
-    const double figure = TrovaCifra(total) ? total.vatTaxable : 0.0;
-    double sum = 0.0;
-    for (const char *code : {"300", "301", "310", "311", "340", "341"}) {
-        ResocontoIvaCifra record{QString::fromLatin1(code)};
-        if (TrovaCifra(record))
-            sum += record.vatTaxable;
-    }
-    CStringW left;
-    CStringW right;
-    left.SetDouble(figure, arrotondamento, false);
-    right.SetDouble(sum, arrotondamento, false);
-    if (left == right)
-        return true;
-    errori.append(Testo(QStringLiteral("err8")));
-    return false;
+    return ConfrontaCifra299({"300", "301", "310", "311", "340", "341"});
 }
 
 // ---- the form -----------------------------------------------------------------------------
 
 namespace {
-
-// One cell of the form's tables: a text of the language (key), a literal, an amount of a
-// figure, or an empty cell.
-struct Cella
-{
-    enum Tipo
-    {
-        Vuota,
-        Testo,
-        Letterale,
-        Importo
-    };
-    Tipo tipo = Vuota;
-    const char *valore = "";  // key, literal or figure code
-    const char *classi = "";
-    int span = 1;
-    double ResocontoIvaCifra::*membro = nullptr;
-    bool negativo = false;
-    const char *marca = "";
-};
-
-Cella E(const char *classes = "", int span = 1)
-{
-    Cella c;
-    c.classi = classes;
-    c.span = span;
-    return c;
-}
-Cella T(const char *key, const char *classes, int span = 1)
-{
-    Cella c;
-    c.tipo = Cella::Testo;
-    c.valore = key;
-    c.classi = classes;
-    c.span = span;
-    return c;
-}
-Cella L(const char *literal, const char *classes)
-{
-    Cella c;
-    c.tipo = Cella::Letterale;
-    c.valore = literal;
-    c.classi = classes;
-    return c;
-}
-Cella A(const char *code, double ResocontoIvaCifra::*member, const char *mark,
-        bool negate = false)
-{
-    Cella c;
-    c.tipo = Cella::Importo;
-    c.valore = code;
-    c.classi = "amount";
-    c.membro = member;
-    c.marca = mark;
-    c.negativo = negate;
-    return c;
-}
 
 constexpr double ResocontoIvaCifra::*Tax = &ResocontoIvaCifra::vatTaxable;
 constexpr double ResocontoIvaCifra::*Post = &ResocontoIvaCifra::vatPosted;
@@ -265,163 +143,87 @@ void ResocontoIvaCh2011::BuildVatReport(Report::BaseNode *document)
         return;
     AggiungiPeriodo(document, selezionePeriodo);
 
-    const auto cell = [this](const Cella &c) -> Report::TableCellNode * {
-        const QString classes = QString::fromLatin1(c.classi);
-        switch (c.tipo) {
-        case Cella::Vuota:
-            if (classes.isEmpty() && c.span == 1)
-                return new Report::TableCellNode;
-            return new Report::TableCellNode(QString(), classes, quint16(c.span));
-        case Cella::Testo:
-            return new Report::TableCellNode(Testo(QString::fromLatin1(c.valore)), classes,
-                                             quint16(c.span));
-        case Cella::Letterale:
-            return new Report::TableCellNode(QString::fromUtf8(c.valore), classes, 1);
-        case Cella::Importo: {
-            auto *node = new Report::TableCellNode(
-                TestoImporto(QString::fromLatin1(c.valore), c.membro, c.negativo), classes, 1);
-            node->SetTestNode(QString::fromLatin1(c.marca));
-            return node;
-        }
-        }
-        return new Report::TableCellNode;
-    };
-    const auto table = [&](const char *classes,
-                           std::initializer_list<std::initializer_list<Cella>> rows,
-                           const std::function<void(Report::TableRowNode *, int)> &special = {}) {
-        auto *node = new Report::TableNode(QString::fromLatin1(classes));
-        document->AddChild(node);
-        int index = 0;
-        for (const auto &cells : rows) {
-            auto *row = new Report::TableRowNode;
-            if (special && cells.size() == 0)
-                special(row, index);
-            for (const Cella &c : cells)
-                row->AddChild(cell(c));
-            node->AddChild(row);
-            ++index;
-        }
-    };
-
     // I. Turnover. Row 2 opens with a cell holding the section's title and comment.
-    table("tvaTable",
-          {{E("sectionBegin", 5)},
-           {},
-           {T("txt8", "amountDescr"), L("200", "rifToInsert"), E(), A("200", Tax, "TVA_200"), E()},
-           {T("txt9", "amountDescr"), L("205", "rifToInsert"), A("205", Tax, "TVA_205"), E(), E()},
-           {T("txt10", "groupDescr"), E(), E(), E(), E()},
-           {T("txt11", "amountDescr"), L("220", "rifToInsert"), A("220", Tax, "TVA_220"), E(), E()},
-           {T("txt12", "amountDescr"), L("221", "rifToInsert"), A("221", Tax, "TVA_221"), E(), E()},
-           {T("txt13", "amountDescr"), L("225", "rifToInsert"), A("225", Tax, "TVA_225"), E(), E()},
-           {T("txt14", "amountDescr"), L("230", "rifToInsert"), A("230", Tax, "TVA_230"), E(), E()},
-           {T("txt15", "amountDescr"), L("235", "rifToInsert"), A("235", Tax, "TVA_235"),
-            T("txt17", "cellDescr"), E()},
-           {T("txt16", "amountDescr"), L("280", "rifToInsert"), A("280", Tax, "TVA_280"),
-            A("289", Tax, "TVA_289"), L("289", "tvaRif")},
-           {T("txt18", "groupDescr"), L("299", "tvaRif"), E(), A("299", Tax, "TVA_299"), E()},
-           {E(), E(), E(), E(), E()}},
-          [&](Report::TableRowNode *row, int) {
-              auto *title = new Report::TableCellNode;
-              auto *first = new Report::ParagraphNode(Testo(QStringLiteral("txt3")),
-                                                      QStringLiteral("tableDescr"));
-              title->AddChild(first);
-              auto *second = new Report::ParagraphNode(Testo(QStringLiteral("txt4")),
-                                                       QStringLiteral("tableDescrComment"));
-              title->AddChild(second);
-              row->AddChild(title);
-              for (const Cella &c : {T("txt5", "columnDescr"), T("txt6", "columnDescr"),
-                                     T("txt7", "columnDescr"), E()})
-                  row->AddChild(cell(c));
-          });
+    AggiungiTabella(
+        document, "tvaTable",
+        {{E("sectionBegin", 5)},
+         {},
+         {T("txt8", "amountDescr"), L("200", "rifToInsert"), E(), A("200", Tax, "TVA_200"), E()},
+         {T("txt9", "amountDescr"), L("205", "rifToInsert"), A("205", Tax, "TVA_205"), E(), E()},
+         {T("txt10", "groupDescr"), E(), E(), E(), E()},
+         {T("txt11", "amountDescr"), L("220", "rifToInsert"), A("220", Tax, "TVA_220"), E(), E()},
+         {T("txt12", "amountDescr"), L("221", "rifToInsert"), A("221", Tax, "TVA_221"), E(), E()},
+         {T("txt13", "amountDescr"), L("225", "rifToInsert"), A("225", Tax, "TVA_225"), E(), E()},
+         {T("txt14", "amountDescr"), L("230", "rifToInsert"), A("230", Tax, "TVA_230"), E(), E()},
+         {T("txt15", "amountDescr"), L("235", "rifToInsert"), A("235", Tax, "TVA_235"),
+          T("txt17", "cellDescr"), E()},
+         {T("txt16", "amountDescr"), L("280", "rifToInsert"), A("280", Tax, "TVA_280"),
+          A("289", Tax, "TVA_289"), L("289", "tvaRif")},
+         {T("txt18", "groupDescr"), L("299", "tvaRif"), E(), A("299", Tax, "TVA_299"), E()},
+         {E(), E(), E(), E(), E()}},
+        [this](Report::TableRowNode *row, int) {
+            row->AddChild(CellaTitoloFatturato());
+            for (const Cella &c : {T("txt5", "columnDescr"), T("txt6", "columnDescr"),
+                                   T("txt7", "columnDescr"), E()})
+                row->AddChild(CreaCella(c));
+        });
 
     // II. Tax calculation: the rates from 2011 beside those until 2010.
-    table("tvaTable",
-          {{E("sectionBegin", 9)},
-           {T("txt19", "tableDescr", 9)},
-           {T("txt44", "groupDescr"), E("rifToInsert"), T("txt49", "columnDescr"),
-            T("txt50", "columnDescr"), E("tvaRif"), E("rifToInsert"), T("txt51", "columnDescr"),
-            T("txt52", "columnDescr"), E("tvaRif")},
-           {T("txt45", "amountDescr"), L("301", "rifToInsert"), A("301", Tax, "TVA_301_TAX"),
-            A("301", Post, "TVA_301_POST"), L("8,0%", "tvaRif"), L("300", "rifToInsert"),
-            A("300", Tax, "TVA_300_TAX"), A("300", Post, "TVA_300_POST"), L("7,6%", "tvaRif")},
-           {T("txt46", "amountDescr"), L("311", "rifToInsert"), A("311", Tax, "TVA_311_TAX"),
-            A("311", Post, "TVA_311_POST"), L("2,5%", "tvaRif"), L("310", "rifToInsert"),
-            A("310", Tax, "TVA_310_TAX"), A("310", Post, "TVA_310_POST"), L("2,4%", "tvaRif")},
-           {T("txt47", "amountDescr"), L("341", "rifToInsert"), A("341", Tax, "TVA_341_TAX"),
-            A("341", Post, "TVA_341_POST"), L("3,8%", "tvaRif"), L("340", "rifToInsert"),
-            A("340", Tax, "TVA_340_TAX"), A("340", Post, "TVA_340_POST"), L("3,6%", "tvaRif")},
-           {T("txt48", "amountDescr"), L("381", "rifToInsert"), A("381", Tax, "TVA_381_TAX"),
-            A("381", Post, "TVA_381_POST"), E("tvaRif"), L("380", "rifToInsert"),
-            A("380", Tax, "TVA_380_TAX"), A("380", Post, "TVA_380_POST"), E("tvaRif")},
-           {T("txt53", "groupDescr", 7), A("399", Post, "TVA_399"), L("399", "tvaRif")},
-           {E("columnDescr", 5), E("rifToInsert"), T("txt27", "columnDescr"), E("columnDescr"),
-            E("tvaRif")},
-           {T("txt28", "amountDescr", 5), L("400", "rifToInsert"), A("400", Post, "TVA_400", true),
-            E("amount"), E("tvaRif")},
-           {T("txt29", "amountDescr", 5), L("405", "rifToInsert"), A("405", Post, "TVA_405", true),
-            E("amount"), E("tvaRif")},
-           {T("txt30", "amountDescr", 5), L("410", "rifToInsert"), A("410", Post, "TVA_410", true),
-            E("amount"), E("tvaRif")},
-           {T("txt31", "amountDescr", 5), L("415", "rifToInsert"), A("415", Amt, "TVA_415", true),
-            T("txt33", "cellDescr"), E("tvaRif")},
-           {T("txt32", "amountDescr", 5), L("420", "rifToInsert"), A("420", Amt, "TVA_420", true),
-            A("479", Amt, "TVA_479", true), L("479", "tvaRif")},
-           {T("txt34", "groupDescr", 5), L("500", "tvaRif"), E("amount"),
-            A("500", Post, "TVA_500"), E("tvaRif")},
-           {T("txt35", "groupDescr", 5), L("510", "tvaRif"), A("510", Post, "TVA_510"),
-            E("amount"), E("tvaRif")}});
+    AggiungiTabella(
+        document, "tvaTable",
+        {{E("sectionBegin", 9)},
+         {T("txt19", "tableDescr", 9)},
+         {T("txt44", "groupDescr"), E("rifToInsert"), T("txt49", "columnDescr"),
+          T("txt50", "columnDescr"), E("tvaRif"), E("rifToInsert"), T("txt51", "columnDescr"),
+          T("txt52", "columnDescr"), E("tvaRif")},
+         {T("txt45", "amountDescr"), L("301", "rifToInsert"), A("301", Tax, "TVA_301_TAX"),
+          A("301", Post, "TVA_301_POST"), L("8,0%", "tvaRif"), L("300", "rifToInsert"),
+          A("300", Tax, "TVA_300_TAX"), A("300", Post, "TVA_300_POST"), L("7,6%", "tvaRif")},
+         {T("txt46", "amountDescr"), L("311", "rifToInsert"), A("311", Tax, "TVA_311_TAX"),
+          A("311", Post, "TVA_311_POST"), L("2,5%", "tvaRif"), L("310", "rifToInsert"),
+          A("310", Tax, "TVA_310_TAX"), A("310", Post, "TVA_310_POST"), L("2,4%", "tvaRif")},
+         {T("txt47", "amountDescr"), L("341", "rifToInsert"), A("341", Tax, "TVA_341_TAX"),
+          A("341", Post, "TVA_341_POST"), L("3,8%", "tvaRif"), L("340", "rifToInsert"),
+          A("340", Tax, "TVA_340_TAX"), A("340", Post, "TVA_340_POST"), L("3,6%", "tvaRif")},
+         {T("txt48", "amountDescr"), L("381", "rifToInsert"), A("381", Tax, "TVA_381_TAX"),
+          A("381", Post, "TVA_381_POST"), E("tvaRif"), L("380", "rifToInsert"),
+          A("380", Tax, "TVA_380_TAX"), A("380", Post, "TVA_380_POST"), E("tvaRif")},
+         {T("txt53", "groupDescr", 7), A("399", Post, "TVA_399"), L("399", "tvaRif")},
+         {E("columnDescr", 5), E("rifToInsert"), T("txt27", "columnDescr"), E("columnDescr"),
+          E("tvaRif")},
+         {T("txt28", "amountDescr", 5), L("400", "rifToInsert"), A("400", Post, "TVA_400", true),
+          E("amount"), E("tvaRif")},
+         {T("txt29", "amountDescr", 5), L("405", "rifToInsert"), A("405", Post, "TVA_405", true),
+          E("amount"), E("tvaRif")},
+         {T("txt30", "amountDescr", 5), L("410", "rifToInsert"), A("410", Post, "TVA_410", true),
+          E("amount"), E("tvaRif")},
+         {T("txt31", "amountDescr", 5), L("415", "rifToInsert"), A("415", Amt, "TVA_415", true),
+          T("txt33", "cellDescr"), E("tvaRif")},
+         {T("txt32", "amountDescr", 5), L("420", "rifToInsert"), A("420", Amt, "TVA_420", true),
+          A("479", Amt, "TVA_479", true), L("479", "tvaRif")},
+         {T("txt34", "groupDescr", 5), L("500", "tvaRif"), E("amount"), A("500", Post, "TVA_500"),
+          E("tvaRif")},
+         {T("txt35", "groupDescr", 5), L("510", "tvaRif"), A("510", Post, "TVA_510"), E("amount"),
+          E("tvaRif")}});
 
     // III. Other cash flows.
-    table("tvaTable",
-          {{E("sectionBegin", 5)},
-           {T("txt41", "tableDescr", 5)},
-           {T("txt42", "amountDescr"), L("900", "rifToInsert"), A("900", Tax, "TVA_900"), E(), E()},
-           {T("txt43", "amountDescr"), L("910", "rifToInsert"), A("910", Tax, "TVA_910"), E(),
-            E()}});
+    AggiungiTabella(
+        document, "tvaTable",
+        {{E("sectionBegin", 5)},
+         {T("txt41", "tableDescr", 5)},
+         {T("txt42", "amountDescr"), L("900", "rifToInsert"), A("900", Tax, "TVA_900"), E(), E()},
+         {T("txt43", "amountDescr"), L("910", "rifToInsert"), A("910", Tax, "TVA_910"), E(), E()}});
 
     // The form against the accounting: their sum must be zero.
     const QString state = StatoControllo(QStringLiteral("TVA_KIV_REP_DIF"));
-    const auto withState = [&state](const char *classes) {
-        QString text = QString::fromLatin1(classes);
-        if (!state.isEmpty())
-            text += QLatin1Char(' ') + state;
-        return text;
-    };
     auto *result = new Report::TableNode(QStringLiteral("result"));
     document->AddChild(result);
-    const auto resultRow = [&](const char *key, const char *code, const QString &descr,
-                               const QString &amount, const QString &currency) {
-        auto *row = new Report::TableRowNode;
-        row->AddChild(new Report::TableCellNode(Testo(QString::fromLatin1(key)), descr, 1));
-        auto *value = new Report::TableCellNode(
-            TestoImporto(QString::fromLatin1(code), Amt), amount, 1);
-        value->SetTestNode(QString::fromLatin1(code));
-        row->AddChild(value);
-        row->AddChild(new Report::TableCellNode(QStringLiteral("CHF"), currency, 1));
-        result->AddChild(row);
+    const auto resultRow = [&](const char *key, const char *code, const QString &rowState) {
+        AggiungiRigaRisultato(result, Testo(QString::fromLatin1(key)), QString::fromLatin1(code),
+                              TestoImporto(QString::fromLatin1(code), Amt), rowState);
     };
-    resultRow("txt36", "TVA_KIV_TOT", QStringLiteral("resultDescr"), QStringLiteral("amount"),
-              QStringLiteral("currency"));
-    resultRow("txt37", "TVA_AMOUNT_TOT", QStringLiteral("resultDescr"), QStringLiteral("amount"),
-              QStringLiteral("currency"));
-    resultRow("txt38", "TVA_KIV_REP_DIF", withState("resultDescr"), withState("amount"),
-              withState("currency"));
-
-    if (state == QLatin1String("error")) {
-        Report::ParagraphNode *warning =
-            document->AddParagraph(QString(), QStringLiteral("warnings"));
-        warning->AddText(Testo(QStringLiteral("err0")), QStringLiteral("error"));
-    }
-
-    Report::ParagraphNode *note = document->AddParagraph(QString(), QStringLiteral("note"));
-    note->AddText(Testo(QStringLiteral("nota0")) + QLatin1Char(':'), QStringLiteral("title"));
-    document->AddParagraph(Testo(QStringLiteral("nota1")), QStringLiteral("note"));
-    note = document->AddParagraph(QStringLiteral(" - "), QStringLiteral("note"));
-    note->AddText(QStringLiteral("000"), QStringLiteral("rifToInsert"));
-    note->AddText(QStringLiteral(":"));
-    note->AddText(Testo(QStringLiteral("nota2")));
-    note = document->AddParagraph(QStringLiteral(" - "), QStringLiteral("note"));
-    note->AddText(QStringLiteral("000"), QStringLiteral("tvaRif"));
-    note->AddText(QStringLiteral(":"));
-    note->AddText(Testo(QStringLiteral("nota3")));
+    resultRow("txt36", "TVA_KIV_TOT", QString());
+    resultRow("txt37", "TVA_AMOUNT_TOT", QString());
+    resultRow("txt38", "TVA_KIV_REP_DIF", state);
+    AggiungiAvvisoENote(document, state);
 }

@@ -21,7 +21,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
@@ -103,6 +107,8 @@ private slots:
     void versionCheckOffersDownload();
     void filterManagerUpdatesFilters();
     void noNetworkRunAsksNothing();
+    void programAsksTheSite_data();
+    void programAsksTheSite();
 
 private:
     HttpFixture m_site;
@@ -139,6 +145,11 @@ void TestPortalEndToEnd::startPageShowsNews()
     settings->CheckForProgramUpdate = false;
     settings->DownloadNews = true;
     settings->DateLastChannelsUpdate = QStringLiteral("20000101");
+    // What an earlier run left in the cache is not what this one shows.
+    const QDir cache(KivanoPortal::instance()->cacheDirectory());
+    QVERIFY(!cache.path().isEmpty());
+    QFile::remove(cache.filePath(QStringLiteral("news")));
+    QFile::remove(cache.filePath(QStringLiteral("highlights")));
     QString shown;
     bool pageShown = false;
     RunWith(application, [&](kiv70 *window) {
@@ -147,7 +158,8 @@ void TestPortalEndToEnd::startPageShowsNews()
             [&] {
                 WinStartPage *page = StartPageOf(window);
                 shown = page ? page->newsTextBrowser->toPlainText() : QString();
-                return shown.contains(QLatin1String("News 8"));
+                return shown.contains(QLatin1String("News 8"))
+                       && m_site.Count("/portal/channel/highlights") == 1;
             },
             10000);
     });
@@ -167,7 +179,9 @@ void TestPortalEndToEnd::helpOfFindDialog()
     UrlCatcher browser;
     StruFindReplace state;
     DlgFindAndReplace dialog(state, nullptr);
-    dialog.buttonBox->button(QDialogButtonBox::Help)->click();
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    buttons->button(QDialogButtonBox::Help)->click();
     QCOMPARE(browser.opened.size(), 1);
     const QUrl opened = browser.opened.first();
     QCOMPARE(opened.scheme() + "://" + opened.authority(), m_site.Root());
@@ -250,6 +264,45 @@ void TestPortalEndToEnd::noNetworkRunAsksNothing()
     QVERIFY(pageShown);
     QCOMPARE(m_site.Requests().size(), 0);
     QVERIFY(InternetPortal::IsNetworkAllowed());
+}
+
+void TestPortalEndToEnd::programAsksTheSite_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("requests");
+    // A first start: the start page asks for both channels, the update check for the version.
+    QTest::newRow("first start") << QStringList() << 3;
+    QTest::newRow("nonetwork") << QStringList{"-nonetwork"} << 0;
+}
+
+// The program itself, started as the user starts it, against the local site.
+void TestPortalEndToEnd::programAsksTheSite()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, requests);
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("KIVANO_SITE_ROOT"), m_site.Root());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    // Past the page's and the update check's delays of 4 s.
+    program.start(QStringLiteral(KIVANO_EXE),
+                  options + QStringList{QStringLiteral("-test_quit_after=6500")});
+    QSignalSpy ended(&program, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
+    // The site answers from this process's event loop while the program runs.
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_site.Requests().size(), requests);
+    if (requests == 0)
+        return;
+    QCOMPARE(m_site.Count("/portal/channel/news"), 1);
+    QCOMPARE(m_site.Count("/portal/channel/highlights"), 1);
+    QCOMPARE(m_site.Count("/portal/version"), 1);
+    QVERIFY(m_site.Requests().first().headers.value("user-agent").startsWith("Kivano/7.0.6 ("));
 }
 
 QTEST_MAIN(TestPortalEndToEnd)

@@ -5,8 +5,8 @@
 #include "cprogrversion.h"
 #include "langmoduleinfo.h"
 #include "languagedll.h"
+#include "localfileopener.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -196,7 +196,8 @@ bool OpenPortalUrl(const QUrl &url)
         return false;
     QUrl address(url);
     AddPortalQueryItems(address);
-    return QDesktopServices::openUrl(address);
+    // Through the program's one browser opener, encoded, so that nothing is decoded on the way.
+    return kiv::OpenUrl(address.toString(QUrl::FullyEncoded));
 }
 
 QString kiv::PortalLanguage(const QString &localeName)

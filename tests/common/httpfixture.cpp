@@ -169,14 +169,14 @@ void HttpFixture::Read(QTcpSocket *socket)
         QPointer<QTcpSocket> guarded(socket);
         QTimer::singleShot(answer.delayMs, this, [this, guarded, answer] {
             if (guarded)
-                Answer_(guarded, answer);
+                Respond(guarded, answer);
         });
         return;
     }
-    Answer_(socket, answer);
+    Respond(socket, answer);
 }
 
-void HttpFixture::Answer_(QTcpSocket *socket, const Answer &answer)
+void HttpFixture::Respond(QTcpSocket *socket, const Answer &answer)
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' '
                       + Reason(answer.status) + "\r\n";

@@ -80,7 +80,7 @@ signals:
 
 private:
     void Read(QTcpSocket *socket);
-    void Answer_(QTcpSocket *socket, const Answer &answer);
+    void Respond(QTcpSocket *socket, const Answer &answer);
 
     QTcpServer *m_server = nullptr;
     QHash<QString, Answer> m_answers;

@@ -397,9 +397,11 @@ void TestWinStartPage::openingFeedLinks()
     auto page = NewPage();
     UrlCatcher browser;
     emit page->newsTextBrowser->anchorClicked(QUrl(QStringLiteral("http://www.example.invalid/")));
-    emit page->newsTextBrowser->anchorClicked(QUrl(m_site.Root() + "/news/1"));
+    emit page->newsTextBrowser->anchorClicked(QUrl(m_site.Root() + "/news/a%2Fb"));
     QCOMPARE(browser.opened.size(), 1);
-    QCOMPARE(browser.opened.first().path(), QStringLiteral("/news/1"));
+    // The encoded slash stays encoded: it is part of one path segment, not a separator.
+    QVERIFY2(browser.opened.first().toString(QUrl::FullyEncoded).startsWith(m_site.Root() + "/news/a%2Fb?app="),
+             qPrintable(browser.opened.first().toString(QUrl::FullyEncoded)));
 }
 
 QTEST_MAIN(TestWinStartPage)

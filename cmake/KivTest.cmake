@@ -1,8 +1,11 @@
 # The CTest entry of one test program: it runs offscreen, in UTC, under a fixed locale and with
 # an isolated settings store; text and number tests (TEXT) run a second time under C.UTF-8.
 # <command> is the program and the arguments that run this test and nothing else.
+# The maker's site is a closed port of this machine: a program that starts its portal requests
+# (the start page, the update check) is refused at once and no request leaves the machine; the
+# portal tests point it at their own local server.
 function(_kiv_register_test name gui text)
-    set(_env "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C;LC_ALL=C;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;HOME=${CMAKE_BINARY_DIR}/test-home/${name};KIV_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+    set(_env "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C;LC_ALL=C;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;HOME=${CMAKE_BINARY_DIR}/test-home/${name};KIV_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;KIVANO_SITE_ROOT=http://127.0.0.1:9")
     if(gui)
         # Runs on the display the test script provides (xvfb-run in CI), not offscreen.
         string(REPLACE "QT_QPA_PLATFORM=offscreen" "QT_QPA_PLATFORM=xcb" _env "${_env}")

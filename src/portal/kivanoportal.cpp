@@ -2,20 +2,24 @@
 
 #include "appicons.h"
 #include "cprogrversion.h"
-#include "localfileopener.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
-#include <QUrl>
+#include <QTextStream>
 #include <QUrlQuery>
 
 namespace {
 
 QPointer<KivanoPortal> g_builtIn;
 KivanoPortal *g_installed = nullptr;
+QString g_programCacheDirectory;
 
-QString PageName(PortalPage page)
+const QString NewsId = QStringLiteral("news");
+const QString HighlightsId = QStringLiteral("highlights");
+const QString VersionId = QStringLiteral("version");
+const QString AdsId = QStringLiteral("ads");
+
+QString PageCommand(PortalPage page)
 {
     switch (page) {
     case PortalPage::Support:
@@ -26,21 +30,34 @@ QString PageName(PortalPage page)
         return QStringLiteral("download");
     case PortalPage::ContactForm:
         return QStringLiteral("contactform");
-    default:
-        return QStringLiteral("home");
+    case PortalPage::Home:
+        break;
     }
+    return QStringLiteral("home");
+}
+
+void AppendQueryItem(QUrl &url, const QString &key, const QString &value)
+{
+    QUrlQuery query(url);
+    query.addQueryItem(key, value);
+    url.setQuery(query);
 }
 
 } // namespace
 
-KivanoPortal::KivanoPortal(QObject *parent) : QObject(parent) {}
+KivanoPortal::KivanoPortal(QObject *parent) : InternetPortal(g_programCacheDirectory, parent) {}
+
+KivanoPortal::KivanoPortal(const QString &cacheDirectory, QObject *parent)
+    : InternetPortal(cacheDirectory, parent)
+{
+}
 
 KivanoPortal *KivanoPortal::instance()
 {
     if (g_installed)
         return g_installed;
     if (!g_builtIn)
-        g_builtIn = new KivanoPortal(QCoreApplication::instance());
+        g_builtIn = new KivanoPortal(g_programCacheDirectory, QCoreApplication::instance());
     return g_builtIn;
 }
 
@@ -51,49 +68,56 @@ KivanoPortal *KivanoPortal::SetInstance(KivanoPortal *portal)
     return previous;
 }
 
-QString KivanoPortal::lastProgramVersion() const
+void KivanoPortal::SetProgramCacheDirectory(const QString &folder)
 {
-    return QString();
+    g_programCacheDirectory = folder;
+}
+
+void KivanoPortal::updateNews()
+{
+    requestItem(NewsId, GetChannelUrl(NewsId));
+}
+
+void KivanoPortal::updateHighlights()
+{
+    requestItem(HighlightsId, GetChannelUrl(HighlightsId));
 }
 
 void KivanoPortal::updateLastProgramVersion()
 {
-    // Nothing to download from yet: the request ends at once, without a version, once the
-    // caller is back in its event loop.
-    QTimer::singleShot(0, this, &KivanoPortal::lastProgramVersionUpdated);
+    requestItem(VersionId, GetVersionUrl());
 }
 
-QString KivanoPortal::PageUrl(PortalPage page)
+Rss2File KivanoPortal::news()
 {
-    QUrl url(GetWebUrl(2));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("page"), PageName(page));
-    query.addQueryItem(QStringLiteral("version"), GetProgramVersionString());
-    url.setQuery(query);
-    return url.toString();
+    return Rss2File::FromBytes(readCache(NewsId));
+}
+
+Rss2File KivanoPortal::highlights()
+{
+    return Rss2File::FromBytes(readCache(HighlightsId));
+}
+
+QString KivanoPortal::lastProgramVersion() const
+{
+    QByteArray body = readCache(VersionId);
+    QTextStream stream(&body, QIODevice::ReadOnly);
+    return stream.readAll();
+}
+
+QUrl KivanoPortal::addOnsListUrl()
+{
+    return GetAddOnsListUrl(QStringLiteral("filters"));
 }
 
 bool KivanoPortal::openHelpTopic(const QString &topic, const QString &hds)
 {
-    if (topic.isEmpty())
-        return false;
-    QUrl url(GetWebUrl(1) + GetProgramShortName().toLower() + QLatin1Char('/') +
-             topic.toLower());
-    if (!hds.isEmpty()) {
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("hds"), hds.toLower());
-        url.setQuery(query);
-    }
-    // Only pages of the maker's own site are opened.
-    if (!url.isValid() || url.scheme() != QLatin1String("https") ||
-        !url.toString().startsWith(GetWebUrl(0)))
-        return false;
-    return kiv::OpenUrl(url.toString());
+    return OpenPortalUrl(GetHelpTopicUrl(topic, hds));
 }
 
 bool KivanoPortal::openPage(PortalPage page)
 {
-    return kiv::OpenUrl(PageUrl(page));
+    return OpenPortalUrl(GetPortalPageUrl(page));
 }
 
 bool KivanoPortal::OpenHelpTopic(const QString &topic, const QString &extra)
@@ -104,6 +128,59 @@ bool KivanoPortal::OpenHelpTopic(const QString &topic, const QString &extra)
 bool KivanoPortal::OpenPage(int page)
 {
     return openPage(static_cast<PortalPage>(page));
+}
+
+void KivanoPortal::notifyUpdateFinished(const QString &id)
+{
+    if (id == NewsId)
+        emit newsUpdated();
+    else if (id == HighlightsId)
+        emit highlightsUpdated();
+    else if (id == VersionId)
+        emit lastProgramVersionUpdated();
+    else if (id == AdsId)
+        emit adsUpdated();
+    else
+        InternetPortal::notifyUpdateFinished(id);
+}
+
+QUrl GetChannelUrl(const QString &id)
+{
+    return QUrl(GetWebUrl(1) + QLatin1String("channel/") + id);
+}
+
+QUrl GetVersionUrl()
+{
+    return QUrl(GetWebUrl(1) + QLatin1String("version"));
+}
+
+QUrl GetAddOnsListUrl(const QString &name)
+{
+    return QUrl(GetWebUrl(1) + QLatin1String("addons/") + name);
+}
+
+QUrl GetHelpTopicUrl(const QString &topic, const QString &hds)
+{
+    QUrl url(GetWebUrl(1));
+    url.setPath(url.path() + QLatin1String("help/") + GetProgramShortName().toLower()
+                + QLatin1String("/topic/") + topic.toLower());
+    if (!hds.isEmpty())
+        AppendQueryItem(url, QStringLiteral("hds"), hds.toLower());
+    return url;
+}
+
+QUrl GetPortalPageUrl(PortalPage page)
+{
+    QUrl url(GetWebUrl(2));
+    AppendQueryItem(url, QStringLiteral("cmd"), PageCommand(page));
+    AddPortalQueryItems(url);
+    AppendQueryItem(url, QStringLiteral("sno"), GetBuildId());
+    return url;
+}
+
+QUrl GetManualUrl()
+{
+    return GetPortalPageUrl(PortalPage::Manual);
 }
 
 bool OpenPortalPage(PortalPage page)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "contexthelp.h"
+#include "internetportal.h"
+#include "rss2file.h"
 
-#include <QObject>
 #include <QString>
+#include <QUrl>
 
-// Pages of the maker's site that the program opens by number; any other number is the home
-// page.
+// Pages of the maker's site reached through its redirect page, by the numbers the program has
+// always used; any other number is the home page.
 enum class PortalPage
 {
     Home = 0,
@@ -16,45 +18,66 @@ enum class PortalPage
     ContactForm = 8
 };
 
-// TODO(issue 72): the portal client in its full form (the cache, the news channels, the
-// download of the last program version); this first version opens the maker's pages and help
-// topics in the system's browser and answers the version request at once without a version,
-// so that a check reports that it could not find out.
-//
-// The program's client of the maker's portal, also the help portal every help request goes
-// to. One instance, created on first use as child of the application object; tests put their
-// own in its place. GUI thread only.
-class KivanoPortal : public QObject, public kiv::HelpPortal
+// The program's portal: the news and highlights channels and the last program version as
+// cached items, each finished download (failed ones too) announced by its own signal, and the
+// help and page addresses of the maker's site. Also the help portal every help request goes
+// to. One instance serves the program, created on first use as child of the application
+// object over the cache folder the shell configured; tests build their own over a temporary
+// folder or put a fake in its place. GUI thread only.
+class KivanoPortal : public InternetPortal, public kiv::HelpPortal
 {
     Q_OBJECT
 public:
+    // Over the program's cache folder (SetProgramCacheDirectory).
     explicit KivanoPortal(QObject *parent = nullptr);
+    KivanoPortal(const QString &cacheDirectory, QObject *parent);
 
-    // The installed portal, created on first use.
+    // The installed portal; the program's own, created on first use, unless a test put another
+    // in its place.
     static KivanoPortal *instance();
-    // Puts a portal in the place of the built-in one and returns the one installed before;
-    // null goes back to the built-in one. Not owned.
+    // Puts a portal in the place of the program's own and returns the one installed before;
+    // null goes back to the program's own. Not owned.
     static KivanoPortal *SetInstance(KivanoPortal *portal);
+    // The cache folder of portals built without one; the shell sets it before the first use.
+    static void SetProgramCacheDirectory(const QString &folder);
 
-    // The text of the last program version received, empty when there is none.
-    [[nodiscard]] virtual QString lastProgramVersion() const;
-    // Asks for the last program version; lastProgramVersionUpdated() tells when the request
-    // has finished, with or without an answer.
+    void updateNews();
+    void updateHighlights();
     virtual void updateLastProgramVersion();
+    // The cached channels; not valid before the first good download.
+    [[nodiscard]] Rss2File news();
+    [[nodiscard]] Rss2File highlights();
+    // The cached text of the last program version as it came, empty when there is none.
+    [[nodiscard]] virtual QString lastProgramVersion() const;
+    [[nodiscard]] static QUrl addOnsListUrl();
+
     // Opens the help page of the topic in the browser; false when it was not opened.
     virtual bool openHelpTopic(const QString &topic, const QString &hds);
+    // Opens a page of the redirect page in the browser; false when it was not opened.
     virtual bool openPage(PortalPage page);
 
     // The help portal's requests.
     bool OpenHelpTopic(const QString &topic, const QString &extra) override;
     bool OpenPage(int page) override;
 
-    // The address of a page on the maker's redirect page.
-    [[nodiscard]] static QString PageUrl(PortalPage page);
-
 signals:
+    void adsUpdated();
     void lastProgramVersionUpdated();
+    void highlightsUpdated();
+    void newsUpdated();
+
+public slots:
+    void notifyUpdateFinished(const QString &id) override;
 };
 
-// Opens a page of the maker's site in the system's browser; false when it was not opened.
+// Addresses on the portal, without the common query items (added when a request starts).
+[[nodiscard]] QUrl GetChannelUrl(const QString &id);
+[[nodiscard]] QUrl GetVersionUrl();
+[[nodiscard]] QUrl GetAddOnsListUrl(const QString &name);
+// The help page of a topic; hds, when given, as the query item "hds".
+[[nodiscard]] QUrl GetHelpTopicUrl(const QString &topic, const QString &hds);
+// A page of the redirect page with "cmd", the common query items and "sno".
+[[nodiscard]] QUrl GetPortalPageUrl(PortalPage page);
+[[nodiscard]] QUrl GetManualUrl();
+// Opens a page of the maker's site through the installed portal; false when not opened.
 bool OpenPortalPage(PortalPage page);

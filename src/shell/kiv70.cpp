@@ -310,7 +310,7 @@ void kiv70::showStartPageWindow(bool maximized)
         m_startPage->setPalette(palette);
         m_startPage->setBackgroundRole(QPalette::Window);
         m_startPage->setAutoFillBackground(true);
-        AddWindowAction(page->GetWindowAction());
+        AddWindowAction(page->GetStartPageAction());
     }
     if (maximized)
         m_startPage->showMaximized();

@@ -1,4 +1,5 @@
 #include "accountingreportengine.h"
+#include "addonsupdater.h"
 #include "appicons.h"
 #include "applocaleinfo.h"
 #include "appsystem.h"
@@ -20,6 +21,7 @@
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
 #include "kiv70.h"
+#include "kivanoportal.h"
 #include "kivdatawindow.h"
 #include "kivclock.h"
 #include "kivrubrica.h"
@@ -110,10 +112,13 @@ int main(int argc, char *argv[])
             // shown in the window of their document.
             ScriptObjects::UiObjectFactory scriptObjects;
             kiv::SetScriptObjectFactory(&scriptObjects);
-            // The script filters live in the program's, the shared and the user's folders.
-            // TODO(issue 72): the add-on updater; until then the filters cannot be updated.
+            // The script filters live in the program's, the shared and the user's folders; the
+            // user's are brought up to date from the maker's portal.
             FilterFolders filterFolders;
             filterFolders.directory = [](int index) { return Pr2App::GetDirectory(index); };
+            filterFolders.createUpdater = []() -> AddOnsUpdaterBase * {
+                return new AddOnsUpdater(KivanoPortal::addOnsListUrl());
+            };
             kiv::SetFilterFolders(filterFolders);
             ScriptObjects::SetShowExtractHook([](KivCartella *document, KDTabDati *extract) {
                 kiv70 *window = GetMainWindow();

@@ -103,6 +103,9 @@ Pr2App::Pr2App()
     // The Swiss VAT returns ask for their parameters in the widget layer's dialogs.
     static IvaChDialoghiWidgets ivaChDialogs;
     (void)SetResocontoIvaChDialoghi(&ivaChDialogs);
+    // The portal keeps its answers in the user's portal folder; it sits below this layer and
+    // cannot ask for the folder itself.
+    KivanoPortal::SetProgramCacheDirectory(GetDirectory(DirPortal));
     // Help pages open in the browser through the maker's portal.
     kiv::SetHelpPortal(KivanoPortal::instance());
     // The help button of a message opens its topic like every other help request.
@@ -160,6 +163,11 @@ int Pr2App::Run()
         settings->CheckForProgramUpdate = false;
         settings->DownloadNews = false;
     }
+    // Nothing at all leaves the program in such a run, also when the user opens the start
+    // page or asks for updates from the menus.
+    const bool networkAllowed = InternetPortal::IsNetworkAllowed();
+    if (m_params.options.contains(QStringLiteral("nonetwork")))
+        InternetPortal::SetNetworkAllowed(false);
 
     QVector<KivCartella *> documentsToShow;
     if (m_params.HasCommand()) {
@@ -174,6 +182,7 @@ int Pr2App::Run()
                 std::fwrite(reply.constData(), 1, size_t(reply.size()), stdout);
                 std::fflush(stdout);
             }
+            InternetPortal::SetNetworkAllowed(networkAllowed);
             return m_params.errorCode;
         }
         documentsToShow = executor.GetListaDocumenti();
@@ -214,6 +223,7 @@ int Pr2App::Run()
     ScheduleQuit(window);
     const int result = QApplication::exec();
     g_mainWindow = nullptr;
+    InternetPortal::SetNetworkAllowed(networkAllowed);
     if (noNetwork) {
         settings->CheckForProgramUpdate = checkForUpdate;
         settings->DownloadNews = downloadNews;

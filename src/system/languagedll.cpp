@@ -70,6 +70,11 @@ LanguageDll *LanguageDll::Instance()
     return g_instance;
 }
 
+LanguageDll *LanguageDll::ExistingInstance()
+{
+    return g_instance;
+}
+
 void LanguageDll::DestroyInstance()
 {
     delete g_instance;

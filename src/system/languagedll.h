@@ -20,6 +20,8 @@ class LanguageDll final : public QObject
     Q_OBJECT
 public:
     static LanguageDll *Instance();
+    // The instance when one was created, else null; creates nothing.
+    static LanguageDll *ExistingInstance();
     static void DestroyInstance();
 
     ~LanguageDll() override;

@@ -1,6 +1,7 @@
 #include "appicons.h"
 
 #include <QFile>
+#include <QtGlobal>
 
 namespace {
 
@@ -8,8 +9,18 @@ const QString ResourceRoot = QStringLiteral(":/kiv70/resources/");
 constexpr int IconSizes[] = {16, 24, 32, 64, 128, 256, 512};
 
 // The maker's site. The domain is reserved, so nothing reaches a stranger's server until
-// the real address is configured here.
-const QString WebRoot = QStringLiteral("https://www.kivano.invalid");
+// the real address is configured here. KIVANO_SITE_ROOT points a run at another site (a
+// staging server, the tests' local one); it is read once, so every address of a run agrees.
+const QString &WebRoot()
+{
+    static const QString root = [] {
+        QString configured = qEnvironmentVariable("KIVANO_SITE_ROOT").trimmed();
+        while (configured.endsWith(QLatin1Char('/')))
+            configured.chop(1);
+        return configured.isEmpty() ? QStringLiteral("https://www.kivano.invalid") : configured;
+    }();
+    return root;
+}
 
 } // namespace
 
@@ -51,11 +62,11 @@ QString GetWebUrl(int index)
 {
     switch (index) {
     case 0:
-        return WebRoot;
+        return WebRoot();
     case 1:
-        return WebRoot + QLatin1String("/portal/");
+        return WebRoot() + QLatin1String("/portal/");
     case 2:
-        return WebRoot + QLatin1String("/redirect/kivano70.php");
+        return WebRoot() + QLatin1String("/redirect/kivano70.php");
     default:
         return QString();
     }

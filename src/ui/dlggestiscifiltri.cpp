@@ -49,7 +49,7 @@ DlgGestisciFiltri::DlgGestisciFiltri(int task, QWidget *parent)
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgGestisciFiltri::helpRequested);
     connect(filtersListWidget, &QListWidget::itemChanged, this, &DlgGestisciFiltri::FiltroChanged);
     SetUpdating(false);
-    // TODO(issue 72): the add-on updater; without one nothing can be updated.
+    // A program without an add-on server has nothing to update from.
     updateAllFiltersButton->setEnabled(kiv::IsAddOnsUpdaterAvailable());
 }
 

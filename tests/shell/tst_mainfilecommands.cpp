@@ -372,7 +372,7 @@ void TestMainFileCommands::startPageCreatedAnew()
     QVERIFY(first->isMaximized());
     auto *page = qobject_cast<WinStartPage *>(first->widget());
     QVERIFY(page);
-    QVERIFY(window->GetWindowMenu()->actions().contains(page->GetWindowAction()));
+    QVERIFY(window->GetWindowMenu()->actions().contains(page->GetStartPageAction()));
     QVERIFY(first->close());
     QTRY_VERIFY(!first);
     QVERIFY(!window->GetStartPage());

@@ -101,7 +101,10 @@ struct Folders
             if (m_owner->updater == this)
                 m_owner->updater = nullptr;
         }
-        void setDirectory(const QString &folder) override { m_owner->directory = folder; }
+        void setDirectory(const QDir &folder) override
+        {
+            m_owner->directory = folder.path() + QLatin1Char('/');
+        }
         void start() override { ++m_owner->starts; }
         void cancel() override
         {

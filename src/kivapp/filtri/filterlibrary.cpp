@@ -236,7 +236,7 @@ AddOnsUpdaterBase *FilterLibrary::CreateAddOnsUpdater()
     const FilterFolders &folders = InstalledFolders();
     AddOnsUpdaterBase *updater = folders.createUpdater ? folders.createUpdater() : nullptr;
     if (updater)
-        updater->setDirectory(UserFilterFolder());
+        updater->setDirectory(QDir(UserFilterFolder()));
     return updater;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -13,7 +14,8 @@ class ScriptFilter;
 // The add-on updater of the user filter folder as the filter libraries see it: the portal
 // layer (above this library) derives the real one from it. It downloads the add-on list and
 // every add-on file into its folder and emits finished() once, unless cancelled; error() is
-// then its result code (0 success, 1 no connection, 4 folder not writable, 5 cancelled).
+// then its result code (0 success, 1 no connection or no list, 2 no list on the server, 3 a file
+// not downloaded, 4 folder not writable, 5 cancelled).
 class AddOnsUpdaterBase : public QObject
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ public:
     using QObject::QObject;
     ~AddOnsUpdaterBase() override;
 
-    virtual void setDirectory(const QString &folder) = 0;
+    virtual void setDirectory(const QDir &directory) = 0;
     virtual void start() = 0;
     // Stops a running update: error() becomes 5 and finished() is not emitted.
     virtual void cancel() = 0;

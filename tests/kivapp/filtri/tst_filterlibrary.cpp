@@ -315,7 +315,10 @@ private slots:
 
         struct FakeUpdater : AddOnsUpdaterBase
         {
-            void setDirectory(const QString &folder) override { directory = folder; }
+            void setDirectory(const QDir &folder) override
+            {
+                directory = folder.path() + QLatin1Char('/');
+            }
             void start() override {}
             void cancel() override {}
             int error() const override { return 0; }

@@ -5,6 +5,7 @@
 #include "analizzadatiproxymodel.h"
 #include "dlganalizzadati.h"
 #include "filtroanalizzadati.h"
+#include "kivtablemodel.h"
 #include "kivtest.h"
 #include "modaldialogs.h"
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -80,6 +82,7 @@ private slots:
     void copyOfTheSelectionReadsTheShownCells();
     void anyModel_data();
     void anyModel();
+    void specialCharacters();
 };
 
 void TestDlgAnalizzaDati::initTestCase()
@@ -528,6 +531,30 @@ void TestDlgAnalizzaDati::anyModel()
     // The whole table still copies.
     const std::unique_ptr<QMimeData> copy = dialog.CreaDatiCopia();
     QCOMPARE(copy->text().count(QLatin1Char('\n')), kept);
+}
+
+void TestDlgAnalizzaDati::specialCharacters()
+{
+    const QString euro(QChar(0x20AC));
+    const QString nul = QString(QChar(0)) + QStringLiteral("x");
+    const auto model = MakeModel({{"a\tb"}, {"l1\nl2"}, {"<"}, {"&"}, {euro}, {nul}}, {"Text"});
+    DlgAnalizzaDati dialog(model.get());
+    auto *line = dialog.findChild<QLineEdit *>(QStringLiteral("lineEditTestoFiltro"));
+    line->setText(euro);
+    QTRY_COMPARE(SourceRows(dialog.GetProxy()), QList<int>{4});
+    line->setText(QString(QChar(0)));
+    QTRY_COMPARE(SourceRows(dialog.GetProxy()), QList<int>{5});
+    Click(dialog, "btnRipristina");
+    SelectCells(dialog.GetTableView(), {{1, 0}});
+    Click(dialog, "btnNascondi");
+    QCOMPARE(dialog.GetDescrizioniFiltri(), QStringList{"Nascondi 'Text' 'l1\nl2'"});
+    QCOMPARE(SourceRows(dialog.GetProxy()), (QList<int>{0, 2, 3, 4, 5}));
+    SelectCells(dialog.GetTableView(), {{0, 0}});
+    Click(dialog, "btnRaggruppa");
+    QCOMPARE(Column(dialog.GetModelloGruppi(), 0), (QStringList{"a\tb", "<", "&", euro, nul}));
+    // The copy of all of it reads back cell by cell.
+    QCOMPARE(KivTableModel::ParseClipboardText(dialog.CreaDatiCopia()->text()),
+             (QList<QStringList>{{"Text"}, {"a\tb"}, {"<"}, {"&"}, {euro}, {nul}}));
 }
 
 QTEST_MAIN(TestDlgAnalizzaDati)

@@ -104,10 +104,15 @@ KivTableModel::KivTableModel(KDTabDati *tabella, QObject *parent) : QAbstractTab
 {
     static const int columnType = RegisterColumnType();
     Q_UNUSED(columnType)
-    // Never the object's address: no heap address leaves the process through the clipboard.
-    static qint64 s_lastClipboardId = 0;
-    m_clipboardId = ++s_lastClipboardId;
+    m_clipboardId = NextClipboardId();
     SetTabella(tabella);
+}
+
+qint64 KivTableModel::NextClipboardId()
+{
+    // Never an object's address: no heap address leaves the process through the clipboard.
+    static qint64 s_lastClipboardId = 0;
+    return ++s_lastClipboardId;
 }
 
 KivTableModel::~KivTableModel() = default;

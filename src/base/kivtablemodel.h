@@ -157,6 +157,9 @@ public:
     static QList<QStringList> ParseClipboardText(const QString &text);
     // The identity written with every copy: unique among the models of the process.
     [[nodiscard]] QString ClipboardId() const { return QString::number(m_clipboardId); }
+    // The next identity of the process-wide counter behind ClipboardId, for other objects
+    // that put tables on the clipboard: never an address, and no two copy sources share one.
+    [[nodiscard]] static qint64 NextClipboardId();
 
     // ---- Editing commands (one undo step each) --------------------------------------------
     // Target of a control+arrow jump: the edge of the data region in the key's direction.

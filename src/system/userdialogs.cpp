@@ -142,6 +142,18 @@ QStringList UserDialogs::DoChooseOpenFiles(const QString &caption, const QString
     return path.isEmpty() ? QStringList() : QStringList{path};
 }
 
+QString UserDialogs::ChooseDirectory(const QString &caption, const QString &dir)
+{
+    const WaitToolSuspend pause;
+    return DoChooseDirectory(caption, dir);
+}
+
+QString UserDialogs::DoChooseDirectory(const QString &caption, const QString &dir)
+{
+    WriteToStderr(QStringLiteral("Folder: %1 (%2) -> cancelled").arg(caption, dir));
+    return QString();
+}
+
 void UserDialogs::Beep()
 {
     DoBeep();

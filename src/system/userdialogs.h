@@ -106,6 +106,8 @@ public:
     // cancelled.
     [[nodiscard]] QStringList ChooseOpenFiles(const QString &caption, const QString &dir,
                                               const QString &filter);
+    // An existing folder, starting in dir; empty when cancelled.
+    [[nodiscard]] QString ChooseDirectory(const QString &caption, const QString &dir);
     void Beep();
 
     // Report and print dialogs. Each answers true when the user accepted; only then do the
@@ -142,6 +144,8 @@ protected:
     // Without an override the single-file choice answers, as a list of one or none.
     virtual QStringList DoChooseOpenFiles(const QString &caption, const QString &dir,
                                           const QString &filter);
+    // Without an override the choice counts as cancelled.
+    virtual QString DoChooseDirectory(const QString &caption, const QString &dir);
     // Without a user these cancel.
     virtual bool DoEditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
                                  const QString &viewName);

@@ -84,6 +84,12 @@ QString WidgetUserDialogs::DoChooseSaveFile(const QString &caption, const QStrin
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, dir, filter);
 }
 
+QString WidgetUserDialogs::DoChooseDirectory(const QString &caption, const QString &dir)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, dir,
+                                             QFileDialog::ShowDirsOnly);
+}
+
 void WidgetUserDialogs::DoBeep()
 {
     QApplication::beep();

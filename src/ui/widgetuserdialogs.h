@@ -22,6 +22,7 @@ protected:
                              const QString &filter) override;
     QStringList DoChooseOpenFiles(const QString &caption, const QString &dir,
                                   const QString &filter) override;
+    QString DoChooseDirectory(const QString &caption, const QString &dir) override;
     void DoBeep() override;
     bool DoEditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
                          const QString &viewName) override;

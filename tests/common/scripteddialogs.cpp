@@ -35,6 +35,8 @@ QString KindName(ScriptedDialogs::Kind kind)
         return QStringLiteral("text prompt");
     case ScriptedDialogs::Kind::OpenFiles:
         return QStringLiteral("open-files choice");
+    case ScriptedDialogs::Kind::Directory:
+        return QStringLiteral("folder choice");
     }
     return QStringLiteral("?");
 }
@@ -126,6 +128,16 @@ ScriptedDialogs &ScriptedDialogs::ExpectSaveFile(const QString &path, const QStr
 {
     Answer a;
     a.kind = Kind::SaveFile;
+    a.textPart = textPart;
+    a.text = path;
+    m_script.append(a);
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::ExpectDirectory(const QString &path, const QString &textPart)
+{
+    Answer a;
+    a.kind = Kind::Directory;
     a.textPart = textPart;
     a.text = path;
     m_script.append(a);
@@ -305,12 +317,13 @@ bool ScriptedDialogs::DoShowNotice(const QString &text, const QString &helpId)
 }
 
 QString ScriptedDialogs::DoChooseOpenFile(const QString &caption, const QString &dir,
-                                          const QString &)
+                                          const QString &filter)
 {
     Question q;
     q.kind = Kind::OpenFile;
     q.text = caption;
     q.detail = dir;
+    q.filter = filter;
     q.progressPaused = ProgressPaused();
     const Answer *answer = Take(q);
     return answer ? answer->text : QString();
@@ -329,10 +342,22 @@ QStringList ScriptedDialogs::DoChooseOpenFiles(const QString &caption, const QSt
 }
 
 QString ScriptedDialogs::DoChooseSaveFile(const QString &caption, const QString &dir,
-                                          const QString &)
+                                          const QString &filter)
 {
     Question q;
     q.kind = Kind::SaveFile;
+    q.text = caption;
+    q.detail = dir;
+    q.filter = filter;
+    q.progressPaused = ProgressPaused();
+    const Answer *answer = Take(q);
+    return answer ? answer->text : QString();
+}
+
+QString ScriptedDialogs::DoChooseDirectory(const QString &caption, const QString &dir)
+{
+    Question q;
+    q.kind = Kind::Directory;
     q.text = caption;
     q.detail = dir;
     q.progressPaused = ProgressPaused();

@@ -32,7 +32,8 @@ public:
         Print,
         Integer,
         Text,
-        OpenFiles
+        OpenFiles,
+        Directory
     };
 
     // Answers of the report and print dialogs: each gets the values the dialog was opened
@@ -55,6 +56,7 @@ public:
         int value = 0;               // an integer prompt's starting value and bounds
         int minimum = 0;
         int maximum = 0;
+        QString filter; // a file choice's type filter
     };
 
     ScriptedDialogs();
@@ -69,6 +71,9 @@ public:
     // The question's detail: the folder the chooser starts in.
     ScriptedDialogs &ExpectOpenFiles(const QStringList &paths, const QString &textPart = QString());
     ScriptedDialogs &ExpectSaveFile(const QString &path, const QString &textPart = QString());
+    // The question's detail: the folder the chooser starts in. An empty path answers as
+    // cancelled.
+    ScriptedDialogs &ExpectDirectory(const QString &path, const QString &textPart = QString());
     // The question's text: the view name, the compositions' title, the proposed file name or
     // the printer name; its detail: the folder of a save.
     ScriptedDialogs &ExpectPageSetup(PageSetupAnswer answer);
@@ -98,6 +103,7 @@ protected:
                              const QString &filter) override;
     QString DoChooseSaveFile(const QString &caption, const QString &dir,
                              const QString &filter) override;
+    QString DoChooseDirectory(const QString &caption, const QString &dir) override;
     void DoBeep() override { ++m_beeps; }
     QStringList DoChooseOpenFiles(const QString &caption, const QString &dir,
                                   const QString &filter) override;

@@ -93,6 +93,11 @@ protected:
         text = QStringLiteral("typed");
         return true;
     }
+    QString DoChooseDirectory(const QString &, const QString &) override
+    {
+        Answering();
+        return QStringLiteral("/chosen");
+    }
     void DoBeep() override {}
 
 private:
@@ -132,6 +137,8 @@ private slots:
                                                     QStringLiteral("Accounting (*.ac2)"));
         QString text = QStringLiteral("start");
         const bool accepted = dialogs.AskText(QStringLiteral("Insert table name"), text);
+        const QString folder =
+            dialogs.ChooseDirectory(QStringLiteral("Select folder"), QStringLiteral("/home/u"));
         dialogs.Beep();
         const QString written = capture.Finish();
 
@@ -143,9 +150,11 @@ private slots:
         QCOMPARE(save, QString());
         QCOMPARE(accepted, false);
         QCOMPARE(text, QStringLiteral("start"));
+        QCOMPARE(folder, QString());
         for (const char *part :
              {"Delete 3 rows?", "Enter password", "File not found", "SystemMsg::FILENOTFOUND",
-              "Open accounting", "Save accounting as", "Insert table name", "Beep"}) {
+              "Open accounting", "Save accounting as", "Insert table name", "Select folder",
+              "Beep"}) {
             QVERIFY2(written.contains(QLatin1String(part)),
                      qPrintable(QStringLiteral("\"%1\" not in: %2").arg(part, written)));
         }
@@ -180,6 +189,7 @@ private slots:
         QTest::newRow("open file") << 3;
         QTest::newRow("save file") << 4;
         QTest::newRow("text") << 5;
+        QTest::newRow("folder") << 6;
     }
     void questionsPauseTheProgress()
     {
@@ -218,6 +228,10 @@ private slots:
             QCOMPARE(text, QStringLiteral("typed"));
             break;
         }
+        case 6:
+            QCOMPARE(dialogs.ChooseDirectory(QStringLiteral("Folder"), QString()),
+                     QStringLiteral("/chosen"));
+            break;
         }
         now += 100;
         kiv::SetUserDialogs(nullptr);

@@ -1,0 +1,53 @@
+// The translation checker's own test: every translation source of the program is read, every
+// finding but an unfinished message is printed as a warning, and an error fails the test. A
+// run that read no source at all fails too, naming the folder it looked in.
+//
+// The sources are found upward from the test program: the build stages them in
+// <build>/kiv70/translations. KIV_TRANSLATIONS_START, when set, names another start folder
+// (the checker's tests run this test over fixture trees).
+#include "kivtest.h"
+#include "translationcheckvisitor.h"
+#include "translationvisitor.h"
+
+#include <QObject>
+#include <QString>
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void addResult(const QString &value, const QString &key2, const QString &key3);
+
+private slots:
+    void testTranslations();
+};
+
+void TestTranslations::testTranslations()
+{
+    TranslationCheckVisitor visitor;
+    const TranslationVisitor::VisitReport report = TranslationVisitor::VisitAll(
+        visitor, qEnvironmentVariable("KIV_TRANSLATIONS_START"));
+    for (const QString &skipped : report.skippedFiles)
+        QWARN(QString(QStringLiteral("Skipped: ") + skipped).toUtf8().constData());
+    // A check that read nothing checked nothing.
+    QVERIFY2(!report.parsedFiles.isEmpty(),
+             qPrintable(QStringLiteral("No translation source read in %1").arg(report.folder)));
+
+    bool transErrorsFound = false;
+    for (const TranslationCheckResult &result : qAsConst(visitor.results)) {
+        if (result.isError == 1)
+            transErrorsFound = true;
+        if (result.type != 1) {
+            const QString line = QStringList{result.TypeText(), result.fileName, result.context,
+                                             result.source, result.translation}
+                                     .join(QLatin1Char(','));
+            QWARN(line.toUtf8().constData());
+        }
+    }
+    QVERIFY(!transErrorsFound);
+}
+
+QTEST_GUILESS_MAIN(TestTranslations)
+
+#include "tst_testtranslations.moc"

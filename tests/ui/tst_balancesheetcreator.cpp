@@ -187,6 +187,8 @@ private slots:
     void windowCommandThroughThePreview();
     void pdfOfTheBalanceSheet();
     void archiveWritesTheComposition();
+    void damagedCompositions_data();
+    void damagedCompositions();
 
 private:
     QTemporaryDir m_dir;
@@ -600,6 +602,65 @@ void TestBalanceSheetCreator::archiveWritesTheComposition()
         QVERIFY2(texts.contains(QStringLiteral("1'300.00")), qPrintable(texts.join('|')));
         QCOMPARE(texts.contains(QStringLiteral("Cash")), composition != QLatin1String("Final"));
     }
+}
+
+void TestBalanceSheetCreator::damagedCompositions_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("shownHeader"); // the current-year balance header the dialog shows
+    // The options element renamed: its fields are read from the element itself.
+    QTest::newRow("wrong root") << "root" << "December";
+    // The store's text cut in the middle reads as no composition: the dates' header.
+    QTest::newRow("cut in the middle") << "cut" << "31.12.24";
+    QTest::newRow("1 MB header") << "big" << "big";
+}
+
+void TestBalanceSheetCreator::damagedCompositions()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, shownHeader);
+    Holder book(DoubleKind);
+    ContDoppia *cont = Fill2024(book.As<ContDoppia>());
+    QVERIFY(cont);
+    const QString big(1 << 20, QLatin1Char('x'));
+    {
+        IPreferiti store = cont->GetPreferiti(EnhancedId);
+        ReportBilancioOpzioni options(book.document);
+        options.csInt_CurrentBil = damage == QLatin1String("big") ? big : QStringLiteral("December");
+        QVERIFY(store.SalvaPreferito(QStringLiteral("Final"), options));
+        QVERIFY(store.Salva(false));
+    }
+    // The file's stored text of the compositions, damaged as a broken file would hold it.
+    const QString section = QStringLiteral("PREFERITI");
+    QString text;
+    QVERIFY(book.document->GetSystemKey(text, section, EnhancedId, QString()));
+    QVERIFY(text.contains(QLatin1String("<ReportBilancioOpzioni")));
+    if (damage == QLatin1String("root"))
+        text.replace(QLatin1String("ReportBilancioOpzioni>"), QLatin1String("Something>"));
+    else if (damage == QLatin1String("cut"))
+        text.truncate(text.size() / 2);
+    QVERIFY(book.document->SetSystemKey(text, section, EnhancedId, QString()));
+
+    DoppiaBaseStampaCreator creator(cont, book.document);
+    IPreferiti store = cont->GetPreferiti(EnhancedId);
+    QString shown;
+    ModalDialogs answers;
+    answers.Run<DlgDoppiabaseStampa>([&](DlgDoppiabaseStampa *dialog) {
+        shown = Edit(dialog, "intCurrentBilLineEdit")->text();
+        Edit(dialog, "nameLineEdit")->setText(QStringLiteral("Again"));
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    QString name = QStringLiteral("Final");
+    QVERIFY(creator.ModificaPreferito(&store, name, nullptr));
+    // A line edit holds at most 32767 characters; the rest of a 1 MB header is not shown.
+    QCOMPARE(shown, shownHeader == QLatin1String("big") ? big.left(32767) : shownHeader);
+    // What was confirmed is stored whole and reads back.
+    ReportBilancioOpzioni read(book.document);
+    QVERIFY(store.GetParametriPreferito(QStringLiteral("Again"), read));
+    QCOMPARE(read.csInt_CurrentBil, shown);
+    Report::DocumentNode report(QStringLiteral("balance"));
+    Report::CssStyleSheet sheet;
+    QVERIFY(creator.CreaReport(&report, &sheet, QSizeF(595, 842), QMarginsF()));
 }
 
 QTEST_MAIN(TestBalanceSheetCreator)

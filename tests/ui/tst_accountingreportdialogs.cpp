@@ -9,6 +9,7 @@
 #include "yearfixture.h"
 
 #include "applocaleinfo.h"
+#include "cassabasewindow.h"
 #include "classelistapreferiti.h"
 #include "contcassa.h"
 #include "contdoppia.h"
@@ -163,6 +164,7 @@ private slots:
     void cashEditorComposition_data();
     void cashEditorComposition();
     void doubleEditorComposition();
+    void cashWindowRunsTheChosenTable();
 
 private:
     QTemporaryDir m_dir;
@@ -599,6 +601,38 @@ void TestAccountingReportDialogs::doubleEditorComposition()
     QCOMPARE(read.csFileProsp, QStringLiteral("layout.ac2"));
     QCOMPARE(editor.GetProspettoParam().csFileProsp, QStringLiteral("layout.ac2"));
     QCOMPARE(editor.nomePreferito, QStringLiteral("External"));
+}
+
+void TestAccountingReportDialogs::cashWindowRunsTheChosenTable()
+{
+    Holder book(CashKind);
+    ContCassa *cont = FillCash(book.As<ContCassa>());
+    QVERIFY(cont);
+    QList<int> asked;
+    const AccountingReportRun previous =
+        SetAccountingReportRun([&](ContBase &, const ProspettoParam &param, int tableId) {
+            asked << tableId << param.tabIdVisibile;
+            return static_cast<KDTabDati *>(nullptr);
+        });
+    {
+        CassaBaseWindow window(book.document);
+        ModalDialogs answers;
+        answers.Run<DlgContCassaProspetto>([](DlgContCassaProspetto *dialog) {
+            dialog->SetCurrentTab(0);
+            Child<QRadioButton>(dialog, "reportCategoriesRadioButton")->click();
+            Child<QLineEdit>(dialog, "nameLineEdit")->setText(QStringLiteral("Categories"));
+            ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+        });
+        // The run gives no table, which only beeps.
+        QVERIFY(!window.PreferitiVisualizza(ReportId, ClasseListaPreferiti::NomeDefault, 3));
+        QCOMPARE(answers.Remaining(), 0);
+        QCOMPARE(m_dialogs->BeepCount(), 1);
+    }
+    SetAccountingReportRun(previous);
+    QCOMPARE(asked, (QList<int>{101, 101}));
+    ProspettoParam stored;
+    QVERIFY(cont->GetPreferiti(ReportId).GetParametriPreferito(QStringLiteral("Categories"), stored));
+    QCOMPARE(stored.tabIdVisibile, 101);
 }
 
 QTEST_MAIN(TestAccountingReportDialogs)

@@ -30,9 +30,10 @@ AccountingReportRun SetAccountingReportRun(AccountingReportRun run);
 // Null while no run is installed.
 KDTabDati *RunAccountingReport(ContBase &cont, const ProspettoParam &param, int tableId);
 
-// TODO(issue 65): the creators of the enhanced reports ("ReportEnhancedSemplice",
-// "ReportEnhancedGruppiJC", "ReportEnhancedSempliceGruppiJC"). Until they come the windows
-// keep those commands disabled; tests install their own. A new creator of the id on the
+// TODO(issue 65): the creators of the enhanced reports ("ReportEnhancedGruppiJC", and the cash
+// book's "ReportEnhancedSemplice" and "ReportEnhancedSempliceGruppiJC"; the double entry's
+// "ReportEnhancedSemplice" has its own). Until they come the windows keep those commands
+// disabled; tests install their own. A new creator of the id on the
 // accounting, owned by the caller; null for an id it does not make. Returns the factory
 // installed before.
 using EnhancedReportFactory = std::function<IReportCreator *(ContBase &cont, const QString &id)>;

@@ -28,6 +28,7 @@
 #include "userdialogs.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
@@ -529,13 +530,28 @@ void TestBalanceSheetCreator::windowCommandThroughThePreview()
         Edit(dialog, "nameLineEdit")->setText(QStringLiteral("Final"));
         ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
     });
-    QString previewTitle;
+    // The preview exports the report to PDF, as the user would from its toolbar.
+    const QString pdf = m_dir.filePath(QStringLiteral("window-balance.pdf"));
+    m_dialogs->ExpectSaveAndDisplay([&](QString &fileName, bool &show) {
+        fileName = pdf;
+        show = false;
+        return true;
+    });
     answers.Run<DlgPrintPreview2>([&](DlgPrintPreview2 *preview) {
-        previewTitle = preview->windowTitle();
+        if (auto *action = preview->findChild<QAction *>(QStringLiteral("exportPdfAction")))
+            action->trigger();
         preview->reject();
     });
     QVERIFY(window.PreferitiVisualizza(EnhancedId, ClasseListaPreferiti::NomeDefault, 3));
     QCOMPARE(answers.Remaining(), 0);
+    QVERIFY(QFileInfo::exists(pdf));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        const Tool text = RunTool(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        // Cash 1000 + 500 - 200.
+        QVERIFY2(text.output.contains(QRegularExpression(QStringLiteral("Cash\\s+1'300.00"))),
+                 qPrintable(text.output));
+    }
     IPreferiti store = cont->GetPreferiti(EnhancedId);
     QVERIFY(store.EsistePreferito(QStringLiteral("Final")));
     QCOMPARE(store.GetUltimoSelezionato(), QStringLiteral("Final"));

@@ -184,6 +184,7 @@ private slots:
     void typedHeaderSurvivesAPeriodChange();
     void dialogPages();
     void titleOfTheReport();
+    void withoutADocumentNothingHappens();
     void problemsPostedAndReportStillBuilt();
     void windowCommandThroughThePreview();
     void pdfOfTheBalanceSheet();
@@ -455,6 +456,25 @@ void TestBalanceSheetCreator::titleOfTheReport()
     QCOMPARE(creator.GetOrientamentoPagina(), 2);
     QVERIFY(creator.GetMessaggiReport().isEmpty());
     QCOMPARE(creator.GetParametri(), static_cast<ParametriDlgXML *>(&creator.GetOpzioni()));
+}
+
+void TestBalanceSheetCreator::withoutADocumentNothingHappens()
+{
+    Holder book(DoubleKind);
+    ContDoppia *cont = Fill2024(book.As<ContDoppia>());
+    QVERIFY(cont);
+    IPreferiti store = cont->GetPreferiti(EnhancedId);
+    DoppiaBaseStampaCreator creator(nullptr, nullptr);
+    // No dialog opens (none is scripted) and nothing is stored.
+    ModalDialogs answers(500);
+    QString name = QStringLiteral("Final");
+    QVERIFY(!creator.ModificaPreferito(&store, name, nullptr));
+    QCOMPARE(name, QStringLiteral("Final"));
+    QVERIFY(store.GetListaPreferiti().isEmpty());
+    Report::DocumentNode report(QStringLiteral("balance"));
+    Report::CssStyleSheet sheet;
+    QVERIFY(!creator.CreaReport(&report, &sheet, QSizeF(595, 842), QMarginsF()));
+    QVERIFY(creator.GetTitoloReport().isEmpty());
 }
 
 void TestBalanceSheetCreator::problemsPostedAndReportStillBuilt()

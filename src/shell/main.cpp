@@ -1,5 +1,6 @@
 #include "accountingreportengine.h"
 #include "addonsupdater.h"
+#include "bilancioarchivio.h"
 #include "appicons.h"
 #include "applocaleinfo.h"
 #include "appsystem.h"
@@ -100,6 +101,8 @@ int main(int argc, char *argv[])
                 [](const QString &name) { return LoadAppIcon(name.toLatin1().constData()); });
             // The accounting windows' report command runs the report engine.
             InstallAccountingReportEngine();
+            // The document archive writes the enhanced balance sheet through its creator.
+            InstallEnhancedBalanceSheetArchive();
             // Files of the program's old versions open converted.
             ConversioneFileVecchi::Installa();
             // The "import" command and the tables' row import read their texts through it.

@@ -129,11 +129,18 @@ TabDatiView *ShowReportTable(ContaBaseWindow *window, KDTabDati *table, const QS
 bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &id, QString name,
                         int flag)
 {
+    return ShowEnhancedReport(window, cont, id,
+                              std::unique_ptr<IReportCreator>(NewEnhancedReportCreator(cont, id)),
+                              std::move(name), flag);
+}
+
+bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &id,
+                        std::unique_ptr<IReportCreator> creator, QString name, int flag)
+{
     KivCartella *document = cont.GetDocument();
     if (!window || !document || DatesMissing(cont))
         return false;
     IPreferiti store = cont.GetPreferiti(id);
-    std::unique_ptr<IReportCreator> creator(NewEnhancedReportCreator(cont, id));
     if (!creator) {
         kiv::GetUserDialogs().Beep();
         return false;

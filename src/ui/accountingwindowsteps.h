@@ -3,9 +3,12 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class ContBase;
 class ContaBaseWindow;
 class IdApplicazione;
+class IReportCreator;
 class KDTabDati;
 class KivCartella;
 class TabDatiView;
@@ -42,6 +45,9 @@ TabDatiView *ShowReportTable(ContaBaseWindow *window, KDTabDati *table, const QS
 // creator exists for the id (a beep) or when the edit was cancelled.
 bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &id, QString name,
                         int flag);
+// The same with the report's own creator (taken over; null beeps).
+bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &id,
+                        std::unique_ptr<IReportCreator> creator, QString name, int flag);
 
 // The new year's document shown in its window, its basic settings edited, the caller's hold
 // given back (the window holds it now) and the old document's folder as its default folder.

@@ -19,8 +19,7 @@ class QWidget;
 // edits the record in place and, when it shows the composition page, the composition's name.
 struct ContaBaseOpzioniDialogo
 {
-    // 0 the VAT summary; the export formats 1 Html, 2 Xml, 3 Excel, 5 Pdf; the accounting
-    // reports 10 double entry, 11 cash book (ProspettoEditor).
+    // 0 the VAT summary; the export formats 1 Html, 2 Xml, 3 Excel, 5 Pdf.
     int formato = 0;
     ContBase *cont = nullptr;
     ParametriDlgXML *parametri = nullptr;

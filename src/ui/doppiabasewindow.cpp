@@ -7,6 +7,7 @@
 #include "contdoppia.h"
 #include "contexthelp.h"
 #include "dlgdoppiariportasaldi.h"
+#include "doppiabasestampacreator.h"
 #include "doppiamsg.h"
 #include "idapplicazione.h"
 #include "inputdialog.h"
@@ -70,10 +71,9 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::W
         // creators are part of the program.
         if (AccountingReportAvailable())
             ActivatePendingAction(GetResocontoAction());
-        if (EnhancedReportsAvailable()) {
-            ActivatePendingAction(GetBilancioAction());
+        ActivatePendingAction(GetBilancioAction());
+        if (EnhancedReportsAvailable())
             ActivatePendingAction(GetBilancioGruppiAction());
-        }
     }
     DoppiaBaseWindow::buildExportMenu();
 }
@@ -123,7 +123,9 @@ IParametriEditor *DoppiaBaseWindow::PreferitiGetEditor(QString id)
         return ContaBaseWindow::PreferitiGetEditor(std::move(id));
     if (id == DoppiaAccountingReportId)
         return new DoppiaBaseProspettoEditor(cont);
-    if (id == DoppiaEnhancedId || id == DoppiaEnhancedGroupsId) {
+    if (id == DoppiaEnhancedId)
+        return new DoppiaBaseStampaCreator(cont, GetCartella());
+    if (id == DoppiaEnhancedGroupsId) {
         if (IReportCreator *creator = NewEnhancedReportCreator(*cont, id))
             return creator;
         return nullptr;
@@ -186,8 +188,10 @@ bool DoppiaBaseWindow::BilancioVisualizza(QString nomePreferito, VisualizzaFlags
     ContDoppia *cont = GetContDoppia();
     if (!cont || !GetCartella())
         return false;
-    return accountingwindow::ShowEnhancedReport(this, *cont, DoppiaEnhancedId,
-                                                std::move(nomePreferito), flag);
+    return accountingwindow::ShowEnhancedReport(
+        this, *cont, DoppiaEnhancedId,
+        std::make_unique<DoppiaBaseStampaCreator>(cont, GetCartella()), std::move(nomePreferito),
+        flag);
 }
 
 bool DoppiaBaseWindow::BilancioConGruppiVisualizza()

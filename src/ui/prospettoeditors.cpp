@@ -1,7 +1,11 @@
 #include "prospettoeditors.h"
 
-#include "contabaseeditors.h"
+#include "dlgtabbase.h"
 #include "contbase.h"
+#include "contcassa.h"
+#include "contdoppia.h"
+#include "dlgcontcassaprospetto.h"
+#include "dlgdoppiabaseprospetto.h"
 #include "dlgsingleentryjournal.h"
 #include "ipreferiti.h"
 #include "ireportcreator.h"
@@ -58,49 +62,57 @@ IReportCreator *NewEnhancedReportCreator(ContBase &cont, const QString &id)
     return factory ? factory(cont, id) : nullptr;
 }
 
-ProspettoEditor::ProspettoEditor(int formato, ContBase *cont) : m_cont(cont), m_formato(formato) {}
+ProspettoEditor::ProspettoEditor(ContBase *cont) : m_cont(cont) {}
 
 bool ProspettoEditor::ModificaParametri(QWidget *parent)
 {
-    ContaBaseOpzioniDialogo run;
-    run.formato = m_formato;
-    run.cont = m_cont;
-    run.parametri = &m_parametri;
-    run.pagina = ultimaPagina;
-    run.parent = parent;
-    const bool accepted = RunContaBaseOptionsDialog(run);
-    ultimaPagina = run.pagina;
+    const std::unique_ptr<DlgTabBase> dialog = CreaDialogo(&m_parametri, parent);
+    if (!dialog)
+        return false;
+    dialog->SetCurrentTab(ultimaPagina);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    ultimaPagina = dialog->GetCurrentTab();
     return accepted;
 }
 
 bool ProspettoEditor::ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent)
 {
-    // Worked on a copy so that a cancelled dialog leaves the parameters as they were.
-    ProspettoParam copy;
-    const bool accepted =
-        ModificaPreferitoComune(store, name, copy, [this, &copy, parent](DialogoPreferito &dlg) {
-            ContaBaseOpzioniDialogo run;
-            run.formato = m_formato;
-            run.cont = m_cont;
-            run.parametri = &copy;
-            run.conPreferito = true;
-            run.nomePreferito = dlg.nome;
-            run.nomi = dlg.nomi;
-            run.pagina = dlg.pagina;
-            run.parent = parent;
-            const bool ok = RunContaBaseOptionsDialog(run);
-            dlg.pagina = run.pagina;
-            dlg.nome = run.nomePreferito;
-            return ok;
-        });
-    if (accepted)
-        m_parametri = copy;
-    return accepted;
+    // Fresh parameters, so that a cancelled dialog leaves the live ones as they were.
+    ProspettoParam fresh;
+    const bool accepted = ModificaPreferitoComune(
+        store, name, fresh,
+        [this, &fresh](QWidget *owner) -> std::unique_ptr<DlgBase> {
+            return CreaDialogo(&fresh, owner);
+        },
+        parent);
+    if (!accepted)
+        return false;
+    m_parametri = fresh;
+    nomePreferito = name;
+    return true;
 }
 
 KDTabDati *DoppiaBaseProspettoEditor::CreaTabella()
 {
     return m_cont ? RunAccountingReport(*m_cont, m_parametri, kiv::tab::Accounts) : nullptr;
+}
+
+std::unique_ptr<DlgTabBase> DoppiaBaseProspettoEditor::CreaDialogo(ProspettoParam *parametri,
+                                                                    QWidget *parent)
+{
+    auto *cont = qobject_cast<ContDoppia *>(m_cont);
+    if (!cont)
+        return nullptr;
+    return std::make_unique<DlgDoppiabaseProspetto>(cont, parametri, parent);
+}
+
+std::unique_ptr<DlgTabBase> ContCassaProspettoEditor::CreaDialogo(ProspettoParam *parametri,
+                                                                  QWidget *parent)
+{
+    auto *cont = qobject_cast<ContCassa *>(m_cont);
+    if (!cont)
+        return nullptr;
+    return std::make_unique<DlgContCassaProspetto>(cont, parametri, parent);
 }
 
 KDTabDati *ContCassaProspettoEditor::CreaTabella()

@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class ContBase;
+class DlgTabBase;
 class IReportCreator;
 class KDTabDati;
 class QWidget;
@@ -28,9 +30,10 @@ AccountingReportRun SetAccountingReportRun(AccountingReportRun run);
 // Null while no run is installed.
 KDTabDati *RunAccountingReport(ContBase &cont, const ProspettoParam &param, int tableId);
 
-// TODO(issue 65): the creators of the enhanced reports ("ReportEnhancedSemplice",
-// "ReportEnhancedGruppiJC", "ReportEnhancedSempliceGruppiJC"). Until they come the windows
-// keep those commands disabled; tests install their own. A new creator of the id on the
+// TODO(issue 65): the creators of the enhanced reports ("ReportEnhancedGruppiJC", and the cash
+// book's "ReportEnhancedSemplice" and "ReportEnhancedSempliceGruppiJC"; the double entry's
+// "ReportEnhancedSemplice" has its own). Until they come the windows keep those commands
+// disabled; tests install their own. A new creator of the id on the
 // accounting, owned by the caller; null for an id it does not make. Returns the factory
 // installed before.
 using EnhancedReportFactory = std::function<IReportCreator *(ContBase &cont, const QString &id)>;
@@ -38,22 +41,20 @@ EnhancedReportFactory SetEnhancedReportFactory(EnhancedReportFactory factory);
 [[nodiscard]] bool EnhancedReportsAvailable();
 [[nodiscard]] IReportCreator *NewEnhancedReportCreator(ContBase &cont, const QString &id);
 
-// The parameters of the accounting report of one accounting and their compositions. The
-// option dialog is the accounting window's options dialog (ContaBaseOptionsDialog) with
-// formato DoppiaFormato or CassaFormato. The accounting logic is not owned and must outlive
-// the editor.
+// The parameters of the accounting report of one accounting and their compositions, edited in
+// the report's own option dialog. The accounting logic is not owned and must outlive the
+// editor.
 class ProspettoEditor : public IParametriEditor
 {
 public:
-    // The options dialog's format numbers of the two accounting reports.
-    static constexpr int DoppiaFormato = 10;
-    static constexpr int CassaFormato = 11;
-
-    // The dialog on the live parameters, opened on the page shown last; true when accepted.
+    // The dialog on the live parameters, opened on the page shown last; that page is
+    // remembered whatever the answer, and what the dialog wrote at once stays after a cancel.
+    // True when accepted.
     bool ModificaParametri(QWidget *parent) override;
-    // The stored composition in the dialog with the composition page. Accepted: the live
-    // parameters take it and it is stored under the name typed; a new name replaces the old
-    // composition, except the default one, which stays beside the new one.
+    // The stored composition in the dialog with the composition page, on fresh parameters.
+    // Accepted: the live parameters take them and they are stored under the name typed; a new
+    // name replaces the old composition, except the default one, which stays beside the new
+    // one. Cancelled: only the page shown last is remembered.
     bool ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent) override;
     ParametriDlgXML *GetParametri() override { return &m_parametri; }
     [[nodiscard]] const ProspettoParam &GetProspettoParam() const { return m_parametri; }
@@ -61,29 +62,37 @@ public:
     virtual KDTabDati *CreaTabella() = 0;
 
 protected:
-    ProspettoEditor(int formato, ContBase *cont);
+    explicit ProspettoEditor(ContBase *cont);
+    // The report's option dialog on parameters; null without an accounting of the kind.
+    [[nodiscard]] virtual std::unique_ptr<DlgTabBase> CreaDialogo(ProspettoParam *parametri,
+                                                                  QWidget *parent) = 0;
 
     ContBase *m_cont;
     ProspettoParam m_parametri;
-
-private:
-    int m_formato;
 };
 
 class DoppiaBaseProspettoEditor final : public ProspettoEditor
 {
 public:
-    explicit DoppiaBaseProspettoEditor(ContBase *cont) : ProspettoEditor(DoppiaFormato, cont) {}
+    explicit DoppiaBaseProspettoEditor(ContBase *cont) : ProspettoEditor(cont) {}
     // The accounts table of the double-entry report.
     KDTabDati *CreaTabella() override;
+
+protected:
+    [[nodiscard]] std::unique_ptr<DlgTabBase> CreaDialogo(ProspettoParam *parametri,
+                                                          QWidget *parent) override;
 };
 
 class ContCassaProspettoEditor final : public ProspettoEditor
 {
 public:
-    explicit ContCassaProspettoEditor(ContBase *cont) : ProspettoEditor(CassaFormato, cont) {}
+    explicit ContCassaProspettoEditor(ContBase *cont) : ProspettoEditor(cont) {}
     // The accounts table for tabIdVisibile 100, the categories table for 101, else none.
     KDTabDati *CreaTabella() override;
+
+protected:
+    [[nodiscard]] std::unique_ptr<DlgTabBase> CreaDialogo(ProspettoParam *parametri,
+                                                          QWidget *parent) override;
 };
 
 // The single-entry journal's parameters and their compositions. The accounting logic is not

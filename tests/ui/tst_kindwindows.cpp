@@ -27,6 +27,7 @@
 #include "contabaseeditors.h"
 #include "contbase.h"
 #include "contprosp1.h"
+#include "dlgdoppiabaseprospetto.h"
 #include "dlgdoppiariportasaldi.h"
 #include "dlginputboxlista.h"
 #include "doppiabasewindow.h"
@@ -44,12 +45,14 @@
 #include "kivtableview.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QRandomGenerator>
@@ -285,15 +288,19 @@ void TestKindWindows::commandsRunOrStayDisabled()
                 !cassa.PendingActions().contains(action));
     }
     // Without an installed report engine nothing builds the reports, and a cash book has no
-    // exchange differences.
+    // exchange differences. The double entry's enhanced balance sheet has its own creator.
     for (ContaBaseWindow *window :
          {static_cast<ContaBaseWindow *>(&doppia), static_cast<ContaBaseWindow *>(&cassa)}) {
         for (QAction *action : {window->GetResocontoAction(), window->GetBilancioAction(),
                                 window->GetBilancioGruppiAction()}) {
+            if (action == doppia.GetBilancioAction())
+                continue;
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
             QVERIFY(window->PendingActions().contains(action));
         }
     }
+    QVERIFY(doppia.GetBilancioAction()->isEnabled());
+    QVERIFY(!doppia.PendingActions().contains(doppia.GetBilancioAction()));
     QVERIFY(!cassa.GetDifferenzeCambioAction()->isEnabled());
     QCOMPARE(doppia.GetBilancioAction()->text(), QStringLiteral("&Enhanced balance sheet..."));
     QCOMPARE(cassa.GetBilancioAction()->text(), QStringLiteral("&Enhanced statement..."));
@@ -680,11 +687,16 @@ void TestKindWindows::renamedCompositionReplacesTheOld()
         QVERIFY(store.Salva(false));
     }
     DoppiaBaseWindow window(book.document);
-    int format = -1;
-    SetContaBaseOptionsDialog([&](ContaBaseOpzioniDialogo &run) {
-        format = run.formato;
-        run.nomePreferito = QStringLiteral("Months");
-        return true;
+    // The report's own dialog, on the composition, renamed on its composition page.
+    ModalDialogs answers;
+    bool loadedShown = false;
+    answers.Run<DlgDoppiabaseProspetto>([&](DlgDoppiabaseProspetto *dialog) {
+        auto *totals = dialog->findChild<QCheckBox *>(QStringLiteral("SoloTotCheckBox"));
+        loadedShown = totals && totals->isChecked();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("Months"));
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
     });
     int runs = 0;
     bool keptOptions = false;
@@ -696,7 +708,8 @@ void TestKindWindows::renamedCompositionReplacesTheOld()
     });
     // Shown with its settings first; the run yields no table, which only beeps.
     QVERIFY(!window.PreferitiVisualizza(QStringLiteral("AccountingReport"), oldName, 3));
-    QCOMPARE(format, int(ProspettoEditor::DoppiaFormato));
+    QCOMPARE(answers.Remaining(), 0);
+    QVERIFY(loadedShown);
     QCOMPARE(runs, 1);
     QVERIFY(keptOptions);
     QCOMPARE(m_dialogs->BeepCount(), 1);

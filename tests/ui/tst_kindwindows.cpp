@@ -288,11 +288,18 @@ void TestKindWindows::commandsRunOrStayDisabled()
     // exchange differences.
     for (ContaBaseWindow *window :
          {static_cast<ContaBaseWindow *>(&doppia), static_cast<ContaBaseWindow *>(&cassa)}) {
-        for (QAction *action : {window->GetResocontoAction(), window->GetBilancioAction(),
-                                window->GetBilancioGruppiAction()}) {
+        QList<QAction *> actions{window->GetResocontoAction()};
+        if (window == &doppia)
+            actions << window->GetBilancioAction() << window->GetBilancioGruppiAction();
+        for (QAction *action : actions) {
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
             QVERIFY(window->PendingActions().contains(action));
         }
+    }
+    // The cash book's enhanced statements have their own creators.
+    for (QAction *action : {cassa.GetBilancioAction(), cassa.GetBilancioGruppiAction()}) {
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        QVERIFY(!cassa.PendingActions().contains(action));
     }
     QVERIFY(!cassa.GetDifferenzeCambioAction()->isEnabled());
     QCOMPARE(doppia.GetBilancioAction()->text(), QStringLiteral("&Enhanced balance sheet..."));

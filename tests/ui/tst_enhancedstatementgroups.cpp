@@ -12,7 +12,9 @@
 #include "cassabasewindow.h"
 #include "classelistapreferiti.h"
 #include "cssstylesheet.h"
+#include "dlgprintpreview2.h"
 #include "dlgreportsemplicegruppi.h"
+#include "impostazionibase.h"
 #include "documentnode.h"
 #include "ipreferiti.h"
 #include "msgmgr.h"
@@ -26,13 +28,17 @@
 #include "tabselezionasuddivisioneperiodo.h"
 #include "userdialogs.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDomDocument>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <functional>
@@ -244,6 +250,7 @@ private slots:
     void orientation();
     void refusals();
     void windowCreators();
+    void windowCommandWritesAPdf();
 
 private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
@@ -291,6 +298,8 @@ void TestEnhancedStatementGroups::okStoresTheSections()
         QVERIFY(liquidity && expenses);
         liquidity->GetParametri()->SetEscludiSezione(TriStateBool(true));
         expenses->GetParametri()->SetEscludiSezione(TriStateBool(true));
+        // The categories' root is written back last: its flags are the report's.
+        report->GetRootCategorie()->GetParametri()->SetEscludiConti(TriStateBool(true));
         dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"))
             ->setText(QStringLiteral("Hidden"));
         ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
@@ -312,6 +321,17 @@ void TestEnhancedStatementGroups::okStoresTheSections()
                        entry.firstChildElement(QStringLiteral("opzioni")).text();
     }
     QCOMPARE(entries, (QStringList{"151:XS", "152:XS"}));
+    // The report's own flags with "accounts excluded" added.
+    QStringList flags = ReportBilancioPerGruppi_Parametri(cont, 15000)
+                            .GetTestoFlagsReport()
+                            .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QVERIFY(!flags.contains(QStringLiteral("XA")));
+    flags << QStringLiteral("XA");
+    flags.sort();
+    QStringList storedFlags =
+        stored.GetTestoFlagsReport().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    storedFlags.sort();
+    QCOMPARE(storedFlags, flags);
 
     // A fresh creator on the stored composition shows the same sections.
     ReportSempliceGruppiCreator again(cont);
@@ -321,6 +341,11 @@ void TestEnhancedStatementGroups::okStoresTheSections()
     QVERIFY(Hidden(FindItem(again.GetReport()->GetRootCategorie(), QStringLiteral("Expenses"))));
     QVERIFY(!Hidden(FindItem(again.GetReport()->GetRootCategorie(), QStringLiteral("Income"))));
     QVERIFY(!HasColumn(again.GetReport()->GetSerie()->GetTabellaConti(), 15000));
+    for (ReportItemBase *root :
+         {again.GetReport()->GetRootConti(), again.GetReport()->GetRootCategorie()}) {
+        const TriStateBool accounts = root->GetParametri()->GetEscludiConti();
+        QVERIFY(accounts.IsSet() && accounts.value);
+    }
 }
 
 void TestEnhancedStatementGroups::cancelLeavesTheStoreAlone()
@@ -532,6 +557,67 @@ void TestEnhancedStatementGroups::windowCreators()
     QVERIFY(dynamic_cast<ReportSempliceGruppiCreator *>(groups.get()));
     QVERIFY(window.GetBilancioAction()->isEnabled());
     QVERIFY(window.GetBilancioGruppiAction()->isEnabled());
+}
+
+// The window's command with the dialog (the composition "Final" typed on its page), through
+// the preview to a PDF read back by outside programs.
+void TestEnhancedStatementGroups::windowCommandWritesAPdf()
+{
+    for (const char *tool : {"pdftotext", "qpdf", "pdfinfo"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            QSKIP("outside tools missing (scripts/install-deps.sh installs them)");
+    }
+    ImpostazioniBase settings;
+    ImpostazioniBase *previousSettings = GetImpostazioniBase();
+    SetImpostazioniBase(&settings);
+    Holder book(CashBookKind);
+    ContCassa *cont = FillBook(book.As<ContCassa>());
+    QVERIFY(cont);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("groups.pdf"));
+    m_dialogs->ExpectSaveAndDisplay([&pdf](QString &fileName, bool &show) {
+        fileName = pdf;
+        show = false;
+        return true;
+    });
+    bool shown = false;
+    {
+        CassaBaseWindow window(book.document);
+        ModalDialogs modal(20000);
+        modal.Run<DlgReportSempliceGruppi>([](DlgReportSempliceGruppi *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"))
+                ->setText(QStringLiteral("Final"));
+            ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+        });
+        modal.Run<DlgPrintPreview2>([](DlgPrintPreview2 *preview) {
+            if (auto *action = preview->findChild<QAction *>(QStringLiteral("exportPdfAction")))
+                action->trigger();
+            preview->reject();
+        });
+        shown = window.BilancioConGruppiVisualizzaJC(ClasseListaPreferiti::NomeDefault, 3);
+    }
+    SetImpostazioniBase(previousSettings);
+    QVERIFY(shown);
+    IPreferiti store = cont->GetPreferiti(GroupsId);
+    QVERIFY(store.EsistePreferito(QStringLiteral("Final")));
+    QCOMPARE(store.GetUltimoSelezionato(), QStringLiteral("Final"));
+    const auto run = [](const QString &program, const QStringList &arguments, int *code) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000))
+            return QString();
+        *code = process.exitCode();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    int code = -1;
+    (void)run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &code);
+    QCOMPARE(code, 0);
+    QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}, &code).contains(QLatin1String("Pages:")));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &code);
+    // Sales 300 + 200; rent 100.
+    QVERIFY2(text.contains(QLatin1String("Sales")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("500.00")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Rent")), qPrintable(text));
 }
 
 QTEST_MAIN(TestEnhancedStatementGroups)

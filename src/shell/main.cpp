@@ -34,6 +34,7 @@
 #include "scriptobjectfactorydefault.h"
 #include "scriptobjects.h"
 #include "scriptui.h"
+#include "reportsemplicecreator.h"
 #include "righetestoreader.h"
 #include "shortcutkeys.h"
 #include "storicocambi.h"
@@ -109,6 +110,8 @@ int main(int argc, char *argv[])
             RigheTestoReader::Installa();
             // The "export" command and the documents' export write through the export driver.
             EsportatoriArchivia::Installa();
+            // The archive prints a cash book's enhanced statement through its creator.
+            kiv::InstallEnhancedStatementArchive();
             // The importers ask their options through the dialogs of the widget layer.
             InstallImportOptionsDialogs();
             // Scripts see the application and its documents; rows a script extracts are

@@ -7,6 +7,7 @@
 #include "contatext.h"
 #include "contcassa.h"
 #include "contexthelp.h"
+#include "dlgprintpreview2.h"
 #include "gruppoundo.h"
 #include "idapplicazione.h"
 #include "ipreferiti.h"
@@ -19,6 +20,8 @@
 #include "parametrinuovofile.h"
 #include "storiaundo.h"
 #include "prospettoeditors.h"
+#include "reportsemplicecreator.h"
+#include "reportsemplicegruppicreator.h"
 #include "tabdatiview.h"
 #include "userdialogs.h"
 
@@ -39,6 +42,45 @@ const QString AccountingReportId = QStringLiteral("AccountingReport");
 const QString EnhancedId = QStringLiteral("ReportEnhancedSemplice");
 const QString EnhancedGroupsId = QStringLiteral("ReportEnhancedSempliceGruppiJC");
 
+// A new creator of an enhanced statement id on the cash book, owned by the caller; null for
+// another id.
+IReportCreator *NewEnhancedStatementCreator(ContCassa &cont, const QString &id)
+{
+    if (id == EnhancedId)
+        return new ReportSempliceCreator(&cont, cont.GetDocument());
+    if (id == EnhancedGroupsId)
+        return new ReportSempliceGruppiCreator(&cont);
+    return nullptr;
+}
+
+// An enhanced statement in the print preview: the composition loaded into its creator,
+// edited first with flag bit 1 (a refused dialog ends the command), made the last selected,
+// and the store saved after the preview.
+bool ShowEnhancedStatement(ContaBaseWindow *window, ContCassa &cont, const QString &id,
+                           QString name, int flag)
+{
+    KivCartella *document = cont.GetDocument();
+    if (!window || !document || accountingwindow::DatesMissing(cont))
+        return false;
+    IPreferiti store = cont.GetPreferiti(id);
+    const std::unique_ptr<IReportCreator> creator(NewEnhancedStatementCreator(cont, id));
+    if (!creator)
+        return false;
+    (void)creator->CaricaPreferito(&store, name);
+    if ((flag & 1) && !creator->ModificaPreferito(&store, name, window))
+        return false;
+    (void)store.SetUltimoSelezionato(name);
+    {
+        DlgPrintPreview2 preview(creator.get(), &store, window,
+                                 Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                                     Qt::WindowCloseButtonHint);
+        preview.SetDirectory(document->GetDirectory());
+        (void)preview.Exec();
+    }
+    (void)store.Salva(false);
+    return true;
+}
+
 } // namespace
 
 CassaBaseWindow::CassaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
@@ -54,10 +96,8 @@ CassaBaseWindow::CassaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
         // creators are part of the program.
         if (AccountingReportAvailable())
             ActivatePendingAction(GetResocontoAction());
-        if (EnhancedReportsAvailable()) {
-            ActivatePendingAction(GetBilancioAction());
-            ActivatePendingAction(GetBilancioGruppiAction());
-        }
+        ActivatePendingAction(GetBilancioAction());
+        ActivatePendingAction(GetBilancioGruppiAction());
     }
     CassaBaseWindow::buildExportMenu();
 }
@@ -104,7 +144,7 @@ IParametriEditor *CassaBaseWindow::PreferitiGetEditor(QString id)
     if (id == AccountingReportId)
         return new ContCassaProspettoEditor(cont);
     if (id == EnhancedId || id == EnhancedGroupsId)
-        return NewEnhancedReportCreator(*cont, id);
+        return NewEnhancedStatementCreator(*cont, id);
     return ContaBaseWindow::PreferitiGetEditor(std::move(id));
 }
 
@@ -160,8 +200,7 @@ bool CassaBaseWindow::BilancioVisualizza(QString nomePreferito, VisualizzaFlags 
     ContCassa *cont = GetContCassa();
     if (!cont)
         return false;
-    return accountingwindow::ShowEnhancedReport(this, *cont, EnhancedId, std::move(nomePreferito),
-                                                flag);
+    return ShowEnhancedStatement(this, *cont, EnhancedId, std::move(nomePreferito), flag);
 }
 
 bool CassaBaseWindow::BilancioConGruppiVisualizzaJC(QString nomePreferito)
@@ -181,8 +220,7 @@ bool CassaBaseWindow::BilancioConGruppiVisualizzaJC(QString nomePreferito, Visua
             ask = false;
         (void)cont->PrepareReportSections(cont->GetTabConti(), ask);
     }
-    return accountingwindow::ShowEnhancedReport(this, *cont, EnhancedGroupsId,
-                                                std::move(nomePreferito), flag);
+    return ShowEnhancedStatement(this, *cont, EnhancedGroupsId, std::move(nomePreferito), flag);
 }
 
 void CassaBaseWindow::AggiornaSaldiApertura()

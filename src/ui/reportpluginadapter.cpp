@@ -1,8 +1,12 @@
 #include "reportpluginadapter.h"
 
+#include "appmsg.h"
 #include "cb_archiviato.h"
 #include "cb_archiviato_parametri.h"
+#include "ipreferiti.h"
 #include "ireportplugin.h"
+#include "kivcartella.h"
+#include "msgmgr.h"
 
 #include <QBuffer>
 #include <QDomDocument>
@@ -39,12 +43,13 @@ QDomElement ParametriDlgAdapter::ScriviInXml() const
 ReportPluginAdapter::ReportPluginAdapter(KivCartella *document, IReportPlugin *plugin)
     : m_document(document), m_plugin(plugin), m_parametri(plugin)
 {
-    if (!m_plugin)
+    if (!m_plugin || !m_document)
         return;
+    // The plug-in may read the document before its first report; the first report still
+    // exports again, with the plug-in's own parameters.
     if (Esporta({{QStringLiteral("export_include"), QStringLiteral("aBcdefghilmn")},
                  {QStringLiteral("export_op_xml"), QStringLiteral("abC")}}))
         m_plugin->SetDatiXml(&m_xml);
-    m_scaduta = true;
 }
 
 ReportPluginAdapter::~ReportPluginAdapter()
@@ -56,7 +61,7 @@ ReportPluginAdapter::~ReportPluginAdapter()
 
 bool ReportPluginAdapter::Esporta(const QMap<QString, QString> &parameters)
 {
-    m_xml.clear();
+    m_errore.clear();
     if (!m_document)
         return false;
     ++m_esportazioni;
@@ -64,13 +69,30 @@ bool ReportPluginAdapter::Esporta(const QMap<QString, QString> &parameters)
     archive.ImpostaNomeFileDefault();
     if (CB_ArchiviaTo_parametri *options = archive.GetParametri())
         options->LeggiDaParametriComando(parameters);
-    QBuffer buffer(&m_xml);
-    if (!buffer.open(QIODevice::WriteOnly) || !archive.Esegui(buffer)) {
-        buffer.close();
-        m_xml.clear();
+    // Opening a buffer for writing empties it: the bytes the plug-in holds stay whole until
+    // this export is known to be complete.
+    QByteArray fresh;
+    QBuffer buffer(&fresh);
+    const bool written = buffer.open(QIODevice::WriteOnly) && archive.Esegui(buffer);
+    buffer.close();
+    if (!written) {
+        m_errore = archive.TestoErrore();
         return false;
     }
-    buffer.close();
+    m_xml.swap(fresh);
+    return true;
+}
+
+bool ReportPluginAdapter::EsportaDocumento()
+{
+    if (!m_plugin)
+        return false;
+    const QMap<QString, QString> parameters = m_plugin->GetParametri();
+    if (!Esporta(parameters))
+        return false;
+    m_plugin->SetDatiXml(&m_xml);
+    m_esportatiCon = parameters;
+    m_corrente = true;
     return true;
 }
 
@@ -80,15 +102,17 @@ bool ReportPluginAdapter::CreaReport(Report::DocumentNode *output,
 {
     if (!m_plugin)
         return false;
-    // Exported again whenever the plug-in's parameters are not the ones of the last export
-    // (a composition read from the preview changes them without a dialog).
-    const QMap<QString, QString> parameters = m_plugin->GetParametri();
-    if (m_scaduta || parameters != m_esportatiCon) {
-        // A failed export leaves the plug-in without bytes: its report then says so instead
-        // of showing the figures of an earlier period.
-        m_plugin->SetDatiXml(Esporta(parameters) ? &m_xml : nullptr);
-        m_esportatiCon = parameters;
-        m_scaduta = false;
+    // Exported again also when the plug-in's parameters are not those of the last export (a
+    // composition read from the preview changes them without a dialog).
+    if ((!m_corrente || m_plugin->GetParametri() != m_esportatiCon) && !EsportaDocumento()) {
+        // Never a return from partial or old figures printed as if all was well.
+        if (MsgMgr *messages = kiv::GetDocumentMsgMgr()) {
+            messages->SetMsgDisplay(true);
+            messages->AddMsgText(AppMsg(AppMsg::ERR_SCONOSCIUTO),
+                                 m_errore.isEmpty() ? m_plugin->GetDescrizione() : m_errore,
+                                 m_document);
+        }
+        return false;
     }
     return m_plugin->Esegui(output, styleSheet, pageSize, margins);
 }
@@ -105,18 +129,23 @@ QString ReportPluginAdapter::GetTitoloReport()
 
 bool ReportPluginAdapter::ModificaParametri(QWidget *parent)
 {
-    if (!m_plugin || !m_plugin->ModificaParametri(parent))
+    if (!m_document || !m_plugin || !m_plugin->ModificaParametri(parent))
         return false;
-    m_scaduta = true;
+    m_corrente = false;
     return true;
 }
 
 bool ReportPluginAdapter::ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent)
 {
-    return ModificaPreferitoComune(store, name, m_parametri,
-                                   [this, parent](DialogoPreferito &) {
-                                       return ModificaParametri(parent);
-                                   });
+    if (!m_document || !store)
+        return false;
+    // A name the store does not have keeps the plug-in's parameters as they are.
+    (void)store->GetParametriPreferito(name, m_parametri);
+    if (!ModificaParametri(parent))
+        return false;
+    (void)store->SalvaPreferito(name, m_parametri);
+    (void)store->Salva(true);
+    return true;
 }
 
 ParametriDlgXML *ReportPluginAdapter::GetParametri()

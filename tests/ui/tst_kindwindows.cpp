@@ -291,16 +291,21 @@ void TestKindWindows::commandsRunOrStayDisabled()
     // exchange differences. The double entry's enhanced balance sheet has its own creator.
     for (ContaBaseWindow *window :
          {static_cast<ContaBaseWindow *>(&doppia), static_cast<ContaBaseWindow *>(&cassa)}) {
-        for (QAction *action : {window->GetResocontoAction(), window->GetBilancioAction(),
-                                window->GetBilancioGruppiAction()}) {
-            if (action == doppia.GetBilancioAction())
-                continue;
+        QList<QAction *> actions{window->GetResocontoAction()};
+        if (window == &doppia)
+            actions << window->GetBilancioGruppiAction();
+        for (QAction *action : actions) {
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
             QVERIFY(window->PendingActions().contains(action));
         }
     }
     QVERIFY(doppia.GetBilancioAction()->isEnabled());
     QVERIFY(!doppia.PendingActions().contains(doppia.GetBilancioAction()));
+    // The cash book's enhanced statements have their own creators.
+    for (QAction *action : {cassa.GetBilancioAction(), cassa.GetBilancioGruppiAction()}) {
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        QVERIFY(!cassa.PendingActions().contains(action));
+    }
     QVERIFY(!cassa.GetDifferenzeCambioAction()->isEnabled());
     QCOMPARE(doppia.GetBilancioAction()->text(), QStringLiteral("&Enhanced balance sheet..."));
     QCOMPARE(cassa.GetBilancioAction()->text(), QStringLiteral("&Enhanced statement..."));

@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_compositions
 #include "appglobals.h"
 #include "benchutil.h"
+#include "contdoppia.h"
 #include "dlgpreferiti.h"
 #include "idapplicazione.h"
 #include "ipreferiti.h"
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (!CreateAppGlobals())
         return 1;
+    RegisterContDoppia();
     constexpr int kCompositions = 500;
     ParametriNuovoFile params(IdApplicazione(100, 100, 100));
     KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);

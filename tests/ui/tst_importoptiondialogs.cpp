@@ -2,7 +2,14 @@
 // of the options handed in and what they hand back after OK.
 #include "kivtest.h"
 
+#include "cardfixture.h"
+
+#include "appglobals.h"
+#include "applocaleinfo.h"
 #include "contcampo.h"
+#include "dlgimportamov.h"
+#include "importamov.h"
+#include "modaldialogs.h"
 #include "dlgimportacambi.h"
 #include "dlgimportacodiva.h"
 #include "dlgimportaconti.h"
@@ -37,7 +44,7 @@ T *Find(QWidget *parent, const char *name)
     return parent->findChild<T *>(QLatin1String(name));
 }
 
-void Press(QDialog *dialog, QDialogButtonBox::StandardButton button)
+void Click(QDialog *dialog, QDialogButtonBox::StandardButton button)
 {
     dialog->findChild<QDialogButtonBox *>()->button(button)->click();
 }
@@ -48,7 +55,18 @@ class TestImportOptionDialogs : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { KIV_TEST_INIT(); }
+    void initTestCase()
+    {
+        KIV_TEST_INIT();
+        QVERIFY(CreateAppGlobals());
+        CreateAppLocaleInfo();
+        RegisterContDoppia();
+    }
+    void cleanupTestCase()
+    {
+        DeleteAppLocaleInfo();
+        DeleteAppGlobals();
+    }
 
     void ratesPreselectTheFirstDate_data();
     void ratesPreselectTheFirstDate();
@@ -59,6 +77,7 @@ private slots:
     void hiddenOpeningBalanceKeepsItsFlag_data();
     void hiddenOpeningBalanceKeepsItsFlag();
     void cancelHandsNothingBack();
+    void applicationShowsTheDialogs();
 };
 
 void TestImportOptionDialogs::ratesPreselectTheFirstDate_data()
@@ -82,7 +101,7 @@ void TestImportOptionDialogs::ratesPreselectTheFirstDate()
     QCOMPARE(list->currentIndex().row(), 0);
     QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("31.03.2026"));
     QVERIFY(Find<QRadioButton>(&dialog, "opSostCambiRadioButton")->isChecked());
-    Press(&dialog, QDialogButtonBox::Ok);
+    Click(&dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.GetParametri().dataCambi, QStringLiteral("20260331"));
     QCOMPARE(dialog.GetParametri().opSostCambi, true);
@@ -106,7 +125,7 @@ void TestImportOptionDialogs::ratesWithBothFlagsOffCheckNeither()
     QVERIFY(!add->isChecked());
     auto *list = Find<QListView>(&dialog, "listaDateListView");
     list->setCurrentIndex(list->model()->index(2, 1));
-    Press(&dialog, QDialogButtonBox::Ok);
+    Click(&dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.GetParametri().opSostCambi, true);
     QCOMPARE(dialog.GetParametri().opAddRighe, false);
     QCOMPARE(dialog.GetParametri().dataCambi, QStringLiteral("20260131"));
@@ -117,7 +136,7 @@ void TestImportOptionDialogs::ratesWithoutDatesGiveAnEmptyDate()
     ImportaCambi_Parametri params;
     params.dataCambi = QStringLiteral("20260331");
     DlgImportaCambi dialog(params, ListaContCampo());
-    Press(&dialog, QDialogButtonBox::Ok);
+    Click(&dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.GetParametri().dataCambi, QString());
 }
 
@@ -131,7 +150,7 @@ void TestImportOptionDialogs::vatCodesFollowTheButtons()
     QCOMPARE(Find<QRadioButton>(&dialog, "opAggNuoviRadioButton")->text(),
              QStringLiteral("&Add new codes and new groups"));
     Find<QRadioButton>(&dialog, "opRimpiazzaRigheRadioButton")->click();
-    Press(&dialog, QDialogButtonBox::Ok);
+    Click(&dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.GetParametri().opAggNuovi, false);
     QCOMPARE(dialog.GetParametri().opRimpiazzaRighe, true);
@@ -150,7 +169,7 @@ void TestImportOptionDialogs::accountsHandBackTheirBoxes()
     }
     Find<QCheckBox>(&dialog, "opAggNuoviCheckBox")->setChecked(false);
     Find<QCheckBox>(&dialog, "opCentriCostoCheckBox")->setChecked(false);
-    Press(&dialog, QDialogButtonBox::Ok);
+    Click(&dialog, QDialogButtonBox::Ok);
     const ImportaConti_Parametri &back = dialog.GetParametri();
     QCOMPARE(back.opAggNuovi, false);
     QCOMPARE(back.opCentriCosto, false);
@@ -172,7 +191,7 @@ void TestImportOptionDialogs::hiddenOpeningBalanceKeepsItsFlag()
     params.opSostSaldoAper = flag;
     DlgImportaConti dialog(params, true);
     QVERIFY(Find<QCheckBox>(&dialog, "opSostSaldoAperCheckBox")->isHidden());
-    Press(&dialog, QDialogButtonBox::Ok);
+    Click(&dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.GetParametri().opSostSaldoAper, flag);
 }
 
@@ -181,16 +200,56 @@ void TestImportOptionDialogs::cancelHandsNothingBack()
     ImportaConti_Parametri accounts;
     DlgImportaConti accountsDialog(accounts, false);
     Find<QCheckBox>(&accountsDialog, "opAggNuoviCheckBox")->setChecked(false);
-    Press(&accountsDialog, QDialogButtonBox::Cancel);
+    Click(&accountsDialog, QDialogButtonBox::Cancel);
     QCOMPARE(accountsDialog.result(), int(QDialog::Rejected));
     QCOMPARE(accounts.opAggNuovi, true);
 
     ImportaCodIva_Parametri codes;
     DlgImportaCodIva codesDialog(codes);
     Find<QRadioButton>(&codesDialog, "opRimpiazzaRigheRadioButton")->click();
-    Press(&codesDialog, QDialogButtonBox::Cancel);
+    Click(&codesDialog, QDialogButtonBox::Cancel);
     QCOMPARE(codesDialog.result(), int(QDialog::Rejected));
     QCOMPARE(codes.opRimpiazzaRighe, false);
+}
+
+// The importers reach these dialogs through the options seam the application installs.
+void TestImportOptionDialogs::applicationShowsTheDialogs()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.document && book.logic);
+    kiv::ImportOptionsDialogs *previous = kiv::GetImportOptionsDialogs();
+    InstallImportOptionsDialogs();
+    kiv::ImportOptionsDialogs *dialogs = kiv::GetImportOptionsDialogs();
+    QVERIFY(dialogs);
+
+    ModalDialogs answers;
+    bool openingShown = true;
+    answers.Run<DlgImportaConti>([&openingShown](DlgImportaConti *dialog) {
+        openingShown = !Find<QCheckBox>(dialog, "opSostSaldoAperCheckBox")->isHidden();
+        Find<QCheckBox>(dialog, "opAggNuoviCheckBox")->setChecked(false);
+        Click(dialog, QDialogButtonBox::Ok);
+    });
+    ImportaConti_Parametri accounts;
+    // Categories: their opening balances are never replaced, the box is not offered.
+    QVERIFY(dialogs->EditImportaConti(*book.logic, accounts, true));
+    QVERIFY(!openingShown);
+    QCOMPARE(accounts.opAggNuovi, false);
+    QCOMPARE(accounts.opSostSaldoAper, true);
+
+    answers.Run<DlgImportaCambi>([](DlgImportaCambi *dialog) {
+        Click(dialog, QDialogButtonBox::Ok);
+    });
+    ImportaCambi_Parametri rates;
+    rates.dataCambi = QStringLiteral("20260131");
+    QVERIFY(dialogs->EditImportaCambi(*book.logic, rates, Dates()));
+    QCOMPARE(rates.dataCambi, QStringLiteral("20260331"));
+
+    answers.Run<DlgImportaCodIva>(
+        [](DlgImportaCodIva *dialog) { Click(dialog, QDialogButtonBox::Cancel); });
+    ImportaCodIva_Parametri codes;
+    QVERIFY(!dialogs->EditImportaCodIva(*book.logic, codes));
+    QCOMPARE(answers.Remaining(), 0);
+    kiv::SetImportOptionsDialogs(previous);
 }
 
 QTEST_MAIN(TestImportOptionDialogs)

@@ -5,13 +5,13 @@
 #include "contadatibase.h"
 #include "contbase.h"
 #include "datiselezionaperiodo.h"
-#include "tabconverttoexcelbase.h"
 #include "tabcontbasearchiviainclude2.h"
+#include "tabconverttoexcelbase.h"
 #include "tabopzioniiva.h"
 #include "tabselezionaperiodo.h"
 
 DlgConvertToExcel::DlgConvertToExcel(ContBase *cont, CB_ArchiviaTo_parametri *params,
-                                    QWidget *parent)
+                                     QWidget *parent)
     : DlgTabBase(parent), m_params(params)
 {
     setObjectName(QStringLiteral("DlgConvertToExcel"));

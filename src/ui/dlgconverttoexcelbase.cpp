@@ -6,8 +6,8 @@
 
 #include <QTabWidget>
 
-DlgConvertToExcelBase::DlgConvertToExcelBase(KivCartella *document,
-        ConvertTo_Parametri *params, QWidget *parent)
+DlgConvertToExcelBase::DlgConvertToExcelBase(KivCartella *document, ConvertTo_Parametri *params,
+                                             QWidget *parent)
     : DlgTabBase(parent), m_params(params)
 {
     setObjectName(QStringLiteral("DlgConvertToExcelBase"));

@@ -16,7 +16,8 @@ class DlgConvertToExcelBase : public DlgTabBase
 {
     Q_OBJECT
 public:
-    DlgConvertToExcelBase(KivCartella *document, ConvertTo_Parametri *params, QWidget *parent = nullptr);
+    DlgConvertToExcelBase(KivCartella *document, ConvertTo_Parametri *params,
+                          QWidget *parent = nullptr);
 
     QString GetTitle() override;
     // Rebuilds the tabs only when the value changes.

@@ -5,14 +5,13 @@
 #include "contadatibase.h"
 #include "contbase.h"
 #include "datiselezionaperiodo.h"
-#include "tabconverttohtmlbase.h"
 #include "tabcontbasearchiviainclude2.h"
+#include "tabconverttohtmlbase.h"
 #include "tabconverttohtmloptions.h"
 #include "tabopzioniiva.h"
 #include "tabselezionaperiodo.h"
 
-DlgConvertToHtml::DlgConvertToHtml(ContBase *cont, CB_ArchiviaTo_parametri *params,
-                                  QWidget *parent)
+DlgConvertToHtml::DlgConvertToHtml(ContBase *cont, CB_ArchiviaTo_parametri *params, QWidget *parent)
     : DlgTabBase(parent), m_params(params)
 {
     setObjectName(QStringLiteral("DlgConvertToHtml"));

@@ -2,13 +2,13 @@
 
 #include "apptext.h"
 #include "tabconverttohtmlbase.h"
-#include "tabconverttoincludebase.h"
 #include "tabconverttohtmloptions.h"
+#include "tabconverttoincludebase.h"
 
 #include <QTabWidget>
 
-DlgConvertToHtmlBase::DlgConvertToHtmlBase(KivCartella *document,
-        ConvertTo_Parametri *params, QWidget *parent)
+DlgConvertToHtmlBase::DlgConvertToHtmlBase(KivCartella *document, ConvertTo_Parametri *params,
+                                           QWidget *parent)
     : DlgTabBase(parent), m_params(params)
 {
     setObjectName(QStringLiteral("DlgConvertToHtmlBase"));

@@ -17,7 +17,8 @@ class DlgConvertToHtmlBase : public DlgTabBase
 {
     Q_OBJECT
 public:
-    DlgConvertToHtmlBase(KivCartella *document, ConvertTo_Parametri *params, QWidget *parent = nullptr);
+    DlgConvertToHtmlBase(KivCartella *document, ConvertTo_Parametri *params,
+                         QWidget *parent = nullptr);
 
     QString GetTitle() override;
     // Rebuilds the tabs only when the value changes.

@@ -5,13 +5,13 @@
 #include "contadatibase.h"
 #include "contbase.h"
 #include "datiselezionaperiodo.h"
-#include "tabconverttopdfbase.h"
 #include "tabcontbasearchiviainclude2.h"
+#include "tabconverttopdfbase.h"
 #include "tabopzioniiva.h"
 #include "tabselezionaperiodo.h"
 
 DlgConvertToPdf::DlgConvertToPdf(ContBase *cont, CB_ArchiviaTo_parametri *params,
-                                const ListaContCampo &pageSizes, QWidget *parent)
+                                 const ListaContCampo &pageSizes, QWidget *parent)
     : DlgTabBase(parent), m_params(params)
 {
     setObjectName(QStringLiteral("DlgConvertToPdf"));

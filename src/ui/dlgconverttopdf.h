@@ -16,8 +16,8 @@ class DlgConvertToPdf : public DlgTabBase
 {
     Q_OBJECT
 public:
-    DlgConvertToPdf(ContBase *cont, CB_ArchiviaTo_parametri *params, const ListaContCampo &pageSizes,
-                          QWidget *parent = nullptr);
+    DlgConvertToPdf(ContBase *cont, CB_ArchiviaTo_parametri *params,
+                    const ListaContCampo &pageSizes, QWidget *parent = nullptr);
 
     QString GetTitle() override;
 

@@ -5,13 +5,12 @@
 #include "contadatibase.h"
 #include "contbase.h"
 #include "datiselezionaperiodo.h"
-#include "tabconverttoxmlbase.h"
 #include "tabcontbasearchiviainclude2.h"
+#include "tabconverttoxmlbase.h"
 #include "tabopzioniiva.h"
 #include "tabselezionaperiodo.h"
 
-DlgConvertToXml::DlgConvertToXml(ContBase *cont, CB_ArchiviaTo_parametri *params,
-                                QWidget *parent)
+DlgConvertToXml::DlgConvertToXml(ContBase *cont, CB_ArchiviaTo_parametri *params, QWidget *parent)
     : DlgTabBase(parent), m_params(params)
 {
     setObjectName(QStringLiteral("DlgConvertToXml"));

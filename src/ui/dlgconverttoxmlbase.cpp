@@ -1,13 +1,13 @@
 #include "dlgconverttoxmlbase.h"
 
 #include "apptext.h"
-#include "tabconverttoxmlbase.h"
 #include "tabconverttoincludebase.h"
+#include "tabconverttoxmlbase.h"
 
 #include <QTabWidget>
 
-DlgConvertToXmlBase::DlgConvertToXmlBase(KivCartella *document,
-        ConvertTo_Parametri *params, QWidget *parent)
+DlgConvertToXmlBase::DlgConvertToXmlBase(KivCartella *document, ConvertTo_Parametri *params,
+                                         QWidget *parent)
     : DlgTabBase(parent), m_params(params)
 {
     setObjectName(QStringLiteral("DlgConvertToXmlBase"));

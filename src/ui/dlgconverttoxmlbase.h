@@ -16,7 +16,8 @@ class DlgConvertToXmlBase : public DlgTabBase
 {
     Q_OBJECT
 public:
-    DlgConvertToXmlBase(KivCartella *document, ConvertTo_Parametri *params, QWidget *parent = nullptr);
+    DlgConvertToXmlBase(KivCartella *document, ConvertTo_Parametri *params,
+                        QWidget *parent = nullptr);
 
     QString GetTitle() override;
     // Rebuilds the tabs only when the value changes.

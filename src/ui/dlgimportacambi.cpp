@@ -18,8 +18,8 @@ void ImpostaRadio(QAbstractButton *first, bool firstOn, QAbstractButton *second,
 
 } // namespace kiv
 
-DlgImportaCambi::DlgImportaCambi(const ImportaCambi_Parametri &params,
-                                 const ListaContCampo &dates, QWidget *parent)
+DlgImportaCambi::DlgImportaCambi(const ImportaCambi_Parametri &params, const ListaContCampo &dates,
+                                 QWidget *parent)
     : DlgBase(parent), m_params(params)
 {
     setupUi(this);

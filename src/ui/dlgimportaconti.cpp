@@ -1,7 +1,7 @@
 #include "dlgimportaconti.h"
 
-DlgImportaConti::DlgImportaConti(const ImportaConti_Parametri &params,
-                                 bool nascondiSaldoApertura, QWidget *parent)
+DlgImportaConti::DlgImportaConti(const ImportaConti_Parametri &params, bool nascondiSaldoApertura,
+                                 QWidget *parent)
     : DlgBase(parent), m_params(params), m_nascondiSaldoApertura(nascondiSaldoApertura)
 {
     setupUi(this);

@@ -41,7 +41,8 @@ DlgPreferiti::DlgPreferiti(IPreferiti *store, IParametriEditor *editor, QWidget 
 void DlgPreferiti::AggiornaStatoBottoni()
 {
     m_buttons->button(QDialogButtonBox::Apply)->setEnabled(m_store && m_store->IsModificato());
-    m_buttons->button(QDialogButtonBox::Open)->setEnabled(!m_widget->LeggiNomeSelezionato().isEmpty());
+    m_buttons->button(QDialogButtonBox::Open)
+        ->setEnabled(!m_widget->LeggiNomeSelezionato().isEmpty());
 }
 
 void DlgPreferiti::SalvaPreferiti()

@@ -82,9 +82,8 @@ QList<QPair<QString, QString>> IMenuPreferiti::NomiDelloStore(const IPreferiti &
     for (const QString &name : stored) {
         ParametriDlgXML parameters;
         (void)store.GetParametriPreferito(name, parameters);
-        names.append(qMakePair(name, parameters.apriDialogoImpostazioni
-                                         ? name + QStringLiteral("...")
-                                         : name));
+        names.append(qMakePair(
+            name, parameters.apriDialogoImpostazioni ? name + QStringLiteral("...") : name));
     }
     return names;
 }

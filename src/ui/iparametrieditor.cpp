@@ -60,8 +60,8 @@ ParametriDlgXML *IParametriEditor::GetParametri()
 }
 
 bool IParametriEditor::ModificaPreferitoComune(IPreferiti *store, QString &name,
-                                             ParametriDlgXML &parameters,
-                                             const EseguiDialogoPreferito &dialog)
+                                               ParametriDlgXML &parameters,
+                                               const EseguiDialogoPreferito &dialog)
 {
     if (!store || !dialog)
         return false;
@@ -86,22 +86,22 @@ bool IParametriEditor::ModificaPreferitoComune(IPreferiti *store, QString &name,
 }
 
 bool IParametriEditor::ModificaPreferitoComune(IPreferiti *store, QString &name,
-                                             ParametriDlgXML &parameters,
-                                             const CreaDialogoPreferito &create, QWidget *parent)
+                                               ParametriDlgXML &parameters,
+                                               const CreaDialogoPreferito &create, QWidget *parent)
 {
     if (!create)
         return false;
-    return ModificaPreferitoComune(
-        store, name, parameters, [&create, &parameters, parent](DialogoPreferito &run) {
-            const std::unique_ptr<DlgBase> dialog = create(parent);
-            auto *tabs = dynamic_cast<IDlgTab *>(dialog.get());
-            if (!tabs)
-                return false;
-            tabs->AddTabPreferito(run.nome, &parameters, run.nomi);
-            tabs->SetCurrentTab(run.pagina);
-            const bool accepted = dialog->exec() == QDialog::Accepted;
-            run.pagina = tabs->GetCurrentTab();
-            run.nome = accepted ? tabs->GetNomePreferito() : run.nome;
-            return accepted;
-        });
+    return ModificaPreferitoComune(store, name, parameters,
+                                   [&create, &parameters, parent](DialogoPreferito &run) {
+                                       const std::unique_ptr<DlgBase> dialog = create(parent);
+                                       auto *tabs = dynamic_cast<IDlgTab *>(dialog.get());
+                                       if (!tabs)
+                                           return false;
+                                       tabs->AddTabPreferito(run.nome, &parameters, run.nomi);
+                                       tabs->SetCurrentTab(run.pagina);
+                                       const bool accepted = dialog->exec() == QDialog::Accepted;
+                                       run.pagina = tabs->GetCurrentTab();
+                                       run.nome = accepted ? tabs->GetNomePreferito() : run.nome;
+                                       return accepted;
+                                   });
 }

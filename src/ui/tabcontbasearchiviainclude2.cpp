@@ -94,8 +94,8 @@ void TabContBaseArchiviaInclude2::RiempiListaTabelle()
         CB_ArchiviaTo_parametri::Item *item = m_params->GetElemento(i);
         // A view the table no longer has becomes its first one.
         if (item->listaViste.FindByValue(1, item->viewSelected) < 0)
-            item->viewSelected = item->listaViste.GetCount() > 0 ? item->listaViste.GetCampo1At(0)
-                                                                 : QString();
+            item->viewSelected =
+                item->listaViste.GetCount() > 0 ? item->listaViste.GetCampo1At(0) : QString();
         auto *row = new QStandardItem(TestoVoce(i));
         row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         row->setCheckState(item->print ? Qt::Checked : Qt::Unchecked);

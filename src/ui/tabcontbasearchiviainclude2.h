@@ -24,8 +24,7 @@ class TabContBaseArchiviaInclude2 : public TabWidgetBase, protected Ui::TabContB
 {
     Q_OBJECT
 public:
-    TabContBaseArchiviaInclude2(CB_ArchiviaTo_parametri *params, bool mostraViste,
-                                QWidget *parent);
+    TabContBaseArchiviaInclude2(CB_ArchiviaTo_parametri *params, bool mostraViste, QWidget *parent);
 
     // The period choices: 0 "None" and -1 "Daily" when asked, then 1, 2, 3, 4, 6 and 12 months
     // (column 1 the months, 3 the name).

@@ -78,6 +78,6 @@ bool TabConvertToExcelBase::LeggiDatiDialog()
 
 void TabConvertToExcelBase::CmButtonSfoglia()
 {
-    kiv::SfogliaNomeFile(fileNameEdit, m_document,
-                         AppText(AppText::CAPTION_SALVA_FILE).GetText(), m_filter);
+    kiv::SfogliaNomeFile(fileNameEdit, m_document, AppText(AppText::CAPTION_SALVA_FILE).GetText(),
+                         m_filter);
 }

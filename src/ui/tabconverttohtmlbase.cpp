@@ -48,6 +48,6 @@ bool TabConvertToHtmlBase::LeggiDatiDialog()
 
 void TabConvertToHtmlBase::CmButtonSfoglia()
 {
-    kiv::SfogliaNomeFile(fileNameEdit, m_document,
-                         AppText(AppText::CAPTION_SALVA_FILE).GetText(), m_filter);
+    kiv::SfogliaNomeFile(fileNameEdit, m_document, AppText(AppText::CAPTION_SALVA_FILE).GetText(),
+                         m_filter);
 }

@@ -6,14 +6,13 @@
 #include "kivcartella.h"
 #include "tabconverttoexcelbase.h"
 
-TabConvertToHtmlOptions::TabConvertToHtmlOptions(KivCartella *document,
-                                                 ConvertTo_Parametri *params, QWidget *parent)
+TabConvertToHtmlOptions::TabConvertToHtmlOptions(KivCartella *document, ConvertTo_Parametri *params,
+                                                 QWidget *parent)
     : TabWidgetBase(parent), m_document(document), m_params(params)
 {
     setupUi(this);
     m_filter = FileTypeFilterString(FileTypeFilter(8), true);
-    connect(fileNameButton, &QPushButton::clicked, this,
-            &TabConvertToHtmlOptions::CmButtonSfoglia);
+    connect(fileNameButton, &QPushButton::clicked, this, &TabConvertToHtmlOptions::CmButtonSfoglia);
     AggiornaDatiDialog();
 }
 

@@ -76,6 +76,6 @@ bool TabConvertToPdfBase::LeggiDatiDialog()
 
 void TabConvertToPdfBase::CmButtonSfoglia()
 {
-    kiv::SfogliaNomeFile(fileNameEdit, m_document,
-                         AppText(AppText::CAPTION_SALVA_FILE).GetText(), m_filter);
+    kiv::SfogliaNomeFile(fileNameEdit, m_document, AppText(AppText::CAPTION_SALVA_FILE).GetText(),
+                         m_filter);
 }

@@ -53,8 +53,8 @@ bool TabConvertToXmlBase::LeggiDatiDialog()
 
 void TabConvertToXmlBase::CmButtonSfoglia()
 {
-    kiv::SfogliaNomeFile(fileNameEdit, m_document,
-                         AppText(AppText::CAPTION_SALVA_FILE).GetText(), m_filter);
+    kiv::SfogliaNomeFile(fileNameEdit, m_document, AppText(AppText::CAPTION_SALVA_FILE).GetText(),
+                         m_filter);
 }
 
 void TabConvertToXmlBase::CmButtonStylesheetSfoglia()

@@ -161,8 +161,8 @@ void WidgetPreferiti::CmDuplicate()
     const QString source = m_store->GetUltimoSelezionato();
     if (source.isEmpty())
         return;
-    const QString base = source + QStringLiteral(" - ") +
-                         AppText(AppText::PREFERITI_SUFFISSO_COPIA).GetText();
+    const QString base =
+        source + QStringLiteral(" - ") + AppText(AppText::PREFERITI_SUFFISSO_COPIA).GetText();
     const QString copy = m_store->GetNomeNuovoPreferito(base);
     if (!m_editor->CaricaPreferito(m_store, source) || !m_editor->SalvaPreferito(m_store, copy))
         return;

@@ -105,6 +105,7 @@ private slots:
 
     void htmlCompositionFromTheMenu();
     void pdfDossierOfTheDefault();
+
 private:
     ScriptedDialogs *m_dialogs = nullptr;
     kiv::UserDialogs *m_previousDialogs = nullptr;
@@ -180,8 +181,9 @@ void TestCompositionsEndToEnd::htmlCompositionFromTheMenu()
     IPreferiti store = book.logic->GetPreferiti(QStringLiteral("ArchiviaHtml"));
     QVERIFY(store.EsistePreferito(QStringLiteral("Year end")));
     QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undoBefore + 1);
-    QCOMPARE(book.document->GetStoriaUndo().UndoCaption().startsWith(QStringLiteral("Edit parameters")),
-             true);
+    QCOMPARE(
+        book.document->GetStoriaUndo().UndoCaption().startsWith(QStringLiteral("Edit parameters")),
+        true);
     QString output;
     const int lint = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}, output);
     QVERIFY2(lint == 0 || lint == -1, qPrintable(output));
@@ -209,7 +211,8 @@ void TestCompositionsEndToEnd::htmlCompositionFromTheMenu()
     // Saved and reopened, the composition keeps its name, description and parameters.
     const QString saved = m_dir.filePath(QStringLiteral("book.ac2"));
     QVERIFY(FileCartella::SaveAs(*book.document, saved, false, false));
-    KivCartella *reopened = ToolMgr::GetCartMgr()->ApriFile(saved, QString(), false, false, false, false, false);
+    KivCartella *reopened =
+        ToolMgr::GetCartMgr()->ApriFile(saved, QString(), false, false, false, false, false);
     QVERIFY(reopened);
     IPreferiti again(reopened, QStringLiteral("ArchiviaHtml"), QStringLiteral("Html"));
     CB_ArchiviaTo_parametri params(1, reopened);

@@ -54,8 +54,7 @@ QStringList Tabs(QWidget *dialog)
     return labels;
 }
 
-template <typename T>
-T *Find(QWidget *parent, const char *name)
+template <typename T> T *Find(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
@@ -300,9 +299,10 @@ void TestConvertDialogs::accountingTabs_data()
     QTest::newRow("Xml without VAT")
         << 2 << false << QStringList({"Base", "Include", "Period", "Composition"})
         << QStringLiteral("Export file to Xml");
-    QTest::newRow("Pdf with VAT")
-        << 5 << true << QStringList({"Base", "Include", "Period", "VAT/Sales tax", "Composition"})
-        << QStringLiteral("Create Pdf dossier");
+    QTest::newRow("Pdf with VAT") << 5 << true
+                                  << QStringList({"Base", "Include", "Period", "VAT/Sales tax",
+                                                  "Composition"})
+                                  << QStringLiteral("Create Pdf dossier");
 }
 
 void TestConvertDialogs::accountingTabs()
@@ -484,10 +484,10 @@ void TestConvertDialogs::browseKeepsNamesRelativeToTheDocument_data()
     QTest::addColumn<QString>("chosen"); // relative to the temporary folder; empty: cancelled
     QTest::addColumn<bool>("inside");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("inside the folder") << QStringLiteral("book/sub/out.xls") << true
-                                       << QStringLiteral("sub/out.xls");
-    QTest::newRow("outside the folder") << QStringLiteral("elsewhere/out.xls") << false
-                                        << QStringLiteral("elsewhere/out.xls");
+    QTest::newRow("inside the folder")
+        << QStringLiteral("book/sub/out.xls") << true << QStringLiteral("sub/out.xls");
+    QTest::newRow("outside the folder")
+        << QStringLiteral("elsewhere/out.xls") << false << QStringLiteral("elsewhere/out.xls");
     QTest::newRow("cancelled") << QString() << true << QStringLiteral("typed.xls");
 }
 
@@ -545,8 +545,7 @@ void TestConvertDialogs::periodChoicesMendUnknownLengths()
     TabContBaseArchiviaInclude2 page(&params, true, nullptr);
     QCOMPARE(Find<QComboBox>(&page, "accountsPeriodComboBox")->currentText(),
              QStringLiteral("Daily"));
-    QCOMPARE(Find<QComboBox>(&page, "vatPeriodComboBox")->currentText(),
-             QStringLiteral("1 Month"));
+    QCOMPARE(Find<QComboBox>(&page, "vatPeriodComboBox")->currentText(), QStringLiteral("1 Month"));
     QCOMPARE(Find<QComboBox>(&page, "vatPeriodComboBox")->count(), 6);
     QCOMPARE(Find<QComboBox>(&page, "accountsPeriodComboBox")->count(), 7);
     QMetaObject::invokeMethod(&page, "LeggiDatiDialog");

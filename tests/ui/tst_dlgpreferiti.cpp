@@ -91,8 +91,7 @@ public:
         ParametriDlgXML copy;
         const bool accepted = ModificaPreferitoComune(
             store, name, copy,
-            [](QWidget *owner) { return std::unique_ptr<DlgBase>(new BareDialog(owner)); },
-            parent);
+            [](QWidget *owner) { return std::unique_ptr<DlgBase>(new BareDialog(owner)); }, parent);
         if (accepted)
             params = copy;
         return accepted;
@@ -271,16 +270,15 @@ void TestDlgPreferiti::menuDeliversItsChoiceQueued()
     receiver.inside = false;
     // Nothing before the event loop turns.
     QVERIFY(receiver.calls.isEmpty());
-    QTRY_COMPARE(receiver.calls,
-                 QStringList({QStringLiteral("Budget/__default__"), QStringLiteral("manage Budget")}));
+    QTRY_COMPARE(receiver.calls, QStringList({QStringLiteral("Budget/__default__"),
+                                              QStringLiteral("manage Budget")}));
     QCOMPARE(receiver.insideEmit, QList<bool>({false, false}));
 }
 
 void TestDlgPreferiti::menuWithoutStoreShowsTheFixedEntries()
 {
     MenuPreferiti menu(nullptr);
-    QCOMPARE(EntryTexts(&menu),
-             QStringList({"Default...", "--", "--", "Manage compositions..."}));
+    QCOMPARE(EntryTexts(&menu), QStringList({"Default...", "--", "--", "Manage compositions..."}));
     QSignalSpy manage(&menu, &MenuPreferiti::GestisciClicked);
     Entry(&menu, QStringLiteral("Manage compositions..."))->trigger();
     QCOMPARE(manage.count(), 1);
@@ -557,8 +555,8 @@ void TestDlgPreferiti::compositionPageChecksNames_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");
-    QTest::newRow("another's name in another case") << QStringLiteral("OTHER")
-                                                    << QStringLiteral("Name is already used.");
+    QTest::newRow("another's name in another case")
+        << QStringLiteral("OTHER") << QStringLiteral("Name is already used.");
     QTest::newRow("own name in another case") << QStringLiteral("MINE") << QString();
     QTest::newRow("empty") << QString() << QStringLiteral("Name can't be empty.");
     QTest::newRow("reserved") << QStringLiteral("__default__")
@@ -619,10 +617,10 @@ void TestDlgPreferiti::damagedStoredListsNeverReachTheDocument_data()
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("cut XML") << head + QStringLiteral("<listaPreferiti><preferito><nomePrefe")
                              << QStringList();
-    QTest::newRow("wrong root")
-        << head + QStringLiteral("<other><preferito><nomePreferito>A</nomePreferito>"
-                                 "</preferito></other>")
-        << QStringList();
+    QTest::newRow("wrong root") << head + QStringLiteral(
+                                              "<other><preferito><nomePreferito>A</nomePreferito>"
+                                              "</preferito></other>")
+                                << QStringList();
     QTest::newRow("composition without parameters")
         << head + QStringLiteral("<listaPreferiti><preferito><nomePreferito>Bare</nomePreferito>"
                                  "</preferito></listaPreferiti>")
@@ -638,13 +636,14 @@ void TestDlgPreferiti::damagedStoredListsNeverReachTheDocument_data()
                QStringLiteral("</nomePreferito></preferito></listaPreferiti>")
         << QStringList({longName + QStringLiteral("...")});
     QTest::newRow("names with markup characters")
-        << head + QStringLiteral("<listaPreferiti>"
-                                 "<preferito><nomePreferito>&quot;Q&quot;</nomePreferito></preferito>"
-                                 "<preferito><nomePreferito>A&amp;B</nomePreferito></preferito>"
-                                 "<preferito><nomePreferito>&lt;x</nomePreferito></preferito>"
-                                 "</listaPreferiti>")
-        << QStringList({QStringLiteral("\"Q\"..."), QStringLiteral("<x..."),
-                        QStringLiteral("A&&B...")});
+        << head +
+               QStringLiteral("<listaPreferiti>"
+                              "<preferito><nomePreferito>&quot;Q&quot;</nomePreferito></preferito>"
+                              "<preferito><nomePreferito>A&amp;B</nomePreferito></preferito>"
+                              "<preferito><nomePreferito>&lt;x</nomePreferito></preferito>"
+                              "</listaPreferiti>")
+        << QStringList(
+               {QStringLiteral("\"Q\"..."), QStringLiteral("<x..."), QStringLiteral("A&&B...")});
     QTest::newRow("default stored twice")
         << head + QStringLiteral("<listaPreferiti>"
                                  "<preferito><nomePreferito>__default__</nomePreferito></preferito>"

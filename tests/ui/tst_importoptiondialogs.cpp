@@ -7,13 +7,13 @@
 #include "appglobals.h"
 #include "applocaleinfo.h"
 #include "contcampo.h"
-#include "dlgimportamov.h"
-#include "importamov.h"
-#include "modaldialogs.h"
 #include "dlgimportacambi.h"
 #include "dlgimportacodiva.h"
 #include "dlgimportaconti.h"
+#include "dlgimportamov.h"
+#include "importamov.h"
 #include "listacontcampo.h"
+#include "modaldialogs.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -38,8 +38,7 @@ ListaContCampo Dates()
     return dates;
 }
 
-template <typename T>
-T *Find(QWidget *parent, const char *name)
+template <typename T> T *Find(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
@@ -236,9 +235,8 @@ void TestImportOptionDialogs::applicationShowsTheDialogs()
     QCOMPARE(accounts.opAggNuovi, false);
     QCOMPARE(accounts.opSostSaldoAper, true);
 
-    answers.Run<DlgImportaCambi>([](DlgImportaCambi *dialog) {
-        Click(dialog, QDialogButtonBox::Ok);
-    });
+    answers.Run<DlgImportaCambi>(
+        [](DlgImportaCambi *dialog) { Click(dialog, QDialogButtonBox::Ok); });
     ImportaCambi_Parametri rates;
     rates.dataCambi = QStringLiteral("20260131");
     QVERIFY(dialogs->EditImportaCambi(*book.logic, rates, Dates()));

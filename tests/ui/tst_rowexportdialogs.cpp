@@ -140,7 +140,8 @@ private slots:
         f.view->RigheEsportaExcel();
         const QString workbook = ReadFile(file);
         for (int i = 1; i <= 6; ++i)
-            QVERIFY2(workbook.contains(QStringLiteral(">n%1</Data>").arg(i)), qPrintable(QString::number(i)));
+            QVERIFY2(workbook.contains(QStringLiteral(">n%1</Data>").arg(i)),
+                     qPrintable(QString::number(i)));
     }
 
     // The Pdf dialog of rows: one page without the headers; a cancelled dialog writes nothing.

@@ -39,10 +39,11 @@ int main(int argc, char **argv)
         IPreferiti store(document, id, id);
         for (int i = 0; i < kCompositions; ++i) {
             ParametriDlgXML parameters;
-            parameters.csDescrizioneParametri = QStringLiteral("Description of composition %1").arg(i);
+            parameters.csDescrizioneParametri =
+                QStringLiteral("Description of composition %1").arg(i);
             parameters.apriDialogoImpostazioni = i % 2 == 0;
-            (void)store.SalvaPreferito(QStringLiteral("Composition %1").arg(i, 3, 10, QLatin1Char('0')),
-                                       parameters);
+            (void)store.SalvaPreferito(
+                QStringLiteral("Composition %1").arg(i, 3, 10, QLatin1Char('0')), parameters);
         }
         (void)store.Salva(false);
     }
@@ -53,8 +54,8 @@ int main(int argc, char **argv)
 
     DlgPreferiti dialog(&store, nullptr);
     WidgetPreferiti *widget = dialog.GetWidget();
-    const double managerMs = bench::MedianMs(
-        5, [widget]() { QMetaObject::invokeMethod(widget, "AggiornaDatiDialog"); });
+    const double managerMs =
+        bench::MedianMs(5, [widget]() { QMetaObject::invokeMethod(widget, "AggiornaDatiDialog"); });
 
     int written = 0;
     const double saveMs = bench::MedianMs(5, [&store, &written]() {

@@ -167,8 +167,10 @@ QString ClasseListaPreferiti::ToString() const
     ReplaceTextElement(dom, root, kUltimoSelezionato, m_ultimoSelezionato);
     ReplaceTextElement(dom, root, kNomeDiSistema, m_nomeDiSistema);
     ReplaceTextElement(dom, root, kNomePredefinito, m_nomePredefinito);
+    // -1, the composition page, is a page like any other: only the first page (0, the value
+    // of a list without the element) goes unwritten.
     ReplaceTextElement(dom, root, kLastPageIndex,
-                       m_lastPageIndex > 0 ? QString::number(m_lastPageIndex) : QString());
+                       m_lastPageIndex != 0 ? QString::number(m_lastPageIndex) : QString());
 
     // The parser keeps a declaration as a processing instruction, which the DOM would write
     // back in a form of its own: the stored one is written exactly as it was read, so an
@@ -197,7 +199,7 @@ void ClasseListaPreferiti::LeggiDaSyskey(const KivCartella *document, ParametriD
 bool ClasseListaPreferiti::IsVuota() const
 {
     return NumeroDiPreferiti <= 0 && m_ultimoSelezionato.isEmpty() && m_nomeDiSistema.isEmpty() &&
-           m_nomePredefinito.isEmpty() && m_lastPageIndex <= 0;
+           m_nomePredefinito.isEmpty() && m_lastPageIndex == 0;
 }
 
 bool ClasseListaPreferiti::SalvaInSyskey(KivCartella *document, const QString &id) const

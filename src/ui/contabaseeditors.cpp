@@ -1,25 +1,21 @@
 #include "contabaseeditors.h"
 
 #include "classelistapreferiti.h"
+#include "contcampo.h"
+#include "dlgconverttoexcel.h"
+#include "dlgconverttohtml.h"
+#include "dlgconverttopdf.h"
+#include "dlgconverttoxml.h"
 #include "dlgtabbase.h"
+#include "listacontcampo.h"
 #include "ipreferiti.h"
 #include "riassuntoiva_parametri.h"
 #include "tabopzioniiva.h"
 
-#include <QCoreApplication>
+
+#include <memory>
 
 namespace {
-
-// The composition page alone, until the features' own pages come.
-class DlgOpzioniPreferito final : public DlgTabBase
-{
-public:
-    explicit DlgOpzioniPreferito(QWidget *parent) : DlgTabBase(parent) {}
-    QString GetTitle() override
-    {
-        return QCoreApplication::translate("ContaBaseWindow", "Composition");
-    }
-};
 
 // The VAT summary's own dialog, on a copy that becomes the parameters only when accepted.
 bool DialogoRiassuntoIva(ContaBaseOpzioniDialogo &run, RiassuntoIva_Parametri &parametri)
@@ -39,19 +35,48 @@ bool DialogoRiassuntoIva(ContaBaseOpzioniDialogo &run, RiassuntoIva_Parametri &p
     return true;
 }
 
+// The option dialog of the export format, over the record the run edits.
+std::unique_ptr<DlgTabBase> DialogoEsportazione(const ContaBaseOpzioniDialogo &run,
+                                                CB_ArchiviaTo_parametri *params)
+{
+    switch (run.formato) {
+    case 1:
+        return std::make_unique<DlgConvertToHtml>(run.cont, params, run.parent);
+    case 2:
+        return std::make_unique<DlgConvertToXml>(run.cont, params, run.parent);
+    case 3:
+        return std::make_unique<DlgConvertToExcel>(run.cont, params, run.parent);
+    case 5: {
+        ListaContCampo sizes;
+        for (const auto &size : run.formatiPagina) {
+            ContCampo entry;
+            entry.SetString(1, size.first);
+            entry.SetString(3, size.second);
+            sizes.Append(entry);
+        }
+        return std::make_unique<DlgConvertToPdf>(run.cont, params, sizes, run.parent);
+    }
+    default:
+        return nullptr;
+    }
+}
+
 bool DialogoPredefinito(ContaBaseOpzioniDialogo &run)
 {
     if (auto *vat = dynamic_cast<RiassuntoIva_Parametri *>(run.parametri))
         return DialogoRiassuntoIva(run, *vat);
-    if (!run.conPreferito || !run.parametri)
+    auto *archive = dynamic_cast<CB_ArchiviaTo_parametri *>(run.parametri);
+    if (!run.conPreferito || !archive)
         return false;
-    DlgOpzioniPreferito dialog(run.parent);
-    dialog.AddTabPreferito(run.nomePreferito, run.parametri, run.nomi);
-    dialog.SetCurrentTab(run.pagina);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    run.pagina = dialog.GetCurrentTab();
+    std::unique_ptr<DlgTabBase> dialog = DialogoEsportazione(run, archive);
+    if (!dialog)
+        return false;
+    dialog->AddTabPreferito(run.nomePreferito, run.parametri, run.nomi);
+    dialog->SetCurrentTab(run.pagina);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    run.pagina = dialog->GetCurrentTab();
     if (accepted)
-        run.nomePreferito = dialog.GetNomePreferito();
+        run.nomePreferito = dialog->GetNomePreferito();
     return accepted;
 }
 

@@ -35,10 +35,9 @@ struct ContaBaseOpzioniDialogo
     QWidget *parent = nullptr;
 };
 
-// The VAT summary's parameters open in its own dialog, with or without the composition page.
-// TODO(issue 69): the export option dialogs. Until they come, the default dialog of the
-// exports shows the composition page alone (name, description, whether the settings open
-// first) and there is no dialog without it (answered as cancelled).
+// The VAT summary's parameters open in its own dialog, with or without the composition page;
+// the exports open the option dialog of their format with the composition page last, and have
+// no dialog without it (answered as cancelled).
 // The option dialog of the editors below; tests install their own. True when accepted. Returns
 // the one installed before (empty for the default).
 using ContaBaseOptionsDialog = std::function<bool(ContaBaseOpzioniDialogo &run)>;

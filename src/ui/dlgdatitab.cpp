@@ -19,49 +19,6 @@
 
 namespace {
 
-// A file line with its browse button; the button asks through the program's dialogs.
-QLineEdit *AddFileRow(QDialog *dialog, QFormLayout *form, const QString &name, bool save)
-{
-    auto *row = new QHBoxLayout();
-    auto *edit = new QLineEdit(name, dialog);
-    edit->setObjectName(QStringLiteral("edtFile"));
-    auto *browse = new QPushButton(QObject::tr("..."), dialog);
-    browse->setObjectName(QStringLiteral("btnBrowse"));
-    QObject::connect(browse, &QPushButton::clicked, dialog, [edit, save]() {
-        const QString dir = QFileInfo(edit->text()).path();
-        const QString filter = QObject::tr("Text (*.txt *.csv);;All files (*)");
-        const QString chosen =
-            save ? kiv::GetUserDialogs().ChooseSaveFile(QObject::tr("File"), dir, filter)
-                 : kiv::GetUserDialogs().ChooseOpenFile(QObject::tr("File"), dir, filter);
-        if (!chosen.isEmpty())
-            edit->setText(chosen);
-    });
-    row->addWidget(edit);
-    row->addWidget(browse);
-    form->addRow(QObject::tr("&File"), row);
-    return edit;
-}
-
-QCheckBox *AddFlag(QDialog *dialog, QFormLayout *form, const QString &text, bool checked)
-{
-    auto *box = new QCheckBox(text, dialog);
-    box->setChecked(checked);
-    form->addRow(QString(), box);
-    return box;
-}
-
-void AddButtons(QDialog *dialog, QVBoxLayout *layout)
-{
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-}
-
-} // namespace
-
-namespace {
-
 // The three text formats by the names of their file types: format 1 is file type 3 (Text),
 // 2 is type 4 (Ascii), 3 is type 5 (Csv).
 constexpr int kFirstTextType = 2;
@@ -232,25 +189,4 @@ bool DlgDatiTabImport::LeggiDatiDialog()
     m_options->conTitoliColonne = columnHeaderCheckBox->isChecked();
     m_target = *m_options;
     return true;
-}
-
-DlgConvertToBase::DlgConvertToBase(const QString &title, QString &fileName, bool &openAfter,
-                                   QWidget *parent)
-    : DlgBase(parent), m_fileName(fileName), m_openAfter(openAfter)
-{
-    setObjectName(QStringLiteral("DlgConvertToBase"));
-    setWindowTitle(title);
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout();
-    m_file = AddFileRow(this, form, fileName, true);
-    m_open = AddFlag(this, form, tr("&Display file immediately"), openAfter);
-    layout->addLayout(form);
-    AddButtons(this, layout);
-}
-
-void DlgConvertToBase::accept()
-{
-    m_fileName = m_file->text().trimmed();
-    m_openAfter = m_open->isChecked();
-    DlgBase::accept();
 }

@@ -70,22 +70,3 @@ private:
     QString m_folder;
     KivPairModel *m_formats = nullptr;
 };
-
-// The options of a row export to Excel, HTML, XML or PDF: the output file and whether to
-// open it afterwards. The least form until the export option dialogs are built in full; the
-// XML, Excel and HTML exports of rows use it, the PDF one is not built yet.
-// TODO(issue 69): the option dialogs of the Excel, HTML, XML and PDF row exports.
-class DlgConvertToBase : public DlgBase
-{
-    Q_OBJECT
-public:
-    DlgConvertToBase(const QString &title, QString &fileName, bool &openAfter,
-                     QWidget *parent = nullptr);
-    void accept() override;
-
-private:
-    QString &m_fileName;
-    bool &m_openAfter;
-    QLineEdit *m_file = nullptr;
-    QCheckBox *m_open = nullptr;
-};

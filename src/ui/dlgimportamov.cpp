@@ -1,5 +1,10 @@
 #include "dlgimportamov.h"
 
+#include "dlgimportacambi.h"
+#include "dlgimportacodiva.h"
+#include "dlgimportaconti.h"
+#include "listacontcampo.h"
+
 #include "cd_riprendicassa_parametri.h"
 #include "contbase.h"
 #include "dlgdoppiariprendicassa.h"
@@ -45,6 +50,35 @@ public:
             return hook(cont, params, conCompletamento, conFatture);
         DlgImportaMov dialog(&cont, params, conCompletamento, conFatture,
                              QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        params = dialog.GetParametri();
+        return true;
+    }
+
+    bool EditImportaCodIva(ContBase &, ImportaCodIva_Parametri &params) override
+    {
+        DlgImportaCodIva dialog(params, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        params = dialog.GetParametri();
+        return true;
+    }
+
+    // The categories' openings are never replaced: their box is not offered.
+    bool EditImportaConti(ContBase &, ImportaConti_Parametri &params, bool categorie) override
+    {
+        DlgImportaConti dialog(params, categorie, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        params = dialog.GetParametri();
+        return true;
+    }
+
+    bool EditImportaCambi(ContBase &, ImportaCambi_Parametri &params,
+                          const ListaContCampo &dates) override
+    {
+        DlgImportaCambi dialog(params, dates, QApplication::activeWindow());
         if (dialog.exec() != QDialog::Accepted)
             return false;
         params = dialog.GetParametri();

@@ -1,45 +1,53 @@
 #include "dlgpreferiti.h"
 
-#include "apptext.h"
+#include "ipreferiti.h"
+#include "widgetpreferiti.h"
 
 #include <QDialogButtonBox>
-#include <QListWidget>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kDefaultCompositionName = QStringLiteral("__default__");
-
-} // namespace
-
-DlgPreferiti::DlgPreferiti(const QString &title, const QStringList &names, const QString &current,
-                           QWidget *parent)
-    : DlgBase(parent)
+DlgPreferiti::DlgPreferiti(IPreferiti *store, IParametriEditor *editor, QWidget *parent)
+    : DlgBase(parent), m_store(store)
 {
-    QString caption = tr("Compositions");
-    if (!title.isEmpty())
-        caption += QStringLiteral(" [") + title + QLatin1Char(']');
-    setWindowTitle(caption);
+    setObjectName(QStringLiteral("DlgPreferiti"));
+    setWindowTitle(tr("Compositions %1").arg(store ? store->GetTitolo() : QString()));
+    m_widget = new WidgetPreferiti(store, editor, this);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel |
+                                         QDialogButtonBox::Help | QDialogButtonBox::Apply,
+                                     this);
     auto *layout = new QVBoxLayout(this);
-    m_list = new QListWidget(this);
-    for (const QString &name : names) {
-        auto *item = new QListWidgetItem(
-            name == kDefaultCompositionName ? AppText(AppText::PREFERITI_DEFAULT).GetText() : name, m_list);
-        item->setData(Qt::UserRole, name);
-        if (name == current)
-            m_list->setCurrentItem(item);
-    }
-    layout->addWidget(m_list);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    layout->addWidget(m_widget);
+    auto *bottom = new QHBoxLayout;
+    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    bottom->addWidget(m_buttons);
+    layout->addLayout(bottom);
+
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &DlgPreferiti::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &DlgPreferiti::reject);
+    connect(m_buttons, &QDialogButtonBox::helpRequested, this, &DlgPreferiti::helpRequested);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &DlgPreferiti::SalvaPreferiti);
+    connect(m_buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
+            &DlgPreferiti::SalvaPreferiti);
+    connect(m_widget, &WidgetPreferiti::preferitiChanged, this,
+            &DlgPreferiti::AggiornaStatoBottoni);
+    connect(m_widget, &WidgetPreferiti::selectionChanged, this,
+            &DlgPreferiti::AggiornaStatoBottoni);
+    AggiornaStatoBottoni();
 }
 
-QString DlgPreferiti::GetNomePreferito() const
+void DlgPreferiti::AggiornaStatoBottoni()
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : QString();
+    m_buttons->button(QDialogButtonBox::Apply)->setEnabled(m_store && m_store->IsModificato());
+    m_buttons->button(QDialogButtonBox::Open)
+        ->setEnabled(!m_widget->LeggiNomeSelezionato().isEmpty());
+}
+
+void DlgPreferiti::SalvaPreferiti()
+{
+    if (m_store)
+        (void)m_store->Salva(true);
+    AggiornaStatoBottoni();
 }

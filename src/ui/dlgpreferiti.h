@@ -2,24 +2,30 @@
 
 #include "dlgbase.h"
 
-#include <QStringList>
+class IParametriEditor;
+class IPreferiti;
+class QDialogButtonBox;
+class WidgetPreferiti;
 
-class QListWidget;
-
-// TODO(issue 69): the least compositions dialog the print preview needs: choose a stored
-// composition to open. That issue builds the manager with its editing commands.
-// The compositions of one report: the stored names, "__default__" shown as "Default"; Open
-// accepts with the selected one.
+// The compositions manager of one store: the list with its commands (WidgetPreferiti) and the
+// buttons Open, Cancel, Help and Apply. The commands change the store in memory; Open and
+// Apply write it into the document as one undo step, Cancel leaves the document as it was.
+// After Open the store's last-selected name is the composition to run. Store and editor are
+// not owned and outlive the dialog, which is built on the caller's stack; GUI thread only.
 class DlgPreferiti : public DlgBase
 {
     Q_OBJECT
 public:
-    DlgPreferiti(const QString &title, const QStringList &names, const QString &current,
-                 QWidget *parent = nullptr);
+    DlgPreferiti(IPreferiti *store, IParametriEditor *editor, QWidget *parent = nullptr);
 
-    // The composition chosen; empty without a selection.
-    [[nodiscard]] QString GetNomePreferito() const;
+    [[nodiscard]] WidgetPreferiti *GetWidget() const { return m_widget; }
+
+protected slots:
+    void AggiornaStatoBottoni();
+    void SalvaPreferiti();
 
 private:
-    QListWidget *m_list = nullptr;
+    IPreferiti *m_store;
+    WidgetPreferiti *m_widget = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
 };

@@ -11,8 +11,6 @@ class IPreferiti;
 class ParametriDlgXML;
 class QWidget;
 
-// TODO(issue 69): built here as the least the print preview needs; that issue builds the
-// compositions manager and menus around it.
 // The interface of an object that owns one feature's live parameters (a report, an export,
 // a print), remembers which composition it loaded and knows the feature's option dialog.
 // The compositions manager, the print preview and the document windows drive compositions
@@ -28,8 +26,9 @@ public:
 
     // The parameters back to their defaults under the displayed name "Default".
     virtual void ReimpostaParametri();
-    // Runs the compositions manager on the store; true when a composition was opened (it is
-    // then the store's last selected).
+    // Runs the compositions manager (DlgPreferiti) on the store and this editor; true when it
+    // was closed with Open (the composition opened is then the store's last selected).
+    // Implementers keep this one: the manager drives them through the other operations.
     virtual bool GestisciPreferiti(IPreferiti *store, QWidget *parent);
     // Stores the parameters under the name; the store's answer.
     virtual bool SalvaPreferito(IPreferiti *store, const QString &name);

@@ -161,11 +161,12 @@ public:
     // A new editor of the compositions of that id, owned by the caller.
     [[nodiscard]] virtual IParametriEditor *PreferitiGetEditor(QString id);
     // The compositions manager of the id; a composition opened there is then run (flag 0).
-    virtual bool PreferitiGestisci(QString id);
+    // Invokable: the compositions menus reach it by name from the event loop.
+    Q_INVOKABLE virtual bool PreferitiGestisci(QString id);
     // Runs an export composition by its id; false for any other id.
     virtual bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag);
     // As a compositions menu asks: flag 3 for a stored composition, 2 for another name.
-    virtual bool PreferitiVisualizza(QString id, QString nome);
+    Q_INVOKABLE virtual bool PreferitiVisualizza(QString id, QString nome);
 
     // Document file commands. Saving under a name asks again while the name chosen is that
     // of another open document.

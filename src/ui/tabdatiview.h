@@ -18,6 +18,7 @@
 #include <functional>
 
 class AreaSelezione;
+class ConvertTo_Parametri;
 class DefStrutDatiExport;
 class IReportCreator;
 class InfoMessages;
@@ -175,6 +176,8 @@ public:
         int ultimaRiga = 0;
         int primaColonna = 0;
         int ultimaColonna = 0;
+        // The copy of the table's export options the format's dialog edits; null for none.
+        ConvertTo_Parametri *parametri = nullptr;
     };
     // The options dialogs of the text export and the import (edited in place; true when
     // accepted), and of the other formats. Installed like the view's other dialogs.

@@ -12,7 +12,13 @@
 #include "defstrutdatiexport.h"
 #include "documentexporter.h"
 #include "esportatoriarchivia.h"
+#include "contcampo.h"
+#include "dlgconverttoexcelbase.h"
+#include "dlgconverttohtmlbase.h"
+#include "dlgconverttopdfbase.h"
+#include "dlgconverttoxmlbase.h"
 #include "dlgdatitab.h"
+#include "listacontcampo.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "localfileopener.h"
@@ -26,6 +32,7 @@
 #include <QTextStream>
 
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -75,14 +82,65 @@ TabDatiView::TxtImportDialog &TxtImportDialogHook()
     return dialog;
 }
 
+// The option dialog of the row export's format over the copy of the table's export options;
+// what the dialog sets goes back into the plain options the view works with.
+bool DialogoEsportaRighe(TabDatiView::RigheExportOpzioni &options, TabDatiView *view)
+{
+    ConvertTo_Parametri *params = options.parametri;
+    KDTabDati *table = view->GetUnit();
+    if (!params || !table)
+        return false;
+    params->csFileName = options.nomeFile;
+    params->shellExecute = options.apriDopoExport;
+    params->soloSelezione = options.conArea;
+    KivCartella *document = table->GetDocument();
+    std::unique_ptr<DlgTabBase> dialog;
+    switch (options.formato) {
+    case 1: {
+        auto html = std::make_unique<DlgConvertToHtmlBase>(document, params, view);
+        html->SetMostraIncludi(false);
+        dialog = std::move(html);
+        break;
+    }
+    case 2: {
+        auto xml = std::make_unique<DlgConvertToXmlBase>(document, params, view);
+        xml->SetMostraIncludi(false);
+        dialog = std::move(xml);
+        break;
+    }
+    case 3: {
+        auto excel = std::make_unique<DlgConvertToExcelBase>(document, params, view);
+        excel->SetMostraIncludi(false);
+        dialog = std::move(excel);
+        break;
+    }
+    case 5: {
+        ListaContCampo sizes;
+        for (const QString &size : {QStringLiteral("A4"), QStringLiteral("letter")}) {
+            ContCampo entry;
+            entry.SetString(1, size);
+            entry.SetString(3, size);
+            sizes.Append(entry);
+        }
+        dialog = std::make_unique<DlgConvertToPdfBase>(document, params, sizes, view);
+        break;
+    }
+    default:
+        return false;
+    }
+    if (dialog->exec() != QDialog::Accepted)
+        return false;
+    params->lastPage = dialog->GetCurrentTab();
+    options.nomeFile = params->csFileName;
+    options.apriDopoExport = params->shellExecute;
+    // Unticking "Export selection only" exports the whole table.
+    options.conArea = options.conArea && params->soloSelezione;
+    return true;
+}
+
 TabDatiView::ConvertOptionsDialog &ConvertOptionsDialogHook()
 {
-    static TabDatiView::ConvertOptionsDialog dialog = [](TabDatiView::RigheExportOpzioni &options,
-                                                         TabDatiView *view) {
-        DlgConvertToBase dialog(QObject::tr("Export rows"), options.nomeFile,
-                                options.apriDopoExport, view);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    static TabDatiView::ConvertOptionsDialog dialog = DialogoEsportaRighe;
     return dialog;
 }
 
@@ -214,12 +272,23 @@ void TabDatiView::RigheEsportaArchivio(int formato)
     auto driver = std::make_unique<ArchiviaToSingolaTabella>(table, formato);
     ConvertTo_Parametri &params = *driver->Opzioni();
     driver->CaricaPreferito();
+    // The dialog edits a copy, taken back only when accepted. A table's rows are exported
+    // without rechecking the accounting.
+    ConvertTo_Parametri copy = params;
+    copy.ricalcolaTutto = false;
+    if (formato == 5) {
+        copy.csIntestazione1 = document->GetDatiBase().intestazione1;
+        copy.csIntestazione2 = document->GetDatiBase().intestazione2;
+        copy.csIntestazione3.clear();
+    }
     RigheExportOpzioni options;
     options.formato = formato;
-    options.nomeFile = params.csFileName;
-    options.apriDopoExport = params.shellExecute;
+    options.nomeFile = copy.csFileName;
+    options.apriDopoExport = copy.shellExecute;
+    options.parametri = &copy;
     if (!RigheEsportaPrepara(options))
         return;
+    params = copy;
     params.csFileName = options.nomeFile;
     params.shellExecute = options.apriDopoExport;
     params.soloSelezione = options.conArea;
@@ -229,6 +298,9 @@ void TabDatiView::RigheEsportaArchivio(int formato)
         params.primaColonna = options.primaColonna;
         params.ultimaColonna = options.ultimaColonna;
     }
+    // A block of cells limits the columns too; whole rows take every column.
+    params.selezioneColonne =
+        options.conArea && (options.primaColonna != 0 || options.ultimaColonna != INT_MAX);
     if (driver->SalvaPreferito(true))
         document->SetModified(true);
     // Through a temporary file: a failed or cancelled export leaves an existing file as it

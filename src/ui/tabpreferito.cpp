@@ -90,7 +90,10 @@ void TabPreferito::AggiornaSoloLettura()
 bool TabPreferito::VerificaNome(const QString &nome)
 {
     QString errore;
-    if (m_validatore.VerificaNome(nome, &errore)) {
+    // The untouched field keeps the composition's own name, also the empty field of the
+    // default composition, which is stored again under "__default__" (GetNome).
+    const bool proprio = nome == nomeVisualizzato && !nomeOriginale.isEmpty();
+    if (proprio || m_validatore.VerificaNome(nome, &errore)) {
         nameErrorLabel->clear();
         nameErrorLabel->hide();
         return true;

@@ -15,7 +15,6 @@ class ParametriDlgXML;
 // The name is not part of the parameters: the dialog reads it back through GetNome. The page
 // edits the dialog's parameter object, which it does not own. Child of its dialog; GUI thread
 // only.
-// TODO(issue 69): the least page the option dialogs need; the compositions editor completes it.
 class TabPreferito : public TabWidgetBase, protected Ui::TabPreferito
 {
     Q_OBJECT

@@ -3,7 +3,6 @@
 #include "dlgavvisamessaggi.h"
 #include "dlgdeftabstampa.h"
 #include "dlgnumerazionepagina.h"
-#include "dlgpreferiti.h"
 #include "dlgsaveanddisplay.h"
 #include "cprogrversion.h"
 #include "inputdialog.h"
@@ -115,16 +114,6 @@ bool WidgetUserDialogs::DoEditPageNumbering(int &firstNumber, QString &prefix)
         return false;
     firstNumber = dialog.GetNumeroIniziale();
     prefix = dialog.GetPrefisso();
-    return true;
-}
-
-bool WidgetUserDialogs::DoManageCompositions(const QString &title, const QStringList &names,
-                                             QString &name)
-{
-    DlgPreferiti dialog(title, names, name, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted || dialog.GetNomePreferito().isEmpty())
-        return false;
-    name = dialog.GetNomePreferito();
     return true;
 }
 

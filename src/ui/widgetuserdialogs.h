@@ -27,8 +27,6 @@ protected:
     bool DoEditPageSetup(DatiDefTabStampa &setup, bool &blackAndWhite,
                          const QString &viewName) override;
     bool DoEditPageNumbering(int &firstNumber, QString &prefix) override;
-    bool DoManageCompositions(const QString &title, const QStringList &names,
-                              QString &name) override;
     bool DoChooseSaveAndDisplay(QString &fileName, const QString &filter, const QString &dir,
                                 bool &display) override;
     bool DoChoosePrint(PrintChoice &choice) override;

@@ -574,6 +574,22 @@ private slots:
         ClasseListaPreferiti::CopiaPreferiti(&source.document, nullptr);
     }
 
+    // Regression: an option dialog last left on its composition page (index -1) opened on
+    // the first page again once the list was stored, as only indexes above 0 were written.
+    void compositionPageIndexIsStored()
+    {
+        ClasseListaPreferiti list;
+        list.SalvaFavorito(QStringLiteral("A"), ParametriDlgXML());
+        list.SetLastPageIndex(-1);
+        QVERIFY(list.ToString().contains(QStringLiteral("<lastPageIndex>-1</lastPageIndex>")));
+        ClasseListaPreferiti back;
+        back.FromString(list.ToString());
+        QCOMPARE(back.GetLastPageIndex(), -1);
+        // The first page, 0, is what a list without the element means: nothing is written.
+        list.SetLastPageIndex(0);
+        QVERIFY(!list.ToString().contains(QStringLiteral("lastPageIndex")));
+    }
+
     void garbledTextNeverCrashes_data()
     {
         QTest::addColumn<QString>("text");

@@ -5,10 +5,14 @@
 #include "dlgdeftabstampa.h"
 #include "dlgnumerazionepagina.h"
 #include "dlgpreferiti.h"
+#include "ipreferiti.h"
+#include "parametridlgxml.h"
+#include "widgetpreferiti.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QTableView>
 #include <QSpinBox>
 
 class TestPrintDialogs : public QObject
@@ -79,14 +83,17 @@ private slots:
 
     void compositionsShowDefaultAndSelectCurrent()
     {
-        DlgPreferiti dialog(QStringLiteral("Report"),
-                            {QStringLiteral("__default__"), QStringLiteral("Year")},
-                            QStringLiteral("Year"));
-        auto *list = dialog.findChild<QListWidget *>();
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Default"));
-        QCOMPARE(dialog.GetNomePreferito(), QStringLiteral("Year"));
-        list->setCurrentRow(0);
-        QCOMPARE(dialog.GetNomePreferito(), QStringLiteral("__default__"));
+        IPreferiti store;
+        QVERIFY(store.SalvaPreferito(QStringLiteral("__default__"), ParametriDlgXML()));
+        QVERIFY(store.SalvaPreferito(QStringLiteral("Year"), ParametriDlgXML()));
+        DlgPreferiti dialog(&store, nullptr);
+        auto *list = dialog.findChild<QTableView *>();
+        QCOMPARE(list->model()->index(1, 1).data().toString(), QStringLiteral("Default"));
+        list->setCurrentIndex(list->model()->index(0, 1));
+        QCOMPARE(dialog.GetWidget()->LeggiNomeSelezionato(), QStringLiteral("Year"));
+        QCOMPARE(store.GetUltimoSelezionato(), QStringLiteral("Year"));
+        list->setCurrentIndex(list->model()->index(1, 1));
+        QCOMPARE(store.GetUltimoSelezionato(), QStringLiteral("__default__"));
     }
 };
 

@@ -208,6 +208,20 @@ StruVista ConvToXml::ColonneDaEsportare(const KDTabDati *table, int viewId) cons
     if (!table)
         return columns;
     const StruTabella &structure = table->GetStruttura();
+    if (m_opzioni.soloSelezione && m_opzioni.selezioneColonne) {
+        // A block of cells: its columns are positions among those the view shows.
+        StruVista view;
+        structure.GetView(viewId, view);
+        int position = 0;
+        for (int i = 0; i < view.GetCount(); ++i) {
+            if (!view.At(i).Visible)
+                continue;
+            if (position >= m_opzioni.primaColonna && position <= m_opzioni.ultimaColonna)
+                columns.InsertColumn(view.At(i));
+            ++position;
+        }
+        return columns;
+    }
     if (m_opzioni.soloColonneVisibili) {
         StruVista view;
         structure.GetView(viewId, view);

@@ -33,7 +33,6 @@ public:
                                 bool conFatture) = 0;
     // The options of an import of VAT codes; accepted unchanged unless the widget layer
     // shows them.
-    // TODO(issue 69): DlgImportaCodIva shows them; until then the stored options apply.
     virtual bool EditImportaCodIva(ContBase &cont, ImportaCodIva_Parametri &params)
     {
         Q_UNUSED(cont)
@@ -42,7 +41,6 @@ public:
     }
     // The options of an import of accounts (categorie: of categories, whose openings are
     // never touched); accepted unchanged unless the widget layer shows them.
-    // TODO(issue 69): DlgImportaConti shows them; until then the stored options apply.
     virtual bool EditImportaConti(ContBase &cont, ImportaConti_Parametri &params, bool categorie)
     {
         Q_UNUSED(cont)
@@ -53,7 +51,6 @@ public:
     // The options of an import of exchange rates; dates lists the dates of the rates read
     // (column 1 the date, empty for the current rates; 3 the text shown), dataCambi comes in
     // set to the first. Accepted unchanged unless the widget layer shows them.
-    // TODO(issue 69): DlgImportaCambi shows them; until then the stored options apply.
     virtual bool EditImportaCambi(ContBase &cont, ImportaCambi_Parametri &params,
                                   const ListaContCampo &dates)
     {

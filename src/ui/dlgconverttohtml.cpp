@@ -1,0 +1,36 @@
+#include "dlgconverttohtml.h"
+
+#include "apptext.h"
+#include "cb_archiviato_parametri.h"
+#include "contadatibase.h"
+#include "contbase.h"
+#include "datiselezionaperiodo.h"
+#include "tabcontbasearchiviainclude2.h"
+#include "tabconverttohtmlbase.h"
+#include "tabconverttohtmloptions.h"
+#include "tabopzioniiva.h"
+#include "tabselezionaperiodo.h"
+
+DlgConvertToHtml::DlgConvertToHtml(ContBase *cont, CB_ArchiviaTo_parametri *params, QWidget *parent)
+    : DlgTabBase(parent), m_params(params)
+{
+    setObjectName(QStringLiteral("DlgConvertToHtml"));
+    KivCartella *document = cont ? cont->GetDocument() : nullptr;
+    m_tabFormato = new TabConvertToHtmlBase(document, params, this);
+    m_tabFormato->NascondiSoloSelezione();
+    AddTabUsingTitle(m_tabFormato);
+    AddTabUsingTitle(new TabContBaseArchiviaInclude2(params, true, this));
+    const DatiSelezionaPeriodo limits = GetPeriodoContabilitaDefault(cont, false);
+    AddTabUsingTitle(new TabSelezionaPeriodo(&params->periodo, limits, this));
+    AddTabUsingTitle(new TabConvertToHtmlOptions(document, params, this));
+    if (cont && cont->GetDatiBaseConta().ConIva)
+        AddTabUsingTitle(new TabOpzioniIva(cont, &params->parametriIva, this));
+}
+
+QString DlgConvertToHtml::GetTitle()
+{
+    AppText caption(AppText::ARCHIVIA_FILE_TO);
+    // The format's name is not translated.
+    caption.AddArg(QStringLiteral("Html"));
+    return caption.GetText();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "dlgtabbase.h"
+
+class CB_ArchiviaTo_parametri;
+class ContBase;
+class TabConvertToHtmlBase;
+
+// The options of the export of a whole accounting to Html, always on a stored composition:
+// the format page (without "&Export selection only"), the include page, the period, the Html
+// options and, when the accounting has VAT, the VAT report's options; the caller adds the
+// composition page last. The options and the accounting are borrowed. Built on the caller's stack;
+// GUI thread only.
+class DlgConvertToHtml : public DlgTabBase
+{
+    Q_OBJECT
+public:
+    DlgConvertToHtml(ContBase *cont, CB_ArchiviaTo_parametri *params, QWidget *parent = nullptr);
+
+    QString GetTitle() override;
+
+private:
+    CB_ArchiviaTo_parametri *m_params;
+    TabConvertToHtmlBase *m_tabFormato = nullptr;
+};

@@ -133,7 +133,11 @@ bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &
     if (!window || !document || DatesMissing(cont))
         return false;
     IPreferiti store = cont.GetPreferiti(id);
-    std::unique_ptr<IReportCreator> creator(NewEnhancedReportCreator(cont, id));
+    // The window knows the report of each composition id.
+    std::unique_ptr<IParametriEditor> editor(window->PreferitiGetEditor(id));
+    std::unique_ptr<IReportCreator> creator(dynamic_cast<IReportCreator *>(editor.get()));
+    if (creator)
+        (void)editor.release();
     if (!creator) {
         kiv::GetUserDialogs().Beep();
         return false;

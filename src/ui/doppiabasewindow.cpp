@@ -7,6 +7,7 @@
 #include "contdoppia.h"
 #include "contexthelp.h"
 #include "dlgdoppiariportasaldi.h"
+#include "doppiabasestampa2jccreator.h"
 #include "doppiamsg.h"
 #include "idapplicazione.h"
 #include "inputdialog.h"
@@ -70,10 +71,9 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::W
         // creators are part of the program.
         if (AccountingReportAvailable())
             ActivatePendingAction(GetResocontoAction());
-        if (EnhancedReportsAvailable()) {
+        if (EnhancedReportsAvailable())
             ActivatePendingAction(GetBilancioAction());
-            ActivatePendingAction(GetBilancioGruppiAction());
-        }
+        ActivatePendingAction(GetBilancioGruppiAction());
     }
     DoppiaBaseWindow::buildExportMenu();
 }
@@ -123,6 +123,8 @@ IParametriEditor *DoppiaBaseWindow::PreferitiGetEditor(QString id)
         return ContaBaseWindow::PreferitiGetEditor(std::move(id));
     if (id == DoppiaAccountingReportId)
         return new DoppiaBaseProspettoEditor(cont);
+    if (id == DoppiaEnhancedGroupsId)
+        return new DoppiaBaseStampa2JCCreator(cont);
     if (id == DoppiaEnhancedId || id == DoppiaEnhancedGroupsId) {
         if (IReportCreator *creator = NewEnhancedReportCreator(*cont, id))
             return creator;

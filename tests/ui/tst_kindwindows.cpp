@@ -290,10 +290,15 @@ void TestKindWindows::commandsRunOrStayDisabled()
          {static_cast<ContaBaseWindow *>(&doppia), static_cast<ContaBaseWindow *>(&cassa)}) {
         for (QAction *action : {window->GetResocontoAction(), window->GetBilancioAction(),
                                 window->GetBilancioGruppiAction()}) {
+            // The double entry's balance sheet by groups has its own creator.
+            if (window == &doppia && action == doppia.GetBilancioGruppiAction())
+                continue;
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
             QVERIFY(window->PendingActions().contains(action));
         }
     }
+    QVERIFY(doppia.GetBilancioGruppiAction()->isEnabled());
+    QVERIFY(!doppia.PendingActions().contains(doppia.GetBilancioGruppiAction()));
     QVERIFY(!cassa.GetDifferenzeCambioAction()->isEnabled());
     QCOMPARE(doppia.GetBilancioAction()->text(), QStringLiteral("&Enhanced balance sheet..."));
     QCOMPARE(cassa.GetBilancioAction()->text(), QStringLiteral("&Enhanced statement..."));

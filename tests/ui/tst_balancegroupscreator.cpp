@@ -44,6 +44,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -54,7 +55,9 @@
 #include <QTextStream>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
+#include <random>
 
 using namespace cleanchart;
 
@@ -238,6 +241,8 @@ private slots:
     void titleAndMessages();
     void amountsComputedOnce();
     void periodChangedInTheDialog();
+    void optionsSurviveTheWriteBack_data();
+    void optionsSurviveTheWriteBack();
     void problemsPostedAndReportStillBuilt();
     void windowGivesTheCreator();
     void endToEnd();
@@ -502,6 +507,81 @@ void TestBalanceGroupsCreator::periodChangedInTheDialog()
     QCOMPARE(period.GetDataFine(), QStringLiteral("20240331"));
     // Up to 31 March only the sale: 1,000 + 500.
     QVERIFY(Build(creator).contains(QStringLiteral("1,500.00")));
+}
+
+void TestBalanceGroupsCreator::optionsSurviveTheWriteBack_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed : {1u, 7u, 2024u, 31337u, 99991u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+// Seeded clicks and texts on the sections page, then the write-back of an accepted dialog and
+// a tree built again from the parameters alone: every item has the options it had.
+void TestBalanceGroupsCreator::optionsSurviveTheWriteBack()
+{
+    QFETCH(unsigned, seed);
+    Book book;
+    DoppiaBaseStampa2JCCreator creator(book.file.Logic());
+    QVERIFY(!Build(creator).isEmpty());
+    TabDoppiabaseStampaSezioniJC page(book.file.Logic(), &creator.GetParametriGruppi(),
+                                      creator.GetSezioni()->GetRoot(), nullptr);
+    QVector<int> rows;
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int i = 0; i < page.GetModello()->rowCount(parent); ++i) {
+            const QModelIndex index = page.GetModello()->index(i, 0, parent);
+            rows << page.GetModello()->GetItemDaIndice(index)->GetRiga();
+            walk(index);
+        }
+    };
+    walk(QModelIndex());
+    QVERIFY(rows.size() > 10);
+    const char *const boxes[] = {"hideSectionCheckBox", "hideChildsCheckBox", "hideRowCheckBox",
+                                 "rowShowAsAccountCheckBox", "newPageCheckBox"};
+    auto *edit = page.findChild<QLineEdit *>(QStringLiteral("altTextLineEdit"));
+    std::mt19937 random(seed);
+    for (int step = 0; step < 60; ++step) {
+        const int row = rows.at(int(random() % unsigned(rows.size())));
+        SelectRow(&page, row);
+        const unsigned action = random() % 6;
+        if (action < 5) {
+            QCheckBox *box = Box(&page, boxes[action]);
+            // Only what the item shows can be clicked.
+            if (!box->isHidden() && box->isEnabled())
+                box->click();
+        } else {
+            const QString text =
+                random() % 3 == 0 ? QString() : QStringLiteral("Text %1").arg(step);
+            edit->setText(text);
+            emit edit->textEdited(text);
+        }
+    }
+    QMap<int, QStringList> expected;
+    for (int row : std::as_const(rows)) {
+        QStringList flags = creator.GetSezioni()->GetRoot()->TrovaItem(row)->GetParametri()
+                                ->GetTestoFlags().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        flags.sort();
+        expected.insert(row, flags);
+    }
+    creator.SalvaOpzioniAlbero();
+    creator.GetSezioni()->GetSerie()->calcolato = false;
+    // Every row may be hidden by now, so that nothing prints: only the build itself counts.
+    Report::DocumentNode output;
+    Report::CssStyleSheet sheet;
+    QVERIFY(creator.CreaReport(&output, &sheet, QSizeF(595, 842), QMarginsF()));
+    for (int row : std::as_const(rows)) {
+        IReportItem *item = creator.GetSezioni()->GetRoot()->TrovaItem(row);
+        QVERIFY2(item, qPrintable(QStringLiteral("seed %1 row %2").arg(seed).arg(row)));
+        QStringList flags =
+            item->GetParametri()->GetTestoFlags().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        flags.sort();
+        QVERIFY2(flags == expected.value(row),
+                 qPrintable(QStringLiteral("seed %1 row %2: %3 instead of %4")
+                                .arg(seed)
+                                .arg(row)
+                                .arg(flags.join(QLatin1Char(';')),
+                                     expected.value(row).join(QLatin1Char(';')))));
+    }
 }
 
 void TestBalanceGroupsCreator::problemsPostedAndReportStillBuilt()

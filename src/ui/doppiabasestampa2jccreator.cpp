@@ -1,6 +1,7 @@
 #include "doppiabasestampa2jccreator.h"
 
 #include "appglobals.h"
+#include "cb_archiviato.h"
 #include "contbase.h"
 #include "dlgdoppiabasestampa_2jc.h"
 #include "ipreferiti.h"
@@ -103,4 +104,30 @@ QString DoppiaBaseStampa2JCCreator::GetTitoloReport()
 {
     return TitoloDocumento(m_documento ? m_documento->GetDocument() : nullptr,
                            m_parametri.csDescrizioneParametri);
+}
+
+bool CreaBilancioGruppiArchivio(ContBase &accounting, const QString &composition,
+                                Report::DocumentNode *report, Report::CssStyleSheet *styleSheet,
+                                const QSizeF &pageSize)
+{
+    if (!accounting.GetTabConti())
+        return false;
+    DoppiaBaseStampa2JCCreator creator(&accounting);
+    IPreferiti store = accounting.GetPreferiti(QStringLiteral("ReportEnhancedGruppiJC"));
+    (void)creator.CaricaPreferito(&store, composition);
+    return creator.CreaReport(report, styleSheet, pageSize, QMarginsF());
+}
+
+void InstallBilancioGruppiArchivio()
+{
+    CB_ArchiviaTo::CreaReportBilancio previous = CB_ArchiviaTo::SetCreaReportBilancio({});
+    (void)CB_ArchiviaTo::SetCreaReportBilancio(
+        [previous](ContBase &accounting, const QString &composition,
+                   Report::DocumentNode *report, Report::CssStyleSheet *styleSheet,
+                   const QSizeF &pageSize) {
+            if (accounting.IsContDoppia())
+                return CreaBilancioGruppiArchivio(accounting, composition, report, styleSheet,
+                                                  pageSize);
+            return previous && previous(accounting, composition, report, styleSheet, pageSize);
+        });
 }

@@ -51,3 +51,13 @@ private:
     QList<MsgMgrMessage> m_messaggi;
     std::unique_ptr<ReportSezioniDoppiaGruppi> m_sezioni;
 };
+
+// The balance sheet by groups of a double-entry accounting with the named composition (the
+// parameters as created when the store lacks the name), built for the archive into an empty
+// report and style sheet; false when nothing was built.
+bool CreaBilancioGruppiArchivio(ContBase &accounting, const QString &composition,
+                                Report::DocumentNode *report, Report::CssStyleSheet *styleSheet,
+                                const QSizeF &pageSize);
+// The archive's balance sheets of double-entry accountings are built by the function above;
+// those of other accountings by the builder installed before. The program does it at start.
+void InstallBilancioGruppiArchivio();

@@ -11,6 +11,8 @@
 
 #include "appglobals.h"
 #include "applocaleinfo.h"
+#include "cassafixture.h"
+#include "cb_archiviato.h"
 #include "cleanchart.h"
 #include "cssstylesheet.h"
 #include "datibasecartella.h"
@@ -224,12 +226,14 @@ private slots:
         CreateAppLocaleInfo()->Leggi(QLocale(QStringLiteral("en_US")));
         ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
         RegisterContDoppia();
+        RegisterContCassa();
     }
     void cleanup()
     {
         DeleteAppLocaleInfo();
         DeleteAppGlobals();
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContCassa), {});
     }
 
     void dialogPages();
@@ -245,6 +249,7 @@ private slots:
     void optionsSurviveTheWriteBack();
     void problemsPostedAndReportStillBuilt();
     void windowGivesTheCreator();
+    void archiveBuildsTheBalanceSheet();
     void endToEnd();
 };
 
@@ -620,6 +625,55 @@ void TestBalanceGroupsCreator::windowGivesTheCreator()
     }
     SetImpostazioniBase(previousSettings);
     QVERIFY(found);
+}
+
+// The archive of a double entry writes its balance sheet by groups with the composition it
+// names; other accountings go to the builder installed before.
+void TestBalanceGroupsCreator::archiveBuildsTheBalanceSheet()
+{
+    Book book;
+    {
+        ReportBilancioPerGruppi_Parametri parameters(book.file.Logic(), 15000);
+        SetPeriod(parameters.paramContiPeriodo.periodo, QStringLiteral("20240101"),
+                  QStringLiteral("20240331"));
+        IPreferiti store = book.Store();
+        QVERIFY(store.SalvaPreferito(Final, parameters));
+        QVERIFY(store.Salva(false));
+    }
+    QStringList others;
+    const CB_ArchiviaTo::CreaReportBilancio before = CB_ArchiviaTo::SetCreaReportBilancio(
+        [&others](ContBase &, const QString &composition, Report::DocumentNode *,
+                  Report::CssStyleSheet *, const QSizeF &) {
+            others << composition;
+            return true;
+        });
+    InstallBilancioGruppiArchivio();
+    const CB_ArchiviaTo::CreaReportBilancio installed = CB_ArchiviaTo::SetCreaReportBilancio(before);
+    QVERIFY(installed);
+
+    Report::DocumentNode report;
+    Report::CssStyleSheet sheet;
+    QVERIFY(installed(*book.file.Logic(), Final, &report, &sheet, QSizeF(595, 842)));
+    QStringList texts;
+    AllTexts(&report, texts);
+    // The composition's period: up to 31 March, cash 1,000 + 500.
+    QVERIFY2(texts.contains(QStringLiteral("1,500.00")), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(others.isEmpty());
+    // A composition the store lacks: the parameters as created.
+    Report::DocumentNode other;
+    Report::CssStyleSheet otherSheet;
+    QVERIFY(installed(*book.file.Logic(), QStringLiteral("Missing"), &other, &otherSheet,
+                      QSizeF(595, 842)));
+    texts.clear();
+    AllTexts(&other, texts);
+    QVERIFY(texts.contains(QStringLiteral("1,300.00")));
+
+    cassatest::NewDocument cash{cassatest::Params(130, 100)};
+    auto *cashLogic = qobject_cast<ContBase *>(cash.document->GetAction());
+    QVERIFY(cashLogic);
+    Report::DocumentNode cashReport;
+    QVERIFY(installed(*cashLogic, QStringLiteral("Cash"), &cashReport, &sheet, QSizeF()));
+    QCOMPARE(others, QStringList{"Cash"});
 }
 
 void TestBalanceGroupsCreator::endToEnd()

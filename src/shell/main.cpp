@@ -1,6 +1,5 @@
 #include "accountingreportengine.h"
 #include "addonsupdater.h"
-#include "bilancioarchivio.h"
 #include "appicons.h"
 #include "applocaleinfo.h"
 #include "appsystem.h"
@@ -17,6 +16,7 @@
 #include "conversionefilevecchi.h"
 #include "cprogrversion.h"
 #include "crashdumpfilter.h"
+#include "doppiabasestampa2jccreator.h"
 #include "doppiabasewindow.h"
 #include "esportatoriarchivia.h"
 #include "kdtabdati.h"
@@ -102,8 +102,8 @@ int main(int argc, char *argv[])
                 [](const QString &name) { return LoadAppIcon(name.toLatin1().constData()); });
             // The accounting windows' report command runs the report engine.
             InstallAccountingReportEngine();
-            // The document archive writes the enhanced balance sheet through its creator.
-            InstallEnhancedBalanceSheetArchive();
+            // The archive writes a double entry's balance sheets by groups.
+            InstallBilancioGruppiArchivio();
             // Files of the program's old versions open converted.
             ConversioneFileVecchi::Installa();
             // The "import" command and the tables' row import read their texts through it.

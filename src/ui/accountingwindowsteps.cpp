@@ -129,9 +129,12 @@ TabDatiView *ShowReportTable(ContaBaseWindow *window, KDTabDati *table, const QS
 bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &id, QString name,
                         int flag)
 {
-    return ShowEnhancedReport(window, cont, id,
-                              std::unique_ptr<IReportCreator>(NewEnhancedReportCreator(cont, id)),
-                              std::move(name), flag);
+    // The window knows the report of each composition id.
+    std::unique_ptr<IParametriEditor> editor(window ? window->PreferitiGetEditor(id) : nullptr);
+    std::unique_ptr<IReportCreator> creator(dynamic_cast<IReportCreator *>(editor.get()));
+    if (creator)
+        (void)editor.release();
+    return ShowEnhancedReport(window, cont, id, std::move(creator), std::move(name), flag);
 }
 
 bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &id,

@@ -7,6 +7,7 @@
 #include "contdoppia.h"
 #include "contexthelp.h"
 #include "dlgdoppiariportasaldi.h"
+#include "doppiabasestampa2jccreator.h"
 #include "doppiabasestampacreator.h"
 #include "doppiamsg.h"
 #include "idapplicazione.h"
@@ -72,8 +73,7 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::W
         if (AccountingReportAvailable())
             ActivatePendingAction(GetResocontoAction());
         ActivatePendingAction(GetBilancioAction());
-        if (EnhancedReportsAvailable())
-            ActivatePendingAction(GetBilancioGruppiAction());
+        ActivatePendingAction(GetBilancioGruppiAction());
     }
     DoppiaBaseWindow::buildExportMenu();
 }
@@ -125,11 +125,8 @@ IParametriEditor *DoppiaBaseWindow::PreferitiGetEditor(QString id)
         return new DoppiaBaseProspettoEditor(cont);
     if (id == DoppiaEnhancedId)
         return new DoppiaBaseStampaCreator(cont, GetCartella());
-    if (id == DoppiaEnhancedGroupsId) {
-        if (IReportCreator *creator = NewEnhancedReportCreator(*cont, id))
-            return creator;
-        return nullptr;
-    }
+    if (id == DoppiaEnhancedGroupsId)
+        return new DoppiaBaseStampa2JCCreator(cont);
     if (id == SingleEntryJournalId)
         return new SingleEntryJournalEditor(cont);
     return ContaBaseWindow::PreferitiGetEditor(std::move(id));

@@ -18,12 +18,6 @@ AccountingReportRun &ReportRunHook()
     return hook;
 }
 
-EnhancedReportFactory &EnhancedFactoryHook()
-{
-    static EnhancedReportFactory hook;
-    return hook;
-}
-
 } // namespace
 
 AccountingReportRun SetAccountingReportRun(AccountingReportRun run)
@@ -42,24 +36,6 @@ KDTabDati *RunAccountingReport(ContBase &cont, const ProspettoParam &param, int 
 {
     const AccountingReportRun &run = ReportRunHook();
     return run ? run(cont, param, tableId) : nullptr;
-}
-
-EnhancedReportFactory SetEnhancedReportFactory(EnhancedReportFactory factory)
-{
-    EnhancedReportFactory previous = std::move(EnhancedFactoryHook());
-    EnhancedFactoryHook() = std::move(factory);
-    return previous;
-}
-
-bool EnhancedReportsAvailable()
-{
-    return static_cast<bool>(EnhancedFactoryHook());
-}
-
-IReportCreator *NewEnhancedReportCreator(ContBase &cont, const QString &id)
-{
-    const EnhancedReportFactory &factory = EnhancedFactoryHook();
-    return factory ? factory(cont, id) : nullptr;
 }
 
 ProspettoEditor::ProspettoEditor(ContBase *cont) : m_cont(cont) {}

@@ -30,17 +30,6 @@ AccountingReportRun SetAccountingReportRun(AccountingReportRun run);
 // Null while no run is installed.
 KDTabDati *RunAccountingReport(ContBase &cont, const ProspettoParam &param, int tableId);
 
-// TODO(issue 65): the creators of the enhanced reports ("ReportEnhancedGruppiJC", and the cash
-// book's "ReportEnhancedSemplice" and "ReportEnhancedSempliceGruppiJC"; the double entry's
-// "ReportEnhancedSemplice" has its own). Until they come the windows keep those commands
-// disabled; tests install their own. A new creator of the id on the
-// accounting, owned by the caller; null for an id it does not make. Returns the factory
-// installed before.
-using EnhancedReportFactory = std::function<IReportCreator *(ContBase &cont, const QString &id)>;
-EnhancedReportFactory SetEnhancedReportFactory(EnhancedReportFactory factory);
-[[nodiscard]] bool EnhancedReportsAvailable();
-[[nodiscard]] IReportCreator *NewEnhancedReportCreator(ContBase &cont, const QString &id);
-
 // The parameters of the accounting report of one accounting and their compositions, edited in
 // the report's own option dialog. The accounting logic is not owned and must outlive the
 // editor.

@@ -35,9 +35,10 @@ signals:
 public slots:
     void AggiornaDatiDialog() override;
     bool LeggiDatiDialog() override;
+    // The report dialogs connect their period page's periodoChanged here.
+    void AbilitaPeriodoAnnoCompleto();
 
 protected slots:
-    void AbilitaPeriodoAnnoCompleto();
     void CaricaListaSegmenti(int livello);
     void CmAnnoCompleto(bool checked);
     void CmConColTotale(bool checked);

@@ -10,7 +10,6 @@
 
 #include "applocaleinfo.h"
 #include "basenode.h"
-#include "bilancioarchivio.h"
 #include "classelistapreferiti.h"
 #include "contdoppia.h"
 #include "cssstylesheet.h"
@@ -188,7 +187,6 @@ private slots:
     void problemsPostedAndReportStillBuilt();
     void windowCommandThroughThePreview();
     void pdfOfTheBalanceSheet();
-    void archiveWritesTheComposition();
     void damagedCompositions_data();
     void damagedCompositions();
 
@@ -612,32 +610,6 @@ void TestBalanceSheetCreator::pdfOfTheBalanceSheet()
              qPrintable(text.output));
     QVERIFY2(text.output.contains(QLatin1String("300.00")), qPrintable(text.output));
     QVERIFY(Messages(book.document).isEmpty());
-}
-
-void TestBalanceSheetCreator::archiveWritesTheComposition()
-{
-    Holder book(DoubleKind);
-    ContDoppia *cont = Fill2024(book.As<ContDoppia>());
-    QVERIFY(cont);
-    {
-        IPreferiti store = cont->GetPreferiti(EnhancedId);
-        ReportBilancioOpzioni options(book.document);
-        options.stampaAttivi = false;
-        QVERIFY(store.SalvaPreferito(QStringLiteral("Final"), options));
-        QVERIFY(store.Salva(false));
-    }
-    const CB_ArchiviaTo::CreaReportBilancio archive = EnhancedBalanceSheetArchive();
-    QVERIFY(archive);
-    for (const QString &composition : {QStringLiteral("Final"), QStringLiteral("Missing")}) {
-        Report::DocumentNode report(QStringLiteral("balance"));
-        Report::CssStyleSheet sheet;
-        QVERIFY(archive(*cont, composition, &report, &sheet, QSizeF(595, 842)));
-        QStringList texts;
-        CollectTexts(&report, texts);
-        // Total liabilities 1000 + profit 300; the assets (Cash) only without the composition.
-        QVERIFY2(texts.contains(QStringLiteral("1'300.00")), qPrintable(texts.join('|')));
-        QCOMPARE(texts.contains(QStringLiteral("Cash")), composition != QLatin1String("Final"));
-    }
 }
 
 void TestBalanceSheetCreator::damagedCompositions_data()

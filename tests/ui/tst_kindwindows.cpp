@@ -288,22 +288,19 @@ void TestKindWindows::commandsRunOrStayDisabled()
                 !cassa.PendingActions().contains(action));
     }
     // Without an installed report engine nothing builds the reports, and a cash book has no
-    // exchange differences. The double entry's enhanced balance sheet has its own creator.
+    // exchange differences.
     for (ContaBaseWindow *window :
          {static_cast<ContaBaseWindow *>(&doppia), static_cast<ContaBaseWindow *>(&cassa)}) {
-        QList<QAction *> actions{window->GetResocontoAction()};
-        if (window == &doppia)
-            actions << window->GetBilancioGruppiAction();
-        for (QAction *action : actions) {
+        for (QAction *action : {window->GetResocontoAction()}) {
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
             QVERIFY(window->PendingActions().contains(action));
         }
     }
-    QVERIFY(doppia.GetBilancioAction()->isEnabled());
-    QVERIFY(!doppia.PendingActions().contains(doppia.GetBilancioAction()));
-    // The cash book's enhanced statements have their own creators.
-    for (QAction *action : {cassa.GetBilancioAction(), cassa.GetBilancioGruppiAction()}) {
+    // The enhanced reports of both kinds have their own creators.
+    for (QAction *action : {doppia.GetBilancioAction(), doppia.GetBilancioGruppiAction(),
+                            cassa.GetBilancioAction(), cassa.GetBilancioGruppiAction()}) {
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        QVERIFY(!doppia.PendingActions().contains(action));
         QVERIFY(!cassa.PendingActions().contains(action));
     }
     QVERIFY(!cassa.GetDifferenzeCambioAction()->isEnabled());

@@ -13,16 +13,20 @@
 #include "gruppiapplicazioni.h"
 #include "ipreferiti.h"
 #include "journalfixture.h"
+#include "kdtabdati.h"
 #include "kivcartmgr.h"
 #include "listacolonnereport.h"
 #include "modaldialogs.h"
 #include "msgmgr.h"
 #include "parametrireport.h"
 #include "reportbilanciopergruppi_parametri.h"
+#include "reportcalcolaserie.h"
 #include "reportitembase.h"
+#include "reportsezionimodelindex.h"
 #include "reportsezionidoppiagruppi.h"
 #include "tabdoppiabasestampaincludi.h"
 #include "tabdoppiabasestampapagina.h"
+#include "tabdoppiabasestampasezionijc.h"
 #include "tabstampacolonnepages.h"
 
 #include <QCheckBox>
@@ -38,6 +42,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(ListaColonneReport)
@@ -707,6 +712,36 @@ void TestPrintColumns::roundTripThroughAComposition()
         TabDoppiabaseStampaIncludi rows(&parameters, root, nullptr);
         Child<QCheckBox>(&rows, "accountsCheckBox")->click();
         Child<QCheckBox>(&rows, "groupsZeroCheckBox")->click();
+        // Options of single rows on the sections page: a hidden section, a text of its own
+        // and a hidden account row.
+        TabDoppiabaseStampaSezioniJC tree(book.Logic(), &parameters, sections.GetRoot(), nullptr);
+        auto *view = Child<QTreeView>(&tree, "sectionListtreeView");
+        const auto select = [&tree, view](int row) {
+            QModelIndex found;
+            std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+                for (int i = 0; i < tree.GetModello()->rowCount(parent); ++i) {
+                    const QModelIndex index = tree.GetModello()->index(i, 0, parent);
+                    if (tree.GetModello()->GetItemDaIndice(index)->GetRiga() == row)
+                        found = index;
+                    walk(index);
+                }
+            };
+            walk(QModelIndex());
+            view->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
+        };
+        select(4);
+        Child<QCheckBox>(&tree, "hideSectionCheckBox")->click();
+        select(1);
+        auto *text = Child<QLineEdit>(&tree, "altTextLineEdit");
+        text->setText(QStringLiteral("Cash and bank"));
+        emit text->textEdited(text->text());
+        select(5);
+        Child<QCheckBox>(&tree, "hideRowCheckBox")->click();
+        const QStringList rowFlags{
+            sections.GetRoot()->TrovaItem(1)->GetParametri()->GetTestoFlags(),
+            sections.GetRoot()->TrovaItem(4)->GetParametri()->GetTestoFlags(),
+            sections.GetRoot()->TrovaItem(5)->GetParametri()->GetTestoFlags()};
+        QCOMPARE(rowFlags, (QStringList{"DES=Cash and bank", "XS", "XL"}));
         TabDoppiabaseStampaColonneDefault columns(book.Logic(), &parameters, nullptr);
         Child<QCheckBox>(&columns, "bsPercCheckBox")->click();
         Child<QCheckBox>(&columns, "plCurrentCheckBox")->click();
@@ -729,6 +764,12 @@ void TestPrintColumns::roundTripThroughAComposition()
         QVERIFY(header.LeggiDatiDialog());
         QVERIFY(rows.LeggiDatiDialog());
         QVERIFY(columns.LeggiDatiDialog());
+        QVERIFY(tree.LeggiDatiDialog());
+        KDTabDati *work = sections.GetSerie()->GetTabellaConti();
+        QVERIFY(work);
+        sections.GetRoot()->ScriviParametri(work, 15000, 0);
+        parameters.SalvaOpzioniRighe(work);
+        parameters.CancellaOpzioniRighe(work);
         parameters.SetTestoFlagsReport(root->GetTestoFlags());
         QVERIFY(parameters.parametriColonne.EsisteColonna("TEXT_COLUMN::Gr", "BALANCE"));
         QVERIFY(parameters.parametriColonne.EsisteColonna("ACTUAL_ROWPERCENTAGE", "BALANCE"));
@@ -747,8 +788,18 @@ void TestPrintColumns::roundTripThroughAComposition()
     ReportBilancioPerGruppi_Parametri loaded(reopened);
     const bool found =
         logic->GetPreferiti(id).GetParametriPreferito(QStringLiteral("Edited"), loaded);
+    QStringList reopenedFlags;
+    if (found) {
+        // The tree built again from the reopened composition carries the same row options.
+        ReportSezioniDoppiaGruppi again(logic, &loaded, 15000);
+        if (again.Crea()) {
+            for (int row : {1, 4, 5})
+                reopenedFlags << again.GetRoot()->TrovaItem(row)->GetParametri()->GetTestoFlags();
+        }
+    }
     ToolMgr::GetCartMgr()->Release(reopened, false);
     QVERIFY(found);
+    QCOMPARE(reopenedFlags, (QStringList{"DES=Cash and bank", "XS", "XL"}));
     QCOMPARE(Ids(loaded.parametriColonne), Ids(edited.parametriColonne));
     QVERIFY(loaded.parametriColonne.colonne == edited.parametriColonne.colonne);
     QCOMPARE(loaded.GetTestoFlagsReport(), edited.GetTestoFlagsReport());

@@ -264,8 +264,8 @@ void CB_ArchiviaTo::ScriviBilancio(int itemId)
     const CB_ArchiviaTo_parametri::Item *item = GetParametri()->TrovaElemento(itemId);
     if (!item || !item->print || !(cont->IsContDoppia() || cont->IsTipoCassa()))
         return;
-    // TODO(issue 65): the enhanced balance sheets' own creators; until they come, a builder
-    // installed here (tests install one) writes them, and without one there is none.
+    // The report creators live above this library: the program installs the builder (the
+    // balance sheet by groups of a double entry, the enhanced statement of a cash book).
     const CreaReportBilancio &creator = CreatoreBilancio();
     if (!creator)
         return;

@@ -6,6 +6,7 @@
 #include "reportbilanciopergruppi_parametri.h"
 #include "reportitembase.h"
 #include "tabdoppiabasestampaincludi.h"
+#include "tabdoppiabasestampasezionijc.h"
 #include "tabdoppiabasestampapagina.h"
 #include "tablayout.h"
 #include "tabmargini.h"
@@ -16,33 +17,7 @@
 #include "tabstilenumeri.h"
 #include "tabtesti.h"
 
-#include <QLabel>
 #include <QMetaObject>
-#include <QVBoxLayout>
-
-namespace {
-
-// TODO(issue 64): stand-in until issue 64 brings the sections page; it only names the tree
-// it would edit, and the tree's options still travel through the creator unchanged.
-class TabSezioniProvvisoria final : public TabWidgetBase
-{
-public:
-    TabSezioniProvvisoria(ReportItemBase *albero, QWidget *parent)
-        : TabWidgetBase(parent), m_albero(albero)
-    {
-        setObjectName(QStringLiteral("TabDoppiabaseStampaSezioniJC"));
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(new QLabel(m_albero ? m_albero->GetDescrizione() : QString(), this));
-        layout->addStretch();
-    }
-    void AggiornaDatiDialog() override {}
-    bool LeggiDatiDialog() override { return true; }
-
-private:
-    ReportItemBase *m_albero; // not owned
-};
-
-} // namespace
 
 DlgReportSempliceGruppi::DlgReportSempliceGruppi(ContBase *document,
                                                  ReportBilancioPerGruppi_Parametri *parametri,
@@ -63,7 +38,8 @@ DlgReportSempliceGruppi::DlgReportSempliceGruppi(ContBase *document,
     EndGroup();
 
     BeginGroup(tr("Accounts"));
-    AddTab(new TabSezioniProvvisoria(alberoConti, this), tr("Sections"));
+    auto *sezioniConti = new TabDoppiabaseStampaSezioniJC(document, parametri, alberoConti, this);
+    AddTab(sezioniConti, tr("Sections"));
     AddTab(new TabDoppiabaseStampaIncludi(
                parametri, alberoConti ? alberoConti->GetParametri() : nullptr, this),
            tr("Rows"));
@@ -72,7 +48,9 @@ DlgReportSempliceGruppi::DlgReportSempliceGruppi(ContBase *document,
     EndGroup();
 
     BeginGroup(tr("Categories"));
-    AddTab(new TabSezioniProvvisoria(alberoCategorie, this), tr("Sections"));
+    auto *sezioniCategorie =
+        new TabDoppiabaseStampaSezioniJC(document, parametri, alberoCategorie, this);
+    AddTab(sezioniCategorie, tr("Sections"));
     AddTab(new TabDoppiabaseStampaIncludi(
                parametri, alberoCategorie ? alberoCategorie->GetParametri() : nullptr, this),
            tr("Rows"));
@@ -104,6 +82,10 @@ DlgReportSempliceGruppi::DlgReportSempliceGruppi(ContBase *document,
     connect(periodo, &TabSelezionaPeriodo::periodoChanged, pagina,
             &TabDoppiabaseStampaPagina::AggiornaDatiPeriodo);
 
+    // An alternative text or a percentage base changes what the columns show.
+    for (TabDoppiabaseStampaSezioniJC *sezioni : {sezioniConti, sezioniCategorie})
+        connect(sezioni, &TabDoppiabaseStampaSezioniJC::listaColonneChanged, this,
+                &DlgReportSempliceGruppi::AggiornaColonneGiornale);
     connect(colonneConti, &TabStampaColonne::listaColonneChanged, this,
             &DlgReportSempliceGruppi::AggiornaColonneGiornale);
     connect(colonneCategorie, &TabStampaColonne::listaColonneChanged, this,

@@ -14,6 +14,8 @@
 #include "cssstylesheet.h"
 #include "dlgprintpreview2.h"
 #include "dlgreportsemplicegruppi.h"
+#include "reportsezionimodelindex.h"
+#include "tabdoppiabasestampasezionijc.h"
 #include "impostazionibase.h"
 #include "documentnode.h"
 #include "ipreferiti.h"
@@ -35,6 +37,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSet>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -149,7 +153,8 @@ bool HasColumn(const KDTabDati *table, int column)
 QStringList TreeTexts(QWidget *dialog)
 {
     QStringList texts;
-    auto *tree = dialog->findChild<QTreeView *>();
+    // The dialog's own page tree; the sections pages hold trees of their own.
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
     auto *model = tree ? qobject_cast<QStandardItemModel *>(tree->model()) : nullptr;
     std::function<void(QStandardItem *, const QString &)> walk = [&](QStandardItem *item,
                                                                      const QString &prefix) {
@@ -278,6 +283,24 @@ void TestEnhancedStatementGroups::treeOfPages()
     QVERIFY(stack);
     QCOMPARE(stack->count(), 14);
     QVERIFY(dialog.IsAggiornato());
+    // Each tree has its own sections page over its own items.
+    const QList<TabDoppiabaseStampaSezioniJC *> sections =
+        dialog.findChildren<TabDoppiabaseStampaSezioniJC *>();
+    QCOMPARE(sections.size(), 2);
+    QSet<const IReportItem *> tops;
+    for (TabDoppiabaseStampaSezioniJC *page : sections) {
+        ReportSezioniModelIndex *model = page->GetModello();
+        QVERIFY(model && model->rowCount() > 0);
+        const IReportItem *top = model->GetItemDaIndice(model->index(0, 0));
+        while (top && top->GetParent())
+            top = top->GetParent();
+        tops.insert(top);
+    }
+    QCOMPARE(tops, (QSet<const IReportItem *>{creator.GetReport()->GetRootConti(),
+                                              creator.GetReport()->GetRootCategorie()}));
+    // A change on a sections page marks the amounts for computing again.
+    emit sections.at(1)->listaColonneChanged();
+    QVERIFY(!dialog.IsAggiornato());
 }
 
 // OK: each tree's item options become custom rows of its table ("tabId", "nrUnicoRiga",

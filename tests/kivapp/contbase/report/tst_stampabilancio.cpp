@@ -327,6 +327,75 @@ private slots:
         QCOMPARE(MessageIds(sheet.GetMessaggi()), QStringList());
     }
 
+    // A multi-currency book shaped as the large generated one: openings kept in the accounts'
+    // currency (a dollar loan at the opening rate 0.90), written as positive numbers on both
+    // sides. Cash opens at 500.00; the loan at 100.00 or -555.56 dollars (90.00 or -500.00
+    // francs: -555.56 * 0.90 = -500.004); one sale of 100.00 to the cash.
+    // Out of balance: Cash 600, Loan 90 in debit, Sales -100. The balance side reads
+    // D = 600 - (-90) = 690 and the income side R = 100 - 0 = 100: the 590 between them are the
+    // openings the recheck shows as their difference (500 + 90), and the Totals table agrees
+    // with D, so only the two sides are reported, never the Totals table.
+    // Balanced: D = 600 - 500 = 100 = R and nothing is reported.
+    void openingsOutOfBalance_data()
+    {
+        QTest::addColumn<QString>("loanOpening");
+        QTest::addColumn<QString>("difference");
+        QTest::addColumn<QString>("openingDifference");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("debit openings on both sides, out by 500 + 90")
+            << "100.00" << "690.00" << "590.00"
+            << QStringList{DoppiaMsg(DoppiaMsg::REP_ERR_DIFFUTILEATTUALE).GetMsgId()};
+        QTest::newRow("dollar loan balancing the cash") << "-555.56" << "100.00" << QString()
+                                                        << QStringList();
+    }
+
+    void openingsOutOfBalance()
+    {
+        QFETCH(QString, loanOpening);
+        QFETCH(QString, difference);
+        QFETCH(QString, openingDifference);
+        QFETCH(QStringList, messages);
+        JournalFile file(Params(130));
+        ContDoppia *logic = file.Logic();
+        QVERIFY(logic);
+        logic->DatiBaseConta().DivisaBase = QStringLiteral("CHF");
+        JournalFile::Fill(logic->GetTabCambi(),
+                          {Row({{ExchangeRates::Currency, "USD"},
+                                {ExchangeRates::Multiplier, "1"},
+                                {ExchangeRates::Rate, "0.90"},
+                                {ExchangeRates::RateOpening, "0.90"}})});
+        TipoRiga loan = Account("1032", "Loan", {{Accounts::BClass, "2"}, {Accounts::Currency, "USD"}});
+        loan.SetCampo(Accounts::OpeningCurrency, loanOpening);
+        JournalFile::Fill(logic->GetTabConti(),
+                          {Account("1000", "Cash",
+                                   {{Accounts::BClass, "1"},
+                                    {Accounts::Currency, "CHF"},
+                                    {Accounts::OpeningCurrency, "500.00"}}),
+                           loan,
+                           Account("4000", "Sales",
+                                   {{Accounts::BClass, "4"}, {Accounts::Currency, "CHF"}})});
+        logic->RebuildAccountIndexes(true);
+        JournalFile::Fill(logic->GetTabMovimenti(),
+                          {Transaction("20240110", "1000", "4000", "100.00",
+                                       {{Transactions::ExchangeCurrency, "CHF"},
+                                        {Transactions::AmountCurrency, "100.00"}})});
+        logic->RecheckAll();
+
+        const KDTabDati *totals = logic->GetTabTotali();
+        QVERIFY(totals && totals->GetRowCount() > 6);
+        QCOMPARE(totals->GetRighe().At(2).GetCampo(Totals::Balance), difference);
+        QCOMPARE(totals->GetRighe().At(6).GetCampo(Totals::Opening), openingDifference);
+
+        ReportBilancioOpzioni options(file.document);
+        StampaBilancio sheet(logic, &options);
+        sheet.Calcola();
+        const int balance = sheet.GetColonnaBase(sheet.GetSerieCorrente()) + 3;
+        QVERIFY(balance > 3);
+        QCOMPARE(sheet.GetDifferenza().Valore(balance), difference);
+        QCOMPARE(sheet.GetRisultatoCE().Valore(balance), QStringLiteral("100.00"));
+        QCOMPARE(MessageIds(sheet.GetMessaggi()), messages);
+    }
+
     void undatedTransaction()
     {
         BookS book({}, {Transaction("", "1000", "4000", "10.00")});

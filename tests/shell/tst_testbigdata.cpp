@@ -53,6 +53,14 @@ struct Run
     int changesBefore = 0;
     int changes = 0;
     QVector<ScriptedDialogs::Question> questions;
+    // The class over a fixture that does not exist: its exit status, results and the
+    // settings' change signals it caused; the settings after it.
+    int missingStatus = 0;
+    int missingResults = -1;
+    int missingChanges = -1;
+    int zoomAfterMissing = 0;
+    int limitAfterMissing = 0;
+    QString missingLog;
 };
 
 Run &TheRun()
@@ -114,6 +122,7 @@ private slots:
     void importTookTheFilesOpening();
     void settingsRestoredAndAnnouncedOnce();
     void windowClosedWithoutQuestion();
+    void missingFixtureStopsAtInitAndRestores();
 };
 
 void TestBigDataAfterRun::tenResultsEachBeforeItsCheck()
@@ -166,6 +175,21 @@ void TestBigDataAfterRun::windowClosedWithoutQuestion()
 {
     QCOMPARE(TheRun().questions.size(), 0);
     QVERIFY(ToolMgr::GetCartMgr()->GetDocuments().isEmpty());
+}
+
+// Without its book the class fails in initTestCase, runs no test function, and its cleanup
+// puts back and announces the settings it had kept.
+void TestBigDataAfterRun::missingFixtureStopsAtInitAndRestores()
+{
+    const Run &run = TheRun();
+    QVERIFY(run.missingStatus != 0);
+    QCOMPARE(run.missingResults, 0);
+    QVERIFY2(run.missingLog.contains(QLatin1String("FAIL!  : TestBigData::initTestCase()")),
+             qPrintable(run.missingLog));
+    QVERIFY(!run.missingLog.contains(QLatin1String("testTimeToOpenFile")));
+    QCOMPARE(run.zoomAfterMissing, run.zoomBefore);
+    QCOMPARE(run.limitAfterMissing, run.limitBefore);
+    QCOMPARE(run.missingChanges, 1);
 }
 
 namespace {
@@ -230,8 +254,27 @@ int main(int argc, char **argv)
         window->show();
         // The window switches the message pop-up on.
         ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
-        run.changesBefore = run.changes;
         Recorder recorder;
+        {
+            const int changes = run.changes;
+            const int results = run.results.size();
+            const QString log = dir.filePath(QStringLiteral("missing.txt"));
+            TestBigData missing(QStringLiteral("missing"));
+            QObject::connect(&missing, SIGNAL(addResult(QString, QString, QString)), &recorder,
+                             SLOT(onAddResult(QString, QString, QString)));
+            run.missingStatus = kivtest::RunOneClass(
+                &missing, {QStringLiteral("tst_testbigdata"), QStringLiteral("-o"),
+                           log + QStringLiteral(",txt")});
+            run.missingResults = run.results.size() - results;
+            run.missingChanges = run.changes - changes;
+            run.zoomAfterMissing = settings->Zoom;
+            run.limitAfterMissing = settings->LimitSmartFill;
+            QFile file(log);
+            if (file.open(QIODevice::ReadOnly))
+                run.missingLog = QString::fromUtf8(file.readAll());
+            run.results.clear();
+        }
+        run.changesBefore = run.changes;
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments.append(QString::fromLocal8Bit(argv[i]));

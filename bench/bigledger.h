@@ -55,14 +55,31 @@ inline ListaRighe Rows(const QVector<TipoRiga> &rows)
     return list;
 }
 
+// The indexes of the accounts of recoverable and due VAT in a chart of that many accounts.
+inline int VatInIndex(int accounts)
+{
+    return accounts > 200 ? 170 : 70;
+}
+inline int VatDueIndex(int accounts)
+{
+    return VatInIndex(accounts) + 3;
+}
+
 // logic: a new document of kind 100.130 (VAT and currencies) with the basic currency CHF;
-// a test may ask for fewer transactions.
-inline void Fill(ContDoppia *logic, unsigned seed = 20261213, int transactions = Transactions)
+// a test may ask for fewer transactions, or for fewer accounts (a multiple of 100, at least
+// 100: the dollar accounts sit at the same places in every hundred). The standard chart of
+// 1,000 accounts keeps its book whatever smaller charts draw.
+inline void Fill(ContDoppia *logic, unsigned seed = 20261213, int transactions = Transactions,
+                 int accounts = Accounts)
 {
     std::mt19937 random(seed);
-    // The last two accounts take the exchange differences, 1170 the recoverable VAT and 1173
-    // the due VAT: none of them is drawn for a transaction.
-    std::uniform_int_distribution<int> account(0, Accounts - 3);
+    // The last two accounts take the exchange differences, 1170 (1070 in a chart of 200 or
+    // fewer) the recoverable VAT and 1173 the due VAT: none of them is drawn for a transaction.
+    const int vatIn = VatInIndex(accounts);
+    const int vatDue = VatDueIndex(accounts);
+    const QString vatInId = QString::number(1000 + vatIn);
+    const QString vatDueId = QString::number(1000 + vatDue);
+    std::uniform_int_distribution<int> account(0, accounts - 3);
     std::uniform_int_distribution<int> cents(1, 999999);
     std::uniform_int_distribution<int> day(0, 364);
     std::uniform_int_distribution<int> percent(0, 99);
@@ -93,7 +110,7 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213, int transactions =
         TipoRiga row;
         row.SetCampo(1011, QStringLiteral("V%1").arg(c + 1));
         row.SetCampo(1016, QString::number(2 + c * 2));
-        row.SetCampo(1017, QStringLiteral("1170"));
+        row.SetCampo(1017, vatInId);
         codes.append(row);
     }
     for (int c = 0; c < 4; ++c) {
@@ -101,17 +118,17 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213, int transactions =
         row.SetCampo(1011, QStringLiteral("D%1").arg(c + 1));
         row.SetCampo(1015, QStringLiteral("1"));
         row.SetCampo(1016, QString::number(2 + c * 2));
-        row.SetCampo(1017, QStringLiteral("1173"));
+        row.SetCampo(1017, vatDueId);
         codes.append(row);
     }
     if (logic->GetTabCodiciIva())
         logic->GetTabCodiciIva()->SetRighe(Rows(codes));
 
     QVector<TipoRiga> chart;
-    chart.reserve(Accounts + SubGroups + TopGroups + 1);
-    for (int a = 0; a < Accounts; ++a) {
+    chart.reserve(accounts + SubGroups + TopGroups + 1);
+    for (int a = 0; a < accounts; ++a) {
         TipoRiga row;
-        const int id = a == 998 ? 1998 : a == 999 ? 1999 : 1000 + a;
+        const int id = a == accounts - 2 ? 1998 : a == accounts - 1 ? 1999 : 1000 + a;
         row.SetCampo(1011, QString::number(id));
         row.SetCampo(1012, QStringLiteral("Account %1").arg(a));
         row.SetCampo(1013, QString::number(a % 4 + 1));
@@ -151,17 +168,18 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213, int transactions =
             debit = debit / 100 * 100 + (debit % 2 ? 32 : 57);
             credit = credit / 100 * 100 + (credit % 2 ? 32 : 57);
             if (credit == debit)
-                credit = (credit + 100) % 1000;
+                credit = accounts >= 200 ? (credit + 100) % accounts
+                                         : (credit % 100 == 32 ? credit + 25 : credit - 25);
         } else {
             // Francs between accounts kept in francs.
             debit += Foreign(debit) ? 1 : 0;
             credit += Foreign(credit) ? 1 : 0;
             if (credit == debit)
-                credit = credit + 2 < Accounts - 2 ? credit + 2 : credit - 2;
+                credit = credit + 2 < accounts - 2 ? credit + 2 : credit - 2;
         }
-        if (debit == 170 || debit == 173)
+        if (debit == vatIn || debit == vatDue)
             ++debit;
-        if (credit == 170 || credit == 173)
+        if (credit == vatIn || credit == vatDue)
             ++credit;
         TipoRiga row;
         row.SetCampo(1010, CDate::AggiungiGiorni(start, day(random)));
@@ -182,12 +200,12 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213, int transactions =
             if (kind < 30) {
                 // Account a has base class a % 4 + 1. The account of class cls next to a
                 // drawn one, kept in francs and off the VAT and exchange-difference accounts.
-                const auto near = [](int a, int cls) {
+                const auto near = [accounts, vatIn, vatDue](int a, int cls) {
                     int at = a / 4 * 4 + cls - 1;
-                    if (at >= Accounts - 2)
+                    if (at >= accounts - 2)
                         at -= 4;
-                    if (Foreign(at) || at == 170 || at == 173)
-                        at = at + 4 < Accounts - 2 ? at + 4 : at - 4;
+                    if (Foreign(at) || at == vatIn || at == vatDue)
+                        at = at + 4 < accounts - 2 ? at + 4 : at - 4;
                     return at;
                 };
                 const bool sale = kind >= 20;
@@ -271,7 +289,8 @@ inline void SectionChart(ContDoppia *logic)
 
 // The book in a new document of the manager (multi-currency double entry with VAT, two
 // decimals), filled; null when the manager makes no such document. The caller releases it.
-inline ContDoppia *NewBook(unsigned seed = 20261213, int transactions = Transactions)
+inline ContDoppia *NewBook(unsigned seed = 20261213, int transactions = Transactions,
+                           int accounts = Accounts)
 {
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     if (!manager)
@@ -286,7 +305,7 @@ inline ContDoppia *NewBook(unsigned seed = 20261213, int transactions = Transact
             manager->Release(document, false);
         return nullptr;
     }
-    Fill(logic, seed, transactions);
+    Fill(logic, seed, transactions, accounts);
     return logic;
 }
 

@@ -34,6 +34,26 @@ public:
                            const QString &key3) = 0;
 };
 
+// The result log of measured runs: each result appended as one line "value<TAB>key1<TAB>key2
+// <TAB>key3" to the file named by KIV_BENCH_RESULTS, so runs on several days and machines
+// collect in one table. Without the variable, or when the file cannot be opened, results are
+// dropped.
+class TestResultFile final : public TestResultLog
+{
+public:
+    TestResultFile() : m_fileName(qEnvironmentVariable("KIV_BENCH_RESULTS")) {}
+    explicit TestResultFile(const QString &fileName) : m_fileName(fileName) {}
+
+    void AddResult(const QString &value, const QString &key1, const QString &key2,
+                   const QString &key3) override;
+
+    // The machine's name and today's date (ISO), the first key of a run's results.
+    static QString MachineAndDate();
+
+private:
+    QString m_fileName;
+};
+
 // Forwards a test's addResult(value, key2, key3) to a result log under its own first key.
 class TestSuiteAddResultLogger : public QObject
 {

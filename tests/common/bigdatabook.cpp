@@ -1,0 +1,201 @@
+#include "bigdatabook.h"
+
+#include "appglobals.h"
+#include "bigledger.h"
+#include "contdoppia.h"
+#include "fileatomico.h"
+#include "filecartella.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "listarighe.h"
+#include "tiporiga.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QVector>
+
+#include <cstring>
+#include <random>
+
+#include <unistd.h>
+
+namespace bigdatabook {
+
+namespace {
+
+// Chart index of the expense account that becomes "330000", and of the expense account that
+// takes its transactions over 500; both in francs, neither a VAT nor an exchange account.
+constexpr int kRenamed = 2;
+constexpr int kSpare = 6;
+
+QString Id(int index)
+{
+    return QString::number(1000 + index);
+}
+
+// The account rows of the chart, in order; Fill puts them before the groups.
+QVector<TipoRiga> Copy(const ListaRighe &rows)
+{
+    QVector<TipoRiga> copy;
+    copy.reserve(rows.GetCount());
+    for (int i = 0; i < rows.GetCount(); ++i)
+        copy.append(rows.At(i));
+    return copy;
+}
+
+bool Uses(const TipoRiga &row, const QString &account)
+{
+    return row.GetCampo(1350) == account || row.GetCampo(1351) == account;
+}
+
+void MakeAccount(ContDoppia *logic, int transactions)
+{
+    const QString renamed = Id(kRenamed);
+    const QString target = QString::fromLatin1(Account);
+    QVector<TipoRiga> chart = Copy(logic->GetTabConti()->GetRighe());
+    chart[kRenamed].SetCampo(1011, target);
+    chart[kRenamed].SetCampo(1012, QStringLiteral("Expenses 330000"));
+    logic->GetTabConti()->SetRighe(bigledger::Rows(chart));
+
+    QVector<TipoRiga> moves = Copy(logic->GetTabMovimenti()->GetRighe());
+    QVector<int> using330;
+    QVector<int> free;
+    for (int t = 0; t < moves.size(); ++t) {
+        TipoRiga &row = moves[t];
+        for (const int column : {1350, 1351}) {
+            if (row.GetCampo(column) == renamed)
+                row.SetCampo(column, target);
+        }
+        if (Uses(row, target))
+            using330.append(t);
+        // Francs without VAT: any account of the chart may take either side.
+        else if (row.GetCampo(1370) == QLatin1String("CHF") && row.GetCampo(1111).isEmpty())
+            free.append(t);
+    }
+    const int need = AccountTransactions - using330.size();
+    if (need > 0) {
+        // Spread over the year's rows rather than bunched at the start.
+        for (int k = 0; k < need && k < free.size(); ++k)
+            moves[free.at(int(qint64(k) * free.size() / need))].SetCampo(1350, target);
+    } else {
+        const QString spare = Id(kSpare);
+        int excess = -need;
+        for (int i = using330.size() - 1; i >= 0 && excess > 0; --i) {
+            TipoRiga &row = moves[using330.at(i)];
+            if (Uses(row, spare))
+                continue;
+            for (const int column : {1350, 1351}) {
+                if (row.GetCampo(column) == target)
+                    row.SetCampo(column, spare);
+            }
+            --excess;
+        }
+    }
+    const int document = qMin(DocumentTransaction, transactions) - 1;
+    moves[document].SetCampo(1011, QString::fromLatin1(DocumentText));
+    logic->GetTabMovimenti()->SetRighe(bigledger::Rows(moves));
+    logic->RebuildAccountIndexes(true);
+}
+
+// "Account", "Opening", "OpeningCurrency", then every account with a new opening balance:
+// in the account's currency, and in francs at the opening rate of 0.90 for dollar accounts.
+QByteArray Openings(const ContDoppia *logic, unsigned seed)
+{
+    std::mt19937 random(seed ^ 0x0BE1u);
+    std::uniform_int_distribution<int> cents(1, 999999);
+    QByteArray text("Account\tOpening\tOpeningCurrency\n");
+    const ListaRighe &chart = logic->GetTabConti()->GetRighe();
+    for (int i = 0; i < chart.GetCount(); ++i) {
+        const TipoRiga &row = chart.At(i);
+        const QString account = row.GetCampo(1011);
+        if (account.isEmpty())
+            continue;
+        const int amount = cents(random);
+        const bool dollars = row.GetCampo(1050) == QLatin1String("USD");
+        const int francs = dollars ? int((qint64(amount) * 90 + 50) / 100) : amount;
+        text += account.toUtf8() + '\t' + bigledger::Amount(francs).toUtf8() + '\t' +
+                bigledger::Amount(amount).toUtf8() + '\n';
+    }
+    return text;
+}
+
+QString SystemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+} // namespace
+
+QString BookName(const QString &name)
+{
+    return QStringLiteral("unittest/test_bigdata_") + name + QStringLiteral(".ac2");
+}
+
+QString OpeningsName(const QString &name)
+{
+    return QStringLiteral("unittest/test_bigdata_") + name + QStringLiteral("_aperture.txt");
+}
+
+QString Write(const QString &folder, const QString &name, const Counts &counts)
+{
+    if (counts.accounts < 100 || counts.accounts % 100 != 0)
+        return QStringLiteral("The number of accounts must be a multiple of 100.");
+    if (counts.transactions < AccountTransactions)
+        return QStringLiteral("At least %1 transactions are needed.").arg(AccountTransactions);
+    const QFileInfo base(folder);
+    if (!base.isDir())
+        return QStringLiteral("The folder %1 does not exist.").arg(folder);
+    QDir dir(base.absoluteFilePath());
+    if (!dir.exists(QStringLiteral("unittest")) && !dir.mkdir(QStringLiteral("unittest")))
+        return QStringLiteral("The folder %1 takes no new folder.").arg(folder);
+    const QString bookPath = dir.filePath(BookName(name));
+    const QString openingsPath = dir.filePath(OpeningsName(name));
+
+    ContDoppia *logic = bigledger::NewBook(counts.seed, counts.transactions, counts.accounts);
+    if (!logic)
+        return QStringLiteral("No multi-currency double-entry document could be made.");
+    KivCartella *document = logic->GetDocument();
+    const auto release = [document] { ToolMgr::GetCartMgr()->Release(document, false); };
+    MakeAccount(logic, counts.transactions);
+    logic->WritePrintSettings();
+    logic->RecheckAll();
+    const QString difference = logic->GetDatiBaseConta().DifferenzaDareAvere;
+    if (!difference.isEmpty() && difference != QLatin1String("0") &&
+        difference != QLatin1String("0.00")) {
+        release();
+        return QStringLiteral("The generated book does not balance: %1.").arg(difference);
+    }
+
+    // The openings are written first but put in place only after the book: a failure of
+    // either leaves neither file new.
+    FileAtomico openings(openingsPath);
+    if (!openings.Prepara()) {
+        release();
+        return QStringLiteral("%1 cannot be written: %2").arg(openingsPath, SystemError(openings.errore));
+    }
+    {
+        QFile file(openings.NomeTemporaneo());
+        const QByteArray text = Openings(logic, counts.seed);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(text) != text.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+            release();
+            return QStringLiteral("%1 cannot be written.").arg(openingsPath);
+        }
+    }
+    const bool bookExisted = QFile::exists(bookPath);
+    const bool saved = FileCartella::ScriviFile(*document, bookPath);
+    release();
+    if (!saved)
+        return QStringLiteral("%1 cannot be written.").arg(bookPath);
+    if (!openings.Conferma()) {
+        // The book alone would pair with an older openings file.
+        if (!bookExisted)
+            QFile::remove(bookPath);
+        return QStringLiteral("%1 cannot be written: %2").arg(openingsPath, SystemError(openings.errore));
+    }
+    return QString();
+}
+
+} // namespace bigdatabook

@@ -32,7 +32,9 @@
 #include <QPushButton>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -117,27 +119,39 @@ int main(int argc, char **argv)
         found = view.TestoFindNext(state, false);
     });
     std::printf("find a missing word again without the dialog: %.0f ms\n", findAgainMs);
-    {
-        StruFindReplace state(transactions->GetId(), true);
-        state.cercaIn = 1;
-        DlgFindAndReplace dialog(state, &view);
-        dialog.findChild<QComboBox *>(QStringLiteral("searchTextComboBox"))
-            ->setEditText(QStringLiteral("Transaction"));
-        dialog.findChild<QComboBox *>(QStringLiteral("replaceWithComboBox"))
-            ->setEditText(QStringLiteral("Entry"));
-        timer.restart();
-        dialog.findChild<QPushButton *>(QStringLiteral("replaceAllButton"))->click();
-        std::printf("replace all \"Transaction\" through the dialog: %.0f ms\n", Ms(timer));
-        view.Undo();
-    }
-    {
+    // Replace all through the dialog and the view's own, alternating, each undone: a run's
+    // time depends on what ran before it (the undo history, the allocator), so single runs in
+    // a fixed order compare the order, not the dialog.
+    std::vector<double> dialogReplace;
+    std::vector<double> viewReplace;
+    for (int round = 0; round < 3; ++round) {
+        {
+            StruFindReplace state(transactions->GetId(), true);
+            state.cercaIn = 1;
+            DlgFindAndReplace dialog(state, &view);
+            dialog.findChild<QComboBox *>(QStringLiteral("searchTextComboBox"))
+                ->setEditText(QStringLiteral("Transaction"));
+            dialog.findChild<QComboBox *>(QStringLiteral("replaceWithComboBox"))
+                ->setEditText(QStringLiteral("Entry"));
+            // The same options as the view's run.
+            dialog.findChild<QCheckBox *>(QStringLiteral("matchCaseCheckBox"))->setChecked(false);
+            timer.restart();
+            dialog.findChild<QPushButton *>(QStringLiteral("replaceAllButton"))->click();
+            dialogReplace.push_back(Ms(timer));
+            view.Undo();
+        }
         StruFindReplace again = replace;
         timer.restart();
         view.TestoReplaceAll(again);
-        std::printf("replace all \"Transaction\" again without the dialog: %.0f ms\n",
-                    Ms(timer));
+        viewReplace.push_back(Ms(timer));
         view.Undo();
     }
+    std::sort(dialogReplace.begin(), dialogReplace.end());
+    std::sort(viewReplace.begin(), viewReplace.end());
+    std::printf("replace all \"Transaction\" through the dialog: %.0f ms (median of 3)\n",
+                dialogReplace[1]);
+    std::printf("replace all \"Transaction\" again without the dialog: %.0f ms (median of 3)\n",
+                viewReplace[1]);
 
     TabDatiView::SetSortDialog([](StruCampiChiaviSort &keys, const StruVista &, QWidget *) {
         keys = StruCampiChiaviSort();

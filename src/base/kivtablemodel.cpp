@@ -236,7 +236,7 @@ const TipoRiga *KivTableModel::RowAt(int row) const
     return rows.IsValidIndex(row) ? &rows.At(row) : nullptr;
 }
 
-TipoDefCampo KivTableModel::GetDefCampo(int column) const
+const TipoDefCampo &KivTableModel::GetDefCampo(int column) const
 {
     return DefAt(column);
 }

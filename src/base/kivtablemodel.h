@@ -98,7 +98,8 @@ public:
 
     // ---- Cells, rows and columns ---------------------------------------------------------
     // The definition at that model column, or the invalid placeholder outside the columns.
-    [[nodiscard]] TipoDefCampo GetDefCampo(int column) const;
+    // Valid until the view's columns change; searches over every cell read it without a copy.
+    [[nodiscard]] const TipoDefCampo &GetDefCampo(int column) const;
     // A copy of the table row; an empty row outside the table.
     [[nodiscard]] TipoRiga GetRiga(int row) const;
     // The stored text of a cell; false for a column without valid definition and for a row

@@ -734,7 +734,7 @@ QString TabDatiView::SearchText(const StruFindReplace &state, int row, int colum
     model->GetCampoDati(row, column, stored);
     if (state.cercaIn == 0 || stored.isEmpty())
         return stored;
-    const TipoDefCampo definition = model->GetDefCampo(column);
+    const TipoDefCampo &definition = model->GetDefCampo(column);
     const LangModuleInfo *language = unit->GetDocument()->GetLanguageInfo();
     if (state.cercaIn == 1)
         return definition.DatoCampo.EditText(stored, language);
@@ -749,7 +749,7 @@ bool TabDatiView::FindInRect(StruFindReplace &state, int fromRow, int fromColumn
     // Which columns may be searched is fixed for the whole rectangle.
     QVector<bool> searched(columns, false);
     for (int column = qMax(fromColumn, 0); column <= toColumn && column < columns; ++column) {
-        const TipoDefCampo definition = model->GetDefCampo(column);
+        const TipoDefCampo &definition = model->GetDefCampo(column);
         searched[column] =
             definition.Valid && definition.Visible && !tbvVista->isColumnHidden(column);
     }

@@ -174,8 +174,12 @@ inline void Fill(ContDoppia *logic, unsigned seed = 20261213, int transactions =
             // Francs between accounts kept in francs.
             debit += Foreign(debit) ? 1 : 0;
             credit += Foreign(credit) ? 1 : 0;
-            if (credit == debit)
+            if (credit == debit) {
                 credit = credit + 2 < accounts - 2 ? credit + 2 : credit - 2;
+                // Two accounts on: a dollar account there would get a francs posting, which
+                // the recheck rightly refuses. Its neighbour keeps francs and is not the debit.
+                credit += Foreign(credit) ? 1 : 0;
+            }
         }
         if (debit == vatIn || debit == vatDue)
             ++debit;

@@ -115,6 +115,8 @@ private slots:
     void accountInformationWhileBuilding();
     void sharedNegationEqualsPlainNegation();
     void buildingLeavesTheBookUnmodified();
+    void generatedBooksRecheckWithoutMessages_data();
+    void generatedBooksRecheckWithoutMessages();
 };
 
 void TestJournalDirectRows::sameRowsAsGeneralWay_data()
@@ -334,6 +336,28 @@ void TestJournalDirectRows::sharedNegationEqualsPlainNegation()
     const QString again = QStringLiteral("-7.25");
     QVERIFY(shared.Shared(again).constData() == negated.constData());
     QVERIFY(shared.Of(negated).constData() == amount.constData());
+}
+
+void TestJournalDirectRows::generatedBooksRecheckWithoutMessages_data()
+{
+    QTest::addColumn<quint32>("seed");
+    // Seed 3 once drew a francs transaction onto a dollar account at row 6757.
+    for (const quint32 seed : {3u, 1u, 77u})
+        QTest::newRow(QByteArray::number(seed).constData()) << seed;
+}
+
+// The books the tests and benchmarks generate are valid input: the recheck finds nothing to
+// report on any row, so a message there is a fault of the program, not of the book.
+void TestJournalDirectRows::generatedBooksRecheckWithoutMessages()
+{
+    QFETCH(quint32, seed);
+    journaltest::JournalFile file(journaltest::Params(130));
+    ContDoppia *logic = file.Logic();
+    QVERIFY(logic);
+    bigledger::Fill(logic, seed, 7000);
+    ToolMgr::GetMsgMgr()->ClearList();
+    logic->RecheckAll();
+    QCOMPARE(ToolMgr::GetMsgMgr()->GetMessageCount(), 0);
 }
 
 int main(int argc, char *argv[])

@@ -432,21 +432,7 @@ void ReportSezioniDoppiaGruppi::CreaStili(CssStyleSheet *styles, const FormatoPa
 
 void ReportSezioniDoppiaGruppi::AggiungiIntestazioniPagina(DocumentNode *report) const
 {
-    const ReportBilancioPerGruppi_Parametri &o = *m_parametri;
-    const QString lines[] = {o.csIntestazione1, o.csIntestazione2, o.csIntestazione3,
-                             o.csIntestazione4};
-    for (int i = 0; i < 4; ++i) {
-        if (lines[i].isEmpty())
-            continue;
-        auto *paragraph = new ParagraphNode(lines[i], QStringLiteral("header%1").arg(i + 1));
-        paragraph->SetTestNode(QStringLiteral("page_header%1").arg(i + 1));
-        report->AddToHeader(paragraph);
-    }
-    if (o.conIntestazionePeriodo && !m_testoPeriodo.isEmpty()) {
-        auto *paragraph = new ParagraphNode(m_testoPeriodo, QStringLiteral("header4"));
-        paragraph->SetTestNode(QStringLiteral("page_header4_period"));
-        report->AddToHeader(paragraph);
-    }
+    AggiungiIntestazioniPaginaGruppi(report, *m_parametri, m_testoPeriodo);
 }
 
 void ReportSezioniDoppiaGruppi::AggiungiPiePagina(DocumentNode *report) const

@@ -14,7 +14,8 @@
 //   bench_open_recheck --repeat PHASE BOOK N
 //        opens and rechecks BOOK once, then runs PHASE ("recheck", "journal", or "build" for
 //        the journal rows alone with their page faults and resident bytes per row) N times,
-//        for a profiler to see that phase alone
+//        for a profiler to see that phase alone; under valgrind --tool=callgrind
+//        --instr-atstart=no only that phase is instrumented
 #include "benchutil.h"
 #include "kivclock.h"
 #include "appglobals.h"
@@ -46,6 +47,17 @@
 #include <ctime>
 
 #include <sys/resource.h>
+
+// Under callgrind (--instr-atstart=no) only the repeated phase is instrumented: the open and
+// recheck before it run at the emulator's plain speed. Nothing happens outside valgrind.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KIV_BENCH_INSTRUMENT_START() CALLGRIND_START_INSTRUMENTATION
+#define KIV_BENCH_INSTRUMENT_STOP() CALLGRIND_STOP_INSTRUMENTATION
+#else
+#define KIV_BENCH_INSTRUMENT_START()
+#define KIV_BENCH_INSTRUMENT_STOP()
+#endif
 
 namespace {
 
@@ -243,6 +255,7 @@ int Repeat(const QString &phase, const QString &book, int times)
     if (!logic)
         return 3;
     logic->RecheckAll();
+    KIV_BENCH_INSTRUMENT_START();
     for (int run = 0; run < times; ++run) {
         Stopwatch timer;
         if (phase == QLatin1String("build")) {
@@ -290,6 +303,7 @@ int Repeat(const QString &phase, const QString &book, int times)
         std::printf("%s %.1f ms (cpu %.1f), peak %ld kB\n", qPrintable(phase), timer.Ms(),
                     timer.CpuMsElapsed(), bench::StatusKb("VmHWM"));
     }
+    KIV_BENCH_INSTRUMENT_STOP();
     manager->Release(opened, false);
     return 0;
 }

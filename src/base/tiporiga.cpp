@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 // The second, third and fourth maps, which most rows leave empty: apart, and shared between
 // copies like the row itself, so that a row without them costs one pointer instead of three
 // maps (a journal or a book holds hundreds of thousands of rows).
@@ -16,7 +18,8 @@ public:
 };
 
 // The shared part of a row. Everything but the trailing integer, which belongs to the
-// copy (an undo step sets it on its own copy without detaching the shared data).
+// copy (an undo step sets it on its own copy without detaching the shared data). A member
+// added here is also copied by TipoRiga(other, values) and compared by operator==.
 class TipoRigaData : public QSharedData
 {
 public:
@@ -79,6 +82,24 @@ const TipoRigaData *TipoRiga::cd() const
 TipoRiga::TipoRiga(const TipoRiga &other) = default;
 
 TipoRiga::TipoRiga(const TipoRiga &other, int trailing) : d(other.d), m_trailing(trailing) {}
+
+TipoRiga::TipoRiga(const TipoRiga &other, ContCampo &&values) : d(new TipoRigaData)
+{
+    TipoRigaData &data = *d;
+    const TipoRigaData &from = *other.cd();
+    data.intero1 = from.intero1;
+    data.numero = from.numero;
+    data.intero2 = from.intero2;
+    data.intero3 = from.intero3;
+    data.protezione = from.protezione;
+    data.stato = from.stato;
+    data.stile = from.stile;
+    data.rigaOrigine = from.rigaOrigine;
+    data.flag = from.flag;
+    data.testo = from.testo;
+    data.campi = std::move(values);
+    data.altre = from.altre;
+}
 
 TipoRiga::~TipoRiga() = default;
 

@@ -33,6 +33,9 @@ public:
     // Every member copied; the trailing integer (the undo history keeps a saved row's index
     // there) set from the argument.
     TipoRiga(const TipoRiga &other, int trailing);
+    // Every member of other but the main map, which is values; the trailing integer 0. Made in
+    // one step: a copy written afterwards would first take and then drop other's maps.
+    TipoRiga(const TipoRiga &other, ContCampo &&values);
     ~TipoRiga();
     // Copies every member except the trailing integer, which becomes 0.
     TipoRiga &operator=(const TipoRiga &other);

@@ -375,12 +375,27 @@ void ContCampo::Reserve(int n)
     valori.swap(nuovi);
 }
 
-void ContCampo::SetMerged(const ContCampo &base, const ContCampoVoce *voci, int n, int spare)
+namespace {
+
+const QString &TestoDi(const ContCampoVoce &voce)
+{
+    return voce.valore;
+}
+
+const QString &TestoDi(const ContCampoRif &voce)
+{
+    return *voce.valore;
+}
+
+} // namespace
+
+template <typename Voce>
+void ContCampo::Unito(const ContCampo &base, const Voce *voci, int n, int spare)
 {
     if (!base.sotto.isEmpty()) {
         ContCampo piatto = base;
         piatto.Unisci();
-        SetMerged(piatto, voci, n, spare);
+        Unito(piatto, voci, n, spare);
         return;
     }
     if (spare <= 0 && !base.valori.isEmpty()) {
@@ -395,15 +410,21 @@ void ContCampo::SetMerged(const ContCampo &base, const ContCampoVoce *voci, int 
                 continue;
             sopra = colonna > precedente;
             precedente = colonna;
-            if (!voci[j].valore.isEmpty())
+            if (!TestoDi(voci[j]).isEmpty())
                 ++proprie;
         }
         if (sopra) {
-            QVector<ContCampoVoce> nuovi;
-            nuovi.reserve(proprie);
+            // Sized at once and filled through a pointer: an append per entry checked the
+            // sharing and the room every time (a journal row takes twenty of them). Each text
+            // is copied and moved in, both inline, instead of assigned out of line.
+            QVector<ContCampoVoce> nuovi(proprie);
+            ContCampoVoce *out = nuovi.data();
             for (int j = 0; j < n; ++j) {
-                if (IsColonnaValida(voci[j].colonna) && !voci[j].valore.isEmpty())
-                    nuovi.append(voci[j]);
+                if (IsColonnaValida(voci[j].colonna) && !TestoDi(voci[j]).isEmpty()) {
+                    out->colonna = voci[j].colonna;
+                    out->valore = QString(TestoDi(voci[j]));
+                    ++out;
+                }
             }
             ordinale = base.ordinale;
             sotto = base.valori;
@@ -424,9 +445,13 @@ void ContCampo::SetMerged(const ContCampo &base, const ContCampoVoce *voci, int 
             continue;
         if (colonna <= precedente) {
             // Not rising: the general way, entry after entry.
+            QVector<ContCampoVoce> copie;
+            copie.reserve(n);
+            for (int k = 0; k < n; ++k)
+                copie.append(ContCampoVoce{voci[k].colonna, TestoDi(voci[k])});
             *this = base;
             Reserve(room);
-            SetStrings(voci, n);
+            SetStrings(copie.constData(), n);
             return;
         }
         precedente = colonna;
@@ -434,14 +459,24 @@ void ContCampo::SetMerged(const ContCampo &base, const ContCampoVoce *voci, int 
             nuovi.append(costante[i++]);
         if (i < m && costante[i].colonna == colonna)
             ++i;
-        if (!voci[j].valore.isEmpty())
-            nuovi.append(voci[j]);
+        if (!TestoDi(voci[j]).isEmpty())
+            nuovi.append(ContCampoVoce{colonna, TestoDi(voci[j])});
     }
     while (i < m)
         nuovi.append(costante[i++]);
     ordinale = base.ordinale;
     valori.swap(nuovi);
     sotto = QVector<ContCampoVoce>();
+}
+
+void ContCampo::SetMerged(const ContCampo &base, const ContCampoVoce *voci, int n, int spare)
+{
+    Unito(base, voci, n, spare);
+}
+
+void ContCampo::SetMerged(const ContCampo &base, const ContCampoRif *voci, int n, int spare)
+{
+    Unito(base, voci, n, spare);
 }
 
 bool ContCampo::WouldChange(const ContCampoVoce *voci, int n) const

@@ -39,6 +39,15 @@ struct ContCampoVoce
 };
 Q_DECLARE_TYPEINFO(ContCampoVoce, Q_MOVABLE_TYPE);
 
+// A column and a text held elsewhere: entries handed to SetMerged without copying their
+// texts first (each copy of a QString is an atomic count up and down).
+struct ContCampoRif
+{
+    qint32 colonna = 0;
+    const QString *valore = nullptr;
+};
+Q_DECLARE_TYPEINFO(ContCampoRif, Q_PRIMITIVE_TYPE);
+
 class ContCampo
 {
 public:
@@ -116,6 +125,8 @@ public:
     // made from another row plus a few columns (the journal's) costs no growth and no second
     // copy. The ordinal is base's.
     void SetMerged(const ContCampo &base, const ContCampoVoce *voci, int n, int spare);
+    // The same with the entries' texts read where they are; each must outlive the call.
+    void SetMerged(const ContCampo &base, const ContCampoRif *voci, int n, int spare);
 
     // Walks the entries by rising column, across both layers.
     class Iteratore
@@ -197,6 +208,9 @@ private:
     }
     void Unisci();
     void Inserisci(int colonna, const QString &text);
+    // Both SetMerged, over entries by value or by reference.
+    template <typename Voce>
+    void Unito(const ContCampo &base, const Voce *voci, int n, int spare);
     // SetStrings without removals, in place when there is room; false, nothing written, else.
     bool ScriviSenzaRimozioni(const ContCampoVoce *voci, int n);
 

@@ -439,8 +439,19 @@ private slots:
             }
             ContCampo merged;
             merged.SetString(3, QStringLiteral("replaced"));
-            merged.SetMerged(base, cells.constData(), cells.size(), random.bounded(3) == 0 ? 2 : 0);
+            const int spare = random.bounded(3) == 0 ? 2 : 0;
+            merged.SetMerged(base, cells.constData(), cells.size(), spare);
             layered += merged.IsComposto() ? 1 : 0;
+            // The same entries handed over by reference make the same container.
+            QVector<ContCampoRif> refs;
+            for (const ContCampoVoce &cell : std::as_const(cells))
+                refs.append(ContCampoRif{cell.colonna, &cell.valore});
+            ContCampo byReference;
+            byReference.SetString(3, QStringLiteral("replaced"));
+            byReference.SetMerged(base, refs.constData(), refs.size(), spare);
+            QCOMPARE(byReference, merged);
+            QCOMPARE(byReference.IsComposto(), merged.IsComposto());
+            QCOMPARE(byReference.ordinale, base.ordinale);
             QCOMPARE(merged.ordinale, base.ordinale);
             Check(merged, model);
             ContCampo flat;

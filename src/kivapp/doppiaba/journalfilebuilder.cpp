@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace kiv::col;
 
@@ -168,19 +169,32 @@ int JournalFileBuilder::OpeningType(bool account, bool cc1, bool cc23) const
 
 void JournalFileBuilder::UpdatePeriod(const QString &date)
 {
-    // Rows come by date: the period texts of the last date are shared by the rows that follow.
+    // The rows of one transaction share its date: the period texts of the last date serve
+    // the rows that follow.
     if (date == m_periodDate && !m_periodDate.isNull())
         return;
     m_periodDate = date.isNull() ? QLatin1String("") : date;
-    m_periodYear.clear();
-    m_periodQuarter.clear();
-    m_periodMonth.clear();
-    const int year = CDate::GetAnno(date);
-    if (year > 0 && CDate::IsDataValida(year, CDate::GetMese(date), CDate::GetGiorno(date))) {
-        m_periodYear = QString::number(year);
-        m_periodQuarter = ContCampo::TestoNumero(CDate::GetTrimestre(date));
-        m_periodMonth = ContCampo::TestoNumero(CDate::GetMese(date));
+    // Transactions need not come by date: each date's texts are kept for when it comes back,
+    // instead of being made again (the year's text was one allocation per transaction).
+    auto known = m_periods.constFind(m_periodDate);
+    if (known == m_periods.constEnd()) {
+        PeriodTexts texts;
+        const int year = CDate::GetAnno(date);
+        if (year > 0 && CDate::IsDataValida(year, CDate::GetMese(date), CDate::GetGiorno(date))) {
+            // Mostly one text for a year's dates.
+            if (year != m_lastYear) {
+                m_lastYear = year;
+                m_lastYearText = QString::number(year);
+            }
+            texts.year = m_lastYearText;
+            texts.quarter = ContCampo::TestoNumero(CDate::GetTrimestre(date));
+            texts.month = ContCampo::TestoNumero(CDate::GetMese(date));
+        }
+        known = m_periods.insert(m_periodDate, texts);
     }
+    m_periodYear = known->year;
+    m_periodQuarter = known->quarter;
+    m_periodMonth = known->month;
 }
 
 void JournalFileBuilder::AppendRow(const TipoRiga &row)
@@ -433,28 +447,6 @@ public:
         Set(column, value == 0 ? QString() : ContCampo::TestoNumero(value));
     }
     void Remove(int column) { Set(column, QString()); }
-    // Cells for the next row only: Restore puts back what the working row held.
-    void SetForOneRow(const ContCampoVoce *cells, int count)
-    {
-        m_savedCount = count;
-        for (int c = 0; c < count; ++c) {
-            const int k = cells[c].colonna - First;
-            m_saved[c].written = (m_written[k / 64] & (quint64(1) << (k % 64))) != 0;
-            m_saved[c].value = m_values[k];
-            Set(cells[c].colonna, cells[c].valore);
-        }
-        m_savedCells = cells;
-    }
-    void Restore()
-    {
-        for (int c = 0; c < m_savedCount; ++c) {
-            const int k = m_savedCells[c].colonna - First;
-            if (!m_saved[c].written)
-                m_written[k / 64] &= ~(quint64(1) << (k % 64));
-            m_values[k] = m_saved[c].value;
-        }
-        m_savedCount = 0;
-    }
     [[nodiscard]] bool IsWritten(int column) const
     {
         const int k = column - First;
@@ -464,18 +456,37 @@ public:
     {
         return IsWritten(column) ? m_values[column - First] : m_source->Valore(column);
     }
-    // The edits by rising column, an empty value for a removal; valid until the next call.
-    const ContCampoVoce *Entries(int &count)
+    // The edits by rising column, an empty value for a removal, with cells (columns rising
+    // inside the range) in the place of the edits of their columns, for one row: the texts are
+    // referred to, not copied, and stay valid until the next change of the edits or cells.
+    const ContCampoRif *Entries(const ContCampoVoce *cells, int cellCount, int &count)
     {
         count = 0;
+        int c = 0;
+        const auto cellsBelow = [&](int column) {
+            for (; c < cellCount && cells[c].colonna < column; ++c) {
+                if (cells[c].colonna < First) {
+                    // Below the range the entries would not rise: refused in every build.
+                    Q_ASSERT(false);
+                    continue;
+                }
+                m_entries[count++] = {cells[c].colonna, &cells[c].valore};
+            }
+        };
         for (int w = 0; w < Words; ++w) {
             for (quint64 bits = m_written[w]; bits != 0; bits &= bits - 1) {
                 const int k = w * 64 + qCountTrailingZeroBits(bits);
-                m_entries[count].colonna = First + k;
-                m_entries[count].valore = m_values[k];
-                ++count;
+                cellsBelow(First + k);
+                if (c < cellCount && cells[c].colonna == First + k) {
+                    m_entries[count++] = {First + k, &cells[c].valore};
+                    ++c;
+                } else {
+                    m_entries[count++] = {First + k, &m_values[k]};
+                }
             }
         }
+        cellsBelow(Last + 1);
+        Q_ASSERT(c == cellCount);
         return m_entries;
     }
 
@@ -485,20 +496,27 @@ private:
     const ContCampo *m_source = nullptr;
     quint64 m_written[Words] = {};
     QString m_values[Slots];
-    ContCampoVoce m_entries[Slots];
-    struct Saved
-    {
-        bool written = false;
-        QString value;
-    };
-    Saved m_saved[JournalTransactions::AccountInfoColumns];
-    const ContCampoVoce *m_savedCells = nullptr;
-    int m_savedCount = 0;
+    ContCampoRif m_entries[Slots];
 };
 
-const JournalAccountInfo *JournalFileBuilder::FindAccountInfo(const QString &id) const
+const JournalAccountInfo *JournalFileBuilder::FindAccountInfo(const QString &id)
 {
-    return id.isEmpty() ? nullptr : m_accountInfo->value(id, nullptr);
+    if (id.isEmpty())
+        return nullptr;
+    // The rows of one transaction ask for its two or three accounts, each as account and as
+    // contra account, through texts shared with the transaction's record: a text met lately
+    // is known by its data without hashing it again. A text kept here is never written
+    // while shared, so the same data is the same id.
+    for (const KnownInfo &known : m_knownInfo) {
+        if (known.id.constData() == id.constData() && known.id.size() == id.size())
+            return known.info;
+    }
+    const JournalAccountInfo *info = m_accountInfo->value(id, nullptr);
+    KnownInfo &slot = m_knownInfo[m_nextKnown];
+    m_nextKnown = (m_nextKnown + 1) % KnownInfoCount;
+    slot.id = id;
+    slot.info = info;
+    return info;
 }
 
 void JournalFileBuilder::SetVatColumnsDirect(RowEdits &edits, const TipoRiga &source) const
@@ -549,21 +567,21 @@ void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source
     edits.Set(JFile::JCPeriodQuarter, m_periodQuarter);
     edits.Set(JFile::JCPeriodMonth, m_periodMonth);
     edits.Set(JFile::JCFileOrigin, m_code);
+    // The account information belongs to this row alone: it joins the edits for the merge
+    // without being written into them.
     ContCampoVoce info[JournalTransactions::AccountInfoColumns];
+    int infoCount = 0;
     if (m_accountInfo) {
-        const int infoCount = JournalTransactions::AccountInfoCells(
+        infoCount = JournalTransactions::AccountInfoCells(
             FindAccountInfo(edits.Get(JFile::JCAccountID)), edits.Get(JFile::JCAmount),
             FindAccountInfo(edits.Get(JFile::JCContraAccount)), info, &m_negation);
-        edits.SetForOneRow(info, infoCount);
     }
     int count = 0;
-    const ContCampoVoce *entries = edits.Entries(count);
+    const ContCampoRif *entries = edits.Entries(info, infoCount, count);
     ContCampo cells;
     cells.SetMerged(source.CampiValori(), entries, count,
                     param.addAccountInfo && !m_accountInfo ? kAccountInfoColumns : 0);
-    edits.Restore();
-    TipoRiga copy(source, 0);
-    copy.SetCampiValori(cells);
+    TipoRiga copy(source, std::move(cells));
     copy.SetProtezione(TipoRiga::PROT_PROTETTA);
     m_newRows.append(copy);
 }

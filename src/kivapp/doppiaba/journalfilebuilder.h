@@ -64,6 +64,8 @@ public:
     void SetAccountInfo(const QHash<QString, const JournalAccountInfo *> *index)
     {
         m_accountInfo = index;
+        for (KnownInfo &known : m_knownInfo)
+            known = KnownInfo();
     }
     [[nodiscard]] int InfoRowsBegin() const { return m_infoRowsBegin; }
     [[nodiscard]] int InfoRowsEnd() const { return m_infoRowsEnd; }
@@ -89,7 +91,7 @@ private:
                           const QString &positiveCurrency = QString());
     void AppendRowDirect(RowEdits &edits, const TipoRiga &source, int operationType);
     void SetVatColumnsDirect(RowEdits &edits, const TipoRiga &source) const;
-    [[nodiscard]] const JournalAccountInfo *FindAccountInfo(const QString &id) const;
+    [[nodiscard]] const JournalAccountInfo *FindAccountInfo(const QString &id);
     // Accounts, and in a single-entry accounting Categories after it.
     [[nodiscard]] QVector<KDTabDati *> AccountTables() const;
     // 0 when the id makes no opening or budget row.
@@ -103,6 +105,15 @@ private:
     bool m_cassa = false;
     QVector<TipoRiga> m_newRows;
     const QHash<QString, const JournalAccountInfo *> *m_accountInfo = nullptr;
+    // The accounts last found in m_accountInfo, by the text they were asked with.
+    struct KnownInfo
+    {
+        QString id;
+        const JournalAccountInfo *info = nullptr;
+    };
+    static constexpr int KnownInfoCount = 4;
+    KnownInfo m_knownInfo[KnownInfoCount];
+    int m_nextKnown = 0;
     JournalTransactions::SharedNegation m_negation;
     int m_infoRowsBegin = 0;
     int m_infoRowsEnd = 0;
@@ -113,4 +124,14 @@ private:
     QString m_periodYear;
     QString m_periodQuarter;
     QString m_periodMonth;
+    // The period texts of every date met; empty texts for a date that is none.
+    struct PeriodTexts
+    {
+        QString year;
+        QString quarter;
+        QString month;
+    };
+    QHash<QString, PeriodTexts> m_periods;
+    int m_lastYear = 0;
+    QString m_lastYearText;
 };

@@ -560,21 +560,66 @@ bool ContCampo::SetStrings(const ContCampoVoce *voci, int n)
     Appiattisci();
     if (ScriviSenzaRimozioni(voci, n))
         return true;
-    // Merged into a scratch array and moved back, so that a container with room keeps its
-    // storage; texts move instead of being copied where the container is not shared.
+    const int m = valori.size();
+    const bool proprio = valori.isDetached();
+    if (!proprio || valori.capacity() < m + n) {
+        // New storage in any case (the rows of a loaded book have no room to spare): merged
+        // straight into it, sized at once and filled through a pointer, instead of into a
+        // scratch array first and appended from there entry by entry.
+        QVector<ContCampoVoce> nuovi(m + n);
+        ContCampoVoce *const start = nuovi.data();
+        ContCampoVoce *out = start;
+        ContCampoVoce *voce = proprio ? valori.data() : nullptr;
+        const ContCampoVoce *costante = valori.constData();
+        int i = 0;
+        const auto prendi = [&](int k) {
+            out->colonna = costante[k].colonna;
+            if (proprio)
+                out->valore.swap(voce[k].valore);
+            else
+                out->valore = QString(costante[k].valore);
+            ++out;
+        };
+        for (int j = 0; j < n; ++j) {
+            const int colonna = voci[j].colonna;
+            if (!IsColonnaValida(colonna))
+                continue;
+            while (i < m && costante[i].colonna < colonna)
+                prendi(i++);
+            // A later entry of the same column wins, as a later SetString would.
+            if (out != start && (out - 1)->colonna == colonna) {
+                if (voci[j].valore.isEmpty()) {
+                    --out;
+                    out->valore = QString();
+                } else {
+                    (out - 1)->valore = voci[j].valore;
+                }
+                continue;
+            }
+            if (i < m && costante[i].colonna == colonna)
+                ++i;
+            if (!voci[j].valore.isEmpty()) {
+                out->colonna = colonna;
+                out->valore = QString(voci[j].valore);
+                ++out;
+            }
+        }
+        while (i < m)
+            prendi(i++);
+        nuovi.resize(int(out - start));
+        valori.swap(nuovi);
+        return true;
+    }
+    // A container of its own with room: merged into a scratch array and moved back, so that
+    // it keeps its storage; its texts move instead of being copied.
     thread_local QVector<ContCampoVoce> unite;
     unite.clear();
-    unite.reserve(valori.size() + n);
-    const bool proprio = valori.isDetached();
-    ContCampoVoce *voce = proprio ? valori.data() : nullptr;
+    unite.reserve(m + n);
+    ContCampoVoce *voce = valori.data();
     const ContCampoVoce *costante = valori.constData();
-    const int m = valori.size();
     int i = 0;
     const auto prendi = [&](int k) {
-        if (proprio)
-            unite.append(ContCampoVoce{voce[k].colonna, std::move(voce[k].valore)});
-        else
-            unite.append(costante[k]);
+        unite.append(ContCampoVoce{voce[k].colonna, std::move(voce[k].valore)});
     };
     for (int j = 0; j < n; ++j) {
         const int colonna = voci[j].colonna;
@@ -597,18 +642,10 @@ bool ContCampo::SetStrings(const ContCampoVoce *voci, int n)
     }
     while (i < m)
         prendi(i++);
-    if (proprio && valori.capacity() >= unite.size()) {
-        valori.resize(unite.size());
-        ContCampoVoce *out = valori.data();
-        for (int k = 0; k < unite.size(); ++k)
-            out[k] = std::move(unite[k]);
-    } else {
-        QVector<ContCampoVoce> nuovi;
-        nuovi.reserve(unite.size());
-        for (ContCampoVoce &u : unite)
-            nuovi.append(std::move(u));
-        valori.swap(nuovi);
-    }
+    valori.resize(unite.size());
+    ContCampoVoce *out = valori.data();
+    for (int k = 0; k < unite.size(); ++k)
+        out[k] = std::move(unite[k]);
     unite.clear();
     return true;
 }

@@ -255,6 +255,62 @@ class TestContCampoModel : public QObject
 {
     Q_OBJECT
 private slots:
+    // Entries that repeat a column, written to a container of its own without room, to one
+    // shared with a copy and to one with room: the later entry wins, as a later SetString
+    // does, and the copy keeps its values.
+    void setStringsWithARepeatedColumn_data()
+    {
+        QTest::addColumn<int>("storage");
+        QTest::addColumn<bool>("removedThenWritten");
+        for (int storage = 0; storage < 3; ++storage) {
+            const QByteArray name = storage == 0   ? "own, no room"
+                                    : storage == 1 ? "shared"
+                                                   : "own, room";
+            const QByteArray first = name + ", removed then written";
+            const QByteArray second = name + ", written then removed";
+            QTest::newRow(first.constData()) << storage << true;
+            QTest::newRow(second.constData()) << storage << false;
+        }
+    }
+    void setStringsWithARepeatedColumn()
+    {
+        QFETCH(int, storage);
+        QFETCH(bool, removedThenWritten);
+        const QString b = QStringLiteral("b"), w = QStringLiteral("w"), x = QStringLiteral("x"),
+                      y = QStringLiteral("y"), z = QStringLiteral("z");
+        QVector<ContCampoVoce> cells;
+        // On 1 "a", 5 "e", 9 "i": 1 a, 2 b, 5 w, 7 z, 9 i, or else 1 a, 2 b, 9 i.
+        std::map<int, QString> expected{
+            {1, QStringLiteral("a")}, {2, b}, {9, QStringLiteral("i")}};
+        if (removedThenWritten) {
+            cells = {{2, b}, {5, QString()}, {5, w}, {7, y}, {7, z}};
+            expected[5] = w;
+            expected[7] = z;
+        } else {
+            cells = {{2, b}, {5, x}, {5, QString()}, {7, y}, {7, QString()}};
+        }
+        ContCampo plain;
+        plain.SetString(1, QStringLiteral("a"));
+        plain.SetString(5, QStringLiteral("e"));
+        plain.SetString(9, QStringLiteral("i"));
+        // Read from its packed form, the container has exactly the room of its entries.
+        int count = 0;
+        const QVector<quint16> units = plain.ToPackedArray(count);
+        ContCampo map;
+        QVERIFY(map.FromPackedArray(units.constData(), count));
+        ContCampo copy;
+        if (storage == 1)
+            copy = map;
+        if (storage == 2)
+            map.Reserve(20);
+        QVERIFY(map.SetStrings(cells.constData(), cells.size()));
+        QCOMPARE(map.count(), int(expected.size()));
+        for (const auto &entry : expected)
+            QCOMPARE(map.Valore(entry.first), entry.second);
+        QCOMPARE(map.Valore(7).isEmpty(), !removedThenWritten);
+        if (storage == 1)
+            QCOMPARE(copy, plain);
+    }
     void randomEditsMatchAnOrderedMap()
     {
         QRandomGenerator random(20261214);

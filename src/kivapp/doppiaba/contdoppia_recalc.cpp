@@ -67,6 +67,19 @@ bool IsAccountColumn(int columnId)
     return columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit;
 }
 
+// Whether text is the decimal text of value (at least 1), without making that text.
+bool RecalcIsNumberText(const QString &text, int value)
+{
+    if (value < 1 || text.isEmpty() || text.size() > 10)
+        return false;
+    for (int k = text.size() - 1; k >= 0; --k) {
+        if (value == 0 || text.at(k).unicode() != ushort('0' + value % 10))
+            return false;
+        value /= 10;
+    }
+    return value == 0;
+}
+
 } // namespace
 
 // ---- Per-row dispatch ----------------------------------------------------------------------
@@ -536,6 +549,10 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
     if (!table)
         return;
     const CArrotonda rounding = RecalcBaseRounding(*this);
+    // The group index as a number; its text is made only for a row that does not hold it yet,
+    // and then once per group.
+    int groupNumber = 0;
+    int groupIndexOf = 0;
     QString groupIndex;
     QString groupBalance;
     QString groupDate;
@@ -574,7 +591,7 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
                 startsGroup = !date.isEmpty() && date != groupDate;
             if (startsGroup) {
                 groupDate = date;
-                groupIndex = QString::number(i + 1);
+                groupNumber = i + 1;
                 groupBalance = amount;
                 contra = !credit.isEmpty() ? credit : debit;
             } else {
@@ -585,18 +602,27 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
         }
         previousInGroup = inGroup;
         if (!inGroup)
-            groupIndex = QString::number(i + 1);
+            groupNumber = i + 1;
         if (!IsRowWithoutData(rows.At(i))) {
+            // A copy: the row's cells may move while the row is written.
+            QString held = rows.At(i).CampiValori().Valore(Transactions::ProbableIndexGroup);
+            if (!RecalcIsNumberText(held, groupNumber)) {
+                if (groupIndexOf != groupNumber) {
+                    groupIndex = QString::number(groupNumber);
+                    groupIndexOf = groupNumber;
+                }
+                held = groupIndex;
+            }
             // A removal also empties the second map, which SetCampi leaves alone.
             const bool second = startsGroup && rows.At(i).CampiSecondari().HasAnyValue(
                                                    Transactions::ContraCalculated, 0, 0);
             if (second) {
-                rows.SetCampo(i, Transactions::ProbableIndexGroup, groupIndex);
+                rows.SetCampo(i, Transactions::ProbableIndexGroup, held);
                 rows.RemoveCampoAt(i, Transactions::ContraCalculated);
             } else {
                 // Both cells in one write: a row that gains both grows once, to its size.
                 const ContCampoVoce cells[2] = {
-                    {Transactions::ProbableIndexGroup, groupIndex},
+                    {Transactions::ProbableIndexGroup, held},
                     {Transactions::ContraCalculated, startsGroup ? QString() : contra}};
                 rows.SetCampi(i, cells, 2);
             }

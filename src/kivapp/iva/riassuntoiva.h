@@ -67,6 +67,8 @@ private:
     void PhaseDone();
 
     ContBase *m_document = nullptr;
+    // The report's transaction rows, each made once from its Transactions row when every
+    // value of it is known.
     ListaRighe m_movimenti;
     ListaRighe m_codiciIva;
     ListaRighe m_nuoveRighe;
@@ -77,8 +79,36 @@ private:
     QHash<QString, int> m_codeIndex;
     QHash<QString, int> m_totalIndex;
     bool m_currency2 = false;
+    // A selected transaction, in report order: until its report row is made the steps read
+    // its Transactions row in place.
+    struct Selected
+    {
+        int source = -1;
+        // Given in table order, before any sorting.
+        int number = 0;
+        // Without its minus.
+        QString code;
+        // Found through its accounts for a row that has none.
+        QString vatNumber;
+    };
+    const ListaRighe *m_moveRows = nullptr;
+    QVector<Selected> m_selected;
+    // A sort by the general row comparison numbers the rows by their place before it, as
+    // the report rows keep.
+    bool m_ordinalsFromPlace = false;
     // Per member row of the totaliser, the selected transactions it stands for.
     QVector<QVector<int>> m_members;
+    // Per member row, the sums of its transactions' totalled columns while they are plain
+    // amounts (whole numbers of 10^-decimals units), taken as each report row is made.
+    struct MemberSums
+    {
+        QVector<__int128> exact;
+        QVector<bool> plain;
+        QVector<bool> any;
+    };
+    QVector<MemberSums> m_sums;
+    QVector<int> m_sumColumns;
+    QVector<int> m_sumDecimals;
     // Per selected transaction, its VAT amounts as signed for the report.
     struct VatAmounts
     {
@@ -89,6 +119,8 @@ private:
         bool due = false;
         bool writeTaxable = false;
         bool set = false;
+        // Out of the balances: its VAT columns go.
+        bool excluded = false;
     };
     QVector<VatAmounts> m_amounts;
     QVector<double> m_phaseMs;

@@ -327,6 +327,7 @@ bool RiassuntoIva::computeVatSummary()
     m_members.clear();
     m_amounts.clear();
     m_selected.clear();
+    m_order.clear();
     m_sums.clear();
     m_moveRows = &moves->GetRighe();
     m_ordinalsFromPlace = false;
@@ -375,7 +376,7 @@ bool RiassuntoIva::computeVatSummary()
     // group, an account total) sorts by its place in the table, which lies after every
     // transaction; the transactions reach the totaliser as one member row per total, so that
     // place is written as it would be with each of them in the table.
-    const int transactions = m_movimenti.GetCount();
+    const int transactions = m_selected.size();
     for (int i = 0; i < m_nuoveRighe.GetCount(); ++i) {
         if (m_nuoveRighe.At(i).GetCampo(StruTotaliGruppi::OrderColumn).isEmpty()) {
             TipoRiga row = m_nuoveRighe.At(i);
@@ -541,6 +542,9 @@ void RiassuntoIva::SelectTransactions(KDTabDati *moves, KDTabDati *codes)
         }
         m_movimenti.SetContatore(number);
     }
+    m_order.resize(m_selected.size());
+    for (int i = 0; i < m_order.size(); ++i)
+        m_order[i] = i;
     if (!m_options.csOrdinamento.isEmpty()) {
         const StruVista &columns = moves->GetStruttura().GetColonne();
         for (int i = 0; i < columns.GetCount(); ++i) {
@@ -611,11 +615,7 @@ void RiassuntoIva::SortTransactions(int column)
         order = sortKeys.SortOrder(pointers);
         m_ordinalsFromPlace = true;
     }
-    QVector<Selected> sorted;
-    sorted.reserve(count);
-    for (int i : order)
-        sorted.append(m_selected.at(i));
-    m_selected.swap(sorted);
+    m_order = order;
 }
 
 void RiassuntoIva::FillVatNumbers()
@@ -706,12 +706,13 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_selected.size());
     m_members.clear();
     m_sums.clear();
+    m_memberParents.clear();
     {
         const StruTotaliGruppi totals = Totaliser();
         m_sumColumns = totals.GetColumnIds();
-        m_sumDecimals.clear();
+        m_sumFormats.clear();
         for (const int column : m_sumColumns)
-            m_sumDecimals.append(totals.columns.value(column).decimals);
+            m_sumFormats.append(totals.columns.value(column));
     }
     const int width = m_sumColumns.size();
     // The report's rows are numbered after the transactions.
@@ -725,8 +726,10 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
     QVector<QPair<QString, QString>> balances;
     QHash<QString, QString> parentOf;
     const QString keep = m_options.includiMov ? kKeep : QString();
-    for (int i = 0; i < m_selected.size(); ++i) {
+    const VatAmounts unread;
+    for (int k = 0; k < m_order.size(); ++k) {
         SummaryStep();
+        const int i = m_order.at(k);
         const Selected &selected = m_selected.at(i);
         const TipoRiga &source = m_moveRows->At(selected.source);
         const QString &code = selected.code;
@@ -751,16 +754,18 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
             groupOf.insert(parent, group);
             m_members.append(QVector<int>());
             balances.append(qMakePair(QString(), QString()));
-            m_sums.append(MemberSums{QVector<__int128>(width, 0), QVector<bool>(width, true),
+            m_sums.append(MemberSums{QVector<__int128>(width, 0), QVector<CDecimal>(width),
+                                     QVector<bool>(width, true), QVector<bool>(width, false),
                                      QVector<bool>(width, false)});
+            m_memberParents.append(parent);
         }
-        m_members[group].append(i);
+        m_members[group].append(k);
 
         // Every cell the report changes, by rising column, written in one change of the row.
         ContCampoVoce cells[16];
         int count = 0;
         cells[count++] = {kKeepColumn, keep};
-        const VatAmounts amounts = i < m_amounts.size() ? m_amounts.at(i) : VatAmounts();
+        const VatAmounts &amounts = i < m_amounts.size() ? m_amounts.at(i) : unread;
         if (amounts.excluded) {
             cells[count++] = {Transactions::VatTaxable, QString()};
             cells[count++] = {Transactions::VatAmount, QString()};
@@ -803,6 +808,12 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
             cells[count++] = {VatReport::Gr, parent};
         }
 
+        AddToSums(m_sums[group], source.CampiValori(), cells, count);
+        // Without the transactions in the report their rows are not made: the sums are all
+        // the totals need of them.
+        if (!m_options.includiMov)
+            continue;
+
         // Everything of the report row is set here, in one copy: its number, the source row,
         // the protection and the style the totaliser gives a member that is no total.
         TipoRiga row = source;
@@ -816,31 +827,55 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
         if (m_ordinalsFromPlace)
             row.SetOrdinale(selected.number - 1);
         m_movimenti.AppendRiga(row, false);
-
-        // Its totalled columns into the sums of its member, in one walk over its cells.
-        MemberSums &sums = m_sums[group];
-        int k = 0;
-        for (const ContCampoVoce &cell : row.CampiValori()) {
-            while (k < width && m_sumColumns.at(k) < cell.colonna)
-                ++k;
-            if (k == width)
-                break;
-            if (m_sumColumns.at(k) != cell.colonna || cell.valore.isEmpty())
-                continue;
-            sums.any[k] = true;
-            __int128 amount = 0;
-            if (sums.plain.at(k) && ParseScaled(cell.valore, m_sumDecimals.at(k), amount))
-                sums.exact[k] += amount;
-            else
-                sums.plain[k] = false;
-        }
     }
     for (int g = 0; g < m_members.size(); ++g) {
         TipoRiga member;
-        member.SetCampo(VatReport::Gr, m_movimenti.At(m_members.at(g).first()).GetCampo(VatReport::Gr));
+        member.SetCampo(VatReport::Gr, m_memberParents.at(g));
         member.SetCampo(kKeepColumn, keep);
         member.SetCampo(kMemberColumn, QString::number(g));
         rows.AppendRiga(member, true);
+    }
+}
+
+void RiassuntoIva::AddToSums(MemberSums &sums, const ContCampo &source,
+                             const ContCampoVoce *cells, int count) const
+{
+    // The value of each totalled column as the report row has it: the report's own cell
+    // (an empty one removes the value), else the transaction's. Both lists rise by column.
+    int next = 0;
+    for (int k = 0; k < m_sumColumns.size(); ++k) {
+        const int column = m_sumColumns.at(k);
+        while (next < count && cells[next].colonna < column)
+            ++next;
+        const QString &text = next < count && cells[next].colonna == column
+                                  ? cells[next].valore
+                                  : source.Valore(column);
+        if (text.isEmpty())
+            continue;
+        const CArrotonda &format = m_sumFormats.at(k);
+        if (sums.plain.at(k)) {
+            __int128 amount = 0;
+            if (ParseScaled(text, format.decimals, amount)) {
+                sums.exact[k] += amount;
+                sums.any[k] = true;
+                continue;
+            }
+            // Plain amounts add up exactly, so the rounded sum of those before is their
+            // exact sum; from here on every value is added as the totaliser adds it.
+            sums.plain[k] = false;
+            sums.added[k] = sums.any.at(k);
+            if (sums.exact.at(k) != 0)
+                sums.folded[k] = CDecimal(ScaledText(sums.exact.at(k), format.decimals));
+        }
+        sums.any[k] = true;
+        const CDecimal amount(text);
+        if (amount.IsSpecial())
+            continue;
+        CDecimal &sum = sums.folded[k];
+        sum += amount;
+        sums.added[k] = true;
+        if (!sum.IsZero())
+            sum.ArrotondaInPlace(format);
     }
 }
 
@@ -878,7 +913,7 @@ void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
     StruTotaliGruppi totals = Totaliser();
     // Each member row carries the sums of its transactions, added as the totaliser adds
     // members: in their order, rounded after each addition, a text that is no number as 0.
-    // Plain amounts add up exactly as whole numbers, in one walk over each row's cells.
+    // They were taken while the transactions were gone through.
     const QVector<int> &columns = m_sumColumns;
     const int width = columns.size();
     for (int i = 0; i < rows.GetCount(); ++i) {
@@ -886,36 +921,18 @@ void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
         if (member.isEmpty())
             continue;
         const int group = member.toInt();
-        const QVector<int> &indexes = m_members.at(group);
-        const QVector<__int128> &exact = m_sums.at(group).exact;
-        const QVector<bool> &plain = m_sums.at(group).plain;
-        const QVector<bool> &any = m_sums.at(group).any;
+        const MemberSums &sums = m_sums.at(group);
         for (int k = 0; k < width; ++k) {
-            if (!any.at(k))
+            if (!sums.any.at(k))
                 continue;
             const int column = columns.at(k);
-            const CArrotonda &format = totals.columns.value(column);
-            if (plain.at(k)) {
-                if (exact.at(k) != 0)
-                    rows.SetCampo(i, column, ScaledText(exact.at(k), format.decimals));
-                continue;
+            const CArrotonda &format = m_sumFormats.at(k);
+            if (sums.plain.at(k)) {
+                if (sums.exact.at(k) != 0)
+                    rows.SetCampo(i, column, ScaledText(sums.exact.at(k), format.decimals));
+            } else if (sums.added.at(k) && !sums.folded.at(k).IsZero()) {
+                rows.SetCampo(i, column, sums.folded.at(k).GetAsQString(format));
             }
-            CDecimal sum;
-            bool added = false;
-            for (const int m : indexes) {
-                const QString text = m_movimenti.At(m).GetCampo(column);
-                if (text.isEmpty())
-                    continue;
-                const CDecimal amount(text);
-                if (amount.IsSpecial())
-                    continue;
-                sum += amount;
-                added = true;
-                if (!sum.IsZero())
-                    sum.ArrotondaInPlace(format);
-            }
-            if (added && !sum.IsZero())
-                rows.SetCampo(i, column, sum.GetAsQString(format));
         }
     }
     totals.Totalizza(rows, report);

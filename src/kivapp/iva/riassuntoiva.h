@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carrotonda.h"
+#include "cdecimal.h"
 #include "listarighe.h"
 #include "riassuntoiva_parametri.h"
 #include "strutotaligruppi.h"
@@ -79,8 +80,8 @@ private:
     QHash<QString, int> m_codeIndex;
     QHash<QString, int> m_totalIndex;
     bool m_currency2 = false;
-    // A selected transaction, in report order: until its report row is made the steps read
-    // its Transactions row in place.
+    // A selected transaction: until its report row is made the steps read its Transactions
+    // row in place.
     struct Selected
     {
         int source = -1;
@@ -92,23 +93,34 @@ private:
         QString vatNumber;
     };
     const ListaRighe *m_moveRows = nullptr;
+    // In table order, so that the steps before the rows are made read the Transactions rows
+    // one after the other; m_order is the report's order of them.
     QVector<Selected> m_selected;
+    QVector<int> m_order;
     // A sort by the general row comparison numbers the rows by their place before it, as
     // the report rows keep.
     bool m_ordinalsFromPlace = false;
     // Per member row of the totaliser, the selected transactions it stands for.
     QVector<QVector<int>> m_members;
-    // Per member row, the sums of its transactions' totalled columns while they are plain
-    // amounts (whole numbers of 10^-decimals units), taken as each report row is made.
+    // Per member row, the sums of its transactions' totalled columns, taken from each
+    // transaction's values as its report row has them: as whole numbers of 10^-decimals
+    // units while every value is a plain amount, from the first other value on as the
+    // totaliser adds (rounded after each addition, no number counting as nothing).
     struct MemberSums
     {
         QVector<__int128> exact;
+        QVector<CDecimal> folded;
         QVector<bool> plain;
         QVector<bool> any;
+        QVector<bool> added;
     };
+    void AddToSums(MemberSums &sums, const ContCampo &source, const ContCampoVoce *cells,
+                   int count) const;
     QVector<MemberSums> m_sums;
     QVector<int> m_sumColumns;
-    QVector<int> m_sumDecimals;
+    QVector<CArrotonda> m_sumFormats;
+    // Per member row, the total its transactions hang under.
+    QVector<QString> m_memberParents;
     // Per selected transaction, its VAT amounts as signed for the report.
     struct VatAmounts
     {

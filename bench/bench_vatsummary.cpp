@@ -151,13 +151,14 @@ bool Dump(ContDoppia *logic, const QString &fileName)
     codes.SetCampo(2, kiv::col::VatCodes::VatRate, QStringLiteral("abc"));
     logic->GetTabCodiciIva()->SetRighe(codes);
 
-    // Rows of older files: amounts that are no numbers, no date, an unknown code.
+    // Rows of older files: amounts that are no numbers, no date, an unknown code, a total's
+    // mark.
     ListaRighe moves = logic->GetTabMovimenti()->GetRighe();
     int changed = 0;
     for (int i = 0; i < moves.GetCount() && changed < 40; ++i) {
         if (moves.At(i).GetCampo(kiv::col::Transactions::VatCode).isEmpty())
             continue;
-        switch (changed % 5) {
+        switch (changed % 6) {
         case 0:
             moves.SetCampo(i, kiv::col::Transactions::VatTaxable, QStringLiteral("x1000"));
             break;
@@ -170,8 +171,12 @@ bool Dump(ContDoppia *logic, const QString &fileName)
         case 3:
             moves.SetCampo(i, kiv::col::Transactions::VatCode, QStringLiteral("ZZ"));
             break;
-        default:
+        case 4:
             moves.SetCampo(i, kiv::col::Transactions::VatPosted, QStringLiteral("12.345"));
+            break;
+        default:
+            // A transaction row that carries a total's mark.
+            moves.SetCampo(i, kiv::col::VatReport::Group, QStringLiteral("XX"));
             break;
         }
         ++changed;

@@ -389,9 +389,10 @@ bool RiassuntoIva::computeVatSummary()
     PhaseDone();
 
     // 10-11.
-    Totals(rows, report);
+    QVector<Block> blocks;
+    Totals(rows, report, blocks);
     PhaseDone();
-    RunningBalance(rows);
+    RunningBalance(rows, blocks);
     SummaryStep();
     PhaseDone();
 
@@ -512,9 +513,20 @@ void RiassuntoIva::SelectTransactions(KDTabDati *moves, KDTabDati *codes)
             known.insert(code, i);
     }
     MsgMgr *messages = ToolMgr::GetMsgMgr();
+    if (!m_options.csOrdinamento.isEmpty()) {
+        const StruVista &columns = moves->GetStruttura().GetColonne();
+        for (int i = 0; i < columns.GetCount(); ++i) {
+            if (columns.At(i).Header1 == m_options.csOrdinamento) {
+                m_options.periodo.ncdCampoPerSort = columns.At(i).Number;
+                break;
+            }
+        }
+    }
+    const int sortColumn = m_options.periodo.ncdCampoPerSort;
     {
         WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), moveRows.GetCount());
-        // Only the place of each row is kept: its report row is made once, at the end.
+        // Only the place of each row is kept, with its sort key, taken while the row is at
+        // hand: its report row is made once, at the end.
         int number = m_movimenti.GetContatore();
         for (int i = 0; i < moveRows.GetCount(); ++i) {
             SummaryStep();
@@ -538,6 +550,8 @@ void RiassuntoIva::SelectTransactions(KDTabDati *moves, KDTabDati *codes)
             selected.source = i;
             selected.number = ++number;
             selected.code = code;
+            if (sortColumn > 0)
+                selected.sortKey = cells.Valore(sortColumn);
             m_selected.append(selected);
         }
         m_movimenti.SetContatore(number);
@@ -545,17 +559,8 @@ void RiassuntoIva::SelectTransactions(KDTabDati *moves, KDTabDati *codes)
     m_order.resize(m_selected.size());
     for (int i = 0; i < m_order.size(); ++i)
         m_order[i] = i;
-    if (!m_options.csOrdinamento.isEmpty()) {
-        const StruVista &columns = moves->GetStruttura().GetColonne();
-        for (int i = 0; i < columns.GetCount(); ++i) {
-            if (columns.At(i).Header1 == m_options.csOrdinamento) {
-                m_options.periodo.ncdCampoPerSort = columns.At(i).Number;
-                break;
-            }
-        }
-    }
-    if (m_options.periodo.ncdCampoPerSort > 0)
-        SortTransactions(m_options.periodo.ncdCampoPerSort);
+    if (sortColumn > 0)
+        SortTransactions(sortColumn);
 }
 
 void RiassuntoIva::SortTransactions(int column)
@@ -567,7 +572,7 @@ void RiassuntoIva::SortTransactions(int column)
     int width = -1;
     bool plain = true;
     for (int i = 0; i < count && plain; ++i) {
-        const QString &key = m_moveRows->At(m_selected.at(i).source).CampiValori().Valore(column);
+        const QString &key = m_selected.at(i).sortKey;
         if (key.isEmpty())
             continue;
         if (width < 0)
@@ -586,7 +591,7 @@ void RiassuntoIva::SortTransactions(int column)
     if (plain && width <= 18) {
         QVector<qint64> keys(count, -1);
         for (int i = 0; i < count; ++i) {
-            const QString &key = m_moveRows->At(m_selected.at(i).source).CampiValori().Valore(column);
+            const QString &key = m_selected.at(i).sortKey;
             qint64 value = 0;
             for (const QChar c : key)
                 value = value * 10 + (c.unicode() - '0');
@@ -596,9 +601,8 @@ void RiassuntoIva::SortTransactions(int column)
         std::stable_sort(order.begin(), order.end(),
                          [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
     } else if (plain) {
-        std::stable_sort(order.begin(), order.end(), [this, column](int a, int b) {
-            return m_moveRows->At(m_selected.at(a).source).CampiValori().Valore(column) <
-                   m_moveRows->At(m_selected.at(b).source).CampiValori().Valore(column);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+            return m_selected.at(a).sortKey < m_selected.at(b).sortKey;
         });
     } else {
         // The general comparison of rows, with their place as the last tie-break as a sort of
@@ -707,6 +711,7 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
     m_members.clear();
     m_sums.clear();
     m_memberParents.clear();
+    m_blockBalances.clear();
     {
         const StruTotaliGruppi totals = Totaliser();
         m_sumColumns = totals.GetColumnIds();
@@ -758,6 +763,7 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
                                      QVector<bool>(width, true), QVector<bool>(width, false),
                                      QVector<bool>(width, false)});
             m_memberParents.append(parent);
+            m_blockBalances.append(BlockBalance());
         }
         m_members[group].append(k);
 
@@ -826,6 +832,15 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
         row.SetCampi(cells, count);
         if (m_ordinalsFromPlace)
             row.SetOrdinale(selected.number - 1);
+        // What the running balance would read of it, while the row is at hand.
+        BlockBalance &block = m_blockBalances[group];
+        if (!row.GetCampo(VatReport::Group).isEmpty()) {
+            block.walk = true;
+        } else if (row.HasCampo(VatReport::VatRecoverable, VatReport::VatDue)) {
+            block.set = true;
+            block.balance = row.GetCampo(VatReport::VatBalance);
+            block.balance2 = row.GetCampo(VatReport::VatBalanceCurrency2);
+        }
         m_movimenti.AppendRiga(row, false);
     }
     for (int g = 0; g < m_members.size(); ++g) {
@@ -908,8 +923,9 @@ StruTotaliGruppi RiassuntoIva::Totaliser() const
     return totals;
 }
 
-void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
+void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report, QVector<Block> &blocks) const
 {
+    blocks.clear();
     StruTotaliGruppi totals = Totaliser();
     // Each member row carries the sums of its transactions, added as the totaliser adds
     // members: in their order, rounded after each addition, a text that is no number as 0.
@@ -962,7 +978,9 @@ void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
         }
         if (!m_options.includiMov)
             continue;
-        for (const int m : m_members.at(member.toInt())) {
+        const int group = member.toInt();
+        blocks.append(Block{out.GetCount(), m_members.at(group).size(), group});
+        for (const int m : m_members.at(group)) {
             if (m_movimenti.At(m).GetStile() == row.GetStile()) {
                 out.AppendRiga(m_movimenti.At(m), false);
             } else {
@@ -975,7 +993,7 @@ void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
     rows = out;
 }
 
-void RiassuntoIva::RunningBalance(ListaRighe &rows) const
+void RiassuntoIva::RunningBalance(ListaRighe &rows, const QVector<Block> &blocks) const
 {
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), rows.GetCount());
     const CArrotonda &base = m_document->GetDatiBaseConta().DecimaliImportiDivisa;
@@ -991,7 +1009,24 @@ void RiassuntoIva::RunningBalance(ListaRighe &rows) const
         value.ArrotondaInPlace(rule);
     };
     QString balance, balance2;
+    int nextBlock = 0;
     for (int i = 0; i < rows.GetCount(); ++i) {
+        // The transactions of a total only hand on their last balance, known since their
+        // rows were made: thousands of them need not be read again.
+        if (nextBlock < blocks.size() && blocks.at(nextBlock).start == i) {
+            const Block &block = blocks.at(nextBlock++);
+            const BlockBalance &kept = m_blockBalances.at(block.member);
+            if (!kept.walk && block.count > 0) {
+                if (WaitTool *tool = WaitTool::Instance())
+                    tool->Step(block.count);
+                if (kept.set) {
+                    balance = kept.balance;
+                    balance2 = kept.balance2;
+                }
+                i += block.count - 1;
+                continue;
+            }
+        }
         SummaryStep();
         const TipoRiga &row = rows.At(i);
         const bool isTotal = !row.GetCampo(VatReport::Group).isEmpty();

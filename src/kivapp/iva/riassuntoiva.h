@@ -63,8 +63,15 @@ private:
     void SetVatAmounts();
     void AppendTransactionRows(ListaRighe &rows);
     [[nodiscard]] StruTotaliGruppi Totaliser() const;
-    void Totals(ListaRighe &rows, KDTabDati *report) const;
-    void RunningBalance(ListaRighe &rows) const;
+    // Where the transactions of a member row stand in the table after the totals.
+    struct Block
+    {
+        int start = 0;
+        int count = 0;
+        int member = 0;
+    };
+    void Totals(ListaRighe &rows, KDTabDati *report, QVector<Block> &blocks) const;
+    void RunningBalance(ListaRighe &rows, const QVector<Block> &blocks) const;
     void PhaseDone();
 
     ContBase *m_document = nullptr;
@@ -91,6 +98,8 @@ private:
         QString code;
         // Found through its accounts for a row that has none.
         QString vatNumber;
+        // Its value of the sort column.
+        QString sortKey;
     };
     const ListaRighe *m_moveRows = nullptr;
     // In table order, so that the steps before the rows are made read the Transactions rows
@@ -121,6 +130,17 @@ private:
     QVector<CArrotonda> m_sumFormats;
     // Per member row, the total its transactions hang under.
     QVector<QString> m_memberParents;
+    // Per member row, what the walk of the running balance keeps after its transactions:
+    // the balance of the last one with VAT amounts. A block holding a row marked as a total
+    // (a Group value of an older file) is walked row by row.
+    struct BlockBalance
+    {
+        bool walk = false;
+        bool set = false;
+        QString balance;
+        QString balance2;
+    };
+    QVector<BlockBalance> m_blockBalances;
     // Per selected transaction, its VAT amounts as signed for the report.
     struct VatAmounts
     {

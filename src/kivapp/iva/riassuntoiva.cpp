@@ -729,7 +729,8 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
     // transaction depends on its code alone.
     QHash<QString, int> groupOf;
     QVector<QPair<QString, QString>> balances;
-    QHash<QString, QString> parentOf;
+    // The member of each code (and account), so that a transaction needs one lookup.
+    QHash<QString, int> memberOf;
     const QString keep = m_options.includiMov ? kKeep : QString();
     const VatAmounts unread;
     for (int k = 0; k < m_order.size(); ++k) {
@@ -740,31 +741,32 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
         const QString &code = selected.code;
         const QString &account = source.CampiValori().Valore(Transactions::VatContraAccount);
         const QString pair = m_options.includiConti ? code + QLatin1Char('\n') + account : code;
-        auto known = parentOf.constFind(pair);
-        if (known == parentOf.constEnd()) {
+        int group = memberOf.value(pair, -1);
+        if (group < 0) {
             if (m_options.includiConti) {
                 const RowKey total = BuildRowKey(false, 1, code, account);
                 AddTotalRow(total.key, total.description,
                             BuildRowKey(true, 2, code, account).key, true, false, account);
             }
-            known = parentOf.insert(pair, BuildRowKey(true, 1, code, account).key);
+            const QString parent = BuildRowKey(true, 1, code, account).key;
+            // The row's VAT amounts and, running over the transactions of its total from the
+            // first, its balance: in the table a total row or a blank one stands before them,
+            // so the walk over the table would start them from nothing too.
+            group = groupOf.value(parent, -1);
+            if (group < 0) {
+                group = m_members.size();
+                groupOf.insert(parent, group);
+                m_members.append(QVector<int>());
+                balances.append(qMakePair(QString(), QString()));
+                m_sums.append(MemberSums{QVector<__int128>(width, 0), QVector<CDecimal>(width),
+                                         QVector<bool>(width, true), QVector<bool>(width, false),
+                                         QVector<bool>(width, false)});
+                m_memberParents.append(parent);
+                m_blockBalances.append(BlockBalance());
+            }
+            memberOf.insert(pair, group);
         }
-        const QString &parent = known.value();
-        // The row's VAT amounts and, running over the transactions of its total from the
-        // first, its balance: in the table a total row or a blank one stands before them, so
-        // the walk over the table would start them from nothing too.
-        int group = groupOf.value(parent, -1);
-        if (group < 0) {
-            group = m_members.size();
-            groupOf.insert(parent, group);
-            m_members.append(QVector<int>());
-            balances.append(qMakePair(QString(), QString()));
-            m_sums.append(MemberSums{QVector<__int128>(width, 0), QVector<CDecimal>(width),
-                                     QVector<bool>(width, true), QVector<bool>(width, false),
-                                     QVector<bool>(width, false)});
-            m_memberParents.append(parent);
-            m_blockBalances.append(BlockBalance());
-        }
+        const QString &parent = m_memberParents.at(group);
         m_members[group].append(k);
 
         // Every cell the report changes, by rising column, written in one change of the row.

@@ -326,6 +326,11 @@ bool RiassuntoIva::computeVatSummary()
     m_totalIndex.clear();
     m_members.clear();
     m_amounts.clear();
+    m_selected.clear();
+    m_order.clear();
+    m_sums.clear();
+    m_moveRows = &moves->GetRighe();
+    m_ordinalsFromPlace = false;
     WaitToolOperation progress(6);
 
     // 2. The table, emptied and named. The views hear of the whole rebuild as one reset, so
@@ -371,7 +376,7 @@ bool RiassuntoIva::computeVatSummary()
     // group, an account total) sorts by its place in the table, which lies after every
     // transaction; the transactions reach the totaliser as one member row per total, so that
     // place is written as it would be with each of them in the table.
-    const int transactions = m_movimenti.GetCount();
+    const int transactions = m_selected.size();
     for (int i = 0; i < m_nuoveRighe.GetCount(); ++i) {
         if (m_nuoveRighe.At(i).GetCampo(StruTotaliGruppi::OrderColumn).isEmpty()) {
             TipoRiga row = m_nuoveRighe.At(i);
@@ -384,9 +389,10 @@ bool RiassuntoIva::computeVatSummary()
     PhaseDone();
 
     // 10-11.
-    Totals(rows, report);
+    QVector<Block> blocks;
+    Totals(rows, report, blocks);
     PhaseDone();
-    RunningBalance(rows);
+    RunningBalance(rows, blocks);
     SummaryStep();
     PhaseDone();
 
@@ -507,37 +513,6 @@ void RiassuntoIva::SelectTransactions(KDTabDati *moves, KDTabDati *codes)
             known.insert(code, i);
     }
     MsgMgr *messages = ToolMgr::GetMsgMgr();
-    {
-        WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), moveRows.GetCount());
-        for (int i = 0; i < moveRows.GetCount(); ++i) {
-            SummaryStep();
-            const TipoRiga &row = moveRows.At(i);
-            QString code = row.GetCampo(Transactions::VatCode);
-            StripMinusSign(code);
-            if (code.isEmpty() || !m_options.periodo.DataNelPeriodo(row.GetCampo(Transactions::Date)))
-                continue;
-            if (!known.contains(code)) {
-                if (messages)
-                    messages->AddMsgTextRow(ContaMsg(ContaMsg::CODIVANONTROVATO), code, moves, i,
-                                            Transactions::VatCode);
-                continue;
-            }
-            if (!m_codeIndex.contains(code))
-                continue;
-            // Everything the copy needs as a row of the report is set while it is made, so
-            // that no later step copies it again: a new row number, the protection and the
-            // style the totaliser gives a member that is no total.
-            TipoRiga selected = row;
-            selected.SetRigaOrigine(i);
-            if (selected.GetFlag() & kPageBreakBit)
-                selected.SetFlag(quint8(selected.GetFlag() & ~kPageBreakBit));
-            selected.SetNumero(m_movimenti.GetContatore() + 1);
-            m_movimenti.SetContatore(m_movimenti.GetContatore() + 1);
-            selected.SetProtezione(TipoRiga::PROT_PROTETTA);
-            selected.SetStile(kTransactionStyle);
-            m_movimenti.AppendRiga(selected, false);
-        }
-    }
     if (!m_options.csOrdinamento.isEmpty()) {
         const StruVista &columns = moves->GetStruttura().GetColonne();
         for (int i = 0; i < columns.GetCount(); ++i) {
@@ -547,21 +522,57 @@ void RiassuntoIva::SelectTransactions(KDTabDati *moves, KDTabDati *codes)
             }
         }
     }
-    if (m_options.periodo.ncdCampoPerSort > 0)
-        SortTransactions(m_options.periodo.ncdCampoPerSort);
+    const int sortColumn = m_options.periodo.ncdCampoPerSort;
+    {
+        WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), moveRows.GetCount());
+        // Only the place of each row is kept, with its sort key, taken while the row is at
+        // hand: its report row is made once, at the end.
+        int number = m_movimenti.GetContatore();
+        for (int i = 0; i < moveRows.GetCount(); ++i) {
+            SummaryStep();
+            const ContCampo &cells = moveRows.At(i).CampiValori();
+            const QString &stored = cells.Valore(Transactions::VatCode);
+            if (stored.isEmpty())
+                continue;
+            QString code = stored;
+            StripMinusSign(code);
+            if (code.isEmpty() || !m_options.periodo.DataNelPeriodo(cells.Valore(Transactions::Date)))
+                continue;
+            if (!known.contains(code)) {
+                if (messages)
+                    messages->AddMsgTextRow(ContaMsg(ContaMsg::CODIVANONTROVATO), code, moves, i,
+                                            Transactions::VatCode);
+                continue;
+            }
+            if (!m_codeIndex.contains(code))
+                continue;
+            Selected selected;
+            selected.source = i;
+            selected.number = ++number;
+            selected.code = code;
+            if (sortColumn > 0)
+                selected.sortKey = cells.Valore(sortColumn);
+            m_selected.append(selected);
+        }
+        m_movimenti.SetContatore(number);
+    }
+    m_order.resize(m_selected.size());
+    for (int i = 0; i < m_order.size(); ++i)
+        m_order[i] = i;
+    if (sortColumn > 0)
+        SortTransactions(sortColumn);
 }
 
 void RiassuntoIva::SortTransactions(int column)
 {
     // Texts of digits of one length (dates) compare by value exactly as they compare code by
-    // code, so such keys need not go through the comparison of numbers inside texts.
-    const int count = m_movimenti.GetCount();
-    QVector<QString> keys(count);
+    // code, so such keys need not go through the comparison of numbers inside texts; up to
+    // 18 digits they compare as whole numbers, an empty one first.
+    const int count = m_selected.size();
     int width = -1;
     bool plain = true;
     for (int i = 0; i < count && plain; ++i) {
-        keys[i] = m_movimenti.At(i).GetCampo(column);
-        const QString &key = keys.at(i);
+        const QString &key = m_selected.at(i).sortKey;
         if (key.isEmpty())
             continue;
         if (width < 0)
@@ -574,28 +585,46 @@ void RiassuntoIva::SortTransactions(int column)
             }
         }
     }
-    if (!plain) {
-        StruCampiChiaviSort sortKeys;
-        sortKeys.SetChiave(0, column);
-        m_movimenti.Sort(sortKeys);
-        return;
-    }
     QVector<int> order(count);
     for (int i = 0; i < count; ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
-    ListaRighe sorted = m_movimenti;
-    sorted.RemoveAll();
-    sorted.SetContatore(m_movimenti.GetContatore());
-    for (int i : order)
-        sorted.AppendRiga(m_movimenti.At(i), false);
-    m_movimenti = sorted;
+    if (plain && width <= 18) {
+        QVector<qint64> keys(count, -1);
+        for (int i = 0; i < count; ++i) {
+            const QString &key = m_selected.at(i).sortKey;
+            qint64 value = 0;
+            for (const QChar c : key)
+                value = value * 10 + (c.unicode() - '0');
+            if (!key.isEmpty())
+                keys[i] = value;
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
+    } else if (plain) {
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+            return m_selected.at(a).sortKey < m_selected.at(b).sortKey;
+        });
+    } else {
+        // The general comparison of rows, with their place as the last tie-break as a sort of
+        // the rows themselves has it; the cells are shared, not copied.
+        StruCampiChiaviSort sortKeys;
+        sortKeys.SetChiave(0, column);
+        QVector<ContCampo> maps(count);
+        QVector<const ContCampo *> pointers(count);
+        for (int i = 0; i < count; ++i) {
+            maps[i] = m_moveRows->At(m_selected.at(i).source).CampiValori();
+            maps[i].ordinale = i;
+            pointers[i] = &maps.at(i);
+        }
+        order = sortKeys.SortOrder(pointers);
+        m_ordinalsFromPlace = true;
+    }
+    m_order = order;
 }
 
 void RiassuntoIva::FillVatNumbers()
 {
-    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_movimenti.GetCount());
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_selected.size());
     const bool doubleEntry = m_document->IsContDoppia();
     QHash<QString, QString> numbers;
     const auto numberOf = [this, &numbers](const QString &account) {
@@ -611,32 +640,31 @@ void RiassuntoIva::FillVatNumbers()
         numbers.insert(account, number);
         return number;
     };
-    for (int i = 0; i < m_movimenti.GetCount(); ++i) {
+    for (Selected &selected : m_selected) {
         SummaryStep();
-        const TipoRiga &row = m_movimenti.At(i);
-        if (!row.GetCampo(Transactions::VatNumber).isEmpty())
+        const ContCampo &cells = m_moveRows->At(selected.source).CampiValori();
+        if (!cells.Valore(Transactions::VatNumber).isEmpty())
             continue;
         QString number;
         if (doubleEntry) {
-            number = numberOf(row.GetCampo(Transactions::AccountDebit));
+            number = numberOf(cells.Valore(Transactions::AccountDebit));
             if (number.isEmpty())
-                number = numberOf(row.GetCampo(Transactions::AccountCredit));
+                number = numberOf(cells.Valore(Transactions::AccountCredit));
         }
         if (number.isEmpty()) {
-            QString cc3 = row.GetCampo(Transactions::Cc3);
+            QString cc3 = cells.Valore(Transactions::Cc3);
             if (!cc3.isEmpty()) {
                 StripMinusSign(cc3, QLatin1Char(';'));
                 number = numberOf(cc3);
             }
         }
-        if (!number.isEmpty())
-            m_movimenti.SetCampo(i, Transactions::VatNumber, number);
+        selected.vatNumber = number;
     }
 }
 
 void RiassuntoIva::SetVatAmounts()
 {
-    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_movimenti.GetCount());
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_selected.size());
     std::unique_ptr<TipoMovBase> record = m_document->NewTipoMov();
     if (!record)
         return;
@@ -644,30 +672,25 @@ void RiassuntoIva::SetVatAmounts()
     // date, or undated; without a lock date a dated row is counted, and reading it (its
     // accounts, amounts and checks) would only say so again.
     const bool lockSet = !m_document->GetDatiBaseConta().BloccoRegistrazioni_ActualDate.isEmpty();
-    m_amounts.fill(VatAmounts(), m_movimenti.GetCount());
-    // The rows are written in place: each is this run's own copy.
-    for (int i = 0; i < m_movimenti.GetCount(); ++i) {
+    m_amounts.fill(VatAmounts(), m_selected.size());
+    for (int i = 0; i < m_selected.size(); ++i) {
         SummaryStep();
-        const TipoRiga &row = m_movimenti.At(i);
-        bool excluded = false;
-        if (lockSet || row.GetCampo(Transactions::Date).isEmpty()) {
-            m_document->DispatchReadTransactionRow(row.GetRigaOrigine(), row, record.get());
-            excluded = record->ignored;
-        }
-        if (excluded) {
-            for (int column :
-                 {int(Transactions::VatTaxable), int(Transactions::VatAmount), int(VatReport::VatDue),
-                  int(VatReport::VatRecoverable), int(VatReport::VatTaxableCurrency2),
-                  int(VatReport::VatDueCurrency2), int(VatReport::VatRecoverableCurrency2)})
-                m_movimenti.RemoveCampoAt(i, column);
-            continue;
-        }
-        // Written with the row's other cells in the next step, in one change of the row.
+        const int source = m_selected.at(i).source;
+        const TipoRiga &row = m_moveRows->At(source);
+        const ContCampo &cells = row.CampiValori();
         VatAmounts &out = m_amounts[i];
-        out.amount = UnsignedAmount(row.GetCampo(Transactions::VatPosted));
-        out.taxable = UnsignedAmount(row.GetCampo(Transactions::VatTaxable));
-        const bool negative = row.GetCampo(Transactions::VatCode).startsWith(QLatin1Char('-'));
-        out.due = !row.GetCampo(Transactions::VatIsDue).isEmpty();
+        if (lockSet || cells.Valore(Transactions::Date).isEmpty()) {
+            m_document->DispatchReadTransactionRow(source, row, record.get());
+            if (record->ignored) {
+                out.excluded = true;
+                continue;
+            }
+        }
+        // Written with the row's other cells when its report row is made.
+        out.amount = UnsignedAmount(cells.Valore(Transactions::VatPosted));
+        out.taxable = UnsignedAmount(cells.Valore(Transactions::VatTaxable));
+        const bool negative = cells.Valore(Transactions::VatCode).startsWith(QLatin1Char('-'));
+        out.due = !cells.Valore(Transactions::VatIsDue).isEmpty();
         out.set = true;
         if (negative) {
             out.taxable = Negated(out.taxable);
@@ -684,50 +707,89 @@ void RiassuntoIva::SetVatAmounts()
 
 void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
 {
-    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_movimenti.GetCount());
+    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), m_selected.size());
     m_members.clear();
+    m_sums.clear();
+    m_memberParents.clear();
+    m_blockBalances.clear();
+    {
+        const StruTotaliGruppi totals = Totaliser();
+        m_sumColumns = totals.GetColumnIds();
+        m_sumFormats.clear();
+        for (const int column : m_sumColumns)
+            m_sumFormats.append(totals.columns.value(column));
+    }
+    const int width = m_sumColumns.size();
     // The report's rows are numbered after the transactions.
     rows.SetContatore(m_movimenti.GetContatore());
+    m_movimenti.Reserve(m_selected.size());
     // The transactions of one total go to the totaliser as one member carrying their sums,
     // and come back in its place: they are leaves, summed in the same order, and thousands
-    // of them need not be keyed and sorted one by one.
+    // of them need not be keyed and sorted one by one. Without account totals the total of a
+    // transaction depends on its code alone.
     QHash<QString, int> groupOf;
     QVector<QPair<QString, QString>> balances;
-    QHash<QString, QString> parentOf;
-    for (int i = 0; i < m_movimenti.GetCount(); ++i) {
+    // The member of each code (and account), so that a transaction needs one lookup.
+    QHash<QString, int> memberOf;
+    const QString keep = m_options.includiMov ? kKeep : QString();
+    const VatAmounts unread;
+    for (int k = 0; k < m_order.size(); ++k) {
         SummaryStep();
-        const TipoRiga &row = m_movimenti.At(i);
-        QString code = row.GetCampo(Transactions::VatCode);
-        StripMinusSign(code);
-        const QString account = row.GetCampo(Transactions::VatContraAccount);
-        const QString pair = code + QLatin1Char('\n') + account;
-        if (!parentOf.contains(pair)) {
+        const int i = m_order.at(k);
+        const Selected &selected = m_selected.at(i);
+        const TipoRiga &source = m_moveRows->At(selected.source);
+        const QString &code = selected.code;
+        const QString &account = source.CampiValori().Valore(Transactions::VatContraAccount);
+        const QString pair = m_options.includiConti ? code + QLatin1Char('\n') + account : code;
+        int group = memberOf.value(pair, -1);
+        if (group < 0) {
             if (m_options.includiConti) {
                 const RowKey total = BuildRowKey(false, 1, code, account);
                 AddTotalRow(total.key, total.description,
                             BuildRowKey(true, 2, code, account).key, true, false, account);
             }
-            parentOf.insert(pair, BuildRowKey(true, 1, code, account).key);
+            const QString parent = BuildRowKey(true, 1, code, account).key;
+            // The row's VAT amounts and, running over the transactions of its total from the
+            // first, its balance: in the table a total row or a blank one stands before them,
+            // so the walk over the table would start them from nothing too.
+            group = groupOf.value(parent, -1);
+            if (group < 0) {
+                group = m_members.size();
+                groupOf.insert(parent, group);
+                m_members.append(QVector<int>());
+                balances.append(qMakePair(QString(), QString()));
+                m_sums.append(MemberSums{QVector<__int128>(width, 0), QVector<CDecimal>(width),
+                                         QVector<bool>(width, true), QVector<bool>(width, false),
+                                         QVector<bool>(width, false)});
+                m_memberParents.append(parent);
+                m_blockBalances.append(BlockBalance());
+            }
+            memberOf.insert(pair, group);
         }
-        const QString parent = parentOf.value(pair);
-        // The row's VAT amounts and, running over the transactions of its total from the
-        // first, its balance: in the table a total row or a blank one stands before them, so
-        // the walk over the table would start them from nothing too.
-        int group = groupOf.value(parent, -1);
-        if (group < 0) {
-            group = m_members.size();
-            groupOf.insert(parent, group);
-            m_members.append(QVector<int>());
-            balances.append(qMakePair(QString(), QString()));
-        }
-        m_members[group].append(i);
-        ContCampoVoce cells[10];
+        const QString &parent = m_memberParents.at(group);
+        m_members[group].append(k);
+
+        // Every cell the report changes, by rising column, written in one change of the row.
+        ContCampoVoce cells[16];
         int count = 0;
-        cells[count++] = {kKeepColumn, m_options.includiMov ? kKeep : QString()};
-        const VatAmounts amounts = i < m_amounts.size() ? m_amounts.at(i) : VatAmounts();
-        if (amounts.set) {
-            if (amounts.writeTaxable)
-                cells[count++] = {Transactions::VatTaxable, amounts.taxable};
+        cells[count++] = {kKeepColumn, keep};
+        const VatAmounts &amounts = i < m_amounts.size() ? m_amounts.at(i) : unread;
+        if (amounts.excluded) {
+            cells[count++] = {Transactions::VatTaxable, QString()};
+            cells[count++] = {Transactions::VatAmount, QString()};
+        } else if (amounts.set && amounts.writeTaxable) {
+            cells[count++] = {Transactions::VatTaxable, amounts.taxable};
+        }
+        if (!selected.vatNumber.isEmpty())
+            cells[count++] = {Transactions::VatNumber, selected.vatNumber};
+        if (amounts.excluded) {
+            cells[count++] = {VatReport::VatRecoverable, QString()};
+            cells[count++] = {VatReport::VatDue, QString()};
+            cells[count++] = {VatReport::Gr, parent};
+            cells[count++] = {VatReport::VatTaxableCurrency2, QString()};
+            cells[count++] = {VatReport::VatRecoverableCurrency2, QString()};
+            cells[count++] = {VatReport::VatDueCurrency2, QString()};
+        } else if (amounts.set) {
             const QString recoverable = amounts.due ? QString() : amounts.amount;
             const QString due = amounts.due ? amounts.amount : QString();
             cells[count++] = {VatReport::VatRecoverable, recoverable};
@@ -753,14 +815,84 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
         } else {
             cells[count++] = {VatReport::Gr, parent};
         }
-        m_movimenti.SetCampi(i, cells, count);
+
+        AddToSums(m_sums[group], source.CampiValori(), cells, count);
+        // Without the transactions in the report their rows are not made: the sums are all
+        // the totals need of them.
+        if (!m_options.includiMov)
+            continue;
+
+        // Everything of the report row is set here, in one copy: its number, the source row,
+        // the protection and the style the totaliser gives a member that is no total.
+        TipoRiga row = source;
+        row.SetRigaOrigine(selected.source);
+        if (row.GetFlag() & kPageBreakBit)
+            row.SetFlag(quint8(row.GetFlag() & ~kPageBreakBit));
+        row.SetNumero(selected.number);
+        row.SetProtezione(TipoRiga::PROT_PROTETTA);
+        row.SetStile(kTransactionStyle);
+        row.SetCampi(cells, count);
+        if (m_ordinalsFromPlace)
+            row.SetOrdinale(selected.number - 1);
+        // What the running balance would read of it, while the row is at hand.
+        BlockBalance &block = m_blockBalances[group];
+        if (!row.GetCampo(VatReport::Group).isEmpty()) {
+            block.walk = true;
+        } else if (row.HasCampo(VatReport::VatRecoverable, VatReport::VatDue)) {
+            block.set = true;
+            block.balance = row.GetCampo(VatReport::VatBalance);
+            block.balance2 = row.GetCampo(VatReport::VatBalanceCurrency2);
+        }
+        m_movimenti.AppendRiga(row, false);
     }
     for (int g = 0; g < m_members.size(); ++g) {
         TipoRiga member;
-        member.SetCampo(VatReport::Gr, m_movimenti.At(m_members.at(g).first()).GetCampo(VatReport::Gr));
-        member.SetCampo(kKeepColumn, m_options.includiMov ? kKeep : QString());
+        member.SetCampo(VatReport::Gr, m_memberParents.at(g));
+        member.SetCampo(kKeepColumn, keep);
         member.SetCampo(kMemberColumn, QString::number(g));
         rows.AppendRiga(member, true);
+    }
+}
+
+void RiassuntoIva::AddToSums(MemberSums &sums, const ContCampo &source,
+                             const ContCampoVoce *cells, int count) const
+{
+    // The value of each totalled column as the report row has it: the report's own cell
+    // (an empty one removes the value), else the transaction's. Both lists rise by column.
+    int next = 0;
+    for (int k = 0; k < m_sumColumns.size(); ++k) {
+        const int column = m_sumColumns.at(k);
+        while (next < count && cells[next].colonna < column)
+            ++next;
+        const QString &text = next < count && cells[next].colonna == column
+                                  ? cells[next].valore
+                                  : source.Valore(column);
+        if (text.isEmpty())
+            continue;
+        const CArrotonda &format = m_sumFormats.at(k);
+        if (sums.plain.at(k)) {
+            __int128 amount = 0;
+            if (ParseScaled(text, format.decimals, amount)) {
+                sums.exact[k] += amount;
+                sums.any[k] = true;
+                continue;
+            }
+            // Plain amounts add up exactly, so the rounded sum of those before is their
+            // exact sum; from here on every value is added as the totaliser adds it.
+            sums.plain[k] = false;
+            sums.added[k] = sums.any.at(k);
+            if (sums.exact.at(k) != 0)
+                sums.folded[k] = CDecimal(ScaledText(sums.exact.at(k), format.decimals));
+        }
+        sums.any[k] = true;
+        const CDecimal amount(text);
+        if (amount.IsSpecial())
+            continue;
+        CDecimal &sum = sums.folded[k];
+        sum += amount;
+        sums.added[k] = true;
+        if (!sum.IsZero())
+            sum.ArrotondaInPlace(format);
     }
 }
 
@@ -793,66 +925,32 @@ StruTotaliGruppi RiassuntoIva::Totaliser() const
     return totals;
 }
 
-void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
+void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report, QVector<Block> &blocks) const
 {
+    blocks.clear();
     StruTotaliGruppi totals = Totaliser();
     // Each member row carries the sums of its transactions, added as the totaliser adds
     // members: in their order, rounded after each addition, a text that is no number as 0.
-    // Plain amounts add up exactly as whole numbers, in one walk over each row's cells.
-    const QVector<int> columns = totals.GetColumnIds();
+    // They were taken while the transactions were gone through.
+    const QVector<int> &columns = m_sumColumns;
     const int width = columns.size();
     for (int i = 0; i < rows.GetCount(); ++i) {
         const QString member = rows.At(i).GetCampo(kMemberColumn);
         if (member.isEmpty())
             continue;
-        const QVector<int> &indexes = m_members.at(member.toInt());
-        QVector<__int128> exact(width, 0);
-        QVector<bool> plain(width, true), any(width, false);
-        for (const int m : indexes) {
-            const ContCampo &cells = m_movimenti.At(m).CampiValori();
-            int k = 0;
-            for (const ContCampoVoce &cell : cells) {
-                while (k < width && columns.at(k) < cell.colonna)
-                    ++k;
-                if (k == width)
-                    break;
-                if (columns.at(k) != cell.colonna || cell.valore.isEmpty())
-                    continue;
-                any[k] = true;
-                __int128 amount = 0;
-                if (plain.at(k) &&
-                    ParseScaled(cell.valore, totals.columns.value(columns.at(k)).decimals, amount))
-                    exact[k] += amount;
-                else
-                    plain[k] = false;
-            }
-        }
+        const int group = member.toInt();
+        const MemberSums &sums = m_sums.at(group);
         for (int k = 0; k < width; ++k) {
-            if (!any.at(k))
+            if (!sums.any.at(k))
                 continue;
             const int column = columns.at(k);
-            const CArrotonda &format = totals.columns.value(column);
-            if (plain.at(k)) {
-                if (exact.at(k) != 0)
-                    rows.SetCampo(i, column, ScaledText(exact.at(k), format.decimals));
-                continue;
+            const CArrotonda &format = m_sumFormats.at(k);
+            if (sums.plain.at(k)) {
+                if (sums.exact.at(k) != 0)
+                    rows.SetCampo(i, column, ScaledText(sums.exact.at(k), format.decimals));
+            } else if (sums.added.at(k) && !sums.folded.at(k).IsZero()) {
+                rows.SetCampo(i, column, sums.folded.at(k).GetAsQString(format));
             }
-            CDecimal sum;
-            bool added = false;
-            for (const int m : indexes) {
-                const QString text = m_movimenti.At(m).GetCampo(column);
-                if (text.isEmpty())
-                    continue;
-                const CDecimal amount(text);
-                if (amount.IsSpecial())
-                    continue;
-                sum += amount;
-                added = true;
-                if (!sum.IsZero())
-                    sum.ArrotondaInPlace(format);
-            }
-            if (added && !sum.IsZero())
-                rows.SetCampo(i, column, sum.GetAsQString(format));
         }
     }
     totals.Totalizza(rows, report);
@@ -882,7 +980,9 @@ void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
         }
         if (!m_options.includiMov)
             continue;
-        for (const int m : m_members.at(member.toInt())) {
+        const int group = member.toInt();
+        blocks.append(Block{out.GetCount(), m_members.at(group).size(), group});
+        for (const int m : m_members.at(group)) {
             if (m_movimenti.At(m).GetStile() == row.GetStile()) {
                 out.AppendRiga(m_movimenti.At(m), false);
             } else {
@@ -895,7 +995,7 @@ void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report) const
     rows = out;
 }
 
-void RiassuntoIva::RunningBalance(ListaRighe &rows) const
+void RiassuntoIva::RunningBalance(ListaRighe &rows, const QVector<Block> &blocks) const
 {
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), rows.GetCount());
     const CArrotonda &base = m_document->GetDatiBaseConta().DecimaliImportiDivisa;
@@ -911,7 +1011,24 @@ void RiassuntoIva::RunningBalance(ListaRighe &rows) const
         value.ArrotondaInPlace(rule);
     };
     QString balance, balance2;
+    int nextBlock = 0;
     for (int i = 0; i < rows.GetCount(); ++i) {
+        // The transactions of a total only hand on their last balance, known since their
+        // rows were made: thousands of them need not be read again.
+        if (nextBlock < blocks.size() && blocks.at(nextBlock).start == i) {
+            const Block &block = blocks.at(nextBlock++);
+            const BlockBalance &kept = m_blockBalances.at(block.member);
+            if (!kept.walk && block.count > 0) {
+                if (WaitTool *tool = WaitTool::Instance())
+                    tool->Step(block.count);
+                if (kept.set) {
+                    balance = kept.balance;
+                    balance2 = kept.balance2;
+                }
+                i += block.count - 1;
+                continue;
+            }
+        }
         SummaryStep();
         const TipoRiga &row = rows.At(i);
         const bool isTotal = !row.GetCampo(VatReport::Group).isEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carrotonda.h"
+#include "cdecimal.h"
 #include "listarighe.h"
 #include "riassuntoiva_parametri.h"
 #include "strutotaligruppi.h"
@@ -62,11 +63,20 @@ private:
     void SetVatAmounts();
     void AppendTransactionRows(ListaRighe &rows);
     [[nodiscard]] StruTotaliGruppi Totaliser() const;
-    void Totals(ListaRighe &rows, KDTabDati *report) const;
-    void RunningBalance(ListaRighe &rows) const;
+    // Where the transactions of a member row stand in the table after the totals.
+    struct Block
+    {
+        int start = 0;
+        int count = 0;
+        int member = 0;
+    };
+    void Totals(ListaRighe &rows, KDTabDati *report, QVector<Block> &blocks) const;
+    void RunningBalance(ListaRighe &rows, const QVector<Block> &blocks) const;
     void PhaseDone();
 
     ContBase *m_document = nullptr;
+    // The report's transaction rows, each made once from its Transactions row when every
+    // value of it is known.
     ListaRighe m_movimenti;
     ListaRighe m_codiciIva;
     ListaRighe m_nuoveRighe;
@@ -77,8 +87,60 @@ private:
     QHash<QString, int> m_codeIndex;
     QHash<QString, int> m_totalIndex;
     bool m_currency2 = false;
+    // A selected transaction: until its report row is made the steps read its Transactions
+    // row in place.
+    struct Selected
+    {
+        int source = -1;
+        // Given in table order, before any sorting.
+        int number = 0;
+        // Without its minus.
+        QString code;
+        // Found through its accounts for a row that has none.
+        QString vatNumber;
+        // Its value of the sort column.
+        QString sortKey;
+    };
+    const ListaRighe *m_moveRows = nullptr;
+    // In table order, so that the steps before the rows are made read the Transactions rows
+    // one after the other; m_order is the report's order of them.
+    QVector<Selected> m_selected;
+    QVector<int> m_order;
+    // A sort by the general row comparison numbers the rows by their place before it, as
+    // the report rows keep.
+    bool m_ordinalsFromPlace = false;
     // Per member row of the totaliser, the selected transactions it stands for.
     QVector<QVector<int>> m_members;
+    // Per member row, the sums of its transactions' totalled columns, taken from each
+    // transaction's values as its report row has them: as whole numbers of 10^-decimals
+    // units while every value is a plain amount, from the first other value on as the
+    // totaliser adds (rounded after each addition, no number counting as nothing).
+    struct MemberSums
+    {
+        QVector<__int128> exact;
+        QVector<CDecimal> folded;
+        QVector<bool> plain;
+        QVector<bool> any;
+        QVector<bool> added;
+    };
+    void AddToSums(MemberSums &sums, const ContCampo &source, const ContCampoVoce *cells,
+                   int count) const;
+    QVector<MemberSums> m_sums;
+    QVector<int> m_sumColumns;
+    QVector<CArrotonda> m_sumFormats;
+    // Per member row, the total its transactions hang under.
+    QVector<QString> m_memberParents;
+    // Per member row, what the walk of the running balance keeps after its transactions:
+    // the balance of the last one with VAT amounts. A block holding a row marked as a total
+    // (a Group value of an older file) is walked row by row.
+    struct BlockBalance
+    {
+        bool walk = false;
+        bool set = false;
+        QString balance;
+        QString balance2;
+    };
+    QVector<BlockBalance> m_blockBalances;
     // Per selected transaction, its VAT amounts as signed for the report.
     struct VatAmounts
     {
@@ -89,6 +151,8 @@ private:
         bool due = false;
         bool writeTaxable = false;
         bool set = false;
+        // Out of the balances: its VAT columns go.
+        bool excluded = false;
     };
     QVector<VatAmounts> m_amounts;
     QVector<double> m_phaseMs;

@@ -438,6 +438,64 @@ private slots:
         QCOMPARE(Cell(report, "_tot_", VatReport::VatBalance), QStringLiteral("-72.00"));
     }
 
+    // A VAT amount with more decimals than the document's (an older file, an import) after
+    // plain ones: each total adds as the totaliser adds, rounding after every addition, and
+    // gives the same whether the transactions are shown or not. t0 due 80.00, then t2 (a
+    // "-V1" code, 8.125 posted) due -8.125: 71.875, rounded 71.88; t1 recoverable 40.00.
+    void amountsWithMoreDecimals_data()
+    {
+        QTest::addColumn<QString>("vatOp");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("shown") << QString() << 13;
+        // Blank, code and side rows of each side, blank, overall.
+        QTest::newRow("totals only") << QStringLiteral("abCdefg") << 8;
+    }
+
+    void amountsWithMoreDecimals()
+    {
+        QFETCH(QString, vatOp);
+        QFETCH(int, rows);
+        QVERIFY(m_globals->ok);
+        Holder book(IdApplicazione(100, 110, 100));
+        ContBase *logic = FillDoubleEntry(book.Logic());
+        ListaRighe moves = logic->GetTabMovimenti()->GetRighe();
+        QCOMPARE(moves.At(2).GetCampo(Transactions::Description), QStringLiteral("t2"));
+        moves.SetCampo(2, Transactions::VatPosted, QStringLiteral("8.125"));
+        logic->GetTabMovimenti()->SetRighe(moves);
+        KDTabDati *report = logic->GetTabRiassuntoIva();
+        QVERIFY(Run(logic, Options(vatOp)));
+        QCOMPARE(report->GetRowCount(), rows);
+        QCOMPARE(Cell(report, "_c_V1", VatReport::VatDue), QStringLiteral("71.88"));
+        // The stored VAT keeps its sign: -80.00 + 8.125.
+        QCOMPARE(Cell(report, "_c_V1", Transactions::VatPosted), QStringLiteral("-71.88"));
+        QCOMPARE(Cell(report, "_c_V1", Transactions::VatTaxable), QStringLiteral("900.00"));
+        QCOMPARE(Cell(report, "_c_V1", VatReport::VatBalance), QStringLiteral("-71.88"));
+        QCOMPARE(Cell(report, "_tot_", VatReport::VatDue), QStringLiteral("71.88"));
+        QCOMPARE(Cell(report, "_tot_", VatReport::VatRecoverable), QStringLiteral("40.00"));
+        QCOMPARE(Cell(report, "_tot_", VatReport::VatBalance), QStringLiteral("-31.88"));
+    }
+
+    // A transaction row that carries a total's mark (a Group value of an older file) gets the
+    // balance of a total, its own amounts alone; its neighbours keep theirs.
+    void transactionWithTotalMark()
+    {
+        QVERIFY(m_globals->ok);
+        Holder book(IdApplicazione(100, 110, 100));
+        ContBase *logic = FillDoubleEntry(book.Logic());
+        ListaRighe moves = logic->GetTabMovimenti()->GetRighe();
+        moves.SetCampo(2, VatReport::Group, QStringLiteral("XX"));
+        logic->GetTabMovimenti()->SetRighe(moves);
+        KDTabDati *report = logic->GetTabRiassuntoIva();
+        QVERIFY(Run(logic, RiassuntoIva_Parametri()));
+        // t2 alone: 0 - (-8.00); t0 keeps its running -80.00, the code total -72.00.
+        QCOMPARE(Cell(report, "XX", Transactions::Description), QStringLiteral("t2"));
+        QCOMPARE(Cell(report, "XX", VatReport::VatBalance), QStringLiteral("8.00"));
+        QCOMPARE(report->GetRighe().At(1).GetCampo(Transactions::Description), QStringLiteral("t0"));
+        QCOMPARE(report->GetRighe().At(1).GetCampo(VatReport::VatBalance), QStringLiteral("-80.00"));
+        QCOMPARE(Cell(report, "_c_V1", VatReport::VatBalance), QStringLiteral("-72.00"));
+        QCOMPARE(Cell(report, "_tot_", VatReport::VatBalance), QStringLiteral("-32.00"));
+    }
+
     void missingTables()
     {
         QVERIFY(m_globals->ok);

@@ -46,6 +46,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -80,13 +81,15 @@ public slots:
         for (const Limit &limit : kLimits) {
             if (slot == QLatin1String(limit.slot)) {
                 const int ms = value.toInt();
-                // The memory after each step shows which one raised the peak.
+                // The memory after each step shows which one raised the peak, and whether
+                // what stays resident is still in use (live heap) or only not given back.
                 std::printf("  %-34s %7d ms  limit %6d  target %5d  %-11s resident %4ld MB, "
-                            "peak %4ld MB\n",
+                            "peak %4ld MB, live heap %4zu MB\n",
                             limit.slot, ms, limit.limit, limit.target,
                             ms >= limit.limit ? "OVER LIMIT"
                                               : ms > limit.target ? "over target" : "ok",
-                            bench::StatusKb("VmRSS") / 1024, bench::StatusKb("VmHWM") / 1024);
+                            bench::StatusKb("VmRSS") / 1024, bench::StatusKb("VmHWM") / 1024,
+                            mallinfo2().uordblks / (1024 * 1024));
                 std::fflush(stdout);
             }
         }

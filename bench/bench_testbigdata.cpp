@@ -190,7 +190,8 @@ int main(int argc, char **argv)
     if (writeOnly) {
         QElapsedTimer timer;
         timer.start();
-        const QString error = bigdatabook::Write(folder, QStringLiteral("std"), bigdatabook::Counts());
+        const QString error =
+            bigdatabook::Write(folder, QStringLiteral("std"), bigdatabook::Counts());
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

@@ -12,8 +12,9 @@
 // - the enhanced balance sheet by groups (after the chart got its sections, as the window
 //   offers before showing it; not timed).
 // Each run checks its output (success, a row or node count, the bytes written) so that a failed
-// report is never timed; the messages a report posts about the book are listed. Prints wall clock and processor time in milliseconds, the peak resident memory
-// after every step (VmHWM) and at the end (getrusage ru_maxrss).
+// report is never timed; the messages a report posts about the book are listed. Prints wall
+// clock and processor time in milliseconds; after every step the resident memory, its peak
+// (VmHWM) and the live heap bytes, and at the end the peak by getrusage (ru_maxrss).
 //
 //   bench_wholebook [FOLDER] [--only NAME] [--runs N]
 //        FOLDER (default: KIV_TEST_DATA, else ./bigdata) holds unittest/test_bigdata_std.ac2;
@@ -48,6 +49,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
@@ -55,7 +57,10 @@
 #include <QSaveFile>
 #include <QSizeF>
 #include <QStandardPaths>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <cstdio>
 #include <functional>

@@ -1,11 +1,13 @@
 // The timing class of the large document on the standard book (1,000 accounts, 100,000
 // transactions in francs and dollars with VAT, account 330000 and "P-51128"), run by hand
-// on a Release build. Prints each time with its limit and target, and the peak resident
-// memory; with KIV_BENCH_RESULTS set, the times are also appended to that file.
+// on a Release build. Prints each time with its limit and target, the resident memory and its
+// peak so far after each test function, and the peak resident memory at the end; with
+// KIV_BENCH_RESULTS set, the times are also appended to that file.
 //
 //   bench_testbigdata [FOLDER]
 //        FOLDER (default: KIV_TEST_DATA, else ./bigdata) holds unittest/test_bigdata_std.ac2
-//        and its openings file; both are generated first when the book is missing
+//        and its openings file; both are generated first, by a child process, when the book
+//        is missing
 //   bench_testbigdata --write FOLDER
 //        only generates them
 //   bench_testbigdata --check FOLDER
@@ -13,6 +15,7 @@
 //        on 330000, cells holding "P-51128" as a whole word, lines of the openings file and
 //        the debit-credit difference
 #include "appglobals.h"
+#include "benchutil.h"
 #include "bigdatabook.h"
 #include "contcampo.h"
 #include "contabasewindow.h"
@@ -35,6 +38,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,6 +46,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -76,10 +81,15 @@ public slots:
         for (const Limit &limit : kLimits) {
             if (slot == QLatin1String(limit.slot)) {
                 const int ms = value.toInt();
-                std::printf("  %-34s %7d ms  limit %6d  target %5d  %s\n", limit.slot, ms,
-                            limit.limit, limit.target,
+                // The memory after each step shows which one raised the peak, and whether
+                // what stays resident is still in use (live heap) or only not given back.
+                std::printf("  %-34s %7d ms  limit %6d  target %5d  %-11s resident %4ld MB, "
+                            "peak %4ld MB, live heap %4zu MB\n",
+                            limit.slot, ms, limit.limit, limit.target,
                             ms >= limit.limit ? "OVER LIMIT"
-                                              : ms > limit.target ? "over target" : "ok");
+                                              : ms > limit.target ? "over target" : "ok",
+                            bench::StatusKb("VmRSS") / 1024, bench::StatusKb("VmHWM") / 1024,
+                            mallinfo2().uordblks / (1024 * 1024));
                 std::fflush(stdout);
             }
         }
@@ -169,22 +179,30 @@ int main(int argc, char **argv)
     if (checkOnly)
         return Check(folder);
     const QString book = QDir(folder).filePath(bigdatabook::BookName(QStringLiteral("std")));
-    if (writeOnly || !QFile::exists(book)) {
+    if (!writeOnly && !QFile::exists(book)) {
+        // A child generates the book, so that the generator's memory stays out of this run's
+        // peak.
+        std::printf("generating %s\n", qPrintable(book));
+        std::fflush(stdout);
+        if (QProcess::execute(app.applicationFilePath(), {QStringLiteral("--write"), folder}) != 0)
+            return 1;
+    }
+    if (writeOnly) {
         QElapsedTimer timer;
         timer.start();
-        const QString error = bigdatabook::Write(folder, QStringLiteral("std"), bigdatabook::Counts());
+        const QString error =
+            bigdatabook::Write(folder, QStringLiteral("std"), bigdatabook::Counts());
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
         std::printf("generated %s in %lld ms\n", qPrintable(book), timer.elapsed());
-        if (writeOnly)
-            return 0;
+        return 0;
     }
     TestSuite::Instance()->SetTestDataPath(QDir(folder).absolutePath());
 
-    std::printf("TestBigData on %s (%s)\n", qPrintable(book),
-                qPrintable(TestResultFile::MachineAndDate()));
+    std::printf("TestBigData on %s (%s), peak before opening %ld MB\n", qPrintable(book),
+                qPrintable(TestResultFile::MachineAndDate()), PeakMb());
     int status = 0;
     {
         auto window = std::make_unique<kiv70>();

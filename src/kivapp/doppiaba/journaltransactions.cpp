@@ -164,7 +164,14 @@ void JournalTransactions::CreateJournal(ContBase *accounting)
     // A range left by an earlier build would make the account information skip those rows.
     m_infoRowsBegin = 0;
     m_infoRowsEnd = 0;
-    m_infoWhileBuilding = m_param.addAccountInfo && !m_param.includiAnnoPrecedente;
+    // The information is given while the rows are made unless a previous year's file may add
+    // its own accounts to the chart afterwards; without such a file the chart is this book's
+    // either way. Given afterwards, every row needs room for it and holds a full copy of its
+    // transaction's cells instead of sharing them.
+    const bool previousFile = m_param.includiAnnoPrecedente && m_param.maxNrAnniPrecedenti >= 1 &&
+                              m_openPrevious &&
+                              !accounting->GetDatiBaseConta().NomeFileAnnoPrecedente.isEmpty();
+    m_infoWhileBuilding = m_param.addAccountInfo && !previousFile;
     const bool built = BuildFileRows(accounting, QStringLiteral("C"), 0);
     m_infoWhileBuilding = false;
     if (!built || !TransStep())

@@ -211,9 +211,10 @@ void TestJournalDirectRows::accountInformationWhileBuilding_data()
     QTest::newRow("seed 2026, every option") << 2026u << true;
 }
 
-// A journal without previous years gives the transactions' rows their account information
-// while it makes them; with previous years (none found here, and no prior amounts, so the
-// rows are the same) it gives it afterwards, to every row. Both must agree.
+// A journal gives the transactions' rows their account information while it makes them,
+// unless a previous year's file is named: its accounts join the chart only afterwards, so then
+// every row gets its information at the end. Here the named file is not found and there are no
+// prior amounts, so all ways give the same rows.
 void TestJournalDirectRows::accountInformationWhileBuilding()
 {
     QFETCH(quint32, seed);
@@ -233,7 +234,9 @@ void TestJournalDirectRows::accountInformationWhileBuilding()
     logic->GetTabConti()->SetRighe(accounts);
     logic->RecheckAll();
 
-    const auto build = [&](JournalTransactions &journal, bool previousYears) {
+    const auto build = [&](JournalTransactions &journal, bool previousYears,
+                           const QString &previousFile) {
+        logic->DatiBaseConta().NomeFileAnnoPrecedente = previousFile;
         JournalTransactionsParam &param = journal.Param();
         param.addOpeningAmounts = true;
         param.addTransactions = true;
@@ -245,28 +248,38 @@ void TestJournalDirectRows::accountInformationWhileBuilding()
         journal.SetPreviousYearAccess([](ContBase &) { return nullptr; }, nullptr);
         journal.CreateJournal(logic);
     };
-    JournalTransactions whileBuilding(logic);
-    build(whileBuilding, false);
     JournalTransactions afterwards(logic);
-    build(afterwards, true);
+    build(afterwards, true, QStringLiteral("missing-previous-year.ac2"));
+    JournalTransactions whileBuilding(logic);
+    build(whileBuilding, false, QString());
+    // Asked for previous years, but the book names no previous file.
+    JournalTransactions withoutPreviousFile(logic);
+    build(withoutPreviousFile, true, QString());
 
-    const ListaRighe &made = whileBuilding.GetRighe();
     const ListaRighe &expected = afterwards.GetRighe();
     QVERIFY(expected.GetCount() > kTransactions);
-    QCOMPARE(made.GetCount(), expected.GetCount());
-    int withInformation = 0;
-    int inverted = 0;
-    for (int i = 0; i < made.GetCount(); ++i) {
-        if (!(made.At(i) == expected.At(i)))
-            QFAIL(qPrintable(QStringLiteral("journal row %1 differs:\n%2\n%3")
-                                 .arg(i)
-                                 .arg(Describe(made.At(i)), Describe(expected.At(i)))));
-        withInformation += made.At(i).GetCampo(J::JCAccountDes).isEmpty() ? 0 : 1;
-        const QString amount = made.At(i).GetCampo(J::JCAmount);
-        inverted += !amount.isEmpty() && made.At(i).GetCampo(J::JCAmountSection) != amount;
+    for (const JournalTransactions *journal : {&whileBuilding, &withoutPreviousFile}) {
+        const ListaRighe &made = journal->GetRighe();
+        QCOMPARE(made.GetCount(), expected.GetCount());
+        int withInformation = 0;
+        int inverted = 0;
+        int layered = 0;
+        for (int i = 0; i < made.GetCount(); ++i) {
+            if (!(made.At(i) == expected.At(i)))
+                QFAIL(qPrintable(QStringLiteral("journal row %1 differs:\n%2\n%3")
+                                     .arg(i)
+                                     .arg(Describe(made.At(i)), Describe(expected.At(i)))));
+            withInformation += made.At(i).GetCampo(J::JCAccountDes).isEmpty() ? 0 : 1;
+            const QString amount = made.At(i).GetCampo(J::JCAmount);
+            inverted += !amount.isEmpty() && made.At(i).GetCampo(J::JCAmountSection) != amount;
+            layered += made.At(i).CampiValori().IsComposto() ? 1 : 0;
+        }
+        QVERIFY(withInformation > kTransactions);
+        QVERIFY(inverted > 0);
+        // Rows given their information while made share their transaction's cells instead of
+        // holding a copy of them: half the journal's memory on a large book.
+        QVERIFY2(layered > kTransactions, qPrintable(QString::number(layered)));
     }
-    QVERIFY(withInformation > kTransactions);
-    QVERIFY(inverted > 0);
 }
 
 // The journal fills the transactions' calculated columns, which are never saved: reading

@@ -22,12 +22,18 @@
 #include "scriptobjects.h"
 #include "waittooloperation.h"
 #include "waittool.h"
+#include "listarighe.h"
+#include "tiporiga.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QScriptEngine>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 using namespace journaltest;
 namespace T = kiv::col::Transactions;
@@ -93,6 +99,134 @@ const QString kCheck = QStringLiteral(
     "function check(what, got, expected) {\n"
     "  if (got !== expected) throw what + ': ' + got + ' instead of ' + expected;\n"
     "}\n");
+
+QString Pick(QRandomGenerator &random, const QStringList &from)
+{
+    return from.at(int(random.bounded(quint32(from.size()))));
+}
+
+QString RandomDate(QRandomGenerator &random)
+{
+    return QDate(2014, 1, 1)
+        .addDays(int(random.bounded(365u)))
+        .toString(QStringLiteral("yyyyMMdd"));
+}
+
+TipoRiga RandomTransaction(QRandomGenerator &random, const QStringList &accounts)
+{
+    const int cents = int(random.bounded(1u, 100000u));
+    const QString amount = QString::number(cents / 100) + QLatin1Char('.') +
+                           QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
+    const auto side = [&random, &accounts]() -> QString {
+        const QString account = Pick(random, accounts);
+        switch (random.bounded(5u)) {
+        case 0:
+            return account + QStringLiteral(":A");
+        case 1:
+            return account + QStringLiteral("::B");
+        default:
+            return account;
+        }
+    };
+    TipoRiga row;
+    row.SetCampo(T::Date, RandomDate(random));
+    row.SetCampo(T::Description, QStringLiteral("Movement"));
+    row.SetCampo(T::AccountDebit, side());
+    row.SetCampo(T::AccountCredit, side());
+    row.SetCampo(T::Amount, amount);
+    if (random.bounded(4u) == 0)
+        row.SetCampo(T::Cc1, QStringLiteral("P1"));
+    return row;
+}
+
+// A book of twelve accounts with 150 transactions and 40 budget rows drawn from random;
+// empty when every balance the object's index answers equals the full query's ("id|id").
+QString CompareIndexedBalances(QRandomGenerator &random)
+{
+    JournalFile file(Params(100, true));
+    ContDoppia *logic = file.Logic();
+    if (!logic || !logic->GetTabBudget())
+        return QStringLiteral("no book with a budget");
+    logic->DatiBaseConta().DataInizio = QStringLiteral("20140101");
+    logic->DatiBaseConta().DataFine = QStringLiteral("20141231");
+    logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    QStringList accounts;
+    ListaRighe chart;
+    chart.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int a = 0; a < 12; ++a) {
+        accounts << QString::number(1000 + a);
+        TipoRiga row;
+        row.SetCampo(kiv::col::Accounts::Account, accounts.last());
+        row.SetCampo(kiv::col::Accounts::Description, QStringLiteral("Account %1").arg(a));
+        if (a % 3 == 0)
+            row.SetCampo(kiv::col::Accounts::Opening, QString::number(100 * (a + 1)) +
+                                                          QStringLiteral(".50"));
+        chart.AppendRiga(row, true);
+    }
+    for (const char *id : {".P1", ":", ":A", "::", "::B"}) {
+        TipoRiga row;
+        row.SetCampo(kiv::col::Accounts::Account, QString::fromLatin1(id));
+        chart.AppendRiga(row, true);
+    }
+    logic->GetTabConti()->SetRighe(chart);
+    logic->RebuildAccountIndexes(true);
+    ListaRighe moves;
+    moves.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int i = 0; i < 150; ++i)
+        moves.AppendRiga(RandomTransaction(random, accounts), true);
+    logic->GetTabMovimenti()->SetRighe(moves);
+    ListaRighe budget;
+    budget.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int i = 0; i < 40; ++i)
+        budget.AppendRiga(RandomTransaction(random, accounts), true);
+    logic->GetTabBudget()->SetRighe(budget);
+    logic->RecheckAll();
+
+    QScriptEngine engine;
+    auto *document = new ScriptObjects::DocContaBase(file.document, QString(), &engine);
+    using Slot = QVariantMap (ScriptObjects::DocContaBase::*)(
+        const QScriptValue &, const QScriptValue &, const QScriptValue &, const QScriptValue &);
+    const Slot budgetSlot = &ScriptObjects::DocContaBase::budgetBalance;
+    const std::pair<const char *, Slot> kinds[] = {
+        {"currentBalance", Slot(&ScriptObjects::DocContaBase::currentBalance)},
+        {"budgetBalance", budgetSlot},
+        {"currentBalanceCurrency", Slot(&ScriptObjects::DocContaBase::currentBalanceCurrency)},
+        {"budgetBalanceCurrency", Slot(&ScriptObjects::DocContaBase::budgetBalanceCurrency)}};
+    int budgetAnswers = 0;
+    const QStringList ids = accounts + QStringList{QStringLiteral("9999"),
+                                                   QStringLiteral(" 1004 "), QStringLiteral(".P1")};
+    for (const QString &id : ids) {
+        for (int period = 0; period < 4; ++period) {
+            QString start;
+            QString end;
+            if (period > 0)
+                start = RandomDate(random);
+            if (period > 1)
+                end = RandomDate(random);
+            if (period == 3)
+                start.clear();
+            const QScriptValue from = start.isEmpty() ? QScriptValue() : QScriptValue(start);
+            const QScriptValue to = end.isEmpty() ? QScriptValue() : QScriptValue(end);
+            const QString twice = id.trimmed() + QLatin1Char('|') + id.trimmed();
+            for (const auto &kind : kinds) {
+                const QVariantMap indexed =
+                    (document->*kind.second)(QScriptValue(id), from, to, QScriptValue());
+                const QVariantMap full =
+                    (document->*kind.second)(QScriptValue(twice), from, to, QScriptValue());
+                if (indexed != full)
+                    return QStringLiteral("%1 of \"%2\" from %3 to %4 differs").arg(
+                        QLatin1String(kind.first), id, start, end);
+                if (kind.second == budgetSlot &&
+                    !indexed.value(QStringLiteral("debit")).toString().isEmpty())
+                    ++budgetAnswers;
+            }
+        }
+    }
+    // The budget rows were read: the comparison is not one of empty answers.
+    if (budgetAnswers < 5)
+        return QStringLiteral("only %1 budget balances").arg(budgetAnswers);
+    return QString();
+}
 
 } // namespace
 
@@ -434,6 +568,23 @@ private slots:
             "  }); }); });\n"
             "return bad.length ? bad.join('\\n') : 'ok';"), book.Document());
         QCOMPARE(result.text, QStringLiteral("ok"));
+    }
+
+    // The same on generated books with budget rows, segments and cost centres, so that rows of
+    // both value origins, and rows that are no account's, pass the index: every account (and a
+    // few ids that name nothing or name it with spaces), in random periods, for the four kinds.
+    void indexedEqualsFullQueryOnGeneratedBooks()
+    {
+        bool ok = false;
+        quint32 seed = qEnvironmentVariable("KIV_SCRIPT_SEED").toUInt(&ok);
+        if (!ok)
+            seed = 20261215u;
+        for (quint32 book = 0; book < 3; ++book) {
+            qInfo("seed %u (KIV_SCRIPT_SEED sets it)", seed + book);
+            QRandomGenerator random(seed + book);
+            const QString failure = CompareIndexedBalances(random);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
     }
 
     void budgetAndVat()

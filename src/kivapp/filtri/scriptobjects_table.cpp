@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "cdate.h"
+#include "contcampo.h"
 #include "cstringw.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
@@ -18,8 +19,12 @@
 #include <QScriptEngine>
 #include <QtMath>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace ScriptObjects {
 
@@ -48,6 +53,50 @@ QString TsvCell(QString text)
     }
     return text;
 }
+
+// The text of a table as toTsv writes it, in one buffer written through a pointer: a table's
+// text has millions of characters and as many cells, each appended without a call or check
+// beyond the room left.
+class TsvText
+{
+public:
+    explicit TsvText(QString start) : m_text(std::move(start)), m_used(m_text.size()) {}
+
+    int Size() const { return m_used; }
+    // Room for about that many characters in all; none for an estimate beyond a text's size.
+    void Reserve(qint64 characters)
+    {
+        if (characters > m_text.size() && characters < qint64(INT_MAX / 2))
+            m_text.resize(int(characters));
+    }
+    void Append(QChar c) { *Room(1) = c; ++m_used; }
+    // A cell's text, with tab, CR and LF made spaces (TsvCell).
+    void AppendCell(const QChar *text, int size)
+    {
+        QChar *to = Room(size);
+        for (int i = 0; i < size; ++i) {
+            const char16_t c = text[i].unicode();
+            to[i] = c == u'\t' || c == u'\r' || c == u'\n' ? QChar(u' ') : text[i];
+        }
+        m_used += size;
+    }
+    QString Take()
+    {
+        m_text.resize(m_used);
+        return std::move(m_text);
+    }
+
+private:
+    QChar *Room(int size)
+    {
+        if (m_text.size() - m_used < size)
+            m_text.resize(m_used + qMax(size, m_used / 2 + 256));
+        return m_text.data() + m_used;
+    }
+
+    QString m_text;
+    int m_used;
+};
 
 QString HtmlEscaped(const QString &text)
 {
@@ -339,23 +388,93 @@ QString Table::toTsv(const QStringList &colXmlNames)
         return QString();
     const QVector<int> ids = SelectColumns(colXmlNames);
     const StruVista &columns = m_table->GetStruttura().GetColonne();
-    QString out;
     QStringList line;
     for (int id : ids)
         line.append(TsvCell(columns.GetDefCampoById(id).XmlName));
-    out += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    const int count = m_table->GetRowCount();
-    QString text;
-    for (int row = 0; row < count; ++row) {
-        for (int i = 0; i < ids.size(); ++i) {
-            if (i > 0)
-                out += QLatin1Char('\t');
-            GetCellText(m_table.get(), row, ids.at(i), text);
-            out += TsvCell(text);
-        }
-        out += QLatin1Char('\n');
+    TsvText out(line.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+
+    // The cells are read in place, as GetCellText reads them, with its date and time forms.
+    struct Column
+    {
+        int id;
+        int type;
+    };
+    QVector<Column> selected;
+    selected.reserve(ids.size());
+    for (int id : ids) {
+        int index = -1;
+        selected.append(
+            {id, columns.FindColumn(id, index) ? columns.At(index).DatoCampo.Datatype : -1});
     }
-    return out;
+    // A row's cells are found in one walk over its values (they come by rising column) beside
+    // the selected columns in the same order, rather than by a search for each column.
+    const int columnCount = selected.size();
+    std::vector<int> slotById(static_cast<size_t>(columnCount));
+    std::iota(slotById.begin(), slotById.end(), 0);
+    std::stable_sort(slotById.begin(), slotById.end(),
+                     [&selected](int a, int b) { return selected.at(a).id < selected.at(b).id; });
+    std::vector<int> sortedIds;
+    for (int slot : slotById)
+        sortedIds.push_back(selected.at(slot).id);
+    static const QString kNone;
+    std::vector<const QString *> cellOf(size_t(columnCount), &kNone);
+    const ListaRighe &rows = m_table->GetRighe();
+    const int count = rows.GetCount();
+    const auto appendRow = [&](int row) {
+        const ContCampo &cells = rows.At(row).CampiValori();
+        size_t k = 0;
+        const size_t n = size_t(columnCount);
+        for (const ContCampoVoce &cell : cells) {
+            for (; k < n && sortedIds[k] < cell.colonna; ++k)
+                cellOf[size_t(slotById[k])] = &kNone;
+            for (; k < n && sortedIds[k] == cell.colonna; ++k)
+                cellOf[size_t(slotById[k])] = &cell.valore;
+            if (k == n)
+                break;
+        }
+        for (; k < n; ++k)
+            cellOf[size_t(slotById[k])] = &kNone;
+        for (int i = 0; i < columnCount; ++i) {
+            if (i > 0)
+                out.Append(QLatin1Char('\t'));
+            const QString &text = *cellOf[size_t(i)];
+            if (text.isEmpty())
+                continue;
+            switch (selected.at(i).type) {
+            case TipoDatoCampo::Date:
+                // CDate::ToIsoDate: yyyy-mm-dd of eight characters, nothing of any other text.
+                if (text.size() == 8) {
+                    const QChar *c = text.constData();
+                    const QChar iso[10] = {c[0], c[1], c[2], c[3], QLatin1Char('-'), c[4], c[5],
+                                           QLatin1Char('-'), c[6], c[7]};
+                    out.AppendCell(iso, 10);
+                }
+                break;
+            case TipoDatoCampo::Time: {
+                const QString iso = CTime::ToIsoTime(text);
+                out.AppendCell(iso.constData(), iso.size());
+                break;
+            }
+            default:
+                out.AppendCell(text.constData(), text.size());
+                break;
+            }
+        }
+        out.Append(QLatin1Char('\n'));
+    };
+    // Room for the whole text at once, estimated from the first rows: growing a text of
+    // millions of characters step by step copies it again at every step.
+    const int header = out.Size();
+    const int sample = qMin(count, 64);
+    for (int row = 0; row < sample; ++row)
+        appendRow(row);
+    if (sample > 0 && count > sample) {
+        const qint64 perRow = (qint64(out.Size() - header) + sample - 1) / sample;
+        out.Reserve(qint64(out.Size()) + perRow * (count - sample) * 9 / 8);
+    }
+    for (int row = sample; row < count; ++row)
+        appendRow(row);
+    return out.Take();
 }
 
 QString Table::toTsv()

@@ -23,6 +23,9 @@
 #include "waittooloperation.h"
 #include "waittool.h"
 #include "listarighe.h"
+#include "struvista.h"
+#include "tipodatocampo.h"
+#include "tipodefcampo.h"
 #include "tiporiga.h"
 
 #include <QDate>
@@ -228,6 +231,47 @@ QString CompareIndexedBalances(QRandomGenerator &random)
     return QString();
 }
 
+// Columns whose ids do not rise with their order: Text 2004, When 2002 (date), At 2003 (time),
+// Amount 2001.
+StruVista OddColumns()
+{
+    StruVista columns;
+    columns.InsertColumn(TipoDefCampo(QStringLiteral("Text"), 2004,
+                                      TipoDatoCampo(TipoDatoCampo::Text), 100));
+    columns.InsertColumn(TipoDefCampo(QStringLiteral("When"), 2002,
+                                      TipoDatoCampo(TipoDatoCampo::Date), 100));
+    columns.InsertColumn(TipoDefCampo(QStringLiteral("At"), 2003,
+                                      TipoDatoCampo(TipoDatoCampo::Time), 100));
+    columns.InsertColumn(TipoDefCampo(QStringLiteral("Amount"), 2001,
+                                      TipoDatoCampo(TipoDatoCampo::Amount), 100));
+    return columns;
+}
+
+ListaRighe OddRows()
+{
+    ListaRighe rows;
+    rows.SetTipo(ListaRighe::TIPO_RIGHE);
+    TipoRiga row;
+    row.SetCampo(2004, QStringLiteral("a\tb"));
+    row.SetCampo(2002, QStringLiteral("20140301"));
+    row.SetCampo(2003, QStringLiteral("101500000"));
+    row.SetCampo(2001, QStringLiteral("1.50"));
+    rows.AppendRiga(row, true);
+    row = TipoRiga();
+    row.SetCampo(2004, QStringLiteral("x\ry\nz"));
+    row.SetCampo(2002, QStringLiteral("2014031"));
+    row.SetCampo(2003, QStringLiteral("1015"));
+    rows.AppendRiga(row, true);
+    row = TipoRiga();
+    row.SetCampo(1, QStringLiteral("below"));
+    row.SetCampo(2003, QStringLiteral("101500250"));
+    row.SetCampo(2001, QStringLiteral("-3.00"));
+    row.SetCampo(2010, QStringLiteral("beyond"));
+    rows.AppendRiga(row, true);
+    rows.AppendRiga(TipoRiga(), true);
+    return rows;
+}
+
 } // namespace
 
 class TestScriptObjectRuns : public QObject
@@ -351,6 +395,94 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("<b>")));
         QVERIFY(html.endsWith(QStringLiteral("</table>\n</body>\n</html>\n")));
         QCOMPARE(parts.at(2), QString());
+    }
+
+    // The stored forms of every kind on a table of its own whose column ids do not follow
+    // the column order: dates and times in ISO form (a date not of eight characters and a time
+    // not of nine give nothing), tab, CR and LF as spaces, cells of columns the structure lacks
+    // left out, a column asked twice written twice. Worked by hand.
+    void tsvOfStoredForms()
+    {
+        Book book;
+        QScriptEngine engine;
+        auto *table = new ScriptObjects::Table(book.Document(), QStringLiteral("Odd"),
+                                               OddColumns(), OddRows(), &engine);
+        QCOMPARE(table->toTsv(), QStringLiteral("Text\tWhen\tAt\tAmount\n"
+                                                "a b\t2014-03-01\t10:15:00\t1.50\n"
+                                                "x y z\t\t\t\n"
+                                                "\t\t10:15:00.250\t-3.00\n"
+                                                "\t\t\t\n"));
+        QCOMPARE(table->toTsv({QStringLiteral("Amount"), QStringLiteral("Text"),
+                               QStringLiteral("Amount"), QStringLiteral("None")}),
+                 QStringLiteral("Amount\tText\tAmount\n"
+                                "1.50\ta b\t1.50\n"
+                                "\tx y z\t\n"
+                                "-3.00\t\t-3.00\n"
+                                "\t\t\n"));
+    }
+
+    // Random tables of every size around the first rows' estimate of the text's length: the
+    // text equals the one put together cell by cell from GetCellText.
+    void tsvEqualsCellTexts()
+    {
+        bool ok = false;
+        quint32 seed = qEnvironmentVariable("KIV_SCRIPT_SEED").toUInt(&ok);
+        if (!ok)
+            seed = 20261215u;
+        qInfo("seed %u (KIV_SCRIPT_SEED sets it)", seed);
+        QRandomGenerator random(seed);
+        Book book;
+        QScriptEngine engine;
+        const StruVista columns = OddColumns();
+        const QStringList pieces{"a", "\t", "\r", "\n", QString::fromUtf8("\xc3\xa9"), "1", "-",
+                                 " ", "0", "20140301", "101500250"};
+        for (const int count : {0, 1, 63, 64, 65, 300}) {
+            ListaRighe rows;
+            rows.SetTipo(ListaRighe::TIPO_RIGHE);
+            for (int r = 0; r < count; ++r) {
+                TipoRiga row;
+                // The four columns, one the structure lacks, and one below them all.
+                for (const int id : {1, 2001, 2002, 2003, 2004, 2010}) {
+                    QString text;
+                    const int length = int(random.bounded(4u));
+                    for (int i = 0; i < length; ++i)
+                        text += Pick(random, pieces);
+                    row.SetCampo(id, text);
+                }
+                // Now and then a long cell.
+                if (random.bounded(10u) == 0)
+                    row.SetCampo(2004, QString(int(random.bounded(2000u)), QLatin1Char('x')));
+                rows.AppendRiga(row, true);
+            }
+            auto *table = new ScriptObjects::Table(book.Document(), QStringLiteral("Odd"),
+                                                   columns, rows, &engine);
+            const QList<QStringList> selections{
+                {},
+                {"When"},
+                {"Amount", "At", "Amount", "Text", "None", "When"},
+                {"None"}};
+            for (const QStringList &selection : selections) {
+                const QVector<int> ids = table->SelectColumns(selection);
+                QStringList header;
+                for (const int id : ids)
+                    header << columns.GetDefCampoById(id).XmlName;
+                QString expected = header.join('\t') + '\n';
+                QString text;
+                for (int r = 0; r < count; ++r) {
+                    QStringList cells;
+                    for (const int id : ids) {
+                        QVERIFY(ScriptObjects::GetCellText(table->GetTable(), r, id, text));
+                        for (QChar &c : text) {
+                            if (c == '\t' || c == '\r' || c == '\n')
+                                c = ' ';
+                        }
+                        cells << text;
+                    }
+                    expected += cells.join('\t') + '\n';
+                }
+                QCOMPARE(table->toTsv(selection), expected);
+            }
+        }
     }
 
     // Formatted: classes by type, "negative" for the 3000 balance (-200.00), and the red

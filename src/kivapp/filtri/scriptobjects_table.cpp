@@ -44,6 +44,61 @@ bool FindColumn(const KDTabDati *table, const QString &colName, int &id)
     return table->GetStruttura().GetColonne().FindColumnByName(colName, id, true) && id != 0;
 }
 
+} // namespace
+
+// FindColumn's answers by name, kept: it compares names through the collator column after
+// column, and a script reading a table cell by cell asks the same few names again for every
+// row. The answers hold while the table's columns are the ones they were found in, which the
+// copy kept here tells: it shares their storage until the table's structure changes.
+class ColumnNames
+{
+public:
+    bool Find(const KDTabDati *table, const QString &name, int &id)
+    {
+        id = 0;
+        if (!table || name.isEmpty())
+            return false;
+        const StruVista &columns = table->GetStruttura().GetColonne();
+        // Long names and a great many of them are asked of the table itself: nothing a
+        // script passes grows this without bound.
+        if (name.size() > kLongestName)
+            return FindColumn(table, name, id);
+        if (!SameColumns(columns)) {
+            m_ids.clear();
+            m_columns = columns;
+        } else if (m_ids.size() >= kMostNames) {
+            m_ids.clear();
+        }
+        auto found = m_ids.constFind(name);
+        if (found == m_ids.cend()) {
+            FindColumn(table, name, id);
+            found = m_ids.insert(name, id);
+        }
+        id = found.value();
+        return id != 0;
+    }
+
+private:
+    static constexpr int kLongestName = 256;
+    static constexpr int kMostNames = 1000;
+
+    bool SameColumns(const StruVista &columns) const
+    {
+        return columns.GetCount() > 0 && columns.GetCount() == m_columns.GetCount() &&
+               &columns.At(0) == &m_columns.At(0);
+    }
+
+    StruVista m_columns;
+    QHash<QString, int> m_ids;
+};
+
+namespace {
+
+bool FindColumn(ColumnNames *names, const KDTabDati *table, const QString &colName, int &id)
+{
+    return names ? names->Find(table, colName, id) : FindColumn(table, colName, id);
+}
+
 // Tab, CR and LF would split a cell or a line of the text table.
 QString TsvCell(QString text)
 {
@@ -173,10 +228,14 @@ void CursorPosition::SetSelection(int top, int bottom)
 
 // ---- Table --------------------------------------------------------------------------------
 
-Table::Table(QScriptEngine *engine) : QObject(engine), m_engine(engine) {}
+Table::Table(QScriptEngine *engine)
+    : QObject(engine), m_engine(engine), m_names(std::make_shared<ColumnNames>())
+{
+}
 
 Table::Table(KDTabDati *table, QScriptEngine *engine)
-    : QObject(engine), m_engine(engine), m_table(table, [](KDTabDati *) {})
+    : QObject(engine), m_engine(engine), m_table(table, [](KDTabDati *) {}),
+      m_names(std::make_shared<ColumnNames>())
 {
     if (!table)
         m_table.reset();
@@ -184,7 +243,7 @@ Table::Table(KDTabDati *table, QScriptEngine *engine)
 
 Table::Table(KivCartella *document, const QString &xmlName, const StruVista &columns,
              const ListaRighe &rows, QScriptEngine *engine)
-    : QObject(engine), m_engine(engine)
+    : QObject(engine), m_engine(engine), m_names(std::make_shared<ColumnNames>())
 {
     auto *table = new KDTabDati(document, 0);
     table->SetIdName(xmlName);
@@ -220,7 +279,8 @@ int Table::rowCount() const
 
 QScriptValue Table::NewRow(int rowNr)
 {
-    Row *row = rowNr == -1 ? new Row(nullptr, -1, m_engine) : new Row(m_table, rowNr, m_engine);
+    Row *row = rowNr == -1 ? new Row(nullptr, -1, m_engine)
+                           : new Row(m_table, rowNr, m_engine, m_names);
     return m_engine->newQObject(row, QScriptEngine::ScriptOwnership);
 }
 
@@ -239,7 +299,7 @@ void Table::addMessage(const QString &idMsg, const QString &msg, int rowNr, cons
     int column = 0;
     if (m_table && rowNr >= 0) {
         row = rowNr;
-        FindColumn(m_table.get(), colName, column);
+        FindColumn(m_names.get(), m_table.get(), colName, column);
     }
     MsgMgr *manager = ToolMgr::GetMsgMgr();
     if (!manager)
@@ -328,7 +388,7 @@ void Table::extractRows(const QScriptValue &callback, const QString &tableHeader
 QScriptValue Table::findRowByValue(const QString &colName, const QString &findValue)
 {
     int column = 0;
-    if (!m_table || !FindColumn(m_table.get(), colName, column))
+    if (!m_table || !FindColumn(m_names.get(), m_table.get(), colName, column))
         return NewRow(-1);
     QString text = findValue;
     TipoDefCampo definition;
@@ -349,7 +409,8 @@ QScriptValue Table::value(const QScriptValue &rowValue, const QString &colName)
     int column = 0;
     int rowNr = -1;
     QString text;
-    if (!m_table || !ReadRowNumber(rowValue, rowNr) || !FindColumn(m_table.get(), colName, column) ||
+    if (!m_table || !ReadRowNumber(rowValue, rowNr) ||
+        !FindColumn(m_names.get(), m_table.get(), colName, column) ||
         !GetCellText(m_table.get(), rowNr, column, text))
         return m_engine->undefinedValue();
     return QScriptValue(text);
@@ -376,7 +437,7 @@ QVector<int> Table::SelectColumns(const QStringList &colXmlNames) const
     }
     for (const QString &name : colXmlNames) {
         int id = 0;
-        if (FindColumn(m_table.get(), name, id))
+        if (FindColumn(m_names.get(), m_table.get(), name, id))
             ids.append(id);
     }
     return ids;
@@ -577,8 +638,10 @@ QString Table::toHtml()
 
 // ---- Row ----------------------------------------------------------------------------------
 
-Row::Row(std::shared_ptr<KDTabDati> table, int rowNr, QScriptEngine *engine)
-    : QObject(engine), m_engine(engine), m_table(std::move(table)), m_rowNr(rowNr)
+Row::Row(std::shared_ptr<KDTabDati> table, int rowNr, QScriptEngine *engine,
+         std::shared_ptr<ColumnNames> names)
+    : QObject(engine), m_engine(engine), m_table(std::move(table)), m_names(std::move(names)),
+      m_rowNr(rowNr)
 {
 }
 
@@ -602,7 +665,7 @@ void Row::addMessage(const QString &msg, const QString &colName)
     int column = 0;
     if (m_table && m_rowNr >= 0) {
         row = m_rowNr;
-        FindColumn(m_table.get(), colName, column);
+        FindColumn(m_names.get(), m_table.get(), colName, column);
     }
     if (MsgMgr *manager = ToolMgr::GetMsgMgr())
         manager->AddMessageTextRow(msg, m_table.get(), row, column);
@@ -617,7 +680,7 @@ QScriptValue Row::value(const QString &colName)
 {
     int column = 0;
     QString text;
-    if (!m_table || !FindColumn(m_table.get(), colName, column) ||
+    if (!m_table || !FindColumn(m_names.get(), m_table.get(), colName, column) ||
         !GetCellText(m_table.get(), m_rowNr, column, text))
         return m_engine->undefinedValue();
     return QScriptValue(text);

@@ -22,7 +22,9 @@
 #include "scriptobjects.h"
 #include "waittooloperation.h"
 #include "waittool.h"
+#include "kdtabdati.h"
 #include "listarighe.h"
+#include "strutabella.h"
 #include "struvista.h"
 #include "tipodatocampo.h"
 #include "tipodefcampo.h"
@@ -395,6 +397,35 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("<b>")));
         QVERIFY(html.endsWith(QStringLiteral("</table>\n</body>\n</html>\n")));
         QCOMPARE(parts.at(2), QString());
+    }
+
+    // A name is looked up once per table object, for the table and its rows; a structure
+    // changed meanwhile is read anew: "Date" renamed "Day" and "Description" renamed "Date"
+    // give, under "Date", the description, by the table object and by a row made before.
+    void columnNamesFollowTheStructure()
+    {
+        Book book;
+        QScriptEngine engine;
+        KDTabDati *transactions = book.file.Logic()->GetTabMovimenti();
+        engine.globalObject().setProperty(
+            "t", engine.newQObject(new ScriptObjects::Table(transactions, &engine)));
+        QCOMPARE(engine.evaluate("var r = t.row(0); [t.value(0, 'Date'), r.value('Date'),"
+                                 " t.value(0, 'Day')].join('|')").toString(),
+                 QStringLiteral("2014-01-10|2014-01-10|"));
+        StruTabella structure = transactions->GetStruttura();
+        StruVista columns = structure.GetColonne();
+        int date = 0;
+        int description = 0;
+        QVERIFY(columns.FindColumnByName(QStringLiteral("Date"), date, true));
+        QVERIFY(columns.FindColumnByName(QStringLiteral("Description"), description, true));
+        columns.SetColumnAttribute(date, TipoDefCampo::AttrName, QStringLiteral("Day"));
+        columns.SetColumnAttribute(description, TipoDefCampo::AttrName, QStringLiteral("Date"));
+        QVERIFY(structure.StoreView(columns));
+        transactions->SetStruttura(structure);
+        QCOMPARE(engine.evaluate("[t.value(0, 'Date'), r.value('Date'), t.value(0, 'Day'),"
+                                 " r.value('Day'), t.value(0, 'Description')].join('|')")
+                     .toString(),
+                 QStringLiteral("Movement|Movement|2014-01-10|2014-01-10|"));
     }
 
     // The stored forms of every kind on a table of its own whose column ids do not follow

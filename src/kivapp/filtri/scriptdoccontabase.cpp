@@ -17,6 +17,7 @@
 #include "riassuntoiva_parametri.h"
 #include "singleentryjournal.h"
 #include "singleentryjournal_param.h"
+#include "journalbase.h"
 #include "journaltransactions.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -64,6 +65,17 @@ QueryContiOpzioni Options(const QScriptValue &account, const QScriptValue &start
     }
     return options;
 }
+
+// The account type as the query reads it (toInt), which is the cost of a pass over the
+// journal: the usual one-digit texts are told at once.
+bool IsAccountRow(const QString &type)
+{
+    static_assert(JournalBase::TypeAccount == 1, "the one-digit text below");
+    if (type.size() == 1)
+        return type.at(0) == QLatin1Char('1');
+    return type.toInt() == JournalBase::TypeAccount;
+}
+
 // Both dates into the period, or the whole accounting when neither is readable.
 void SetPeriod(DatiSelezionaPeriodo &period, const QScriptValue &startDateValue,
                const QScriptValue &endDateValue)
@@ -151,26 +163,51 @@ bool DocContaBase::IndexedPositions(const QueryContiOpzioni &options, QVector<in
     }
     if (!m_journal)
         return false;
-    const ListaRighe &rows = m_journal->GetRighe();
     if (!m_indexed) {
         m_indexed = true;
-        for (int i = 0; i < rows.GetCount(); ++i) {
-            const TipoRiga &row = rows.At(i);
-            if (row.GetCampo(JournalBase::JCAccountType).toInt() == JournalBase::TypeAccount)
-                m_accountPositions[row.GetCampo(JournalBase::JCAccountID)].append(i);
+        IndexJournal();
+    }
+    const auto account = m_accountPositions.constFind(id);
+    if (account == m_accountPositions.cend())
+        return true;
+    const QString origin = QString::number(options.origineValori);
+    for (const AccountRows &rows : account.value()) {
+        if (rows.valueOrigin == origin && rows.fileOrigin == options.origineFile) {
+            // An empty list takes the index's own, shared: no copy per query.
+            positions += rows.positions;
+            break;
         }
     }
-    const QString origin = QString::number(options.origineValori);
-    for (int i : m_accountPositions.value(id)) {
-        const TipoRiga &row = rows.At(i);
-        // As the query reads them: an absent origin is 0, the transactions.
-        const QString rowOrigin = row.GetCampo(JournalBase::JCValueOrigin);
-        if ((rowOrigin.isEmpty() ? QStringLiteral("0") : rowOrigin) != origin ||
-            row.GetCampo(JournalBase::JCFileOrigin) != options.origineFile)
-            continue;
-        positions.append(i);
-    }
     return true;
+}
+
+// One pass over the journal, reading four cells of a row in place: the rows are several
+// hundred thousand, and their origins are tested here once rather than at every query.
+void DocContaBase::IndexJournal()
+{
+    static const QString kTransactions = QStringLiteral("0");
+    const ListaRighe &rows = m_journal->GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const ContCampo &cells = rows.At(i).CampiValori();
+        if (!IsAccountRow(cells.Valore(JournalBase::JCAccountType)))
+            continue;
+        QVector<AccountRows> &groups = m_accountPositions[cells.Valore(JournalBase::JCAccountID)];
+        const QString &valueOrigin = cells.Valore(JournalBase::JCValueOrigin);
+        const QString &origin = valueOrigin.isEmpty() ? kTransactions : valueOrigin;
+        const QString &fileOrigin = cells.Valore(JournalBase::JCFileOrigin);
+        AccountRows *group = nullptr;
+        for (AccountRows &candidate : groups) {
+            if (candidate.valueOrigin == origin && candidate.fileOrigin == fileOrigin) {
+                group = &candidate;
+                break;
+            }
+        }
+        if (!group) {
+            groups.append(AccountRows{origin, fileOrigin, {}});
+            group = &groups.last();
+        }
+        group->positions.append(i);
+    }
 }
 
 QScriptValue DocContaBase::Card(const QScriptValue &account, const QScriptValue &startDate,

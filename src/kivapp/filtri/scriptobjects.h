@@ -66,6 +66,10 @@ private:
     int m_selectionBottom = -1;
 };
 
+// The column ids a script asked of one table by name; shared by the table object and the row
+// objects made from it.
+class ColumnNames;
+
 class Table : public QObject
 {
     Q_OBJECT
@@ -120,6 +124,7 @@ private:
     // Shared with the row objects made from it, so that a row of an owned table (a card)
     // outlives the table object the script dropped.
     std::shared_ptr<KDTabDati> m_table;
+    std::shared_ptr<ColumnNames> m_names;
 };
 
 class Row : public QObject
@@ -129,7 +134,8 @@ class Row : public QObject
     Q_PROPERTY(bool isValid READ isValid)
     Q_PROPERTY(int rowNr READ rowNr)
 public:
-    Row(std::shared_ptr<KDTabDati> table, int rowNr, QScriptEngine *engine);
+    Row(std::shared_ptr<KDTabDati> table, int rowNr, QScriptEngine *engine,
+        std::shared_ptr<ColumnNames> names = nullptr);
 
     bool isEmpty() const;
     bool isValid() const;
@@ -143,6 +149,7 @@ public slots:
 private:
     QScriptEngine *m_engine;
     std::shared_ptr<KDTabDati> m_table;
+    std::shared_ptr<ColumnNames> m_names;
     int m_rowNr = -1;
 };
 

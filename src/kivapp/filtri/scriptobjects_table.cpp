@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "cdate.h"
+#include "contcampo.h"
 #include "cstringw.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
@@ -18,8 +19,12 @@
 #include <QScriptEngine>
 #include <QtMath>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace ScriptObjects {
 
@@ -39,6 +44,61 @@ bool FindColumn(const KDTabDati *table, const QString &colName, int &id)
     return table->GetStruttura().GetColonne().FindColumnByName(colName, id, true) && id != 0;
 }
 
+} // namespace
+
+// FindColumn's answers by name, kept: it compares names through the collator column after
+// column, and a script reading a table cell by cell asks the same few names again for every
+// row. The answers hold while the table's columns are the ones they were found in, which the
+// copy kept here tells: it shares their storage until the table's structure changes.
+class ColumnNames
+{
+public:
+    bool Find(const KDTabDati *table, const QString &name, int &id)
+    {
+        id = 0;
+        if (!table || name.isEmpty())
+            return false;
+        const StruVista &columns = table->GetStruttura().GetColonne();
+        // Long names and a great many of them are asked of the table itself: nothing a
+        // script passes grows this without bound.
+        if (name.size() > kLongestName)
+            return FindColumn(table, name, id);
+        if (!SameColumns(columns)) {
+            m_ids.clear();
+            m_columns = columns;
+        } else if (m_ids.size() >= kMostNames) {
+            m_ids.clear();
+        }
+        auto found = m_ids.constFind(name);
+        if (found == m_ids.cend()) {
+            FindColumn(table, name, id);
+            found = m_ids.insert(name, id);
+        }
+        id = found.value();
+        return id != 0;
+    }
+
+private:
+    static constexpr int kLongestName = 256;
+    static constexpr int kMostNames = 1000;
+
+    bool SameColumns(const StruVista &columns) const
+    {
+        return columns.GetCount() > 0 && columns.GetCount() == m_columns.GetCount() &&
+               &columns.At(0) == &m_columns.At(0);
+    }
+
+    StruVista m_columns;
+    QHash<QString, int> m_ids;
+};
+
+namespace {
+
+bool FindColumn(ColumnNames *names, const KDTabDati *table, const QString &colName, int &id)
+{
+    return names ? names->Find(table, colName, id) : FindColumn(table, colName, id);
+}
+
 // Tab, CR and LF would split a cell or a line of the text table.
 QString TsvCell(QString text)
 {
@@ -48,6 +108,50 @@ QString TsvCell(QString text)
     }
     return text;
 }
+
+// The text of a table as toTsv writes it, in one buffer written through a pointer: a table's
+// text has millions of characters and as many cells, each appended without a call or check
+// beyond the room left.
+class TsvText
+{
+public:
+    explicit TsvText(QString start) : m_text(std::move(start)), m_used(m_text.size()) {}
+
+    int Size() const { return m_used; }
+    // Room for about that many characters in all; none for an estimate beyond a text's size.
+    void Reserve(qint64 characters)
+    {
+        if (characters > m_text.size() && characters < qint64(INT_MAX / 2))
+            m_text.resize(int(characters));
+    }
+    void Append(QChar c) { *Room(1) = c; ++m_used; }
+    // A cell's text, with tab, CR and LF made spaces (TsvCell).
+    void AppendCell(const QChar *text, int size)
+    {
+        QChar *to = Room(size);
+        for (int i = 0; i < size; ++i) {
+            const char16_t c = text[i].unicode();
+            to[i] = c == u'\t' || c == u'\r' || c == u'\n' ? QChar(u' ') : text[i];
+        }
+        m_used += size;
+    }
+    QString Take()
+    {
+        m_text.resize(m_used);
+        return std::move(m_text);
+    }
+
+private:
+    QChar *Room(int size)
+    {
+        if (m_text.size() - m_used < size)
+            m_text.resize(m_used + qMax(size, m_used / 2 + 256));
+        return m_text.data() + m_used;
+    }
+
+    QString m_text;
+    int m_used;
+};
 
 QString HtmlEscaped(const QString &text)
 {
@@ -124,10 +228,14 @@ void CursorPosition::SetSelection(int top, int bottom)
 
 // ---- Table --------------------------------------------------------------------------------
 
-Table::Table(QScriptEngine *engine) : QObject(engine), m_engine(engine) {}
+Table::Table(QScriptEngine *engine)
+    : QObject(engine), m_engine(engine), m_names(std::make_shared<ColumnNames>())
+{
+}
 
 Table::Table(KDTabDati *table, QScriptEngine *engine)
-    : QObject(engine), m_engine(engine), m_table(table, [](KDTabDati *) {})
+    : QObject(engine), m_engine(engine), m_table(table, [](KDTabDati *) {}),
+      m_names(std::make_shared<ColumnNames>())
 {
     if (!table)
         m_table.reset();
@@ -135,7 +243,7 @@ Table::Table(KDTabDati *table, QScriptEngine *engine)
 
 Table::Table(KivCartella *document, const QString &xmlName, const StruVista &columns,
              const ListaRighe &rows, QScriptEngine *engine)
-    : QObject(engine), m_engine(engine)
+    : QObject(engine), m_engine(engine), m_names(std::make_shared<ColumnNames>())
 {
     auto *table = new KDTabDati(document, 0);
     table->SetIdName(xmlName);
@@ -171,7 +279,8 @@ int Table::rowCount() const
 
 QScriptValue Table::NewRow(int rowNr)
 {
-    Row *row = rowNr == -1 ? new Row(nullptr, -1, m_engine) : new Row(m_table, rowNr, m_engine);
+    Row *row = rowNr == -1 ? new Row(nullptr, -1, m_engine)
+                           : new Row(m_table, rowNr, m_engine, m_names);
     return m_engine->newQObject(row, QScriptEngine::ScriptOwnership);
 }
 
@@ -190,7 +299,7 @@ void Table::addMessage(const QString &idMsg, const QString &msg, int rowNr, cons
     int column = 0;
     if (m_table && rowNr >= 0) {
         row = rowNr;
-        FindColumn(m_table.get(), colName, column);
+        FindColumn(m_names.get(), m_table.get(), colName, column);
     }
     MsgMgr *manager = ToolMgr::GetMsgMgr();
     if (!manager)
@@ -279,7 +388,7 @@ void Table::extractRows(const QScriptValue &callback, const QString &tableHeader
 QScriptValue Table::findRowByValue(const QString &colName, const QString &findValue)
 {
     int column = 0;
-    if (!m_table || !FindColumn(m_table.get(), colName, column))
+    if (!m_table || !FindColumn(m_names.get(), m_table.get(), colName, column))
         return NewRow(-1);
     QString text = findValue;
     TipoDefCampo definition;
@@ -300,7 +409,8 @@ QScriptValue Table::value(const QScriptValue &rowValue, const QString &colName)
     int column = 0;
     int rowNr = -1;
     QString text;
-    if (!m_table || !ReadRowNumber(rowValue, rowNr) || !FindColumn(m_table.get(), colName, column) ||
+    if (!m_table || !ReadRowNumber(rowValue, rowNr) ||
+        !FindColumn(m_names.get(), m_table.get(), colName, column) ||
         !GetCellText(m_table.get(), rowNr, column, text))
         return m_engine->undefinedValue();
     return QScriptValue(text);
@@ -327,7 +437,7 @@ QVector<int> Table::SelectColumns(const QStringList &colXmlNames) const
     }
     for (const QString &name : colXmlNames) {
         int id = 0;
-        if (FindColumn(m_table.get(), name, id))
+        if (FindColumn(m_names.get(), m_table.get(), name, id))
             ids.append(id);
     }
     return ids;
@@ -339,23 +449,93 @@ QString Table::toTsv(const QStringList &colXmlNames)
         return QString();
     const QVector<int> ids = SelectColumns(colXmlNames);
     const StruVista &columns = m_table->GetStruttura().GetColonne();
-    QString out;
     QStringList line;
     for (int id : ids)
         line.append(TsvCell(columns.GetDefCampoById(id).XmlName));
-    out += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    const int count = m_table->GetRowCount();
-    QString text;
-    for (int row = 0; row < count; ++row) {
-        for (int i = 0; i < ids.size(); ++i) {
-            if (i > 0)
-                out += QLatin1Char('\t');
-            GetCellText(m_table.get(), row, ids.at(i), text);
-            out += TsvCell(text);
-        }
-        out += QLatin1Char('\n');
+    TsvText out(line.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+
+    // The cells are read in place, as GetCellText reads them, with its date and time forms.
+    struct Column
+    {
+        int id;
+        int type;
+    };
+    QVector<Column> selected;
+    selected.reserve(ids.size());
+    for (int id : ids) {
+        int index = -1;
+        selected.append(
+            {id, columns.FindColumn(id, index) ? columns.At(index).DatoCampo.Datatype : -1});
     }
-    return out;
+    // A row's cells are found in one walk over its values (they come by rising column) beside
+    // the selected columns in the same order, rather than by a search for each column.
+    const int columnCount = selected.size();
+    std::vector<int> slotById(static_cast<size_t>(columnCount));
+    std::iota(slotById.begin(), slotById.end(), 0);
+    std::stable_sort(slotById.begin(), slotById.end(),
+                     [&selected](int a, int b) { return selected.at(a).id < selected.at(b).id; });
+    std::vector<int> sortedIds;
+    for (int slot : slotById)
+        sortedIds.push_back(selected.at(slot).id);
+    static const QString kNone;
+    std::vector<const QString *> cellOf(size_t(columnCount), &kNone);
+    const ListaRighe &rows = m_table->GetRighe();
+    const int count = rows.GetCount();
+    const auto appendRow = [&](int row) {
+        const ContCampo &cells = rows.At(row).CampiValori();
+        size_t k = 0;
+        const size_t n = size_t(columnCount);
+        for (const ContCampoVoce &cell : cells) {
+            for (; k < n && sortedIds[k] < cell.colonna; ++k)
+                cellOf[size_t(slotById[k])] = &kNone;
+            for (; k < n && sortedIds[k] == cell.colonna; ++k)
+                cellOf[size_t(slotById[k])] = &cell.valore;
+            if (k == n)
+                break;
+        }
+        for (; k < n; ++k)
+            cellOf[size_t(slotById[k])] = &kNone;
+        for (int i = 0; i < columnCount; ++i) {
+            if (i > 0)
+                out.Append(QLatin1Char('\t'));
+            const QString &text = *cellOf[size_t(i)];
+            if (text.isEmpty())
+                continue;
+            switch (selected.at(i).type) {
+            case TipoDatoCampo::Date:
+                // CDate::ToIsoDate: yyyy-mm-dd of eight characters, nothing of any other text.
+                if (text.size() == 8) {
+                    const QChar *c = text.constData();
+                    const QChar iso[10] = {c[0], c[1], c[2], c[3], QLatin1Char('-'), c[4], c[5],
+                                           QLatin1Char('-'), c[6], c[7]};
+                    out.AppendCell(iso, 10);
+                }
+                break;
+            case TipoDatoCampo::Time: {
+                const QString iso = CTime::ToIsoTime(text);
+                out.AppendCell(iso.constData(), iso.size());
+                break;
+            }
+            default:
+                out.AppendCell(text.constData(), text.size());
+                break;
+            }
+        }
+        out.Append(QLatin1Char('\n'));
+    };
+    // Room for the whole text at once, estimated from the first rows: growing a text of
+    // millions of characters step by step copies it again at every step.
+    const int header = out.Size();
+    const int sample = qMin(count, 64);
+    for (int row = 0; row < sample; ++row)
+        appendRow(row);
+    if (sample > 0 && count > sample) {
+        const qint64 perRow = (qint64(out.Size() - header) + sample - 1) / sample;
+        out.Reserve(qint64(out.Size()) + perRow * (count - sample) * 9 / 8);
+    }
+    for (int row = sample; row < count; ++row)
+        appendRow(row);
+    return out.Take();
 }
 
 QString Table::toTsv()
@@ -458,8 +638,10 @@ QString Table::toHtml()
 
 // ---- Row ----------------------------------------------------------------------------------
 
-Row::Row(std::shared_ptr<KDTabDati> table, int rowNr, QScriptEngine *engine)
-    : QObject(engine), m_engine(engine), m_table(std::move(table)), m_rowNr(rowNr)
+Row::Row(std::shared_ptr<KDTabDati> table, int rowNr, QScriptEngine *engine,
+         std::shared_ptr<ColumnNames> names)
+    : QObject(engine), m_engine(engine), m_table(std::move(table)), m_names(std::move(names)),
+      m_rowNr(rowNr)
 {
 }
 
@@ -483,7 +665,7 @@ void Row::addMessage(const QString &msg, const QString &colName)
     int column = 0;
     if (m_table && m_rowNr >= 0) {
         row = m_rowNr;
-        FindColumn(m_table.get(), colName, column);
+        FindColumn(m_names.get(), m_table.get(), colName, column);
     }
     if (MsgMgr *manager = ToolMgr::GetMsgMgr())
         manager->AddMessageTextRow(msg, m_table.get(), row, column);
@@ -498,7 +680,7 @@ QScriptValue Row::value(const QString &colName)
 {
     int column = 0;
     QString text;
-    if (!m_table || !FindColumn(m_table.get(), colName, column) ||
+    if (!m_table || !FindColumn(m_names.get(), m_table.get(), colName, column) ||
         !GetCellText(m_table.get(), m_rowNr, column, text))
         return m_engine->undefinedValue();
     return QScriptValue(text);

@@ -22,12 +22,23 @@
 #include "scriptobjects.h"
 #include "waittooloperation.h"
 #include "waittool.h"
+#include "kdtabdati.h"
+#include "listarighe.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tipodatocampo.h"
+#include "tipodefcampo.h"
+#include "tiporiga.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QScriptEngine>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 using namespace journaltest;
 namespace T = kiv::col::Transactions;
@@ -93,6 +104,175 @@ const QString kCheck = QStringLiteral(
     "function check(what, got, expected) {\n"
     "  if (got !== expected) throw what + ': ' + got + ' instead of ' + expected;\n"
     "}\n");
+
+QString Pick(QRandomGenerator &random, const QStringList &from)
+{
+    return from.at(int(random.bounded(quint32(from.size()))));
+}
+
+QString RandomDate(QRandomGenerator &random)
+{
+    return QDate(2014, 1, 1)
+        .addDays(int(random.bounded(365u)))
+        .toString(QStringLiteral("yyyyMMdd"));
+}
+
+TipoRiga RandomTransaction(QRandomGenerator &random, const QStringList &accounts)
+{
+    const int cents = int(random.bounded(1u, 100000u));
+    const QString amount = QString::number(cents / 100) + QLatin1Char('.') +
+                           QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
+    const auto side = [&random, &accounts]() -> QString {
+        const QString account = Pick(random, accounts);
+        switch (random.bounded(5u)) {
+        case 0:
+            return account + QStringLiteral(":A");
+        case 1:
+            return account + QStringLiteral("::B");
+        default:
+            return account;
+        }
+    };
+    TipoRiga row;
+    row.SetCampo(T::Date, RandomDate(random));
+    row.SetCampo(T::Description, QStringLiteral("Movement"));
+    row.SetCampo(T::AccountDebit, side());
+    row.SetCampo(T::AccountCredit, side());
+    row.SetCampo(T::Amount, amount);
+    if (random.bounded(4u) == 0)
+        row.SetCampo(T::Cc1, QStringLiteral("P1"));
+    return row;
+}
+
+// A book of twelve accounts with 150 transactions and 40 budget rows drawn from random;
+// empty when every balance the object's index answers equals the full query's ("id|id").
+QString CompareIndexedBalances(QRandomGenerator &random)
+{
+    JournalFile file(Params(100, true));
+    ContDoppia *logic = file.Logic();
+    if (!logic || !logic->GetTabBudget())
+        return QStringLiteral("no book with a budget");
+    logic->DatiBaseConta().DataInizio = QStringLiteral("20140101");
+    logic->DatiBaseConta().DataFine = QStringLiteral("20141231");
+    logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    QStringList accounts;
+    ListaRighe chart;
+    chart.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int a = 0; a < 12; ++a) {
+        accounts << QString::number(1000 + a);
+        TipoRiga row;
+        row.SetCampo(kiv::col::Accounts::Account, accounts.last());
+        row.SetCampo(kiv::col::Accounts::Description, QStringLiteral("Account %1").arg(a));
+        if (a % 3 == 0)
+            row.SetCampo(kiv::col::Accounts::Opening, QString::number(100 * (a + 1)) +
+                                                          QStringLiteral(".50"));
+        chart.AppendRiga(row, true);
+    }
+    for (const char *id : {".P1", ":", ":A", "::", "::B"}) {
+        TipoRiga row;
+        row.SetCampo(kiv::col::Accounts::Account, QString::fromLatin1(id));
+        chart.AppendRiga(row, true);
+    }
+    logic->GetTabConti()->SetRighe(chart);
+    logic->RebuildAccountIndexes(true);
+    ListaRighe moves;
+    moves.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int i = 0; i < 150; ++i)
+        moves.AppendRiga(RandomTransaction(random, accounts), true);
+    logic->GetTabMovimenti()->SetRighe(moves);
+    ListaRighe budget;
+    budget.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int i = 0; i < 40; ++i)
+        budget.AppendRiga(RandomTransaction(random, accounts), true);
+    logic->GetTabBudget()->SetRighe(budget);
+    logic->RecheckAll();
+
+    QScriptEngine engine;
+    auto *document = new ScriptObjects::DocContaBase(file.document, QString(), &engine);
+    using Slot = QVariantMap (ScriptObjects::DocContaBase::*)(
+        const QScriptValue &, const QScriptValue &, const QScriptValue &, const QScriptValue &);
+    const Slot budgetSlot = &ScriptObjects::DocContaBase::budgetBalance;
+    const std::pair<const char *, Slot> kinds[] = {
+        {"currentBalance", Slot(&ScriptObjects::DocContaBase::currentBalance)},
+        {"budgetBalance", budgetSlot},
+        {"currentBalanceCurrency", Slot(&ScriptObjects::DocContaBase::currentBalanceCurrency)},
+        {"budgetBalanceCurrency", Slot(&ScriptObjects::DocContaBase::budgetBalanceCurrency)}};
+    int budgetAnswers = 0;
+    const QStringList ids = accounts + QStringList{QStringLiteral("9999"),
+                                                   QStringLiteral(" 1004 "), QStringLiteral(".P1")};
+    for (const QString &id : ids) {
+        for (int period = 0; period < 4; ++period) {
+            QString start;
+            QString end;
+            if (period > 0)
+                start = RandomDate(random);
+            if (period > 1)
+                end = RandomDate(random);
+            if (period == 3)
+                start.clear();
+            const QScriptValue from = start.isEmpty() ? QScriptValue() : QScriptValue(start);
+            const QScriptValue to = end.isEmpty() ? QScriptValue() : QScriptValue(end);
+            const QString twice = id.trimmed() + QLatin1Char('|') + id.trimmed();
+            for (const auto &kind : kinds) {
+                const QVariantMap indexed =
+                    (document->*kind.second)(QScriptValue(id), from, to, QScriptValue());
+                const QVariantMap full =
+                    (document->*kind.second)(QScriptValue(twice), from, to, QScriptValue());
+                if (indexed != full)
+                    return QStringLiteral("%1 of \"%2\" from %3 to %4 differs").arg(
+                        QLatin1String(kind.first), id, start, end);
+                if (kind.second == budgetSlot &&
+                    !indexed.value(QStringLiteral("debit")).toString().isEmpty())
+                    ++budgetAnswers;
+            }
+        }
+    }
+    // The budget rows were read: the comparison is not one of empty answers.
+    if (budgetAnswers < 5)
+        return QStringLiteral("only %1 budget balances").arg(budgetAnswers);
+    return QString();
+}
+
+// Columns whose ids do not rise with their order: Text 2004, When 2002 (date), At 2003 (time),
+// Amount 2001.
+StruVista OddColumns()
+{
+    StruVista columns;
+    columns.InsertColumn(TipoDefCampo(QStringLiteral("Text"), 2004,
+                                      TipoDatoCampo(TipoDatoCampo::Text), 100));
+    columns.InsertColumn(TipoDefCampo(QStringLiteral("When"), 2002,
+                                      TipoDatoCampo(TipoDatoCampo::Date), 100));
+    columns.InsertColumn(TipoDefCampo(QStringLiteral("At"), 2003,
+                                      TipoDatoCampo(TipoDatoCampo::Time), 100));
+    columns.InsertColumn(TipoDefCampo(QStringLiteral("Amount"), 2001,
+                                      TipoDatoCampo(TipoDatoCampo::Amount), 100));
+    return columns;
+}
+
+ListaRighe OddRows()
+{
+    ListaRighe rows;
+    rows.SetTipo(ListaRighe::TIPO_RIGHE);
+    TipoRiga row;
+    row.SetCampo(2004, QStringLiteral("a\tb"));
+    row.SetCampo(2002, QStringLiteral("20140301"));
+    row.SetCampo(2003, QStringLiteral("101500000"));
+    row.SetCampo(2001, QStringLiteral("1.50"));
+    rows.AppendRiga(row, true);
+    row = TipoRiga();
+    row.SetCampo(2004, QStringLiteral("x\ry\nz"));
+    row.SetCampo(2002, QStringLiteral("2014031"));
+    row.SetCampo(2003, QStringLiteral("1015"));
+    rows.AppendRiga(row, true);
+    row = TipoRiga();
+    row.SetCampo(1, QStringLiteral("below"));
+    row.SetCampo(2003, QStringLiteral("101500250"));
+    row.SetCampo(2001, QStringLiteral("-3.00"));
+    row.SetCampo(2010, QStringLiteral("beyond"));
+    rows.AppendRiga(row, true);
+    rows.AppendRiga(TipoRiga(), true);
+    return rows;
+}
 
 } // namespace
 
@@ -217,6 +397,123 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("<b>")));
         QVERIFY(html.endsWith(QStringLiteral("</table>\n</body>\n</html>\n")));
         QCOMPARE(parts.at(2), QString());
+    }
+
+    // A name is looked up once per table object, for the table and its rows; a structure
+    // changed meanwhile is read anew: "Date" renamed "Day" and "Description" renamed "Date"
+    // give, under "Date", the description, by the table object and by a row made before.
+    void columnNamesFollowTheStructure()
+    {
+        Book book;
+        QScriptEngine engine;
+        KDTabDati *transactions = book.file.Logic()->GetTabMovimenti();
+        engine.globalObject().setProperty(
+            "t", engine.newQObject(new ScriptObjects::Table(transactions, &engine)));
+        QCOMPARE(engine.evaluate("var r = t.row(0); [t.value(0, 'Date'), r.value('Date'),"
+                                 " t.value(0, 'Day')].join('|')").toString(),
+                 QStringLiteral("2014-01-10|2014-01-10|"));
+        StruTabella structure = transactions->GetStruttura();
+        StruVista columns = structure.GetColonne();
+        int date = 0;
+        int description = 0;
+        QVERIFY(columns.FindColumnByName(QStringLiteral("Date"), date, true));
+        QVERIFY(columns.FindColumnByName(QStringLiteral("Description"), description, true));
+        columns.SetColumnAttribute(date, TipoDefCampo::AttrName, QStringLiteral("Day"));
+        columns.SetColumnAttribute(description, TipoDefCampo::AttrName, QStringLiteral("Date"));
+        QVERIFY(structure.StoreView(columns));
+        transactions->SetStruttura(structure);
+        QCOMPARE(engine.evaluate("[t.value(0, 'Date'), r.value('Date'), t.value(0, 'Day'),"
+                                 " r.value('Day'), t.value(0, 'Description')].join('|')")
+                     .toString(),
+                 QStringLiteral("Movement|Movement|2014-01-10|2014-01-10|"));
+    }
+
+    // The stored forms of every kind on a table of its own whose column ids do not follow
+    // the column order: dates and times in ISO form (a date not of eight characters and a time
+    // not of nine give nothing), tab, CR and LF as spaces, cells of columns the structure lacks
+    // left out, a column asked twice written twice. Worked by hand.
+    void tsvOfStoredForms()
+    {
+        Book book;
+        QScriptEngine engine;
+        auto *table = new ScriptObjects::Table(book.Document(), QStringLiteral("Odd"),
+                                               OddColumns(), OddRows(), &engine);
+        QCOMPARE(table->toTsv(), QStringLiteral("Text\tWhen\tAt\tAmount\n"
+                                                "a b\t2014-03-01\t10:15:00\t1.50\n"
+                                                "x y z\t\t\t\n"
+                                                "\t\t10:15:00.250\t-3.00\n"
+                                                "\t\t\t\n"));
+        QCOMPARE(table->toTsv({QStringLiteral("Amount"), QStringLiteral("Text"),
+                               QStringLiteral("Amount"), QStringLiteral("None")}),
+                 QStringLiteral("Amount\tText\tAmount\n"
+                                "1.50\ta b\t1.50\n"
+                                "\tx y z\t\n"
+                                "-3.00\t\t-3.00\n"
+                                "\t\t\n"));
+    }
+
+    // Random tables of every size around the first rows' estimate of the text's length: the
+    // text equals the one put together cell by cell from GetCellText.
+    void tsvEqualsCellTexts()
+    {
+        bool ok = false;
+        quint32 seed = qEnvironmentVariable("KIV_SCRIPT_SEED").toUInt(&ok);
+        if (!ok)
+            seed = 20261215u;
+        qInfo("seed %u (KIV_SCRIPT_SEED sets it)", seed);
+        QRandomGenerator random(seed);
+        Book book;
+        QScriptEngine engine;
+        const StruVista columns = OddColumns();
+        const QStringList pieces{"a", "\t", "\r", "\n", QString::fromUtf8("\xc3\xa9"), "1", "-",
+                                 " ", "0", "20140301", "101500250"};
+        for (const int count : {0, 1, 63, 64, 65, 300}) {
+            ListaRighe rows;
+            rows.SetTipo(ListaRighe::TIPO_RIGHE);
+            for (int r = 0; r < count; ++r) {
+                TipoRiga row;
+                // The four columns, one the structure lacks, and one below them all.
+                for (const int id : {1, 2001, 2002, 2003, 2004, 2010}) {
+                    QString text;
+                    const int length = int(random.bounded(4u));
+                    for (int i = 0; i < length; ++i)
+                        text += Pick(random, pieces);
+                    row.SetCampo(id, text);
+                }
+                // Now and then a long cell.
+                if (random.bounded(10u) == 0)
+                    row.SetCampo(2004, QString(int(random.bounded(2000u)), QLatin1Char('x')));
+                rows.AppendRiga(row, true);
+            }
+            auto *table = new ScriptObjects::Table(book.Document(), QStringLiteral("Odd"),
+                                                   columns, rows, &engine);
+            const QList<QStringList> selections{
+                {},
+                {"When"},
+                {"Amount", "At", "Amount", "Text", "None", "When"},
+                {"None"}};
+            for (const QStringList &selection : selections) {
+                const QVector<int> ids = table->SelectColumns(selection);
+                QStringList header;
+                for (const int id : ids)
+                    header << columns.GetDefCampoById(id).XmlName;
+                QString expected = header.join('\t') + '\n';
+                QString text;
+                for (int r = 0; r < count; ++r) {
+                    QStringList cells;
+                    for (const int id : ids) {
+                        QVERIFY(ScriptObjects::GetCellText(table->GetTable(), r, id, text));
+                        for (QChar &c : text) {
+                            if (c == '\t' || c == '\r' || c == '\n')
+                                c = ' ';
+                        }
+                        cells << text;
+                    }
+                    expected += cells.join('\t') + '\n';
+                }
+                QCOMPARE(table->toTsv(selection), expected);
+            }
+        }
     }
 
     // Formatted: classes by type, "negative" for the 3000 balance (-200.00), and the red
@@ -434,6 +731,23 @@ private slots:
             "  }); }); });\n"
             "return bad.length ? bad.join('\\n') : 'ok';"), book.Document());
         QCOMPARE(result.text, QStringLiteral("ok"));
+    }
+
+    // The same on generated books with budget rows, segments and cost centres, so that rows of
+    // both value origins, and rows that are no account's, pass the index: every account (and a
+    // few ids that name nothing or name it with spaces), in random periods, for the four kinds.
+    void indexedEqualsFullQueryOnGeneratedBooks()
+    {
+        bool ok = false;
+        quint32 seed = qEnvironmentVariable("KIV_SCRIPT_SEED").toUInt(&ok);
+        if (!ok)
+            seed = 20261215u;
+        for (quint32 book = 0; book < 3; ++book) {
+            qInfo("seed %u (KIV_SCRIPT_SEED sets it)", seed + book);
+            QRandomGenerator random(seed + book);
+            const QString failure = CompareIndexedBalances(random);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
     }
 
     void budgetAndVat()

@@ -2,6 +2,9 @@
 
 #include "appglobals.h"
 #include "bigledger.h"
+#include "carrotonda.h"
+#include "cdecimal.h"
+#include "cstringw.h"
 #include "contdoppia.h"
 #include "fileatomico.h"
 #include "filecartella.h"
@@ -43,6 +46,35 @@ QVector<TipoRiga> Copy(const ListaRighe &rows)
     for (int i = 0; i < rows.GetCount(); ++i)
         copy.append(rows.At(i));
     return copy;
+}
+
+// Chart index of the liability account in francs that takes the openings' difference.
+constexpr int kBalancing = 1;
+
+// The generated openings are drawn at random for assets and liabilities alike, so they do not
+// balance, which every balance sheet of the book would rightly report. A kept book opens
+// balanced: the liability account takes the difference, in francs. Empty when they balance,
+// else why not.
+QString BalanceOpenings(ContDoppia *logic)
+{
+    logic->RecheckAll();
+    const QString difference = logic->GetDatiBaseConta().DifferenzaSaldiIniziali;
+    if (!CStringW(difference).ConvToDecimal().IsZero()) {
+        QVector<TipoRiga> chart = Copy(logic->GetTabConti()->GetRighe());
+        TipoRiga &row = chart[kBalancing];
+        if (row.GetCampo(1050) != QLatin1String("CHF"))
+            return QStringLiteral("Account %1 is not kept in francs.").arg(row.GetCampo(1011));
+        CStringW opening(row.GetCampo(1051));
+        opening.ImportoSottrai(difference, CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+        row.SetCampo(1051, opening);
+        logic->GetTabConti()->SetRighe(bigledger::Rows(chart));
+        logic->RebuildAccountIndexes(true);
+        logic->RecheckAll();
+    }
+    const QString left = logic->GetDatiBaseConta().DifferenzaSaldiIniziali;
+    if (!CStringW(left).ConvToDecimal().IsZero())
+        return QStringLiteral("The generated openings do not balance: %1.").arg(left);
+    return QString();
 }
 
 bool Uses(const TipoRiga &row, const QString &account)
@@ -160,7 +192,11 @@ QString Write(const QString &folder, const QString &name, const Counts &counts)
     const auto release = [document] { ToolMgr::GetCartMgr()->Release(document, false); };
     MakeAccount(logic, counts.transactions);
     logic->WritePrintSettings();
-    logic->RecheckAll();
+    const QString unbalanced = BalanceOpenings(logic);
+    if (!unbalanced.isEmpty()) {
+        release();
+        return unbalanced;
+    }
     const QString difference = logic->GetDatiBaseConta().DifferenzaDareAvere;
     if (!difference.isEmpty() && difference != QLatin1String("0") &&
         difference != QLatin1String("0.00")) {

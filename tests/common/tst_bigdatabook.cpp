@@ -90,6 +90,9 @@ void TestBigDataBook::smallBookMeetsItsPromises()
     logic->RecheckAll();
     const QString difference = logic->GetDatiBaseConta().DifferenzaDareAvere;
     QVERIFY2(difference.isEmpty() || difference == QLatin1String("0.00"), qPrintable(difference));
+    // The openings balance too: a kept book's balance sheet shows no difference.
+    const QString openings = logic->GetDatiBaseConta().DifferenzaSaldiIniziali;
+    QVERIFY2(openings.isEmpty() || openings == QLatin1String("0.00"), qPrintable(openings));
 
     // 100 accounts, one of them 330000, an expense account in francs.
     const ListaRighe &chart = logic->GetTabConti()->GetRighe();

@@ -356,7 +356,7 @@ void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCur
             SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
         if (!amount.isEmpty() && m_tabTotali)
             m_totalsBatch->AddToTotals(bClass, value, add, false);
-        m_totalsBatch->PostDifference(value.Value(), add, BaseRounding(*this));
+        m_totalsBatch->PostDifference(value, amount, add, BaseRounding(*this));
         if (!m_datiBase.MultiValuta)
             return;
         // A side in the basic currency posts the same text in both: it is read once.

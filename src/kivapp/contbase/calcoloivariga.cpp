@@ -295,7 +295,10 @@ bool CalcoloIvaRiga::CalcolaImporto(const QString &amount)
     default:
         break;
     }
-    if (Dec(in) < Dec(csVatAmount)) {
+    // Each amount is read once: the same text reads as the same number.
+    const CDecimal inValue = Dec(in);
+    const CDecimal vatValue = Dec(csVatAmount);
+    if (inValue < vatValue) {
         csVatAmount.clear();
         csVatTaxable.clear();
         bIvaMaggioreImporto = true;
@@ -308,13 +311,18 @@ bool CalcoloIvaRiga::CalcolaImporto(const QString &amount)
     nonDeductible.ImportoSottrai(csVatPosted, CArrotonda(dec, rnd));
     csVatNonDeductible = nonDeductible;
 
-    if (nTipoImporto == 1)
-        csGross = Round(Dec(in) + Dec(csVatAmount), dec, rnd);
-    else if (nTipoImporto == 2)
+    CDecimal grossValue;
+    if (nTipoImporto == 1) {
+        csGross = Round(inValue + vatValue, dec, rnd);
+        grossValue = Dec(csGross);
+    } else if (nTipoImporto == 2) {
         csGross = csVatAmount;
-    else
+        grossValue = vatValue;
+    } else {
         csGross = in;
-    csGrossMinusPosted = Round(Dec(csGross) - Dec(csVatPosted), dec, rnd);
+        grossValue = inValue;
+    }
+    csGrossMinusPosted = Round(grossValue - Dec(csVatPosted), dec, rnd);
 
     if (bIvaDovuta != bSegnoMeno) {
         bIvaNegata = true;

@@ -9,6 +9,7 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "rowcolumns.h"
 #include "storicocambi.h"
 #include "tipocampoconparti.h"
 #include "tipocontidoppia.h"
@@ -16,6 +17,8 @@
 #include "tiporiga.h"
 
 #include <QScopedValueRollback>
+
+#include <array>
 
 using namespace kiv::col;
 
@@ -562,9 +565,21 @@ bool ContDoppia::UpdateAccountAmountColumns(TipoRiga &row, int /*rowIndex*/)
             }
         }
     }
-    const bool differs = !row.IsCampoEqual(Transactions::DebitAmountRegistered, debitAmount) ||
-                         !row.IsCampoEqual(Transactions::CreditAmountRegistered, creditAmount) ||
-                         !row.IsCampoEqual(Transactions::VatContraAccount, contra);
+    // The three cells in one walk over the row instead of a search per cell.
+    enum Held
+    {
+        HDebit,
+        HCredit,
+        HContra,
+        HCount
+    };
+    static const kiv::RowColumns<HCount> heldColumns({Transactions::DebitAmountRegistered,
+                                                       Transactions::CreditAmountRegistered,
+                                                       Transactions::VatContraAccount});
+    std::array<const QString *, HCount> held;
+    heldColumns.Read(row.CampiValori(), held);
+    const bool differs =
+        *held[HDebit] != debitAmount || *held[HCredit] != creditAmount || *held[HContra] != contra;
     if (!rowChanged && !differs)
         return false;
     row.SetCampo(Transactions::DebitAmountRegistered, debitAmount);

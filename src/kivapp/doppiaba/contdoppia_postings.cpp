@@ -123,7 +123,8 @@ void ContDoppia::TransactionRowChanged(bool add, int rowIndex, int columnId)
     }
 
     TipoMovDoppia record;
-    ReadTransactionRow(rowIndex, copy, record);
+    record.rowIndex = rowIndex;
+    ReadResetTransactionRow(rowIndex, copy, record);
 
     if (add)
         StoreCompletedRow(table, rowIndex, original, copy, record, complete);

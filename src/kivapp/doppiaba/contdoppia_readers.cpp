@@ -240,6 +240,13 @@ bool ContDoppia::ReadAccountRow(KDTabDati *table, int index, const TipoRiga &row
 bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppia &record)
 {
     record.Reset(index);
+    return ReadResetTransactionRow(index, row, record);
+}
+
+bool ContDoppia::ReadResetTransactionRow(int index, const TipoRiga &row, TipoMovDoppia &record)
+{
+    Q_ASSERT(record.rowIndex == index);
+    Q_UNUSED(index)
     record.ReadCommonColumns(row, *this);
     if (IsGeneratedRow(row))
         return true;

@@ -709,8 +709,11 @@ bool FileCartella::LeggiListaRighe(ListaRighe &lista)
             TipoRiga riga;
             if (!LeggiRiga(riga))
                 return Esito::Errore;
-            // Rows take fresh numbers from the stored counter on every load.
-            lista.AppendRiga(riga, true);
+            // Rows take fresh numbers from the stored counter on every load. The number goes
+            // in before the list shares the row: set afterwards it would copy the row's data.
+            lista.SetContatore(lista.GetContatore() + 1);
+            riga.SetNumero(lista.GetContatore());
+            lista.AppendRiga(riga, false);
             return Esito::Avanzato;
         }
         return Esito::Ignorato;

@@ -36,6 +36,41 @@ QString Negative(const QString &text)
     return CStringW(text).SetNegativo();
 }
 
+const CDecimal &Hundred()
+{
+    static const CDecimal hundred(QStringLiteral("100"));
+    return hundred;
+}
+
+// 1 + rate / 100 as the VAT on a gross amount divides by it. A book has a handful of rates
+// and every VAT row divides by one of them: the last few are kept with the texts they came
+// from, which saves a division and two readings per row. The value depends on the text alone.
+const CDecimal &GrossDivisor(const QString &rate)
+{
+    struct Kept
+    {
+        QString rate;
+        CDecimal divisor;
+    };
+    constexpr int kKept = 8;
+    thread_local Kept kept[kKept];
+    thread_local int count = 0;
+    thread_local int next = 0;
+    for (int i = 0; i < count; ++i) {
+        if (kept[i].rate == rate)
+            return kept[i].divisor;
+    }
+    CDecimal d;
+    d.Uno();
+    d += Dec(rate) / Hundred();
+    Kept &slot = kept[next];
+    next = (next + 1) % kKept;
+    count = qMin(count + 1, kKept);
+    slot.rate = rate;
+    slot.divisor = d;
+    return slot.divisor;
+}
+
 // The columns written, in the order they are compared and written.
 constexpr int kColumns[] = {Transactions::VatRate,
                             Transactions::VatRateEffective,
@@ -105,9 +140,7 @@ void CalcoloIvaRiga::calcolaIvaDaImporto(const QString &gross, const QString &ra
     taxable = gross;
     if (gross.isEmpty() || rate.isEmpty())
         return;
-    CDecimal d;
-    d.Uno();
-    d += Dec(rate) / CDecimal(QStringLiteral("100"));
+    CDecimal d = GrossDivisor(rate);
     if (d.IsZero())
         return;
     d.AbsInPlace();
@@ -262,7 +295,10 @@ bool CalcoloIvaRiga::CalcolaImporto(const QString &amount)
     default:
         break;
     }
-    if (Dec(in) < Dec(csVatAmount)) {
+    // Each amount is read once: the same text reads as the same number.
+    const CDecimal inValue = Dec(in);
+    const CDecimal vatValue = Dec(csVatAmount);
+    if (inValue < vatValue) {
         csVatAmount.clear();
         csVatTaxable.clear();
         bIvaMaggioreImporto = true;
@@ -275,13 +311,18 @@ bool CalcoloIvaRiga::CalcolaImporto(const QString &amount)
     nonDeductible.ImportoSottrai(csVatPosted, CArrotonda(dec, rnd));
     csVatNonDeductible = nonDeductible;
 
-    if (nTipoImporto == 1)
-        csGross = Round(Dec(in) + Dec(csVatAmount), dec, rnd);
-    else if (nTipoImporto == 2)
+    CDecimal grossValue;
+    if (nTipoImporto == 1) {
+        csGross = Round(inValue + vatValue, dec, rnd);
+        grossValue = Dec(csGross);
+    } else if (nTipoImporto == 2) {
         csGross = csVatAmount;
-    else
+        grossValue = vatValue;
+    } else {
         csGross = in;
-    csGrossMinusPosted = Round(Dec(csGross) - Dec(csVatPosted), dec, rnd);
+        grossValue = inValue;
+    }
+    csGrossMinusPosted = Round(grossValue - Dec(csVatPosted), dec, rnd);
 
     if (bIvaDovuta != bSegnoMeno) {
         bIvaNegata = true;
@@ -293,8 +334,7 @@ bool CalcoloIvaRiga::CalcolaImporto(const QString &amount)
     }
     csVatRateEffective = csVatRate;
     if (!csVatAmount.isEmpty() && !csVatTaxable.isEmpty()) {
-        const CDecimal hundred(QStringLiteral("100"));
-        csVatRateEffective = Round(Dec(csVatAmount) / Dec(csVatTaxable) * hundred, 2, rnd);
+        csVatRateEffective = Round(Dec(csVatAmount) / Dec(csVatTaxable) * Hundred(), 2, rnd);
     }
     if (bSegnoMeno)
         csVatTaxable = Negative(csVatTaxable);

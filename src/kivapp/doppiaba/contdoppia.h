@@ -407,6 +407,11 @@ public:
     bool TakeDataFrom(KivCartella *other) override;
 
 private:
+    // ReadTransactionRow on a record as Reset(index) leaves it, as a new record is but for its
+    // row index: the handlers read every row into a new record, and resetting its sixty
+    // empty texts cost some 2 % of a recheck.
+    bool ReadResetTransactionRow(int index, const TipoRiga &row, TipoMovDoppia &record);
+
     // Transactions and Budget share their columns and views.
     [[nodiscard]] KDTabDati *CreateTransactionsLikeTable(int tableId, bool budget);
 

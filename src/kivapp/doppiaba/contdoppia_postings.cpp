@@ -9,6 +9,7 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "rowcolumns.h"
 #include "storicocambi.h"
 #include "tipocampoconparti.h"
 #include "tipocontidoppia.h"
@@ -16,6 +17,8 @@
 #include "tiporiga.h"
 
 #include <QScopedValueRollback>
+
+#include <array>
 
 using namespace kiv::col;
 
@@ -120,7 +123,8 @@ void ContDoppia::TransactionRowChanged(bool add, int rowIndex, int columnId)
     }
 
     TipoMovDoppia record;
-    ReadTransactionRow(rowIndex, copy, record);
+    record.rowIndex = rowIndex;
+    ReadResetTransactionRow(rowIndex, copy, record);
 
     if (add)
         StoreCompletedRow(table, rowIndex, original, copy, record, complete);
@@ -356,7 +360,7 @@ void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCur
             SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
         if (!amount.isEmpty() && m_tabTotali)
             m_totalsBatch->AddToTotals(bClass, value, add, false);
-        m_totalsBatch->PostDifference(value.Value(), add, BaseRounding(*this));
+        m_totalsBatch->PostDifference(value, amount, add, BaseRounding(*this));
         if (!m_datiBase.MultiValuta)
             return;
         // A side in the basic currency posts the same text in both: it is read once.
@@ -562,9 +566,21 @@ bool ContDoppia::UpdateAccountAmountColumns(TipoRiga &row, int /*rowIndex*/)
             }
         }
     }
-    const bool differs = !row.IsCampoEqual(Transactions::DebitAmountRegistered, debitAmount) ||
-                         !row.IsCampoEqual(Transactions::CreditAmountRegistered, creditAmount) ||
-                         !row.IsCampoEqual(Transactions::VatContraAccount, contra);
+    // The three cells in one walk over the row instead of a search per cell.
+    enum Held
+    {
+        HDebit,
+        HCredit,
+        HContra,
+        HCount
+    };
+    static const kiv::RowColumns<HCount> heldColumns({Transactions::DebitAmountRegistered,
+                                                       Transactions::CreditAmountRegistered,
+                                                       Transactions::VatContraAccount});
+    std::array<const QString *, HCount> held;
+    heldColumns.Read(row.CampiValori(), held);
+    const bool differs =
+        *held[HDebit] != debitAmount || *held[HCredit] != creditAmount || *held[HContra] != contra;
     if (!rowChanged && !differs)
         return false;
     row.SetCampo(Transactions::DebitAmountRegistered, debitAmount);

@@ -240,6 +240,13 @@ bool ContDoppia::ReadAccountRow(KDTabDati *table, int index, const TipoRiga &row
 bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppia &record)
 {
     record.Reset(index);
+    return ReadResetTransactionRow(index, row, record);
+}
+
+bool ContDoppia::ReadResetTransactionRow(int index, const TipoRiga &row, TipoMovDoppia &record)
+{
+    Q_ASSERT(record.rowIndex == index);
+    Q_UNUSED(index)
     record.ReadCommonColumns(row, *this);
     if (IsGeneratedRow(row))
         return true;
@@ -386,7 +393,11 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
     for (Side &side : sides) {
         side.columnText = *value[side.column];
         side.text = GetTextNotBracketed(side.columnText);
-        side.account = accountParts.GetPartByIndex(side.text, 0);
+        // Most account texts have no segments: the whole text is the account and no segment
+        // can be missing, which is what the part walk and the segment check find on it too
+        // (the chart's part reader knows no remark).
+        const bool segmented = side.text.contains(accountParts.separator);
+        side.account = segmented ? accountParts.GetPartByIndex(side.text, 0) : side.text;
         side.amount = *value[side.amountColumn];
         if (!side.account.isEmpty()) {
             if (!FindAccount(side.account, side.row)) {
@@ -414,7 +425,7 @@ bool ContDoppia::ReadTransactionRow(int index, const TipoRiga &row, TipoMovDoppi
                                      !record.vatAccount.isEmpty() && side.vatOnThisSide &&
                                      !record.vatNoWarning && !side.amount.isEmpty();
         }
-        side.segmentMissing = CheckAccountSegments(side.text, side.missingSegments);
+        side.segmentMissing = segmented && CheckAccountSegments(side.text, side.missingSegments);
     }
 
     const int usage[3] = {data.CC1_RegIva_usaImporto, data.CC2_RegIva_usaImporto,

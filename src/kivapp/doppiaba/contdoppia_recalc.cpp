@@ -270,7 +270,7 @@ void ContDoppia::RecheckAll()
     m_totalsBatch = nullptr;
     EndAccountCellCache();
     if (batch.differencePosted)
-        m_datiBase.DifferenzaDareAvere = batch.difference.ToQString(false);
+        m_datiBase.DifferenzaDareAvere = batch.DifferenceText();
     if (accounts && !batch.accounts.isEmpty()) {
         const CArrotonda rounding = RecalcBaseRounding(*this);
         const CArrotonda &currency = m_datiBase.DecimaliImportiDivisa;

@@ -25,7 +25,10 @@ struct ContDoppia::TotalsBatch
     // By Accounts row; a row never posted to holds zeros.
     QVector<std::array<CDecimalSum, 6>> accounts;
     // The debit-credit difference, kept as the number its text would read back as: each
-    // posting rounds it, and a zero or no number starts again from a plain zero.
+    // posting rounds it, and a zero or no number starts again from a plain zero. While every
+    // amount has at most the rounding's decimals no rounding changes anything, so it is kept
+    // as a plain sum that started from a zero of those decimals (the exponent each rounding
+    // gives), with the library's arithmetic only from the first other amount on.
     CDecimal difference;
     bool differencePosted = false;
 
@@ -48,17 +51,53 @@ struct ContDoppia::TotalsBatch
             sum[size_t(first)].Add(amount, !add);
         sum[size_t(first + 2)].Add(amount, !add);
     }
-    // As ApplyAmount on the difference's text.
-    void PostDifference(const CDecimal &amount, bool add, const CArrotonda &rounding)
+    // As ApplyAmount on the difference's text; text: the amount as written.
+    void PostDifference(const CDecimalAmount &amount, const QString &text, bool add,
+                        const CArrotonda &rounding)
     {
+        differencePosted = true;
+        if (m_differenceExact) {
+            if (m_differenceDecimals < 0) {
+                m_differenceDecimals = rounding.decimals;
+                const QString zero = m_differenceDecimals > 0
+                                         ? QStringLiteral("0.") +
+                                               QString(m_differenceDecimals, QLatin1Char('0'))
+                                         : QStringLiteral("0");
+                m_exactDifference.Add(CDecimalAmount(zero));
+            }
+            const int point = text.indexOf(QLatin1Char('.'));
+            const int decimals = point < 0 ? 0 : int(text.size()) - point - 1;
+            if (rounding.decimals == m_differenceDecimals && decimals <= m_differenceDecimals &&
+                m_exactDifference.IsExact()) {
+                CDecimalSum next = m_exactDifference;
+                if (add)
+                    next.Add(amount);
+                else
+                    next.Subtract(amount);
+                // Still exact: the amount was a usual text and the sum has room.
+                if (next.IsExact()) {
+                    m_exactDifference = next;
+                    return;
+                }
+            }
+            m_differenceExact = false;
+            difference = m_exactDifference.IsZero() ? CDecimal() : m_exactDifference.Value();
+        }
         if (add)
-            difference += amount;
+            difference += amount.Value();
         else
-            difference -= amount;
+            difference -= amount.Value();
         difference.ArrotondaInPlace(rounding);
         if (difference.IsZero() || difference.IsSpecial())
             difference = CDecimal();
-        differencePosted = true;
+    }
+    // The difference's text once every amount is posted.
+    [[nodiscard]] QString DifferenceText() const
+    {
+        if (m_differenceExact)
+            return m_exactDifference.IsZero() ? QString()
+                                              : m_exactDifference.Value().ToQString(false);
+        return difference.ToQString(false);
     }
     // The Totals rows an amount of the base class goes into (AddToTotals); false for none.
     static bool TotalsRows(int bClass, int (&rows)[3])
@@ -103,4 +142,9 @@ struct ContDoppia::TotalsBatch
                 sum.Subtract(value);
         }
     }
+
+private:
+    CDecimalSum m_exactDifference;
+    int m_differenceDecimals = -1;
+    bool m_differenceExact = true;
 };

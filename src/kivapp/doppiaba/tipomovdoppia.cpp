@@ -105,7 +105,14 @@ bool TipoMovDoppia::GetCreditAccountAmounts(QString &amountOut, QString &amountC
         return result;
     };
     amountOut = negated(creditAmount, m_negatedFrom, m_negated);
-    amountCurrencyOut = negated(creditAmountCurrency, m_negatedCurrencyFrom, m_negatedCurrency);
+    // A credit account in the basic currency registers the very text of the basic amount in
+    // its currency too: its negation is the one just made.
+    if (creditAmountCurrency.constData() == creditAmount.constData() &&
+        creditAmountCurrency.size() == creditAmount.size())
+        amountCurrencyOut = amountOut;
+    else
+        amountCurrencyOut =
+            negated(creditAmountCurrency, m_negatedCurrencyFrom, m_negatedCurrency);
     return true;
 }
 

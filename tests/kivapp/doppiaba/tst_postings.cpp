@@ -64,6 +64,8 @@ private slots:
     void lockedRowLosesItsLockWhenChanged();
     void bothAccountsWithVatCodeEmptyTheRowCode();
     void vatGoesToTheVatAccount();
+    void recheckDifferenceOfOneSidedRows_data();
+    void recheckDifferenceOfOneSidedRows();
 
 private:
     std::unique_ptr<Globals> m_globals;
@@ -310,3 +312,50 @@ void TestPostings::vatGoesToTheVatAccount()
 
 QTEST_GUILESS_MAIN(TestPostings)
 #include "tst_postings.moc"
+
+void TestPostings::recheckDifferenceOfOneSidedRows_data()
+{
+    // Each row posts its amount to one side only: "+" on the debit of 1000, "-" on the credit
+    // of 2000. The difference is debit minus credit at two decimals, worked on paper.
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QString>("difference");
+    QTest::newRow("whole amount gets its decimals") << QStringList{"+100"} << "100.00";
+    QTest::newRow("sides cancel to nothing") << QStringList{"+30.00", "-30.00"} << "";
+    // 30.00 - 50.50 = -20.50; then +20.50 cancels and 0.1 restarts from zero.
+    QTest::newRow("below zero") << QStringList{"+30.00", "-50.50"} << "-20.50";
+    QTest::newRow("back to zero and on")
+        << QStringList{"+30.00", "-50.50", "+20.5", "+0.1"} << "0.10";
+    // 10.00 + 9999999999999999999999999999999.99 = 10000000000000000000000000000009.99: the
+    // sum goes on in full decimals once an amount has more digits than a plain sum keeps.
+    QTest::newRow("huge amount after a small one")
+        << QStringList{"+10.00", "+9999999999999999999999999999999.99"}
+        << "10000000000000000000000000000009.99";
+    // 3 x 9999999999999999999999999999999.99 - 0.01 = 29999999999999999999999999999999.96
+    QTest::newRow("huge amounts then a small one")
+        << QStringList{"+9999999999999999999999999999999.99",
+                       "+9999999999999999999999999999999.99",
+                       "+9999999999999999999999999999999.99", "-0.01"}
+        << "29999999999999999999999999999999.96";
+}
+
+void TestPostings::recheckDifferenceOfOneSidedRows()
+{
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, difference);
+    QVERIFY(m_globals->ok);
+    Book book(100);
+    QVERIFY(book.logic);
+    FillPlainBook(book);
+    QVector<TipoRiga> rows;
+    for (const QString &amount : amounts) {
+        const bool debit = amount.startsWith(QLatin1Char('+'));
+        TipoRiga row = Row({{Transactions::Date, "20260105"}});
+        row.SetCampo(debit ? Transactions::AccountDebit : Transactions::AccountCredit,
+                     debit ? QStringLiteral("1000") : QStringLiteral("2000"));
+        row.SetCampo(Transactions::Amount, amount.mid(1));
+        rows.append(row);
+    }
+    Book::SetRows(book.logic->GetTabMovimenti(), rows);
+    book.logic->RecheckAll();
+    QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere, difference);
+}

@@ -18,6 +18,7 @@
 #include "msgmgr.h"
 #include "reportpdfout.h"
 #include "schedaconto_parametri.h"
+#include "tuneallocator.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -56,6 +57,9 @@ void Riga(const char *label, const std::pair<double, double> &ms)
 
 int main(int argc, char **argv)
 {
+    // KIV_BENCH_PLAIN_ALLOC set: the C library's default heap, to compare against.
+    if (!qEnvironmentVariableIsSet("KIV_BENCH_PLAIN_ALLOC"))
+        kiv::TuneAllocator();
     QCoreApplication app(argc, argv);
     // "1" as the argument: one run per figure instead of the median of three; "only" and
     // block ids (10003 the cards, 100 103 110 105 111 the tables): only those blocks, for a
@@ -64,7 +68,7 @@ int main(int argc, char **argv)
     QList<int> onlyIds;
     for (int i = 2; only && i < argc; ++i)
         onlyIds.append(QByteArray(argv[i]).toInt());
-    if (argc > 1 && !only)
+    if (argc > 1 && !only && QByteArray(argv[1]) != "card")
         kRuns = qMax(1, QByteArray(argv[1]).toInt());
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     CreateAppGlobals();
@@ -88,12 +92,25 @@ int main(int argc, char **argv)
         return ok ? 0 : 1;
     }
     // One card built alone, as the account window builds it: always the median of three.
-    const auto one = bench::MedianWallCpu(3, [&] {
+    // "card" and an account id as the arguments: only that card, the median of nine, for a
+    // profiler.
+    const bool cardOnly = argc > 2 && QByteArray(argv[1]) == "card";
+    const QString cardId = cardOnly ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("1100");
+    int cardRows = 0;
+    const auto one = bench::MedianWallCpu(cardOnly ? 9 : 3, [&] {
         SchedaConto_Parametri params = ledger->GetDatiBaseConta().schedaContoTutte;
-        params.csConto = QStringLiteral("1100");
-        ok = ledger->CallBuildAccountCard(params) != nullptr && ok;
+        params.csConto = cardId;
+        KDTabDati *card = ledger->CallBuildAccountCard(params);
+        ok = card != nullptr && ok;
+        cardRows = card ? card->GetRowCount() : 0;
     });
-    Riga("one account card (1100), alone", one);
+    Riga(qPrintable(QStringLiteral("one account card (%1), alone").arg(cardId)), one);
+    std::printf("%-40s %10d rows\n", "", cardRows);
+    if (cardOnly) {
+        ToolMgr::GetCartMgr()->Release(document, false);
+        DeleteAppGlobals();
+        return ok ? 0 : 1;
+    }
     const auto timed = [&](const char *label, const QList<int> &only) {
         const auto ms = bench::MedianWallCpu(kRuns, [&] { ok = Archivia(document, only) && ok; });
         Riga(label, ms);

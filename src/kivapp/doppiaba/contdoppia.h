@@ -428,6 +428,23 @@ private:
                            TipoRiga &copy, const TipoMovDoppia &record, bool complete);
 
     bool m_currency2InfoUpToDate = false;
+    // What an account card takes from one transaction row: its accounts and what it posts to
+    // each (nothing where a flag is false), as the row's reader gives them.
+    struct CardRowFacts
+    {
+        QString debitAccount, creditAccount, vatAccount;
+        QString debitText, creditText, vatAccountText;
+        QString debitCurrency, creditCurrency, vatAccountCurrency;
+        QString debitAmount, debitAmountCurrency, creditAmount, creditAmountCurrency, vatAmount,
+            vatAmountCurrency;
+        // The contra text the row shows when it is a single-sided row of a multi-row
+        // transaction: it depends on every row before it, in table order.
+        QString opened;
+        bool debitPosted = false, creditPosted = false, vatPosted = false;
+        bool debitError = false, creditError = false, vatError = false;
+        bool vatOnCredit = false, ignored = false;
+    };
+    static void TakeCardRowFacts(const TipoMovDoppia &record, CardRowFacts &facts);
     struct CardRowIndex
     {
         // The Transactions row count it was built over.
@@ -436,9 +453,9 @@ private:
         QHash<QString, QVector<int>> accounts;
         // Rows in table order per cost centre id, one map per level.
         QHash<QString, QVector<int>> centres[3];
-        // Per row, the contra text a single-sided row of a multi-row transaction shows: it
-        // depends on every row before it, so it is worked out in the one pass.
-        QVector<QString> opened;
+        // Per row, what a card reads of it, read once in the pass instead of once per card
+        // the row posts to.
+        QVector<CardRowFacts> facts;
     };
     std::unique_ptr<CardRowIndex> m_cardIndex;
     // The walked rows of a card: the index's rows for the ids, or null to walk every row.

@@ -25,6 +25,7 @@
 #include "tableresetguard.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace kiv::col;
 
@@ -69,6 +70,10 @@ static_assert(AccountCard::Debit < AccountCard::Credit &&
                   AccountCard::CreditCurrency < AccountCard::DebitCurrency2 &&
                   AccountCard::DebitCurrency2 < AccountCard::CreditCurrency2,
               "card amount columns out of order");
+
+// The balance cells the completion writes into each card row: basic, account and second
+// currency.
+constexpr int kCompletionCells = 3;
 
 void RemoveCardAmounts(TipoRiga &row)
 {
@@ -150,27 +155,28 @@ void AddGroupOpening(const ContDoppia &logic, const QString &group, ListaRighe &
     rows.AppendRiga(row, true);
 }
 
+// A card reads the base class, currency and description of the same accounts for row after
+// row; the account cell cache keeps them while the card is built. It checks every kept cell
+// against the table's row, so nothing read through it is ever stale.
+class AccountCellCacheScope
+{
+public:
+    explicit AccountCellCacheScope(ContBase &logic) : m_logic(logic)
+    {
+        m_logic.BeginAccountCellCache();
+    }
+    ~AccountCellCacheScope() { m_logic.EndAccountCellCache(); }
+    AccountCellCacheScope(const AccountCellCacheScope &) = delete;
+    AccountCellCacheScope &operator=(const AccountCellCacheScope &) = delete;
+
+private:
+    ContBase &m_logic;
+};
+
 bool Cancelled(WaitTool *tool)
 {
     return tool && !tool->Step();
 }
-
-// What a row posts to its debit, credit and VAT account, each flag false when it posts
-// nothing there.
-struct RowPostings
-{
-    QString debitAmount, debitCurrency, creditAmount, creditCurrency, vatAmount, vatCurrency;
-    bool debitPosted = false;
-    bool creditPosted = false;
-    bool vatPosted = false;
-
-    explicit RowPostings(const TipoMovDoppia &record)
-    {
-        debitPosted = record.GetDebitAccountAmounts(debitAmount, debitCurrency);
-        creditPosted = CreditPosting(record, creditAmount, creditCurrency);
-        vatPosted = record.GetVatAccountAmounts(vatAmount, vatCurrency);
-    }
-};
 
 // A transaction spread over several rows of one date: the rows until their amounts balance
 // form a group whose single-sided rows name the opening row's account. Its state depends on
@@ -178,32 +184,34 @@ struct RowPostings
 class MultiRowContra
 {
 public:
-    // The contra text a single-sided row i shows.
-    QString Next(int i, const TipoRiga &transaction, const TipoMovDoppia &record,
-                 const RowPostings &postings, const CArrotonda &rounding)
+    // The contra text a single-sided row i shows; facts are the row's card facts (a type
+    // private to the logic, hence taken as a template parameter).
+    template <typename Facts>
+    QString Next(int i, const TipoRiga &transaction, const Facts &facts,
+                 const CArrotonda &rounding)
     {
         const QString date = transaction.GetCampo(Transactions::Date);
         if (date != m_date || m_sum.isEmpty())
             Clear();
-        const bool hasDebit = !record.debitAccount.isEmpty();
-        const bool hasCredit = !record.creditAccount.isEmpty();
+        const bool hasDebit = !facts.debitAccount.isEmpty();
+        const bool hasCredit = !facts.creditAccount.isEmpty();
         if (hasDebit && hasCredit) {
             Clear();
         } else if (hasDebit && m_sum.isEmpty()) {
-            m_contra = ContBase::BracketText(record.debitText);
+            m_contra = ContBase::BracketText(facts.debitText);
             m_first = i;
             m_date = date;
         } else if (hasCredit && m_sum.isEmpty()) {
-            m_contra = ContBase::BracketText(record.creditText);
+            m_contra = ContBase::BracketText(facts.creditText);
             m_first = i;
             m_date = date;
         }
-        if (postings.debitPosted)
-            kiv::card::AddAmount(m_sum, postings.debitAmount, rounding);
-        if (postings.creditPosted)
-            kiv::card::AddAmount(m_sum, postings.creditAmount, rounding);
-        if (postings.vatPosted)
-            kiv::card::AddAmount(m_sum, postings.vatAmount, rounding);
+        if (facts.debitPosted)
+            kiv::card::AddAmount(m_sum, facts.debitAmount, rounding);
+        if (facts.creditPosted)
+            kiv::card::AddAmount(m_sum, facts.creditAmount, rounding);
+        if (facts.vatPosted)
+            kiv::card::AddAmount(m_sum, facts.vatAmount, rounding);
         return m_first == i ? ContBase::AllText() : m_contra;
     }
 
@@ -269,6 +277,7 @@ KDTabDati *ContDoppia::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati
     if (!card)
         return nullptr;
     kiv::TableResetGuard reset(card);
+    AccountCellCacheScope accountCells(*this);
     PrepareCardParameters(params, card);
     ListaRighe rows = card->GetRighe();
     rows.RemoveAll();
@@ -369,31 +378,28 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
 
     MultiRowContra multiRow;
     TipoMovDoppia record;
+    CardRowFacts read;
+    const DatiSelezionaPeriodo &period = params.periodo;
     for (int k = 0; k < walked; ++k) {
         if (Cancelled(tool))
             break;
         const int i = indexed ? indexed->at(k) : k;
         const TipoRiga &transaction = source.At(i);
-        ReadTransactionRow(i, transaction, record);
+        if (!indexed) {
+            ReadTransactionRow(i, transaction, record);
+            TakeCardRowFacts(record, read);
+            read.opened = multiRow.Next(i, transaction, read, rounding);
+        }
+        const CardRowFacts &facts = indexed ? m_cardIndex->facts.at(i) : read;
         QString contra;
         QString vatDescription;
         bool error = false;
 
-        const bool hasDebit = !record.debitAccount.isEmpty();
-        const bool hasCredit = !record.creditAccount.isEmpty();
-        const RowPostings postings(record);
-        const QString &debitAmount = postings.debitAmount;
-        const QString &debitCurrency = postings.debitCurrency;
-        const QString &creditAmount = postings.creditAmount;
-        const QString &creditCurrency = postings.creditCurrency;
-        const QString &vatAmount = postings.vatAmount;
-        const QString &vatCurrency = postings.vatCurrency;
-        const QString opened = indexed ? m_cardIndex->opened.at(i)
-                                       : multiRow.Next(i, transaction, record, postings, rounding);
-
-        const bool onDebit = onCard(record.debitAccount, record.debitText);
-        const bool onCredit = onCard(record.creditAccount, record.creditText);
-        const bool onVat = onCard(record.vatAccount, record.vatAccountText);
+        const bool hasDebit = !facts.debitAccount.isEmpty();
+        const bool hasCredit = !facts.creditAccount.isEmpty();
+        const bool onDebit = onCard(facts.debitAccount, facts.debitText);
+        const bool onCredit = onCard(facts.creditAccount, facts.creditText);
+        const bool onVat = onCard(facts.vatAccount, facts.vatAccountText);
         if (!onDebit && !onCredit && !onVat)
             continue;
 
@@ -409,40 +415,45 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
                 kiv::card::AddAmount(sums[c], one[c], c < 2 ? rounding : currencyRounding);
         };
         if (onDebit) {
-            contra = hasCredit ? record.creditText : opened;
-            error = error || record.debitError;
-            post(debitAmount, debitCurrency, record.debitCurrency);
+            contra = hasCredit ? facts.creditText : facts.opened;
+            error = error || facts.debitError;
+            post(facts.debitAmount, facts.debitAmountCurrency, facts.debitCurrency);
         }
         if (onCredit) {
-            contra = hasDebit ? record.debitText : opened;
-            error = error || record.creditError;
-            post(creditAmount, creditCurrency, record.creditCurrency);
+            contra = hasDebit ? facts.debitText : facts.opened;
+            error = error || facts.creditError;
+            post(facts.creditAmount, facts.creditAmountCurrency, facts.creditCurrency);
         }
         if (onVat) {
-            if (record.vatAccountError || record.errContoIvaNonTrovato) {
+            if (facts.vatError) {
                 error = true;
             } else {
                 vatDescription = vatText + transaction.GetCampo(Transactions::Description);
                 if (contra.isEmpty())
-                    contra = record.vatOnCredit ? record.debitText : record.creditText;
-                post(vatAmount, vatCurrency, record.vatAccountCurrency);
+                    contra = facts.vatOnCredit ? facts.debitText : facts.creditText;
+                post(facts.vatAmount, facts.vatAmountCurrency, facts.vatAccountCurrency);
             }
         }
 
-        if (record.ignored) {
+        if (facts.ignored) {
             for (QString &sum : sums)
                 sum.clear();
         }
-        // The card's cells go into the copy of the transaction in one pass each, instead of
-        // one insertion per cell.
-        TipoRiga row = transaction;
-        ContCampoVoce amounts[CardAmountCount];
-        for (int c = 0; c < CardAmountCount; ++c)
-            amounts[c] = ContCampoVoce{kCardAmountColumns[c], sums[c]};
-        row.SetCampi(amounts, CardAmountCount);
-        if (!kiv::card::AcceptCardRow(row, params.periodo))
+        // The date that places the row, read as the row will hold it once its amount cells
+        // are written (a period column is never one of them, but the rule stays the same).
+        QString date;
+        if (period.ncdCampoPerSort > 0) {
+            const auto amountColumn =
+                std::find(std::cbegin(kCardAmountColumns), std::cend(kCardAmountColumns),
+                          period.ncdCampoPerSort);
+            date = amountColumn == std::cend(kCardAmountColumns)
+                       ? transaction.GetCampo(period.ncdCampoPerSort)
+                       : sums[amountColumn - std::cbegin(kCardAmountColumns)];
+        }
+        if (date.isEmpty())
+            date = transaction.GetCampo(Transactions::Date);
+        if (period.DataDopoLaFine(date))
             continue;
-        row.SetRigaOrigine(i);
         QString contraId = contra;
         while (contraId.startsWith(QLatin1Char('[')))
             contraId.remove(0, 1);
@@ -453,19 +464,36 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         QString contraDescription;
         if (!contraId.isEmpty() && FindAccount(contraId, contraRow))
             GetAccountCell(kiv::tab::Accounts, contraRow, Accounts::Description, contraDescription);
+
+        // The card row is the transaction with the card's cells, made in one allocation with
+        // room for the balances the completion adds, instead of growing once per cell.
         static_assert(AccountCard::Description < AccountCard::ContraAccount &&
-                          AccountCard::ContraAccount < AccountCard::ContraAccountDes,
+                          AccountCard::ContraAccount < AccountCard::ContraAccountDes &&
+                          AccountCard::ContraAccountDes < AccountCard::Debit &&
+                          AccountCard::CreditCurrency2 < AccountCard::CardDate,
                       "card cells out of column order");
-        ContCampoVoce texts[3];
+        ContCampoVoce cells[3 + CardAmountCount + 1];
         int count = 0;
         if (!vatDescription.isEmpty())
-            texts[count++] = ContCampoVoce{AccountCard::Description, vatDescription};
-        texts[count++] = ContCampoVoce{AccountCard::ContraAccount, contra};
-        texts[count++] = ContCampoVoce{AccountCard::ContraAccountDes, contraDescription};
-        row.SetCampi(texts, count);
+            cells[count++] = ContCampoVoce{AccountCard::Description, vatDescription};
+        cells[count++] = ContCampoVoce{AccountCard::ContraAccount, contra};
+        cells[count++] = ContCampoVoce{AccountCard::ContraAccountDes, contraDescription};
+        for (int c = 0; c < CardAmountCount; ++c)
+            cells[count++] = ContCampoVoce{kCardAmountColumns[c], sums[c]};
+        cells[count++] = ContCampoVoce{AccountCard::CardDate, date};
+        ContCampo values;
+        values.SetMerged(transaction.CampiValori(), cells, count, kCompletionCells);
+        TipoRiga row = transaction;
+        row.SetCampiValori(values);
+        row.SetProtezione(TipoRiga::PROT_PROTETTA);
+        row.SetRigaOrigine(i);
         if (error)
             row.SetStato(2);
-        rows.AppendRiga(row, true);
+        // Numbered here as AppendRiga would number it, so the list's copy shares the row
+        // instead of copying it to write the number.
+        rows.SetContatore(rows.GetContatore() + 1);
+        row.SetNumero(rows.GetContatore());
+        rows.AppendRiga(row, false);
     }
 }
 
@@ -524,6 +552,28 @@ void ContDoppia::FillCostCentreCard(SchedaConto_Parametri &params, KDTabDati * /
 
 // ---- Row index for many cards ---------------------------------------------------------
 
+void ContDoppia::TakeCardRowFacts(const TipoMovDoppia &record, CardRowFacts &facts)
+{
+    facts.debitAccount = record.debitAccount;
+    facts.creditAccount = record.creditAccount;
+    facts.vatAccount = record.vatAccount;
+    facts.debitText = record.debitText;
+    facts.creditText = record.creditText;
+    facts.vatAccountText = record.vatAccountText;
+    facts.debitCurrency = record.debitCurrency;
+    facts.creditCurrency = record.creditCurrency;
+    facts.vatAccountCurrency = record.vatAccountCurrency;
+    facts.debitPosted = record.GetDebitAccountAmounts(facts.debitAmount, facts.debitAmountCurrency);
+    facts.creditPosted = CreditPosting(record, facts.creditAmount, facts.creditAmountCurrency);
+    facts.vatPosted = record.GetVatAccountAmounts(facts.vatAmount, facts.vatAmountCurrency);
+    facts.debitError = record.debitError;
+    facts.creditError = record.creditError;
+    facts.vatError = record.vatAccountError || record.errContoIvaNonTrovato;
+    facts.vatOnCredit = record.vatOnCredit;
+    facts.ignored = record.ignored;
+    facts.opened.clear();
+}
+
 void ContDoppia::BuildCardRowIndex()
 {
     m_cardIndex.reset();
@@ -535,19 +585,21 @@ void ContDoppia::BuildCardRowIndex()
     const ListaRighe &source = transactions->GetRighe();
     const CArrotonda rounding = CardBaseRounding(GetDocument());
     index->rowCount = source.GetCount();
-    index->opened.resize(source.GetCount());
+    index->facts.resize(source.GetCount());
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), source.GetCount());
     WaitTool *tool = WaitTool::Instance();
     MultiRowContra multiRow;
     TipoMovDoppia record;
+    AccountCellCacheScope accountCells(*this);
     for (int i = 0; i < source.GetCount(); ++i) {
         // A half-built index would leave rows out of the cards.
         if (Cancelled(tool))
             return;
         const TipoRiga &transaction = source.At(i);
         ReadTransactionRow(i, transaction, record);
-        const RowPostings postings(record);
-        index->opened[i] = multiRow.Next(i, transaction, record, postings, rounding);
+        CardRowFacts &facts = index->facts[i];
+        TakeCardRowFacts(record, facts);
+        facts.opened = multiRow.Next(i, transaction, facts, rounding);
         AppendRowIndex(index->accounts, record.debitAccount, i);
         AppendRowIndex(index->accounts, record.creditAccount, i);
         AppendRowIndex(index->accounts, record.vatAccount, i);
@@ -676,10 +728,13 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
     ListaRighe kept = rows;
     kept.RemoveAll();
 
+    kept.Reserve(rows.GetCount() + 2);
     for (int i = 0; i < rows.GetCount(); ++i) {
         if (Cancelled(tool))
             break;
-        TipoRiga row = rows.At(i);
+        // The row is read in place and only its balance cells are written, into the room the
+        // fill left for them: a copy would be copied again at the first write.
+        const TipoRiga &row = rows.At(i);
         const QString date = row.GetCampo(AccountCard::CardDate);
         const bool inPeriod = !period.periodoSpecificato || period.DataNelPeriodo(date);
         // The opening row carries its balances instead of movements.
@@ -692,41 +747,46 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
                                      currencyRounding);
             }
         }
-        kiv::card::AddAmount(balance, row.GetCampo(AccountCard::Debit), rounding);
-        kiv::card::SubtractAmount(balance, row.GetCampo(AccountCard::Credit), rounding);
-        row.SetCampo(AccountCard::Balance, balance);
+        const QString debit = row.GetCampo(AccountCard::Debit);
+        const QString credit = row.GetCampo(AccountCard::Credit);
+        kiv::card::AddAmount(balance, debit, rounding);
+        kiv::card::SubtractAmount(balance, credit, rounding);
         if (inPeriod) {
-            kiv::card::AddAmount(totalDebit, row.GetCampo(AccountCard::Debit), rounding);
-            kiv::card::AddAmount(totalCredit, row.GetCampo(AccountCard::Credit), rounding);
+            kiv::card::AddAmount(totalDebit, debit, rounding);
+            kiv::card::AddAmount(totalCredit, credit, rounding);
         }
         if (multi) {
-            kiv::card::AddAmount(balanceCurrency, row.GetCampo(AccountCard::DebitCurrency),
-                                 currencyRounding);
-            kiv::card::SubtractAmount(balanceCurrency, row.GetCampo(AccountCard::CreditCurrency),
-                                      currencyRounding);
-            kiv::card::AddAmount(balanceCurrency2, row.GetCampo(AccountCard::DebitCurrency2),
-                                 currencyRounding);
-            kiv::card::SubtractAmount(balanceCurrency2, row.GetCampo(AccountCard::CreditCurrency2),
-                                      currencyRounding);
-            row.SetCampo(AccountCard::BalanceCurrency, balanceCurrency);
-            row.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2);
+            const QString debitCurrency = row.GetCampo(AccountCard::DebitCurrency);
+            const QString creditCurrency = row.GetCampo(AccountCard::CreditCurrency);
+            const QString debit2 = row.GetCampo(AccountCard::DebitCurrency2);
+            const QString credit2 = row.GetCampo(AccountCard::CreditCurrency2);
+            kiv::card::AddAmount(balanceCurrency, debitCurrency, currencyRounding);
+            kiv::card::SubtractAmount(balanceCurrency, creditCurrency, currencyRounding);
+            kiv::card::AddAmount(balanceCurrency2, debit2, currencyRounding);
+            kiv::card::SubtractAmount(balanceCurrency2, credit2, currencyRounding);
             if (inPeriod) {
-                kiv::card::AddAmount(totalDebitCurrency, row.GetCampo(AccountCard::DebitCurrency),
-                                     currencyRounding);
-                kiv::card::AddAmount(totalCreditCurrency, row.GetCampo(AccountCard::CreditCurrency),
-                                     currencyRounding);
-                kiv::card::AddAmount(totalDebit2, row.GetCampo(AccountCard::DebitCurrency2),
-                                     currencyRounding);
-                kiv::card::AddAmount(totalCredit2, row.GetCampo(AccountCard::CreditCurrency2),
-                                     currencyRounding);
+                kiv::card::AddAmount(totalDebitCurrency, debitCurrency, currencyRounding);
+                kiv::card::AddAmount(totalCreditCurrency, creditCurrency, currencyRounding);
+                kiv::card::AddAmount(totalDebit2, debit2, currencyRounding);
+                kiv::card::AddAmount(totalCredit2, credit2, currencyRounding);
             }
         }
         if (inPeriod) {
-            for (int column : row.GetUserColumnIds()) {
-                if (IsUserAmountColumn(card, column))
-                    kiv::card::AddAmount(userTotals[column], row.GetCampo(column), rounding);
+            // User columns (4096 to 8192); the balance cells written below are not among them.
+            for (const ContCampoVoce &cell : row.CampiValori()) {
+                if (cell.colonna >= 4096 && cell.colonna <= 8192 &&
+                    IsUserAmountColumn(card, cell.colonna))
+                    kiv::card::AddAmount(userTotals[cell.colonna], cell.valore, rounding);
             }
         }
+        static_assert(AccountCard::Balance < AccountCard::BalanceCurrency &&
+                          AccountCard::BalanceCurrency < AccountCard::BalanceCurrency2,
+                      "balance cells out of column order");
+        const ContCampoVoce balances[kCompletionCells] = {
+            {AccountCard::Balance, balance},
+            {AccountCard::BalanceCurrency, balanceCurrency},
+            {AccountCard::BalanceCurrency2, balanceCurrency2}};
+        rows.SetCampi(i, balances, multi ? kCompletionCells : 1);
 
         if (period.periodoSpecificato && period.DataPrimaDellInizio(date)) {
             carryForward.SetCampo(AccountCard::Balance, balance);
@@ -738,9 +798,9 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
         if (!inPeriod)
             continue;
         // Only a transaction counts as a movement; an opening balance alone does not.
-        if (!IsGeneratedRow(row))
+        if (!IsGeneratedRow(rows.At(i)))
             params.schedaConMovimenti = true;
-        kept.AppendRiga(row, false);
+        kept.AppendRiga(rows.At(i), false);
     }
 
     totals.SetCampo(AccountCard::Debit, totalDebit);

@@ -14,8 +14,11 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "kivclock.h"
 #include "msgmgr.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -24,6 +27,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -57,6 +61,22 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // BENCH_EXPORT_KEEP=folder keeps a copy of each output there, written under a fixed clock,
+    // so that the files of two builds can be compared byte for byte.
+    const QString keep = qEnvironmentVariable("BENCH_EXPORT_KEEP");
+    std::unique_ptr<kiv::ScopedFixedClock> clock;
+    if (!keep.isEmpty()) {
+        clock = std::make_unique<kiv::ScopedFixedClock>(
+            QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6)));
+        QDir().mkpath(keep);
+    }
+    const auto kept = [&keep](const QString &name) {
+        if (keep.isEmpty())
+            return;
+        const QString copy = QDir(keep).filePath(QFileInfo(name).fileName());
+        QFile::remove(copy);
+        QFile::copy(name, copy);
+    };
     // The book as the user has it: rechecked once, so the calculated columns hold values.
     ledger->RecheckAll();
     QTemporaryDir folder;
@@ -74,10 +94,10 @@ int main(int argc, char **argv)
         }
     }
     // Part of the whole-document export: the document's file information, built by the
-    // accounting's logic.
+    // accounting's logic, as an export without a recheck of its own builds it.
     const double info = bench::MedianMs(kRuns, [&]() {
         if (wanted("document"))
-            document->BuildFileInfoTable();
+            (void)document->BuildExportFileInfoTable(false);
     });
     qint64 tableBytes = 0;
     const auto table = bench::MedianWallCpu(kRuns, [&]() {
@@ -86,6 +106,7 @@ int main(int argc, char **argv)
         ArchiviaToSingolaTabella driver(transactions, 2);
         driver.Opzioni()->ricalcolaTutto = false;
         tableBytes = RunDriver(driver, folder.filePath(QStringLiteral("table.xml")));
+        kept(folder.filePath(QStringLiteral("table.xml")));
     });
     qint64 documentBytes = 0;
     const auto whole = bench::MedianWallCpu(kRuns, [&]() {
@@ -94,6 +115,7 @@ int main(int argc, char **argv)
         ArchiviaToNormale driver(document, 2);
         driver.Opzioni()->ricalcolaTutto = false;
         documentBytes = RunDriver(driver, folder.filePath(QStringLiteral("document.xml")));
+        kept(folder.filePath(QStringLiteral("document.xml")));
     });
     qint64 textBytes = 0;
     const auto text = bench::MedianWallCpu(kRuns, [&]() {
@@ -110,6 +132,7 @@ int main(int argc, char **argv)
         out.flush();
         if (file.commit())
             textBytes = QFileInfo(name).size();
+        kept(name);
     });
 
     std::printf("XML form of Transactions (%d rows): %.0f ms wall, %.0f ms cpu (%lld bytes)\n",

@@ -984,6 +984,15 @@ KDTabDati *KivCartella::BuildFileInfoTable()
     return info.GetTable();
 }
 
+KDTabDati *KivCartella::BuildExportFileInfoTable(bool rechecked)
+{
+    StruFileInfo info(this);
+    info.SetFlag2(rechecked);
+    info.SetRecheckDone(rechecked);
+    BuildFileInfo(info);
+    return info.GetTable();
+}
+
 void KivCartella::AddTableInfoRows(StruFileInfo &info, KDTabDati *table,
                                    const ContCampo &hashColumns)
 {

@@ -159,7 +159,12 @@ public:
     void FillFileInfoTable(StruFileInfo &info);
     // The document's information rows (and the kind's), then the table filled with them.
     void BuildFileInfo(StruFileInfo &info);
+    // The document window's command: the information after a full recheck of the book.
     KDTabDati *BuildFileInfoTable();
+    // An export's: the book as the export writes it. `rechecked` says the export has just run
+    // the full recheck its options ask for; the information then says so. Otherwise the book
+    // is described as it stands, without a recheck the export was not asked for.
+    KDTabDati *BuildExportFileInfoTable(bool rechecked);
     // The information rows of one table; hashColumns lists the column ids to hash.
     void AddTableInfoRows(StruFileInfo &info, KDTabDati *table, const ContCampo &hashColumns);
 

@@ -101,6 +101,10 @@ public:
     void SetFlag2(bool flag) { m_flag2 = flag; }
     [[nodiscard]] bool GetFlag3() const { return m_flag3; }
     void SetFlag3(bool flag) { m_flag3 = flag; }
+    // With the second flag: the caller has just run the full recheck itself (an export asked
+    // for it), so the information says the book is rechecked without running it again.
+    [[nodiscard]] bool IsRecheckDone() const { return m_recheckDone; }
+    void SetRecheckDone(bool done) { m_recheckDone = done; }
 
     [[nodiscard]] const ListaRighe &GetRighe() const { return m_righe; }
     // For the rows that a builder fills in afterwards (the total hash).
@@ -127,6 +131,7 @@ private:
     bool m_flag1 = false;
     bool m_flag2 = false;
     bool m_flag3 = true;
+    bool m_recheckDone = false;
     ListaRighe m_righe;
 };
 

@@ -37,7 +37,7 @@ bool ContBase::AddBaseDataInfo(StruFileInfo &info)
             info.SetFlag2(true);
     }
     const bool recalculated = info.GetFlag2();
-    if (recalculated)
+    if (recalculated && !info.IsRecheckDone())
         RecheckAll();
 
     const ContaDatiBase &data = m_datiBase;

@@ -150,9 +150,12 @@ bool ArchiviaTo::Esegui(QIODevice &device)
         return false;
     // Every text the converter writes here is handed over with AggiungiTesto.
     m_convertitore->ConsegnaParziale(true);
+    m_ricalcolato = false;
     if (m_opzioni->ricalcolaTutto && m_documento) {
-        if (KivAction *action = m_documento->GetAction())
+        if (KivAction *action = m_documento->GetAction()) {
             action->RecheckAll();
+            m_ricalcolato = true;
+        }
     }
     WaitTool *tool = WaitTool::Instance();
     if (tool)
@@ -194,8 +197,12 @@ bool ArchiviaToNormale::EseguiExport(QIODevice &device)
 {
     if (!m_documento || !m_convertitore)
         return false;
+    // The recheck the options ask for has just run (or was not asked for): the file
+    // information describes the book as it is written and does not recheck it again.
     if (m_opzioni->includiStat)
-        m_tabellaInfo = m_documento->BuildFileInfoTable();
+        m_tabellaInfo = m_documento->BuildExportFileInfoTable(m_ricalcolato);
+    if (m_convertitore->ScriveInOrdine() && !m_convertitore->IniziaScrittura(device, m_documento))
+        return false;
     // Every unit the program builds is a table; anything else is skipped, not an end.
     for (KivDataUnit *unit = m_documento->NextDataUnit(nullptr); unit;
          unit = m_documento->NextDataUnit(unit)) {
@@ -239,6 +246,8 @@ ArchiviaToSingolaTabella::~ArchiviaToSingolaTabella() = default;
 bool ArchiviaToSingolaTabella::EseguiExport(QIODevice &device)
 {
     if (!m_tabella || !m_convertitore)
+        return false;
+    if (m_convertitore->ScriveInOrdine() && !m_convertitore->IniziaScrittura(device, m_documento))
         return false;
     if (!ConvertiTabella(m_tabella))
         return false;

@@ -73,6 +73,8 @@ protected:
     QString m_parolaFormato;
     std::unique_ptr<ConvertTo_Parametri> m_opzioni;
     bool m_annullato = false;
+    // This run has rechecked the book as its options ask, before any table is written.
+    bool m_ricalcolato = false;
 };
 
 // Every exportable table of a document, in the document's order.

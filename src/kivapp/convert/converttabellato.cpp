@@ -3,6 +3,7 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 
+#include <QDate>
 #include <QDomNode>
 #include <QIODevice>
 #include <QTextStream>
@@ -65,12 +66,44 @@ bool ConvertTabellaTo::ScriviTabella(QTextStream & /*out*/, KDTabDati * /*table*
     return true;
 }
 
+bool ConvertTabellaTo::IniziaScrittura(QIODevice &device, KivCartella *document)
+{
+    QString head;
+    QTextStream headStream(&head);
+    if (!InizioDocumento(headStream, document))
+        return false;
+    headStream.flush();
+    const QByteArray bytes = head.toUtf8();
+    if (device.write(bytes) != bytes.size())
+        return false;
+    m_uscita = &device;
+    m_erroreUscita = false;
+    // Texts handed over before go first, as ScriviFile would write them.
+    for (const QByteArray &text : qAsConst(m_testi)) {
+        if (device.write(text) != text.size())
+            m_erroreUscita = true;
+    }
+    m_testi.clear();
+    return true;
+}
+
 bool ConvertTabellaTo::ScriviFile(QIODevice &device, KivCartella *document)
 {
     // UTF-8 without byte-order mark; the tables' texts are UTF-8 already.
     const auto write = [&device](const QByteArray &bytes) {
         return device.write(bytes) == bytes.size();
     };
+    if (m_uscita == &device) {
+        // Head and texts are out already.
+        QString tail;
+        QTextStream tailStream(&tail);
+        const bool done = FineDocumento(tailStream);
+        tailStream.flush();
+        if (!m_altaSospesa.isNull())
+            tail.prepend(m_altaSospesa);
+        m_uscita = nullptr;
+        return write(tail.toUtf8()) && !m_erroreUscita && done;
+    }
     QString head;
     QTextStream headStream(&head);
     if (!InizioDocumento(headStream, document))
@@ -125,11 +158,60 @@ void ConvertTabellaTo::AggiungiTesto(const QString &text)
     }
     if (view.isEmpty())
         return;
+    if (m_uscita) {
+        ScriviUtf8(view);
+        return;
+    }
     QByteArray bytes = view.toUtf8();
     // The conversion leaves room for three bytes a character; giving the rest back shrinks
     // the block where it lies.
     bytes.squeeze();
     m_testi.append(bytes);
+}
+
+void ConvertTabellaTo::ScriviUtf8(QStringView text)
+{
+    // The conversion into one buffer kept from text to text: a fresh block for every slice
+    // of a large export costs more in first touches of its memory than the conversion itself.
+    // Standard UTF-8; a half of a surrogate pair standing alone is left to Qt's conversion,
+    // which has its own way of writing it.
+    if (m_utf8.capacity() < text.size() * 3)
+        m_utf8.reserve(text.size() * 3);
+    m_utf8.resize(text.size() * 3);
+    char *out = m_utf8.data();
+    const QChar *in = text.data();
+    const int size = int(text.size());
+    bool plain = true;
+    for (int i = 0; i < size && plain; ++i) {
+        const uint c = in[i].unicode();
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            if (!QChar::isHighSurrogate(c) || i + 1 >= size || !in[i + 1].isLowSurrogate()) {
+                plain = false;
+                break;
+            }
+            const uint code = QChar::surrogateToUcs4(ushort(c), in[i + 1].unicode());
+            ++i;
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    if (plain)
+        m_utf8.resize(int(out - m_utf8.constData()));
+    else
+        m_utf8 = text.toUtf8();
+    if (m_uscita->write(m_utf8) != m_utf8.size())
+        m_erroreUscita = true;
 }
 
 bool ConvertTabellaTo::ConsegnaSeLungo(QString &text)
@@ -195,6 +277,33 @@ QString ConvertTabellaTo::TestoXml(const QString &text)
             clean[i] = QChar(QChar::ReplacementCharacter);
     }
     return CStringW::XmlEscape(clean);
+}
+
+bool ConvertTabellaTo::IsDataSemplice(const QString &stored)
+{
+    if (stored.size() != 8)
+        return false;
+    int digits[8];
+    for (int i = 0; i < 8; ++i) {
+        const ushort c = stored.at(i).unicode();
+        if (c < '0' || c > '9')
+            return false;
+        digits[i] = c - '0';
+    }
+    const int year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+    const int month = digits[4] * 10 + digits[5];
+    const int day = digits[6] * 10 + digits[7];
+    return QDate::isValid(year, month, day);
+}
+
+void ConvertTabellaTo::AggiungiDataXml(QString &text, const QString &stored)
+{
+    const QStringView view(stored);
+    text += view.left(4);
+    text += QLatin1Char('-');
+    text += view.mid(4, 2);
+    text += QLatin1Char('-');
+    text += view.mid(6, 2);
 }
 
 void ConvertTabellaTo::ImpostaRighe(const KDTabDati &table)

@@ -49,6 +49,13 @@ public:
     [[nodiscard]] virtual QString TestoErrore() const;
 
     void AggiungiTesto(const QString &text);
+    // For a converter whose head does not depend on the tables (ScriveInOrdine): the head is
+    // written to the device now and every text handed over from here on goes straight to it,
+    // so that a large export is never held whole in memory; ScriviFile then adds the tail
+    // alone. The bytes are those ScriviFile writes otherwise. False when the head could not
+    // be written.
+    [[nodiscard]] virtual bool ScriveInOrdine() const { return false; }
+    bool IniziaScrittura(QIODevice &device, KivCartella *document);
     // For a driver that hands every text ScriviTabella writes into a string over with
     // AggiungiTesto: a long table then hands its text over in slices as it goes, so the
     // string stays small. Off by default: other callers read the string themselves.
@@ -84,6 +91,14 @@ protected:
     bool ConsegnaSeLungo(QString &text);
     [[nodiscard]] bool IsConsegnaParziale() const { return m_consegnaParziale; }
 
+    // A stored date of eight digits naming a real day, whose XML form ("yyyy-mm-dd", as
+    // CStringW::ConvToXmlDate writes it) is its digits put apart: the row writers append it
+    // directly, where the conversion through CStringW would cost most of a cell. Anything
+    // else goes through the full conversion.
+    [[nodiscard]] static bool IsDataSemplice(const QString &stored);
+    // Only for a text IsDataSemplice accepts.
+    static void AggiungiDataXml(QString &text, const QString &stored);
+
     // The rows a converter writes, into its own copy of the options: without a selection
     // every row; with one, the range the caller stored.
     void ImpostaRighe(const KDTabDati &table);
@@ -94,4 +109,14 @@ protected:
     QChar m_altaSospesa;
     bool m_consegnaParziale = false;
     ConvertTo_Parametri m_opzioni;
+
+private:
+    // Writes UTF-8 to the device of IniziaScrittura; a refused write is remembered.
+    void ScriviUtf8(QStringView text);
+
+    // The device of IniziaScrittura, or none while the texts are kept.
+    QIODevice *m_uscita = nullptr;
+    bool m_erroreUscita = false;
+    // The bytes of one text on their way to the device, kept for the next text's room.
+    QByteArray m_utf8;
 };

@@ -33,6 +33,8 @@ public:
 
     bool InizioDocumento(QTextStream &out, KivCartella *document) override;
     bool FineDocumento(QTextStream &out) override;
+    // The spreadsheet forms keep their texts until the end, as the base does.
+    [[nodiscard]] bool ScriveInOrdine() const override { return false; }
     // A missing table writes nothing; a cancel closes the sheet with the rows so far. True
     // either way: the driver learns of a cancel from the progress.
     bool ScriviTabella(QTextStream &out, KDTabDati *table, int viewId) override;

@@ -23,6 +23,8 @@ public:
     // The stream is not used: the sheet goes to the in-memory content. A cancel ends the rows.
     bool ScriviTabella(QTextStream &out, KDTabDati *table, int viewId) override;
     bool FineDocumento(QTextStream &out) override;
+    // The spreadsheet forms keep their texts until the end, as the base does.
+    [[nodiscard]] bool ScriveInOrdine() const override { return false; }
     [[nodiscard]] QString NomeValido(const QString &text) const override;
 
     // The cell's value in the content's form by the column's type: the stored number, the

@@ -12,7 +12,6 @@
 #include <QTextStream>
 #include <QVector>
 
-#include <limits>
 
 namespace {
 
@@ -137,27 +136,53 @@ bool ConvToTxt::ScriviTabella(QTextStream &out, KDTabDati *table, int viewId)
         text += lineText;
         text += QLatin1String("\r\n");
     };
+    // The lines go out in pieces of this many characters: the stream converts and writes
+    // each while it is fresh, instead of copying and converting the whole table at the end.
+    constexpr int piece = 1 << 16;
+    text.reserve(piece + piece / 4);
+    if (!m_opzioni.esportaComeDati)
+        out << table->GetXmlName() << '\n';
     if (m_opzioni.conTitoliColonne) {
         ContCampo header;
         for (int i = 0; i < n; ++i)
             header.SetString(i + 1, columns.At(i).XmlName);
         addLine(header);
     }
+    // The rows are the bulk of a large table: each line is appended field by field straight
+    // into the text. It stays the line ContCampo::ToDelimitedText writes: width fields (no
+    // value of any row reaches past the widest record), the few values holding the separator
+    // or a double quote quoted by that same function, dates of the XML form put apart
+    // directly as the conversion writes them.
+    const bool plainDates = m_formato == 1 && separator != QLatin1Char('-');
+    ContCampo single;
     for (int index = first; index <= last; ++index) {
         readRow(rows.At(index));
-        ContCampo line;
-        line.Reserve(n);
-        for (int i = 0; i < n; ++i) {
-            if (stored.at(i))
-                line.SetString(i + 1, convert(i));
+        for (int i = 0; i < width; ++i) {
+            if (i > 0)
+                text += separator;
+            const QString *value = stored.at(i);
+            if (!value)
+                continue;
+            if (plainDates && columns.At(i).DatoCampo.Datatype == TipoDatoCampo::Date &&
+                ConvertTabellaTo::IsDataSemplice(*value)) {
+                ConvertTabellaTo::AggiungiDataXml(text, *value);
+                continue;
+            }
+            const QString field = convert(i);
+            if (!field.contains(separator) && !field.contains(QLatin1Char('"'))) {
+                text += field;
+                continue;
+            }
+            single.SetString(1, field);
+            single.ToDelimitedText(lineText, separator, true, 1);
+            text += lineText;
         }
-        addLine(line);
-        if (index == first + 100 && last - index > 100)
-            text.reserve(int(qMin<qint64>(qint64(text.size()) / 101 * (last - first + 2) * 11 / 10,
-                                          std::numeric_limits<int>::max() / 4)));
+        text += QLatin1String("\r\n");
+        if (text.size() >= piece) {
+            out << text;
+            text.resize(0);
+        }
     }
-    if (!m_opzioni.esportaComeDati)
-        out << table->GetXmlName() << '\n';
     out << text << '\n';
     return true;
 }

@@ -14,7 +14,6 @@
 #include "waittooloperation.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QTextStream>
 #include <QVector>
 
@@ -111,25 +110,6 @@ void ScriviColonna(QTextStream &out, const TipoDefCampo &column, int sequence, b
                                          column.GetProperty(TipoDefCampo::PropPeriodFreq), false);
     }
     out << "</Field>\n";
-}
-
-// A stored date of eight digits naming a real day, which the XML form writes as its digits
-// put apart; anything else goes through the full conversion.
-bool IsPlainDate(const QString &text)
-{
-    if (text.size() != 8)
-        return false;
-    int digits[8];
-    for (int i = 0; i < 8; ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c < '0' || c > '9')
-            return false;
-        digits[i] = c - '0';
-    }
-    const int year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
-    const int month = digits[4] * 10 + digits[5];
-    const int day = digits[6] * 10 + digits[7];
-    return QDate::isValid(year, month, day);
 }
 
 // What each exported column needs per row, worked out once per table.
@@ -460,14 +440,9 @@ void ConvToXml::ScriviRighe(QTextStream &out, const KDTabDati &table,
                 continue;
             const ColonnaRiga &cell = cells.at(i);
             const QString &stored = *values.at(i);
-            if (cell.datatype == TipoDatoCampo::Date && IsPlainDate(stored)) {
-                // The stored form: year, month and day put apart directly.
+            if (cell.datatype == TipoDatoCampo::Date && IsDataSemplice(stored)) {
                 text += cell.open;
-                text += QStringView(stored).left(4);
-                text += QLatin1Char('-');
-                text += QStringView(stored).mid(4, 2);
-                text += QLatin1Char('-');
-                text += QStringView(stored).mid(6, 2);
+                AggiungiDataXml(text, stored);
                 text += cell.close;
                 continue;
             }

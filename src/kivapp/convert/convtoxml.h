@@ -25,6 +25,8 @@ public:
 
     bool InizioDocumento(QTextStream &out, KivCartella *document) override;
     bool FineDocumento(QTextStream &out) override;
+    // The head depends on the options and the document only.
+    [[nodiscard]] bool ScriveInOrdine() const override { return true; }
     // A missing table writes nothing and succeeds. A cancel of the progress ends the rows
     // early; the table is still closed.
     bool ScriviTabella(QTextStream &out, KDTabDati *table, int viewId) override;

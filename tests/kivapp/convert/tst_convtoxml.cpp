@@ -123,21 +123,58 @@ class TestConvToXml : public QObject
 private slots:
     // The driver hands over texts of any length, cut wherever it flushes: the file holds
     // them in order as UTF-8, a surrogate pair cut between two texts written whole.
+    // Written as they come (straight to the device from the start) or kept until the end,
+    // the bytes are the same.
+    void textsWrittenInOrderAsUtf8_data()
+    {
+        QTest::addColumn<bool>("streamed");
+        QTest::newRow("kept") << false;
+        QTest::newRow("streamed") << true;
+    }
     void textsWrittenInOrderAsUtf8()
     {
+        QFETCH(bool, streamed);
         ConvertTabellaTo converter{ConvertTo_Parametri(2)};
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
         converter.AggiungiTesto(QString::fromUtf8("\xc3\xa9t\xc3\xa9 "));
+        if (streamed)
+            QVERIFY(converter.IniziaScrittura(buffer, nullptr));
         converter.AggiungiTesto(QString());
         converter.AggiungiTesto(QStringLiteral("a") + QChar(0xD83D));
         converter.AggiungiTesto(QChar(0xDE00) + QStringLiteral("b"));
         converter.AggiungiTesto(QString(3 << 20, QLatin1Char('x')));
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
         QVERIFY(converter.ScriviFile(buffer, nullptr));
         // U+1F600 is F0 9F 98 80 in UTF-8.
         const QByteArray expected = QByteArray("\xc3\xa9t\xc3\xa9 a\xf0\x9f\x98\x80" "b") +
                                     QByteArray(3 << 20, 'x');
         QCOMPARE(buffer.data().size(), expected.size());
+        QVERIFY(buffer.data() == expected);
+    }
+
+    // Every kind of character, one, two, three and four bytes long, and halves of surrogate
+    // pairs standing alone (which Qt writes in its own way): straight to the device or kept,
+    // each text comes out as Qt's own conversion writes it.
+    void streamedTextsAreQtsUtf8()
+    {
+        const QString texts[] = {
+            QString::fromUtf8("plain <ascii> & \"quotes\"\n"),
+            QString::fromUtf8("Z\xc3\xbcrich \xc3\x9f \xd0\x96 \xe2\x82\xac \xe4\xb8\xad "
+                              "\xef\xbf\xbd \xf0\x9d\x84\x9e \xf4\x8f\xbf\xbf"),
+            QStringLiteral("lone ") + QChar(0xDC00) + QStringLiteral(" low"),
+            QStringLiteral("high ") + QChar(0xD800) + QStringLiteral(" alone"),
+            QString(QChar(0x7F)) + QChar(0x80) + QChar(0x7FF) + QChar(0x800) + QChar(0xFFFF),
+        };
+        QByteArray expected;
+        for (const QString &text : texts)
+            expected += text.toUtf8();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ConvertTabellaTo converter{ConvertTo_Parametri(2)};
+        QVERIFY(converter.IniziaScrittura(buffer, nullptr));
+        for (const QString &text : texts)
+            converter.AggiungiTesto(text);
+        QVERIFY(converter.ScriviFile(buffer, nullptr));
         QVERIFY(buffer.data() == expected);
     }
 
@@ -185,6 +222,25 @@ private slots:
         const QByteArray sliced = write(true);
         QCOMPARE(sliced.size(), whole.size());
         QVERIFY(sliced == whole);
+        if (format == 2) {
+            // Straight to the device, as the export driver writes the XML form.
+            ConvToXml converter{ConvertTo_Parametri(format)};
+            QVERIFY(converter.ScriveInOrdine());
+            converter.ConsegnaParziale(true);
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(converter.IniziaScrittura(buffer, &document));
+            for (int i = 0; i < 2; ++i) {
+                QString text;
+                QTextStream out(&text);
+                QVERIFY(converter.ScriviTabella(out, table, 0));
+                out.flush();
+                converter.AggiungiTesto(text);
+            }
+            QVERIFY(converter.ScriviFile(buffer, &document));
+            QCOMPARE(buffer.data().size(), whole.size());
+            QVERIFY(buffer.data() == whole);
+        }
     }
 
     void helpers()

@@ -236,7 +236,9 @@ bool CB_ArchiviaTo::Passi(QIODevice & /*device*/)
         return false;
 
     if (IsElementoIncluso(CB_ArchiviaTo_parametri::ID_INFOFILE)) {
-        m_tabellaInfo = m_documento->BuildFileInfoTable();
+        // The run has already rechecked the book when its options ask for it: a second
+        // recheck here would only repeat it (and, when not asked, change what is archived).
+        m_tabellaInfo = m_documento->BuildExportFileInfoTable(m_ricalcolato);
         if (m_tabellaInfo) {
             if (!Passo(m_tabellaInfo->GetDisplayName()))
                 return false;

@@ -6,6 +6,11 @@
 
 #include "appglobals.h"
 #include "cmdexecute_param.h"
+#include "columnids.h"
+#include "kdtabdati.h"
+#include "kivdataunit.h"
+#include "listarighe.h"
+#include "strufileinfo.h"
 #include "kivclock.h"
 #include "cprogrversion.h"
 #include "documentnode.h"
@@ -433,6 +438,55 @@ private slots:
             transactions->GetCampo(row, 1200, value);
             QVERIFY(value.isEmpty());
         }
+    }
+
+    // The archive's file information describes the book as archived: rechecked once by the
+    // run when its options ask for it, else as it stands, never rechecked behind their back.
+    void fileInformationFollowsTheRecheckOption_data()
+    {
+        QTest::addColumn<bool>("recheck");
+        QTest::newRow("book as it stands") << false;
+        QTest::newRow("recheck asked") << true;
+    }
+    void fileInformationFollowsTheRecheckOption()
+    {
+        QFETCH(bool, recheck);
+        KDTabDati *accounts = m_doc->GetTabDati(kiv::tab::Accounts);
+        QVERIFY(accounts);
+        int row = -1;
+        QString balance;
+        for (int i = 0; i < accounts->GetRowCount() && row < 0; ++i) {
+            if (accounts->GetCampo(i, kiv::col::Accounts::Balance, balance) &&
+                !balance.isEmpty() && balance != QLatin1String("1.00"))
+                row = i;
+        }
+        QVERIFY(row >= 0);
+        ListaRighe rows = accounts->GetRighe();
+        rows.SetCampo(row, kiv::col::Accounts::Balance, QStringLiteral("1.00"));
+        accounts->SetRighe(rows);
+        const auto restore = qScopeGuard([this] { m_book->RecheckAll(); });
+
+        bool ok = false;
+        ArchivioXml(
+            [recheck](P &p) {
+                p.ricalcolaTutto = recheck;
+                p.TrovaElemento(P::ID_INFOFILE)->print = true;
+            },
+            &ok);
+        QVERIFY(ok);
+        QString written;
+        QVERIFY(accounts->GetCampo(row, kiv::col::Accounts::Balance, written));
+        QCOMPARE(written, recheck ? balance : QStringLiteral("1.00"));
+        KDTabDati *info = m_doc->GetTabDati(KivDataUnit::ID_EXTRACT);
+        QVERIFY(info);
+        QString recalculated;
+        for (int i = 0; i < info->GetRowCount(); ++i) {
+            QString id;
+            info->GetCampo(i, StruFileInfo::COL_ID_XML, id);
+            if (id == QLatin1String("Recalculate"))
+                info->GetCampo(i, StruFileInfo::COL_VALUE_XML, recalculated);
+        }
+        QCOMPARE(recalculated, recheck ? QStringLiteral("Yes") : QStringLiteral("No"));
     }
 
     // A cancel while the tables are written: nothing in the device, false, no message, and

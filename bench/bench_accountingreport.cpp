@@ -165,6 +165,21 @@ int main(int argc, char *argv[])
         DeleteAppGlobals();
         return ok ? 0 : 4;
     }
+    // "index N": the index by account of a journal built once, made N times.
+    if (argc > 2 && qstrcmp(argv[1], "index") == 0) {
+        JournalTransactions journal(logic);
+        BuildJournal(journal, logic);
+        BENCH_START_COUNTING();
+        for (int run = QByteArray(argv[2]).toInt(); run > 0; --run) {
+            QVector<int> none;
+            QueryConti(&journal).queryAccountBalance(Selector(QStringLiteral("0")), none);
+        }
+        BENCH_STOP_COUNTING();
+        opened->SetModified(false);
+        manager->Release(opened, false);
+        DeleteAppGlobals();
+        return 0;
+    }
     int quarterRows = 0;
     const auto quarters = [&] {
         AccountingReportDoppia report(logic, Quarters());

@@ -267,6 +267,8 @@ struct Accumulo
 {
     Cella celle[5];
     bool toccato = false;
+    // Some cell has left the counts.
+    bool decimale = false;
 };
 
 // A series' period as the walks compare it.
@@ -782,6 +784,40 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
         }
         Accumulo &sum = sums.data()[target];
         sum.toccato = true;
+        // The common case at once: every cell of the row and the amount are counts. On an
+        // overflow nothing is written here, and the cells go one by one as below.
+        if (!sum.decimale && voce.intero[c]) {
+            const qint64 amount = voce.conteggio[c];
+            Cella *cells = sum.celle;
+            qint64 balance = 0;
+            qint64 second = 0;
+            qint64 third = 0;
+            bool overflow =
+                __builtin_add_overflow(cells[SerieReport::Saldo].conteggio, amount, &balance);
+            if (cls == 2) {
+                overflow |=
+                    __builtin_add_overflow(cells[SerieReport::Apertura].conteggio, amount, &second);
+            } else if (cls == 3) {
+                overflow |= __builtin_add_overflow(cells[SerieReport::Movimento].conteggio, amount,
+                                                   &second);
+                overflow |= voce.negativo[c]
+                                ? __builtin_sub_overflow(cells[SerieReport::Avere].conteggio,
+                                                         amount, &third)
+                                : __builtin_add_overflow(cells[SerieReport::Dare].conteggio, amount,
+                                                         &third);
+            }
+            if (!overflow) {
+                cells[SerieReport::Saldo].conteggio = balance;
+                if (cls == 2) {
+                    cells[SerieReport::Apertura].conteggio = second;
+                } else if (cls == 3) {
+                    cells[SerieReport::Movimento].conteggio = second;
+                    cells[voce.negativo[c] ? SerieReport::Avere : SerieReport::Dare].conteggio =
+                        third;
+                }
+                return;
+            }
+        }
         const auto apply = [&](Cella &cell, bool subtract) {
             if (!cell.decimale && voce.intero[c]) {
                 qint64 result = 0;
@@ -796,6 +832,7 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
             if (!cell.decimale) {
                 cell.valore = FromScaled(cell.conteggio, rule.decimals);
                 cell.decimale = true;
+                sum.decimale = true;
             }
             const CDecimal value = voce.decimale[c] >= 0
                                        ? decimals.at(voce.decimale[c])

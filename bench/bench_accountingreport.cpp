@@ -9,6 +9,7 @@
 #include "appglobals.h"
 #include "benchutil.h"
 #include "bigledger.h"
+#include "callgrindmarks.h"
 #include "columnids.h"
 #include "contcampo.h"
 #include "contdoppia.h"
@@ -149,12 +150,43 @@ int main(int argc, char *argv[])
     const QString busiest = BusiestAccount(logic->GetTabMovimenti());
 
     bool ok = true;
+    // "esegui N" as arguments: only the report by quarters, N times, for a profiler (with
+    // callgrind, --toggle-collect='JournalTransactions::CreateJournal*' leaves the journal
+    // build out of the count).
+    if (argc > 2 && qstrcmp(argv[1], "esegui") == 0) {
+        BENCH_START_COUNTING();
+        for (int run = QByteArray(argv[2]).toInt(); run > 0; --run) {
+            AccountingReportDoppia report(logic, Quarters());
+            ok = report.Esegui() && ok;
+        }
+        BENCH_STOP_COUNTING();
+        opened->SetModified(false);
+        manager->Release(opened, false);
+        DeleteAppGlobals();
+        return ok ? 0 : 4;
+    }
+    // "index N": the index by account of a journal built once, made N times.
+    if (argc > 2 && qstrcmp(argv[1], "index") == 0) {
+        JournalTransactions journal(logic);
+        BuildJournal(journal, logic);
+        BENCH_START_COUNTING();
+        for (int run = QByteArray(argv[2]).toInt(); run > 0; --run) {
+            QVector<int> none;
+            QueryConti(&journal).queryAccountBalance(Selector(QStringLiteral("0")), none);
+        }
+        BENCH_STOP_COUNTING();
+        opened->SetModified(false);
+        manager->Release(opened, false);
+        DeleteAppGlobals();
+        return 0;
+    }
     int quarterRows = 0;
-    const double quartersMs = bench::MedianMs(kRuns, [&] {
+    const auto quarters = [&] {
         AccountingReportDoppia report(logic, Quarters());
         ok = report.Esegui() && ok;
         quarterRows = report.GetTabellaConti() ? report.GetTabellaConti()->GetRowCount() : 0;
-    });
+    };
+    const auto quartersMs = bench::MedianWallCpu(kRuns, quarters);
     int wholeRows = 0;
     const double wholeMs = bench::MedianMs(kRuns, [&] {
         AccountingReportDoppia report(logic, WholePeriod());
@@ -185,13 +217,14 @@ int main(int argc, char *argv[])
     }
 
     JournalTransactions journal(logic);
-    const double journalMs = bench::MedianMs(kRuns, [&] { BuildJournal(journal, logic); });
+    const auto journalMs = bench::MedianWallCpu(kRuns, [&] { BuildJournal(journal, logic); });
     // The first query on a journal makes the index by account that the later ones use: a new
     // query object each run makes it again.
-    const double indexMs = bench::MedianMs(kRuns, [&] {
+    const auto firstQuery = [&] {
         QVector<int> none;
         QueryConti(&journal).queryAccountBalance(Selector(QStringLiteral("0")), none);
-    });
+    };
+    const auto indexMs = bench::MedianWallCpu(kRuns, firstQuery);
     const QueryConti query(&journal);
     // Index made here, outside the timings of the queries.
     (void)query.GetSaldi(Selector(QStringLiteral("0")));
@@ -213,13 +246,18 @@ int main(int argc, char *argv[])
                 journal.GetRighe().GetCount());
     std::printf("  Esegui by quarters with total   %9.1f ms  (limit 18000 ms, target 240 ms; "
                 "table 151 %d rows)\n",
-                quartersMs, quarterRows);
+                quartersMs.first, quarterRows);
+    std::printf("    processor %.1f ms; less one journal build %.1f ms\n", quartersMs.second,
+                quartersMs.second - journalMs.second);
     std::printf("  Esegui whole period             %9.1f ms  (target 240 ms; table 151 %d rows)\n",
                 wholeMs, wholeRows);
     std::printf("  CompilaRighe alone (quarters)   %9.1f ms\n",
                 selectionMs.isEmpty() ? -1.0 : bench::Median(selectionMs));
-    std::printf("  Journal build alone             %9.1f ms\n", journalMs);
-    std::printf("  Index by account (first query)  %9.1f ms  (once per journal)\n", indexMs);
+    std::printf("  Journal build alone             %9.1f ms  (processor %.1f ms)\n",
+                journalMs.first, journalMs.second);
+    std::printf("  Index by account (first query)  %9.1f ms  (once per journal; processor %.1f "
+                "ms)\n",
+                indexMs.first, indexMs.second);
     std::printf("  GetSaldi \"%s\"               %9.1f ms  (target 10 ms; balance %s)\n",
                 qPrintable(busiest), balanceMs,
                 qPrintable(Balance(accountSums)));

@@ -7,6 +7,7 @@
 #include "appglobals.h"
 #include "benchutil.h"
 #include "bigledger.h"
+#include "callgrindmarks.h"
 #include "columnids.h"
 #include "contdoppia.h"
 #include "documentnode.h"
@@ -22,6 +23,7 @@
 #include "reportitembase.h"
 #include "reportsezioni.h"
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -130,8 +132,22 @@ int main(int argc, char *argv[])
     options.paramContiPeriodo.maxNrPeriodi = 12;
     options.paramContiPeriodo.colonnaTotalePeriodi = true;
 
-    // "tree" as argument: only the tree, many times, for a profiler.
+    // "tree" as argument: only the tree, many times, for a profiler; "calcola N": only the
+    // computation without its journal, N times, the only part a callgrind run started with
+    // --instr-atstart=no counts.
     const bool treeOnly = argc > 1 && qstrcmp(argv[1], "tree") == 0;
+    if (argc > 2 && qstrcmp(argv[1], "calcola") == 0) {
+        ReportCalcolaSerie calc(logic, &options);
+        calc.Calcola();
+        BENCH_START_COUNTING();
+        for (int run = QByteArray(argv[2]).toInt(); run > 0; --run) {
+            calc.calcolato = false;
+            calc.Calcola();
+        }
+        BENCH_STOP_COUNTING();
+        manager->Release(opened, false);
+        return 0;
+    }
     // A new object builds its journal in its first computation.
     const auto firstMs = bench::MedianWallCpu(treeOnly ? 1 : kRuns, [&] {
         ReportCalcolaSerie calc(logic, &options);
@@ -143,6 +159,7 @@ int main(int argc, char *argv[])
         calc.calcolato = false;
         calc.Calcola();
     });
+
     KDTabDati *table = calc.GetTabellaConti();
     if (!table)
         return 4;

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 using namespace kiv::col;
 using J = JournalBase;
@@ -266,26 +267,8 @@ struct Accumulo
 {
     Cella celle[5];
     bool toccato = false;
-};
-
-// A journal row as the walks read it, parsed once per run.
-struct VoceJournal
-{
-    const TipoRiga *riga = nullptr;
-    QString data;
-    QString id;
-    int chiaveData = -1;
-    int file = -1;
-    int origine = 0;
-    int operazione = 0;
-    int bersaglio = -1;
-    // Per amount, the journal amount and its account-currency form.
-    bool vuoto[2] = {true, true};
-    bool negativo[2] = {false, false};
-    bool intero[2] = {false, false};
-    bool arrotondato[2] = {true, true};
-    qint64 conteggio[2] = {0, 0};
-    CDecimal valore[2];
+    // Some cell has left the counts.
+    bool decimale = false;
 };
 
 // A series' period as the walks compare it.
@@ -310,24 +293,118 @@ struct PeriodoChiavi
         testo = (conInizio && inizio < 0) || (conFine && fine < 0);
     }
 
-    // As ClassificaRiga.
-    [[nodiscard]] int Classe(const VoceJournal &voce, const DatiSelezionaPeriodo &period) const
+    // As ClassificaRiga for the journal row, its operation and the key of its date.
+    [[nodiscard]] int Classe(const TipoRiga &row, int operation, int dateKey,
+                             const DatiSelezionaPeriodo &period) const
     {
-        if (voce.operazione == JournalBase::OperationOpening)
+        if (operation == JournalBase::OperationOpening)
             return 2;
         if (!specificato)
             return 3;
-        if (testo || voce.chiaveData == -2)
-            return ClassificaRiga(voce.data, voce.operazione, period);
-        if (conInizio && voce.chiaveData < inizio)
+        if (testo || dateKey == -2)
+            return ClassificaRiga(row.CampiValori().Valore(J::JCTransactionDate), operation,
+                                  period);
+        if (conInizio && dateKey < inizio)
             return 2;
-        if (conFine && voce.chiaveData > fine)
+        if (conFine && dateKey > fine)
             return 0;
         return 3;
     }
 };
 
+// The integer a cell holds, as TipoRiga::GetCampoInt reads it; plain digits are read here.
+int CampoIntero(const TipoRiga &row, const QString &text, int column)
+{
+    const int n = text.size();
+    if (n == 0)
+        return 0;
+    if (n > 9)
+        return row.GetCampoInt(column);
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return row.GetCampoInt(column);
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// The text Rounded(FromScaled(value, decimals), rule) gives for a count of the smallest unit:
+// the minus, the whole digits (a lone 0 before the point), the point and the decimals, empty
+// for zero, as a decimal with that exponent prints. From seven decimals on, or beyond 18
+// digits, the decimal writes it.
+QString TestoConteggio(qint64 value, const CArrotonda &rule)
+{
+    const int decimals = rule.decimals;
+    constexpr qint64 Limit = 1000000000000000000LL;
+    if (value == 0)
+        return QString();
+    if (decimals < 0 || decimals > 6 || value >= Limit || value <= -Limit)
+        return Rounded(FromScaled(value, decimals), rule);
+    quint64 magnitude = value < 0 ? quint64(-value) : quint64(value);
+    char digits[24];
+    int count = 0;
+    while (magnitude > 0 || count <= decimals) {
+        digits[count++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    char text[32];
+    int length = 0;
+    if (value < 0)
+        text[length++] = '-';
+    for (int i = count - 1; i >= 0; --i) {
+        text[length++] = digits[i];
+        if (i == decimals && decimals > 0)
+            text[length++] = '.';
+    }
+    return QString::fromLatin1(text, length);
+}
+
 } // namespace
+
+struct CalcolaSeriePeriodi::VociJournal
+{
+    // A journal row as the walks read it. Kept small, since every series walks all rows of
+    // its year: texts are read again from the row only on the rare paths (a date that is no
+    // eight-digit date, an unknown account, an amount that is no exact count).
+    struct Voce
+    {
+        const TipoRiga *riga = nullptr;
+        int chiaveData = -1;
+        int operazione = 0;
+        int bersaglio = -1;
+        // Per amount, the journal amount and its account-currency form: the exact count, or
+        // else the index of its parsed value in valori.
+        qint64 conteggio[2] = {0, 0};
+        int decimale[2] = {-1, -1};
+        bool vuoto[2] = {true, true};
+        bool negativo[2] = {false, false};
+        bool intero[2] = {false, false};
+        bool arrotondato[2] = {true, true};
+    };
+
+    // The rows of the journal one series may take: those of one year and one value origin,
+    // in the journal's order.
+    struct Gruppo
+    {
+        QString file;
+        int origine = 0;
+        std::vector<Voce> voci;
+        // Per row and segment level (livelli entries per row), the report row of the
+        // segment: -1 none, -2 a segment the report has no row for.
+        std::vector<int> segmenti;
+    };
+
+    // What the parts below were taken from: the journal's generation, the decimals of the
+    // counts, the segment levels and the report row of each id.
+    quint64 generazione = 0;
+    int decimali = 0;
+    int livelli = 0;
+    QHash<QString, int> bersagli;
+    std::vector<Gruppo> gruppi;
+    // The parsed amounts that are no exact count.
+    QVector<CDecimal> valori;
+};
 
 int ClassificaRiga(const QString &date, int operationType, const DatiSelezionaPeriodo &period)
 {
@@ -575,6 +652,86 @@ void CalcolaSeriePeriodi::DefinisciColonneControllo(KDTabDati *table)
     }
 }
 
+// The journal taken apart once for every series: its rows grouped by year and value origin,
+// each group in the journal's order, so that a series walks only the rows it may take and adds
+// them to each cell in the same order as a walk over the whole journal.
+std::unique_ptr<CalcolaSeriePeriodi::VociJournal>
+CalcolaSeriePeriodi::PreparaVoci(const CArrotonda &rule, int levels,
+                                 const QHash<QString, int> &targets) const
+{
+    const ListaRighe &journal = m_journal->GetRighe();
+    // The segment targets: per level, the not-assigned row when it exists.
+    QVector<int> notAssigned(levels + 1, -1);
+    for (int level = 1; level <= levels; ++level)
+        notAssigned[level] = targets.value(TipoCampoConParti::ConstructIdNotAssigned(level), -1);
+    const int amountColumns[2] = {J::JCAmount, J::JCAmountCurrency};
+    auto voci = std::make_unique<VociJournal>();
+    voci->generazione = m_journal->GetGeneration();
+    voci->decimali = rule.decimals;
+    voci->livelli = levels;
+    voci->bersagli = targets;
+    std::vector<VociJournal::Gruppo> &groups = voci->gruppi;
+    QVector<CDecimal> &decimals = voci->valori;
+    int lastGroup = -1;
+    for (int i = 0; i < journal.GetCount(); ++i) {
+        const TipoRiga &row = journal.At(i);
+        const ContCampo &cells = row.CampiValori();
+        const QString &file = cells.Valore(J::JCFileOrigin);
+        const int origin = CampoIntero(row, cells.Valore(J::JCValueOrigin), J::JCValueOrigin);
+        // The rows of a year share the text of its key: a pointer comparison mostly decides.
+        if (lastGroup < 0 || groups[lastGroup].origine != origin ||
+            (groups[lastGroup].file.constData() != file.constData() &&
+             groups[lastGroup].file != file)) {
+            lastGroup = -1;
+            for (int g = 0; g < int(groups.size()); ++g) {
+                if (groups[g].origine == origin && groups[g].file == file)
+                    lastGroup = g;
+            }
+            if (lastGroup < 0) {
+                lastGroup = int(groups.size());
+                groups.push_back(VociJournal::Gruppo{file, origin, {}, {}});
+                // Room for every row still to come, so that the rows are never moved: pages
+                // a group does not fill are never touched.
+                const std::size_t rest = std::size_t(journal.GetCount() - i);
+                groups.back().voci.reserve(rest);
+                groups.back().segmenti.reserve(rest * std::size_t(levels));
+            }
+        }
+        VociJournal::Gruppo &group = groups[lastGroup];
+        VociJournal::Voce voce;
+        voce.riga = &row;
+        voce.chiaveData = DateKey(cells.Valore(J::JCTransactionDate));
+        voce.operazione =
+            CampoIntero(row, cells.Valore(J::JCOperationType), J::JCOperationType);
+        voce.bersaglio = targets.value(cells.Valore(J::JCAccountID), -1);
+        for (int c = 0; c < 2; ++c) {
+            const QString &text = cells.Valore(amountColumns[c]);
+            if (text.isEmpty())
+                continue;
+            voce.vuoto[c] = false;
+            voce.negativo[c] = text.startsWith(QLatin1Char('-'));
+            voce.intero[c] = ScaledAmount(text, rule.decimals, voce.conteggio[c]);
+            // An exact count is rounded already; its decimal is needed only when a sum
+            // leaves the counts, and is parsed then.
+            if (!voce.intero[c]) {
+                voce.decimale[c] = decimals.size();
+                decimals.append(Parse(text));
+                voce.arrotondato[c] = IsRounded(text, rule.decimals);
+            }
+        }
+        group.voci.push_back(voce);
+        for (int level = 1; level <= levels; ++level) {
+            const QString &segment = cells.Valore(J::JCSegment1 - 1 + level);
+            group.segmenti.push_back(
+                segment.isEmpty()
+                    ? notAssigned[level]
+                    : targets.value(TipoCampoConParti::ConstructId(segment, level), -2));
+        }
+    }
+
+    return voci;
+}
+
 void CalcolaSeriePeriodi::CalcolaSerieSemplici()
 {
     const CArrotonda rule = ArrotondaImporti();
@@ -590,7 +747,7 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
             continue;
         rows[t] = tables[t]->GetRighe();
         for (int i = 0; i < rows[t].GetCount(); ++i) {
-            const QString id = rows[t].At(i).GetCampo(ColId);
+            const QString &id = rows[t].At(i).CampiValori().Valore(ColId);
             if (!id.isEmpty() && !targets.contains(id))
                 targets.insert(id, count + i);
         }
@@ -600,46 +757,24 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
     const ListaRighe &journal = m_journal->GetRighe();
     const int levels =
         m_journal->Param().addSegmenti ? std::min(m_journal->GetMaxSegmentLevel(), 10) : 0;
-    QHash<QString, int> files;
-    QVector<VoceJournal> voci(journal.GetCount());
-    for (int i = 0; i < journal.GetCount(); ++i) {
-        const TipoRiga &row = journal.At(i);
-        VoceJournal &voce = voci[i];
-        voce.riga = &row;
-        voce.data = row.GetCampo(J::JCTransactionDate);
-        voce.chiaveData = DateKey(voce.data);
-        const QString file = row.GetCampo(J::JCFileOrigin);
-        voce.file = files.value(file, -1);
-        if (voce.file < 0) {
-            voce.file = files.size();
-            files.insert(file, voce.file);
-        }
-        voce.id = row.GetCampo(J::JCAccountID);
-        voce.origine = row.GetCampoInt(J::JCValueOrigin);
-        voce.operazione = row.GetCampoInt(J::JCOperationType);
-        voce.bersaglio = targets.value(voce.id, -1);
-        const QString amounts[2] = {row.GetCampo(J::JCAmount), row.GetCampo(J::JCAmountCurrency)};
-        for (int c = 0; c < 2; ++c) {
-            const QString &text = amounts[c];
-            if (text.isEmpty())
-                continue;
-            voce.vuoto[c] = false;
-            voce.negativo[c] = text.startsWith(QLatin1Char('-'));
-            voce.intero[c] = ScaledAmount(text, rule.decimals, voce.conteggio[c]);
-            voce.valore[c] = Parse(text);
-            voce.arrotondato[c] = IsRounded(text, rule.decimals);
-        }
+    if (!m_voci || m_voci->generazione != m_journal->GetGeneration() ||
+        m_voci->decimali != rule.decimals || m_voci->livelli != levels ||
+        m_voci->bersagli != targets) {
+        m_voci.reset();
+        m_voci = PreparaVoci(rule, levels, targets);
     }
-    // The segment targets: per level, the not-assigned row when it exists.
-    QVector<int> notAssigned(levels + 1, -1);
-    for (int level = 1; level <= levels; ++level)
-        notAssigned[level] = targets.value(TipoCampoConParti::ConstructIdNotAssigned(level), -1);
+    const std::vector<VociJournal::Gruppo> &groups = m_voci->gruppi;
+    const QVector<CDecimal> &decimals = m_voci->valori;
+    const int amountColumns[2] = {J::JCAmount, J::JCAmountCurrency};
 
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     KivCartella *document = m_accounting ? m_accounting->GetDocument() : nullptr;
     QVector<Accumulo> sums;
+    const QString noId;
 
-    const auto add = [&](int target, const QString &id, const VoceJournal &voce, int c, int cls) {
+    // target -1 without message: an empty segment without a not-assigned row.
+    const auto add = [&](int target, const QString &id, const VociJournal::Voce &voce, int c,
+                         int cls) {
         if (voce.vuoto[c])
             return;
         if (target < 0) {
@@ -649,6 +784,40 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
         }
         Accumulo &sum = sums.data()[target];
         sum.toccato = true;
+        // The common case at once: every cell of the row and the amount are counts. On an
+        // overflow nothing is written here, and the cells go one by one as below.
+        if (!sum.decimale && voce.intero[c]) {
+            const qint64 amount = voce.conteggio[c];
+            Cella *cells = sum.celle;
+            qint64 balance = 0;
+            qint64 second = 0;
+            qint64 third = 0;
+            bool overflow =
+                __builtin_add_overflow(cells[SerieReport::Saldo].conteggio, amount, &balance);
+            if (cls == 2) {
+                overflow |=
+                    __builtin_add_overflow(cells[SerieReport::Apertura].conteggio, amount, &second);
+            } else if (cls == 3) {
+                overflow |= __builtin_add_overflow(cells[SerieReport::Movimento].conteggio, amount,
+                                                   &second);
+                overflow |= voce.negativo[c]
+                                ? __builtin_sub_overflow(cells[SerieReport::Avere].conteggio,
+                                                         amount, &third)
+                                : __builtin_add_overflow(cells[SerieReport::Dare].conteggio, amount,
+                                                         &third);
+            }
+            if (!overflow) {
+                cells[SerieReport::Saldo].conteggio = balance;
+                if (cls == 2) {
+                    cells[SerieReport::Apertura].conteggio = second;
+                } else if (cls == 3) {
+                    cells[SerieReport::Movimento].conteggio = second;
+                    cells[voce.negativo[c] ? SerieReport::Avere : SerieReport::Dare].conteggio =
+                        third;
+                }
+                return;
+            }
+        }
         const auto apply = [&](Cella &cell, bool subtract) {
             if (!cell.decimale && voce.intero[c]) {
                 qint64 result = 0;
@@ -663,11 +832,15 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
             if (!cell.decimale) {
                 cell.valore = FromScaled(cell.conteggio, rule.decimals);
                 cell.decimale = true;
+                sum.decimale = true;
             }
+            const CDecimal value = voce.decimale[c] >= 0
+                                       ? decimals.at(voce.decimale[c])
+                                       : Parse(voce.riga->CampiValori().Valore(amountColumns[c]));
             if (subtract)
-                cell.valore -= voce.valore[c];
+                cell.valore -= value;
             else
-                cell.valore += voce.valore[c];
+                cell.valore += value;
             if (!voce.arrotondato[c])
                 cell.valore.ArrotondaInPlace(rule);
         };
@@ -688,6 +861,9 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
         if (serie.tipoSerie == SerieReport::Semplice)
             plain.append(serie.id);
     }
+    // The cells of every series, per target row, in rising columns (the plain series' blocks
+    // rise with their ids): each row is written once after the last series.
+    QVector<QVector<ContCampoVoce>> written(count);
     WaitToolOperation operation(2L * plain.size());
     for (int id : plain) {
         const SerieReport &serie = m_serie[id];
@@ -700,63 +876,65 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
         const bool withStar = serie.segmenti.contains(TipoCampoConParti::GetSegmentNotAssigned());
         const QSet<QString> segments(serie.segmenti.cbegin(), serie.segmenti.cend());
         const PeriodoChiavi period(serie.periodo);
-        const int file = files.value(serie.fileOrigine, -2);
-        // The walk is one step of the series, with a step per journal row of its own.
-        auto walk = std::make_unique<WaitToolOperation>(voci.size());
+        const VociJournal::Gruppo *group = nullptr;
+        for (const VociJournal::Gruppo &candidate : groups) {
+            if (candidate.origine == serie.tipoValori && candidate.file == serie.fileOrigine)
+                group = &candidate;
+        }
+        // The walk is one step of the series, with a step per journal row of its own: the
+        // rows of other years and origins count as passed at once.
+        auto walk = std::make_unique<WaitToolOperation>(journal.GetCount());
+        const int walked = group ? int(group->voci.size()) : 0;
         int pending = 0;
-        for (const VoceJournal &voce : qAsConst(voci)) {
+        for (int v = 0; v < walked; ++v) {
             if (++pending == 1024) {
                 Step(pending);
                 pending = 0;
             }
-            if (voce.origine != serie.tipoValori || voce.file != file)
-                continue;
+            const VociJournal::Voce &voce = group->voci[std::size_t(v)];
             if (serie.condizione.attiva &&
                 !serie.condizione.condizione.CondizioneVera(
                     voce.riga->GetCampo(serie.condizione.condizione.colonna)))
                 continue;
-            const int cls = period.Classe(voce, serie.periodo);
+            const int cls =
+                period.Classe(*voce.riga, voce.operazione, voce.chiaveData, serie.periodo);
             if (cls == 0)
                 continue;
             if (level > 0) {
-                const QString segment = voce.riga->GetCampo(J::JCSegment1 - 1 + level);
+                const QString &segment =
+                    voce.riga->CampiValori().Valore(J::JCSegment1 - 1 + level);
                 if (segment.isEmpty() ? !withStar : !segments.contains(segment))
                     continue;
             }
-            add(voce.bersaglio, voce.id, voce, c, cls);
+            // The account id is read only for the message on an account the report lacks.
+            add(voce.bersaglio,
+                voce.bersaglio >= 0 ? noId : voce.riga->CampiValori().Valore(J::JCAccountID),
+                voce, c, cls);
+            const int *segmentTargets = group->segmenti.data() + std::size_t(v) * levels;
             for (int l = 1; l <= levels; ++l) {
-                const QString segment = voce.riga->GetCampo(J::JCSegment1 - 1 + l);
-                if (segment.isEmpty()) {
-                    if (notAssigned[l] >= 0)
-                        add(notAssigned[l], QString(), voce, c, cls);
-                } else {
-                    const QString segmentId = TipoCampoConParti::ConstructId(segment, l);
-                    add(targets.value(segmentId, -1), segmentId, voce, c, cls);
+                const int target = segmentTargets[l - 1];
+                if (target >= 0) {
+                    add(target, noId, voce, c, cls);
+                } else if (target == -2 && !voce.vuoto[c]) {
+                    const QString &segment =
+                        voce.riga->CampiValori().Valore(J::JCSegment1 - 1 + l);
+                    add(-1, TipoCampoConParti::ConstructId(segment, l), voce, c, cls);
                 }
             }
         }
-        Step(pending);
+        Step(pending + (journal.GetCount() - walked));
         walk.reset();
 
-        // The cells of the series are written once per row.
-        for (int t = 0; t < 2; ++t) {
-            if (!tables[t])
+        for (int target = 0; target < count; ++target) {
+            const Accumulo &sum = sums.at(target);
+            if (!sum.toccato)
                 continue;
-            for (int i = 0; i < rows[t].GetCount(); ++i) {
-                const Accumulo &sum = sums.at(firstTarget[t] + i);
-                if (!sum.toccato)
-                    continue;
-                ContCampoVoce cells[5];
-                for (int o = 0; o < 5; ++o) {
-                    cells[o].colonna = serie.primaColonna + o;
-                    const Cella &cell = sum.celle[o];
-                    cells[o].valore = Rounded(
-                        cell.decimale ? cell.valore : FromScaled(cell.conteggio, rule.decimals),
-                        rule);
-                }
-                TipoRiga row = rows[t].At(i);
-                row.SetCampi(cells, 5);
-                rows[t].SetRiga(i, row);
+            QVector<ContCampoVoce> &cells = written[target];
+            for (int o = 0; o < 5; ++o) {
+                const Cella &cell = sum.celle[o];
+                cells.append({serie.primaColonna + o, cell.decimale ? Rounded(cell.valore, rule)
+                                                                    : TestoConteggio(
+                                                                          cell.conteggio, rule)});
             }
         }
         Step();
@@ -764,6 +942,14 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
     for (int t = 0; t < 2; ++t) {
         if (!tables[t])
             continue;
+        for (int i = 0; i < rows[t].GetCount(); ++i) {
+            const QVector<ContCampoVoce> &cells = written.at(firstTarget[t] + i);
+            if (cells.isEmpty())
+                continue;
+            TipoRiga row = rows[t].At(i);
+            row.SetCampi(cells.constData(), cells.size());
+            rows[t].SetRiga(i, row);
+        }
         kiv::TableResetGuard reset(tables[t], kiv::TableResetGuard::Kind::AllData);
         tables[t]->SetRighe(rows[t]);
     }

@@ -7,6 +7,7 @@
 #include "listacolonnereport.h"
 #include "strurigheestrai.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -172,6 +173,10 @@ public:
     }
 
 private:
+    // The journal taken apart for the walks of the series; kept from one run to the next
+    // while the journal's rows, the report rows and the rounding stay the same.
+    struct VociJournal;
+
     bool PreparaTabelle();
     KDTabDati *PreparaTabella(int tableId, KDTabDati *source, const ListaRighe &rows);
     void DefinisciColonneSerie(const SerieReport &serie);
@@ -179,6 +184,8 @@ private:
                                     QMap<int, CArrotonda> &totals);
     void DefinisciColonnePercentuali();
     void DefinisciColonneControllo(KDTabDati *table);
+    [[nodiscard]] std::unique_ptr<VociJournal>
+    PreparaVoci(const CArrotonda &rule, int levels, const QHash<QString, int> &targets) const;
     void CalcolaSerieSemplici();
     void CalcolaDifferenze(KDTabDati *table);
     void TotalizzaGruppi(KDTabDati *table, const QMap<int, CArrotonda> &totals);
@@ -192,6 +199,7 @@ private:
     ContBase *m_accounting = nullptr;
     CArrotonda m_arrotondaPerc;
     std::unique_ptr<JournalTransactions> m_journal;
+    std::unique_ptr<VociJournal> m_voci;
     KDTabDati *m_tabConti = nullptr;
     KDTabDati *m_tabCategorie = nullptr;
     QMap<int, CArrotonda> m_totaliConti;

@@ -2,7 +2,8 @@
 // registration of series, the classing of journal rows against a period, the amounts of the
 // series computed by hand, difference series and percentages, the report tables and their
 // views, the table labels, the series that columns need, the group totals computed again,
-// and a seeded check of the sums over random journals.
+// a seeded check of the sums over random journals, and the walk of the series compared with a
+// plain decimal walk over random journals.
 #include "calcolaserieperiodi.h"
 
 #include "journalfixture.h"
@@ -27,11 +28,16 @@
 #include "msgmgr.h"
 #include "strutabella.h"
 #include "struvista.h"
+#include "tipocampoconparti.h"
 #include "tiporiga.h"
 #include "waittool.h"
 
+#include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace kiv::col;
 using namespace journaltest;
@@ -242,6 +248,101 @@ public:
     KivCartella *document = nullptr;
 };
 
+
+// The five cells (opening, debit, credit, balance, movement) that one plain series gives each
+// report row, by row id, computed the plain way: every journal row of the series' year and
+// kind, classed against its period, added as a decimal rounded after each addition to the
+// row of its account and to the rows of its segments.
+QHash<QString, QVector<CDecimal>> PlainSums(const CalcolaSeriePeriodi &calculator,
+                                            const SerieReport &serie, const CArrotonda &rule,
+                                            const QSet<QString> &rowIds)
+{
+    QHash<QString, QVector<CDecimal>> sums;
+    const JournalTransactions &journal = calculator.Journal();
+    const int levels =
+        journal.Param().addSegmenti ? std::min(journal.GetMaxSegmentLevel(), 10) : 0;
+    const ListaRighe &rows = journal.GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &row = rows.At(i);
+        if (row.GetCampoInt(J::JCValueOrigin) != serie.tipoValori ||
+            row.GetCampo(J::JCFileOrigin) != serie.fileOrigine)
+            continue;
+        const int cls = ClassificaRiga(row.GetCampo(J::JCTransactionDate),
+                                       row.GetCampoInt(J::JCOperationType), serie.periodo);
+        if (cls == 0)
+            continue;
+        if (serie.livelloSegmento > 0) {
+            const QString segment = row.GetCampo(J::JCSegment1 - 1 + serie.livelloSegmento);
+            if (!serie.segmenti.contains(segment.isEmpty() ? QStringLiteral("*") : segment))
+                continue;
+        }
+        const QString text =
+            row.GetCampo(serie.tipoDivisa == 1 ? J::JCAmountCurrency : J::JCAmount);
+        if (text.isEmpty())
+            continue;
+        const CDecimal amount = CStringW(text).ConvToDecimal();
+        QStringList ids{row.GetCampo(J::JCAccountID)};
+        for (int level = 1; level <= levels; ++level) {
+            const QString segment = row.GetCampo(J::JCSegment1 - 1 + level);
+            ids.append(segment.isEmpty() ? TipoCampoConParti::ConstructIdNotAssigned(level)
+                                         : TipoCampoConParti::ConstructId(segment, level));
+        }
+        for (const QString &id : qAsConst(ids)) {
+            if (!rowIds.contains(id))
+                continue;
+            QVector<CDecimal> &cells = sums[id];
+            cells.resize(5);
+            const auto add = [&](int offset, bool subtract) {
+                if (subtract)
+                    cells[offset] -= amount;
+                else
+                    cells[offset] += amount;
+                cells[offset] = cells[offset].Arrotonda(rule);
+            };
+            add(Bal, false);
+            if (cls == 2) {
+                add(Op, false);
+            } else {
+                add(Mov, false);
+                if (text.startsWith(QLatin1Char('-')))
+                    add(Cr, true);
+                else
+                    add(Db, false);
+            }
+        }
+    }
+    return sums;
+}
+
+// A random amount text in one of the forms a journal meets: whole, fewer, as many or more
+// decimals than the document keeps, negative, zero, now and then one near the limit of a
+// 64-bit count of the smallest unit.
+QString RandomAmount(QRandomGenerator &random, int decimals)
+{
+    QString text = QString::number(random.bounded(100000));
+    switch (random.bounded(8)) {
+    case 0:
+        break;
+    case 1:
+        text = QStringLiteral("0");
+        break;
+    case 2:
+        text = QStringLiteral("92233720368547758");
+        break;
+    default: {
+        const int places = int(random.bounded(decimals + 2));
+        if (places > 0) {
+            text += QLatin1Char('.');
+            for (int p = 0; p < places; ++p)
+                text += QChar(QLatin1Char('0').unicode() + random.bounded(10));
+        }
+        break;
+    }
+    }
+    if (random.bounded(6) == 0)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
 } // namespace
 
 class TestCalcolaSeriePeriodi : public QObject
@@ -287,6 +388,8 @@ private slots:
     void seededSums();
     void seededCashSums_data();
     void seededCashSums();
+    void plainWalk_data();
+    void plainWalk();
 };
 
 void TestCalcolaSeriePeriodi::registration()
@@ -1366,6 +1469,175 @@ void TestCalcolaSeriePeriodi::seededCashSums()
              value(categories, "C4", 16000 + Bal) + CDecimal("-1234.56"));
     QCOMPARE(value(accounts, "GA", 16000 + Mov),
              CDecimal("0.01") + value(accounts, "A2", 16000 + Mov));
+}
+
+void TestCalcolaSeriePeriodi::plainWalk_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("decimals");
+    for (int decimals : {2, 0, 3}) {
+        for (quint32 seed : {3u, 11u, 4242u, 90210u})
+            QTest::addRow("%d decimals, seed %u", decimals, seed) << seed << decimals;
+    }
+}
+
+void TestCalcolaSeriePeriodi::plainWalk()
+{
+    // Random journals with amounts of every form, unknown accounts and segments, segments on
+    // two levels with and without the not-assigned row, budget rows, series of quarters, of
+    // the previous year, of the account currency, of segments and without period: every cell
+    // of every account and segment row equals the plain decimal walk's, text for text.
+    QFETCH(quint32, seed);
+    QFETCH(int, decimals);
+    QRandomGenerator random(seed);
+    ParametriNuovoFile params = Params(100, true);
+    params.decimaliImporti = decimals;
+    JournalFile book(params);
+    ContDoppia *logic = book.Logic();
+    QVERIFY(logic);
+    logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+    logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
+    logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    const bool notAssigned = random.bounded(2) == 0;
+    ListaRighe chart;
+    chart.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (const char *id : {"A1", "A2", "A3"})
+        chart.AppendRiga(Account(id, id, {{Accounts::Gr, "G1"}}), true);
+    chart.AppendRiga(Row({{Accounts::Group, "G1"}, {Accounts::Description, "g1"}}), true);
+    for (const char *id : {"B1", "B2"})
+        chart.AppendRiga(Account(id, id, {{Accounts::Gr, "G2"}}), true);
+    chart.AppendRiga(Row({{Accounts::Group, "G2"}, {Accounts::Description, "g2"}}), true);
+    for (const char *id : {":S1", ":S2", "::T1", "::T2"})
+        chart.AppendRiga(Account(id, id), true);
+    if (notAssigned)
+        chart.AppendRiga(Account(":*", "none"), true);
+    {
+        TipoRiga a1 = chart.At(0);
+        a1.SetCampo(Accounts::Opening, RandomAmount(random, decimals));
+        chart.SetRiga(0, a1);
+    }
+    logic->GetTabConti()->SetRighe(chart);
+    logic->RebuildAccountIndexes(true);
+
+    const char *accounts[] = {"A1", "A2", "A3", "B1", "B2", "X9"};
+    const char *segments[] = {"", "", ":S1", ":S2", ":S3", ":S1::T1", "::T2", ":S2::T9"};
+    const auto side = [&]() -> QString {
+        return QString::fromLatin1(accounts[random.bounded(6)]) +
+               QString::fromLatin1(segments[random.bounded(8)]);
+    };
+    ListaRighe transactions;
+    transactions.SetTipo(ListaRighe::TIPO_RIGHE);
+    const int count = 40 + int(random.bounded(60));
+    for (int i = 0; i < count; ++i) {
+        const QString date =
+            CDate::AggiungiGiorni(QStringLiteral("20230101"), int(random.bounded(730)));
+        transactions.AppendRiga(Transaction(qPrintable(date), qPrintable(side()),
+                                            qPrintable(side()),
+                                            qPrintable(RandomAmount(random, decimals))),
+                                true);
+    }
+    logic->GetTabMovimenti()->SetRighe(transactions);
+    ListaRighe budget;
+    budget.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int i = 0; i < 10; ++i) {
+        const QString date =
+            CDate::AggiungiGiorni(QStringLiteral("20240101"), int(random.bounded(365)));
+        budget.AppendRiga(Row({{Transactions::Date, qPrintable(date)},
+                               {Transactions::AccountDebit, qPrintable(side())},
+                               {Transactions::AccountCredit, qPrintable(side())},
+                               {Transactions::Amount, qPrintable(RandomAmount(random, decimals))}}),
+                          true);
+    }
+    logic->GetTabBudget()->SetRighe(budget);
+
+    auto calculator = std::make_unique<CalcolaSeriePeriodi>(logic);
+    JournalTransactions &journal = calculator->Journal();
+    journal.Param().addOpeningAmounts = true;
+    journal.Param().addTransactions = true;
+    journal.Param().addBudget = true;
+    journal.Param().addSegmenti = true;
+    journal.CreateJournal(logic);
+    QVERIFY(journal.GetRighe().GetCount() > count);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const QString start = CDate::ComponiData(2024, 1 + 3 * quarter, 1);
+        const QString end = CDate::GetFineMese(CDate::AggiungiMesi(start, 2));
+        calculator->AggiungiSerie(
+            Period(qPrintable(start), qPrintable(end)),
+            Columns({"ACTUAL", "ACTUAL_PREVYEAR", "ACTUAL_FOREIGNCURRENCY", "BUDGET"}), {}, false,
+            false, 0, {});
+    }
+    const DatiSelezionaPeriodo year = Period("20240101", "20241231");
+    calculator->AggiungiSerie(year, Columns({"ACTUAL"}), {}, false, false, 1, {"S1", "*"});
+    calculator->AggiungiSerie(year, Columns({"ACTUAL"}), {}, false, false, 2, {"T1"});
+    SerieReport all;
+    all.fileOrigine = QStringLiteral("C");
+    all.periodo.periodoSpecificato = false;
+    calculator->RegistraSerie(all);
+    QVERIFY(calculator->Calcola());
+
+    if (seed % 2 == 1) {
+        // A second run on the same journal, then one on a journal built again after a change
+        // of amounts: each gives what a first run gives.
+        QVERIFY(calculator->Calcola());
+        ListaRighe changed = logic->GetTabMovimenti()->GetRighe();
+        TipoRiga first = changed.At(0);
+        const QString amount = RandomAmount(random, decimals);
+        for (int column : {Transactions::Amount, Transactions::DebitAmountRegistered,
+                           Transactions::CreditAmountRegistered})
+            first.SetCampo(column, amount);
+        changed.SetRiga(0, first);
+        logic->GetTabMovimenti()->SetRighe(changed);
+        journal.Reset();
+        journal.CreateJournal(logic);
+        QVERIFY(calculator->Calcola());
+    }
+
+    const DatiBaseCartella &base = book.document->GetDatiBase();
+    const CArrotonda rule(base.decimaliImporto, base.arrotonda);
+    KDTabDati *table = calculator->GetTabConti();
+    QVERIFY(table);
+    QSet<QString> rowIds;
+    for (int i = 0; i < table->GetRowCount(); ++i)
+        rowIds.insert(table->GetRighe().At(i).GetCampo(Accounts::Account));
+    rowIds.remove(QString());
+    int compared = 0;
+    int filled = 0;
+    for (const SerieReport &serie : calculator->GetSerie()) {
+        if (serie.tipoSerie != SerieReport::Semplice)
+            continue;
+        const QHash<QString, QVector<CDecimal>> sums =
+            PlainSums(*calculator, serie, rule, rowIds);
+        QSet<QString> seen;
+        for (int i = 0; i < table->GetRowCount(); ++i) {
+            const TipoRiga &row = table->GetRighe().At(i);
+            const QString id = row.GetCampo(Accounts::Account);
+            if (id.isEmpty())
+                continue;
+            // Only the first row of an id takes amounts.
+            const bool first = !seen.contains(id);
+            seen.insert(id);
+            for (int o = 0; o < 5; ++o) {
+                const QString expected = first && sums.contains(id)
+                                             ? sums.value(id).at(o).GetAsQString(rule, false)
+                                             : QString();
+                const QString actual = row.GetCampo(serie.primaColonna + o);
+                QVERIFY2(actual == expected,
+                         qPrintable(QStringLiteral("seed %1, %2 decimals, series %3, %4 offset "
+                                                   "%5: \"%6\", plain walk \"%7\"")
+                                        .arg(seed)
+                                        .arg(decimals)
+                                        .arg(serie.id)
+                                        .arg(id)
+                                        .arg(o)
+                                        .arg(actual, expected)));
+                ++compared;
+                filled += expected.isEmpty() ? 0 : 1;
+            }
+        }
+    }
+    // The books are not empty: most series fill cells.
+    QVERIFY2(filled > compared / 10,
+             qPrintable(QStringLiteral("%1 of %2").arg(filled).arg(compared)));
 }
 
 QTEST_MAIN(TestCalcolaSeriePeriodi)

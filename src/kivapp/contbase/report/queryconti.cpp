@@ -443,7 +443,8 @@ private:
     ContCampo m_general;
 };
 
-// What the test on the account reads of a row, besides the row's origins.
+// What the test on the account reads of a row, besides the row's origins: rows alike in all
+// of it form one group of the index.
 struct AccountKey
 {
     QString valueOrigin;
@@ -452,21 +453,7 @@ struct AccountKey
     QString id;
     QString accountClass;
     QString groups;
-
-    bool operator==(const AccountKey &other) const
-    {
-        return id == other.id && type == other.type && groups == other.groups &&
-               accountClass == other.accountClass && valueOrigin == other.valueOrigin &&
-               fileOrigin == other.fileOrigin;
-    }
 };
-
-uint qHash(const AccountKey &key, uint seed = 0)
-{
-    return ::qHash(key.id, seed) ^ ::qHash(key.groups, seed + 1) ^ ::qHash(key.type, seed + 2) ^
-           ::qHash(key.fileOrigin, seed + 3) ^ ::qHash(key.valueOrigin, seed + 4) ^
-           ::qHash(key.accountClass, seed + 5);
-}
 
 } // namespace
 
@@ -510,25 +497,42 @@ struct QueryConti::Indice
 
     Indice(const ListaRighe &rows, quint64 generation) : generazione(generation)
     {
-        QHash<AccountKey, int> found;
+        // The groups of each account id, with their keys: a row's cells are compared by
+        // reference with the keys of its id's groups, and copied only into a new group's key.
+        QHash<QString, QVector<int>> byId;
+        std::vector<AccountKey> keys;
+        const QString defaultOrigin = QStringLiteral("0");
         QHash<QString, int> currencies;
         compatte.resize(size_t(rows.GetCount()));
         for (int i = 0; i < rows.GetCount(); ++i) {
             const TipoRiga &row = rows.At(i);
-            AccountKey key{ValueOriginOf(row),
-                           row.GetCampo(J::JCFileOrigin),
-                           row.GetCampo(J::JCAccountType),
-                           row.GetCampo(J::JCAccountID),
-                           row.GetCampo(J::JCAccountClass),
-                           row.GetCampo(J::JCAccountGr)};
-            auto it = found.find(key);
-            if (it == found.end()) {
-                it = found.insert(key, int(gruppi.size()));
-                gruppi.push_back(Gruppo{key.valueOrigin, key.fileOrigin, {}});
-            }
-            gruppi[size_t(it.value())].positions.append(i);
-
             const ContCampo &cells = row.CampiValori();
+            const QString &originText = cells.Valore(J::JCValueOrigin);
+            // As ValueOriginOf.
+            const QString &origin = originText.isEmpty() ? defaultOrigin : originText;
+            const QString &file = cells.Valore(J::JCFileOrigin);
+            const QString &type = cells.Valore(J::JCAccountType);
+            const QString &accountClass = cells.Valore(J::JCAccountClass);
+            const QString &groups = cells.Valore(J::JCAccountGr);
+            QVector<int> &candidates = byId[cells.Valore(J::JCAccountID)];
+            int group = -1;
+            for (const int candidate : qAsConst(candidates)) {
+                const AccountKey &key = keys[size_t(candidate)];
+                if (key.type == type && key.groups == groups && key.accountClass == accountClass &&
+                    key.valueOrigin == origin && key.fileOrigin == file) {
+                    group = candidate;
+                    break;
+                }
+            }
+            if (group < 0) {
+                group = int(gruppi.size());
+                candidates.append(group);
+                keys.push_back(AccountKey{origin, file, type, cells.Valore(J::JCAccountID),
+                                          accountClass, groups});
+                gruppi.push_back(Gruppo{origin, file, {}});
+            }
+            gruppi[size_t(group)].positions.append(i);
+
             Riga &compact = compatte[size_t(i)];
             compact.importo = Leggi(cells.Valore(J::JCAmount));
             compact.importoDivisa = Leggi(cells.Valore(J::JCAmountCurrency));

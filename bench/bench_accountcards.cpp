@@ -12,7 +12,6 @@
 #include "listaconti.h"
 #include "msgmgr.h"
 #include "schedaconto_parametri.h"
-#include "tuneallocator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,9 +23,6 @@
 
 int main(int argc, char *argv[])
 {
-    // KIV_BENCH_PLAIN_ALLOC set: the C library's default heap, to compare against.
-    if (!qEnvironmentVariableIsSet("KIV_BENCH_PLAIN_ALLOC"))
-        kiv::TuneAllocator();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

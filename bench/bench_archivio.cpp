@@ -18,7 +18,6 @@
 #include "msgmgr.h"
 #include "reportpdfout.h"
 #include "schedaconto_parametri.h"
-#include "tuneallocator.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -57,9 +56,6 @@ void Riga(const char *label, const std::pair<double, double> &ms)
 
 int main(int argc, char **argv)
 {
-    // KIV_BENCH_PLAIN_ALLOC set: the C library's default heap, to compare against.
-    if (!qEnvironmentVariableIsSet("KIV_BENCH_PLAIN_ALLOC"))
-        kiv::TuneAllocator();
     QCoreApplication app(argc, argv);
     // "1" as the argument: one run per figure instead of the median of three; "only" and
     // block ids (10003 the cards, 100 103 110 105 111 the tables): only those blocks, for a

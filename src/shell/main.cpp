@@ -38,7 +38,6 @@
 #include "righetestoreader.h"
 #include "shortcutkeys.h"
 #include "storicocambi.h"
-#include "tuneallocator.h"
 #include "widgetuserdialogs.h"
 
 #include <QApplication>
@@ -47,7 +46,6 @@
 
 int main(int argc, char *argv[])
 {
-    kiv::TuneAllocator();
     kiv::PinLocalTimeZone();
     SetCrashDumpName(GetProgramShortName());
     // A crashed instance starts us again only to ask whether its dump is kept.

@@ -86,6 +86,13 @@ bool ContBase::AddMissingSections()
         kiv::UserDialogs::Yes);
     if (answer != kiv::UserDialogs::Yes)
         return false;
+    ListaRighe rows = m_tabConti->GetRighe();
+    AssignSectionsFromGroups(rows);
+    CleanSections(rows);
+    // A chart without heading rows takes no section: nothing is recorded, nothing is marked
+    // for saving, and the caller is not told sections were added.
+    if (rows == m_tabConti->GetRighe())
+        return false;
     StoriaUndo &history = document->GetStoriaUndo();
     if (history.IsRecording()) {
         auto step = std::make_unique<GruppoUndo>(document,
@@ -93,9 +100,6 @@ bool ContBase::AddMissingSections()
         document->RecordTableForUndo(step.get(), m_tabConti, false, false);
         history.AddGroup(step.release());
     }
-    ListaRighe rows = m_tabConti->GetRighe();
-    AssignSectionsFromGroups(rows);
-    CleanSections(rows);
     m_tabConti->SetRighe(rows);
     m_tabConti->NotifyViewColumnDataChanged(Base::Section);
     // Changed rows must be offered for saving whoever asked for the sections.

@@ -174,6 +174,36 @@ private slots:
         QVERIFY(accounts->GetRighe() == before);
     }
 
+    // A chart of accounts only, without a heading row, can take no section: after Yes the
+    // chart is unchanged, the book is not marked for saving, no undo step is left, and the
+    // answer says nothing was added.
+    void chartWithoutHeadingsTakesNothing()
+    {
+        QVERIFY(m_globals->ok);
+        Book book(100);
+        KDTabDati *accounts = book.logic->GetTabConti();
+        QVector<TipoRiga> chart;
+        for (int i = 0; i < 4; ++i) {
+            TipoRiga row;
+            row.SetCampo(Accounts::Account, QString::number(1000 + i));
+            row.SetCampo(Accounts::Description, QStringLiteral("Account %1").arg(i));
+            row.SetCampo(Accounts::BClass, QString::number(i + 1));
+            chart.append(row);
+        }
+        Book::SetRows(accounts, chart);
+        const ListaRighe before = accounts->GetRighe();
+        book.document->SetModified(false);
+        StoriaUndo &history = book.document->GetStoriaUndo();
+        const int steps = history.GetUndoCount();
+        ScriptedDialogs dialogs;
+        dialogs.ExpectAsk(kiv::UserDialogs::Yes);
+        QVERIFY(!book.logic->AddMissingSections());
+        QCOMPARE(dialogs.RemainingAnswers(), 0);
+        QVERIFY(accounts->GetRighe() == before);
+        QVERIFY(!book.document->IsModified());
+        QCOMPARE(history.GetUndoCount(), steps);
+    }
+
     // A chart with a code anywhere is left alone and nothing is asked.
     void existingCodeLeftAlone()
     {

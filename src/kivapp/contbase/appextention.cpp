@@ -206,16 +206,18 @@ bool IsRowWithoutData(const TipoRiga &row)
 
 QString GetMinColumnValue(const ListaRighe &rows, int ncd, bool includeEmpty)
 {
-    QString minimum = kSentinelMin;
+    // Read in place and kept by address: a book's dates are walked for every report's default
+    // period, and a copy of each text cost more than the comparison.
+    const QString *minimum = nullptr;
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &row = rows.At(i);
-        const QString value = row.GetCampo(ncd);
+        const QString &value = row.CampiValori().Valore(ncd);
         if (value.isEmpty() && (!includeEmpty || IsRowWithoutData(row)))
             continue;
-        if (value < minimum)
-            minimum = value;
+        if (!minimum || value < *minimum)
+            minimum = &value;
     }
-    return minimum == kSentinelMin ? QString() : minimum;
+    return minimum && *minimum < kSentinelMin ? *minimum : QString();
 }
 
 QString GetMinColumnValue(const KDTabDati *table, int ncd, bool includeEmpty)
@@ -227,16 +229,16 @@ QString GetMinColumnValue(const KDTabDati *table, int ncd, bool includeEmpty)
 
 QString GetMaxColumnValue(const ListaRighe &rows, int ncd)
 {
-    QString maximum;
+    const QString *maximum = nullptr;
     for (int i = 0; i < rows.GetCount(); ++i) {
         const TipoRiga &row = rows.At(i);
-        const QString value = row.GetCampo(ncd);
+        const QString &value = row.CampiValori().Valore(ncd);
         if (value.isEmpty() && IsRowWithoutData(row))
             continue;
-        if (maximum < value)
-            maximum = value;
+        if (!maximum || *maximum < value)
+            maximum = &value;
     }
-    return maximum;
+    return maximum ? *maximum : QString();
 }
 
 QString GetMaxColumnValue(const KDTabDati *table, int ncd)

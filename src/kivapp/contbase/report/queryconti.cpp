@@ -467,6 +467,7 @@ struct QueryConti::Indice
     {
         QString valueOrigin;
         QString fileOrigin;
+        int accountType; // as MainSelected reads it
         QVector<int> positions;
     };
 
@@ -499,7 +500,7 @@ struct QueryConti::Indice
     {
         // The groups of each account id, with their keys: a row's cells are compared by
         // reference with the keys of its id's groups, and copied only into a new group's key.
-        QHash<QString, QVector<int>> byId;
+        QHash<QString, QVector<int>> &byId = gruppiPerConto;
         std::vector<AccountKey> keys;
         const QString defaultOrigin = QStringLiteral("0");
         QHash<QString, int> currencies;
@@ -529,7 +530,7 @@ struct QueryConti::Indice
                 candidates.append(group);
                 keys.push_back(AccountKey{origin, file, type, cells.Valore(J::JCAccountID),
                                           accountClass, groups});
-                gruppi.push_back(Gruppo{origin, file, {}});
+                gruppi.push_back(Gruppo{origin, file, type.toInt(), {}});
             }
             gruppi[size_t(group)].positions.append(i);
 
@@ -567,6 +568,8 @@ struct QueryConti::Indice
     // themselves are read from the journal, so that rows it has let go are not kept here.
     quint64 generazione;
     std::vector<Gruppo> gruppi;
+    // The groups of each account number, in the order they were made.
+    QHash<QString, QVector<int>> gruppiPerConto;
     std::vector<Riga> compatte;
 };
 
@@ -634,6 +637,34 @@ void QueryConti::queryAccountBalance(const QueryContiOpzioni &options,
             ++groupsTaken;
     }
     // Each group's positions rise: rows of several groups are put back in journal order.
+    if (groupsTaken > 1)
+        std::sort(taken.begin(), taken.end());
+    positions += taken;
+}
+
+void QueryConti::accountPositions(const QString &accountId, int valueOrigin,
+                                  const QString &fileOrigin, QVector<int> &positions) const
+{
+    const Indice *index = IndiceCorrente();
+    if (!index)
+        return;
+    const auto found = index->gruppiPerConto.constFind(accountId);
+    if (found == index->gruppiPerConto.cend())
+        return;
+    // The groups queryAccountBalance takes for a plain number: rows of type account whose
+    // number is the text itself and whose origins are the asked ones.
+    const QString origin = QString::number(valueOrigin);
+    QVector<int> taken;
+    int groupsTaken = 0;
+    for (const int number : found.value()) {
+        const Indice::Gruppo &group = index->gruppi[size_t(number)];
+        if (group.accountType != J::TypeAccount || group.valueOrigin != origin ||
+            group.fileOrigin != fileOrigin)
+            continue;
+        // The first list is shared, not copied.
+        taken += group.positions;
+        ++groupsTaken;
+    }
     if (groupsTaken > 1)
         std::sort(taken.begin(), taken.end());
     positions += taken;

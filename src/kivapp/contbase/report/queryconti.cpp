@@ -18,6 +18,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include <vector>
 
@@ -455,6 +457,36 @@ struct AccountKey
     QString groups;
 };
 
+// The columns of a journal row the index reads, and the place of each among them.
+constexpr int kCellColumns[] = {
+    J::JCValueOrigin,     J::JCFileOrigin,    J::JCAccountType,    J::JCAccountClass,
+    J::JCAccountGr,       J::JCAccountID,     J::JCAmount,         J::JCAmountCurrency,
+    J::JCTransactionDate, J::JCOperationType, J::JCAccountCurrency};
+constexpr int kCellCount = int(sizeof(kCellColumns) / sizeof(kCellColumns[0]));
+
+constexpr int CellBound(bool last)
+{
+    int bound = kCellColumns[0];
+    for (const int column : kCellColumns)
+        bound = last ? std::max(bound, column) : std::min(bound, column);
+    return bound;
+}
+constexpr int kFirstCell = CellBound(false);
+constexpr int kLastCell = CellBound(true);
+using CellSlotTable = std::array<qint8, size_t(kLastCell - kFirstCell + 1)>;
+
+// For each column from kFirstCell to kLastCell its place in kCellColumns, -1 where none.
+constexpr CellSlotTable MakeCellSlots()
+{
+    CellSlotTable table{};
+    for (size_t c = 0; c < table.size(); ++c)
+        table[c] = -1;
+    for (int k = 0; k < kCellCount; ++k)
+        table[size_t(kCellColumns[k] - kFirstCell)] = qint8(k);
+    return table;
+}
+constexpr CellSlotTable kCellSlots = MakeCellSlots();
+
 } // namespace
 
 // The journal's rows grouped by account: within a group every row has the same value and file
@@ -496,6 +528,38 @@ struct QueryConti::Indice
         int divisa = 0; // index of the account currency among those met
     };
 
+    // The cells of a row the index reads, found in one walk over its entries, which rise by
+    // column, instead of a search for each of them; a cell the row lacks reads empty, as
+    // ContCampo::Valore gives it.
+    class Celle
+    {
+    public:
+        explicit Celle(const ContCampo &cells)
+        {
+            static const QString empty;
+            m_cells.fill(&empty);
+            for (const ContCampoVoce &entry : cells) {
+                if (entry.colonna < kFirstCell)
+                    continue;
+                if (entry.colonna > kLastCell)
+                    break;
+                const int slot = kCellSlots[size_t(entry.colonna - kFirstCell)];
+                if (slot >= 0)
+                    m_cells[size_t(slot)] = &entry.valore;
+            }
+        }
+        // One of the columns of kCellColumns.
+        const QString &Valore(int column) const
+        {
+            Q_ASSERT(column >= kFirstCell && column <= kLastCell &&
+                     kCellSlots[size_t(column - kFirstCell)] >= 0);
+            return *m_cells[size_t(kCellSlots[size_t(column - kFirstCell)])];
+        }
+
+    private:
+        std::array<const QString *, kCellCount> m_cells;
+    };
+
     Indice(const ListaRighe &rows, quint64 generation) : generazione(generation)
     {
         // The groups of each account id, with their keys: a row's cells are compared by
@@ -506,8 +570,7 @@ struct QueryConti::Indice
         QHash<QString, int> currencies;
         compatte.resize(size_t(rows.GetCount()));
         for (int i = 0; i < rows.GetCount(); ++i) {
-            const TipoRiga &row = rows.At(i);
-            const ContCampo &cells = row.CampiValori();
+            const Celle cells(rows.At(i).CampiValori());
             const QString &originText = cells.Valore(J::JCValueOrigin);
             // As ValueOriginOf.
             const QString &origin = originText.isEmpty() ? defaultOrigin : originText;

@@ -66,16 +66,6 @@ QueryContiOpzioni Options(const QScriptValue &account, const QScriptValue &start
     return options;
 }
 
-// The account type as the query reads it (toInt), which is the cost of a pass over the
-// journal: the usual one-digit texts are told at once.
-bool IsAccountRow(const QString &type)
-{
-    static_assert(JournalBase::TypeAccount == 1, "the one-digit text below");
-    if (type.size() == 1)
-        return type.at(0) == QLatin1Char('1');
-    return type.toInt() == JournalBase::TypeAccount;
-}
-
 // Both dates into the period, or the whole accounting when neither is readable.
 void SetPeriod(DatiSelezionaPeriodo &period, const QScriptValue &startDateValue,
                const QScriptValue &endDateValue)
@@ -161,53 +151,10 @@ bool DocContaBase::IndexedPositions(const QueryContiOpzioni &options, QVector<in
         if (kSpecial.contains(c))
             return false;
     }
-    if (!m_journal)
+    if (!m_journal || !m_query)
         return false;
-    if (!m_indexed) {
-        m_indexed = true;
-        IndexJournal();
-    }
-    const auto account = m_accountPositions.constFind(id);
-    if (account == m_accountPositions.cend())
-        return true;
-    const QString origin = QString::number(options.origineValori);
-    for (const AccountRows &rows : account.value()) {
-        if (rows.valueOrigin == origin && rows.fileOrigin == options.origineFile) {
-            // An empty list takes the index's own, shared: no copy per query.
-            positions += rows.positions;
-            break;
-        }
-    }
+    m_query->accountPositions(id, options.origineValori, options.origineFile, positions);
     return true;
-}
-
-// One pass over the journal, reading four cells of a row in place: the rows are several
-// hundred thousand, and their origins are tested here once rather than at every query.
-void DocContaBase::IndexJournal()
-{
-    static const QString kTransactions = QStringLiteral("0");
-    const ListaRighe &rows = m_journal->GetRighe();
-    for (int i = 0; i < rows.GetCount(); ++i) {
-        const ContCampo &cells = rows.At(i).CampiValori();
-        if (!IsAccountRow(cells.Valore(JournalBase::JCAccountType)))
-            continue;
-        QVector<AccountRows> &groups = m_accountPositions[cells.Valore(JournalBase::JCAccountID)];
-        const QString &valueOrigin = cells.Valore(JournalBase::JCValueOrigin);
-        const QString &origin = valueOrigin.isEmpty() ? kTransactions : valueOrigin;
-        const QString &fileOrigin = cells.Valore(JournalBase::JCFileOrigin);
-        AccountRows *group = nullptr;
-        for (AccountRows &candidate : groups) {
-            if (candidate.valueOrigin == origin && candidate.fileOrigin == fileOrigin) {
-                group = &candidate;
-                break;
-            }
-        }
-        if (!group) {
-            groups.append(AccountRows{origin, fileOrigin, {}});
-            group = &groups.last();
-        }
-        group->positions.append(i);
-    }
 }
 
 QScriptValue DocContaBase::Card(const QScriptValue &account, const QScriptValue &startDate,

@@ -96,26 +96,15 @@ private:
     QScriptValue Card(const QScriptValue &account, const QScriptValue &startDate,
                       const QScriptValue &endDate, int origin);
 
-    // The journal positions of one account's rows: a plain account id needs no pass over the
-    // whole journal. Built with the journal's first such query.
+    // The journal positions of one account's rows, from the query's index by account: a
+    // plain account id needs no selector and no test of the index's groups.
     bool IndexedPositions(const QueryContiOpzioni &options, QVector<int> &positions);
-    void IndexJournal();
 
     std::unique_ptr<JournalTransactions> m_journal;
     // One query for the object's journal: its index by account is made once, at the first
     // balance or card, not again for every one (a script asks them by the thousand). Declared
     // after the journal it reads, so it goes first.
     std::unique_ptr<QueryConti> m_query;
-    // An account's rows of one value origin (an absent one read as "0") and one file origin,
-    // in journal order. A query asks one pair of origins, so it takes one list as it is.
-    struct AccountRows
-    {
-        QString valueOrigin;
-        QString fileOrigin;
-        QVector<int> positions;
-    };
-    QHash<QString, QVector<AccountRows>> m_accountPositions;
-    bool m_indexed = false;
     bool m_journalTried = false;
 };
 

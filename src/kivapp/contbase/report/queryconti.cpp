@@ -18,6 +18,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include <vector>
 
@@ -455,6 +457,36 @@ struct AccountKey
     QString groups;
 };
 
+// The columns of a journal row the index reads, and the place of each among them.
+constexpr int kCellColumns[] = {
+    J::JCValueOrigin,     J::JCFileOrigin,    J::JCAccountType,    J::JCAccountClass,
+    J::JCAccountGr,       J::JCAccountID,     J::JCAmount,         J::JCAmountCurrency,
+    J::JCTransactionDate, J::JCOperationType, J::JCAccountCurrency};
+constexpr int kCellCount = int(sizeof(kCellColumns) / sizeof(kCellColumns[0]));
+
+constexpr int CellBound(bool last)
+{
+    int bound = kCellColumns[0];
+    for (const int column : kCellColumns)
+        bound = last ? std::max(bound, column) : std::min(bound, column);
+    return bound;
+}
+constexpr int kFirstCell = CellBound(false);
+constexpr int kLastCell = CellBound(true);
+using CellSlotTable = std::array<qint8, size_t(kLastCell - kFirstCell + 1)>;
+
+// For each column from kFirstCell to kLastCell its place in kCellColumns, -1 where none.
+constexpr CellSlotTable MakeCellSlots()
+{
+    CellSlotTable table{};
+    for (size_t c = 0; c < table.size(); ++c)
+        table[c] = -1;
+    for (int k = 0; k < kCellCount; ++k)
+        table[size_t(kCellColumns[k] - kFirstCell)] = qint8(k);
+    return table;
+}
+constexpr CellSlotTable kCellSlots = MakeCellSlots();
+
 } // namespace
 
 // The journal's rows grouped by account: within a group every row has the same value and file
@@ -467,6 +499,7 @@ struct QueryConti::Indice
     {
         QString valueOrigin;
         QString fileOrigin;
+        int accountType; // as MainSelected reads it
         QVector<int> positions;
     };
 
@@ -495,18 +528,49 @@ struct QueryConti::Indice
         int divisa = 0; // index of the account currency among those met
     };
 
+    // The cells of a row the index reads, found in one walk over its entries, which rise by
+    // column, instead of a search for each of them; a cell the row lacks reads empty, as
+    // ContCampo::Valore gives it.
+    class Celle
+    {
+    public:
+        explicit Celle(const ContCampo &cells)
+        {
+            static const QString empty;
+            m_cells.fill(&empty);
+            for (const ContCampoVoce &entry : cells) {
+                if (entry.colonna < kFirstCell)
+                    continue;
+                if (entry.colonna > kLastCell)
+                    break;
+                const int slot = kCellSlots[size_t(entry.colonna - kFirstCell)];
+                if (slot >= 0)
+                    m_cells[size_t(slot)] = &entry.valore;
+            }
+        }
+        // One of the columns of kCellColumns.
+        const QString &Valore(int column) const
+        {
+            Q_ASSERT(column >= kFirstCell && column <= kLastCell &&
+                     kCellSlots[size_t(column - kFirstCell)] >= 0);
+            return *m_cells[size_t(kCellSlots[size_t(column - kFirstCell)])];
+        }
+
+    private:
+        std::array<const QString *, kCellCount> m_cells;
+    };
+
     Indice(const ListaRighe &rows, quint64 generation) : generazione(generation)
     {
         // The groups of each account id, with their keys: a row's cells are compared by
         // reference with the keys of its id's groups, and copied only into a new group's key.
-        QHash<QString, QVector<int>> byId;
+        QHash<QString, QVector<int>> &byId = gruppiPerConto;
         std::vector<AccountKey> keys;
         const QString defaultOrigin = QStringLiteral("0");
         QHash<QString, int> currencies;
         compatte.resize(size_t(rows.GetCount()));
         for (int i = 0; i < rows.GetCount(); ++i) {
-            const TipoRiga &row = rows.At(i);
-            const ContCampo &cells = row.CampiValori();
+            const Celle cells(rows.At(i).CampiValori());
             const QString &originText = cells.Valore(J::JCValueOrigin);
             // As ValueOriginOf.
             const QString &origin = originText.isEmpty() ? defaultOrigin : originText;
@@ -529,7 +593,7 @@ struct QueryConti::Indice
                 candidates.append(group);
                 keys.push_back(AccountKey{origin, file, type, cells.Valore(J::JCAccountID),
                                           accountClass, groups});
-                gruppi.push_back(Gruppo{origin, file, {}});
+                gruppi.push_back(Gruppo{origin, file, type.toInt(), {}});
             }
             gruppi[size_t(group)].positions.append(i);
 
@@ -567,6 +631,8 @@ struct QueryConti::Indice
     // themselves are read from the journal, so that rows it has let go are not kept here.
     quint64 generazione;
     std::vector<Gruppo> gruppi;
+    // The groups of each account number, in the order they were made.
+    QHash<QString, QVector<int>> gruppiPerConto;
     std::vector<Riga> compatte;
 };
 
@@ -634,6 +700,34 @@ void QueryConti::queryAccountBalance(const QueryContiOpzioni &options,
             ++groupsTaken;
     }
     // Each group's positions rise: rows of several groups are put back in journal order.
+    if (groupsTaken > 1)
+        std::sort(taken.begin(), taken.end());
+    positions += taken;
+}
+
+void QueryConti::accountPositions(const QString &accountId, int valueOrigin,
+                                  const QString &fileOrigin, QVector<int> &positions) const
+{
+    const Indice *index = IndiceCorrente();
+    if (!index)
+        return;
+    const auto found = index->gruppiPerConto.constFind(accountId);
+    if (found == index->gruppiPerConto.cend())
+        return;
+    // The groups queryAccountBalance takes for a plain number: rows of type account whose
+    // number is the text itself and whose origins are the asked ones.
+    const QString origin = QString::number(valueOrigin);
+    QVector<int> taken;
+    int groupsTaken = 0;
+    for (const int number : found.value()) {
+        const Indice::Gruppo &group = index->gruppi[size_t(number)];
+        if (group.accountType != J::TypeAccount || group.valueOrigin != origin ||
+            group.fileOrigin != fileOrigin)
+            continue;
+        // The first list is shared, not copied.
+        taken += group.positions;
+        ++groupsTaken;
+    }
     if (groupsTaken > 1)
         std::sort(taken.begin(), taken.end());
     positions += taken;

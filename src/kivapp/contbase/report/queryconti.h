@@ -70,6 +70,12 @@ public:
 
     // Appends the journal positions of the selected rows, in journal order.
     void queryAccountBalance(const QueryContiOpzioni &options, QVector<int> &positions) const;
+    // The journal positions of the rows of the account numbered exactly accountId (accounts,
+    // not cost centres) with the given value and file origins, in journal order: what
+    // queryAccountBalance appends for a selector that is that plain number, without a selector
+    // to parse or groups to test. A script asks the balances of a thousand accounts this way.
+    void accountPositions(const QString &accountId, int valueOrigin, const QString &fileOrigin,
+                          QVector<int> &positions) const;
     // The same selection by testing every journal row in turn, without the index: the plain
     // reading the index must always agree with.
     void queryAccountBalanceFullScan(const QueryContiOpzioni &options,

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -338,6 +339,63 @@ Outcome CompareQueries(QRandomGenerator &random, const JournalTransactions &jour
     return outcome;
 }
 
+// The positions by account number against a plain reading of the rows: for every number the
+// journal holds (accounts, cost centres, segments) and both value origins, the account rows
+// (type 1) of that very number, an absent value origin read as 0, in journal order. Numbers
+// without special characters give what the full query of that selector gives.
+QString CompareAccountPositions(const JournalTransactions &journal, const QueryConti &query)
+{
+    const ListaRighe &rows = journal.GetRighe();
+    QStringList ids;
+    QSet<QString> seen;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const QString id = rows.At(i).GetCampo(J::JCAccountID);
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            ids << id;
+        }
+    }
+    ids << QStringLiteral("none") << QString();
+    int nonEmpty = 0;
+    for (const QString &id : qAsConst(ids)) {
+        for (const int origin : {0, 1}) {
+            QVector<int> expected;
+            for (int i = 0; i < rows.GetCount(); ++i) {
+                const TipoRiga &row = rows.At(i);
+                const QString valueOrigin = row.GetCampo(J::JCValueOrigin);
+                if (row.GetCampo(J::JCAccountType).toInt() == J::TypeAccount &&
+                    row.GetCampo(J::JCAccountID) == id &&
+                    (valueOrigin.isEmpty() ? 0 : valueOrigin.toInt()) == origin &&
+                    row.GetCampo(J::JCFileOrigin) == QLatin1String("C"))
+                    expected << i;
+            }
+            QVector<int> positions{-7};
+            query.accountPositions(id, origin, QStringLiteral("C"), positions);
+            if (positions != QVector<int>{-7} + expected)
+                return QStringLiteral("positions of '%1' origin %2").arg(id).arg(origin);
+            QVector<int> other;
+            query.accountPositions(id, origin, QStringLiteral("X"), other);
+            if (!other.isEmpty())
+                return QStringLiteral("file origin X of '%1'").arg(id);
+            if (!expected.isEmpty())
+                ++nonEmpty;
+            if (id.isEmpty() || id.contains(QRegularExpression(QStringLiteral("[:.,;|*?\\[&=]"))))
+                continue;
+            QueryContiOpzioni options;
+            options.selettore = id;
+            options.origineValori = origin;
+            QVector<int> scanned;
+            query.queryAccountBalanceFullScan(options, scanned);
+            if (scanned != expected)
+                return QStringLiteral("full query of '%1' origin %2").arg(id).arg(origin);
+        }
+    }
+    // Both origins and many accounts have rows: the comparison is not one of empty answers.
+    if (nonEmpty < 10)
+        return QStringLiteral("only %1 accounts with rows").arg(nonEmpty);
+    return QString();
+}
+
 } // namespace
 
 class TestQueryIndex : public QObject
@@ -451,6 +509,8 @@ void TestQueryIndex::indexedEqualsFullScan()
     QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
     // Most selectors name rows: the comparison is not one of empty answers.
     QVERIFY2(outcome.nonEmpty > kQueries / 3, qPrintable(QString::number(outcome.nonEmpty)));
+    QString failure = CompareAccountPositions(journal, query);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     // The book changes and the journal is made again: the index made on the old rows must not
     // answer for the new ones, in the query object that made it nor in a copy of it.
@@ -482,6 +542,8 @@ void TestQueryIndex::indexedEqualsFullScan()
     outcome = CompareQueries(random, journal, query, kQueries / 4);
     QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
     QVERIFY(outcome.nonEmpty > 0);
+    failure = CompareAccountPositions(journal, query);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // A copy made before the rebuild holds the old index too.
     outcome = CompareQueries(random, journal, copy, kQueries / 4);
     QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));

@@ -17,7 +17,6 @@
 #include "riassuntoiva_parametri.h"
 #include "singleentryjournal.h"
 #include "singleentryjournal_param.h"
-#include "journalbase.h"
 #include "journaltransactions.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"

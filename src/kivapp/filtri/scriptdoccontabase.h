@@ -2,7 +2,6 @@
 
 #include "scriptobjects.h"
 
-#include <QHash>
 #include <QVariantMap>
 #include <QVector>
 

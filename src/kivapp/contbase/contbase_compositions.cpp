@@ -91,8 +91,10 @@ void ContBase::UpdateCompositionsForNewYear()
 
 void ContBase::ResetCompositionPeriods()
 {
-    // Stand-in until issues 45 and 46 give the accounting a period selection and report
-    // parameters of its own: only the stored compositions are reset here.
+    // A period chosen for last year would select nothing in the new one: the document's own
+    // account-card parameters and journal period start unset, like every stored composition.
+    m_datiBase.schedaContoTutte.periodo.Reset();
+    m_datiBase.periodoGiornale.Reset();
     IPreferiti vat = GetPreferiti(QStringLiteral("RiassuntoIva"));
     for (const QString &name : vat.GetListaPreferiti()) {
         RiassuntoIva_Parametri params;

@@ -487,8 +487,7 @@ bool ContBase::ClearDataOfCopy(bool clearOpenings, bool clearTransactions, bool 
     m_datiBase.NomeFileAnnoPrecedente.clear();
     m_datiBase.RiprendiDesMovAnnoPrec = false;
     m_righeAnnoPrec.RemoveAll();
-    // Stand-in until issue 30 (report entry points and compositions): the periods of the
-    // stored report parameters are not reset yet.
+    ResetCompositionPeriods();
     if (document)
         document->SetModified(true);
     RecheckAll();

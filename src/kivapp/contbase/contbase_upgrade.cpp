@@ -4,6 +4,7 @@
 #include "apptext.h"
 #include "classelistapreferiti.h"
 #include "ipreferiti.h"
+#include "reportbilancioopzioni.h"
 #include "reportbilancioopzioni2_versione6.h"
 #include "reportbilanciopergruppi_parametri.h"
 #include "columnids.h"
@@ -21,6 +22,8 @@
 #include "struvista.h"
 #include "tipodatocampo.h"
 #include "tipodefcampo.h"
+
+#include <algorithm>
 
 using namespace kiv::col;
 
@@ -173,9 +176,25 @@ void ContBase::UpgradeBefore590()
                            Accounts::VatCode);
     }
 
-    // Stand-in until issue 47 (balance-sheet) brings the classic balance-sheet options: the
-    // copy of the balance-sheet headings into the income-statement headings of files last
-    // saved before 5.0.7 is not made yet.
+    if (IsContDoppia() && UpgBelow(lastSaved, "5.0.7")) {
+        // Before 5.0.7 the income statement printed under the balance sheet's column
+        // headings: its own headings start as those, so that an old book prints as it did.
+        // Only the two headings are written back: other keys of the group that do not read
+        // back as they stand (a text where a number is kept) stay as the file holds them.
+        ReportBilancioOpzioni options(document);
+        options.LeggiDaContCampo(m_variabili, 0);
+        ContCampo asRead;
+        options.ScriviInContCampo(asRead, 0);
+        options.csInt_CurrentCE = options.csInt_CurrentBil;
+        options.csInt_PrecCE = options.csInt_PrecBil;
+        ContCampo changed;
+        options.ScriviInContCampo(changed, 0);
+        const int last = std::max(asRead.GetMaxColonna(), changed.GetMaxColonna());
+        for (int key = 1; key <= last; ++key) {
+            if (changed.Valore(key) != asRead.Valore(key))
+                m_variabili.SetString(key, changed.Valore(key));
+        }
+    }
 
     if (m_tabConti && UpgBelow(maxSaved, "5.0.4")) {
         TipoDefCampo fiscal(

@@ -123,8 +123,19 @@ private slots:
             QVERIFY(vat.SalvaPreferito(QStringLiteral("Q1"), params));
             QVERIFY(vat.Salva(false));
         }
+        logic->DatiBaseConta().periodoGiornale.SetPeriodo(QStringLiteral("20130101"),
+                                                          QStringLiteral("20130331"));
+        logic->DatiBaseConta().schedaContoTutte.periodo.SetPeriodo(QStringLiteral("20130401"),
+                                                                  QStringLiteral("20130630"));
+        logic->DatiBaseConta().schedaContoTutte.csConto = QStringLiteral("1000");
 
         logic->UpdateCompositionsForNewYear();
+        // The document's own periods are last year's no more; the card keeps its account.
+        QVERIFY(!logic->GetDatiBaseConta().periodoGiornale.periodoSpecificato);
+        QVERIFY(logic->GetDatiBaseConta().periodoGiornale.GetDataInizio().isEmpty());
+        QVERIFY(!logic->GetDatiBaseConta().schedaContoTutte.periodo.periodoSpecificato);
+        QVERIFY(logic->GetDatiBaseConta().schedaContoTutte.periodo.GetDataFine().isEmpty());
+        QCOMPARE(logic->GetDatiBaseConta().schedaContoTutte.csConto, QStringLiteral("1000"));
         QCOMPARE(logic->GetDatiBaseConta().DataInizio, QStringLiteral("20140101"));
         QCOMPARE(logic->GetDatiBaseConta().DataFine, QStringLiteral("20141231"));
         // First occurrence only.

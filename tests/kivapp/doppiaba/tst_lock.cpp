@@ -639,6 +639,8 @@ void TestLock::copyWithoutTransactionsDropsTheLock()
     moves->SetRigheMemorizzate(memorized);
     QVERIFY(book.logic->LockTransactions(QStringLiteral("20260131"), QStringLiteral("pw")));
     book.logic->DatiBaseConta().NomeFileAnnoPrecedente = QStringLiteral("2025.ac2");
+    book.logic->DatiBaseConta().periodoGiornale.SetPeriodo(QStringLiteral("20260101"),
+                                                           QStringLiteral("20260331"));
 
     QVERIFY(book.logic->ClearDataOfCopy(false, false, false));
     QCOMPARE(moves->GetRowCount(), 3);
@@ -653,6 +655,8 @@ void TestLock::copyWithoutTransactionsDropsTheLock()
     QVERIFY(data.BloccoRegistrazioni_ActualDate.isEmpty());
     QVERIFY(data.BloccoRegistrazioni_Pw.isEmpty());
     QVERIFY(data.NomeFileAnnoPrecedente.isEmpty());
+    // A copy for the next year forgets this year's period.
+    QVERIFY(!data.periodoGiornale.periodoSpecificato);
     // The balances follow the emptied transactions.
     for (const QString &balance : Balances(book.logic))
         QCOMPARE(balance, QString());

@@ -10,6 +10,7 @@
 #include "classelistapreferiti.h"
 #include "cprogrversion.h"
 #include "ipreferiti.h"
+#include "reportbilancioopzioni.h"
 #include "reportbilancioopzioni2_versione6.h"
 #include "reportbilanciopergruppi_parametri.h"
 #include "filecartella.h"
@@ -216,6 +217,54 @@ private slots:
                 taxable << moves->GetRighe().At(i).GetCampo(Transactions::VatTaxable);
             QCOMPARE(taxable, expected);
         }
+    }
+
+    void incomeStatementHeadingsBefore507_data()
+    {
+        QTest::addColumn<QString>("lastSaved");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("5.0.6") << "5.0.6" << true;
+        QTest::newRow("5.0.0") << "5.0.0" << true;
+        QTest::newRow("5.0.7") << "5.0.7" << false;
+        QTest::newRow("5.1.0") << "5.1.0" << false;
+    }
+
+    // Old books printed the income statement under the balance sheet's headings: the upgrade
+    // gives the income statement those headings, and leaves the rest of the options alone.
+    void incomeStatementHeadingsBefore507()
+    {
+        QFETCH(QString, lastSaved);
+        QFETCH(bool, copied);
+        Accounting book;
+        QVERIFY(book.Fill());
+        ReportBilancioOpzioni options(book.document);
+        options.csInt_CurrentBil = QStringLiteral("31.12.2025");
+        options.csInt_PrecBil = QStringLiteral("31.12.2024");
+        options.csInt_CurrentCE = QStringLiteral("Year 2025");
+        options.csInt_PrecCE = QStringLiteral("Year 2024");
+        options.csInt_CurrentBilPeriodo = QStringLiteral("Period");
+        options.ScriviInContCampo(book.logic->Variabili(), 0);
+        // A key that does not read back as it stands (a text where the last page number is
+        // kept) is not the upgrade's to rewrite.
+        book.logic->Variabili().SetString(1, QStringLiteral("marker"));
+        const ContCampo before = book.logic->Variabili();
+
+        book.document->SetVersionMaxSaved(QStringLiteral("5.0.0"));
+        book.document->SetVersionLastSaved(lastSaved);
+        book.logic->UpgradeDocument();
+
+        ReportBilancioOpzioni after(book.document);
+        after.LeggiDaContCampo(book.logic->Variabili(), 0);
+        QCOMPARE(after.csInt_CurrentBil, QStringLiteral("31.12.2025"));
+        QCOMPARE(after.csInt_PrecBil, QStringLiteral("31.12.2024"));
+        QCOMPARE(after.csInt_CurrentCE,
+                 copied ? QStringLiteral("31.12.2025") : QStringLiteral("Year 2025"));
+        QCOMPARE(after.csInt_PrecCE,
+                 copied ? QStringLiteral("31.12.2024") : QStringLiteral("Year 2024"));
+        QCOMPARE(after.csInt_CurrentBilPeriodo, QStringLiteral("Period"));
+        QCOMPARE(book.logic->Variabili()[1], QStringLiteral("marker"));
+        if (!copied)
+            QVERIFY(book.logic->Variabili() == before);
     }
 
     void historyViewOfExchangeRates()

@@ -20,7 +20,6 @@
 #include "userdialogs.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -33,11 +32,6 @@
 namespace {
 
 ContaBaseDialogs *installedDialogs = nullptr;
-
-QString DialogText(const char *text)
-{
-    return QCoreApplication::translate("ContaBaseDialogs", text);
-}
 
 } // namespace
 

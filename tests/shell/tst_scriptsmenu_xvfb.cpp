@@ -146,9 +146,12 @@ void TestScriptsMenuXvfb::executeJavaScript()
         kiv70 *window = GetMainWindow();
         MenuFiltriCartella *menu = window ? window->GetScriptsMenu() : nullptr;
         if (menu) {
-            QTest::qWaitForWindowExposed(window);
+            // Best effort: the grab below is what must succeed, and it waits on its own.
+            if (!QTest::qWaitForWindowExposed(window))
+                qWarning("main window not exposed yet");
             menu->popup(window->mapToGlobal(QPoint(40, 40)));
-            QTest::qWaitForWindowExposed(menu);
+            if (!QTest::qWaitForWindowExposed(menu))
+                qWarning("scripts menu not exposed yet");
             for (QAction *action : menu->actions())
                 entries << action->text();
             QImage shot;

@@ -1166,7 +1166,7 @@ private:
                      qPrintable(message));
         if (processor == 0)
             QCOMPARE(messages, QStringList());
-        for (const QString &mark : {"TVA_200", "TVA_299", "TVA_500"}) {
+        for (const char *mark : {"TVA_200", "TVA_299", "TVA_500"}) {
             const QString text = r.cells.value(mark).text;
             QVERIFY2(text.isEmpty() || text.contains(QLatin1Char('.')), qPrintable(text));
         }

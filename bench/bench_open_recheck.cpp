@@ -12,8 +12,9 @@
 //        or currency row touches (those two programs compute alike)
 //   bench_open_recheck --open BOOK          one open and recheck, for /usr/bin/time
 //   bench_open_recheck --repeat PHASE BOOK N
-//        opens and rechecks BOOK once, then runs PHASE ("recheck", "journal", or "build" for
-//        the journal rows alone with their page faults and resident bytes per row) N times,
+//        opens and rechecks BOOK once, then runs PHASE ("recheck", "recalc", "journal", or
+//        "build" for the journal rows alone with their page faults and resident bytes per row)
+//        N times,
 //        for a profiler to see that phase alone; under valgrind --tool=callgrind
 //        --instr-atstart=no only that phase is instrumented
 #include "benchutil.h"
@@ -296,6 +297,8 @@ int Repeat(const QString &phase, const QString &book, int times)
                             double(cells) / rows.GetCount(), double(moveCells) / moves.GetCount());
             }
             builder.CreateTable();
+        } else if (phase == QLatin1String("recalc")) {
+            logic->Recalculate();
         } else {
             ToolMgr::GetMsgMgr()->ClearList(false);
             logic->RecheckAll();

@@ -212,7 +212,7 @@ void StruTotaliGruppi::Totalizza(ListaRighe &rows, KDTabDati *table)
     // Group totals are computed afresh: a group whose members no longer add up to
     // anything must not keep an old total.
     for (int i = 0; i < count; ++i) {
-        if (!rows.At(i).GetCampo(groupColumn).isEmpty()) {
+        if (!rows.At(i).CampiValori().Valore(groupColumn).isEmpty()) {
             for (auto c = columns.cbegin(); c != columns.cend(); ++c)
                 rows.RemoveCampoAt(i, c.key());
         }
@@ -333,7 +333,7 @@ void StruTotaliGruppi::Totalizza(ListaRighe &rows, KDTabDati *table)
                     if (amount.IsZero())
                         continue; // its cell is empty
                 } else {
-                    const QString text = row.GetCampo(columnIds.at(k));
+                    const QString &text = row.CampiValori().Valore(columnIds.at(k));
                     if (text.isEmpty())
                         continue;
                     amount = ReadAmount(text);

@@ -451,6 +451,16 @@ void ContDoppia::ComputeExchangeDifferences(KDTabDati *table, bool withMessages)
     }
 
     rows = table->GetRighe();
+    if (m_datiBase.Divisa2.isEmpty()) {
+        // Without a second currency every amount in it is empty: the columns removed above
+        // stay so, and only the one not removed there is emptied on the account rows.
+        for (int i = 0; i < count; ++i) {
+            if (!rows.At(i).CampiValori().Valore(Accounts::Account).isEmpty())
+                rows.RemoveCampoAt(i, Accounts::BalanceCalculatedCurrency2);
+        }
+        table->SetRighe(rows);
+        return;
+    }
     const QString base = m_datiBase.DivisaBase;
     for (int i = 0; i < count; ++i) {
         const TipoRiga &row = rows.At(i);

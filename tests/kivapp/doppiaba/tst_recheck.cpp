@@ -166,6 +166,7 @@ private slots:
     void cancelledRecheckStaysMarked();
     void exchangeDifferences_data();
     void exchangeDifferences();
+    void secondCurrencyColumns();
     void randomEditsAgreeWithRecheck_data();
     void randomEditsAgreeWithRecheck();
     void completeVatRowsKeepTheBookBalanced_data();
@@ -374,6 +375,43 @@ void TestRecheck::exchangeDifferences()
     QCOMPARE(HasMessage(nullptr, DoppiaMsg(DoppiaMsg::CTPERDCNONTROVAT)) ||
                  HasMessage(book.document, DoppiaMsg(DoppiaMsg::CTPERDCNONTROVAT)),
              lossMessage);
+}
+
+// The second-currency columns follow the second currency: an account in that currency shows
+// its own amounts there, and once no second currency is set every such cell of an account
+// row is empty after the next recalculation, stale values included.
+void TestRecheck::secondCurrencyColumns()
+{
+    QVERIFY(m_globals->ok);
+    Book book(120);
+    QVERIFY(book.logic);
+    Book::SetRows(book.logic->GetTabCambi(), {Row({{ExchangeRates::Currency, "USD"},
+                                                   {ExchangeRates::Multiplier, "1"},
+                                                   {ExchangeRates::Rate, "0.8"},
+                                                   {ExchangeRates::RateOpening, "0.75"}})});
+    KDTabDati *accounts = book.logic->GetTabConti();
+    Book::SetRows(accounts, {Row({{Accounts::Account, "1020"},
+                                  {Accounts::BClass, "1"},
+                                  {Accounts::Currency, "USD"},
+                                  {Accounts::OpeningCurrency, "100.00"}})});
+    ContaDatiBase &data = book.logic->DatiBaseConta();
+    data.Divisa2 = QStringLiteral("USD");
+    data.DecimaliImportiDivisa2 = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    book.logic->RecheckAll();
+    QCOMPARE(Cell(accounts, 0, Accounts::Opening), QStringLiteral("75.00"));
+    QCOMPARE(Cell(accounts, 0, Accounts::OpeningCurrency2), QStringLiteral("100.00"));
+    QCOMPARE(Cell(accounts, 0, Accounts::BalanceCurrency2), QStringLiteral("100.00"));
+    QVERIFY(!Cell(accounts, 0, Accounts::BalanceCalculatedCurrency2).isEmpty());
+
+    QString stale = QStringLiteral("1.00");
+    accounts->SetCampo(0, Accounts::DebitCurrency2, stale);
+    data.Divisa2.clear();
+    book.logic->Recalculate();
+    for (const int column : {Accounts::OpeningCurrency2, Accounts::DebitCurrency2,
+                             Accounts::CreditCurrency2, Accounts::BalanceCurrency2,
+                             Accounts::BalanceCalculatedCurrency2})
+        QCOMPARE(Cell(accounts, 0, column), QString());
+    QCOMPARE(Cell(accounts, 0, Accounts::Opening), QStringLiteral("75.00"));
 }
 
 void TestRecheck::randomEditsAgreeWithRecheck_data()

@@ -25,6 +25,7 @@
 #include "queryconti.h"
 #include "tiporiga.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -90,8 +91,9 @@ ProspettoParam WholePeriod()
     return parameters;
 }
 
-// The journal options the report sets before every build.
-void BuildJournal(JournalTransactions &journal, ContBase *accounting)
+// The journal options the report sets before every build, which leave out the account
+// information; the queries select by group and take it.
+void BuildJournal(JournalTransactions &journal, ContBase *accounting, bool accountInfo)
 {
     journal.Reset();
     JournalTransactionsParam &options = journal.Param();
@@ -100,9 +102,36 @@ void BuildJournal(JournalTransactions &journal, ContBase *accounting)
     options.addSegmenti = true;
     options.addSeparateLineForCostCenters = true;
     options.addBudget = false;
-    options.addAccountInfo = true;
+    options.addAccountInfo = accountInfo;
     options.includiAnnoPrecedente = true;
     journal.CreateJournal(accounting);
+}
+
+// Every cell of every row of the table, one row a line, for comparing the output of two
+// builds text for text.
+void DumpTable(QFile &out, const KDTabDati *table)
+{
+    if (!table) {
+        out.write("no table\n");
+        return;
+    }
+    const ListaRighe &rows = table->GetRighe();
+    out.write(QStringLiteral("table %1 \"%2\", %3 rows\n")
+                  .arg(table->GetId())
+                  .arg(table->GetName())
+                  .arg(rows.GetCount())
+                  .toUtf8());
+    QString properties;
+    for (const ContCampoVoce &cell : table->GetProperties())
+        properties += QStringLiteral("%1=%2;").arg(cell.colonna).arg(cell.valore);
+    out.write(properties.toUtf8() + '\n');
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        QString line;
+        for (const ContCampoVoce &cell : rows.At(i).CampiValori())
+            line += QStringLiteral("%1=%2;").arg(cell.colonna).arg(cell.valore);
+        out.write(line.toUtf8());
+        out.write("\n");
+    }
 }
 
 QueryContiOpzioni Selector(const QString &selector, bool carryForward = false)
@@ -150,6 +179,22 @@ int main(int argc, char *argv[])
     const QString busiest = BusiestAccount(logic->GetTabMovimenti());
 
     bool ok = true;
+    // "dump FILE": the tables of the report by quarters and over the whole period, cell by cell.
+    if (argc > 2 && qstrcmp(argv[1], "dump") == 0) {
+        QFile out(QString::fromLocal8Bit(argv[2]));
+        if (!out.open(QIODevice::WriteOnly))
+            return 5;
+        for (const ProspettoParam &parameters : {Quarters(), WholePeriod()}) {
+            AccountingReportDoppia report(logic, parameters);
+            ok = report.Esegui() && ok;
+            DumpTable(out, report.GetTabellaConti());
+            DumpTable(out, report.Calcolatore().GetTabCategorie());
+        }
+        opened->SetModified(false);
+        manager->Release(opened, false);
+        DeleteAppGlobals();
+        return ok ? 0 : 4;
+    }
     // "esegui N" as arguments: only the report by quarters, N times, for a profiler (with
     // callgrind, --toggle-collect='JournalTransactions::CreateJournal*' leaves the journal
     // build out of the count).
@@ -168,7 +213,7 @@ int main(int argc, char *argv[])
     // "index N": the index by account of a journal built once, made N times.
     if (argc > 2 && qstrcmp(argv[1], "index") == 0) {
         JournalTransactions journal(logic);
-        BuildJournal(journal, logic);
+        BuildJournal(journal, logic, true);
         BENCH_START_COUNTING();
         for (int run = QByteArray(argv[2]).toInt(); run > 0; --run) {
             QVector<int> none;
@@ -217,7 +262,9 @@ int main(int argc, char *argv[])
     }
 
     JournalTransactions journal(logic);
-    const auto journalMs = bench::MedianWallCpu(kRuns, [&] { BuildJournal(journal, logic); });
+    const auto journalMs =
+        bench::MedianWallCpu(kRuns, [&] { BuildJournal(journal, logic, false); });
+    BuildJournal(journal, logic, true);
     // The first query on a journal makes the index by account that the later ones use: a new
     // query object each run makes it again.
     const auto firstQuery = [&] {

@@ -293,17 +293,18 @@ struct PeriodoChiavi
         testo = (conInizio && inizio < 0) || (conFine && fine < 0);
     }
 
-    // As ClassificaRiga for the journal row, its operation and the key of its date.
-    [[nodiscard]] int Classe(const TipoRiga &row, int operation, int dateKey,
+    // As ClassificaRiga for a journal row, whether it is an opening and the key of its date;
+    // the row itself is read only for a date that is no eight-digit date.
+    [[nodiscard]] int Classe(const ListaRighe &journal, int row, bool opening, int dateKey,
                              const DatiSelezionaPeriodo &period) const
     {
-        if (operation == JournalBase::OperationOpening)
+        if (opening)
             return 2;
         if (!specificato)
             return 3;
         if (testo || dateKey == -2)
-            return ClassificaRiga(row.CampiValori().Valore(J::JCTransactionDate), operation,
-                                  period);
+            return ClassificaRiga(journal.At(row).CampiValori().Valore(J::JCTransactionDate),
+                                  J::OperationNormal, period);
         if (conInizio && dateKey < inizio)
             return 2;
         if (conFine && dateKey > fine)
@@ -360,6 +361,53 @@ QString TestoConteggio(qint64 value, const CArrotonda &rule)
     return QString::fromLatin1(text, length);
 }
 
+// The report rows by id in one flat table, probed where it lies: every journal row asks it
+// for its account, and the chained nodes of a QHash cost a memory read each, after the
+// journal's rows have pushed them out of the cache. Each slot keeps its id's text itself.
+class TabellaBersagli
+{
+public:
+    explicit TabellaBersagli(const QHash<QString, int> &targets)
+    {
+        int size = 16;
+        while (size < 2 * targets.size())
+            size *= 2;
+        m_mask = uint(size - 1);
+        m_slots.resize(std::size_t(size));
+        for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+            const uint hash = qHash(it.key());
+            uint i = hash & m_mask;
+            while (m_slots[i].target >= 0)
+                i = (i + 1) & m_mask;
+            m_slots[i] = {hash, it.value(), it.key()};
+        }
+    }
+
+    // As QHash::value(id, -1).
+    [[nodiscard]] int Value(const QString &id) const
+    {
+        const uint hash = qHash(id);
+        for (uint i = hash & m_mask;; i = (i + 1) & m_mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.target < 0)
+                return -1;
+            if (slot.hash == hash && slot.id == id)
+                return slot.target;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        uint hash = 0;
+        // -1 for an empty slot: the rows' indexes are never negative.
+        int target = -1;
+        QString id;
+    };
+    std::vector<Slot> m_slots;
+    uint m_mask = 0;
+};
+
 } // namespace
 
 struct CalcolaSeriePeriodi::VociJournal
@@ -369,14 +417,15 @@ struct CalcolaSeriePeriodi::VociJournal
     // eight-digit date, an unknown account, an amount that is no exact count).
     struct Voce
     {
-        const TipoRiga *riga = nullptr;
-        int chiaveData = -1;
-        int operazione = 0;
-        int bersaglio = -1;
         // Per amount, the journal amount and its account-currency form: the exact count, or
         // else the index of its parsed value in valori.
         qint64 conteggio[2] = {0, 0};
-        int decimale[2] = {-1, -1};
+        // The journal row's index.
+        int riga = 0;
+        int chiaveData = -1;
+        int bersaglio = -1;
+        // An opening row: the only operation the walks tell apart.
+        bool apertura = false;
         bool vuoto[2] = {true, true};
         bool negativo[2] = {false, false};
         bool intero[2] = {false, false};
@@ -670,14 +719,67 @@ CalcolaSeriePeriodi::PreparaVoci(const CArrotonda &rule, int levels,
     voci->decimali = rule.decimals;
     voci->livelli = levels;
     voci->bersagli = targets;
+    const TabellaBersagli accounts(targets);
     std::vector<VociJournal::Gruppo> &groups = voci->gruppi;
     QVector<CDecimal> &decimals = voci->valori;
     int lastGroup = -1;
-    for (int i = 0; i < journal.GetCount(); ++i) {
+    // The rows are read in blocks, a block ahead: the cells of the next block's rows are
+    // found and their texts fetched while the rows of this block are taken apart, so that the
+    // memory reads of many rows overlap instead of each row waiting for its own in turn. The
+    // records of the block after that are fetched before.
+    constexpr int Block = 32;
+    struct Celle
+    {
+        const QString *file;
+        const QString *origin;
+        const QString *date;
+        const QString *operation;
+        const QString *account;
+        const QString *amounts[2];
+    };
+    Celle found[2][Block];
+    const int rowCount = journal.GetCount();
+    const auto fetch = [&](int first, Celle *into) {
+        const int end = std::min(first + Block, rowCount);
+        for (int r = end; r < std::min(end + Block, rowCount); ++r)
+            __builtin_prefetch(&journal.At(r).CampiValori());
+        // The journal's own cells of a row lie just before the end of its entries.
+        for (int r = first; r < end; ++r) {
+            const ContCampoVoce *last = journal.At(r).CampiValori().end().operator->();
+            for (int back = 1; back <= 24; back += 4)
+                __builtin_prefetch(last - back);
+        }
+        for (int r = first; r < end; ++r) {
+            const ContCampo &cells = journal.At(r).CampiValori();
+            Celle &c = into[r - first];
+            c.file = &cells.Valore(J::JCFileOrigin);
+            c.origin = &cells.Valore(J::JCValueOrigin);
+            c.date = &cells.Valore(J::JCTransactionDate);
+            c.operation = &cells.Valore(J::JCOperationType);
+            c.account = &cells.Valore(J::JCAccountID);
+            c.amounts[0] = &cells.Valore(amountColumns[0]);
+            c.amounts[1] = &cells.Valore(amountColumns[1]);
+        }
+        for (int r = first; r < end; ++r) {
+            const Celle &c = into[r - first];
+            for (const QString *text : {c.date, c.account, c.amounts[0], c.amounts[1]})
+                __builtin_prefetch(text->constData());
+        }
+    };
+    fetch(0, found[0]);
+    // The rows of a transaction share the text of its date: its key is worked out once.
+    const QString *lastDate = nullptr;
+    int lastDateKey = -1;
+    for (int i = 0; i < rowCount; ++i) {
+        const int slot = i % Block;
+        const int block = (i / Block) % 2;
+        if (slot == 0 && i + Block < rowCount)
+            fetch(i + Block, found[1 - block]);
+        const Celle &c = found[block][slot];
         const TipoRiga &row = journal.At(i);
         const ContCampo &cells = row.CampiValori();
-        const QString &file = cells.Valore(J::JCFileOrigin);
-        const int origin = CampoIntero(row, cells.Valore(J::JCValueOrigin), J::JCValueOrigin);
+        const QString &file = *c.file;
+        const int origin = CampoIntero(row, *c.origin, J::JCValueOrigin);
         // The rows of a year share the text of its key: a pointer comparison mostly decides.
         if (lastGroup < 0 || groups[lastGroup].origine != origin ||
             (groups[lastGroup].file.constData() != file.constData() &&
@@ -699,24 +801,28 @@ CalcolaSeriePeriodi::PreparaVoci(const CArrotonda &rule, int levels,
         }
         VociJournal::Gruppo &group = groups[lastGroup];
         VociJournal::Voce voce;
-        voce.riga = &row;
-        voce.chiaveData = DateKey(cells.Valore(J::JCTransactionDate));
-        voce.operazione =
-            CampoIntero(row, cells.Valore(J::JCOperationType), J::JCOperationType);
-        voce.bersaglio = targets.value(cells.Valore(J::JCAccountID), -1);
-        for (int c = 0; c < 2; ++c) {
-            const QString &text = cells.Valore(amountColumns[c]);
+        voce.riga = i;
+        if (!lastDate || !c.date->isSharedWith(*lastDate)) {
+            lastDate = c.date;
+            lastDateKey = DateKey(*c.date);
+        }
+        voce.chiaveData = lastDateKey;
+        voce.apertura =
+            CampoIntero(row, *c.operation, J::JCOperationType) == J::OperationOpening;
+        voce.bersaglio = accounts.Value(*c.account);
+        for (int a = 0; a < 2; ++a) {
+            const QString &text = *c.amounts[a];
             if (text.isEmpty())
                 continue;
-            voce.vuoto[c] = false;
-            voce.negativo[c] = text.startsWith(QLatin1Char('-'));
-            voce.intero[c] = ScaledAmount(text, rule.decimals, voce.conteggio[c]);
+            voce.vuoto[a] = false;
+            voce.negativo[a] = text.startsWith(QLatin1Char('-'));
+            voce.intero[a] = ScaledAmount(text, rule.decimals, voce.conteggio[a]);
             // An exact count is rounded already; its decimal is needed only when a sum
             // leaves the counts, and is parsed then.
-            if (!voce.intero[c]) {
-                voce.decimale[c] = decimals.size();
+            if (!voce.intero[a]) {
+                voce.conteggio[a] = decimals.size();
                 decimals.append(Parse(text));
-                voce.arrotondato[c] = IsRounded(text, rule.decimals);
+                voce.arrotondato[a] = IsRounded(text, rule.decimals);
             }
         }
         group.voci.push_back(voce);
@@ -834,9 +940,10 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
                 cell.decimale = true;
                 sum.decimale = true;
             }
-            const CDecimal value = voce.decimale[c] >= 0
-                                       ? decimals.at(voce.decimale[c])
-                                       : Parse(voce.riga->CampiValori().Valore(amountColumns[c]));
+            const CDecimal value =
+                !voce.intero[c]
+                    ? decimals.at(int(voce.conteggio[c]))
+                    : Parse(journal.At(voce.riga).CampiValori().Valore(amountColumns[c]));
             if (subtract)
                 cell.valore -= value;
             else
@@ -894,21 +1001,22 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
             const VociJournal::Voce &voce = group->voci[std::size_t(v)];
             if (serie.condizione.attiva &&
                 !serie.condizione.condizione.CondizioneVera(
-                    voce.riga->GetCampo(serie.condizione.condizione.colonna)))
+                    journal.At(voce.riga).GetCampo(serie.condizione.condizione.colonna)))
                 continue;
             const int cls =
-                period.Classe(*voce.riga, voce.operazione, voce.chiaveData, serie.periodo);
+                period.Classe(journal, voce.riga, voce.apertura, voce.chiaveData, serie.periodo);
             if (cls == 0)
                 continue;
             if (level > 0) {
                 const QString &segment =
-                    voce.riga->CampiValori().Valore(J::JCSegment1 - 1 + level);
+                    journal.At(voce.riga).CampiValori().Valore(J::JCSegment1 - 1 + level);
                 if (segment.isEmpty() ? !withStar : !segments.contains(segment))
                     continue;
             }
             // The account id is read only for the message on an account the report lacks.
             add(voce.bersaglio,
-                voce.bersaglio >= 0 ? noId : voce.riga->CampiValori().Valore(J::JCAccountID),
+                voce.bersaglio >= 0 ? noId
+                                    : journal.At(voce.riga).CampiValori().Valore(J::JCAccountID),
                 voce, c, cls);
             const int *segmentTargets = group->segmenti.data() + std::size_t(v) * levels;
             for (int l = 1; l <= levels; ++l) {
@@ -917,7 +1025,7 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
                     add(target, noId, voce, c, cls);
                 } else if (target == -2 && !voce.vuoto[c]) {
                     const QString &segment =
-                        voce.riga->CampiValori().Valore(J::JCSegment1 - 1 + l);
+                        journal.At(voce.riga).CampiValori().Valore(J::JCSegment1 - 1 + l);
                     add(-1, TipoCampoConParti::ConstructId(segment, l), voce, c, cls);
                 }
             }

@@ -345,6 +345,68 @@ QString RandomAmount(QRandomGenerator &random, int decimals)
 }
 } // namespace
 
+// A random book for the walks: accounts in two groups, segments on two levels (the
+// not-assigned row or not), amounts of every form, transactions over two years on known and
+// unknown accounts with and without segments, and budget rows. The number of transactions.
+int FillRandomBook(ContDoppia *logic, QRandomGenerator &random, int decimals)
+{
+    logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+    logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
+    logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    const bool notAssigned = random.bounded(2) == 0;
+    ListaRighe chart;
+    chart.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (const char *id : {"A1", "A2", "A3"})
+        chart.AppendRiga(Account(id, id, {{Accounts::Gr, "G1"}}), true);
+    chart.AppendRiga(Row({{Accounts::Group, "G1"}, {Accounts::Description, "g1"}}), true);
+    for (const char *id : {"B1", "B2"})
+        chart.AppendRiga(Account(id, id, {{Accounts::Gr, "G2"}}), true);
+    chart.AppendRiga(Row({{Accounts::Group, "G2"}, {Accounts::Description, "g2"}}), true);
+    for (const char *id : {":S1", ":S2", "::T1", "::T2"})
+        chart.AppendRiga(Account(id, id), true);
+    if (notAssigned)
+        chart.AppendRiga(Account(":*", "none"), true);
+    {
+        TipoRiga a1 = chart.At(0);
+        a1.SetCampo(Accounts::Opening, RandomAmount(random, decimals));
+        chart.SetRiga(0, a1);
+    }
+    logic->GetTabConti()->SetRighe(chart);
+    logic->RebuildAccountIndexes(true);
+
+    const char *accounts[] = {"A1", "A2", "A3", "B1", "B2", "X9"};
+    const char *segments[] = {"", "", ":S1", ":S2", ":S3", ":S1::T1", "::T2", ":S2::T9"};
+    const auto side = [&]() -> QString {
+        return QString::fromLatin1(accounts[random.bounded(6)]) +
+               QString::fromLatin1(segments[random.bounded(8)]);
+    };
+    ListaRighe transactions;
+    transactions.SetTipo(ListaRighe::TIPO_RIGHE);
+    const int count = 40 + int(random.bounded(60));
+    for (int i = 0; i < count; ++i) {
+        const QString date =
+            CDate::AggiungiGiorni(QStringLiteral("20230101"), int(random.bounded(730)));
+        transactions.AppendRiga(Transaction(qPrintable(date), qPrintable(side()),
+                                            qPrintable(side()),
+                                            qPrintable(RandomAmount(random, decimals))),
+                                true);
+    }
+    logic->GetTabMovimenti()->SetRighe(transactions);
+    ListaRighe budget;
+    budget.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (int i = 0; i < 10; ++i) {
+        const QString date =
+            CDate::AggiungiGiorni(QStringLiteral("20240101"), int(random.bounded(365)));
+        budget.AppendRiga(Row({{Transactions::Date, qPrintable(date)},
+                               {Transactions::AccountDebit, qPrintable(side())},
+                               {Transactions::AccountCredit, qPrintable(side())},
+                               {Transactions::Amount, qPrintable(RandomAmount(random, decimals))}}),
+                          true);
+    }
+    logic->GetTabBudget()->SetRighe(budget);
+    return count;
+}
+
 class TestCalcolaSeriePeriodi : public QObject
 {
     Q_OBJECT
@@ -390,6 +452,8 @@ private slots:
     void seededCashSums();
     void plainWalk_data();
     void plainWalk();
+    void accountInformation_data();
+    void accountInformation();
 };
 
 void TestCalcolaSeriePeriodi::registration()
@@ -1495,60 +1559,7 @@ void TestCalcolaSeriePeriodi::plainWalk()
     JournalFile book(params);
     ContDoppia *logic = book.Logic();
     QVERIFY(logic);
-    logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
-    logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
-    logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
-    const bool notAssigned = random.bounded(2) == 0;
-    ListaRighe chart;
-    chart.SetTipo(ListaRighe::TIPO_RIGHE);
-    for (const char *id : {"A1", "A2", "A3"})
-        chart.AppendRiga(Account(id, id, {{Accounts::Gr, "G1"}}), true);
-    chart.AppendRiga(Row({{Accounts::Group, "G1"}, {Accounts::Description, "g1"}}), true);
-    for (const char *id : {"B1", "B2"})
-        chart.AppendRiga(Account(id, id, {{Accounts::Gr, "G2"}}), true);
-    chart.AppendRiga(Row({{Accounts::Group, "G2"}, {Accounts::Description, "g2"}}), true);
-    for (const char *id : {":S1", ":S2", "::T1", "::T2"})
-        chart.AppendRiga(Account(id, id), true);
-    if (notAssigned)
-        chart.AppendRiga(Account(":*", "none"), true);
-    {
-        TipoRiga a1 = chart.At(0);
-        a1.SetCampo(Accounts::Opening, RandomAmount(random, decimals));
-        chart.SetRiga(0, a1);
-    }
-    logic->GetTabConti()->SetRighe(chart);
-    logic->RebuildAccountIndexes(true);
-
-    const char *accounts[] = {"A1", "A2", "A3", "B1", "B2", "X9"};
-    const char *segments[] = {"", "", ":S1", ":S2", ":S3", ":S1::T1", "::T2", ":S2::T9"};
-    const auto side = [&]() -> QString {
-        return QString::fromLatin1(accounts[random.bounded(6)]) +
-               QString::fromLatin1(segments[random.bounded(8)]);
-    };
-    ListaRighe transactions;
-    transactions.SetTipo(ListaRighe::TIPO_RIGHE);
-    const int count = 40 + int(random.bounded(60));
-    for (int i = 0; i < count; ++i) {
-        const QString date =
-            CDate::AggiungiGiorni(QStringLiteral("20230101"), int(random.bounded(730)));
-        transactions.AppendRiga(Transaction(qPrintable(date), qPrintable(side()),
-                                            qPrintable(side()),
-                                            qPrintable(RandomAmount(random, decimals))),
-                                true);
-    }
-    logic->GetTabMovimenti()->SetRighe(transactions);
-    ListaRighe budget;
-    budget.SetTipo(ListaRighe::TIPO_RIGHE);
-    for (int i = 0; i < 10; ++i) {
-        const QString date =
-            CDate::AggiungiGiorni(QStringLiteral("20240101"), int(random.bounded(365)));
-        budget.AppendRiga(Row({{Transactions::Date, qPrintable(date)},
-                               {Transactions::AccountDebit, qPrintable(side())},
-                               {Transactions::AccountCredit, qPrintable(side())},
-                               {Transactions::Amount, qPrintable(RandomAmount(random, decimals))}}),
-                          true);
-    }
-    logic->GetTabBudget()->SetRighe(budget);
+    const int count = FillRandomBook(logic, random, decimals);
 
     auto calculator = std::make_unique<CalcolaSeriePeriodi>(logic);
     JournalTransactions &journal = calculator->Journal();
@@ -1638,6 +1649,95 @@ void TestCalcolaSeriePeriodi::plainWalk()
     // The books are not empty: most series fill cells.
     QVERIFY2(filled > compared / 10,
              qPrintable(QStringLiteral("%1 of %2").arg(filled).arg(compared)));
+}
+
+void TestCalcolaSeriePeriodi::accountInformation_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {5u, 77u, 2024u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestCalcolaSeriePeriodi::accountInformation()
+{
+    // The reports build their journal without the account information (descriptions,
+    // classes, groups, sections of the account and contra account), which no series reads:
+    // every cell and property of the report tables is the same as with it, in every kind of
+    // series of a random book.
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    JournalFile book(Params(100, true));
+    ContDoppia *logic = book.Logic();
+    QVERIFY(logic);
+    FillRandomBook(logic, random, 2);
+
+    const auto run = [&](bool information, int &informationCells) {
+        QStringList lines;
+        auto calculator = std::make_unique<CalcolaSeriePeriodi>(logic);
+        JournalTransactions &journal = calculator->Journal();
+        JournalTransactionsParam &options = journal.Param();
+        options.addOpeningAmounts = true;
+        options.addTransactions = true;
+        options.addSegmenti = true;
+        options.addSeparateLineForCostCenters = true;
+        options.addBudget = true;
+        options.addAccountInfo = information;
+        options.includiAnnoPrecedente = true;
+        journal.CreateJournal(logic);
+        informationCells = 0;
+        for (int i = 0; i < journal.GetRighe().GetCount(); ++i) {
+            const ContCampo &cells = journal.GetRighe().At(i).CampiValori();
+            for (int column : {J::JCAccountDes, J::JCAccountClass, J::JCAccountGr})
+                informationCells += cells.Valore(column).isEmpty() ? 0 : 1;
+        }
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const QString start = CDate::ComponiData(2024, 1 + 3 * quarter, 1);
+            const QString end = CDate::GetFineMese(CDate::AggiungiMesi(start, 2));
+            calculator->AggiungiSerie(Period(qPrintable(start), qPrintable(end)),
+                                      Columns({"ACTUAL", "ACTUAL_PREVYEAR", "ACTUAL_DIFF_PREVYEAR",
+                                               "ACTUAL_FOREIGNCURRENCY", "BUDGET"}),
+                                      {}, false, false, 0, {});
+        }
+        const DatiSelezionaPeriodo year = Period("20240101", "20241231");
+        calculator->AggiungiSerie(year, Columns({"ACTUAL"}), {}, false, false, 1, {"S1", "*"});
+        calculator->AggiungiSerie(year, Columns({"ACTUAL", "ACTUAL_YTD"}), {}, true, false, 2,
+                                  {"T1"});
+        if (!calculator->Calcola())
+            return lines;
+        calculator->CalcolaPercentualiRiga();
+        for (const KDTabDati *table : {calculator->GetTabConti(), calculator->GetTabCategorie()}) {
+            if (!table)
+                continue;
+            QString properties = QString::number(table->GetId()) + QLatin1Char(' ');
+            for (const ContCampoVoce &cell : table->GetProperties())
+                properties += QStringLiteral("%1=%2;").arg(cell.colonna).arg(cell.valore);
+            lines << properties << table->GetName();
+            for (int i = 0; i < table->GetRowCount(); ++i) {
+                QString line;
+                for (const ContCampoVoce &cell : table->GetRighe().At(i).CampiValori())
+                    line += QStringLiteral("%1=%2;").arg(cell.colonna).arg(cell.valore);
+                lines << line;
+            }
+        }
+        return lines;
+    };
+    int withCells = 0;
+    int withoutCells = 0;
+    const QStringList with = run(true, withCells);
+    const QStringList without = run(false, withoutCells);
+    // The option takes effect: the information is there only when asked for.
+    QVERIFY2(withCells > 0, qPrintable(QStringLiteral("seed %1").arg(seed)));
+    QCOMPARE(withoutCells, 0);
+    QVERIFY(with.size() > 10);
+    QCOMPARE(without.size(), with.size());
+    for (int i = 0; i < with.size(); ++i) {
+        QVERIFY2(without.at(i) == with.at(i),
+                 qPrintable(QStringLiteral("seed %1, line %2: \"%3\" with the information, "
+                                           "\"%4\" without")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(with.at(i), without.at(i))));
+    }
 }
 
 QTEST_MAIN(TestCalcolaSeriePeriodi)

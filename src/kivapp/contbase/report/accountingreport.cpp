@@ -70,7 +70,9 @@ bool AccountingReport::ComputeReport()
     options.addSegmenti = true;
     options.addSeparateLineForCostCenters = true;
     options.addBudget = false;
-    options.addAccountInfo = true;
+    // No series reads the account information: up to ten more cells on every journal row,
+    // made and freed again in each run.
+    options.addAccountInfo = false;
     options.includiAnnoPrecedente = true;
     journal.CreateJournal(m_document);
     if (!Step())

@@ -171,7 +171,9 @@ void ReportSemplice::Inizializza()
     options.addSegmenti = false;
     options.addSeparateLineForCostCenters = false;
     options.addBudget = false;
-    options.addAccountInfo = true;
+    // No series reads the account information: up to ten more cells on every journal row,
+    // made and freed again in each run.
+    options.addAccountInfo = false;
     options.includiAnnoPrecedente = false;
     journal.CreateJournal(m_document);
     AggiungiSerieCorrente();

@@ -91,9 +91,8 @@ ProspettoParam WholePeriod()
     return parameters;
 }
 
-// The journal options the report sets before every build, which leave out the account
-// information; the queries select by group and take it.
-void BuildJournal(JournalTransactions &journal, ContBase *accounting, bool accountInfo)
+// The journal options the report sets before every build.
+void BuildJournal(JournalTransactions &journal, ContBase *accounting)
 {
     journal.Reset();
     JournalTransactionsParam &options = journal.Param();
@@ -102,7 +101,7 @@ void BuildJournal(JournalTransactions &journal, ContBase *accounting, bool accou
     options.addSegmenti = true;
     options.addSeparateLineForCostCenters = true;
     options.addBudget = false;
-    options.addAccountInfo = accountInfo;
+    options.addAccountInfo = true;
     options.includiAnnoPrecedente = true;
     journal.CreateJournal(accounting);
 }
@@ -213,7 +212,7 @@ int main(int argc, char *argv[])
     // "index N": the index by account of a journal built once, made N times.
     if (argc > 2 && qstrcmp(argv[1], "index") == 0) {
         JournalTransactions journal(logic);
-        BuildJournal(journal, logic, true);
+        BuildJournal(journal, logic);
         BENCH_START_COUNTING();
         for (int run = QByteArray(argv[2]).toInt(); run > 0; --run) {
             QVector<int> none;
@@ -263,8 +262,8 @@ int main(int argc, char *argv[])
 
     JournalTransactions journal(logic);
     const auto journalMs =
-        bench::MedianWallCpu(kRuns, [&] { BuildJournal(journal, logic, false); });
-    BuildJournal(journal, logic, true);
+        bench::MedianWallCpu(kRuns, [&] { BuildJournal(journal, logic); });
+    BuildJournal(journal, logic);
     // The first query on a journal makes the index by account that the later ones use: a new
     // query object each run makes it again.
     const auto firstQuery = [&] {

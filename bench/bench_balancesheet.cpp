@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
         param.addSegmenti = false;
         param.addSeparateLineForCostCenters = false;
         param.addBudget = false;
-        param.addAccountInfo = false;
+        param.addAccountInfo = true;
         param.includiAnnoPrecedente = true;
         journal.CreateJournal(logic);
     });

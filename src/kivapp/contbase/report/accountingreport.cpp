@@ -70,9 +70,7 @@ bool AccountingReport::ComputeReport()
     options.addSegmenti = true;
     options.addSeparateLineForCostCenters = true;
     options.addBudget = false;
-    // No series reads the account information: up to ten more cells on every journal row,
-    // made and freed again in each run.
-    options.addAccountInfo = false;
+    options.addAccountInfo = true;
     options.includiAnnoPrecedente = true;
     journal.CreateJournal(m_document);
     if (!Step())

@@ -171,9 +171,7 @@ void ReportSemplice::Inizializza()
     options.addSegmenti = false;
     options.addSeparateLineForCostCenters = false;
     options.addBudget = false;
-    // No series reads the account information: up to ten more cells on every journal row,
-    // made and freed again in each run.
-    options.addAccountInfo = false;
+    options.addAccountInfo = true;
     options.includiAnnoPrecedente = false;
     journal.CreateJournal(m_document);
     AggiungiSerieCorrente();

@@ -122,9 +122,7 @@ void StampaBilancio::Calcola()
     options.addSegmenti = false;
     options.addSeparateLineForCostCenters = false;
     options.addBudget = false;
-    // No series reads the account information: up to ten more cells on every journal row,
-    // made and freed again in each run.
-    options.addAccountInfo = false;
+    options.addAccountInfo = true;
     options.includiAnnoPrecedente = true;
     journal.CreateJournal(m_document);
 

@@ -248,6 +248,33 @@ QString GetMaxColumnValue(const KDTabDati *table, int ncd)
     return GetMaxColumnValue(table->GetRighe(), ncd);
 }
 
+void GetMinMaxColumnValues(const KDTabDati *table, int ncd, QString &minimum, QString &maximum)
+{
+    minimum.clear();
+    maximum.clear();
+    if (!table)
+        return;
+    // Both walks skip the same rows (an empty value of a row without data), so one walk
+    // finds both.
+    const ListaRighe &rows = table->GetRighe();
+    const QString *lowest = nullptr;
+    const QString *highest = nullptr;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &row = rows.At(i);
+        const QString &value = row.CampiValori().Valore(ncd);
+        if (value.isEmpty() && IsRowWithoutData(row))
+            continue;
+        if (!lowest || value < *lowest)
+            lowest = &value;
+        if (!highest || *highest < value)
+            highest = &value;
+    }
+    if (lowest && *lowest < kSentinelMin)
+        minimum = *lowest;
+    if (highest)
+        maximum = *highest;
+}
+
 int GetMaxColumnNumber(const ListaRighe &rows, int ncd)
 {
     int maximum = 0;

@@ -62,6 +62,8 @@ void ApplyAmountReversed(QString &total, const QString &amount, bool add, const 
 // includeEmpty a row that holds data but not this column makes the minimum empty.
 [[nodiscard]] QString GetMinColumnValue(const ListaRighe &rows, int ncd, bool includeEmpty);
 [[nodiscard]] QString GetMaxColumnValue(const ListaRighe &rows, int ncd);
+// GetMinColumnValue with includeEmpty and GetMaxColumnValue in one walk over the rows.
+void GetMinMaxColumnValues(const KDTabDati *table, int ncd, QString &minimum, QString &maximum);
 // The largest leading integer of the column; 0 for no rows.
 [[nodiscard]] int GetMaxColumnNumber(const ListaRighe &rows, int ncd);
 [[nodiscard]] int GetMaxColumnNumber(const KDTabDati *table, int ncd);

@@ -427,8 +427,7 @@ DatiSelezionaPeriodo GetPeriodoContabilitaDefault(const ContBase *document,
     QString start;
     QString end;
     if (transactions) {
-        start = GetMinColumnValue(transactions, Transactions::Date, true);
-        end = GetMaxColumnValue(transactions, Transactions::Date);
+        GetMinMaxColumnValues(transactions, Transactions::Date, start, end);
         if (end < start)
             end = start;
     }

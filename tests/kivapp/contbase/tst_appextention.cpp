@@ -16,6 +16,7 @@
 #include "tiporiga.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 
 using namespace kiv::col;
 
@@ -114,6 +115,7 @@ private slots:
     void applyAmount();
     void rowWithoutData();
     void minMaxColumnValue();
+    void minMaxInOneWalk();
     void maxColumnNumber();
     void filterRowsByRange();
     void columnPickList();
@@ -337,6 +339,34 @@ void TestAccountingHelpers::minMaxColumnValue()
     empty.AppendRiga(RowWith(Transactions::Section, "*"), false);
     table.SetRighe(empty);
     QCOMPARE(GetMinColumnValue(&table, Transactions::Date, true), QString());
+}
+
+// The one-walk pair equals the two walks on random columns: dates, empty cells of rows with
+// and without data, words after the sentinel.
+void TestAccountingHelpers::minMaxInOneWalk()
+{
+    QString minimum = QStringLiteral("stale");
+    QString maximum = QStringLiteral("stale");
+    GetMinMaxColumnValues(nullptr, Transactions::Date, minimum, maximum);
+    QCOMPARE(minimum, QString());
+    QCOMPARE(maximum, QString());
+    const char *values[] = {"", "20260105", "20251231", "20260101", "ABC", "999999999", "1"};
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+        QRandomGenerator random(seed);
+        KDTabDati table(nullptr, kiv::tab::Transactions);
+        ListaRighe rows;
+        const int count = int(random.bounded(8));
+        for (int i = 0; i < count; ++i) {
+            TipoRiga row = RowWith(Transactions::Date, values[random.bounded(7)]);
+            if (random.bounded(2) == 0)
+                row.SetCampo(Transactions::Doc, QStringLiteral("d"));
+            rows.AppendRiga(row, false);
+        }
+        table.SetRighe(rows);
+        GetMinMaxColumnValues(&table, Transactions::Date, minimum, maximum);
+        QCOMPARE(minimum, GetMinColumnValue(&table, Transactions::Date, true));
+        QCOMPARE(maximum, GetMaxColumnValue(&table, Transactions::Date));
+    }
 }
 
 void TestAccountingHelpers::maxColumnNumber()

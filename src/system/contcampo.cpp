@@ -14,22 +14,65 @@
 
 namespace {
 
-// A value read from a file. Short values repeat all over a book (dates, account ids,
-// currencies, codes): equal ones share one text, which spares an allocation for most cells
-// of a large file. A small table per thread remembers the last text of each hash slot.
-QString TestoLetto(const quint16 *units, int length)
+// Values read from a file. Short values repeat all over a book (dates, account ids,
+// currencies, codes, and an amount in the several columns of its row): equal ones share one
+// text, which spares an allocation, and the pages it would fill, for most cells of a large
+// file. A table per thread remembers the two texts last read for each hash set, the more
+// recent first; its texts are ordinary shared texts, so a cell written later detaches as any
+// copy does. The table keeps at most 16384 short texts alive between loads.
+class TestiLetti
 {
-    constexpr int kMaxCondiviso = 12;
-    constexpr uint kPosti = 4096;
-    const auto *text = reinterpret_cast<const QChar *>(units);
-    if (length > kMaxCondiviso)
-        return QString(text, length);
-    thread_local std::unique_ptr<QString[]> posti(new QString[kPosti]);
-    QString &posto = posti[qHash(QStringView(text, length)) & (kPosti - 1)];
-    if (posto.size() != length || !std::equal(text, text + length, posto.constData()))
-        posto = QString(text, length);
-    return posto;
-}
+public:
+    static constexpr int kMaxCondiviso = 12;
+
+    // The table of this thread, found once per record rather than once per value.
+    static TestiLetti &DelThread()
+    {
+        thread_local TestiLetti testi;
+        return testi;
+    }
+
+    QString Testo(const quint16 *units, int length)
+    {
+        const auto *text = reinterpret_cast<const QChar *>(units);
+        if (length > kMaxCondiviso)
+            return QString(text, length);
+        // A multiplicative hash over at most twelve units: a general string hash costs more
+        // than the allocation it is there to spare.
+        quint32 h = quint32(length) * 0x9E3779B1u;
+        for (int i = 0; i < length; ++i)
+            h = (h ^ units[i]) * 0x01000193u;
+        Insieme &insieme = m_insiemi[(h ^ (h >> 16)) & (kInsiemi - 1)];
+        if (Uguale(insieme.recente, text, length))
+            return insieme.recente;
+        // Two ways rather than one: a book's account ids and dates are read between its many
+        // amounts seen once, which would otherwise push them out of their slots.
+        if (Uguale(insieme.precedente, text, length)) {
+            std::swap(insieme.recente, insieme.precedente);
+            return insieme.recente;
+        }
+        insieme.precedente = std::move(insieme.recente);
+        insieme.recente = QString(text, length);
+        return insieme.recente;
+    }
+
+private:
+    struct Insieme
+    {
+        QString recente;
+        QString precedente;
+    };
+
+    TestiLetti() : m_insiemi(new Insieme[kInsiemi]) {}
+
+    static bool Uguale(const QString &testo, const QChar *text, int length)
+    {
+        return testo.size() == length && std::equal(text, text + length, testo.constData());
+    }
+
+    static constexpr quint32 kInsiemi = 8192;
+    std::unique_ptr<Insieme[]> m_insiemi;
+};
 
 // The rounded text of an amount, or the empty text when it is or rounds to zero.
 QString RoundedText(const CDecimal &value, int decimals, int method)
@@ -698,12 +741,17 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
         previous = colonna;
         ++entries;
     }
+    TestiLetti &testi = TestiLetti::DelThread();
     if (ascending && valori.isEmpty()) {
+        // Sized once, exactly (resize alone would round the room up), and filled in place:
+        // the usual record of a book.
         valori.reserve(entries);
-        for (int i = 0; i < count;) {
-            const int colonna = units[i];
+        valori.resize(entries);
+        ContCampoVoce *out = valori.data();
+        for (int i = 0; i < count; ++out) {
             const int length = int(quint32(units[i + 1]) | (quint32(units[i + 2]) << 16));
-            valori.append(ContCampoVoce{colonna, TestoLetto(units + i + 3, length)});
+            out->colonna = units[i];
+            out->valore = testi.Testo(units + i + 3, length);
             i += 3 + length;
         }
         return true;
@@ -711,7 +759,7 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
     for (int i = 0; i < count;) {
         const int colonna = units[i];
         const int length = int(quint32(units[i + 1]) | (quint32(units[i + 2]) << 16));
-        SetString(colonna, TestoLetto(units + i + 3, length));
+        SetString(colonna, testi.Testo(units + i + 3, length));
         i += 3 + length;
     }
     return true;

@@ -32,28 +32,29 @@ public:
         return testi;
     }
 
-    QString Testo(const quint16 *units, int length)
+    // dest (a null text, or one to replace) takes the value of the length units.
+    void Leggi(QString &dest, const quint16 *units, int length)
     {
-        const auto *text = reinterpret_cast<const QChar *>(units);
-        if (length > kMaxCondiviso)
-            return QString(text, length);
-        // A multiplicative hash over at most twelve units: a general string hash costs more
-        // than the allocation it is there to spare.
-        quint32 h = quint32(length) * 0x9E3779B1u;
-        for (int i = 0; i < length; ++i)
-            h = (h ^ units[i]) * 0x01000193u;
-        Insieme &insieme = m_insiemi[(h ^ (h >> 16)) & (kInsiemi - 1)];
-        if (Uguale(insieme.recente, text, length))
-            return insieme.recente;
-        // Two ways rather than one: a book's account ids and dates are read between its many
-        // amounts seen once, which would otherwise push them out of their slots.
-        if (Uguale(insieme.precedente, text, length)) {
-            std::swap(insieme.recente, insieme.precedente);
-            return insieme.recente;
+        if (length > kMaxCondiviso) {
+            dest = QString(reinterpret_cast<const QChar *>(units), length);
+            return;
         }
-        insieme.precedente = std::move(insieme.recente);
-        insieme.recente = QString(text, length);
-        return insieme.recente;
+        const Parole parole = LeggiParole(units, length);
+        const quint64 h = ((parole.a * 0x9E3779B97F4A7C15u) ^ (parole.b * 0xC2B2AE3D27D4EB4Fu) ^
+                           (parole.c * 0x165667B19E3779F9u) ^ quint64(length)) *
+                          0x9E3779B97F4A7C15u;
+        Insieme &insieme = m_insiemi[h >> (64 - kBitInsiemi)];
+        if (!Uguale(insieme.recente, parole, length)) {
+            // Two ways rather than one: a book's account ids and dates are read between its
+            // many amounts seen once, which would otherwise push them out of their slots.
+            if (Uguale(insieme.precedente, parole, length)) {
+                insieme.recente.swap(insieme.precedente);
+            } else {
+                insieme.precedente.swap(insieme.recente);
+                insieme.recente = QString(reinterpret_cast<const QChar *>(units), length);
+            }
+        }
+        dest = insieme.recente;
     }
 
 private:
@@ -63,14 +64,52 @@ private:
         QString precedente;
     };
 
-    TestiLetti() : m_insiemi(new Insieme[kInsiemi]) {}
-
-    static bool Uguale(const QString &testo, const QChar *text, int length)
+    // The bytes of a text of at most twelve units as three words that together cover them,
+    // overlapping where the length is not a multiple of four units; nothing beyond the text
+    // is read. Equal lengths and equal words mean equal texts.
+    struct Parole
     {
-        return testo.size() == length && std::equal(text, text + length, testo.constData());
+        quint64 a = 0;
+        quint64 b = 0;
+        quint64 c = 0;
+    };
+
+    static Parole LeggiParole(const quint16 *units, int length)
+    {
+        const auto *bytes = reinterpret_cast<const char *>(units);
+        const size_t n = size_t(length) * 2;
+        Parole parole;
+        if (n >= 8) {
+            std::memcpy(&parole.a, bytes, 8);
+            std::memcpy(&parole.c, bytes + n - 8, 8);
+            if (n > 16)
+                std::memcpy(&parole.b, bytes + 8, 8);
+        } else if (n >= 4) {
+            quint32 primo = 0;
+            quint32 ultimo = 0;
+            std::memcpy(&primo, bytes, 4);
+            std::memcpy(&ultimo, bytes + n - 4, 4);
+            parole.a = primo;
+            parole.c = ultimo;
+        } else if (n == 2) {
+            parole.a = units[0];
+        }
+        return parole;
     }
 
-    static constexpr quint32 kInsiemi = 8192;
+    static bool Uguale(const QString &testo, const Parole &parole, int length)
+    {
+        if (testo.size() != length)
+            return false;
+        const Parole sue =
+            LeggiParole(reinterpret_cast<const quint16 *>(testo.constData()), length);
+        return sue.a == parole.a && sue.b == parole.b && sue.c == parole.c;
+    }
+
+    TestiLetti() : m_insiemi(new Insieme[kInsiemi]) {}
+
+    static constexpr int kBitInsiemi = 13;
+    static constexpr quint32 kInsiemi = 1u << kBitInsiemi;
     std::unique_ptr<Insieme[]> m_insiemi;
 };
 
@@ -751,7 +790,7 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
         for (int i = 0; i < count; ++out) {
             const int length = int(quint32(units[i + 1]) | (quint32(units[i + 2]) << 16));
             out->colonna = units[i];
-            out->valore = testi.Testo(units + i + 3, length);
+            testi.Leggi(out->valore, units + i + 3, length);
             i += 3 + length;
         }
         return true;
@@ -759,7 +798,9 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
     for (int i = 0; i < count;) {
         const int colonna = units[i];
         const int length = int(quint32(units[i + 1]) | (quint32(units[i + 2]) << 16));
-        SetString(colonna, testi.Testo(units + i + 3, length));
+        QString text;
+        testi.Leggi(text, units + i + 3, length);
+        SetString(colonna, text);
         i += 3 + length;
     }
     return true;

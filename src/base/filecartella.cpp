@@ -27,8 +27,16 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -60,6 +68,48 @@ QString GetTesto(const ContCampo &campi, int colonna)
 void ImpostaProprietaStruttura(KDTabDati &tabella, const ContCampo &proprieta)
 {
     const_cast<StruTabella &>(tabella.GetStruttura()).Properties = proprieta;
+}
+
+// A large book fills tens of megabytes of small blocks, and a new process pays a page fault
+// for every 4 KB page of them the first time it is touched. The room the rows will take is
+// taken from the heap beforehand and marked for huge pages, then given back: the rows then
+// fill it with one fault per 2 MB. With the C library of GNU systems a block below its
+// mapping threshold comes from the heap, and freeing one mapped block raises that threshold
+// to the block's size (and the heap's trim threshold to twice that), which the two pieces
+// below stay under; given back, the room stays with the heap for the rows. Elsewhere, or when
+// the system offers no huge pages, nothing changes but a few calls.
+void PreparaMemoriaPerRighe(qint64 dimensioneFile)
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr size_t kMega = size_t(1) << 20;
+    constexpr size_t kPagina = 2 * kMega;
+    constexpr size_t kPezzo = 30 * kMega;
+    constexpr qint64 kMinimo = 8 * qint64(kMega);
+    if (dimensioneFile < kMinimo)
+        return;
+    // Rows take about one and a half times the bytes of their file; two pieces at most.
+    const size_t voluto = std::min<size_t>(size_t(dimensioneFile) * 3 / 2, 2 * kPezzo);
+    // Through a volatile pointer: a compiler may otherwise drop the pair of calls.
+    void *volatile mappato = std::malloc(kPezzo + kMega);
+    std::free(mappato);
+    std::vector<void *> pezzi;
+    for (size_t preso = 0; preso < voluto; preso += kPezzo) {
+        void *pezzo = std::malloc(kPezzo);
+        if (pezzo == nullptr)
+            break;
+        pezzi.push_back(pezzo);
+        const auto inizio = reinterpret_cast<std::uintptr_t>(pezzo);
+        const std::uintptr_t primo = (inizio + kPagina - 1) & ~std::uintptr_t(kPagina - 1);
+        const std::uintptr_t fine = (inizio + kPezzo) & ~std::uintptr_t(kPagina - 1);
+        if (fine > primo)
+            ::madvise(reinterpret_cast<void *>(primo), fine - primo, MADV_HUGEPAGE);
+    }
+    // The highest first, so that each joins the free top of the heap as it is given back.
+    for (auto it = pezzi.rbegin(); it != pezzi.rend(); ++it)
+        std::free(*it);
+#else
+    Q_UNUSED(dimensioneFile);
+#endif
 }
 
 void AvanzaProgresso()
@@ -193,7 +243,9 @@ bool FileCartella::Carica()
     if (!Avanza())
         return false;
 
-    WaitToolOperation progresso(static_cast<long>(TipoFile::DimensioneFile(m_file->GetNomeFile())));
+    const qint64 dimensione = TipoFile::DimensioneFile(m_file->GetNomeFile());
+    WaitToolOperation progresso(static_cast<long>(dimensione));
+    PreparaMemoriaPerRighe(dimensione);
     bool letto = false;
     if (versione == IntestazioneFile::VersioneFormatoCorrente) {
         if (sottoversione != 0 && msgMgr)

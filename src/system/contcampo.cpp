@@ -44,24 +44,33 @@ public:
                            (parole.c * 0x165667B19E3779F9u) ^ quint64(length)) *
                           0x9E3779B97F4A7C15u;
         Insieme &insieme = m_insiemi[h >> (64 - kBitInsiemi)];
-        if (!Uguale(insieme.recente, parole, length)) {
+        // The hash kept beside each text decides most comparisons without reading the text,
+        // which lies elsewhere in memory and is seldom in the cache for a value seen once.
+        if (!Uguale(insieme.recente, h, parole, length)) {
             // Two ways rather than one: a book's account ids and dates are read between its
             // many amounts seen once, which would otherwise push them out of their slots.
-            if (Uguale(insieme.precedente, parole, length)) {
-                insieme.recente.swap(insieme.precedente);
+            if (Uguale(insieme.precedente, h, parole, length)) {
+                std::swap(insieme.recente, insieme.precedente);
             } else {
-                insieme.precedente.swap(insieme.recente);
-                insieme.recente = QString(reinterpret_cast<const QChar *>(units), length);
+                insieme.precedente = std::move(insieme.recente);
+                insieme.recente.hash = h;
+                insieme.recente.testo = QString(reinterpret_cast<const QChar *>(units), length);
             }
         }
-        dest = insieme.recente;
+        dest = insieme.recente.testo;
     }
 
 private:
+    struct Voce
+    {
+        quint64 hash = 0;
+        QString testo;
+    };
+
     struct Insieme
     {
-        QString recente;
-        QString precedente;
+        Voce recente;
+        Voce precedente;
     };
 
     // The bytes of a text of at most twelve units as three words that together cover them,
@@ -97,8 +106,11 @@ private:
         return parole;
     }
 
-    static bool Uguale(const QString &testo, const Parole &parole, int length)
+    static bool Uguale(const Voce &voce, quint64 hash, const Parole &parole, int length)
     {
+        if (voce.hash != hash)
+            return false;
+        const QString &testo = voce.testo;
         if (testo.size() != length)
             return false;
         const Parole sue =

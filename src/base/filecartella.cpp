@@ -3,6 +3,7 @@
 #include "appglobals.h"
 #include "appmsg.h"
 #include "cprogrversion.h"
+#include "cstringw.h"
 #include "datibasecartella.h"
 #include "datideftabstampa.h"
 #include "fileatomico.h"
@@ -28,6 +29,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -777,16 +779,25 @@ bool FileCartella::LeggiRiga(TipoRiga &riga)
     return LeggiSezione(SEZ_RIGA, [this, &riga](int tipo) {
         const ContCampo &campi = m_file->campi;
         switch (tipo) {
-        case kRecord1:
-            riga.SetIntero1(campi.GetInt(8));
-            riga.SetNumero(campi.GetInt(6));
-            riga.SetIntero2(campi.GetInt(1));
-            riga.SetIntero3(campi.GetInt(2));
-            riga.SetProtezione(campi.GetInt(3));
-            riga.SetStato(campi.GetInt(7));
-            riga.SetFlag(static_cast<quint8>(campi.GetInt(4)));
-            riga.SetStile(campi.GetInt(5));
+        case kRecord1: {
+            // Columns 1 to 8, read as GetInt reads them, in one walk over the record rather
+            // than one search each: every row of a book has this record.
+            std::array<int, 9> numeri{};
+            for (const ContCampoVoce &voce : campi) {
+                if (voce.colonna > 8)
+                    break;
+                numeri[static_cast<size_t>(voce.colonna)] = CStringW(voce.valore).ConvToi();
+            }
+            riga.SetIntero1(numeri[8]);
+            riga.SetNumero(numeri[6]);
+            riga.SetIntero2(numeri[1]);
+            riga.SetIntero3(numeri[2]);
+            riga.SetProtezione(numeri[3]);
+            riga.SetStato(numeri[7]);
+            riga.SetFlag(static_cast<quint8>(numeri[4]));
+            riga.SetStile(numeri[5]);
             return Esito::Letto;
+        }
         case kRecord2:
             riga.SetCampiValori(campi);
             return Esito::Letto;

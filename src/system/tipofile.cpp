@@ -529,14 +529,32 @@ bool TipoFile::LeggiCampi(ContCampo &campi, qint64 n, bool inverti)
         SegnalaErrore();
         return false;
     }
-    const qint64 letti = LeggiInBufferByte(2 * n);
-    if (letti == 0)
-        return false;
-    if (letti < 2 * n) {
-        SegnalaErrore();
-        return false;
+    quint16 *unita = nullptr;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (rimanenti >= 0) {
+        // The file's bytes are the units of this host: read where they are decoded, without
+        // the copy through the byte buffer. The length was checked against the bytes left.
+        unita = BufferUnita(n);
+        const qint64 letti = LeggiBytes(unita, 2 * n);
+        if (letti == 0)
+            return false;
+        if (letti < 2 * n) {
+            SegnalaErrore();
+            return false;
+        }
+        unita[n] = 0;
     }
-    quint16 *unita = ComponiUnita(letti, n);
+#endif
+    if (unita == nullptr) {
+        const qint64 letti = LeggiInBufferByte(2 * n);
+        if (letti == 0)
+            return false;
+        if (letti < 2 * n) {
+            SegnalaErrore();
+            return false;
+        }
+        unita = ComponiUnita(letti, n);
+    }
     if (inverti) {
         for (qint64 i = 0; i < n; ++i)
             unita[i] = static_cast<quint16>(~unita[i]);

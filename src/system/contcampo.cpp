@@ -57,7 +57,8 @@ public:
                 insieme.recente.testo = QString(reinterpret_cast<const QChar *>(units), length);
             }
         }
-        dest = insieme.recente.testo;
+        // A copy moved in: inline, where assigning would call into the library for each cell.
+        dest = QString(insieme.recente.testo);
     }
 
 private:

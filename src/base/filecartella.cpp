@@ -3,6 +3,7 @@
 #include "appglobals.h"
 #include "appmsg.h"
 #include "cprogrversion.h"
+#include "cstringw.h"
 #include "datibasecartella.h"
 #include "datideftabstampa.h"
 #include "fileatomico.h"
@@ -27,8 +28,17 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -60,6 +70,48 @@ QString GetTesto(const ContCampo &campi, int colonna)
 void ImpostaProprietaStruttura(KDTabDati &tabella, const ContCampo &proprieta)
 {
     const_cast<StruTabella &>(tabella.GetStruttura()).Properties = proprieta;
+}
+
+// A large book fills tens of megabytes of small blocks, and a new process pays a page fault
+// for every 4 KB page of them the first time it is touched. The room the rows will take is
+// taken from the heap beforehand and marked for huge pages, then given back: the rows then
+// fill it with one fault per 2 MB. With the C library of GNU systems a block below its
+// mapping threshold comes from the heap, and freeing one mapped block raises that threshold
+// to the block's size (and the heap's trim threshold to twice that), which the two pieces
+// below stay under; given back, the room stays with the heap for the rows. Elsewhere, or when
+// the system offers no huge pages, nothing changes but a few calls.
+void PreparaMemoriaPerRighe(qint64 dimensioneFile)
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr size_t kMega = size_t(1) << 20;
+    constexpr size_t kPagina = 2 * kMega;
+    constexpr size_t kPezzo = 30 * kMega;
+    constexpr qint64 kMinimo = 8 * qint64(kMega);
+    if (dimensioneFile < kMinimo)
+        return;
+    // Rows take about one and a half times the bytes of their file; two pieces at most.
+    const size_t voluto = std::min<size_t>(size_t(dimensioneFile) * 3 / 2, 2 * kPezzo);
+    // Through a volatile pointer: a compiler may otherwise drop the pair of calls.
+    void *volatile mappato = std::malloc(kPezzo + kMega);
+    std::free(mappato);
+    std::vector<void *> pezzi;
+    for (size_t preso = 0; preso < voluto; preso += kPezzo) {
+        void *pezzo = std::malloc(kPezzo);
+        if (pezzo == nullptr)
+            break;
+        pezzi.push_back(pezzo);
+        const auto inizio = reinterpret_cast<std::uintptr_t>(pezzo);
+        const std::uintptr_t primo = (inizio + kPagina - 1) & ~std::uintptr_t(kPagina - 1);
+        const std::uintptr_t fine = (inizio + kPezzo) & ~std::uintptr_t(kPagina - 1);
+        if (fine > primo)
+            ::madvise(reinterpret_cast<void *>(primo), fine - primo, MADV_HUGEPAGE);
+    }
+    // The highest first, so that each joins the free top of the heap as it is given back.
+    for (auto it = pezzi.rbegin(); it != pezzi.rend(); ++it)
+        std::free(*it);
+#else
+    Q_UNUSED(dimensioneFile);
+#endif
 }
 
 void AvanzaProgresso()
@@ -193,7 +245,9 @@ bool FileCartella::Carica()
     if (!Avanza())
         return false;
 
-    WaitToolOperation progresso(static_cast<long>(TipoFile::DimensioneFile(m_file->GetNomeFile())));
+    const qint64 dimensione = TipoFile::DimensioneFile(m_file->GetNomeFile());
+    WaitToolOperation progresso(static_cast<long>(dimensione));
+    PreparaMemoriaPerRighe(dimensione);
     bool letto = false;
     if (versione == IntestazioneFile::VersioneFormatoCorrente) {
         if (sottoversione != 0 && msgMgr)
@@ -725,16 +779,25 @@ bool FileCartella::LeggiRiga(TipoRiga &riga)
     return LeggiSezione(SEZ_RIGA, [this, &riga](int tipo) {
         const ContCampo &campi = m_file->campi;
         switch (tipo) {
-        case kRecord1:
-            riga.SetIntero1(campi.GetInt(8));
-            riga.SetNumero(campi.GetInt(6));
-            riga.SetIntero2(campi.GetInt(1));
-            riga.SetIntero3(campi.GetInt(2));
-            riga.SetProtezione(campi.GetInt(3));
-            riga.SetStato(campi.GetInt(7));
-            riga.SetFlag(static_cast<quint8>(campi.GetInt(4)));
-            riga.SetStile(campi.GetInt(5));
+        case kRecord1: {
+            // Columns 1 to 8, read as GetInt reads them, in one walk over the record rather
+            // than one search each: every row of a book has this record.
+            std::array<int, 9> numeri{};
+            for (const ContCampoVoce &voce : campi) {
+                if (voce.colonna > 8)
+                    break;
+                numeri[static_cast<size_t>(voce.colonna)] = CStringW(voce.valore).ConvToi();
+            }
+            riga.SetIntero1(numeri[8]);
+            riga.SetNumero(numeri[6]);
+            riga.SetIntero2(numeri[1]);
+            riga.SetIntero3(numeri[2]);
+            riga.SetProtezione(numeri[3]);
+            riga.SetStato(numeri[7]);
+            riga.SetFlag(static_cast<quint8>(numeri[4]));
+            riga.SetStile(numeri[5]);
             return Esito::Letto;
+        }
         case kRecord2:
             riga.SetCampiValori(campi);
             return Esito::Letto;

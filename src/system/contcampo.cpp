@@ -14,22 +14,117 @@
 
 namespace {
 
-// A value read from a file. Short values repeat all over a book (dates, account ids,
-// currencies, codes): equal ones share one text, which spares an allocation for most cells
-// of a large file. A small table per thread remembers the last text of each hash slot.
-QString TestoLetto(const quint16 *units, int length)
+// Values read from a file. Short values repeat all over a book (dates, account ids,
+// currencies, codes, and an amount in the several columns of its row): equal ones share one
+// text, which spares an allocation, and the pages it would fill, for most cells of a large
+// file. A table per thread remembers the two texts last read for each hash set, the more
+// recent first; its texts are ordinary shared texts, so a cell written later detaches as any
+// copy does. The table keeps at most 16384 short texts alive between loads.
+class TestiLetti
 {
-    constexpr int kMaxCondiviso = 12;
-    constexpr uint kPosti = 4096;
-    const auto *text = reinterpret_cast<const QChar *>(units);
-    if (length > kMaxCondiviso)
-        return QString(text, length);
-    thread_local std::unique_ptr<QString[]> posti(new QString[kPosti]);
-    QString &posto = posti[qHash(QStringView(text, length)) & (kPosti - 1)];
-    if (posto.size() != length || !std::equal(text, text + length, posto.constData()))
-        posto = QString(text, length);
-    return posto;
-}
+public:
+    static constexpr int kMaxCondiviso = 12;
+
+    // The table of this thread, found once per record rather than once per value.
+    static TestiLetti &DelThread()
+    {
+        thread_local TestiLetti testi;
+        return testi;
+    }
+
+    // dest (a null text, or one to replace) takes the value of the length units.
+    void Leggi(QString &dest, const quint16 *units, int length)
+    {
+        if (length > kMaxCondiviso) {
+            dest = QString(reinterpret_cast<const QChar *>(units), length);
+            return;
+        }
+        const Parole parole = LeggiParole(units, length);
+        const quint64 h = ((parole.a * 0x9E3779B97F4A7C15u) ^ (parole.b * 0xC2B2AE3D27D4EB4Fu) ^
+                           (parole.c * 0x165667B19E3779F9u) ^ quint64(length)) *
+                          0x9E3779B97F4A7C15u;
+        Insieme &insieme = m_insiemi[h >> (64 - kBitInsiemi)];
+        // The hash kept beside each text decides most comparisons without reading the text,
+        // which lies elsewhere in memory and is seldom in the cache for a value seen once.
+        if (!Uguale(insieme.recente, h, parole, length)) {
+            // Two ways rather than one: a book's account ids and dates are read between its
+            // many amounts seen once, which would otherwise push them out of their slots.
+            if (Uguale(insieme.precedente, h, parole, length)) {
+                std::swap(insieme.recente, insieme.precedente);
+            } else {
+                insieme.precedente = std::move(insieme.recente);
+                insieme.recente.hash = h;
+                insieme.recente.testo = QString(reinterpret_cast<const QChar *>(units), length);
+            }
+        }
+        // A copy moved in: inline, where assigning would call into the library for each cell.
+        dest = QString(insieme.recente.testo);
+    }
+
+private:
+    struct Voce
+    {
+        quint64 hash = 0;
+        QString testo;
+    };
+
+    struct Insieme
+    {
+        Voce recente;
+        Voce precedente;
+    };
+
+    // The bytes of a text of at most twelve units as three words that together cover them,
+    // overlapping where the length is not a multiple of four units; nothing beyond the text
+    // is read. Equal lengths and equal words mean equal texts.
+    struct Parole
+    {
+        quint64 a = 0;
+        quint64 b = 0;
+        quint64 c = 0;
+    };
+
+    static Parole LeggiParole(const quint16 *units, int length)
+    {
+        const auto *bytes = reinterpret_cast<const char *>(units);
+        const size_t n = size_t(length) * 2;
+        Parole parole;
+        if (n >= 8) {
+            std::memcpy(&parole.a, bytes, 8);
+            std::memcpy(&parole.c, bytes + n - 8, 8);
+            if (n > 16)
+                std::memcpy(&parole.b, bytes + 8, 8);
+        } else if (n >= 4) {
+            quint32 primo = 0;
+            quint32 ultimo = 0;
+            std::memcpy(&primo, bytes, 4);
+            std::memcpy(&ultimo, bytes + n - 4, 4);
+            parole.a = primo;
+            parole.c = ultimo;
+        } else if (n == 2) {
+            parole.a = units[0];
+        }
+        return parole;
+    }
+
+    static bool Uguale(const Voce &voce, quint64 hash, const Parole &parole, int length)
+    {
+        if (voce.hash != hash)
+            return false;
+        const QString &testo = voce.testo;
+        if (testo.size() != length)
+            return false;
+        const Parole sue =
+            LeggiParole(reinterpret_cast<const quint16 *>(testo.constData()), length);
+        return sue.a == parole.a && sue.b == parole.b && sue.c == parole.c;
+    }
+
+    TestiLetti() : m_insiemi(new Insieme[kInsiemi]) {}
+
+    static constexpr int kBitInsiemi = 13;
+    static constexpr quint32 kInsiemi = 1u << kBitInsiemi;
+    std::unique_ptr<Insieme[]> m_insiemi;
+};
 
 // The rounded text of an amount, or the empty text when it is or rounds to zero.
 QString RoundedText(const CDecimal &value, int decimals, int method)
@@ -698,12 +793,17 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
         previous = colonna;
         ++entries;
     }
+    TestiLetti &testi = TestiLetti::DelThread();
     if (ascending && valori.isEmpty()) {
+        // Sized once, exactly (resize alone would round the room up), and filled in place:
+        // the usual record of a book.
         valori.reserve(entries);
-        for (int i = 0; i < count;) {
-            const int colonna = units[i];
+        valori.resize(entries);
+        ContCampoVoce *out = valori.data();
+        for (int i = 0; i < count; ++out) {
             const int length = int(quint32(units[i + 1]) | (quint32(units[i + 2]) << 16));
-            valori.append(ContCampoVoce{colonna, TestoLetto(units + i + 3, length)});
+            out->colonna = units[i];
+            testi.Leggi(out->valore, units + i + 3, length);
             i += 3 + length;
         }
         return true;
@@ -711,7 +811,9 @@ bool ContCampo::FromPackedArray(const quint16 *units, int count)
     for (int i = 0; i < count;) {
         const int colonna = units[i];
         const int length = int(quint32(units[i + 1]) | (quint32(units[i + 2]) << 16));
-        SetString(colonna, TestoLetto(units + i + 3, length));
+        QString text;
+        testi.Leggi(text, units + i + 3, length);
+        SetString(colonna, text);
         i += 3 + length;
     }
     return true;

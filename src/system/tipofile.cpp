@@ -27,6 +27,8 @@ constexpr int kBufferStream = 8192;
 // A file opened for reading only is read front to back in large blocks.
 constexpr int kBufferStreamLettura = 1 << 18;
 constexpr qint64 kMarginBuffer = 512;
+// Reads up to this many bytes go through the stream byte by byte.
+constexpr size_t kLetturaBreve = 8;
 // Record payloads are decoded by code that counts units in int.
 constexpr qint64 kMaxUnita = INT_MAX / 2 - kMarginBuffer;
 // Every byte of a text file may become one character, and a QString holds fewer than 2^30.
@@ -361,6 +363,20 @@ size_t TipoFile::LeggiGrezzo(void *target, size_t n)
         }
     }
     // One stream, one thread: the stream's lock would be taken for every field.
+    if (n <= kLetturaBreve) {
+        // The fields of a record head, a few bytes each and millions in a book: taken from
+        // the stream's buffer byte by byte, the same bytes fread would give, without its
+        // call chain.
+        auto *bytes = static_cast<unsigned char *>(target);
+        size_t letti = 0;
+        for (; letti < n; ++letti) {
+            const int c = getc_unlocked(m_file);
+            if (c == EOF)
+                break;
+            bytes[letti] = static_cast<unsigned char>(c);
+        }
+        return letti;
+    }
     return ::fread_unlocked(target, 1, n, m_file);
 }
 
@@ -513,14 +529,32 @@ bool TipoFile::LeggiCampi(ContCampo &campi, qint64 n, bool inverti)
         SegnalaErrore();
         return false;
     }
-    const qint64 letti = LeggiInBufferByte(2 * n);
-    if (letti == 0)
-        return false;
-    if (letti < 2 * n) {
-        SegnalaErrore();
-        return false;
+    quint16 *unita = nullptr;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (rimanenti >= 0) {
+        // The file's bytes are the units of this host: read where they are decoded, without
+        // the copy through the byte buffer. The length was checked against the bytes left.
+        unita = BufferUnita(n);
+        const qint64 letti = LeggiBytes(unita, 2 * n);
+        if (letti == 0)
+            return false;
+        if (letti < 2 * n) {
+            SegnalaErrore();
+            return false;
+        }
+        unita[n] = 0;
     }
-    quint16 *unita = ComponiUnita(letti, n);
+#endif
+    if (unita == nullptr) {
+        const qint64 letti = LeggiInBufferByte(2 * n);
+        if (letti == 0)
+            return false;
+        if (letti < 2 * n) {
+            SegnalaErrore();
+            return false;
+        }
+        unita = ComponiUnita(letti, n);
+    }
     if (inverti) {
         for (qint64 i = 0; i < n; ++i)
             unita[i] = static_cast<quint16>(~unita[i]);
@@ -641,11 +675,20 @@ quint16 *TipoFile::ComponiUnita(qint64 letti, qint64 n)
 {
     quint16 *unita = BufferUnita(n);
     const auto *bytes = reinterpret_cast<const quint8 *>(m_bufferByte.data());
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // The file's order is the host's: a book's payloads are tens of megabytes, copied whole
+    // rather than assembled unit by unit. Bytes the file did not deliver read as 0.
+    const qint64 presenti = std::min(std::max<qint64>(letti, 0), 2 * n);
+    std::memcpy(unita, bytes, static_cast<size_t>(presenti));
+    std::memset(reinterpret_cast<char *>(unita) + presenti, 0,
+                static_cast<size_t>(2 * n - presenti));
+#else
     for (qint64 i = 0; i < n; ++i) {
         const quint8 basso = 2 * i < letti ? bytes[2 * i] : 0;
         const quint8 alto = 2 * i + 1 < letti ? bytes[2 * i + 1] : 0;
         unita[i] = static_cast<quint16>(basso | (alto << 8));
     }
+#endif
     unita[n] = 0;
     return unita;
 }

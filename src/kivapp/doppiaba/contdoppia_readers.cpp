@@ -403,10 +403,13 @@ bool ContDoppia::ReadResetTransactionRow(int index, const TipoRiga &row, TipoMov
             if (!FindAccount(side.account, side.row)) {
                 side.notFound = true;
             } else {
-                side.bClass = GetAccountBClass(side.row);
+                // Both cells from one look at the kept account cells, when they are kept.
+                const AccountCells *cells = CachedAccountCells(side.row);
+                side.bClass = cells ? cells->bClassNumber : GetAccountBClass(side.row);
                 if (multi) {
-                    side.currency =
-                        AccountCell(*this, kiv::tab::Accounts, side.row, Accounts::Currency);
+                    side.currency = cells ? cells->currency
+                                          : AccountCell(*this, kiv::tab::Accounts, side.row,
+                                                        Accounts::Currency);
                     if (side.currency == data.DivisaBase) {
                         side.amountCurrency = side.amount;
                     } else {

@@ -256,9 +256,9 @@ bool RatePercentUnits(const QString &vat, const QString &taxable, QString &effec
     return true;
 }
 
-// a - b rounded to the decimals; false as above.
+// a - b (a + b with sum) rounded to the decimals; false as above.
 bool DifferenceUnits(const QString &a, const QString &b, QString &difference, int decimals,
-                     int rounding)
+                     int rounding, bool sum = false)
 {
     quint64 aUnits = 0;
     quint64 bUnits = 0;
@@ -280,7 +280,8 @@ bool DifferenceUnits(const QString &a, const QString &b, QString &difference, in
     using Signed = __int128;
     const Signed aScaled = Signed(Units(aUnits) * PowerOfTen(scale - aDecimals));
     const Signed bScaled = Signed(Units(bUnits) * PowerOfTen(scale - bDecimals));
-    const Signed exact = (aNegative ? -aScaled : aScaled) - (bNegative ? -bScaled : bScaled);
+    const Signed bSigned = bNegative != sum ? -bScaled : bScaled;
+    const Signed exact = (aNegative ? -aScaled : aScaled) - bSigned;
     const bool negative = exact < 0;
     difference = UnitsText(RoundUnits(Units(negative ? -exact : exact),
                                       PowerOfTen(scale - decimals), rounding),
@@ -425,6 +426,13 @@ void CalcoloIvaRiga::calcolaDifferenza(const QString &amount, const QString &les
 {
     if (!DifferenceUnits(amount, less, difference, decimals, rounding))
         difference = Round(Dec(amount) - Dec(less), decimals, rounding);
+}
+
+void CalcoloIvaRiga::calcolaSomma(const QString &amount, const QString &plus, QString &sum,
+                                  int decimals, int rounding)
+{
+    if (!DifferenceUnits(amount, plus, sum, decimals, rounding, true))
+        sum = Round(Dec(amount) + Dec(plus), decimals, rounding);
 }
 
 void CalcoloIvaRiga::calcolaPercentualeRisultante(const QString &vat, const QString &taxable,
@@ -622,16 +630,20 @@ bool CalcoloIvaRiga::CancellaColonne(TipoRiga &row)
 {
     // The percentage and the amount type are the user's input where the user may set the
     // amount type per transaction: they stay while the row has a VAT code.
+    // Most rows have no VAT at all: one look at the range of the VAT columns tells so, before
+    // each column is looked up. Such a row holds no VAT-above-amount mark either.
+    const bool anyVatColumn =
+        row.CampiValori().HasValueBetween(kFirstColumn, kLastColumn) ||
+        row.CampiSecondari().HasValueBetween(kFirstColumn, kLastColumn);
+    if (!anyVatColumn && csVatGreater.isEmpty()) {
+        bRigaModificata = false;
+        return false;
+    }
     const bool userType = m_logic && m_logic->GetDatiBaseConta().utenteModificaIvaImportoBaseIs;
     const bool withoutCode = row.GetCampo(Transactions::VatCode).isEmpty();
     const bool clearType = !userType || withoutCode;
     const bool clearPercentage = userType && withoutCode;
     bool holds = row.GetCampo(Transactions::VatGreaterThanAmount) != csVatGreater;
-    // Most rows have no VAT at all: one look at the range of the VAT columns tells so, before
-    // each column is looked up.
-    const bool anyVatColumn =
-        row.CampiValori().HasValueBetween(kFirstColumn, kLastColumn) ||
-        row.CampiSecondari().HasValueBetween(kFirstColumn, kLastColumn);
     for (const int column : kColumns) {
         if (!anyVatColumn)
             break;

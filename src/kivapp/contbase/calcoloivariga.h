@@ -49,6 +49,9 @@ public:
     // amount - less in the amount format (empty texts count as zero).
     static void calcolaDifferenza(const QString &amount, const QString &less, QString &difference,
                                   int decimals, int rounding);
+    // amount + plus, the same way.
+    static void calcolaSomma(const QString &amount, const QString &plus, QString &sum,
+                             int decimals, int rounding);
     // The rate the VAT makes of the taxable amount, in percent with two decimals; the taxable
     // amount is not zero.
     static void calcolaPercentualeRisultante(const QString &vat, const QString &taxable,

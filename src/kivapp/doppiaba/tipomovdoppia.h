@@ -42,6 +42,8 @@ public:
 
     QString amountCurrency;
     QString amount;
+    // The basic amount converted back at the row's rate; made only when the foreign amount
+    // does not convert to exactly the basic amount (baseFromCurrency differs), else empty.
     QString currencyFromBase;
     QString baseFromCurrency;
     QString rowAmount;

@@ -300,12 +300,31 @@ void TestVatFormulas::difference()
     QRandomGenerator random(seed);
     for (int step = 0; step < 4000; ++step) {
         const QString a = random.bounded(8) == 0 ? QString() : RandomAmount(random);
-        const QString b = random.bounded(8) == 0 ? QString() : RandomAmount(random);
+        const QString b = random.bounded(8) == 0   ? QString()
+                          : random.bounded(8) == 0 ? a
+                                                   : RandomAmount(random);
         const int decimals = random.bounded(10) == 0 ? 8 : random.bounded(0, 5);
         const int method = kMethods[random.bounded(int(std::size(kMethods)))];
         QString result;
         CalcoloIvaRiga::calcolaDifferenza(a, b, result, decimals, method);
         const QString plain = PlainDifference(a, b, decimals, method);
+        // The amount helpers the row totals used before give the same texts.
+        CStringW less(a);
+        less.ImportoSottrai(b, CArrotonda(decimals, method));
+        QCOMPARE(plain, QString(less));
+        QString sum;
+        CalcoloIvaRiga::calcolaSomma(a, b, sum, decimals, method);
+        CStringW more(a);
+        more.ImportoAddiziona(b, CArrotonda(decimals, method));
+        QVERIFY2(sum == QString(more),
+                 qPrintable(QStringLiteral("seed %1 step %2: %3 + %4 at %5 decimals, method "
+                                           "%6: %7, decimal way %8")
+                                .arg(seed)
+                                .arg(step)
+                                .arg(a, b)
+                                .arg(decimals)
+                                .arg(method)
+                                .arg(sum, QString(more))));
         QVERIFY2(result == plain,
                  qPrintable(QStringLiteral("seed %1 step %2: %3 - %4 at %5 decimals, method "
                                            "%6: %7, decimal way %8")
@@ -389,6 +408,11 @@ void TestVatFormulas::oddTexts()
                 QString difference;
                 CalcoloIvaRiga::calcolaDifferenza(a, b, difference, 2, method);
                 QCOMPARE(difference, PlainDifference(a, b, 2, method));
+                QString sum;
+                CalcoloIvaRiga::calcolaSomma(a, b, sum, 2, method);
+                CStringW more(a);
+                more.ImportoAddiziona(b, CArrotonda(2, method));
+                QCOMPARE(sum, QString(more));
                 if (!b.isEmpty() && !CDecimal(b).IsZero() && !CDecimal(b).IsSpecial()) {
                     QString percentage;
                     CalcoloIvaRiga::calcolaPercentualeRisultante(a, b, percentage, method);

@@ -8,6 +8,7 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "listarighe.h"
 #include "rowcolumns.h"
 #include "tiporiga.h"
 
@@ -143,9 +144,24 @@ bool ReadUnits(const QString &text, quint64 &units, int &decimals, bool &negativ
 
 Units DivideRounded(Units numerator, Units denominator, bool halfEven)
 {
+    if (denominator == 1)
+        return numerator;
+    constexpr Units kWide = Units(std::numeric_limits<quint64>::max());
+    if (numerator <= kWide && denominator <= kWide) {
+        // The usual sizes: one 64-bit division instead of the 128-bit library routine.
+        const quint64 n = quint64(numerator);
+        const quint64 d = quint64(denominator);
+        quint64 quotient = n / d;
+        const quint64 rest = n % d;
+        // rest < d, so comparing rest with d - rest needs no doubling that could overflow.
+        if (rest > d - rest || (rest == d - rest && (!halfEven || (quotient & 1) != 0)))
+            ++quotient;
+        return quotient;
+    }
     Units quotient = numerator / denominator;
-    const Units twice = (numerator % denominator) * 2;
-    if (twice > denominator || (twice == denominator && (!halfEven || (quotient & 1) != 0)))
+    const Units rest = numerator % denominator;
+    const Units other = denominator - rest;
+    if (rest > other || (rest == other && (!halfEven || (quotient & 1) != 0)))
         ++quotient;
     return quotient;
 }
@@ -472,30 +488,57 @@ bool CalcoloIvaRiga::ReadCode(const QString &code, const TipoRiga *row)
         return false;
     }
     const ContaDatiBase &data = m_logic->GetDatiBaseConta();
-    const auto cell = [&](int column) {
-        QString text;
-        codes->GetCampo(nRowCodice, column, text);
-        return text;
+    // The code's cells and the row's in one walk over each.
+    enum CodeColumn
+    {
+        KRate,
+        KRateOnGross,
+        KAccount,
+        KIsDue,
+        KRoundMin,
+        KAmountType,
+        KCount
     };
+    static const kiv::RowColumns<KCount> codeColumns(
+        {VatCodes::VatRate, VatCodes::VatRateOnGross, VatCodes::VatAccount, VatCodes::IsDue,
+         VatCodes::RoundMin, VatCodes::AmountType});
+    static const ContCampo noCells;
+    const ListaRighe &codeRows = codes->GetRighe();
+    std::array<const QString *, KCount> held;
+    codeColumns.Read(codeRows.IsValidIndex(nRowCodice) ? codeRows.At(nRowCodice).CampiValori()
+                                                       : noCells,
+                     held);
+    enum RowColumn
+    {
+        RPercentCC,
+        RPercentNonDeductible,
+        RAmountType,
+        RCount
+    };
+    static const kiv::RowColumns<RCount> rowColumns(
+        {Transactions::VatPercentCC, Transactions::VatPercentNonDeductible,
+         Transactions::VatAmountType});
+    std::array<const QString *, RCount> own;
+    rowColumns.Read(row ? row->CampiValori() : noCells, own);
     if (row)
-        csCreditCardPercent = row->GetCampo(Transactions::VatPercentCC);
-    csVatRate = cell(VatCodes::VatRate);
-    csRateOnGross = cell(VatCodes::VatRateOnGross);
-    csVatAccount = cell(VatCodes::VatAccount);
+        csCreditCardPercent = *own[RPercentCC];
+    csVatRate = *held[KRate];
+    csRateOnGross = *held[KRateOnGross];
+    csVatAccount = *held[KAccount];
     if (csVatAccount.isEmpty())
         csVatAccount = data.ContoIva;
-    csIsDue = cell(VatCodes::IsDue);
+    csIsDue = *held[KIsDue];
     bIvaDovuta = !csIsDue.isEmpty();
-    csRoundMin = cell(VatCodes::RoundMin);
+    csRoundMin = *held[KRoundMin];
     if (csRoundMin.isEmpty())
         csRoundMin = data.RoundingIva;
     QString amountType;
     if (row) {
-        csVatPercentNonDeductible = row->GetCampo(Transactions::VatPercentNonDeductible);
-        amountType = row->GetCampo(Transactions::VatAmountType);
+        csVatPercentNonDeductible = *own[RPercentNonDeductible];
+        amountType = *own[RAmountType];
     }
     if (!row || !data.utenteModificaIvaImportoBaseIs)
-        amountType = cell(VatCodes::AmountType);
+        amountType = *held[KAmountType];
     csVatAmountType = amountType;
     if (!amountType.isEmpty())
         nTipoImporto = CStringW::ToInt(amountType);

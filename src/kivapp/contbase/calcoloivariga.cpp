@@ -612,8 +612,11 @@ bool CalcoloIvaRiga::CalcolaImporto(const QString &amount)
         bIvaNegata = true;
         csVatNegated = QStringLiteral("1");
         csVatRate = Negative(csVatRate);
+        // The posted VAT is most often the very text of the VAT: one negation serves both.
+        const bool postedIsVat = csVatPosted.constData() == csVatAmount.constData() &&
+                                 csVatPosted.size() == csVatAmount.size();
         csVatAmount = Negative(csVatAmount);
-        csVatPosted = Negative(csVatPosted);
+        csVatPosted = postedIsVat ? csVatAmount : Negative(csVatPosted);
         csVatNonDeductible = Negative(csVatNonDeductible);
     }
     csVatRateEffective = csVatRate;

@@ -293,14 +293,28 @@ bool TipoMovBase::GetVatAccountAmounts(QString &amount, QString &amountCurrency)
         return false;
     if (vatPosted.isEmpty() && vatPostedCurrency.isEmpty())
         return false;
-    CStringW value(vatPosted);
-    CStringW valueCurrency(vatPostedCurrency);
-    if (vatOnCredit) {
-        value.SetNegativo();
-        valueCurrency.SetNegativo();
+    if (!vatOnCredit) {
+        amount = vatPosted;
+        amountCurrency = vatPostedCurrency;
+        return true;
     }
-    amount = value;
-    amountCurrency = valueCurrency;
+    const auto negated = [](const QString &text, QString &from, QString &result) {
+        if (from.constData() != text.constData() || from.size() != text.size()) {
+            CStringW value(text);
+            value.SetNegativo();
+            result = value;
+            from = text;
+        }
+        return result;
+    };
+    amount = negated(vatPosted, m_vatNegatedFrom, m_vatNegated);
+    // A VAT account in the basic currency posts the very text of the basic amount.
+    if (vatPostedCurrency.constData() == vatPosted.constData() &&
+        vatPostedCurrency.size() == vatPosted.size())
+        amountCurrency = amount;
+    else
+        amountCurrency =
+            negated(vatPostedCurrency, m_vatNegatedCurrencyFrom, m_vatNegatedCurrency);
     return true;
 }
 

@@ -107,6 +107,7 @@ private slots:
     void creditAmountsFollowTheRecord();
     void creditAmountsTakeHeldTexts_data();
     void creditAmountsTakeHeldTexts();
+    void vatAmountsFollowTheRecord();
 
 private:
     std::unique_ptr<Globals> m_globals;
@@ -1152,6 +1153,62 @@ void TestTipoMovDoppia::creditAmountsTakeHeldTexts()
         QString copiedCurrency = QStringLiteral("x");
         QVERIFY(record.GetCreditAccountAmounts(copied, copiedCurrency));
         QVERIFY2(copied == *amount && copiedCurrency == *amountCurrency, qPrintable(context));
+    }
+}
+
+void TestTipoMovDoppia::vatAmountsFollowTheRecord()
+{
+    // The VAT amounts of a row, negated when the VAT falls on the credit side, stay right
+    // while the record's texts and side change under them.
+    const quint32 seed = 20261216;
+    QRandomGenerator random(seed);
+    const QStringList texts = {QString(), QStringLiteral("8.00"), QStringLiteral("0.01"),
+                               QStringLiteral("1234.5")};
+    const auto negative = [](const QString &text) {
+        return text.isEmpty() ? QString() : QLatin1Char('-') + text;
+    };
+    TipoMovDoppia record;
+    record.vatAccountValid = true;
+    for (int step = 0; step < 3000; ++step) {
+        switch (random.bounded(6)) {
+        case 0:
+            record.vatPosted = texts.at(random.bounded(texts.size()));
+            break;
+        case 1:
+            record.vatPostedCurrency = texts.at(random.bounded(texts.size()));
+            break;
+        case 2:
+            record.vatPostedCurrency = record.vatPosted;
+            break;
+        case 3:
+            if (!record.vatPosted.isEmpty())
+                record.vatPosted[0] = QLatin1Char('9');
+            break;
+        case 4:
+            record.vatOnCredit = !record.vatOnCredit;
+            break;
+        default: {
+            const TipoMovDoppia copy = record;
+            record = copy;
+            break;
+        }
+        }
+        QString amount = QStringLiteral("x");
+        QString amountCurrency = QStringLiteral("x");
+        const bool posted = record.GetVatAccountAmounts(amount, amountCurrency);
+        const QString context = QStringLiteral("seed %1 step %2").arg(seed).arg(step);
+        QVERIFY2(posted == (!record.vatPosted.isEmpty() || !record.vatPostedCurrency.isEmpty()),
+                 qPrintable(context));
+        if (!posted) {
+            QVERIFY2(amount.isEmpty() && amountCurrency.isEmpty(), qPrintable(context));
+            continue;
+        }
+        const QString expected = record.vatOnCredit ? negative(record.vatPosted) : record.vatPosted;
+        const QString expectedCurrency = record.vatOnCredit ? negative(record.vatPostedCurrency)
+                                                            : record.vatPostedCurrency;
+        QVERIFY2(amount == expected, qPrintable(context + QLatin1Char(' ') + amount));
+        QVERIFY2(amountCurrency == expectedCurrency,
+                 qPrintable(context + QLatin1Char(' ') + amountCurrency));
     }
 }
 

@@ -285,7 +285,10 @@ void ContDoppia::StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRig
             while (it != end && it->colonna < columns[j])
                 ++it;
             const bool there = it != end && it->colonna == columns[j];
-            changes = there ? it->valore != *values[j] : !values[j]->isEmpty();
+            // Texts read from a file share their data when equal: no comparison is needed.
+            const bool shared = there && it->valore.constData() == values[j]->constData() &&
+                                it->valore.size() == values[j]->size();
+            changes = there ? !shared && it->valore != *values[j] : !values[j]->isEmpty();
         }
         if (changes) {
             ContCampoVoce cells[AccountCardAmountCellsMax + 6];

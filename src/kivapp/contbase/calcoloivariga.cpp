@@ -8,7 +8,14 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "listarighe.h"
+#include "rowcolumns.h"
 #include "tiporiga.h"
+
+#include <array>
+#include <iterator>
+#include <limits>
+#include <utility>
 
 using namespace kiv::col;
 
@@ -71,6 +78,233 @@ const CDecimal &GrossDivisor(const QString &rate)
     return slot.divisor;
 }
 
+// ---- Amounts in whole units ----------------------------------------------------------------
+//
+// The VAT of a row from its gross amount divides by 1 + rate / 100 at 34 digits and rounds
+// the result to the amount decimals. For the usual texts (digits, a point, digits) that
+// rounding falls on the same unit as rounding the exact fraction: a fraction with denominator
+// D that is not a rounding boundary lies at least 1 / (2 * 10^(decimals + 2) * D) from every
+// boundary, far beyond the error of a 34-digit quotient for the magnitudes allowed below,
+// and one that is a boundary has few enough digits for the division to be exact. So those
+// rows are computed on integers, a few instructions instead of two decimal divisions; every
+// other text, and every larger amount, goes the decimal way.
+
+using Units = unsigned __int128;
+
+// Products below this keep the error of a 34-digit quotient under a millionth of the
+// smallest distance to a rounding boundary (see above).
+constexpr Units kExactLimit = Units(10000000000ULL) * Units(1000000000000ULL); // 10^22
+constexpr int kMaxUnitDecimals = 6;
+
+constexpr Units PowerOfTen(int n)
+{
+    Units value = 1;
+    for (int i = 0; i < n; ++i)
+        value *= 10;
+    return value;
+}
+
+// A text of digits with an optional point and digits (at least one digit on either side of a
+// point, at most 18 digits, optionally after a minus): its digits as a number and the count
+// of its decimals, as the decimal reader takes such a text.
+bool ReadUnits(const QString &text, quint64 &units, int &decimals, bool &negative)
+{
+    constexpr int kMaxDigits = 18;
+    const int size = text.size();
+    if (size <= 0 || size > kMaxDigits + 2)
+        return false;
+    const QChar *chars = text.constData();
+    int i = 0;
+    negative = chars[0] == QLatin1Char('-');
+    if (negative)
+        i = 1;
+    quint64 value = 0;
+    int whole = 0;
+    int fraction = -1;
+    for (; i < size; ++i) {
+        const ushort code = chars[i].unicode();
+        if (code >= '0' && code <= '9') {
+            value = value * 10 + (code - '0');
+            if (fraction < 0)
+                ++whole;
+            else
+                ++fraction;
+        } else if (code == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (whole == 0 || fraction == 0 || whole + qMax(fraction, 0) > kMaxDigits)
+        return false;
+    units = value;
+    decimals = qMax(fraction, 0);
+    return true;
+}
+
+Units DivideRounded(Units numerator, Units denominator, bool halfEven)
+{
+    if (denominator == 1)
+        return numerator;
+    constexpr Units kWide = Units(std::numeric_limits<quint64>::max());
+    if (numerator <= kWide && denominator <= kWide) {
+        // The usual sizes: one 64-bit division instead of the 128-bit library routine.
+        const quint64 n = quint64(numerator);
+        const quint64 d = quint64(denominator);
+        quint64 quotient = n / d;
+        const quint64 rest = n % d;
+        // rest < d, so comparing rest with d - rest needs no doubling that could overflow.
+        if (rest > d - rest || (rest == d - rest && (!halfEven || (quotient & 1) != 0)))
+            ++quotient;
+        return quotient;
+    }
+    Units quotient = numerator / denominator;
+    const Units rest = numerator % denominator;
+    const Units other = denominator - rest;
+    if (rest > other || (rest == other && (!halfEven || (quotient & 1) != 0)))
+        ++quotient;
+    return quotient;
+}
+
+// numerator / denominator (not negative) rounded to a whole unit as CDecimal rounds by the
+// method: the older methods round half-even to two more decimals first; an unknown method
+// rounds half-even.
+Units RoundUnits(Units numerator, Units denominator, int method)
+{
+    switch (method) {
+    case CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4:
+    case CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4:
+        return DivideRounded(DivideRounded(numerator * 100, denominator, true), 100,
+                             method == CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4);
+    case CArrotonda::ARROT_HALF_UP:
+        return DivideRounded(numerator, denominator, false);
+    default:
+        return DivideRounded(numerator, denominator, true);
+    }
+}
+
+// The text CDecimal writes for units of 10^-decimals (decimals at most six): empty for zero.
+QString UnitsText(Units units, int decimals, bool negative)
+{
+    if (units == 0)
+        return QString();
+    // Written backwards into the end of the buffer; 128 bits have at most 39 digits.
+    QChar text[48];
+    int first = int(std::size(text));
+    int written = 0;
+    const auto put = [&](unsigned digit) {
+        if (written == decimals && decimals > 0)
+            text[--first] = QLatin1Char('.');
+        text[--first] = QLatin1Char(char('0' + digit));
+        ++written;
+    };
+    // The usual amounts fit 64 bits, whose division by ten is a multiplication.
+    while (units > Units(std::numeric_limits<quint64>::max())) {
+        put(unsigned(units % 10));
+        units /= 10;
+    }
+    for (quint64 rest = quint64(units); rest != 0; rest /= 10)
+        put(unsigned(rest % 10));
+    while (written <= decimals)
+        put(0);
+    if (negative)
+        text[--first] = QLatin1Char('-');
+    return QString(text + first, int(std::size(text)) - first);
+}
+
+// The VAT contained in a gross amount, and the taxable rest, rounded to the decimals; false
+// when the texts or the sizes are not the ones proven alike to the decimal way.
+bool VatFromGrossUnits(const QString &gross, const QString &rate, QString &vat, QString &taxable,
+                       int decimals, int rounding)
+{
+    quint64 grossUnits = 0;
+    quint64 rateUnits = 0;
+    int grossDecimals = 0;
+    int rateDecimals = 0;
+    bool grossNegative = false;
+    bool rateNegative = false;
+    if (decimals < 0 || decimals > kMaxUnitDecimals ||
+        !ReadUnits(gross, grossUnits, grossDecimals, grossNegative) || grossNegative ||
+        !ReadUnits(rate, rateUnits, rateDecimals, rateNegative) || rateNegative ||
+        rateUnits == 0 || grossDecimals > kMaxUnitDecimals || rateDecimals > kMaxUnitDecimals)
+        return false;
+    // gross * rate / (100 + rate), with rate = rateUnits / 10^rateDecimals.
+    const Units divisor = Units(100) * PowerOfTen(rateDecimals) + rateUnits;
+    if (Units(grossUnits) * divisor >= kExactLimit)
+        return false;
+    const Units vatUnits = RoundUnits(Units(grossUnits) * rateUnits * PowerOfTen(decimals),
+                                      PowerOfTen(grossDecimals) * divisor, rounding);
+    // gross - vat at the finer of the two scales, rounded to the decimals; the VAT rounded up
+    // may exceed a tiny gross amount.
+    const int scale = qMax(grossDecimals, decimals);
+    const Units grossScaled = Units(grossUnits) * PowerOfTen(scale - grossDecimals);
+    const Units vatScaled = vatUnits * PowerOfTen(scale - decimals);
+    const bool negative = vatScaled > grossScaled;
+    const Units difference = negative ? vatScaled - grossScaled : grossScaled - vatScaled;
+    vat = UnitsText(vatUnits, decimals, false);
+    taxable = UnitsText(RoundUnits(difference, PowerOfTen(scale - decimals), rounding), decimals,
+                        negative);
+    return true;
+}
+
+// VAT / taxable * 100 rounded to two decimals; false as above.
+bool RatePercentUnits(const QString &vat, const QString &taxable, QString &effective, int rounding)
+{
+    quint64 vatUnits = 0;
+    quint64 taxableUnits = 0;
+    int vatDecimals = 0;
+    int taxableDecimals = 0;
+    bool vatNegative = false;
+    bool taxableNegative = false;
+    if (!ReadUnits(vat, vatUnits, vatDecimals, vatNegative) ||
+        !ReadUnits(taxable, taxableUnits, taxableDecimals, taxableNegative) ||
+        taxableUnits == 0 || vatDecimals > kMaxUnitDecimals ||
+        taxableDecimals > kMaxUnitDecimals)
+        return false;
+    const Units numerator = Units(vatUnits) * PowerOfTen(taxableDecimals);
+    if (numerator >= kExactLimit)
+        return false;
+    // Both roundings are symmetric about zero: the magnitude rounds, the sign follows.
+    effective = UnitsText(RoundUnits(numerator * 10000, Units(taxableUnits) *
+                                                            PowerOfTen(vatDecimals),
+                                     rounding),
+                          2, vatNegative != taxableNegative);
+    return true;
+}
+
+// a - b (a + b with sum) rounded to the decimals; false as above.
+bool DifferenceUnits(const QString &a, const QString &b, QString &difference, int decimals,
+                     int rounding, bool sum = false)
+{
+    quint64 aUnits = 0;
+    quint64 bUnits = 0;
+    int aDecimals = 0;
+    int bDecimals = 0;
+    bool aNegative = false;
+    bool bNegative = false;
+    if (decimals < 0 || decimals > kMaxUnitDecimals)
+        return false;
+    if (a.isEmpty())
+        aUnits = 0;
+    else if (!ReadUnits(a, aUnits, aDecimals, aNegative) || aDecimals > kMaxUnitDecimals)
+        return false;
+    if (b.isEmpty())
+        bUnits = 0;
+    else if (!ReadUnits(b, bUnits, bDecimals, bNegative) || bDecimals > kMaxUnitDecimals)
+        return false;
+    const int scale = qMax(qMax(aDecimals, bDecimals), decimals);
+    using Signed = __int128;
+    const Signed aScaled = Signed(Units(aUnits) * PowerOfTen(scale - aDecimals));
+    const Signed bScaled = Signed(Units(bUnits) * PowerOfTen(scale - bDecimals));
+    const Signed bSigned = bNegative != sum ? -bScaled : bScaled;
+    const Signed exact = (aNegative ? -aScaled : aScaled) - bSigned;
+    const bool negative = exact < 0;
+    difference = UnitsText(RoundUnits(Units(negative ? -exact : exact),
+                                      PowerOfTen(scale - decimals), rounding),
+                           decimals, negative);
+    return true;
+}
+
 // The columns written, in the order they are compared and written.
 constexpr int kColumns[] = {Transactions::VatRate,
                             Transactions::VatRateEffective,
@@ -97,6 +331,11 @@ constexpr int ColumnBound(bool lowest)
         bound = lowest ? (column < bound ? column : bound) : (column > bound ? column : bound);
     return bound;
 }
+template <std::size_t... I> std::array<int, sizeof...(I)> ColumnArray(std::index_sequence<I...>)
+{
+    return {{kColumns[I]...}};
+}
+
 constexpr int kFirstColumn = ColumnBound(true);
 constexpr int kLastColumn = ColumnBound(false);
 
@@ -139,6 +378,8 @@ void CalcoloIvaRiga::calcolaIvaDaImporto(const QString &gross, const QString &ra
     vat.clear();
     taxable = gross;
     if (gross.isEmpty() || rate.isEmpty())
+        return;
+    if (minimum.isEmpty() && VatFromGrossUnits(gross, rate, vat, taxable, decimals, rounding))
         return;
     CDecimal d = GrossDivisor(rate);
     if (d.IsZero())
@@ -196,6 +437,27 @@ void CalcoloIvaRiga::calcolaIvaContabilizzata(const QString &vat, const QString 
     posted = x.IsZero() ? QString() : RoundMin(x, decimals, rounding, minimum);
 }
 
+void CalcoloIvaRiga::calcolaDifferenza(const QString &amount, const QString &less,
+                                       QString &difference, int decimals, int rounding)
+{
+    if (!DifferenceUnits(amount, less, difference, decimals, rounding))
+        difference = Round(Dec(amount) - Dec(less), decimals, rounding);
+}
+
+void CalcoloIvaRiga::calcolaSomma(const QString &amount, const QString &plus, QString &sum,
+                                  int decimals, int rounding)
+{
+    if (!DifferenceUnits(amount, plus, sum, decimals, rounding, true))
+        sum = Round(Dec(amount) + Dec(plus), decimals, rounding);
+}
+
+void CalcoloIvaRiga::calcolaPercentualeRisultante(const QString &vat, const QString &taxable,
+                                                  QString &percentage, int rounding)
+{
+    if (!RatePercentUnits(vat, taxable, percentage, rounding))
+        percentage = Round(Dec(vat) / Dec(taxable) * Hundred(), 2, rounding);
+}
+
 void CalcoloIvaRiga::calcolaPercentualeEffettiva(const QString &onGross, const QString &rate,
                                                  QString &effective)
 {
@@ -226,30 +488,57 @@ bool CalcoloIvaRiga::ReadCode(const QString &code, const TipoRiga *row)
         return false;
     }
     const ContaDatiBase &data = m_logic->GetDatiBaseConta();
-    const auto cell = [&](int column) {
-        QString text;
-        codes->GetCampo(nRowCodice, column, text);
-        return text;
+    // The code's cells and the row's in one walk over each.
+    enum CodeColumn
+    {
+        KRate,
+        KRateOnGross,
+        KAccount,
+        KIsDue,
+        KRoundMin,
+        KAmountType,
+        KCount
     };
+    static const kiv::RowColumns<KCount> codeColumns(
+        {VatCodes::VatRate, VatCodes::VatRateOnGross, VatCodes::VatAccount, VatCodes::IsDue,
+         VatCodes::RoundMin, VatCodes::AmountType});
+    static const ContCampo noCells;
+    const ListaRighe &codeRows = codes->GetRighe();
+    std::array<const QString *, KCount> held;
+    codeColumns.Read(codeRows.IsValidIndex(nRowCodice) ? codeRows.At(nRowCodice).CampiValori()
+                                                       : noCells,
+                     held);
+    enum RowColumn
+    {
+        RPercentCC,
+        RPercentNonDeductible,
+        RAmountType,
+        RCount
+    };
+    static const kiv::RowColumns<RCount> rowColumns(
+        {Transactions::VatPercentCC, Transactions::VatPercentNonDeductible,
+         Transactions::VatAmountType});
+    std::array<const QString *, RCount> own;
+    rowColumns.Read(row ? row->CampiValori() : noCells, own);
     if (row)
-        csCreditCardPercent = row->GetCampo(Transactions::VatPercentCC);
-    csVatRate = cell(VatCodes::VatRate);
-    csRateOnGross = cell(VatCodes::VatRateOnGross);
-    csVatAccount = cell(VatCodes::VatAccount);
+        csCreditCardPercent = *own[RPercentCC];
+    csVatRate = *held[KRate];
+    csRateOnGross = *held[KRateOnGross];
+    csVatAccount = *held[KAccount];
     if (csVatAccount.isEmpty())
         csVatAccount = data.ContoIva;
-    csIsDue = cell(VatCodes::IsDue);
+    csIsDue = *held[KIsDue];
     bIvaDovuta = !csIsDue.isEmpty();
-    csRoundMin = cell(VatCodes::RoundMin);
+    csRoundMin = *held[KRoundMin];
     if (csRoundMin.isEmpty())
         csRoundMin = data.RoundingIva;
     QString amountType;
     if (row) {
-        csVatPercentNonDeductible = row->GetCampo(Transactions::VatPercentNonDeductible);
-        amountType = row->GetCampo(Transactions::VatAmountType);
+        csVatPercentNonDeductible = *own[RPercentNonDeductible];
+        amountType = *own[RAmountType];
     }
     if (!row || !data.utenteModificaIvaImportoBaseIs)
-        amountType = cell(VatCodes::AmountType);
+        amountType = *held[KAmountType];
     csVatAmountType = amountType;
     if (!amountType.isEmpty())
         nTipoImporto = CStringW::ToInt(amountType);
@@ -311,31 +600,28 @@ bool CalcoloIvaRiga::CalcolaImporto(const QString &amount)
     nonDeductible.ImportoSottrai(csVatPosted, CArrotonda(dec, rnd));
     csVatNonDeductible = nonDeductible;
 
-    CDecimal grossValue;
-    if (nTipoImporto == 1) {
+    if (nTipoImporto == 1)
         csGross = Round(inValue + vatValue, dec, rnd);
-        grossValue = Dec(csGross);
-    } else if (nTipoImporto == 2) {
+    else if (nTipoImporto == 2)
         csGross = csVatAmount;
-        grossValue = vatValue;
-    } else {
+    else
         csGross = in;
-        grossValue = inValue;
-    }
-    csGrossMinusPosted = Round(grossValue - Dec(csVatPosted), dec, rnd);
+    calcolaDifferenza(csGross, csVatPosted, csGrossMinusPosted, dec, rnd);
 
     if (bIvaDovuta != bSegnoMeno) {
         bIvaNegata = true;
         csVatNegated = QStringLiteral("1");
         csVatRate = Negative(csVatRate);
+        // The posted VAT is most often the very text of the VAT: one negation serves both.
+        const bool postedIsVat = csVatPosted.constData() == csVatAmount.constData() &&
+                                 csVatPosted.size() == csVatAmount.size();
         csVatAmount = Negative(csVatAmount);
-        csVatPosted = Negative(csVatPosted);
+        csVatPosted = postedIsVat ? csVatAmount : Negative(csVatPosted);
         csVatNonDeductible = Negative(csVatNonDeductible);
     }
     csVatRateEffective = csVatRate;
-    if (!csVatAmount.isEmpty() && !csVatTaxable.isEmpty()) {
-        csVatRateEffective = Round(Dec(csVatAmount) / Dec(csVatTaxable) * Hundred(), 2, rnd);
-    }
+    if (!csVatAmount.isEmpty() && !csVatTaxable.isEmpty())
+        calcolaPercentualeRisultante(csVatAmount, csVatTaxable, csVatRateEffective, rnd);
     if (bSegnoMeno)
         csVatTaxable = Negative(csVatTaxable);
     return true;
@@ -366,9 +652,14 @@ bool CalcoloIvaRiga::ScriviColonne(TipoRiga &row)
                                &csRateOnGross};
     static_assert(sizeof(values) / sizeof(values[0]) == sizeof(kColumns) / sizeof(kColumns[0]),
                   "one value per column");
+    // The held values in one walk over the row's cells.
+    constexpr std::size_t kCount = sizeof(kColumns) / sizeof(kColumns[0]);
+    static const kiv::RowColumns<kCount> columns(ColumnArray(std::make_index_sequence<kCount>()));
+    std::array<const QString *, kCount> held;
+    columns.Read(row.CampiValori(), held);
     bool differs = false;
-    for (std::size_t i = 0; i < sizeof(kColumns) / sizeof(kColumns[0]) && !differs; ++i)
-        differs = row.GetCampo(kColumns[i]) != *values[i];
+    for (std::size_t i = 0; i < kCount && !differs; ++i)
+        differs = *held[i] != *values[i];
     bRigaModificata = differs;
     if (!differs)
         return false;
@@ -385,16 +676,20 @@ bool CalcoloIvaRiga::CancellaColonne(TipoRiga &row)
 {
     // The percentage and the amount type are the user's input where the user may set the
     // amount type per transaction: they stay while the row has a VAT code.
+    // Most rows have no VAT at all: one look at the range of the VAT columns tells so, before
+    // each column is looked up. Such a row holds no VAT-above-amount mark either.
+    const bool anyVatColumn =
+        row.CampiValori().HasValueBetween(kFirstColumn, kLastColumn) ||
+        row.CampiSecondari().HasValueBetween(kFirstColumn, kLastColumn);
+    if (!anyVatColumn && csVatGreater.isEmpty()) {
+        bRigaModificata = false;
+        return false;
+    }
     const bool userType = m_logic && m_logic->GetDatiBaseConta().utenteModificaIvaImportoBaseIs;
     const bool withoutCode = row.GetCampo(Transactions::VatCode).isEmpty();
     const bool clearType = !userType || withoutCode;
     const bool clearPercentage = userType && withoutCode;
     bool holds = row.GetCampo(Transactions::VatGreaterThanAmount) != csVatGreater;
-    // Most rows have no VAT at all: one look at the range of the VAT columns tells so, before
-    // each column is looked up.
-    const bool anyVatColumn =
-        row.CampiValori().HasValueBetween(kFirstColumn, kLastColumn) ||
-        row.CampiSecondari().HasValueBetween(kFirstColumn, kLastColumn);
     for (const int column : kColumns) {
         if (!anyVatColumn)
             break;

@@ -46,6 +46,16 @@ public:
     static void calcolaIvaContabilizzata(const QString &vat, const QString &nonDeductible,
                                          QString &posted, int decimals, int rounding,
                                          const QString &minimum);
+    // amount - less in the amount format (empty texts count as zero).
+    static void calcolaDifferenza(const QString &amount, const QString &less, QString &difference,
+                                  int decimals, int rounding);
+    // amount + plus, the same way.
+    static void calcolaSomma(const QString &amount, const QString &plus, QString &sum,
+                             int decimals, int rounding);
+    // The rate the VAT makes of the taxable amount, in percent with two decimals; the taxable
+    // amount is not zero.
+    static void calcolaPercentualeRisultante(const QString &vat, const QString &taxable,
+                                             QString &percentage, int rounding);
     // Empty for a rate of 100 or more (or 0 or less) on gross; full precision.
     static void calcolaPercentualeEffettiva(const QString &onGross, const QString &rate,
                                             QString &effective);

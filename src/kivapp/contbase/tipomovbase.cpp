@@ -146,10 +146,13 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
     if (ContBase::IsGeneratedRow(row))
         return true;
 
+    // Most cells read here are empty on most rows: an empty cell leaves the reset record's
+    // empty text and flags as they are, without the calls that would make them again.
     const ContaDatiBase &data = logic.GetDatiBaseConta();
     if (data.ConIva) {
         vatCodeColumn = cell(CVatCode);
-        vatCode = ContBase::LookupId(vatCodeColumn);
+        if (!vatCodeColumn.isEmpty())
+            vatCode = ContBase::LookupId(vatCodeColumn);
         KDTabDati *codes = logic.GetTabCodiciIva();
         if (!vatCode.isEmpty() && codes) {
             int found = -1;
@@ -188,13 +191,17 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
         if (!percentCC.isEmpty())
             wrnPercCCFunzioneDefunta = true;
 
-        vatPosted = WithoutMinusSigns(cell(CVatPosted));
+        const QString &posted = cell(CVatPosted);
+        if (!posted.isEmpty())
+            vatPosted = WithoutMinusSigns(posted);
         amountWithVat = cell(CAmountWithVat);
         amountWithoutVat = cell(CAmountWithoutVat);
         vatContraAccount = cell(CVatContraAccount);
         vatAccountColumn = cell(CVatAccount);
-        vatAccountText = ContBase::GetTextNotBracketed(vatAccountColumn);
-        vatAccount = logic.NewTipoCampoConto().GetPartByIndex(vatAccountText, 0);
+        if (!vatAccountColumn.isEmpty()) {
+            vatAccountText = ContBase::GetTextNotBracketed(vatAccountColumn);
+            vatAccount = logic.NewTipoCampoConto().GetPartByIndex(vatAccountText, 0);
+        }
         if (!vatAccount.isEmpty()) {
             if (!logic.FindAccountOrCategory(vatAccount, vatAccountTable,
                                                        vatAccountRow))
@@ -207,8 +214,11 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
     }
 
     for (int k = 0; k < 3; ++k) {
+        const QString &column = cell(Column(CCc1 + k));
+        if (column.isEmpty())
+            continue;
         CentroCosto &centre = cc[k];
-        centre.ccColumn = cell(Column(CCc1 + k));
+        centre.ccColumn = column;
         QString id = ContBase::GetTextNotBracketed(centre.ccColumn);
         if (!id.isEmpty())
             centre.ccNegative = StripMinusSign(id, kCostCentrePrefixes[k]);
@@ -283,14 +293,28 @@ bool TipoMovBase::GetVatAccountAmounts(QString &amount, QString &amountCurrency)
         return false;
     if (vatPosted.isEmpty() && vatPostedCurrency.isEmpty())
         return false;
-    CStringW value(vatPosted);
-    CStringW valueCurrency(vatPostedCurrency);
-    if (vatOnCredit) {
-        value.SetNegativo();
-        valueCurrency.SetNegativo();
+    if (!vatOnCredit) {
+        amount = vatPosted;
+        amountCurrency = vatPostedCurrency;
+        return true;
     }
-    amount = value;
-    amountCurrency = valueCurrency;
+    const auto negated = [](const QString &text, QString &from, QString &result) {
+        if (from.constData() != text.constData() || from.size() != text.size()) {
+            CStringW value(text);
+            value.SetNegativo();
+            result = value;
+            from = text;
+        }
+        return result;
+    };
+    amount = negated(vatPosted, m_vatNegatedFrom, m_vatNegated);
+    // A VAT account in the basic currency posts the very text of the basic amount.
+    if (vatPostedCurrency.constData() == vatPosted.constData() &&
+        vatPostedCurrency.size() == vatPosted.size())
+        amountCurrency = amount;
+    else
+        amountCurrency =
+            negated(vatPostedCurrency, m_vatNegatedCurrencyFrom, m_vatNegatedCurrency);
     return true;
 }
 

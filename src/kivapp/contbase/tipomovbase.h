@@ -114,6 +114,13 @@ public:
     bool errDataInferioreDataBloccoConta = false;
 
 private:
+    // The negated VAT amounts, made once for the several readers of a row, with the texts
+    // they were made from: a copy shares its text, so the same text data is the same value.
+    mutable QString m_vatNegatedFrom;
+    mutable QString m_vatNegated;
+    mutable QString m_vatNegatedCurrencyFrom;
+    mutable QString m_vatNegatedCurrency;
+
     bool &NotFoundFlag(int k);
     bool CcFlag(int k) const;
     bool GetCcAmounts(int k, QString &amount, QString &amountCurrency) const;

@@ -289,8 +289,10 @@ public:
     // The cells UpdateAccountCardAmountColumns writes, by rising column; returns their number.
     static constexpr int AccountCardAmountCellsMax = CalculatedRowAmountCellsMax + 4;
     int AccountCardAmountCells(const TipoMovDoppia &record, ContCampoVoce *cells) const;
-    // Their last part: the amounts of the debit and the credit side (at most 4).
-    int AccountSideAmountCells(const TipoMovDoppia &record, ContCampoVoce *cells) const;
+    // Their last part: the amounts of the debit and the credit side (at most 4). held: the
+    // row as it is, whose credit cells are taken for the negated amounts they already hold.
+    int AccountSideAmountCells(const TipoMovDoppia &record, ContCampoVoce *cells,
+                               const TipoRiga *held = nullptr) const;
     bool SetVatCodeFromAccounts(TipoRiga &row, int rowIndex, bool force);
     void CompleteExchangeColumns(TipoRiga &row, const TipoMovDoppia &record);
     void CompleteExchangeColumnsOfRow(TipoRiga &row, int rowIndex);

@@ -204,21 +204,98 @@ void ContDoppia::StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRig
                           AccountCard::Cc3AmountCurrency < Transactions::AccountDebitDes &&
                           Transactions::AccountCreditDes < AccountCard::AccountDebitAmount,
                       "completed cells out of column order");
-        ContCampoVoce cells[AccountCardAmountCellsMax + 6];
+        // The values are looked at where they are (the kept account cells, the record): a
+        // recheck of a book in order finds every one of them in the row already, and then
+        // nothing is copied at all.
+        static const QString none;
+        const QString *values[AccountCardAmountCellsMax + 6];
+        int columns[AccountCardAmountCellsMax + 6];
         int count = 0;
-        const auto description = [&](int column, int accountRow, int tableId) {
-            cells[count++] = ContCampoVoce{column, AccountDescription(accountRow, tableId)};
+        ContCampoVoce amounts[CalculatedRowAmountCellsMax];
+        const int amountCount = CalculatedRowAmountCells(record, amounts);
+        const ContCampo &held = copy.CampiValori();
+        const QString *debit = nullptr;
+        const QString *debitCurrency = nullptr;
+        if (!record.DebitAccountAmounts(debit, debitCurrency))
+            debit = debitCurrency = &none;
+        const QString *credit = nullptr;
+        const QString *creditCurrency = nullptr;
+        if (!record.CreditAccountAmounts(credit, creditCurrency,
+                                         &held.Valore(AccountCard::AccountCreditAmount),
+                                         &held.Valore(AccountCard::AccountCreditAmountCurrency)))
+            credit = creditCurrency = &none;
+        // A description not kept (of a row of another table) is copied here, one per call.
+        QString otherDescriptions[6];
+        int described = 0;
+        const auto *kept = m_accountCells.constData();
+        const auto describe = [&](int column, int accountRow, int tableId) {
+            const QString *text = &none;
+            if (accountRow >= 0) {
+                const AccountCells *cells =
+                    tableId == kiv::tab::Accounts ? CachedAccountCells(accountRow) : nullptr;
+                if (cells) {
+                    text = &cells->description;
+                } else {
+                    QString &other = otherDescriptions[described];
+                    other = AccountDescription(accountRow, tableId);
+                    text = &other;
+                }
+            }
+            ++described;
+            columns[count] = column;
+            values[count++] = text;
         };
-        description(Transactions::Cc3Des, record.cc[2].ccRow, kiv::tab::Accounts);
-        description(Transactions::Cc1Des, record.cc[0].ccRow, kiv::tab::Accounts);
-        description(Transactions::Cc2Des, record.cc[1].ccRow, kiv::tab::Accounts);
-        description(Transactions::VatAccountDes, record.vatAccountRow,
-                    record.vatAccountTable ? record.vatAccountTable : kiv::tab::Accounts);
-        count += CalculatedRowAmountCells(record, cells + count);
-        description(Transactions::AccountDebitDes, record.debitRow, kiv::tab::Accounts);
-        description(Transactions::AccountCreditDes, record.creditRow, kiv::tab::Accounts);
-        count += AccountSideAmountCells(record, cells + count);
-        copy.SetCampi(cells, count);
+        const auto fill = [&]() {
+            count = 0;
+            described = 0;
+            describe(Transactions::Cc3Des, record.cc[2].ccRow, kiv::tab::Accounts);
+            describe(Transactions::Cc1Des, record.cc[0].ccRow, kiv::tab::Accounts);
+            describe(Transactions::Cc2Des, record.cc[1].ccRow, kiv::tab::Accounts);
+            describe(Transactions::VatAccountDes, record.vatAccountRow,
+                     record.vatAccountTable ? record.vatAccountTable : kiv::tab::Accounts);
+            for (int i = 0; i < amountCount; ++i) {
+                columns[count] = amounts[i].colonna;
+                values[count++] = &amounts[i].valore;
+            }
+            describe(Transactions::AccountDebitDes, record.debitRow, kiv::tab::Accounts);
+            describe(Transactions::AccountCreditDes, record.creditRow, kiv::tab::Accounts);
+            const auto side = [&](int column, const QString *text) {
+                columns[count] = column;
+                values[count++] = text;
+            };
+            side(AccountCard::AccountDebitAmount, debit);
+            if (m_datiBase.MultiValuta)
+                side(AccountCard::AccountDebitAmountCurrency, debitCurrency);
+            side(AccountCard::AccountCreditAmount, credit);
+            if (m_datiBase.MultiValuta)
+                side(AccountCard::AccountCreditAmountCurrency, creditCurrency);
+        };
+        fill();
+        // The kept cells grow on their first use in a walk, which moves those found before.
+        if (kept != m_accountCells.constData())
+            fill();
+        // As ContCampo::WouldChange: a cell differs from what it holds, or is not held and
+        // has a text.
+        bool changes = false;
+        ContCampo::Iteratore it = held.begin();
+        const ContCampo::Iteratore end = held.end();
+        for (int j = 0; j < count && !changes; ++j) {
+            if (!ContCampo::IsColonnaValida(columns[j]))
+                continue;
+            while (it != end && it->colonna < columns[j])
+                ++it;
+            const bool there = it != end && it->colonna == columns[j];
+            // Texts read from a file share their data when equal: no comparison is needed.
+            const bool shared = there && it->valore.constData() == values[j]->constData() &&
+                                it->valore.size() == values[j]->size();
+            changes = there ? !shared && it->valore != *values[j] : !values[j]->isEmpty();
+        }
+        if (changes) {
+            ContCampoVoce cells[AccountCardAmountCellsMax + 6];
+            for (int j = 0; j < count; ++j)
+                cells[j] = ContCampoVoce{columns[j], *values[j]};
+            copy.SetCampi(cells, count);
+        }
     }
     // Compared as a whole: every completion step may have changed the copy.
     if (!stateChanged && copy == original)
@@ -393,18 +470,20 @@ void ContDoppia::PostVatAccountAmount(const TipoMovDoppia &record, bool add, int
 
 void ContDoppia::PostDebitAccountAmount(const TipoMovDoppia &record, bool add, int kind)
 {
-    QString amount;
-    QString amountCurrency;
-    if (record.GetDebitAccountAmounts(amount, amountCurrency))
-        PostAccountSide(amount, amountCurrency, record.debitRow, record.debitBClass, add, kind);
+    // The record's own texts, without the copies GetDebitAccountAmounts makes.
+    const QString *amount = nullptr;
+    const QString *amountCurrency = nullptr;
+    if (record.DebitAccountAmounts(amount, amountCurrency))
+        PostAccountSide(*amount, *amountCurrency, record.debitRow, record.debitBClass, add, kind);
 }
 
 void ContDoppia::PostCreditAccountAmount(const TipoMovDoppia &record, bool add, int kind)
 {
-    QString amount;
-    QString amountCurrency;
-    if (record.GetCreditAccountAmounts(amount, amountCurrency))
-        PostAccountSide(amount, amountCurrency, record.creditRow, record.creditBClass, add, kind);
+    const QString *amount = nullptr;
+    const QString *amountCurrency = nullptr;
+    if (record.CreditAccountAmounts(amount, amountCurrency))
+        PostAccountSide(*amount, *amountCurrency, record.creditRow, record.creditBClass, add,
+                        kind);
 }
 
 void ContDoppia::PostCostCentre(const TipoMovDoppia &record, int centre, bool add, int kind)
@@ -535,28 +614,29 @@ void ContDoppia::AddToTotals(int bClass, const QString &amount, bool add, bool o
 
 bool ContDoppia::UpdateAccountAmountColumns(TipoRiga &row, int /*rowIndex*/)
 {
-    const QString amount = RoundAmountToString(row.GetCampo(Transactions::Amount));
-    QString debitAmount = amount;
-    QString creditAmount = amount;
+    const QString amount = RoundAmountToString(row.CampiValori().Valore(Transactions::Amount));
+    // The texts stay where they are made: most rows find them in their cells already.
+    const QString *debitAmount = &amount;
+    const QString *creditAmount = &amount;
     QString contra;
     bool rowChanged = false;
+    CalcoloIvaRiga vat(this);
     if (m_datiBase.ConIva) {
-        CalcoloIvaRiga vat(this);
         const bool computed = vat.Calcola(row, amount);
         rowChanged = vat.bRigaModificata;
         if (computed) {
-            debitAmount = vat.csGross;
-            creditAmount = vat.csGross;
+            debitAmount = &vat.csGross;
+            creditAmount = &vat.csGross;
             const TipoCampoConParti parts = NewTipoCampoConto();
             // The VAT comes off the side it is posted against: the credit side when its sign
             // was inverted (due VAT, or recoverable VAT on a code written with a minus), as the
             // reader, the card and the journal read column 1124. The minus on the code alone
             // says nothing of the side: a due sale would post twice its VAT out of balance.
             if (vat.bIvaNegata) {
-                creditAmount = vat.csGrossMinusPosted;
+                creditAmount = &vat.csGrossMinusPosted;
                 contra = parts.GetPartByIndex(row.GetCampo(Transactions::AccountCredit), 0);
             } else {
-                debitAmount = vat.csGrossMinusPosted;
+                debitAmount = &vat.csGrossMinusPosted;
                 contra = parts.GetPartByIndex(row.GetCampo(Transactions::AccountDebit), 0);
             }
             if (vat.csVatAmount.isEmpty() && contra.isEmpty()) {
@@ -579,12 +659,12 @@ bool ContDoppia::UpdateAccountAmountColumns(TipoRiga &row, int /*rowIndex*/)
                                                        Transactions::VatContraAccount});
     std::array<const QString *, HCount> held;
     heldColumns.Read(row.CampiValori(), held);
-    const bool differs =
-        *held[HDebit] != debitAmount || *held[HCredit] != creditAmount || *held[HContra] != contra;
+    const bool differs = *held[HDebit] != *debitAmount || *held[HCredit] != *creditAmount ||
+                         *held[HContra] != contra;
     if (!rowChanged && !differs)
         return false;
-    row.SetCampo(Transactions::DebitAmountRegistered, debitAmount);
-    row.SetCampo(Transactions::CreditAmountRegistered, creditAmount);
+    row.SetCampo(Transactions::DebitAmountRegistered, *debitAmount);
+    row.SetCampo(Transactions::CreditAmountRegistered, *creditAmount);
     row.SetCampo(Transactions::VatContraAccount, contra);
     return true;
 }
@@ -605,7 +685,8 @@ int ContDoppia::AccountCardAmountCells(const TipoMovDoppia &record, ContCampoVoc
     return count + AccountSideAmountCells(record, cells + count);
 }
 
-int ContDoppia::AccountSideAmountCells(const TipoMovDoppia &record, ContCampoVoce *cells) const
+int ContDoppia::AccountSideAmountCells(const TipoMovDoppia &record, ContCampoVoce *cells,
+                                       const TipoRiga *held) const
 {
     int count = 0;
     QString amount;
@@ -616,7 +697,14 @@ int ContDoppia::AccountSideAmountCells(const TipoMovDoppia &record, ContCampoVoc
         cells[count++] = ContCampoVoce{AccountCard::AccountDebitAmountCurrency, amountCurrency};
     amount.clear();
     amountCurrency.clear();
-    record.GetCreditAccountAmounts(amount, amountCurrency);
+    if (held) {
+        const ContCampo &values = held->CampiValori();
+        record.GetCreditAccountAmounts(amount, amountCurrency,
+                                       &values.Valore(AccountCard::AccountCreditAmount),
+                                       &values.Valore(AccountCard::AccountCreditAmountCurrency));
+    } else {
+        record.GetCreditAccountAmounts(amount, amountCurrency);
+    }
     cells[count++] = ContCampoVoce{AccountCard::AccountCreditAmount, amount};
     if (m_datiBase.MultiValuta)
         cells[count++] = ContCampoVoce{AccountCard::AccountCreditAmountCurrency, amountCurrency};

@@ -326,10 +326,12 @@ bool ContDoppia::ReadResetTransactionRow(int index, const TipoRiga &row, TipoMov
                 own.SetCampo(RateMultiplier, record.multiplier);
                 own.SetCampo(RateRate, record.rate);
                 ConvertToBase(own, record.amountCurrency, record.baseFromCurrency);
-                ConvertToCurrency(own, record.currencyFromBase, record.amount);
                 if (record.baseFromCurrency != record.amount) {
                     // The rate is still accepted when the basic amount converts back to
-                    // exactly the foreign amount.
+                    // exactly the foreign amount. Only then is it converted back: on the
+                    // usual row the rate gives the basic amount exactly, and the conversion
+                    // was half the reading of a foreign row.
+                    ConvertToCurrency(own, record.currencyFromBase, record.amount);
                     record.errCambioInesatto = !(data.CambioValidoDivisaBase &&
                                                  record.currencyFromBase == record.amountCurrency);
                 } else if (record.amount.isEmpty() &&
@@ -403,10 +405,13 @@ bool ContDoppia::ReadResetTransactionRow(int index, const TipoRiga &row, TipoMov
             if (!FindAccount(side.account, side.row)) {
                 side.notFound = true;
             } else {
-                side.bClass = GetAccountBClass(side.row);
+                // Both cells from one look at the kept account cells, when they are kept.
+                const AccountCells *cells = CachedAccountCells(side.row);
+                side.bClass = cells ? cells->bClassNumber : GetAccountBClass(side.row);
                 if (multi) {
-                    side.currency =
-                        AccountCell(*this, kiv::tab::Accounts, side.row, Accounts::Currency);
+                    side.currency = cells ? cells->currency
+                                          : AccountCell(*this, kiv::tab::Accounts, side.row,
+                                                        Accounts::Currency);
                     if (side.currency == data.DivisaBase) {
                         side.amountCurrency = side.amount;
                     } else {
@@ -501,15 +506,29 @@ bool ContDoppia::ReadResetTransactionRow(int index, const TipoRiga &row, TipoMov
         (record.vatAccount == record.debitAccount || record.vatAccount == record.creditAccount);
 
     if (record.debitValid || record.creditValid || record.vatAccountValid) {
+        // Each step rounds as CStringW::ImportoSottrai and ImportoAddiziona do, counted in
+        // integers for the usual texts.
         const CArrotonda rounding = BaseRounding(*this);
-        CStringW total(record.debitValid ? record.debitAmount : QString());
-        if (record.creditValid)
-            total.ImportoSottrai(record.creditAmount, rounding);
+        const int decimals = rounding.decimals;
+        const int method = rounding.method;
+        QString total = record.debitValid ? record.debitAmount : QString();
+        QString next;
+        if (record.creditValid) {
+            // A balanced row, the usual one, is its two equal texts.
+            if (total == record.creditAmount) {
+                total.clear();
+            } else {
+                CalcoloIvaRiga::calcolaDifferenza(total, record.creditAmount, next, decimals,
+                                                  method);
+                total.swap(next);
+            }
+        }
         if (record.vatAccountValid) {
             if (record.vatOnCredit)
-                total.ImportoSottrai(record.vatPosted, rounding);
+                CalcoloIvaRiga::calcolaDifferenza(total, record.vatPosted, next, decimals, method);
             else
-                total.ImportoAddiziona(record.vatPosted, rounding);
+                CalcoloIvaRiga::calcolaSomma(total, record.vatPosted, next, decimals, method);
+            total.swap(next);
         }
         record.rowAmount = total;
     }

@@ -4,6 +4,7 @@
 #include "cstringw.h"
 
 #include <QDebug>
+#include <QStringView>
 
 void TipoMovDoppia::Reset(int index)
 {
@@ -76,43 +77,97 @@ QString TipoMovDoppia::GetRowAmount() const
 
 bool TipoMovDoppia::GetDebitAccountAmounts(QString &amountOut, QString &amountCurrencyOut) const
 {
-    amountOut.clear();
-    amountCurrencyOut.clear();
-    if (!debitValid || ignored)
+    const QString *amountIn = nullptr;
+    const QString *amountCurrencyIn = nullptr;
+    if (!DebitAccountAmounts(amountIn, amountCurrencyIn)) {
+        amountOut.clear();
+        amountCurrencyOut.clear();
         return false;
-    amountOut = debitAmount;
-    amountCurrencyOut = debitAmountCurrency;
-    return !amountOut.isEmpty() || !amountCurrencyOut.isEmpty();
+    }
+    amountOut = *amountIn;
+    amountCurrencyOut = *amountCurrencyIn;
+    return true;
 }
 
-bool TipoMovDoppia::GetCreditAccountAmounts(QString &amountOut, QString &amountCurrencyOut) const
+bool TipoMovDoppia::DebitAccountAmounts(const QString *&amountOut,
+                                        const QString *&amountCurrencyOut) const
 {
-    amountOut.clear();
-    amountCurrencyOut.clear();
+    amountOut = nullptr;
+    amountCurrencyOut = nullptr;
+    if (!debitValid || ignored || (debitAmount.isEmpty() && debitAmountCurrency.isEmpty()))
+        return false;
+    amountOut = &debitAmount;
+    amountCurrencyOut = &debitAmountCurrency;
+    return true;
+}
+
+namespace {
+
+// Whether held is the text InvertiSegno makes of a text without a leading minus: the same
+// characters after one minus.
+bool IsMinusOf(const QString *held, const QString &text)
+{
+    return held && !text.isEmpty() && text.at(0) != QLatin1Char('-') &&
+           held->size() == text.size() + 1 && held->at(0) == QLatin1Char('-') &&
+           QStringView(*held).mid(1) == QStringView(text);
+}
+
+} // namespace
+
+bool TipoMovDoppia::GetCreditAccountAmounts(QString &amountOut, QString &amountCurrencyOut,
+                                            const QString *heldAmount,
+                                            const QString *heldAmountCurrency) const
+{
+    const QString *amountIn = nullptr;
+    const QString *amountCurrencyIn = nullptr;
+    if (!CreditAccountAmounts(amountIn, amountCurrencyIn, heldAmount, heldAmountCurrency)) {
+        amountOut.clear();
+        amountCurrencyOut.clear();
+        return false;
+    }
+    amountOut = *amountIn;
+    amountCurrencyOut = *amountCurrencyIn;
+    return true;
+}
+
+bool TipoMovDoppia::CreditAccountAmounts(const QString *&amountOut,
+                                         const QString *&amountCurrencyOut,
+                                         const QString *heldAmount,
+                                         const QString *heldAmountCurrency) const
+{
+    amountOut = nullptr;
+    amountCurrencyOut = nullptr;
     if (!creditValid || ignored)
         return false;
     if (creditAmount.isEmpty() && creditAmountCurrency.isEmpty())
         return false;
     // The credit side posts the opposite of the debit side. Forcing it negative would post a
     // negative row twice on the same side and unbalance the books.
-    const auto negated = [](const QString &text, QString &from, QString &result) {
+    const auto negated = [](const QString &text, const QString *held, QString &from,
+                            QString &result) -> const QString * {
         if (from.constData() != text.constData() || from.size() != text.size()) {
-            CStringW value(text);
-            value.InvertiSegno();
-            result = value;
+            // A recheck finds the negation already in the row's cell: sharing that text saves
+            // making (and freeing) a new one per row.
+            if (IsMinusOf(held, text)) {
+                result = *held;
+            } else {
+                CStringW value(text);
+                value.InvertiSegno();
+                result = value;
+            }
             from = text;
         }
-        return result;
+        return &result;
     };
-    amountOut = negated(creditAmount, m_negatedFrom, m_negated);
+    amountOut = negated(creditAmount, heldAmount, m_negatedFrom, m_negated);
     // A credit account in the basic currency registers the very text of the basic amount in
     // its currency too: its negation is the one just made.
     if (creditAmountCurrency.constData() == creditAmount.constData() &&
         creditAmountCurrency.size() == creditAmount.size())
         amountCurrencyOut = amountOut;
     else
-        amountCurrencyOut =
-            negated(creditAmountCurrency, m_negatedCurrencyFrom, m_negatedCurrency);
+        amountCurrencyOut = negated(creditAmountCurrency, heldAmountCurrency,
+                                    m_negatedCurrencyFrom, m_negatedCurrency);
     return true;
 }
 

@@ -27,11 +27,23 @@ public:
 
     // What the row posts to its debit account; false when nothing is posted there.
     bool GetDebitAccountAmounts(QString &amount, QString &amountCurrency) const;
-    // The same for the credit account, both amounts negative.
-    bool GetCreditAccountAmounts(QString &amount, QString &amountCurrency) const;
+    // The same for the credit account, both amounts negative. A held text (the cell a row
+    // already holds, say) that reads as the negation is taken as it is instead of a new text.
+    bool GetCreditAccountAmounts(QString &amount, QString &amountCurrency,
+                                 const QString *heldAmount = nullptr,
+                                 const QString *heldAmountCurrency = nullptr) const;
+
+    // The same texts in place, valid while the record is neither changed nor read again;
+    // false (the pointers null) when nothing is posted there.
+    bool DebitAccountAmounts(const QString *&amount, const QString *&amountCurrency) const;
+    bool CreditAccountAmounts(const QString *&amount, const QString *&amountCurrency,
+                              const QString *heldAmount = nullptr,
+                              const QString *heldAmountCurrency = nullptr) const;
 
     QString amountCurrency;
     QString amount;
+    // The basic amount converted back at the row's rate; made only when the foreign amount
+    // does not convert to exactly the basic amount (baseFromCurrency differs), else empty.
     QString currencyFromBase;
     QString baseFromCurrency;
     QString rowAmount;

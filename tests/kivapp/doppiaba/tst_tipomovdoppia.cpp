@@ -105,6 +105,9 @@ private slots:
     void secondCurrency_data();
     void secondCurrency();
     void creditAmountsFollowTheRecord();
+    void creditAmountsTakeHeldTexts_data();
+    void creditAmountsTakeHeldTexts();
+    void vatAmountsFollowTheRecord();
 
 private:
     std::unique_ptr<Globals> m_globals;
@@ -1073,6 +1076,139 @@ void TestTipoMovDoppia::creditAmountsFollowTheRecord()
             continue;
         QVERIFY2(amount == negation(record.creditAmount), qPrintable(context));
         QVERIFY2(amountCurrency == negation(record.creditAmountCurrency), qPrintable(context));
+    }
+}
+
+void TestTipoMovDoppia::creditAmountsTakeHeldTexts_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {1u, 77u, 20261215u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TestTipoMovDoppia::creditAmountsTakeHeldTexts()
+{
+    // A held text that is the negation is shared instead of a new text; any other held text
+    // (another number, the amount itself, a double minus, no text) changes nothing of the
+    // result, which is always the negation.
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const QStringList texts = {QString(),           QStringLiteral("10.00"),
+                               QStringLiteral("-3.50"), QStringLiteral("0.01"),
+                               QStringLiteral("-0.01"), QStringLiteral("1234.5"),
+                               QStringLiteral("7")};
+    const auto negation = [](const QString &text) {
+        if (text.isEmpty())
+            return QString();
+        return text.startsWith(QLatin1Char('-')) ? text.mid(1) : QLatin1Char('-') + text;
+    };
+    const auto heldFor = [&](const QString &text, int kind) -> QString {
+        switch (kind) {
+        case 0:
+            return negation(text); // made anew: equal, not the same data
+        case 1:
+            return text;
+        case 2:
+            return QStringLiteral("--") + text;
+        case 3:
+            return negation(text) + QLatin1Char('0');
+        default:
+            return QString();
+        }
+    };
+    for (int step = 0; step < 2000; ++step) {
+        TipoMovDoppia record;
+        record.creditValid = true;
+        record.creditAmount = texts.at(random.bounded(texts.size()));
+        record.creditAmountCurrency = random.bounded(3) == 0
+                                          ? record.creditAmount
+                                          : texts.at(random.bounded(texts.size()));
+        const QString held = heldFor(record.creditAmount, random.bounded(5));
+        const QString heldCurrency = heldFor(record.creditAmountCurrency, random.bounded(5));
+        const bool withHeld = random.bounded(4) != 0;
+        const QString context = QStringLiteral("seed %1 step %2: %3 / %4 held %5 / %6")
+                                    .arg(seed)
+                                    .arg(step)
+                                    .arg(record.creditAmount, record.creditAmountCurrency, held,
+                                         heldCurrency);
+        const QString *amount = nullptr;
+        const QString *amountCurrency = nullptr;
+        const bool posted =
+            withHeld ? record.CreditAccountAmounts(amount, amountCurrency, &held, &heldCurrency)
+                     : record.CreditAccountAmounts(amount, amountCurrency);
+        QVERIFY2(posted ==
+                     (!record.creditAmount.isEmpty() || !record.creditAmountCurrency.isEmpty()),
+                 qPrintable(context));
+        if (!posted) {
+            QVERIFY2(!amount && !amountCurrency, qPrintable(context));
+            continue;
+        }
+        QVERIFY2(*amount == negation(record.creditAmount), qPrintable(context));
+        QVERIFY2(*amountCurrency == negation(record.creditAmountCurrency), qPrintable(context));
+        if (withHeld && !record.creditAmount.startsWith(QLatin1Char('-')) &&
+            !record.creditAmount.isEmpty() && held == negation(record.creditAmount))
+            QVERIFY2(amount->constData() == held.constData(), qPrintable(context));
+        // The copying reader gives the same texts.
+        QString copied = QStringLiteral("x");
+        QString copiedCurrency = QStringLiteral("x");
+        QVERIFY(record.GetCreditAccountAmounts(copied, copiedCurrency));
+        QVERIFY2(copied == *amount && copiedCurrency == *amountCurrency, qPrintable(context));
+    }
+}
+
+void TestTipoMovDoppia::vatAmountsFollowTheRecord()
+{
+    // The VAT amounts of a row, negated when the VAT falls on the credit side, stay right
+    // while the record's texts and side change under them.
+    const quint32 seed = 20261216;
+    QRandomGenerator random(seed);
+    const QStringList texts = {QString(), QStringLiteral("8.00"), QStringLiteral("0.01"),
+                               QStringLiteral("1234.5")};
+    const auto negative = [](const QString &text) {
+        return text.isEmpty() ? QString() : QLatin1Char('-') + text;
+    };
+    TipoMovDoppia record;
+    record.vatAccountValid = true;
+    for (int step = 0; step < 3000; ++step) {
+        switch (random.bounded(6)) {
+        case 0:
+            record.vatPosted = texts.at(random.bounded(texts.size()));
+            break;
+        case 1:
+            record.vatPostedCurrency = texts.at(random.bounded(texts.size()));
+            break;
+        case 2:
+            record.vatPostedCurrency = record.vatPosted;
+            break;
+        case 3:
+            if (!record.vatPosted.isEmpty())
+                record.vatPosted[0] = QLatin1Char('9');
+            break;
+        case 4:
+            record.vatOnCredit = !record.vatOnCredit;
+            break;
+        default: {
+            const TipoMovDoppia copy = record;
+            record = copy;
+            break;
+        }
+        }
+        QString amount = QStringLiteral("x");
+        QString amountCurrency = QStringLiteral("x");
+        const bool posted = record.GetVatAccountAmounts(amount, amountCurrency);
+        const QString context = QStringLiteral("seed %1 step %2").arg(seed).arg(step);
+        QVERIFY2(posted == (!record.vatPosted.isEmpty() || !record.vatPostedCurrency.isEmpty()),
+                 qPrintable(context));
+        if (!posted) {
+            QVERIFY2(amount.isEmpty() && amountCurrency.isEmpty(), qPrintable(context));
+            continue;
+        }
+        const QString expected = record.vatOnCredit ? negative(record.vatPosted) : record.vatPosted;
+        const QString expectedCurrency = record.vatOnCredit ? negative(record.vatPostedCurrency)
+                                                            : record.vatPostedCurrency;
+        QVERIFY2(amount == expected, qPrintable(context + QLatin1Char(' ') + amount));
+        QVERIFY2(amountCurrency == expectedCurrency,
+                 qPrintable(context + QLatin1Char(' ') + amountCurrency));
     }
 }
 

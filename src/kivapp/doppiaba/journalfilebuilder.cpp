@@ -97,7 +97,8 @@ JournalFileBuilder::JournalFileBuilder(JournalTransactions &builder, ContBase *a
                                        const QString &code)
     : m_builder(builder), m_accounting(accounting),
       m_doppia(qobject_cast<ContDoppia *>(accounting)),
-      m_cassa(!m_doppia && accounting && accounting->IsTipoCassa()), m_code(code)
+      m_cassa(!m_doppia && accounting && accounting->IsTipoCassa()),
+      m_numberBase(builder.GetRighe().GetContatore()), m_code(code)
 {
 }
 
@@ -228,7 +229,9 @@ void JournalFileBuilder::AppendRow(const TipoRiga &row)
     // Protected here, while the copy is still its own: the journal table then shares the row
     // instead of copying it once more.
     copy.SetProtezione(TipoRiga::PROT_PROTETTA);
+    copy.SetNumero(m_numberBase + m_newRows.size() + 1);
     m_newRows.append(copy);
+    m_numbered = m_newRows.size();
 }
 
 void JournalFileBuilder::SetAmounts(TipoRiga &row, const QString &accountId,
@@ -412,6 +415,12 @@ void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source,
 // transaction's own cells, which are never copied for it: each journal row is then made with
 // one merge of the two, in one allocation. A removal is kept as an empty value. Every column
 // the journal writes on a transaction's working row lies between First and Last.
+//
+// A text made for the edits is kept in them (Set); a text that stays as it is while the
+// transaction's rows are made (its record's, its own cells, the builder's file code and
+// period texts) is only referred to (Refer), without the two reference counts of a copy:
+// a journal row takes a dozen of them. Every column referred to is written again, or
+// removed, for each row that could hold another value, so no row reads a text that changed.
 class JournalFileBuilder::RowEdits
 {
 public:
@@ -433,20 +442,27 @@ public:
     }
     void Set(int column, const QString &text)
     {
-        // A column outside the range would write past the arrays: refused in every build.
-        if (column < First || column > Last) {
-            Q_ASSERT(false);
+        const int k = Slot(column);
+        if (k < 0)
             return;
-        }
-        const int k = column - First;
-        m_written[k / 64] |= quint64(1) << (k % 64);
-        m_values[k] = text;
+        m_owned[k] = text;
+        m_texts[k] = &m_owned[k];
+    }
+    // text must stay unchanged until the rows made with it are appended.
+    void Refer(int column, const QString &text)
+    {
+        const int k = Slot(column);
+        if (k >= 0)
+            m_texts[k] = &text;
     }
     void SetInt(int column, int value)
     {
-        Set(column, value == 0 ? QString() : ContCampo::TestoNumero(value));
+        if (value == 0)
+            Remove(column);
+        else
+            Set(column, ContCampo::TestoNumero(value));
     }
-    void Remove(int column) { Set(column, QString()); }
+    void Remove(int column) { Refer(column, Empty()); }
     [[nodiscard]] bool IsWritten(int column) const
     {
         const int k = column - First;
@@ -454,12 +470,12 @@ public:
     }
     [[nodiscard]] const QString &Get(int column) const
     {
-        return IsWritten(column) ? m_values[column - First] : m_source->Valore(column);
+        return IsWritten(column) ? *m_texts[column - First] : m_source->Valore(column);
     }
     // The edits by rising column, an empty value for a removal, with cells (columns rising
     // inside the range) in the place of the edits of their columns, for one row: the texts are
     // referred to, not copied, and stay valid until the next change of the edits or cells.
-    const ContCampoRif *Entries(const ContCampoVoce *cells, int cellCount, int &count)
+    const ContCampoRif *Entries(const ContCampoRif *cells, int cellCount, int &count)
     {
         count = 0;
         int c = 0;
@@ -470,7 +486,7 @@ public:
                     Q_ASSERT(false);
                     continue;
                 }
-                m_entries[count++] = {cells[c].colonna, &cells[c].valore};
+                m_entries[count++] = cells[c];
             }
         };
         for (int w = 0; w < Words; ++w) {
@@ -478,10 +494,10 @@ public:
                 const int k = w * 64 + qCountTrailingZeroBits(bits);
                 cellsBelow(First + k);
                 if (c < cellCount && cells[c].colonna == First + k) {
-                    m_entries[count++] = {First + k, &cells[c].valore};
+                    m_entries[count++] = cells[c];
                     ++c;
                 } else {
-                    m_entries[count++] = {First + k, &m_values[k]};
+                    m_entries[count++] = {First + k, m_texts[k]};
                 }
             }
         }
@@ -493,9 +509,27 @@ public:
 private:
     static constexpr int Slots = Last - First + 1;
     static constexpr int Words = (Slots + 63) / 64;
+    // The slot of a written column, marked as written; -1 outside the range, which would write
+    // past the arrays: refused in every build.
+    int Slot(int column)
+    {
+        if (column < First || column > Last) {
+            Q_ASSERT(false);
+            return -1;
+        }
+        const int k = column - First;
+        m_written[k / 64] |= quint64(1) << (k % 64);
+        return k;
+    }
+    static const QString &Empty()
+    {
+        static const QString empty;
+        return empty;
+    }
     const ContCampo *m_source = nullptr;
     quint64 m_written[Words] = {};
-    QString m_values[Slots];
+    const QString *m_texts[Slots] = {};
+    QString m_owned[Slots];
     ContCampoRif m_entries[Slots];
 };
 
@@ -540,7 +574,7 @@ void JournalFileBuilder::SetVatColumnsDirect(RowEdits &edits, const TipoRiga &so
             edits.Set(JFile::JCVatCodDescription, description);
     }
     const QString &signNegative = cells.Valore(Transactions::VatSignNegative);
-    edits.Set(JFile::JCVatSignPostedNegative, signNegative);
+    edits.Refer(JFile::JCVatSignPostedNegative, signNegative);
     const QString &taxable = cells.Valore(Transactions::VatTaxable);
     if (!taxable.isEmpty()) {
         const QString absolute = StripMinus(taxable);
@@ -561,20 +595,20 @@ void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source
         m_withoutDate = true;
     // These columns are written again for every row appended, so leaving them on the working
     // row changes no later row.
-    edits.Set(JFile::JCTransactionDate, date);
+    edits.Refer(JFile::JCTransactionDate, date);
     UpdatePeriod(date);
-    edits.Set(JFile::JCPeriodYear, m_periodYear);
-    edits.Set(JFile::JCPeriodQuarter, m_periodQuarter);
-    edits.Set(JFile::JCPeriodMonth, m_periodMonth);
-    edits.Set(JFile::JCFileOrigin, m_code);
+    edits.Refer(JFile::JCPeriodYear, m_periodYear);
+    edits.Refer(JFile::JCPeriodQuarter, m_periodQuarter);
+    edits.Refer(JFile::JCPeriodMonth, m_periodMonth);
+    edits.Refer(JFile::JCFileOrigin, m_code);
     // The account information belongs to this row alone: it joins the edits for the merge
     // without being written into them.
-    ContCampoVoce info[JournalTransactions::AccountInfoColumns];
+    ContCampoRif info[JournalTransactions::AccountInfoColumns];
     int infoCount = 0;
     if (m_accountInfo) {
-        infoCount = JournalTransactions::AccountInfoCells(
+        infoCount = JournalTransactions::AccountInfoRefs(
             FindAccountInfo(edits.Get(JFile::JCAccountID)), edits.Get(JFile::JCAmount),
-            FindAccountInfo(edits.Get(JFile::JCContraAccount)), info, &m_negation);
+            FindAccountInfo(edits.Get(JFile::JCContraAccount)), info, m_negation);
     }
     int count = 0;
     const ContCampoRif *entries = edits.Entries(info, infoCount, count);
@@ -583,7 +617,9 @@ void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source
                     param.addAccountInfo && !m_accountInfo ? kAccountInfoColumns : 0);
     TipoRiga copy(source, std::move(cells));
     copy.SetProtezione(TipoRiga::PROT_PROTETTA);
+    copy.SetNumero(m_numberBase + m_newRows.size() + 1);
     m_newRows.append(copy);
+    m_numbered = m_newRows.size();
 }
 
 void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &source,
@@ -595,10 +631,12 @@ void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &sourc
 {
     const QString &inCurrency =
         m_accounting->GetDatiBaseConta().MultiValuta ? amountCurrency : amount;
-    edits.Set(JFile::JCAccountID, accountId);
-    edits.Set(JFile::JCAccountCurrency, currency);
-    edits.Set(JFile::JCAmount, amount);
-    edits.Set(JFile::JCAmountCurrency, inCurrency);
+    // Each row of the transaction writes all of these again: its record's texts and the
+    // amounts of its caller, which change only from one row to the next.
+    edits.Refer(JFile::JCAccountID, accountId);
+    edits.Refer(JFile::JCAccountCurrency, currency);
+    edits.Refer(JFile::JCAmount, amount);
+    edits.Refer(JFile::JCAmountCurrency, inCurrency);
     if (IsNegative(amount)) {
         // The credit side's amounts are its record's with a minus: their texts without it
         // are shared instead of made again for every row, and remembered with them for the
@@ -619,8 +657,8 @@ void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &sourc
         edits.Remove(JFile::JCDebit);
         edits.Remove(JFile::JCDebitCurrency);
     } else {
-        edits.Set(JFile::JCDebit, amount);
-        edits.Set(JFile::JCDebitCurrency, inCurrency);
+        edits.Refer(JFile::JCDebit, amount);
+        edits.Refer(JFile::JCDebitCurrency, inCurrency);
         edits.Remove(JFile::JCCredit);
         edits.Remove(JFile::JCCreditCurrency);
     }
@@ -658,7 +696,7 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
     // rather than made again for every transaction.
     const QString &groupIndex = source.CampiValori().Valore(Transactions::ProbableIndexGroup);
     if (IsNumberText(groupIndex, i + 1))
-        edits.Set(JFile::JCTransactionRowNumber, groupIndex);
+        edits.Refer(JFile::JCTransactionRowNumber, groupIndex);
     else
         edits.SetInt(JFile::JCTransactionRowNumber, i + 1);
 
@@ -679,16 +717,16 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
     QString amount;
     QString amountCurrency;
     if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
-        edits.Set(JFile::JCContraAccount,
-                  record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount);
+        edits.Refer(JFile::JCContraAccount,
+                    record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount);
         edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         record.GetDebitAccountAmounts(amount, amountCurrency);
         SetAmountsDirect(edits, source, record.debitAccount, record.debitCurrency, amount,
                          amountCurrency, record.debitText, operationType);
     }
     if (!record.creditAccount.isEmpty() && IsSelected(record.creditAccount)) {
-        edits.Set(JFile::JCContraAccount,
-                  record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount);
+        edits.Refer(JFile::JCContraAccount,
+                    record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount);
         edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         record.GetCreditAccountAmounts(amount, amountCurrency);
         // Made anew by the record with their minus. The recheck keeps the same texts in the
@@ -715,7 +753,7 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
         else if (!amount.isEmpty() && !IsNegative(amount) && !record.creditAccount.isEmpty())
             contra = &record.creditAccount;
         edits.Set(JFile::JCVatIsVatOperation, QStringLiteral("1"));
-        edits.Set(JFile::JCContraAccount, *contra);
+        edits.Refer(JFile::JCContraAccount, *contra);
         edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         SetAmountsDirect(edits, source, record.vatAccount, record.vatAccountCurrency, amount,
                          amountCurrency, record.vatAccountText, operationType);

@@ -71,6 +71,11 @@ public:
     [[nodiscard]] int InfoRowsEnd() const { return m_infoRowsEnd; }
 
     [[nodiscard]] QVector<TipoRiga> &NewRows() { return m_newRows; }
+    // Each row is numbered as it is made, counting on from the journal's counter when the
+    // builder was made: the first NumberedRows() rows of NewRows hold NumberBase() + 1 on,
+    // so that appending them to the journal need not touch every row again.
+    [[nodiscard]] int NumberBase() const { return m_numberBase; }
+    [[nodiscard]] int NumberedRows() const { return m_numbered; }
     [[nodiscard]] bool TransactionWithoutDate() const { return m_withoutDate; }
     [[nodiscard]] const QString &GetFileCode() const { return m_code; }
 
@@ -104,6 +109,8 @@ private:
     // A cash book or income & expense accounting; neither kind gives no rows.
     bool m_cassa = false;
     QVector<TipoRiga> m_newRows;
+    int m_numberBase = 0;
+    int m_numbered = 0;
     const QHash<QString, const JournalAccountInfo *> *m_accountInfo = nullptr;
     // The accounts last found in m_accountInfo, by the text they were asked with.
     struct KnownInfo

@@ -171,8 +171,10 @@ int JournalFileBuilder::OpeningType(bool account, bool cc1, bool cc23) const
 void JournalFileBuilder::UpdatePeriod(const QString &date)
 {
     // The rows of one transaction share its date: the period texts of the last date serve
-    // the rows that follow.
-    if (date == m_periodDate && !m_periodDate.isNull())
+    // the rows that follow. They hand over the same text, known without comparing it.
+    if (m_period && ((date.constData() == m_periodDate.constData() &&
+                      date.size() == m_periodDate.size()) ||
+                     date == m_periodDate))
         return;
     m_periodDate = date.isNull() ? QLatin1String("") : date;
     // Transactions need not come by date: each date's texts are kept for when it comes back,
@@ -193,9 +195,7 @@ void JournalFileBuilder::UpdatePeriod(const QString &date)
         }
         known = m_periods.insert(m_periodDate, texts);
     }
-    m_periodYear = known->year;
-    m_periodQuarter = known->quarter;
-    m_periodMonth = known->month;
+    m_period = &*known;
 }
 
 void JournalFileBuilder::AppendRow(const TipoRiga &row)
@@ -214,13 +214,13 @@ void JournalFileBuilder::AppendRow(const TipoRiga &row)
         m_withoutDate = true;
     cells.SetString(JFile::JCTransactionDate, date);
     UpdatePeriod(date);
-    cells.SetString(JFile::JCPeriodYear, m_periodYear);
-    cells.SetString(JFile::JCPeriodQuarter, m_periodQuarter);
-    cells.SetString(JFile::JCPeriodMonth, m_periodMonth);
+    cells.SetString(JFile::JCPeriodYear, m_period->year);
+    cells.SetString(JFile::JCPeriodQuarter, m_period->quarter);
+    cells.SetString(JFile::JCPeriodMonth, m_period->month);
     cells.SetString(JFile::JCFileOrigin, m_code);
     TipoRiga copy(row, 0);
     copy.SetCampiValori(cells);
-    if (m_periodYear.isEmpty()) {
+    if (m_period->year.isEmpty()) {
         // Also out of the second map, as a removed cell is.
         copy.RemoveCampo(JFile::JCPeriodYear);
         copy.RemoveCampo(JFile::JCPeriodQuarter);
@@ -434,6 +434,12 @@ public:
         return !row.CampiSecondari().HasValueBetween(First, Last);
     }
 
+    RowEdits()
+    {
+        for (int value = 1; value < SmallNumbers; ++value)
+            m_numbers[value] = ContCampo::TestoNumero(value);
+    }
+
     void Begin(const ContCampo &source)
     {
         m_source = &source;
@@ -459,6 +465,8 @@ public:
     {
         if (value == 0)
             Remove(column);
+        else if (value < SmallNumbers)
+            Refer(column, m_numbers[value]);
         else
             Set(column, ContCampo::TestoNumero(value));
     }
@@ -475,10 +483,17 @@ public:
     // The edits by rising column, an empty value for a removal, with cells (columns rising
     // inside the range) in the place of the edits of their columns, for one row: the texts are
     // referred to, not copied, and stay valid until the next change of the edits or cells.
-    const ContCampoRif *Entries(const ContCampoRif *cells, int cellCount, int &count)
+    // Without removals, the entries with an empty text are left out: for a row without cells
+    // in the range, where removing changes nothing.
+    const ContCampoRif *Entries(const ContCampoRif *cells, int cellCount, bool removals,
+                                int &count)
     {
         count = 0;
         int c = 0;
+        const auto add = [&](const ContCampoRif &entry) {
+            if (removals || !entry.valore->isEmpty())
+                m_entries[count++] = entry;
+        };
         const auto cellsBelow = [&](int column) {
             for (; c < cellCount && cells[c].colonna < column; ++c) {
                 if (cells[c].colonna < First) {
@@ -486,7 +501,7 @@ public:
                     Q_ASSERT(false);
                     continue;
                 }
-                m_entries[count++] = cells[c];
+                add(cells[c]);
             }
         };
         for (int w = 0; w < Words; ++w) {
@@ -494,10 +509,10 @@ public:
                 const int k = w * 64 + qCountTrailingZeroBits(bits);
                 cellsBelow(First + k);
                 if (c < cellCount && cells[c].colonna == First + k) {
-                    m_entries[count++] = cells[c];
+                    add(cells[c]);
                     ++c;
                 } else {
-                    m_entries[count++] = {First + k, m_texts[k]};
+                    add({First + k, m_texts[k]});
                 }
             }
         }
@@ -509,6 +524,9 @@ public:
 private:
     static constexpr int Slots = Last - First + 1;
     static constexpr int Words = (Slots + 63) / 64;
+    // The codes a row takes (kinds of account, origins, operations), as the shared texts of
+    // their numbers, referred to.
+    static constexpr int SmallNumbers = 32;
     // The slot of a written column, marked as written; -1 outside the range, which would write
     // past the arrays: refused in every build.
     int Slot(int column)
@@ -527,6 +545,7 @@ private:
         return empty;
     }
     const ContCampo *m_source = nullptr;
+    QString m_numbers[SmallNumbers];
     quint64 m_written[Words] = {};
     const QString *m_texts[Slots] = {};
     QString m_owned[Slots];
@@ -597,9 +616,9 @@ void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source
     // row changes no later row.
     edits.Refer(JFile::JCTransactionDate, date);
     UpdatePeriod(date);
-    edits.Refer(JFile::JCPeriodYear, m_periodYear);
-    edits.Refer(JFile::JCPeriodQuarter, m_periodQuarter);
-    edits.Refer(JFile::JCPeriodMonth, m_periodMonth);
+    edits.Refer(JFile::JCPeriodYear, m_period->year);
+    edits.Refer(JFile::JCPeriodQuarter, m_period->quarter);
+    edits.Refer(JFile::JCPeriodMonth, m_period->month);
     edits.Refer(JFile::JCFileOrigin, m_code);
     // The account information belongs to this row alone: it joins the edits for the merge
     // without being written into them.
@@ -610,11 +629,19 @@ void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source
             FindAccountInfo(edits.Get(JFile::JCAccountID)), edits.Get(JFile::JCAmount),
             FindAccountInfo(edits.Get(JFile::JCContraAccount)), info, m_negation);
     }
+    // A transaction row holds no cells in the journal's columns (unless a file put some
+    // there): its row's own columns then lie above all of its cells, and are copied in one
+    // pass without the removals, which would find nothing to remove.
+    const ContCampo &base = source.CampiValori();
+    const int spare = param.addAccountInfo && !m_accountInfo ? kAccountInfoColumns : 0;
+    const bool over = spare == 0 && base.GetMaxColonna() < RowEdits::First;
     int count = 0;
-    const ContCampoRif *entries = edits.Entries(info, infoCount, count);
+    const ContCampoRif *entries = edits.Entries(info, infoCount, !over, count);
     ContCampo cells;
-    cells.SetMerged(source.CampiValori(), entries, count,
-                    param.addAccountInfo && !m_accountInfo ? kAccountInfoColumns : 0);
+    if (over)
+        cells.SetOver(base, entries, count);
+    else
+        cells.SetMerged(base, entries, count, spare);
     TipoRiga copy(source, std::move(cells));
     copy.SetProtezione(TipoRiga::PROT_PROTETTA);
     copy.SetNumero(m_numberBase + m_newRows.size() + 1);

@@ -126,11 +126,6 @@ private:
     int m_infoRowsEnd = 0;
     QString m_code;
     bool m_withoutDate = false;
-    // The date of the last row appended and its period texts.
-    QString m_periodDate;
-    QString m_periodYear;
-    QString m_periodQuarter;
-    QString m_periodMonth;
     // The period texts of every date met; empty texts for a date that is none.
     struct PeriodTexts
     {
@@ -139,6 +134,10 @@ private:
         QString month;
     };
     QHash<QString, PeriodTexts> m_periods;
+    // The date of the last row appended and its period texts, in m_periods (whose entries
+    // stay where they are while entries are added).
+    QString m_periodDate;
+    const PeriodTexts *m_period = nullptr;
     int m_lastYear = 0;
     QString m_lastYearText;
 };

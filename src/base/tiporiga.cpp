@@ -4,8 +4,6 @@
 
 #include <QDebug>
 
-#include <cstdlib>
-#include <new>
 #include <utility>
 
 // The second, third and fourth maps, which most rows leave empty: apart, and shared between
@@ -19,59 +17,12 @@ public:
     ContCampo campi4;
 };
 
-namespace {
-
-// The blocks of one size given back, kept for the next ones asked for: a row's data is made
-// and dropped by the hundred thousand (a journal built for every report, a table copied),
-// and through the general allocator every new row searched the bins that the freed rows'
-// blocks and their cells' blocks had been merged into, and faulted in again the pages the
-// allocator had given back meanwhile. A block is taken from the general allocator only when
-// none is kept, so rows still fill the gaps it holds; blocks kept are never given back to it
-// and serve only later rows. Per thread, without locking.
-template <std::size_t Size>
-class BlockCache
-{
-public:
-    void *Take()
-    {
-        if (Free *block = m_free) {
-            m_free = block->next;
-            return block;
-        }
-        void *block = std::malloc(Size);
-        if (!block)
-            throw std::bad_alloc();
-        return block;
-    }
-    void Give(void *block)
-    {
-        Free *freed = static_cast<Free *>(block);
-        freed->next = m_free;
-        m_free = freed;
-    }
-
-private:
-    struct Free
-    {
-        Free *next;
-    };
-    static_assert(Size >= sizeof(Free), "a kept block holds the link to the next");
-    Free *m_free = nullptr;
-};
-
-} // namespace
-
 // The shared part of a row. Everything but the trailing integer, which belongs to the
 // copy (an undo step sets it on its own copy without detaching the shared data). A member
 // added here is also copied by TipoRiga(other, values) and compared by operator==.
 class TipoRigaData : public QSharedData
 {
 public:
-    // Through the block cache of the thread; a block freed on another thread joins that
-    // thread's cache.
-    static void *operator new(std::size_t size);
-    static void operator delete(void *block, std::size_t size);
-
     [[nodiscard]] const ContCampo &Campi2() const { return altre ? altre->campi2 : Vuota(); }
     [[nodiscard]] const ContCampo &Campi3() const { return altre ? altre->campi3 : Vuota(); }
     [[nodiscard]] const ContCampo &Campi4() const { return altre ? altre->campi4 : Vuota(); }
@@ -105,34 +56,6 @@ private:
         return empty;
     }
 };
-
-namespace {
-
-BlockCache<sizeof(TipoRigaData)> &RowDataCache()
-{
-    thread_local BlockCache<sizeof(TipoRigaData)> cache;
-    return cache;
-}
-
-} // namespace
-
-void *TipoRigaData::operator new(std::size_t size)
-{
-    if (size != sizeof(TipoRigaData))
-        return ::operator new(size);
-    return RowDataCache().Take();
-}
-
-void TipoRigaData::operator delete(void *block, std::size_t size)
-{
-    if (!block)
-        return;
-    if (size != sizeof(TipoRigaData)) {
-        ::operator delete(block);
-        return;
-    }
-    RowDataCache().Give(block);
-}
 
 namespace {
 

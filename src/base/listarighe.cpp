@@ -106,6 +106,21 @@ void ListaRighe::AppendRiga(const TipoRiga &row, bool newNumber)
     InsertAt(m_righe.size(), row, newNumber);
 }
 
+void ListaRighe::AppendRighe(QVector<TipoRiga> &rows)
+{
+    if (m_righe.isEmpty()) {
+        // Swapped, so that rows and this list never share one array: the list's writes
+        // detach only when a copy of the list exists.
+        Righe().swap(rows);
+        rows.clear();
+        return;
+    }
+    Righe().reserve(m_righe.size() + rows.size());
+    for (const TipoRiga &row : std::as_const(rows))
+        m_righe.append(row);
+    rows.clear();
+}
+
 bool ListaRighe::InsertAt(int index, const TipoRiga &row, bool newNumber)
 {
     if (index < 0 || index > m_righe.size())

@@ -71,6 +71,9 @@ public:
     void Reserve(int n);
     // With newNumber the copy takes counter + 1 as its number, else it keeps the row's.
     void AppendRiga(const TipoRiga &row, bool newNumber);
+    // Takes the rows at the end as they are, numbers kept, and leaves rows empty; a list
+    // without rows takes rows' storage itself instead of a copy of each row.
+    void AppendRighe(QVector<TipoRiga> &rows);
     // Index 0 to the number of rows; false for any other index.
     bool InsertAt(int index, const TipoRiga &row, bool newNumber);
     void AppendAll(const ListaRighe &other, bool newNumbers);

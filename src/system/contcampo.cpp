@@ -574,6 +574,34 @@ void ContCampo::SetMerged(const ContCampo &base, const ContCampoRif *voci, int n
     Unito(base, voci, n, spare);
 }
 
+void ContCampo::SetOver(const ContCampo &base, const ContCampoRif *voci, int n)
+{
+    if (base.sotto.isEmpty() && !base.valori.isEmpty() && n > 0) {
+        QVector<ContCampoVoce> nuovi(n);
+        ContCampoVoce *out = nuovi.data();
+        int precedente = base.valori.constLast().colonna;
+        int j = 0;
+        for (; j < n; ++j) {
+            const int colonna = voci[j].colonna;
+            const QString &testo = *voci[j].valore;
+            if (colonna <= precedente || colonna > MaxColonna || testo.isEmpty())
+                break;
+            precedente = colonna;
+            out[j].colonna = colonna;
+            // Copied and moved in, both inline, instead of assigned out of line.
+            out[j].valore = QString(testo);
+        }
+        if (j == n) {
+            // What SetMerged makes of them: base's entries shared below, these above.
+            ordinale = base.ordinale;
+            sotto = base.valori;
+            valori.swap(nuovi);
+            return;
+        }
+    }
+    Unito(base, voci, n, 0);
+}
+
 bool ContCampo::WouldChange(const ContCampoVoce *voci, int n) const
 {
     Iteratore it = begin();

@@ -127,6 +127,10 @@ public:
     void SetMerged(const ContCampo &base, const ContCampoVoce *voci, int n, int spare);
     // The same with the entries' texts read where they are; each must outlive the call.
     void SetMerged(const ContCampo &base, const ContCampoRif *voci, int n, int spare);
+    // SetMerged without spare room, for entries that usually all lie above base's columns
+    // and hold a text each (a journal row's own columns): those are checked while they are
+    // copied, in one pass, into a layer of this container's own over base's entries.
+    void SetOver(const ContCampo &base, const ContCampoRif *voci, int n);
 
     // Walks the entries by rising column, across both layers.
     class Iteratore

@@ -9,6 +9,7 @@
 #include "strucampichiavisort.h"
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -54,6 +55,60 @@ class TestTipoRiga : public QObject
 {
     Q_OBJECT
 private slots:
+    // Rows made, copied, written and dropped in a seeded order, so that the data of rows
+    // dropped serve rows made later: every row still alive holds what was written into it
+    // and nothing of another, and a copy written never changes the row it came from.
+    void rowsMadeWhereDroppedRowsWere()
+    {
+        QRandomGenerator random(20261215u);
+        QVector<TipoRiga> rows;
+        QVector<int> keys;
+        int next = 0;
+        const auto check = [&](int i) {
+            const TipoRiga &row = rows.at(i);
+            const int key = keys.at(i);
+            return row.GetNumero() == key && row.GetCampo(3) == QString::number(key) &&
+                   row.GetCampo(7) == QStringLiteral("k%1").arg(key) &&
+                   row.GetProtezione() == key % 3 &&
+                   row.GetCampiSecondari()[2] == (key % 2 ? QString::number(key) : QString());
+        };
+        for (int step = 0; step < 20000; ++step) {
+            const quint32 draw = random.bounded(10u);
+            if (draw < 5 || rows.isEmpty()) {
+                TipoRiga row;
+                const int key = ++next;
+                row.SetNumero(key);
+                row.SetCampo(3, QString::number(key));
+                row.SetCampo(7, QStringLiteral("k%1").arg(key));
+                row.SetProtezione(key % 3);
+                if (key % 2)
+                    row.SetCampoSecondario(2, QString::number(key));
+                rows.append(row);
+                keys.append(key);
+            } else if (draw < 8) {
+                const int i = int(random.bounded(quint32(rows.size())));
+                rows.remove(i);
+                keys.remove(i);
+            } else {
+                // A copy made into a new row of its own by a write, then dropped or kept.
+                const int i = int(random.bounded(quint32(rows.size())));
+                TipoRiga copy(rows.at(i));
+                copy.SetCampo(3, QStringLiteral("changed"));
+                copy.SetNumero(-1);
+                QVERIFY(check(i));
+                QCOMPARE(copy.GetCampo(7), rows.at(i).GetCampo(7));
+                if (draw == 9) {
+                    rows.append(copy);
+                    keys.append(-1);
+                    rows.removeLast();
+                    keys.removeLast();
+                }
+            }
+        }
+        QVERIFY(rows.size() > 100);
+        for (int i = 0; i < rows.size(); ++i)
+            QVERIFY2(check(i), qPrintable(QString::number(keys.at(i))));
+    }
     void newRowDefaults()
     {
         const TipoRiga row;
@@ -248,6 +303,56 @@ class TestListaRighe : public QObject
 {
     Q_OBJECT
 private slots:
+    void appendRigheKeepsRowsAndNumbers_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("added");
+        QTest::newRow("into an empty list") << 0 << 5;
+        QTest::newRow("after rows") << 3 << 4;
+        QTest::newRow("nothing added") << 2 << 0;
+        QTest::newRow("nothing at all") << 0 << 0;
+    }
+    void appendRigheKeepsRowsAndNumbers()
+    {
+        QFETCH(int, before);
+        QFETCH(int, added);
+        ListaRighe list;
+        list.SetTipo(ListaRighe::TIPO_RIGHE);
+        for (int i = 0; i < before; ++i)
+            list.AppendRiga(MakeRow({{1, "old"}}), true);
+        const ListaRighe copy = list;
+        QVector<TipoRiga> rows;
+        for (int i = 0; i < added; ++i) {
+            TipoRiga row = MakeRow({{1, "new"}, {2, "x"}});
+            row.SetNumero(100 + i);
+            rows.append(row);
+        }
+        list.AppendRighe(rows);
+        QVERIFY(rows.isEmpty());
+        QCOMPARE(list.GetCount(), before + added);
+        QCOMPARE(list.GetContatore(), before);
+        QCOMPARE(list.GetTipo(), int(ListaRighe::TIPO_RIGHE));
+        QList<int> numbers;
+        QStringList texts;
+        for (int i = 0; i < before; ++i) {
+            numbers.append(i + 1);
+            texts.append(QStringLiteral("old"));
+        }
+        for (int i = 0; i < added; ++i) {
+            numbers.append(100 + i);
+            texts.append(QStringLiteral("new"));
+        }
+        QCOMPARE(Numbers(list), numbers);
+        QCOMPARE(Column(list, 1), texts);
+        // A copy taken before sees none of it; the list's rows are its own to write.
+        QCOMPARE(copy.GetCount(), before);
+        if (added > 0) {
+            list.SetCampo(before, 1, QStringLiteral("written"));
+            QCOMPARE(list.At(before).GetCampo(1), QStringLiteral("written"));
+        }
+        rows.append(MakeRow({{1, "later"}}));
+        QCOMPARE(list.GetCount(), before + added);
+    }
     void rowNumbersComeFromTheCounter()
     {
         ListaRighe list;

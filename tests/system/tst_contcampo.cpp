@@ -510,6 +510,17 @@ private slots:
             QCOMPARE(byReference.ordinale, base.ordinale);
             QCOMPARE(merged.ordinale, base.ordinale);
             Check(merged, model);
+            // Copied in one pass when every entry lies above the base and holds a text, else
+            // merged: either way the container the merge makes.
+            if (spare == 0) {
+                ContCampo over;
+                over.SetString(3, QStringLiteral("replaced"));
+                over.SetOver(base, refs.constData(), refs.size());
+                QCOMPARE(over, merged);
+                QCOMPARE(over.IsComposto(), merged.IsComposto());
+                QCOMPARE(over.ordinale, base.ordinale);
+                Check(over, model);
+            }
             ContCampo flat;
             for (const auto &entry : model)
                 flat.SetString(entry.first, entry.second);
@@ -523,6 +534,25 @@ private slots:
             againModel.erase(81);
             again.SetMerged(merged, more, 2, 0);
             Check(again, againModel);
+            // Over a container of two layers, and with every entry a text above it.
+            const QString m = QStringLiteral("m"), n = QStringLiteral("n");
+            const ContCampoRif moreRefs[2] = {{80, &m}, {82, &n}};
+            ContCampo againOver;
+            againOver.SetOver(merged, moreRefs, 2);
+            std::map<int, QString> overModel = model;
+            overModel[80] = m;
+            overModel[82] = n;
+            Check(againOver, overModel);
+            ContCampo againMerged;
+            againMerged.SetMerged(merged, moreRefs, 2, 0);
+            QCOMPARE(againOver, againMerged);
+            QCOMPARE(againOver.ordinale, merged.ordinale);
+            if (flat.count() > 0 && flat.GetMaxColonna() < 80) {
+                ContCampo flatOver;
+                flatOver.SetOver(flat, moreRefs, 2);
+                QVERIFY(flatOver.IsComposto());
+                QCOMPARE(flatOver, againMerged);
+            }
 
             for (int step = 0; step < 6; ++step) {
                 const int c = random.bounded(0, 75);

@@ -170,19 +170,29 @@ KDTabDati *JournalBase::BuildJournalTable(const ListaRighe &rows)
 
     // Protected copies: the user can neither edit nor delete a journal row.
     ListaRighe copies;
-    copies.SetTipo(ListaRighe::TIPO_RIGHE);
-    copies.Reserve(rows.GetCount());
-    // Rows the builder already protected are shared, not copied.
-    for (int i = 0; i < rows.GetCount(); ++i) {
-        const TipoRiga &row = rows.At(i);
-        if (row.GetProtezione() == TipoRiga::PROT_PROTETTA) {
-            copies.AppendRiga(row, false);
-        } else {
-            TipoRiga copy(row);
-            copy.SetProtezione(TipoRiga::PROT_PROTETTA);
-            copies.AppendRiga(copy, false);
+    int unprotected = 0;
+    while (unprotected < rows.GetCount() &&
+           rows.At(unprotected).GetProtezione() == TipoRiga::PROT_PROTETTA)
+        ++unprotected;
+    if (unprotected == rows.GetCount()) {
+        // The builder protected every row: the table shares the whole list instead of taking
+        // a reference to each row.
+        copies = rows;
+    } else {
+        copies.Reserve(rows.GetCount());
+        // Rows the builder already protected are shared, not copied.
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const TipoRiga &row = rows.At(i);
+            if (row.GetProtezione() == TipoRiga::PROT_PROTETTA) {
+                copies.AppendRiga(row, false);
+            } else {
+                TipoRiga copy(row);
+                copy.SetProtezione(TipoRiga::PROT_PROTETTA);
+                copies.AppendRiga(copy, false);
+            }
         }
     }
+    copies.SetTipo(ListaRighe::TIPO_RIGHE);
     copies.SetContatore(rows.GetContatore());
     if (copies.GetCount() == 0)
         copies.AppendRiga(TipoRiga(), true);

@@ -97,7 +97,8 @@ JournalFileBuilder::JournalFileBuilder(JournalTransactions &builder, ContBase *a
                                        const QString &code)
     : m_builder(builder), m_accounting(accounting),
       m_doppia(qobject_cast<ContDoppia *>(accounting)),
-      m_cassa(!m_doppia && accounting && accounting->IsTipoCassa()), m_code(code)
+      m_cassa(!m_doppia && accounting && accounting->IsTipoCassa()),
+      m_numberBase(builder.GetRighe().GetContatore()), m_code(code)
 {
 }
 
@@ -170,8 +171,10 @@ int JournalFileBuilder::OpeningType(bool account, bool cc1, bool cc23) const
 void JournalFileBuilder::UpdatePeriod(const QString &date)
 {
     // The rows of one transaction share its date: the period texts of the last date serve
-    // the rows that follow.
-    if (date == m_periodDate && !m_periodDate.isNull())
+    // the rows that follow. They hand over the same text, known without comparing it.
+    if (m_period && ((date.constData() == m_periodDate.constData() &&
+                      date.size() == m_periodDate.size()) ||
+                     date == m_periodDate))
         return;
     m_periodDate = date.isNull() ? QLatin1String("") : date;
     // Transactions need not come by date: each date's texts are kept for when it comes back,
@@ -192,9 +195,7 @@ void JournalFileBuilder::UpdatePeriod(const QString &date)
         }
         known = m_periods.insert(m_periodDate, texts);
     }
-    m_periodYear = known->year;
-    m_periodQuarter = known->quarter;
-    m_periodMonth = known->month;
+    m_period = &*known;
 }
 
 void JournalFileBuilder::AppendRow(const TipoRiga &row)
@@ -213,13 +214,13 @@ void JournalFileBuilder::AppendRow(const TipoRiga &row)
         m_withoutDate = true;
     cells.SetString(JFile::JCTransactionDate, date);
     UpdatePeriod(date);
-    cells.SetString(JFile::JCPeriodYear, m_periodYear);
-    cells.SetString(JFile::JCPeriodQuarter, m_periodQuarter);
-    cells.SetString(JFile::JCPeriodMonth, m_periodMonth);
+    cells.SetString(JFile::JCPeriodYear, m_period->year);
+    cells.SetString(JFile::JCPeriodQuarter, m_period->quarter);
+    cells.SetString(JFile::JCPeriodMonth, m_period->month);
     cells.SetString(JFile::JCFileOrigin, m_code);
     TipoRiga copy(row, 0);
     copy.SetCampiValori(cells);
-    if (m_periodYear.isEmpty()) {
+    if (m_period->year.isEmpty()) {
         // Also out of the second map, as a removed cell is.
         copy.RemoveCampo(JFile::JCPeriodYear);
         copy.RemoveCampo(JFile::JCPeriodQuarter);
@@ -228,7 +229,9 @@ void JournalFileBuilder::AppendRow(const TipoRiga &row)
     // Protected here, while the copy is still its own: the journal table then shares the row
     // instead of copying it once more.
     copy.SetProtezione(TipoRiga::PROT_PROTETTA);
+    copy.SetNumero(m_numberBase + m_newRows.size() + 1);
     m_newRows.append(copy);
+    m_numbered = m_newRows.size();
 }
 
 void JournalFileBuilder::SetAmounts(TipoRiga &row, const QString &accountId,
@@ -412,6 +415,12 @@ void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source,
 // transaction's own cells, which are never copied for it: each journal row is then made with
 // one merge of the two, in one allocation. A removal is kept as an empty value. Every column
 // the journal writes on a transaction's working row lies between First and Last.
+//
+// A text made for the edits is kept in them (Set); a text that stays as it is while the
+// transaction's rows are made (its record's, its own cells, the builder's file code and
+// period texts) is only referred to (Refer), without the two reference counts of a copy:
+// a journal row takes a dozen of them. Every column referred to is written again, or
+// removed, for each row that could hold another value, so no row reads a text that changed.
 class JournalFileBuilder::RowEdits
 {
 public:
@@ -425,6 +434,12 @@ public:
         return !row.CampiSecondari().HasValueBetween(First, Last);
     }
 
+    RowEdits()
+    {
+        for (int value = 1; value < SmallNumbers; ++value)
+            m_numbers[value] = ContCampo::TestoNumero(value);
+    }
+
     void Begin(const ContCampo &source)
     {
         m_source = &source;
@@ -433,20 +448,29 @@ public:
     }
     void Set(int column, const QString &text)
     {
-        // A column outside the range would write past the arrays: refused in every build.
-        if (column < First || column > Last) {
-            Q_ASSERT(false);
+        const int k = Slot(column);
+        if (k < 0)
             return;
-        }
-        const int k = column - First;
-        m_written[k / 64] |= quint64(1) << (k % 64);
-        m_values[k] = text;
+        m_owned[k] = text;
+        m_texts[k] = &m_owned[k];
+    }
+    // text must stay unchanged until the rows made with it are appended.
+    void Refer(int column, const QString &text)
+    {
+        const int k = Slot(column);
+        if (k >= 0)
+            m_texts[k] = &text;
     }
     void SetInt(int column, int value)
     {
-        Set(column, value == 0 ? QString() : ContCampo::TestoNumero(value));
+        if (value == 0)
+            Remove(column);
+        else if (value < SmallNumbers)
+            Refer(column, m_numbers[value]);
+        else
+            Set(column, ContCampo::TestoNumero(value));
     }
-    void Remove(int column) { Set(column, QString()); }
+    void Remove(int column) { Refer(column, Empty()); }
     [[nodiscard]] bool IsWritten(int column) const
     {
         const int k = column - First;
@@ -454,15 +478,22 @@ public:
     }
     [[nodiscard]] const QString &Get(int column) const
     {
-        return IsWritten(column) ? m_values[column - First] : m_source->Valore(column);
+        return IsWritten(column) ? *m_texts[column - First] : m_source->Valore(column);
     }
     // The edits by rising column, an empty value for a removal, with cells (columns rising
     // inside the range) in the place of the edits of their columns, for one row: the texts are
     // referred to, not copied, and stay valid until the next change of the edits or cells.
-    const ContCampoRif *Entries(const ContCampoVoce *cells, int cellCount, int &count)
+    // Without removals, the entries with an empty text are left out: for a row without cells
+    // in the range, where removing changes nothing.
+    const ContCampoRif *Entries(const ContCampoRif *cells, int cellCount, bool removals,
+                                int &count)
     {
         count = 0;
         int c = 0;
+        const auto add = [&](const ContCampoRif &entry) {
+            if (removals || !entry.valore->isEmpty())
+                m_entries[count++] = entry;
+        };
         const auto cellsBelow = [&](int column) {
             for (; c < cellCount && cells[c].colonna < column; ++c) {
                 if (cells[c].colonna < First) {
@@ -470,7 +501,7 @@ public:
                     Q_ASSERT(false);
                     continue;
                 }
-                m_entries[count++] = {cells[c].colonna, &cells[c].valore};
+                add(cells[c]);
             }
         };
         for (int w = 0; w < Words; ++w) {
@@ -478,10 +509,10 @@ public:
                 const int k = w * 64 + qCountTrailingZeroBits(bits);
                 cellsBelow(First + k);
                 if (c < cellCount && cells[c].colonna == First + k) {
-                    m_entries[count++] = {First + k, &cells[c].valore};
+                    add(cells[c]);
                     ++c;
                 } else {
-                    m_entries[count++] = {First + k, &m_values[k]};
+                    add({First + k, m_texts[k]});
                 }
             }
         }
@@ -493,9 +524,31 @@ public:
 private:
     static constexpr int Slots = Last - First + 1;
     static constexpr int Words = (Slots + 63) / 64;
+    // The codes a row takes (kinds of account, origins, operations), as the shared texts of
+    // their numbers, referred to.
+    static constexpr int SmallNumbers = 32;
+    // The slot of a written column, marked as written; -1 outside the range, which would write
+    // past the arrays: refused in every build.
+    int Slot(int column)
+    {
+        if (column < First || column > Last) {
+            Q_ASSERT(false);
+            return -1;
+        }
+        const int k = column - First;
+        m_written[k / 64] |= quint64(1) << (k % 64);
+        return k;
+    }
+    static const QString &Empty()
+    {
+        static const QString empty;
+        return empty;
+    }
     const ContCampo *m_source = nullptr;
+    QString m_numbers[SmallNumbers];
     quint64 m_written[Words] = {};
-    QString m_values[Slots];
+    const QString *m_texts[Slots] = {};
+    QString m_owned[Slots];
     ContCampoRif m_entries[Slots];
 };
 
@@ -540,7 +593,7 @@ void JournalFileBuilder::SetVatColumnsDirect(RowEdits &edits, const TipoRiga &so
             edits.Set(JFile::JCVatCodDescription, description);
     }
     const QString &signNegative = cells.Valore(Transactions::VatSignNegative);
-    edits.Set(JFile::JCVatSignPostedNegative, signNegative);
+    edits.Refer(JFile::JCVatSignPostedNegative, signNegative);
     const QString &taxable = cells.Valore(Transactions::VatTaxable);
     if (!taxable.isEmpty()) {
         const QString absolute = StripMinus(taxable);
@@ -561,29 +614,39 @@ void JournalFileBuilder::AppendRowDirect(RowEdits &edits, const TipoRiga &source
         m_withoutDate = true;
     // These columns are written again for every row appended, so leaving them on the working
     // row changes no later row.
-    edits.Set(JFile::JCTransactionDate, date);
+    edits.Refer(JFile::JCTransactionDate, date);
     UpdatePeriod(date);
-    edits.Set(JFile::JCPeriodYear, m_periodYear);
-    edits.Set(JFile::JCPeriodQuarter, m_periodQuarter);
-    edits.Set(JFile::JCPeriodMonth, m_periodMonth);
-    edits.Set(JFile::JCFileOrigin, m_code);
+    edits.Refer(JFile::JCPeriodYear, m_period->year);
+    edits.Refer(JFile::JCPeriodQuarter, m_period->quarter);
+    edits.Refer(JFile::JCPeriodMonth, m_period->month);
+    edits.Refer(JFile::JCFileOrigin, m_code);
     // The account information belongs to this row alone: it joins the edits for the merge
     // without being written into them.
-    ContCampoVoce info[JournalTransactions::AccountInfoColumns];
+    ContCampoRif info[JournalTransactions::AccountInfoColumns];
     int infoCount = 0;
     if (m_accountInfo) {
-        infoCount = JournalTransactions::AccountInfoCells(
+        infoCount = JournalTransactions::AccountInfoRefs(
             FindAccountInfo(edits.Get(JFile::JCAccountID)), edits.Get(JFile::JCAmount),
-            FindAccountInfo(edits.Get(JFile::JCContraAccount)), info, &m_negation);
+            FindAccountInfo(edits.Get(JFile::JCContraAccount)), info, m_negation);
     }
+    // A transaction row holds no cells in the journal's columns (unless a file put some
+    // there): its row's own columns then lie above all of its cells, and are copied in one
+    // pass without the removals, which would find nothing to remove.
+    const ContCampo &base = source.CampiValori();
+    const int spare = param.addAccountInfo && !m_accountInfo ? kAccountInfoColumns : 0;
+    const bool over = spare == 0 && base.GetMaxColonna() < RowEdits::First;
     int count = 0;
-    const ContCampoRif *entries = edits.Entries(info, infoCount, count);
+    const ContCampoRif *entries = edits.Entries(info, infoCount, !over, count);
     ContCampo cells;
-    cells.SetMerged(source.CampiValori(), entries, count,
-                    param.addAccountInfo && !m_accountInfo ? kAccountInfoColumns : 0);
+    if (over)
+        cells.SetOver(base, entries, count);
+    else
+        cells.SetMerged(base, entries, count, spare);
     TipoRiga copy(source, std::move(cells));
     copy.SetProtezione(TipoRiga::PROT_PROTETTA);
+    copy.SetNumero(m_numberBase + m_newRows.size() + 1);
     m_newRows.append(copy);
+    m_numbered = m_newRows.size();
 }
 
 void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &source,
@@ -595,10 +658,12 @@ void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &sourc
 {
     const QString &inCurrency =
         m_accounting->GetDatiBaseConta().MultiValuta ? amountCurrency : amount;
-    edits.Set(JFile::JCAccountID, accountId);
-    edits.Set(JFile::JCAccountCurrency, currency);
-    edits.Set(JFile::JCAmount, amount);
-    edits.Set(JFile::JCAmountCurrency, inCurrency);
+    // Each row of the transaction writes all of these again: its record's texts and the
+    // amounts of its caller, which change only from one row to the next.
+    edits.Refer(JFile::JCAccountID, accountId);
+    edits.Refer(JFile::JCAccountCurrency, currency);
+    edits.Refer(JFile::JCAmount, amount);
+    edits.Refer(JFile::JCAmountCurrency, inCurrency);
     if (IsNegative(amount)) {
         // The credit side's amounts are its record's with a minus: their texts without it
         // are shared instead of made again for every row, and remembered with them for the
@@ -619,8 +684,8 @@ void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &sourc
         edits.Remove(JFile::JCDebit);
         edits.Remove(JFile::JCDebitCurrency);
     } else {
-        edits.Set(JFile::JCDebit, amount);
-        edits.Set(JFile::JCDebitCurrency, inCurrency);
+        edits.Refer(JFile::JCDebit, amount);
+        edits.Refer(JFile::JCDebitCurrency, inCurrency);
         edits.Remove(JFile::JCCredit);
         edits.Remove(JFile::JCCreditCurrency);
     }
@@ -658,7 +723,7 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
     // rather than made again for every transaction.
     const QString &groupIndex = source.CampiValori().Valore(Transactions::ProbableIndexGroup);
     if (IsNumberText(groupIndex, i + 1))
-        edits.Set(JFile::JCTransactionRowNumber, groupIndex);
+        edits.Refer(JFile::JCTransactionRowNumber, groupIndex);
     else
         edits.SetInt(JFile::JCTransactionRowNumber, i + 1);
 
@@ -679,16 +744,16 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
     QString amount;
     QString amountCurrency;
     if (!record.debitAccount.isEmpty() && IsSelected(record.debitAccount)) {
-        edits.Set(JFile::JCContraAccount,
-                  record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount);
+        edits.Refer(JFile::JCContraAccount,
+                    record.creditAccount.isEmpty() ? calculatedContra : record.creditAccount);
         edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         record.GetDebitAccountAmounts(amount, amountCurrency);
         SetAmountsDirect(edits, source, record.debitAccount, record.debitCurrency, amount,
                          amountCurrency, record.debitText, operationType);
     }
     if (!record.creditAccount.isEmpty() && IsSelected(record.creditAccount)) {
-        edits.Set(JFile::JCContraAccount,
-                  record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount);
+        edits.Refer(JFile::JCContraAccount,
+                    record.debitAccount.isEmpty() ? calculatedContra : record.debitAccount);
         edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         record.GetCreditAccountAmounts(amount, amountCurrency);
         // Made anew by the record with their minus. The recheck keeps the same texts in the
@@ -715,7 +780,7 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
         else if (!amount.isEmpty() && !IsNegative(amount) && !record.creditAccount.isEmpty())
             contra = &record.creditAccount;
         edits.Set(JFile::JCVatIsVatOperation, QStringLiteral("1"));
-        edits.Set(JFile::JCContraAccount, *contra);
+        edits.Refer(JFile::JCContraAccount, *contra);
         edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
         SetAmountsDirect(edits, source, record.vatAccount, record.vatAccountCurrency, amount,
                          amountCurrency, record.vatAccountText, operationType);

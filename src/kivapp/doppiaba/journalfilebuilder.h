@@ -71,6 +71,11 @@ public:
     [[nodiscard]] int InfoRowsEnd() const { return m_infoRowsEnd; }
 
     [[nodiscard]] QVector<TipoRiga> &NewRows() { return m_newRows; }
+    // Each row is numbered as it is made, counting on from the journal's counter when the
+    // builder was made: the first NumberedRows() rows of NewRows hold NumberBase() + 1 on,
+    // so that appending them to the journal need not touch every row again.
+    [[nodiscard]] int NumberBase() const { return m_numberBase; }
+    [[nodiscard]] int NumberedRows() const { return m_numbered; }
     [[nodiscard]] bool TransactionWithoutDate() const { return m_withoutDate; }
     [[nodiscard]] const QString &GetFileCode() const { return m_code; }
 
@@ -104,6 +109,8 @@ private:
     // A cash book or income & expense accounting; neither kind gives no rows.
     bool m_cassa = false;
     QVector<TipoRiga> m_newRows;
+    int m_numberBase = 0;
+    int m_numbered = 0;
     const QHash<QString, const JournalAccountInfo *> *m_accountInfo = nullptr;
     // The accounts last found in m_accountInfo, by the text they were asked with.
     struct KnownInfo
@@ -119,11 +126,6 @@ private:
     int m_infoRowsEnd = 0;
     QString m_code;
     bool m_withoutDate = false;
-    // The date of the last row appended and its period texts.
-    QString m_periodDate;
-    QString m_periodYear;
-    QString m_periodQuarter;
-    QString m_periodMonth;
     // The period texts of every date met; empty texts for a date that is none.
     struct PeriodTexts
     {
@@ -132,6 +134,10 @@ private:
         QString month;
     };
     QHash<QString, PeriodTexts> m_periods;
+    // The date of the last row appended and its period texts, in m_periods (whose entries
+    // stay where they are while entries are added).
+    QString m_periodDate;
+    const PeriodTexts *m_period = nullptr;
     int m_lastYear = 0;
     QString m_lastYearText;
 };

@@ -86,15 +86,22 @@ QHash<QString, int> IndexByAccount(const ListaRighe &list)
 }
 
 // Numbers the rows in place, where each is the only copy, so that appending them shares their
-// data instead of copying every row to number it.
-void AppendNumbered(ListaRighe &list, QVector<TipoRiga> &rows)
+// data instead of copying every row to number it. The builder numbered the rows it made as it
+// made them, counting on from the list's counter: while that counter is still the same, those
+// rows are not touched again (on a large book a pass over every row's data, out of the cache).
+void AppendNumbered(ListaRighe &list, JournalFileBuilder &builder)
 {
+    QVector<TipoRiga> &rows = builder.NewRows();
     int counter = list.GetContatore();
-    list.Reserve(list.GetCount() + rows.size());
-    for (TipoRiga &row : rows) {
-        row.SetNumero(++counter);
-        list.AppendRiga(row, false);
+    const int numbered = builder.NumberBase() == counter ? builder.NumberedRows() : 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        ++counter;
+        if (i < numbered)
+            Q_ASSERT(rows.at(i).GetNumero() == counter);
+        else
+            rows[i].SetNumero(counter);
     }
+    list.AppendRighe(rows);
     list.SetContatore(counter);
 }
 
@@ -217,7 +224,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
     QVector<TipoRiga> &newRows = fileBuilder.NewRows();
     if (!done) {
         // A cancelled run keeps what it made so far.
-        AppendNumbered(Righe(), newRows);
+        AppendNumbered(Righe(), fileBuilder);
         return false;
     }
     TransStep();
@@ -242,7 +249,7 @@ bool JournalTransactions::BuildFileRows(ContBase *accounting, const QString &cod
     }
     TransStep();
 
-    AppendNumbered(Righe(), newRows);
+    AppendNumbered(Righe(), fileBuilder);
     return TransStep();
 }
 
@@ -293,7 +300,7 @@ void JournalTransactions::AddPreviousYearAmounts(ContBase *accounting, const QSt
         AddClosingEntries(newRows, m_contiList, info);
         AddClosingEntries(newRows, m_categorieList, info);
     }
-    AppendNumbered(Righe(), newRows);
+    AppendNumbered(Righe(), fileBuilder);
     TransStep();
 }
 
@@ -441,31 +448,44 @@ void JournalTransactions::SharedNegation::Remember(const QString &amount, const 
     m_reversible = true;
 }
 
-int JournalTransactions::AccountInfoCells(const JournalAccountInfo *info, const QString &amount,
-                                          const JournalAccountInfo *contraInfo,
-                                          ContCampoVoce *cells, SharedNegation *negation)
+int JournalTransactions::AccountInfoRefs(const JournalAccountInfo *info, const QString &amount,
+                                         const JournalAccountInfo *contraInfo,
+                                         ContCampoRif *cells, SharedNegation &negation)
 {
     int count = 0;
     if (info) {
         const bool inverted =
             info->section == QLatin1String("2") || info->section == QLatin1String("4");
-        QString sectionAmount = amount;
-        if (inverted && !amount.isEmpty())
-            sectionAmount = negation ? negation->Of(amount) : NegatedAmount(amount);
+        const QString &sectionAmount =
+            inverted && !amount.isEmpty() ? negation.Of(amount) : amount;
         // By rising column.
-        cells[count++] = {JTrans::JCAccountDes, info->description};
-        cells[count++] = {JTrans::JCAccountClass, info->bClass};
-        cells[count++] = {JTrans::JCAccountSection, info->section};
-        cells[count++] = {JTrans::JCAccountGrOriginal, info->gr};
-        cells[count++] = {JTrans::JCAccountGrDes, info->grDescription};
-        cells[count++] = {JTrans::JCAccountGr, info->grPath};
-        cells[count++] = {JTrans::JCAmountSection, sectionAmount};
+        cells[count++] = {JTrans::JCAccountDes, &info->description};
+        cells[count++] = {JTrans::JCAccountClass, &info->bClass};
+        cells[count++] = {JTrans::JCAccountSection, &info->section};
+        cells[count++] = {JTrans::JCAccountGrOriginal, &info->gr};
+        cells[count++] = {JTrans::JCAccountGrDes, &info->grDescription};
+        cells[count++] = {JTrans::JCAccountGr, &info->grPath};
+        cells[count++] = {JTrans::JCAmountSection, &sectionAmount};
     }
     if (contraInfo) {
-        cells[count++] = {JTrans::JCContraAccountDes, contraInfo->description};
-        cells[count++] = {JTrans::JCContraAccountClass, contraInfo->bClass};
-        cells[count++] = {JTrans::JCContraAccountGr, contraInfo->grPath};
+        cells[count++] = {JTrans::JCContraAccountDes, &contraInfo->description};
+        cells[count++] = {JTrans::JCContraAccountClass, &contraInfo->bClass};
+        cells[count++] = {JTrans::JCContraAccountGr, &contraInfo->grPath};
     }
+    return count;
+}
+
+int JournalTransactions::AccountInfoCells(const JournalAccountInfo *info, const QString &amount,
+                                          const JournalAccountInfo *contraInfo,
+                                          ContCampoVoce *cells, SharedNegation *negation)
+{
+    // A negation of its own knows no pair and negates as NegatedAmount does.
+    SharedNegation own;
+    ContCampoRif refs[AccountInfoColumns];
+    const int count =
+        AccountInfoRefs(info, amount, contraInfo, refs, negation ? *negation : own);
+    for (int c = 0; c < count; ++c)
+        cells[c] = {refs[c].colonna, *refs[c].valore};
     return count;
 }
 

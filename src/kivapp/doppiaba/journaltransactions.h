@@ -108,6 +108,12 @@ public:
     static int AccountInfoCells(const JournalAccountInfo *info, const QString &amount,
                                 const JournalAccountInfo *contraInfo, ContCampoVoce *cells,
                                 SharedNegation *negation = nullptr);
+    // The same cells referring to their texts where they are (the information's, amount, or
+    // the negation's), valid while those are unchanged: a row made from them copies each
+    // text once instead of twice.
+    static int AccountInfoRefs(const JournalAccountInfo *info, const QString &amount,
+                               const JournalAccountInfo *contraInfo, ContCampoRif *cells,
+                               SharedNegation &negation);
 
 private:
     friend class JournalFileBuilder;

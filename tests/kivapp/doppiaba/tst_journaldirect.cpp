@@ -24,6 +24,7 @@
 #include "tiporiga.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -91,6 +92,55 @@ QString Describe(const TipoRiga &row)
     return text;
 }
 
+void DumpMap(QString &text, const char *name, const ContCampo &map)
+{
+    text += QLatin1String(name);
+    for (int c = map.GetNextColonna(0); c != 0; c = map.GetNextColonna(c))
+        text += QStringLiteral(" %1=%2").arg(c).arg(map.Valore(c));
+    text += QLatin1Char(';');
+}
+
+// Everything a row holds, each map by rising column, as one line.
+QString DumpRow(const TipoRiga &row)
+{
+    QString text = QStringLiteral("#%1 p%2 s%3 y%4 o%5 i%6,%7,%8 f%9 t[%10] ")
+                       .arg(row.GetNumero())
+                       .arg(row.GetProtezione())
+                       .arg(row.GetStato())
+                       .arg(row.GetStile())
+                       .arg(row.GetRigaOrigine())
+                       .arg(row.GetIntero1())
+                       .arg(row.GetIntero2())
+                       .arg(row.GetIntero3())
+                       .arg(row.GetFlag())
+                       .arg(row.GetTesto());
+    DumpMap(text, "v", row.CampiValori());
+    DumpMap(text, "s", row.CampiSecondari());
+    DumpMap(text, "3", row.GetCampi3());
+    DumpMap(text, "4", row.GetCampi4());
+    return text;
+}
+
+// A few budget rows, some repeating, over generated accounts.
+void AddBudget(ContDoppia *logic)
+{
+    ListaRighe rows;
+    rows.SetTipo(ListaRighe::TIPO_RIGHE);
+    const char *repeats[] = {"1M", "", "3M", "1M"};
+    for (int b = 0; b < 4; ++b) {
+        TipoRiga row;
+        row.SetCampo(Transactions::Date, QStringLiteral("202401%1").arg(10 + b));
+        row.SetCampo(Transactions::Description, QStringLiteral("Budget %1").arg(b));
+        row.SetCampo(Transactions::AccountDebit, QString::number(1003 + 7 * b));
+        row.SetCampo(Transactions::AccountCredit, QString::number(1170 + b));
+        row.SetCampo(Transactions::Amount, QStringLiteral("%1.25").arg(100 + b));
+        if (*repeats[b])
+            row.SetCampo(Budget::Repeat, QString::fromLatin1(repeats[b]));
+        rows.AppendRiga(row, true);
+    }
+    logic->GetTabBudget()->SetRighe(rows);
+}
+
 } // namespace
 
 class TestJournalDirectRows : public QObject
@@ -117,6 +167,8 @@ private slots:
     void buildingLeavesTheBookUnmodified();
     void generatedBooksRecheckWithoutMessages_data();
     void generatedBooksRecheckWithoutMessages();
+    void rowsAsBeforeOnGeneratedBooks_data();
+    void rowsAsBeforeOnGeneratedBooks();
 };
 
 void TestJournalDirectRows::sameRowsAsGeneralWay_data()
@@ -371,6 +423,130 @@ void TestJournalDirectRows::generatedBooksRecheckWithoutMessages()
     ToolMgr::GetMsgMgr()->ClearList();
     logic->RecheckAll();
     QCOMPARE(ToolMgr::GetMsgMgr()->GetMessageCount(), 0);
+}
+
+void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QByteArray>("digest");
+    // Bits: 1 VAT columns, 2 segments, 4 own rows for cost centres, 8 account information,
+    // 16 a selection of accounts, 32 openings, 64 budget, 128 a previous year with closing
+    // entries. The digests are those of the rows the journal made before its rows were built
+    // the way they are now.
+    const struct
+    {
+        quint32 seed;
+        int options;
+        const char *digest;
+    } cases[] = {
+        {5u, 0,
+         "80dcf95c21d17b47995cc52420d28900ea98bae4f18bf6d67f93a08a3bb8ae3a"},
+        {5u, 1 | 8 | 32,
+         "73dc348dc1cf4505d595dbf0391460f3b0c9b382a7347a7d003681b3a2cf1e13"},
+        {6u, 2 | 4 | 8,
+         "86c9f1041c6c4cb34ec04ff2d28196fd83341c0744b5e320d88360aaf8f03df0"},
+        {7u, 64 | 32 | 8,
+         "163e4cfefee9094b8ee39fcee2bb1adc4bce338fa7eaca9c72aecbce6fa780a6"},
+        {8u, 128 | 8 | 32,
+         "314ec6a26aa1e620c7046e2c1232743f61d3e45ca45ef4102333cd5e71657db4"},
+        {9u, 128 | 1 | 2 | 4,
+         "cc3b78a890f1a583790e9e462ff5ddb5ee7f2b1571d9e60927742edfda9d03f3"},
+        {10u, 16 | 8 | 1,
+         "ac5758312d36604aea408a8d4298281915b38db8c27f7a4ad539eee9c9be5f86"},
+        {11u, 255,
+         "fa76cddc51d66a087b4c33274f5f34b079be3c5b556ff4f43ea311c359388289"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray name = QByteArray::number(c.seed) + " options " +
+                                QByteArray::number(c.options);
+        QTest::newRow(name.constData()) << c.seed << c.options << QByteArray(c.digest);
+    }
+}
+
+// The journal's rows and its table, cell for cell and in their order, on generated books
+// with dollars, VAT, groups, cost centres, segments, budget and a previous year, against the
+// rows the journal made before (pinned by their digest).
+void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, options);
+    QFETCH(QByteArray, digest);
+    ParametriNuovoFile params = journaltest::Params(130, true);
+    params.decimaliImportiDivisa = 2;
+    journaltest::JournalFile file(params);
+    ContDoppia *logic = file.Logic();
+    QVERIFY(logic);
+    bigledger::Fill(logic, seed, 700);
+    AddCentresAndSegments(logic);
+    Vary(logic, seed);
+    logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    if (options & 64) {
+        QVERIFY(logic->GetTabBudget());
+        AddBudget(logic);
+    }
+    logic->RecheckAll();
+
+    journaltest::JournalFile previous(params);
+    QVERIFY(previous.Logic());
+    if (options & 128) {
+        bigledger::Fill(previous.Logic(), seed + 1000, 300);
+        previous.Logic()->DatiBaseConta().DataInizio = QStringLiteral("20230101");
+        previous.Logic()->DatiBaseConta().DataFine = QStringLiteral("20231231");
+        previous.Logic()->RecheckAll();
+        logic->DatiBaseConta().NomeFileAnnoPrecedente = QStringLiteral("previous");
+    }
+
+    JournalTransactions journal(logic);
+    journal.SetPreviousYearAccess([&](ContBase &) -> ContBase * { return previous.Logic(); },
+                                  [](ContBase *) {});
+    JournalTransactionsParam &param = journal.Param();
+    param.addTransactions = true;
+    param.addVatInfo = options & 1;
+    param.addSegmenti = options & 2;
+    param.addSeparateLineForCostCenters = options & 4;
+    param.addAccountInfo = options & 8;
+    if (options & 16) {
+        for (const char *id : {"1003", "1170", "1173", ".P1", ";P3", "1132", "1010"})
+            param.selectedAccounts.insert(QString::fromLatin1(id));
+    }
+    param.addOpeningAmounts = options & 32;
+    param.addBudget = options & 64;
+    param.addBudgetOpeningAmounts = options & 64;
+    param.includiAnnoPrecedente = options & 128;
+    param.addClosingEntries = options & 128;
+    journal.CreateJournal(logic);
+    KDTabDati *table = journal.CreateTable();
+    QVERIFY(table);
+
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const ListaRighe &rows = journal.GetRighe();
+    QVERIFY(rows.GetCount() > (options & 16 ? 20 : 700));
+    // The kinds of rows each case is there for.
+    int previousYear = 0, closing = 0, budget = 0, opening = 0;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &row = rows.At(i);
+        previousYear += row.GetCampo(J::JCFileOrigin) == QLatin1String("P1") ? 1 : 0;
+        closing += row.GetCampoInt(J::JCOperationType) == J::OperationClosing ? 1 : 0;
+        budget += row.GetCampoInt(J::JCValueOrigin) == J::OriginBudget ? 1 : 0;
+        opening += row.GetCampoInt(J::JCOperationType) == J::OperationOpening ? 1 : 0;
+    }
+    QCOMPARE(previousYear > 0, bool(options & 128));
+    QCOMPARE(closing > 0, bool(options & 128));
+    QCOMPARE(budget > 0, bool(options & 64));
+    QCOMPARE(opening > 0, bool(options & 32));
+    hash.addData(QByteArray::number(rows.GetCount()) + '/' +
+                 QByteArray::number(rows.GetContatore()) + '\n');
+    for (int i = 0; i < rows.GetCount(); ++i)
+        hash.addData(DumpRow(rows.At(i)).toUtf8() + '\n');
+    const ListaRighe &tableRows = table->GetRighe();
+    QCOMPARE(tableRows.GetCount(), rows.GetCount());
+    for (int i = 0; i < tableRows.GetCount(); ++i)
+        hash.addData(DumpRow(tableRows.At(i)).toUtf8() + '\n');
+    const QByteArray made = hash.result().toHex();
+    if (made != digest)
+        qWarning("digest of seed %u options %d: %s", seed, options, made.constData());
+    QCOMPARE(made, digest);
 }
 
 int main(int argc, char *argv[])

@@ -47,15 +47,14 @@ InternetPortal::InternetPortal(const QString &cacheDirectory, QObject *parent)
 {
     if (m_hasCache)
         (void)cacheDir.mkpath(QStringLiteral("."));
-    manager = new QNetworkAccessManager(this);
-    connect(manager, &QNetworkAccessManager::finished, this, &InternetPortal::downloadFinished);
 }
 
 InternetPortal::~InternetPortal()
 {
     destroying = true;
     // Replies aborted while the manager goes must not reach a half-destroyed portal.
-    disconnect(manager, nullptr, this, nullptr);
+    if (manager)
+        disconnect(manager, nullptr, this, nullptr);
     delete manager;
     manager = nullptr;
 }
@@ -77,6 +76,14 @@ QNetworkReply *InternetPortal::startDownload(const QUrl &url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_transferTimeout);
+    // Made at the first download: a network manager loads the system's network plugins and
+    // starts their threads, which a run that never downloads (a command line run, a start
+    // without the news) would pay for nothing, at its start and again at its end.
+    if (!manager) {
+        manager = new QNetworkAccessManager(this);
+        connect(manager, &QNetworkAccessManager::finished, this,
+                &InternetPortal::downloadFinished);
+    }
     return manager->get(request);
 }
 

@@ -20,8 +20,9 @@ class QUrl;
 //
 // Only addresses of the configured site are fetched (IsPortalUrl), each with the common query
 // items and the program's User-Agent; a run without network (SetNetworkAllowed(false)) fetches
-// nothing at all. Owns its network manager and with it every reply. GUI thread only; the lock
-// guards the cache files against other readers of the same folder.
+// nothing at all. Owns its network manager, made at the first download, and with it every
+// reply. GUI thread only; the lock guards the cache files against other readers of the same
+// folder.
 class InternetPortal : public QObject
 {
     Q_OBJECT

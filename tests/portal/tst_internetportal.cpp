@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,6 +87,7 @@ private slots:
     void destroyedPortalWritesNothing();
     void runWithoutNetwork();
     void updaterRepliesAreNotItems();
+    void networkManagerOnlyForDownloads();
 
 private:
     HttpFixture m_site;
@@ -409,6 +411,37 @@ void TestInternetPortal::updaterRepliesAreNotItems()
     QCOMPARE(finished.count(), 0);
     QCOMPARE(QDir(m_cache->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(reply->readAll(), QByteArray("list"));
+}
+
+// A run that never downloads (a command line run) must not load the system's network plugins;
+// the first download makes the one manager that every later download shares.
+void TestInternetPortal::networkManagerOnlyForDownloads()
+{
+    const auto managers = [this] {
+        return m_portal->findChildren<QNetworkAccessManager *>().size();
+    };
+    QCOMPARE(managers(), 0);
+    QCOMPARE(m_portal->startDownload(QUrl(QStringLiteral("https://elsewhere.invalid/x"))),
+             nullptr);
+    InternetPortal::SetNetworkAllowed(false);
+    QCOMPARE(m_portal->startDownload(QUrl(Url("/portal/version"))), nullptr);
+    InternetPortal::SetNetworkAllowed(true);
+    QCOMPARE(managers(), 0);
+    InternetPortal withoutCache(QString{});
+    QCOMPARE(withoutCache.startDownload(QUrl(Url("/portal/version"))), nullptr);
+    QCOMPARE(withoutCache.findChildren<QNetworkAccessManager *>().size(), 0);
+
+    m_site.Serve("/portal/version", 200, "7.1");
+    m_site.Serve("/portal/channel/news", 200, "news");
+    QSignalSpy finished(m_portal.get(), &InternetPortal::updateFinished);
+    m_portal->requestItem(QStringLiteral("version"), QUrl(Url("/portal/version")));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(managers(), 1);
+    m_portal->requestItem(QStringLiteral("news"), QUrl(Url("/portal/channel/news")));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(managers(), 1);
+    QCOMPARE(m_portal->readCache(QStringLiteral("version")), QByteArray("7.1"));
+    QCOMPARE(m_portal->readCache(QStringLiteral("news")), QByteArray("news"));
 }
 
 QTEST_MAIN(TestInternetPortal)

@@ -297,9 +297,9 @@ int Run(const QString &book, const QString &only, int runs)
         const int questions = user.questions;
         const bool added = logic->AddMissingSections();
         std::printf("  sections added to the chart: %s\n", added ? "yes" : "no");
-        // The question is asked once; whether sections could be added depends on the chart
-        // (one without heading rows takes none, and the report then warns about it).
-        ok = ok && user.questions == questions + 1;
+        // Without sections the report by groups has nothing to show and its time means
+        // nothing: a chart that takes none fails the run.
+        ok = ok && added && user.questions == questions + 1;
         Measure("enhanced balance sheet by groups", runs, [&] {
             DoppiaBaseStampa2JCCreator creator(logic);
             Report::DocumentNode output;

@@ -304,6 +304,15 @@ bool RescaleExact(decNumber *result, const decNumber *value, qint64 exponent, en
 
 } // namespace
 
+bool ReadPlainAmountText(const QString &text, quint64 &digits, int &decimals, bool &negative)
+{
+    int exponent = 0;
+    if (!ParseSimpleText(text.constData(), text.size(), digits, exponent, negative))
+        return false;
+    decimals = -exponent;
+    return true;
+}
+
 CDecimal::CDecimal(const char *text)
 {
     decNumberFromString(&m_num, text ? text : "", &g_context);

@@ -160,5 +160,10 @@ private:
 
 QDebug operator<<(QDebug debug, const CDecimal &value);
 
+// The usual amount text (an optional minus, digits, a point followed by digits, at most 18
+// digits in all) as its digits and its count of decimals, exactly as CDecimal reads it; false
+// for any other text.
+bool ReadPlainAmountText(const QString &text, quint64 &digits, int &decimals, bool &negative);
+
 Q_DECLARE_TYPEINFO(CDecimal, Q_MOVABLE_TYPE);
 Q_DECLARE_METATYPE(CDecimal)

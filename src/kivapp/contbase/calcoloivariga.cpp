@@ -104,42 +104,11 @@ constexpr Units PowerOfTen(int n)
     return value;
 }
 
-// A text of digits with an optional point and digits (at least one digit on either side of a
-// point, at most 18 digits, optionally after a minus): its digits as a number and the count
-// of its decimals, as the decimal reader takes such a text.
+// The usual amount text as its digits and its count of decimals, as the decimal reader
+// takes it.
 bool ReadUnits(const QString &text, quint64 &units, int &decimals, bool &negative)
 {
-    constexpr int kMaxDigits = 18;
-    const int size = text.size();
-    if (size <= 0 || size > kMaxDigits + 2)
-        return false;
-    const QChar *chars = text.constData();
-    int i = 0;
-    negative = chars[0] == QLatin1Char('-');
-    if (negative)
-        i = 1;
-    quint64 value = 0;
-    int whole = 0;
-    int fraction = -1;
-    for (; i < size; ++i) {
-        const ushort code = chars[i].unicode();
-        if (code >= '0' && code <= '9') {
-            value = value * 10 + (code - '0');
-            if (fraction < 0)
-                ++whole;
-            else
-                ++fraction;
-        } else if (code == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
-    }
-    if (whole == 0 || fraction == 0 || whole + qMax(fraction, 0) > kMaxDigits)
-        return false;
-    units = value;
-    decimals = qMax(fraction, 0);
-    return true;
+    return ReadPlainAmountText(text, units, decimals, negative);
 }
 
 Units DivideRounded(Units numerator, Units denominator, bool halfEven)

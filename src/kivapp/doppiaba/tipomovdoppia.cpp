@@ -75,11 +75,13 @@ QString TipoMovDoppia::GetRowAmount() const
     return rowAmount;
 }
 
-bool TipoMovDoppia::GetDebitAccountAmounts(QString &amountOut, QString &amountCurrencyOut) const
+namespace {
+
+// The texts a reader by reference found, copied out; both emptied when it found none.
+bool CopyAmounts(bool found, const QString *amountIn, const QString *amountCurrencyIn,
+                 QString &amountOut, QString &amountCurrencyOut)
 {
-    const QString *amountIn = nullptr;
-    const QString *amountCurrencyIn = nullptr;
-    if (!DebitAccountAmounts(amountIn, amountCurrencyIn)) {
+    if (!found) {
         amountOut.clear();
         amountCurrencyOut.clear();
         return false;
@@ -87,6 +89,16 @@ bool TipoMovDoppia::GetDebitAccountAmounts(QString &amountOut, QString &amountCu
     amountOut = *amountIn;
     amountCurrencyOut = *amountCurrencyIn;
     return true;
+}
+
+} // namespace
+
+bool TipoMovDoppia::GetDebitAccountAmounts(QString &amountOut, QString &amountCurrencyOut) const
+{
+    const QString *amountIn = nullptr;
+    const QString *amountCurrencyIn = nullptr;
+    const bool found = DebitAccountAmounts(amountIn, amountCurrencyIn);
+    return CopyAmounts(found, amountIn, amountCurrencyIn, amountOut, amountCurrencyOut);
 }
 
 bool TipoMovDoppia::DebitAccountAmounts(const QString *&amountOut,
@@ -120,14 +132,9 @@ bool TipoMovDoppia::GetCreditAccountAmounts(QString &amountOut, QString &amountC
 {
     const QString *amountIn = nullptr;
     const QString *amountCurrencyIn = nullptr;
-    if (!CreditAccountAmounts(amountIn, amountCurrencyIn, heldAmount, heldAmountCurrency)) {
-        amountOut.clear();
-        amountCurrencyOut.clear();
-        return false;
-    }
-    amountOut = *amountIn;
-    amountCurrencyOut = *amountCurrencyIn;
-    return true;
+    const bool found =
+        CreditAccountAmounts(amountIn, amountCurrencyIn, heldAmount, heldAmountCurrency);
+    return CopyAmounts(found, amountIn, amountCurrencyIn, amountOut, amountCurrencyOut);
 }
 
 bool TipoMovDoppia::CreditAccountAmounts(const QString *&amountOut,

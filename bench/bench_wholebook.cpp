@@ -21,7 +21,9 @@
 //        a missing book is generated first by a child process (bench_wholebook --write), so
 //        that the generator's memory does not count in this run's peak. NAME (journal,
 //        transactions, accounting, balance, vat, xml, groups) runs that report alone, for a
-//        profiler or to see its own peak.
+//        profiler or to see its own peak. With KIV_BENCH_KEEP naming a folder, the classic
+//        and the enhanced balance sheet are also written there as HTML (balance.html,
+//        groups.html) to be read.
 //   bench_wholebook --write FOLDER
 //        only generates the book
 #include "appglobals.h"
@@ -44,6 +46,7 @@
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "prospettoparam.h"
+#include "reportexportertool.h"
 #include "riassuntoiva_parametri.h"
 #include "userdialogs.h"
 
@@ -260,6 +263,7 @@ int Run(const QString &book, const QString &only, int runs)
                            QStringLiteral("rows")});
         });
     }
+    const QString keep = qEnvironmentVariable("KIV_BENCH_KEEP");
     if (wanted("balance")) {
         Measure("classic balance sheet (computed, printed)", runs, [&] {
             DoppiaBaseStampaCreator creator(logic, document);
@@ -268,6 +272,10 @@ int Run(const QString &book, const QString &only, int runs)
             const bool done = creator.CreaReport(&output, &styles, QSizeF(595, 842),
                                                  QMarginsF(28, 28, 28, 28));
             const int nodes = output.GetChildren().size();
+            if (done && !keep.isEmpty()) {
+                Report::ReportExporterTool exporter(&output, &styles);
+                exporter.ExportHtml(QDir(keep).filePath(QStringLiteral("balance.html")));
+            }
             return report({done && nodes > 0, nodes, QStringLiteral("nodes")});
         });
     }
@@ -307,6 +315,10 @@ int Run(const QString &book, const QString &only, int runs)
             const bool done = creator.CreaReport(&output, &styles, QSizeF(595, 842),
                                                  QMarginsF(28, 28, 28, 28));
             const int nodes = output.GetChildren().size();
+            if (done && !keep.isEmpty()) {
+                Report::ReportExporterTool exporter(&output, &styles);
+                exporter.ExportHtml(QDir(keep).filePath(QStringLiteral("groups.html")));
+            }
             return report({done && nodes > 0, nodes, QStringLiteral("nodes")});
         });
     }

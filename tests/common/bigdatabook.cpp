@@ -38,7 +38,7 @@ QString Id(int index)
     return QString::number(1000 + index);
 }
 
-// The account rows of the chart, in order; Fill puts them before the groups.
+// The rows of a table, in order, to rearrange and set back.
 QVector<TipoRiga> Copy(const ListaRighe &rows)
 {
     QVector<TipoRiga> copy;
@@ -61,7 +61,12 @@ QString BalanceOpenings(ContDoppia *logic)
     const QString difference = logic->GetDatiBaseConta().DifferenzaSaldiIniziali;
     if (!CStringW(difference).ConvToDecimal().IsZero()) {
         QVector<TipoRiga> chart = Copy(logic->GetTabConti()->GetRighe());
-        TipoRiga &row = chart[kBalancing];
+        int at = 0;
+        while (at < chart.size() && chart.at(at).GetCampo(1011) != Id(kBalancing))
+            ++at;
+        if (at == chart.size())
+            return QStringLiteral("Account %1 is missing.").arg(Id(kBalancing));
+        TipoRiga &row = chart[at];
         if (row.GetCampo(1050) != QLatin1String("CHF"))
             return QStringLiteral("Account %1 is not kept in francs.").arg(row.GetCampo(1011));
         CStringW opening(row.GetCampo(1051));
@@ -131,6 +136,77 @@ void MakeAccount(ContDoppia *logic, int transactions)
     logic->RebuildAccountIndexes(true);
 }
 
+// The chart as a kept book has it: a heading over the balance sheet and one over the profit
+// and loss statement, a heading over each base class with its accounts below it (in their
+// order), the accounts of a class totalled in groups of 25 and the groups into the class's
+// total, the classes into the balance and the result, both into the difference group "00".
+// The headings carry no section code: those are what the program offers to add. The
+// accounts, and so every transaction and opening, stay as they were.
+void ArrangeAsKept(ContDoppia *logic)
+{
+    constexpr int kPerGroup = 25;
+    const QVector<TipoRiga> current = Copy(logic->GetTabConti()->GetRighe());
+    QVector<TipoRiga> byClass[4];
+    for (const TipoRiga &row : current) {
+        const int cls = row.GetCampo(1013).toInt();
+        if (!row.GetCampo(1011).isEmpty() && cls >= 1 && cls <= 4)
+            byClass[cls - 1].append(row);
+    }
+    QVector<TipoRiga> chart;
+    chart.reserve(current.size() + 16);
+    const auto text = [&chart](const QString &description) {
+        TipoRiga row;
+        row.SetCampo(1012, description);
+        chart.append(row);
+    };
+    const auto group = [&chart](const QString &id, const QString &description, const QString &gr) {
+        TipoRiga row;
+        row.SetCampo(1010, id);
+        row.SetCampo(1012, description);
+        if (!gr.isEmpty())
+            row.SetCampo(1014, gr);
+        chart.append(row);
+    };
+    struct ClassPart
+    {
+        const char *id;
+        const char *title;
+        const char *total;
+    };
+    static const ClassPart parts[4] = {{"A", "Assets", "BAL"},
+                                       {"L", "Liabilities", "BAL"},
+                                       {"E", "Expenses", "PL"},
+                                       {"I", "Revenue", "PL"}};
+    for (int cls = 0; cls < 4; ++cls) {
+        if (cls == 0)
+            text(QStringLiteral("BALANCE SHEET"));
+        if (cls == 2)
+            text(QStringLiteral("PROFIT AND LOSS STATEMENT"));
+        const QString classId = QString::fromLatin1(parts[cls].id);
+        const QString title = QString::fromLatin1(parts[cls].title);
+        text(title);
+        QVector<TipoRiga> &accounts = byClass[cls];
+        for (int first = 0; first < accounts.size(); first += kPerGroup) {
+            const QString id = classId + QString::number(first / kPerGroup + 1).rightJustified(2, QLatin1Char('0'));
+            for (int a = first; a < qMin(first + kPerGroup, int(accounts.size())); ++a) {
+                accounts[a].SetCampo(1014, id);
+                chart.append(accounts.at(a));
+            }
+            group(id, title + QLatin1Char(' ') + id, classId);
+        }
+        group(classId, QStringLiteral("Total ") + title.toLower(),
+              QString::fromLatin1(parts[cls].total));
+        if (cls == 1)
+            group(QStringLiteral("BAL"), QStringLiteral("Difference of the balance sheet"),
+                  QStringLiteral("00"));
+        if (cls == 3)
+            group(QStringLiteral("PL"), QStringLiteral("Result of the year"), QStringLiteral("00"));
+    }
+    group(QStringLiteral("00"), QStringLiteral("Difference, should be zero"), QString());
+    logic->GetTabConti()->SetRighe(bigledger::Rows(chart));
+    logic->RebuildAccountIndexes(true);
+}
+
 // "Account", "Opening", "OpeningCurrency", then every account with a new opening balance:
 // in the account's currency, and in francs at the opening rate of 0.90 for dollar accounts.
 QByteArray Openings(const ContDoppia *logic, unsigned seed)
@@ -191,6 +267,7 @@ QString Write(const QString &folder, const QString &name, const Counts &counts)
     KivCartella *document = logic->GetDocument();
     const auto release = [document] { ToolMgr::GetCartMgr()->Release(document, false); };
     MakeAccount(logic, counts.transactions);
+    ArrangeAsKept(logic);
     logic->WritePrintSettings();
     const QString unbalanced = BalanceOpenings(logic);
     if (!unbalanced.isEmpty()) {

@@ -14,6 +14,7 @@
 #include "kivtest.h"
 #include "listarighe.h"
 #include "msgmgr.h"
+#include "scripteddialogs.h"
 #include "tiporiga.h"
 
 #include <QDir>
@@ -137,6 +138,26 @@ void TestBigDataBook::smallBookMeetsItsPromises()
     QCOMPARE(found, 1);
     QCOMPARE(foundAt, 1999);
     QVERIFY(descriptions.size() > 1024);
+
+    // The chart is laid out as a kept one, 25 accounts of each class under its heading, so
+    // the sections the program offers land on the headings: "*" over the balance sheet and
+    // over the profit and loss statement, the class over each class's heading.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.ExpectAsk(kiv::UserDialogs::Yes, QStringLiteral("No sections in accounting plan"));
+        QVERIFY(logic->AddMissingSections());
+        QMap<int, QString> sections;
+        for (int i = 0; i < chart.GetCount(); ++i) {
+            if (!chart.At(i).GetCampo(4).isEmpty())
+                sections.insert(i, chart.At(i).GetCampo(4));
+        }
+        const QMap<int, QString> expected{{0, "*"}, {1, "1"}, {29, "2"},
+                                          {58, "*"}, {59, "3"}, {87, "4"}};
+        QCOMPARE(sections, expected);
+        QCOMPARE(chart.At(29).GetCampo(1012), QStringLiteral("Liabilities"));
+        QCOMPARE(chart.At(87).GetCampo(1012), QStringLiteral("Revenue"));
+    }
+    document->SetModified(false);
     ToolMgr::GetCartMgr()->Release(document, false);
 
     // The header, then every account once with an opening balance.

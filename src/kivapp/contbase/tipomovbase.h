@@ -32,7 +32,9 @@ public:
 
     TipoMovBase() = default;
     TipoMovBase(const TipoMovBase &) = default;
+    TipoMovBase(TipoMovBase &&) = default;
     TipoMovBase &operator=(const TipoMovBase &) = default;
+    TipoMovBase &operator=(TipoMovBase &&) = default;
     virtual ~TipoMovBase() = default;
 
     // Every text and list emptied, every flag false, every row -1, state 0.

@@ -252,9 +252,10 @@ public:
     // Columns 1200 (first row of the composite transaction) and 1201 (its contra account).
     void UpdateTransactionsCalculatedColumns() override;
     // The same, handing visit each row as it then stands with its record, until visit returns
-    // false: a walk that needs both (the journal's) reads every row once.
+    // false: a walk that needs both (the journal's) reads every row once. visit may keep the
+    // record by swapping it for another, into which the walk reads the next row.
     using TransactionVisitor =
-        std::function<bool(int index, const TipoRiga &row, const TipoMovDoppia &record)>;
+        std::function<bool(int index, const TipoRiga &row, TipoMovDoppia &record)>;
     void UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit);
 
     void TotalizeAccountGroups(KDTabDati *table);

@@ -18,11 +18,17 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
+#include <QRunnable>
+#include <QThread>
+#include <QThreadPool>
 #include <QtAlgorithms>
 
 #include <algorithm>
+#include <deque>
+#include <future>
 #include <memory>
 #include <utility>
+#include <vector>
 
 using namespace kiv::col;
 
@@ -82,6 +88,22 @@ QString StripMinus(const QString &code)
 {
     return code.startsWith(QLatin1Char('-')) ? code.mid(1) : code;
 }
+
+int g_pipelineFrom = 4096;
+int g_pipelineBatch = 512;
+// Below zero: as many as help. The walk itself takes about as long as making the rows, so
+// more than three workers would wait for it.
+int g_pipelineWorkers = -1;
+
+int PipelineWorkers(int transactions)
+{
+    if (transactions < g_pipelineFrom || g_pipelineWorkers == 0)
+        return 0;
+    if (g_pipelineWorkers > 0)
+        return g_pipelineWorkers;
+    return std::max(0, std::min(3, QThread::idealThreadCount() - 1));
+}
+
 
 CArrotonda FileAmountRounding(const ContBase *accounting)
 {
@@ -704,7 +726,10 @@ void JournalFileBuilder::SetAmountsDirect(RowEdits &edits, const TipoRiga &sourc
             continue;
         edits.Set(JFile::JCSegment1 - 1 + level, part);
         written[writtenCount++] = level;
-        m_builder.m_maxSegmentLevel = std::max(m_builder.m_maxSegmentLevel, level);
+        if (m_lane)
+            m_laneSegmentLevel = std::max(m_laneSegmentLevel, level);
+        else
+            m_builder.m_maxSegmentLevel = std::max(m_builder.m_maxSegmentLevel, level);
     }
     AppendRowDirect(edits, source, operationType);
     for (int w = 0; w < writtenCount; ++w)
@@ -843,6 +868,9 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
         return AddTransactionRowsDirect(table ? table->GetRighe() : ListaRighe(),
                                         JFile::OriginActual, JFile::OperationNormal);
     }
+    const int workers = PipelineWorkers(table->GetRowCount());
+    if (workers > 0)
+        return AddTransactionRowsPipelined(table, workers);
     m_newRows.reserve(m_newRows.size() + 2 * table->GetRowCount());
     WaitToolOperation operation(table->GetRowCount());
     const auto edits = std::make_unique<RowEdits>();
@@ -877,6 +905,189 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
         });
     // A walk that stopped without being cancelled met a table changed under it: the journal
     // would miss rows, so the build ends as a cancelled one does.
+    if (goOn && visited != rowCount)
+        goOn = false;
+    if (m_accountInfo)
+        m_infoRowsEnd = m_newRows.size();
+    else
+        m_infoRowsBegin = 0;
+    return goOn;
+}
+
+// ---- Rows made by worker threads -------------------------------------------------------------
+//
+// Reading a transaction (its accounts, rates and VAT) and writing its calculated columns go
+// row after row through the book, on the calling thread. Making its journal rows from what was
+// read needs nothing but the row, its record and this builder's options, and took more than
+// half of the build: batches of read transactions go to workers, each with a builder of its
+// own, while the walk reads the next batch. The rows come back batch by batch in the order of
+// the transactions and are numbered as they are appended, so the journal is the one the
+// calling thread alone would have made, row for row.
+
+
+void JournalFileBuilder::SetPipeline(int fromRows, int batchRows, int workers)
+{
+    g_pipelineFrom = std::max(0, fromRows);
+    g_pipelineBatch = std::max(1, batchRows);
+    g_pipelineWorkers = workers;
+}
+
+struct JournalFileBuilder::Batch
+{
+    explicit Batch(const JournalFileBuilder &from)
+        : lane(from), edits(std::make_unique<RowEdits>())
+    {
+        lane.m_newRows = QVector<TipoRiga>();
+        lane.m_lane = true;
+        lane.m_laneSegmentLevel = 0;
+        lane.m_withoutDate = false;
+        // Its own period texts: a shared table would be written by two threads.
+        lane.m_periods = QHash<QString, PeriodTexts>();
+        lane.m_period = nullptr;
+        lane.m_periodDate = QString();
+    }
+
+    void Make()
+    {
+        for (int k = 0; k < used; ++k) {
+            lane.AddTransactionRowDirect(*edits, index.at(k), rows.at(k), JFile::OriginActual,
+                                         JFile::OperationNormal, records[k]);
+            // Let go here of what the rows now share: the walk would otherwise pay for each
+            // text's count, last touched on this thread, when it reads into the record again.
+            records[k].Reset(0);
+            rows[k] = TipoRiga();
+        }
+    }
+
+    JournalFileBuilder lane;
+    std::unique_ptr<RowEdits> edits;
+    QVector<int> index;
+    QVector<TipoRiga> rows;
+    // Kept from batch to batch: the walk reads into them in turn, so a batch costs no record.
+    std::vector<TipoMovDoppia> records;
+    int used = 0;
+    std::future<void> made;
+};
+
+void JournalFileBuilder::TakeRows(JournalFileBuilder &lane)
+{
+    QVector<TipoRiga> &made = lane.m_newRows;
+    for (TipoRiga &row : made) {
+        row.SetNumero(m_numberBase + m_newRows.size() + 1);
+        m_newRows.append(std::move(row));
+    }
+    made.resize(0);
+    m_numbered = m_newRows.size();
+    m_withoutDate = m_withoutDate || lane.m_withoutDate;
+    lane.m_withoutDate = false;
+    m_builder.m_maxSegmentLevel = std::max(m_builder.m_maxSegmentLevel, lane.m_laneSegmentLevel);
+}
+
+bool JournalFileBuilder::AddTransactionRowsPipelined(KDTabDati *table, int workers)
+{
+    // The workers find VAT codes through the table's index, which is brought up to date on
+    // its first use: that happens here, before any of them runs.
+    if (KDTabDati *vatCodes = m_accounting->GetTabCodiciIva()) {
+        int row = -1;
+        (void)vatCodes->FindRiga(VatCodes::VatCode, QStringLiteral("0"), row);
+    }
+    const int batchRows = g_pipelineBatch;
+    const int rowCount = table->GetRowCount();
+    m_newRows.reserve(m_newRows.size() + 2 * rowCount);
+    WaitToolOperation operation(rowCount);
+    m_infoRowsBegin = m_newRows.size();
+
+    // A pool of its own: a build started from a pooled thread cannot wait for tasks queued
+    // behind itself.
+    QThreadPool pool;
+    pool.setMaxThreadCount(workers);
+    std::vector<std::unique_ptr<Batch>> batches;
+    std::deque<Batch *> inFlight;
+    std::vector<Batch *> idle;
+    Batch *filling = nullptr;
+    const int ringSize = 2 * workers + 1;
+
+    const auto takeOldest = [&] {
+        Batch *batch = inFlight.front();
+        inFlight.pop_front();
+        batch->made.wait();
+        TakeRows(batch->lane);
+        batch->used = 0;
+        idle.push_back(batch);
+    };
+    const auto send = [&](Batch *batch) {
+        auto task = std::make_shared<std::packaged_task<void()>>([batch] { batch->Make(); });
+        batch->made = task->get_future();
+        inFlight.push_back(batch);
+        pool.start(QRunnable::create([task] { (*task)(); }));
+    };
+    const auto flush = [&] {
+        if (filling && filling->used > 0) {
+            send(filling);
+            filling = nullptr;
+        }
+        while (!inFlight.empty())
+            takeOldest();
+    };
+    const auto batchToFill = [&]() -> Batch * {
+        if (!filling) {
+            if (idle.empty()) {
+                if (int(batches.size()) < ringSize) {
+                    batches.push_back(std::make_unique<Batch>(*this));
+                    idle.push_back(batches.back().get());
+                } else {
+                    takeOldest();
+                }
+            }
+            filling = idle.back();
+            idle.pop_back();
+        }
+        return filling;
+    };
+
+    TipoMovDoppia own;
+    bool goOn = true;
+    int visited = 0;
+    m_doppia->UpdateCalculatedColumnsVisiting(
+        [&](int i, const TipoRiga &row, TipoMovDoppia &record) {
+            ++visited;
+            if (RowEdits::Apply(row)) {
+                Batch *batch = batchToFill();
+                if (batch->used == int(batch->records.size())) {
+                    batch->records.emplace_back();
+                    batch->index.append(0);
+                    batch->rows.append(TipoRiga());
+                }
+                batch->index[batch->used] = i;
+                batch->rows[batch->used] = row;
+                // The walk reads the next row into the record handed back, one this batch
+                // kept from its last round, whose worker is done with it.
+                std::swap(batch->records[batch->used], record);
+                if (++batch->used == batchRows) {
+                    send(batch);
+                    filling = nullptr;
+                }
+            } else {
+                // Made here, after every row before it.
+                flush();
+                const int first = m_newRows.size();
+                AddTransactionRowGeneral(i, row, JFile::OriginActual, JFile::OperationNormal, own);
+                for (int r = first; m_accountInfo && r < m_newRows.size(); ++r) {
+                    ContCampoVoce info[JournalTransactions::AccountInfoColumns];
+                    const ContCampo &cells = m_newRows.at(r).CampiValori();
+                    const int count = JournalTransactions::AccountInfoCells(
+                        FindAccountInfo(cells.Valore(JFile::JCAccountID)),
+                        cells.Valore(JFile::JCAmount),
+                        FindAccountInfo(cells.Valore(JFile::JCContraAccount)), info);
+                    if (count > 0)
+                        m_newRows[r].SetCampi(info, count);
+                }
+            }
+            goOn = FileStep();
+            return goOn;
+        });
+    // Also when cancelled: the rows of every transaction visited are kept, as without workers.
+    flush();
     if (goOn && visited != rowCount)
         goOn = false;
     if (m_accountInfo)

@@ -79,8 +79,20 @@ public:
     [[nodiscard]] bool TransactionWithoutDate() const { return m_withoutDate; }
     [[nodiscard]] const QString &GetFileCode() const { return m_code; }
 
+    // From how many transactions the rows are made by worker threads, in batches of how many
+    // transactions; tests lower both so that small books take that way too. Zero workers keeps
+    // every build on the calling thread.
+    static void SetPipeline(int fromRows, int batchRows, int workers);
+
 private:
     class RowEdits;
+    struct Batch;
+    class Pipeline;
+    // A builder for a worker: the same book, options and caches, no rows of its own.
+    JournalFileBuilder(const JournalFileBuilder &) = default;
+    [[nodiscard]] bool AddTransactionRowsPipelined(KDTabDati *table, int workers);
+    // Appends rows a worker made, numbered as if made here.
+    void TakeRows(JournalFileBuilder &lane);
     [[nodiscard]] bool IsSelected(const QString &id) const;
     // The period texts of the date into m_period*, kept while the dates repeat.
     void UpdatePeriod(const QString &date);
@@ -126,6 +138,10 @@ private:
     int m_infoRowsEnd = 0;
     QString m_code;
     bool m_withoutDate = false;
+    // A worker's builder keeps the deepest segment level it wrote here, not in the journal
+    // that other workers share.
+    bool m_lane = false;
+    int m_laneSegmentLevel = 0;
     // The period texts of every date met; empty texts for a date that is none.
     struct PeriodTexts
     {

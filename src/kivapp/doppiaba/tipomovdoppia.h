@@ -18,7 +18,9 @@ class TipoMovDoppia : public TipoMovBase
 public:
     TipoMovDoppia() = default;
     TipoMovDoppia(const TipoMovDoppia &) = default;
+    TipoMovDoppia(TipoMovDoppia &&) = default;
     TipoMovDoppia &operator=(const TipoMovDoppia &) = default;
+    TipoMovDoppia &operator=(TipoMovDoppia &&) = default;
     ~TipoMovDoppia() override = default;
 
     void Reset(int index) override;

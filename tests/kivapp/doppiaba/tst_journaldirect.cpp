@@ -156,6 +156,7 @@ private slots:
     }
     void cleanup()
     {
+        JournalFileBuilder::SetPipeline(4096, 512, -1);
         DeleteAppGlobals();
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
     }
@@ -430,6 +431,7 @@ void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("options");
     QTest::addColumn<QByteArray>("digest");
+    QTest::addColumn<int>("workers");
     // Bits: 1 VAT columns, 2 segments, 4 own rows for cost centres, 8 account information,
     // 16 a selection of accounts, 32 openings, 64 budget, 128 a previous year with closing
     // entries. The digests are those of the rows the journal made before its rows were built
@@ -457,10 +459,17 @@ void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks_data()
         {11u, 255,
          "fa76cddc51d66a087b4c33274f5f34b079be3c5b556ff4f43ea311c359388289"},
     };
-    for (const auto &c : cases) {
-        const QByteArray name = QByteArray::number(c.seed) + " options " +
-                                QByteArray::number(c.options);
-        QTest::newRow(name.constData()) << c.seed << c.options << QByteArray(c.digest);
+    // Each case also with its rows made by worker threads in batches of 7 transactions (so
+    // that batches end inside groups, beside rows made on the calling thread, and some wait
+    // for a free worker), by one worker and by three.
+    for (const int workers : {0, 1, 3}) {
+        for (const auto &c : cases) {
+            const QByteArray name = QByteArray::number(c.seed) + " options " +
+                                    QByteArray::number(c.options) + " workers " +
+                                    QByteArray::number(workers);
+            QTest::newRow(name.constData())
+                << c.seed << c.options << QByteArray(c.digest) << workers;
+        }
     }
 }
 
@@ -472,6 +481,8 @@ void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks()
     QFETCH(quint32, seed);
     QFETCH(int, options);
     QFETCH(QByteArray, digest);
+    QFETCH(int, workers);
+    JournalFileBuilder::SetPipeline(workers > 0 ? 0 : 4096, 7, workers);
     ParametriNuovoFile params = journaltest::Params(130, true);
     params.decimaliImportiDivisa = 2;
     journaltest::JournalFile file(params);

@@ -13,7 +13,8 @@
 //   offers before showing it; not timed).
 // Each run checks its output (success, a row or node count, the bytes written) so that a failed
 // report is never timed; the messages a report posts about the book are listed. Prints wall
-// clock and processor time in milliseconds; after every step the resident memory, its peak
+// clock (judged against the target) and the calling thread's processor time (workers of the
+// journal not counted) in milliseconds; after every step the resident memory, its peak
 // (VmHWM) and the live heap bytes, and at the end the peak by getrusage (ru_maxrss).
 //
 //   bench_wholebook [FOLDER] [--only NAME] [--runs N]
@@ -156,7 +157,7 @@ void Measure(const char *name, int runs, const std::function<Outcome()> &work)
         }
     });
     std::printf("  %-44s %8.1f ms wall %8.1f ms cpu  target %.0f ms  %-11s %lld %s%s\n", name,
-                wall, cpu, kTargetMs, cpu > kTargetMs ? "over target" : "ok",
+                wall, cpu, kTargetMs, wall > kTargetMs ? "over target" : "ok",
                 static_cast<long long>(last.count), qPrintable(last.what),
                 ok ? "" : "  FAILED");
     if (!messages.isEmpty())

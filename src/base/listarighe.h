@@ -69,6 +69,9 @@ public:
 
     // Room for n rows, so that appending many rows grows the list once.
     void Reserve(int n);
+    // Storage of its own, not shared with a copy of the list: a later write then changes
+    // only the row written, never where the rows are.
+    void Detach() { m_righe.detach(); }
     // With newNumber the copy takes counter + 1 as its number, else it keeps the row's.
     void AppendRiga(const TipoRiga &row, bool newNumber);
     // Takes the rows at the end as they are, numbers kept, and leaves rows empty; a list

@@ -305,6 +305,7 @@ public:
     // and reads the row again otherwise, so a kept cell is never an old one.
     void BeginAccountCellCache();
     void EndAccountCellCache();
+    [[nodiscard]] bool IsAccountCellCacheOn() const { return m_accountCellsOn; }
     // Kind 1 a transaction movement, 2 the opening of the period, 3 a movement in the
     // period; other kinds and an empty amount change nothing.
     bool SetAmountInAccountRow(const QString &amount, int tableId,

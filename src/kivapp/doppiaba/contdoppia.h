@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carrotonda.h"
 #include "contbase.h"
 
 #include <QHash>
@@ -252,11 +253,35 @@ public:
     // Columns 1200 (first row of the composite transaction) and 1201 (its contra account).
     void UpdateTransactionsCalculatedColumns() override;
     // The same, handing visit each row as it then stands with its record, until visit returns
-    // false: a walk that needs both (the journal's) reads every row once. visit may keep the
-    // record by swapping it for another, into which the walk reads the next row.
+    // false: a walk that needs both (the journal's) reads every row once.
     using TransactionVisitor =
-        std::function<bool(int index, const TipoRiga &row, TipoMovDoppia &record)>;
+        std::function<bool(int index, const TipoRiga &row, const TipoMovDoppia &record)>;
     void UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit);
+    // The walk of UpdateCalculatedColumnsVisiting for a caller that reads the records itself:
+    // Step takes the rows in table order, each with its record; Finish tells the views.
+    class CalculatedColumnsWalk
+    {
+    public:
+        explicit CalculatedColumnsWalk(const ContDoppia &logic);
+        void Step(ListaRighe &rows, int i, const TipoMovDoppia &record);
+        void Finish(KDTabDati *table);
+
+    private:
+        CArrotonda m_rounding;
+        int m_groupNumber = 0;
+        int m_groupIndexOf = 0;
+        QString m_groupIndex;
+        QString m_groupBalance;
+        QString m_groupDate;
+        QString m_contra;
+        bool m_previousInGroup = false;
+    };
+    // Whether ReadTransactionRow may run on several threads at once, each with its own record,
+    // while nothing else runs on the book but the writing of the calculated columns (which no
+    // record reads): not while a walk keeps account cells, which reading adds to. Prepare brings
+    // the indexes that reading looks through up to date first, as their first use would.
+    [[nodiscard]] bool CanReadTransactionsConcurrently() const;
+    void PrepareConcurrentReading();
 
     void TotalizeAccountGroups(KDTabDati *table);
     void SetupAccountTotals(StruTotaliGruppi &totaliser) const;

@@ -558,16 +558,7 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
     KDTabDati *table = m_tabMovimenti;
     if (!table)
         return;
-    const CArrotonda rounding = RecalcBaseRounding(*this);
-    // The group index as a number; its text is made only for a row that does not hold it yet,
-    // and then once per group.
-    int groupNumber = 0;
-    int groupIndexOf = 0;
-    QString groupIndex;
-    QString groupBalance;
-    QString groupDate;
-    QString contra;
-    bool previousInGroup = false;
+    CalculatedColumnsWalk walk(*this);
     // Written in place: a copy would hold every changed row twice until the walk ends.
     ListaRighe &rows = table->RigheInPlace();
     const int count = rows.GetCount();
@@ -578,73 +569,104 @@ void ContDoppia::UpdateCalculatedColumnsVisiting(const TransactionVisitor &visit
         if (rows.GetCount() != count)
             break;
         ReadTransactionRow(i, rows.At(i), record);
-        const QString &debit = record.debitAccount;
-        const QString &credit = record.creditAccount;
-        const QString &vat = record.vatAccount;
-        const QString &date = record.date;
-        const QString amount = record.GetRowAmount();
-        bool inGroup = false;
-        bool startsGroup = false;
-        if (!debit.isEmpty() && !credit.isEmpty()) {
-            if (previousInGroup && !groupBalance.isEmpty() && date == groupDate) {
-                inGroup = true;
-            } else {
-                groupBalance.clear();
-                groupDate.clear();
-                contra.clear();
-            }
-        } else {
-            inGroup = true;
-            if (groupBalance.isEmpty())
-                startsGroup = !debit.isEmpty() || !credit.isEmpty() || !vat.isEmpty();
-            else
-                startsGroup = !date.isEmpty() && date != groupDate;
-            if (startsGroup) {
-                groupDate = date;
-                groupNumber = i + 1;
-                groupBalance = amount;
-                contra = !credit.isEmpty() ? credit : debit;
-            } else {
-                CStringW balance(groupBalance);
-                balance.ImportoOperazione(amount, rounding, 1);
-                groupBalance = balance;
-            }
-        }
-        previousInGroup = inGroup;
-        if (!inGroup)
-            groupNumber = i + 1;
-        if (!IsRowWithoutData(rows.At(i))) {
-            // A copy: the row's cells may move while the row is written.
-            QString held = rows.At(i).CampiValori().Valore(Transactions::ProbableIndexGroup);
-            if (!RecalcIsNumberText(held, groupNumber)) {
-                if (groupIndexOf != groupNumber) {
-                    groupIndex = QString::number(groupNumber);
-                    groupIndexOf = groupNumber;
-                }
-                held = groupIndex;
-            }
-            // A removal also empties the second map, which SetCampi leaves alone.
-            const bool second = startsGroup && rows.At(i).CampiSecondari().HasAnyValue(
-                                                   Transactions::ContraCalculated, 0, 0);
-            if (second) {
-                rows.SetCampo(i, Transactions::ProbableIndexGroup, held);
-                rows.RemoveCampoAt(i, Transactions::ContraCalculated);
-            } else {
-                // Both cells in one write: a row that gains both grows once, to its size.
-                const ContCampoVoce cells[2] = {
-                    {Transactions::ProbableIndexGroup, held},
-                    {Transactions::ContraCalculated, startsGroup ? QString() : contra}};
-                rows.SetCampi(i, cells, 2);
-            }
-        }
+        walk.Step(rows, i, record);
         // The record does not read the calculated columns: it stands for the row as written.
         if (visiting)
             visiting = visit(i, rows.At(i), record);
     }
+    walk.Finish(table);
+}
+
+ContDoppia::CalculatedColumnsWalk::CalculatedColumnsWalk(const ContDoppia &logic)
+    : m_rounding(RecalcBaseRounding(logic))
+{
+}
+
+void ContDoppia::CalculatedColumnsWalk::Step(ListaRighe &rows, int i, const TipoMovDoppia &record)
+{
+    // The group index as a number; its text is made only for a row that does not hold it yet,
+    // and then once per group.
+    const QString &debit = record.debitAccount;
+    const QString &credit = record.creditAccount;
+    const QString &vat = record.vatAccount;
+    const QString &date = record.date;
+    const QString amount = record.GetRowAmount();
+    bool inGroup = false;
+    bool startsGroup = false;
+    if (!debit.isEmpty() && !credit.isEmpty()) {
+        if (m_previousInGroup && !m_groupBalance.isEmpty() && date == m_groupDate) {
+            inGroup = true;
+        } else {
+            m_groupBalance.clear();
+            m_groupDate.clear();
+            m_contra.clear();
+        }
+    } else {
+        inGroup = true;
+        if (m_groupBalance.isEmpty())
+            startsGroup = !debit.isEmpty() || !credit.isEmpty() || !vat.isEmpty();
+        else
+            startsGroup = !date.isEmpty() && date != m_groupDate;
+        if (startsGroup) {
+            m_groupDate = date;
+            m_groupNumber = i + 1;
+            m_groupBalance = amount;
+            m_contra = !credit.isEmpty() ? credit : debit;
+        } else {
+            CStringW balance(m_groupBalance);
+            balance.ImportoOperazione(amount, m_rounding, 1);
+            m_groupBalance = balance;
+        }
+    }
+    m_previousInGroup = inGroup;
+    if (!inGroup)
+        m_groupNumber = i + 1;
+    if (IsRowWithoutData(rows.At(i)))
+        return;
+    // A copy: the row's cells may move while the row is written.
+    QString held = rows.At(i).CampiValori().Valore(Transactions::ProbableIndexGroup);
+    if (!RecalcIsNumberText(held, m_groupNumber)) {
+        if (m_groupIndexOf != m_groupNumber) {
+            m_groupIndex = QString::number(m_groupNumber);
+            m_groupIndexOf = m_groupNumber;
+        }
+        held = m_groupIndex;
+    }
+    // A removal also empties the second map, which SetCampi leaves alone.
+    const bool second = startsGroup && rows.At(i).CampiSecondari().HasAnyValue(
+                                           Transactions::ContraCalculated, 0, 0);
+    if (second) {
+        rows.SetCampo(i, Transactions::ProbableIndexGroup, held);
+        rows.RemoveCampoAt(i, Transactions::ContraCalculated);
+    } else {
+        // Both cells in one write: a row that gains both grows once, to its size.
+        const ContCampoVoce cells[2] = {
+            {Transactions::ProbableIndexGroup, held},
+            {Transactions::ContraCalculated, startsGroup ? QString() : m_contra}};
+        rows.SetCampi(i, cells, 2);
+    }
+}
+
+void ContDoppia::CalculatedColumnsWalk::Finish(KDTabDati *table)
+{
     // The calculated columns are never stored: the views are told, while the undo history and
     // the document's modified mark are not, so that a journal built for reading balances
     // leaves the book as it was.
-    table->NotifyViewAllDataChanged();
+    if (table)
+        table->NotifyViewAllDataChanged();
+}
+
+bool ContDoppia::CanReadTransactionsConcurrently() const
+{
+    return !IsAccountCellCacheOn();
+}
+
+void ContDoppia::PrepareConcurrentReading()
+{
+    for (KDTabDati *table : {m_tabConti, GetTabCategorie(), m_tabCodiciIva, m_tabCambi}) {
+        if (table)
+            table->RebuildKeyIndexes(false);
+    }
 }
 
 // ---- Cell editor queries -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "contatext.h"
 #include "contbase.h"
 #include "contdoppia.h"
+#include "journalaccountinfo.h"
 #include "journalbase.h"
 #include "journaltransactions.h"
 #include "kdtabdati.h"
@@ -18,15 +19,16 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
-#include <QRunnable>
 #include <QThread>
-#include <QThreadPool>
 #include <QtAlgorithms>
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
-#include <future>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,25 @@ bool FileStep()
 {
     WaitTool *tool = WaitTool::Instance();
     return !tool || tool->Step(1);
+}
+
+// The same text in storage of its own. Each worker gives the texts that all of its rows copy
+// copies of their own: the uses of one text counted from many threads at once make the threads
+// wait on each other for the memory holding the count.
+QString OwnCopy(const QString &text)
+{
+    if (text.isNull())
+        return QString();
+    if (text.isEmpty())
+        return QString(QLatin1String(""));
+    return QString(text.constData(), text.size());
+}
+
+// Steps of the innermost progress operation at once.
+bool FileStepRows(int steps)
+{
+    WaitTool *tool = WaitTool::Instance();
+    return !tool || tool->Step(steps);
 }
 
 bool IsNegative(const QString &amount)
@@ -91,8 +112,7 @@ QString StripMinus(const QString &code)
 
 int g_pipelineFrom = 4096;
 int g_pipelineBatch = 512;
-// Below zero: as many as help. The walk itself takes about as long as making the rows, so
-// more than three workers would wait for it.
+// Below zero: one for each core but the calling thread's, which walks the rows meanwhile.
 int g_pipelineWorkers = -1;
 
 int PipelineWorkers(int transactions)
@@ -101,7 +121,7 @@ int PipelineWorkers(int transactions)
         return 0;
     if (g_pipelineWorkers > 0)
         return g_pipelineWorkers;
-    return std::max(0, std::min(3, QThread::idealThreadCount() - 1));
+    return std::max(0, std::min(15, QThread::idealThreadCount() - 1));
 }
 
 
@@ -456,10 +476,12 @@ public:
         return !row.CampiSecondari().HasValueBetween(First, Last);
     }
 
-    RowEdits()
+    // ownTexts: numbers of its own rather than the program's shared ones, for a worker.
+    explicit RowEdits(bool ownTexts = false)
     {
         for (int value = 1; value < SmallNumbers; ++value)
-            m_numbers[value] = ContCampo::TestoNumero(value);
+            m_numbers[value] = ownTexts ? OwnCopy(ContCampo::TestoNumero(value))
+                                        : ContCampo::TestoNumero(value);
     }
 
     void Begin(const ContCampo &source)
@@ -607,7 +629,11 @@ void JournalFileBuilder::SetVatColumnsDirect(RowEdits &edits, const TipoRiga &so
         edits.Remove(JFile::JCVatCodWithMinus);
     edits.Set(JFile::JCVatCodWithoutSign, withoutSign);
     edits.Remove(JFile::JCVatCodDescription);
-    if (KDTabDati *vatCodes = m_accounting->GetTabCodiciIva()) {
+    if (m_vatDescriptions) {
+        const QString description = m_vatDescriptions->value(withoutSign);
+        if (!description.isEmpty())
+            edits.Set(JFile::JCVatCodDescription, description);
+    } else if (KDTabDati *vatCodes = m_accounting->GetTabCodiciIva()) {
         int index = -1;
         QString description;
         if (vatCodes->FindRiga(VatCodes::VatCode, withoutSign, index) &&
@@ -916,14 +942,14 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
 
 // ---- Rows made by worker threads -------------------------------------------------------------
 //
-// Reading a transaction (its accounts, rates and VAT) and writing its calculated columns go
-// row after row through the book, on the calling thread. Making its journal rows from what was
-// read needs nothing but the row, its record and this builder's options, and took more than
-// half of the build: batches of read transactions go to workers, each with a builder of its
-// own, while the walk reads the next batch. The rows come back batch by batch in the order of
-// the transactions and are numbered as they are appended, so the journal is the one the
-// calling thread alone would have made, row for row.
-
+// Reading a transaction (its accounts, rates and VAT) and making its journal rows from what was
+// read need nothing but the row, the book's other tables and this builder's options; only the
+// calculated columns (the groups of transactions) must be brought up to date row after row in
+// table order. So the transactions go in batches: a worker reads a batch, the calling thread
+// walks it in order writing the calculated columns, and a worker (with a builder of its own)
+// makes its rows. The rows come back batch by batch in the order of the transactions and are
+// numbered as they are appended, so the journal is the one the calling thread alone would have
+// made, row for row. No worker reads the book while the progress service lets events run.
 
 void JournalFileBuilder::SetPipeline(int fromRows, int batchRows, int workers)
 {
@@ -932,10 +958,117 @@ void JournalFileBuilder::SetPipeline(int fromRows, int batchRows, int workers)
     g_pipelineWorkers = workers;
 }
 
+// Threads of one build taking jobs in the order given.
+class JournalFileBuilder::Pipeline
+{
+public:
+    explicit Pipeline(int workers)
+    {
+        for (int w = 0; w < workers; ++w)
+            m_threads.emplace_back([this, w] { Work(w); });
+    }
+    ~Pipeline()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    Pipeline(const Pipeline &) = delete;
+    Pipeline &operator=(const Pipeline &) = delete;
+
+    // job gets the number of the worker running it, from 0.
+    void Give(std::function<void(int)> job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void Work(int worker)
+    {
+        for (;;) {
+            std::function<void(int)> job;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+                if (m_jobs.empty())
+                    return;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job(worker);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void(int)>> m_jobs;
+    bool m_stop = false;
+    std::vector<std::thread> m_threads;
+};
+
+// What a worker's rows copy from the builder, in copies of its own (see OwnCopy); made by the
+// worker itself on its first batch.
+struct JournalFileBuilder::WorkerTexts
+{
+    void Make(const JournalFileBuilder &from)
+    {
+        code = OwnCopy(from.m_code);
+        if (from.m_accountInfo) {
+            infos.reserve(from.m_accountInfo->size());
+            for (auto it = from.m_accountInfo->cbegin(); it != from.m_accountInfo->cend(); ++it) {
+                if (!it.value())
+                    continue;
+                JournalAccountInfo info;
+                info.id = OwnCopy(it.value()->id);
+                info.description = OwnCopy(it.value()->description);
+                info.gr = OwnCopy(it.value()->gr);
+                info.grDescription = OwnCopy(it.value()->grDescription);
+                info.grPath = OwnCopy(it.value()->grPath);
+                info.bClass = OwnCopy(it.value()->bClass);
+                info.section = OwnCopy(it.value()->section);
+                infos.push_back(info);
+            }
+            // The vector is whole: pointers into it stay.
+            int n = 0;
+            for (auto it = from.m_accountInfo->cbegin(); it != from.m_accountInfo->cend(); ++it)
+                index.insert(it.key(), it.value() ? &infos[n++] : nullptr);
+            withInfo = true;
+        }
+        made = true;
+    }
+
+    // The lane's rows take these texts from here on; what it remembered of others' goes.
+    void Lend(JournalFileBuilder &lane)
+    {
+        if (lane.m_lentBy == this)
+            return;
+        lane.m_lentBy = this;
+        lane.m_code = code;
+        lane.m_accountInfo = withInfo ? &index : nullptr;
+        for (KnownInfo &known : lane.m_knownInfo)
+            known = KnownInfo();
+    }
+
+    bool made = false;
+    bool withInfo = false;
+    RowEdits edits{true};
+    QString code;
+    std::vector<JournalAccountInfo> infos;
+    QHash<QString, const JournalAccountInfo *> index;
+};
+
 struct JournalFileBuilder::Batch
 {
     explicit Batch(const JournalFileBuilder &from)
-        : lane(from), edits(std::make_unique<RowEdits>())
+        : lane(from)
     {
         lane.m_newRows = QVector<TipoRiga>();
         lane.m_lane = true;
@@ -947,154 +1080,240 @@ struct JournalFileBuilder::Batch
         lane.m_periodDate = QString();
     }
 
-    void Make()
+    void Resize(int count)
     {
-        for (int k = 0; k < used; ++k) {
-            lane.AddTransactionRowDirect(*edits, index.at(k), rows.at(k), JFile::OriginActual,
-                                         JFile::OperationNormal, records[k]);
-            // Let go here of what the rows now share: the walk would otherwise pay for each
-            // text's count, last touched on this thread, when it reads into the record again.
-            records[k].Reset(0);
-            rows[k] = TipoRiga();
+        used = count;
+        while (int(records.size()) < count) {
+            records.emplace_back();
+            rows.append(TipoRiga());
+            direct.append(false);
+            ends.append(0);
         }
     }
 
+    void Read(ContDoppia *logic, const ListaRighe &table)
+    {
+        for (int k = 0; k < used; ++k)
+            logic->ReadTransactionRow(first + k, table.At(first + k), records[k]);
+    }
+
+    void Make(WorkerTexts &texts)
+    {
+        texts.Lend(lane);
+        for (int k = 0; k < used; ++k) {
+            if (direct.at(k)) {
+                lane.AddTransactionRowDirect(texts.edits, first + k, rows.at(k),
+                                             JFile::OriginActual, JFile::OperationNormal,
+                                             records[k]);
+                // Let go here of what the rows now share: the walk would otherwise pay for
+                // each text's count, last touched on this thread, when it reads again.
+                records[k].Reset(0);
+                rows[k] = TipoRiga();
+            }
+            ends[k] = lane.m_newRows.size();
+        }
+    }
+
+    // The turn passes between the calling thread and one worker; the lock orders what each
+    // wrote before passing it.
+    void Pass()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = false;
+    }
+    void Done()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        finished.notify_one();
+    }
+    void Wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        finished.wait(lock, [this] { return done; });
+    }
+
     JournalFileBuilder lane;
-    std::unique_ptr<RowEdits> edits;
-    QVector<int> index;
-    QVector<TipoRiga> rows;
-    // Kept from batch to batch: the walk reads into them in turn, so a batch costs no record.
-    std::vector<TipoMovDoppia> records;
+    int first = 0;
     int used = 0;
-    std::future<void> made;
+    // Kept from batch to batch: reading into them again costs no allocation of a record.
+    std::vector<TipoMovDoppia> records;
+    // Each transaction as walked, while its rows are made; direct: made by the worker, else
+    // on the calling thread when the batch's rows are taken.
+    QVector<TipoRiga> rows;
+    QVector<bool> direct;
+    // The worker's row count after each transaction.
+    QVector<int> ends;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = true;
 };
 
-void JournalFileBuilder::TakeRows(JournalFileBuilder &lane)
+void JournalFileBuilder::TakeRows(Batch &batch, TipoMovDoppia &own)
 {
-    QVector<TipoRiga> &made = lane.m_newRows;
-    for (TipoRiga &row : made) {
-        row.SetNumero(m_numberBase + m_newRows.size() + 1);
-        m_newRows.append(std::move(row));
+    QVector<TipoRiga> &made = batch.lane.m_newRows;
+    int from = 0;
+    for (int k = 0; k < batch.used; ++k) {
+        if (batch.direct.at(k)) {
+            for (int r = from; r < batch.ends.at(k); ++r) {
+                TipoRiga &row = made[r];
+                row.SetNumero(m_numberBase + m_newRows.size() + 1);
+                m_newRows.append(std::move(row));
+            }
+            from = batch.ends.at(k);
+            continue;
+        }
+        const int first = m_newRows.size();
+        AddTransactionRowGeneral(batch.first + k, batch.rows.at(k), JFile::OriginActual,
+                                 JFile::OperationNormal, own);
+        batch.rows[k] = TipoRiga();
+        for (int r = first; m_accountInfo && r < m_newRows.size(); ++r) {
+            ContCampoVoce info[JournalTransactions::AccountInfoColumns];
+            const ContCampo &cells = m_newRows.at(r).CampiValori();
+            const int count = JournalTransactions::AccountInfoCells(
+                FindAccountInfo(cells.Valore(JFile::JCAccountID)), cells.Valore(JFile::JCAmount),
+                FindAccountInfo(cells.Valore(JFile::JCContraAccount)), info);
+            if (count > 0)
+                m_newRows[r].SetCampi(info, count);
+        }
     }
     made.resize(0);
     m_numbered = m_newRows.size();
-    m_withoutDate = m_withoutDate || lane.m_withoutDate;
-    lane.m_withoutDate = false;
-    m_builder.m_maxSegmentLevel = std::max(m_builder.m_maxSegmentLevel, lane.m_laneSegmentLevel);
+    m_withoutDate = m_withoutDate || batch.lane.m_withoutDate;
+    batch.lane.m_withoutDate = false;
+    m_builder.m_maxSegmentLevel =
+        std::max(m_builder.m_maxSegmentLevel, batch.lane.m_laneSegmentLevel);
+    batch.used = 0;
 }
 
 bool JournalFileBuilder::AddTransactionRowsPipelined(KDTabDati *table, int workers)
 {
-    // The workers find VAT codes through the table's index, which is brought up to date on
-    // its first use: that happens here, before any of them runs.
+    // The workers making rows take each VAT code's description from here, not from the table,
+    // whose index an event could rebuild while they run: found as the table finds it.
+    QHash<QString, QString> vatDescriptions;
     if (KDTabDati *vatCodes = m_accounting->GetTabCodiciIva()) {
-        int row = -1;
-        (void)vatCodes->FindRiga(VatCodes::VatCode, QStringLiteral("0"), row);
+        const ListaRighe &codes = vatCodes->GetRighe();
+        for (int i = 0; i < codes.GetCount(); ++i) {
+            const QString &code = codes.At(i).CampiValori().Valore(VatCodes::VatCode);
+            if (code.isEmpty() || vatDescriptions.contains(code))
+                continue;
+            int found = -1;
+            QString description;
+            if (vatCodes->FindRiga(VatCodes::VatCode, code, found))
+                vatCodes->GetCampo(found, VatCodes::Description, description);
+            vatDescriptions.insert(code, description);
+        }
     }
+    m_vatDescriptions = &vatDescriptions;
+    // Reading on workers too, unless a walk around this build keeps account cells.
+    const bool readByWorkers = m_doppia->CanReadTransactionsConcurrently();
+    if (readByWorkers)
+        m_doppia->PrepareConcurrentReading();
     const int batchRows = g_pipelineBatch;
-    const int rowCount = table->GetRowCount();
+    // Between two steps of progress (when events may run and change the book) every batch
+    // read is walked and no worker reads the book.
+    const int waveRows = std::max(8192, 8 * batchRows);
+    ListaRighe &rows = table->RigheInPlace();
+    // Written in place from here on: its storage must be its own already, or the first write
+    // would move it under the workers' reading.
+    rows.Detach();
+    const int rowCount = rows.GetCount();
     m_newRows.reserve(m_newRows.size() + 2 * rowCount);
     WaitToolOperation operation(rowCount);
     m_infoRowsBegin = m_newRows.size();
 
-    // A pool of its own: a build started from a pooled thread cannot wait for tasks queued
-    // behind itself.
-    QThreadPool pool;
-    pool.setMaxThreadCount(workers);
     std::vector<std::unique_ptr<Batch>> batches;
-    std::deque<Batch *> inFlight;
     std::vector<Batch *> idle;
-    Batch *filling = nullptr;
-    const int ringSize = 2 * workers + 1;
-
-    const auto takeOldest = [&] {
-        Batch *batch = inFlight.front();
-        inFlight.pop_front();
-        batch->made.wait();
-        TakeRows(batch->lane);
-        batch->used = 0;
-        idle.push_back(batch);
-    };
-    const auto send = [&](Batch *batch) {
-        auto task = std::make_shared<std::packaged_task<void()>>([batch] { batch->Make(); });
-        batch->made = task->get_future();
-        inFlight.push_back(batch);
-        pool.start(QRunnable::create([task] { (*task)(); }));
-    };
-    const auto flush = [&] {
-        if (filling && filling->used > 0) {
-            send(filling);
-            filling = nullptr;
-        }
-        while (!inFlight.empty())
-            takeOldest();
-    };
-    const auto batchToFill = [&]() -> Batch * {
-        if (!filling) {
-            if (idle.empty()) {
-                if (int(batches.size()) < ringSize) {
-                    batches.push_back(std::make_unique<Batch>(*this));
-                    idle.push_back(batches.back().get());
-                } else {
-                    takeOldest();
-                }
-            }
-            filling = idle.back();
-            idle.pop_back();
-        }
-        return filling;
-    };
-
+    std::deque<Batch *> reading;
+    std::deque<Batch *> making;
+    // Making runs behind the walk by at most this many batches; more would only hold records.
+    const int behind = 2 * workers + 2;
     TipoMovDoppia own;
-    bool goOn = true;
-    int visited = 0;
-    m_doppia->UpdateCalculatedColumnsVisiting(
-        [&](int i, const TipoRiga &row, TipoMovDoppia &record) {
-            ++visited;
-            if (RowEdits::Apply(row)) {
-                Batch *batch = batchToFill();
-                if (batch->used == int(batch->records.size())) {
-                    batch->records.emplace_back();
-                    batch->index.append(0);
-                    batch->rows.append(TipoRiga());
-                }
-                batch->index[batch->used] = i;
-                batch->rows[batch->used] = row;
-                // The walk reads the next row into the record handed back, one this batch
-                // kept from its last round, whose worker is done with it.
-                std::swap(batch->records[batch->used], record);
-                if (++batch->used == batchRows) {
-                    send(batch);
-                    filling = nullptr;
-                }
-            } else {
-                // Made here, after every row before it.
-                flush();
-                const int first = m_newRows.size();
-                AddTransactionRowGeneral(i, row, JFile::OriginActual, JFile::OperationNormal, own);
-                for (int r = first; m_accountInfo && r < m_newRows.size(); ++r) {
-                    ContCampoVoce info[JournalTransactions::AccountInfoColumns];
-                    const ContCampo &cells = m_newRows.at(r).CampiValori();
-                    const int count = JournalTransactions::AccountInfoCells(
-                        FindAccountInfo(cells.Valore(JFile::JCAccountID)),
-                        cells.Valore(JFile::JCAmount),
-                        FindAccountInfo(cells.Valore(JFile::JCContraAccount)), info);
-                    if (count > 0)
-                        m_newRows[r].SetCampi(info, count);
+    ContDoppia::CalculatedColumnsWalk walk(*m_doppia);
+    std::vector<std::unique_ptr<WorkerTexts>> workerTexts;
+    for (int w = 0; w < workers; ++w)
+        workerTexts.push_back(std::make_unique<WorkerTexts>());
+    {
+        Pipeline pipeline(workers);
+        const auto takeOldest = [&] {
+            Batch *batch = making.front();
+            making.pop_front();
+            batch->Wait();
+            TakeRows(*batch, own);
+            idle.push_back(batch);
+        };
+        const auto idleBatch = [&]() -> Batch * {
+            if (idle.empty()) {
+                batches.push_back(std::make_unique<Batch>(*this));
+                idle.push_back(batches.back().get());
+            }
+            Batch *batch = idle.back();
+            idle.pop_back();
+            return batch;
+        };
+        bool goOn = true;
+        int walked = 0;
+        while (goOn && walked < rowCount) {
+            const int waveEnd = std::min(rowCount, walked + waveRows);
+            for (int first = walked; first < waveEnd; first += batchRows) {
+                Batch *batch = idleBatch();
+                batch->first = first;
+                batch->Resize(std::min(batchRows, waveEnd - first));
+                reading.push_back(batch);
+                if (readByWorkers) {
+                    batch->Pass();
+                    pipeline.Give([this, batch, &rows](int) {
+                        batch->Read(m_doppia, rows);
+                        batch->Done();
+                    });
                 }
             }
-            goOn = FileStep();
-            return goOn;
-        });
-    // Also when cancelled: the rows of every transaction visited are kept, as without workers.
-    flush();
-    if (goOn && visited != rowCount)
-        goOn = false;
-    if (m_accountInfo)
-        m_infoRowsEnd = m_newRows.size();
-    else
-        m_infoRowsBegin = 0;
-    return goOn;
+            while (!reading.empty()) {
+                Batch *batch = reading.front();
+                reading.pop_front();
+                if (readByWorkers)
+                    batch->Wait();
+                else
+                    batch->Read(m_doppia, rows);
+                for (int k = 0; k < batch->used; ++k) {
+                    const int i = batch->first + k;
+                    walk.Step(rows, i, batch->records[k]);
+                    const TipoRiga &row = rows.At(i);
+                    batch->rows[k] = row;
+                    batch->direct[k] = RowEdits::Apply(row);
+                }
+                while (int(making.size()) >= behind)
+                    takeOldest();
+                batch->Pass();
+                making.push_back(batch);
+                pipeline.Give([this, batch, &workerTexts](int worker) {
+                    WorkerTexts &texts = *workerTexts[worker];
+                    if (!texts.made)
+                        texts.Make(*this);
+                    batch->Make(texts);
+                    batch->Done();
+                });
+            }
+            goOn = FileStepRows(waveEnd - walked);
+            walked = waveEnd;
+            // An event that changed the table leaves rows this walk does not know: the journal
+            // would miss some, so the build ends as a cancelled one does.
+            if (rows.GetCount() != rowCount)
+                goOn = false;
+        }
+        // Also when cancelled: the rows of every transaction walked are kept.
+        while (!making.empty())
+            takeOldest();
+        walk.Finish(table);
+        m_vatDescriptions = nullptr;
+        if (m_accountInfo)
+            m_infoRowsEnd = m_newRows.size();
+        else
+            m_infoRowsBegin = 0;
+        return goOn;
+    }
 }
 
 bool JournalFileBuilder::AddOpeningRows(int origin)

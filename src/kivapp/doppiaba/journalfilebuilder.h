@@ -19,7 +19,8 @@ class TipoMovDoppia;
 // openings, the transactions, the budget and the previous-year amounts of that file, each
 // through SetAmounts and AppendRow so that every row gets the account filter, the debit and
 // credit split, the period columns and the file code. Short-lived; it refers to the builder
-// and the accounting without owning them. GUI thread only.
+// and the accounting without owning them. GUI thread only; for a large book it hands the
+// reading of transactions and the making of their rows to worker threads of its own.
 class JournalFileBuilder final
 {
 public:
@@ -87,12 +88,14 @@ public:
 private:
     class RowEdits;
     struct Batch;
+    struct WorkerTexts;
     class Pipeline;
     // A builder for a worker: the same book, options and caches, no rows of its own.
     JournalFileBuilder(const JournalFileBuilder &) = default;
     [[nodiscard]] bool AddTransactionRowsPipelined(KDTabDati *table, int workers);
-    // Appends rows a worker made, numbered as if made here.
-    void TakeRows(JournalFileBuilder &lane);
+    // Appends the rows of a batch in the order of its transactions, numbered as if made here;
+    // the rows a worker could not make are made here, reading into own.
+    void TakeRows(Batch &batch, TipoMovDoppia &own);
     [[nodiscard]] bool IsSelected(const QString &id) const;
     // The period texts of the date into m_period*, kept while the dates repeat.
     void UpdatePeriod(const QString &date);
@@ -142,6 +145,10 @@ private:
     // that other workers share.
     bool m_lane = false;
     int m_laneSegmentLevel = 0;
+    // While workers make rows: each VAT code's description, read once from the table.
+    const QHash<QString, QString> *m_vatDescriptions = nullptr;
+    // The worker whose texts a lane's rows take now.
+    const WorkerTexts *m_lentBy = nullptr;
     // The period texts of every date met; empty texts for a date that is none.
     struct PeriodTexts
     {

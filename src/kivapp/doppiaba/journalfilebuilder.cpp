@@ -111,7 +111,8 @@ QString StripMinus(const QString &code)
 }
 
 int g_pipelineFrom = 4096;
-int g_pipelineBatch = 512;
+int g_pipelineBatch = 256;
+int g_pipelineWave = 4096;
 // Below zero: one for each core but the calling thread's, which walks the rows meanwhile.
 int g_pipelineWorkers = -1;
 
@@ -951,11 +952,12 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
 // numbered as they are appended, so the journal is the one the calling thread alone would have
 // made, row for row. No worker reads the book while the progress service lets events run.
 
-void JournalFileBuilder::SetPipeline(int fromRows, int batchRows, int workers)
+void JournalFileBuilder::SetPipeline(int fromRows, int batchRows, int workers, int waveRows)
 {
     g_pipelineFrom = std::max(0, fromRows);
     g_pipelineBatch = std::max(1, batchRows);
     g_pipelineWorkers = workers;
+    g_pipelineWave = std::max(1, waveRows);
 }
 
 // Threads of one build taking jobs in the order given.
@@ -1213,8 +1215,9 @@ bool JournalFileBuilder::AddTransactionRowsPipelined(KDTabDati *table, int worke
         m_doppia->PrepareConcurrentReading();
     const int batchRows = g_pipelineBatch;
     // Between two steps of progress (when events may run and change the book) every batch
-    // read is walked and no worker reads the book.
-    const int waveRows = std::max(8192, 8 * batchRows);
+    // read is walked and no worker reads the book. Larger waves wait less for the first batch
+    // of each, and hold more records.
+    const int waveRows = g_pipelineWave;
     ListaRighe &rows = table->RigheInPlace();
     // Written in place from here on: its storage must be its own already, or the first write
     // would move it under the workers' reading.

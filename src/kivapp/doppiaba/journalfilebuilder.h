@@ -81,9 +81,10 @@ public:
     [[nodiscard]] const QString &GetFileCode() const { return m_code; }
 
     // From how many transactions the rows are made by worker threads, in batches of how many
-    // transactions; tests lower both so that small books take that way too. Zero workers keeps
-    // every build on the calling thread.
-    static void SetPipeline(int fromRows, int batchRows, int workers);
+    // transactions, and how many transactions are walked between two steps of progress; tests
+    // lower them so that small books take that way too. Zero workers keeps every build on the
+    // calling thread; below zero, one worker for each core but the calling thread's.
+    static void SetPipeline(int fromRows, int batchRows, int workers, int waveRows);
 
 private:
     class RowEdits;

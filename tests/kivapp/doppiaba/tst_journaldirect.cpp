@@ -22,6 +22,8 @@
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -156,7 +158,7 @@ private slots:
     }
     void cleanup()
     {
-        JournalFileBuilder::SetPipeline(4096, 512, -1);
+        JournalFileBuilder::SetPipeline(4096, 256, -1, 4096);
         DeleteAppGlobals();
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
     }
@@ -170,6 +172,8 @@ private slots:
     void generatedBooksRecheckWithoutMessages();
     void rowsAsBeforeOnGeneratedBooks_data();
     void rowsAsBeforeOnGeneratedBooks();
+    void cancelKeepsTheRowsOfTheTransactionsWalked_data();
+    void cancelKeepsTheRowsOfTheTransactionsWalked();
 };
 
 void TestJournalDirectRows::sameRowsAsGeneralWay_data()
@@ -459,9 +463,10 @@ void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks_data()
         {11u, 255,
          "fa76cddc51d66a087b4c33274f5f34b079be3c5b556ff4f43ea311c359388289"},
     };
-    // Each case also with its rows made by worker threads in batches of 7 transactions (so
-    // that batches end inside groups, beside rows made on the calling thread, and some wait
-    // for a free worker), by one worker and by three.
+    // Each case also with its rows made by worker threads in batches of 7 transactions, walked
+    // in waves of 60 (so that batches end inside groups and cut short at the end of a wave,
+    // beside rows made on the calling thread, and some wait for a free worker), by one worker
+    // and by three.
     for (const int workers : {0, 1, 3}) {
         for (const auto &c : cases) {
             const QByteArray name = QByteArray::number(c.seed) + " options " +
@@ -482,7 +487,7 @@ void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks()
     QFETCH(int, options);
     QFETCH(QByteArray, digest);
     QFETCH(int, workers);
-    JournalFileBuilder::SetPipeline(workers > 0 ? 0 : 4096, 7, workers);
+    JournalFileBuilder::SetPipeline(workers > 0 ? 0 : 4096, 7, workers, 60);
     ParametriNuovoFile params = journaltest::Params(130, true);
     params.decimaliImportiDivisa = 2;
     journaltest::JournalFile file(params);
@@ -558,6 +563,63 @@ void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks()
     if (made != digest)
         qWarning("digest of seed %u options %d: %s", seed, options, made.constData());
     QCOMPARE(made, digest);
+}
+
+void TestJournalDirectRows::cancelKeepsTheRowsOfTheTransactionsWalked_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::newRow("calling thread") << 0;
+    QTest::newRow("three workers") << 3;
+}
+
+// Cancelled while its transactions are walked, the journal keeps the rows made so far: the
+// first rows of the whole journal, in order and numbered alike, with nothing after a gap.
+void TestJournalDirectRows::cancelKeepsTheRowsOfTheTransactionsWalked()
+{
+    QFETCH(int, workers);
+    JournalFileBuilder::SetPipeline(workers > 0 ? 0 : 4096, 7, workers, 60);
+    journaltest::JournalFile file(journaltest::Params(130));
+    ContDoppia *logic = file.Logic();
+    QVERIFY(logic);
+    bigledger::Fill(logic, 12, 700);
+    logic->RecheckAll();
+    const auto build = [logic](JournalTransactions &journal) {
+        journal.Param().addTransactions = true;
+        journal.Param().addAccountInfo = true;
+        journal.CreateJournal(logic);
+    };
+    JournalTransactions whole(logic);
+    build(whole);
+    const ListaRighe &all = whole.GetRighe();
+    QVERIFY(all.GetCount() > 1400);
+
+    // Every step publishes (the clock moves on 100 ms per reading); the user cancels at the
+    // third publication inside the walk of the transactions.
+    WaitTool &tool = *WaitTool::Instance();
+    qint64 now = 0;
+    tool.SetClock([&now] { return now += 100; });
+    int published = 0;
+    int depth = 0;
+    QObject::connect(&tool, &WaitTool::stateChanged, &tool, [&](const QString &, int) {
+        const QVector<WaitToolEntry> entries = tool.GetEntries();
+        // The walk: the innermost operation counts the transactions.
+        if (!entries.isEmpty() && entries.last().maxCount == 700 && ++published == 3) {
+            depth = entries.size();
+            tool.Cancel();
+        }
+    });
+    JournalTransactions cancelled(logic);
+    {
+        WaitToolOperation outer(1);
+        build(cancelled);
+    }
+    QVERIFY(tool.IsCanceled());
+    QVERIFY(depth > 0);
+    const ListaRighe &kept = cancelled.GetRighe();
+    QVERIFY(kept.GetCount() > 0);
+    QVERIFY(kept.GetCount() < all.GetCount());
+    for (int i = 0; i < kept.GetCount(); ++i)
+        QCOMPARE(DumpRow(kept.At(i)), DumpRow(all.At(i)));
 }
 
 int main(int argc, char *argv[])

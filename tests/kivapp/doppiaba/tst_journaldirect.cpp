@@ -436,6 +436,7 @@ void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks_data()
     QTest::addColumn<int>("options");
     QTest::addColumn<QByteArray>("digest");
     QTest::addColumn<int>("workers");
+    QTest::addColumn<bool>("cellsKept");
     // Bits: 1 VAT columns, 2 segments, 4 own rows for cost centres, 8 account information,
     // 16 a selection of accounts, 32 openings, 64 budget, 128 a previous year with closing
     // entries. The digests are those of the rows the journal made before its rows were built
@@ -466,14 +467,16 @@ void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks_data()
     // Each case also with its rows made by worker threads in batches of 7 transactions, walked
     // in waves of 60 (so that batches end inside groups and cut short at the end of a wave,
     // beside rows made on the calling thread, and some wait for a free worker), by one worker
-    // and by three.
-    for (const int workers : {0, 1, 3}) {
+    // and by three; and by three while a walk around the build keeps account cells, when the
+    // transactions are read on the calling thread.
+    for (const int workers : {0, 1, 3, -3}) {
         for (const auto &c : cases) {
             const QByteArray name = QByteArray::number(c.seed) + " options " +
                                     QByteArray::number(c.options) + " workers " +
-                                    QByteArray::number(workers);
-            QTest::newRow(name.constData())
-                << c.seed << c.options << QByteArray(c.digest) << workers;
+                                    QByteArray::number(qAbs(workers)) +
+                                    (workers < 0 ? " cells kept" : "");
+            QTest::newRow(name.constData()) << c.seed << c.options << QByteArray(c.digest)
+                                            << qAbs(workers) << (workers < 0);
         }
     }
 }
@@ -487,6 +490,7 @@ void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks()
     QFETCH(int, options);
     QFETCH(QByteArray, digest);
     QFETCH(int, workers);
+    QFETCH(bool, cellsKept);
     JournalFileBuilder::SetPipeline(workers > 0 ? 0 : 4096, 7, workers, 60);
     ParametriNuovoFile params = journaltest::Params(130, true);
     params.decimaliImportiDivisa = 2;
@@ -531,7 +535,11 @@ void TestJournalDirectRows::rowsAsBeforeOnGeneratedBooks()
     param.addBudgetOpeningAmounts = options & 64;
     param.includiAnnoPrecedente = options & 128;
     param.addClosingEntries = options & 128;
+    if (cellsKept)
+        logic->BeginAccountCellCache();
     journal.CreateJournal(logic);
+    if (cellsKept)
+        logic->EndAccountCellCache();
     KDTabDati *table = journal.CreateTable();
     QVERIFY(table);
 

@@ -115,6 +115,9 @@ int g_pipelineBatch = 256;
 int g_pipelineWave = 4096;
 // Below zero: one for each core but the calling thread's, which walks the rows meanwhile.
 int g_pipelineWorkers = -1;
+// Fewer workers than this made the journal slower than the calling thread alone: handing
+// rows and records between threads costs more than one or two workers gain.
+constexpr int kFewestWorkers = 3;
 
 int PipelineWorkers(int transactions)
 {
@@ -122,7 +125,8 @@ int PipelineWorkers(int transactions)
         return 0;
     if (g_pipelineWorkers > 0)
         return g_pipelineWorkers;
-    return std::max(0, std::min(15, QThread::idealThreadCount() - 1));
+    const int workers = std::min(15, QThread::idealThreadCount() - 1);
+    return workers >= kFewestWorkers ? workers : 0;
 }
 
 

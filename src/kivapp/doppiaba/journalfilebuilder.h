@@ -83,7 +83,8 @@ public:
     // From how many transactions the rows are made by worker threads, in batches of how many
     // transactions, and how many transactions are walked between two steps of progress; tests
     // lower them so that small books take that way too. Zero workers keeps every build on the
-    // calling thread; below zero, one worker for each core but the calling thread's.
+    // calling thread; below zero, one worker for each core but the calling thread's when that
+    // makes at least three (fewer were slower than none).
     static void SetPipeline(int fromRows, int batchRows, int workers, int waveRows);
 
 private:

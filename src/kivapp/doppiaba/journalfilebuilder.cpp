@@ -1306,9 +1306,12 @@ bool JournalFileBuilder::AddTransactionRowsPipelined(KDTabDati *table, int worke
             goOn = FileStepRows(waveEnd - walked);
             walked = waveEnd;
             // An event that changed the table leaves rows this walk does not know: the journal
-            // would miss some, so the build ends as a cancelled one does.
+            // would miss some, so the build ends as a cancelled one does. One that gave the
+            // table rows shared with a copy would let the next write move them under the
+            // readers of the next wave.
             if (rows.GetCount() != rowCount)
                 goOn = false;
+            rows.Detach();
         }
         // Also when cancelled: the rows of every transaction walked are kept.
         while (!making.empty())

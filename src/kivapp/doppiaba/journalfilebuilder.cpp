@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -891,6 +892,69 @@ bool JournalFileBuilder::AddTransactionRowsDirect(const ListaRighe &rows, int or
     return true;
 }
 
+// Threads of one build taking jobs in the order given.
+class JournalFileBuilder::Pipeline
+{
+public:
+    // As many workers as the system lets start, up to workers; Count() says how many.
+    explicit Pipeline(int workers)
+    {
+        try {
+            for (int w = 0; w < workers; ++w)
+                m_threads.emplace_back([this, w] { Work(w); });
+        } catch (const std::system_error &) {
+            // Out of threads: the workers started do the work, or the caller does it alone.
+        }
+    }
+    ~Pipeline()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    Pipeline(const Pipeline &) = delete;
+    Pipeline &operator=(const Pipeline &) = delete;
+
+    [[nodiscard]] int Count() const { return int(m_threads.size()); }
+
+    // job gets the number of the worker running it, from 0.
+    void Give(std::function<void(int)> job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void Work(int worker)
+    {
+        for (;;) {
+            std::function<void(int)> job;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+                if (m_jobs.empty())
+                    return;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job(worker);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void(int)>> m_jobs;
+    bool m_stop = false;
+    std::vector<std::thread> m_threads;
+};
+
 bool JournalFileBuilder::AddTransactionRowsUpdating()
 {
     KDTabDati *table = m_accounting->GetTabMovimenti();
@@ -900,8 +964,11 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
                                         JFile::OriginActual, JFile::OperationNormal);
     }
     const int workers = PipelineWorkers(table->GetRowCount());
-    if (workers > 0)
-        return AddTransactionRowsPipelined(table, workers);
+    if (workers > 0) {
+        Pipeline pipeline(workers);
+        if (pipeline.Count() > 0)
+            return AddTransactionRowsPipelined(table, pipeline);
+    }
     m_newRows.reserve(m_newRows.size() + 2 * table->GetRowCount());
     WaitToolOperation operation(table->GetRowCount());
     const auto edits = std::make_unique<RowEdits>();
@@ -964,61 +1031,6 @@ void JournalFileBuilder::SetPipeline(int fromRows, int batchRows, int workers, i
     g_pipelineWave = std::max(1, waveRows);
 }
 
-// Threads of one build taking jobs in the order given.
-class JournalFileBuilder::Pipeline
-{
-public:
-    explicit Pipeline(int workers)
-    {
-        for (int w = 0; w < workers; ++w)
-            m_threads.emplace_back([this, w] { Work(w); });
-    }
-    ~Pipeline()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        for (std::thread &thread : m_threads)
-            thread.join();
-    }
-    Pipeline(const Pipeline &) = delete;
-    Pipeline &operator=(const Pipeline &) = delete;
-
-    // job gets the number of the worker running it, from 0.
-    void Give(std::function<void(int)> job)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_jobs.push_back(std::move(job));
-        }
-        m_wake.notify_one();
-    }
-
-private:
-    void Work(int worker)
-    {
-        for (;;) {
-            std::function<void(int)> job;
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
-                if (m_jobs.empty())
-                    return;
-                job = std::move(m_jobs.front());
-                m_jobs.pop_front();
-            }
-            job(worker);
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void(int)>> m_jobs;
-    bool m_stop = false;
-    std::vector<std::thread> m_threads;
-};
 
 // What a worker's rows copy from the builder, in copies of its own (see OwnCopy); made by the
 // worker itself on its first batch.
@@ -1194,8 +1206,9 @@ void JournalFileBuilder::TakeRows(Batch &batch, TipoMovDoppia &own)
     batch.used = 0;
 }
 
-bool JournalFileBuilder::AddTransactionRowsPipelined(KDTabDati *table, int workers)
+bool JournalFileBuilder::AddTransactionRowsPipelined(KDTabDati *table, Pipeline &pipeline)
 {
+    const int workers = pipeline.Count();
     // The workers making rows take each VAT code's description from here, not from the table,
     // whose index an event could rebuild while they run: found as the table finds it.
     QHash<QString, QString> vatDescriptions;
@@ -1243,7 +1256,6 @@ bool JournalFileBuilder::AddTransactionRowsPipelined(KDTabDati *table, int worke
     for (int w = 0; w < workers; ++w)
         workerTexts.push_back(std::make_unique<WorkerTexts>());
     {
-        Pipeline pipeline(workers);
         const auto takeOldest = [&] {
             Batch *batch = making.front();
             making.pop_front();

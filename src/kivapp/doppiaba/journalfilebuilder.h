@@ -94,7 +94,7 @@ private:
     class Pipeline;
     // A builder for a worker: the same book, options and caches, no rows of its own.
     JournalFileBuilder(const JournalFileBuilder &) = default;
-    [[nodiscard]] bool AddTransactionRowsPipelined(KDTabDati *table, int workers);
+    [[nodiscard]] bool AddTransactionRowsPipelined(KDTabDati *table, Pipeline &pipeline);
     // Appends the rows of a batch in the order of its transactions, numbered as if made here;
     // the rows a worker could not make are made here, reading into own.
     void TakeRows(Batch &batch, TipoMovDoppia &own);

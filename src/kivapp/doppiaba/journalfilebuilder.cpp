@@ -1141,10 +1141,10 @@ struct JournalFileBuilder::Batch
     }
     void Done()
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            done = true;
-        }
+        // Told under the lock: the walk may free the batch as soon as it sees done, and must
+        // not while this thread is still telling it.
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
         finished.notify_one();
     }
     void Wait()

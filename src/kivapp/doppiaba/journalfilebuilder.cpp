@@ -865,6 +865,24 @@ void JournalFileBuilder::AddTransactionRowDirect(RowEdits &edits, int i, const T
     }
 }
 
+void JournalFileBuilder::AddTransactionRowGeneralWithInfo(int index, const TipoRiga &source,
+                                                          TipoMovDoppia &record)
+{
+    const int first = m_newRows.size();
+    AddTransactionRowGeneral(index, source, JFile::OriginActual, JFile::OperationNormal, record);
+    // The direct way adds the account information as it makes each row; rows made this way
+    // get it here, once made.
+    for (int r = first; m_accountInfo && r < m_newRows.size(); ++r) {
+        ContCampoVoce info[JournalTransactions::AccountInfoColumns];
+        const ContCampo &cells = m_newRows.at(r).CampiValori();
+        const int count = JournalTransactions::AccountInfoCells(
+            FindAccountInfo(cells.Valore(JFile::JCAccountID)), cells.Valore(JFile::JCAmount),
+            FindAccountInfo(cells.Valore(JFile::JCContraAccount)), info);
+        if (count > 0)
+            m_newRows[r].SetCampi(info, count);
+    }
+}
+
 bool JournalFileBuilder::AddTransactionRowsDirect(const ListaRighe &rows, int origin,
                                                   int operationType)
 {
@@ -985,18 +1003,7 @@ bool JournalFileBuilder::AddTransactionRowsUpdating()
                 AddTransactionRowDirect(*edits, i, row, JFile::OriginActual, JFile::OperationNormal,
                                         record);
             } else {
-                const int first = m_newRows.size();
-                AddTransactionRowGeneral(i, row, JFile::OriginActual, JFile::OperationNormal, own);
-                for (int r = first; m_accountInfo && r < m_newRows.size(); ++r) {
-                    ContCampoVoce info[JournalTransactions::AccountInfoColumns];
-                    const ContCampo &cells = m_newRows.at(r).CampiValori();
-                    const int count = JournalTransactions::AccountInfoCells(
-                        FindAccountInfo(cells.Valore(JFile::JCAccountID)),
-                        cells.Valore(JFile::JCAmount),
-                        FindAccountInfo(cells.Valore(JFile::JCContraAccount)), info);
-                    if (count > 0)
-                        m_newRows[r].SetCampi(info, count);
-                }
+                AddTransactionRowGeneralWithInfo(i, row, own);
             }
             goOn = FileStep();
             return goOn;
@@ -1183,19 +1190,8 @@ void JournalFileBuilder::TakeRows(Batch &batch, TipoMovDoppia &own)
             from = batch.ends.at(k);
             continue;
         }
-        const int first = m_newRows.size();
-        AddTransactionRowGeneral(batch.first + k, batch.rows.at(k), JFile::OriginActual,
-                                 JFile::OperationNormal, own);
+        AddTransactionRowGeneralWithInfo(batch.first + k, batch.rows.at(k), own);
         batch.rows[k] = TipoRiga();
-        for (int r = first; m_accountInfo && r < m_newRows.size(); ++r) {
-            ContCampoVoce info[JournalTransactions::AccountInfoColumns];
-            const ContCampo &cells = m_newRows.at(r).CampiValori();
-            const int count = JournalTransactions::AccountInfoCells(
-                FindAccountInfo(cells.Valore(JFile::JCAccountID)), cells.Valore(JFile::JCAmount),
-                FindAccountInfo(cells.Valore(JFile::JCContraAccount)), info);
-            if (count > 0)
-                m_newRows[r].SetCampi(info, count);
-        }
     }
     made.resize(0);
     m_numbered = m_newRows.size();

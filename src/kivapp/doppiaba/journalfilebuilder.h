@@ -103,6 +103,9 @@ private:
     void UpdatePeriod(const QString &date);
     void AddTransactionRowGeneral(int index, const TipoRiga &source, int origin,
                                   int operationType, TipoMovDoppia &record);
+    // The same for an actual transaction, with the account information when the build adds it.
+    void AddTransactionRowGeneralWithInfo(int index, const TipoRiga &source,
+                                          TipoMovDoppia &record);
     // The same row through RowEdits, for a row whose second map RowEdits::Apply accepts.
     void AddTransactionRowDirect(RowEdits &edits, int index, const TipoRiga &source, int origin,
                                  int operationType, const TipoMovDoppia &record);

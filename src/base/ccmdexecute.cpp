@@ -122,6 +122,8 @@ void CCmdExecute::EseguiComando(CmdExecute_param &p)
         if (fileClose || (p.openIfNeeded && p.exitAfter)) {
             // A released document may be gone: it must never reach the main window.
             m_documents.removeAll(p.document);
+            if (p.processEndsAfter && !fileClose && p.document->GetRefCount() == 1)
+                p.document->LeaveRowsToProcessEnd();
             if (manager)
                 manager->Release(p.document, false);
             p.document = nullptr;

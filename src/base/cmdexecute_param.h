@@ -75,6 +75,8 @@ public:
     bool commandLineMode = true;
     bool openIfNeeded = false;
     bool exitAfter = false;
+    // Set by the program's own start only: the process ends as soon as the command is done.
+    bool processEndsAfter = false;
     bool withUndo = true;
     bool handled = false;
     QStringList files;

@@ -46,6 +46,29 @@ KDTabDati::KDTabDati(const KDTabDati &other)
 
 KDTabDati::~KDTabDati() = default;
 
+void KDTabDati::LeaveRowsToProcessEnd()
+{
+    // Freeing a large book cell by cell takes longer than a command-line run spends on
+    // anything else after its command; the system takes the whole memory back at once when
+    // the process goes. Held from a global, so leak checkers see it as reachable.
+    struct Kept
+    {
+        ListaRighe rows;
+        ListaRighe storedRows;
+        KeyIndex index1;
+        KeyIndex index2;
+    };
+    static auto *kept = new std::vector<Kept>();
+    kept->push_back(Kept{std::move(m_righe), std::move(m_righeMemorizzate), std::move(m_index1),
+                         std::move(m_index2)});
+    m_righe = ListaRighe();
+    m_righeMemorizzate = ListaRighe();
+    m_index1.clear();
+    m_index2.clear();
+    m_index1Dirty = m_keyColumn1 != 0;
+    m_index2Dirty = m_keyColumn2 != 0;
+}
+
 bool KDTabDati::AssignProperties(KivDataUnit *other)
 {
     KivDataUnit::AssignProperties(other);

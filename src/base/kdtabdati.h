@@ -90,6 +90,9 @@ public:
     bool SetRowAttribute(int row, int mark);
     // Marks the unit, not the document: memorized rows reach the file with the table.
     void SetRigheMemorizzate(const ListaRighe &list);
+    // For a process about to end: the rows and indexes are handed to storage that lives until
+    // the process ends, and the table is left empty.
+    void LeaveRowsToProcessEnd();
     [[nodiscard]] int GetStatoRiga(int row) const;
     [[nodiscard]] int GetStileRiga(int row) const;
     [[nodiscard]] bool IsRigaProtetta(int row) const;

@@ -278,6 +278,14 @@ void KivCartella::DeleteAllDataUnits()
     units.clear();
 }
 
+void KivCartella::LeaveRowsToProcessEnd()
+{
+    for (const auto &unit : m_units) {
+        if (unit->IsTabDati())
+            static_cast<KDTabDati *>(unit.get())->LeaveRowsToProcessEnd();
+    }
+}
+
 KivDataUnit *KivCartella::GetDataUnit(int id) const
 {
     for (const auto &unit : m_units) {

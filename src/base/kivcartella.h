@@ -58,6 +58,9 @@ public:
     // Removes and deletes every entry that is this unit; true if one was found.
     bool RemoveDataUnit(KivDataUnit *unit);
     void DeleteAllDataUnits();
+    // Before the last release in a process that ends right after: see
+    // KDTabDati::LeaveRowsToProcessEnd.
+    void LeaveRowsToProcessEnd();
     // The first unit added with that id, or null.
     [[nodiscard]] KivDataUnit *GetDataUnit(int id) const;
     [[nodiscard]] bool ContainsDataUnit(const KivDataUnit *unit) const;

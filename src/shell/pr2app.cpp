@@ -172,6 +172,7 @@ int Pr2App::Run()
     QVector<KivCartella *> documentsToShow;
     if (m_params.HasCommand()) {
         m_params.openIfNeeded = true;
+        m_params.processEndsAfter = m_params.exitAfter;
         CCmdExecute executor;
         executor.EseguiComando(m_params);
         if (m_params.exitAfter) {

@@ -93,6 +93,32 @@ private slots:
         QCOMPARE(doc.mov->CountRowsWithValue(K::COL_NOTES, QString()), 0);
     }
 
+    // A process about to end hands its rows over instead of freeing them: the table is left
+    // empty and consistent, and rows shared with a copy stay intact in the copy.
+    void rowsLeftToProcessEnd()
+    {
+        KivTestDocument doc;
+        doc.SetColumnRows(K::COL_ACCOUNT, {"1000", "2000", "1000"});
+        int row = -1;
+        QVERIFY(doc.mov->FindRiga(K::COL_ACCOUNT, "1000", row));
+        const ListaRighe copy = doc.mov->GetRighe();
+
+        doc.mov->LeaveRowsToProcessEnd();
+        QCOMPARE(doc.mov->GetRowCount(), 0);
+        QVERIFY(!doc.mov->FindRiga(K::COL_ACCOUNT, "1000", row));
+        QCOMPARE(row, -1);
+        QCOMPARE(doc.mov->CountRowsWithValue(K::COL_ACCOUNT, "1000"), 0);
+        QCOMPARE(copy.GetCount(), 3);
+        QString text;
+        QVERIFY(copy.GetCampo(1, K::COL_ACCOUNT, text));
+        QCOMPARE(text, QString("2000"));
+
+        // The emptied table takes rows again and finds them.
+        doc.SetColumnRows(K::COL_ACCOUNT, {"3000"});
+        QVERIFY(doc.mov->FindRiga(K::COL_ACCOUNT, "3000", row));
+        QCOMPARE(row, 0);
+    }
+
     void secondKeyColumn()
     {
         KivTestDocument doc;

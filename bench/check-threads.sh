@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The journal of a large book is made by worker threads (reading transactions, making their
-# rows). This builds the double-entry tests with ThreadSanitizer (build-tsan, or
-# $KIV_TSAN_DIR) and runs the journal tests that force the workers onto small books: any race
-# the sanitizer sees fails the run. Slow (a few minutes), so it is run by hand after a change
+# rows), and the cells of a large file's row lists are decoded by worker threads. This builds
+# those tests with ThreadSanitizer (build-tsan, or $KIV_TSAN_DIR) and runs the ones that force
+# the workers onto small books and files: any race the sanitizer sees fails the run. Slow (a few minutes), so it is run by hand after a change
 # to the journal's workers or to what reading a transaction touches, not by CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,12 +11,15 @@ flags="-fsanitize=thread"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
-cmake --build "$build" --target kivtests_doppiaba
+cmake --build "$build" --target kivtests_doppiaba kivtests_base
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-QT_QPA_PLATFORM=offscreen TZ=UTC LANG=C LC_ALL=C \
-    "$build/tests/kivapp/doppiaba/kivtests_doppiaba" tst_journaldirect >"$log" 2>&1 || status=$?
+run() {
+    TSAN_OPTIONS="suppressions=$PWD/bench/tsan.supp" QT_QPA_PLATFORM=offscreen TZ=UTC LANG=C LC_ALL=C "$build/tests/$1" "$2" >>"$log" 2>&1 || status=$?
+}
+run kivapp/doppiaba/kivtests_doppiaba tst_journaldirect
+run base/kivtests_base tst_filecartella
 races=$(grep -c "WARNING: ThreadSanitizer" "$log" || true)
 grep -E "^Totals" "$log" || true
 if [ "$status" -ne 0 ] || [ "$races" -ne 0 ]; then

@@ -30,6 +30,11 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -747,31 +752,345 @@ bool FileCartella::SaltaSezione()
     return LeggiSezione(tipo, [](int) { return Esito::Ignorato; });
 }
 
+// ---- Cells of large lists decoded on other threads ------------------------------------------
+//
+// Turning a record's units into cells (a text and often an allocation per cell) is most of a
+// large book's load. While the reading thread goes on through the file, workers decode the
+// rows' cell records batch by batch; the rows are appended in file order once the list is
+// read, each with the cells its records held, so the list is the same as a decoding read's.
+// The records are checked before they are taken, so a damaged one fails the read as before.
+
+namespace {
+
+constexpr quint32 kTipiMappeRiga = (1u << kRecord2) | (1u << kRecord3) | (1u << kRecord4) |
+                                   (1u << kRecord5);
+constexpr int kSogliaDecodifica = 4096;
+constexpr int kRighePerLotto = 512;
+constexpr int kMaxLavoratori = 6;
+
+struct ImpostazioneDecodifica
+{
+    int lavoratori = -1;
+    int soglia = kSogliaDecodifica;
+    int righePerLotto = kRighePerLotto;
+};
+
+ImpostazioneDecodifica &Decodifica()
+{
+    static ImpostazioneDecodifica impostazione;
+    return impostazione;
+}
+
+int LavoratoriDecodifica()
+{
+    const int scelti = Decodifica().lavoratori;
+    if (scelti >= 0)
+        return scelti;
+    // The reading thread keeps one processor busy; with fewer than three workers besides it
+    // the batches' hand-over costs about what the workers save.
+    const int processori = static_cast<int>(std::thread::hardware_concurrency());
+    const int lavoratori = std::min(processori - 1, kMaxLavoratori);
+    return lavoratori >= 3 ? lavoratori : 0;
+}
+
+} // namespace
+
+void FileCartella::SetDecodificaParallela(int lavoratori, int soglia, int righePerLotto)
+{
+    ImpostazioneDecodifica &impostazione = Decodifica();
+    impostazione.lavoratori = lavoratori;
+    impostazione.soglia = lavoratori >= 0 && soglia >= 0 ? soglia : kSogliaDecodifica;
+    impostazione.righePerLotto =
+        lavoratori >= 0 && righePerLotto > 0 ? righePerLotto : kRighePerLotto;
+}
+
+class FileCartella::DecodificaRighe final : public TipoFileParsec::RaccoltaCampi
+{
+public:
+    DecodificaRighe(int lavoratori, int righePerLotto)
+        : m_lavoratori(lavoratori), m_righePerLotto(righePerLotto), m_corrente(new Lotto)
+    {
+    }
+
+    ~DecodificaRighe() override { Ferma(); }
+
+    DecodificaRighe(const DecodificaRighe &) = delete;
+    DecodificaRighe &operator=(const DecodificaRighe &) = delete;
+
+    void Prendi(int tipo, const quint16 *unita, int n) override
+    {
+        Lotto &lotto = *m_corrente;
+        // A record taken and then skipped by the reader leaves nothing behind.
+        lotto.unita.resize(m_inizioInSospeso);
+        m_inizioInSospeso = lotto.unita.size();
+        lotto.unita.insert(lotto.unita.end(), unita, unita + n);
+        m_inSospeso = Voce{static_cast<int>(lotto.righe.size()), tipo, m_inizioInSospeso, n};
+        m_haInSospeso = true;
+    }
+
+    void Usato() override
+    {
+        if (!m_haInSospeso)
+            return;
+        m_corrente->voci.push_back(m_inSospeso);
+        m_haInSospeso = false;
+        m_inizioInSospeso = m_corrente->unita.size();
+    }
+
+    // The row read, its cell records taken: it goes with its batch.
+    void FineRiga(const TipoRiga &riga)
+    {
+        Lotto &lotto = *m_corrente;
+        m_haInSospeso = false;
+        lotto.unita.resize(m_inizioInSospeso);
+        lotto.righe.push_back(riga);
+        ++m_righe;
+        if (static_cast<int>(lotto.righe.size()) >= m_righePerLotto)
+            Invia();
+    }
+
+    [[nodiscard]] int Righe() const { return m_righe; }
+
+    // Waits for every batch (the reading thread decodes those no worker has taken) and appends
+    // the rows to lista in file order. False when a record does not decode.
+    bool Consegna(ListaRighe &lista)
+    {
+        if (!m_corrente->righe.empty()) {
+            // The last batch, never queued: no worker sees it.
+            Decodifica(*m_corrente);
+            m_corrente->fatto = true;
+            m_lotti.push_back(std::move(m_corrente));
+            m_corrente.reset(new Lotto);
+        }
+        for (;;) {
+            Lotto *lotto = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_coda.empty())
+                    break;
+                lotto = m_coda.front();
+                m_coda.pop_front();
+            }
+            Decodifica(*lotto);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            lotto->fatto = true;
+        }
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_fatto.wait(lock, [this]() {
+                return std::all_of(m_lotti.cbegin(), m_lotti.cend(),
+                                   [](const std::unique_ptr<Lotto> &l) { return l->fatto; });
+            });
+        }
+        Ferma();
+        bool ok = true;
+        for (const auto &lotto : m_lotti)
+            ok = ok && lotto->ok;
+        if (!ok)
+            return false;
+        lista.Reserve(lista.GetCount() + m_righe);
+        for (const auto &lotto : m_lotti) {
+            for (size_t i = 0; i < lotto->voci.size(); ++i) {
+                const Voce &voce = lotto->voci[i];
+                TipoRiga &riga = lotto->righe[static_cast<size_t>(voce.riga)];
+                const ContCampo &campi = lotto->campi[i];
+                switch (voce.tipo) {
+                case kRecord2:
+                    riga.SetCampiValori(campi);
+                    break;
+                case kRecord3:
+                    riga.SetCampiSecondari(campi);
+                    break;
+                case kRecord4:
+                    riga.SetCampi3(campi);
+                    break;
+                default:
+                    riga.SetCampi4(campi);
+                    break;
+                }
+            }
+            lotto->campi.clear();
+            for (const TipoRiga &riga : lotto->righe)
+                lista.AppendRiga(riga, false);
+            lotto->righe.clear();
+        }
+        return true;
+    }
+
+private:
+    struct Voce
+    {
+        int riga = 0;
+        int tipo = 0;
+        size_t inizio = 0;
+        int n = 0;
+    };
+
+    struct Lotto
+    {
+        std::vector<TipoRiga> righe;
+        std::vector<quint16> unita;
+        std::vector<Voce> voci;
+        std::vector<ContCampo> campi;
+        bool fatto = false; // under the mutex once the batch is queued
+        bool ok = true;
+    };
+
+    static void Decodifica(Lotto &lotto)
+    {
+        lotto.campi.resize(lotto.voci.size());
+        for (size_t i = 0; i < lotto.voci.size(); ++i) {
+            const Voce &voce = lotto.voci[i];
+            if (!lotto.campi[i].FromPackedArray(lotto.unita.data() + voce.inizio, voce.n))
+                lotto.ok = false;
+        }
+        std::vector<quint16>().swap(lotto.unita);
+    }
+
+    void Invia()
+    {
+        Lotto *lotto = m_corrente.get();
+        m_lotti.push_back(std::move(m_corrente));
+        m_corrente.reset(new Lotto);
+        m_inizioInSospeso = 0;
+        AvviaLavoratori();
+        if (m_thread.empty()) {
+            // No thread could be started: the batch is decoded at the end, here.
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_coda.push_back(lotto);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_coda.push_back(lotto);
+        }
+        m_lavoro.notify_one();
+    }
+
+    void AvviaLavoratori()
+    {
+        if (m_avviati)
+            return;
+        m_avviati = true;
+        for (int i = 0; i < m_lavoratori; ++i) {
+            try {
+                m_thread.emplace_back([this]() { Lavora(); });
+            } catch (const std::system_error &) {
+                break; // as many as the system gives
+            }
+        }
+    }
+
+    void Lavora()
+    {
+        for (;;) {
+            Lotto *lotto = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_lavoro.wait(lock, [this]() { return m_stop || !m_coda.empty(); });
+                if (m_coda.empty())
+                    return;
+                lotto = m_coda.front();
+                m_coda.pop_front();
+            }
+            Decodifica(*lotto);
+            {
+                // Told under the lock: the reading thread may free the batch as soon as it
+                // sees it done.
+                std::lock_guard<std::mutex> lock(m_mutex);
+                lotto->fatto = true;
+                m_fatto.notify_all();
+            }
+        }
+    }
+
+    void Ferma()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+            m_coda.clear();
+        }
+        m_lavoro.notify_all();
+        for (std::thread &thread : m_thread)
+            thread.join();
+        m_thread.clear();
+    }
+
+    const int m_lavoratori;
+    const int m_righePerLotto;
+    std::unique_ptr<Lotto> m_corrente;
+    std::vector<std::unique_ptr<Lotto>> m_lotti;
+    Voce m_inSospeso;
+    bool m_haInSospeso = false;
+    size_t m_inizioInSospeso = 0;
+    int m_righe = 0;
+    bool m_avviati = false;
+
+    std::mutex m_mutex;
+    std::condition_variable m_lavoro;
+    std::condition_variable m_fatto;
+    std::deque<Lotto *> m_coda;
+    bool m_stop = false;
+    std::vector<std::thread> m_thread;
+};
+
 bool FileCartella::LeggiListaRighe(ListaRighe &lista)
 {
     if (m_file->record.tipo == SEZ_LISTARIGHE)
         SegnaPosizione();
-    return LeggiSezione(SEZ_LISTARIGHE, [this, &lista](int tipo) {
+    std::unique_ptr<DecodificaRighe> decodifica;
+    const bool ok = LeggiSezione(SEZ_LISTARIGHE, [this, &lista, &decodifica](int tipo) {
         if (tipo == kRecord1) {
             lista.SetContatore(m_file->campi.GetInt(2));
             lista.SetTipo(m_file->campi.GetInt(3));
+            // The stored counter tells a large list before its rows come.
+            const int lavoratori = LavoratoriDecodifica();
+            if (!decodifica && lavoratori > 0 && lista.GetContatore() >= Decodifica().soglia &&
+                m_file->GetVersioneFormato() >= TipoFileParsec::VersioneTestataCorrente)
+                decodifica.reset(new DecodificaRighe(lavoratori, Decodifica().righePerLotto));
             return Esito::Letto;
         }
         if (tipo == SEZ_RIGA) {
-            if (lista.GetCount() % 15 == 0)
+            const int lette = lista.GetCount() + (decodifica ? decodifica->Righe() : 0);
+            if (lette % 15 == 0)
                 SegnaPosizione();
             TipoRiga riga;
-            if (!LeggiRiga(riga))
+            bool letta = false;
+            if (decodifica) {
+                // The row's own records are one level below its opener.
+                m_decodifica = decodifica.get();
+                m_file->SetRaccoltaCampi(decodifica.get(), m_file->record.livello + 1,
+                                         kTipiMappeRiga);
+                letta = LeggiRiga(riga);
+                m_file->SetRaccoltaCampi(nullptr, -1, 0);
+                m_decodifica = nullptr;
+            } else {
+                letta = LeggiRiga(riga);
+            }
+            if (!letta)
                 return Esito::Errore;
             // Rows take fresh numbers from the stored counter on every load. The number goes
             // in before the list shares the row: set afterwards it would copy the row's data.
             lista.SetContatore(lista.GetContatore() + 1);
             riga.SetNumero(lista.GetContatore());
-            lista.AppendRiga(riga, false);
+            if (decodifica)
+                decodifica->FineRiga(riga);
+            else
+                lista.AppendRiga(riga, false);
             return Esito::Avanzato;
         }
         return Esito::Ignorato;
     });
+    if (!decodifica)
+        return ok;
+    if (!ok)
+        return false;
+    if (!decodifica->Consegna(lista)) {
+        m_file->SegnalaErrore();
+        return false;
+    }
+    return true;
 }
 
 bool FileCartella::LeggiRiga(TipoRiga &riga)
@@ -799,16 +1118,23 @@ bool FileCartella::LeggiRiga(TipoRiga &riga)
             return Esito::Letto;
         }
         case kRecord2:
-            riga.SetCampiValori(campi);
-            return Esito::Letto;
         case kRecord3:
-            riga.SetCampiSecondari(campi);
-            return Esito::Letto;
         case kRecord4:
-            riga.SetCampi3(campi);
-            return Esito::Letto;
         case kRecord5:
-            riga.SetCampi4(campi);
+            if (m_file->IsCampiRaccolti()) {
+                // Decoded elsewhere and set in the row before it joins its list.
+                if (m_decodifica)
+                    m_decodifica->Usato();
+                return Esito::Letto;
+            }
+            if (tipo == kRecord2)
+                riga.SetCampiValori(campi);
+            else if (tipo == kRecord3)
+                riga.SetCampiSecondari(campi);
+            else if (tipo == kRecord4)
+                riga.SetCampi3(campi);
+            else
+                riga.SetCampi4(campi);
             return Esito::Letto;
         default:
             return Esito::Ignorato;

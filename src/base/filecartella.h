@@ -122,6 +122,11 @@ public:
     [[nodiscard]] bool LeggiImpostazioni();
     [[nodiscard]] bool SaltaSezione();
     [[nodiscard]] bool LeggiListaRighe(ListaRighe &lista);
+    // How the cells of large row lists are decoded: by `lavoratori` threads besides the
+    // reading one, for lists whose stored counter reaches `soglia` rows, in batches of
+    // `righePerLotto` rows. lavoratori -1 (the default) chooses from the processor count and
+    // puts the rest back to their defaults; 0 decodes every list on the reading thread.
+    static void SetDecodificaParallela(int lavoratori, int soglia = -1, int righePerLotto = -1);
     [[nodiscard]] bool LeggiRiga(TipoRiga &riga);
     [[nodiscard]] bool LeggiTabella(KDTabDati &tabella);
     [[nodiscard]] bool LeggiDataUnit(KDTabDati &tabella);
@@ -218,8 +223,12 @@ private:
     [[nodiscard]] bool ApriSezione(int tipo);
     void ChiudiSezione();
 
+    class DecodificaRighe;
+
     KivCartella *m_cartella = nullptr;
     TipoFileParsec *m_file = nullptr;
+    // While a large list is read: takes the rows' cells to decode them on other threads.
+    DecodificaRighe *m_decodifica = nullptr;
     IntestazioneFile m_intestazione;
     ListaRighe m_righe;
     std::array<ContCampo, NumeroCampiVecchi> m_campiVecchi;

@@ -34,6 +34,7 @@ void TipoFileParsec::SvuotaRecord()
 {
     record = Testata();
     campi = ContCampo();
+    m_campiRaccolti = false;
 }
 
 qint64 TipoFileParsec::DimensioneFileAperto()
@@ -43,9 +44,17 @@ qint64 TipoFileParsec::DimensioneFileAperto()
     return m_dimensioneFile;
 }
 
+void TipoFileParsec::SetRaccoltaCampi(RaccoltaCampi *raccolta, int livello, quint32 tipi)
+{
+    m_raccolta = raccolta;
+    m_livelloRaccolta = livello;
+    m_tipiRaccolti = tipi;
+}
+
 bool TipoFileParsec::LeggiRecord()
 {
     campi = ContCampo();
+    m_campiRaccolti = false;
     Testata testata;
     const bool corrente = m_versioneFormato >= VersioneTestataCorrente;
     if (corrente) {
@@ -144,6 +153,23 @@ bool TipoFileParsec::LeggiPayloadCorrente(Testata &testata)
     const bool inverti = testata.flag == 1;
     if (inverti)
         testata.flag = 0;
+    if (m_raccolta && testata.livello == m_livelloRaccolta && testata.tipo > 0 &&
+        testata.tipo < 32 && (m_tipiRaccolti & (1u << testata.tipo)) != 0) {
+        // The same checks as a decoding read, so a damaged payload fails here all the same.
+        const quint16 *unita = LeggiUnitaCampi(testata.lunghezza, inverti);
+        if (unita == nullptr) {
+            SvuotaRecord();
+            return false;
+        }
+        if (!ContCampo::IsPackedArrayValid(unita, testata.lunghezza)) {
+            SegnalaErrore();
+            SvuotaRecord();
+            return false;
+        }
+        m_raccolta->Prendi(testata.tipo, unita, testata.lunghezza);
+        m_campiRaccolti = true;
+        return true;
+    }
     // Reads into the unit buffer, complements and decodes; a failure has been reported and has
     // emptied the current record.
     if (!LeggiCampi(campi, testata.lunghezza, inverti)) {

@@ -30,6 +30,16 @@ class QDebug;
 class TipoFileParsec : public TipoFile
 {
 public:
+    // Takes the undecoded payloads of chosen records, for a reader that decodes them later
+    // (elsewhere). The units are valid only during the call.
+    class RaccoltaCampi
+    {
+    public:
+        virtual ~RaccoltaCampi() = default;
+        virtual void Prendi(int tipo, const quint16 *unita, int n) = 0;
+        // The reader used the record last taken (one it skips is dropped at the next).
+        virtual void Usato() = 0;
+    };
     // The head of a record as it stands in the file.
     struct Testata
     {
@@ -71,6 +81,12 @@ public:
     // file or one that does not decode; the current record is then empty. At the end of the
     // file: true with an all-zero head.
     [[nodiscard]] bool LeggiRecord();
+    // From now on the current-format records at `livello` whose type is in `tipi` (bit 1 << tipo,
+    // types 1 to 31) with a payload go to `raccolta` after the same checks, and `campi` stays
+    // empty; null stops it.
+    void SetRaccoltaCampi(RaccoltaCampi *raccolta, int livello, quint32 tipi);
+    // Whether the current record's payload went to the collector.
+    [[nodiscard]] bool IsCampiRaccolti() const { return m_campiRaccolti; }
     // One record of type tipo at the write level whose payload is campi packed; an empty
     // container gives a record with flag 0, length 0 and no payload.
     [[nodiscard]] bool ScriviRecord(const ContCampo &campi, int tipo);
@@ -114,6 +130,10 @@ private:
     int m_versioneFormato = 500;
     bool m_inversioneVecchia = false;
     qint64 m_dimensioneFile = -1;
+    RaccoltaCampi *m_raccolta = nullptr;
+    int m_livelloRaccolta = -1;
+    quint32 m_tipiRaccolti = 0;
+    bool m_campiRaccolti = false;
 };
 
 QDebug operator<<(QDebug debug, const TipoFileParsec::Testata &testata);

@@ -795,6 +795,24 @@ QVector<quint16> ContCampo::ToPackedArray(int &count) const
     return units;
 }
 
+bool ContCampo::IsPackedArrayValid(const quint16 *units, int count)
+{
+    if (count == 0)
+        return true;
+    if (!units || count < 0)
+        return false;
+    for (int i = 0; i < count;) {
+        if (count - i < 3)
+            return false;
+        const quint32 length = quint32(units[i + 1]) | (quint32(units[i + 2]) << 16);
+        i += 3;
+        if (length > quint32(count - i))
+            return false;
+        i += int(length);
+    }
+    return true;
+}
+
 bool ContCampo::FromPackedArray(const quint16 *units, int count)
 {
     if (count == 0)

@@ -173,6 +173,8 @@ public:
     // False for units that do not divide into whole entries; nothing is stored then.
     // Adds to what the container holds.
     [[nodiscard]] bool FromPackedArray(const quint16 *units, int count);
+    // Whether FromPackedArray would accept the units: every entry's head and value within count.
+    [[nodiscard]] static bool IsPackedArrayValid(const quint16 *units, int count);
 
     // One delimited line, columns 1 to max(GetMaxColonna(), minColumns). With quote, a value
     // holding the separator or a double quote is written between double quotes, each double

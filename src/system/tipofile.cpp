@@ -518,16 +518,28 @@ bool TipoFile::LeggiCampi(ContCampo &campi, qint64 n, bool inverti)
     campi.ordinale = ordinale;
     if (n == 0)
         return true;
+    const quint16 *unita = LeggiUnitaCampi(n, inverti);
+    if (unita == nullptr)
+        return false;
+    if (!campi.FromPackedArray(unita, static_cast<int>(n))) {
+        SegnalaErrore();
+        return false;
+    }
+    return true;
+}
+
+const quint16 *TipoFile::LeggiUnitaCampi(qint64 n, bool inverti)
+{
     if (m_file == nullptr) {
         SegnalaFileChiuso();
-        return false;
+        return nullptr;
     }
     // The length comes from the file: it is refused before anything is read or buffered when
     // the file cannot hold that many units.
     const qint64 rimanenti = BytesRimanenti();
-    if (n < 0 || n > kMaxUnita || (rimanenti >= 0 && 2 * n > rimanenti)) {
+    if (n <= 0 || n > kMaxUnita || (rimanenti >= 0 && 2 * n > rimanenti)) {
         SegnalaErrore();
-        return false;
+        return nullptr;
     }
     quint16 *unita = nullptr;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
@@ -537,10 +549,10 @@ bool TipoFile::LeggiCampi(ContCampo &campi, qint64 n, bool inverti)
         unita = BufferUnita(n);
         const qint64 letti = LeggiBytes(unita, 2 * n);
         if (letti == 0)
-            return false;
+            return nullptr;
         if (letti < 2 * n) {
             SegnalaErrore();
-            return false;
+            return nullptr;
         }
         unita[n] = 0;
     }
@@ -548,10 +560,10 @@ bool TipoFile::LeggiCampi(ContCampo &campi, qint64 n, bool inverti)
     if (unita == nullptr) {
         const qint64 letti = LeggiInBufferByte(2 * n);
         if (letti == 0)
-            return false;
+            return nullptr;
         if (letti < 2 * n) {
             SegnalaErrore();
-            return false;
+            return nullptr;
         }
         unita = ComponiUnita(letti, n);
     }
@@ -559,11 +571,7 @@ bool TipoFile::LeggiCampi(ContCampo &campi, qint64 n, bool inverti)
         for (qint64 i = 0; i < n; ++i)
             unita[i] = static_cast<quint16>(~unita[i]);
     }
-    if (!campi.FromPackedArray(unita, static_cast<int>(n))) {
-        SegnalaErrore();
-        return false;
-    }
-    return true;
+    return unita;
 }
 
 bool TipoFile::ScriviByte(const quint8 *value)

@@ -81,6 +81,10 @@ public:
     // empty. A length beyond the bytes left in the file, a payload the file does not deliver
     // whole, or units that do not decode fail the read with campi empty.
     bool LeggiCampi(ContCampo &campi, qint64 n, bool inverti);
+    // The n units of a payload as LeggiCampi reads them, complemented when `inverti` is set,
+    // not decoded: valid until the next read; null, reported, when LeggiCampi would fail
+    // before decoding. n must be above 0.
+    const quint16 *LeggiUnitaCampi(qint64 n, bool inverti);
 
     bool ScriviByte(const quint8 *value);
     bool ScriviShort(qint16 value);

@@ -1133,12 +1133,212 @@ void TestFileCartellaSave::autoCopyThatCannotBeDeletedKeepsItsName()
     QCOMPARE(m_settings->GetFileList(1), QStringList());
 }
 
+// ---- Cells of large lists decoded on other threads --------------------------------------------
+
+namespace {
+
+// A table of `count` rows with cells in all four maps: short texts that repeat (dates, ids,
+// amounts), long ones, non-Latin ones, empty rows and rows with only their numbers.
+std::unique_ptr<KivCartella> DocumentoGrande(int count, unsigned seed)
+{
+    auto doc = DocumentoVuoto();
+    RiempiDocumento(*doc);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pick(0, 99);
+    auto *table = new KDTabDati(doc.get(), 120);
+    table->SetIdName(QStringLiteral("Large"));
+    table->SetPersistentRows(true);
+    table->SetPersistent(true);
+    StruVista view;
+    view.Number = 1;
+    view.InsertColumn(Colonna(QStringLiteral("Text"), 2, TipoDatoCampo::Text, 40), -1);
+    StruTabella structure;
+    structure.StoreView(view);
+    table->SetStruttura(structure);
+    ListaRighe rows;
+    ListaRighe memorized;
+    for (int i = 0; i < count; ++i) {
+        const int p = pick(random);
+        if (p < 5) {
+            rows.AppendRiga(TipoRiga(), true);
+            continue;
+        }
+        TipoRiga row = Riga(QStringLiteral("2024%1%2")
+                                .arg(1 + p % 12, 2, 10, QLatin1Char('0'))
+                                .arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                            p < 30 ? QStringLiteral("Description of row %1 \u00e9\u4e2d").arg(i)
+                                   : QStringLiteral("r%1").arg(p),
+                            QStringLiteral("%1.%2").arg(i * 7 - 500).arg(p, 2, 10, QLatin1Char('0')));
+        row.SetIntero1(p);
+        row.SetStato(i % 3);
+        row.SetStile(p % 7);
+        if (p % 2 == 0) {
+            ContCampo second;
+            second.SetString(3, QStringLiteral("%1").arg(p));
+            second.SetString(1000 + p, QString(p, QLatin1Char('x')));
+            row.SetCampiSecondari(second);
+        }
+        if (p % 5 == 0) {
+            ContCampo third;
+            third.SetString(9, QStringLiteral("third %1").arg(i));
+            row.SetCampi3(third);
+        }
+        if (p % 11 == 0) {
+            ContCampo fourth;
+            fourth.SetString(4097, QStringLiteral("fourth"));
+            row.SetCampi4(fourth);
+        }
+        rows.AppendRiga(row, true);
+        if (p % 9 == 0)
+            memorized.AppendRiga(row, true);
+    }
+    table->SetRighe(rows);
+    table->SetRigheMemorizzate(memorized);
+    doc->AddDataUnit(table);
+    return doc;
+}
+
+// Every row list of the document, the tables' two lists and the document's own.
+QVector<ListaRighe> TutteLeRighe(KivCartella &doc)
+{
+    QVector<ListaRighe> lists;
+    for (int kind = 1; kind <= 5; ++kind)
+        lists.append(*doc.GetRowList(kind));
+    for (int id : {50, 103, 104, 106, 120}) {
+        if (const KDTabDati *table = doc.GetTabDati(id)) {
+            lists.append(table->GetRighe());
+            lists.append(table->GetRigheMemorizzate());
+        } else {
+            lists.append(ListaRighe());
+        }
+    }
+    return lists;
+}
+
+struct Lettura
+{
+    bool ok = false;
+    QStringList messaggi;
+    QVector<ListaRighe> righe;
+};
+
+} // namespace
+
+class TestFileCartellaDecodifica : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        kiv::SetDocumentMsgMgr(&m_msgMgr);
+        m_msgMgr.SetMsgDisplay(false);
+    }
+    void cleanup()
+    {
+        FileCartella::SetDecodificaParallela(-1);
+        kiv::SetDocumentMsgMgr(nullptr);
+        m_msgMgr.ClearList();
+    }
+
+    // The rows read with workers equal the rows read on the reading thread alone, whatever
+    // the batches, and both equal what was saved.
+    void workersReadTheSameRows_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<int>("batch");
+        QTest::newRow("one worker, batches of 1") << 1 << 1;
+        QTest::newRow("three workers, batches of 7") << 3 << 7;
+        QTest::newRow("six workers, batches of 64") << 6 << 64;
+        QTest::newRow("three workers, one batch for all") << 3 << 100000;
+    }
+    void workersReadTheSameRows()
+    {
+        QFETCH(int, workers);
+        QFETCH(int, batch);
+        auto doc = DocumentoGrande(700, 20261215);
+        const QString name = m_dir.filePath(QStringLiteral("large.ac2"));
+        QVERIFY(FileCartella::ScriviFile(*doc, name));
+
+        FileCartella::SetDecodificaParallela(0);
+        const Lettura alone = Leggi(name);
+        QVERIFY(alone.ok);
+        const ListaRighe &saved = doc->GetTabDati(120)->GetRighe();
+        QCOMPARE(alone.righe.at(5 + 8).GetCount(), 700);
+        ListaRighe expected = Rinumerata(saved);
+        expected.SetTipo(alone.righe.at(5 + 8).GetTipo());
+        QCOMPARE(alone.righe.at(5 + 8), expected);
+
+        FileCartella::SetDecodificaParallela(workers, 0, batch);
+        const Lettura withWorkers = Leggi(name);
+        QVERIFY(withWorkers.ok);
+        QCOMPARE(withWorkers.messaggi, alone.messaggi);
+        QCOMPARE(withWorkers.righe.size(), alone.righe.size());
+        for (int i = 0; i < alone.righe.size(); ++i)
+            QVERIFY2(withWorkers.righe.at(i) == alone.righe.at(i),
+                     qPrintable(QStringLiteral("row list %1").arg(i)));
+    }
+
+    // Damage anywhere in the rows: the read with workers fails or succeeds as the read on the
+    // reading thread does, with the same messages and, when it opens, the same rows.
+    void damageReadsAsWithoutWorkers()
+    {
+        auto doc = DocumentoGrande(60, 7);
+        const QString whole = m_dir.filePath(QStringLiteral("whole.ac2"));
+        QVERIFY(FileCartella::ScriviFile(*doc, whole));
+        QFile file(whole);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        const unsigned seed = 20261215;
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> position(IntestazioneFile::Dimensione, bytes.size() - 1);
+        std::uniform_int_distribution<int> byte(0, 255);
+        const QString name = m_dir.filePath(QStringLiteral("damaged.ac2"));
+        int opened = 0;
+        for (int round = 0; round < 150; ++round) {
+            QByteArray damaged = bytes;
+            for (int hits = 0; hits <= round % 3; ++hits)
+                damaged[position(random)] = static_cast<char>(byte(random));
+            QVERIFY(ScriviBytes(name, damaged));
+            FileCartella::SetDecodificaParallela(0);
+            const Lettura alone = Leggi(name);
+            FileCartella::SetDecodificaParallela(3, 0, 5);
+            const Lettura withWorkers = Leggi(name);
+            const QString where = QStringLiteral("seed %1, round %2").arg(seed).arg(round);
+            QVERIFY2(withWorkers.ok == alone.ok, qPrintable(where));
+            QVERIFY2(withWorkers.messaggi == alone.messaggi, qPrintable(where));
+            QVERIFY2(withWorkers.righe == alone.righe, qPrintable(where));
+            opened += alone.ok ? 1 : 0;
+        }
+        // Both outcomes were met, or the comparison proved little.
+        QVERIFY(opened > 0);
+        QVERIFY(opened < 150);
+    }
+
+private:
+    Lettura Leggi(const QString &name)
+    {
+        m_msgMgr.ClearList();
+        Lettura lettura;
+        auto loaded = Carica(name, lettura.ok);
+        lettura.messaggi = Messaggi(m_msgMgr);
+        if (lettura.ok)
+            lettura.righe = TutteLeRighe(*loaded);
+        m_msgMgr.ClearList();
+        return lettura;
+    }
+
+    QTemporaryDir m_dir;
+    MsgMgr m_msgMgr;
+};
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
     return kivtest::RunTestClasses<TestFileCartellaContents, TestFileCartellaLoad,
-                                   TestFileCartellaSave>(argc, argv);
+                                   TestFileCartellaSave, TestFileCartellaDecodifica>(argc, argv);
 }
 
 #include "tst_filecartella.moc"

@@ -47,6 +47,7 @@
 #include <cstring>
 #include <ctime>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 // Under callgrind (--instr-atstart=no) only the repeated phase is instrumented: the open and
@@ -317,6 +318,9 @@ int AllPhases()
     const QString book = dir.filePath(QStringLiteral("bigledger.ac2"));
     if (!WriteBook(book))
         return 2;
+    // The generator's memory, freed, would stay resident beside the document's and count in
+    // the figure below, which is meant for the program as a user starts it: with the file.
+    malloc_trim(0);
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     Phase open, recheck, balances, journal, journalTable, edit, recalc, save;
     long residentKb = -1;

@@ -21,6 +21,9 @@ class QDebug;
 class CDecimal
 {
 public:
+    // The digits every result holds (the arithmetic context's precision).
+    static constexpr int kPrecision = 34;
+
     CDecimal() { SetZero(); }
     // The text as written, without the length limit of SetQString; "" and a null
     // pointer are no number and give NaN.
@@ -70,6 +73,13 @@ public:
     bool IsSpecial() const { return decNumberIsSpecial(&m_num); }
     // Quiet or signalling.
     bool IsNaN() const { return decNumberIsNaN(&m_num); }
+    // Whether rounding to `decimals` places, by any method, would leave the value exactly as it
+    // is: a finite number with at most that many decimals, and room for them in the precision.
+    bool IsRoundedTo(int decimals) const
+    {
+        return !IsSpecial() && m_num.exponent <= 0 && m_num.exponent >= -decimals &&
+               m_num.digits + m_num.exponent + decimals <= kPrecision;
+    }
 
     [[nodiscard]] CDecimal Abs() const;
     [[nodiscard]] CDecimal Negativo() const;

@@ -307,6 +307,22 @@ void StruTotaliGruppi::Totalizza(ListaRighe &rows, KDTabDati *table)
     }
     std::vector<CDecimal> totals(size_t(slotCount) * size_t(width));
 
+    // Flags are carried up as numbers and each group's written once, as its last member would
+    // leave it; a flags column that is also read as a group, parent or total column is written
+    // member by member, as those reads expect.
+    const bool keepFlags = flagsColumn != 0 && flagsColumn != groupColumn &&
+                           flagsColumn != parentColumn && !columns.contains(flagsColumn);
+    std::vector<int> flagValue(keepFlags ? size_t(count) : 0, 0);
+    std::vector<bool> flagKnown(keepFlags ? size_t(count) : 0, false);
+    std::vector<bool> flagWritten(keepFlags ? size_t(count) : 0, false);
+    const auto FlagsOf = [&](int r) {
+        if (!flagKnown[size_t(r)]) {
+            flagValue[size_t(r)] = rows.At(r).GetCampoInt(flagsColumn);
+            flagKnown[size_t(r)] = true;
+        }
+        return flagValue[size_t(r)];
+    };
+
     for (int l = 0; l <= maxLevel; ++l) {
         for (const int j : byLevel[size_t(l)]) {
             ProgressStep();
@@ -343,14 +359,32 @@ void StruTotaliGruppi::Totalizza(ListaRighe &rows, KDTabDati *table)
                     total -= amount;
                 else
                     total += amount;
-                if (!total.IsZero())
+                // Rounding a total of amounts with no more decimals than the column's changes
+                // nothing but how the number is held; the text written at the end is rounded.
+                if (!total.IsZero() && !total.IsRoundedTo(formats.at(k).decimals))
                     total.ArrotondaInPlace(formats.at(k));
             }
-            if (flagsColumn != 0) {
+            if (keepFlags) {
+                // A member's flags as its cell holds them now: groups below have been
+                // totalled before their group is a member.
+                int flags = FlagsOf(j) | FlagsOf(group);
+                if (markAccountRows && row.GetCampo(groupColumn).isEmpty())
+                    flags |= 1;
+                flagValue[size_t(group)] = flags;
+                flagWritten[size_t(group)] = true;
+            } else if (flagsColumn != 0) {
                 int flags = row.GetCampoInt(flagsColumn) | rows.At(group).GetCampoInt(flagsColumn);
                 if (markAccountRows && row.GetCampo(groupColumn).isEmpty())
                     flags |= 1;
                 rows.SetCampo(group, flagsColumn, flags != 0 ? QString::number(flags) : QString());
+            }
+        }
+    }
+    if (keepFlags) {
+        for (int j = 0; j < count; ++j) {
+            if (flagWritten[size_t(j)]) {
+                const int flags = flagValue[size_t(j)];
+                rows.SetCampo(j, flagsColumn, flags != 0 ? QString::number(flags) : QString());
             }
         }
     }

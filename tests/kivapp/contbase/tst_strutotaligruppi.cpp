@@ -455,6 +455,126 @@ private slots:
             }
         }
     }
+
+    // Property: each addition to a total is rounded as storing the total as text would, also
+    // for amounts with more decimals than the column's and for the rounding methods of older
+    // files. The reference adds each group's members in the order totals are made (members
+    // without members first, then by level, each level in row order), rounding after each.
+    void totalsRoundEachAddition_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("half even, old files") << int(CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4);
+        QTest::newRow("half up, old files") << int(CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4);
+        QTest::newRow("half even") << int(CArrotonda::ARROT_HALF_EVEN);
+        QTest::newRow("half up") << int(CArrotonda::ARROT_HALF_UP);
+    }
+    void totalsRoundEachAddition()
+    {
+        QFETCH(int, method);
+        const CArrotonda rule(2, method);
+        const unsigned seed = 20261215;
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> pick(0, 999);
+        // Groups G0..G9: Gk is in G(k / 3) for k > 0, so levels are mixed; accounts anywhere.
+        QVector<TipoRiga> chart;
+        QHash<QString, QString> parentOf;
+        for (int g = 0; g < 10; ++g) {
+            TipoRiga row;
+            row.SetCampo(Accounts::Group, QStringLiteral("G%1").arg(g));
+            if (g > 0) {
+                row.SetCampo(Accounts::Gr, QStringLiteral("G%1").arg(g / 3));
+                parentOf.insert(QStringLiteral("G%1").arg(g), QStringLiteral("G%1").arg(g / 3));
+            }
+            chart.append(row);
+        }
+        for (int a = 0; a < 60; ++a) {
+            const int decimals = pick(random) % 6;
+            QString digits = QString::number(pick(random) * 1000 + pick(random));
+            while (digits.size() <= decimals)
+                digits.prepend(QLatin1Char('0'));
+            QString amount = decimals == 0 ? digits
+                                           : digits.left(digits.size() - decimals) +
+                                                 QLatin1Char('.') + digits.right(decimals);
+            if (pick(random) % 3 == 0)
+                amount.prepend(QLatin1Char('-'));
+            TipoRiga row;
+            row.SetCampo(Accounts::Account, QStringLiteral("A%1").arg(a));
+            const QString parent = QStringLiteral("G%1").arg(pick(random) % 10);
+            // Some members count negatively.
+            row.SetCampo(Accounts::Gr, pick(random) % 4 == 0 ? QLatin1Char('-') + parent : parent);
+            row.SetCampo(Accounts::Balance, amount);
+            chart.append(row);
+        }
+        std::shuffle(chart.begin(), chart.end(), random);
+
+        // The reference: levels, then each group's members in level and row order.
+        const int count = chart.size();
+        auto parentIdOf = [&](int i, bool &minus) {
+            QString parent = chart.at(i).GetCampo(Accounts::Gr);
+            minus = parent.startsWith(QLatin1Char('-'));
+            return minus ? parent.mid(1) : parent;
+        };
+        QHash<QString, int> groupRow;
+        for (int i = 0; i < count; ++i) {
+            const QString id = chart.at(i).GetCampo(Accounts::Group);
+            if (!id.isEmpty())
+                groupRow.insert(id, i);
+        }
+        QVector<int> level(count, 0);
+        for (int pass = 0; pass < 20; ++pass) {
+            for (int i = 0; i < count; ++i) {
+                bool minus = false;
+                const QString parent = parentIdOf(i, minus);
+                if (!parent.isEmpty())
+                    level[groupRow.value(parent)] =
+                        std::max(level[groupRow.value(parent)], level[i] + 1);
+            }
+        }
+        QVector<int> order(count);
+        for (int i = 0; i < count; ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int x, int y) { return level[x] < level[y]; });
+        QVector<CDecimal> total(count);
+        QVector<bool> hasMembers(count, false);
+        for (const int i : std::as_const(order)) {
+            bool minus = false;
+            const QString parent = parentIdOf(i, minus);
+            if (parent.isEmpty())
+                continue;
+            const int g = groupRow.value(parent);
+            hasMembers[g] = true;
+            const CDecimal amount =
+                hasMembers[i] ? total[i] : CDecimal(chart.at(i).GetCampo(Accounts::Balance));
+            if (minus)
+                total[g] -= amount;
+            else
+                total[g] += amount;
+            if (!total[g].IsZero())
+                total[g].ArrotondaInPlace(rule);
+        }
+
+        ListaRighe rows;
+        for (const TipoRiga &row : std::as_const(chart))
+            rows.AppendRiga(row, true);
+        StruTotaliGruppi totals(2, rule);
+        totals.groupColumn = Accounts::Group;
+        totals.parentColumn = Accounts::Gr;
+        totals.signedParents = true;
+        totals.AggiungiColonna(Accounts::Balance);
+        totals.Totalizza(rows, nullptr);
+        for (int i = 0; i < count; ++i) {
+            if (chart.at(i).GetCampo(Accounts::Group).isEmpty())
+                continue;
+            const QString want = hasMembers[i] ? total[i].GetAsQString(rule) : QString();
+            QVERIFY2(rows.At(i).GetCampo(Accounts::Balance) == want,
+                     qPrintable(QStringLiteral("seed %1, method %2, group %3: %4, want %5")
+                                    .arg(seed)
+                                    .arg(method)
+                                    .arg(chart.at(i).GetCampo(Accounts::Group),
+                                         rows.At(i).GetCampo(Accounts::Balance), want)));
+        }
+    }
 };
 
 class TestGroupTotalOptions : public QObject

@@ -102,25 +102,8 @@ void ContDoppia::TransactionRowChanged(bool add, int rowIndex, int columnId)
         return;
     TipoRiga copy = original;
     const bool complete = add && original.GetProtezione() != TipoRiga::PROT_BLOCCATA;
-    if (complete) {
-        // A locked row that is changed loses its lock.
-        if (copy.HasCampo(Transactions::LockNumber)) {
-            copy.RemoveCampo(Transactions::LockNumber);
-            copy.RemoveCampo(Transactions::LockAmount);
-            copy.RemoveCampo(Transactions::LockProgressive);
-            copy.RemoveCampo(Transactions::LockLine);
-        }
-        if (m_datiBase.ConIva &&
-            (columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit)) {
-            SetVatCodeFromAccounts(copy, rowIndex, true);
-            ReadVatCodeRow(copy, true, true);
-        }
-        if (m_datiBase.MultiValuta)
-            ApplyCurrencyCompletion(copy, rowIndex, columnId);
-        if (m_datiBase.ConIva && columnId == Transactions::VatCode)
-            ReadVatCodeRow(copy, true, true);
-        UpdateAccountAmountColumns(copy, rowIndex);
-    }
+    if (complete)
+        CompleteTransactionCopy(copy, rowIndex, columnId);
 
     TipoMovDoppia record;
     record.rowIndex = rowIndex;
@@ -132,6 +115,32 @@ void ContDoppia::TransactionRowChanged(bool add, int rowIndex, int columnId)
     if (record.ignored)
         return;
     m_datiBase.DeveRicalcolareTotali = true;
+    PostTransactionAmounts(record, add);
+}
+
+void ContDoppia::CompleteTransactionCopy(TipoRiga &copy, int rowIndex, int columnId)
+{
+    // A locked row that is changed loses its lock.
+    if (copy.HasCampo(Transactions::LockNumber)) {
+        copy.RemoveCampo(Transactions::LockNumber);
+        copy.RemoveCampo(Transactions::LockAmount);
+        copy.RemoveCampo(Transactions::LockProgressive);
+        copy.RemoveCampo(Transactions::LockLine);
+    }
+    if (m_datiBase.ConIva &&
+        (columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit)) {
+        SetVatCodeFromAccounts(copy, rowIndex, true);
+        ReadVatCodeRow(copy, true, true);
+    }
+    if (m_datiBase.MultiValuta)
+        ApplyCurrencyCompletion(copy, rowIndex, columnId);
+    if (m_datiBase.ConIva && columnId == Transactions::VatCode)
+        ReadVatCodeRow(copy, true, true);
+    UpdateAccountAmountColumns(copy, rowIndex);
+}
+
+void ContDoppia::PostTransactionAmounts(const TipoMovDoppia &record, bool add)
+{
     if (m_datiBase.ConIva)
         PostVatAccountAmount(record, add, 1);
     PostDebitAccountAmount(record, add, 1);
@@ -188,6 +197,15 @@ void ContDoppia::StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRig
 {
     PostTransactionRowMessages(table, record);
     bool stateChanged = false;
+    if (CompleteStoredCells(original, copy, record, complete, stateChanged))
+        WriteCompletedRow(table, rowIndex, copy, stateChanged);
+}
+
+bool ContDoppia::CompleteStoredCells(const TipoRiga &original, TipoRiga &copy,
+                                     const TipoMovDoppia &record, bool complete,
+                                     bool &stateChanged) const
+{
+    stateChanged = false;
     if (record.state != copy.GetStato()) {
         copy.SetStato(record.state);
         stateChanged = true;
@@ -298,8 +316,12 @@ void ContDoppia::StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRig
         }
     }
     // Compared as a whole: every completion step may have changed the copy.
-    if (!stateChanged && copy == original)
-        return;
+    return stateChanged || !(copy == original);
+}
+
+void ContDoppia::WriteCompletedRow(KDTabDati *table, int rowIndex, const TipoRiga &copy,
+                                   bool stateChanged)
+{
     {
         QScopedValueRollback<bool> guard(m_writingOwnRow, true);
         table->SetRiga(rowIndex, copy);

@@ -283,10 +283,11 @@ public:
     [[nodiscard]] bool CanReadTransactionsConcurrently() const;
     void PrepareConcurrentReading();
     // For tests and measurements: the recheck's transactions go to worker threads from
-    // fromRows rows on, in batches of batchRows within waves of waveRows (one step of progress
-    // each), with workers threads besides the calling one (below zero: one per other core, and
-    // none with fewer than three; 0: none).
-    static void SetRecheckWorkers(int fromRows, int batchRows, int workers, int waveRows);
+    // fromRows rows on, in batches of batchRows, read at most aheadRows ahead of the rows
+    // posted, with one step of progress per waveRows rows, by workers threads besides the
+    // calling one (below zero: as many as help, and none with fewer than four cores; 0: none).
+    static void SetRecheckWorkers(int fromRows, int batchRows, int workers, int waveRows,
+                                  int aheadRows = 2048);
 
     void TotalizeAccountGroups(KDTabDati *table);
     void SetupAccountTotals(StruTotaliGruppi &totaliser) const;
@@ -482,6 +483,14 @@ private:
     bool RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn);
     // Every kept account cell read now, so that reading on several threads only looks.
     void FillAccountCellCache() const;
+    // Set while other threads read the book during a recheck: stops them before a posting
+    // writes a table they read (a posting the totals batch does not take).
+    std::function<void()> m_beforeSharedWrite;
+    void BeforeSharedWrite()
+    {
+        if (m_beforeSharedWrite)
+            m_beforeSharedWrite();
+    }
 
     bool m_currency2InfoUpToDate = false;
     // What an account card takes from one transaction row: its accounts and what it posts to

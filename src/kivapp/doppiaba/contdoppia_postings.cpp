@@ -453,10 +453,12 @@ void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCur
     if (m_totalsBatch && kind == 1) {
         // During a recheck the amount is read once for the three sums it goes into.
         const CDecimalAmount value(amount);
-        if (accountRow >= 0)
+        if (accountRow >= 0) {
             m_totalsBatch->Post(accountRow, value, amount.startsWith(QLatin1Char('-')), add, 0);
-        else
+        } else {
+            BeforeSharedWrite();
             SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
+        }
         if (!amount.isEmpty() && m_tabTotali)
             m_totalsBatch->AddToTotals(bClass, value, add, false);
         m_totalsBatch->PostDifference(value, amount, add, BaseRounding(*this));
@@ -518,10 +520,12 @@ void ContDoppia::PostCostCentre(const TipoMovDoppia &record, int centre, bool ad
     if (!found)
         return;
     const TipoMovBase::CentroCosto &cc = record.cc[centre];
-    if (m_totalsBatch && kind == 1 && cc.ccTable == kiv::tab::Accounts && cc.ccRow >= 0)
+    if (m_totalsBatch && kind == 1 && cc.ccTable == kiv::tab::Accounts && cc.ccRow >= 0) {
         m_totalsBatch->Post(cc.ccRow, amount, add, 0);
-    else
+    } else {
+        BeforeSharedWrite();
         SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
+    }
     if (m_datiBase.MultiValuta)
         PostCurrencyAmount(amountCurrency, cc.ccTable, cc.ccRow, add, kind);
 }
@@ -553,6 +557,7 @@ bool ContDoppia::PostCurrencyAmount(const QString &amountCurrency, int tableId, 
         m_totalsBatch->Post(row, amountCurrency, add, 3);
         return true;
     }
+    BeforeSharedWrite();
     const CArrotonda base = BaseRounding(*this);
     const CArrotonda &currency = m_datiBase.DecimaliImportiDivisa;
     CStringW absolute(amountCurrency);

@@ -192,12 +192,15 @@ void Disturb(ContDoppia *logic, quint32 seed)
     logic->GetTabMovimenti()->SetRighe(rows);
 }
 
-// The notices the recheck shows, in their order, answered without "don't warn"; any other
-// question fails the test.
+// The notices the recheck shows, in their order, answered with "don't warn" as asked; any
+// other question fails the test.
 class NoticeLog final : public kiv::UserDialogs
 {
 public:
-    NoticeLog() : m_previous(kiv::SetUserDialogs(this)) {}
+    explicit NoticeLog(bool dontWarn = false)
+        : m_dontWarn(dontWarn), m_previous(kiv::SetUserDialogs(this))
+    {
+    }
     ~NoticeLog() override { kiv::SetUserDialogs(m_previous); }
     NoticeLog(const NoticeLog &) = delete;
     NoticeLog &operator=(const NoticeLog &) = delete;
@@ -221,7 +224,7 @@ protected:
     bool DoShowNotice(const QString &text, const QString &helpId) override
     {
         notices << QStringLiteral("notice %1: %2").arg(helpId, text);
-        return false;
+        return m_dontWarn;
     }
     QString DoChooseOpenFile(const QString &, const QString &, const QString &) override
     {
@@ -236,6 +239,7 @@ protected:
     void DoBeep() override {}
 
 private:
+    bool m_dontWarn = false;
     kiv::UserDialogs *m_previous = nullptr;
 };
 
@@ -245,16 +249,32 @@ struct Run
     QStringList second;
 };
 
-Run Recheck(int number, quint32 seed, int workers)
+// How the user meets the recheck: notices answered with "don't warn" (after which no notice
+// shows, so no events run at a message), progress shown at every step (events run at each).
+struct Meeting
 {
-    ContDoppia::SetRecheckWorkers(workers > 0 ? 0 : 4096, 7, workers, 60);
+    bool dontWarn = false;
+    bool progressShown = false;
+};
+
+Run Recheck(int number, quint32 seed, int workers, Meeting meeting)
+{
+    // Batches of 7 rows read at most 50 rows ahead (a ring of 8 batches), a step of progress
+    // every 60 rows: steps and batches end anywhere.
+    ContDoppia::SetRecheckWorkers(workers > 0 ? 0 : 4096, 7, workers, 60, 50);
+    WaitTool &tool = *WaitTool::Instance();
+    qint64 now = 0;
+    if (meeting.progressShown)
+        tool.SetClock([&now] { return now += WaitTool::UpdateIntervalMs + 1; });
     ParametriNuovoFile params = journaltest::Params(number, true);
     params.decimaliImportiDivisa = 2;
     journaltest::JournalFile file(params);
     ContDoppia *logic = file.Logic();
     Run run;
-    if (!logic)
+    if (!logic) {
+        tool.SetClock({});
         return run;
+    }
     bigledger::Fill(logic, seed, kTransactions);
     AddCentresAndSegments(logic);
     Spoil(logic, seed);
@@ -262,17 +282,18 @@ Run Recheck(int number, quint32 seed, int workers)
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     messages->ClearList();
     {
-        NoticeLog notices;
+        NoticeLog notices(meeting.dontWarn);
         logic->RecheckAll();
         run.first = Snapshot(logic) + notices.notices;
     }
     Disturb(logic, seed);
     messages->ClearList();
     {
-        NoticeLog notices;
+        NoticeLog notices(meeting.dontWarn);
         logic->RecheckAll();
         run.second = Snapshot(logic) + notices.notices;
     }
+    tool.SetClock({});
     return run;
 }
 
@@ -306,7 +327,7 @@ private slots:
     }
     void cleanup()
     {
-        ContDoppia::SetRecheckWorkers(4096, 64, -1, 4096);
+        ContDoppia::SetRecheckWorkers(4096, 32, -1, 4096, 2048);
         DeleteAppGlobals();
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
     }
@@ -319,29 +340,37 @@ void TestRecheckWorkers::sameBookAsOnTheCallingThread_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("dontWarn");
+    QTest::addColumn<bool>("progressShown");
     // 100 plain, 110 with VAT, 120 with currencies, 130 with both.
     for (const int number : {100, 110, 120, 130}) {
         for (const quint32 seed : {3u, 20261215u}) {
             const QByteArray name = "kind " + QByteArray::number(number) + " seed " +
                                     QByteArray::number(seed);
-            QTest::newRow(name.constData()) << number << seed;
+            QTest::newRow(name.constData()) << number << seed << false << false;
         }
     }
+    QTest::newRow("kind 130 seed 5, don't warn") << 130 << 5u << true << false;
+    QTest::newRow("kind 130 seed 5, progress shown") << 130 << 5u << false << true;
+    QTest::newRow("kind 110 seed 6, don't warn, progress shown") << 110 << 6u << true << true;
 }
 
 void TestRecheckWorkers::sameBookAsOnTheCallingThread()
 {
     QFETCH(int, number);
     QFETCH(quint32, seed);
-    const Run expected = Recheck(number, seed, 0);
+    QFETCH(bool, dontWarn);
+    QFETCH(bool, progressShown);
+    const Meeting meeting{dontWarn, progressShown};
+    const Run expected = Recheck(number, seed, 0, meeting);
     QVERIFY(expected.first.size() > kTransactions);
     // The faults drawn are there to be reported.
     QVERIFY(expected.first.filter(QStringLiteral("message ")).size() > 10);
     QCOMPARE(expected.first.filter(QStringLiteral("notice ")).size(),
-             expected.first.filter(QStringLiteral("message ")).size());
+             dontWarn ? 1 : expected.first.filter(QStringLiteral("message ")).size());
     QVERIFY(expected.first != expected.second);
     for (const int workers : {1, 3}) {
-        const Run made = Recheck(number, seed, workers);
+        const Run made = Recheck(number, seed, workers, meeting);
         const QString first = FirstDifference(made.first, expected.first);
         QVERIFY2(first.isEmpty(),
                  qPrintable(QStringLiteral("%1 workers, first recheck, %2").arg(workers).arg(first)));
@@ -356,7 +385,7 @@ void TestRecheckWorkers::sameBookAsOnTheCallingThread()
 // marked for a full recheck, its views live again.
 void TestRecheckWorkers::cancelledOnWorkersStaysMarked()
 {
-    ContDoppia::SetRecheckWorkers(0, 7, 3, 60);
+    ContDoppia::SetRecheckWorkers(0, 7, 3, 60, 50);
     journaltest::JournalFile file(journaltest::Params(130));
     ContDoppia *logic = file.Logic();
     QVERIFY(logic);

@@ -475,11 +475,10 @@ private:
     void PostTransactionAmounts(const TipoMovDoppia &record, bool add);
 
     // The Transactions rows of a recheck on worker threads (contdoppia_recheck.cpp): workers
-    // complete and read the rows of a wave while nothing else runs on the book; then this
-    // thread posts, writes and reports them in table order, exactly as the rows' handler does
-    // one by one. False when the walk was cancelled.
-    // False when the walk is left to the rows' handler (a small table, too few cores); else
-    // goOn tells whether the walk ran to its end or was cancelled.
+    // complete and read the rows ahead; this thread posts, writes and reports them in table
+    // order, exactly as the rows' handler does one by one. False when the walk is left to the
+    // rows' handler (a small table, too few cores); else goOn tells whether the walk ran to
+    // its end or was cancelled.
     bool RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn);
     // Every kept account cell read now, so that reading on several threads only looks.
     void FillAccountCellCache() const;

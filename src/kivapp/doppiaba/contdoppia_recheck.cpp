@@ -30,8 +30,8 @@
 // cell and message for message.
 //
 // What the calling thread writes meanwhile is nothing the workers read: the rows it writes back
-// were read already (but for a batch a late worker still reads, which is waited for), the totals
-// are summed apart. Whatever else could change what they read
+// (done again by the handler) were read already (but for a batch a late worker still reads,
+// which is waited for), the totals are summed apart. Whatever else could change what they read
 // stops them first: a message (its notice lets events run), a posting outside the totals batch,
 // and every step of progress. When events may have run, the rows read ahead are read again.
 
@@ -40,7 +40,7 @@ namespace {
 int g_recheckFrom = 4096;
 int g_recheckBatch = 32;
 int g_recheckWave = 4096;
-int g_recheckAhead = 8192;
+int g_recheckAhead = 4096;
 // Below zero: as many as the cores allow, up to the few that keep up with the calling thread.
 int g_recheckWorkers = -1;
 // Posting, writing and reporting a row take about half as long as reading it: more workers
@@ -379,15 +379,19 @@ bool ContDoppia::RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn)
         if (i >= rereadFrom && i < rereadEnd)
             readRow(i, place);
         RecheckedRow &slot = slotOf(i, place);
-        if (!slot.absent) {
+        if (slot.absent) {
+            // Nothing: the handler finds no row either.
+        } else if (slot.write) {
+            // A row that changes is done again here, by the handler: its new cells would
+            // otherwise stay in a worker's memory, which the system gets back only once all
+            // of it is free (a first recheck of a large book held 70 MB more that way). A
+            // batch read apart may still be read by the worker that took it: the row is
+            // written once that worker is done.
+            if (place == ring)
+                pause();
+            TransactionRowChanged(true, i, WholeRow);
+        } else {
             PostTransactionRowMessages(table, slot.record);
-            if (slot.write) {
-                // A batch read apart may still be read by the worker that took it: the row is
-                // written once that worker is done.
-                if (place == ring)
-                    pause();
-                WriteCompletedRow(table, i, slot.copy, slot.stateChanged);
-            }
             if (!slot.record.ignored) {
                 m_datiBase.DeveRicalcolareTotali = true;
                 PostTransactionAmounts(slot.record, true);

@@ -30,9 +30,11 @@ constexpr decContext MakeDecimal128Context(enum rounding round)
     return context;
 }
 
-// Shared by all amount arithmetic. Its status collects every condition and is never
-// read: failures travel in the values themselves (NaN, infinity).
-decContext g_context = MakeDecimal128Context(DEC_ROUND_HALF_EVEN);
+// Used by all amount arithmetic of a thread. Its status collects every condition and is
+// never read: failures travel in the values themselves (NaN, infinity). One per thread, as
+// the library writes the status on every inexact result: amounts are computed on worker
+// threads too (reading transactions for the journal and the recheck).
+thread_local decContext g_context = MakeDecimal128Context(DEC_ROUND_HALF_EVEN);
 
 // The value with exponent exactly `exponent`, discarded digits rounded by `round`;
 // NaN when the coefficient would need more than 34 digits. A context of its own keeps

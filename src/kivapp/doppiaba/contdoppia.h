@@ -282,6 +282,12 @@ public:
     // the indexes that reading looks through up to date first, as their first use would.
     [[nodiscard]] bool CanReadTransactionsConcurrently() const;
     void PrepareConcurrentReading();
+    // For tests and measurements: the recheck's transactions go to worker threads from
+    // fromRows rows on, in batches of batchRows, read at most aheadRows ahead of the rows
+    // posted, with one step of progress per waveRows rows, by workers threads besides the
+    // calling one (below zero: as many as help, and none with fewer than four cores; 0: none).
+    static void SetRecheckWorkers(int fromRows, int batchRows, int workers, int waveRows,
+                                  int aheadRows = 2048);
 
     void TotalizeAccountGroups(KDTabDati *table);
     void SetupAccountTotals(StruTotaliGruppi &totaliser) const;
@@ -454,6 +460,36 @@ private:
     // changed. complete is false for a locked transaction row, whose columns stay as stored.
     void StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRiga &original,
                            TipoRiga &copy, const TipoMovDoppia &record, bool complete);
+    // The parts of a Transactions row's add pass, for a walk that reads rows on other threads
+    // and writes and posts them on its own. Completion of an unlocked row before it is read
+    // (the lock cells, VAT code, currency columns and the amounts of its sides):
+    void CompleteTransactionCopy(TipoRiga &copy, int rowIndex, int columnId);
+    // The state and the completed cells of StoreCompletedRow put into copy; whether copy must
+    // replace the stored row. Reads the book and writes nothing but copy.
+    bool CompleteStoredCells(const TipoRiga &original, TipoRiga &copy,
+                             const TipoMovDoppia &record, bool complete,
+                             bool &stateChanged) const;
+    void WriteCompletedRow(KDTabDati *table, int rowIndex, const TipoRiga &copy,
+                           bool stateChanged);
+    // The postings of a read row to accounts, cost centres, Totals and differences.
+    void PostTransactionAmounts(const TipoMovDoppia &record, bool add);
+
+    // The Transactions rows of a recheck on worker threads (contdoppia_recheck.cpp): workers
+    // complete and read the rows ahead; this thread posts, writes and reports them in table
+    // order, exactly as the rows' handler does one by one. False when the walk is left to the
+    // rows' handler (a small table, too few cores); else goOn tells whether the walk ran to
+    // its end or was cancelled.
+    bool RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn);
+    // Every kept account cell read now, so that reading on several threads only looks.
+    void FillAccountCellCache() const;
+    // Set while other threads read the book during a recheck: stops them before a posting
+    // writes a table they read (a posting the totals batch does not take).
+    std::function<void()> m_beforeSharedWrite;
+    void BeforeSharedWrite()
+    {
+        if (m_beforeSharedWrite)
+            m_beforeSharedWrite();
+    }
 
     bool m_currency2InfoUpToDate = false;
     // What an account card takes from one transaction row: its accounts and what it posts to

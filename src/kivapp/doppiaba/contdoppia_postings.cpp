@@ -102,25 +102,8 @@ void ContDoppia::TransactionRowChanged(bool add, int rowIndex, int columnId)
         return;
     TipoRiga copy = original;
     const bool complete = add && original.GetProtezione() != TipoRiga::PROT_BLOCCATA;
-    if (complete) {
-        // A locked row that is changed loses its lock.
-        if (copy.HasCampo(Transactions::LockNumber)) {
-            copy.RemoveCampo(Transactions::LockNumber);
-            copy.RemoveCampo(Transactions::LockAmount);
-            copy.RemoveCampo(Transactions::LockProgressive);
-            copy.RemoveCampo(Transactions::LockLine);
-        }
-        if (m_datiBase.ConIva &&
-            (columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit)) {
-            SetVatCodeFromAccounts(copy, rowIndex, true);
-            ReadVatCodeRow(copy, true, true);
-        }
-        if (m_datiBase.MultiValuta)
-            ApplyCurrencyCompletion(copy, rowIndex, columnId);
-        if (m_datiBase.ConIva && columnId == Transactions::VatCode)
-            ReadVatCodeRow(copy, true, true);
-        UpdateAccountAmountColumns(copy, rowIndex);
-    }
+    if (complete)
+        CompleteTransactionCopy(copy, rowIndex, columnId);
 
     TipoMovDoppia record;
     record.rowIndex = rowIndex;
@@ -132,6 +115,32 @@ void ContDoppia::TransactionRowChanged(bool add, int rowIndex, int columnId)
     if (record.ignored)
         return;
     m_datiBase.DeveRicalcolareTotali = true;
+    PostTransactionAmounts(record, add);
+}
+
+void ContDoppia::CompleteTransactionCopy(TipoRiga &copy, int rowIndex, int columnId)
+{
+    // A locked row that is changed loses its lock.
+    if (copy.HasCampo(Transactions::LockNumber)) {
+        copy.RemoveCampo(Transactions::LockNumber);
+        copy.RemoveCampo(Transactions::LockAmount);
+        copy.RemoveCampo(Transactions::LockProgressive);
+        copy.RemoveCampo(Transactions::LockLine);
+    }
+    if (m_datiBase.ConIva &&
+        (columnId == Transactions::AccountDebit || columnId == Transactions::AccountCredit)) {
+        SetVatCodeFromAccounts(copy, rowIndex, true);
+        ReadVatCodeRow(copy, true, true);
+    }
+    if (m_datiBase.MultiValuta)
+        ApplyCurrencyCompletion(copy, rowIndex, columnId);
+    if (m_datiBase.ConIva && columnId == Transactions::VatCode)
+        ReadVatCodeRow(copy, true, true);
+    UpdateAccountAmountColumns(copy, rowIndex);
+}
+
+void ContDoppia::PostTransactionAmounts(const TipoMovDoppia &record, bool add)
+{
     if (m_datiBase.ConIva)
         PostVatAccountAmount(record, add, 1);
     PostDebitAccountAmount(record, add, 1);
@@ -188,6 +197,15 @@ void ContDoppia::StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRig
 {
     PostTransactionRowMessages(table, record);
     bool stateChanged = false;
+    if (CompleteStoredCells(original, copy, record, complete, stateChanged))
+        WriteCompletedRow(table, rowIndex, copy, stateChanged);
+}
+
+bool ContDoppia::CompleteStoredCells(const TipoRiga &original, TipoRiga &copy,
+                                     const TipoMovDoppia &record, bool complete,
+                                     bool &stateChanged) const
+{
+    stateChanged = false;
     if (record.state != copy.GetStato()) {
         copy.SetStato(record.state);
         stateChanged = true;
@@ -298,8 +316,12 @@ void ContDoppia::StoreCompletedRow(KDTabDati *table, int rowIndex, const TipoRig
         }
     }
     // Compared as a whole: every completion step may have changed the copy.
-    if (!stateChanged && copy == original)
-        return;
+    return stateChanged || !(copy == original);
+}
+
+void ContDoppia::WriteCompletedRow(KDTabDati *table, int rowIndex, const TipoRiga &copy,
+                                   bool stateChanged)
+{
     {
         QScopedValueRollback<bool> guard(m_writingOwnRow, true);
         table->SetRiga(rowIndex, copy);
@@ -431,10 +453,12 @@ void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCur
     if (m_totalsBatch && kind == 1) {
         // During a recheck the amount is read once for the three sums it goes into.
         const CDecimalAmount value(amount);
-        if (accountRow >= 0)
+        if (accountRow >= 0) {
             m_totalsBatch->Post(accountRow, value, amount.startsWith(QLatin1Char('-')), add, 0);
-        else
+        } else {
+            BeforeSharedWrite();
             SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
+        }
         if (!amount.isEmpty() && m_tabTotali)
             m_totalsBatch->AddToTotals(bClass, value, add, false);
         m_totalsBatch->PostDifference(value, amount, add, BaseRounding(*this));
@@ -496,10 +520,12 @@ void ContDoppia::PostCostCentre(const TipoMovDoppia &record, int centre, bool ad
     if (!found)
         return;
     const TipoMovBase::CentroCosto &cc = record.cc[centre];
-    if (m_totalsBatch && kind == 1 && cc.ccTable == kiv::tab::Accounts && cc.ccRow >= 0)
+    if (m_totalsBatch && kind == 1 && cc.ccTable == kiv::tab::Accounts && cc.ccRow >= 0) {
         m_totalsBatch->Post(cc.ccRow, amount, add, 0);
-    else
+    } else {
+        BeforeSharedWrite();
         SetAmountInAccountRow(amount, cc.ccTable, cc.ccRow, add, kind);
+    }
     if (m_datiBase.MultiValuta)
         PostCurrencyAmount(amountCurrency, cc.ccTable, cc.ccRow, add, kind);
 }
@@ -531,6 +557,7 @@ bool ContDoppia::PostCurrencyAmount(const QString &amountCurrency, int tableId, 
         m_totalsBatch->Post(row, amountCurrency, add, 3);
         return true;
     }
+    BeforeSharedWrite();
     const CArrotonda base = BaseRounding(*this);
     const CArrotonda &currency = m_datiBase.DecimaliImportiDivisa;
     CStringW absolute(amountCurrency);

@@ -255,6 +255,15 @@ void ContDoppia::RecheckAll()
     for (KDTabDati *table : walked) {
         if (!table || stopped)
             continue;
+        bool goOn = true;
+        if (RecheckTransactionsOnWorkers(table, goOn)) {
+            if (!goOn) {
+                if (messages)
+                    messages->AddMsg(AppMsg(AppMsg::RICALCOLOINTER));
+                stopped = true;
+            }
+            continue;
+        }
         const int tableId = table->GetId();
         const int count = table->GetRowCount();
         for (int i = 0; i < count; ++i) {

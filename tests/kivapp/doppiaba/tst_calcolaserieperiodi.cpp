@@ -419,6 +419,11 @@ private slots:
         RegisterContDoppia();
         RegisterContCassa();
     }
+    void cleanup()
+    {
+        // Back to the journal in one part unless it is large.
+        CalcolaSeriePeriodi::SetParti(CalcolaSeriePeriodi::RighePerParte, -1);
+    }
     void cleanupTestCase()
     {
         DeleteAppGlobals();
@@ -454,6 +459,8 @@ private slots:
     void plainWalk();
     void accountInformation_data();
     void accountInformation();
+    void journalInParts_data();
+    void journalInParts();
 };
 
 void TestCalcolaSeriePeriodi::registration()
@@ -1539,9 +1546,27 @@ void TestCalcolaSeriePeriodi::plainWalk_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("decimals");
+    // The journal taken apart in one part, or in up to that many parts of at least a few rows
+    // (rows per part, parts), as a large journal is.
+    QTest::addColumn<int>("rowsPerPart");
+    QTest::addColumn<int>("parts");
     for (int decimals : {2, 0, 3}) {
         for (quint32 seed : {3u, 11u, 4242u, 90210u})
-            QTest::addRow("%d decimals, seed %u", decimals, seed) << seed << decimals;
+            QTest::addRow("%d decimals, seed %u", decimals, seed)
+                << seed << decimals << CalcolaSeriePeriodi::RighePerParte << -1;
+    }
+    const struct
+    {
+        int rowsPerPart;
+        int parts;
+    } inParts[] = {{7, 3}, {1, 8}, {40, 2}};
+    for (const auto &split : inParts) {
+        for (int decimals : {2, 3}) {
+            for (quint32 seed : {11u, 4242u})
+                QTest::addRow("%d decimals, seed %u, %d parts of %d rows or more", decimals, seed,
+                              split.parts, split.rowsPerPart)
+                    << seed << decimals << split.rowsPerPart << split.parts;
+        }
     }
 }
 
@@ -1553,6 +1578,9 @@ void TestCalcolaSeriePeriodi::plainWalk()
     // of every account and segment row equals the plain decimal walk's, text for text.
     QFETCH(quint32, seed);
     QFETCH(int, decimals);
+    QFETCH(int, rowsPerPart);
+    QFETCH(int, parts);
+    CalcolaSeriePeriodi::SetParti(rowsPerPart, parts);
     QRandomGenerator random(seed);
     ParametriNuovoFile params = Params(100, true);
     params.decimaliImporti = decimals;
@@ -1737,6 +1765,122 @@ void TestCalcolaSeriePeriodi::accountInformation()
                                 .arg(seed)
                                 .arg(i)
                                 .arg(with.at(i), without.at(i))));
+    }
+}
+
+void TestCalcolaSeriePeriodi::journalInParts_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("rowsPerPart");
+    QTest::addColumn<int>("parts");
+    const struct
+    {
+        quint32 seed;
+        int decimals;
+        int rowsPerPart;
+        int parts;
+    } cases[] = {{5, 2, 1, 2},    {5, 2, 9, 3},     {77, 3, 1, 8},    {77, 0, 25, 4},
+                 {2024, 2, 3, 5}, {2024, 3, 50, 8}, {31337, 2, 1, 16}};
+    for (const auto &c : cases)
+        QTest::addRow("seed %u, %d decimals, %d parts of %d rows or more", c.seed, c.decimals,
+                      c.parts, c.rowsPerPart)
+            << c.seed << c.decimals << c.rowsPerPart << c.parts;
+}
+
+void TestCalcolaSeriePeriodi::journalInParts()
+{
+    // A journal taken apart in parts on threads of their own gives what the journal in one part
+    // gives: every cell and property of both report tables, and the messages on accounts and
+    // segments the report lacks in the same order, over random books with amounts of every form
+    // (counts and decimals), unknown accounts and segments, budget rows, and series of every
+    // kind.
+    QFETCH(quint32, seed);
+    QFETCH(int, decimals);
+    QFETCH(int, rowsPerPart);
+    QFETCH(int, parts);
+    ParametriNuovoFile params = Params(100, true);
+    params.decimaliImporti = decimals;
+    JournalFile book(params);
+    ContDoppia *logic = book.Logic();
+    QVERIFY(logic);
+    QRandomGenerator random(seed);
+    FillRandomBook(logic, random, decimals);
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+
+    const auto run = [&]() {
+        QStringList lines;
+        messages->ClearList(book.document, true);
+        auto calculator = std::make_unique<CalcolaSeriePeriodi>(logic);
+        JournalTransactions &journal = calculator->Journal();
+        JournalTransactionsParam &options = journal.Param();
+        options.addOpeningAmounts = true;
+        options.addTransactions = true;
+        options.addSegmenti = true;
+        options.addSeparateLineForCostCenters = true;
+        options.addBudget = true;
+        options.addAccountInfo = true;
+        options.includiAnnoPrecedente = true;
+        journal.CreateJournal(logic);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const QString start = CDate::ComponiData(2024, 1 + 3 * quarter, 1);
+            const QString end = CDate::GetFineMese(CDate::AggiungiMesi(start, 2));
+            calculator->AggiungiSerie(
+                Period(qPrintable(start), qPrintable(end)),
+                Columns({"ACTUAL", "ACTUAL_PREVYEAR", "ACTUAL_DIFF_PREVYEAR",
+                         "ACTUAL_FOREIGNCURRENCY", "BUDGET", "BUDGET_DIFF_ACTUAL"}),
+                {}, false, false, 0, {});
+        }
+        const DatiSelezionaPeriodo year = Period("20240101", "20241231");
+        calculator->AggiungiSerie(year, Columns({"ACTUAL"}), {}, false, false, 1, {"S1", "*"});
+        calculator->AggiungiSerie(year, Columns({"ACTUAL", "ACTUAL_YTD"}), {}, true, false, 2,
+                                  {"T1"});
+        SerieReport all;
+        all.fileOrigine = QStringLiteral("C");
+        all.periodo.periodoSpecificato = false;
+        calculator->RegistraSerie(all);
+        if (!calculator->Calcola())
+            return lines;
+        // A second run on the same journal takes the same parts again.
+        if (!calculator->Calcola())
+            return lines;
+        calculator->CalcolaPercentualiRiga();
+        for (const KDTabDati *table : {calculator->GetTabConti(), calculator->GetTabCategorie()}) {
+            if (!table)
+                continue;
+            QString properties = QString::number(table->GetId()) + QLatin1Char(' ');
+            for (const ContCampoVoce &cell : table->GetProperties())
+                properties += QStringLiteral("%1=%2;").arg(cell.colonna).arg(cell.valore);
+            lines << properties << table->GetName();
+            for (int i = 0; i < table->GetRowCount(); ++i) {
+                QString line;
+                for (const ContCampoVoce &cell : table->GetRighe().At(i).CampiValori())
+                    line += QStringLiteral("%1=%2;").arg(cell.colonna).arg(cell.valore);
+                lines << line;
+            }
+        }
+        for (qulonglong id : messages->GetMessageIds(book.document)) {
+            const MsgMgrMessage message = messages->GetMessage(id);
+            lines << message.msgId + QLatin1Char(' ') + message.extraText;
+        }
+        return lines;
+    };
+    CalcolaSeriePeriodi::SetParti(CalcolaSeriePeriodi::RighePerParte, -1);
+    const QStringList whole = run();
+    CalcolaSeriePeriodi::SetParti(rowsPerPart, parts);
+    const QStringList inParts = run();
+    QVERIFY(whole.size() > 10);
+    // The book has unknown accounts: their messages are compared too.
+    QVERIFY(std::any_of(whole.cbegin(), whole.cend(), [](const QString &line) {
+        return line.startsWith(ContaMsg(ContaMsg::CONTONONTR).GetMsgId());
+    }));
+    QCOMPARE(inParts.size(), whole.size());
+    for (int i = 0; i < whole.size(); ++i) {
+        QVERIFY2(inParts.at(i) == whole.at(i),
+                 qPrintable(QStringLiteral("seed %1, line %2: \"%3\" in parts, \"%4\" in one")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(inParts.at(i), whole.at(i))));
     }
 }
 

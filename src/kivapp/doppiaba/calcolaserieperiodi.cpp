@@ -15,8 +15,8 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "langmoduleinfo.h"
-#include "listarighe.h"
 #include "listaconti.h"
+#include "listarighe.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
 #include "strutabella.h"
@@ -37,6 +37,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <system_error>
@@ -990,20 +991,26 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
 
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     KivCartella *document = m_accounting ? m_accounting->GetDocument() : nullptr;
-    QVector<Accumulo> sums;
     const QString noId;
+    // What the walk of one series gives: the cells of every target and the ids of the accounts
+    // and segments the report lacks, in the order met (each one message).
+    struct Somme
+    {
+        QVector<Accumulo> accumuli;
+        QStringList mancanti;
+    };
 
     // target -1 without message: an empty segment without a not-assigned row.
-    const auto add = [&](int target, const QString &id, const VociJournal::Voce &voce, int c,
-                         int cls) {
+    const auto add = [&](Somme &out, int target, const QString &id, const VociJournal::Voce &voce,
+                         int c, int cls) {
         if (voce.vuoto[c])
             return;
         if (target < 0) {
-            if (!id.isEmpty() && messages)
-                messages->AddMsgText(ContaMsg(ContaMsg::CONTONONTR), id, document);
+            if (!id.isEmpty())
+                out.mancanti.append(id);
             return;
         }
-        Accumulo &sum = sums.data()[target];
+        Accumulo &sum = out.accumuli.data()[target];
         sum.toccato = true;
         // The common case at once: every cell of the row and the amount are counts. On an
         // overflow nothing is written here, and the cells go one by one as below.
@@ -1083,16 +1090,15 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
         if (serie.tipoSerie == SerieReport::Semplice)
             plain.append(serie.id);
     }
-    // The cells of every series, per target row, in rising columns (the plain series' blocks
-    // rise with their ids): each row is written once after the last series.
-    QVector<QVector<ContCampoVoce>> written(count);
-    WaitToolOperation operation(2L * plain.size());
-    for (int id : plain) {
-        const SerieReport &serie = m_serie[id];
-        DefinisciColonneSerie(serie);
-        Step();
+    std::vector<const SerieReport *> series;
+    for (int id : plain)
+        series.push_back(&m_serie.constFind(id).value());
 
-        sums.fill(Accumulo(), count);
+    // One series' walk over the rows of its year and origin, in the journal's order. With
+    // progress, a step per journal row of its own (the rows of other years and origins count
+    // as passed at once).
+    const auto walkSeries = [&](const SerieReport &serie, Somme &out, bool progress) {
+        out.accumuli.fill(Accumulo(), count);
         const int c = serie.tipoDivisa == 1 ? 1 : 0;
         const int level = std::clamp(serie.livelloSegmento, 0, 10);
         const bool withStar = serie.segmenti.contains(TipoCampoConParti::GetSegmentNotAssigned());
@@ -1103,16 +1109,16 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
             if (candidate.origine == serie.tipoValori && candidate.file == serie.fileOrigine)
                 group = &candidate;
         }
-        // The walk is one step of the series, with a step per journal row of its own: the
-        // rows of other years and origins count as passed at once.
-        auto walk = std::make_unique<WaitToolOperation>(journal.GetCount());
+        std::unique_ptr<WaitToolOperation> walk;
+        if (progress)
+            walk = std::make_unique<WaitToolOperation>(journal.GetCount());
         const int walked = group ? group->Righe() : 0;
         int pending = 0;
         const std::vector<VociJournal::Tratto> none;
         for (const VociJournal::Tratto &stretch : group ? group->tratti : none) {
-            const int rows = int(stretch.voci.size());
-            for (int v = 0; v < rows; ++v) {
-                if (++pending == 1024) {
+            const int stretchRows = int(stretch.voci.size());
+            for (int v = 0; v < stretchRows; ++v) {
+                if (progress && ++pending == 1024) {
                     Step(pending);
                     pending = 0;
                 }
@@ -1132,7 +1138,7 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
                         continue;
                 }
                 // The account id is read only for the message on an account the report lacks.
-                add(voce.bersaglio,
+                add(out, voce.bersaglio,
                     voce.bersaglio >= 0
                         ? noId
                         : journal.At(voce.riga).CampiValori().Valore(J::JCAccountID),
@@ -1141,20 +1147,62 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
                 for (int l = 1; l <= levels; ++l) {
                     const int target = segmentTargets[l - 1];
                     if (target >= 0) {
-                        add(target, noId, voce, c, cls);
+                        add(out, target, noId, voce, c, cls);
                     } else if (target == -2 && !voce.vuoto[c]) {
                         const QString &segment =
                             journal.At(voce.riga).CampiValori().Valore(J::JCSegment1 - 1 + l);
-                        add(-1, TipoCampoConParti::ConstructId(segment, l), voce, c, cls);
+                        add(out, -1, TipoCampoConParti::ConstructId(segment, l), voce, c, cls);
                     }
                 }
             }
         }
-        Step(pending + (journal.GetCount() - walked));
-        walk.reset();
+        if (progress)
+            Step(pending + (journal.GetCount() - walked));
+    };
+
+    // The series of a large journal are walked at once, each on a thread, when every amount is
+    // an exact count and no series has a condition: a walk then adds counts, and decimals only
+    // exactly (the decimal library keeps one context for all), and reads nothing but the parts
+    // taken apart and the rows. Each series still adds its rows in the journal's order.
+    const bool condition =
+        std::any_of(series.cbegin(), series.cend(),
+                    [](const SerieReport *serie) { return serie->condizione.attiva; });
+    const bool together = series.size() > 1 && decimals.isEmpty() && !condition &&
+                          NumeroParti(journal.GetCount()) > 1;
+    std::vector<Somme> results(series.size());
+    if (together) {
+        std::atomic<int> next{0};
+        const int threads =
+            std::min(int(series.size()), NumeroParti(std::numeric_limits<int>::max()));
+        InParti(threads, [&](int) {
+            for (int k = next++; k < int(series.size()); k = next++)
+                walkSeries(*series[std::size_t(k)], results[std::size_t(k)], false);
+        });
+    }
+
+    // The cells of every series, per target row, in rising columns (the plain series' blocks
+    // rise with their ids): each row is written once after the last series.
+    QVector<QVector<ContCampoVoce>> written(count);
+    WaitToolOperation operation(2L * plain.size());
+    for (std::size_t k = 0; k < series.size(); ++k) {
+        const SerieReport &serie = *series[k];
+        DefinisciColonneSerie(serie);
+        Step();
+
+        Somme &out = results[k];
+        if (together) {
+            WaitToolOperation walk(journal.GetCount());
+            Step(journal.GetCount());
+        } else {
+            walkSeries(serie, out, true);
+        }
+        if (messages) {
+            for (const QString &id : qAsConst(out.mancanti))
+                messages->AddMsgText(ContaMsg(ContaMsg::CONTONONTR), id, document);
+        }
 
         for (int target = 0; target < count; ++target) {
-            const Accumulo &sum = sums.at(target);
+            const Accumulo &sum = out.accumuli.at(target);
             if (!sum.toccato)
                 continue;
             QVector<ContCampoVoce> &cells = written[target];
@@ -1165,6 +1213,8 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
                                                           : TestoConteggio(cell.conteggio, rule)});
             }
         }
+        // Let go of at once: a large report holds a few series of cells each.
+        out = Somme();
         Step();
     }
     for (int t = 0; t < 2; ++t) {

@@ -117,7 +117,7 @@ public:
     // to mostParts parts on threads of their own (below zero, one part per core); tests lower
     // them so that small journals take that way too.
     static void SetParti(int rowsPerPart, int mostParts);
-    static constexpr int RighePerParte = 32768;
+    static constexpr int RighePerParte = 16384;
     // The series gets the next block of columns and the next id, which is returned.
     int RegistraSerie(SerieReport serie);
     // First column plus offset of every plain series in the basic currency, by id.

@@ -3,8 +3,8 @@
 // loaded document: the double-entry report by quarters with a total column and over the whole
 // period, the row selection alone, and on a journal built once the index by account that the
 // first query makes, then the balance of one account, of a group, and the card of the busiest
-// account. The journal build is timed apart, as every report run builds its own. Prints the
-// median of several runs in milliseconds.
+// account. The journal build is timed apart, as every report run builds its own, and the
+// freeing of its rows apart from the build. Prints the median of several runs in milliseconds.
 #include "accountingreportvarianti.h"
 #include "appglobals.h"
 #include "benchutil.h"
@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -260,9 +261,29 @@ int main(int argc, char *argv[])
         selectionMs.append(double(timer.nsecsElapsed()) / 1e6);
     }
 
+    // The build alone, on a new journal each run, and apart the freeing of its rows: a report
+    // frees its journal when it is destroyed, inside its run, while a journal built again on
+    // the same object frees the previous rows first.
+    QVector<double> buildMs;
+    QVector<double> buildCpuMs;
+    QVector<double> freeMs;
+    QVector<double> freeCpuMs;
+    for (int run = 0; run < kRuns; ++run) {
+        auto built = std::make_unique<JournalTransactions>(logic);
+        QElapsedTimer timer;
+        timer.start();
+        double cpu = bench::CpuMs();
+        BuildJournal(*built, logic);
+        buildMs.append(double(timer.nsecsElapsed()) / 1e6);
+        buildCpuMs.append(bench::CpuMs() - cpu);
+        timer.restart();
+        cpu = bench::CpuMs();
+        built.reset();
+        freeMs.append(double(timer.nsecsElapsed()) / 1e6);
+        freeCpuMs.append(bench::CpuMs() - cpu);
+    }
+    const std::pair<double, double> journalMs{bench::Median(buildMs), bench::Median(buildCpuMs)};
     JournalTransactions journal(logic);
-    const auto journalMs =
-        bench::MedianWallCpu(kRuns, [&] { BuildJournal(journal, logic); });
     BuildJournal(journal, logic);
     // The first query on a journal makes the index by account that the later ones use: a new
     // query object each run makes it again.
@@ -293,14 +314,18 @@ int main(int argc, char *argv[])
     std::printf("  Esegui by quarters with total   %9.1f ms  (limit 18000 ms, target 240 ms; "
                 "table 151 %d rows)\n",
                 quartersMs.first, quarterRows);
-    std::printf("    processor %.1f ms; less one journal build %.1f ms\n", quartersMs.second,
-                quartersMs.second - journalMs.second);
+    std::printf("    processor %.1f ms; less one journal build %.1f ms, less its freeing too "
+                "%.1f ms\n",
+                quartersMs.second, quartersMs.second - journalMs.second,
+                quartersMs.second - journalMs.second - bench::Median(freeCpuMs));
     std::printf("  Esegui whole period             %9.1f ms  (target 240 ms; table 151 %d rows)\n",
                 wholeMs, wholeRows);
     std::printf("  CompilaRighe alone (quarters)   %9.1f ms\n",
                 selectionMs.isEmpty() ? -1.0 : bench::Median(selectionMs));
     std::printf("  Journal build alone             %9.1f ms  (processor %.1f ms)\n",
                 journalMs.first, journalMs.second);
+    std::printf("  Journal freed                   %9.1f ms  (processor %.1f ms)\n",
+                bench::Median(freeMs), bench::Median(freeCpuMs));
     std::printf("  Index by account (first query)  %9.1f ms  (once per journal; processor %.1f "
                 "ms)\n",
                 indexMs.first, indexMs.second);

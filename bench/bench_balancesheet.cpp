@@ -6,6 +6,7 @@
 #include "appglobals.h"
 #include "benchutil.h"
 #include "bigledger.h"
+#include "callgrindmarks.h"
 #include "contdoppia.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
@@ -19,12 +20,14 @@
 #include "reportexportertool.h"
 #include "stampabilancio.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -93,12 +96,27 @@ int main(int argc, char *argv[])
         manager->Release(opened, false);
         return 0;
     }
+    // "calcola N": only the computation, N times, for a profiler (with callgrind and
+    // --instr-atstart=no only these runs are counted).
+    if (argc > 2 && qstrcmp(argv[1], "calcola") == 0) {
+        BENCH_START_COUNTING();
+        for (int run = QByteArray(argv[2]).toInt(); run > 0; --run)
+            sheet.Calcola();
+        BENCH_STOP_COUNTING();
+        manager->Release(opened, false);
+        return 0;
+    }
     const double calcolaMs = bench::MedianMs(kRuns, [&] { sheet.Calcola(); });
 
-    JournalTransactions journal(logic);
-    const double journalMs = bench::MedianMs(kRuns, [&] {
-        journal.Reset();
-        JournalTransactionsParam &param = journal.Param();
+    // The build alone on a new journal each run, and apart the freeing of its rows (a
+    // computation after the first frees the previous journal first).
+    QVector<double> journalRuns;
+    QVector<double> freeRuns;
+    for (int run = 0; run < kRuns; ++run) {
+        auto journal = std::make_unique<JournalTransactions>(logic);
+        QElapsedTimer timer;
+        timer.start();
+        JournalTransactionsParam &param = journal->Param();
         param.addOpeningAmounts = true;
         param.addTransactions = true;
         param.addSegmenti = false;
@@ -106,8 +124,13 @@ int main(int argc, char *argv[])
         param.addBudget = false;
         param.addAccountInfo = true;
         param.includiAnnoPrecedente = true;
-        journal.CreateJournal(logic);
-    });
+        journal->CreateJournal(logic);
+        journalRuns.append(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        journal.reset();
+        freeRuns.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double journalMs = bench::Median(journalRuns);
 
     // Stampa clears the period columns at its end, so each run prints after a fresh
     // computation; only the print is timed.
@@ -150,6 +173,7 @@ int main(int argc, char *argv[])
     }
     std::printf("StampaBilancio::Calcola (journal included) %.1f ms\n", calcolaMs);
     std::printf("journal alone %.1f ms\n", journalMs);
+    std::printf("journal freed %.1f ms\n", bench::Median(freeRuns));
     std::printf("StampaBilancio::Stampa %.1f ms\n", bench::Median(stampaMs));
     std::printf("computation, print, layout and PDF %.1f ms, %s pages%s\n", pdfMs,
                 qPrintable(pages), written ? "" : " (PDF failed)");

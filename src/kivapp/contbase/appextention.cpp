@@ -12,12 +12,22 @@
 #include "tiporiga.h"
 
 #include <QMap>
+#include <QThread>
 
+#include <algorithm>
 #include <limits>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
 const QString kSentinelMin = QStringLiteral("999999999");
+
+// A column's lowest and highest values over a large table are found in parts of at least this
+// many rows, on at most this many threads.
+constexpr int kMinMaxPartRows = 16384;
+constexpr int kMinMaxMostParts = 8;
 
 } // namespace
 
@@ -257,17 +267,55 @@ void GetMinMaxColumnValues(const KDTabDati *table, int ncd, QString &minimum, QS
     // Both walks skip the same rows (an empty value of a row without data), so one walk
     // finds both.
     const ListaRighe &rows = table->GetRighe();
+    const int count = rows.GetCount();
+    // The first lowest and highest values of each part; a part of a large table is walked on
+    // a thread of its own (every report's default period walks a book's dates, each row's
+    // cells elsewhere in memory).
+    struct Found
+    {
+        const QString *lowest = nullptr;
+        const QString *highest = nullptr;
+    };
+    const int parts = std::max(
+        1, std::min({kMinMaxMostParts, QThread::idealThreadCount(), count / kMinMaxPartRows}));
+    std::vector<Found> found(static_cast<std::size_t>(parts));
+    const auto walk = [&rows, &found, ncd, count, parts](int part) {
+        const int first = int(qint64(count) * part / parts);
+        const int last = int(qint64(count) * (part + 1) / parts);
+        Found &own = found[static_cast<std::size_t>(part)];
+        for (int i = first; i < last; ++i) {
+            const TipoRiga &row = rows.At(i);
+            const QString &value = row.CampiValori().Valore(ncd);
+            if (value.isEmpty() && IsRowWithoutData(row))
+                continue;
+            if (!own.lowest || value < *own.lowest)
+                own.lowest = &value;
+            if (!own.highest || *own.highest < value)
+                own.highest = &value;
+        }
+    };
+    std::vector<std::thread> threads;
+    int started = 1;
+    for (; started < parts; ++started) {
+        try {
+            threads.emplace_back(walk, started);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    walk(0);
+    for (int part = started; part < parts; ++part)
+        walk(part);
+    for (std::thread &thread : threads)
+        thread.join();
+    // The parts in order, the first of equal values kept, as one walk keeps it.
     const QString *lowest = nullptr;
     const QString *highest = nullptr;
-    for (int i = 0; i < rows.GetCount(); ++i) {
-        const TipoRiga &row = rows.At(i);
-        const QString &value = row.CampiValori().Valore(ncd);
-        if (value.isEmpty() && IsRowWithoutData(row))
-            continue;
-        if (!lowest || value < *lowest)
-            lowest = &value;
-        if (!highest || *highest < value)
-            highest = &value;
+    for (const Found &part : found) {
+        if (part.lowest && (!lowest || *part.lowest < *lowest))
+            lowest = part.lowest;
+        if (part.highest && (!highest || *highest < *part.highest))
+            highest = part.highest;
     }
     if (lowest && *lowest < kSentinelMin)
         minimum = *lowest;

@@ -62,7 +62,9 @@ void ApplyAmountReversed(QString &total, const QString &amount, bool add, const 
 // includeEmpty a row that holds data but not this column makes the minimum empty.
 [[nodiscard]] QString GetMinColumnValue(const ListaRighe &rows, int ncd, bool includeEmpty);
 [[nodiscard]] QString GetMaxColumnValue(const ListaRighe &rows, int ncd);
-// GetMinColumnValue with includeEmpty and GetMaxColumnValue in one walk over the rows.
+// GetMinColumnValue with includeEmpty and GetMaxColumnValue in one walk over the rows, a large
+// table's in parts on threads of their own (all done on return; the table must not change
+// meanwhile, as on the GUI thread it cannot).
 void GetMinMaxColumnValues(const KDTabDati *table, int ncd, QString &minimum, QString &maximum);
 // The largest leading integer of the column; 0 for no rows.
 [[nodiscard]] int GetMaxColumnNumber(const ListaRighe &rows, int ncd);

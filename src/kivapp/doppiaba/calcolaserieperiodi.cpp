@@ -15,8 +15,8 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "langmoduleinfo.h"
-#include "listarighe.h"
 #include "listaconti.h"
+#include "listarighe.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
 #include "strutabella.h"
@@ -33,10 +33,15 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <QThread>
 #include <QVector>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 using namespace kiv::col;
@@ -408,6 +413,41 @@ private:
     uint m_mask = 0;
 };
 
+// How a large journal is taken apart: in parts of at least this many rows, at most this many
+// parts (below zero, one per core, at most MaxParti). Tests lower them.
+int g_righePerParte = CalcolaSeriePeriodi::RighePerParte;
+int g_partiMassime = -1;
+constexpr int MaxParti = 8;
+
+int NumeroParti(int rows)
+{
+    int most = g_partiMassime;
+    if (most < 0)
+        most = std::min(MaxParti, QThread::idealThreadCount());
+    return std::max(1, std::min(most, rows / std::max(1, g_righePerParte)));
+}
+
+// work(part) for every part from 0 to parts - 1: part 0 on the calling thread, each other on a
+// thread of its own, all done on return. A system out of threads runs the parts it could not
+// start on the calling thread.
+void InParti(int parts, const std::function<void(int)> &work)
+{
+    std::vector<std::thread> threads;
+    int started = 1;
+    for (; started < parts; ++started) {
+        try {
+            threads.emplace_back(work, started);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    work(0);
+    for (int part = started; part < parts; ++part)
+        work(part);
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
 } // namespace
 
 struct CalcolaSeriePeriodi::VociJournal
@@ -432,16 +472,30 @@ struct CalcolaSeriePeriodi::VociJournal
         bool arrotondato[2] = {true, true};
     };
 
+    // A stretch of a group's rows, in the journal's order: one per part of the journal that
+    // was taken apart on a thread of its own, the stretches of a group following each other.
+    struct Tratto
+    {
+        std::vector<Voce> voci;
+        // Per row and segment level (livelli entries per row), the report row of the
+        // segment: -1 none, -2 a segment the report has no row for.
+        std::vector<int> segmenti;
+    };
+
     // The rows of the journal one series may take: those of one year and one value origin,
     // in the journal's order.
     struct Gruppo
     {
         QString file;
         int origine = 0;
-        std::vector<Voce> voci;
-        // Per row and segment level (livelli entries per row), the report row of the
-        // segment: -1 none, -2 a segment the report has no row for.
-        std::vector<int> segmenti;
+        std::vector<Tratto> tratti;
+        [[nodiscard]] int Righe() const
+        {
+            std::size_t count = 0;
+            for (const Tratto &tratto : tratti)
+                count += tratto.voci.size();
+            return int(count);
+        }
     };
 
     // What the parts below were taken from: the journal's generation, the decimals of the
@@ -477,6 +531,12 @@ CalcolaSeriePeriodi::CalcolaSeriePeriodi(ContBase *accounting)
 }
 
 CalcolaSeriePeriodi::~CalcolaSeriePeriodi() = default;
+
+void CalcolaSeriePeriodi::SetParti(int rowsPerPart, int mostParts)
+{
+    g_righePerParte = std::max(1, rowsPerPart);
+    g_partiMassime = mostParts;
+}
 
 void CalcolaSeriePeriodi::Reset()
 {
@@ -703,7 +763,11 @@ void CalcolaSeriePeriodi::DefinisciColonneControllo(KDTabDati *table)
 
 // The journal taken apart once for every series: its rows grouped by year and value origin,
 // each group in the journal's order, so that a series walks only the rows it may take and adds
-// them to each cell in the same order as a walk over the whole journal.
+// them to each cell in the same order as a walk over the whole journal. A large journal is
+// taken apart in parts on threads of their own: a row's cells lie wherever the journal's
+// workers made them, and one thread waiting for each row in turn spent most of its time so.
+// Each part keeps its stretch of every group; the stretches follow each other in the order of
+// the parts, so the rows of a group stay in the journal's order.
 std::unique_ptr<CalcolaSeriePeriodi::VociJournal>
 CalcolaSeriePeriodi::PreparaVoci(const CArrotonda &rule, int levels,
                                  const QHash<QString, int> &targets) const
@@ -720,121 +784,173 @@ CalcolaSeriePeriodi::PreparaVoci(const CArrotonda &rule, int levels,
     voci->livelli = levels;
     voci->bersagli = targets;
     const TabellaBersagli accounts(targets);
+    const int rowCount = journal.GetCount();
+
+    // An amount that is no exact count, met in a part: parsed afterwards on the calling
+    // thread, in the order of the rows (the decimal library's context is shared).
+    struct Decimale
+    {
+        int gruppo;
+        std::size_t voce;
+        int importo;
+    };
+    struct Parte
+    {
+        // Each with one stretch, in the order the part met them.
+        std::vector<VociJournal::Gruppo> gruppi;
+        std::vector<Decimale> decimali;
+    };
+    const int parts = NumeroParti(rowCount);
+    std::vector<Parte> results(std::size_t(std::max(parts, 1)));
+
+    const auto takeApart = [&](int part) {
+        const int first = int(qint64(rowCount) * part / parts);
+        const int last = int(qint64(rowCount) * (part + 1) / parts);
+        std::vector<VociJournal::Gruppo> &groups = results[std::size_t(part)].gruppi;
+        std::vector<Decimale> &pending = results[std::size_t(part)].decimali;
+        int lastGroup = -1;
+        // The rows are read in blocks, a block ahead: the cells of the next block's rows are
+        // found and their texts fetched while the rows of this block are taken apart, so that
+        // the memory reads of many rows overlap instead of each row waiting for its own in
+        // turn. The records of the block after that are fetched before.
+        constexpr int Block = 32;
+        struct Celle
+        {
+            const QString *file;
+            const QString *origin;
+            const QString *date;
+            const QString *operation;
+            const QString *account;
+            const QString *amounts[2];
+        };
+        Celle found[2][Block];
+        const auto fetch = [&](int from, Celle *into) {
+            const int to = std::min(from + Block, last);
+            for (int r = to; r < std::min(to + Block, last); ++r)
+                __builtin_prefetch(&journal.At(r).CampiValori());
+            // The journal's own cells of a row lie just before the end of its entries.
+            for (int r = from; r < to; ++r) {
+                const ContCampoVoce *end = journal.At(r).CampiValori().end().operator->();
+                for (int back = 1; back <= 24; back += 4)
+                    __builtin_prefetch(end - back);
+            }
+            for (int r = from; r < to; ++r) {
+                const ContCampo &cells = journal.At(r).CampiValori();
+                Celle &c = into[r - from];
+                c.file = &cells.Valore(J::JCFileOrigin);
+                c.origin = &cells.Valore(J::JCValueOrigin);
+                c.date = &cells.Valore(J::JCTransactionDate);
+                c.operation = &cells.Valore(J::JCOperationType);
+                c.account = &cells.Valore(J::JCAccountID);
+                c.amounts[0] = &cells.Valore(amountColumns[0]);
+                c.amounts[1] = &cells.Valore(amountColumns[1]);
+            }
+            for (int r = from; r < to; ++r) {
+                const Celle &c = into[r - from];
+                for (const QString *text : {c.date, c.account, c.amounts[0], c.amounts[1]})
+                    __builtin_prefetch(text->constData());
+            }
+        };
+        if (first < last)
+            fetch(first, found[0]);
+        // The rows of a transaction share the text of its date: its key is worked out once.
+        const QString *lastDate = nullptr;
+        int lastDateKey = -1;
+        for (int i = first; i < last; ++i) {
+            const int slot = (i - first) % Block;
+            const int block = ((i - first) / Block) % 2;
+            if (slot == 0 && i + Block < last)
+                fetch(i + Block, found[1 - block]);
+            const Celle &c = found[block][slot];
+            const TipoRiga &row = journal.At(i);
+            const ContCampo &cells = row.CampiValori();
+            const QString &file = *c.file;
+            const int origin = CampoIntero(row, *c.origin, J::JCValueOrigin);
+            // The rows of a year share the text of its key: a pointer comparison mostly
+            // decides.
+            if (lastGroup < 0 || groups[lastGroup].origine != origin ||
+                (groups[lastGroup].file.constData() != file.constData() &&
+                 groups[lastGroup].file != file)) {
+                lastGroup = -1;
+                for (int g = 0; g < int(groups.size()); ++g) {
+                    if (groups[g].origine == origin && groups[g].file == file)
+                        lastGroup = g;
+                }
+                if (lastGroup < 0) {
+                    lastGroup = int(groups.size());
+                    groups.push_back(VociJournal::Gruppo{file, origin, {}});
+                    groups.back().tratti.resize(1);
+                    // Room for every row of the part still to come, so that the rows are never
+                    // moved: pages a group does not fill are never touched.
+                    const std::size_t rest = std::size_t(last - i);
+                    groups.back().tratti[0].voci.reserve(rest);
+                    groups.back().tratti[0].segmenti.reserve(rest * std::size_t(levels));
+                }
+            }
+            VociJournal::Tratto &stretch = groups[lastGroup].tratti[0];
+            VociJournal::Voce voce;
+            voce.riga = i;
+            if (!lastDate || !c.date->isSharedWith(*lastDate)) {
+                lastDate = c.date;
+                lastDateKey = DateKey(*c.date);
+            }
+            voce.chiaveData = lastDateKey;
+            voce.apertura =
+                CampoIntero(row, *c.operation, J::JCOperationType) == J::OperationOpening;
+            voce.bersaglio = accounts.Value(*c.account);
+            for (int a = 0; a < 2; ++a) {
+                const QString &text = *c.amounts[a];
+                if (text.isEmpty())
+                    continue;
+                voce.vuoto[a] = false;
+                voce.negativo[a] = text.startsWith(QLatin1Char('-'));
+                voce.intero[a] = ScaledAmount(text, rule.decimals, voce.conteggio[a]);
+                // An exact count is rounded already; its decimal is needed only when a sum
+                // leaves the counts, and is parsed then.
+                if (!voce.intero[a])
+                    pending.push_back({lastGroup, stretch.voci.size(), a});
+            }
+            stretch.voci.push_back(voce);
+            for (int level = 1; level <= levels; ++level) {
+                const QString &segment = cells.Valore(J::JCSegment1 - 1 + level);
+                stretch.segmenti.push_back(
+                    segment.isEmpty()
+                        ? notAssigned[level]
+                        : targets.value(TipoCampoConParti::ConstructId(segment, level), -2));
+            }
+        }
+    };
+    InParti(parts, takeApart);
+
+    // The parts in order: each stretch goes to its group (made at its first row in the
+    // journal), and the amounts that are no exact count are parsed in the order of the rows.
     std::vector<VociJournal::Gruppo> &groups = voci->gruppi;
     QVector<CDecimal> &decimals = voci->valori;
-    int lastGroup = -1;
-    // The rows are read in blocks, a block ahead: the cells of the next block's rows are
-    // found and their texts fetched while the rows of this block are taken apart, so that the
-    // memory reads of many rows overlap instead of each row waiting for its own in turn. The
-    // records of the block after that are fetched before.
-    constexpr int Block = 32;
-    struct Celle
-    {
-        const QString *file;
-        const QString *origin;
-        const QString *date;
-        const QString *operation;
-        const QString *account;
-        const QString *amounts[2];
-    };
-    Celle found[2][Block];
-    const int rowCount = journal.GetCount();
-    const auto fetch = [&](int first, Celle *into) {
-        const int end = std::min(first + Block, rowCount);
-        for (int r = end; r < std::min(end + Block, rowCount); ++r)
-            __builtin_prefetch(&journal.At(r).CampiValori());
-        // The journal's own cells of a row lie just before the end of its entries.
-        for (int r = first; r < end; ++r) {
-            const ContCampoVoce *last = journal.At(r).CampiValori().end().operator->();
-            for (int back = 1; back <= 24; back += 4)
-                __builtin_prefetch(last - back);
-        }
-        for (int r = first; r < end; ++r) {
-            const ContCampo &cells = journal.At(r).CampiValori();
-            Celle &c = into[r - first];
-            c.file = &cells.Valore(J::JCFileOrigin);
-            c.origin = &cells.Valore(J::JCValueOrigin);
-            c.date = &cells.Valore(J::JCTransactionDate);
-            c.operation = &cells.Valore(J::JCOperationType);
-            c.account = &cells.Valore(J::JCAccountID);
-            c.amounts[0] = &cells.Valore(amountColumns[0]);
-            c.amounts[1] = &cells.Valore(amountColumns[1]);
-        }
-        for (int r = first; r < end; ++r) {
-            const Celle &c = into[r - first];
-            for (const QString *text : {c.date, c.account, c.amounts[0], c.amounts[1]})
-                __builtin_prefetch(text->constData());
-        }
-    };
-    fetch(0, found[0]);
-    // The rows of a transaction share the text of its date: its key is worked out once.
-    const QString *lastDate = nullptr;
-    int lastDateKey = -1;
-    for (int i = 0; i < rowCount; ++i) {
-        const int slot = i % Block;
-        const int block = (i / Block) % 2;
-        if (slot == 0 && i + Block < rowCount)
-            fetch(i + Block, found[1 - block]);
-        const Celle &c = found[block][slot];
-        const TipoRiga &row = journal.At(i);
-        const ContCampo &cells = row.CampiValori();
-        const QString &file = *c.file;
-        const int origin = CampoIntero(row, *c.origin, J::JCValueOrigin);
-        // The rows of a year share the text of its key: a pointer comparison mostly decides.
-        if (lastGroup < 0 || groups[lastGroup].origine != origin ||
-            (groups[lastGroup].file.constData() != file.constData() &&
-             groups[lastGroup].file != file)) {
-            lastGroup = -1;
-            for (int g = 0; g < int(groups.size()); ++g) {
-                if (groups[g].origine == origin && groups[g].file == file)
-                    lastGroup = g;
+    for (Parte &part : results) {
+        // Where each group's stretch of this part now lies: moving a vector keeps its rows.
+        std::vector<VociJournal::Voce *> stretches;
+        for (VociJournal::Gruppo &own : part.gruppi) {
+            VociJournal::Gruppo *group = nullptr;
+            for (VociJournal::Gruppo &candidate : groups) {
+                if (candidate.origine == own.origine && candidate.file == own.file)
+                    group = &candidate;
             }
-            if (lastGroup < 0) {
-                lastGroup = int(groups.size());
-                groups.push_back(VociJournal::Gruppo{file, origin, {}, {}});
-                // Room for every row still to come, so that the rows are never moved: pages
-                // a group does not fill are never touched.
-                const std::size_t rest = std::size_t(journal.GetCount() - i);
-                groups.back().voci.reserve(rest);
-                groups.back().segmenti.reserve(rest * std::size_t(levels));
+            if (!group) {
+                groups.push_back(VociJournal::Gruppo{own.file, own.origine, {}});
+                group = &groups.back();
             }
+            group->tratti.push_back(std::move(own.tratti[0]));
+            stretches.push_back(group->tratti.back().voci.data());
         }
-        VociJournal::Gruppo &group = groups[lastGroup];
-        VociJournal::Voce voce;
-        voce.riga = i;
-        if (!lastDate || !c.date->isSharedWith(*lastDate)) {
-            lastDate = c.date;
-            lastDateKey = DateKey(*c.date);
-        }
-        voce.chiaveData = lastDateKey;
-        voce.apertura =
-            CampoIntero(row, *c.operation, J::JCOperationType) == J::OperationOpening;
-        voce.bersaglio = accounts.Value(*c.account);
-        for (int a = 0; a < 2; ++a) {
-            const QString &text = *c.amounts[a];
-            if (text.isEmpty())
-                continue;
-            voce.vuoto[a] = false;
-            voce.negativo[a] = text.startsWith(QLatin1Char('-'));
-            voce.intero[a] = ScaledAmount(text, rule.decimals, voce.conteggio[a]);
-            // An exact count is rounded already; its decimal is needed only when a sum
-            // leaves the counts, and is parsed then.
-            if (!voce.intero[a]) {
-                voce.conteggio[a] = decimals.size();
-                decimals.append(Parse(text));
-                voce.arrotondato[a] = IsRounded(text, rule.decimals);
-            }
-        }
-        group.voci.push_back(voce);
-        for (int level = 1; level <= levels; ++level) {
-            const QString &segment = cells.Valore(J::JCSegment1 - 1 + level);
-            group.segmenti.push_back(
-                segment.isEmpty()
-                    ? notAssigned[level]
-                    : targets.value(TipoCampoConParti::ConstructId(segment, level), -2));
+        for (const Decimale &amount : part.decimali) {
+            VociJournal::Voce &voce = stretches[std::size_t(amount.gruppo)][amount.voce];
+            const QString &text =
+                journal.At(voce.riga).CampiValori().Valore(amountColumns[amount.importo]);
+            voce.conteggio[amount.importo] = decimals.size();
+            decimals.append(Parse(text));
+            voce.arrotondato[amount.importo] = IsRounded(text, rule.decimals);
         }
     }
-
     return voci;
 }
 
@@ -875,20 +991,26 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
 
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     KivCartella *document = m_accounting ? m_accounting->GetDocument() : nullptr;
-    QVector<Accumulo> sums;
     const QString noId;
+    // What the walk of one series gives: the cells of every target and the ids of the accounts
+    // and segments the report lacks, in the order met (each one message).
+    struct Somme
+    {
+        QVector<Accumulo> accumuli;
+        QStringList mancanti;
+    };
 
     // target -1 without message: an empty segment without a not-assigned row.
-    const auto add = [&](int target, const QString &id, const VociJournal::Voce &voce, int c,
-                         int cls) {
+    const auto add = [&](Somme &out, int target, const QString &id, const VociJournal::Voce &voce,
+                         int c, int cls) {
         if (voce.vuoto[c])
             return;
         if (target < 0) {
-            if (!id.isEmpty() && messages)
-                messages->AddMsgText(ContaMsg(ContaMsg::CONTONONTR), id, document);
+            if (!id.isEmpty())
+                out.mancanti.append(id);
             return;
         }
-        Accumulo &sum = sums.data()[target];
+        Accumulo &sum = out.accumuli.data()[target];
         sum.toccato = true;
         // The common case at once: every cell of the row and the amount are counts. On an
         // overflow nothing is written here, and the cells go one by one as below.
@@ -968,16 +1090,15 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
         if (serie.tipoSerie == SerieReport::Semplice)
             plain.append(serie.id);
     }
-    // The cells of every series, per target row, in rising columns (the plain series' blocks
-    // rise with their ids): each row is written once after the last series.
-    QVector<QVector<ContCampoVoce>> written(count);
-    WaitToolOperation operation(2L * plain.size());
-    for (int id : plain) {
-        const SerieReport &serie = m_serie[id];
-        DefinisciColonneSerie(serie);
-        Step();
+    std::vector<const SerieReport *> series;
+    for (int id : plain)
+        series.push_back(&m_serie.constFind(id).value());
 
-        sums.fill(Accumulo(), count);
+    // One series' walk over the rows of its year and origin, in the journal's order. With
+    // progress, a step per journal row of its own (the rows of other years and origins count
+    // as passed at once).
+    const auto walkSeries = [&](const SerieReport &serie, Somme &out, bool progress) {
+        out.accumuli.fill(Accumulo(), count);
         const int c = serie.tipoDivisa == 1 ? 1 : 0;
         const int level = std::clamp(serie.livelloSegmento, 0, 10);
         const bool withStar = serie.segmenti.contains(TipoCampoConParti::GetSegmentNotAssigned());
@@ -988,63 +1109,112 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
             if (candidate.origine == serie.tipoValori && candidate.file == serie.fileOrigine)
                 group = &candidate;
         }
-        // The walk is one step of the series, with a step per journal row of its own: the
-        // rows of other years and origins count as passed at once.
-        auto walk = std::make_unique<WaitToolOperation>(journal.GetCount());
-        const int walked = group ? int(group->voci.size()) : 0;
+        std::unique_ptr<WaitToolOperation> walk;
+        if (progress)
+            walk = std::make_unique<WaitToolOperation>(journal.GetCount());
+        const int walked = group ? group->Righe() : 0;
         int pending = 0;
-        for (int v = 0; v < walked; ++v) {
-            if (++pending == 1024) {
-                Step(pending);
-                pending = 0;
-            }
-            const VociJournal::Voce &voce = group->voci[std::size_t(v)];
-            if (serie.condizione.attiva &&
-                !serie.condizione.condizione.CondizioneVera(
-                    journal.At(voce.riga).GetCampo(serie.condizione.condizione.colonna)))
-                continue;
-            const int cls =
-                period.Classe(journal, voce.riga, voce.apertura, voce.chiaveData, serie.periodo);
-            if (cls == 0)
-                continue;
-            if (level > 0) {
-                const QString &segment =
-                    journal.At(voce.riga).CampiValori().Valore(J::JCSegment1 - 1 + level);
-                if (segment.isEmpty() ? !withStar : !segments.contains(segment))
+        const std::vector<VociJournal::Tratto> none;
+        for (const VociJournal::Tratto &stretch : group ? group->tratti : none) {
+            const int stretchRows = int(stretch.voci.size());
+            for (int v = 0; v < stretchRows; ++v) {
+                if (progress && ++pending == 1024) {
+                    Step(pending);
+                    pending = 0;
+                }
+                const VociJournal::Voce &voce = stretch.voci[std::size_t(v)];
+                if (serie.condizione.attiva &&
+                    !serie.condizione.condizione.CondizioneVera(
+                        journal.At(voce.riga).GetCampo(serie.condizione.condizione.colonna)))
                     continue;
-            }
-            // The account id is read only for the message on an account the report lacks.
-            add(voce.bersaglio,
-                voce.bersaglio >= 0 ? noId
-                                    : journal.At(voce.riga).CampiValori().Valore(J::JCAccountID),
-                voce, c, cls);
-            const int *segmentTargets = group->segmenti.data() + std::size_t(v) * levels;
-            for (int l = 1; l <= levels; ++l) {
-                const int target = segmentTargets[l - 1];
-                if (target >= 0) {
-                    add(target, noId, voce, c, cls);
-                } else if (target == -2 && !voce.vuoto[c]) {
+                const int cls = period.Classe(journal, voce.riga, voce.apertura, voce.chiaveData,
+                                              serie.periodo);
+                if (cls == 0)
+                    continue;
+                if (level > 0) {
                     const QString &segment =
-                        journal.At(voce.riga).CampiValori().Valore(J::JCSegment1 - 1 + l);
-                    add(-1, TipoCampoConParti::ConstructId(segment, l), voce, c, cls);
+                        journal.At(voce.riga).CampiValori().Valore(J::JCSegment1 - 1 + level);
+                    if (segment.isEmpty() ? !withStar : !segments.contains(segment))
+                        continue;
+                }
+                // The account id is read only for the message on an account the report lacks.
+                add(out, voce.bersaglio,
+                    voce.bersaglio >= 0
+                        ? noId
+                        : journal.At(voce.riga).CampiValori().Valore(J::JCAccountID),
+                    voce, c, cls);
+                const int *segmentTargets = stretch.segmenti.data() + std::size_t(v) * levels;
+                for (int l = 1; l <= levels; ++l) {
+                    const int target = segmentTargets[l - 1];
+                    if (target >= 0) {
+                        add(out, target, noId, voce, c, cls);
+                    } else if (target == -2 && !voce.vuoto[c]) {
+                        const QString &segment =
+                            journal.At(voce.riga).CampiValori().Valore(J::JCSegment1 - 1 + l);
+                        add(out, -1, TipoCampoConParti::ConstructId(segment, l), voce, c, cls);
+                    }
                 }
             }
         }
-        Step(pending + (journal.GetCount() - walked));
-        walk.reset();
+        if (progress)
+            Step(pending + (journal.GetCount() - walked));
+    };
+
+    // The series of a large journal are walked at once, each on a thread, when every amount is
+    // an exact count and no series has a condition: a walk then adds counts, and decimals only
+    // exactly (the decimal library keeps one context for all), and reads nothing but the parts
+    // taken apart and the rows. Each series still adds its rows in the journal's order.
+    const bool condition =
+        std::any_of(series.cbegin(), series.cend(),
+                    [](const SerieReport *serie) { return serie->condizione.attiva; });
+    const bool together = series.size() > 1 && decimals.isEmpty() && !condition &&
+                          NumeroParti(journal.GetCount()) > 1;
+    std::vector<Somme> results(series.size());
+    if (together) {
+        std::atomic<int> next{0};
+        const int threads =
+            std::min(int(series.size()), NumeroParti(std::numeric_limits<int>::max()));
+        InParti(threads, [&](int) {
+            for (int k = next++; k < int(series.size()); k = next++)
+                walkSeries(*series[std::size_t(k)], results[std::size_t(k)], false);
+        });
+    }
+
+    // The cells of every series, per target row, in rising columns (the plain series' blocks
+    // rise with their ids): each row is written once after the last series.
+    QVector<QVector<ContCampoVoce>> written(count);
+    WaitToolOperation operation(2L * plain.size());
+    for (std::size_t k = 0; k < series.size(); ++k) {
+        const SerieReport &serie = *series[k];
+        DefinisciColonneSerie(serie);
+        Step();
+
+        Somme &out = results[k];
+        if (together) {
+            WaitToolOperation walk(journal.GetCount());
+            Step(journal.GetCount());
+        } else {
+            walkSeries(serie, out, true);
+        }
+        if (messages) {
+            for (const QString &id : qAsConst(out.mancanti))
+                messages->AddMsgText(ContaMsg(ContaMsg::CONTONONTR), id, document);
+        }
 
         for (int target = 0; target < count; ++target) {
-            const Accumulo &sum = sums.at(target);
+            const Accumulo &sum = out.accumuli.at(target);
             if (!sum.toccato)
                 continue;
             QVector<ContCampoVoce> &cells = written[target];
             for (int o = 0; o < 5; ++o) {
                 const Cella &cell = sum.celle[o];
-                cells.append({serie.primaColonna + o, cell.decimale ? Rounded(cell.valore, rule)
-                                                                    : TestoConteggio(
-                                                                          cell.conteggio, rule)});
+                cells.append({serie.primaColonna + o, cell.decimale
+                                                          ? Rounded(cell.valore, rule)
+                                                          : TestoConteggio(cell.conteggio, rule)});
             }
         }
+        // Let go of at once: a large report holds a few series of cells each.
+        out = Somme();
         Step();
     }
     for (int t = 0; t < 2; ++t) {

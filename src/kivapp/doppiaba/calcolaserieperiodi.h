@@ -99,7 +99,8 @@ struct SerieReport
 // The owner resets the calculator, sets the journal's options and builds its rows, adds the
 // series (AggiungiSerie), runs Calcola and completes each table. The tables belong to the
 // document and stay there until the next run replaces their structure and rows. The
-// accounting must outlive the calculator. GUI thread only; cancelling the progress operation
+// accounting must outlive the calculator. GUI thread only (a large journal's walks use threads
+// of their own, all done before Calcola returns); cancelling the progress operation
 // does not stop a run by itself: the owner checks between its steps.
 class CalcolaSeriePeriodi
 {
@@ -113,6 +114,12 @@ public:
 
     // No series, no column lists, no totalled columns; the tables stay.
     void Reset();
+    // A journal of at least two parts of rowsPerPart rows is taken apart for the walks in up
+    // to mostParts parts on threads of their own (below zero, one part per core), and its
+    // series are walked on as many threads when every amount is an exact count; tests lower
+    // them so that small journals take that way too. RighePerParte is the program's own.
+    static void SetParti(int rowsPerPart, int mostParts);
+    static constexpr int RighePerParte = 16384;
     // The series gets the next block of columns and the next id, which is returned.
     int RegistraSerie(SerieReport serie);
     // First column plus offset of every plain series in the basic currency, by id.

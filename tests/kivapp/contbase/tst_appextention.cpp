@@ -367,6 +367,33 @@ void TestAccountingHelpers::minMaxInOneWalk()
         QCOMPARE(minimum, GetMinColumnValue(&table, Transactions::Date, true));
         QCOMPARE(maximum, GetMaxColumnValue(&table, Transactions::Date));
     }
+    // Large tables are walked in parts on threads of their own: the extremes anywhere, also
+    // where one part ends and the next begins, and in rows without data.
+    for (quint32 seed = 1; seed <= 6; ++seed) {
+        QRandomGenerator random(seed);
+        KDTabDati table(nullptr, kiv::tab::Transactions);
+        ListaRighe rows;
+        const int count = 40000 + int(random.bounded(100000));
+        rows.Reserve(count);
+        for (int i = 0; i < count; ++i) {
+            TipoRiga row = RowWith(Transactions::Date,
+                                   QStringLiteral("2025%1").arg(1000 + random.bounded(1200)));
+            row.SetCampo(Transactions::Doc, QStringLiteral("d"));
+            rows.AppendRiga(row, false);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int at = k % 2 == 0 ? int(random.bounded(count))
+                                      : count / 2 - 1 + int(random.bounded(2));
+            TipoRiga row = RowWith(Transactions::Date, values[random.bounded(7)]);
+            if (random.bounded(2) == 0)
+                row.SetCampo(Transactions::Doc, QStringLiteral("d"));
+            rows.SetRiga(at, row);
+        }
+        table.SetRighe(rows);
+        GetMinMaxColumnValues(&table, Transactions::Date, minimum, maximum);
+        QCOMPARE(minimum, GetMinColumnValue(&table, Transactions::Date, true));
+        QCOMPARE(maximum, GetMaxColumnValue(&table, Transactions::Date));
+    }
 }
 
 void TestAccountingHelpers::maxColumnNumber()

@@ -317,7 +317,7 @@ QHash<QString, QVector<CDecimal>> PlainSums(const CalcolaSeriePeriodi &calculato
 // A random amount text in one of the forms a journal meets: whole, fewer, as many or more
 // decimals than the document keeps, negative, zero, now and then one near the limit of a
 // 64-bit count of the smallest unit.
-QString RandomAmount(QRandomGenerator &random, int decimals)
+QString RandomAmount(QRandomGenerator &random, int decimals, bool exact = false)
 {
     QString text = QString::number(random.bounded(100000));
     switch (random.bounded(8)) {
@@ -327,10 +327,14 @@ QString RandomAmount(QRandomGenerator &random, int decimals)
         text = QStringLiteral("0");
         break;
     case 2:
+        // Exact, still a count of the smallest unit, but sums of a few leave the counts.
         text = QStringLiteral("92233720368547758");
+        if (exact)
+            text.truncate(17 - decimals);
         break;
     default: {
-        const int places = int(random.bounded(decimals + 2));
+        // Exact: never more decimals than the document keeps.
+        const int places = int(random.bounded(decimals + (exact ? 1 : 2)));
         if (places > 0) {
             text += QLatin1Char('.');
             for (int p = 0; p < places; ++p)
@@ -346,9 +350,10 @@ QString RandomAmount(QRandomGenerator &random, int decimals)
 } // namespace
 
 // A random book for the walks: accounts in two groups, segments on two levels (the
-// not-assigned row or not), amounts of every form, transactions over two years on known and
-// unknown accounts with and without segments, and budget rows. The number of transactions.
-int FillRandomBook(ContDoppia *logic, QRandomGenerator &random, int decimals)
+// not-assigned row or not), amounts of every form (with exact, none with more decimals than the
+// document keeps), transactions over two years on known and unknown accounts with and without
+// segments, and budget rows. The number of transactions.
+int FillRandomBook(ContDoppia *logic, QRandomGenerator &random, int decimals, bool exact = false)
 {
     logic->DatiBaseConta().DataInizio = QStringLiteral("20230101");
     logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
@@ -368,7 +373,7 @@ int FillRandomBook(ContDoppia *logic, QRandomGenerator &random, int decimals)
         chart.AppendRiga(Account(":*", "none"), true);
     {
         TipoRiga a1 = chart.At(0);
-        a1.SetCampo(Accounts::Opening, RandomAmount(random, decimals));
+        a1.SetCampo(Accounts::Opening, RandomAmount(random, decimals, exact));
         chart.SetRiga(0, a1);
     }
     logic->GetTabConti()->SetRighe(chart);
@@ -388,7 +393,7 @@ int FillRandomBook(ContDoppia *logic, QRandomGenerator &random, int decimals)
             CDate::AggiungiGiorni(QStringLiteral("20230101"), int(random.bounded(730)));
         transactions.AppendRiga(Transaction(qPrintable(date), qPrintable(side()),
                                             qPrintable(side()),
-                                            qPrintable(RandomAmount(random, decimals))),
+                                            qPrintable(RandomAmount(random, decimals, exact))),
                                 true);
     }
     logic->GetTabMovimenti()->SetRighe(transactions);
@@ -397,11 +402,12 @@ int FillRandomBook(ContDoppia *logic, QRandomGenerator &random, int decimals)
     for (int i = 0; i < 10; ++i) {
         const QString date =
             CDate::AggiungiGiorni(QStringLiteral("20240101"), int(random.bounded(365)));
-        budget.AppendRiga(Row({{Transactions::Date, qPrintable(date)},
-                               {Transactions::AccountDebit, qPrintable(side())},
-                               {Transactions::AccountCredit, qPrintable(side())},
-                               {Transactions::Amount, qPrintable(RandomAmount(random, decimals))}}),
-                          true);
+        budget.AppendRiga(
+            Row({{Transactions::Date, qPrintable(date)},
+                 {Transactions::AccountDebit, qPrintable(side())},
+                 {Transactions::AccountCredit, qPrintable(side())},
+                 {Transactions::Amount, qPrintable(RandomAmount(random, decimals, exact))}}),
+            true);
     }
     logic->GetTabBudget()->SetRighe(budget);
     return count;
@@ -418,6 +424,11 @@ private slots:
         ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
         RegisterContDoppia();
         RegisterContCassa();
+    }
+    void cleanup()
+    {
+        // Back to the journal in one part unless it is large.
+        CalcolaSeriePeriodi::SetParti(CalcolaSeriePeriodi::RighePerParte, -1);
     }
     void cleanupTestCase()
     {
@@ -454,6 +465,8 @@ private slots:
     void plainWalk();
     void accountInformation_data();
     void accountInformation();
+    void journalInParts_data();
+    void journalInParts();
 };
 
 void TestCalcolaSeriePeriodi::registration()
@@ -1539,10 +1552,37 @@ void TestCalcolaSeriePeriodi::plainWalk_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("decimals");
+    // The journal taken apart in one part, or in up to that many parts of at least a few rows
+    // (rows per part, parts), as a large journal is.
+    QTest::addColumn<int>("rowsPerPart");
+    QTest::addColumn<int>("parts");
+    // No amount with more decimals than the document keeps: the series walked at once too.
+    QTest::addColumn<bool>("exact");
     for (int decimals : {2, 0, 3}) {
         for (quint32 seed : {3u, 11u, 4242u, 90210u})
-            QTest::addRow("%d decimals, seed %u", decimals, seed) << seed << decimals;
+            QTest::addRow("%d decimals, seed %u", decimals, seed)
+                << seed << decimals << CalcolaSeriePeriodi::RighePerParte << -1 << false;
     }
+    const struct
+    {
+        int rowsPerPart;
+        int parts;
+    } inParts[] = {{7, 3}, {1, 8}, {40, 2}};
+    for (const auto &split : inParts) {
+        for (int decimals : {2, 3}) {
+            for (quint32 seed : {11u, 4242u})
+                QTest::addRow("%d decimals, seed %u, %d parts of %d rows or more", decimals, seed,
+                              split.parts, split.rowsPerPart)
+                    << seed << decimals << split.rowsPerPart << split.parts << false;
+        }
+        for (quint32 seed : {3u, 90210u})
+            QTest::addRow("2 decimals, seed %u, %d parts of %d rows or more, exact amounts", seed,
+                          split.parts, split.rowsPerPart)
+                << seed << 2 << split.rowsPerPart << split.parts << true;
+    }
+    for (quint32 seed : {3u, 90210u})
+        QTest::addRow("2 decimals, seed %u, exact amounts", seed)
+            << seed << 2 << CalcolaSeriePeriodi::RighePerParte << -1 << true;
 }
 
 void TestCalcolaSeriePeriodi::plainWalk()
@@ -1553,13 +1593,17 @@ void TestCalcolaSeriePeriodi::plainWalk()
     // of every account and segment row equals the plain decimal walk's, text for text.
     QFETCH(quint32, seed);
     QFETCH(int, decimals);
+    QFETCH(int, rowsPerPart);
+    QFETCH(int, parts);
+    QFETCH(bool, exact);
+    CalcolaSeriePeriodi::SetParti(rowsPerPart, parts);
     QRandomGenerator random(seed);
     ParametriNuovoFile params = Params(100, true);
     params.decimaliImporti = decimals;
     JournalFile book(params);
     ContDoppia *logic = book.Logic();
     QVERIFY(logic);
-    const int count = FillRandomBook(logic, random, decimals);
+    const int count = FillRandomBook(logic, random, decimals, exact);
 
     auto calculator = std::make_unique<CalcolaSeriePeriodi>(logic);
     JournalTransactions &journal = calculator->Journal();
@@ -1737,6 +1781,129 @@ void TestCalcolaSeriePeriodi::accountInformation()
                                 .arg(seed)
                                 .arg(i)
                                 .arg(with.at(i), without.at(i))));
+    }
+}
+
+void TestCalcolaSeriePeriodi::journalInParts_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("rowsPerPart");
+    QTest::addColumn<int>("parts");
+    // Exact amounts only (counts of the smallest unit, some near the limit of a count): the
+    // series are then also walked at once on threads of their own.
+    QTest::addColumn<bool>("exact");
+    const struct
+    {
+        quint32 seed;
+        int decimals;
+        int rowsPerPart;
+        int parts;
+        bool exact;
+    } cases[] = {{5, 2, 1, 2, false},      {5, 2, 9, 3, true},      {77, 3, 1, 8, false},
+                 {77, 0, 25, 4, true},     {2024, 2, 3, 5, false},  {2024, 3, 50, 8, true},
+                 {31337, 2, 1, 16, false}, {31337, 2, 1, 16, true}, {404, 2, 7, 3, true},
+                 {404, 3, 2, 8, true}};
+    for (const auto &c : cases)
+        QTest::addRow("seed %u, %d decimals, %d parts of %d rows or more%s", c.seed, c.decimals,
+                      c.parts, c.rowsPerPart, c.exact ? ", exact amounts" : "")
+            << c.seed << c.decimals << c.rowsPerPart << c.parts << c.exact;
+}
+
+void TestCalcolaSeriePeriodi::journalInParts()
+{
+    // A journal taken apart in parts on threads of their own gives what the journal in one part
+    // gives: every cell and property of both report tables, and the messages on accounts and
+    // segments the report lacks in the same order, over random books with amounts of every form
+    // (counts and decimals), unknown accounts and segments, budget rows, and series of every
+    // kind.
+    QFETCH(quint32, seed);
+    QFETCH(int, decimals);
+    QFETCH(int, rowsPerPart);
+    QFETCH(int, parts);
+    QFETCH(bool, exact);
+    ParametriNuovoFile params = Params(100, true);
+    params.decimaliImporti = decimals;
+    JournalFile book(params);
+    ContDoppia *logic = book.Logic();
+    QVERIFY(logic);
+    QRandomGenerator random(seed);
+    FillRandomBook(logic, random, decimals, exact);
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+
+    const auto run = [&]() {
+        QStringList lines;
+        messages->ClearList(book.document, true);
+        auto calculator = std::make_unique<CalcolaSeriePeriodi>(logic);
+        JournalTransactions &journal = calculator->Journal();
+        JournalTransactionsParam &options = journal.Param();
+        options.addOpeningAmounts = true;
+        options.addTransactions = true;
+        options.addSegmenti = true;
+        options.addSeparateLineForCostCenters = true;
+        options.addBudget = true;
+        options.addAccountInfo = true;
+        options.includiAnnoPrecedente = true;
+        journal.CreateJournal(logic);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const QString start = CDate::ComponiData(2024, 1 + 3 * quarter, 1);
+            const QString end = CDate::GetFineMese(CDate::AggiungiMesi(start, 2));
+            calculator->AggiungiSerie(
+                Period(qPrintable(start), qPrintable(end)),
+                Columns({"ACTUAL", "ACTUAL_PREVYEAR", "ACTUAL_DIFF_PREVYEAR",
+                         "ACTUAL_FOREIGNCURRENCY", "BUDGET", "BUDGET_DIFF_ACTUAL"}),
+                {}, false, false, 0, {});
+        }
+        const DatiSelezionaPeriodo year = Period("20240101", "20241231");
+        calculator->AggiungiSerie(year, Columns({"ACTUAL"}), {}, false, false, 1, {"S1", "*"});
+        calculator->AggiungiSerie(year, Columns({"ACTUAL", "ACTUAL_YTD"}), {}, true, false, 2,
+                                  {"T1"});
+        SerieReport all;
+        all.fileOrigine = QStringLiteral("C");
+        all.periodo.periodoSpecificato = false;
+        calculator->RegistraSerie(all);
+        if (!calculator->Calcola())
+            return lines;
+        // A second run on the same journal takes the same parts again.
+        if (!calculator->Calcola())
+            return lines;
+        calculator->CalcolaPercentualiRiga();
+        for (const KDTabDati *table : {calculator->GetTabConti(), calculator->GetTabCategorie()}) {
+            if (!table)
+                continue;
+            QString properties = QString::number(table->GetId()) + QLatin1Char(' ');
+            for (const ContCampoVoce &cell : table->GetProperties())
+                properties += QStringLiteral("%1=%2;").arg(cell.colonna).arg(cell.valore);
+            lines << properties << table->GetName();
+            for (int i = 0; i < table->GetRowCount(); ++i) {
+                QString line;
+                for (const ContCampoVoce &cell : table->GetRighe().At(i).CampiValori())
+                    line += QStringLiteral("%1=%2;").arg(cell.colonna).arg(cell.valore);
+                lines << line;
+            }
+        }
+        for (qulonglong id : messages->GetMessageIds(book.document)) {
+            const MsgMgrMessage message = messages->GetMessage(id);
+            lines << message.msgId + QLatin1Char(' ') + message.extraText;
+        }
+        return lines;
+    };
+    CalcolaSeriePeriodi::SetParti(CalcolaSeriePeriodi::RighePerParte, -1);
+    const QStringList whole = run();
+    CalcolaSeriePeriodi::SetParti(rowsPerPart, parts);
+    const QStringList inParts = run();
+    QVERIFY(whole.size() > 10);
+    // The book has unknown accounts: their messages are compared too.
+    QVERIFY(std::any_of(whole.cbegin(), whole.cend(), [](const QString &line) {
+        return line.startsWith(ContaMsg(ContaMsg::CONTONONTR).GetMsgId());
+    }));
+    QCOMPARE(inParts.size(), whole.size());
+    for (int i = 0; i < whole.size(); ++i) {
+        QVERIFY2(inParts.at(i) == whole.at(i),
+                 qPrintable(QStringLiteral("seed %1, line %2: \"%3\" in parts, \"%4\" in one")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(inParts.at(i), whole.at(i))));
     }
 }
 

@@ -95,6 +95,9 @@ public:
     // data is on the cash account) and for a row the program did not generate.
     [[nodiscard]] static QString TransactionAccountId(const QString &accountText,
                                                       const TipoCampoConParti &parts);
+    // Whether TransactionAccountId is not empty, without making it.
+    [[nodiscard]] static bool HasTransactionAccount(const QString &accountText,
+                                                    const TipoCampoConParti &parts);
 
     // ---- Amounts of a transaction row (contcassa_amounts.cpp) ---------------------------
     // Income minus expenses with the document's decimals and rounding; empty when zero or

@@ -76,6 +76,18 @@ QString ContCassa::TransactionAccountId(const QString &accountText,
     return GetTextNotBracketed(parts.GetPartByIndex(GetTextNotBracketed(accountText), 0));
 }
 
+bool ContCassa::HasTransactionAccount(const QString &accountText, const TipoCampoConParti &parts)
+{
+    // The first part runs up to the first separator (also one inside a remark), else up to
+    // the remark, else to the end; it starts as the text does, which is not bracketed.
+    if (accountText.isEmpty() || accountText.at(0) == QLatin1Char('['))
+        return false;
+    int end = accountText.indexOf(parts.separator);
+    if (end < 0 && !parts.remarkChar.isNull())
+        end = accountText.indexOf(parts.remarkChar);
+    return end != 0;
+}
+
 bool ContCassa::ReadTransactionRow(int index, const TipoRiga &row, TipoMovCassa &record)
 {
     record.Reset(index);

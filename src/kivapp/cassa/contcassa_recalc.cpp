@@ -321,13 +321,15 @@ void ContCassa::UpdateTransactionsCalculatedColumns()
     const bool plain = IsCassaSemplice();
     const bool cashAccount = plain && !CashAccountId().isEmpty();
     const TipoCampoConParti parts = NewTipoCampoConto();
+    // Progress in steps of this many rows: a step per row cost as much as the rest of the walk.
+    constexpr int kRowsPerStep = 256;
     int group = 0;
     int groupIndexOf = 0;
     QString groupIndex;
     bool changed = false;
     for (int i = 0; i < count; ++i) {
-        if (tool)
-            tool->Step(1);
+        if (tool && i % kRowsPerStep == kRowsPerStep - 1)
+            tool->Step(kRowsPerStep);
         const TipoRiga &row = rows.At(i);
         bool withAccount = false;
         if (IsGeneratedRow(row))
@@ -335,9 +337,8 @@ void ContCassa::UpdateTransactionsCalculatedColumns()
         else if (plain && !row.IsEmpty())
             withAccount = cashAccount;
         else
-            withAccount = !TransactionAccountId(row.CampiValori().Valore(CashTransactions::Account),
-                                                parts)
-                               .isEmpty();
+            withAccount = HasTransactionAccount(
+                row.CampiValori().Valore(CashTransactions::Account), parts);
         if (withAccount) {
             group = i + 1;
             continue;
@@ -362,6 +363,8 @@ void ContCassa::UpdateTransactionsCalculatedColumns()
         }
         changed = true;
     }
+    if (tool && count % kRowsPerStep != 0)
+        tool->Step(count % kRowsPerStep);
     // The calculated columns are never stored: the views are told, the undo history is not.
     if (changed)
         table->SetRighe(rows);

@@ -296,6 +296,8 @@ private slots:
     void rowsAsBeforeOnGeneratedBooks();
     void groupIndexAsReadRowByRow_data();
     void groupIndexAsReadRowByRow();
+    void accountFoundWithoutMakingIt_data();
+    void accountFoundWithoutMakingIt();
     void cancelKeepsTheRowsOfTheTransactionsWalked_data();
     void cancelKeepsTheRowsOfTheTransactionsWalked();
 };
@@ -460,6 +462,46 @@ void TestCassaJournalRows::groupIndexAsReadRowByRow()
     for (int i = 0; i < before.GetCount(); ++i)
         QCOMPARE(DumpRow(before.At(i)), beforeDump.at(i));
     QCOMPARE(logic->GetTabMovimenti()->IsModified(), written > 0);
+}
+
+void TestCassaJournalRows::accountFoundWithoutMakingIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("remark");
+    QTest::addColumn<bool>("expected");
+    const QChar none;
+    const QChar colon(QLatin1Char(':'));
+    const QChar minus(QLatin1Char('-'));
+    const QChar hash(QLatin1Char('#'));
+    // expected: the id of the first part, without brackets, is not empty.
+    QTest::newRow("empty") << QString() << colon << none << false;
+    QTest::newRow("plain id") << QStringLiteral("1000") << colon << none << true;
+    QTest::newRow("bracketed") << QStringLiteral("[1000]") << colon << none << false;
+    QTest::newRow("with segments") << QStringLiteral("1000:A:X") << colon << none << true;
+    QTest::newRow("segment only") << QStringLiteral(":A") << colon << none << false;
+    QTest::newRow("separator alone") << QStringLiteral(":") << colon << none << false;
+    QTest::newRow("minus separator") << QStringLiteral("1000-A") << minus << none << true;
+    QTest::newRow("minus first") << QStringLiteral("-1000") << minus << none << false;
+    QTest::newRow("colon under minus") << QStringLiteral(":A") << minus << none << true;
+    QTest::newRow("remark after id") << QStringLiteral("1000#note") << colon << hash << true;
+    QTest::newRow("remark first") << QStringLiteral("#note") << colon << hash << false;
+    QTest::newRow("remark then separator") << QStringLiteral("#n:1000") << colon << hash << true;
+    QTest::newRow("separator in remark") << QStringLiteral("10#n:A") << colon << hash << true;
+    QTest::newRow("bracket later") << QStringLiteral("1000:[A]") << colon << none << true;
+    QTest::newRow("space") << QStringLiteral(" ") << colon << none << true;
+}
+
+// The quick test of the group index against the id that reading a transaction makes.
+void TestCassaJournalRows::accountFoundWithoutMakingIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(QChar, remark);
+    QFETCH(bool, expected);
+    const TipoCampoConParti parts(separator, remark);
+    QCOMPARE(!ContCassa::TransactionAccountId(text, parts).isEmpty(), expected);
+    QCOMPARE(ContCassa::HasTransactionAccount(text, parts), expected);
 }
 
 void TestCassaJournalRows::cancelKeepsTheRowsOfTheTransactionsWalked_data()

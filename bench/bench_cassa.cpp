@@ -15,6 +15,8 @@
 //        given), then runs PHASE ("report" or "journal") N times, for a profiler to see that
 //        phase alone; under valgrind --tool=callgrind --instr-atstart=no only that phase is
 //        instrumented
+//   KIV_BENCH_PIPELINE=FROM,BATCH,WORKERS,WAVE   the journal's worker settings for the run
+//        (JournalFileBuilder::SetPipeline), to compare them
 #include "appglobals.h"
 #include "benchutil.h"
 #include "callgrindmarks.h"
@@ -29,6 +31,7 @@
 #include "idapplicazione.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "journalfilebuilder.h"
 #include "journaltransactions.h"
 #include "kivcartmgr.h"
 #include "listarighe.h"
@@ -44,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -232,6 +236,10 @@ int main(int argc, char **argv)
         return 1;
     ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
     RegisterContCassa();
+    const QList<QByteArray> pipeline = qgetenv("KIV_BENCH_PIPELINE").split(',');
+    if (pipeline.size() == 4)
+        JournalFileBuilder::SetPipeline(pipeline[0].toInt(), pipeline[1].toInt(),
+                                        pipeline[2].toInt(), pipeline[3].toInt());
     const QStringList args = app.arguments().mid(1);
     const bool repeat = args.value(0) == QLatin1String("--repeat");
     const QString phase = args.value(1);
@@ -281,6 +289,7 @@ int main(int argc, char **argv)
         // The digest is made of one run more, outside the timing and the counting.
         QByteArray digest;
         double ms = 0;
+        double fastest = 0;
         for (int run = 0; run <= repeatRuns; ++run) {
             const bool last = run == repeatRuns;
             QElapsedTimer timer;
@@ -306,11 +315,14 @@ int main(int argc, char **argv)
                 if (last)
                     digest = RowsDigest(builder.GetRighe());
             }
-            if (!last)
-                ms += double(timer.nsecsElapsed()) / 1e6;
+            if (!last) {
+                const double runMs = double(timer.nsecsElapsed()) / 1e6;
+                ms += runMs;
+                fastest = run == 0 ? runMs : std::min(fastest, runMs);
+            }
         }
-        std::printf("%s x%d on %d transactions: %.0f ms each, digest %s\n", qPrintable(phase),
-                    repeatRuns, kTransactions, ms / repeatRuns,
+        std::printf("%s x%d on %d transactions: %.0f ms each, fastest %.0f ms, digest %s\n",
+                    qPrintable(phase), repeatRuns, kTransactions, ms / repeatRuns, fastest,
                     digest.constData());
         manager->Release(document, false);
         DeleteAppGlobals();

@@ -981,6 +981,21 @@ public:
         }
         m_wake.notify_one();
     }
+    // Runs the oldest job not yet taken on the calling thread, as worker; false when there
+    // was none.
+    bool RunWaiting(int worker)
+    {
+        std::function<void(int)> job;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_jobs.empty())
+                return false;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        job(worker);
+        return true;
+    }
 
 private:
     void Work(int worker)
@@ -1146,6 +1161,11 @@ struct JournalFileBuilder::BatchTurn
     {
         std::unique_lock<std::mutex> lock(mutex);
         finished.wait(lock, [this] { return done; });
+    }
+    [[nodiscard]] bool IsDone()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return done;
     }
 
     std::mutex mutex;
@@ -1461,8 +1481,11 @@ bool JournalFileBuilder::AddTransactionRowsCassaPipelined(const ListaRighe &rows
     const int rowCount = rows.GetCount();
     WaitToolOperation operation(rowCount);
 
+    // The calling thread makes batches too while it waits for the next one to take, as one
+    // more worker with texts of its own.
+    const int caller = workers;
     std::vector<std::unique_ptr<WorkerTexts>> workerTexts;
-    for (int w = 0; w < workers; ++w)
+    for (int w = 0; w <= workers; ++w)
         workerTexts.push_back(std::make_unique<WorkerTexts>());
     std::vector<std::unique_ptr<CassaBatch>> batches;
     std::unique_ptr<TipoMovBase> own = m_accounting->NewTipoMov();
@@ -1487,6 +1510,8 @@ bool JournalFileBuilder::AddTransactionRowsCassaPipelined(const ListaRighe &rows
             });
         }
         for (size_t b = 0; b < given; ++b) {
+            while (!batches[b]->IsDone() && pipeline.RunWaiting(caller)) {
+            }
             batches[b]->Wait();
             TakeRowsCassa(*batches[b], rows, *own);
         }

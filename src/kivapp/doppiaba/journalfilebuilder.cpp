@@ -1383,10 +1383,11 @@ bool JournalFileBuilder::AddTransactionRowsPipelined(KDTabDati *table, Pipeline 
 // appends the batches' rows in the order of the transactions.
 struct JournalFileBuilder::CassaBatch : BatchTurn
 {
-    CassaBatch(const JournalFileBuilder &from, const ContBase &accounting)
-        : lane(from), record(accounting.NewTipoMov())
+    explicit CassaBatch(const JournalFileBuilder &from)
+        : lane(from)
     {
         lane.m_newRows = QVector<TipoRiga>();
+        lane.m_negation = JournalTransactions::SharedNegation();
         lane.m_lane = true;
         lane.m_laneSegmentLevel = 0;
         lane.m_withoutDate = false;
@@ -1406,10 +1407,12 @@ struct JournalFileBuilder::CassaBatch : BatchTurn
     void Make(WorkerTexts &texts, const ListaRighe &table)
     {
         texts.Lend(lane);
+        // A record of its own for the batch, made and freed on this thread.
+        const std::unique_ptr<TipoMovBase> record = lane.m_accounting->NewTipoMov();
         for (int k = 0; k < used; ++k) {
             const int i = first + k;
             const TipoRiga &row = table.At(i);
-            direct[k] = RowEdits::Apply(row);
+            direct[k] = record && RowEdits::Apply(row);
             if (direct.at(k)) {
                 lane.m_accounting->DispatchReadTransactionRow(i, row, record.get());
                 lane.AddTransactionRowCassaDirect(texts.edits, i, row, JFile::OriginActual,
@@ -1417,12 +1420,15 @@ struct JournalFileBuilder::CassaBatch : BatchTurn
             }
             ends[k] = lane.m_newRows.size();
         }
-        // What the record still shares with the book is let go here, on this thread.
-        record->Reset(0);
+        // The texts this thread made and the lane still holds are let go here: the next
+        // batch of the lane may run on another worker, which would free them while this one
+        // still counts its own uses of them.
+        lane.m_negation = JournalTransactions::SharedNegation();
+        for (KnownInfo &known : lane.m_knownInfo)
+            known = KnownInfo();
     }
 
     JournalFileBuilder lane;
-    std::unique_ptr<TipoMovBase> record;
     int first = 0;
     int used = 0;
     // direct: its rows made by the worker, else on the calling thread when they are taken.
@@ -1496,7 +1502,7 @@ bool JournalFileBuilder::AddTransactionRowsCassaPipelined(const ListaRighe &rows
         size_t given = 0;
         for (int first = walked; first < waveEnd; first += batchRows) {
             if (given == batches.size())
-                batches.push_back(std::make_unique<CassaBatch>(*this, *m_accounting));
+                batches.push_back(std::make_unique<CassaBatch>(*this));
             CassaBatch *batch = batches[given++].get();
             batch->first = first;
             batch->Resize(std::min(batchRows, waveEnd - first));

@@ -1481,11 +1481,19 @@ bool JournalFileBuilder::AddTransactionRowsCassaPipelined(const ListaRighe &rows
     };
     prepare();
     const int batchRows = g_pipelineBatch;
-    // Between two steps of progress (when events may run and change the book) no worker reads
-    // the book: every batch of a wave is taken before the step.
+    // A step of progress may let events run and change the book, so no worker may read it
+    // then: before a step, every batch given is taken. A step comes after a wave of rows, but
+    // only once the progress service would publish again; until then the workers go on (a
+    // step where nothing is published changes nothing for the user, and each made the workers
+    // wait for the slowest batch of the wave).
     const int waveRows = g_pipelineWave;
     const int rowCount = rows.GetCount();
     WaitToolOperation operation(rowCount);
+    WaitTool *tool = WaitTool::Instance();
+    int lastStep = tool ? tool->TimeElapsed() : 0;
+    const auto publishing = [&] {
+        return tool && tool->TimeElapsed() - lastStep >= WaitTool::UpdateIntervalMs;
+    };
 
     // The calling thread makes batches too while it waits for the next one to take, as one
     // more worker with texts of its own.
@@ -1494,19 +1502,29 @@ bool JournalFileBuilder::AddTransactionRowsCassaPipelined(const ListaRighe &rows
     for (int w = 0; w <= workers; ++w)
         workerTexts.push_back(std::make_unique<WorkerTexts>());
     std::vector<std::unique_ptr<CassaBatch>> batches;
+    std::vector<CassaBatch *> idle;
+    // Given and not yet taken, oldest first; enough to keep every thread busy.
+    std::deque<CassaBatch *> inFlight;
+    const size_t mostInFlight = 2 * size_t(workers + 1);
     std::unique_ptr<TipoMovBase> own = m_accounting->NewTipoMov();
     bool goOn = true;
-    int walked = 0;
-    while (goOn && walked < rowCount) {
-        const int waveEnd = std::min(rowCount, walked + waveRows);
-        size_t given = 0;
-        for (int first = walked; first < waveEnd; first += batchRows) {
-            if (given == batches.size())
+    bool draining = false;
+    int given = 0;
+    int taken = 0;
+    int stepped = 0;
+    while (goOn && taken < rowCount) {
+        while (!draining && given < rowCount && inFlight.size() < mostInFlight) {
+            if (idle.empty()) {
                 batches.push_back(std::make_unique<CassaBatch>(*this));
-            CassaBatch *batch = batches[given++].get();
-            batch->first = first;
-            batch->Resize(std::min(batchRows, waveEnd - first));
+                idle.push_back(batches.back().get());
+            }
+            CassaBatch *batch = idle.back();
+            idle.pop_back();
+            batch->first = given;
+            batch->Resize(std::min(batchRows, rowCount - given));
+            given += batch->used;
             batch->Pass();
+            inFlight.push_back(batch);
             pipeline.Give([this, batch, &rows, &workerTexts](int worker) {
                 WorkerTexts &texts = *workerTexts[worker];
                 if (!texts.made)
@@ -1515,16 +1533,24 @@ bool JournalFileBuilder::AddTransactionRowsCassaPipelined(const ListaRighe &rows
                 batch->Done();
             });
         }
-        for (size_t b = 0; b < given; ++b) {
-            while (!batches[b]->IsDone() && pipeline.RunWaiting(caller)) {
-            }
-            batches[b]->Wait();
-            TakeRowsCassa(*batches[b], rows, *own);
+        CassaBatch *batch = inFlight.front();
+        inFlight.pop_front();
+        while (!batch->IsDone() && pipeline.RunWaiting(caller)) {
         }
-        goOn = FileStepRows(waveEnd - walked);
-        walked = waveEnd;
-        // An event may have changed the tables that reading looks through.
-        prepare();
+        batch->Wait();
+        taken = batch->first + batch->used;
+        TakeRowsCassa(*batch, rows, *own);
+        idle.push_back(batch);
+        if (!draining && taken - stepped >= waveRows && publishing())
+            draining = true;
+        if (inFlight.empty() && (draining || taken == rowCount)) {
+            goOn = FileStepRows(taken - stepped);
+            stepped = taken;
+            lastStep = tool ? tool->TimeElapsed() : 0;
+            draining = false;
+            // An event may have changed the tables that reading looks through.
+            prepare();
+        }
     }
     m_vatDescriptions = nullptr;
     return goOn;

@@ -330,9 +330,9 @@ void TestCassaJournalRows::rowsAsBeforeOnGeneratedBooks_data()
         {10u, PlainCashBook | Selection | Segments,
          "04ced2f46e1a62eeb68d2e448e730a7f9654d63704769c3e013052145dcbf425"},
     };
-    // Each case also with its rows made by worker threads in batches of 7 transactions and
-    // waves of 60 (so that batches are cut short at the end of a wave and some wait for a free
-    // worker), by one worker and by three.
+    // Each case also with its rows made by worker threads in batches of 7 transactions (some
+    // waiting for a free worker), by one worker and by three, with a step of progress after
+    // every 60 transactions (before which every batch given is taken).
     for (const int workers : {0, 1, 3}) {
         for (const auto &c : cases) {
             const QByteArray name = QByteArray::number(c.seed) + " options " +
@@ -351,6 +351,14 @@ void TestCassaJournalRows::rowsAsBeforeOnGeneratedBooks()
     QFETCH(QByteArray, digest);
     QFETCH(int, workers);
     JournalFileBuilder::SetPipeline(workers > 0 ? 0 : 4096, 7, workers, 60);
+    // Every reading of the progress clock moves it on 100 ms: each step publishes, so the
+    // workers stop for every one of them.
+    struct SteppingClock
+    {
+        SteppingClock() { WaitTool::Instance()->SetClock([this] { return now += 100; }); }
+        ~SteppingClock() { WaitTool::Instance()->SetClock({}); }
+        qint64 now = 0;
+    } clock;
     const bool plain = options & PlainCashBook;
     NewDocument file(plain ? Params(130, 150) : Params(110, 110));
     ContCassa *logic = file.Logic();

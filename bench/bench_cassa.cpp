@@ -6,21 +6,32 @@
 // book once, then prints the median of three runs of each phase in milliseconds: open through
 // the document manager, full recheck, the batch recalculation, the account card of the busiest
 // category and the journal; the resident memory after the first open and recheck; and the
-// number of messages the recheck posted (none expected).
+// number of messages the recheck posted (none expected); and digests of the journal's rows and
+// of the report, to compare the output of two builds.
 //
 //   bench_cassa            every phase, medians
+//   bench_cassa --repeat PHASE N [TRANSACTIONS]
+//        opens and rechecks the book once (of TRANSACTIONS transactions, 100,000 unless
+//        given), then runs PHASE ("report" or "journal") N times, for a profiler to see that
+//        phase alone; under valgrind --tool=callgrind --instr-atstart=no only that phase is
+//        instrumented
+//   KIV_BENCH_PIPELINE=FROM,BATCH,WORKERS,WAVE   the journal's worker settings for the run
+//        (JournalFileBuilder::SetPipeline), to compare them
 #include "appglobals.h"
 #include "benchutil.h"
+#include "callgrindmarks.h"
 #include "columnids.h"
 #include "contcassa.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "reportsemplice.h"
 #include "reportsempliceopzioni.h"
+#include "htmlvisitor.h"
 #include "filecartella.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "journalfilebuilder.h"
 #include "journaltransactions.h"
 #include "kivcartmgr.h"
 #include "listarighe.h"
@@ -30,10 +41,13 @@
 #include "tiporiga.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
+#include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -44,7 +58,7 @@ namespace {
 
 constexpr int kAccounts = 20;
 constexpr int kCategories = 180;
-constexpr int kTransactions = 100000;
+int kTransactions = 100000;
 constexpr int kRuns = 3;
 
 QString Amount(int cents)
@@ -166,6 +180,53 @@ void Fill(ContCassa *logic, unsigned seed)
     logic->GetTabMovimenti()->SetRighe(Rows(moves));
 }
 
+void DumpMap(QString &text, const char *name, const ContCampo &map)
+{
+    text += QLatin1String(name);
+    for (int c = map.GetNextColonna(0); c != 0; c = map.GetNextColonna(c))
+        text += QStringLiteral(" %1=%2").arg(c).arg(map.Valore(c));
+    text += QLatin1Char(';');
+}
+
+// Everything the rows hold, in their order, as one digest.
+QByteArray RowsDigest(const ListaRighe &rows)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(rows.GetCount()) + '/' +
+                 QByteArray::number(rows.GetContatore()) + '\n');
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &row = rows.At(i);
+        QString text = QStringLiteral("#%1 p%2 s%3 y%4 o%5 i%6,%7,%8 f%9 t[%10] ")
+                           .arg(row.GetNumero())
+                           .arg(row.GetProtezione())
+                           .arg(row.GetStato())
+                           .arg(row.GetStile())
+                           .arg(row.GetRigaOrigine())
+                           .arg(row.GetIntero1())
+                           .arg(row.GetIntero2())
+                           .arg(row.GetIntero3())
+                           .arg(row.GetFlag())
+                           .arg(row.GetTesto());
+        DumpMap(text, "v", row.CampiValori());
+        DumpMap(text, "s", row.CampiSecondari());
+        DumpMap(text, "3", row.GetCampi3());
+        DumpMap(text, "4", row.GetCampi4());
+        hash.addData(text.toUtf8() + '\n');
+    }
+    return hash.result().toHex().left(16);
+}
+
+QByteArray ReportDigest(Report::DocumentNode &report)
+{
+    QString html;
+    {
+        QTextStream out(&html);
+        Report::HtmlVisitor visitor(out, false);
+        report.Accept(&visitor);
+    }
+    return QCryptographicHash::hash(html.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -175,6 +236,21 @@ int main(int argc, char **argv)
         return 1;
     ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
     RegisterContCassa();
+    const QList<QByteArray> pipeline = qgetenv("KIV_BENCH_PIPELINE").split(',');
+    if (pipeline.size() == 4)
+        JournalFileBuilder::SetPipeline(pipeline[0].toInt(), pipeline[1].toInt(),
+                                        pipeline[2].toInt(), pipeline[3].toInt());
+    const QStringList args = app.arguments().mid(1);
+    const bool repeat = args.value(0) == QLatin1String("--repeat");
+    const QString phase = args.value(1);
+    const int repeatRuns = args.value(2).toInt();
+    if (repeat && args.size() > 3)
+        kTransactions = args.value(3).toInt();
+    if (repeat && (repeatRuns < 1 || kTransactions < 1 ||
+                   (phase != QLatin1String("report") && phase != QLatin1String("journal")))) {
+        std::fprintf(stderr, "usage: bench_cassa [--repeat report|journal N [TRANSACTIONS]]\n");
+        return 5;
+    }
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cash.ac2"));
@@ -206,6 +282,52 @@ int main(int argc, char **argv)
     auto *logic = document ? qobject_cast<ContCassa *>(document->GetAction()) : nullptr;
     if (!logic)
         return 4;
+    if (repeat) {
+        logic->RecheckAll();
+        ReportSempliceOpzioni reportOptions(document);
+        ReportSemplice simple(logic, &reportOptions);
+        // The digest is made of one run more, outside the timing and the counting.
+        QByteArray digest;
+        double ms = 0;
+        double fastest = 0;
+        for (int run = 0; run <= repeatRuns; ++run) {
+            const bool last = run == repeatRuns;
+            QElapsedTimer timer;
+            timer.start();
+            if (!last)
+                BENCH_START_COUNTING();
+            if (phase == QLatin1String("report")) {
+                Report::DocumentNode report;
+                Report::CssStyleSheet styles;
+                simple.Crea(&report, &styles, {0, 0, 0, 0});
+                if (!last)
+                    BENCH_STOP_COUNTING();
+                if (last)
+                    digest = ReportDigest(report) + ' ' + RowsDigest(simple.GetVoci());
+            } else {
+                JournalTransactions builder(logic);
+                builder.Param().addOpeningAmounts = true;
+                builder.Param().addTransactions = true;
+                builder.Param().addAccountInfo = true;
+                builder.CreateJournal(logic);
+                if (!last)
+                    BENCH_STOP_COUNTING();
+                if (last)
+                    digest = RowsDigest(builder.GetRighe());
+            }
+            if (!last) {
+                const double runMs = double(timer.nsecsElapsed()) / 1e6;
+                ms += runMs;
+                fastest = run == 0 ? runMs : std::min(fastest, runMs);
+            }
+        }
+        std::printf("%s x%d on %d transactions: %.0f ms each, fastest %.0f ms, digest %s\n",
+                    qPrintable(phase), repeatRuns, kTransactions, ms / repeatRuns, fastest,
+                    digest.constData());
+        manager->Release(document, false);
+        DeleteAppGlobals();
+        return 0;
+    }
     const auto recheck = bench::MedianWallCpu(kRuns, [&]() { logic->RecheckAll(); });
     const long resident = bench::StatusKb("VmRSS");
     const double recalcMs = bench::MedianMs(kRuns, [&]() { logic->Recalculate(); });
@@ -225,6 +347,7 @@ int main(int argc, char **argv)
         cardRows = table ? table->GetRowCount() : -1;
     });
     int journalRows = 0;
+    QByteArray journalDigest;
     const auto journal = bench::MedianWallCpu(kRuns, [&]() {
         JournalTransactions builder(logic);
         builder.Param().addOpeningAmounts = true;
@@ -232,15 +355,29 @@ int main(int argc, char **argv)
         builder.CreateJournal(logic);
         journalRows = builder.GetRighe().GetCount();
     });
+    {
+        JournalTransactions builder(logic);
+        builder.Param().addOpeningAmounts = true;
+        builder.Param().addTransactions = true;
+        builder.CreateJournal(logic);
+        journalDigest = RowsDigest(builder.GetRighe());
+    }
     // The income and expense report, journal included; the journal above is its larger part.
     ReportSempliceOpzioni reportOptions(document);
     ReportSemplice simple(logic, &reportOptions);
     bool made = true;
+    QByteArray reportDigest;
     const auto simpleReport = bench::MedianWallCpu(kRuns, [&]() {
         Report::DocumentNode report;
         Report::CssStyleSheet styles;
         made = simple.Crea(&report, &styles, {0, 0, 0, 0}) && made;
     });
+    {
+        Report::DocumentNode report;
+        Report::CssStyleSheet styles;
+        simple.Crea(&report, &styles, {0, 0, 0, 0});
+        reportDigest = ReportDigest(report) + ' ' + RowsDigest(simple.GetVoci());
+    }
     std::printf("transactions %d, accounts %d, categories %d\n", kTransactions, kAccounts,
                 kCategories);
     std::printf("open %.0f ms, recheck %.0f ms (processor %.0f ms), recalculate %.1f ms, "
@@ -254,6 +391,8 @@ int main(int argc, char **argv)
                 "result %s\n",
                 simpleReport.first, simpleReport.second, made ? "" : " (stopped)",
                 qPrintable(simple.GetVariazionePatrimonio()), qPrintable(simple.GetRisultato()));
+    std::printf("digests: journal %s, report %s\n", journalDigest.constData(),
+                reportDigest.constData());
     std::printf("difference after recheck '%s'\n",
                 qPrintable(logic->GetDatiBaseConta().DifferenzaMovimenti));
     manager->Release(document, false);

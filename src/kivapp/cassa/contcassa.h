@@ -17,6 +17,7 @@ struct StruEseguiMacro;
 class ParametriNuovoFile;
 class StruVista;
 class TipoContiCassa;
+class TipoCampoConParti;
 class TipoMovCassa;
 class TipoRiga;
 class ContDoppia;
@@ -87,7 +88,16 @@ public:
     // A Transactions, Budget or recurring row: income, expenses, the amounts registered on
     // the account and the category, where both were found, the transaction balance, the
     // cost-centre amounts, flags and state. Always true: every problem is a flag.
+    // The journal reads rows on several threads at once, each with its own record, while
+    // nothing else runs on the book: reading writes nothing but the record.
     bool ReadTransactionRow(int index, const TipoRiga &row, TipoMovCassa &record);
+    // The account id of a row's Account text, outside a plain cash book (where every row with
+    // data is on the cash account) and for a row the program did not generate.
+    [[nodiscard]] static QString TransactionAccountId(const QString &accountText,
+                                                      const TipoCampoConParti &parts);
+    // Whether TransactionAccountId is not empty, without making it.
+    [[nodiscard]] static bool HasTransactionAccount(const QString &accountText,
+                                                    const TipoCampoConParti &parts);
 
     // ---- Amounts of a transaction row (contcassa_amounts.cpp) ---------------------------
     // Income minus expenses with the document's decimals and rounding; empty when zero or

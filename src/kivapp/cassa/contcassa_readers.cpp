@@ -70,6 +70,24 @@ QString Unsigned(const TipoRiga &row, int column, bool &negative)
 
 } // namespace
 
+QString ContCassa::TransactionAccountId(const QString &accountText,
+                                        const TipoCampoConParti &parts)
+{
+    return GetTextNotBracketed(parts.GetPartByIndex(GetTextNotBracketed(accountText), 0));
+}
+
+bool ContCassa::HasTransactionAccount(const QString &accountText, const TipoCampoConParti &parts)
+{
+    // The first part runs up to the first separator (also one inside a remark), else up to
+    // the remark, else to the end; it starts as the text does, which is not bracketed.
+    if (accountText.isEmpty() || accountText.at(0) == QLatin1Char('['))
+        return false;
+    int end = accountText.indexOf(parts.separator);
+    if (end < 0 && !parts.remarkChar.isNull())
+        end = accountText.indexOf(parts.remarkChar);
+    return end != 0;
+}
+
 bool ContCassa::ReadTransactionRow(int index, const TipoRiga &row, TipoMovCassa &record)
 {
     record.Reset(index);
@@ -96,7 +114,7 @@ bool ContCassa::ReadTransactionRow(int index, const TipoRiga &row, TipoMovCassa 
     record.categoryId = GetTextNotBracketed(parts.GetPartByIndex(record.categorySegments, 0));
     record.accountText = GetTextNotBracketed(row.GetCampo(CashTransactions::Account));
     record.accountSegments = record.accountText;
-    record.accountId = GetTextNotBracketed(parts.GetPartByIndex(record.accountSegments, 0));
+    record.accountId = TransactionAccountId(record.accountText, parts);
     // Every transaction of a plain cash book is on its cash account, whatever the row holds.
     if (IsCassaSemplice() && !row.IsEmpty())
         record.accountId = CashAccountId();

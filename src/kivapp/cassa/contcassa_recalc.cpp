@@ -14,6 +14,7 @@
 #include "struvista.h"
 #include "tableresetguard.h"
 #include "tabledefiners.h"
+#include "tipocampoconparti.h"
 #include "tipocontincassa.h"
 #include "tipomovcassa.h"
 #include "tiporiga.h"
@@ -314,27 +315,56 @@ void ContCassa::UpdateTransactionsCalculatedColumns()
     const int count = rows.GetCount();
     WaitToolOperation operation(count);
     WaitTool *tool = WaitTool::Instance();
-    TipoMovCassa record;
+    // Only whether ReadTransactionRow would find an account id matters here, and that needs
+    // the account's text alone: reading every row in full was most of this walk, which each
+    // journal makes.
+    const bool plain = IsCassaSemplice();
+    const bool cashAccount = plain && !CashAccountId().isEmpty();
+    const TipoCampoConParti parts = NewTipoCampoConto();
+    // Progress in steps of this many rows: a step per row cost as much as the rest of the walk.
+    constexpr int kRowsPerStep = 256;
+    int group = 0;
+    int groupIndexOf = 0;
     QString groupIndex;
     bool changed = false;
     for (int i = 0; i < count; ++i) {
-        if (tool)
-            tool->Step(1);
-        ReadTransactionRow(i, rows.At(i), record);
-        if (!record.accountId.isEmpty()) {
-            groupIndex = QString::number(i + 1);
+        if (tool && i % kRowsPerStep == kRowsPerStep - 1)
+            tool->Step(kRowsPerStep);
+        const TipoRiga &row = rows.At(i);
+        bool withAccount = false;
+        if (IsGeneratedRow(row))
+            withAccount = false;
+        else if (plain && !row.IsEmpty())
+            withAccount = cashAccount;
+        else
+            withAccount = HasTransactionAccount(
+                row.CampiValori().Valore(CashTransactions::Account), parts);
+        if (withAccount) {
+            group = i + 1;
             continue;
         }
-        if (IsRowWithoutData(rows.At(i)))
+        if (IsRowWithoutData(row))
             continue;
-        if (rows.At(i).GetCampo(Transactions::ProbableIndexGroup) != groupIndex) {
-            if (groupIndex.isEmpty())
-                rows.RemoveCampoAt(i, Transactions::ProbableIndexGroup);
-            else
-                rows.SetCampo(i, Transactions::ProbableIndexGroup, groupIndex);
-            changed = true;
+        // The text of the group's number is made once per group, and only for a row that
+        // does not hold it yet.
+        const QString &held = row.CampiValori().Valore(Transactions::ProbableIndexGroup);
+        if (group == 0) {
+            if (held.isEmpty())
+                continue;
+            rows.RemoveCampoAt(i, Transactions::ProbableIndexGroup);
+        } else {
+            if (groupIndexOf != group) {
+                groupIndex = QString::number(group);
+                groupIndexOf = group;
+            }
+            if (held == groupIndex)
+                continue;
+            rows.SetCampo(i, Transactions::ProbableIndexGroup, groupIndex);
         }
+        changed = true;
     }
+    if (tool && count % kRowsPerStep != 0)
+        tool->Step(count % kRowsPerStep);
     // The calculated columns are never stored: the views are told, the undo history is not.
     if (changed)
         table->SetRighe(rows);

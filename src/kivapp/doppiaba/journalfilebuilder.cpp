@@ -131,6 +131,34 @@ int PipelineWorkers(int transactions)
 }
 
 
+// Each VAT code's description as the table finds it, for the workers making rows: they take it
+// from here, not from the table, whose index an event could rebuild while they run.
+QHash<QString, QString> VatDescriptions(KDTabDati *vatCodes)
+{
+    QHash<QString, QString> descriptions;
+    if (!vatCodes)
+        return descriptions;
+    const ListaRighe &codes = vatCodes->GetRighe();
+    for (int i = 0; i < codes.GetCount(); ++i) {
+        const QString &code = codes.At(i).CampiValori().Valore(VatCodes::VatCode);
+        if (code.isEmpty() || descriptions.contains(code))
+            continue;
+        int found = -1;
+        QString description;
+        if (vatCodes->FindRiga(VatCodes::VatCode, code, found))
+            vatCodes->GetCampo(found, VatCodes::Description, description);
+        descriptions.insert(code, description);
+    }
+    return descriptions;
+}
+
+// The text of no currency, referred to by the rows of a single-entry accounting.
+const QString &NoCurrency()
+{
+    static const QString none;
+    return none;
+}
+
 CArrotonda FileAmountRounding(const ContBase *accounting)
 {
     const KivCartella *document = accounting ? accounting->GetDocument() : nullptr;
@@ -870,6 +898,11 @@ void JournalFileBuilder::AddTransactionRowGeneralWithInfo(int index, const TipoR
 {
     const int first = m_newRows.size();
     AddTransactionRowGeneral(index, source, JFile::OriginActual, JFile::OperationNormal, record);
+    AddAccountInfoFrom(first);
+}
+
+void JournalFileBuilder::AddAccountInfoFrom(int first)
+{
     // The direct way adds the account information as it makes each row; rows made this way
     // get it here, once made.
     for (int r = first; m_accountInfo && r < m_newRows.size(); ++r) {
@@ -948,6 +981,21 @@ public:
         }
         m_wake.notify_one();
     }
+    // Runs the oldest job not yet taken on the calling thread, as worker; false when there
+    // was none.
+    bool RunWaiting(int worker)
+    {
+        std::function<void(int)> job;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_jobs.empty())
+                return false;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        job(worker);
+        return true;
+    }
 
 private:
     void Work(int worker)
@@ -976,6 +1024,8 @@ private:
 bool JournalFileBuilder::AddTransactionRowsUpdating()
 {
     KDTabDati *table = m_accounting->GetTabMovimenti();
+    if (m_cassa && table)
+        return AddTransactionRowsCassaUpdating(table);
     if (!m_doppia || !table) {
         m_accounting->UpdateTransactionsCalculatedColumns();
         return AddTransactionRowsDirect(table ? table->GetRighe() : ListaRighe(),
@@ -1090,7 +1140,40 @@ struct JournalFileBuilder::WorkerTexts
     QHash<QString, const JournalAccountInfo *> index;
 };
 
-struct JournalFileBuilder::Batch
+// The turn of a batch, passing between the calling thread and one worker; the lock orders
+// what each wrote before passing it.
+struct JournalFileBuilder::BatchTurn
+{
+    void Pass()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = false;
+    }
+    void Done()
+    {
+        // Told under the lock: the walk may free the batch as soon as it sees done, and must
+        // not while this thread is still telling it.
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        finished.notify_one();
+    }
+    void Wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        finished.wait(lock, [this] { return done; });
+    }
+    [[nodiscard]] bool IsDone()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return done;
+    }
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = true;
+};
+
+struct JournalFileBuilder::Batch : BatchTurn
 {
     explicit Batch(const JournalFileBuilder &from)
         : lane(from)
@@ -1139,27 +1222,6 @@ struct JournalFileBuilder::Batch
         }
     }
 
-    // The turn passes between the calling thread and one worker; the lock orders what each
-    // wrote before passing it.
-    void Pass()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        done = false;
-    }
-    void Done()
-    {
-        // Told under the lock: the walk may free the batch as soon as it sees done, and must
-        // not while this thread is still telling it.
-        std::lock_guard<std::mutex> lock(mutex);
-        done = true;
-        finished.notify_one();
-    }
-    void Wait()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        finished.wait(lock, [this] { return done; });
-    }
-
     JournalFileBuilder lane;
     int first = 0;
     int used = 0;
@@ -1171,9 +1233,6 @@ struct JournalFileBuilder::Batch
     QVector<bool> direct;
     // The worker's row count after each transaction.
     QVector<int> ends;
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = true;
 };
 
 void JournalFileBuilder::TakeRows(Batch &batch, TipoMovDoppia &own)
@@ -1205,22 +1264,7 @@ void JournalFileBuilder::TakeRows(Batch &batch, TipoMovDoppia &own)
 bool JournalFileBuilder::AddTransactionRowsPipelined(KDTabDati *table, Pipeline &pipeline)
 {
     const int workers = pipeline.Count();
-    // The workers making rows take each VAT code's description from here, not from the table,
-    // whose index an event could rebuild while they run: found as the table finds it.
-    QHash<QString, QString> vatDescriptions;
-    if (KDTabDati *vatCodes = m_accounting->GetTabCodiciIva()) {
-        const ListaRighe &codes = vatCodes->GetRighe();
-        for (int i = 0; i < codes.GetCount(); ++i) {
-            const QString &code = codes.At(i).CampiValori().Valore(VatCodes::VatCode);
-            if (code.isEmpty() || vatDescriptions.contains(code))
-                continue;
-            int found = -1;
-            QString description;
-            if (vatCodes->FindRiga(VatCodes::VatCode, code, found))
-                vatCodes->GetCampo(found, VatCodes::Description, description);
-            vatDescriptions.insert(code, description);
-        }
-    }
+    const QHash<QString, QString> vatDescriptions = VatDescriptions(m_accounting->GetTabCodiciIva());
     m_vatDescriptions = &vatDescriptions;
     // Reading on workers too, unless a walk around this build keeps account cells.
     const bool readByWorkers = m_doppia->CanReadTransactionsConcurrently();
@@ -1334,6 +1378,184 @@ bool JournalFileBuilder::AddTransactionRowsPipelined(KDTabDati *table, Pipeline 
     }
 }
 
+// A cash book's transactions need no walk in table order while their rows are made: a worker
+// reads each transaction of its batch and makes its rows at once, and the calling thread
+// appends the batches' rows in the order of the transactions.
+struct JournalFileBuilder::CassaBatch : BatchTurn
+{
+    explicit CassaBatch(const JournalFileBuilder &from)
+        : lane(from)
+    {
+        lane.m_newRows = QVector<TipoRiga>();
+        lane.m_negation = JournalTransactions::SharedNegation();
+        lane.m_lane = true;
+        lane.m_laneSegmentLevel = 0;
+        lane.m_withoutDate = false;
+        // Its own period texts: a shared table would be written by two threads.
+        lane.m_periods = QHash<QString, PeriodTexts>();
+        lane.m_period = nullptr;
+        lane.m_periodDate = QString();
+    }
+
+    void Resize(int count)
+    {
+        used = count;
+        direct.resize(count);
+        ends.resize(count);
+    }
+
+    void Make(WorkerTexts &texts, const ListaRighe &table)
+    {
+        texts.Lend(lane);
+        // A record of its own for the batch, made and freed on this thread.
+        const std::unique_ptr<TipoMovBase> record = lane.m_accounting->NewTipoMov();
+        for (int k = 0; k < used; ++k) {
+            const int i = first + k;
+            const TipoRiga &row = table.At(i);
+            direct[k] = record && RowEdits::Apply(row);
+            if (direct.at(k)) {
+                lane.m_accounting->DispatchReadTransactionRow(i, row, record.get());
+                lane.AddTransactionRowCassaDirect(texts.edits, i, row, JFile::OriginActual,
+                                                  JFile::OperationNormal, *record);
+            }
+            ends[k] = lane.m_newRows.size();
+        }
+        // The texts this thread made and the lane still holds are let go here: the next
+        // batch of the lane may run on another worker, which would free them while this one
+        // still counts its own uses of them.
+        lane.m_negation = JournalTransactions::SharedNegation();
+        for (KnownInfo &known : lane.m_knownInfo)
+            known = KnownInfo();
+    }
+
+    JournalFileBuilder lane;
+    int first = 0;
+    int used = 0;
+    // direct: its rows made by the worker, else on the calling thread when they are taken.
+    QVector<bool> direct;
+    // The worker's row count after each transaction.
+    QVector<int> ends;
+};
+
+void JournalFileBuilder::TakeRowsCassa(CassaBatch &batch, const ListaRighe &rows,
+                                       TipoMovBase &own)
+{
+    QVector<TipoRiga> &made = batch.lane.m_newRows;
+    int from = 0;
+    for (int k = 0; k < batch.used; ++k) {
+        if (batch.direct.at(k)) {
+            for (int r = from; r < batch.ends.at(k); ++r) {
+                TipoRiga &row = made[r];
+                row.SetNumero(m_numberBase + m_newRows.size() + 1);
+                m_newRows.append(std::move(row));
+            }
+            from = batch.ends.at(k);
+            continue;
+        }
+        AddTransactionRowCassaGeneralWithInfo(batch.first + k, rows.At(batch.first + k), own);
+    }
+    made.resize(0);
+    m_numbered = m_newRows.size();
+    m_withoutDate = m_withoutDate || batch.lane.m_withoutDate;
+    batch.lane.m_withoutDate = false;
+    m_builder.m_maxSegmentLevel =
+        std::max(m_builder.m_maxSegmentLevel, batch.lane.m_laneSegmentLevel);
+    batch.used = 0;
+}
+
+bool JournalFileBuilder::AddTransactionRowsCassaPipelined(const ListaRighe &rows,
+                                                          Pipeline &pipeline)
+{
+    const int workers = pipeline.Count();
+    const QHash<QString, QString> vatDescriptions = VatDescriptions(m_accounting->GetTabCodiciIva());
+    m_vatDescriptions = &vatDescriptions;
+    // Reading a transaction looks accounts, categories and VAT codes up through the tables'
+    // indexes: brought up to date here, before the workers read, as their first use would.
+    KDTabDati *const looked[] = {m_accounting->GetTabConti(), m_accounting->GetTabCategorie(),
+                                 m_accounting->GetTabCodiciIva()};
+    const auto prepare = [&looked] {
+        for (KDTabDati *table : looked) {
+            if (table)
+                table->RebuildKeyIndexes(false);
+        }
+    };
+    prepare();
+    const int batchRows = g_pipelineBatch;
+    // A step of progress may let events run and change the book, so no worker may read it
+    // then: before a step, every batch given is taken. A step comes after a wave of rows, but
+    // only once the progress service would publish again; until then the workers go on (a
+    // step where nothing is published changes nothing for the user, and each made the workers
+    // wait for the slowest batch of the wave).
+    const int waveRows = g_pipelineWave;
+    const int rowCount = rows.GetCount();
+    WaitToolOperation operation(rowCount);
+    WaitTool *tool = WaitTool::Instance();
+    int lastStep = tool ? tool->TimeElapsed() : 0;
+    const auto publishing = [&] {
+        return tool && tool->TimeElapsed() - lastStep >= WaitTool::UpdateIntervalMs;
+    };
+
+    // The calling thread makes batches too while it waits for the next one to take, as one
+    // more worker with texts of its own.
+    const int caller = workers;
+    std::vector<std::unique_ptr<WorkerTexts>> workerTexts;
+    for (int w = 0; w <= workers; ++w)
+        workerTexts.push_back(std::make_unique<WorkerTexts>());
+    std::vector<std::unique_ptr<CassaBatch>> batches;
+    std::vector<CassaBatch *> idle;
+    // Given and not yet taken, oldest first; enough to keep every thread busy.
+    std::deque<CassaBatch *> inFlight;
+    const size_t mostInFlight = 2 * size_t(workers + 1);
+    std::unique_ptr<TipoMovBase> own = m_accounting->NewTipoMov();
+    bool goOn = true;
+    bool draining = false;
+    int given = 0;
+    int taken = 0;
+    int stepped = 0;
+    while (goOn && taken < rowCount) {
+        while (!draining && given < rowCount && inFlight.size() < mostInFlight) {
+            if (idle.empty()) {
+                batches.push_back(std::make_unique<CassaBatch>(*this));
+                idle.push_back(batches.back().get());
+            }
+            CassaBatch *batch = idle.back();
+            idle.pop_back();
+            batch->first = given;
+            batch->Resize(std::min(batchRows, rowCount - given));
+            given += batch->used;
+            batch->Pass();
+            inFlight.push_back(batch);
+            pipeline.Give([this, batch, &rows, &workerTexts](int worker) {
+                WorkerTexts &texts = *workerTexts[worker];
+                if (!texts.made)
+                    texts.Make(*this);
+                batch->Make(texts, rows);
+                batch->Done();
+            });
+        }
+        CassaBatch *batch = inFlight.front();
+        inFlight.pop_front();
+        while (!batch->IsDone() && pipeline.RunWaiting(caller)) {
+        }
+        batch->Wait();
+        taken = batch->first + batch->used;
+        TakeRowsCassa(*batch, rows, *own);
+        idle.push_back(batch);
+        if (!draining && taken - stepped >= waveRows && publishing())
+            draining = true;
+        if (inFlight.empty() && (draining || taken == rowCount)) {
+            goOn = FileStepRows(taken - stepped);
+            stepped = taken;
+            lastStep = tool ? tool->TimeElapsed() : 0;
+            draining = false;
+            // An event may have changed the tables that reading looks through.
+            prepare();
+        }
+    }
+    m_vatDescriptions = nullptr;
+    return goOn;
+}
+
 bool JournalFileBuilder::AddOpeningRows(int origin)
 {
     if (m_cassa)
@@ -1387,84 +1609,216 @@ bool JournalFileBuilder::AddOpeningRowsDoppia(int origin)
 bool JournalFileBuilder::AddTransactionRowsCassa(const QVector<TipoRiga> &rows, int origin,
                                                  int operationType)
 {
-    const JournalTransactionsParam &param = m_builder.m_param;
     std::unique_ptr<TipoMovBase> record = m_accounting->NewTipoMov();
     if (!record)
         return true;
     WaitToolOperation operation(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
-        const TipoRiga &source = rows.at(i);
-        ContCampo cells = source.CampiValori();
-        cells.Reserve(cells.count() + kColumnsAddedToRow);
-        TipoRiga row(source);
-        row.SetCampiValori(cells);
-        cells = ContCampo();
-        row.SetCampoInt(JFile::JCValueOrigin, origin);
-        row.SetCampoInt(JFile::JCOperationType, operationType);
-        row.SetCampoInt(JFile::JCTransactionRowNumber, i + 1);
-        m_accounting->DispatchReadTransactionRow(i, source, record.get());
-
-        if (param.addVatInfo && !record->vatCode.isEmpty())
-            SetVatColumns(row);
-        for (int k = 0; k < 3; ++k) {
-            const QString &id = record->cc[k].ccId;
-            if (!id.isEmpty() && IsSelected(id))
-                row.SetCampo(CostCentreColumns[k], id.mid(1));
-        }
-
-        // One row per side: the amount registered there, the other side as contra account.
-        const QString calculatedContra = source.GetCampo(Transactions::ContraCalculated);
-        QString ids[2];
-        QString amounts[2];
-        QString texts[2];
-        const bool posted[2] = {record->GetSidePosting(0, ids[0], amounts[0], texts[0]),
-                                record->GetSidePosting(1, ids[1], amounts[1], texts[1])};
-        for (int side = 0; side < 2; ++side) {
-            if (!posted[side] || !IsSelected(ids[side]))
-                continue;
-            const QString &other = ids[1 - side];
-            row.SetCampo(JFile::JCContraAccount, other.isEmpty() ? calculatedContra : other);
-            row.SetCampoInt(JFile::JCAccountType, JFile::TypeAccount);
-            SetAmounts(row, ids[side], QString(), amounts[side], QString(), texts[side]);
-        }
-        QString amount;
-        QString amountCurrency;
-        const bool vatAccountRow = !record->vatAccount.isEmpty() && IsSelected(record->vatAccount);
-        if (vatAccountRow || (param.addVatInfo && !record->vatCode.isEmpty())) {
-            record->GetVatAccountAmounts(amount, amountCurrency);
-            const QString contra = !ids[1].isEmpty() ? ids[1]
-                                   : !ids[0].isEmpty() ? ids[0]
-                                                       : calculatedContra;
-            row.SetCampo(JFile::JCVatIsVatOperation, QStringLiteral("1"));
-            row.SetCampo(JFile::JCContraAccount, contra);
-            row.SetCampoInt(JFile::JCAccountType, JFile::TypeAccount);
-            SetAmounts(row, record->vatAccount, QString(), amount, QString(),
-                       record->vatAccountText);
-        }
-        for (int column : {JFile::JCContraAccount, JFile::JCContraAccountDes,
-                           JFile::JCVatIsVatOperation, JFile::JCC1, JFile::JCC2, JFile::JCC3})
-            row.RemoveCampo(column);
-
-        if (param.addSeparateLineForCostCenters) {
-            for (int k = 0; k < 3; ++k) {
-                const TipoMovBase::CentroCosto &centre = record->cc[k];
-                if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
-                    continue;
-                row.SetCampoInt(JFile::JCAccountType,
-                                k == 0 ? JFile::TypeCostCenter1 : JFile::TypeCostCenter23);
-                if (k == 0)
-                    record->GetCc1Amounts(amount, amountCurrency);
-                else if (k == 1)
-                    record->GetCc2Amounts(amount, amountCurrency);
-                else
-                    record->GetCc3Amounts(amount, amountCurrency);
-                SetAmounts(row, centre.ccId, QString(), amount, QString(), QString());
-            }
-        }
+        AddTransactionRowCassaGeneral(i, rows.at(i), origin, operationType, *record);
         if (!FileStep())
             return false;
     }
     return true;
+}
+
+void JournalFileBuilder::AddTransactionRowCassaGeneral(int i, const TipoRiga &source, int origin,
+                                                       int operationType, TipoMovBase &record)
+{
+    const JournalTransactionsParam &param = m_builder.m_param;
+    ContCampo cells = source.CampiValori();
+    cells.Reserve(cells.count() + kColumnsAddedToRow);
+    TipoRiga row(source);
+    row.SetCampiValori(cells);
+    cells = ContCampo();
+    row.SetCampoInt(JFile::JCValueOrigin, origin);
+    row.SetCampoInt(JFile::JCOperationType, operationType);
+    row.SetCampoInt(JFile::JCTransactionRowNumber, i + 1);
+    m_accounting->DispatchReadTransactionRow(i, source, &record);
+
+    if (param.addVatInfo && !record.vatCode.isEmpty())
+        SetVatColumns(row);
+    for (int k = 0; k < 3; ++k) {
+        const QString &id = record.cc[k].ccId;
+        if (!id.isEmpty() && IsSelected(id))
+            row.SetCampo(CostCentreColumns[k], id.mid(1));
+    }
+
+    // One row per side: the amount registered there, the other side as contra account.
+    const QString calculatedContra = source.GetCampo(Transactions::ContraCalculated);
+    QString ids[2];
+    QString amounts[2];
+    QString texts[2];
+    const bool posted[2] = {record.GetSidePosting(0, ids[0], amounts[0], texts[0]),
+                            record.GetSidePosting(1, ids[1], amounts[1], texts[1])};
+    for (int side = 0; side < 2; ++side) {
+        if (!posted[side] || !IsSelected(ids[side]))
+            continue;
+        const QString &other = ids[1 - side];
+        row.SetCampo(JFile::JCContraAccount, other.isEmpty() ? calculatedContra : other);
+        row.SetCampoInt(JFile::JCAccountType, JFile::TypeAccount);
+        SetAmounts(row, ids[side], QString(), amounts[side], QString(), texts[side]);
+    }
+    QString amount;
+    QString amountCurrency;
+    const bool vatAccountRow = !record.vatAccount.isEmpty() && IsSelected(record.vatAccount);
+    if (vatAccountRow || (param.addVatInfo && !record.vatCode.isEmpty())) {
+        record.GetVatAccountAmounts(amount, amountCurrency);
+        const QString contra = !ids[1].isEmpty() ? ids[1]
+                               : !ids[0].isEmpty() ? ids[0]
+                                                   : calculatedContra;
+        row.SetCampo(JFile::JCVatIsVatOperation, QStringLiteral("1"));
+        row.SetCampo(JFile::JCContraAccount, contra);
+        row.SetCampoInt(JFile::JCAccountType, JFile::TypeAccount);
+        SetAmounts(row, record.vatAccount, QString(), amount, QString(), record.vatAccountText);
+    }
+    for (int column : {JFile::JCContraAccount, JFile::JCContraAccountDes,
+                       JFile::JCVatIsVatOperation, JFile::JCC1, JFile::JCC2, JFile::JCC3})
+        row.RemoveCampo(column);
+
+    if (param.addSeparateLineForCostCenters) {
+        for (int k = 0; k < 3; ++k) {
+            const TipoMovBase::CentroCosto &centre = record.cc[k];
+            if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
+                continue;
+            row.SetCampoInt(JFile::JCAccountType,
+                            k == 0 ? JFile::TypeCostCenter1 : JFile::TypeCostCenter23);
+            if (k == 0)
+                record.GetCc1Amounts(amount, amountCurrency);
+            else if (k == 1)
+                record.GetCc2Amounts(amount, amountCurrency);
+            else
+                record.GetCc3Amounts(amount, amountCurrency);
+            SetAmounts(row, centre.ccId, QString(), amount, QString(), QString());
+        }
+    }
+}
+
+void JournalFileBuilder::AddTransactionRowCassaGeneralWithInfo(int index, const TipoRiga &source,
+                                                               TipoMovBase &record)
+{
+    const int first = m_newRows.size();
+    AddTransactionRowCassaGeneral(index, source, JFile::OriginActual, JFile::OperationNormal,
+                                  record);
+    AddAccountInfoFrom(first);
+}
+
+// The rows of AddTransactionRowCassaGeneral through RowEdits: the same cells, written once.
+void JournalFileBuilder::AddTransactionRowCassaDirect(RowEdits &edits, int i,
+                                                      const TipoRiga &source, int origin,
+                                                      int operationType,
+                                                      const TipoMovBase &record)
+{
+    const JournalTransactionsParam &param = m_builder.m_param;
+    edits.Begin(source.CampiValori());
+    edits.SetInt(JFile::JCValueOrigin, origin);
+    edits.SetInt(JFile::JCOperationType, operationType);
+    edits.SetInt(JFile::JCTransactionRowNumber, i + 1);
+
+    if (param.addVatInfo && !record.vatCode.isEmpty())
+        SetVatColumnsDirect(edits, source);
+    for (int k = 0; k < 3; ++k) {
+        const QString &id = record.cc[k].ccId;
+        if (!id.isEmpty() && IsSelected(id))
+            edits.Set(CostCentreColumns[k], id.mid(1));
+    }
+
+    // The texts referred to below live until the last row of the transaction is appended.
+    const QString &calculatedContra = source.CampiValori().Valore(Transactions::ContraCalculated);
+    QString ids[2];
+    QString amounts[2];
+    QString texts[2];
+    const bool posted[2] = {record.GetSidePosting(0, ids[0], amounts[0], texts[0]),
+                            record.GetSidePosting(1, ids[1], amounts[1], texts[1])};
+    for (int side = 0; side < 2; ++side) {
+        if (!posted[side] || !IsSelected(ids[side]))
+            continue;
+        const QString &other = ids[1 - side];
+        edits.Refer(JFile::JCContraAccount, other.isEmpty() ? calculatedContra : other);
+        edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
+        SetAmountsDirect(edits, source, ids[side], NoCurrency(), amounts[side], NoCurrency(),
+                         texts[side], operationType);
+    }
+    QString amount;
+    QString amountCurrency;
+    const bool vatAccountRow = !record.vatAccount.isEmpty() && IsSelected(record.vatAccount);
+    if (vatAccountRow || (param.addVatInfo && !record.vatCode.isEmpty())) {
+        record.GetVatAccountAmounts(amount, amountCurrency);
+        const QString &contra = !ids[1].isEmpty() ? ids[1]
+                                : !ids[0].isEmpty() ? ids[0]
+                                                    : calculatedContra;
+        edits.Set(JFile::JCVatIsVatOperation, QStringLiteral("1"));
+        edits.Refer(JFile::JCContraAccount, contra);
+        edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);
+        SetAmountsDirect(edits, source, record.vatAccount, NoCurrency(), amount, NoCurrency(),
+                         record.vatAccountText, operationType);
+    }
+    for (int column : {JFile::JCContraAccount, JFile::JCContraAccountDes,
+                       JFile::JCVatIsVatOperation, JFile::JCC1, JFile::JCC2, JFile::JCC3})
+        edits.Remove(column);
+
+    if (param.addSeparateLineForCostCenters) {
+        for (int k = 0; k < 3; ++k) {
+            const TipoMovBase::CentroCosto &centre = record.cc[k];
+            if (centre.ccId.isEmpty() || !IsSelected(centre.ccId))
+                continue;
+            edits.SetInt(JFile::JCAccountType,
+                         k == 0 ? JFile::TypeCostCenter1 : JFile::TypeCostCenter23);
+            if (k == 0)
+                record.GetCc1Amounts(amount, amountCurrency);
+            else if (k == 1)
+                record.GetCc2Amounts(amount, amountCurrency);
+            else
+                record.GetCc3Amounts(amount, amountCurrency);
+            SetAmountsDirect(edits, source, centre.ccId, NoCurrency(), amount, NoCurrency(),
+                             NoCurrency(), operationType);
+        }
+    }
+}
+
+bool JournalFileBuilder::AddTransactionRowsCassaUpdating(KDTabDati *table)
+{
+    // The group index of the rows without an account is brought up to date first: reading a
+    // transaction does not read it, so the rows below see it as a walk in between would.
+    m_accounting->UpdateTransactionsCalculatedColumns();
+    std::unique_ptr<TipoMovBase> own = m_accounting->NewTipoMov();
+    if (!own)
+        return true;
+    // The rows as they are now: the rows made are those of this list, also should an event
+    // change the table while progress is shown.
+    const ListaRighe rows = table->GetRighe();
+    const int rowCount = rows.GetCount();
+    m_newRows.reserve(m_newRows.size() + 2 * rowCount);
+    m_infoRowsBegin = m_newRows.size();
+    bool goOn = true;
+    bool pipelined = false;
+    const int workers = PipelineWorkers(rowCount);
+    if (workers > 0) {
+        Pipeline pipeline(workers);
+        if (pipeline.Count() > 0) {
+            goOn = AddTransactionRowsCassaPipelined(rows, pipeline);
+            pipelined = true;
+        }
+    }
+    if (!pipelined) {
+        WaitToolOperation operation(rowCount);
+        const auto edits = std::make_unique<RowEdits>();
+        for (int i = 0; i < rowCount && goOn; ++i) {
+            const TipoRiga &source = rows.At(i);
+            if (RowEdits::Apply(source)) {
+                m_accounting->DispatchReadTransactionRow(i, source, own.get());
+                AddTransactionRowCassaDirect(*edits, i, source, JFile::OriginActual,
+                                             JFile::OperationNormal, *own);
+            } else {
+                AddTransactionRowCassaGeneralWithInfo(i, source, *own);
+            }
+            goOn = FileStep();
+        }
+    }
+    if (m_accountInfo)
+        m_infoRowsEnd = m_newRows.size();
+    else
+        m_infoRowsBegin = 0;
+    return goOn;
 }
 
 bool JournalFileBuilder::AddOpeningRowsCassa(int origin)

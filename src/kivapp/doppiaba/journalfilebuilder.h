@@ -13,6 +13,7 @@ class ContDoppia;
 struct JournalAccountInfo;
 class JournalTransactions;
 class KDTabDati;
+class TipoMovBase;
 class TipoMovDoppia;
 
 // Makes the journal rows of one accounting file for one run of the journal builder: the
@@ -89,7 +90,9 @@ public:
 
 private:
     class RowEdits;
+    struct BatchTurn;
     struct Batch;
+    struct CassaBatch;
     struct WorkerTexts;
     class Pipeline;
     // A builder for a worker: the same book, options and caches, no rows of its own.
@@ -98,6 +101,21 @@ private:
     // Appends the rows of a batch in the order of its transactions, numbered as if made here;
     // the rows a worker could not make are made here, reading into own.
     void TakeRows(Batch &batch, TipoMovDoppia &own);
+    // The transactions' rows of a single-entry accounting once its calculated columns are up
+    // to date, made as AddTransactionRowsCassa makes them, each in one pass from its
+    // transaction row where it can be, with the account information when the build adds it.
+    bool AddTransactionRowsCassaUpdating(KDTabDati *table);
+    [[nodiscard]] bool AddTransactionRowsCassaPipelined(const ListaRighe &rows,
+                                                        Pipeline &pipeline);
+    void TakeRowsCassa(CassaBatch &batch, const ListaRighe &rows, TipoMovBase &own);
+    void AddTransactionRowCassaGeneral(int index, const TipoRiga &source, int origin,
+                                       int operationType, TipoMovBase &record);
+    void AddTransactionRowCassaGeneralWithInfo(int index, const TipoRiga &source,
+                                               TipoMovBase &record);
+    void AddTransactionRowCassaDirect(RowEdits &edits, int index, const TipoRiga &source,
+                                      int origin, int operationType, const TipoMovBase &record);
+    // The account information given to the rows made the general way from NewRows' row first.
+    void AddAccountInfoFrom(int first);
     [[nodiscard]] bool IsSelected(const QString &id) const;
     // The period texts of the date into m_period*, kept while the dates repeat.
     void UpdatePeriod(const QString &date);

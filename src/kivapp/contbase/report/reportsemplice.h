@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <thread>
 
 class CalcolaSeriePeriodi;
 class ContBase;
@@ -24,7 +25,8 @@ class TableNode;
 // estate change and the profit disagree, their difference.
 //
 // The owner keeps the cash book and the options alive and may run Crea any number of times;
-// every run starts clean. GUI thread only.
+// every run starts clean. GUI thread only; the journal a run calculates from is emptied on a
+// thread of its own once calculated, which the next run and the destructor wait for.
 class ReportSemplice
 {
 public:
@@ -71,6 +73,9 @@ public:
 
 private:
     void Inizializza();
+    // Empties the calculator's journal, no longer needed, on a thread of its own.
+    void SvuotaJournal();
+    void AttendiJournal();
     void AggiungiSerieCorrente();
     void VerificaSenzaData();
     void CreaRigheConti();
@@ -102,4 +107,6 @@ private:
     QString m_differenza;
     const ReportSempliceOpzioni *m_opzioni = nullptr;
     std::unique_ptr<CalcolaSeriePeriodi> m_calcolatore;
+    // Empties m_calcolatore's journal; joined before the calculator is used or destroyed.
+    std::thread m_svuotamento;
 };

@@ -7,6 +7,7 @@
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "gruppiapplicazioni.h"
+#include "journalfilebuilder.h"
 #include "kivtest.h"
 #include "kivtestrunner.h"
 #include "msgmgr.h"
@@ -129,6 +130,7 @@ private slots:
     }
     void cleanup()
     {
+        JournalFileBuilder::SetPipeline(4096, 256, -1, 4096);
         DeleteAppLocaleInfo();
         DeleteAppGlobals();
         GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContCassa), {});
@@ -205,6 +207,66 @@ private slots:
             QVERIFY(document.GetHeader()->GetChildren().isEmpty());
             QVERIFY(document.GetFooter()->GetChildren().isEmpty());
         }
+    }
+
+    void runAgainAfterAChange_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("calling thread") << 0;
+        QTest::newRow("three workers") << 3;
+    }
+
+    // The same report run again, after a change of the book and once more without one, by
+    // one report object, and one destroyed right after its run: each run calculates from a
+    // journal of its own. 300 transactions alternate an income of 10.00 on 4000 with an
+    // expense of 7.50 on 3000: 150 * 10.00 = 1500.00, 150 * 7.50 = 1125.00, a profit of
+    // 375.00. The change makes the first income 110.00: 1600.00 and a profit of 475.00.
+    void runAgainAfterAChange()
+    {
+        QFETCH(int, workers);
+        JournalFileBuilder::SetPipeline(workers > 0 ? 0 : 4096, 7, workers, 60);
+        CashBook book;
+        QVERIFY(book.file.Logic());
+        ListaRighe moves;
+        moves.SetTipo(ListaRighe::TIPO_RIGHE);
+        for (int i = 0; i < 300; ++i) {
+            const bool income = i % 2 == 0;
+            TipoRiga row = Row({{Transactions::Date, "20240301"}});
+            row.SetCampo(CashTransactions::Category,
+                         income ? QStringLiteral("4000") : QStringLiteral("3000"));
+            row.SetCampo(income ? CashTransactions::Income : CashTransactions::Expenses,
+                         income ? QStringLiteral("10.00") : QStringLiteral("7.50"));
+            moves.AppendRiga(row, true);
+        }
+        book.file.Logic()->GetTabMovimenti()->SetRighe(moves);
+        book.file.Logic()->RecheckAll();
+        ReportSempliceOpzioni options(book.file.document);
+        ScriptedDialogs dialogs;
+        ReportSemplice report(book.file.Logic(), &options);
+        const auto run = [&](ReportSemplice &simple) -> QString {
+            Report::DocumentNode document;
+            Report::CssStyleSheet sheet;
+            if (!simple.Crea(&document, &sheet, {0, 0, 0, 0}))
+                return QString();
+            const QMap<QString, QString> rows = Rows(document);
+            return simple.GetRisultato() + QLatin1Char(' ') + rows.value("categories/acc_4000") +
+                   QLatin1Char(' ') + rows.value("accounts/tot_3");
+        };
+        // Sales are all of the income (100.0), the cash totals are their own base.
+        const QString before = QStringLiteral("375.00 4000|Sales|1'500.00|100.0|-.-||-.-|#account "
+                                              "Total|5'000.00|100.0|5'375.00|100.0#group level1");
+        const QString after = QStringLiteral("475.00 4000|Sales|1'600.00|100.0|-.-||-.-|#account "
+                                             "Total|5'000.00|100.0|5'475.00|100.0#group level1");
+        QCOMPARE(run(report), before);
+        QVERIFY(Type(book.file.Logic()->GetTabMovimenti(), 0, CashTransactions::Income,
+                     QStringLiteral("110.00")));
+        QCOMPARE(run(report), after);
+        QCOMPARE(run(report), after);
+        {
+            ReportSemplice once(book.file.Logic(), &options);
+            QCOMPARE(run(once), after);
+        }
+        QCOMPARE(run(report), after);
     }
 
     // Help asks again; ten helps stop the run.

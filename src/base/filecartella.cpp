@@ -890,26 +890,6 @@ public:
             return false;
         lista.Reserve(lista.GetCount() + m_righe);
         for (const auto &lotto : m_lotti) {
-            for (size_t i = 0; i < lotto->voci.size(); ++i) {
-                const Voce &voce = lotto->voci[i];
-                TipoRiga &riga = lotto->righe[static_cast<size_t>(voce.riga)];
-                const ContCampo &campi = lotto->campi[i];
-                switch (voce.tipo) {
-                case kRecord2:
-                    riga.SetCampiValori(campi);
-                    break;
-                case kRecord3:
-                    riga.SetCampiSecondari(campi);
-                    break;
-                case kRecord4:
-                    riga.SetCampi3(campi);
-                    break;
-                default:
-                    riga.SetCampi4(campi);
-                    break;
-                }
-            }
-            lotto->campi.clear();
             for (const TipoRiga &riga : lotto->righe)
                 lista.AppendRiga(riga, false);
             lotto->righe.clear();
@@ -939,12 +919,44 @@ private:
     static void Decodifica(Lotto &lotto)
     {
         lotto.campi.resize(lotto.voci.size());
+        std::vector<int> ultimoValori(lotto.righe.size(), -1);
         for (size_t i = 0; i < lotto.voci.size(); ++i) {
             const Voce &voce = lotto.voci[i];
             if (!lotto.campi[i].FromPackedArray(lotto.unita.data() + voce.inizio, voce.n))
                 lotto.ok = false;
+            if (voce.tipo == kRecord2)
+                ultimoValori[static_cast<size_t>(voce.riga)] = static_cast<int>(i);
         }
         std::vector<quint16>().swap(lotto.unita);
+        // Each row is made again here, around its main cells: its own data then lies beside
+        // its cells, as a decoding read leaves them, instead of far from them in the reading
+        // thread's heap; the walks over a book's rows (recheck, journal, save) read both.
+        for (size_t r = 0; r < lotto.righe.size(); ++r) {
+            TipoRiga &riga = lotto.righe[r];
+            const int ultimo = ultimoValori[r];
+            ContCampo valori = ultimo >= 0 ? lotto.campi[static_cast<size_t>(ultimo)]
+                                           : riga.CampiValori();
+            riga = TipoRiga(riga, std::move(valori));
+        }
+        for (size_t i = 0; i < lotto.voci.size(); ++i) {
+            const Voce &voce = lotto.voci[i];
+            TipoRiga &riga = lotto.righe[static_cast<size_t>(voce.riga)];
+            const ContCampo &campi = lotto.campi[i];
+            switch (voce.tipo) {
+            case kRecord2:
+                break; // the last one is the row's, set above
+            case kRecord3:
+                riga.SetCampiSecondari(campi);
+                break;
+            case kRecord4:
+                riga.SetCampi3(campi);
+                break;
+            default:
+                riga.SetCampi4(campi);
+                break;
+            }
+        }
+        std::vector<ContCampo>().swap(lotto.campi);
     }
 
     void Invia()

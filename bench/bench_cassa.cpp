@@ -48,6 +48,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <malloc.h>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -271,6 +272,9 @@ int main(int argc, char **argv)
         if (!FileCartella::SaveAs(*document, path, false, false))
             return 3;
         manager->Release(document, false);
+        // The generator's memory, freed, would stay resident beside the book opened below and
+        // count in its figure.
+        malloc_trim(0);
     }
 
     KivCartella *document = nullptr;

@@ -30,6 +30,7 @@ run kivapp/cassa/kivtests_cassa tst_cassajournalrows
 run kivapp/contbase/report/kivtests_contreport tst_reportsemplice
 run kivapp/contbase/kivtests_contbase tst_appextention
 run base/kivtests_base tst_filecartella
+run base/kivtests_base tst_listarighe
 races=$(grep -c "WARNING: ThreadSanitizer" "$log" || true)
 grep -E "^Totals" "$log" || true
 if [ "$status" -ne 0 ] || [ "$races" -ne 0 ]; then

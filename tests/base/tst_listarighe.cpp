@@ -6,6 +6,7 @@
 
 #include "listacontcampo.h"
 #include "listarighe.h"
+#include "rilasciorighe.h"
 #include "strucampichiavisort.h"
 
 #include <QCryptographicHash>
@@ -1001,12 +1002,59 @@ private slots:
     }
 };
 
+// Large lists given up are freed on a thread of their own while the rows they share stay in use.
+class TestReleasedRows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sharedRowsStayIntact()
+    {
+        // Rows shared with a kept list (whole rows and cell arrays), changed on this thread while
+        // the released copy is being freed: the kept list holds exactly what was written.
+        ListaRighe kept;
+        for (int i = 0; i < 40000; ++i) {
+            TipoRiga row;
+            row.SetCampo(1, QStringLiteral("row %1").arg(i));
+            row.SetCampo(2, QStringLiteral("CHF"));
+            kept.AppendRiga(row, true);
+        }
+        for (int round = 0; round < 3; ++round) {
+            ListaRighe released = kept;
+            for (int i = 0; i < released.GetCount(); i += 2) {
+                TipoRiga row(released.At(i), ContCampo(released.At(i).CampiValori()));
+                released.SetRiga(i, row);
+            }
+            kiv::ReleaseRowsLater(std::move(released));
+            QCOMPARE(released.GetCount(), 0);
+            for (int i = 0; i < kept.GetCount(); i += 3)
+                kept.SetCampo(i, 2, QStringLiteral("EUR %1").arg(round));
+        }
+        kiv::WaitForReleasedRows();
+        for (int i = 0; i < kept.GetCount(); ++i) {
+            QCOMPARE(kept.At(i).GetCampo(1), QStringLiteral("row %1").arg(i));
+            QCOMPARE(kept.At(i).GetCampo(2),
+                     i % 3 == 0 ? QStringLiteral("EUR 2") : QStringLiteral("CHF"));
+        }
+    }
+
+    void shortListFreedAtOnce()
+    {
+        ListaRighe rows;
+        rows.AppendRiga(TipoRiga(), true);
+        rows.SetContatore(7);
+        kiv::ReleaseRowsLater(std::move(rows));
+        QCOMPARE(rows.GetCount(), 0);
+        QCOMPARE(rows.GetContatore(), 0);
+        kiv::WaitForReleasedRows();
+    }
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
     return kivtest::RunTestClasses<TestTipoRiga, TestListaRighe, TestSystemKeys, TestHashChain,
-                                   TestLines, TestListaContCampo>(argc, argv);
+                                   TestLines, TestListaContCampo, TestReleasedRows>(argc, argv);
 }
 
 #include "tst_listarighe.moc"

@@ -7,6 +7,7 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "nomicampo.h"
+#include "rilasciorighe.h"
 #include "strutabella.h"
 #include "struvista.h"
 #include "tabledefiners.h"
@@ -145,7 +146,11 @@ JournalBase::JournalBase(ContBase *accounting)
 {
 }
 
-JournalBase::~JournalBase() = default;
+JournalBase::~JournalBase()
+{
+    // A report destroys its journal when it goes; the rows are freed beside the program.
+    kiv::ReleaseRowsLater(std::move(m_righe));
+}
 
 KDTabDati *JournalBase::BuildJournalTable(const ListaRighe &rows)
 {
@@ -208,7 +213,8 @@ ListaRighe &JournalBase::Righe()
 
 void JournalBase::Reset()
 {
-    Righe().Clear();
+    // A report building its journal again first gives up the previous one.
+    kiv::ReleaseRowsLater(std::move(Righe()));
     m_fileMap.clear();
 }
 

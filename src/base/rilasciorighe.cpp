@@ -20,20 +20,10 @@ class Rilascio
 public:
     static Rilascio &Instance()
     {
-        // Destroyed at the end of the program, after waiting for the lists still queued.
-        static Rilascio rilascio;
-        return rilascio;
-    }
-
-    ~Rilascio()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_lavoro.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
+        // Never destroyed: a journal may still be given up while the program's statics go,
+        // and lists left queued at the very end are the system's to take back.
+        static Rilascio *rilascio = new Rilascio;
+        return *rilascio;
     }
 
     Rilascio(const Rilascio &) = delete;
@@ -70,9 +60,7 @@ private:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_lavoro.wait(lock, [this]() { return m_stop || !m_coda.empty(); });
-            if (m_coda.empty())
-                return;
+            m_lavoro.wait(lock, [this]() { return !m_coda.empty(); });
             ListaRighe rows = std::move(m_coda.front());
             m_coda.pop_front();
             lock.unlock();
@@ -88,7 +76,6 @@ private:
     std::condition_variable m_liberate;
     std::deque<ListaRighe> m_coda;
     int m_inAttesa = 0;
-    bool m_stop = false;
     std::thread m_thread;
 };
 

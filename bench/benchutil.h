@@ -20,11 +20,14 @@ inline double Median(QVector<double> values)
     return values.at(values.size() / 2);
 }
 
-// Milliseconds of one run of work, median of runs.
-inline double MedianMs(int runs, const std::function<void()> &work)
+// Milliseconds of one run of work, median of runs; `before`, untimed, before each run.
+inline double MedianMs(int runs, const std::function<void()> &work,
+                       const std::function<void()> &before = nullptr)
 {
     QVector<double> ms;
     for (int run = 0; run < runs; ++run) {
+        if (before)
+            before();
         QElapsedTimer timer;
         timer.start();
         work();
@@ -43,14 +46,18 @@ inline double CpuMs()
 }
 
 // Median wall and processor milliseconds of runs of work.
-inline std::pair<double, double> MedianWallCpu(int runs, const std::function<void()> &work)
+inline std::pair<double, double> MedianWallCpu(int runs, const std::function<void()> &work,
+                                                const std::function<void()> &before = nullptr)
 {
     QVector<double> cpu;
-    const double wall = MedianMs(runs, [&]() {
-        const double start = CpuMs();
-        work();
-        cpu.append(CpuMs() - start);
-    });
+    const double wall = MedianMs(
+        runs,
+        [&]() {
+            const double start = CpuMs();
+            work();
+            cpu.append(CpuMs() - start);
+        },
+        before);
     return {wall, Median(cpu)};
 }
 

@@ -20,10 +20,10 @@
 #include "kivcartmgr.h"
 #include "kivclock.h"
 #include "listarighe.h"
-#include "rilasciorighe.h"
 #include "msgmgr.h"
 #include "prospettoparam.h"
 #include "queryconti.h"
+#include "rilasciorighe.h"
 #include "tiporiga.h"
 
 #include <QFile>

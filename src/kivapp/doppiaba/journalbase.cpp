@@ -211,6 +211,11 @@ ListaRighe &JournalBase::Righe()
     return m_righe;
 }
 
+void JournalBase::ReleaseRows()
+{
+    kiv::ReleaseRowsLater(std::move(Righe()));
+}
+
 void JournalBase::Reset()
 {
     // A report building its journal again first gives up the previous one.

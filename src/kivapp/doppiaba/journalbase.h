@@ -104,6 +104,9 @@ public:
     virtual KDTabDati *BuildJournalTable(const ListaRighe &rows);
     // Empties the rows and the file map.
     virtual void Reset();
+    // The rows given up (freed beside the program when many), all else kept: for a caller that
+    // has calculated from them and still reads the file information.
+    void ReleaseRows();
     // BuildJournalTable on the builder's own rows.
     virtual KDTabDati *CreateTable();
 

@@ -128,6 +128,9 @@ void StampaBilancio::Calcola()
 
     CreaSerie();
     m_calcolatore->Calcola();
+    // Only the journal's file information is read from here on; its rows go at once rather
+    // than at the start of the next calculation.
+    journal.ReleaseRows();
     if (const KDTabDati *accounts = m_calcolatore->GetTabConti())
         m_righe = accounts->GetRighe();
 

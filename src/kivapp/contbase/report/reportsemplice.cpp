@@ -35,7 +35,6 @@
 #include "waittooloperation.h"
 
 #include <algorithm>
-#include <system_error>
 
 using namespace Report;
 
@@ -98,29 +97,14 @@ ReportSemplice::ReportSemplice(ContBase *document, const ReportSempliceOpzioni *
 {
 }
 
-ReportSemplice::~ReportSemplice()
-{
-    AttendiJournal();
-}
+ReportSemplice::~ReportSemplice() = default;
 
 void ReportSemplice::SvuotaJournal()
 {
-    AttendiJournal();
     // The journal of a large book is hundreds of thousands of rows: freeing them took a fifth
-    // of a run on the calling thread, at the start of the next one. Nothing reads the journal
-    // until then, and the texts its rows share with the book are counted atomically.
-    JournalTransactions *journal = &m_calcolatore->Journal();
-    try {
-        m_svuotamento = std::thread([journal] { journal->Reset(); });
-    } catch (const std::system_error &) {
-        // Out of threads: the next run empties it.
-    }
-}
-
-void ReportSemplice::AttendiJournal()
-{
-    if (m_svuotamento.joinable())
-        m_svuotamento.join();
+    // of a run on the calling thread, at the start of the next one. Nothing reads its rows
+    // after the series are calculated; they are freed beside the program.
+    m_calcolatore->Journal().ReleaseRows();
 }
 
 QString ReportSemplice::Testo(int key) const
@@ -181,7 +165,6 @@ bool ReportSemplice::Crea(DocumentNode *report, CssStyleSheet *styles,
 
 void ReportSemplice::Inizializza()
 {
-    AttendiJournal();
     for (QString *text : {&m_apertura, &m_chiusura, &m_entrate, &m_uscite, &m_variazione,
                           &m_risultato, &m_precedente, &m_budget, &m_differenza})
         text->clear();

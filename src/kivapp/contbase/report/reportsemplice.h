@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <memory>
-#include <thread>
 
 class CalcolaSeriePeriodi;
 class ContBase;
@@ -25,8 +24,8 @@ class TableNode;
 // estate change and the profit disagree, their difference.
 //
 // The owner keeps the cash book and the options alive and may run Crea any number of times;
-// every run starts clean. GUI thread only; the journal a run calculates from is emptied on a
-// thread of its own once calculated, which the next run and the destructor wait for.
+// every run starts clean. GUI thread only; the rows of the journal a run calculates from are
+// given up once calculated.
 class ReportSemplice
 {
 public:
@@ -73,9 +72,8 @@ public:
 
 private:
     void Inizializza();
-    // Empties the calculator's journal, no longer needed, on a thread of its own.
+    // Gives up the rows of the calculator's journal, no longer needed.
     void SvuotaJournal();
-    void AttendiJournal();
     void AggiungiSerieCorrente();
     void VerificaSenzaData();
     void CreaRigheConti();
@@ -107,6 +105,4 @@ private:
     QString m_differenza;
     const ReportSempliceOpzioni *m_opzioni = nullptr;
     std::unique_ptr<CalcolaSeriePeriodi> m_calcolatore;
-    // Empties m_calcolatore's journal; joined before the calculator is used or destroyed.
-    std::thread m_svuotamento;
 };

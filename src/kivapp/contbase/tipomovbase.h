@@ -59,6 +59,8 @@ public:
     bool GetCc1Amounts(QString &amount, QString &amountCurrency) const;
     bool GetCc2Amounts(QString &amount, QString &amountCurrency) const;
     bool GetCc3Amounts(QString &amount, QString &amountCurrency) const;
+    // The same for cost centre k, 0 to 2.
+    bool GetCcAmounts(int k, QString &amount, QString &amountCurrency) const;
 
     int state = 0;
     int rowIndex = -1;
@@ -125,5 +127,4 @@ private:
 
     bool &NotFoundFlag(int k);
     bool CcFlag(int k) const;
-    bool GetCcAmounts(int k, QString &amount, QString &amountCurrency) const;
 };

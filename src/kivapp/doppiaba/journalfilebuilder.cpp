@@ -1682,12 +1682,7 @@ void JournalFileBuilder::AddTransactionRowCassaGeneral(int i, const TipoRiga &so
                 continue;
             row.SetCampoInt(JFile::JCAccountType,
                             k == 0 ? JFile::TypeCostCenter1 : JFile::TypeCostCenter23);
-            if (k == 0)
-                record.GetCc1Amounts(amount, amountCurrency);
-            else if (k == 1)
-                record.GetCc2Amounts(amount, amountCurrency);
-            else
-                record.GetCc3Amounts(amount, amountCurrency);
+            record.GetCcAmounts(k, amount, amountCurrency);
             SetAmounts(row, centre.ccId, QString(), amount, QString(), QString());
         }
     }
@@ -1763,12 +1758,7 @@ void JournalFileBuilder::AddTransactionRowCassaDirect(RowEdits &edits, int i,
                 continue;
             edits.SetInt(JFile::JCAccountType,
                          k == 0 ? JFile::TypeCostCenter1 : JFile::TypeCostCenter23);
-            if (k == 0)
-                record.GetCc1Amounts(amount, amountCurrency);
-            else if (k == 1)
-                record.GetCc2Amounts(amount, amountCurrency);
-            else
-                record.GetCc3Amounts(amount, amountCurrency);
+            record.GetCcAmounts(k, amount, amountCurrency);
             SetAmountsDirect(edits, source, centre.ccId, NoCurrency(), amount, NoCurrency(),
                              NoCurrency(), operationType);
         }

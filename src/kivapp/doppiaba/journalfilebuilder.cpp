@@ -399,10 +399,9 @@ bool JournalFileBuilder::AddTransactionRows(const QVector<TipoRiga> &rows, int o
     return true;
 }
 
-void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source, int origin,
-                                                  int operationType, TipoMovDoppia &record)
+TipoRiga JournalFileBuilder::NewWorkingRow(int i, const TipoRiga &source, int origin,
+                                           int operationType)
 {
-    const JournalTransactionsParam &param = m_builder.m_param;
     // The working row is written many times: its cells get room for all of it at once.
     ContCampo cells = source.CampiValori();
     cells.Reserve(cells.count() + kColumnsAddedToRow);
@@ -412,6 +411,14 @@ void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source,
     row.SetCampoInt(JFile::JCValueOrigin, origin);
     row.SetCampoInt(JFile::JCOperationType, operationType);
     row.SetCampoInt(JFile::JCTransactionRowNumber, i + 1);
+    return row;
+}
+
+void JournalFileBuilder::AddTransactionRowGeneral(int i, const TipoRiga &source, int origin,
+                                                  int operationType, TipoMovDoppia &record)
+{
+    const JournalTransactionsParam &param = m_builder.m_param;
+    TipoRiga row = NewWorkingRow(i, source, origin, operationType);
     m_doppia->ReadTransactionRow(i, source, record);
 
     if (param.addVatInfo && !record.vatCode.isEmpty())
@@ -1625,14 +1632,7 @@ void JournalFileBuilder::AddTransactionRowCassaGeneral(int i, const TipoRiga &so
                                                        int operationType, TipoMovBase &record)
 {
     const JournalTransactionsParam &param = m_builder.m_param;
-    ContCampo cells = source.CampiValori();
-    cells.Reserve(cells.count() + kColumnsAddedToRow);
-    TipoRiga row(source);
-    row.SetCampiValori(cells);
-    cells = ContCampo();
-    row.SetCampoInt(JFile::JCValueOrigin, origin);
-    row.SetCampoInt(JFile::JCOperationType, operationType);
-    row.SetCampoInt(JFile::JCTransactionRowNumber, i + 1);
+    TipoRiga row = NewWorkingRow(i, source, origin, operationType);
     m_accounting->DispatchReadTransactionRow(i, source, &record);
 
     if (param.addVatInfo && !record.vatCode.isEmpty())

@@ -119,6 +119,10 @@ private:
     [[nodiscard]] bool IsSelected(const QString &id) const;
     // The period texts of the date into m_period*, kept while the dates repeat.
     void UpdatePeriod(const QString &date);
+    // A transaction row as the general way starts its journal rows: origin, operation and
+    // row number set, room for the journal's cells.
+    static TipoRiga NewWorkingRow(int index, const TipoRiga &source, int origin,
+                                  int operationType);
     void AddTransactionRowGeneral(int index, const TipoRiga &source, int origin,
                                   int operationType, TipoMovDoppia &record);
     // The same for an actual transaction, with the account information when the build adds it.

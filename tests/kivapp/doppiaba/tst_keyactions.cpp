@@ -84,6 +84,59 @@ QVector<TipoRiga> DollarRates(const char *multiplier, const char *rate)
                  {ExchangeRates::Rate, rate}})};
 }
 
+// The fixture's accounts and two more: 1060 in yen and 1095 without a currency.
+void AddYenAndBareAccounts(Book &book)
+{
+    Book::AppendRow(
+        book.logic->GetTabConti(),
+        Row({{Accounts::Account, "1060"}, {Accounts::BClass, "1"}, {Accounts::Currency, "JPY"}}));
+    Book::AppendRow(book.logic->GetTabConti(),
+                    Row({{Accounts::Account, "1095"}, {Accounts::BClass, "1"}}));
+}
+
+// How the exchange columns of a row get completed: the row pasted or imported whole (the
+// completion hook of a changed row), or its cells typed one after the other.
+enum class Entry
+{
+    Pasted,
+    CurrencyAmountFirst,
+    AmountFirst,
+    CurrencyAmountOnly
+};
+
+// A transaction of 15 March 2024 (dollars then at 0.90) between the given accounts, with its
+// own currency, currency amount and amount where given, entered as the entry says.
+void EnterRow(Book &book, Entry entry, const QString &debit, const QString &credit,
+              const QString &currency, const QString &amountCurrency, const QString &amount,
+              const QString &multiplier = QString())
+{
+    KDTabDati *moves = book.logic->GetTabMovimenti();
+    TipoRiga row = Row({{Transactions::Date, "20240315"}});
+    row.SetCampo(Transactions::AccountDebit, debit);
+    row.SetCampo(Transactions::AccountCredit, credit);
+    row.SetCampo(Transactions::ExchangeCurrency, currency);
+    row.SetCampo(Transactions::ExchangeMultiplier, multiplier);
+    if (entry == Entry::Pasted) {
+        row.SetCampo(Transactions::AmountCurrency, amountCurrency);
+        row.SetCampo(Transactions::Amount, amount);
+        Book::SetRows(moves, {row});
+        book.logic->NotifyRowChanged(kiv::tab::Transactions, 0);
+        return;
+    }
+    Book::SetRows(moves, {row});
+    QString text;
+    if (entry == Entry::AmountFirst) {
+        text = amount;
+        QVERIFY(moves->SetCampo(0, Transactions::Amount, text));
+    }
+    text = amountCurrency;
+    QVERIFY(moves->SetCampo(0, Transactions::AmountCurrency, text));
+    if (entry == Entry::CurrencyAmountFirst) {
+        text = amount;
+        QVERIFY(moves->SetCampo(0, Transactions::Amount, text));
+    }
+}
+
 } // namespace
 
 class TestKeyActions : public QObject
@@ -522,6 +575,174 @@ private slots:
         }
         QVERIFY2(moves->GetRighe() == startRows, qPrintable(QString::number(seed)));
         QVERIFY(book.logic->GetTabConti()->GetRighe() == startAccounts);
+    }
+
+    // A row in a foreign currency with both amounts and no rate: the rate follows from the two
+    // amounts at the multiplier of the rate table, rate = amount / currency amount x m for
+    // m > 0 and currency amount / amount x |m| for m < 0, with 12 decimals rounded half up,
+    // and the amount in francs stays as typed. Typed in turn, that is what typing the amount
+    // after the currency amount gives; typing the currency amount last converts it at the
+    // table's rate instead, as its own key action does, and the amount follows.
+    void rateFromBothAmounts_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("ownMultiplier");
+        QTest::addColumn<QString>("amountCurrency");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<QString>("finalAmount");
+        QTest::addColumn<QString>("finalCurrency");
+        const struct
+        {
+            const char *name;
+            const char *debit;
+            const char *currency;
+            const char *ownMultiplier;
+            const char *amountCurrency;
+            const char *amount;
+            const char *rate;
+            const char *multiplier;
+            const char *finalCurrency;
+            // Typing the currency amount last: the table's rate and the amount it gives.
+            const char *tableRate;
+            const char *tableAmount;
+        } cases[] = {
+            // 170.00 / 200.00 x 1 = 0.85; 200.00 x 0.90 = 180.00.
+            {"dollars, multiplier 1", "1020", "", "", "200.00", "170.00", "0.850000000000", "1",
+             "USD", "0.90", "180.00"},
+            // 200.00 / 170.00 x 1 = 1.1764705882352...; 200.00 / 1.25 = 160.00.
+            {"euros, multiplier -1", "1030", "", "", "200.00", "170.00", "1.176470588235", "-1",
+             "EUR", "1.25", "160.00"},
+            // Yen quoted per 100: 126.00 / 20000.00 x 100 = 0.63; 20000.00 x 0.60 / 100 = 120.00.
+            {"yen quoted per 100", "1060", "", "", "20000.00", "126.00", "0.630000000000", "100",
+             "JPY", "0.60", "120.00"},
+            // The row's own currency, with a stale multiplier 1: the table's 100 counts.
+            {"yen of the row, its multiplier stale", "1000", "JPY", "1", "20000.00", "126.00",
+             "0.630000000000", "100", "JPY", "0.60", "120.00"},
+        };
+        for (const auto &c : cases) {
+            for (const Entry entry :
+                 {Entry::Pasted, Entry::CurrencyAmountFirst, Entry::AmountFirst}) {
+                const bool amountLast = entry != Entry::AmountFirst;
+                const char *how = entry == Entry::Pasted ? "pasted"
+                                  : amountLast           ? "currency amount, then amount"
+                                                         : "amount, then currency amount";
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, %2").arg(QLatin1String(c.name), QLatin1String(how))))
+                    << int(entry) << c.debit << c.currency << c.ownMultiplier << c.amountCurrency
+                    << c.amount << (amountLast ? c.rate : c.tableRate) << c.multiplier
+                    << (amountLast ? c.amount : c.tableAmount) << c.finalCurrency;
+            }
+        }
+    }
+
+    void rateFromBothAmounts()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, debit);
+        QFETCH(QString, currency);
+        QFETCH(QString, ownMultiplier);
+        QFETCH(QString, amountCurrency);
+        QFETCH(QString, amount);
+        QFETCH(QString, rate);
+        QFETCH(QString, multiplier);
+        QFETCH(QString, finalAmount);
+        QFETCH(QString, finalCurrency);
+        QVERIFY(m_globals->ok);
+        Book book(130);
+        QVERIFY(book.logic);
+        AddYenAndBareAccounts(book);
+        EnterRow(book, Entry(entry), debit, QStringLiteral("4000"), currency, amountCurrency,
+                 amount, ownMultiplier);
+        if (QTest::currentTestFailed())
+            return;
+        KDTabDati *moves = book.logic->GetTabMovimenti();
+        QCOMPARE(Cell(moves, 0, Transactions::ExchangeCurrency), finalCurrency);
+        QCOMPARE(Cell(moves, 0, Transactions::ExchangeRate), rate);
+        QCOMPARE(Cell(moves, 0, Transactions::ExchangeMultiplier), multiplier);
+        QCOMPARE(Cell(moves, 0, Transactions::Amount), finalAmount);
+        QCOMPARE(Cell(moves, 0, Transactions::AmountCurrency), amountCurrency);
+    }
+
+    // A row without a currency of its own takes the debit account's; the credit account's
+    // when the debit account is in francs, has no currency, is missing or unknown. 200.00 of
+    // the currency on 15 March 2024: dollars at 0.90 (m 1) give 180.00 francs, euros at 1.25
+    // (m -1) 200.00 / 1.25 = 160.00, yen at 0.60 per 100 give 1.20, Australian dollars at 2.00
+    // give 400.00, francs themselves at rate 1 and no multiplier 200.00.
+    void currencyOfARowWithoutOne_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<QString>("amount");
+        const struct
+        {
+            const char *name;
+            const char *debit;
+            const char *credit;
+            const char *own;
+            const char *currency;
+            const char *rate;
+            const char *multiplier;
+            const char *amount;
+        } cases[] = {
+            {"debit in dollars, credit in francs", "1020", "4000", "", "USD", "0.90", "1",
+             "180.00"},
+            {"debit in francs, credit in euros", "1000", "1030", "", "EUR", "1.25", "-1", "160.00"},
+            {"debit without currency, credit in euros", "1095", "1030", "", "EUR", "1.25", "-1",
+             "160.00"},
+            {"debit unknown, credit in euros", "1999", "1030", "", "EUR", "1.25", "-1", "160.00"},
+            {"dollars against euros: the debit's", "1020", "1030", "", "USD", "0.90", "1",
+             "180.00"},
+            {"euros against dollars: the debit's", "1030", "1020", "", "EUR", "1.25", "-1",
+             "160.00"},
+            {"only a credit account, in yen", "", "1060", "", "JPY", "0.60", "100", "1.20"},
+            {"only a credit account, in francs", "", "2000", "", "CHF", "1", "", "200.00"},
+            {"both in francs", "1000", "2000", "", "CHF", "1", "", "200.00"},
+            {"the row's own currency first", "1020", "1030", "AUD", "AUD", "2.00", "1", "400.00"},
+        };
+        for (const auto &c : cases) {
+            for (const Entry entry : {Entry::Pasted, Entry::CurrencyAmountOnly}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    QLatin1String(c.name), entry == Entry::Pasted
+                                               ? QStringLiteral("pasted")
+                                               : QStringLiteral("currency amount typed"))))
+                    << int(entry) << c.debit << c.credit << c.own << c.currency << c.rate
+                    << c.multiplier << c.amount;
+            }
+        }
+    }
+
+    void currencyOfARowWithoutOne()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, own);
+        QFETCH(QString, currency);
+        QFETCH(QString, rate);
+        QFETCH(QString, multiplier);
+        QFETCH(QString, amount);
+        QVERIFY(m_globals->ok);
+        Book book(130);
+        QVERIFY(book.logic);
+        AddYenAndBareAccounts(book);
+        EnterRow(book, Entry(entry), debit, credit, own, QStringLiteral("200.00"), QString());
+        if (QTest::currentTestFailed())
+            return;
+        KDTabDati *moves = book.logic->GetTabMovimenti();
+        QCOMPARE(Cell(moves, 0, Transactions::ExchangeCurrency), currency);
+        QCOMPARE(Cell(moves, 0, Transactions::ExchangeRate), rate);
+        QCOMPARE(Cell(moves, 0, Transactions::ExchangeMultiplier), multiplier);
+        QCOMPARE(Cell(moves, 0, Transactions::Amount), amount);
+        QCOMPARE(Cell(moves, 0, Transactions::AmountCurrency), QStringLiteral("200.00"));
     }
 
 private:

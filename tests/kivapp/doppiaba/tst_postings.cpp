@@ -66,6 +66,8 @@ private slots:
     void vatGoesToTheVatAccount();
     void recheckDifferenceOfOneSidedRows_data();
     void recheckDifferenceOfOneSidedRows();
+    void totalsRowsOfEachBaseClass_data();
+    void totalsRowsOfEachBaseClass();
 
 private:
     std::unique_ptr<Globals> m_globals;
@@ -358,4 +360,106 @@ void TestPostings::recheckDifferenceOfOneSidedRows()
     Book::SetRows(book.logic->GetTabMovimenti(), rows);
     book.logic->RecheckAll();
     QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere, difference);
+}
+
+void TestPostings::totalsRowsOfEachBaseClass_data()
+{
+    // Account 7000 of the class opens at 40.00 and takes 25.00 in debit from liabilities 2000:
+    // its class adds 40.00 to the opening and 40.00 + 25.00 = 65.00 to the balance of the
+    // Totals rows of that class, 2000 adds -25.00 to the balance of rows 1 (liabilities),
+    // 2 (balance-sheet result) and 6 (difference). The rows of the twelve-row Totals table:
+    // 0 assets "1", 1 liabilities "2", 2 result "01", 3 expenses "3", 4 revenue "4",
+    // 5 result "02", 6 difference "00", 7 to 11 the classes "5" to "9". Each cell below is
+    // "opening/balance", in row order.
+    QTest::addColumn<QString>("bClass");
+    QTest::addColumn<QStringList>("totals");
+    QTest::addColumn<QString>("openingDifference");
+    const QString none = QStringLiteral("/");
+    const QString liabilities = QStringLiteral("/-25.00");
+    const QString own = QStringLiteral("40.00/65.00");
+    // Class 1 and 2 meet 2000 in rows 2 and 6: 65.00 - 25.00 = 40.00.
+    const QString sheet = QStringLiteral("40.00/40.00");
+    QTest::newRow("class 1: assets, result, difference")
+        << "1" << QStringList{own,   liabilities, sheet, none, none, none,
+                              sheet, none,        none,  none, none, none}
+        << "40.00";
+    // Class 2: its own row is the liabilities row: 65.00 - 25.00 = 40.00.
+    QTest::newRow("class 2: liabilities, result, difference")
+        << "2"
+        << QStringList{none, sheet, sheet, none, none, none, sheet, none, none, none, none, none}
+        << "40.00";
+    QTest::newRow("class 3: expenses, profit and loss result, difference")
+        << "3" << QStringList{none,  liabilities, liabilities, own,  none, own,
+                              sheet, none,        none,        none, none, none}
+        << "40.00";
+    QTest::newRow("class 4: revenue, profit and loss result, difference")
+        << "4" << QStringList{none,  liabilities, liabilities, none, own,  own,
+                              sheet, none,        none,        none, none, none}
+        << "40.00";
+    // Classes 5 to 9 each go into their own row only, and not into the opening difference.
+    QTest::newRow("class 5: row 7 only")
+        << "5" << QStringList{none,        liabilities, liabilities, none, none, none,
+                              liabilities, own,         none,        none, none, none}
+        << "";
+    QTest::newRow("class 6: row 8 only")
+        << "6" << QStringList{none,        liabilities, liabilities, none, none, none,
+                              liabilities, none,        own,         none, none, none}
+        << "";
+    QTest::newRow("class 7: row 9 only")
+        << "7" << QStringList{none,        liabilities, liabilities, none, none, none,
+                              liabilities, none,        none,        own,  none, none}
+        << "";
+    QTest::newRow("class 8: row 10 only")
+        << "8" << QStringList{none,        liabilities, liabilities, none, none, none,
+                              liabilities, none,        none,        none, own,  none}
+        << "";
+    QTest::newRow("class 9: row 11 only")
+        << "9" << QStringList{none,        liabilities, liabilities, none, none, none,
+                              liabilities, none,        none,        none, none, own}
+        << "";
+}
+
+// The Totals rows a base class adds into: kept edit by edit through the row handlers, and
+// again after a full recheck, which sums them apart from the handlers.
+void TestPostings::totalsRowsOfEachBaseClass()
+{
+    QFETCH(QString, bClass);
+    QFETCH(QStringList, totals);
+    QFETCH(QString, openingDifference);
+    QVERIFY(m_globals->ok);
+    Book book(100);
+    QVERIFY(book.logic);
+    KDTabDati *accounts = book.logic->GetTabConti();
+    KDTabDati *moves = book.logic->GetTabMovimenti();
+    TipoRiga classAccount = Row({{Accounts::Account, "7000"}});
+    classAccount.SetCampo(Accounts::BClass, bClass);
+    Book::SetRows(accounts,
+                  {Row({{Accounts::Account, "2000"}, {Accounts::BClass, "2"}}), classAccount});
+    Book::SetRows(moves, {});
+    book.logic->RecheckAll();
+
+    QString text = QStringLiteral("40.00");
+    QVERIFY(accounts->SetCampo(1, Accounts::Opening, text));
+    QVERIFY(moves->InsertEmptyRows(0, 1));
+    QVERIFY(moves->SetRiga(0, Row({{Transactions::Date, "20260105"},
+                                   {Transactions::AccountDebit, "7000"},
+                                   {Transactions::AccountCredit, "2000"},
+                                   {Transactions::Amount, "25.00"}})));
+
+    KDTabDati *table = book.logic->GetTabTotali();
+    QCOMPARE(table->GetRowCount(), 12);
+    const auto cells = [table]() {
+        QStringList out;
+        for (int i = 0; i < table->GetRowCount(); ++i)
+            out << Cell(table, i, Totals::Opening) + QLatin1Char('/') +
+                       Cell(table, i, Totals::Balance);
+        return out;
+    };
+    QCOMPARE(cells(), totals);
+    QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali, openingDifference);
+
+    book.logic->RecheckAll();
+    QCOMPARE(cells(), totals);
+    QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali, openingDifference);
+    QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaDareAvere, QString());
 }

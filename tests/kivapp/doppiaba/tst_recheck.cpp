@@ -169,6 +169,8 @@ private slots:
     void secondCurrencyColumns();
     void randomEditsAgreeWithRecheck_data();
     void randomEditsAgreeWithRecheck();
+    void randomBaseClassesAgreeWithRecheck_data();
+    void randomBaseClassesAgreeWithRecheck();
     void completeVatRowsKeepTheBookBalanced_data();
     void completeVatRowsKeepTheBookBalanced();
     void calculatedColumnsOfCompositeTransactions();
@@ -526,6 +528,104 @@ void TestRecheck::randomEditsAgreeWithRecheck()
     QVERIFY(!Cell(accounts, accounts->GetRowCount() - 1, Accounts::Balance).isEmpty() ||
             !Cell(totals, 6, Totals::Balance).isEmpty() ||
             !Cell(totals, 0, Totals::Balance).isEmpty());
+}
+
+void TestRecheck::randomBaseClassesAgreeWithRecheck_data()
+{
+    SeededRuns("plain", 100, 120, 20261215u, 31u);
+}
+
+// Transactions between accounts of base classes 1 to 9 drawn at random, whose classes and
+// openings change on the way: the Totals rows kept edit by edit (each class into its own rows)
+// must equal those a full recheck sums up, which adds postings and openings apart from the
+// row handlers.
+void TestRecheck::randomBaseClassesAgreeWithRecheck()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, currencies);
+    QFETCH(unsigned, seed);
+    QVERIFY(m_globals->ok);
+    Book book(kind);
+    QVERIFY(book.logic);
+    QRandomGenerator random(seed);
+    const auto randomClass = [&random]() { return QString::number(random.bounded(1, 10)); };
+    QStringList ids;
+    QVector<TipoRiga> classAccounts;
+    for (int i = 0; i < 12; ++i) {
+        const QString id = QStringLiteral("7%1").arg(i, 3, 10, QLatin1Char('0'));
+        ids << id;
+        TipoRiga row;
+        row.SetCampo(Accounts::Account, id);
+        row.SetCampo(Accounts::BClass, randomClass());
+        row.SetCampo(Accounts::Gr, QStringLiteral("11"));
+        if (random.bounded(2))
+            row.SetCampo(currencies ? Accounts::OpeningCurrency : Accounts::Opening,
+                         RandomAmount(random));
+        classAccounts << row;
+    }
+    StartRun(book, currencies, classAccounts);
+    KDTabDati *accounts = book.logic->GetTabConti();
+    KDTabDati *moves = book.logic->GetTabMovimenti();
+    const auto accountRow = [accounts](const QString &id) {
+        int row = -1;
+        accounts->FindRiga(Accounts::Account, id, row);
+        return row;
+    };
+    const auto randomId = [&]() { return ids.at(random.bounded(ids.size())); };
+
+    for (int step = 0; step < 300; ++step) {
+        const int op = random.bounded(10);
+        const int moveCount = moves->GetRowCount();
+        if (op <= 3 || moveCount == 0) {
+            const int at = random.bounded(moveCount + 1);
+            TipoRiga row;
+            row.SetCampo(Transactions::Date, QStringLiteral("20260105"));
+            // Now and then one side only, so that the sides need not cancel out.
+            if (random.bounded(8))
+                row.SetCampo(Transactions::AccountDebit, randomId());
+            if (random.bounded(8))
+                row.SetCampo(Transactions::AccountCredit, randomId());
+            row.SetCampo(Transactions::Amount, RandomAmount(random));
+            if (currencies) {
+                row.SetCampo(Transactions::ExchangeCurrency, QStringLiteral("CHF"));
+                row.SetCampo(Transactions::AmountCurrency, row.GetCampo(Transactions::Amount));
+            }
+            QVERIFY(moves->InsertEmptyRows(at, 1));
+            QVERIFY(moves->SetRiga(at, row));
+        } else if (op == 4) {
+            QString text = RandomAmount(random);
+            QVERIFY(moves->SetCampo(
+                random.bounded(moveCount),
+                currencies ? Transactions::AmountCurrency : Transactions::Amount, text));
+        } else if (op == 5) {
+            QString text = randomId();
+            moves->SetCampo(
+                random.bounded(moveCount),
+                random.bounded(2) ? Transactions::AccountDebit : Transactions::AccountCredit, text);
+        } else if (op == 6) {
+            QVERIFY(moves->RemoveRighe(random.bounded(moveCount), 1));
+        } else if (op <= 8) {
+            // The class of an account that may hold postings already.
+            QString text = randomClass();
+            QVERIFY(accounts->SetCampo(accountRow(randomId()), Accounts::BClass, text));
+        } else {
+            QString text = RandomAmount(random);
+            QVERIFY(accounts->SetCampo(accountRow(randomId()),
+                                       currencies ? Accounts::OpeningCurrency : Accounts::Opening,
+                                       text));
+        }
+    }
+    CompareWithRecheck(book.logic, QStringLiteral("seed %1").arg(seed));
+    if (QTest::currentTestFailed())
+        return;
+    // The run reached the rows of the classes 5 to 9.
+    KDTabDati *totals = book.logic->GetTabTotali();
+    int offBalanceRows = 0;
+    for (int i = 7; i < totals->GetRowCount(); ++i) {
+        if (!Cell(totals, i, Totals::Balance).isEmpty())
+            ++offBalanceRows;
+    }
+    QVERIFY2(offBalanceRows >= 3, qPrintable(QString::number(offBalanceRows)));
 }
 
 void TestRecheck::completeVatRowsKeepTheBookBalanced_data()

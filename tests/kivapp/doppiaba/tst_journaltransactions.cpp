@@ -400,6 +400,8 @@ private slots:
     void cleanup() { StopGlobals(); }
     void openings();
     void openingsAtPeriodStart();
+    void openingTypeByBaseClass_data();
+    void openingTypeByBaseClass();
     void budgetRepetition_data();
     void budgetRepetition();
     void budgetOpenings();
@@ -503,6 +505,46 @@ void TestJournalExtraRows::budgetRepetition()
         }
     }
     QCOMPARE(debitDates, dates);
+}
+
+void TestJournalExtraRows::openingTypeByBaseClass_data()
+{
+    // The opening of an expense (3) or revenue (4) account is a movement of the year (type 0);
+    // every other account's opening, also one without a class, is an opening (type 1).
+    QTest::addColumn<QString>("bClass");
+    QTest::addColumn<int>("operationType");
+    QTest::newRow("no class") << "" << 1;
+    QTest::newRow("class 1, assets") << "1" << 1;
+    QTest::newRow("class 2, liabilities") << "2" << 1;
+    QTest::newRow("class 3, expenses") << "3" << 0;
+    QTest::newRow("class 4, revenue") << "4" << 0;
+    QTest::newRow("class 5") << "5" << 1;
+    QTest::newRow("class 6") << "6" << 1;
+    QTest::newRow("class 7") << "7" << 1;
+    QTest::newRow("class 8") << "8" << 1;
+    QTest::newRow("class 9") << "9" << 1;
+}
+
+void TestJournalExtraRows::openingTypeByBaseClass()
+{
+    QFETCH(QString, bClass);
+    QFETCH(int, operationType);
+    JournalFile file;
+    QVERIFY(file.Logic());
+    TipoRiga account = Account("5000", "Account of the class", {{Accounts::Opening, "-70.00"}});
+    account.SetCampo(Accounts::BClass, bClass);
+    file.SetAccounts({account});
+    JournalTransactions journal(file.Logic());
+    journal.Param().addOpeningAmounts = true;
+    journal.CreateJournal(file.Logic());
+    const QVector<TipoRiga> rows = Rows(journal);
+    QCOMPARE(rows.size(), 1);
+    const TipoRiga &row = rows.at(0);
+    QCOMPARE(row.GetCampoInt(J::JCOperationType), operationType);
+    QCOMPARE(row.GetCampoInt(J::JCValueOrigin), 0);
+    QCOMPARE(row.GetCampo(Journal::Date), QStringLiteral("20240101"));
+    QCOMPARE(row.GetCampo(J::JCAmount), QStringLiteral("-70.00"));
+    QCOMPARE(row.GetCampo(J::JCCredit), QStringLiteral("70.00"));
 }
 
 void TestJournalExtraRows::budgetOpenings()

@@ -396,6 +396,99 @@ private slots:
         QCOMPARE(MessageIds(sheet.GetMessaggi()), messages);
     }
 
+    // Openings of every base class, dated at the accounting's start (1 January 2024): 1000
+    // class 1 1000.00, 2000 class 2 -600.00, 3000 class 3 100.00, 4000 class 4 -500.00, 5000
+    // class 5 70.00, 6000 class 6 -70.00, 7000 to 9000 classes 7 to 9 11.00, 12.00, 13.00;
+    // then 50.00 rent paid on 10 February (3000 / 1000). The journal makes the openings of
+    // classes 3 and 4 movements of the year and every other one an opening, so in January
+    // rent and sales show their openings as the period's movement, the income statement
+    // reading 500 - 100 = 400 like the balance sheet 1000 - 600; from February on they are
+    // carried in as openings and only the 50.00 moves: assets 1000 - 50 = 950, expenses
+    // 100 + 50 = 150, both sides 350. The other classes never move with their openings.
+    void openingsOfEveryClassByPeriod_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        // T1, T3, T4, T5 and T9 as "balance/movement".
+        QTest::addColumn<QStringList>("classTotals");
+        QTest::addColumn<QString>("difference");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("resultMovement");
+        // The opening column of 1000 and of 4000, as the series gives them.
+        QTest::addColumn<QString>("cashOpening");
+        QTest::addColumn<QString>("salesOpening");
+        QTest::newRow("first month")
+            << "20240101"
+            << "20240131"
+            << QStringList{"1000.00/", "100.00/100.00", "500.00/500.00", "70.00/", "13.00/"}
+            << "400.00"
+            << "400.00"
+            << "400.00"
+            << "1000.00"
+            << "";
+        QTest::newRow("second month")
+            << "20240201"
+            << "20240229"
+            << QStringList{"950.00/-50.00", "150.00/50.00", "500.00/", "70.00/", "13.00/"}
+            << "350.00"
+            << "350.00"
+            << "-50.00"
+            << "1000.00"
+            << "-500.00";
+        QTest::newRow("whole year")
+            << ""
+            << ""
+            << QStringList{"950.00/-50.00", "150.00/150.00", "500.00/500.00", "70.00/", "13.00/"}
+            << "350.00"
+            << "350.00"
+            << "350.00"
+            << "1000.00"
+            << "";
+    }
+
+    void openingsOfEveryClassByPeriod()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QStringList, classTotals);
+        QFETCH(QString, difference);
+        QFETCH(QString, result);
+        QFETCH(QString, resultMovement);
+        QFETCH(QString, cashOpening);
+        QFETCH(QString, salesOpening);
+        BookS book;
+        book.Set(
+            {Account("1000", "Cash", {{Accounts::BClass, "1"}, {Accounts::Opening, "1000.00"}}),
+             Account("2000", "Equity", {{Accounts::BClass, "2"}, {Accounts::Opening, "-600.00"}}),
+             Account("3000", "Rent", {{Accounts::BClass, "3"}, {Accounts::Opening, "100.00"}}),
+             Account("4000", "Sales", {{Accounts::BClass, "4"}, {Accounts::Opening, "-500.00"}}),
+             Account("5000", "Off assets", {{Accounts::BClass, "5"}, {Accounts::Opening, "70.00"}}),
+             Account("6000", "Off liabilities",
+                     {{Accounts::BClass, "6"}, {Accounts::Opening, "-70.00"}}),
+             Account("7000", "Seven", {{Accounts::BClass, "7"}, {Accounts::Opening, "11.00"}}),
+             Account("8000", "Eight", {{Accounts::BClass, "8"}, {Accounts::Opening, "12.00"}}),
+             Account("9000", "Nine", {{Accounts::BClass, "9"}, {Accounts::Opening, "13.00"}})},
+            {Transaction("20240210", "3000", "1000", "50.00")});
+        ReportBilancioOpzioni options(book.file.document);
+        if (!start.isEmpty())
+            options.periodo.SetPeriodo(start, end);
+        StampaBilancio sheet(book.file.Logic(), &options);
+        sheet.Calcola();
+        const int b = sheet.GetColonnaBase(sheet.GetSerieCorrente());
+        QVERIFY(b >= 16000);
+        QStringList totals;
+        for (const int k : {1, 3, 4, 5, 9})
+            totals << sheet.GetTotaleClasse(k).Valore(b + 3) + QLatin1Char('/') +
+                          sheet.GetTotaleClasse(k).Valore(b + 4);
+        QCOMPARE(totals, classTotals);
+        QCOMPARE(sheet.GetDifferenza().Valore(b + 3), difference);
+        QCOMPARE(sheet.GetRisultatoCE().Valore(b + 3), result);
+        QCOMPARE(sheet.GetRisultatoCE().Valore(b + 4), resultMovement);
+        QCOMPARE(RowOf(sheet, "1000").GetCampo(b), cashOpening);
+        QCOMPARE(RowOf(sheet, "4000").GetCampo(b), salesOpening);
+        QCOMPARE(MessageIds(sheet.GetMessaggi()), QStringList());
+    }
+
     void undatedTransaction()
     {
         BookS book({}, {Transaction("", "1000", "4000", "10.00")});

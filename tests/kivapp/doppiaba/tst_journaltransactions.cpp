@@ -404,6 +404,8 @@ private slots:
     void openingTypeByBaseClass();
     void budgetRepetition_data();
     void budgetRepetition();
+    void budgetRepetitionOnTheLastDay_data();
+    void budgetRepetitionOnTheLastDay();
     void budgetOpenings();
     void yearlyBudget();
     void emptyBudgetTableUsesYearlyBudgets();
@@ -545,6 +547,73 @@ void TestJournalExtraRows::openingTypeByBaseClass()
     QCOMPARE(row.GetCampo(Journal::Date), QStringLiteral("20240101"));
     QCOMPARE(row.GetCampo(J::JCAmount), QStringLiteral("-70.00"));
     QCOMPARE(row.GetCampo(J::JCCredit), QStringLiteral("70.00"));
+}
+
+void TestJournalExtraRows::budgetRepetitionOnTheLastDay_data()
+{
+    // A monthly budget row from 31 January 2024, each date counted from the first one: 31
+    // January, 29 February (2024 is a leap year), 31 March, 30 April ... 31 December. A date
+    // that falls exactly on the last day of the journal's period, of the row's DateEnd or of
+    // the accounting is in; the day before as the end leaves it out.
+    QTest::addColumn<QString>("periodEnd");
+    QTest::addColumn<QString>("dateEnd");
+    QTest::addColumn<QString>("accountingEnd");
+    QTest::addColumn<QStringList>("dates");
+    const QStringList toApril{"20240131", "20240229", "20240331", "20240430"};
+    const QStringList toMarch = toApril.mid(0, 3);
+    const QStringList year{"20240131", "20240229", "20240331", "20240430", "20240531", "20240630",
+                           "20240731", "20240831", "20240930", "20241031", "20241130", "20241231"};
+    QTest::newRow("period ends on 30 April") << "20240430"
+                                             << ""
+                                             << "20241231" << toApril;
+    QTest::newRow("period ends on 29 April") << "20240429"
+                                             << ""
+                                             << "20241231" << toMarch;
+    QTest::newRow("DateEnd 30 April") << ""
+                                      << "20240430"
+                                      << "20241231" << toApril;
+    QTest::newRow("DateEnd 29 April") << ""
+                                      << "20240429"
+                                      << "20241231" << toMarch;
+    QTest::newRow("accounting ends on 31 December") << ""
+                                                    << ""
+                                                    << "20241231" << year;
+    QTest::newRow("accounting ends on 30 December") << ""
+                                                    << ""
+                                                    << "20241230" << QStringList(year.mid(0, 11));
+}
+
+void TestJournalExtraRows::budgetRepetitionOnTheLastDay()
+{
+    QFETCH(QString, periodEnd);
+    QFETCH(QString, dateEnd);
+    QFETCH(QString, accountingEnd);
+    QFETCH(QStringList, dates);
+    JournalFile file(Params(100, true));
+    QVERIFY(file.Logic());
+    QVERIFY(file.Logic()->GetTabBudget());
+    file.Logic()->DatiBaseConta().DataFine = accountingEnd;
+    BasicAccounts(file);
+    TipoRiga budget = Row({{Transactions::Date, "20240131"},
+                           {Transactions::AccountDebit, "1000"},
+                           {Transactions::AccountCredit, "3000"},
+                           {Transactions::Amount, "50.00"},
+                           {Budget::Repeat, "M"}});
+    budget.SetCampo(Budget::DateEnd, dateEnd);
+    JournalFile::Fill(file.Logic()->GetTabBudget(), {budget});
+    JournalTransactions journal(file.Logic());
+    journal.Param().addBudget = true;
+    journal.Param().addBudgetOpeningAmounts = false;
+    if (!periodEnd.isEmpty())
+        journal.Param().periodoComplessivo.SetPeriodo(QStringLiteral("20240101"), periodEnd);
+    journal.CreateJournal(file.Logic());
+
+    QStringList debitDates;
+    for (const TipoRiga &row : Rows(journal)) {
+        if (row.GetCampo(J::JCAccountID) == QLatin1String("1000"))
+            debitDates << row.GetCampo(Journal::Date);
+    }
+    QCOMPARE(debitDates, dates);
 }
 
 void TestJournalExtraRows::budgetOpenings()

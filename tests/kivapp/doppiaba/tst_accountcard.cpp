@@ -103,6 +103,8 @@ private slots:
     void groupCardSumsItsMembers();
     void segmentCard();
     void currencyColumns();
+    void secondCurrencyBalances_data();
+    void secondCurrencyBalances();
     void periodCarriesEarlierRowsForward();
     void outdatedStoredBalance();
     void unknownAccount();
@@ -385,6 +387,78 @@ void TestAccountCard::currencyColumns()
     QCOMPARE(card->GetStruttura().GetColonne().GetDefCampoById(AccountCard::CreditCurrency).Header2,
              QString());
     QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
+}
+
+void TestAccountCard::secondCurrencyBalances_data()
+{
+    // The second currency is USD at 0.80 francs a dollar (multiplier 1), so a franc amount a
+    // is a / 0.80 dollars. Card of 1010 (EUR): opening 150.00 CHF = 100.00 EUR = 187.50 USD;
+    // on 15 February 30.00 CHF = 20.00 EUR = 37.50 USD; balances 180.00 CHF, 120.00 EUR and
+    // 187.50 + 37.50 = 225.00 USD. The dollar and euro columns never agree, so a dollar
+    // balance taken from the euro side would show 120.00 where 225.00 belongs.
+    QTest::addColumn<QString>("periodStart");
+    QTest::addColumn<QString>("periodEnd");
+    QTest::addColumn<QStringList>("sysCodes");
+    QTest::addColumn<QStringList>("balances2");
+    QTest::addColumn<QStringList>("balancesCurrency");
+    QTest::addColumn<QString>("totalDebit2");
+    QTest::addColumn<QString>("totalDebitCurrency");
+    QTest::newRow("whole year") << QString() << QString() << QStringList{"Opening", "", "Totals"}
+                                << QStringList{"187.50", "225.00", "225.00"}
+                                << QStringList{"100.00", "120.00", "120.00"} << "37.50"
+                                << "20.00";
+    // March: everything before is carried forward, nothing moves in the period.
+    QTest::newRow("March, carried forward")
+        << "20260301"
+        << "20260331" << QStringList{"CarryForward", "Totals"} << QStringList{"225.00", "225.00"}
+        << QStringList{"120.00", "120.00"} << ""
+        << "";
+}
+
+void TestAccountCard::secondCurrencyBalances()
+{
+    QFETCH(QString, periodStart);
+    QFETCH(QString, periodEnd);
+    QFETCH(QStringList, sysCodes);
+    QFETCH(QStringList, balances2);
+    QFETCH(QStringList, balancesCurrency);
+    QFETCH(QString, totalDebit2);
+    QFETCH(QString, totalDebitCurrency);
+    Accounting book;
+    QVERIFY(book.Fill());
+    KDTabDati *rates = book.logic->GetTabCambi();
+    QVERIFY(rates);
+    ListaRighe list = rates->GetRighe();
+    list.AppendRiga(Row({{ExchangeRates::Currency, "USD"},
+                         {ExchangeRates::Multiplier, "1"},
+                         {ExchangeRates::Rate, "0.80"},
+                         {ExchangeRates::RateOpening, "0.80"}}),
+                    true);
+    rates->SetRighe(list);
+    rates->RebuildKeyIndexes(true);
+    book.logic->DatiBaseConta().Divisa2 = QStringLiteral("USD");
+
+    SchedaConto_Parametri params = Params(QStringLiteral("1010"));
+    if (!periodStart.isEmpty())
+        params.periodo.SetPeriodo(periodStart, periodEnd);
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    const ListaRighe &rows = card->GetRighe();
+    QStringList codes, second, inCurrency;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        codes << rows.At(i).GetCampo(AccountCard::SysCod);
+        second << rows.At(i).GetCampo(AccountCard::BalanceCurrency2);
+        inCurrency << rows.At(i).GetCampo(AccountCard::BalanceCurrency);
+    }
+    QCOMPARE(codes, sysCodes);
+    QCOMPARE(second, balances2);
+    QCOMPARE(inCurrency, balancesCurrency);
+    const TipoRiga &totals = rows.At(rows.GetCount() - 1);
+    QCOMPARE(totals.GetCampo(AccountCard::DebitCurrency2), totalDebit2);
+    QCOMPARE(totals.GetCampo(AccountCard::DebitCurrency), totalDebitCurrency);
+    QCOMPARE(totals.GetCampo(AccountCard::CreditCurrency2), QString());
+    if (!totalDebit2.isEmpty())
+        QCOMPARE(rows.At(1).GetCampo(AccountCard::DebitCurrency2), totalDebit2);
 }
 
 void TestAccountCard::periodCarriesEarlierRowsForward()

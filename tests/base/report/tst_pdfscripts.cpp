@@ -144,7 +144,7 @@ private slots:
                 missing << QString::fromLatin1(entry.name);
         }
         QTemporaryDir dir;
-        const QString path = qEnvironmentVariableIsSet("KIVDBG") ? QStringLiteral("/tmp/h91/scripts.pdf") : dir.filePath(QStringLiteral("scripts.pdf"));
+        const QString path = dir.filePath(QStringLiteral("scripts.pdf"));
         std::unique_ptr<DocumentNode> document(TableDocument(texts));
         CssStyleSheet sheet;
         ReportPdfOut out;
@@ -244,7 +244,7 @@ private slots:
         for (const ScriptText &entry : Texts())
             texts << entry.text;
         QTemporaryDir dir;
-        const QString path = qEnvironmentVariableIsSet("KIVDBG") ? QStringLiteral("/tmp/h91/small.pdf") : dir.filePath(QStringLiteral("small.pdf"));
+        const QString path = dir.filePath(QStringLiteral("small.pdf"));
         std::unique_ptr<DocumentNode> document(TableDocument(texts));
         CssStyleSheet sheet;
         ReportPdfOut out;

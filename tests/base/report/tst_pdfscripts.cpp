@@ -4,6 +4,7 @@
 // (Hebrew, Arabic, the rupee sign), Loma (Thai) and WenQuanYi Micro Hei (Chinese, Japanese,
 // Korean). A character no installed font has is drawn as a replacement mark and posted once.
 #include "kivtest.h"
+#include "scripttexts.h"
 
 #include "appglobals.h"
 #include "cssstylesheet.h"
@@ -51,7 +52,7 @@ const QString kLiberation = QStringLiteral("/usr/share/fonts/truetype/liberation
 const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
 const QString kWenQuanYi = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
 
-struct ScriptText
+struct TextAndFont
 {
     const char *name;
     QString text;
@@ -59,23 +60,18 @@ struct ScriptText
     QString needs;
 };
 
-QVector<ScriptText> Texts()
+QVector<TextAndFont> Texts()
 {
-    return {
-        {"polish", QStringLiteral("\u0141\u00F3d\u017A Sp\u00F3\u0142ka z o.o."), QString()},
-        {"czech", QStringLiteral("\u017Dlu\u0165ou\u010Dk\u00FD k\u016F\u0148"), QString()},
-        {"hungarian", QStringLiteral("\u0150r\u00FClt \u00DCgyv\u00E9d"), QString()},
-        {"turkish", QStringLiteral("\u0130stanbul A\u011F\u0131r"), QString()},
-        {"greek", QStringLiteral("\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC"), QString()},
-        {"cyrillic", QStringLiteral("\u041A\u0438\u0440\u0438\u043B\u043B\u0438\u0446\u0430"),
-         QString()},
-        {"hebrew", QStringLiteral("\u05E2\u05D1\u05E8\u05D9\u05EA"), QString()},
-        {"cjk", QStringLiteral("\uFF71\uFF72\uFF73 \u6F22\u5B57 \uD55C\uAD6D\uC5B4"),
-         kWenQuanYi},
-        {"vietnamese", QStringLiteral("Ti\u1EBFng Vi\u1EC7t"), QString()},
-        {"currencies", QStringLiteral("\u20AC \u00A3 \u00A5 \u20B9 \u20BF"),
-         kDejaVu + QStringLiteral("DejaVuSans.ttf")},
-    };
+    QVector<TextAndFont> texts;
+    for (const kivtest::ScriptText &entry : kivtest::ScriptTexts()) {
+        QString needs;
+        if (qstrcmp(entry.name, "cjk") == 0)
+            needs = kWenQuanYi;
+        else if (qstrcmp(entry.name, "currencies") == 0)
+            needs = kDejaVu + QStringLiteral("DejaVuSans.ttf"); // the rupee sign
+        texts.append({entry.name, entry.text, needs});
+    }
+    return texts;
 }
 
 // pdftotext marks right-to-left runs with embedding controls; the letters are what counts.
@@ -137,7 +133,7 @@ private slots:
     {
         RequireTools();
         QStringList texts, missing;
-        for (const ScriptText &entry : Texts()) {
+        for (const TextAndFont &entry : Texts()) {
             if (Installed(entry.needs))
                 texts << entry.text;
             else
@@ -186,7 +182,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QFAIL("poppler-utils is not installed");
         QVector<uint> letters;
-        for (const ScriptText &entry : Texts()) {
+        for (const TextAndFont &entry : Texts()) {
             if (!Installed(entry.needs))
                 continue;
             for (uint code : entry.text.toUcs4()) {
@@ -241,7 +237,7 @@ private slots:
         if (!Installed(kWenQuanYi))
             QSKIP("fonts-wqy-microhei is not installed: the size is checked with CJK text");
         QStringList texts;
-        for (const ScriptText &entry : Texts())
+        for (const TextAndFont &entry : Texts())
             texts << entry.text;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("small.pdf"));

@@ -14,6 +14,8 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivtest.h"
+#include "scripttexts.h"
+#include "yearfixture.h"
 #include "listarighe.h"
 #include "parametrinuovofile.h"
 #include "shelltestdocument.h"
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -298,6 +301,75 @@ private slots:
         }
         for (int row = 1; row <= 12; ++row)
             QVERIFY2(page.contains(QStringLiteral("Transaction %1").arg(row)), qPrintable(page));
+    }
+
+    // Accounts described in many scripts: the whole book and its Accounts table as PDF from
+    // the command line are sound files with embedded fonts that give every text back.
+    void everyScriptInBookAndTablePdf()
+    {
+        for (const char *tool : {"pdftotext", "qpdf", "pdffonts"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QFAIL("poppler-utils and qpdf are not installed: scripts/install-deps.sh");
+        }
+        // Liberation, DejaVu and WenQuanYi between them have every letter of the texts.
+        for (const char *font : {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                 "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}) {
+            if (!QFile::exists(QString::fromLatin1(font)))
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed: scripts/install-deps.sh")
+                                     .arg(QString::fromLatin1(font))));
+        }
+        const QString book = m_dir.filePath(QStringLiteral("scripts.ac2"));
+        QStringList texts;
+        {
+            // A book of a year with its period, accounts and transactions, the accounts
+            // described in the scripts: the archive of the whole book then has its reports.
+            KivCartella *document = shelltest::NewDoubleEntryDocument();
+            QVERIFY(document);
+            auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
+            QVERIFY(yeartest::FillDoubleEntry(logic));
+            KDTabDati *accounts = document->GetTabDati(100);
+            QVERIFY(accounts);
+            int row = 0;
+            for (const kivtest::ScriptText &entry : kivtest::ScriptTexts()) {
+                QString text = entry.text;
+                QVERIFY(row < accounts->GetRowCount());
+                QVERIFY(accounts->SetCampo(row++, 1012, text));
+                texts << entry.text;
+            }
+            QVERIFY(yeartest::Save(document, book));
+            ToolMgr::GetCartMgr()->Release(document, false);
+        }
+        auto run = [](const QString &program, const QStringList &arguments) {
+            QProcess process;
+            process.start(program, arguments);
+            process.waitForFinished(60000);
+            return QString::fromUtf8(process.readAllStandardOutput());
+        };
+        for (bool wholeBook : {true, false}) {
+            const QString pdf = m_dir.filePath(wholeBook ? QStringLiteral("book.pdf")
+                                                         : QStringLiteral("accounts.pdf"));
+            QStringList command{QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                                QStringLiteral("-cmd_p2=pdf"), QLatin1String("-cmd_p1=") + pdf,
+                                QStringLiteral("-cmd_exit=1")};
+            if (!wholeBook)
+                command << QStringLiteral("-cmd_table=Accounts");
+            QCOMPARE(RunKivano(command), 0);
+            QCOMPARE(QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}), 0);
+            const QStringList fonts =
+                run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+            QVERIFY(!fonts.isEmpty());
+            for (const QString &line : fonts)
+                QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\s+yes\\s+yes\\s+yes\\s"))),
+                         qPrintable(line));
+            // The raw order gives one-letter words their spaces back; the default order gives
+            // right-to-left text in reading order.
+            QString back = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                + run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+            back.remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")));
+            for (const QString &text : texts)
+                QVERIFY2(back.contains(text), qPrintable(text + QStringLiteral(" not in ") + pdf));
+        }
     }
 
     void tableWithoutFileName()

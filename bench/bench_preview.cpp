@@ -17,8 +17,8 @@
 #include "bigledger.h"
 #include "contdoppia.h"
 #include "cssstylesheet.h"
-#include "documentnode.h"
 #include "dlgprintpreview2.h"
+#include "documentnode.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -122,12 +122,9 @@ int Screenshots(ContDoppia *logic, const QString &folder)
 int Scripts(ContDoppia *logic, const QString &folder)
 {
     static const char *const texts[] = {
-        "Łódź Spółka z o.o.", "Žluťoučký kůň",
-        "Őrült Ügyvéd", "İstanbul Ağır",
-        "Ελληνικά",
-        "Кириллица", "עברית",
-        "ｱｲｳ 漢字 한국어", "Tiếng Việt",
-        "€ £ ¥ ₹ ₿"};
+        "Łódź Spółka z o.o.", "Žluťoučký kůň",    "Őrült Ügyvéd", "İstanbul Ağır",
+        "Ελληνικά",           "Кириллица",        "עברית",        "ｱｲｳ 漢字 한국어",
+        "Tiếng Việt",         "€ £ ¥ ₹ ₿"};
     KDTabDati *table = logic->GetTabConti();
     int row = 0;
     for (const char *text : texts) {
@@ -143,8 +140,8 @@ int Scripts(ContDoppia *logic, const QString &folder)
         creator.CreaReport(&document, &sheet, a4, QMarginsF());
         Report::ReportPdfOut pdf;
         pdf.SetPageSize(a4.width(), a4.height());
-        if (!pdf.Write(&document, &sheet)
-            || !pdf.SaveToFile(QDir(folder).filePath(QStringLiteral("scripts.pdf"))))
+        if (!pdf.Write(&document, &sheet) ||
+            !pdf.SaveToFile(QDir(folder).filePath(QStringLiteral("scripts.pdf"))))
             return 1;
     }
     DlgPrintPreview2 preview(&creator, nullptr);
@@ -152,7 +149,7 @@ int Scripts(ContDoppia *logic, const QString &folder)
     preview.show();
     QCoreApplication::processEvents();
     return preview.grab().save(QDir(folder).filePath(QStringLiteral("preview-scripts.png"))) ? 0
-                                                                                              : 1;
+                                                                                             : 1;
 }
 
 } // namespace

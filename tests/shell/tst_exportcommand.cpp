@@ -14,16 +14,16 @@
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivtest.h"
-#include "scripttexts.h"
-#include "yearfixture.h"
 #include "listarighe.h"
 #include "parametrinuovofile.h"
+#include "scripttexts.h"
 #include "shelltestdocument.h"
 #include "storicocambi.h"
 #include "strutabella.h"
 #include "struvista.h"
 #include "tipodefcampo.h"
 #include "tiporiga.h"
+#include "yearfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,11 +282,11 @@ private slots:
             ToolMgr::GetCartMgr()->Release(document, false);
         }
         const QString pdf = m_dir.filePath(QStringLiteral("vat.pdf"));
-        QCOMPARE(RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
-                            QStringLiteral("-cmd_table=Transactions"),
-                            QStringLiteral("-cmd_p2=pdf"), QLatin1String("-cmd_p1=") + pdf,
-                            QStringLiteral("-cmd_exit=1")}),
-                 0);
+        QCOMPARE(
+            RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                       QStringLiteral("-cmd_table=Transactions"), QStringLiteral("-cmd_p2=pdf"),
+                       QLatin1String("-cmd_p1=") + pdf, QStringLiteral("-cmd_exit=1")}),
+            0);
         QProcess text;
         text.start(QStringLiteral("pdftotext"),
                    {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"),
@@ -297,7 +297,8 @@ private slots:
         for (const QString &header : headers) {
             // A header may wrap at its spaces: each of its words is on the page.
             for (const QString &word : header.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                QVERIFY2(words.contains(word), qPrintable(header + QStringLiteral(" not in\n") + page));
+                QVERIFY2(words.contains(word),
+                         qPrintable(header + QStringLiteral(" not in\n") + page));
         }
         for (int row = 1; row <= 12; ++row)
             QVERIFY2(page.contains(QStringLiteral("Transaction %1").arg(row)), qPrintable(page));
@@ -355,17 +356,21 @@ private slots:
             if (!wholeBook)
                 command << QStringLiteral("-cmd_table=Accounts");
             QCOMPARE(RunKivano(command), 0);
-            QCOMPARE(QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}), 0);
-            const QStringList fonts =
-                run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+            QCOMPARE(QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}),
+                     0);
+            const QStringList fonts = run(QStringLiteral("pdffonts"), {pdf})
+                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                          .mid(2);
             QVERIFY(!fonts.isEmpty());
             for (const QString &line : fonts)
-                QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\s+yes\\s+yes\\s+yes\\s"))),
-                         qPrintable(line));
+                QVERIFY2(
+                    line.contains(QRegularExpression(QStringLiteral("\\s+yes\\s+yes\\s+yes\\s"))),
+                    qPrintable(line));
             // The raw order gives one-letter words their spaces back; the default order gives
             // right-to-left text in reading order.
-            QString back = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
-                + run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+            QString back = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}) +
+                           run(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
             back.remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")));
             for (const QString &text : texts)
                 QVERIFY2(back.contains(text), qPrintable(text + QStringLiteral(" not in ") + pdf));

@@ -26,7 +26,12 @@ const QString kThai = QStringLiteral("/usr/share/fonts/truetype/tlwg/");
 const QString kDroid = QStringLiteral("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
 const QString kWenQuanYi = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
 
-enum class Kind { Sans, Serif, Mono };
+enum class Kind
+{
+    Sans,
+    Serif,
+    Mono
+};
 
 Kind KindOf(const QString &family)
 {
@@ -52,8 +57,8 @@ QVector<PdfDevice::FontFile> Candidates(Kind kind, int variant)
     const char *liberation = kind == Kind::Mono    ? "LiberationMono-"
                              : kind == Kind::Serif ? "LiberationSerif-"
                                                    : "LiberationSans-";
-    const QString latin = QLatin1String(liberation) + QLatin1String(liberationSuffix[variant])
-        + QStringLiteral(".ttf");
+    const QString latin = QLatin1String(liberation) + QLatin1String(liberationSuffix[variant]) +
+                          QStringLiteral(".ttf");
     QVector<PdfDevice::FontFile> files;
     files.append({kLiberation + latin, 0});
     files.append({kLiberationOld + latin, 0});
@@ -77,8 +82,8 @@ bool IsInvisible(uint code)
 {
     if (code < 0x20 || (code >= 0x7F && code < 0xA0))
         return true;
-    return (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E)
-        || (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF || code == 0x00AD;
+    return (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF || code == 0x00AD;
 }
 
 uint CodeAt(const QString &text, int at, int &length)
@@ -112,7 +117,8 @@ QByteArray IdentityToUnicode()
         const int count = std::min(100, int(blocks.size()) - first);
         text += QByteArray::number(count) + " beginbfrange\n";
         for (int i = first; i < first + count; ++i) {
-            const QByteArray high = QByteArray::number(blocks[i], 16).rightJustified(2, '0').toUpper();
+            const QByteArray high =
+                QByteArray::number(blocks[i], 16).rightJustified(2, '0').toUpper();
             text += "<" + high + "00> <" + high + "FF> <" + high + "00>\n";
         }
         text += "endbfrange\n";
@@ -129,8 +135,7 @@ HPDF_Dict NewStream(HPDF_Doc document, const QByteArray &bytes)
     if (document->compression_mode & HPDF_COMP_TEXT)
         stream->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
     if (HPDF_Stream_Write(stream->stream, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()),
-                          HPDF_UINT(bytes.size()))
-        != HPDF_OK)
+                          HPDF_UINT(bytes.size())) != HPDF_OK)
         return nullptr;
     return stream;
 }
@@ -139,19 +144,23 @@ HPDF_Dict DescendantOf(HPDF_Font font)
 {
     auto array = static_cast<HPDF_Array>(
         HPDF_Dict_GetItem(static_cast<HPDF_Dict>(font), "DescendantFonts", HPDF_OCLASS_ARRAY));
-    return array ? static_cast<HPDF_Dict>(HPDF_Array_GetItem(array, 0, HPDF_OCLASS_DICT))
-                 : nullptr;
+    return array ? static_cast<HPDF_Dict>(HPDF_Array_GetItem(array, 0, HPDF_OCLASS_DICT)) : nullptr;
 }
 
 // Visual order of a line, after the bidirectional algorithm reduced to what one line of a
 // report cell needs: the base direction is that of the first strong letter, right-to-left
 // letters and the neutrals between them run from right to left, numbers keep their digits
 // from left to right, brackets in right-to-left runs are mirrored.
-template<typename Unit>
-void ToVisualOrder(std::vector<Unit> &units)
+template <typename Unit> void ToVisualOrder(std::vector<Unit> &units)
 {
     const int n = int(units.size());
-    enum Class { L, R, Number, Neutral };
+    enum Class
+    {
+        L,
+        R,
+        Number,
+        Neutral
+    };
     std::vector<Class> classes(n);
     bool any = false;
     int base = -1;
@@ -362,8 +371,8 @@ HPDF_Font PdfDevice::LoadFace(Face &face)
     // libharu reads the tables again when it saves: it gets a private copy that Finish can
     // prune to what was drawn.
     QFile source(face.file.path);
-    auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath()
-                                                 + QStringLiteral("/kivano-font-XXXXXX.ttf"));
+    auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                                 QStringLiteral("/kivano-font-XXXXXX.ttf"));
     if (!source.open(QIODevice::ReadOnly) || !copy->open())
         return nullptr;
     while (!source.atEnd()) {
@@ -377,11 +386,10 @@ HPDF_Font PdfDevice::LoadFace(Face &face)
     const bool wasLoading = m_errors ? m_errors->loadingFont : false;
     if (m_errors)
         m_errors->loadingFont = true;
-    const char *name =
-        face.file.path.endsWith(QLatin1String(".ttc"), Qt::CaseInsensitive)
-            ? HPDF_LoadTTFontFromFile2(m_document, path.constData(), HPDF_UINT(face.file.index),
-                                       HPDF_TRUE)
-            : HPDF_LoadTTFontFromFile(m_document, path.constData(), HPDF_TRUE);
+    const char *name = face.file.path.endsWith(QLatin1String(".ttc"), Qt::CaseInsensitive)
+                           ? HPDF_LoadTTFontFromFile2(m_document, path.constData(),
+                                                      HPDF_UINT(face.file.index), HPDF_TRUE)
+                           : HPDF_LoadTTFontFromFile(m_document, path.constData(), HPDF_TRUE);
     HPDF_Font font = name ? HPDF_GetFont(m_document, name, "UTF-8") : nullptr;
     if (m_errors)
         m_errors->loadingFont = wasLoading;
@@ -408,11 +416,10 @@ PdfFont *PdfDevice::GetPdfFont(const QString &family, float size, bool bold, boo
     if (!m_document || HasError())
         return nullptr;
     Chain &chain = ChainOf(family, bold, italic);
-    const int chainNumber = int(std::find_if(m_chains.begin(), m_chains.end(),
-                                             [&](const std::unique_ptr<Chain> &c) {
-                                                 return c.get() == &chain;
-                                             })
-                                - m_chains.begin());
+    const int chainNumber =
+        int(std::find_if(m_chains.begin(), m_chains.end(),
+                         [&](const std::unique_ptr<Chain> &c) { return c.get() == &chain; }) -
+            m_chains.begin());
     HPDF_Font native = nullptr;
     for (int position = 0; position < chain.files.size() && !native; ++position) {
         if (Face *face = FaceAt(chain, position))
@@ -490,8 +497,7 @@ const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QStrin
             cluster += next;
         }
         if (cluster > length) {
-            const QString composed =
-                text.mid(at, cluster).normalized(QString::NormalizationForm_C);
+            const QString composed = text.mid(at, cluster).normalized(QString::NormalizationForm_C);
             int composedLength = 0;
             const uint single = CodeAt(composed, 0, composedLength);
             if (composedLength == composed.size() && !standard && FaceFor(chain, single) >= 0) {
@@ -557,8 +563,8 @@ void PdfDevice::PruneFaces()
         // components of composite glyphs (most Chinese characters are composites): the flags
         // are set from the glyphs this face needs.
         auto *attributes = static_cast<HPDF_FontAttr>(static_cast<HPDF_Dict>(face->font)->attr);
-        if (attributes && attributes->fontdef
-            && attributes->fontdef->type == HPDF_FONTDEF_TYPE_TRUETYPE) {
+        if (attributes && attributes->fontdef &&
+            attributes->fontdef->type == HPDF_FONTDEF_TYPE_TRUETYPE) {
             auto *definition = static_cast<HPDF_TTFontDefAttr>(attributes->fontdef->attr);
             if (definition && definition->glyph_tbl.flgs) {
                 const int count = std::min<int>(definition->num_glyphs, keep.size());
@@ -586,7 +592,8 @@ void PdfDevice::PruneFaces()
                     glyphs[int(code * 2 + 1)] = char(glyph & 0xFF);
                 }
                 HPDF_MemStream_FreeData(map->stream);
-                HPDF_Stream_Write(map->stream, reinterpret_cast<const HPDF_BYTE *>(glyphs.constData()),
+                HPDF_Stream_Write(map->stream,
+                                  reinterpret_cast<const HPDF_BYTE *>(glyphs.constData()),
                                   HPDF_UINT(glyphs.size()));
             }
             HPDF_Array widths = HPDF_Array_New(m_document->mmgr);

@@ -76,7 +76,8 @@ bool TrueTypeFile::Open(const QString &path, int faceIndex)
         return false;
     }
     const QByteArray offsetTable = ReadAt(file, start, 12);
-    // 0x00010000 or "true": glyph outlines in a glyf table; CFF faces ("OTTO") libharu cannot embed.
+    // 0x00010000 or "true": glyph outlines in a glyf table; CFF faces ("OTTO") libharu cannot
+    // embed.
     const quint32 version = U32(offsetTable, 0);
     if (version != 0x00010000 && version != 0x74727565)
         return false;
@@ -103,8 +104,8 @@ bool TrueTypeFile::Open(const QString &path, int faceIndex)
     m_glyphCount = U16(maxp, 4);
     const QByteArray hhea = ReadAt(file, GetTable("hhea").offset, 36);
     m_hMetricCount = U16(hhea, 34);
-    if (m_unitsPerEm <= 0 || m_glyphCount <= 0 || m_hMetricCount <= 0
-        || m_hMetricCount > m_glyphCount)
+    if (m_unitsPerEm <= 0 || m_glyphCount <= 0 || m_hMetricCount <= 0 ||
+        m_hMetricCount > m_glyphCount)
         return false;
     const QByteArray hmtx = ReadAt(file, GetTable("hmtx").offset, qint64(m_hMetricCount) * 4);
     if (hmtx.isEmpty())
@@ -234,9 +235,9 @@ bool TrueTypeFile::PruneCopy(const QString &copyPath, const QSet<uint> &usedCode
         for (int g = 0; g < m_glyphCount; ++g) {
             if (keep[g])
                 continue;
-            const qint64 at = g < m_hMetricCount ? qint64(g) * 4
-                                                  : qint64(m_hMetricCount) * 4
-                                                        + qint64(g - m_hMetricCount) * 2;
+            const qint64 at = g < m_hMetricCount
+                                  ? qint64(g) * 4
+                                  : qint64(m_hMetricCount) * 4 + qint64(g - m_hMetricCount) * 2;
             const int width = g < m_hMetricCount ? 4 : 2;
             if (at + width <= hmtx.size())
                 std::fill(hmtx.begin() + int(at), hmtx.begin() + int(at + width), '\0');
@@ -267,10 +268,10 @@ bool TrueTypeFile::PruneCopy(const QString &copyPath, const QSet<uint> &usedCode
     const int subtableLength = 16 + segments * 8;
     if (12 + subtableLength <= int(cmapTable.length) && subtableLength <= 0xFFFF) {
         QByteArray cmap(int(cmapTable.length), '\0');
-        Put16(cmap, 2, 1);       // one subtable
-        Put16(cmap, 4, 3);       // Windows
-        Put16(cmap, 6, 1);       // Unicode BMP
-        Put16(cmap, 10, 12);     // at offset 12
+        Put16(cmap, 2, 1);   // one subtable
+        Put16(cmap, 4, 3);   // Windows
+        Put16(cmap, 6, 1);   // Unicode BMP
+        Put16(cmap, 10, 12); // at offset 12
         const int t = 12;
         int power = 1, log = 0;
         while (power * 2 <= segments) {

@@ -62,14 +62,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("face");
-        QTest::newRow("latin") << QStringLiteral("abc") << "LiberationSans-" << "LiberationSans";
+        QTest::newRow("latin") << QStringLiteral("abc") << "LiberationSans-"
+                               << "LiberationSans";
         // Liberation has the Latin Extended letters no single code page had together.
-        QTest::newRow("polish and turkish") << QStringLiteral("\u0141\u00F3d\u017A \u0131\u011F")
-                                            << "LiberationSans-" << "LiberationSans";
+        QTest::newRow("polish and turkish")
+            << QStringLiteral("\u0141\u00F3d\u017A \u0131\u011F") << "LiberationSans-"
+            << "LiberationSans";
         QTest::newRow("cyrillic and greek") << kCyrillic + kGreek << "LiberationSans-"
                                             << "LiberationSans";
-        QTest::newRow("arabic") << kArabic << "DejaVuSans." << "DejaVuSans";
-        QTest::newRow("chinese") << kChinese << "wqy-microhei" << "WenQuanYiMicroHei";
+        QTest::newRow("arabic") << kArabic << "DejaVuSans."
+                                << "DejaVuSans";
+        QTest::newRow("chinese") << kChinese << "wqy-microhei"
+                                 << "WenQuanYiMicroHei";
     }
     void faceOfEachScript()
     {
@@ -78,9 +82,10 @@ private slots:
         QFETCH(QString, face);
         const QVector<PdfDevice::FontFile> chain =
             PdfDevice::FontChain(QStringLiteral("Arial"), false, false);
-        const bool installed = std::any_of(chain.begin(), chain.end(), [&](const auto &installedFile) {
-            return QFileInfo(installedFile.path).fileName().startsWith(file);
-        });
+        const bool installed =
+            std::any_of(chain.begin(), chain.end(), [&](const auto &installedFile) {
+                return QFileInfo(installedFile.path).fileName().startsWith(file);
+            });
         if (!installed)
             QSKIP(qPrintable(file + QStringLiteral(" is not installed")));
         PdfFixture pdf;
@@ -162,8 +167,8 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::newRow("default") << QString() << false << false << "Helvetica";
         QTest::newRow("capital Courier New") << "Courier New" << false << false << "Helvetica";
-        QTest::newRow("courier bold italic") << "courier new" << true << true
-                                             << "Courier-BoldOblique";
+        QTest::newRow("courier bold italic")
+            << "courier new" << true << true << "Courier-BoldOblique";
         QTest::newRow("times italic") << "times" << false << true << "Times-Italic";
         QTest::newRow("arial bold") << "Arial" << true << false << "Helvetica-Bold";
     }

@@ -170,8 +170,8 @@ private slots:
         QVERIFY2(info.output.contains(texts.first() + QLatin1Char(' ') + texts.last()),
                  qPrintable(info.output));
         if (!missing.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("fonts for these texts are not installed: ")
-                             + missing.join(QStringLiteral(", "))));
+            QSKIP(qPrintable(QStringLiteral("fonts for these texts are not installed: ") +
+                             missing.join(QStringLiteral(", "))));
     }
 
     // A subset can keep a character's code and width and still lose its outline (a composite
@@ -206,9 +206,8 @@ private slots:
         QVERIFY(out.SaveToFile(path));
         QCOMPARE(out.GetPagesWritten(), letters.size());
         const QString prefix = dir.filePath(QStringLiteral("page"));
-        QCOMPARE(RunTool(QStringLiteral("pdftoppm"),
-                         {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("36"), path,
-                          prefix})
+        QCOMPARE(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"),
+                                                      QStringLiteral("36"), path, prefix})
                      .exitCode,
                  0);
         const QStringList pages =
@@ -224,10 +223,10 @@ private slots:
             const int pixels = size.value(0).toInt() * size.value(1).toInt();
             QVERIFY(pixels > 0 && pixels <= data.size());
             const QByteArray image = data.right(pixels);
-            const auto ink = std::count_if(image.begin(), image.end(),
-                                           [](char c) { return quint8(c) < 128; });
-            QVERIFY2(ink > 0, qPrintable(QString::fromUcs4(&letters[i], 1)
-                                         + QStringLiteral(" U+") + QString::number(letters[i], 16)));
+            const auto ink =
+                std::count_if(image.begin(), image.end(), [](char c) { return quint8(c) < 128; });
+            QVERIFY2(ink > 0, qPrintable(QString::fromUcs4(&letters[i], 1) + QStringLiteral(" U+") +
+                                         QString::number(letters[i], 16)));
         }
     }
 
@@ -248,7 +247,8 @@ private slots:
         QVERIFY(out.SaveToFile(path));
         // Whole embedded fonts would be far larger (DejaVu Sans alone is 740 KB, WenQuanYi
         // Micro Hei 5 MB); subsets of a few dozen glyphs each stay small.
-        QVERIFY2(QFileInfo(path).size() < 150 * 1024, qPrintable(QString::number(QFileInfo(path).size())));
+        QVERIFY2(QFileInfo(path).size() < 150 * 1024,
+                 qPrintable(QString::number(QFileInfo(path).size())));
         QCOMPARE(RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).exitCode, 0);
     }
 

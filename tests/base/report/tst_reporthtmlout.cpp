@@ -189,7 +189,8 @@ private slots:
         for (bool excel : {false, true}) {
             std::unique_ptr<DocumentNode> built = document();
             std::unique_ptr<ReportHtmlOut> out(excel ? new ReportExcelOut : new ReportHtmlOut);
-            const QString path = dir.filePath(excel ? QStringLiteral("t.xls") : QStringLiteral("t.html"));
+            const QString path =
+                dir.filePath(excel ? QStringLiteral("t.xls") : QStringLiteral("t.html"));
             QVERIFY(out->Write(built.get(), nullptr));
             QVERIFY(out->SaveToFile(path));
             QFile file(path);

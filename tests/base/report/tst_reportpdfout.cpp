@@ -13,9 +13,9 @@
 
 #include <QBuffer>
 #include <QProcess>
-#include <QTemporaryFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <time.h>
 
@@ -66,8 +66,8 @@ QStringList ShownTexts(const QByteArray &pdf)
     if (!process.waitForFinished(60000))
         return {};
     QStringList texts;
-    for (const QString &page : QString::fromUtf8(process.readAllStandardOutput())
-                                   .split(QLatin1Char('\f'))) {
+    for (const QString &page :
+         QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'))) {
         const QString text = page.simplified();
         if (!text.isEmpty())
             texts << text;

@@ -67,9 +67,9 @@ TableNode *WideTable(int columns, int rows)
     auto *table = new TableNode;
     auto *header = new TableRowNode;
     for (int c = 0; c < columns; ++c) {
-        const QString name = c == 2 ? QStringLiteral("Description")
-                                    : (c % 3 == 0 ? QStringLiteral("Amount")
-                                                  : QStringLiteral("Text%1").arg(c));
+        const QString name =
+            c == 2 ? QStringLiteral("Description")
+                   : (c % 3 == 0 ? QStringLiteral("Amount") : QStringLiteral("Text%1").arg(c));
         table->AddColumnNode(new TableColumnNode(name));
         header->AddCell(c == 2 ? QStringLiteral("Description")
                                : QStringLiteral("Column header %1").arg(c),
@@ -83,8 +83,7 @@ TableNode *WideTable(int columns, int rows)
                 row->AddCell(QStringLiteral("Transaction %1").arg(r + 1),
                              QStringLiteral("Description"));
             else if (c % 3 == 0)
-                row->AddCell(QStringLiteral("1'234'567.%1").arg(10 + r),
-                             QStringLiteral("Amount"));
+                row->AddCell(QStringLiteral("1'234'567.%1").arg(10 + r), QStringLiteral("Amount"));
             else
                 row->AddCell(QStringLiteral("T%1").arg(c), QStringLiteral("Text%1").arg(c));
         }
@@ -133,8 +132,8 @@ private slots:
         }
         // Every header is on the first page, the last one included.
         const auto lastHeader = std::find_if(texts.begin(), texts.end(), [&](const DrawnText &t) {
-            return t.text == QStringLiteral("Column header %1").arg(columns - 1)
-                || t.text.startsWith(QStringLiteral("%1").arg(columns - 1));
+            return t.text == QStringLiteral("Column header %1").arg(columns - 1) ||
+                   t.text.startsWith(QStringLiteral("%1").arg(columns - 1));
         });
         QVERIFY(lastHeader != texts.end() || columns - 1 == 2);
     }

@@ -8,14 +8,17 @@
 //   bench_preview                     the three phases
 //   bench_preview --screenshots DIR   the preview of a two-page Accounts table, single page
 //                                     and facing pages, as PNG files in DIR
+//   bench_preview --scripts DIR       the preview of accounts described in many scripts, as
+//                                     preview-scripts.png, and the same table written to
+//                                     scripts.pdf in DIR (pdftoppm makes its picture)
 #include "benchutil.h"
 
 #include "appglobals.h"
 #include "bigledger.h"
 #include "contdoppia.h"
 #include "cssstylesheet.h"
-#include "documentnode.h"
 #include "dlgprintpreview2.h"
+#include "documentnode.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -24,6 +27,7 @@
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
 #include "printerpage.h"
+#include "reportpdfout.h"
 #include "reportqtout.h"
 #include "tabreportcreator.h"
 
@@ -114,6 +118,40 @@ int Screenshots(ContDoppia *logic, const QString &folder)
     return single && facing ? 0 : 1;
 }
 
+// The first accounts of the chart renamed in the scripts the PDF and the preview must print.
+int Scripts(ContDoppia *logic, const QString &folder)
+{
+    static const char *const texts[] = {
+        "Łódź Spółka z o.o.", "Žluťoučký kůň",    "Őrült Ügyvéd", "İstanbul Ağır",
+        "Ελληνικά",           "Кириллица",        "עברית",        "ｱｲｳ 漢字 한국어",
+        "Tiếng Việt",         "€ £ ¥ ₹ ₿"};
+    KDTabDati *table = logic->GetTabConti();
+    int row = 0;
+    for (const char *text : texts) {
+        QString description = QString::fromUtf8(text);
+        table->SetCampo(row++, 1012, description);
+    }
+    TabReportCreator creator(table, VistaStampa(CurrentView(table), 0, row - 1));
+    creator.SetSoloSelezione(true);
+    {
+        Report::DocumentNode document;
+        Report::CssStyleSheet sheet;
+        const QSizeF a4(595.28, 841.89);
+        creator.CreaReport(&document, &sheet, a4, QMarginsF());
+        Report::ReportPdfOut pdf;
+        pdf.SetPageSize(a4.width(), a4.height());
+        if (!pdf.Write(&document, &sheet) ||
+            !pdf.SaveToFile(QDir(folder).filePath(QStringLiteral("scripts.pdf"))))
+            return 1;
+    }
+    DlgPrintPreview2 preview(&creator, nullptr);
+    preview.resize(1100, 800);
+    preview.show();
+    QCoreApplication::processEvents();
+    return preview.grab().save(QDir(folder).filePath(QStringLiteral("preview-scripts.png"))) ? 0
+                                                                                             : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -130,8 +168,12 @@ int main(int argc, char *argv[])
     int result = 1;
     if (logic) {
         const QStringList args = app.arguments().mid(1);
-        result = args.value(0) == QLatin1String("--screenshots") ? Screenshots(logic, args.value(1))
-                                                                 : Phases(logic);
+        if (args.value(0) == QLatin1String("--screenshots"))
+            result = Screenshots(logic, args.value(1));
+        else if (args.value(0) == QLatin1String("--scripts"))
+            result = Scripts(logic, args.value(1));
+        else
+            result = Phases(logic);
     }
     if (document)
         ToolMgr::GetCartMgr()->Release(document, false);

@@ -9,7 +9,7 @@ packages=(
     qpdf poppler-utils libxml2-utils w3c-sgml-lib unzip
     xdg-utils
     xvfb xauth xz-utils
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core fonts-tlwg-loma-ttf fonts-wqy-microhei
 )
 missing=()
 for p in "${packages[@]}"; do

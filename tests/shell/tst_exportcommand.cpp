@@ -16,13 +16,19 @@
 #include "kivtest.h"
 #include "listarighe.h"
 #include "parametrinuovofile.h"
+#include "scripttexts.h"
 #include "shelltestdocument.h"
 #include "storicocambi.h"
+#include "strutabella.h"
+#include "struvista.h"
+#include "tipodefcampo.h"
 #include "tiporiga.h"
+#include "yearfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -228,6 +234,149 @@ private slots:
     }
 
     // Without a file name: the saving error is logged and the exit code is not 0.
+    // The transactions of a VAT book, every column of its view, exported to PDF from the
+    // command line: the page setup's default shrinks the table to the page width, so every
+    // column header is on the first page, and the description keeps to one line.
+    void vatBookTransactionsFitThePage()
+    {
+        for (const char *tool : {"pdftotext", "qpdf"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QFAIL("poppler-utils and qpdf are not installed: scripts/install-deps.sh");
+        }
+        const QString book = m_dir.filePath(QStringLiteral("vat.ac2"));
+        QStringList headers;
+        {
+            ParametriNuovoFile params(IdApplicazione(100, 110, 100));
+            params.decimaliImporti = 2;
+            KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+            QVERIFY(document);
+            KDTabDati *transactions = document->GetTabDati(103);
+            QVERIFY(transactions);
+            // The view the user made to see every column of the book: some 30 columns.
+            StruTabella structure = transactions->GetStruttura();
+            StruVista view;
+            structure.GetView(structure.GetCurrentView(), view);
+            for (int i = 0; i < view.GetCount(); ++i) {
+                TipoDefCampo column = view.GetDefCampoAt(i);
+                column.Visible = true;
+                column.ExcludeFromPrint = false;
+                QVERIFY(view.SetDefCampo(column, false));
+                if (!column.Header1.isEmpty())
+                    headers << column.Header1;
+            }
+            QVERIFY2(headers.size() >= 30, qPrintable(headers.join(QLatin1Char('|'))));
+            QVERIFY(structure.StoreView(view));
+            transactions->SetStruttura(structure);
+            ListaRighe rows;
+            rows.SetTipo(ListaRighe::TIPO_RIGHE);
+            for (int row = 0; row < 12; ++row) {
+                TipoRiga entry;
+                entry.SetCampo(1010, QStringLiteral("20260%1").arg(110 + row));
+                entry.SetCampo(1011, QString::number(row + 1));
+                entry.SetCampo(1012, QStringLiteral("Transaction %1").arg(row + 1));
+                entry.SetCampo(1111, QStringLiteral("V81"));
+                rows.AppendRiga(entry, true);
+            }
+            transactions->SetRighe(rows);
+            QVERIFY(FileCartella::SaveAs(*document, book, false, false));
+            ToolMgr::GetCartMgr()->Release(document, false);
+        }
+        const QString pdf = m_dir.filePath(QStringLiteral("vat.pdf"));
+        QCOMPARE(
+            RunKivano({QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                       QStringLiteral("-cmd_table=Transactions"), QStringLiteral("-cmd_p2=pdf"),
+                       QLatin1String("-cmd_p1=") + pdf, QStringLiteral("-cmd_exit=1")}),
+            0);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"),
+                    QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        const QString words = page.simplified();
+        for (const QString &header : headers) {
+            // A header may wrap at its spaces: each of its words is on the page.
+            for (const QString &word : header.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                QVERIFY2(words.contains(word),
+                         qPrintable(header + QStringLiteral(" not in\n") + page));
+        }
+        for (int row = 1; row <= 12; ++row)
+            QVERIFY2(page.contains(QStringLiteral("Transaction %1").arg(row)), qPrintable(page));
+    }
+
+    // Accounts described in many scripts: the whole book and its Accounts table as PDF from
+    // the command line are sound files with embedded fonts that give every text back.
+    void everyScriptInBookAndTablePdf()
+    {
+        for (const char *tool : {"pdftotext", "qpdf", "pdffonts"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QFAIL("poppler-utils and qpdf are not installed: scripts/install-deps.sh");
+        }
+        // Liberation, DejaVu and WenQuanYi between them have every letter of the texts.
+        for (const char *font : {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                 "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}) {
+            if (!QFile::exists(QString::fromLatin1(font)))
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed: scripts/install-deps.sh")
+                                     .arg(QString::fromLatin1(font))));
+        }
+        const QString book = m_dir.filePath(QStringLiteral("scripts.ac2"));
+        QStringList texts;
+        {
+            // A book of a year with its period, accounts and transactions, the accounts
+            // described in the scripts: the archive of the whole book then has its reports.
+            KivCartella *document = shelltest::NewDoubleEntryDocument();
+            QVERIFY(document);
+            auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
+            QVERIFY(yeartest::FillDoubleEntry(logic));
+            KDTabDati *accounts = document->GetTabDati(100);
+            QVERIFY(accounts);
+            int row = 0;
+            for (const kivtest::ScriptText &entry : kivtest::ScriptTexts()) {
+                QString text = entry.text;
+                QVERIFY(row < accounts->GetRowCount());
+                QVERIFY(accounts->SetCampo(row++, 1012, text));
+                texts << entry.text;
+            }
+            QVERIFY(yeartest::Save(document, book));
+            ToolMgr::GetCartMgr()->Release(document, false);
+        }
+        auto run = [](const QString &program, const QStringList &arguments) {
+            QProcess process;
+            process.start(program, arguments);
+            process.waitForFinished(60000);
+            return QString::fromUtf8(process.readAllStandardOutput());
+        };
+        for (bool wholeBook : {true, false}) {
+            const QString pdf = m_dir.filePath(wholeBook ? QStringLiteral("book.pdf")
+                                                         : QStringLiteral("accounts.pdf"));
+            QStringList command{QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                                QStringLiteral("-cmd_p2=pdf"), QLatin1String("-cmd_p1=") + pdf,
+                                QStringLiteral("-cmd_exit=1")};
+            if (!wholeBook)
+                command << QStringLiteral("-cmd_table=Accounts");
+            QCOMPARE(RunKivano(command), 0);
+            QCOMPARE(QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}),
+                     0);
+            const QStringList fonts = run(QStringLiteral("pdffonts"), {pdf})
+                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                          .mid(2);
+            QVERIFY(!fonts.isEmpty());
+            for (const QString &line : fonts)
+                QVERIFY2(
+                    line.contains(QRegularExpression(QStringLiteral("\\s+yes\\s+yes\\s+yes\\s"))),
+                    qPrintable(line));
+            // The raw order gives one-letter words their spaces back; the default order gives
+            // right-to-left text in reading order.
+            QString back = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}) +
+                           run(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+            back.remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")));
+            for (const QString &text : texts)
+                QVERIFY2(back.contains(text), qPrintable(text + QStringLiteral(" not in ") + pdf));
+        }
+    }
+
     void tableWithoutFileName()
     {
         const QString book = m_dir.filePath(QStringLiteral("nameless.ac2"));

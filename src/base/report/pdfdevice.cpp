@@ -4,6 +4,13 @@
 #include "pdffont.h"
 #include "pdfimage.h"
 
+#include "truetypefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QTemporaryFile>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -12,66 +19,217 @@ namespace Report {
 
 namespace {
 
-struct EncodingInfo
+const QString kLiberation = QStringLiteral("/usr/share/fonts/truetype/liberation2/");
+const QString kLiberationOld = QStringLiteral("/usr/share/fonts/truetype/liberation/");
+const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+const QString kThai = QStringLiteral("/usr/share/fonts/truetype/tlwg/");
+const QString kDroid = QStringLiteral("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
+const QString kWenQuanYi = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+
+enum class Kind
 {
-    int id;
-    const char *codec;
-    const char *encoder;
+    Sans,
+    Serif,
+    Mono
 };
 
-// In the order the encodings are tried for a text.
-const EncodingInfo kEncodings[] = {
-    {1, "Windows-1252", "CP1252"},   {2, "Windows-1251", "CP1251"},
-    {3, "ISO 8859-6", "ISO8859-6"},  {4, "ISO 8859-7", "ISO8859-7"},
-    {5, "ISO 8859-8", "ISO8859-8"},  {6, "ISO 8859-11", "ISO8859-11"},
-    {7, "Windows-1258", "CP1258"},   {8, "GBK", "GBK-EUC-H"},
-    {9, "EUC-JP", "EUC-H"},          {10, "EUC-KR", "KSC-EUC-H"},
-};
-
-const EncodingInfo &InfoOf(int encoding)
+Kind KindOf(const QString &family)
 {
-    for (const EncodingInfo &info : kEncodings) {
-        if (info.id == encoding)
-            return info;
-    }
-    return kEncodings[0];
+    if (family.contains(QLatin1String("courier")))
+        return Kind::Mono;
+    if (family.contains(QLatin1String("times")))
+        return Kind::Serif;
+    return Kind::Sans;
 }
 
-struct Candidate
+// The faces of a kind and variant, installed or not, in the order they are tried.
+QVector<PdfDevice::FontFile> Candidates(Kind kind, int variant)
 {
-    int id;
-    QTextCodec *codec;
-};
+    static const char *const liberationSuffix[] = {"Regular", "Bold", "Italic", "BoldItalic"};
+    static const char *const dejaVuSans[] = {"DejaVuSans", "DejaVuSans-Bold", "DejaVuSans-Oblique",
+                                             "DejaVuSans-BoldOblique"};
+    static const char *const dejaVuSerif[] = {"DejaVuSerif", "DejaVuSerif-Bold",
+                                              "DejaVuSerif-Italic", "DejaVuSerif-BoldItalic"};
+    static const char *const dejaVuMono[] = {"DejaVuSansMono", "DejaVuSansMono-Bold",
+                                             "DejaVuSansMono-Oblique",
+                                             "DejaVuSansMono-BoldOblique"};
+    static const char *const loma[] = {"Loma", "Loma-Bold", "Loma-Oblique", "Loma-BoldOblique"};
+    const char *liberation = kind == Kind::Mono    ? "LiberationMono-"
+                             : kind == Kind::Serif ? "LiberationSerif-"
+                                                   : "LiberationSans-";
+    const QString latin = QLatin1String(liberation) + QLatin1String(liberationSuffix[variant]) +
+                          QStringLiteral(".ttf");
+    QVector<PdfDevice::FontFile> files;
+    files.append({kLiberation + latin, 0});
+    files.append({kLiberationOld + latin, 0});
+    if (kind == Kind::Serif)
+        files.append({kDejaVu + QLatin1String(dejaVuSerif[variant]) + QStringLiteral(".ttf"), 0});
+    if (kind == Kind::Mono)
+        files.append({kDejaVu + QLatin1String(dejaVuMono[variant]) + QStringLiteral(".ttf"), 0});
+    // DejaVu Sans for what the serif and mono faces lack (Arabic, Hebrew and more).
+    files.append({kDejaVu + QLatin1String(dejaVuSans[variant]) + QStringLiteral(".ttf"), 0});
+    files.append({kDejaVu + QStringLiteral("DejaVuSans.ttf"), 0});
+    files.append({kThai + QLatin1String(loma[variant]) + QStringLiteral(".ttf"), 0});
+    files.append({kThai + QStringLiteral("Loma.ttf"), 0});
+    // WenQuanYi Micro Hei has Hangul as well as the Chinese and Japanese characters.
+    files.append({kWenQuanYi, 0});
+    files.append({kDroid, 0});
+    return files;
+}
 
-// Built once per run; a codec this Qt lacks is no candidate.
-const std::vector<Candidate> &Candidates()
+// Characters that steer text without a glyph of their own.
+bool IsInvisible(uint code)
 {
-    static const std::vector<Candidate> candidates = [] {
-        std::vector<Candidate> list;
-        for (const EncodingInfo &info : kEncodings) {
-            if (QTextCodec *codec = QTextCodec::codecForName(info.codec))
-                list.push_back({info.id, codec});
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0))
+        return true;
+    return (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF || code == 0x00AD;
+}
+
+uint CodeAt(const QString &text, int at, int &length)
+{
+    const QChar c = text.at(at);
+    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+        length = 2;
+        return QChar::surrogateToUcs4(c, text.at(at + 1));
+    }
+    length = 1;
+    return c.unicode();
+}
+
+// What libharu 2.3.0 writes for a TrueType face in UTF-8 needs three mends, made through
+// its object API: its ToUnicode entry is a character-id map that readers refuse, so copied
+// and searched text would depend on guessing; and the character-to-glyph map and the width
+// array cover every character of the face, which for a Chinese face alone is over 100 KB.
+// The codes libharu writes are the Unicode values, so the correct ToUnicode is the identity.
+QByteArray IdentityToUnicode()
+{
+    QByteArray text("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                    "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                    "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                    "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+    QVector<int> blocks;
+    for (int high = 0; high < 256; ++high) {
+        if (high < 0xD8 || high > 0xDF) // no surrogate halves
+            blocks.append(high);
+    }
+    for (int first = 0; first < blocks.size(); first += 100) {
+        const int count = std::min(100, int(blocks.size()) - first);
+        text += QByteArray::number(count) + " beginbfrange\n";
+        for (int i = first; i < first + count; ++i) {
+            const QByteArray high =
+                QByteArray::number(blocks[i], 16).rightJustified(2, '0').toUpper();
+            text += "<" + high + "00> <" + high + "FF> <" + high + "00>\n";
         }
-        return list;
-    }();
-    return candidates;
-}
-
-QTextCodec *CodecOf(int encoding)
-{
-    for (const Candidate &candidate : Candidates()) {
-        if (candidate.id == encoding)
-            return candidate.codec;
+        text += "endbfrange\n";
     }
-    return QTextCodec::codecForName("Windows-1252");
+    text += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    return text;
 }
 
-// Whether the codec writes every character of the text, without replacements.
-bool CanEncode(QTextCodec *codec, const QString &text)
+HPDF_Dict NewStream(HPDF_Doc document, const QByteArray &bytes)
 {
-    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
-    codec->fromUnicode(text.constData(), text.size(), &state);
-    return state.invalidChars == 0;
+    HPDF_Dict stream = HPDF_DictStream_New(document->mmgr, document->xref);
+    if (!stream)
+        return nullptr;
+    if (document->compression_mode & HPDF_COMP_TEXT)
+        stream->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
+    if (HPDF_Stream_Write(stream->stream, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()),
+                          HPDF_UINT(bytes.size())) != HPDF_OK)
+        return nullptr;
+    return stream;
+}
+
+HPDF_Dict DescendantOf(HPDF_Font font)
+{
+    auto array = static_cast<HPDF_Array>(
+        HPDF_Dict_GetItem(static_cast<HPDF_Dict>(font), "DescendantFonts", HPDF_OCLASS_ARRAY));
+    return array ? static_cast<HPDF_Dict>(HPDF_Array_GetItem(array, 0, HPDF_OCLASS_DICT)) : nullptr;
+}
+
+// Visual order of a line, after the bidirectional algorithm reduced to what one line of a
+// report cell needs: the base direction is that of the first strong letter, right-to-left
+// letters and the neutrals between them run from right to left, numbers keep their digits
+// from left to right, brackets in right-to-left runs are mirrored.
+template <typename Unit> void ToVisualOrder(std::vector<Unit> &units)
+{
+    const int n = int(units.size());
+    enum Class
+    {
+        L,
+        R,
+        Number,
+        Neutral
+    };
+    std::vector<Class> classes(n);
+    bool any = false;
+    int base = -1;
+    for (int i = 0; i < n; ++i) {
+        const QChar::Direction d = QChar::direction(units[i].code);
+        if (d == QChar::DirL)
+            classes[i] = L;
+        else if (d == QChar::DirR || d == QChar::DirAL)
+            classes[i] = R, any = true;
+        else if (d == QChar::DirEN || d == QChar::DirAN)
+            classes[i] = Number;
+        else
+            classes[i] = Neutral;
+        if (base < 0 && (classes[i] == L || classes[i] == R))
+            base = classes[i] == R ? 1 : 0;
+    }
+    if (!any)
+        return;
+    if (base < 0)
+        base = 0;
+    std::vector<int> levels(n, base);
+    int previousStrong = base; // 0 left-to-right, 1 right-to-left
+    for (int i = 0; i < n; ++i) {
+        if (classes[i] == L) {
+            levels[i] = base == 1 ? 2 : 0;
+            previousStrong = 0;
+        } else if (classes[i] == R) {
+            levels[i] = 1;
+            previousStrong = 1;
+        } else if (classes[i] == Number) {
+            levels[i] = (base == 1 || previousStrong == 1) ? 2 : 0;
+        }
+    }
+    for (int i = 0; i < n;) {
+        if (classes[i] != Neutral) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < n && classes[j] == Neutral)
+            ++j;
+        // Numbers count as right-to-left for the neutrals between them and letters.
+        const int before = i == 0 ? base : (classes[i - 1] == L ? 0 : 1);
+        const int after = j == n ? base : (classes[j] == L ? 0 : 1);
+        const int direction = before == after ? before : base;
+        const int level = direction == 1 ? 1 : (base == 1 ? 2 : 0);
+        for (int k = i; k < j; ++k)
+            levels[k] = level;
+        i = j;
+    }
+    const int highest = *std::max_element(levels.begin(), levels.end());
+    for (int i = 0; i < n; ++i) {
+        if (levels[i] % 2 == 1)
+            units[i].code = QChar::mirroredChar(units[i].code);
+    }
+    for (int level = highest; level >= 1; --level) {
+        for (int i = 0; i < n;) {
+            if (levels[i] < level) {
+                ++i;
+                continue;
+            }
+            int j = i;
+            while (j < n && levels[j] >= level)
+                ++j;
+            std::reverse(units.begin() + i, units.begin() + j);
+            std::reverse(levels.begin() + i, levels.begin() + j);
+            i = j;
+        }
+    }
 }
 
 float Channel(int value)
@@ -81,9 +239,37 @@ float Channel(int value)
 
 } // namespace
 
+// A TrueType face of the chain: read when a character first asks for it, embedded into the
+// document (from a private copy that is pruned before saving) when it first draws.
+struct PdfDevice::Face
+{
+    PdfDevice::FontFile file;
+    kiv::TrueTypeFile truetype;
+    bool usable = false;
+    bool loadTried = false;
+    HPDF_Font font = nullptr;
+    std::unique_ptr<QTemporaryFile> copy;
+    QSet<uint> drawn;
+    QHash<uint, int> widths;
+};
+
+// The faces of one request's kind and variant, and which face draws each character met.
+struct PdfDevice::Chain
+{
+    int kind = 0;
+    int variant = 0;
+    QVector<FontFile> files;
+    // Per position in files: the face's number in the device, -1 before it was read.
+    QVector<int> faces;
+    QHash<uint, int> faceOfCode;
+    HPDF_Font standard = nullptr;
+};
+
 PdfDevice::PdfDevice(HPDF_Doc document, int reserved, PdfErrorState *errors)
     : m_document(document), m_errors(errors), m_reserved(reserved)
 {
+    if (m_document && !HasError())
+        HPDF_UseUTFEncodings(m_document);
 }
 
 PdfDevice::~PdfDevice()
@@ -98,99 +284,337 @@ bool PdfDevice::HasError() const
     return m_errors && m_errors->HasError();
 }
 
-bool PdfDevice::HasCodec(int encoding)
+QVector<PdfDevice::FontFile> PdfDevice::FontChain(const QString &family, bool bold, bool italic)
 {
-    const auto &list = Candidates();
-    return std::any_of(list.begin(), list.end(),
-                       [encoding](const Candidate &c) { return c.id == encoding; });
-}
-
-const char *PdfDevice::EncoderName(int encoding)
-{
-    return InfoOf(encoding).encoder;
-}
-
-int PdfDevice::ChooseEncoding(const QString &text, PdfDevice *loader)
-{
-    if (text.isEmpty())
-        return 1;
-    const QString normalized = text.normalized(QString::NormalizationForm_C);
-    for (const Candidate &candidate : Candidates()) {
-        if (!CanEncode(candidate.codec, normalized))
-            continue;
-        if (loader && candidate.id >= 8)
-            loader->LoadResources(candidate.id);
-        return candidate.id;
+    const int variant = (bold ? 1 : 0) + (italic ? 2 : 0);
+    QVector<FontFile> installed;
+    for (const FontFile &file : Candidates(KindOf(family), variant)) {
+        const bool seen = std::any_of(installed.begin(), installed.end(), [&](const FontFile &f) {
+            return f.path == file.path && f.index == file.index;
+        });
+        if (!seen && QFileInfo::exists(file.path))
+            installed.append(file);
     }
-    return 0;
+    return installed;
 }
 
-QByteArray PdfDevice::TextToBytes(const QString &text, int encoding)
+int PdfDevice::GetEmbeddedFaceCount() const
 {
-    if (text.isEmpty())
-        return QByteArray();
-    return CodecOf(encoding)->fromUnicode(text.normalized(QString::NormalizationForm_C));
+    return int(std::count_if(m_faces.begin(), m_faces.end(),
+                             [](const std::unique_ptr<Face> &face) { return face->font; }));
 }
 
-bool PdfDevice::AreResourcesLoaded(int encoding) const
+PdfDevice::Chain &PdfDevice::ChainOf(const QString &family, bool bold, bool italic)
 {
-    switch (encoding) {
-    case 8:
-        return m_chineseLoaded;
-    case 9:
-        return m_japaneseLoaded;
-    case 10:
-        return m_koreanLoaded;
-    default:
-        return false;
+    const Kind kind = KindOf(family);
+    const int variant = (bold ? 1 : 0) + (italic ? 2 : 0);
+    for (const auto &chain : m_chains) {
+        if (chain->kind == int(kind) && chain->variant == variant)
+            return *chain;
     }
+    auto chain = std::make_unique<Chain>();
+    chain->kind = int(kind);
+    chain->variant = variant;
+    chain->files = FontChain(family, bold, italic);
+    chain->faces.fill(-1, chain->files.size());
+    m_chains.push_back(std::move(chain));
+    return *m_chains.back();
 }
 
-void PdfDevice::LoadResources(int encoding)
+PdfDevice::Face *PdfDevice::FaceAt(Chain &chain, int position)
 {
-    if (!m_document || HasError())
-        return;
-    if (encoding == 8 && !m_chineseLoaded) {
-        m_chineseLoaded = true;
-        HPDF_UseCNSEncodings(m_document);
-        HPDF_UseCNSFonts(m_document);
-    } else if (encoding == 9 && !m_japaneseLoaded) {
-        m_japaneseLoaded = true;
-        HPDF_UseJPEncodings(m_document);
-        HPDF_UseJPFonts(m_document);
-    } else if (encoding == 10 && !m_koreanLoaded) {
-        m_koreanLoaded = true;
-        HPDF_UseKREncodings(m_document);
-        HPDF_UseKRFonts(m_document);
+    if (chain.faces[position] < 0) {
+        const FontFile &file = chain.files[position];
+        int found = -1;
+        for (int i = 0; i < int(m_faces.size()); ++i) {
+            if (m_faces[i]->file.path == file.path && m_faces[i]->file.index == file.index)
+                found = i;
+        }
+        if (found < 0) {
+            auto face = std::make_unique<Face>();
+            face->file = file;
+            face->usable = face->truetype.Open(file.path, file.index);
+            m_faces.push_back(std::move(face));
+            found = int(m_faces.size()) - 1;
+        }
+        chain.faces[position] = found;
     }
+    Face *face = m_faces[chain.faces[position]].get();
+    return face->usable ? face : nullptr;
 }
 
-PdfFont *PdfDevice::GetEncodedFont(const QString &family, float size, bool bold, bool italic,
-                                   int encoding)
+int PdfDevice::FaceFor(Chain &chain, uint code)
+{
+    auto known = chain.faceOfCode.constFind(code);
+    if (known != chain.faceOfCode.constEnd())
+        return known.value();
+    int result = -2;
+    // Only the BMP: libharu maps text through the faces' BMP character maps.
+    if (code <= 0xFFFF) {
+        for (int position = 0; position < chain.files.size(); ++position) {
+            Face *face = FaceAt(chain, position);
+            if (face && face->truetype.Covers(code)) {
+                result = chain.faces[position];
+                break;
+            }
+        }
+    }
+    chain.faceOfCode.insert(code, result);
+    return result;
+}
+
+HPDF_Font PdfDevice::LoadFace(Face &face)
+{
+    if (face.font || face.loadTried || !m_document || HasError())
+        return face.font;
+    face.loadTried = true;
+    // libharu reads the tables again when it saves: it gets a private copy that Finish can
+    // prune to what was drawn.
+    QFile source(face.file.path);
+    auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                                 QStringLiteral("/kivano-font-XXXXXX.ttf"));
+    if (!source.open(QIODevice::ReadOnly) || !copy->open())
+        return nullptr;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(1 << 20);
+        if (block.isEmpty() || copy->write(block) != block.size())
+            return nullptr;
+    }
+    if (!copy->flush())
+        return nullptr;
+    const QByteArray path = QFile::encodeName(copy->fileName());
+    const bool wasLoading = m_errors ? m_errors->loadingFont : false;
+    if (m_errors)
+        m_errors->loadingFont = true;
+    const char *name = face.file.path.endsWith(QLatin1String(".ttc"), Qt::CaseInsensitive)
+                           ? HPDF_LoadTTFontFromFile2(m_document, path.constData(),
+                                                      HPDF_UINT(face.file.index), HPDF_TRUE)
+                           : HPDF_LoadTTFontFromFile(m_document, path.constData(), HPDF_TRUE);
+    HPDF_Font font = name ? HPDF_GetFont(m_document, name, "UTF-8") : nullptr;
+    if (m_errors)
+        m_errors->loadingFont = wasLoading;
+    if (!font) {
+        HPDF_ResetError(m_document);
+        face.usable = false;
+        return nullptr;
+    }
+    if (HPDF_Dict toUnicode = NewStream(m_document, IdentityToUnicode()))
+        HPDF_Dict_Add(static_cast<HPDF_Dict>(font), "ToUnicode", toUnicode);
+    if (HasError())
+        return nullptr;
+    face.font = font;
+    face.copy = std::move(copy);
+    return font;
+}
+
+PdfFont *PdfDevice::GetPdfFont(const QString &family, float size, bool bold, bool italic)
 {
     for (const auto &font : m_fonts) {
-        if (font->MatchesEncoded(family, size, bold, italic, encoding))
+        if (font->Matches(family, size, bold, italic))
             return font.get();
     }
     if (!m_document || HasError())
         return nullptr;
+    Chain &chain = ChainOf(family, bold, italic);
+    const int chainNumber =
+        int(std::find_if(m_chains.begin(), m_chains.end(),
+                         [&](const std::unique_ptr<Chain> &c) { return c.get() == &chain; }) -
+            m_chains.begin());
+    HPDF_Font native = nullptr;
+    for (int position = 0; position < chain.files.size() && !native; ++position) {
+        if (Face *face = FaceAt(chain, position))
+            native = LoadFace(*face);
+    }
+    if (!native) {
+        if (!chain.standard)
+            chain.standard = HPDF_GetFont(m_document, PdfFont::BaseFontName(family, bold, italic),
+                                          "WinAnsiEncoding");
+        native = chain.standard;
+    }
+    if (!native || HasError())
+        return nullptr;
     auto font = std::make_unique<PdfFont>(m_document);
     font->SetFont(family, size, bold, italic);
-    font->SetEncoding(encoding);
-    if (!font->Load() || HasError())
-        return nullptr;
+    font->SetChain(chainNumber);
+    font->SetNativeFont(native);
     m_fonts.push_back(std::move(font));
     return m_fonts.back().get();
 }
 
 IBaseFont *PdfDevice::GetFont(const QString &family, float size, bool bold, bool italic)
 {
-    return GetEncodedFont(family, size, bold, italic, 0);
+    return GetPdfFont(family, size, bold, italic);
 }
 
 IBaseFont *PdfDevice::GetDefaultFont(float size, bool bold, bool italic)
 {
-    return GetEncodedFont(QString(), size, bold, italic, 0);
+    return GetPdfFont(QString(), size, bold, italic);
+}
+
+PdfFont *PdfDevice::FontOf(IBaseFont *font)
+{
+    if (!font)
+        return nullptr;
+    return GetPdfFont(font->GetFamily(), font->GetSize(), font->IsBold(), font->IsItalic());
+}
+
+void PdfDevice::NoteMissing(uint code)
+{
+    const QString text = QString::fromUcs4(&code, 1);
+    if (!m_missing.contains(text))
+        m_missing += text;
+}
+
+const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QString &text)
+{
+    if (font == m_unitsFont && text == m_unitsText)
+        return m_units;
+    m_unitsFont = font;
+    m_unitsText = text;
+    m_units.clear();
+    Chain &chain = *m_chains[font->GetChain()];
+    const bool standard = font->GetNativeFont() == chain.standard;
+    auto widthIn = [&](int faceNumber, uint code) {
+        Face &face = *m_faces[faceNumber];
+        auto found = face.widths.constFind(code);
+        if (found != face.widths.constEnd())
+            return found.value();
+        const int width = face.truetype.AdvanceOf(face.truetype.GlyphOf(code));
+        face.widths.insert(code, width);
+        return width;
+    };
+    for (int at = 0; at < text.size();) {
+        int length = 0;
+        uint code = CodeAt(text, at, length);
+        // A letter with combining marks: the composed letter when a face has it, so that
+        // decomposed input prints as typed and measures as one character.
+        int cluster = length;
+        while (at + cluster < text.size()) {
+            int next = 0;
+            const uint mark = CodeAt(text, at + cluster, next);
+            if (!QChar::isMark(mark))
+                break;
+            cluster += next;
+        }
+        if (cluster > length) {
+            const QString composed = text.mid(at, cluster).normalized(QString::NormalizationForm_C);
+            int composedLength = 0;
+            const uint single = CodeAt(composed, 0, composedLength);
+            if (composedLength == composed.size() && !standard && FaceFor(chain, single) >= 0) {
+                code = single;
+                length = cluster;
+            }
+        }
+        Unit unit{code, length, -2, 0};
+        if (IsInvisible(code)) {
+            m_units.push_back(unit);
+            at += length;
+            continue;
+        }
+        if (standard) {
+            static QTextCodec *const codec = QTextCodec::codecForName("Windows-1252");
+            const QString one = QString::fromUcs4(&code, 1);
+            if (!codec || !codec->canEncode(one)) {
+                NoteMissing(code);
+                unit.code = '?';
+            }
+            unit.face = -1;
+            unit.width = int(HPDF_Font_GetUnicodeWidth(chain.standard, HPDF_UNICODE(unit.code)));
+        } else {
+            int face = FaceFor(chain, code);
+            if (face < 0) {
+                NoteMissing(code);
+                unit.code = 0xFFFD;
+                face = FaceFor(chain, 0xFFFD);
+                if (face < 0) {
+                    unit.code = '?';
+                    face = FaceFor(chain, '?');
+                }
+            }
+            if (face >= 0) {
+                unit.face = face;
+                unit.width = widthIn(face, unit.code);
+            }
+        }
+        m_units.push_back(unit);
+        at += length;
+    }
+    return m_units;
+}
+
+double PdfDevice::WidthOf(PdfFont *font, const std::vector<Unit> &units) const
+{
+    qint64 total = 0;
+    for (const Unit &unit : units)
+        total += unit.width;
+    return double(total) * double(font->GetSize()) / 1000.0;
+}
+
+void PdfDevice::PruneFaces()
+{
+    if (m_pruned)
+        return;
+    m_pruned = true;
+    for (const auto &face : m_faces) {
+        if (!face->font || !face->copy)
+            continue;
+        const QVector<bool> keep = face->truetype.KeptGlyphs(face->drawn);
+        // libharu writes the outlines of the glyphs it flagged, which leaves out the
+        // components of composite glyphs (most Chinese characters are composites): the flags
+        // are set from the glyphs this face needs.
+        auto *attributes = static_cast<HPDF_FontAttr>(static_cast<HPDF_Dict>(face->font)->attr);
+        if (attributes && attributes->fontdef &&
+            attributes->fontdef->type == HPDF_FONTDEF_TYPE_TRUETYPE) {
+            auto *definition = static_cast<HPDF_TTFontDefAttr>(attributes->fontdef->attr);
+            if (definition && definition->glyph_tbl.flgs) {
+                const int count = std::min<int>(definition->num_glyphs, keep.size());
+                for (int glyph = 0; glyph < count; ++glyph)
+                    definition->glyph_tbl.flgs[glyph] = keep[glyph] ? 1 : 0;
+            }
+        }
+        face->truetype.PruneCopy(face->copy->fileName(), face->drawn, keep);
+        if (!m_document || HasError())
+            continue;
+        // Only the drawn characters in the character-to-glyph map and the widths.
+        const bool wasLoading = m_errors ? m_errors->loadingFont : false;
+        if (m_errors)
+            m_errors->loadingFont = true;
+        QVector<uint> codes(face->drawn.begin(), face->drawn.end());
+        std::sort(codes.begin(), codes.end());
+        if (HPDF_Dict descendant = DescendantOf(face->font)) {
+            auto map = static_cast<HPDF_Dict>(
+                HPDF_Dict_GetItem(descendant, "CIDToGIDMap", HPDF_OCLASS_DICT));
+            if (map && map->stream) {
+                QByteArray glyphs(0x10000 * 2, '\0');
+                for (uint code : codes) {
+                    const quint16 glyph = face->truetype.GlyphOf(code);
+                    glyphs[int(code * 2)] = char(glyph >> 8);
+                    glyphs[int(code * 2 + 1)] = char(glyph & 0xFF);
+                }
+                HPDF_MemStream_FreeData(map->stream);
+                HPDF_Stream_Write(map->stream,
+                                  reinterpret_cast<const HPDF_BYTE *>(glyphs.constData()),
+                                  HPDF_UINT(glyphs.size()));
+            }
+            HPDF_Array widths = HPDF_Array_New(m_document->mmgr);
+            for (uint code : codes) {
+                HPDF_Array one = HPDF_Array_New(m_document->mmgr);
+                if (!widths || !one)
+                    break;
+                HPDF_Array_AddNumber(one, face->truetype.AdvanceOf(face->truetype.GlyphOf(code)));
+                HPDF_Array_AddNumber(widths, HPDF_INT32(code));
+                HPDF_Array_Add(widths, one);
+            }
+            if (widths)
+                HPDF_Dict_Add(descendant, "W", widths);
+        }
+        if (m_errors) {
+            m_errors->loadingFont = wasLoading;
+            // A mend libharu refused leaves its own, larger, maps: the file is still whole.
+            if (!m_errors->HasError())
+                HPDF_ResetError(m_document);
+        }
+    }
 }
 
 IBaseImage *PdfDevice::GetImage(const QString &path)
@@ -263,6 +687,7 @@ void PdfDevice::SetPageSize(double width, double height)
 void PdfDevice::Finish()
 {
     ResolveLinks();
+    PruneFaces();
 }
 
 void PdfDevice::ResolveLinks()
@@ -279,87 +704,93 @@ void PdfDevice::ResolveLinks()
     m_links.clear();
 }
 
-HPDF_Page PdfDevice::PrepareText(IBaseFont *font, const QString &text, PdfFont *&pdfFont,
-                                 QByteArray &bytes)
-{
-    if (!font)
-        return nullptr;
-    HPDF_Page page = CurrentPage();
-    if (!page)
-        return nullptr;
-    const int encoding = ChooseEncoding(text, this);
-    pdfFont = GetEncodedFont(font->GetFamily(), font->GetSize(), font->IsBold(),
-                             font->IsItalic(), encoding);
-    if (!pdfFont || HasError())
-        return nullptr;
-    bytes = TextToBytes(text, encoding);
-    HPDF_Page_SetFontAndSize(page, static_cast<HPDF_Font>(pdfFont->GetNativeFont()),
-                             pdfFont->GetSize());
-    return HasError() ? nullptr : page;
-}
-
 QPair<double, double> PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
 {
-    PdfFont *pdfFont = nullptr;
-    QByteArray bytes;
-    HPDF_Page page = PrepareText(font, text, pdfFont, bytes);
-    if (!page)
+    PdfFont *pdfFont = FontOf(font);
+    if (!pdfFont || !CurrentPage())
         return {0, 0};
-    const double width = HPDF_Page_TextWidth(page, bytes.constData());
-    if (HasError())
-        return {0, 0};
-    return {width, double(pdfFont->GetSize())};
+    return {WidthOf(pdfFont, Units(pdfFont, text)), double(pdfFont->GetSize())};
 }
 
 int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, float width)
 {
-    PdfFont *pdfFont = nullptr;
-    QByteArray bytes;
-    HPDF_Page page = PrepareText(font, text, pdfFont, bytes);
-    if (!page)
+    PdfFont *pdfFont = FontOf(font);
+    if (!pdfFont || !CurrentPage())
         return text.size();
-    const HPDF_UINT fitting =
-        HPDF_Page_MeasureText(page, bytes.constData(), width, HPDF_FALSE, nullptr);
-    if (HasError() || fitting == 0)
-        return text.size();
-    const HPDF_TextWidth measured =
-        HPDF_Font_TextWidth(static_cast<HPDF_Font>(pdfFont->GetNativeFont()),
-                            reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), fitting);
-    return HasError() ? text.size() : int(measured.numchars);
+    const double scale = double(pdfFont->GetSize()) / 1000.0;
+    qint64 total = 0;
+    int length = 0;
+    for (const Unit &unit : Units(pdfFont, text)) {
+        total += unit.width;
+        // The width often comes back as the float of a width this device measured: a
+        // rounding below it must not push the last character onto the next line.
+        if (double(total) * scale > double(width) + 1e-3)
+            break;
+        length += unit.length;
+    }
+    return length == 0 ? text.size() : length;
 }
 
 float PdfDevice::GetLeading(IBaseFont *font)
 {
-    if (!font || !font->GetNativeFont() || HasError())
+    PdfFont *pdfFont = FontOf(font);
+    if (!pdfFont || HasError())
         return 0;
-    const HPDF_Box box = HPDF_Font_GetBBox(static_cast<HPDF_Font>(font->GetNativeFont()));
-    const float size = font->GetSize();
+    const HPDF_Box box = HPDF_Font_GetBBox(static_cast<HPDF_Font>(pdfFont->GetNativeFont()));
+    const float size = pdfFont->GetSize();
     return size + size * (box.top + box.bottom) / 1000.0f;
 }
 
 float PdfDevice::GetAscent(IBaseFont *font)
 {
-    if (!font || !font->GetNativeFont() || HasError())
+    PdfFont *pdfFont = FontOf(font);
+    if (!pdfFont || HasError())
         return 0;
-    return float(HPDF_Font_GetAscent(static_cast<HPDF_Font>(font->GetNativeFont())))
-        * font->GetSize() / 1000.0f;
+    return float(pdfFont->GetAscentPerMille()) * pdfFont->GetSize() / 1000.0f;
 }
 
 void PdfDevice::DrawText(const QString &text, const QPointF &topLeft, IBaseFont *font,
                          QColor color, int)
 {
-    if (!PreparePage())
+    HPDF_Page page = PreparePage();
+    PdfFont *pdfFont = FontOf(font);
+    if (!page || !pdfFont)
         return;
-    PdfFont *pdfFont = nullptr;
-    QByteArray bytes;
-    HPDF_Page page = PrepareText(font, text, pdfFont, bytes);
-    if (!page)
-        return;
+    std::vector<Unit> units = Units(pdfFont, text);
+    ToVisualOrder(units);
+    Chain &chain = *m_chains[pdfFont->GetChain()];
+    const double scale = double(pdfFont->GetSize()) / 1000.0;
+    const float baseline = -float(topLeft.y() + GetAscent(pdfFont));
     HPDF_Page_SetRGBFill(page, Channel(color.red()), Channel(color.green()),
                          Channel(color.blue()));
     HPDF_Page_BeginText(page);
-    HPDF_Page_TextOut(page, HPDF_REAL(topLeft.x()),
-                      HPDF_REAL(-(topLeft.y() + GetAscent(pdfFont))), bytes.constData());
+    double x = topLeft.x();
+    for (size_t i = 0; i < units.size() && !HasError();) {
+        const int faceNumber = units[i].face;
+        size_t j = i;
+        qint64 width = 0;
+        QString run;
+        for (; j < units.size() && units[j].face == faceNumber; ++j) {
+            width += units[j].width;
+            run += QString::fromUcs4(&units[j].code, 1);
+        }
+        if (faceNumber == -1) {
+            static QTextCodec *const codec = QTextCodec::codecForName("Windows-1252");
+            const QByteArray bytes = codec ? codec->fromUnicode(run) : run.toLatin1();
+            HPDF_Page_SetFontAndSize(page, chain.standard, pdfFont->GetSize());
+            HPDF_Page_TextOut(page, HPDF_REAL(x), baseline, bytes.constData());
+        } else if (faceNumber >= 0) {
+            Face &face = *m_faces[faceNumber];
+            if (HPDF_Font handle = LoadFace(face)) {
+                for (size_t k = i; k < j; ++k)
+                    face.drawn.insert(units[k].code);
+                HPDF_Page_SetFontAndSize(page, handle, pdfFont->GetSize());
+                HPDF_Page_TextOut(page, HPDF_REAL(x), baseline, run.toUtf8().constData());
+            }
+        }
+        x += double(width) * scale;
+        i = j;
+    }
     HPDF_Page_EndText(page);
 }
 

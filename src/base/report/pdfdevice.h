@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -22,6 +23,13 @@ struct PdfErrorState;
 // corner the first time something is drawn on it, and y is negated. Bookmarks and links are
 // kept until Finish, because a link may point to a later page. After a libharu error
 // (recorded in the error state given at construction) every operation does nothing.
+//
+// Text is Unicode: each character is drawn with the first installed TrueType face of the
+// request's chain that has it (FontChain), embedded as a subset with its Unicode map, so any
+// script a font on the machine covers prints and can be copied and searched. Right-to-left
+// runs are put in visual order. A character no face has prints as a replacement mark and is
+// remembered (GetMissingCharacters); it never fails the file. Without any installed face the
+// standard Helvetica, Times or Courier draw what Windows-1252 has.
 class PdfDevice : public IBaseDevice
 {
 public:
@@ -61,21 +69,26 @@ public:
     HPDF_Destination GetBookmark(const QString &name) const { return m_bookmarks.value(name); }
     bool HasError() const;
 
-    // Encodings: 1 CP1252, 2 CP1251, 3-6 ISO 8859-6/-7/-8/-11, 7 CP1258, 8 GBK, 9 EUC-JP,
-    // 10 EUC-KR; 0 is CP1252 with replacement characters.
-    // The first encoding whose codec can write the whole text; a CJK encoding makes the
-    // loader (when given) load libharu's resources for it once.
-    static int ChooseEncoding(const QString &text, PdfDevice *loader);
-    static const char *EncoderName(int encoding);
-    static QByteArray TextToBytes(const QString &text, int encoding);
-    // Whether Qt provides the codec of an encoding on this system.
-    static bool HasCodec(int encoding);
-    bool AreResourcesLoaded(int encoding) const;
-
-    // The font of a request in an encoding, made on first use; none when libharu refuses.
-    PdfFont *GetEncodedFont(const QString &family, float size, bool bold, bool italic,
-                            int encoding);
+    // The font of a request, made on first use; none without a document.
+    PdfFont *GetPdfFont(const QString &family, float size, bool bold, bool italic);
     int GetFontCount() const { return int(m_fonts.size()); }
+    // The TrueType faces embedded so far (each once, whatever the sizes and requests).
+    int GetEmbeddedFaceCount() const;
+    // The characters no installed font has, in the order they were first met; each was
+    // drawn as a replacement mark.
+    QString GetMissingCharacters() const { return m_missing; }
+
+    // A face file and the face in it (non-zero only inside a .ttc collection).
+    struct FontFile
+    {
+        QString path;
+        int index = 0;
+    };
+    // The installed faces tried for a character of a request, in order: a family with the
+    // metrics of Helvetica, Times or Courier for Latin (so Latin layouts keep their widths),
+    // then families for Greek, Cyrillic, Hebrew and Arabic, Thai, and Chinese, Japanese and
+    // Korean. The family tests are case-sensitive: "Courier New" is a Helvetica.
+    static QVector<FontFile> FontChain(const QString &family, bool bold, bool italic);
 
 private:
     struct Link
@@ -84,26 +97,49 @@ private:
         HPDF_Page page;
         float left, bottom, right, top;
     };
+    struct Face;
+    struct Chain;
+    // One character of a text as it is drawn: the code point (after composing a base letter
+    // with its marks where a face has the composed letter), how many UTF-16 units of the
+    // text it stands for, the face of the chain that draws it (-1: the standard font when
+    // no face is installed; -2: nothing to draw) and its advance in 1/1000 em.
+    struct Unit
+    {
+        uint code;
+        int length;
+        int face;
+        int width;
+    };
 
     HPDF_Page CurrentPage() const;
     HPDF_Page PreparePage(bool force = false);
     QPointF ToPageSpace(HPDF_Page page, const QPointF &point) const;
-    void LoadResources(int encoding);
-    // Sets the font for the text on the current page; none when it cannot be measured.
-    HPDF_Page PrepareText(IBaseFont *font, const QString &text, PdfFont *&pdfFont,
-                          QByteArray &bytes);
+    PdfFont *FontOf(IBaseFont *font);
+    Chain &ChainOf(const QString &family, bool bold, bool italic);
+    Face *FaceAt(Chain &chain, int position);
+    int FaceFor(Chain &chain, uint code);
+    HPDF_Font LoadFace(Face &face);
+    const std::vector<Unit> &Units(PdfFont *font, const QString &text);
+    double WidthOf(PdfFont *font, const std::vector<Unit> &units) const;
+    void NoteMissing(uint code);
+    void PruneFaces();
 
     HPDF_Doc m_document;
     PdfErrorState *m_errors;
     QMap<QString, HPDF_Destination> m_bookmarks;
     std::vector<Link> m_links;
     int m_reserved;
-    bool m_chineseLoaded = false;
-    bool m_japaneseLoaded = false;
-    bool m_koreanLoaded = false;
     std::vector<std::unique_ptr<PdfFont>> m_fonts;
     QMap<QString, PdfImage *> m_images;
     std::vector<HPDF_Page> m_preparedPages;
+    std::vector<std::unique_ptr<Face>> m_faces;
+    std::vector<std::unique_ptr<Chain>> m_chains;
+    QString m_missing;
+    bool m_pruned = false;
+    // The last text taken apart: layout measures the same text several times in a row.
+    PdfFont *m_unitsFont = nullptr;
+    QString m_unitsText;
+    std::vector<Unit> m_units;
 };
 
 } // namespace Report

@@ -14,7 +14,7 @@ void HPDF_STDCALL PdfErrorHandler(HPDF_STATUS error, HPDF_STATUS detail, void *u
         || error == HPDF_UNSUPPORTED_JPEG_FORMAT)
         return;
     auto *state = static_cast<PdfErrorState *>(userData);
-    if (!state || state->HasError() || state->decodingImage)
+    if (!state || state->HasError() || state->decodingImage || state->loadingFont)
         return;
     state->error = error;
     state->detail = detail;

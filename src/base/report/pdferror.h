@@ -17,6 +17,9 @@ struct PdfErrorState
     // Set while an image is decoded: whatever libharu finds wrong in image data only makes
     // that image the placeholder.
     bool decodingImage = false;
+    // Set while a TrueType face is loaded: a face libharu refuses is only left out of the
+    // chain, the file goes on with the next face.
+    bool loadingFont = false;
 
     bool HasError() const { return error != 0 || detail != 0; }
     // "HPDF Error no " + error number + ", " + detail number.

@@ -6,7 +6,9 @@
 
 namespace Report {
 
-// A font of the PDF device: the request plus the encoding it writes in and libharu's font.
+// A font of the PDF device: the request, the chain of faces the device draws it with (by
+// its number in the device) and the libharu font that stands for it as a whole (its first
+// installed face, or the standard font of its kind when none is installed).
 class PdfFont : public DeviceFont
 {
 public:
@@ -15,21 +17,21 @@ public:
     void *GetNativeFont() const override { return m_font; }
     bool IsValid() const override { return m_font != nullptr; }
 
-    int GetEncoding() const { return m_encoding; }
-    void SetEncoding(int encoding) { m_encoding = encoding; }
-    // libharu's font for the stored request in the stored encoding; false when refused.
-    bool Load();
-    bool MatchesEncoded(const QString &family, float size, bool bold, bool italic,
-                        int encoding) const;
+    int GetChain() const { return m_chain; }
+    void SetChain(int chain) { m_chain = chain; }
+    void SetNativeFont(HPDF_Font font) { m_font = font; }
+    // The ascent in 1/1000 em: that of Helvetica, Times or Courier, whose widths the Latin
+    // faces share, so that lines keep their height and baseline whatever face is installed.
+    int GetAscentPerMille() const;
 
-    // The standard or CJK font libharu knows for a family in an encoding. The family tests
-    // are case-sensitive: "Courier New" is a Helvetica.
-    static const char *BaseFontName(const QString &family, bool bold, bool italic, int encoding);
+    // The standard font of a family, used when no TrueType face is installed. The family
+    // tests are case-sensitive: "Courier New" is a Helvetica.
+    static const char *BaseFontName(const QString &family, bool bold, bool italic);
 
 private:
-    int m_encoding = 0;
     HPDF_Doc m_document;
     HPDF_Font m_font = nullptr;
+    int m_chain = -1;
 };
 
 } // namespace Report

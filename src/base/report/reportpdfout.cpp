@@ -5,7 +5,9 @@
 #include "layoutcontext.h"
 #include "pdfdevice.h"
 
+#include "appglobals.h"
 #include "impostazionibase.h"
+#include "msgmgr.h"
 
 #include <QSaveFile>
 
@@ -120,13 +122,10 @@ void ReportPdfOut::SetInfo(HPDF_InfoType type, const QString &text)
 {
     if (!m_document || text.isEmpty() || HasError())
         return;
-    const int encoding = PdfDevice::ChooseEncoding(text, m_device.get());
-    const QByteArray bytes = PdfDevice::TextToBytes(text, encoding);
-    if (HasError())
-        return;
-    HPDF_SetCurrentEncoder(m_document, PdfDevice::EncoderName(encoding));
+    // libharu writes the entry as UTF-16 through its UTF-8 encoder: any script.
+    HPDF_SetCurrentEncoder(m_document, "UTF-8");
     if (!HasError())
-        HPDF_SetInfoAttr(m_document, type, bytes.constData());
+        HPDF_SetInfoAttr(m_document, type, text.toUtf8().constData());
 }
 
 void ReportPdfOut::SetCreationDate(const QDateTime &)
@@ -173,11 +172,9 @@ void ReportPdfOut::CreateOutlineItems(HPDF_Outline parent, const IBaseOutline &e
     for (const IBaseOutline *child : entry.GetChildren()) {
         if (HasError() || !m_document)
             return;
-        // Loading the CJK resources when a title needs them: without them libharu refuses
-        // the encoder and the whole file would be lost.
-        const int encoding = PdfDevice::ChooseEncoding(child->GetTitle(), m_device.get());
-        const QByteArray title = PdfDevice::TextToBytes(child->GetTitle(), encoding);
-        HPDF_Encoder encoder = HPDF_GetEncoder(m_document, PdfDevice::EncoderName(encoding));
+        // Titles travel as UTF-16 through libharu's UTF-8 encoder: any script.
+        const QByteArray title = child->GetTitle().toUtf8();
+        HPDF_Encoder encoder = HPDF_GetEncoder(m_document, "UTF-8");
         if (HasError())
             return;
         HPDF_Outline item = HPDF_CreateOutline(m_document, parent, title.constData(), encoder);
@@ -200,6 +197,23 @@ void ReportPdfOut::FinishDocument()
     }
     if (!HasError())
         m_device->Finish();
+    PostMissingCharacters();
+}
+
+void ReportPdfOut::PostMissingCharacters()
+{
+    const QString missing = m_device ? m_device->GetMissingCharacters() : QString();
+    if (missing.isEmpty() || m_missingPosted)
+        return;
+    // One notice per file, however many texts lacked a font: the file itself is whole.
+    m_missingPosted = true;
+    const QString text =
+        tr("Some characters are not in any installed font and print as \"\uFFFD\": %1")
+            .arg(missing);
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+        messages->AddMessageText(text);
+    else
+        qWarning("%s", qPrintable(text));
 }
 
 bool ReportPdfOut::SaveToDevice(QIODevice *device)

@@ -107,6 +107,7 @@ private:
     void SetInfo(HPDF_InfoType type, const QString &text);
     void FinishDocument();
     void CreateOutlineItems(HPDF_Outline parent, const IBaseOutline &entry);
+    void PostMissingCharacters();
 
     PdfErrorState m_errors;
     HPDF_Doc m_document = nullptr;
@@ -129,6 +130,7 @@ private:
     QString m_prefix;
     QList<LayoutMessage> m_messages;
     QString m_fileError;
+    bool m_missingPosted = false;
 };
 
 } // namespace Report

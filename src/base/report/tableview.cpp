@@ -528,6 +528,12 @@ void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext
     }
 }
 
+namespace {
+// How much wider the columns of a table that is shrunk to its maximum width may become to
+// keep wrapping text on fewer lines: 1 / 0.9, the scale then drops by at most 10 %.
+constexpr double kShrinkGrowth = 1.0 / 0.9;
+} // namespace
+
 void TableView::FitColumns(const QSizeF &available)
 {
     CssStyle *style = GetStyle();
@@ -567,8 +573,17 @@ void TableView::FitColumns(const QSizeF &available)
         m_scale = float(width / outer);
     } else if (IsSetProperty(style, CssStyle::PropMaxWidth)) {
         const double maximum = ResolveWidth(StyleLength(style, CssStyle::PropMaxWidth));
-        if (maximum < outer && outer > 0)
+        if (maximum < outer && outer > 0) {
+            // The table is shrunk to fit whatever its columns: the columns whose text wraps
+            // (below their preferred width) may take up to a ninth more width, which costs
+            // at most a tenth of the scale, so that a description stays on one line rather
+            // than beside amount columns that have room to spare. Numbers never wrap: they
+            // have their preferred width already.
+            const double columns = columnSum();
+            copy.FillToWidth(float(columns * kShrinkGrowth), true);
+            outer = outerWidth();
             m_scale = float(maximum / outer);
+        }
     }
     for (int i = 0; i < m_columnCount; ++i) {
         AbstractView *column = GetColumnView(i);

@@ -138,11 +138,19 @@ void StyleBuilder::AddStyles(Report::CssStyleSheet *sheet) const
         {"thead td.description", {{"text-align", "left"}}},
         {"td", {{"padding-right", "0.5em"}, {"padding-bottom", "0.1em"}}},
         {"td.accountnr", {{"vertical-align", "baseline"}}},
+        // An amount or a zero mark ("-.-") cut over two lines reads as two numbers: they
+        // keep to one line and the text columns wrap instead.
         {"td.amount",
-         {{"padding-left", "0.5em"}, {"text-align", "right"}, {"vertical-align", "baseline-lower"}}},
+         {{"padding-left", "0.5em"},
+          {"text-align", "right"},
+          {"vertical-align", "baseline-lower"},
+          {"line-break-inside", "avoid"}}},
         {"div.foreign", {{"text-align", "right"}}},
         {"td.percentage",
-         {{"padding-left", "0.5em"}, {"text-align", "right"}, {"vertical-align", "baseline-lower"}}},
+         {{"padding-left", "0.5em"},
+          {"text-align", "right"},
+          {"vertical-align", "baseline-lower"},
+          {"line-break-inside", "avoid"}}},
         {"td.red", {{"color", "red"}}},
     };
     static const std::vector<Regola> kSenzaSfondo = {

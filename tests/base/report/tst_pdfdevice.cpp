@@ -1,4 +1,4 @@
-// The PDF device on a real libharu document: the encoding of each text, the standard fonts,
+// The PDF device on a real libharu document: the face of each script, the standard fonts,
 // measuring with libharu's metrics, images by their content, bookmarks and links, and the
 // first libharu error kept without anything escaping the C callback.
 #include "kivtest.h"
@@ -9,6 +9,7 @@
 #include "pdfimage.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -44,17 +45,6 @@ struct PdfFixture
     }
 };
 
-QString FontName(IBaseFont *font)
-{
-    return QString::fromLatin1(HPDF_Font_GetFontName(static_cast<HPDF_Font>(font->GetNativeFont())));
-}
-
-QString EncodingName(IBaseFont *font)
-{
-    return QString::fromLatin1(
-        HPDF_Font_GetEncodingName(static_cast<HPDF_Font>(font->GetNativeFont())));
-}
-
 const QString kCyrillic = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442");  // Привет
 const QString kGreek = QStringLiteral("\u03B1\u03B2\u03B3");                          // αβγ
 const QString kArabic = QStringLiteral("\u0645\u0631\u062D\u0628\u0627");            // مرحبا
@@ -67,97 +57,106 @@ class PdfDeviceTest : public QObject
     Q_OBJECT
 
 private slots:
-    void encodingOfText_data()
+    void faceOfEachScript_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("encoding");
-        QTest::newRow("empty") << QString() << 1;
-        QTest::newRow("latin") << QStringLiteral("abc") << 1;
-        // Windows-1252 has é and €.
-        QTest::newRow("latin accents") << QStringLiteral("caf\u00E9 \u20AC") << 1;
-        QTest::newRow("cyrillic") << kCyrillic << 2;
-        // Only ISO 8859-7 of the candidates before the CJK ones has Greek.
-        QTest::newRow("greek") << kGreek << 4;
-        // No candidate has Cyrillic, Greek and Arabic together.
-        QTest::newRow("three scripts") << kCyrillic + kGreek + kArabic << 0;
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("latin") << QStringLiteral("abc") << "LiberationSans-"
+                               << "LiberationSans";
+        // Liberation has the Latin Extended letters no single code page had together.
+        QTest::newRow("polish and turkish")
+            << QStringLiteral("\u0141\u00F3d\u017A \u0131\u011F") << "LiberationSans-"
+            << "LiberationSans";
+        QTest::newRow("cyrillic and greek") << kCyrillic + kGreek << "LiberationSans-"
+                                            << "LiberationSans";
+        QTest::newRow("arabic") << kArabic << "DejaVuSans."
+                                << "DejaVuSans";
+        QTest::newRow("chinese") << kChinese << "wqy-microhei"
+                                 << "WenQuanYiMicroHei";
     }
-    void encodingOfText()
+    void faceOfEachScript()
     {
         QFETCH(QString, text);
-        QFETCH(int, encoding);
-        if (encoding >= 2 && !PdfDevice::HasCodec(encoding))
-            QSKIP("this Qt lacks the codec");
-        QCOMPARE(PdfDevice::ChooseEncoding(text, nullptr), encoding);
+        QFETCH(QString, file);
+        QFETCH(QString, face);
+        const QVector<PdfDevice::FontFile> chain =
+            PdfDevice::FontChain(QStringLiteral("Arial"), false, false);
+        const bool installed =
+            std::any_of(chain.begin(), chain.end(), [&](const auto &installedFile) {
+                return QFileInfo(installedFile.path).fileName().startsWith(file);
+            });
+        if (!installed)
+            QSKIP(qPrintable(file + QStringLiteral(" is not installed")));
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
+        pdf.device.DrawText(text, QPointF(10, 10), font, Qt::black, 0);
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        QVERIFY(pdf.device.GetMissingCharacters().isEmpty());
+        const QByteArray saved = pdf.Saved();
+        // The subset's name is a tag, "+" and the face's own name.
+        QVERIFY2(saved.contains("+" + face.toLatin1()), qPrintable(face));
     }
 
-    void cjkEncodingsByAvailability()
-    {
-        // GBK (GB 2312) carries Chinese, and also Greek and Cyrillic, so a text mixing those
-        // two is written in it when Qt has the codec; no single-byte page carries both.
-        const int mixed = PdfDevice::ChooseEncoding(kCyrillic + kGreek, nullptr);
-        if (PdfDevice::HasCodec(8)) {
-            QCOMPARE(PdfDevice::ChooseEncoding(kChinese, nullptr), 8);
-            QCOMPARE(mixed, 8);
-        } else {
-            QVERIFY(mixed == 0 || mixed >= 9);
-        }
-    }
-
-    void latinTextUsesHelveticaInCp1252()
+    void latinTextKeepsHelveticaWidths()
     {
         PdfFixture pdf;
         pdf.device.NewPage(595, 842);
         IBaseFont *arial = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
         QVERIFY(arial);
-        // Helvetica widths a 556, b 556, c 500 per 1000: (556 + 556 + 500) × 10 / 1000.
+        // Helvetica widths a 556, b 556, c 500 per 1000: (556 + 556 + 500) × 10 / 1000; the
+        // Liberation faces have the same widths.
         const QPair<double, double> size = pdf.device.GetTextSize(arial, QStringLiteral("abc"));
         QVERIFY2(qAbs(size.first - 16.12) < 1e-4, qPrintable(QString::number(size.first)));
         QCOMPARE(size.second, 10.0);
-        PdfFont *used = pdf.device.GetEncodedFont(QStringLiteral("Arial"), 10, false, false, 1);
-        QCOMPARE(used->GetEncoding(), 1);
-        QCOMPARE(FontName(used), QStringLiteral("Helvetica"));
-        QCOMPARE(EncodingName(used), QStringLiteral("CP1252"));
-        // The font of encoding 0 from GetFont and the one of encoding 1 the text used.
-        QCOMPARE(pdf.device.GetFontCount(), 2);
+        // Helvetica's ascender, 718 per 1000, keeps lines where they were.
+        QCOMPARE(pdf.device.GetAscent(arial), 7.18f);
+        QCOMPARE(pdf.device.GetFontCount(), 1);
         QVERIFY(!pdf.errors.HasError());
     }
 
-    void oneFamilyInTwoEncodingsGivesTwoFonts()
+    void oneRequestOneFontWhateverTheScript()
     {
-        if (!PdfDevice::HasCodec(2))
-            QSKIP("this Qt lacks Windows-1251");
         PdfFixture pdf;
         pdf.device.NewPage(595, 842);
         IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 12, true, false);
         pdf.device.DrawText(QStringLiteral("abc"), QPointF(10, 10), font, Qt::black, 0);
         pdf.device.DrawText(kCyrillic, QPointF(10, 30), font, Qt::black, 0);
         pdf.device.DrawText(QStringLiteral("def"), QPointF(10, 50), font, Qt::black, 0);
-        QCOMPARE(pdf.device.GetFontCount(), 3);
-        PdfFont *cyrillic = pdf.device.GetEncodedFont(QStringLiteral("Arial"), 12, true, false, 2);
-        QCOMPARE(FontName(cyrillic), QStringLiteral("Helvetica-Bold"));
-        QCOMPARE(EncodingName(cyrillic), QStringLiteral("CP1251"));
-        QCOMPARE(pdf.device.GetFontCount(), 3);
+        QCOMPARE(pdf.device.GetFontCount(), 1);
+        // Liberation Sans Bold has the Cyrillic letters: one face embedded.
+        if (!PdfDevice::FontChain(QStringLiteral("Arial"), true, false).isEmpty())
+            QCOMPARE(pdf.device.GetEmbeddedFaceCount(), 1);
         QVERIFY(!pdf.errors.HasError());
     }
 
-    void chineseResourcesLoadOncePerDevice()
+    void missingCharacterIsMarkedAndRemembered()
     {
-        if (!PdfDevice::HasCodec(8))
-            QSKIP("this Qt lacks GBK");
         PdfFixture pdf;
         pdf.device.NewPage(595, 842);
-        IBaseFont *font = pdf.device.GetDefaultFont(10, false, false);
-        QVERIFY(!pdf.device.AreResourcesLoaded(8));
-        // libharu refuses a second registration of its Chinese fonts with an error.
-        for (int i = 0; i < 3; ++i)
-            pdf.device.DrawText(kChinese, QPointF(10, 10 + 20 * i), font, Qt::black, 0);
-        QVERIFY(pdf.device.AreResourcesLoaded(8));
-        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
-        PdfFont *chinese = pdf.device.GetEncodedFont(QString(), 10, false, false, 8);
-        QCOMPARE(FontName(chinese), QStringLiteral("SimSun"));
-        QCOMPARE(EncodingName(chinese), QStringLiteral("GBK-EUC-H"));
-        PdfFixture other;
-        QVERIFY(!other.device.AreResourcesLoaded(8));
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
+        const QString text = QStringLiteral("a\uE000b\uE000");
+        // The mark is measured as drawn: a, the mark, b, the mark.
+        const double width = pdf.device.GetTextSize(font, text).first;
+        const double a = pdf.device.GetTextSize(font, QStringLiteral("a")).first;
+        const double mark = pdf.device.GetTextSize(font, QStringLiteral("\uFFFD")).first;
+        QVERIFY2(qAbs(width - (2 * a + 2 * mark)) < 1e-4, qPrintable(QString::number(width)));
+        pdf.device.DrawText(text, QPointF(10, 10), font, Qt::black, 0);
+        QCOMPARE(pdf.device.GetMissingCharacters(), QStringLiteral("\uE000"));
+        QVERIFY(!pdf.errors.HasError());
+    }
+
+    void rightToLeftFitsByLogicalOrder()
+    {
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
+        // The fitting length counts characters of the text as stored, whatever the order
+        // they are drawn in: "ab" plus two Hebrew letters fit where the whole text does not.
+        const QString text = QStringLiteral("ab \u05E2\u05D1\u05E8\u05D9\u05EA");
+        const double head = pdf.device.GetTextSize(font, text.left(5)).first;
+        QCOMPARE(pdf.device.GetFittingLength(font, text, float(head) + 0.01f), 5);
     }
 
     void baseFonts_data()
@@ -165,29 +164,21 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QTest::addColumn<int>("encoding");
         QTest::addColumn<QString>("base");
-        QTest::newRow("default") << QString() << false << false << 1 << "Helvetica";
-        QTest::newRow("capital Courier New") << "Courier New" << false << false << 1
-                                             << "Helvetica";
-        QTest::newRow("courier bold italic") << "courier new" << true << true << 1
-                                             << "Courier-BoldOblique";
-        QTest::newRow("times italic") << "times" << false << true << 2 << "Times-Italic";
-        QTest::newRow("symbol bold") << "my symbol" << true << false << 1 << "Symbol";
-        QTest::newRow("zapf") << "zapfdingbats" << false << true << 0 << "ZapfDingbats";
-        QTest::newRow("arial bold") << "Arial" << true << false << 1 << "Helvetica-Bold";
-        QTest::newRow("chinese before family") << "courier" << true << false << 8 << "SimHei";
-        QTest::newRow("japanese") << "Arial" << true << true << 9 << "MS-PMincyo,BoldItalic";
-        QTest::newRow("korean") << "times" << false << true << 10 << "DotumChe,Italic";
+        QTest::newRow("default") << QString() << false << false << "Helvetica";
+        QTest::newRow("capital Courier New") << "Courier New" << false << false << "Helvetica";
+        QTest::newRow("courier bold italic")
+            << "courier new" << true << true << "Courier-BoldOblique";
+        QTest::newRow("times italic") << "times" << false << true << "Times-Italic";
+        QTest::newRow("arial bold") << "Arial" << true << false << "Helvetica-Bold";
     }
     void baseFonts()
     {
         QFETCH(QString, family);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
-        QFETCH(int, encoding);
         QFETCH(QString, base);
-        QCOMPARE(QString::fromLatin1(PdfFont::BaseFontName(family, bold, italic, encoding)), base);
+        QCOMPARE(QString::fromLatin1(PdfFont::BaseFontName(family, bold, italic)), base);
     }
 
     void fittingLength()

@@ -2,6 +2,7 @@
 // links, the "zero" rows Excel leaves empty), the tab-separated clipboard text, and files
 // written whole or not at all.
 #include "kivtest.h"
+#include "scripttexts.h"
 
 #include "cssstylesheet.h"
 #include "documentnode.h"
@@ -160,6 +161,49 @@ private slots:
         lint.start(xmllint, {QStringLiteral("--noout"), path});
         QVERIFY(lint.waitForFinished(60000));
         QVERIFY2(lint.exitCode() == 0, lint.readAll().constData());
+    }
+
+    // The unpaged outputs are Unicode: every script comes back unchanged from the XHTML
+    // file, the Excel file and the clipboard text.
+    void everyScriptUnchanged_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const kivtest::ScriptText &entry : kivtest::ScriptTexts())
+            QTest::newRow(entry.name) << entry.text;
+    }
+    void everyScriptUnchanged()
+    {
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        auto document = [&text] {
+            auto *built = new DocumentNode;
+            built->SetTitle(text);
+            auto *table = new TableNode;
+            auto *row = new TableRowNode;
+            row->AddCell(text);
+            table->AddChild(row);
+            built->AddChild(table);
+            return std::unique_ptr<DocumentNode>(built);
+        };
+        const QByteArray utf8 = text.toUtf8();
+        for (bool excel : {false, true}) {
+            std::unique_ptr<DocumentNode> built = document();
+            std::unique_ptr<ReportHtmlOut> out(excel ? new ReportExcelOut : new ReportHtmlOut);
+            const QString path =
+                dir.filePath(excel ? QStringLiteral("t.xls") : QStringLiteral("t.html"));
+            QVERIFY(out->Write(built.get(), nullptr));
+            QVERIFY(out->SaveToFile(path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            // The title and the cell.
+            QVERIFY2(bytes.count(utf8) >= 2, bytes.constData());
+        }
+        std::unique_ptr<DocumentNode> built = document();
+        ReportClipboardOut clipboard;
+        QVERIFY(clipboard.Write(built.get(), nullptr));
+        QVERIFY(clipboard.GetPlainText().contains(text));
+        QVERIFY(clipboard.GetHtmlText().contains(text));
     }
 
     void savingFailsWhole()

@@ -12,8 +12,10 @@
 #include "sectionnode.h"
 
 #include <QBuffer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <time.h>
 
@@ -52,14 +54,24 @@ struct PlainPdf
     }
 };
 
-// The texts the pages show, in page order ("(P5) Tj" gives "P5").
+// The texts the pages show, in page order, as pdftotext reads them back (the fonts are
+// embedded subsets whose strings are glyph numbers, not letters).
 QStringList ShownTexts(const QByteArray &pdf)
 {
+    QTemporaryFile file;
+    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
+        return {};
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
     QStringList texts;
-    const QRegularExpression shown(QStringLiteral("\\(([^)]*)\\) Tj"));
-    auto it = shown.globalMatch(QString::fromLatin1(pdf));
-    while (it.hasNext())
-        texts << it.next().captured(1);
+    for (const QString &page :
+         QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'))) {
+        const QString text = page.simplified();
+        if (!text.isEmpty())
+            texts << text;
+    }
     return texts;
 }
 

@@ -140,9 +140,9 @@ inline QString BaseSheetCss(const QString &rules41and42 = QString())
                "thead td.description { text-align: left }"
                "td { padding-right: 0.5em; padding-bottom: 0.1em }"
                "td.accountnr { vertical-align: baseline }"
-               "td.amount { padding-left: 0.5em; text-align: right; vertical-align: baseline-lower }"
+               "td.amount { padding-left: 0.5em; text-align: right; vertical-align: baseline-lower; line-break-inside: avoid }"
                "div.foreign { text-align: right }"
-               "td.percentage { padding-left: 0.5em; text-align: right; vertical-align: baseline-lower }"
+               "td.percentage { padding-left: 0.5em; text-align: right; vertical-align: baseline-lower; line-break-inside: avoid }"
                "td.red { color: red }")
            + rules41and42 +
            QStringLiteral(".page-break { page-break-before: always }"

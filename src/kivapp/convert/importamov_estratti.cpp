@@ -225,19 +225,19 @@ QString PulisciTesto(const QString &text)
     return result;
 }
 
-// Pieces of a text written into fields of a fixed width: a full piece continues its word in
-// the next one, a shorter one ended with a blank.
-QString UnisciLarghezzaFissa(const QStringList &pieces, int width)
+// Parts of a text written into fields of a fixed width: a full one continues its word in
+// the next, a shorter one ended with a blank.
+QString UnisciLarghezzaFissa(const QStringList &chunks, int width)
 {
     QString text;
     bool full = false;
-    for (const QString &piece : pieces) {
-        if (piece.isEmpty())
+    for (const QString &chunk : chunks) {
+        if (chunk.isEmpty())
             continue;
         if (!text.isEmpty() && !full)
             text += QLatin1Char(' ');
-        text += piece;
-        full = piece.size() >= width;
+        text += chunk;
+        full = chunk.size() >= width;
     }
     return text;
 }
@@ -302,10 +302,10 @@ QString DescrizioneStrutturata(const QString &raw)
     if (code >= 0)
         fields[code] << raw.mid(start);
     const auto range = [&fields](int from, int to) {
-        QStringList pieces;
+        QStringList chunks;
         for (int c = from; c <= to; ++c)
-            pieces << fields.value(c);
-        return pieces;
+            chunks << fields.value(c);
+        return chunks;
     };
     const QString name = UnisciLarghezzaFissa(range(32, 33), kSottocampo);
     const QString remittance =

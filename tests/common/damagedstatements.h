@@ -65,8 +65,7 @@ inline QByteArray GoodCamt(const QByteArray &ns = "camt.053.001.04",
 // The text up to (or, with after, past) the first occurrence of marker after the position
 // from; the whole text when the marker is missing, which the tests then notice as a file
 // that is not refused.
-inline QByteArray CutAt(const QByteArray &text, const QByteArray &marker, bool after,
-                        int from = 0)
+inline QByteArray CutAt(const QByteArray &text, const QByteArray &marker, bool after, int from = 0)
 {
     const int at = text.indexOf(marker, from);
     if (at < 0)
@@ -91,8 +90,8 @@ inline QVector<DamagedStatement> DamagedStatements()
     list.append({"mt cut after second entry.sta", CutAt(mt, ":86:166", false), false, refused});
     list.append({"mt cut before 62F.sta", CutAt(mt, ":62F:", false), false, refused});
     list.append({"mt cut inside 62F.sta", CutAt(mt, "EUR1188", true), false, refused});
-    list.append({"mt cut before end line.sta", CutAt(mt, "-\n", false, mt.indexOf(":62F:")),
-                 false, refused});
+    list.append({"mt cut before end line.sta", CutAt(mt, "-\n", false, mt.indexOf(":62F:")), false,
+                 refused});
     // Amounts and dates that are none, marks and balances missing.
     QByteArray text = mt;
     list.append({"mt amount ABC.sta", text.replace("D11,59NDDT", "DABC,NDDT"), false, refused});
@@ -116,8 +115,8 @@ inline QVector<DamagedStatement> DamagedStatements()
     list.append({"mt balances in two currencies.sta",
                  text.replace(":62F:C240522EUR", ":62F:C240522CHF"), false, refused});
     list.append({"mt message not closed.sta", CutAt(mt, "-\n", false) + mt, false, refused});
-    list.append({"mt entry outside a message.sta",
-                 ":61:2405210521D11,59NDDTKREF+\n" + mt, false, refused});
+    list.append(
+        {"mt entry outside a message.sta", ":61:2405210521D11,59NDDTKREF+\n" + mt, false, refused});
     list.append({"mt no entries.sta",
                  ":20:STARTUMSE\n:25:10020030/1234567890\n:60F:C240520EUR1000,00\n"
                  ":62F:C240522EUR1000,00\n-\n",
@@ -133,13 +132,13 @@ inline QVector<DamagedStatement> DamagedStatements()
     list.append({"camt cut inside balance.xml", CutAt(camt, "<Bal><Tp>", true), true, refused});
     list.append({"camt cut inside amount.xml", CutAt(camt, "EUR\">12", true), true, refused});
     list.append({"camt cut after first entry.xml", CutAt(camt, "</Ntry>", true), true, refused});
-    list.append({"camt cut inside second entry.xml",
-                 CutAt(camt, "<NtryDtls>", true, secondEntry), true, refused});
-    list.append({"camt cut before end of statement.xml", CutAt(camt, "</Stmt>", false), true,
-                 refused});
+    list.append({"camt cut inside second entry.xml", CutAt(camt, "<NtryDtls>", true, secondEntry),
+                 true, refused});
+    list.append(
+        {"camt cut before end of statement.xml", CutAt(camt, "</Stmt>", false), true, refused});
     list.append({"camt cut after statement.xml", CutAt(camt, "</Stmt>", true), true, refused});
-    list.append({"camt cut before end of document.xml", CutAt(camt, "</Document>", false), true,
-                 refused});
+    list.append(
+        {"camt cut before end of document.xml", CutAt(camt, "</Document>", false), true, refused});
     const QByteArray goodEntry = "<Ntry><Amt Ccy=\"EUR\">10.00</Amt><CdtDbtInd>CRDT</CdtDbtInd>"
                                  "<BookgDt><Dt>2024-05-21</Dt></BookgDt></Ntry>";
     const auto entry = [](const QByteArray &amount, const QByteArray &rest) -> QByteArray {
@@ -160,26 +159,24 @@ inline QVector<DamagedStatement> DamagedStatements()
     list.append({"camt amount without currency.xml",
                  GoodCamt("camt.053.001.04", entry("<Amt>5.00</Amt>", dated)), true, refused});
     list.append({"camt no credit or debit.xml",
-                 GoodCamt("camt.053.001.04",
-                          entry("<Amt Ccy=\"EUR\">5.00</Amt>",
-                                "<BookgDt><Dt>2024-05-21</Dt></BookgDt>")),
+                 GoodCamt("camt.053.001.04", entry("<Amt Ccy=\"EUR\">5.00</Amt>",
+                                                   "<BookgDt><Dt>2024-05-21</Dt></BookgDt>")),
                  true, refused});
-    list.append({"camt reversal mark.xml",
-                 GoodCamt("camt.053.001.04",
-                          entry("<Amt Ccy=\"EUR\">5.00</Amt>",
-                                "<CdtDbtInd>RVSL</CdtDbtInd><BookgDt><Dt>2024-05-21</Dt>"
-                                "</BookgDt>")),
-                 true, refused});
-    list.append({"camt booking date 30 February.xml",
-                 GoodCamt("camt.053.001.04",
-                          entry("<Amt Ccy=\"EUR\">5.00</Amt>",
-                                "<CdtDbtInd>DBIT</CdtDbtInd><BookgDt><Dt>2024-02-30</Dt>"
-                                "</BookgDt>")),
-                 true, refused});
+    list.append(
+        {"camt reversal mark.xml",
+         GoodCamt("camt.053.001.04", entry("<Amt Ccy=\"EUR\">5.00</Amt>",
+                                           "<CdtDbtInd>RVSL</CdtDbtInd><BookgDt><Dt>2024-05-21</Dt>"
+                                           "</BookgDt>")),
+         true, refused});
+    list.append(
+        {"camt booking date 30 February.xml",
+         GoodCamt("camt.053.001.04", entry("<Amt Ccy=\"EUR\">5.00</Amt>",
+                                           "<CdtDbtInd>DBIT</CdtDbtInd><BookgDt><Dt>2024-02-30</Dt>"
+                                           "</BookgDt>")),
+         true, refused});
     list.append({"camt value date not ISO.xml",
-                 GoodCamt("camt.053.001.04",
-                          entry("<Amt Ccy=\"EUR\">5.00</Amt>",
-                                dated + "<ValDt><Dt>21.05.2024</Dt></ValDt>")),
+                 GoodCamt("camt.053.001.04", entry("<Amt Ccy=\"EUR\">5.00</Amt>",
+                                                   dated + "<ValDt><Dt>21.05.2024</Dt></ValDt>")),
                  true, refused});
     list.append({"camt no date.xml",
                  GoodCamt("camt.053.001.04",

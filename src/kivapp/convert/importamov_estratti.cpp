@@ -308,8 +308,7 @@ QString DescrizioneStrutturata(const QString &raw)
         return chunks;
     };
     const QString name = UnisciLarghezzaFissa(range(32, 33), kSottocampo);
-    const QString remittance =
-        UnisciLarghezzaFissa(range(20, 29) + range(60, 63), kSottocampo);
+    const QString remittance = UnisciLarghezzaFissa(range(20, 29) + range(60, 63), kSottocampo);
     const QString booking = fields.value(0).join(QString());
     static const QRegularExpression iban(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]{10,30}$"));
     static const QRegularExpression bic(QStringLiteral("^[A-Z]{6}[A-Z0-9]{2}([A-Z0-9]{3})?$"));
@@ -532,8 +531,9 @@ bool LeggiSaldo(const QString &line, QString &currency, CDecimal &amount)
 // amount was cut.
 bool LeggiMovimento(const QString &line, CDecimal &signedAmount, QString &what)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^:61:([0-9]{6})([0-9]{4})?(RC|RD|C|D)([A-Z])?([0-9]{1,15},[0-9]{0,2})([A-Za-z][A-Za-z0-9]{3})"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^:61:([0-9]{6})([0-9]{4})?(RC|RD|C|D)([A-Z])?([0-9]{1,15},[0-9]{0,2})([A-"
+                       "Za-z][A-Za-z0-9]{3})"));
     const QRegularExpressionMatch match = pattern.match(line);
     if (!match.hasMatch()) {
         what = Tr("the entry line is incomplete or its amount is not an amount: \"%1\"")
@@ -708,7 +708,7 @@ bool ImportaMov::LeggiFileMt940(bool mostraMessaggi)
         if (mostraMessaggi) {
             if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
                 messages->SetMsgDisplay(true);
-                messages->AddMsgText(SystemMsg(SystemMsg::ERR_FILENONTROVATO), QString(),
+                messages->AddMsgText(SystemMsg(SystemMsg::ERR_FILENONTROVATO), nomeFile,
                                      CartellaMessaggi());
             }
         }
@@ -955,16 +955,14 @@ KivCartella *ImportaMov::CartellaMessaggi() const
     return messaggiSenzaDocumento || !documento ? nullptr : documento->GetDocument();
 }
 
-void ImportaMov::Rifiuta(const MsgBase &messaggio, const QString &dove,
-                         bool mostraMessaggi) const
+void ImportaMov::Rifiuta(const MsgBase &messaggio, const QString &dove, bool mostraMessaggi) const
 {
     if (mostraMessaggi)
         Messaggio(messaggio, dove, CartellaMessaggi());
 }
 
-void ImportaMov::ControllaSaldi(bool saldiNoti, const QString &apertura,
-                                const QString &chiusura, const QString &totale,
-                                const QString &estratto) const
+void ImportaMov::ControllaSaldi(bool saldiNoti, const QString &apertura, const QString &chiusura,
+                                const QString &totale, const QString &estratto) const
 {
     if (!saldiNoti)
         return;
@@ -989,8 +987,7 @@ void ImportaMov::ControllaSaldi(bool saldiNoti, const QString &apertura,
              Tr("opening balance %1 + entries %2 = %3, closing balance %4")
                  .arg(shown(apertura), shown(totale), shown(expected), shown(chiusura));
     if (MsgMgr *messages = ToolMgr::GetMsgMgr())
-        messages->AddMsgText(ContaMsg(ContaMsg::ESTRATTO_SALDIDIVERSI), extra,
-                             CartellaMessaggi());
+        messages->AddMsgText(ContaMsg(ContaMsg::ESTRATTO_SALDIDIVERSI), extra, CartellaMessaggi());
 }
 
 // ---- ISO 20022 camt ----------------------------------------------------------------------
@@ -1000,8 +997,8 @@ namespace {
 struct ControlloXml
 {
     bool sicuro = false;
-    bool ostile = false;      // a document type or a nesting no bank message has
-    QString spazioRadice;     // namespace of the root element, once it was read
+    bool ostile = false;  // a document type or a nesting no bank message has
+    QString spazioRadice; // namespace of the root element, once it was read
     int riga = 0;
     int colonna = 0;
     QString errore;
@@ -1164,8 +1161,7 @@ QString DataElemento(const QDomElement &element)
 // The whole message checked: a version the reader knows, each statement in one currency, and
 // every entry with an amount, its currency, its side and its dates, and, when it is in another
 // currency than the statement, its counter-value.
-bool ValidaCamt(const QDomElement &root, const TipoCamt &kind, ErroreEstratto &error,
-                int &entries)
+bool ValidaCamt(const QDomElement &root, const TipoCamt &kind, ErroreEstratto &error, int &entries)
 {
     entries = 0;
     static const QRegularExpression version(QStringLiteral("camt\\.05[234]\\.001\\.([0-9]{2})"));
@@ -1185,8 +1181,8 @@ bool ValidaCamt(const QDomElement &root, const TipoCamt &kind, ErroreEstratto &e
     QString fileCurrency;
     for (QDomElement message = root.firstChildElement(messageName); !message.isNull();
          message = message.nextSiblingElement(messageName)) {
-        for (QDomElement statement = message.firstChildElement(statementName);
-             !statement.isNull(); statement = statement.nextSiblingElement(statementName)) {
+        for (QDomElement statement = message.firstChildElement(statementName); !statement.isNull();
+             statement = statement.nextSiblingElement(statementName)) {
             const QString id = Testo(statement, "Id").trimmed();
             QString currency = Testo(statement, "Acct/Ccy").trimmed();
             int index = 0;
@@ -1206,7 +1202,8 @@ bool ValidaCamt(const QDomElement &root, const TipoCamt &kind, ErroreEstratto &e
                     return fail(entry, Tr("the entry has no amount"));
                 const QString value = amount.text().trimmed();
                 if (!ImportoCamt(value))
-                    return fail(amount, Tr("the amount \"%1\" is not an amount").arg(value.left(40)));
+                    return fail(amount,
+                                Tr("the amount \"%1\" is not an amount").arg(value.left(40)));
                 const QString entryCurrency = amount.attribute(QStringLiteral("Ccy"));
                 if (!code.match(entryCurrency).hasMatch())
                     return fail(amount, Tr("the amount has no currency"));
@@ -1407,8 +1404,8 @@ bool ImportaMov::LeggiIso20022(bool mostraMessaggi)
     bool aperturaPresa = false;
     for (QDomElement message = root.firstChildElement(messageName); !message.isNull();
          message = message.nextSiblingElement(messageName)) {
-        for (QDomElement statement = message.firstChildElement(statementName);
-             !statement.isNull(); statement = statement.nextSiblingElement(statementName))
+        for (QDomElement statement = message.firstChildElement(statementName); !statement.isNull();
+             statement = statement.nextSiblingElement(statementName))
             ParseCamtStatement(statement, rows, aperturaPresa);
     }
     AccorciaDescrizioni(rows);
@@ -1432,8 +1429,8 @@ bool ImportaMov::LeggiRigheIso20022(ListaContCampo &righeEstratto, bool mostraMe
     bool aperturaPresa = false;
     for (QDomElement message = root.firstChildElement(messageName); !message.isNull();
          message = message.nextSiblingElement(messageName)) {
-        for (QDomElement statement = message.firstChildElement(statementName);
-             !statement.isNull(); statement = statement.nextSiblingElement(statementName))
+        for (QDomElement statement = message.firstChildElement(statementName); !statement.isNull();
+             statement = statement.nextSiblingElement(statementName))
             ParseCamtStatement(statement, rows, aperturaPresa);
     }
     righeEstratto = rows;
@@ -1479,8 +1476,7 @@ void ImportaMov::ParseCamtStatement(const QDomElement &statement, ListaContCampo
             // opening balance of its own; the book's facts keep to OPBD.
             opening = SaldoFirmato(balance);
         } else if (type == QLatin1String("CLBD") ||
-                   (type == QLatin1String("CLAV") &&
-                    parametri.statementClosingBalance.isEmpty())) {
+                   (type == QLatin1String("CLAV") && parametri.statementClosingBalance.isEmpty())) {
             if (type == QLatin1String("CLBD"))
                 closing = SaldoFirmato(balance);
             parametri.statementClosingBalance = SaldoFirmato(balance);
@@ -1510,10 +1506,10 @@ void ImportaMov::ParseCamtStatement(const QDomElement &statement, ListaContCampo
             const QString counterValue = ImportoInDivisa(entry, ownCurrency);
             if (counterValue.isEmpty()) {
                 if (MsgMgr *messages = ToolMgr::GetMsgMgr())
-                    messages->AddMsgText(ContaMsg(ContaMsg::ESTRATTO_DIVISADIVERSA),
-                                         QStringLiteral("%1 %2 %3")
-                                             .arg(bookingDate, amount, currency),
-                                         CartellaMessaggi());
+                    messages->AddMsgText(
+                        ContaMsg(ContaMsg::ESTRATTO_DIVISADIVERSA),
+                        QStringLiteral("%1 %2 %3").arg(bookingDate, amount, currency),
+                        CartellaMessaggi());
                 continue;
             }
             original = amount + QLatin1Char(' ') + currency;
@@ -1537,13 +1533,12 @@ void ImportaMov::ParseCamtStatement(const QDomElement &statement, ListaContCampo
         // The counterparty first, then what was paid for, then the bank's own text: cut to its
         // column, a description loses the least useful part.
         const QString information = Testo(entry, "AddtlNtryInf");
-        QString description =
-            UnisciParti({PulisciTesto(parts.nomi.join(QStringLiteral(", "))),
-                         PulisciTesto(parts.rimesse.join(QStringLiteral(", "))),
-                         PulisciTesto(information)});
+        QString description = UnisciParti({PulisciTesto(parts.nomi.join(QStringLiteral(", "))),
+                                           PulisciTesto(parts.rimesse.join(QStringLiteral(", "))),
+                                           PulisciTesto(information)});
         if (description.isEmpty())
-            description = PulisciTesto(!parts.lotto.trimmed().isEmpty() ? parts.lotto
-                                                                         : parts.riferimento);
+            description =
+                PulisciTesto(!parts.lotto.trimmed().isEmpty() ? parts.lotto : parts.riferimento);
         description = UnisciParti({description, original});
         ContCampo row;
         row.SetString(1, bookingDate);
@@ -1672,8 +1667,7 @@ QString ImportaMov::DivisaConto() const
         int row = -1;
         if (documento->FindAccount(parametri.destAccount, row)) {
             QString currency;
-            (void)documento->GetAccountCell(kiv::tab::Accounts, row, Accounts::Currency,
-                                            currency);
+            (void)documento->GetAccountCell(kiv::tab::Accounts, row, Accounts::Currency, currency);
             if (!currency.trimmed().isEmpty())
                 return currency.trimmed();
         }
@@ -1690,8 +1684,8 @@ bool ImportaMov::ControllaDivisaConto()
         return true;
     QString extra = nomeFile + QStringLiteral(": ");
     if (!parametri.destAccount.isEmpty() && documento->GetDatiBaseConta().MultiValuta)
-        extra += Tr("statement in %1, account %2 in %3")
-                     .arg(statement, parametri.destAccount, account);
+        extra +=
+            Tr("statement in %1, account %2 in %3").arg(statement, parametri.destAccount, account);
     else
         extra += Tr("statement in %1, accounting in %2").arg(statement, account);
     Messaggio(ContaMsg(ContaMsg::ESTRATTO_DIVISACONTO), extra, CartellaMessaggi());
@@ -1757,7 +1751,7 @@ bool ImportaEstrattoInCassa(KivCartella *cassa, const QString &nomeFile)
     importer.messaggiSenzaDocumento = true;
     importer.parametri.AzzeraDatiEstratto();
     const bool read = kind == kiv::FormatoEstratto::Camt ? importer.LeggiIso20022(true)
-                                                          : importer.LeggiFileMt940(true);
+                                                         : importer.LeggiFileMt940(true);
     if (!read)
         return false;
     // The empty row a new book starts with would stay in front of the statement's entries.

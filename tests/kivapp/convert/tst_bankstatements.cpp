@@ -187,9 +187,9 @@ public:
     ContBase *logic = nullptr;
 };
 
-const QVector<int> kCashColumns = {Transactions::Date,         Transactions::Description,
-                                   CashTransactions::Income,   CashTransactions::Expenses,
-                                   Transactions::DateValue,    Transactions::ExternalReference};
+const QVector<int> kCashColumns = {Transactions::Date,       Transactions::Description,
+                                   CashTransactions::Income, CashTransactions::Expenses,
+                                   Transactions::DateValue,  Transactions::ExternalReference};
 
 bool Importa(ContBase *logic, const QString &file, bool camt)
 {
@@ -208,10 +208,10 @@ struct Generated
 };
 
 // Words of bank texts, some with digits, long enough together to need a cut.
-const char *const kWords[] = {"RECHNUNG", "2024-117", "MIETE",     "GEBUEHR", "LOHN",   "JULI",
-                              "AG",       "GMBH",     "MUELLER",   "ROSSI",   "SA",     "RF18ABC",
-                              "ZAHLUNG",  "DANKE",    "KUNDENNR",  "55123",   "VOM",    "BUERO",
-                              "PROJEKT",  "WEBSITE",  "TEILBETRAG", "ZWEI",   "E.V.",   "IBAN"};
+const char *const kWords[] = {"RECHNUNG", "2024-117", "MIETE",      "GEBUEHR", "LOHN", "JULI",
+                              "AG",       "GMBH",     "MUELLER",    "ROSSI",   "SA",   "RF18ABC",
+                              "ZAHLUNG",  "DANKE",    "KUNDENNR",   "55123",   "VOM",  "BUERO",
+                              "PROJEKT",  "WEBSITE",  "TEILBETRAG", "ZWEI",    "E.V.", "IBAN"};
 
 QString Words(QRandomGenerator &random, int minLength, int maxLength)
 {
@@ -268,9 +268,9 @@ Generated GenerateCamt(quint32 seed, int count)
         QByteArray ustrd;
         for (int u = random.bounded(0, 4); u > 0; --u)
             ustrd += "<Ustrd>" + Words(random, 10, 140).toUtf8() + "</Ustrd>";
-        entries += "<Ntry><Amt Ccy=\"CHF\">" + AmountText(cents, decimals, QLatin1Char('.')).toUtf8() +
-                   "</Amt><CdtDbtInd>" + (debit ? "DBIT" : "CRDT") +
-                   "</CdtDbtInd><BookgDt><Dt>2024-" +
+        entries += "<Ntry><Amt Ccy=\"CHF\">" +
+                   AmountText(cents, decimals, QLatin1Char('.')).toUtf8() + "</Amt><CdtDbtInd>" +
+                   (debit ? "DBIT" : "CRDT") + "</CdtDbtInd><BookgDt><Dt>2024-" +
                    QByteArray::number(random.bounded(1, 13)).rightJustified(2, '0') + "-" +
                    QByteArray::number(random.bounded(1, 29)).rightJustified(2, '0') +
                    "</Dt></BookgDt><NtryDtls><TxDtls><RltdPties><" + (debit ? "Cdtr" : "Dbtr") +
@@ -280,7 +280,8 @@ Generated GenerateCamt(quint32 seed, int count)
     g.closing = total.GetAsQString(CArrotonda(2, CArrotonda::ARROT_HALF_UP), true);
     const auto balance = [](const char *code, const QString &amount) -> QByteArray {
         const bool negative = amount.startsWith(QLatin1Char('-'));
-        return "<Bal><Tp><CdOrPrtry><Cd>" + QByteArray(code) + "</Cd></CdOrPrtry></Tp><Amt Ccy=\"CHF\">" +
+        return "<Bal><Tp><CdOrPrtry><Cd>" + QByteArray(code) +
+               "</Cd></CdOrPrtry></Tp><Amt Ccy=\"CHF\">" +
                (negative ? amount.mid(1) : amount).toUtf8() + "</Amt><CdtDbtInd>" +
                (negative ? "DBIT" : "CRDT") + "</CdtDbtInd><Dt><Dt>2024-12-31</Dt></Dt></Bal>\n";
     };
@@ -301,7 +302,8 @@ Generated GenerateMt940(quint32 seed, int count)
     CDecimal total = CDecimal(QString::number(openingCents)) / CDecimal(QStringLiteral("100"));
     g.opening = total.GetAsQString(CArrotonda(2, CArrotonda::ARROT_HALF_UP), true);
     const auto balance = [](const char *tag, const CDecimal &amount) -> QByteArray {
-        const QString text = amount.Abs().GetAsQString(CArrotonda(2, CArrotonda::ARROT_HALF_UP), true);
+        const QString text =
+            amount.Abs().GetAsQString(CArrotonda(2, CArrotonda::ARROT_HALF_UP), true);
         return QByteArray(tag) + (amount.Segno() < 0 ? "D" : "C") + "241231CHF" +
                QString(text).replace(QLatin1Char('.'), QLatin1Char(',')).toUtf8() + "\n";
     };
@@ -406,14 +408,16 @@ void TestBankStatements::fixturesIntoCashBook_data()
                         "2000.00||20240601|R-V08-2"});
     QTest::newRow("camt.052 version 10")
         << Fixture("camt052_v10.xml") << "EUR"
-        << QStringList({"20240712|Lena Hofer / Mitgliederbeitrag 2024|45.00||20240712|",
-                        QString::fromUtf8("20240712|Bäckerei Müller / Debitkarte||12.35|20240711|")});
+        << QStringList(
+               {"20240712|Lena Hofer / Mitgliederbeitrag 2024|45.00||20240712|",
+                QString::fromUtf8("20240712|Bäckerei Müller / Debitkarte||12.35|20240711|")});
     // A batch of two payments: both creditors named, both remittances kept.
     QTest::newRow("camt.054 batch")
         << Fixture("camt054_batch.xml") << "CHF"
-        << QStringList({"20240620|Lieferant Eins Ag, Lieferant Zwei Gmbh / Rg 1001, Rg 1002||"
-                        "350.00|20240620|SAMMEL-0620",
-                        "20240620|Peter Meier / Ref: 210000000003139471430009017|80.00||20240621|"});
+        << QStringList(
+               {"20240620|Lieferant Eins Ag, Lieferant Zwei Gmbh / Rg 1001, Rg 1002||"
+                "350.00|20240620|SAMMEL-0620",
+                "20240620|Peter Meier / Ref: 210000000003139471430009017|80.00||20240621|"});
     // Structured subfields: the name (?32, ?33) first, the remittance (?20 to ?29, a full
     // subfield continuing its word in the next), the booking text, IBAN and BIC last.
     QTest::newRow("MT940 German subfields")
@@ -472,9 +476,9 @@ void TestBankStatements::fixtureFacts_data()
         << Fixture("camt053_v02.xml")
         << "CHF|5000.00|5750.50|750.50|CH9300762011623852957|Bianchi Consulting Sagl";
     // 300.00 - 101.20 = 198.80 (the counter-value, not the 110.00 USD)
-    QTest::newRow("camt.053 version 04")
-        << Fixture("camt053_v04.xml") << "EUR|1000.00|1198.80|198.80|DE89370400440532013000|"
-                                         "Weber Design";
+    QTest::newRow("camt.053 version 04") << Fixture("camt053_v04.xml")
+                                         << "EUR|1000.00|1198.80|198.80|DE89370400440532013000|"
+                                            "Weber Design";
     // -89.90 + 2000.00 = 1910.10
     QTest::newRow("camt.053 version 08")
         << Fixture("camt053_v08.xml")
@@ -484,17 +488,17 @@ void TestBankStatements::fixtureFacts_data()
         << Fixture("camt052_v10.xml")
         << "EUR|-20.00|12.65|32.65|AT611904300234573201|Verein Kultur Plus";
     // -350.00 + 80.00 = -270.00
-    QTest::newRow("camt.054 batch") << Fixture("camt054_batch.xml")
-                                    << "CHF|||-270.00|CH9300762011623852957|";
+    QTest::newRow("camt.054 batch")
+        << Fixture("camt054_batch.xml") << "CHF|||-270.00|CH9300762011623852957|";
     // -84.50 + 1200.00 = 1115.50
-    QTest::newRow("MT940 German subfields") << Fixture("mt940_de.sta")
-                                            << "EUR|1520.30|2635.80|1115.50||";
+    QTest::newRow("MT940 German subfields")
+        << Fixture("mt940_de.sta") << "EUR|1520.30|2635.80|1115.50||";
     // -125.00 + 980.45 = 855.45
-    QTest::newRow("MT940 Dutch free text") << Fixture("mt940_nl.sta")
-                                           << "EUR|3000.00|3855.45|855.45||";
+    QTest::newRow("MT940 Dutch free text")
+        << Fixture("mt940_nl.sta") << "EUR|3000.00|3855.45|855.45||";
     // The first message's opening, the last one's closing: -2500.00 + 4321.05 - 21.05 = 1800.00
-    QTest::newRow("MT940 two messages") << Fixture("mt940_two.sta")
-                                        << "CHF|10000.00|11800.00|1800.00||";
+    QTest::newRow("MT940 two messages")
+        << Fixture("mt940_two.sta") << "CHF|10000.00|11800.00|1800.00||";
 }
 
 void TestBankStatements::fixtureFacts()
@@ -504,11 +508,10 @@ void TestBankStatements::fixtureFacts()
     const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
     ImportaMov reader(nullptr, file, false);
     QVERIFY(file.endsWith(QLatin1String(".xml")) ? reader.LeggiIso20022(true)
-                                                  : reader.LeggiFileMt940(true));
+                                                 : reader.LeggiFileMt940(true));
     const ImportaMov_Parametri &p = reader.parametri;
-    QCOMPARE(QStringList({p.statementCurrency, p.statementOpeningBalance,
-                          p.statementClosingBalance, p.statementEntriesTotal, p.statementIban,
-                          p.statementOwner})
+    QCOMPARE(QStringList({p.statementCurrency, p.statementOpeningBalance, p.statementClosingBalance,
+                          p.statementEntriesTotal, p.statementIban, p.statementOwner})
                  .join(QLatin1Char('|')),
              facts);
     QVERIFY2(MessageKeys().isEmpty(), qPrintable(MessageKeys().join(',')));
@@ -579,18 +582,24 @@ void TestBankStatements::damagedFilesRefused()
 
 void TestBankStatements::currencyOfTheAccount_data()
 {
-    QTest::addColumn<int>("number");         // 100 cash book, 100/120 double entry
+    QTest::addColumn<int>("number"); // 100 cash book, 100/120 double entry
     QTest::addColumn<int>("group");
-    QTest::addColumn<QString>("base");       // the book's basic currency
+    QTest::addColumn<QString>("base");        // the book's basic currency
     QTest::addColumn<QString>("destAccount"); // chosen in the dialog ("" none)
     QTest::addColumn<bool>("imported");
     // camt053_v04.xml is a EUR statement.
-    QTest::newRow("cash book in EUR") << 100 << 110 << "EUR" << "" << true;
-    QTest::newRow("cash book in CHF") << 100 << 110 << "CHF" << "" << false;
-    QTest::newRow("double entry in CHF") << 100 << 100 << "CHF" << "1020" << false;
-    QTest::newRow("double entry, lower-case eur") << 100 << 100 << "eur" << "1020" << true;
-    QTest::newRow("multi-currency, EUR bank account") << 120 << 100 << "CHF" << "1021" << true;
-    QTest::newRow("multi-currency, CHF bank account") << 120 << 100 << "CHF" << "1020" << false;
+    QTest::newRow("cash book in EUR") << 100 << 110 << "EUR"
+                                      << "" << true;
+    QTest::newRow("cash book in CHF") << 100 << 110 << "CHF"
+                                      << "" << false;
+    QTest::newRow("double entry in CHF") << 100 << 100 << "CHF"
+                                         << "1020" << false;
+    QTest::newRow("double entry, lower-case eur") << 100 << 100 << "eur"
+                                                  << "1020" << true;
+    QTest::newRow("multi-currency, EUR bank account") << 120 << 100 << "CHF"
+                                                      << "1021" << true;
+    QTest::newRow("multi-currency, CHF bank account") << 120 << 100 << "CHF"
+                                                      << "1020" << false;
 }
 
 // A statement in one currency never posts its amounts into an account kept in another.
@@ -634,7 +643,7 @@ void TestBankStatements::longTextCutAtWord()
     QVERIFY(book.logic);
     TipoDefCampo description;
     QVERIFY(book.Transactions()->GetStruttura().GetColonne().GetDefCampo(Transactions::Description,
-                                                                          description));
+                                                                         description));
     QCOMPARE(description.DatoCampo.MaxLength, 256);
     CountedOptions options;
     QVERIFY(Importa(book.logic, Fixture("mt940_de.sta"), false));
@@ -677,8 +686,8 @@ void TestBankStatements::descriptionTexts_data()
         << entry + full + "34 PAID\n" + end
         << QString(QStringLiteral("a")).repeated(50).replace(0, 1, QLatin1Char('A')) +
                " Invoice 1234 Paid";
-    QTest::newRow("short line ends its word") << entry + ":86:INVOICE 12\n34 PAID\n" + end
-                                              << "Invoice 12 34 Paid";
+    QTest::newRow("short line ends its word")
+        << entry + ":86:INVOICE 12\n34 PAID\n" + end << "Invoice 12 34 Paid";
     // Identifiers with digits keep their case; IBAN and BIC and what a BIC label names too.
     QTest::newRow("identifiers")
         << entry + ":86:IBAN: DE58100500001234567890 BIC: BELADEBE REF RF18ABC\n" + end
@@ -709,23 +718,27 @@ void TestBankStatements::partyNames_data()
     QTest::addColumn<QByteArray>("parties");
     QTest::addColumn<QString>("sign");
     QTest::addColumn<QString>("description");
-    QTest::newRow("version 08 depth") << QByteArray("<Dbtr><Pty><Nm>EVA</Nm></Pty></Dbtr>")
-                                      << "CRDT" << "Eva / Text";
+    QTest::newRow("version 08 depth")
+        << QByteArray("<Dbtr><Pty><Nm>EVA</Nm></Pty></Dbtr>") << "CRDT"
+        << "Eva / Text";
     QTest::newRow("version 02 depth") << QByteArray("<Dbtr><Nm>EVA</Nm></Dbtr>") << "CRDT"
                                       << "Eva / Text";
     // An empty name does not stop the search: the next party that has one names the entry.
     QTest::newRow("empty ultimate debtor")
         << QByteArray("<UltmtDbtr><Nm></Nm></UltmtDbtr><Dbtr><Pty><Nm>EVA</Nm></Pty></Dbtr>")
-        << "CRDT" << "Eva / Text";
+        << "CRDT"
+        << "Eva / Text";
     QTest::newRow("placeholder")
         << QByteArray("<UltmtDbtr><Nm>keine Information vorhanden</Nm></UltmtDbtr>"
                       "<Dbtr><Nm>EVA</Nm></Dbtr>")
-        << "CRDT" << "Eva / Text";
+        << "CRDT"
+        << "Eva / Text";
     QTest::newRow("NOTPROVIDED") << QByteArray("<Cdtr><Pty><Nm>NOTPROVIDED</Nm></Pty></Cdtr>"
                                                "<Dbtr><Pty><Nm>OWN NAME</Nm></Pty></Dbtr>")
-                                 << "DBIT" << "Own Name / Text";
-    QTest::newRow("placeholder only") << QByteArray("<Cdtr><Nm>NOTPROVIDED</Nm></Cdtr>")
-                                      << "DBIT" << "Text";
+                                 << "DBIT"
+                                 << "Own Name / Text";
+    QTest::newRow("placeholder only") << QByteArray("<Cdtr><Nm>NOTPROVIDED</Nm></Cdtr>") << "DBIT"
+                                      << "Text";
 }
 
 void TestBankStatements::partyNames()
@@ -734,14 +747,14 @@ void TestBankStatements::partyNames()
     QFETCH(QString, sign);
     QFETCH(QString, description);
     const QString file = Path(QStringLiteral("parties.xml"));
-    QVERIFY(WriteBytes(file, kivtest::GoodCamt("camt.053.001.08",
-                                               "<Ntry><Amt Ccy=\"EUR\">1.00</Amt><CdtDbtInd>" +
-                                                   sign.toLatin1() +
-                                                   "</CdtDbtInd><BookgDt><Dt>2024-05-21</Dt>"
-                                                   "</BookgDt><NtryDtls><TxDtls><RltdPties>" +
-                                                   parties +
-                                                   "</RltdPties><RmtInf><Ustrd>TEXT</Ustrd>"
-                                                   "</RmtInf></TxDtls></NtryDtls></Ntry>")));
+    QVERIFY(WriteBytes(
+        file, kivtest::GoodCamt("camt.053.001.08", "<Ntry><Amt Ccy=\"EUR\">1.00</Amt><CdtDbtInd>" +
+                                                       sign.toLatin1() +
+                                                       "</CdtDbtInd><BookgDt><Dt>2024-05-21</Dt>"
+                                                       "</BookgDt><NtryDtls><TxDtls><RltdPties>" +
+                                                       parties +
+                                                       "</RltdPties><RmtInf><Ustrd>TEXT</Ustrd>"
+                                                       "</RmtInf></TxDtls></NtryDtls></Ntry>")));
     ImportaMov reader(nullptr, file, false);
     ListaContCampo rows;
     QVERIFY(reader.LeggiRigheIso20022(rows, true));
@@ -844,10 +857,11 @@ void TestBankStatements::generatedStatementsAddUp()
         const int count = sizes.bounded(1, 60);
         for (bool camt : {true, false}) {
             const Generated g = camt ? GenerateCamt(seed, count) : GenerateMt940(seed, count);
-            const QString file = Path(QStringLiteral("generated%1%2").arg(seed).arg(camt ? ".xml"
-                                                                                         : ".sta"));
+            const QString file =
+                Path(QStringLiteral("generated%1%2").arg(seed).arg(camt ? ".xml" : ".sta"));
             QVERIFY(WriteBytes(file, g.bytes));
-            const QString where = QStringLiteral("seed %1, %2").arg(seed).arg(camt ? "camt" : "MT940");
+            const QString where =
+                QStringLiteral("seed %1, %2").arg(seed).arg(camt ? "camt" : "MT940");
             {
                 // Cash book: income and expenses per entry.
                 Book book(110, 100, QStringLiteral("CHF"));
@@ -888,8 +902,9 @@ void TestBankStatements::generatedStatementsAddUp()
                 options.destAccount = QStringLiteral("1020");
                 QVERIFY2(Importa(book.logic, file, camt), qPrintable(where));
                 book.logic->UpdateTotals(true);
-                const QStringList rows = book.Rows(
-                    {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount});
+                const QStringList rows =
+                    book.Rows({Transactions::AccountDebit, Transactions::AccountCredit,
+                               Transactions::Amount});
                 QCOMPARE(rows.size(), g.amounts.size());
                 for (int i = 0; i < rows.size(); ++i) {
                     const QString &amount = g.amounts.at(i);

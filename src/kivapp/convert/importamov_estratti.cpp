@@ -42,7 +42,6 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <limits>
 
@@ -1701,22 +1700,16 @@ FormatoEstratto RiconosciEstratto(const QString &nomeFile)
     QByteArray bytes;
     if (LeggiByte(nomeFile, bytes, true) != Lettura::Letta || bytes.isEmpty())
         return FormatoEstratto::Nessuno;
-    int start = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        start = 3;
-    while (start < bytes.size() && std::isspace(static_cast<unsigned char>(bytes.at(start))))
-        ++start;
-    if (start < bytes.size() && bytes.at(start) == '<') {
-        const ControlloXml check = XmlSicuro(bytes);
-        // The first 64 KB may end inside the message: only the root is asked for.
-        if (check.spazioRadice.contains(QLatin1String("iso:20022")))
-            return FormatoEstratto::Camt;
-        return FormatoEstratto::Nessuno;
-    }
     QString text;
-    if (DecodificaTesto(bytes, text) && TestoMt940(text))
-        return FormatoEstratto::Mt940;
-    return FormatoEstratto::Nessuno;
+    if (!DecodificaTesto(bytes, text))
+        return FormatoEstratto::Nessuno;
+    if (text.trimmed().startsWith(QLatin1Char('<'))) {
+        // The first 64 KB may end inside the message: only the root is asked for.
+        const ControlloXml check = XmlSicuro(bytes);
+        return check.spazioRadice.contains(QLatin1String("iso:20022")) ? FormatoEstratto::Camt
+                                                                       : FormatoEstratto::Nessuno;
+    }
+    return TestoMt940(text) ? FormatoEstratto::Mt940 : FormatoEstratto::Nessuno;
 }
 
 FormatoEstratto FormatoEstrattoPerNome(const QString &nomeFile)

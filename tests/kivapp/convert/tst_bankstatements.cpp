@@ -374,6 +374,7 @@ private slots:
     void notRegularFilesRefusedUnread_data();
     void notRegularFilesRefusedUnread();
     void emptyStatementOpensNoBook();
+    void utf16StatementOpensAsBook();
     void generatedStatementsAddUp();
 
 private:
@@ -843,6 +844,27 @@ void TestBankStatements::emptyStatementOpensNoBook()
     QCOMPARE(manager->GetDocuments().size(), open);
     QCOMPARE(MessageKeys(), QStringList({"ESTRATTO_VUOTO", "ERR_FILENONVALIDO"}));
     QCOMPARE(MessageExtras("ERR_FILENONVALIDO"), QStringList({file}));
+}
+
+// A camt file written in UTF-16 is told for a statement like one in UTF-8.
+void TestBankStatements::utf16StatementOpensAsBook()
+{
+    InstallaImportatoreEstratti();
+    QString xml = QString::fromUtf8(kivtest::GoodCamt());
+    xml.replace(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"UTF-16\""));
+    const QString file = Path(QStringLiteral("utf16.053.xml"));
+    QVERIFY(WriteBytes(file, QByteArray("\xff\xfe", 2) +
+                                 QByteArray(reinterpret_cast<const char *>(xml.utf16()),
+                                            2 * xml.size())));
+    QCOMPARE(kiv::RiconosciEstratto(file), kiv::FormatoEstratto::Camt);
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *document = manager->ApriFile(file, QString(), false, true, false, false, false);
+    QVERIFY(document);
+    auto *cassa = qobject_cast<ContCassa *>(document->GetAction());
+    QVERIFY(cassa);
+    QCOMPARE(cassa->GetTabMovimenti()->GetRowCount(), 2);
+    QCOMPARE(cassa->GetDatiBaseConta().DivisaBase, QStringLiteral("EUR"));
+    manager->Release(document, false);
 }
 
 // For generated statements of both formats, with amounts of 0 to 2 decimals, both signs and

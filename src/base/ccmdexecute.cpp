@@ -22,6 +22,7 @@
 #include "tipodefcampo.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -159,13 +160,21 @@ void CCmdExecute::DocumentStep(CmdExecute_param &p)
         }
     }
     if (fileOpen || p.openIfNeeded) {
+        const qulonglong lastMessage = CmdExecute_param::LastMessageId();
         p.document = manager->Apri(p.cmd_file, p.cmd_pw, !p.commandLineMode);
         if (fileOpen)
             p.handled = true;
-        if (!p.document)
-            p.SetErrore(5, p.cmd_file);
-        else if (!p.exitAfter)
+        if (!p.document) {
+            // A file that is there but cannot be opened was not "not found": the message that
+            // refused it (a damaged statement, a locked file) tells the caller why.
+            if (QFileInfo::exists(p.cmd_file))
+                p.SetErrore(CmdExecute_param::ErrFileRefused, p.cmd_file,
+                            CmdExecute_param::MessageTextSince(lastMessage));
+            else
+                p.SetErrore(5, p.cmd_file);
+        } else if (!p.exitAfter) {
             m_documents.append(p.document);
+        }
         return;
     }
     p.SetErrore(5, p.cmd_file);

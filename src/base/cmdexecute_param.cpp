@@ -1,9 +1,12 @@
 #include "cmdexecute_param.h"
 
+#include "appglobals.h"
 #include "appmsg.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivdataunit.h"
+#include "msgmgr.h"
+#include "msgmgrmessage.h"
 #include "parseflagletter.h"
 #include "strutabella.h"
 #include "struvista.h"
@@ -124,9 +127,35 @@ void CmdExecute_param::SetErrore(int code, const QString &argument1, const QStri
         errorText += AppMsg(AppMsg::ERR_RIGHEPROT).GetText();
         return;
     }
+    if (code == ErrFileRefused) {
+        errorText += argument2.isEmpty()
+                         ? AppMsg(AppMsg::ERR_FILENONVALIDO).GetText() + QLatin1String(": ") +
+                               argument1
+                         : argument2;
+        return;
+    }
     const int message = MessageOfCode(code);
     if (message >= 0)
         errorText += AppMsg(message).AddArg(argument1).AddArg(argument2).GetText();
+}
+
+qulonglong CmdExecute_param::LastMessageId()
+{
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    const QVector<qulonglong> ids = messages ? messages->GetMessageIds() : QVector<qulonglong>();
+    return ids.isEmpty() ? 0 : ids.back();
+}
+
+QString CmdExecute_param::MessageTextSince(qulonglong lastId)
+{
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    if (!messages)
+        return QString();
+    for (qulonglong id : messages->GetMessageIds()) {
+        if (id > lastId)
+            return messages->GetMessage(id).GetFullText(false, false);
+    }
+    return QString();
 }
 
 int CmdExecute_param::TrovaRiga()

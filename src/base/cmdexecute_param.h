@@ -37,7 +37,9 @@ public:
     // Codes beyond the numbered messages: 11 a file that could not be written (argument1
     // the file name), 13 rows that a protected or system table refuses to add or delete
     // (argument1 the table name, may be empty), 14 a command whose function this program
-    // does not carry (argument1 the command), 15 rows that are protected against deletion.
+    // does not carry (argument1 the command), 15 rows that are protected against deletion,
+    // 16 a file that exists but that the command refuses to read (argument1 the file name,
+    // argument2 why, as the message that refused it says; without it "Invalid file format").
     // 12 has no message.
     enum : int
     {
@@ -45,9 +47,14 @@ public:
         ErrTableProtected = 13,
         ErrNotAvailable = 14,
         ErrRowsProtected = 15,
+        ErrFileRefused = 16,
     };
     void SetErrore(int code, const QString &argument1 = QString(),
                    const QString &argument2 = QString());
+    // The newest message's id, and the text of the first message posted after it (empty
+    // when there is none): what refused a file, for error 16.
+    [[nodiscard]] static qulonglong LastMessageId();
+    [[nodiscard]] static QString MessageTextSince(qulonglong lastId);
     // The row cmd_row selects, counted from 1: "0" the header (0), a row number within the
     // table, or "column=value" for the first row holding the value. -1 after recording error 9
     // (no such column) or 8 (no such row).

@@ -1,6 +1,9 @@
 // A bank statement turned into a cash book by a second program process: "file_saveas" of a
 // camt.053 file writes a cash book, and "get_cell" of the cash account answers the opening
-// balance the statement implies and its closing balance.
+// balance the statement implies and its closing balance. "import" of a statement into a book
+// posts its entries, and of a damaged statement exits with an error that the log explains,
+// leaving the book as it was.
+#include "damagedstatements.h"
 #include "kivtest.h"
 
 #include <QFile>
@@ -9,6 +12,30 @@
 #include <QTest>
 
 namespace {
+
+QByteArray ReadBytes(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The English text of each refusal's message, as the log shows it.
+QString RefusalText(const QString &key)
+{
+    if (key == QLatin1String("ESTRATTO_RIFIUTATO"))
+        return QStringLiteral("Bank statement refused: nothing imported");
+    if (key == QLatin1String("ESTRATTO_VUOTO"))
+        return QStringLiteral("The bank statement holds no entries: nothing imported");
+    if (key == QLatin1String("ISO20022_NOTCAMT053"))
+        return QStringLiteral("This ISO 20022 file doesn't contain a bank customer statement");
+    return QStringLiteral("Invalid file format");
+}
 
 int RunKivano(const QStringList &arguments, QString *output = nullptr)
 {
@@ -35,7 +62,29 @@ private slots:
     void initTestCase() { KIV_TEST_INIT(); }
     void statementSavedAsCashBook();
     void notAStatementSavesNothing();
+    void statementImportedIntoBook();
+    void damagedStatementsRefusedByImport_data();
+    void damagedStatementsRefusedByImport();
+    void damagedStatementOpenedSaysWhy();
+
+private:
+    // A cash book in EUR made by the program from a good statement, with its two entries.
+    QString MakeBook(const QTemporaryDir &dir);
+    // The book the damaged statements are refused from, made once.
+    QTemporaryDir m_dir;
+    QString m_book;
 };
+
+QString TestStatementCommand::MakeBook(const QTemporaryDir &dir)
+{
+    const QString statement = dir.filePath(QStringLiteral("good.sta"));
+    const QString book = dir.filePath(QStringLiteral("book.ac2"));
+    if (!WriteBytes(statement, kivtest::GoodMt940()) ||
+        RunKivano({QStringLiteral("-cmd=file_saveas"), QLatin1String("-cmd_file=") + statement,
+                   QLatin1String("-cmd_p1=") + book, QStringLiteral("-cmd_exit=1")}) != 0)
+        return QString();
+    return book;
+}
 
 // march.053.xml: closing balance 1000.00, income 300.00 and expenses 100.00, no opening
 // balance: opening 1000.00 - 300.00 + 100.00 = 800.00.
@@ -88,6 +137,98 @@ void TestStatementCommand::notAStatementSavesNothing()
     const QString book = dir.filePath(QStringLiteral("cut.ac2"));
     QVERIFY(RunKivano({QStringLiteral("-cmd=file_saveas"), QLatin1String("-cmd_file=") + statement,
                        QLatin1String("-cmd_p1=") + book, QStringLiteral("-cmd_exit=1")}) != 0);
+    QVERIFY(!QFile::exists(book));
+}
+
+// A camt statement in the book's currency imported by the command: its two entries follow
+// the two the book was made with, and the book is saved.
+void TestStatementCommand::statementImportedIntoBook()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = MakeBook(dir);
+    QVERIFY(!book.isEmpty());
+    const QString statement = dir.filePath(QStringLiteral("may.053.xml"));
+    QVERIFY(WriteBytes(statement, kivtest::GoodCamt()));
+    const QString log = dir.filePath(QStringLiteral("import.log"));
+    QCOMPARE(RunKivano({QStringLiteral("-cmd=import"), QLatin1String("-cmd_file=") + book,
+                        QStringLiteral("-cmd_table=Transactions"),
+                        QLatin1String("-cmd_p1=") + statement, QLatin1String("-log_file=") + log,
+                        QStringLiteral("-cmd_exit=1")}),
+             0);
+    QString reply;
+    QCOMPARE(RunKivano({QStringLiteral("-cmd=get_tableinfo"), QLatin1String("-cmd_file=") + book,
+                        QStringLiteral("-cmd_table=Transactions"), QStringLiteral("-cmd_exit=1")},
+                       &reply),
+             0);
+    // 2 entries of the MT940 statement + 2 of the camt statement.
+    QCOMPARE(reply.section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("LineCount\t4"));
+    // The fourth row: the fee of 2.40 paid (1000.00 - 11.59 + 200.00 + 12.40 - 2.40).
+    QCOMPARE(RunKivano({QStringLiteral("-cmd=get_cell"), QLatin1String("-cmd_file=") + book,
+                        QStringLiteral("-cmd_table=Transactions"), QStringLiteral("-cmd_row=4"),
+                        QStringLiteral("-cmd_column=Expenses"), QStringLiteral("-cmd_exit=1")},
+                       &reply),
+             0);
+    QCOMPARE(reply, QStringLiteral("2.40"));
+}
+
+void TestStatementCommand::damagedStatementsRefusedByImport_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("key");
+    for (const kivtest::DamagedStatement &file : kivtest::DamagedStatements())
+        QTest::newRow(qPrintable(file.name)) << file.name << file.bytes << file.key;
+}
+
+// Every damaged statement: the program exits with the refusal's code, the log gives the
+// refusal with the file's name, and the book is the same file byte for byte.
+void TestStatementCommand::damagedStatementsRefusedByImport()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, key);
+    if (!m_dir.isValid() || m_book.isEmpty())
+        m_book = MakeBook(m_dir);
+    QVERIFY(!m_book.isEmpty());
+    const QByteArray before = ReadBytes(m_book);
+    QVERIFY(!before.isEmpty());
+    const QString statement = m_dir.filePath(name);
+    QVERIFY(WriteBytes(statement, bytes));
+    const QString log = m_dir.filePath(QStringLiteral("refused.log"));
+    QFile::remove(log);
+    QCOMPARE(RunKivano({QStringLiteral("-cmd=import"), QLatin1String("-cmd_file=") + m_book,
+                        QStringLiteral("-cmd_table=Transactions"),
+                        QLatin1String("-cmd_p1=") + statement, QLatin1String("-log_file=") + log,
+                        QStringLiteral("-cmd_exit=1")}),
+             16);
+    const QString text = QString::fromUtf8(ReadBytes(log));
+    QVERIFY2(text.startsWith(QLatin1String("016: ")), qPrintable(text));
+    QVERIFY2(text.contains(RefusalText(key)), qPrintable(text));
+    QVERIFY2(text.contains(statement), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("File not found")), qPrintable(text));
+    QCOMPARE(ReadBytes(m_book), before);
+}
+
+// A damaged statement opened as a book: the command says what is wrong with the file, not
+// that it was not found, and writes no book.
+void TestStatementCommand::damagedStatementOpenedSaysWhy()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString statement = dir.filePath(QStringLiteral("cut.sta"));
+    QVERIFY(WriteBytes(statement, kivtest::CutAt(kivtest::GoodMt940(), "D11,5", true)));
+    const QString book = dir.filePath(QStringLiteral("cut.ac2"));
+    const QString log = dir.filePath(QStringLiteral("cut.log"));
+    QCOMPARE(RunKivano({QStringLiteral("-cmd=file_saveas"), QLatin1String("-cmd_file=") + statement,
+                        QLatin1String("-cmd_p1=") + book, QLatin1String("-log_file=") + log,
+                        QStringLiteral("-cmd_exit=1")}),
+             16);
+    const QString text = QString::fromUtf8(ReadBytes(log));
+    QVERIFY2(text.startsWith(QLatin1String("016: ")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Bank statement refused")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("line 5")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("File not found")), qPrintable(text));
     QVERIFY(!QFile::exists(book));
 }
 

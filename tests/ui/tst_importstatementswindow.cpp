@@ -163,7 +163,8 @@ void TestImportStatementsWindow::statementKinds_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("expected");
-    const QStringList camt = {"20240301|Salary March|300.00|", "20240305|L'Atelier /  Invoice 77||100.00"};
+    // The party's name and what it was paid for, runs of blanks made one.
+    const QStringList camt = {"20240301|Salary March|300.00|", "20240305|L'Atelier / Invoice 77||100.00"};
     QTest::newRow("camt.053 in a tar archive")
         << 113 << "bank.tar"
         << Tar({{"readme.txt", "read me"},

@@ -130,6 +130,12 @@ constexpr MsgCatalogueEntry kEntries[] = {
     {81, "ESTRATTO_SALDIDIVERSI",
      "Warning: the difference of the statement's balances is not the total of its entries",
      nullptr},
+    {82, "ESTRATTO_RIFIUTATO", "Bank statement refused: nothing imported", nullptr},
+    {83, "ESTRATTO_DIVISACONTO",
+     "The statement's currency is not the currency of the account: nothing imported", nullptr},
+    {84, "ESTRATTO_VUOTO", "The bank statement holds no entries: nothing imported", nullptr},
+    {85, "ESTRATTO_TESTOLUNGO",
+     "Warning: an entry's text is longer than the transaction's description", nullptr},
 };
 static_assert(MsgCatalogueIsAscending(kEntries), "catalogue codes must ascend");
 

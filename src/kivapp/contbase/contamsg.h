@@ -95,6 +95,10 @@ public:
         wrnRegistrazioneSenzaDataNonInclusaInStampa = 79,
         ESTRATTO_DIVISADIVERSA = 80,
         ESTRATTO_SALDIDIVERSI = 81,
+        ESTRATTO_RIFIUTATO = 82,
+        ESTRATTO_DIVISACONTO = 83,
+        ESTRATTO_VUOTO = 84,
+        ESTRATTO_TESTOLUNGO = 85,
     };
 
     explicit ContaMsg(int code, int n = -1);

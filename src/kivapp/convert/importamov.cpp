@@ -7,6 +7,7 @@
 #include "cdecimal.h"
 #include "columnids.h"
 #include "contadatibase.h"
+#include "contamsg.h"
 #include "contatext.h"
 #include "contbase.h"
 #include "contcassa.h"
@@ -324,7 +325,28 @@ bool ImportaMov::ImportaRigheEstratto(bool mostraDialogo)
     // A blank line of a list is no transaction: it would only take a document number.
     RimuoviRigheVuote();
     PeriodoEConteggio();
+    // A statement that would post nothing, or post its amounts into an account kept in
+    // another currency, is refused before the options are asked for and stored.
+    if (m_estratto) {
+        if (righe.GetCount() == 0) {
+            if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
+                messages->SetMsgDisplay(true);
+                messages->AddMsgText(ContaMsg(ContaMsg::ESTRATTO_VUOTO), nomeFile,
+                                     CartellaMessaggi());
+            }
+            return false;
+        }
+        // In several currencies the account, and with it the currency, may still be chosen.
+        const bool accountToChoose = mostraDialogo && documento->IsContDoppia() &&
+                                     documento->GetDatiBaseConta().MultiValuta &&
+                                     parametri.destAccount.isEmpty();
+        if (!accountToChoose && !ControllaDivisaConto())
+            return false;
+    }
     if (mostraDialogo && !DialogoParametri(!documento->IsCassaSemplice()))
+        return false;
+    // The destination account chosen in the dialog may be kept in another currency.
+    if (m_estratto && !ControllaDivisaConto())
         return false;
     if (documento->IsContDoppia())
         RegistraRigheDoppia();

@@ -12,6 +12,8 @@
 
 class CDecimal;
 class ContBase;
+class MsgBase;
+class QDomDocument;
 class QDomElement;
 class ContCassa;
 class KivCartella;
@@ -74,6 +76,20 @@ public:
 ImportOptionsDialogs *SetImportOptionsDialogs(ImportOptionsDialogs *dialogs);
 [[nodiscard]] ImportOptionsDialogs *GetImportOptionsDialogs();
 
+// The kind of bank statement a file holds, told by its first bytes: an XML document whose
+// root is in an ISO 20022 namespace, or a text of MT940 tags. Files that are not regular files
+// or are larger than any statement are none; nothing beyond the first 64 KB is read.
+enum class FormatoEstratto
+{
+    Nessuno,
+    Camt,
+    Mt940
+};
+[[nodiscard]] FormatoEstratto RiconosciEstratto(const QString &nomeFile);
+// As RiconosciEstratto; a file whose content says nothing is taken by its extension
+// ("xml" camt, "sta", "mt940", "940" MT940), so that a damaged statement is refused as one.
+[[nodiscard]] FormatoEstratto FormatoEstrattoPerNome(const QString &nomeFile);
+
 } // namespace kiv
 
 // Transactions into the Transactions table of a double-entry, cash-book or income & expense
@@ -124,14 +140,19 @@ public:
 
     // ---- Statement readers ------------------------------------------------------------------
     // The file read into the rows (PreparaRigheEstratto) and the statement facts of
-    // parametri; false, with nothing prepared, when the file is missing or malformed.
+    // parametri. The whole file is checked first: a statement that is cut off, has an entry
+    // without a usable amount, date or side, an entry in a foreign currency without its
+    // counter-value, or no entries at all is refused with one message naming the file, the
+    // statement and the entry, and nothing is prepared. A file that is not a regular file or
+    // is larger than any statement is refused unread. Mismatched balances and texts longer
+    // than the description are warned about; the statement is still read.
     bool LeggiFileMt940(bool mostraMessaggi);
     bool LeggiIso20022(bool mostraMessaggi);
-    // An MT940 text read into rows without needing a document.
+    // An MT940 text checked, read and prepared as LeggiFileMt940 does with a file's text.
     bool ParseMt940Statement(const QString &text, bool mostraMessaggi);
     // The statement rows as the readers make them (header row first, columns of
-    // IntestazioneEstratto) before they are prepared; false when the source holds no
-    // statement.
+    // IntestazioneEstratto) before they are prepared, without the whole-file checks: what can
+    // be read of a damaged file is read. False when the source holds no statement.
     bool LeggiRigheMt940(const QString &text, ListaContCampo &righeEstratto,
                          bool mostraMessaggi);
     bool LeggiRigheIso20022(ListaContCampo &righeEstratto, bool mostraMessaggi);
@@ -175,6 +196,9 @@ public:
     void BilanciaFatture();
 
     ImportaMov_Parametri parametri;
+    // The statement readers' messages belong to no document: a book made for the statement
+    // and thrown away when it is refused would take them with it.
+    bool messaggiSenzaDocumento = false;
     // Fill VatAmountType and VatPercentNonDeductible of the rows from their VAT codes.
     bool completaTipoImportoIva = true;
     bool completaNonDeducibileIva = true;
@@ -193,9 +217,28 @@ private:
     // entries of all of them follow it.
     void ParseCamtStatement(const QDomElement &statement, ListaContCampo &righeEstratto,
                             bool &aperturaPresa);
+    // The file read and parsed as an ISO 20022 bank-to-customer message; kind is the index
+    // of the message kind (052, 053, 054). False, said when mostraMessaggi (the foreign
+    // message kind always), when it is none.
+    bool CaricaCamt(QDomDocument &xml, int &kind, bool mostraMessaggi);
     // A warning when the balances the statement gives differ from the sum of its entries.
     void ControllaSaldi(bool saldiNoti, const QString &apertura, const QString &chiusura,
-                        const QString &totale) const;
+                        const QString &totale, const QString &estratto) const;
+    // The document the statement's messages belong to.
+    [[nodiscard]] KivCartella *CartellaMessaggi() const;
+    // The refusal of a statement: message and extra text, said when mostraMessaggi.
+    void Rifiuta(const MsgBase &messaggio, const QString &dove, bool mostraMessaggi) const;
+    // Descriptions longer than the Transactions' Description cut after a word; the rest goes
+    // into Notes (the whole text when it fits there), with one warning per entry.
+    void AccorciaDescrizioni(ListaContCampo &righeEstratto) const;
+    // The currency of the account the statement is posted to: the destination account's in a
+    // multi-currency double entry, else the basic currency; empty when unknown.
+    [[nodiscard]] QString DivisaConto() const;
+    // False, with the refusal said, when the statement's currency is not the account's.
+    bool ControllaDivisaConto();
+    // Set by a statement reader that prepared rows: the posting checks the currency and that
+    // there is something to post before the options dialog.
+    bool m_estratto = false;
     [[nodiscard]] TipoRiga RigaArrotondamento(const TipoRiga &ultima, const CDecimal &totale) const;
 };
 

@@ -2,6 +2,8 @@
 
 #include "ccmdexecute.h"
 #include "cmdexecute_param.h"
+#include "contbase.h"
+#include "importamov.h"
 #include "defstrutdatiexport.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -18,8 +20,45 @@ RigheTestoReader &Instance()
 
 } // namespace
 
+namespace {
+
+// A bank statement into the Transactions of an accounting: read and checked whole, posted
+// without a dialog with the options stored for the file. False when the file is no
+// statement (the text import takes it then).
+bool ImportaEstratto(CmdExecute_param &params)
+{
+    KDTabDati *table = params.GetTabDati();
+    KivCartella *document = table ? table->GetDocument() : nullptr;
+    auto *accounting = document ? qobject_cast<ContBase *>(document->GetAction()) : nullptr;
+    if (!accounting || table != accounting->GetTabMovimenti() || params.cmd_p1.isEmpty())
+        return false;
+    const QString file = document->AggiungiPathCartella(params.cmd_p1);
+    const kiv::FormatoEstratto kind = kiv::FormatoEstrattoPerNome(file);
+    if (kind == kiv::FormatoEstratto::Nessuno)
+        return false;
+    const qulonglong lastMessage = CmdExecute_param::LastMessageId();
+    bool imported = false;
+    {
+        ImportaMov importer(accounting, file, false);
+        if (!params.cmd_p3.isEmpty())
+            importer.parametri.destAccount = params.cmd_p3;
+        importer.parametri.AzzeraDatiEstratto();
+        const bool read = kind == kiv::FormatoEstratto::Camt ? importer.LeggiIso20022(true)
+                                                              : importer.LeggiFileMt940(true);
+        imported = read && importer.ImportaRigheEstratto(false);
+    }
+    if (!imported)
+        params.SetErrore(CmdExecute_param::ErrFileRefused, file,
+                         CmdExecute_param::MessageTextSince(lastMessage));
+    return true;
+}
+
+} // namespace
+
 void RigheTestoReader::ImportaComando(CCmdExecute &executor, CmdExecute_param &params)
 {
+    if (ImportaEstratto(params))
+        return;
     DefStrutDatiExport options;
     // A caller inside the program fills the fields, the command line the map: the fields win.
     ParametriDlgCC::ParametriComando command = params.options;

@@ -164,7 +164,7 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<int>("code");
         QTest::newRow("ContaMsg gap 27") << "ContaMsg" << 27;
-        QTest::newRow("ContaMsg 82") << "ContaMsg" << 82;
+        QTest::newRow("ContaMsg 86") << "ContaMsg" << 86;
         QTest::newRow("ContaMsg -1") << "ContaMsg" << -1;
         QTest::newRow("ContaMsg INT_MAX") << "ContaMsg" << INT_MAX;
         QTest::newRow("ContaMsg INT_MIN") << "ContaMsg" << INT_MIN;
@@ -196,7 +196,7 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QList<int>>("codes");
         QTest::addColumn<QList<int>>("rowCheckCodes");
-        QTest::newRow("ContaMsg") << "ContaMsg" << Range(0, 81, {27}) << Range(34, 79, {77});
+        QTest::newRow("ContaMsg") << "ContaMsg" << Range(0, 85, {27}) << Range(34, 79, {77});
         QTest::newRow("ContaText") << "ContaText" << Range(0, 414) << QList<int>();
     }
     void wholeCatalogues()

@@ -204,8 +204,8 @@ private slots:
     void notStatementsOpenNothing();
     void statementBookSavedAndReopened_data() { statementOpenedAsCashBook_data(); }
     void statementBookSavedAndReopened();
-    void badAmountsReachTheTable();
-    void badAmountsIntoDoubleEntry();
+    void badAmountsRefusedWhole();
+    void badAmountsRefusedIntoDoubleEntry();
     void invalidDocumentsStillRefused();
 
 private:
@@ -219,9 +219,9 @@ void TestStatements::camtStatement()
     ListaContCampo rows;
     QVERIFY(reader.LeggiRigheIso20022(rows, true));
     QCOMPARE(rows.At(0), ImportaMov::IntestazioneEstratto());
-    // The party's remittance text is joined by " / " and a blank before the text: two blanks.
+    // The party's name, then its remittance text, runs of blanks made one.
     QCOMPARE(Rows(rows), QStringList({"20240301|Salary March|300.00|||20240302|R-001",
-                                      "20240305|L'Atelier /  Invoice 77||100.00|||"}));
+                                      "20240305|L'Atelier / Invoice 77||100.00|||"}));
     const ImportaMov_Parametri &facts = reader.parametri;
     QCOMPARE(facts.statementIban, QStringLiteral("CH9300762011623852957"));
     QCOMPARE(facts.statementOwner, QStringLiteral("Rossi SA"));
@@ -243,10 +243,10 @@ void TestStatements::camtReportAndNotification()
         QVERIFY(reader.LeggiRigheIso20022(rows, true));
         // A debit with only a creditor reference; a reversal code and no code are credits,
         // described by the batch, else by the first transaction reference (ChqNb before
-        // MndtId, the first TxDtls' reference kept).
-        QCOMPARE(Rows(rows), QStringList({"20240501|Ref: Rf18Abc||40.00|||",
-                                          "20240502|Batch-9|12.50||||",
-                                          "20240503|Chq-5|7.00||||"}));
+        // MndtId, the first TxDtls' reference kept). Identifiers with digits keep their case.
+        QCOMPARE(Rows(rows), QStringList({"20240501|Ref: RF18ABC||40.00|||",
+                                          "20240502|BATCH-9|12.50||||",
+                                          "20240503|CHQ-5|7.00||||"}));
         QCOMPARE(reader.parametri.statementCurrency, QStringLiteral("EUR"));
         QCOMPARE(reader.parametri.statementClosingBalance, QStringLiteral("-250.00"));
         // -40.00 + 12.50 + 7.00 = -20.50; opening -250.00 - (-20.50) = -229.50
@@ -259,9 +259,10 @@ void TestStatements::camtReportAndNotification()
         ImportaMov reader(nullptr, Fixture("notification.054.xml"), false);
         ListaContCampo rows;
         QVERIFY(reader.LeggiRigheIso20022(rows, true));
+        // Every Ustrd line is kept, the blank one left out.
         QCOMPARE(Rows(rows),
-                 QStringList({"20240601|Mario Bianchi, Lugano, Ch.  /  First Line Second Line|"
-                              "10.00||||",
+                 QStringList({"20240601|Mario Bianchi, Lugano, Ch / First Line Second Line "
+                              "Ignored|10.00||||",
                               // A later party keeps the text an earlier transaction gave.
                               "20240603|Only Debtor / Earlier Text||20.00|||",
                               // Dates that are no ISO dates ("2024-02-30", "31.12.2024").
@@ -327,8 +328,9 @@ void TestStatements::camtBadInput_data()
     QTest::addColumn<QStringList>("rows");
     const QByteArray good =
         Camt053(QByteArray(), Entry("300.00", "CRDT"));
+    // The root said it is a statement: the file is a damaged statement, refused as one.
     QTest::newRow("cut inside an element")
-        << good.left(good.indexOf("<Amt") + 8) << "ERR_FILENONVALIDO" << QStringList();
+        << good.left(good.indexOf("<Amt") + 8) << "ESTRATTO_RIFIUTATO" << QStringList();
     QTest::newRow("random bytes") << QByteArray("\x01\xff\x7fzz<<>>\x00\x13", 11)
                                   << "ERR_FILENONVALIDO" << QStringList();
     QTest::newRow("empty file") << QByteArray() << "ERR_FILENONVALIDO" << QStringList();
@@ -387,7 +389,12 @@ void TestStatements::camtBadInput()
     if (!message.isEmpty()) {
         QCOMPARE(read.GetCount(), 0);
         QCOMPARE(MessageKeys(), QStringList({message}));
-        QCOMPARE(MessageExtras(qPrintable(message)), QStringList({name}));
+        // A damaged statement is named with the place of the damage after the file's name.
+        if (message == QLatin1String("ESTRATTO_RIFIUTATO"))
+            QVERIFY2(MessageExtras(qPrintable(message)).first().startsWith(name + ", line"),
+                     qPrintable(MessageExtras(qPrintable(message)).first()));
+        else
+            QCOMPARE(MessageExtras(qPrintable(message)), QStringList({name}));
         // The refusal of another ISO message is said also with messages off.
         ToolMgr::GetMsgMgr()->ClearList(true);
         ImportaMov quiet(nullptr, name, false);
@@ -522,20 +529,27 @@ void TestStatements::mt940BadInput_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("entries"); // -1: refused
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("description"); // refused: the message's key
+    // A message of MT940 tags that breaks off is a damaged statement; bytes without any tag
+    // are no statement at all.
     QTest::newRow("no entry line") << QByteArray(":20:X\n:25:Y\n:60F:C130101EUR1,00\n") << -1
-                                   << "";
-    QTest::newRow("empty file") << QByteArray() << -1 << "";
-    QTest::newRow("random bytes") << QByteArray("\x01\xff\x7f\x00zz", 6) << -1 << "";
+                                   << "ESTRATTO_RIFIUTATO";
+    QTest::newRow("empty file") << QByteArray() << -1 << "ERR_FILENONVALIDO";
+    QTest::newRow("random bytes") << QByteArray("\x01\xff\x7f\x00zz", 6) << -1
+                                  << "ERR_FILENONVALIDO";
+    // The decodings, each in a whole statement (opening, entry, closing, end line).
+    const QByteArray head = ":20:X\n:60F:C130101EUR0,\n";
+    const QByteArray tail = ":62F:C130102EUR1,00\n-\n";
     QTest::newRow("UTF-16 with byte-order mark")
-        << QByteArray("\xff\xfe", 2) + Utf16(QString::fromUtf8(":61:130102C1,00\n:86:ZüRICH\n"))
+        << QByteArray("\xff\xfe", 2) +
+               Utf16(QString::fromUtf8(head + ":61:130102C1,00NTRF\n:86:ZüRICH\n" + tail))
         << 1 << QString::fromUtf8("Zürich");
-    QTest::newRow("8-bit text") << QByteArray(":61:130102C1,00\n:86:Z\xfcRICH\n") << 1
-                                << QString::fromUtf8("Zürich");
-    QByteArray many = ":61:130102C1,00\n:86:START\n";
+    QTest::newRow("8-bit text") << head + QByteArray(":61:130102C1,00NTRF\n:86:Z\xfcRICH\n") + tail
+                                << 1 << QString::fromUtf8("Zürich");
+    QByteArray many = head + ":61:130102C1,00NTRF\n:86:START\n";
     for (int i = 0; i < 1000000; ++i)
         many += "L\n";
-    QTest::newRow("a million continuation lines") << many << 1 << "Start L";
+    QTest::newRow("a million continuation lines") << many + tail << 1 << "Start L";
 }
 
 void TestStatements::mt940BadInput()
@@ -549,7 +563,9 @@ void TestStatements::mt940BadInput()
     QCOMPARE(reader.LeggiFileMt940(true), entries >= 0);
     if (entries < 0) {
         QCOMPARE(reader.righe.GetCount(), 0);
-        QCOMPARE(MessageExtras("ERR_FILENONVALIDO"), QStringList({name}));
+        QCOMPARE(MessageKeys(), QStringList({description}));
+        const QStringList extras = MessageExtras(qPrintable(description));
+        QVERIFY2(extras.first().startsWith(name), qPrintable(extras.first()));
         return;
     }
     QCOMPARE(reader.righe.GetCount(), entries);
@@ -571,7 +587,7 @@ void TestStatements::statementsIntoCashBook()
     }
     QCOMPARE(book.Transactions(columns),
              QStringList({"20240301|Salary March|300.00||20240302|R-001",
-                          "20240305|L'Atelier /  Invoice 77||100.00||"}));
+                          "20240305|L'Atelier / Invoice 77||100.00||"}));
     {
         const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
         ImportaMov importer(book.logic, Fixture("march.sta"), false);
@@ -581,14 +597,16 @@ void TestStatements::statementsIntoCashBook()
     QCOMPARE(book.Transactions(columns).mid(2),
              QStringList({"20240301|Salary March, Acme Ag|300.00||20240301|",
                           "20240305|Rent||100.50|20240305|"}));
-    // A malformed file adds nothing.
+    // A malformed file adds nothing; the refusal names the file and where it breaks off.
     const QString bad = Path("cut.xml");
     QVERIFY(WriteBytes(bad, "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">"
                             "<BkToCstmrStmt><Stmt><Ntry><Amt>5"));
     ImportaMov importer(book.logic, bad, false);
     QVERIFY(!importer.ImportaIso20022(true));
     QCOMPARE(book.Transactions(columns).size(), 4);
-    QCOMPARE(MessageExtras("ERR_FILENONVALIDO"), QStringList({bad}));
+    const QStringList refusals = MessageExtras("ESTRATTO_RIFIUTATO");
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().startsWith(bad), qPrintable(refusals.first()));
 }
 
 void TestStatements::statementOpenedAsCashBook_data()
@@ -722,9 +740,10 @@ void TestStatements::statementBookSavedAndReopened()
     manager->Release(again, false);
 }
 
-// Amounts that are no amounts, through a real import into a cash book: the rows stay without
-// them, each is said with its date and text; only the good amount is posted.
-void TestStatements::badAmountsReachTheTable()
+// Amounts that are no amounts, through a real import into a cash book: the statement is
+// refused whole, naming the first entry that has none; not even the good amount is posted,
+// since a statement imported in part no longer adds up to its balances.
+void TestStatements::badAmountsRefusedWhole()
 {
     CashBook book;
     QVERIFY(book.logic);
@@ -734,18 +753,21 @@ void TestStatements::badAmountsReachTheTable()
     ToolMgr::GetMsgMgr()->ClearList(true);
     {
         ImportaMov importer(book.logic, name, false);
-        QVERIFY(importer.ImportaIso20022(true));
-        QCOMPARE(importer.parametri.statementEntriesTotal, QStringLiteral("5.00"));
+        QVERIFY(!importer.ImportaIso20022(true));
     }
     QCOMPARE(book.Transactions({Transactions::Date, CashTransactions::Income,
                                 CashTransactions::Expenses}),
-             QStringList({"20240110||", "20240110||", "20240110|5.00|"}));
-    QCOMPARE(MessageExtras("ERR_VALNUMERICO"), QStringList({"20240110 abc", "20240110 1e5"}));
+             QStringList());
+    const QStringList refusals = MessageExtras("ESTRATTO_RIFIUTATO");
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().startsWith(name) && refusals.first().contains(QLatin1String("abc")),
+             qPrintable(refusals.first()));
+    QVERIFY(MessageExtras("ERR_VALNUMERICO").isEmpty());
 }
 
-// The same into a double-entry book: no amount and no accounts taken from a text that is no
-// amount, each said with its date and text.
-void TestStatements::badAmountsIntoDoubleEntry()
+// The same into a double-entry book: no row, and no account side taken from a text that is
+// no amount.
+void TestStatements::badAmountsRefusedIntoDoubleEntry()
 {
     RegisterContDoppia();
     const auto unregister = qScopeGuard([] {
@@ -761,25 +783,23 @@ void TestStatements::badAmountsIntoDoubleEntry()
     none.RemoveAll();
     logic->GetTabMovimenti()->SetRighe(none);
     const QString name = Path("bad-amounts-double.053.xml");
-    QVERIFY(WriteBytes(name, Camt053(QByteArray(), Entry("abc", "CRDT") + Entry("1e5", "DBIT") +
-                                                       Entry("5.00", "CRDT"))));
+    QVERIFY(WriteBytes(name, Camt053(QByteArray(), Entry("5.00", "CRDT") + Entry("1e5", "DBIT") +
+                                                       Entry("abc", "CRDT"))));
     ToolMgr::GetMsgMgr()->ClearList(true);
+    bool imported = true;
     {
         ImportaMov importer(logic, name, false);
         importer.parametri.destAccount = QStringLiteral("1020");
-        QVERIFY(importer.ImportaIso20022(false));
+        imported = importer.ImportaIso20022(true);
     }
-    QStringList rows;
-    KDTabDati *table = logic->GetTabMovimenti();
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        QString amount;
-        table->GetCampo(row, Transactions::Amount, amount);
-        rows << amount;
-    }
-    const QStringList extras = MessageExtras("ERR_VALNUMERICO");
+    const int rows = logic->GetTabMovimenti()->GetRowCount();
+    const QStringList refusals = MessageExtras("ESTRATTO_RIFIUTATO");
     ToolMgr::GetCartMgr()->Release(document, false);
-    QCOMPARE(rows, QStringList({"", "", "5.00"}));
-    QCOMPARE(extras, QStringList({"20240110 abc", "20240110 1e5"}));
+    QVERIFY(!imported);
+    QCOMPARE(rows, 0);
+    QCOMPARE(refusals.size(), 1);
+    // The second entry is the first without an amount.
+    QVERIFY2(refusals.first().contains(QLatin1String("1e5")), qPrintable(refusals.first()));
 }
 
 // The document files the reader refuses stay refused with the statement importer installed,

@@ -24,10 +24,15 @@ int main(int argc, char **argv)
                       "xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
                       "<Stmt><Acct><Ccy>CHF</Ccy></Acct>";
     QByteArray mt940 = ":20:STARTUMS\n:25:12345678/0001\n:60F:C240101CHF1000,00\n";
+    // The closing balance is the opening one plus the entries, in cents, so the statement is
+    // one a bank could send: the reader checks it and would warn otherwise.
+    qint64 balanceCents = 100000;
     for (int i = 0; i < entries; ++i) {
         const QByteArray amount = QByteArray::number(i % 997 + 1) + "." +
                                   QByteArray::number(10 + i % 90);
         const bool debit = i % 3 == 0;
+        const qint64 cents = qint64(i % 997 + 1) * 100 + 10 + i % 90;
+        balanceCents += debit ? -cents : cents;
         camt += "<Ntry><Amt Ccy=\"CHF\">" + amount + "</Amt><CdtDbtInd>" +
                 (debit ? "DBIT" : "CRDT") +
                 "</CdtDbtInd><BookgDt><Dt>2024-03-01</Dt></BookgDt><AcctSvcrRef>R" +
@@ -40,7 +45,10 @@ int main(int argc, char **argv)
                  "NTRFNONREF\n:86:?20PAYMENT " + QByteArray::number(i) + "?21INVOICE\n";
     }
     camt += "</Stmt></BkToCstmrStmt></Document>";
-    mt940 += ":62F:C240331CHF1000,00\n-\n";
+    const qint64 closing = balanceCents < 0 ? -balanceCents : balanceCents;
+    mt940 += ":62F:" + QByteArray(balanceCents < 0 ? "D" : "C") + "240331CHF" +
+             QByteArray::number(closing / 100) + "," +
+             QByteArray::number(closing % 100).rightJustified(2, '0') + "\n-\n";
     const QString camtName = dir.filePath(QStringLiteral("big.053.xml"));
     const QString mtName = dir.filePath(QStringLiteral("big.sta"));
     for (const auto &file : {std::make_pair(camtName, camt), std::make_pair(mtName, mt940)}) {

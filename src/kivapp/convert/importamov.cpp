@@ -146,6 +146,10 @@ bool ImportaMov::DialogoParametri(bool conCompletamento)
             return false;
     }
     parametri = copia;
+    // An account chosen in another currency than the statement's refuses the import; its
+    // options are then not stored either, so the book stays as it was.
+    if (m_estratto && !ControllaDivisaConto())
+        return false;
     KivCartella *cartella = documento->GetDocument();
     (void)parametri.SalvaInDocumento(cartella, ImportaMov_Parametri::Sezione,
                                      ChiaveParametri(nomeFile));
@@ -344,9 +348,6 @@ bool ImportaMov::ImportaRigheEstratto(bool mostraDialogo)
             return false;
     }
     if (mostraDialogo && !DialogoParametri(!documento->IsCassaSemplice()))
-        return false;
-    // The destination account chosen in the dialog may be kept in another currency.
-    if (m_estratto && !ControllaDivisaConto())
         return false;
     if (documento->IsContDoppia())
         RegistraRigheDoppia();

@@ -618,10 +618,14 @@ void TestBankStatements::currencyOfTheAccount()
                           QStringLiteral("3000=0=CHF")});
     }
     ToolMgr::GetMsgMgr()->ClearList(true);
+    book.document->SetModified(false);
     CountedOptions options;
     options.destAccount = destAccount;
     QCOMPARE(Importa(book.logic, Fixture("camt053_v04.xml"), true), imported);
     QCOMPARE(book.Transactions()->GetRowCount(), imported ? 2 : 0);
+    // A refused statement leaves the book as it was: not even the options chosen are stored.
+    if (!imported)
+        QVERIFY(!book.document->IsModified());
     QCOMPARE(MessageExtras("ESTRATTO_DIVISACONTO").size(), imported ? 0 : 1);
     if (!imported) {
         const QString extra = MessageExtras("ESTRATTO_DIVISACONTO").first();

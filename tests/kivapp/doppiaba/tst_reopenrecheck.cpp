@@ -4,6 +4,7 @@
 #include "appglobals.h"
 #include "columnids.h"
 #include "contdoppia.h"
+#include "cprogrversion.h"
 #include "filecartella.h"
 #include "gruppiapplicazioni.h"
 #include "idapplicazione.h"
@@ -183,6 +184,53 @@ private slots:
         QCOMPARE(AccountBalance(logic, "1020"), QStringLiteral("140.00"));
         QVERIFY(!opened->IsModified());
         manager->Release(opened, false);
+    }
+
+    // Which opened files may hold stale values: those marked for a recheck or for totals,
+    // kept with manual recalculation, or last written by another program or version. The
+    // recheck of a file whose values are current changes nothing.
+    void whichFilesAreRechecked_data()
+    {
+        QTest::addColumn<bool>("recheck");
+        QTest::addColumn<bool>("totals");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("stale");
+        const QString self = GetProgramVersionString();
+        QTest::newRow("this version, current") << false << false << false << self << false;
+        QTest::newRow("marked for a recheck") << true << false << false << self << true;
+        QTest::newRow("totals pending") << false << true << false << self << true;
+        QTest::newRow("manual recalculation") << false << false << true << self << true;
+        QTest::newRow("older version") << false << false << false << QStringLiteral("6.0.5")
+                                       << true;
+        QTest::newRow("no writer") << false << false << false << QString() << true;
+    }
+    void whichFilesAreRechecked()
+    {
+        QFETCH(bool, recheck);
+        QFETCH(bool, totals);
+        QFETCH(bool, manual);
+        QFETCH(QString, writer);
+        QFETCH(bool, stale);
+        ParametriNuovoFile params(IdApplicazione(100, 100, 100));
+        params.decimaliImporti = 2;
+        KivCartMgr *manager = ToolMgr::GetCartMgr();
+        KivCartella *document = manager->CreaKivCartella(params, false);
+        QVERIFY(document);
+        auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
+        QVERIFY(logic);
+        GroupBook(logic, true);
+        ContaDatiBase &data = logic->DatiBaseConta();
+        data.DeveRicalcolareTutto = recheck;
+        data.DeveRicalcolareTotali = totals;
+        data.RicalcoloManuale = manual;
+        document->SetVersionLastSaved(writer);
+        QCOMPARE(logic->OpenedFileMayBeStale(), stale);
+        // Every value is current: a recheck, where one runs, finds nothing to change.
+        QVERIFY(!logic->RecheckAfterOpening());
+        QCOMPARE(GroupBalance(logic, "10"), QStringLiteral("1140.00"));
+        QVERIFY(!logic->GetDatiBaseConta().DeveRicalcolareTutto);
+        manager->Release(document, false);
     }
 
 private:

@@ -1,6 +1,7 @@
 // The daily work on a large book, phase by phase: open the file through the document manager,
 // recheck it, read every account balance, build the journal and its table, edit one amount and
-// recalculate, save. The book is bigledger.h's (about 1,000 accounts, 100,000 transactions in
+// recalculate, save; then open the same book kept with manual recalculation, which the
+// opening rechecks. The book is bigledger.h's (about 1,000 accounts, 100,000 transactions in
 // francs and dollars, with VAT), saved once and opened again. Prints the median of five runs
 // of each phase in milliseconds, of wall clock and of processor time, and the resident memory
 // after the first open and recheck.
@@ -322,7 +323,22 @@ int AllPhases()
     // the figure below, which is meant for the program as a user starts it: with the file.
     malloc_trim(0);
     KivCartMgr *manager = ToolMgr::GetCartMgr();
-    Phase open, recheck, balances, journal, journalTable, edit, recalc, save;
+    // The same book kept with manual recalculation: its opening rechecks it.
+    const QString manualBook = dir.filePath(QStringLiteral("bigledger-manual.ac2"));
+    {
+        KivCartella *opened =
+            manager->ApriFile(book, QString(), false, false, false, false, true);
+        ContDoppia *logic = LogicOf(opened);
+        if (!logic)
+            return 3;
+        logic->DatiBaseConta().RicalcoloManuale = true;
+        const bool saved = FileCartella::SaveAs(*opened, manualBook, false, false);
+        manager->Release(opened, false);
+        if (!saved)
+            return 4;
+        malloc_trim(0);
+    }
+    Phase open, openManual, recheck, balances, journal, journalTable, edit, recalc, save;
     long residentKb = -1;
     int accounts = 0, transactions = 0, journalRows = 0;
     QString difference;
@@ -385,6 +401,15 @@ int AllPhases()
         manager->Release(opened, false);
         if (!saved)
             return 4;
+
+        timer.restart();
+        KivCartella *manual =
+            manager->ApriFile(manualBook, QString(), false, false, false, false, true);
+        if (!LogicOf(manual))
+            return 3;
+        openManual.Add(timer);
+        manager->Release(manual, false);
+        ToolMgr::GetMsgMgr()->ClearList(false);
     }
     using bench::Median;
     std::printf("book of %d account rows, %d transactions, %.1f MB; median of %d runs\n",
@@ -395,6 +420,7 @@ int AllPhases()
                     note);
     };
     line("open", open, "(target 200)");
+    line("open, manual", openManual, "(the book kept with manual recalculation: rechecked)");
     line("RecheckAll", recheck, "(target 150)");
     line("read balances", balances, "");
     line("journal build", journal, "");

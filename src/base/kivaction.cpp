@@ -333,3 +333,8 @@ bool KivAction::CollectRowInfo(InfoMessages & /*info*/, int /*tableId*/, int /*r
 {
     return false;
 }
+
+bool KivAction::RecheckAfterOpening()
+{
+    return false;
+}

@@ -155,6 +155,11 @@ public:
     virtual void UpgradeDocument();
     // Lines of the information panel for a cell; default none, false.
     virtual bool CollectRowInfo(InfoMessages &info, int tableId, int row, int columnId);
+    // Called by the document manager once a file is opened, after its version conversions:
+    // brings the values the logic computes up to date where the file may hold stale ones.
+    // True when a value the file holds changed, so that the document counts as modified.
+    // Default: nothing, false.
+    virtual bool RecheckAfterOpening();
 
 private:
     KivCartella *m_document = nullptr;

@@ -267,8 +267,13 @@ KivCartella *KivCartMgr::ApriFileGuarded(const QString &name, const QString &pas
             Post(AppMsg(AppMsg::ERR_FILEREADONLY), name);
     }
 
-    if (!document->IsConverted())
-        document->SetModified(false);
+    // A converted file was rechecked by its conversion and stays modified. Any other is
+    // brought up to date by its logic where it may hold stale values, and counts as modified
+    // only when that changed one of them.
+    if (!document->IsConverted()) {
+        KivAction *action = document->GetAction();
+        document->SetModified(action && action->RecheckAfterOpening());
+    }
 
     Aggiungi(document);
     if (updateRecentList)

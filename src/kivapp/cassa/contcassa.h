@@ -124,6 +124,13 @@ public:
     // converts: empty without a second currency or a usable rate.
     [[nodiscard]] QString ToCurrency2(const QString &amount) const;
     [[nodiscard]] QString FromCurrency2(const QString &amount) const;
+    // A transaction row's AmountCurrency2: its amount on the account (AccountAmount, signed)
+    // in the second currency, as the accounts' second-currency columns are converted; empty
+    // without a second currency.
+    [[nodiscard]] QString AmountCurrency2Of(const TipoRiga &row) const;
+    // AmountCurrency2 of row i of the Transactions rows brought to the accounting's rate,
+    // unless the row is locked (it keeps what it was locked with). True when it changed.
+    bool RefreshAmountCurrency2(ListaRighe &rows, int i) const;
 
     // ---- Row handlers, postings and recalculation (contcassa_postings.cpp,
     // contcassa_recalc.cpp) ----------------------------------------------------------------
@@ -149,8 +156,13 @@ public:
     void PostVatAmount(const TipoMovCassa &record, bool add);
 
     // Balance column of a plain cash book: the cash account's opening plus every row's
-    // account amount, written on the rows with data; sets the row states.
+    // account amount, written on the rows with data, with the second currency also in it
+    // (BalanceCurrency2) and the rows' AmountCurrency2 at the current rate; sets the row
+    // states.
     void RunningBalance(bool postMessages);
+    // AmountCurrency2 of every unlocked Transactions row at the current rate, for the kinds
+    // without a running balance (which brings them up to date itself).
+    void TransactionsCurrency2Amounts();
     // Second-currency amounts of Accounts or Categories from their basic amounts.
     void Currency2Columns(KDTabDati *table);
     // Group totals, budget and prior-year differences of Accounts or Categories.

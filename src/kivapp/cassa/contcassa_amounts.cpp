@@ -155,6 +155,36 @@ QString ContCassa::ToCurrency2(const QString &amount) const
     return out;
 }
 
+QString ContCassa::AmountCurrency2Of(const TipoRiga &row) const
+{
+    if (!GetDatiBaseConta().MultiValuta)
+        return QString();
+    // Converted without its sign and given it back, so that an expense is the income of the
+    // same size with a minus, whatever way the rounding of a tie goes.
+    CStringW amount(row.GetCampo(CashTransactions::AccountAmount));
+    const bool negative = amount.GetSegno() < 0;
+    amount.SetPositivo();
+    CStringW converted(ToCurrency2(amount));
+    if (negative && !converted.isEmpty())
+        converted.SetNegativo();
+    return converted;
+}
+
+bool ContCassa::RefreshAmountCurrency2(ListaRighe &rows, int i) const
+{
+    const TipoRiga &row = rows.At(i);
+    if (row.GetProtezione() == TipoRiga::PROT_BLOCCATA)
+        return false;
+    const QString amount = AmountCurrency2Of(row);
+    if (row.IsCampoEqual(CashTransactions::AmountCurrency2, amount))
+        return false;
+    if (amount.isEmpty())
+        rows.RemoveCampoAt(i, CashTransactions::AmountCurrency2);
+    else
+        rows.SetCampo(i, CashTransactions::AmountCurrency2, amount);
+    return true;
+}
+
 QString ContCassa::FromCurrency2(const QString &amount) const
 {
     const ContaDatiBase &data = GetDatiBaseConta();

@@ -150,6 +150,8 @@ void ContCassa::CheckTransactionRowsMessages(InfoMessages &info, const TipoMovCa
     if (record.errRipartizioneCategoriaNonTrovata)
         info.AddErrorAmount(record.categoryMissingSegments.join(space),
                             CassaMsg(CassaMsg::errRipartizioneCategoriaNonTrovata));
+    if (record.errDivisa2NonCorrisponde)
+        info.AddErrorAmount(record.amountCurrency2, ContaMsg(ContaMsg::errCambioInesatto));
 }
 
 void ContCassa::TransactionRowInfo(InfoMessages &info, int tableId, int row)

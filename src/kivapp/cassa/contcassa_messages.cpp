@@ -54,4 +54,9 @@ void ContCassa::PostTransactionMessages(const TipoMovCassa &record) const
     error(record.errCategoriaNonTrovata, CassaMsg::errCategoriaNonTrovata, record.categoryId);
     error(record.errRipartizioneCategoriaNonTrovata,
           CassaMsg::errRipartizioneCategoriaNonTrovata, record.categoryMissingSegments.join(space));
+    // The cash book's catalogue has no text of its own for it: the row's amount in the second
+    // currency was made at another rate than the accounting's.
+    if (record.errDivisa2NonCorrisponde)
+        messages->AddMsgTextRowType2(ContaMsg(ContaMsg::errCambioInesatto),
+                                     record.amountCurrency2, table, record.rowIndex, 0);
 }

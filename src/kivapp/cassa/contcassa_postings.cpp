@@ -207,6 +207,10 @@ bool ContCassa::CompleteAndReadRow(KDTabDati *table, bool after, bool withLock, 
                 ReadVatCodeRow(copy, true, true);
         }
         CalculatedColumns(copy, rowIndex);
+        // The Transactions table of a kind with a second currency has the column; the
+        // Budget table has none.
+        if (m_datiBase.MultiValuta && table == m_tabMovimenti)
+            copy.SetCampo(CashTransactions::AmountCurrency2, AmountCurrency2Of(copy));
     }
 
     ReadTransactionRow(rowIndex, copy, record);

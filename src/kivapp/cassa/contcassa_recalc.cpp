@@ -51,6 +51,7 @@ void ContCassa::RunningBalance(bool postMessages)
     if (!table || !IsCassaSemplice())
         return;
     const CArrotonda rounding = ColumnContext().amountRounding;
+    const bool currency2 = m_datiBase.MultiValuta;
     CStringW running(CashAccountField(CashAccounts::Opening));
     ListaRighe rows = table->GetRighe();
     const int count = rows.GetCount();
@@ -61,23 +62,52 @@ void ContCassa::RunningBalance(bool postMessages)
     for (int i = 0; i < count; ++i) {
         if (tool)
             tool->Step(1);
+        // Before the reading: a row still at an earlier rate would read as a mismatch.
+        if (currency2)
+            RefreshAmountCurrency2(rows, i);
         ReadTransactionRow(i, rows.At(i), record);
         if (postMessages)
             PostTransactionMessages(record);
         if (record.state != rows.At(i).GetStato())
             rows.SetStato(i, record.state);
         rows.RemoveCampoAt(i, CashTransactions::Balance);
+        if (currency2)
+            rows.RemoveCampoAt(i, CashTransactions::BalanceCurrency2);
         if (AccountAmountSigned(record, amount))
             running.ImportoAddiziona(amount, rounding);
-        if (!IsRowWithoutData(rows.At(i)))
+        if (!IsRowWithoutData(rows.At(i))) {
             rows.SetCampo(i, CashTransactions::Balance, running);
+            // Converted as the cash account's balance is, not summed from the rows' converted
+            // amounts: the last row's balance is the account's, with no rounding drift.
+            if (currency2)
+                rows.SetCampo(i, CashTransactions::BalanceCurrency2, ToCurrency2(running));
+        }
     }
     // The running balance is computed, never typed: the views are told, the history is not.
     table->SetRighe(rows);
     table->NotifyViewColumnDataChanged(CashTransactions::Balance);
+    if (currency2) {
+        table->NotifyViewColumnDataChanged(CashTransactions::AmountCurrency2);
+        table->NotifyViewColumnDataChanged(CashTransactions::BalanceCurrency2);
+    }
     if (count > 0)
         table->NotifyViewHeaderDataChanged(Qt::Vertical, 0, count);
     operation.End();
+}
+
+void ContCassa::TransactionsCurrency2Amounts()
+{
+    KDTabDati *table = m_tabMovimenti;
+    if (!table || !m_datiBase.MultiValuta)
+        return;
+    ListaRighe rows = table->GetRighe();
+    bool changed = false;
+    for (int i = 0; i < rows.GetCount(); ++i)
+        changed = RefreshAmountCurrency2(rows, i) || changed;
+    if (!changed)
+        return;
+    table->SetRighe(rows);
+    table->NotifyViewColumnDataChanged(CashTransactions::AmountCurrency2);
 }
 
 void ContCassa::Currency2Columns(KDTabDati *table)
@@ -173,6 +203,9 @@ void ContCassa::UpdateTotals(bool enabled)
 
 void ContCassa::Recalculate()
 {
+    // A plain cash book's running balance brings its rows to the current rate as well.
+    if (!IsCassaSemplice())
+        TransactionsCurrency2Amounts();
     RunningBalance(false);
     GroupTotals(m_tabCategorie);
     GroupTotals(m_tabConti);

@@ -394,6 +394,14 @@ public:
     virtual bool CheckTransactionRows(bool &errorsFound);
     // Marks the rows of composite transactions in the calculated columns. Nothing here.
     virtual void UpdateTransactionsCalculatedColumns();
+    // KivAction: a full recheck of a file that may hold stale computed values: one marked
+    // for a recheck or a recalculation, kept with manual recalculation, or last written by
+    // another program or version (a file this version wrote with its values current is
+    // trusted as it stands). Its messages go to the list without a notice. True when a value
+    // of the tables, or a difference of the basic data, came out other than the file's.
+    bool RecheckAfterOpening() override;
+    // Whether the opened file may hold stale computed values (see RecheckAfterOpening).
+    [[nodiscard]] bool OpenedFileMayBeStale() const;
 
     // True unless both the max-saved and the last-saved version are above the limit.
     [[nodiscard]] bool NeedsUpgradeGroup(const char *limit) const;

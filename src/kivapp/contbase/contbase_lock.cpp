@@ -124,9 +124,12 @@ QVector<int> HashedIds(const StruVista &columns, bool plainCashBook)
         const int id = columns.At(i).Number;
         if (id <= 0 || IsLockColumn(id))
             continue;
-        // The running balance of a plain cash book follows the rows above: inserting an
-        // earlier row must not break the chain of the rows below it.
-        if (plainCashBook && id == CashTransactions::Balance)
+        // The running balance of a plain cash book, also in the second currency, follows the
+        // rows above: inserting an earlier row must not break the chain of the rows below it.
+        // Files locked before the second-currency balance was filled in hold none of it, so
+        // their chains read the same.
+        if (plainCashBook &&
+            (id == CashTransactions::Balance || id == CashTransactions::BalanceCurrency2))
             continue;
         ids.append(id);
     }

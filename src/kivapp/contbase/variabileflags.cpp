@@ -17,6 +17,62 @@ QStringList SplitList(const QString &valore)
     return valore.split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
+constexpr QChar kSeparatore = QLatin1Char(';');
+constexpr QChar kEscape = QLatin1Char('\\');
+
+// The entry as the options text holds it: a separator inside it, and a backslash that would
+// otherwise escape what follows it (a separator, a backslash, or the separator after the
+// entry), get a backslash in front. Any other backslash is written as it is, so a text without
+// separators is written as it always was.
+QString EscapedEntry(const QString &entry)
+{
+    if (!entry.contains(kSeparatore) && !entry.contains(kEscape))
+        return entry;
+    QString out;
+    out.reserve(entry.size() + 4);
+    for (int i = 0; i < entry.size(); ++i) {
+        const QChar c = entry.at(i);
+        if (c == kSeparatore) {
+            out += kEscape;
+        } else if (c == kEscape) {
+            const bool last = i + 1 == entry.size();
+            if (last || entry.at(i + 1) == kSeparatore || entry.at(i + 1) == kEscape)
+                out += kEscape;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// The entries of an options text: split at every separator without a backslash in front;
+// a backslash before a separator or a backslash stands for that character. Texts written
+// before escapes existed hold neither pair but by chance, and read as they always did.
+QStringList SplitEntries(const QString &testo)
+{
+    QStringList entries;
+    if (!testo.contains(kEscape)) {
+        entries = testo.split(kSeparatore, Qt::SkipEmptyParts);
+        return entries;
+    }
+    QString current;
+    for (int i = 0; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (c == kEscape && i + 1 < testo.size() &&
+            (testo.at(i + 1) == kSeparatore || testo.at(i + 1) == kEscape)) {
+            current += testo.at(++i);
+        } else if (c == kSeparatore) {
+            if (!current.isEmpty())
+                entries.append(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.isEmpty())
+        entries.append(current);
+    return entries;
+}
+
 } // namespace
 
 VariabileFlags::VariabileFlags(const QString &testo)
@@ -169,7 +225,7 @@ void VariabileFlags::ListFlagRemove(const char *nome, const QString &valore)
 
 void VariabileFlags::SetFlags(const QString &testo, bool modificato)
 {
-    m_flags = testo.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    m_flags = SplitEntries(testo);
     m_modificato = modificato;
 }
 
@@ -235,5 +291,11 @@ void VariabileFlags::SetStringFlag(const char *nome, const QString &valore)
 
 QString VariabileFlags::GetTesto() const
 {
-    return m_flags.join(QLatin1Char(';'));
+    QString testo;
+    for (int i = 0; i < m_flags.size(); ++i) {
+        if (i > 0)
+            testo += kSeparatore;
+        testo += EscapedEntry(m_flags.at(i));
+    }
+    return testo;
 }

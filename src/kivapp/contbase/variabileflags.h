@@ -7,7 +7,10 @@
 // text such as "CASA;TETTO=-5;GR22;Ufficio=1": entries separated by ";", each a name alone
 // (a boolean flag), a name with "=" and a value, or a name directly followed by digits
 // ("GR22" is "GR" with 22 for every reader but the boolean one). A value may be a list whose
-// items are separated by ",".
+// items are separated by ",". A value may hold any text: in the options text a ";" of an
+// entry, and a backslash that would read as an escape, are written with a backslash in front
+// ("DES=Cash\; XS" is the one entry "DES=Cash; XS"); texts without them read and write as
+// they did before escapes existed.
 //
 // Names are 8-bit texts compared without regard to case; values are compared with case
 // (except when a list item is removed). Writers change an entry in place, or put a new one in

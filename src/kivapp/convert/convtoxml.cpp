@@ -411,8 +411,9 @@ void ConvToXml::ScriviRighe(QTextStream &out, const KDTabDati &table,
         number(QLatin1String("<Row ID=\""), index + 1, QLatin1String("\">\n"));
         if (row.GetNumero() != 0)
             number(QLatin1String("<Unique>"), row.GetNumero(), QLatin1String("</Unique>\n"));
-        // -1 means none; 0 is the first row and is a base row like any other.
-        if (row.GetRigaOrigine() >= 0)
+        // Neither none (-1) nor 0 writes the element: readers of the form take a present
+        // BaseRow for a base row from 1 on.
+        if (row.GetRigaOrigine() > 0)
             number(QLatin1String("<BaseRow>"), row.GetRigaOrigine(), QLatin1String("</BaseRow>\n"));
         // The page break is bit 0 of the row's flag byte.
         if ((row.GetFlag() & 1) != 0)

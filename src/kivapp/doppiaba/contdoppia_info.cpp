@@ -308,6 +308,10 @@ void ContDoppia::TransactionCheckInfo(InfoMessages &info, int tableId, const Tip
         info.AddErrorAmount(QString(), C(C::errCambioDivisaBase));
     if (record.errDivisaMovNonTrovata)
         info.AddErrorAmount(record.currency, C(C::errDivisaMovNonTrovata));
+    if (record.errMancaImportoInDivisaBase)
+        info.AddErrorAmount(QString(), C(C::errMancaImportoInDivisaBase));
+    if (record.errMancaImportoInDivisa)
+        info.AddErrorAmount(QString(), C(C::errMancaImportoInDivisa));
     if (record.wrnCambioDiversoDaCambioFisso)
         info.AddLinkText(C(C::wrnCambioDiversoDaCambioFisso));
     if (record.wrnMoltDiversoDaTabCambio)

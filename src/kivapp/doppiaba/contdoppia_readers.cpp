@@ -315,6 +315,14 @@ bool ContDoppia::ReadResetTransactionRow(int index, const TipoRiga &row, TipoMov
             if (!FindRateRowAtDate(record.currency, record.date, tableRow)) {
                 record.errDivisaMovNonTrovata = true;
             } else {
+                // Zero amounts are as good as none: only one holding a value misses the other.
+                const auto hasValue = [](const QString &text) {
+                    return !text.isEmpty() && !CStringW(text).ConvToDecimal().IsZero();
+                };
+                record.errMancaImportoInDivisaBase =
+                    record.amount.isEmpty() && hasValue(record.amountCurrency);
+                record.errMancaImportoInDivisa =
+                    record.amountCurrency.isEmpty() && hasValue(record.amount);
                 record.tableIsFixed = tableRow.GetCampo(RateIsFixed);
                 record.tableRate = tableRow.GetCampo(RateRate);
                 record.tableMultiplier = tableRow.GetCampo(RateMultiplier);
@@ -541,6 +549,7 @@ bool ContDoppia::ReadResetTransactionRow(int index, const TipoRiga &row, TipoMov
     if (record.errCambioInferioreAlMinimo || record.errCambioSuperioreAlMassimo ||
         record.errCambioInesatto || record.errDivisaMovNonTrovata ||
         record.errImportoDivisaBaseDiverso || record.errCambioDivisaBase ||
+        record.errMancaImportoInDivisaBase || record.errMancaImportoInDivisa ||
         record.errContoDareNonTrovato || record.errContoDareNonInDivisaReg ||
         record.errContoDareConIvaNonInDivisaBase || record.errContoAvereNonTrovato ||
         record.errContoAvereNonInDivisaReg || record.errContoAvereConIvaNonInDivisaBase)
@@ -723,6 +732,11 @@ void ContDoppia::PostTransactionRowMessages(KDTabDati *table, const TipoMovDoppi
     if (record.errDivisaMovNonTrovata)
         error(ContaMsg(ContaMsg::errDivisaMovNonTrovata), record.currency,
               Transactions::ExchangeCurrency);
+    if (record.errMancaImportoInDivisaBase)
+        error(ContaMsg(ContaMsg::errMancaImportoInDivisaBase), QString(), Transactions::Amount);
+    if (record.errMancaImportoInDivisa)
+        error(ContaMsg(ContaMsg::errMancaImportoInDivisa), QString(),
+              Transactions::AmountCurrency);
     if (record.errImportoDivisaBaseDiverso)
         error(ContaMsg(ContaMsg::errImportoDivisaBaseDiverso), QString(),
               Transactions::AmountCurrency);

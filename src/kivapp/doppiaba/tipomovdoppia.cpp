@@ -28,6 +28,8 @@ void TipoMovDoppia::Reset(int index)
     errDivisaMovNonTrovata = false;
     errImportoDivisaBaseDiverso = false;
     errCambioDivisaBase = false;
+    errMancaImportoInDivisaBase = false;
+    errMancaImportoInDivisa = false;
     wrnCambioDiversoDaCambioFisso = false;
     wrnMoltDiversoDaTabCambio = false;
 

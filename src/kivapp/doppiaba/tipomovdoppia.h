@@ -63,6 +63,10 @@ public:
     bool errDivisaMovNonTrovata = false;
     bool errImportoDivisaBaseDiverso = false;
     bool errCambioDivisaBase = false;
+    // A row in a foreign currency with its amount in that currency but no basic amount, or
+    // the other way round: one of its sides would post nothing in one of the currencies.
+    bool errMancaImportoInDivisaBase = false;
+    bool errMancaImportoInDivisa = false;
     bool wrnCambioDiversoDaCambioFisso = false;
     bool wrnMoltDiversoDaTabCambio = false;
 

@@ -9,6 +9,7 @@
 #include "datibasecartella.h"
 #include "columnids.h"
 #include "contcampo.h"
+#include "cstringw.h"
 #include "appextention.h"
 #include "contdoppia.h"
 #include "tiporiga.h"
@@ -106,6 +107,9 @@ JournalTransactions *DocContaBase::GetJournal()
     param.addSegmenti = true;
     param.addSeparateLineForCostCenters = true;
     param.addAccountInfo = true;
+    // One VAT row for every transaction that names a VAT code, also without a VAT account:
+    // the VAT balances read them.
+    param.addVatInfo = true;
     param.maxNrAnniPrecedenti = 1;
     journal->CreateJournal(logic);
     const WaitTool *tool = WaitTool::Instance();
@@ -203,20 +207,39 @@ KIV_BALANCE_SLOTS(budgetBalance, 1, false)
 KIV_BALANCE_SLOTS(budgetBalanceCurrency, 1, true)
 #undef KIV_BALANCE_SLOTS
 
-// The VAT figures of a code are not the account sums a query gives: naming an account's
-// opening, debit, credit and balance as VAT amounts would hand a script wrong figures. Until
-// they are defined the answer is the empty map, as for a code that found nothing; the VAT
-// summary gives the figures.
-QVariantMap DocContaBase::vatCurrentBalance(const QScriptValue &, const QScriptValue &,
-                                            const QScriptValue &, const QScriptValue &)
+QVariantMap DocContaBase::VatBalance(const QScriptValue &vatCode, const QScriptValue &startDate,
+                                     const QScriptValue &endDate, int origin)
 {
-    return QVariantMap();
+    QVariantMap result;
+    ContBase *logic = GetContBase();
+    if (!logic || !logic->GetDatiBaseConta().ConIva)
+        return result;
+    JournalTransactions *journal = GetJournal();
+    if (!journal)
+        return result;
+    // The VAT figures of the code's transactions, not the sums of an account named like it.
+    const QueryContiOpzioni options =
+        Options(vatCode, startDate, endDate, QScriptValue(), origin);
+    const ContCampo sums = m_query->CalcolaSaldiIva(options, *logic);
+    result.insert(QStringLiteral("vatImposable"), sums[QueryConti::ColIvaImponibile]);
+    result.insert(QStringLiteral("vatAmount"), sums[QueryConti::ColIvaImporto]);
+    result.insert(QStringLiteral("vatCredit"), sums[QueryConti::ColIvaDovuta]);
+    result.insert(QStringLiteral("vatDebit"), sums[QueryConti::ColIvaRecuperabile]);
+    return result;
 }
 
-QVariantMap DocContaBase::vatBudgetBalance(const QScriptValue &, const QScriptValue &,
-                                           const QScriptValue &, const QScriptValue &)
+QVariantMap DocContaBase::vatCurrentBalance(const QScriptValue &vatCode,
+                                            const QScriptValue &startDate,
+                                            const QScriptValue &endDate, const QScriptValue &)
 {
-    return QVariantMap();
+    return VatBalance(vatCode, startDate, endDate, 0);
+}
+
+QVariantMap DocContaBase::vatBudgetBalance(const QScriptValue &vatCode,
+                                           const QScriptValue &startDate,
+                                           const QScriptValue &endDate, const QScriptValue &)
+{
+    return VatBalance(vatCode, startDate, endDate, 1);
 }
 
 QScriptValue DocContaBase::currentCard(const QScriptValue &account, const QScriptValue &startDate,
@@ -345,8 +368,12 @@ QVariantMap DocContaBase::vatAmountsCalc(const QString &vatCode, const QString &
     CalcoloIvaRiga calculation(logic);
     if (!calculation.LeggiCodiceIvaDaCodice(vatCode))
         return result;
-    // The share of a code is the code's own; the script's percentage is only read as one.
-    Q_UNUSED(VatPercentNonDeductible)
+    // The non-deductible share of the VAT, as a transaction's column gives it: what is not a
+    // number is no share.
+    const QString share = VatPercentNonDeductible.trimmed();
+    const CDecimal percent = CStringW(share).ConvToDecimal();
+    if (!share.isEmpty() && !percent.IsSpecial() && !percent.IsZero())
+        calculation.csVatPercentNonDeductible = percent.ToQString(false);
     const QString amount = CDecimal::RoundedText(
         amountTransaction,
         CArrotonda(m_document->GetDatiBase().decimaliImporto, CArrotonda::ARROT_HALF_UP));

@@ -68,6 +68,10 @@ public slots:
                                       const QScriptValue &endDate);
     QVariantMap budgetBalanceCurrency(const QScriptValue &account, const QScriptValue &startDate);
     QVariantMap budgetBalanceCurrency(const QScriptValue &account);
+    // The VAT of the transactions (the budget) whose VAT code vatCode names, by the patterns an
+    // account selector takes, as the VAT summary counts it: "vatImposable" the taxable amount,
+    // "vatAmount" the VAT amount, "vatCredit" the VAT due (credited to the VAT account) and
+    // "vatDebit" the VAT recoverable (debited). extraParam is not used.
     QVariantMap vatCurrentBalance(const QScriptValue &vatCode, const QScriptValue &startDate,
                                   const QScriptValue &endDate, const QScriptValue &extraParam);
     QVariantMap vatBudgetBalance(const QScriptValue &vatCode, const QScriptValue &startDate,
@@ -92,6 +96,10 @@ private:
     QVariantMap Balance(const QScriptValue &account, const QScriptValue &startDate,
                         const QScriptValue &endDate, const QScriptValue &extraParam, int origin,
                         bool currency);
+    // The VAT figures of the transactions (origin 0) or the budget (1) whose VAT code the
+    // selector names; the empty map without VAT.
+    QVariantMap VatBalance(const QScriptValue &vatCode, const QScriptValue &startDate,
+                           const QScriptValue &endDate, int origin);
     QScriptValue Card(const QScriptValue &account, const QScriptValue &startDate,
                       const QScriptValue &endDate, int origin);
 

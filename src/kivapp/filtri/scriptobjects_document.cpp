@@ -64,6 +64,13 @@ QStringList Document::tableNames() const
         if (unit->GetId() == KivDataUnit::ID_SYSTEMTABLE ||
             unit->GetXmlName() == QLatin1String("Syskey"))
             continue;
+        // The document's own tables keep their rows in its file; the ones the program makes
+        // to show a result (journal, account card, VAT summary, reports) do not. Rows a script
+        // extracted into the extract table are the script's own to read again.
+        const bool extract =
+            unit->GetId() == KivDataUnit::ID_EXTRACT && unit->GetExtractSourceId() > 0;
+        if (!unit->IsPersistentRows() && !extract)
+            continue;
         names.append(unit->GetXmlName());
     }
     return names;

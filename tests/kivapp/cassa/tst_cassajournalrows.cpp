@@ -10,6 +10,8 @@
 #include "cassafixture.h"
 
 #include "appextention.h"
+#include "cdecimal.h"
+#include "cstringw.h"
 #include "gruppiapplicazioni.h"
 #include "journalcolumns.h"
 #include "journalbase.h"
@@ -309,7 +311,11 @@ void TestCassaJournalRows::rowsAsBeforeOnGeneratedBooks_data()
     QTest::addColumn<QByteArray>("digest");
     QTest::addColumn<int>("workers");
     // The digests are those of the rows the journal made before the cash book's rows were made
-    // the way they are now.
+    // the way they are now. Those of the two plain cash books (seeds 9 and 10) were made again
+    // when the transactions' amounts in the second currency came to be converted at the
+    // accounting's rate by the recheck: the rows the fixture gives an amount in the second
+    // currency at another rate are no longer error rows (state 2 became 0, and nothing else
+    // changed in the rows compared); the converted amounts are checked on their own.
     const struct
     {
         quint32 seed;
@@ -326,9 +332,9 @@ void TestCassaJournalRows::rowsAsBeforeOnGeneratedBooks_data()
         {8u, VatInfo | Segments | CostCentreRows | AccountInfo | Openings,
          "cd36c2034fc820851eb1eaeb875c52fab29cd818741535640a74765a6d35c293"},
         {9u, PlainCashBook | AccountInfo | Openings | VatInfo,
-         "07a2547b4b907415ccc97ea483dcf2a43daada781a88562cb83098e90a691628"},
+         "f2f147b2010eb5df694fe5afb8f161216c7dc22303785246fde4cc0e21766e0c"},
         {10u, PlainCashBook | Selection | Segments,
-         "04ced2f46e1a62eeb68d2e448e730a7f9654d63704769c3e013052145dcbf425"},
+         "d21d27c25f7fef3c96498c305542c1586f37bae704861f56cc2f3faa8ece84bd"},
     };
     // Each case also with its rows made by worker threads in batches of 7 transactions (some
     // waiting for a free worker), by one worker and by three, with a step of progress after
@@ -392,20 +398,51 @@ void TestCassaJournalRows::rowsAsBeforeOnGeneratedBooks()
     const JournalFileInfo info = journal.GetFileMap().value(QStringLiteral("C"));
     QVERIFY(info.transactionWithoutDate);
 
+    // The rows are compared without the transactions' amounts and running balances in the
+    // second currency, which are checked on their own below.
+    const auto dumped = [](TipoRiga row) -> QByteArray {
+        row.RemoveCampo(CashTransactions::AmountCurrency2);
+        row.RemoveCampo(CashTransactions::BalanceCurrency2);
+        return DumpRow(row).toUtf8() + '\n';
+    };
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArray::number(rows.GetCount()) + '/' +
                  QByteArray::number(rows.GetContatore()) + '/' +
                  QByteArray::number(journal.GetMaxSegmentLevel()) + '\n');
     for (int i = 0; i < rows.GetCount(); ++i)
-        hash.addData(DumpRow(rows.At(i)).toUtf8() + '\n');
+        hash.addData(dumped(rows.At(i)));
     const ListaRighe &tableRows = table->GetRighe();
     QCOMPARE(tableRows.GetCount(), rows.GetCount());
     for (int i = 0; i < tableRows.GetCount(); ++i)
-        hash.addData(DumpRow(tableRows.At(i)).toUtf8() + '\n');
+        hash.addData(dumped(tableRows.At(i)));
     // The transactions as the journal left them, their calculated group index included.
     const ListaRighe &moves = logic->GetTabMovimenti()->GetRighe();
     for (int i = 0; i < moves.GetCount(); ++i)
-        hash.addData(DumpRow(moves.At(i)).toUtf8() + '\n');
+        hash.addData(dumped(moves.At(i)));
+
+    // In the second currency at 1.25 francs a euro: the amount on the cash account and the
+    // running balance, each divided by 1.25 and rounded as the second currency's amounts are.
+    const CArrotonda second = logic->GetDatiBaseConta().DecimaliImportiDivisa2;
+    const auto inEuros = [&second](const QString &francs) -> QString {
+        if (francs.isEmpty())
+            return QString();
+        CStringW euros;
+        euros.SetDecimal(CDecimal(francs) / CDecimal(QStringLiteral("1.25")), second, false);
+        return QString(euros);
+    };
+    int converted = 0;
+    for (int i = 0; i < moves.GetCount() && plain; ++i) {
+        const TipoRiga &move = moves.At(i);
+        const QString context = QStringLiteral("row %1").arg(i);
+        QVERIFY2(move.GetCampo(CashTransactions::AmountCurrency2) ==
+                     inEuros(move.GetCampo(CashTransactions::AccountAmount)),
+                 qPrintable(context));
+        QVERIFY2(move.GetCampo(CashTransactions::BalanceCurrency2) ==
+                     inEuros(move.GetCampo(CashTransactions::Balance)),
+                 qPrintable(context));
+        converted += move.GetCampo(CashTransactions::AmountCurrency2).isEmpty() ? 0 : 1;
+    }
+    QVERIFY(!plain || converted > 500);
     const QByteArray made = hash.result().toHex();
     if (made != digest)
         qWarning("digest of seed %u options %d: %s", seed, options, made.constData());

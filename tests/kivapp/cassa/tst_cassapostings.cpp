@@ -415,7 +415,8 @@ private slots:
     }
 
     // A recheck cancelled at the first step: AppMsg 80, no running balance, and the
-    // document marked for a recheck, also after a save and a reload.
+    // document marked for a recheck, also after a save and a reload; the mark makes the
+    // opening of the file run the recheck to its end.
     void cancelledRecheckStaysMarked()
     {
         const QString path =
@@ -460,8 +461,17 @@ private slots:
         QVERIFY(opened);
         auto *logic = qobject_cast<ContCassa *>(opened->GetAction());
         QVERIFY(logic);
-        // The mark came back with the basic data.
-        QVERIFY(logic->GetDatiBaseConta().DeveRicalcolareTutto);
+        // The mark came back with the basic data the file holds, and the opening, finding
+        // it, rechecked the book to its end: the mark is cleared and the postings are there.
+        bool stored = false;
+        QVERIFY(opened->GetSystemKeyBool(stored, QStringLiteral("CONTADATIBASE"),
+                                         QStringLiteral("CONTAVALORI"),
+                                         QStringLiteral("DeveRicalcolareTutto")));
+        QVERIFY(stored);
+        QVERIFY(!logic->GetDatiBaseConta().DeveRicalcolareTutto);
+        QCOMPARE(Cell(logic->GetTabConti(), logic->FindCashAccountRow(), CashAccounts::Income),
+                 QStringLiteral("20.00"));
+        QVERIFY(opened->IsModified());
         logic->RecheckAll();
         QVERIFY(!logic->GetDatiBaseConta().DeveRicalcolareTutto);
         QCOMPARE(Cell(logic->GetTabConti(), logic->FindCashAccountRow(), CashAccounts::Income),

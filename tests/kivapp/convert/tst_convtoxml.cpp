@@ -404,7 +404,7 @@ private slots:
         }
     }
 
-    // Row members: a unit with a quote escaped, base row 0 written, the other row fields.
+    // Row members: a unit with a quote escaped, base row 0 not written, the other row fields.
     void rowsAndAttributes()
     {
         KivCartella document;
@@ -432,12 +432,46 @@ private slots:
         const QString text = QString::fromUtf8(Export(converter, &document, {table}));
         QVERIFY(text.contains(QLatin1String("<Table ID=\"Rows\" Unit=\"A&quot;B\" Period=\"2024\">\n")));
         QVERIFY2(text.contains(QLatin1String("<Row ID=\"1\">\n<Unique>1</Unique>\n"
-                                             "<BaseRow>0</BaseRow>\n<NewPage>1</NewPage>\n"
+                                             "<NewPage>1</NewPage>\n"
                                              "<Error>2</Error>\n<Style>s12b</Style>\n"
                                              "<SectionHeader>1</SectionHeader>\n"
                                              "<Amount>12.50</Amount>\n</Row>\n")),
                  qPrintable(text));
         QVERIFY(text.contains(QLatin1String("<Row ID=\"2\">\n<Unique>2</Unique>\n<Name>x</Name>\n</Row>\n")));
+    }
+
+    // The base row of a row: the table engine keeps -1 for none, and the XML form writes it
+    // only from 1 on, so a row with base row 0 or none carries no BaseRow element.
+    void baseRowWrittenFromOne_data()
+    {
+        QTest::addColumn<int>("baseRow");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("none") << -1 << QString();
+        QTest::newRow("zero") << 0 << QString();
+        QTest::newRow("one") << 1 << QStringLiteral("<BaseRow>1</BaseRow>\n");
+        QTest::newRow("twelve") << 12 << QStringLiteral("<BaseRow>12</BaseRow>\n");
+    }
+    void baseRowWrittenFromOne()
+    {
+        QFETCH(int, baseRow);
+        QFETCH(QString, element);
+        KivCartella document;
+        KDTabDati *table = AddTable(document, 9, QStringLiteral("Rows"),
+                                    {XmlColumn("Name", kName, TipoDatoCampo::Text)});
+        ListaRighe list;
+        list.SetTipo(ListaRighe::TIPO_RIGHE);
+        TipoRiga row;
+        row.SetCampo(kName, QStringLiteral("x"));
+        row.SetRigaOrigine(baseRow);
+        list.AppendRiga(row, true);
+        table->SetRighe(list);
+
+        ConvToXml converter{ConvertTo_Parametri(2)};
+        const QString text = QString::fromUtf8(Export(converter, &document, {table}));
+        const QString expected = QStringLiteral("<Row ID=\"1\">\n<Unique>1</Unique>\n") + element +
+                                 QStringLiteral("<Name>x</Name>\n</Row>\n");
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QCOMPARE(text.count(QLatin1String("<BaseRow>")), element.isEmpty() ? 0 : 1);
     }
 
     // Texts holding markup characters, line breaks, a control character and other scripts:

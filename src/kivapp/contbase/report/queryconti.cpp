@@ -9,6 +9,7 @@
 #include "datiselezionaperiodo.h"
 #include "journaltransactions.h"
 #include "kivcartella.h"
+#include "tipomovbase.h"
 #include "strucampichiavisort.h"
 #include "calcolaserieperiodi.h"
 #include "tipocampoconparti.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <memory>
 
 #include <vector>
 
@@ -184,6 +186,10 @@ QString SegmentOf(const TipoRiga &row, int level)
 // account type, number, class and group path of the row, which the index groups rows by.
 bool MainSelected(const Selector &selector, const QueryContiOpzioni &options, const TipoRiga &row)
 {
+    // A VAT row of a code without VAT account (the journal's VAT option makes one) is no
+    // movement of any account, whatever pattern is asked.
+    if (row.GetCampo(J::JCAccountID).isEmpty())
+        return false;
     const int accountType = row.GetCampo(J::JCAccountType).toInt();
     switch (selector.kind) {
     case Kind::None:
@@ -852,6 +858,60 @@ ContCampo QueryConti::CalcolaSaldi(const QueryContiOpzioni &options,
     }
     if (currencies.size() > 1)
         sums.CancellaColonne(ColAperturaDivisa, ColMovimentoDivisa);
+    return sums;
+}
+
+ContCampo QueryConti::CalcolaSaldiIva(const QueryContiOpzioni &options,
+                                      ContBase &accounting) const
+{
+    ContCampo sums;
+    if (!m_journal)
+        return sums;
+    const Alternatives codes(options.selettore.trimmed());
+    if (codes.IsEmpty())
+        return sums;
+    std::unique_ptr<TipoMovBase> record = accounting.NewTipoMov();
+    if (!record)
+        return sums;
+    const Settings settings = SettingsOf(m_journal);
+    const DatiSelezionaPeriodo period = PeriodOf(options);
+    const QString origin = QString::number(options.origineValori);
+    const auto add = [&sums, &settings](int column, QString amount) {
+        if (!amount.isEmpty())
+            sums.SetImporto(column, amount, settings.decimals, settings.rounding, 1);
+    };
+    namespace T = kiv::col::Transactions;
+    const ListaRighe &rows = m_journal->GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &row = rows.At(i);
+        if (!row.IsCampoEqual(J::JCVatIsVatOperation, QStringLiteral("1")) ||
+            ValueOriginOf(row) != origin || row.GetCampo(J::JCFileOrigin) != options.origineFile)
+            continue;
+        QString code = row.GetCampo(T::VatCode);
+        const bool reversed = StripMinusSign(code);
+        if (code.isEmpty() || !codes.Matches(code) ||
+            !period.DataNelPeriodo(row.GetCampo(J::JCTransactionDate)))
+            continue;
+        // The journal row is a copy of its transaction with the journal's own columns: the
+        // accounting reads it as it reads the transaction.
+        accounting.DispatchReadTransactionRow(row.GetCampoInt(J::JCTransactionRowNumber) - 1, row,
+                                              record.get());
+        if (record->ignored)
+            continue;
+        // As the VAT summary counts a transaction: a code with a minus takes the taxable
+        // amount and the VAT back; the VAT posted goes to the due or the recoverable side by
+        // the code's kind.
+        CStringW taxable(row.GetCampo(T::VatTaxable));
+        CStringW posted(row.GetCampo(T::VatPosted));
+        posted.SetPositivo();
+        if (reversed) {
+            taxable.SetNegativo();
+            posted.SetNegativo();
+        }
+        add(ColIvaImponibile, taxable);
+        add(ColIvaImporto, row.GetCampo(T::VatAmount));
+        add(row.GetCampo(T::VatIsDue).isEmpty() ? ColIvaRecuperabile : ColIvaDovuta, posted);
+    }
     return sums;
 }
 

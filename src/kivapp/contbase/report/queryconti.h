@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class ContBase;
 class JournalTransactions;
 class WildcardMatcher;
 
@@ -63,6 +64,16 @@ public:
         ColMovimentoDivisa = 10,
     };
 
+    // VAT sums columns: taxable amount, VAT amount, VAT due (posted to the credit of the VAT
+    // account) and VAT recoverable (posted to its debit).
+    enum ColonnaIva : int
+    {
+        ColIvaImponibile = 1,
+        ColIvaImporto = 2,
+        ColIvaDovuta = 3,
+        ColIvaRecuperabile = 4,
+    };
+
     explicit QueryConti(const JournalTransactions *journal);
     ~QueryConti();
     QueryConti(const QueryConti &other);
@@ -83,6 +94,15 @@ public:
     [[nodiscard]] ContCampo CalcolaSaldi(const QueryContiOpzioni &options,
                                          const QVector<int> &positions) const;
     [[nodiscard]] ContCampo GetSaldi(const QueryContiOpzioni &options) const;
+    // The VAT of the transactions whose VAT code, without brackets and minus sign, matches the
+    // selector's "|" alternatives of wildcard patterns: the journal's VAT rows (one for each
+    // transaction that names a code, when the journal was made with its VAT option) of the
+    // options' value and file origin, dated in the period (an undated one only when there is
+    // no start date), each counted as the VAT summary counts a transaction. A transaction the
+    // accounting leaves out of its balances counts nothing: accounting reads the rows for
+    // that. A sum of zero is absent.
+    [[nodiscard]] ContCampo CalcolaSaldiIva(const QueryContiOpzioni &options,
+                                            ContBase &accounting) const;
     [[nodiscard]] ListaRighe SchedaConto(const QueryContiOpzioni &options) const;
     // The card of the given rows (journal positions in journal order).
     [[nodiscard]] ListaRighe SchedaConto(const QueryContiOpzioni &options,

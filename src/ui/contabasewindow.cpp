@@ -100,7 +100,8 @@ void ContaBaseWindow::createWindowActions()
     m_bilancio = NewPendingAction();
     m_bilancioGruppi = NewPendingAction();
     m_resoconto = NewPendingAction();
-    m_riassuntoIva = NewPendingAction();
+    // This window computes and shows the VAT summary itself, through its compositions menu.
+    m_riassuntoIva = NewAction();
     m_ivaCHEffettivo = NewAction();
     connect(m_ivaCHEffettivo, &QAction::triggered, this, [this] { RiassuntoIvaCHVisualizza(); });
     m_ivaCHSaldo = NewAction();

@@ -155,6 +155,17 @@ void ContaBaseWindow::ActivatePendingAction(QAction *action)
         AggiornaActions();
 }
 
+QAction *ContaBaseWindow::AddCompositionsAfterJournal(const QString &id)
+{
+    QAction *action = NewAction();
+    action->setMenu(NewPreferitiMenu(id));
+    const QList<QAction *> entries = m_menu1->actions();
+    // Before the entry that follows the journal; at the end when there is none.
+    m_menu1->insertAction(entries.value(entries.indexOf(m_giornale) + 1), action);
+    AggiornaActions();
+    return action;
+}
+
 QMenu *ContaBaseWindow::NewPreferitiMenu(const QString &id)
 {
     auto *menu = new MenuPreferitiApp(GetContBase(), id, this);

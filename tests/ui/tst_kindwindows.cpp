@@ -829,6 +829,16 @@ void TestKindWindows::engineReportOfAReopenedBook()
              (QStringList{"", "", "800.00", "-800.00", "-800.00"}));
     QCOMPARE(SeriesAmounts(table, QStringLiteral("2800"), 16040),
              (QStringList{"-1150.00", "", "", "-1150.00", ""}));
+    // The shown report also checks its year, in views named after it: the journal's own
+    // balance of 1000 (base column 15050, value 3) is 1000 + 800 - 300 = 1500.00.
+    QStringList views;
+    for (int i = 0; i < table->GetStruttura().GetViewCount(); ++i)
+        views << table->GetStruttura().ViewAt(i).Name;
+    QVERIFY2(views.contains(QStringLiteral("JC Balances 2023")) &&
+                 views.contains(QStringLiteral("Balance Difference Check 2023")),
+             qPrintable(views.join(QLatin1Char('|'))));
+    QCOMPARE(SeriesAmounts(table, QStringLiteral("1000"), 15050).value(3),
+             QStringLiteral("1500.00"));
 
     // The shown table printed to PDF as its view lays it out, checked from outside.
     TabDatiView *view = window.currentTabDatiView();

@@ -80,6 +80,13 @@ bool CmdExecute_param::SetCommandLine(const QStringList &arguments)
     return true;
 }
 
+bool CmdExecute_param::EndsAfterCommand(const QStringList &arguments)
+{
+    CmdExecute_param params;
+    params.SetCommandLine(arguments);
+    return params.HasCommand() && params.exitAfter;
+}
+
 void CmdExecute_param::LeggiOpzioni()
 {
     cmd = options.value(QStringLiteral("cmd"));
@@ -122,6 +129,10 @@ void CmdExecute_param::SetErrore(int code, const QString &argument1, const QStri
     }
     if (code == ErrRowsProtected) {
         errorText += AppMsg(AppMsg::ERR_RIGHEPROT).GetText();
+        return;
+    }
+    if (code == ErrFileNotValid) {
+        errorText += AppMsg(AppMsg::ERR_FILENONVALIDO).GetText() + QLatin1String(": ") + argument1;
         return;
     }
     const int message = MessageOfCode(code);

@@ -30,6 +30,9 @@ public:
     bool SetCommandLine(const QStringList &arguments);
     void LeggiOpzioni();
     [[nodiscard]] bool HasCommand() const { return !cmd.isEmpty(); }
+    // Whether the program's arguments (without the program path) name a command and ask the
+    // program to end after it ("-cmd_exit=1").
+    [[nodiscard]] static bool EndsAfterCommand(const QStringList &arguments);
     // The table when it is a table of rows, else null.
     [[nodiscard]] KDTabDati *GetTabDati() const;
     // Records the error code and its text: the code in at least three digits, ": ",
@@ -37,7 +40,8 @@ public:
     // Codes beyond the numbered messages: 11 a file that could not be written (argument1
     // the file name), 13 rows that a protected or system table refuses to add or delete
     // (argument1 the table name, may be empty), 14 a command whose function this program
-    // does not carry (argument1 the command), 15 rows that are protected against deletion.
+    // does not carry (argument1 the command), 15 rows that are protected against deletion,
+    // 16 a file that is not of the form the command reads (argument1 the file name).
     // 12 has no message.
     enum : int
     {
@@ -45,6 +49,7 @@ public:
         ErrTableProtected = 13,
         ErrNotAvailable = 14,
         ErrRowsProtected = 15,
+        ErrFileNotValid = 16,
     };
     void SetErrore(int code, const QString &argument1 = QString(),
                    const QString &argument2 = QString());

@@ -284,6 +284,10 @@ void TestUnattendedCommands::everyCommand_data()
     // Two accounts, 5000 and 5010, come in.
     row("import", {"-cmd=import", locked, "-cmd_table=Accounts", "-cmd_p1=accounts.txt"}, 0,
         QString(), QString(), "locked.ac2", 2);
+    // The same before the first row, completed by the book ("A" of cmd_op).
+    row("import, first and completed", {"-cmd=import", norates, "-cmd_table=Accounts",
+                                        "-cmd_p1=accounts.txt", "-cmd_p2=1", "-cmd_op=A"},
+        0, QString(), QString(), "norates.ac2", 2);
     // A file without a TAB-separated header the table knows adds nothing.
     row("import, semicolons", {"-cmd=import", cash, "-cmd_table=Accounts",
                                "-cmd_p1=semicolons.csv"},

@@ -7,7 +7,7 @@ packages=(
     qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libhpdf-dev zlib1g-dev gcc-12-source
     qpdf poppler-utils libxml2-utils w3c-sgml-lib unzip
-    xdg-utils
+    xdg-utils dbus-daemon
     xvfb xauth xz-utils
     fonts-liberation2 fonts-dejavu-core fonts-tlwg-loma-ttf fonts-wqy-microhei
 )

@@ -355,7 +355,8 @@ void CCmdExecute::ExportDocument(CmdExecute_param &p)
         p.SetErrore(2, format);
         return;
     }
-    if (!action->ExportWithParams(p))
+    // An export that refused its arguments has recorded why.
+    if (!action->ExportWithParams(p) && p.errorCode == 0)
         p.SetErrore(CmdExecute_param::ErrWriteFailed, p.cmd_p1);
 }
 
@@ -403,8 +404,14 @@ void CCmdExecute::ImportaRighe(CmdExecute_param &p, DefStrutDatiExport &options)
     ListaRighe rows;
     bool rowHook = false;
     QString fileName;
-    if (!reader->LeggiRighe(table, options, rows, rowHook, fileName)) {
+    switch (reader->LeggiRighe(table, options, rows, rowHook, fileName)) {
+    case kiv::RowTextReader::Lettura::Letta:
+        break;
+    case kiv::RowTextReader::Lettura::NonLetta:
         p.SetErrore(5, fileName);
+        return;
+    case kiv::RowTextReader::Lettura::Rifiutata:
+        p.SetErrore(CmdExecute_param::ErrFileRefused, fileName);
         return;
     }
     if (rows.GetCount() == 0)

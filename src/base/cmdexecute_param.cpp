@@ -83,6 +83,13 @@ bool CmdExecute_param::SetCommandLine(const QStringList &arguments)
     return true;
 }
 
+bool CmdExecute_param::EndsAfterCommand(const QStringList &arguments)
+{
+    CmdExecute_param params;
+    params.SetCommandLine(arguments);
+    return params.HasCommand() && params.exitAfter;
+}
+
 void CmdExecute_param::LeggiOpzioni()
 {
     cmd = options.value(QStringLiteral("cmd"));

@@ -30,6 +30,9 @@ public:
     bool SetCommandLine(const QStringList &arguments);
     void LeggiOpzioni();
     [[nodiscard]] bool HasCommand() const { return !cmd.isEmpty(); }
+    // Whether the program's arguments (without the program path) name a command and ask the
+    // program to end after it ("-cmd_exit=1").
+    [[nodiscard]] static bool EndsAfterCommand(const QStringList &arguments);
     // The table when it is a table of rows, else null.
     [[nodiscard]] KDTabDati *GetTabDati() const;
     // Records the error code and its text: the code in at least three digits, ": ",

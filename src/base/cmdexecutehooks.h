@@ -31,14 +31,23 @@ public:
     // cmd_p1, autocompletion from cmd_op), imported through executor.ImportaRighe.
     virtual void ImportaComando(CCmdExecute &executor, CmdExecute_param &params) = 0;
 
+    // What reading the rows of a text came to.
+    enum class Lettura
+    {
+        Letta,     // the rows are read
+        NonLetta,  // the text could not be read (a missing file, an empty name)
+        Rifiutata, // its header line names no column of the table: not a text of this table
+    };
+
     // The reading half of a row import into table: the options' file name made absolute
     // against the table's document, the separator of their format, the text read and split,
     // the header mapped (or the options' column map used), one row per record with its values
     // converted and checked. rowHook tells whether the document is to complete the new rows.
-    // False when the text cannot be read; fileName then holds the absolute name tried.
-    [[nodiscard]] virtual bool LeggiRighe(KDTabDati *table, DefStrutDatiExport &options,
-                                          ListaRighe &rows, bool &rowHook,
-                                          QString &fileName) = 0;
+    // fileName receives the absolute name tried. A refused text has been reported (with its
+    // file name) for the table's document; rows stay empty unless the text was read.
+    [[nodiscard]] virtual Lettura LeggiRighe(KDTabDati *table, DefStrutDatiExport &options,
+                                             ListaRighe &rows, bool &rowHook,
+                                             QString &fileName) = 0;
 };
 
 // The exporter of one table in one format (a code of TipoFormatoDaNome), with the export

@@ -793,6 +793,7 @@ void kiv70::createActions()
     shortcutsAct = NewAction(nullptr, &kiv70::openShortcutHelp, false);
     checkUpdatesAct = NewAction(nullptr, &kiv70::updateProgramVersion, false);
     supportAct = NewAction(nullptr, &kiv70::openSupportPage, false);
+    supportMailAct = NewAction(nullptr, &kiv70::emailToSupport, false);
     aboutAct = NewAction(nullptr, &kiv70::about, false);
     aboutAct->setMenuRole(QAction::AboutRole);
 
@@ -858,6 +859,7 @@ void kiv70::setActionTexts()
     shortcutsAct->setText(tr("&Keyboard shortcuts"));
     checkUpdatesAct->setText(tr("&Check for updates..."));
     supportAct->setText(tr("&Support center"));
+    supportMailAct->setText(tr("Send feedback by &e-mail..."));
     aboutAct->setText(tr("&About %1").arg(GetAppCaption()));
 
     fileMenu->setTitle(tr("&File"));
@@ -909,6 +911,7 @@ void kiv70::createMenus()
     helpMenu->addSeparator();
     helpMenu->addAction(checkUpdatesAct);
     helpMenu->addAction(supportAct);
+    helpMenu->addAction(supportMailAct);
     helpMenu->addSeparator();
     helpMenu->addAction(aboutAct);
 

@@ -280,6 +280,7 @@ private:
     QAction *shortcutsAct = nullptr;
     QAction *checkUpdatesAct = nullptr;
     QAction *supportAct = nullptr;
+    QAction *supportMailAct = nullptr;
     QAction *aboutAct = nullptr;
     QActionGroup *windowActionGroup = nullptr;
     QList<QAction *> m_idleActions;

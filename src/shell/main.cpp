@@ -5,6 +5,7 @@
 #include "appsystem.h"
 #include "cambibasewindow.h"
 #include "cassabasewindow.h"
+#include "cmdexecute_param.h"
 #include "comserver.h"
 #include "contabasewindow.h"
 #include "dlgimportamov.h"
@@ -67,6 +68,18 @@ int main(int argc, char *argv[])
     }
 
     InstallExceptionFilterOnRequest(argc, argv);
+
+    // A run for one command that ends the process shows no window: started by a scheduler
+    // without any display, it must not fail for the lack of one.
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (CmdExecute_param::EndsAfterCommand(arguments) &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
 
     int result = 0;
     {

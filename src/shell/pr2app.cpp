@@ -14,6 +14,7 @@
 #include "kivcartmgr.h"
 #include "languagedll.h"
 #include "msgmgr.h"
+#include "unattendedrun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -174,7 +176,14 @@ int Pr2App::Run()
         m_params.openIfNeeded = true;
         m_params.processEndsAfter = m_params.exitAfter;
         CCmdExecute executor;
-        executor.EseguiComando(m_params);
+        {
+            // A run started to end after its command has nobody to answer its questions:
+            // they take their defaults and stand in the command's log.
+            std::optional<kiv::UnattendedRun> unattended;
+            if (m_params.exitAfter)
+                unattended.emplace();
+            executor.EseguiComando(m_params);
+        }
         if (m_params.exitAfter) {
             // A script that started the program for one command reads the answer from the
             // standard output, as it is: its own line ends, UTF-8.

@@ -280,6 +280,14 @@ void MsgMgr::GetHelpOnMessage(int index)
         kiv::GetUserDialogs().Beep();
 }
 
+void MsgMgr::SetLogMode(bool on)
+{
+    if (logMode == on)
+        return;
+    logMode = on;
+    emit TestModeChanged(on);
+}
+
 void MsgMgr::SetMsgDisplay(bool b)
 {
     msgDisplay = b;

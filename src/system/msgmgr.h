@@ -75,8 +75,9 @@ public:
                             int row, int column);
 
     // While set, clearing without force does nothing and no notice opens: a command that
-    // writes a log collects every message of its run. No signal.
-    void SetLogMode(bool on) { logMode = on; }
+    // writes a log collects every message of its run. A change is announced by
+    // TestModeChanged, so that the message list stands still while the run collects.
+    void SetLogMode(bool on);
     [[nodiscard]] bool IsLogMode() const { return logMode; }
     [[nodiscard]] bool IsMsgDisplay() const { return msgDisplay; }
     [[nodiscard]] bool IsSuonoOn() const { return suonoOn; }
@@ -112,6 +113,8 @@ signals:
     void MessageDeleted(qulonglong id);
     void MsgDisplayChanged(bool on);
     void SuonoOnChanged(bool on);
+    // The log mode switched on or off (SetLogMode).
+    void TestModeChanged(bool on);
 
 private:
     struct Stored

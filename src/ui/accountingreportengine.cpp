@@ -17,11 +17,14 @@ KDTabDati *RunEngine(ContBase &cont, const ProspettoParam &param, int tableId)
         if (tableId != kiv::tab::Accounts)
             return nullptr;
         AccountingReportDoppia report(&cont, parameters);
+        // The table the window shows offers the check of each year in views of its own.
+        report.SetControlliSaldi(true);
         return report.Esegui() ? report.GetTabellaConti() : nullptr;
     }
     if (!dynamic_cast<ContCassa *>(&cont))
         return nullptr;
     AccountingReportCassa report(&cont, parameters);
+    report.SetControlliSaldi(true);
     if (!report.Esegui())
         return nullptr;
     if (tableId == kiv::tab::Accounts)

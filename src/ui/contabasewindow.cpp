@@ -100,7 +100,8 @@ void ContaBaseWindow::createWindowActions()
     m_bilancio = NewPendingAction();
     m_bilancioGruppi = NewPendingAction();
     m_resoconto = NewPendingAction();
-    m_riassuntoIva = NewPendingAction();
+    // This window computes and shows the VAT summary itself, through its compositions menu.
+    m_riassuntoIva = NewAction();
     m_ivaCHEffettivo = NewAction();
     connect(m_ivaCHEffettivo, &QAction::triggered, this, [this] { RiassuntoIvaCHVisualizza(); });
     m_ivaCHSaldo = NewAction();
@@ -152,6 +153,17 @@ void ContaBaseWindow::ActivatePendingAction(QAction *action)
 {
     if (m_pending.removeAll(action) > 0)
         AggiornaActions();
+}
+
+QAction *ContaBaseWindow::AddCompositionsAfterJournal(const QString &id)
+{
+    QAction *action = NewAction();
+    action->setMenu(NewPreferitiMenu(id));
+    const QList<QAction *> entries = m_menu1->actions();
+    // Before the entry that follows the journal; at the end when there is none.
+    m_menu1->insertAction(entries.value(entries.indexOf(m_giornale) + 1), action);
+    AggiornaActions();
+    return action;
 }
 
 QMenu *ContaBaseWindow::NewPreferitiMenu(const QString &id)

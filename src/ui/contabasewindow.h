@@ -232,6 +232,10 @@ protected:
     // A pending action whose command a kind's window now runs: it is enabled like the others
     // from then on.
     void ActivatePendingAction(QAction *action);
+    // A report of a kind's own, reached through its compositions menu of the id: an entry of
+    // the first menu right after the journal by period, enabled like the other accounting
+    // actions. The kind's window gives it its text.
+    QAction *AddCompositionsAfterJournal(const QString &id);
 
 private:
     QAction *NewAction(const char *icon = nullptr);

@@ -22,6 +22,8 @@
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
 #include "prospettoeditors.h"
+#include "singleentryjournal.h"
+#include "singleentryjournal_param.h"
 #include "tabdatiview.h"
 #include "userdialogs.h"
 
@@ -74,6 +76,7 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::W
             ActivatePendingAction(GetResocontoAction());
         ActivatePendingAction(GetBilancioAction());
         ActivatePendingAction(GetBilancioGruppiAction());
+        m_singleEntryJournal = AddCompositionsAfterJournal(SingleEntryJournalId);
     }
     DoppiaBaseWindow::buildExportMenu();
 }
@@ -100,6 +103,8 @@ void DoppiaBaseWindow::buildExportMenu()
         return;
     GetBilancioAction()->setText(TrDoppia("&Enhanced balance sheet..."));
     GetBilancioGruppiAction()->setText(TrDoppia("En&hanced balance sheet with groups..."));
+    if (m_singleEntryJournal)
+        m_singleEntryJournal->setText(TrDoppia("Si&ngle entry journal..."));
 }
 
 bool DoppiaBaseWindow::OpenHelp()
@@ -140,9 +145,8 @@ bool DoppiaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaF
         return BilancioConGruppiVisualizzaJC(std::move(nome), flag);
     if (id == DoppiaEnhancedId)
         return BilancioVisualizza(std::move(nome), flag);
-    // Its compositions are edited here, but nothing displays them.
     if (id == SingleEntryJournalId)
-        return true;
+        return SingleEntryJournalVisualizza(std::move(nome), flag);
     return ContaBaseWindow::PreferitiVisualizza(std::move(id), std::move(nome), flag);
 }
 
@@ -172,6 +176,33 @@ bool DoppiaBaseWindow::ResocontoVisualizza(QString nomePreferito, VisualizzaFlag
         return false;
     }
     return accountingwindow::ShowReportTable(this, table, DoppiaAccountingReportId, nomePreferito,
+                                             flag & 2) != nullptr;
+}
+
+bool DoppiaBaseWindow::SingleEntryJournalVisualizza(QString nomePreferito, VisualizzaFlags flag)
+{
+    ContDoppia *cont = GetContDoppia();
+    if (!cont)
+        return false;
+    IPreferiti store = cont->GetPreferiti(SingleEntryJournalId);
+    SingleEntryJournal_Param param;
+    if (flag & 1) {
+        SingleEntryJournalEditor editor(cont);
+        if (!editor.ModificaPreferito(&store, nomePreferito, this))
+            return false;
+        param = *static_cast<SingleEntryJournal_Param *>(editor.GetParametri());
+    } else {
+        (void)store.GetParametriPreferito(nomePreferito, param);
+    }
+    (void)store.SetUltimoSelezionato(nomePreferito);
+    (void)store.Salva(false);
+    SingleEntryJournal journal(cont, param);
+    KDTabDati *table = journal.Build();
+    if (!table) {
+        kiv::GetUserDialogs().Beep();
+        return false;
+    }
+    return accountingwindow::ShowReportTable(this, table, SingleEntryJournalId, nomePreferito,
                                              flag & 2) != nullptr;
 }
 

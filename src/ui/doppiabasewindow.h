@@ -50,4 +50,15 @@ public slots:
     bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag) override;
     bool ResocontoVisualizza(QString nomePreferito) override;
     virtual bool ResocontoVisualizza(QString nomePreferito, VisualizzaFlags flag);
+    // The single-entry journal of a composition (flag bit 1: its dialog first, which may
+    // rename it): table 160 built for its parameters and shown; bit 2 restores the view's
+    // stored state. False when cancelled or when no table could be built.
+    virtual bool SingleEntryJournalVisualizza(QString nomePreferito, VisualizzaFlags flag);
+
+public:
+    // The first menu's entry of the single-entry journal; null for another logic.
+    [[nodiscard]] QAction *GetSingleEntryJournalAction() const { return m_singleEntryJournal; }
+
+private:
+    QAction *m_singleEntryJournal = nullptr;
 };

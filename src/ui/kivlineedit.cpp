@@ -320,6 +320,8 @@ void KivLineEdit::focusOutEvent(QFocusEvent *event)
 
 QToolButton *KivLineEdit::MakeButton(const QString &iconFile)
 {
+    // The library is static: its pictures are registered by the widgets that show them.
+    Q_INIT_RESOURCE(kivanoplugins);
     auto *button = new QToolButton(this);
     const QPixmap pixmap(iconFile);
     button->setIcon(QIcon(pixmap));

@@ -3,6 +3,10 @@
 #include "localfileopener.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -47,6 +51,43 @@ kiv::ProgramRunner &InstalledRunner()
     return runner;
 }
 
+kiv::ItemShower &InstalledShower()
+{
+    static kiv::ItemShower shower;
+    return shower;
+}
+
+const QString FileManagerService = QStringLiteral("org.freedesktop.FileManager1");
+
+// The file manager of the session bus, when one is running or can be started by the bus; the
+// request is sent without waiting for the answer, and a refusal opens the folder after all.
+bool ShowItemOnSessionBus(const QString &absolutePath)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnectionInterface *busInterface = bus.isConnected() ? bus.interface() : nullptr;
+    if (!busInterface)
+        return false;
+    const bool running = busInterface->isServiceRegistered(FileManagerService).value();
+    if (!running &&
+        !busInterface->activatableServiceNames().value().contains(FileManagerService))
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        FileManagerService, QStringLiteral("/org/freedesktop/FileManager1"), FileManagerService,
+        QStringLiteral("ShowItems"));
+    call << QStringList{QString::fromLatin1(QUrl::fromLocalFile(absolutePath).toEncoded())}
+         << QString();
+    const QString folder = QFileInfo(absolutePath).absolutePath();
+    auto *watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call), QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [folder](QDBusPendingCallWatcher *answered) {
+                         if (answered->isError())
+                             (void)kiv::OpenLocalFile(folder);
+                         answered->deleteLater();
+                     });
+    return true;
+}
+
 // Every character outside the unreserved set is escaped, a line feed too: the handler gets
 // "%0A" and the mail program a new line.
 QByteArray Encoded(const QString &text, const QByteArray &keep = QByteArray())
@@ -61,6 +102,11 @@ kiv::ProgramRunner kiv::SetProgramRunner(ProgramRunner runner)
     return std::exchange(InstalledRunner(), std::move(runner));
 }
 
+kiv::ItemShower kiv::SetItemShower(ItemShower shower)
+{
+    return std::exchange(InstalledShower(), std::move(shower));
+}
+
 void kiv::ShowFileInExplorer(const QString &path)
 {
     ::ShowFileInExplorer(path);
@@ -70,8 +116,12 @@ void ShowFileInExplorer(const QString &path)
 {
     if (path.isEmpty())
         return;
-    // File managers differ in how they select a file; every one of them opens a folder.
-    (void)kiv::OpenLocalFile(QFileInfo(path).absolutePath());
+    const QFileInfo file(path);
+    const kiv::ItemShower &shower = InstalledShower();
+    if (shower ? shower(file.absoluteFilePath()) : ShowItemOnSessionBus(file.absoluteFilePath()))
+        return;
+    // Without a file manager to select the file, its folder is the next best thing.
+    (void)kiv::OpenLocalFile(file.absolutePath());
 }
 
 bool SendFileByMapi(const QString &path, const QString &subject)

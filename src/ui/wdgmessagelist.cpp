@@ -46,7 +46,10 @@ WdgMessageList::WdgMessageList(QWidget *parent)
     connect(m_viewHelp, &QAction::triggered, this, &WdgMessageList::openHelp);
     connect(this, &QListWidget::itemDoubleClicked, this, &WdgMessageList::itemDoubleClicked);
     connect(this, &QListWidget::itemSelectionChanged, this, &WdgMessageList::itemSelectionChanged);
-    FollowManager(true);
+    if (m_manager)
+        connect(m_manager.data(), &MsgMgr::TestModeChanged, this,
+                &WdgMessageList::testModeChanged);
+    FollowManager(!(m_manager && m_manager->IsLogMode()));
 
     m_goToRow->setEnabled(false);
     m_viewHelp->setEnabled(false);

@@ -47,9 +47,9 @@ public slots:
     void ricontrollaClicked();
     void itemDoubleClicked(QListWidgetItem *item);
     void itemSelectionChanged();
-    // While on, the list stops following the message manager; off rebuilds it. The message
-    // manager announces no test mode, so nothing is connected here: whoever switches one
-    // calls the slot.
+    // While on, the list stops following the message manager; off rebuilds it. Connected to
+    // the manager's TestModeChanged: the list stands still while a command collects the
+    // messages of its log.
     void testModeChanged(bool on);
 
 signals:

@@ -13,6 +13,8 @@
 
 WdgProgress::WdgProgress(QWidget *parent) : QWidget(parent)
 {
+    // The library is static: its pictures are registered by the widgets that show them.
+    Q_INIT_RESOURCE(kivanoplugins);
     setObjectName(QStringLiteral("WdgProgress"));
     resize(394, 16);
     setMaximumHeight(16);

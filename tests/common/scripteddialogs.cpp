@@ -212,6 +212,12 @@ ScriptedDialogs &ScriptedDialogs::ExpectText(const QString &answer, bool ok,
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::CancelWhenUnscripted()
+{
+    m_cancelUnscripted = true;
+    return *this;
+}
+
 void ScriptedDialogs::Fail(const QString &error)
 {
     m_errors.append(error);
@@ -226,6 +232,19 @@ const ScriptedDialogs::Answer *ScriptedDialogs::Take(const Question &question)
     m_asked.append(question);
     const QString asked =
         KindName(question.kind) + QStringLiteral(" \"") + question.text + QLatin1Char('"');
+    if (m_script.isEmpty() && m_cancelUnscripted) {
+        m_current = Answer();
+        m_current.kind = question.kind;
+        for (int button : {Cancel, No, Close, Abort, Ignore}) {
+            if (question.buttons & button) {
+                m_current.button = button;
+                break;
+            }
+        }
+        if (m_current.button == NoButton)
+            m_current.button = question.buttons & -question.buttons; // the lowest one offered
+        return &m_current;
+    }
     if (m_script.isEmpty()) {
         Fail(QStringLiteral("unexpected ") + asked + QStringLiteral(": no answer left"));
         return nullptr;

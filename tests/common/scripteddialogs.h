@@ -87,6 +87,12 @@ public:
     ScriptedDialogs &ExpectText(const QString &answer, bool ok = true,
                                 const QString &textPart = QString());
 
+    // From now on a question asked after the scripted answers ran out is recorded and answered
+    // as cancelled instead of failing the test: Cancel where offered (else No, Close, Abort,
+    // Ignore, the only button), prompts and choices cancelled. For walks over commands whose
+    // questions cannot all be known in advance.
+    ScriptedDialogs &CancelWhenUnscripted();
+
     QVector<Question> Questions() const { return m_asked; }
     QStringList Errors() const { return m_errors; }
     int RemainingAnswers() const { return m_script.size(); }
@@ -145,6 +151,7 @@ private:
     QVector<Question> m_asked;
     QStringList m_errors;
     int m_beeps = 0;
+    bool m_cancelUnscripted = false;
 };
 
 QDebug operator<<(QDebug debug, ScriptedDialogs::Kind kind);

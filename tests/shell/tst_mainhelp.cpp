@@ -171,7 +171,14 @@ void TestMainHelp::supportMail()
         return true;
     });
     const auto window = NewWindow();
-    window->emailToSupport();
+    // The Help menu offers the support e-mail right after the support center; the command
+    // used to be connected to no action at all.
+    QAction *mail = HelpEntry(*window, QStringLiteral("Send feedback by &e-mail..."));
+    QVERIFY(mail && mail->isEnabled());
+    const QList<QAction *> entries = window->GetHelpMenu()->actions();
+    QCOMPARE(entries.indexOf(mail),
+             entries.indexOf(HelpEntry(*window, QStringLiteral("&Support center"))) + 1);
+    mail->trigger();
     QCOMPARE(handed.size(), 1);
     const QString url = handed.first();
     QVERIFY2(url.startsWith(QLatin1String("mailto:support@kivano.invalid?")), qPrintable(url));

@@ -180,6 +180,12 @@ void TestContaBaseWindow::menusFollowTheDocumentKind()
         QVERIFY(actions.at(at - 1)->isSeparator());
         QCOMPARE(actions.at(at + 1), swiss);
         QCOMPARE(swiss->menu()->actions().size(), 2);
+        // The VAT summary is computed by this window itself: its entry and compositions
+        // menu can be reached (they used to stay greyed out in every VAT book).
+        QVERIFY(vatReport->isEnabled());
+        QVERIFY(vatReport->menu() && vatReport->menu()->isEnabled());
+        QCOMPARE(vatReport->menu()->objectName(), QStringLiteral("RiassuntoIva"));
+        QVERIFY(!window.PendingActions().contains(vatReport));
     }
     QCOMPARE(FindAction(second, QStringLiteral(
                                     "Create &transaction for exchange rate variation...")) != nullptr,

@@ -29,6 +29,9 @@
 #include "contprosp1.h"
 #include "dlgdoppiabaseprospetto.h"
 #include "dlgdoppiariportasaldi.h"
+#include "dlgsingleentryjournal.h"
+#include "journalbase.h"
+#include "singleentryjournal_param.h"
 #include "dlginputboxlista.h"
 #include "doppiabasewindow.h"
 #include "ipreferiti.h"
@@ -177,7 +180,7 @@ private slots:
     void cashEngineReportShowsEachTable();
     void missingDatesStopTheDisplays_data();
     void missingDatesStopTheDisplays();
-    void singleEntryJournalShowsNothing();
+    void singleEntryJournalShowsItsTable();
     void helpTopics_data();
     void helpTopics();
     void cashNewYearKeepsTheBooks_data();
@@ -826,6 +829,16 @@ void TestKindWindows::engineReportOfAReopenedBook()
              (QStringList{"", "", "800.00", "-800.00", "-800.00"}));
     QCOMPARE(SeriesAmounts(table, QStringLiteral("2800"), 16040),
              (QStringList{"-1150.00", "", "", "-1150.00", ""}));
+    // The shown report also checks its year, in views named after it: the journal's own
+    // balance of 1000 (base column 15050, value 3) is 1000 + 800 - 300 = 1500.00.
+    QStringList views;
+    for (int i = 0; i < table->GetStruttura().GetViewCount(); ++i)
+        views << table->GetStruttura().ViewAt(i).Name;
+    QVERIFY2(views.contains(QStringLiteral("JC Balances 2023")) &&
+                 views.contains(QStringLiteral("Balance Difference Check 2023")),
+             qPrintable(views.join(QLatin1Char('|'))));
+    QCOMPARE(SeriesAmounts(table, QStringLiteral("1000"), 15050).value(3),
+             QStringLiteral("1500.00"));
 
     // The shown table printed to PDF as its view lays it out, checked from outside.
     TabDatiView *view = window.currentTabDatiView();
@@ -960,10 +973,14 @@ void TestKindWindows::missingDatesStopTheDisplays()
     QCOMPARE(window->GetTabWidget()->count(), tabs);
 }
 
-void TestKindWindows::singleEntryJournalShowsNothing()
+// The single-entry journal is a report of the double entry's first menu, its compositions
+// submenu right after the journal by period; a composition chosen builds table 160 for its
+// parameters and shows it. It used to be in no menu, and choosing it showed nothing.
+void TestKindWindows::singleEntryJournalShowsItsTable()
 {
     Holder book(DoubleKind);
-    QVERIFY(FillDoubleEntry(book.As<ContDoppia>()));
+    ContDoppia *logic = FillDoubleEntry(book.As<ContDoppia>());
+    QVERIFY(logic);
     DoppiaBaseWindow window(book.document);
     std::unique_ptr<IParametriEditor> editor(
         window.PreferitiGetEditor(QStringLiteral("SingleEntryJournal")));
@@ -971,10 +988,63 @@ void TestKindWindows::singleEntryJournalShowsNothing()
     std::unique_ptr<IParametriEditor> report(
         window.PreferitiGetEditor(QStringLiteral("AccountingReport")));
     QVERIFY(dynamic_cast<DoppiaBaseProspettoEditor *>(report.get()));
-    const int tabs = window.GetTabWidget()->count();
-    QVERIFY(
-        window.PreferitiVisualizza(QStringLiteral("SingleEntryJournal"), QStringLiteral("Any"), 3));
-    QCOMPARE(window.GetTabWidget()->count(), tabs);
+
+    const QList<QAction *> entries = window.GetMenuConta1()->actions();
+    int journal = -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i)->text() == QLatin1String("&Journal by period..."))
+            journal = i;
+    }
+    QVERIFY(journal >= 0 && journal + 1 < entries.size());
+    QAction *single = entries.at(journal + 1);
+    QCOMPARE(single->text(), QStringLiteral("Si&ngle entry journal..."));
+    QVERIFY(single->isEnabled());
+    QVERIFY(single->menu());
+    QCOMPARE(single->menu()->objectName(), QStringLiteral("SingleEntryJournal"));
+    QVERIFY(window.AccountingActions().contains(single));
+
+    // The account rows with their running balance (zero stays empty): the sale of 800.00
+    // from 1000 to 4000, then the rent of 300.00 from 3000 to 1000.
+    const auto accountRows = [](const KDTabDati *table) {
+        QStringList rows;
+        for (int i = 0; i < table->GetRowCount(); ++i) {
+            const TipoRiga &row = table->GetRighe().At(i);
+            if (row.GetCampoInt(JournalBase::JCAccountType) == 1)
+                rows << row.GetCampo(JournalBase::JCAccountID) + QLatin1Char(' ') +
+                            row.GetCampo(JournalBase::JCBalance);
+        }
+        return rows;
+    };
+    QVERIFY(window.PreferitiVisualizza(QStringLiteral("SingleEntryJournal"), QStringLiteral("Any"),
+                                       2));
+    KDTabDati *table = book.document->GetTabDati(160);
+    QVERIFY(table);
+    QCOMPARE(window.currentDataUnit(), static_cast<KivDataUnit *>(table));
+    QCOMPARE(table->GetDisplayName(), QStringLiteral("Single entry journal"));
+    QCOMPARE(accountRows(table), (QStringList{"1000 800.00", "4000 ", "3000 300.00", "1000 "}));
+
+    // With its dialog first, openings on: the composition keeps the option under its name and
+    // the openings (1000: 1000.00, 1010: 150.00, 2800: -1150.00) come first.
+    ModalDialogs modal;
+    modal.Run<DlgSingleEntryJournal>([](DlgSingleEntryJournal *dialog) {
+        auto *openings = dialog->findChild<QCheckBox *>(QStringLiteral("includiAperturaCheckBox"));
+        QVERIFY(openings);
+        openings->setChecked(true);
+        dialog->accept();
+    });
+    QVERIFY(window.PreferitiVisualizza(QStringLiteral("SingleEntryJournal"),
+                                       QStringLiteral("Openings"), 3));
+    QCOMPARE(modal.Remaining(), 0);
+    SingleEntryJournal_Param stored;
+    QVERIFY(logic->GetPreferiti(QStringLiteral("SingleEntryJournal"))
+                .GetParametriPreferito(QStringLiteral("Openings"), stored));
+    QVERIFY(stored.includiApertura);
+    QCOMPARE(book.document->GetTabDati(160), table);
+    QCOMPARE(accountRows(table),
+             (QStringList{"1000 1000.00", "1010 1150.00", "2800 ", "1000 800.00", "4000 ",
+                          "3000 300.00", "1000 "}));
+    QCOMPARE(table->GetRighe().At(0).GetCampo(Transactions::Description),
+             QStringLiteral("Opening amount"));
 }
 
 void TestKindWindows::helpTopics_data()

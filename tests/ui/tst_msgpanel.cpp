@@ -103,6 +103,7 @@ private slots:
     void helpOfAMessage();
     void copyPutsTheSelectedLinesOnTheClipboard();
     void testModeFreezesTheList();
+    void logModeOfTheManagerFreezesTheList();
     void infoWindowFollowsTheCurrentWindow();
     void runningOperationKeepsTheStatusBar();
     void messageListFollowsTheCurrentDocument();
@@ -357,6 +358,26 @@ void TestMsgPanel::testModeFreezesTheList()
     QCOMPARE(List()->count(), 2);
     m_messages->AddMessageText(QStringLiteral("three"));
     QCOMPARE(List()->count(), 3);
+}
+
+// While the message manager only collects messages for a command's log, the list stands
+// still and is rebuilt afterwards. Its test-mode slot used to be connected to nothing, so
+// the list could never freeze.
+void TestMsgPanel::logModeOfTheManagerFreezesTheList()
+{
+    QSignalSpy modes(m_messages, &MsgMgr::TestModeChanged);
+    m_messages->SetLogMode(true);
+    m_messages->SetLogMode(true); // no change: no signal
+    m_messages->AddMessageText(QStringLiteral("one"));
+    m_messages->AddMessageText(QStringLiteral("two"));
+    QCOMPARE(List()->count(), 0);
+    m_messages->SetLogMode(false);
+    QCOMPARE(List()->count(), 2);
+    m_messages->AddMessageText(QStringLiteral("three"));
+    QCOMPARE(List()->count(), 3);
+    QCOMPARE(modes.count(), 2);
+    QCOMPARE(modes.at(0).at(0).toBool(), true);
+    QCOMPARE(modes.at(1).at(0).toBool(), false);
 }
 
 void TestMsgPanel::infoWindowFollowsTheCurrentWindow()

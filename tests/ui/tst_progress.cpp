@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,7 @@ private slots:
     void noteLeavesAfterItsDuration();
     void escapeInTheStripCancels();
     void cancelButtonCancels();
+    void cancelButtonShowsItsIcon();
     void escapeElsewhereCancels();
     void typingDuringOperationChangesNothing();
     void shortcutsDoNotFireDuringOperation();
@@ -265,6 +267,16 @@ void TestProgressDisplay::cancelButtonCancels()
     QVERIFY(m_tool->IsCanceled());
     m_tool->End();
     QCOMPARE(Message(), QStringLiteral("'X' canceled."));
+}
+
+// The strip's cancel button shows the program's cancel icon, a picture of the program's own
+// resources; it used to name a resource no file held, and a bare "X" showed instead.
+void TestProgressDisplay::cancelButtonShowsItsIcon()
+{
+    QToolButton *button = m_display->GetProgressWidget()->GetCancelButton();
+    QVERIFY(QFile::exists(QStringLiteral(":/kivanoplugins/cancel.png")));
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->icon().pixmap(16, 16).size(), QSize(16, 16));
 }
 
 void TestProgressDisplay::escapeElsewhereCancels()

@@ -67,11 +67,12 @@ bool ContCassa::CollectRowInfo(InfoMessages &info, int tableId, int row, int col
 void ContCassa::CheckAccountsCategoriesTable(InfoMessages &info, KDTabDati *table,
                                              const TipoContiCassa &record)
 {
+    // The key of the recheck stands in the message's text; the amount column stays empty.
     const QString key = GetShortcutText(1);
     if (m_datiBase.DeveRicalcolareTutto) {
-        info.AddErrorText(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO), key);
+        info.AddErrorText(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).AddArg(key));
     } else if (table && table->HasRigheStato2()) {
-        info.AddErrorText(ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE), key);
+        info.AddErrorText(ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE).AddArg(key));
     } else if (m_datiBase.DeveRicalcolareTotali) {
         bool grouped = false;
         if (KDTabDati *categories = m_tabCategorie) {
@@ -81,7 +82,7 @@ void ContCassa::CheckAccountsCategoriesTable(InfoMessages &info, KDTabDati *tabl
                           !rows.At(i).GetCampo(CashAccounts::Gr).isEmpty();
         }
         if (grouped)
-            info.AddLinkText(ContaMsg(ContaMsg::TOTALINONAGG_RICALC), key);
+            info.AddLinkText(ContaMsg(ContaMsg::TOTALINONAGG_RICALC).AddArg(key));
         else
             m_datiBase.DeveRicalcolareTotali = false; // no totals to bring up to date
     }
@@ -132,7 +133,7 @@ void ContCassa::AccountRowInfo(InfoMessages &info, int tableId, int row)
 void ContCassa::CheckTransactionRowsMessages(InfoMessages &info, const TipoMovCassa &record)
 {
     if (m_datiBase.DeveRicalcolareTutto)
-        info.AddErrorText(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO), GetShortcutText(1));
+        info.AddErrorText(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).AddArg(GetShortcutText(1)));
     if (!m_datiBase.DifferenzaMovimenti.isEmpty() && AnyCategory(m_tabMovimenti))
         info.AddErrorText(CassaMsg(CassaMsg::DIFFREGISTRSUCONTO), m_datiBase.DifferenzaMovimenti);
     PostRowMessages(info, record);

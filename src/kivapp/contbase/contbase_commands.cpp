@@ -1,8 +1,10 @@
 #include "contbase.h"
 
 #include "appmsg.h"
+#include "cmdexecute_param.h"
 #include "columnids.h"
 #include "contatext.h"
+#include "datiselezionaperiodo.h"
 #include "documentexporter.h"
 #include "gruppoundo.h"
 #include "kdtabdati.h"
@@ -61,6 +63,13 @@ bool ColumnOfSet(kiv::ColumnSet set, const kiv::ColumnSetContext &context, int c
 
 bool ContBase::ExportWithParams(CmdExecute_param &params)
 {
+    // A wrong argument ends the command with its error before anything is written: an export
+    // of another period than the one asked for would look like a right one.
+    QString wrong;
+    if (!DatiSelezionaPeriodo::VerificaParametriComando(params.options, wrong)) {
+        params.SetErrore(2, wrong);
+        return false;
+    }
     kiv::DocumentExporterFactory *factory = kiv::GetDocumentExporterFactory();
     if (!factory)
         return false;

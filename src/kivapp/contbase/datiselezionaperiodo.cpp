@@ -101,6 +101,19 @@ void DatiSelezionaPeriodo::LeggiDaParametriComando(const ParametriComando &param
     }
 }
 
+bool DatiSelezionaPeriodo::VerificaParametriComando(const ParametriComando &parameters,
+                                                    QString &wrong)
+{
+    for (const QString &key : {QStringLiteral("period_begin"), QStringLiteral("period_end")}) {
+        const QString value = parameters.value(key);
+        if (!value.isEmpty() && !CommandDate(value)) {
+            wrong = key + QLatin1Char('=') + value;
+            return false;
+        }
+    }
+    return true;
+}
+
 void DatiSelezionaPeriodo::LeggiDaContCampo(const ContCampo &fields, int base)
 {
     ParametriDlgCC::LeggiDaContCampo(fields, base);

@@ -36,6 +36,11 @@ public:
     // everything. A value that names no day leaves its date as it was and posts "Parameter
     // not valid" with the key and the value.
     void LeggiDaParametriComando(const ParametriComando &parameters) override;
+    // Whether the period keys of the parameters can be read: false, with the first wrong one
+    // as "key=value" in wrong, when a "period_begin" or "period_end" given names no day. A
+    // command checks its arguments with it before it does anything.
+    [[nodiscard]] static bool VerificaParametriComando(const ParametriComando &parameters,
+                                                       QString &wrong);
     // Keys base+1, base+20 (start), base+21 (end), base+22 (selected), base+23 (sort
     // column). The period number and the frequency have no numbered form.
     void LeggiDaContCampo(const ContCampo &fields, int base) override;

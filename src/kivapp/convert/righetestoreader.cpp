@@ -1,14 +1,18 @@
 #include "righetestoreader.h"
 
+#include "appglobals.h"
+#include "appmsg.h"
 #include "ccmdexecute.h"
 #include "cmdexecute_param.h"
 #include "contbase.h"
 #include "importamov.h"
+#include "contcampo.h"
 #include "defstrutdatiexport.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "listacontcampo.h"
 #include "listarighe.h"
+#include "msgmgr.h"
 
 namespace {
 
@@ -16,6 +20,16 @@ RigheTestoReader &Instance()
 {
     static RigheTestoReader reader;
     return reader;
+}
+
+// Whether the header took any text field into a column.
+bool MappaConColonne(const ContCampo &mapping)
+{
+    for (int field = 1; field <= mapping.GetMaxColonna(); ++field) {
+        if (mapping.GetInt(field) > 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -69,13 +83,15 @@ void RigheTestoReader::ImportaComando(CCmdExecute &executor, CmdExecute_param &p
     executor.ImportaRighe(params, options);
 }
 
-bool RigheTestoReader::LeggiRighe(KDTabDati *table, DefStrutDatiExport &options, ListaRighe &rows,
-                                  bool &rowHook, QString &fileName)
+kiv::RowTextReader::Lettura RigheTestoReader::LeggiRighe(KDTabDati *table,
+                                                        DefStrutDatiExport &options,
+                                                        ListaRighe &rows, bool &rowHook,
+                                                        QString &fileName)
 {
     rows.Clear();
     rowHook = false;
     if (!table)
-        return false;
+        return Lettura::NonLetta;
     if (const KivCartella *document = table->GetDocument()) {
         if (!options.csFileName.isEmpty())
             options.csFileName = document->AggiungiPathCartella(options.csFileName);
@@ -85,14 +101,23 @@ bool RigheTestoReader::LeggiRighe(KDTabDati *table, DefStrutDatiExport &options,
 
     ListaContCampo records;
     if (!DefStrutDatiExport::LeggiRighe(options, records))
-        return false;
-    if (options.conTitoliColonne)
+        return Lettura::NonLetta;
+    if (options.conTitoliColonne) {
         MappaIntestazioni(table, records, options.mappaColonne);
+        // A header that names none of the table's columns (a text of another table, or one
+        // split by another separator) would only add rows without values.
+        if (!MappaConColonne(options.mappaColonne)) {
+            if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+                messages->AddMsgText(AppMsg(AppMsg::ERR_FILENONVALIDO), fileName,
+                                     table->GetDocument());
+            return Lettura::Rifiutata;
+        }
+    }
     ConvertiInRighe(records, options.mappaColonne, rows);
     // Format 0 reads values as they are written; no dialog or command offers it.
     ConvertiValoriRighe(table, options.formato, rows);
     rowHook = options.autocompleta;
-    return true;
+    return Lettura::Letta;
 }
 
 void RigheTestoReader::Installa()

@@ -1714,9 +1714,15 @@ void CalcolaSeriePeriodi::CreaVisteControlloJC(KDTabDati *table, const StruVista
     static const char *const names[4] = {"JC Balances ", "Opening Difference Check ",
                                          "Balance Difference Check ",
                                          "Next Year Difference Check "};
+    const LangModuleInfo *language = LanguageOf(m_accounting);
     QVector<StruVista> made;
     for (auto it = m_journal->GetFileMap().cbegin(); it != m_journal->GetFileMap().cend(); ++it) {
         const int b = it->baseColumn;
+        // The year as a user names it ("2024"), not the journal's key of the file ("C",
+        // "P1"); a period that is no whole year by its dates.
+        QString header = it->period.GetDescrizionePeriodo(false, language);
+        if (header.isEmpty())
+            header = it->period.GetTestoPeriodo();
         for (int v = 0; v < 4; ++v) {
             QList<ColonnaReport> columns;
             for (int id :
@@ -1726,7 +1732,7 @@ void CalcolaSeriePeriodi::CreaVisteControlloJC(KDTabDati *table, const StruVista
                 columns.append(ColonnaReport(c, true));
             StruVista view;
             view.Number = b + v;
-            view.SetName(QString::fromLatin1(names[v]) + it.key(), false);
+            view.SetName(QString::fromLatin1(names[v]) + header, false);
             CreaVista(fields, view, columns);
             made.append(view);
         }

@@ -155,6 +155,70 @@ private slots:
         QVERIFY(budget.GetEntries().isEmpty());
     }
 
+    // The state lines name the key of the command that puts the book right inside their
+    // text; their amount column stays empty. The key used to land in the amount column,
+    // where it showed as "Sh,ift,+F9" while the text kept a bare "%1".
+    void stateLinesNameTheKey_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("tableId");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        const QString recheck = QStringLiteral(
+            "Due to some changes it's necessary to recheck the accounting (Shift+F9)");
+        QTest::newRow("account, whole recheck")
+            << "recheck" << int(kiv::tab::Accounts) << int(InfoMessageEntry::Error) << recheck;
+        QTest::newRow("transaction, whole recheck")
+            << "recheck" << int(kiv::tab::Transactions) << int(InfoMessageEntry::Error)
+            << recheck;
+        QTest::newRow("account, rows in error")
+            << "errors" << int(kiv::tab::Accounts) << int(InfoMessageEntry::Error)
+            << "Errors within the rows: recheck the accounting (Shift+F9)";
+        QTest::newRow("account, totals not updated")
+            << "totals" << int(kiv::tab::Accounts) << int(InfoMessageEntry::Link)
+            << "Totals not updated: Recalculate Shift+F9";
+    }
+    void stateLinesNameTheKey()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, tableId);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        ContBase::SetShortcutTextProvider(
+            [](int key) { return key == 1 ? QStringLiteral("Shift+F9") : QStringLiteral("F9"); });
+        NewDocument file(Params(110, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        KDTabDati *accounts = logic->GetTabConti();
+        QVERIFY(Type(accounts, 0, CashAccounts::Account, QStringLiteral("1000")));
+        QVERIFY(Put(logic->GetTabMovimenti(), 0, Row({{Transactions::Date, "20260105"},
+                                                      {CashTransactions::Income, "10.00"}})));
+        logic->RecheckAll();
+        if (state == QLatin1String("recheck")) {
+            logic->DatiBaseConta().DeveRicalcolareTutto = true;
+        } else if (state == QLatin1String("errors")) {
+            // The same id twice puts the second row into the error state.
+            QVERIFY(Type(accounts, 1, CashAccounts::Account, QStringLiteral("1000")));
+            QVERIFY(accounts->HasRigheStato2());
+            logic->DatiBaseConta().DeveRicalcolareTutto = false;
+        } else {
+            // Only a grouped chart has totals to bring up to date.
+            QVERIFY(Put(logic->GetTabCategorie(), 0,
+                        Row({{Categories::Category, "3000"}, {CashAccounts::Gr, "3"}})));
+            QVERIFY(Put(logic->GetTabCategorie(), 1, Row({{CashAccounts::Group, "3"}})));
+            logic->DatiBaseConta().DeveRicalcolareTutto = false;
+            logic->DatiBaseConta().DeveRicalcolareTotali = true;
+        }
+        InfoMessages info;
+        logic->CollectRowInfo(info, tableId, 0, 0);
+        ContBase::SetShortcutTextProvider({});
+        QVERIFY(!info.GetEntries().isEmpty());
+        const InfoMessageEntry first = info.GetEntries().first();
+        QCOMPARE(first.kind, kind);
+        QCOMPARE(first.description, text);
+        QCOMPARE(first.amount1, QString());
+    }
+
     // A transaction row's lines: one per posting target with its description, the amount
     // the row registers there and its balance (3000: +100.00; cash AAAA: +100.00).
     void postingTargetLines()

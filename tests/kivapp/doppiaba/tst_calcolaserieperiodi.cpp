@@ -1000,12 +1000,14 @@ void TestCalcolaSeriePeriodi::views()
     StruVista jc;
     table->GetStruttura().GetView(15050, jc);
     QCOMPARE(jc.Number, 15050);
-    QCOMPARE(jc.Name, QStringLiteral("JC Balances C"));
+    // Named by the year's header: the book runs from 2023-01-01 to 2024-12-31, no single
+    // year, so its dates as the program shows them; never the journal's key "C".
+    QCOMPARE(jc.Name, QStringLiteral("JC Balances 01.01.23\\31.12.24"));
     QCOMPARE(jc.GetCount(), 14);
     QVERIFY(jc.DatiStampa.stampaOrizzontale);
     StruVista next;
     table->GetStruttura().GetView(15053, next);
-    QCOMPARE(next.Name, QStringLiteral("Next Year Difference Check C"));
+    QCOMPARE(next.Name, QStringLiteral("Next Year Difference Check 01.01.23\\31.12.24"));
     TipoDefCampo check;
     QVERIFY(table->GetStruttura().GetColonne().GetDefCampo(15050 + 20 + 3, check));
     QCOMPARE(check.Header2, QStringLiteral("Balance"));

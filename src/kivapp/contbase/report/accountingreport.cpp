@@ -72,6 +72,9 @@ bool AccountingReport::ComputeReport()
     options.addBudget = false;
     options.addAccountInfo = true;
     options.includiAnnoPrecedente = true;
+    // The closing entries the checks add belong to the previous years only, which no column
+    // of this report reads.
+    options.addClosingEntries = m_controlliSaldi;
     journal.CreateJournal(m_document);
     if (!Step())
         return false;

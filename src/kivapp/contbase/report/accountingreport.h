@@ -66,6 +66,13 @@ public:
     // The warning on undated transactions of the current year, once per computation.
     void AvvisoMovimentiSenzaData();
 
+    // With the balance checks the report tables also get, for every year of the journal, the
+    // journal's own balances and their differences to the chart and to the next year, shown
+    // in four views per year. Off by default: the archive and the scripts export the tables
+    // as they were. Nothing of it changes the report's amounts.
+    void SetControlliSaldi(bool on) { m_controlliSaldi = on; }
+    [[nodiscard]] bool GetControlliSaldi() const { return m_controlliSaldi; }
+
     [[nodiscard]] const ProspettoParam &GetParametri() const { return m_parametri; }
     [[nodiscard]] CalcolaSeriePeriodi &Calcolatore() { return *m_calcolatore; }
     [[nodiscard]] const QList<ColonnaReport> &GetColonne() const { return m_colonne; }
@@ -96,4 +103,5 @@ private:
                                 std::initializer_list<int> offsets) const;
 
     bool m_calcolato = false;
+    bool m_controlliSaldi = false;
 };

@@ -179,7 +179,76 @@ private slots:
     void unusableLayoutFiles();
     void layoutAlreadyOpen();
     void groupingColumnNotFound();
+    void balanceCheckViews();
 };
+
+// With its balance checks the accounting report shows the check of each year of its journal
+// beside its amounts: the journal's own balances and their differences to the chart, in four
+// views per year named after the year (they used to be named by the journal's key, "C" and
+// "P1"). Without them the table is as before.
+void TestAccountingReportDoppia::balanceCheckViews()
+{
+    // 1000 Cash, opening 1000.00, stored balance 1500.00, prior year 900.00; 4000 Sales with
+    // a stored balance of -400.00 that the one transaction (02-10 1000 / 4000 500.00) does
+    // not give; no previous file, so the prior year "P1" comes from the Prior column.
+    JournalFile file;
+    file.SetAccounts({Account("1000", "Cash",
+                              {{Accounts::BClass, "1"},
+                               {Accounts::Opening, "1000.00"},
+                               {Accounts::Balance, "1500.00"},
+                               {Accounts::Prior, "900.00"}}),
+                      Account("4000", "Sales",
+                              {{Accounts::BClass, "4"}, {Accounts::Balance, "-400.00"}})});
+    file.SetTransactions({Transaction("20240210", "1000", "4000", "500.00")});
+    AccountingReportDoppia plain(file.Logic(), Options());
+    QVERIFY(plain.Esegui());
+    KDTabDati *table = file.document->GetTabDati(kiv::tab::AccountsReport);
+    QVERIFY(table);
+    QCOMPARE(table->GetStruttura().GetViewCount(), 3);
+    QVERIFY(!table->GetStruttura().GetColonne().HasColumn(15050 + 3));
+
+    AccountingReportDoppia report(file.Logic(), Options());
+    report.SetControlliSaldi(true);
+    QVERIFY(report.Esegui());
+    QCOMPARE(file.document->GetTabDati(kiv::tab::AccountsReport), table);
+
+    QStringList names;
+    const StruTabella &structure = table->GetStruttura();
+    for (int i = 0; i < structure.GetViewCount(); ++i)
+        names << structure.ViewAt(i).Name;
+    // The current year 2024 (base column 15050) and the prior year 2023 (15100), each named
+    // by its year.
+    for (const char *year : {"2024", "2023"}) {
+        for (const char *prefix : {"JC Balances ", "Opening Difference Check ",
+                                   "Balance Difference Check ", "Next Year Difference Check "})
+            QVERIFY2(names.contains(QLatin1String(prefix) + QLatin1String(year)),
+                     qPrintable(names.join(QLatin1Char('|'))));
+    }
+
+    int cash = -1;
+    int sales = -1;
+    QVERIFY(table->FindRiga(Accounts::Account, QStringLiteral("1000"), cash));
+    QVERIFY(table->FindRiga(Accounts::Account, QStringLiteral("4000"), sales));
+    const auto cell = [table](int row, int column) {
+        QString text;
+        table->GetCampo(row, column, text);
+        return text;
+    };
+    constexpr int Current = 15050;
+    constexpr int Prior = 15100;
+    // JC balance of the current year: 1000.00 + 500.00 = 1500.00 on 1000, -500.00 on 4000.
+    QCOMPARE(cell(cash, Current + 3), QStringLiteral("1500.00"));
+    QCOMPARE(cell(sales, Current + 3), QStringLiteral("-500.00"));
+    // Balance difference, stored balance minus JC balance: 1500.00 - 1500.00 = nothing on
+    // 1000, -400.00 - (-500.00) = 100.00 on 4000.
+    QCOMPARE(cell(cash, Current + 20), QString());
+    QCOMPARE(cell(sales, Current + 20), QStringLiteral("100.00"));
+    // The prior year's JC balance is its Prior amount.
+    QCOMPARE(cell(cash, Prior + 3), QStringLiteral("900.00"));
+    // The report's own amounts do not change: the series' balance (16000 + 3) of 1000 is
+    // 1000.00 + 500.00.
+    QCOMPARE(cell(cash, 16003), QStringLiteral("1500.00"));
+}
 
 void TestAccountingReportDoppia::rowSelection_data()
 {

@@ -326,7 +326,9 @@ void CCmdExecute::DeleteLinesCommand(CmdExecute_param &p)
 
 void CCmdExecute::SaveIfRunOnce(CmdExecute_param &p)
 {
-    if (!p.openIfNeeded || !p.exitAfter || p.errorCode != 0)
+    // Rows left out of an import do not undo the ones that went in: those are saved.
+    const bool partial = p.errorCode == CmdExecute_param::ErrRowsRefused;
+    if (!p.openIfNeeded || !p.exitAfter || (p.errorCode != 0 && !partial))
         return;
     const QString fileName = p.document->GetFileName();
     if (!FileCartella::SaveAs(*p.document, fileName, true, true))
@@ -394,10 +396,15 @@ void CCmdExecute::ImportaRighe(CmdExecute_param &p, DefStrutDatiExport &options)
     ListaRighe rows;
     bool rowHook = false;
     QString fileName;
-    if (!reader->LeggiRighe(table, options, rows, rowHook, fileName)) {
+    int refused = 0;
+    if (!reader->LeggiRighe(table, options, rows, rowHook, fileName, refused)) {
         p.SetErrore(5, fileName);
         return;
     }
+    // The rows that could be read go in; the ones left out are named in the messages, and the
+    // error makes a command's exit code say that the file was not imported whole.
+    if (refused > 0)
+        p.SetErrore(CmdExecute_param::ErrRowsRefused, fileName);
     if (rows.GetCount() == 0)
         return;
     if (!document->InsertRows(table, position, rows, p.withUndo,

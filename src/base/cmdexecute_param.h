@@ -37,7 +37,9 @@ public:
     // Codes beyond the numbered messages: 11 a file that could not be written (argument1
     // the file name), 13 rows that a protected or system table refuses to add or delete
     // (argument1 the table name, may be empty), 14 a command whose function this program
-    // does not carry (argument1 the command), 15 rows that are protected against deletion.
+    // does not carry (argument1 the command), 15 rows that are protected against deletion,
+    // 16 a document that another writer keeps open (argument1 the file name), 17 rows of an
+    // import left out for numbers that could not be read (argument1 the text file's name).
     // 12 has no message.
     enum : int
     {
@@ -45,6 +47,8 @@ public:
         ErrTableProtected = 13,
         ErrNotAvailable = 14,
         ErrRowsProtected = 15,
+        ErrFileLocked = 16,
+        ErrRowsRefused = 17,
     };
     void SetErrore(int code, const QString &argument1 = QString(),
                    const QString &argument2 = QString());

@@ -35,10 +35,12 @@ public:
     // against the table's document, the separator of their format, the text read and split,
     // the header mapped (or the options' column map used), one row per record with its values
     // converted and checked. rowHook tells whether the document is to complete the new rows.
-    // False when the text cannot be read; fileName then holds the absolute name tried.
+    // A record with a number that cannot be read whole is no row: refused counts those left
+    // out, each named in a message. False when the text cannot be read; fileName then holds
+    // the absolute name tried.
     [[nodiscard]] virtual bool LeggiRighe(KDTabDati *table, DefStrutDatiExport &options,
-                                          ListaRighe &rows, bool &rowHook,
-                                          QString &fileName) = 0;
+                                          ListaRighe &rows, bool &rowHook, QString &fileName,
+                                          int &refused) = 0;
 };
 
 // The exporter of one table in one format (a code of TipoFormatoDaNome), with the export

@@ -31,10 +31,11 @@ void RigheTestoReader::ImportaComando(CCmdExecute &executor, CmdExecute_param &p
 }
 
 bool RigheTestoReader::LeggiRighe(KDTabDati *table, DefStrutDatiExport &options, ListaRighe &rows,
-                                  bool &rowHook, QString &fileName)
+                                  bool &rowHook, QString &fileName, int &refused)
 {
     rows.Clear();
     rowHook = false;
+    refused = 0;
     if (!table)
         return false;
     if (const KivCartella *document = table->GetDocument()) {
@@ -50,8 +51,12 @@ bool RigheTestoReader::LeggiRighe(KDTabDati *table, DefStrutDatiExport &options,
     if (options.conTitoliColonne)
         MappaIntestazioni(table, records, options.mappaColonne);
     ConvertiInRighe(records, options.mappaColonne, rows);
-    // Format 0 reads values as they are written; no dialog or command offers it.
-    ConvertiValoriRighe(table, options.formato, rows);
+    // Format 0 reads values as they are written; no dialog or command offers it. Records are
+    // lines of the text, the header line first when there is one.
+    OrigineRighe origine;
+    origine.file = options.daClipboard ? QString() : fileName;
+    origine.primaLinea = options.conTitoliColonne ? 2 : 1;
+    refused = ConvertiValoriRighe(table, options.formato, rows, origine);
     rowHook = options.autocompleta;
     return true;
 }

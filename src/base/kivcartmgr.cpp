@@ -174,6 +174,20 @@ KivCartella *KivCartMgr::ApriFileGuarded(const QString &name, const QString &pas
 {
     WaitToolOperation progress(AppMsg(AppMsg::LETTURAFILE).AddArg(name).GetText(), 0);
 
+    // Refused before a byte is read: a device or a pipe is no document (reading one never
+    // ends, or never starts), and a file far beyond any book would not fit in memory.
+    const QFileInfo info(name);
+    if (info.exists() && !info.isDir() && !info.isFile()) {
+        if (showMessages)
+            Post(AppMsg(AppMsg::ERR_FILENONVALIDO), name);
+        return nullptr;
+    }
+    if (info.isFile() && info.size() > MaxDocumentBytes) {
+        if (showMessages)
+            Post(AppMsg(AppMsg::ERR_MEMORIAINSUFF), name);
+        return nullptr;
+    }
+
     TipoFileParsec file(name);
     if (!file.Apri(0, false)) {
         if (showMessages) {

@@ -34,6 +34,10 @@ class KivCartMgr : public QObject
     Q_OBJECT
 public:
     static constexpr int TimerIntervalMs = 60000;
+    // The largest file opened as a document: 512 MiB, more than ten times the largest book
+    // the benchmarks make (43 MB for 100,000 transactions), whose rows take several times
+    // their file's size in memory. A larger file is refused before it is read.
+    static constexpr qint64 MaxDocumentBytes = qint64(512) << 20;
 
     // The two new-file dialogs, which live in the widget layer. Without them installed the
     // new-file slot creates nothing, and a create that asks for the outline dialog counts as

@@ -64,6 +64,16 @@ QString ReplyValue(const KDTabDati &table, const TipoDefCampo &column, int row, 
     return column.DatoCampo.EditText(stored, document ? document->GetLanguageInfo() : nullptr);
 }
 
+// A run started for a command that changes the book waits this long for another writer (a
+// window, another run) to let go of it before it gives up.
+constexpr int kAttesaScritturaMs = 5000;
+
+bool ChangesTheBook(const QString &cmd)
+{
+    return cmd == QLatin1String("import") || cmd == QLatin1String("deletelines") ||
+           cmd == QLatin1String("file_save");
+}
+
 bool HasLetterA(const CmdExecute_param &p)
 {
     bool display = false;
@@ -159,12 +169,25 @@ void CCmdExecute::DocumentStep(CmdExecute_param &p)
         }
     }
     if (fileOpen || p.openIfNeeded) {
+        const bool writer = p.commandLineMode && ChangesTheBook(p.cmd);
+        const int wait = manager->SetAttesaScrittura(writer ? kAttesaScritturaMs : 0);
         p.document = manager->Apri(p.cmd_file, p.cmd_pw, !p.commandLineMode);
+        manager->SetAttesaScrittura(wait);
         if (fileOpen)
             p.handled = true;
-        if (!p.document)
+        if (!p.document) {
             p.SetErrore(5, p.cmd_file);
-        else if (!p.exitAfter)
+            return;
+        }
+        // The book stayed with another writer: changing this copy would lose one of the two
+        // saves, so nothing is done and the run says why.
+        if (writer && p.document->IsReadOnly()) {
+            manager->Release(p.document, false);
+            p.document = nullptr;
+            p.SetErrore(CmdExecute_param::ErrFileLocked, p.cmd_file);
+            return;
+        }
+        if (!p.exitAfter)
             m_documents.append(p.document);
         return;
     }

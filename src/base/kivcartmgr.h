@@ -117,6 +117,14 @@ public:
     // Whether an open runs at this moment.
     [[nodiscard]] static bool IsOpenInProgress();
 
+    // An open takes the book's writing lock before it reads the file (TipoFile::
+    // BloccaScrittura), so that no other writer saves between this read and the document's
+    // own save. How long it waits for another holder to let go before the book opens
+    // read-only, in ms: 0 (a window's open, which says so at once) unless set. Returns the
+    // previous wait.
+    int SetAttesaScrittura(int ms);
+    [[nodiscard]] int GetAttesaScrittura() const { return m_attesaScrittura; }
+
 public slots:
     KivCartella *CreaNuovaKivCartella();
     bool SalvaAutomatico();
@@ -140,6 +148,7 @@ private:
     QVector<KivCartella *> m_documents; // owned
     QTimer m_timer;
     NewFileDialogs *m_newFileDialogs = nullptr;
+    int m_attesaScrittura = 0;
     DirectoryProvider m_examplesDirectory;
     OldFileReader m_oldFileReader;
     OldFormatConverter m_oldFormatConverter;

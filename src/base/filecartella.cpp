@@ -646,9 +646,11 @@ bool FileCartella::LeggiCartella()
     if (!m_cartella)
         return false;
     bool chiusa = false;
+    // Each of the document's lists is written once; a second one would replace the first.
+    std::array<bool, NumeroListeCartella + 1> liste{};
     const bool ok = LeggiSezione(
         SEZ_CARTELLA,
-        [this](int tipo) {
+        [this, &liste](int tipo) {
             const ContCampo &campi = m_file->campi;
             switch (tipo) {
             case kRecord1:
@@ -676,8 +678,11 @@ bool FileCartella::LeggiCartella()
                 if (!LeggiListaRighe(lista))
                     return Esito::Errore;
                 const int kind = lista.GetTipo();
-                if (kind >= 1 && kind <= NumeroListeCartella)
+                if (kind >= 1 && kind <= NumeroListeCartella) {
+                    if (std::exchange(liste[static_cast<size_t>(kind)], true))
+                        return Esito::Errore;
                     *m_cartella->GetRowList(kind) = lista;
+                }
                 return Esito::Avanzato;
             }
             case SEZ_IMPOSTAZIONI:
@@ -1058,8 +1063,15 @@ bool FileCartella::LeggiListaRighe(ListaRighe &lista)
     if (m_file->record.tipo == SEZ_LISTARIGHE)
         SegnaPosizione();
     std::unique_ptr<DecodificaRighe> decodifica;
-    const bool ok = LeggiSezione(SEZ_LISTARIGHE, [this, &lista, &decodifica](int tipo) {
+    // The list states how many rows it holds; a row section written twice, or one missing,
+    // reads without a fault of its own and would put rows in the book that were never there.
+    int dichiarate = -1;
+    const bool ok = LeggiSezione(SEZ_LISTARIGHE, [this, &lista, &decodifica,
+                                                  &dichiarate](int tipo) {
         if (tipo == kRecord1) {
+            if (dichiarate >= 0)
+                return Esito::Errore;
+            dichiarate = m_file->campi.GetInt(1);
             lista.SetContatore(m_file->campi.GetInt(2));
             lista.SetTipo(m_file->campi.GetInt(3));
             // The stored counter tells a large list before its rows come.
@@ -1100,21 +1112,28 @@ bool FileCartella::LeggiListaRighe(ListaRighe &lista)
         }
         return Esito::Ignorato;
     });
-    if (!decodifica)
-        return ok;
     if (!ok)
         return false;
-    if (!decodifica->Consegna(lista)) {
+    if (decodifica && !decodifica->Consegna(lista)) {
         m_file->SegnalaErrore();
         return false;
     }
-    return true;
+    // An opener the caller left current is no section here: nothing was read.
+    if (dichiarate < 0 && lista.GetCount() == 0)
+        return true;
+    return dichiarate == lista.GetCount();
 }
 
 bool FileCartella::LeggiRiga(TipoRiga &riga)
 {
-    return LeggiSezione(SEZ_RIGA, [this, &riga](int tipo) {
+    // Every row is written with its record 1 and its values (record 2), each once: a row
+    // without its values would open as a row emptied of its amounts.
+    const bool apertura = !m_fineFile && m_file->record.tipo == SEZ_RIGA;
+    std::array<int, 6> letti{};
+    const bool ok = LeggiSezione(SEZ_RIGA, [this, &riga, &letti](int tipo) {
         const ContCampo &campi = m_file->campi;
+        if (tipo >= kRecord1 && tipo <= kRecord5 && ++letti[static_cast<size_t>(tipo)] > 1)
+            return Esito::Errore;
         switch (tipo) {
         case kRecord1: {
             // Columns 1 to 8, read as GetInt reads them, in one walk over the record rather
@@ -1158,11 +1177,16 @@ bool FileCartella::LeggiRiga(TipoRiga &riga)
             return Esito::Ignorato;
         }
     });
+    return ok && (!apertura || (letti[kRecord1] == 1 && letti[kRecord2] == 1));
 }
 
 bool FileCartella::LeggiTabella(KDTabDati &tabella)
 {
-    const bool ok = LeggiSezione(SEZ_TABELLA, [this, &tabella](int tipo) {
+    // A table holds its rows and its memorized rows once each: a second list of either would
+    // replace the first without a word.
+    bool righe = false;
+    bool memorizzate = false;
+    const bool ok = LeggiSezione(SEZ_TABELLA, [this, &tabella, &righe, &memorizzate](int tipo) {
         switch (tipo) {
         case kRecord1:
             tabella.SetKeyColumn2(m_file->campi.GetInt(1));
@@ -1172,10 +1196,15 @@ bool FileCartella::LeggiTabella(KDTabDati &tabella)
             ListaRighe lista;
             if (!LeggiListaRighe(lista))
                 return Esito::Errore;
-            if (lista.GetTipo() == ListaRighe::TIPO_RIGHE)
+            if (lista.GetTipo() == ListaRighe::TIPO_RIGHE) {
+                if (std::exchange(righe, true))
+                    return Esito::Errore;
                 tabella.SetRighe(lista);
-            else if (lista.GetTipo() == ListaRighe::TIPO_RIGHEMEMORIZZATE)
+            } else if (lista.GetTipo() == ListaRighe::TIPO_RIGHEMEMORIZZATE) {
+                if (std::exchange(memorizzate, true))
+                    return Esito::Errore;
                 tabella.SetRigheMemorizzate(lista);
+            }
             return Esito::Avanzato;
         }
         case SEZ_STRUTTURA: {

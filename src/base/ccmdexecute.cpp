@@ -65,6 +65,16 @@ QString ReplyValue(const KDTabDati &table, const TipoDefCampo &column, int row, 
     return column.DatoCampo.EditText(stored, document ? document->GetLanguageInfo() : nullptr);
 }
 
+// A run started for a command that changes the book waits this long for another writer (a
+// window, another run) to let go of it before it gives up.
+constexpr int kAttesaScritturaMs = 5000;
+
+bool ChangesTheBook(const QString &cmd)
+{
+    return cmd == QLatin1String("import") || cmd == QLatin1String("deletelines") ||
+           cmd == QLatin1String("file_save");
+}
+
 bool HasLetterA(const CmdExecute_param &p)
 {
     bool display = false;
@@ -161,7 +171,10 @@ void CCmdExecute::DocumentStep(CmdExecute_param &p)
     }
     if (fileOpen || p.openIfNeeded) {
         const qulonglong lastMessage = CmdExecute_param::LastMessageId();
+        const bool writer = p.commandLineMode && ChangesTheBook(p.cmd);
+        const int wait = manager->SetAttesaScrittura(writer ? kAttesaScritturaMs : 0);
         p.document = manager->Apri(p.cmd_file, p.cmd_pw, !p.commandLineMode);
+        manager->SetAttesaScrittura(wait);
         if (fileOpen)
             p.handled = true;
         if (!p.document) {
@@ -172,7 +185,17 @@ void CCmdExecute::DocumentStep(CmdExecute_param &p)
                             CmdExecute_param::MessageTextSince(lastMessage));
             else
                 p.SetErrore(5, p.cmd_file);
-        } else if (!p.exitAfter) {
+            return;
+        }
+        // The book stayed with another writer: changing this copy would lose one of the two
+        // saves, so nothing is done and the run says why.
+        if (writer && p.document->IsReadOnly()) {
+            manager->Release(p.document, false);
+            p.document = nullptr;
+            p.SetErrore(CmdExecute_param::ErrFileLocked, p.cmd_file);
+            return;
+        }
+        if (!p.exitAfter) {
             m_documents.append(p.document);
         }
         return;
@@ -335,7 +358,9 @@ void CCmdExecute::DeleteLinesCommand(CmdExecute_param &p)
 
 void CCmdExecute::SaveIfRunOnce(CmdExecute_param &p)
 {
-    if (!p.openIfNeeded || !p.exitAfter || p.errorCode != 0)
+    // Rows left out of an import do not undo the ones that went in: those are saved.
+    const bool partial = p.errorCode == CmdExecute_param::ErrRowsRefused;
+    if (!p.openIfNeeded || !p.exitAfter || (p.errorCode != 0 && !partial))
         return;
     const QString fileName = p.document->GetFileName();
     if (!FileCartella::SaveAs(*p.document, fileName, true, true))
@@ -404,7 +429,8 @@ void CCmdExecute::ImportaRighe(CmdExecute_param &p, DefStrutDatiExport &options)
     ListaRighe rows;
     bool rowHook = false;
     QString fileName;
-    switch (reader->LeggiRighe(table, options, rows, rowHook, fileName)) {
+    int refused = 0;
+    switch (reader->LeggiRighe(table, options, rows, rowHook, fileName, refused)) {
     case kiv::RowTextReader::Lettura::Letta:
         break;
     case kiv::RowTextReader::Lettura::NonLetta:
@@ -414,6 +440,10 @@ void CCmdExecute::ImportaRighe(CmdExecute_param &p, DefStrutDatiExport &options)
         p.SetErrore(CmdExecute_param::ErrFileRefused, fileName);
         return;
     }
+    // The rows that could be read go in; the ones left out are named in the messages, and the
+    // error makes a command's exit code say that the file was not imported whole.
+    if (refused > 0)
+        p.SetErrore(CmdExecute_param::ErrRowsRefused, fileName);
     if (rows.GetCount() == 0)
         return;
     if (!document->InsertRows(table, position, rows, p.withUndo,

@@ -141,6 +141,12 @@ void CmdExecute_param::SetErrore(int code, const QString &argument1, const QStri
                          : argument2;
         return;
     }
+    if (code == ErrFileLocked || code == ErrRowsRefused) {
+        const int message =
+            code == ErrFileLocked ? AppMsg::ERR_FILENONAPRE_LOCKED : AppMsg::ERR_VALNUMERICO;
+        errorText += AppMsg(message).GetText() + QLatin1String(": ") + argument1;
+        return;
+    }
     const int message = MessageOfCode(code);
     if (message >= 0)
         errorText += AppMsg(message).AddArg(argument1).AddArg(argument2).GetText();

@@ -42,7 +42,9 @@ public:
     // (argument1 the table name, may be empty), 14 a command whose function this program
     // does not carry (argument1 the command), 15 rows that are protected against deletion,
     // 16 a file that exists but that the command refuses to read (argument1 the file name,
-    // argument2 why, as the message that refused it says; without it "Invalid file format").
+    // argument2 why, as the message that refused it says; without it "Invalid file format"),
+    // 17 rows of an import left out for numbers that could not be read (argument1 the text
+    // file's name), 18 a document that another writer keeps open (argument1 the file name).
     // 12 has no message.
     enum : int
     {
@@ -51,6 +53,8 @@ public:
         ErrNotAvailable = 14,
         ErrRowsProtected = 15,
         ErrFileRefused = 16,
+        ErrRowsRefused = 17,
+        ErrFileLocked = 18,
     };
     void SetErrore(int code, const QString &argument1 = QString(),
                    const QString &argument2 = QString());

@@ -44,10 +44,12 @@ public:
     // the header mapped (or the options' column map used), one row per record with its values
     // converted and checked. rowHook tells whether the document is to complete the new rows.
     // fileName receives the absolute name tried. A refused text has been reported (with its
-    // file name) for the table's document; rows stay empty unless the text was read.
+    // file name) for the table's document; rows stay empty unless the text was read. A record
+    // with a number that cannot be read whole is no row: refused counts those left out, each
+    // named in a message.
     [[nodiscard]] virtual Lettura LeggiRighe(KDTabDati *table, DefStrutDatiExport &options,
-                                             ListaRighe &rows, bool &rowHook,
-                                             QString &fileName) = 0;
+                                             ListaRighe &rows, bool &rowHook, QString &fileName,
+                                             int &refused) = 0;
 };
 
 // The exporter of one table in one format (a code of TipoFormatoDaNome), with the export

@@ -239,6 +239,9 @@ bool FileCartella::Carica()
         return false;
     if (!IntestazioneFile::LeggiIntestazione(*m_file, m_intestazione))
         return false;
+    // The state of the file as it is read: a save finds out from it whether another program
+    // has changed the file since.
+    const TipoFile::Impronta impronta = m_file->ImprontaAperta();
     const qint32 versione = m_intestazione.versioneFormato;
     const qint32 sottoversione = m_intestazione.sottoversioneFormato;
     const QString testoVersione =
@@ -279,7 +282,10 @@ bool FileCartella::Carica()
         msgMgr->AddMsg(AppMsg(AppMsg::VERSIONEPIURECENTENUM).AddArg(testoVersione));
     if (!letto)
         return false;
-    return CompletaCaricamento();
+    if (!CompletaCaricamento())
+        return false;
+    m_cartella->GetFile().SetImprontaLetta(impronta);
+    return true;
 }
 
 bool FileCartella::CompletaCaricamento()
@@ -640,9 +646,11 @@ bool FileCartella::LeggiCartella()
     if (!m_cartella)
         return false;
     bool chiusa = false;
+    // Each of the document's lists is written once; a second one would replace the first.
+    std::array<bool, NumeroListeCartella + 1> liste{};
     const bool ok = LeggiSezione(
         SEZ_CARTELLA,
-        [this](int tipo) {
+        [this, &liste](int tipo) {
             const ContCampo &campi = m_file->campi;
             switch (tipo) {
             case kRecord1:
@@ -670,8 +678,11 @@ bool FileCartella::LeggiCartella()
                 if (!LeggiListaRighe(lista))
                     return Esito::Errore;
                 const int kind = lista.GetTipo();
-                if (kind >= 1 && kind <= NumeroListeCartella)
+                if (kind >= 1 && kind <= NumeroListeCartella) {
+                    if (std::exchange(liste[static_cast<size_t>(kind)], true))
+                        return Esito::Errore;
                     *m_cartella->GetRowList(kind) = lista;
+                }
                 return Esito::Avanzato;
             }
             case SEZ_IMPOSTAZIONI:
@@ -1052,8 +1063,15 @@ bool FileCartella::LeggiListaRighe(ListaRighe &lista)
     if (m_file->record.tipo == SEZ_LISTARIGHE)
         SegnaPosizione();
     std::unique_ptr<DecodificaRighe> decodifica;
-    const bool ok = LeggiSezione(SEZ_LISTARIGHE, [this, &lista, &decodifica](int tipo) {
+    // The list states how many rows it holds; a row section written twice, or one missing,
+    // reads without a fault of its own and would put rows in the book that were never there.
+    int dichiarate = -1;
+    const bool ok = LeggiSezione(SEZ_LISTARIGHE, [this, &lista, &decodifica,
+                                                  &dichiarate](int tipo) {
         if (tipo == kRecord1) {
+            if (dichiarate >= 0)
+                return Esito::Errore;
+            dichiarate = m_file->campi.GetInt(1);
             lista.SetContatore(m_file->campi.GetInt(2));
             lista.SetTipo(m_file->campi.GetInt(3));
             // The stored counter tells a large list before its rows come.
@@ -1094,21 +1112,28 @@ bool FileCartella::LeggiListaRighe(ListaRighe &lista)
         }
         return Esito::Ignorato;
     });
-    if (!decodifica)
-        return ok;
     if (!ok)
         return false;
-    if (!decodifica->Consegna(lista)) {
+    if (decodifica && !decodifica->Consegna(lista)) {
         m_file->SegnalaErrore();
         return false;
     }
-    return true;
+    // An opener the caller left current is no section here: nothing was read.
+    if (dichiarate < 0 && lista.GetCount() == 0)
+        return true;
+    return dichiarate == lista.GetCount();
 }
 
 bool FileCartella::LeggiRiga(TipoRiga &riga)
 {
-    return LeggiSezione(SEZ_RIGA, [this, &riga](int tipo) {
+    // Every row is written with its record 1 and its values (record 2), each once: a row
+    // without its values would open as a row emptied of its amounts.
+    const bool apertura = !m_fineFile && m_file->record.tipo == SEZ_RIGA;
+    std::array<int, 6> letti{};
+    const bool ok = LeggiSezione(SEZ_RIGA, [this, &riga, &letti](int tipo) {
         const ContCampo &campi = m_file->campi;
+        if (tipo >= kRecord1 && tipo <= kRecord5 && ++letti[static_cast<size_t>(tipo)] > 1)
+            return Esito::Errore;
         switch (tipo) {
         case kRecord1: {
             // Columns 1 to 8, read as GetInt reads them, in one walk over the record rather
@@ -1152,11 +1177,16 @@ bool FileCartella::LeggiRiga(TipoRiga &riga)
             return Esito::Ignorato;
         }
     });
+    return ok && (!apertura || (letti[kRecord1] == 1 && letti[kRecord2] == 1));
 }
 
 bool FileCartella::LeggiTabella(KDTabDati &tabella)
 {
-    const bool ok = LeggiSezione(SEZ_TABELLA, [this, &tabella](int tipo) {
+    // A table holds its rows and its memorized rows once each: a second list of either would
+    // replace the first without a word.
+    bool righe = false;
+    bool memorizzate = false;
+    const bool ok = LeggiSezione(SEZ_TABELLA, [this, &tabella, &righe, &memorizzate](int tipo) {
         switch (tipo) {
         case kRecord1:
             tabella.SetKeyColumn2(m_file->campi.GetInt(1));
@@ -1166,10 +1196,15 @@ bool FileCartella::LeggiTabella(KDTabDati &tabella)
             ListaRighe lista;
             if (!LeggiListaRighe(lista))
                 return Esito::Errore;
-            if (lista.GetTipo() == ListaRighe::TIPO_RIGHE)
+            if (lista.GetTipo() == ListaRighe::TIPO_RIGHE) {
+                if (std::exchange(righe, true))
+                    return Esito::Errore;
                 tabella.SetRighe(lista);
-            else if (lista.GetTipo() == ListaRighe::TIPO_RIGHEMEMORIZZATE)
+            } else if (lista.GetTipo() == ListaRighe::TIPO_RIGHEMEMORIZZATE) {
+                if (std::exchange(memorizzate, true))
+                    return Esito::Errore;
                 tabella.SetRigheMemorizzate(lista);
+            }
             return Esito::Avanzato;
         }
         case SEZ_STRUTTURA: {
@@ -1379,6 +1414,24 @@ bool FileCartella::LeggiTipoCampo(TipoDatoCampo &tipo)
 
 namespace {
 
+// The file a name leads to, through links and "..": its canonical path, else the clean absolute
+// path of the name; empty for an empty name.
+QString IdentitaFile(const QString &nome)
+{
+    const QString n = TipoFile::NormalizzaPath(nome);
+    if (n.isEmpty())
+        return QString();
+    const QFileInfo info(n);
+    const QString canonico = info.canonicalFilePath();
+    return canonico.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonico;
+}
+
+bool StessoFile(const QString &a, const QString &b)
+{
+    const QString identita = IdentitaFile(a);
+    return !identita.isEmpty() && identita == IdentitaFile(b);
+}
+
 void MostraErrore(KivCartella &cartella, int codice, const QString &nome, bool accendi)
 {
     MsgMgr *msgMgr = kiv::GetDocumentMsgMgr();
@@ -1391,7 +1444,7 @@ void MostraErrore(KivCartella &cartella, int codice, const QString &nome, bool a
 
 } // namespace
 
-bool FileCartella::ScriviFile(KivCartella &cartella, const QString &fileName)
+bool FileCartella::ScriviFile(KivCartella &cartella, const QString &fileName, TipoFile *blocco)
 {
     if (fileName.isEmpty())
         return false;
@@ -1408,7 +1461,20 @@ bool FileCartella::ScriviFile(KivCartella &cartella, const QString &fileName)
     const bool chiuso = file.Chiudi();
     if (!scritto || !chiuso)
         return false;
-    return uscita.Conferma();
+    if (blocco) {
+        // Held before the rename: a lock taken afterwards would leave the book free for a
+        // moment, long enough for another writer to read it and later save over this save.
+        if (!blocco->SetNomeFile(uscita.NomeTemporaneo()) || !blocco->BloccaScrittura())
+            return false;
+    }
+    if (!uscita.Conferma()) {
+        if (blocco)
+            blocco->Sblocca();
+        return false;
+    }
+    if (blocco)
+        (void)blocco->SetNomeFile(uscita.NomeDestinazione());
+    return true;
 }
 
 bool FileCartella::Save(KivCartella &cartella)
@@ -1425,39 +1491,57 @@ bool FileCartella::SaveAs(KivCartella &cartella, const QString &fileName, bool s
 
     TipoFileParsec &file = cartella.GetFile();
     file.AzzeraErrore();
-    file.Sblocca();
     const QString vecchioNome = file.GetNomeFile();
-    const auto ripristina = [&cartella, &file, &vecchioNome]() {
+    const bool stessoFile = StessoFile(vecchioNome, fileName);
+    // The document writes its own file under its writing lock, which it keeps throughout;
+    // any other target is held for the write by a lock taken now.
+    const bool proprio = stessoFile && file.IsBloccatoScrittura();
+    // Its own marker must not count as another holder's; a failed save gives it back.
+    const bool marcatore = stessoFile && !proprio && file.IsBloccato();
+    if (marcatore)
+        file.Sblocca();
+    const auto ripristina = [&file, &vecchioNome, marcatore]() {
         file.SetNomeFile(vecchioNome);
-        if (!cartella.IsReadOnly())
+        if (marcatore)
             file.Blocca();
+    };
+    const auto rifiuta = [&](int codice) {
+        if (showMessages)
+            MostraErrore(cartella, codice, fileName, true);
+        ripristina();
+        return false;
     };
 
     // A file another instance holds open (or another document here) is not replaced: the new
     // file would go in by rename all the same, and the other holder would then save over it.
-    // This document's own lock was let go above, so its own file is never refused for it.
-    if (TipoFile::IsTenutoDaAltri(fileName)) {
-        if (showMessages)
-            MostraErrore(cartella, AppMsg::ERR_FILENONSCRIVE_LOCKED, fileName, true);
-        ripristina();
-        return false;
-    }
+    TipoFile bloccoDestinazione(fileName);
+    if (proprio ? file.AltriTitolari()
+                : TipoFile::Esiste(fileName) && !bloccoDestinazione.BloccaScrittura())
+        return rifiuta(AppMsg::ERR_FILENONSCRIVE_LOCKED);
+
+    // Nor is the document's own file when another program (one that takes no lock) has
+    // changed it since the document read or last wrote it: those changes would go unseen.
+    const TipoFile::Impronta &letta = file.GetImprontaLetta();
+    if (stessoFile && letta.IsValida() && TipoFile::Esiste(fileName) &&
+        TipoFile::ImprontaDi(fileName) != letta)
+        return rifiuta(AppMsg::ERR_FILENONSCRIVE_LOCKED);
 
     ImpostazioniBase *impostazioni = GetImpostazioniBase();
     const bool vuoleBackup = impostazioni ? impostazioni->CreateBackup : true;
-    if (makeBackup && vuoleBackup && !TipoFile::IsFileBloccato(vecchioNome)) {
-        if (!TipoFile::CreaBackup(fileName) && showMessages)
+    // The target is held by this save now; its own lock must not stop the copy.
+    if (makeBackup && vuoleBackup) {
+        if (!TipoFile::CopiaBackup(fileName) && showMessages)
             MostraErrore(cartella, AppMsg::ERR_IMPOSSIBILECREAREBILEBAK,
                          fileName + QLatin1String(".bak"), true);
     }
 
-    if (!ScriviFile(cartella, fileName)) {
-        if (showMessages)
-            MostraErrore(cartella, AppMsg::ERR_FILENONSCRIVE, fileName, true);
-        ripristina();
-        return false;
-    }
+    TipoFile bloccoNuovo;
+    if (!ScriviFile(cartella, fileName, &bloccoNuovo))
+        return rifiuta(AppMsg::ERR_FILENONSCRIVE);
     file.SetNomeFile(fileName);
+    // The document holds its new file from here on; the lock of the one replaced goes.
+    file.PrendiBlocco(bloccoNuovo);
+    file.SetImprontaLetta(file.ImprontaBlocco());
 
     if (impostazioni && !vecchioNome.isEmpty() &&
         TipoFile::NormalizzaPath(vecchioNome) != TipoFile::NormalizzaPath(fileName)) {
@@ -1467,7 +1551,6 @@ bool FileCartella::SaveAs(KivCartella &cartella, const QString &fileName, bool s
     cartella.SetModified(false);
     cartella.ClearReadOnly();
     cartella.SetConverted(false);
-    file.Blocca();
     DeleteAutoCopy(cartella);
     emit cartella.CartellaModified(cartella.IsModified());
     return true;

@@ -17,6 +17,7 @@ class StruTabella;
 class StruVista;
 class TipoDatoCampo;
 class TipoDefCampo;
+class TipoFile;
 class TipoFileParsec;
 class TipoRiga;
 
@@ -81,6 +82,9 @@ public:
     // Writes the document under fileName (keeping the file it replaces as ".bak" when asked
     // and the settings want backups); on success the document is bound and locked to that
     // name, not modified, not read-only, not converted, and its automatic copy is deleted.
+    // A file that another holder keeps open, or the document's own file when another
+    // program has changed it since the document read or last wrote it, is not replaced
+    // ("File is open by another program"): its changes would be lost without a word.
     [[nodiscard]] static bool SaveAs(KivCartella &cartella, const QString &fileName,
                                      bool showMessages, bool makeBackup);
     // A separate copy under NomeCopiaAutomatica, or over the document's previous copy, which
@@ -97,8 +101,12 @@ public:
     // The user's own folder for automatic copies of documents without a folder, created
     // readable by the user only; empty when it cannot be made.
     [[nodiscard]] static QString CartellaCopieAutomatiche();
-    // The document as a file at fileName, atomically; nothing but the file changes.
-    [[nodiscard]] static bool ScriviFile(KivCartella &cartella, const QString &fileName);
+    // The document as a file at fileName, atomically; nothing but the file changes. With
+    // blocco, the new file is held for writing by blocco before it takes the target's place,
+    // so that the book is never free between a save and the holder's next one; a new file
+    // that cannot be held is not put in place.
+    [[nodiscard]] static bool ScriviFile(KivCartella &cartella, const QString &fileName,
+                                         TipoFile *blocco = nullptr);
 
     [[nodiscard]] KivCartella *GetCartella() const { return m_cartella; }
     [[nodiscard]] const IntestazioneFile &GetIntestazione() const { return m_intestazione; }

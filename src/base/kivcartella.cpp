@@ -1285,6 +1285,7 @@ bool KivCartella::SetDefaultDirectory(const QString &directory)
 void KivCartella::ResetAsNew()
 {
     m_file.Sblocca();
+    m_file.SetImprontaLetta(TipoFile::Impronta());
     m_file.SetNomeFile(QString());
     m_readOnly = false;
     m_converted = false;

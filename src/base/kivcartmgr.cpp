@@ -95,6 +95,13 @@ bool KivCartMgr::IsOpenInProgress()
     return g_openInProgress;
 }
 
+int KivCartMgr::SetAttesaScrittura(int ms)
+{
+    const int previous = m_attesaScrittura;
+    m_attesaScrittura = qMax(ms, 0);
+    return previous;
+}
+
 KivCartMgr::NewFileDialogs *KivCartMgr::SetNewFileDialogs(NewFileDialogs *dialogs)
 {
     NewFileDialogs *previous = m_newFileDialogs;
@@ -174,6 +181,25 @@ KivCartella *KivCartMgr::ApriFileGuarded(const QString &name, const QString &pas
 {
     WaitToolOperation progress(AppMsg(AppMsg::LETTURAFILE).AddArg(name).GetText(), 0);
 
+    // Refused before a byte is read: a device or a pipe is no document (reading one never
+    // ends, or never starts), and a file far beyond any book would not fit in memory.
+    const QFileInfo info(name);
+    if (info.exists() && !info.isDir() && !info.isFile()) {
+        if (showMessages)
+            Post(AppMsg(AppMsg::ERR_FILENONVALIDO), name);
+        return nullptr;
+    }
+    if (info.isFile() && info.size() > MaxDocumentBytes) {
+        if (showMessages)
+            Post(AppMsg(AppMsg::ERR_MEMORIAINSUFF), name);
+        return nullptr;
+    }
+
+    // The book is held for writing before a byte of it is read: another writer that saved
+    // between this read and a lock taken later would have its save overwritten by ours.
+    TipoFile scrittura(name);
+    const bool scrivibile = scrittura.BloccaScrittura(m_attesaScrittura);
+
     TipoFileParsec file(name);
     if (!file.Apri(0, false)) {
         if (showMessages) {
@@ -192,6 +218,11 @@ KivCartella *KivCartMgr::ApriFileGuarded(const QString &name, const QString &pas
         file.Chiudi();
         if (m_oldFileReader) {
             if (KivCartella *document = m_oldFileReader(name)) {
+                // The converted book will be saved over the old file.
+                if (scrivibile) {
+                    document->GetFile().PrendiBlocco(scrittura);
+                    document->GetFile().SetImprontaLetta(document->GetFile().ImprontaBlocco());
+                }
                 Aggiungi(document);
                 if (updateRecentList)
                     RemoveFromRecent(name);
@@ -261,7 +292,12 @@ KivCartella *KivCartMgr::ApriFileGuarded(const QString &name, const QString &pas
         return nullptr;
     }
 
-    if (TipoFile::IsFileBloccato(name) || !document->GetFile().Blocca()) {
+    if (scrivibile) {
+        document->GetFile().PrendiBlocco(scrittura);
+    } else {
+        // Another holder has the book, or it may not be written: read here, it says it is open.
+        if (!TipoFile::IsFileBloccato(name))
+            (void)document->GetFile().Blocca();
         document->SetReadOnly();
         if (warnReadOnly && showMessages)
             Post(AppMsg(AppMsg::ERR_FILEREADONLY), name);

@@ -34,6 +34,10 @@ class KivCartMgr : public QObject
     Q_OBJECT
 public:
     static constexpr int TimerIntervalMs = 60000;
+    // The largest file opened as a document: 512 MiB, more than ten times the largest book
+    // the benchmarks make (43 MB for 100,000 transactions), whose rows take several times
+    // their file's size in memory. A larger file is refused before it is read.
+    static constexpr qint64 MaxDocumentBytes = qint64(512) << 20;
 
     // The two new-file dialogs, which live in the widget layer. Without them installed the
     // new-file slot creates nothing, and a create that asks for the outline dialog counts as
@@ -113,6 +117,14 @@ public:
     // Whether an open runs at this moment.
     [[nodiscard]] static bool IsOpenInProgress();
 
+    // An open takes the book's writing lock before it reads the file (TipoFile::
+    // BloccaScrittura), so that no other writer saves between this read and the document's
+    // own save. How long it waits for another holder to let go before the book opens
+    // read-only, in ms: 0 (a window's open, which says so at once) unless set. Returns the
+    // previous wait.
+    int SetAttesaScrittura(int ms);
+    [[nodiscard]] int GetAttesaScrittura() const { return m_attesaScrittura; }
+
 public slots:
     KivCartella *CreaNuovaKivCartella();
     bool SalvaAutomatico();
@@ -136,6 +148,7 @@ private:
     QVector<KivCartella *> m_documents; // owned
     QTimer m_timer;
     NewFileDialogs *m_newFileDialogs = nullptr;
+    int m_attesaScrittura = 0;
     DirectoryProvider m_examplesDirectory;
     OldFileReader m_oldFileReader;
     OldFormatConverter m_oldFormatConverter;

@@ -16,6 +16,7 @@
 #include "waittooloperation.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -133,11 +134,15 @@ bool LettoreVersione2::LeggiContenuti(KivCartella &cartella, ContCampo &recordDo
     // The record after the file information is current (LeggiInformazioni).
     const int livello = m_file.livello;
     for (;;) {
+        // Only the closing record ends the contents: a level dropping below theirs (a negative
+        // level read from damaged bytes) would open a book cut short without a word.
         if (m_file.livello < livello)
-            return true;
+            return false;
         if (m_file.livello == livello) {
+            // The closing record is the file's last: whatever follows it was not written by
+            // the program that wrote the book, and a book read without it is not the book.
             if (m_file.tipo == REC_FINE && m_file.campi.GetInt(1) == REC_FINE)
-                return true;
+                return m_file.GetPosizione() == TipoFile::DimensioneFile(m_file.GetNomeFile());
             if (m_file.tipo == REC_CARTELLA) {
                 if (!LeggiCartella(cartella, recordDocumento))
                     return false;
@@ -276,7 +281,10 @@ bool LettoreVersione2::LeggiListaRighe(ListaRighe &lista)
 
 bool LettoreVersione2::LeggiRiga(TipoRiga &riga)
 {
-    return LeggiSezione([this, &riga](int tipo) {
+    // A row is its record 1 and its values (record 2); without its values it would open as a
+    // row emptied of its amounts.
+    bool valori = false;
+    const bool ok = LeggiSezione([this, &riga, &valori](int tipo) {
         const ContCampo &campi = m_file.campi;
         if (tipo == 1) {
             riga.SetIntero2(campi.GetInt(1));
@@ -288,11 +296,14 @@ bool LettoreVersione2::LeggiRiga(TipoRiga &riga)
             return Esito::Letto;
         }
         if (tipo == 2) {
+            if (std::exchange(valori, true))
+                return Esito::Errore;
             riga.SetCampiValori(campi);
             return Esito::Letto;
         }
         return Esito::Ignorato;
     });
+    return ok && valori;
 }
 
 bool LettoreVersione2::LeggiViste(StruTabella &struttura)

@@ -3,8 +3,10 @@
 #include "contcampo.h"
 #include "guastifile.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -13,8 +15,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,21 +40,29 @@ constexpr qint64 kMaxByteTesto = (qint64(1) << 30) - 4096;
 
 enum class EsitoBlocco { Preso, Occupato, NonSupportato };
 
+// The marker of a document open here covers the bytes below kByteScrittore; the writing lock is
+// that one byte, far beyond the end of any file (a lock may reach past the end). A probe of the
+// whole file meets both.
+constexpr off_t kByteScrittore = off_t(1) << 62;
+
 // Shared (read) locks mark "open here"; the probe asks for an exclusive one. Open-file-description
 // locks, unlike classic record locks, are not released when the process closes some other
 // descriptor of the same file, and they conflict between descriptors of one process too.
-EsitoBlocco TentaBlocco(int fd, bool esclusivo)
+// lunghezza 0 reaches to the end of the file and beyond.
+EsitoBlocco TentaBloccoIntervallo(int fd, bool esclusivo, off_t inizio, off_t lunghezza)
 {
 #ifdef F_OFD_SETLK
     struct flock fl;
     std::memset(&fl, 0, sizeof fl);
     fl.l_type = esclusivo ? F_WRLCK : F_RDLCK;
     fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 0;
+    fl.l_start = inizio;
+    fl.l_len = lunghezza;
     if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
         return EsitoBlocco::Preso;
 #else
+    Q_UNUSED(inizio)
+    Q_UNUSED(lunghezza)
     if (::flock(fd, (esclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
         return EsitoBlocco::Preso;
 #endif
@@ -58,6 +70,102 @@ EsitoBlocco TentaBlocco(int fd, bool esclusivo)
         return EsitoBlocco::Occupato;
     // A file system without locks: behave as a platform without sharing modes would.
     return EsitoBlocco::NonSupportato;
+}
+
+EsitoBlocco TentaBlocco(int fd, bool esclusivo)
+{
+    return TentaBloccoIntervallo(fd, esclusivo, 0, 0);
+}
+
+// Whether a lock of another open file description than fd's lies anywhere on the file.
+bool AltriSu(int fd)
+{
+#ifdef F_OFD_GETLK
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+#else
+    Q_UNUSED(fd)
+    return false;
+#endif
+}
+
+enum class EsitoScrittura
+{
+    Preso,
+    Occupato,
+    Sostituito,
+    Rifiutato
+};
+
+// One attempt at the writing lock of nome; fd is the descriptor that holds it.
+EsitoScrittura TentaScrittura(const QString &nome, const QByteArray &locale, int &fd)
+{
+    fd = -1;
+    // A file that may not be written is no file to write, whoever holds it.
+    if (kiv::GuastoFile(kiv::PassoFile::AperturaScrittura, nome) != 0)
+        return EsitoScrittura::Rifiutato;
+    const int d = ::open(locale.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (d < 0)
+        return EsitoScrittura::Rifiutato;
+    struct stat info;
+    if (::fstat(d, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(d);
+        return EsitoScrittura::Rifiutato;
+    }
+    const EsitoBlocco scrittore = TentaBloccoIntervallo(d, true, kByteScrittore, 1);
+    if (scrittore == EsitoBlocco::Occupato) {
+        ::close(d);
+        return EsitoScrittura::Occupato;
+    }
+    if (scrittore == EsitoBlocco::Preso) {
+        // The holder before us may have saved, putting a new file under the name: the lock
+        // of the file it replaced protects nothing.
+        struct stat ora;
+        if (::stat(locale.constData(), &ora) != 0 || ora.st_dev != info.st_dev ||
+            ora.st_ino != info.st_ino) {
+            ::close(d);
+            return EsitoScrittura::Sostituito;
+        }
+        // A reader's marker keeps writers out, as it always has.
+        if (AltriSu(d) ||
+            TentaBloccoIntervallo(d, false, 0, kByteScrittore) == EsitoBlocco::Occupato) {
+            ::close(d);
+            return EsitoScrittura::Occupato;
+        }
+    }
+    fd = d;
+    return EsitoScrittura::Preso;
+}
+
+QByteArray HashInizio(int fd)
+{
+    char bytes[4096];
+    ssize_t letti = 0;
+    do {
+        letti = ::pread(fd, bytes, sizeof bytes, 0);
+    } while (letti < 0 && errno == EINTR);
+    if (letti < 0)
+        return QByteArray();
+    return QCryptographicHash::hash(QByteArray::fromRawData(bytes, static_cast<int>(letti)),
+                                    QCryptographicHash::Sha256);
+}
+
+TipoFile::Impronta ImprontaDescrittore(int fd)
+{
+    TipoFile::Impronta impronta;
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0)
+        return impronta;
+    impronta.device = static_cast<quint64>(info.st_dev);
+    impronta.inode = static_cast<quint64>(info.st_ino);
+    impronta.size = static_cast<qint64>(info.st_size);
+    impronta.secondi = static_cast<qint64>(info.st_mtim.tv_sec);
+    impronta.nanosecondi = static_cast<qint64>(info.st_mtim.tv_nsec);
+    impronta.hash = HashInizio(fd);
+    return impronta;
 }
 
 QByteArray NomeLocale(const QString &nome)
@@ -287,11 +395,11 @@ bool TipoFile::Blocca()
                           O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return false;
-    if (TentaBlocco(fd, false) == EsitoBlocco::Occupato) {
+    if (TentaBloccoIntervallo(fd, false, 0, kByteScrittore) == EsitoBlocco::Occupato) {
         ::close(fd);
         return false;
     }
-    m_blocco.reset(new BloccoFile{nome, fd});
+    m_blocco.reset(new BloccoFile{nome, fd, false});
     return true;
 }
 
@@ -303,6 +411,83 @@ bool TipoFile::Sblocca()
         m_blocco.reset();
     }
     return true;
+}
+
+bool TipoFile::BloccaScrittura(int attesaMs)
+{
+    if (m_file != nullptr)
+        return false;
+    Sblocca();
+    const QString nome = NormalizzaPath(m_nomeFile);
+    if (!Esiste(nome))
+        return false;
+    const QByteArray locale = NomeLocale(nome);
+    QElapsedTimer orologio;
+    orologio.start();
+    int sostituzioni = 0;
+    for (;;) {
+        int fd = -1;
+        const EsitoScrittura esito = TentaScrittura(nome, locale, fd);
+        if (esito == EsitoScrittura::Preso) {
+            m_blocco.reset(new BloccoFile{nome, fd, true});
+            return true;
+        }
+        if (esito == EsitoScrittura::Rifiutato)
+            return false;
+        // A file just put in place is tried at once; one replaced again and again waits.
+        if (esito == EsitoScrittura::Sostituito && ++sostituzioni <= 10)
+            continue;
+        if (orologio.elapsed() >= attesaMs)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+bool TipoFile::IsBloccatoScrittura() const
+{
+    return m_blocco && m_blocco->scrittura;
+}
+
+bool TipoFile::AltriTitolari() const
+{
+    return m_blocco && m_blocco->descrittore >= 0 && AltriSu(m_blocco->descrittore);
+}
+
+void TipoFile::PrendiBlocco(TipoFile &other)
+{
+    if (&other == this)
+        return;
+    Sblocca();
+    m_blocco = std::move(other.m_blocco);
+}
+
+bool TipoFile::Impronta::operator==(const Impronta &other) const
+{
+    return device == other.device && inode == other.inode && size == other.size &&
+           secondi == other.secondi && nanosecondi == other.nanosecondi && hash == other.hash;
+}
+
+TipoFile::Impronta TipoFile::ImprontaDi(const QString &nome)
+{
+    const QString n = NormalizzaPath(nome);
+    if (n.isEmpty())
+        return Impronta();
+    const int fd = ::open(NomeLocale(n).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return Impronta();
+    const Impronta impronta = ImprontaDescrittore(fd);
+    ::close(fd);
+    return impronta;
+}
+
+TipoFile::Impronta TipoFile::ImprontaAperta() const
+{
+    return m_file != nullptr ? ImprontaDescrittore(::fileno(m_file)) : Impronta();
+}
+
+TipoFile::Impronta TipoFile::ImprontaBlocco() const
+{
+    return m_blocco ? ImprontaDescrittore(m_blocco->descrittore) : Impronta();
 }
 
 void TipoFile::SegnalaFileChiuso()
@@ -1041,6 +1226,14 @@ bool TipoFile::CreaBackup(const QString &nome)
         return true;
     if (IsFileBloccato(n))
         return false;
+    return CopiaBackup(n);
+}
+
+bool TipoFile::CopiaBackup(const QString &nome)
+{
+    const QString n = NormalizzaPath(nome);
+    if (!Esiste(n))
+        return true;
     QString backup = n + QLatin1String(".bak");
     if (backup.length() > 256)
         backup = n.left(250) + QLatin1String("~.bak");

@@ -24,6 +24,12 @@ class ContCampo;
 // when some other descriptor of the same file is closed in this process (IsFileBloccato opens
 // and closes one). Other programs that take no locks can still write the file.
 //
+// A document open for writing holds the writing lock besides (BloccaScrittura): one holder at a
+// time, taken before the file is read and handed from the file to the one that replaces it at
+// each save (PrendiBlocco), so no other writer ever reads the book between a save and the
+// holder's next one. The two locks lie on different bytes of the file: markers of readers
+// coexist with a writer, but a writer waits for every other holder.
+//
 // The static helpers accept '\' as a separator as well as '/', and every path they hand back
 // uses '/'. A backslash is therefore never part of a file name for them.
 //
@@ -63,6 +69,48 @@ public:
     // moment another instance's IsFileBloccato holds the file exclusively.
     bool Blocca();
     bool Sblocca();
+    // The writing lock, and the marker with it, for as long as the document stays open here; a
+    // lock already held is released first. Waits up to attesaMs for holders of either lock
+    // (another writer, a reader's marker) to let go. The name must still lead to the file
+    // locked when the lock is got: a writer that saved meanwhile has put a new file under it,
+    // and then that file is locked. False while the file is open, when it does not exist, is
+    // no regular file or may not be written, or when the wait ends first. On a file system
+    // without locks the descriptor is kept all the same, as Blocca does.
+    bool BloccaScrittura(int attesaMs = 0);
+    [[nodiscard]] bool IsBloccatoScrittura() const;
+    // Whether the object holds a lock of either kind.
+    [[nodiscard]] bool IsBloccato() const { return m_blocco != nullptr; }
+    // Whether some other holder (another instance, another object of this process) has a lock
+    // of either kind on the file this object holds locked; false without a lock.
+    [[nodiscard]] bool AltriTitolari() const;
+    // Takes other's lock (marker or writing lock) in place of its own, which is released;
+    // other is left without one.
+    void PrendiBlocco(TipoFile &other);
+
+    // What tells one state of a file from another: device and inode (a save by rename makes a
+    // new one), size, modification time to the nanosecond and a hash of the first 4096 bytes
+    // (a rewrite in place that keeps size and time). Invalid for a file that does not exist.
+    struct Impronta
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 secondi = 0;
+        qint64 nanosecondi = 0;
+        QByteArray hash;
+
+        [[nodiscard]] bool IsValida() const { return size >= 0; }
+        bool operator==(const Impronta &other) const;
+        bool operator!=(const Impronta &other) const { return !(*this == other); }
+    };
+    [[nodiscard]] static Impronta ImprontaDi(const QString &nome);
+    // Of the file open in the stream, or of the file the lock holds; invalid without either.
+    [[nodiscard]] Impronta ImprontaAperta() const;
+    [[nodiscard]] Impronta ImprontaBlocco() const;
+    // The state of the file that the document last read or wrote, for the save to find out
+    // whether another program has changed the file since (invalid: nothing known).
+    void SetImprontaLetta(const Impronta &impronta) { m_improntaLetta = impronta; }
+    [[nodiscard]] const Impronta &GetImprontaLetta() const { return m_improntaLetta; }
 
     // Typed reads. Each fails only when not a single byte could be read; a value cut short by
     // the end of the file keeps the bytes read as its low bytes, the missing ones as 0.
@@ -149,6 +197,9 @@ public:
     // Copies the file to its name plus ".bak" (cut to 250 characters plus "~.bak" when that
     // would pass 256). True when there is no file to keep.
     [[nodiscard]] static bool CreaBackup(const QString &nome);
+    // The same copy without asking whether the file is held: for the holder of its writing
+    // lock, whose own lock would make the file count as held.
+    [[nodiscard]] static bool CopiaBackup(const QString &nome);
 
     // A byte-order mark selects UTF-8 or UTF-16 (either order); without one the bytes are UTF-8
     // when utf8 is set, else Latin-1. False when the file cannot be opened or read.
@@ -171,6 +222,7 @@ private:
     {
         QString nomeFile;
         int descrittore = -1;
+        bool scrittura = false;
     };
 
     // Reads up to n bytes; the number read, 0 after recording the failure.
@@ -198,6 +250,7 @@ private:
     std::vector<char> m_bufferByte;
     std::vector<quint16> m_bufferUnita;
     std::unique_ptr<BloccoFile> m_blocco;
+    Impronta m_improntaLetta;
     // An injected failure is pending for SegnalaErrore (the stream's own indicator is clear).
     bool m_guasto = false;
     // Size and position of a regular file opened for reading only, -1 otherwise.

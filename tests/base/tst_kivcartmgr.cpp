@@ -36,7 +36,10 @@
 #include <QTemporaryDir>
 
 #include <functional>
+
 #include <memory>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <cerrno>
 
@@ -177,6 +180,8 @@ private slots:
     void newerFileAsksBeforeOpening();
     void systemFileRefused();
     void notADocumentFile();
+    void noRegularFileOrTooLargeRefusedUnread_data();
+    void noRegularFileOrTooLargeRefusedUnread();
     void statementOpensAsNewCashBook();
     void damagedFileRefused();
     void readOnlyFile();
@@ -498,6 +503,50 @@ void TestKivCartMgr::notADocumentFile()
     QVERIFY(!manager->Apri(path, QString(), false));
     QCOMPARE(MessageIds(*ToolMgr::GetMsgMgr()),
              QStringList(AppMsg(AppMsg::ERR_FILENONVALIDO).GetMsgId()));
+    QCOMPARE(
+        ToolMgr::GetMsgMgr()->GetMessage(ToolMgr::GetMsgMgr()->GetMessageIds().first()).extraText,
+        path);
+    QVERIFY(manager->GetDocuments().isEmpty());
+    QVERIFY(!KivCartMgr::IsOpenInProgress());
+}
+
+void TestKivCartMgr::noRegularFileOrTooLargeRefusedUnread_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("endless device")
+        << QStringLiteral("/dev/zero") << AppMsg(AppMsg::ERR_FILENONVALIDO).GetMsgId();
+    const QString fifo = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("pipe.ac2")));
+    if (!QFileInfo::exists(fifo))
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QTest::newRow("pipe without writer") << fifo << AppMsg(AppMsg::ERR_FILENONVALIDO).GetMsgId();
+    // Sparse: one byte over the bound costs no disk space.
+    const QString huge = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("huge.ac2")));
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.resize(KivCartMgr::MaxDocumentBytes + 1));
+    }
+    QTest::newRow("one byte over the bound")
+        << huge << AppMsg(AppMsg::ERR_MEMORIAINSUFF).GetMsgId();
+}
+
+// Neither a device nor a pipe is read (one never ends, the other never starts), nor a file
+// beyond the largest book: each is refused with one message naming it, nothing is read (a
+// read of any byte would be a fault here) and nothing is left open.
+void TestKivCartMgr::noRegularFileOrTooLargeRefusedUnread()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    {
+        GuastiProgrammati guasti;
+        guasti.SoloPer(QFileInfo(path).fileName());
+        guasti.LetturaGuastaDa(0, EIO);
+        QVERIFY(!manager->Apri(path, QString(), false));
+        QCOMPARE(guasti.Inflitti(), 0);
+    }
+    QCOMPARE(MessageIds(*ToolMgr::GetMsgMgr()), QStringList(message));
     QCOMPARE(
         ToolMgr::GetMsgMgr()->GetMessage(ToolMgr::GetMsgMgr()->GetMessageIds().first()).extraText,
         path);

@@ -226,7 +226,7 @@ bool WriteDocument(const IdApplicazione &kind, const QString &path)
     } else if (auto *cassa = holder.As<ContCassa>()) {
         if (!FillCashBook(cassa))
             return false;
-    } else if (auto *rates = holder.As<StoricoCambi>()) {
+    } else if (holder.As<StoricoCambi>()) {
         KDTabDati *table = holder.Table(holder.document->GetMainTableId());
         if (!table)
             return false;

@@ -3,16 +3,19 @@
 #include "appglobals.h"
 #include "applocaleinfo.h"
 #include "appmsg.h"
+#include "cdecimal.h"
+#include "formanumero.h"
 #include "kdtabdati.h"
-#include "tipodefcampo.h"
-#include "tiporiga.h"
 #include "listacontcampo.h"
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "systemmsg.h"
+#include "tipodefcampo.h"
 #include "tipofile.h"
+#include "tiporiga.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -287,10 +290,29 @@ void ConvertiInRighe(const ListaContCampo &rows, const ContCampo &mapping, Lista
     }
 }
 
-void ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row)
+namespace {
+
+bool IsNumberColumn(const TipoDefCampo &definition)
+{
+    const int type = definition.DatoCampo.Datatype;
+    return type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount;
+}
+
+QString NomeColonna(const TipoDefCampo &definition)
+{
+    return definition.XmlName.isEmpty() ? definition.Name : definition.XmlName;
+}
+
+} // namespace
+
+bool ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row, QStringList *rifiutati)
 {
     const ContCampo &values = row.CampiValori();
     ContCampo accepted;
+    bool whole = true;
+    // Modes 0 and 1 carry numbers in the stored form, the others as the user writes them.
+    const kiv::FormaNumero form =
+        mode == 0 || mode == 1 ? kiv::FormaNumero() : kiv::FormaNumero::Locale();
     // Over the values the row holds: the column ids run into the thousands, a row holds few.
     for (const ContCampoVoce &value : values) {
         const int ncd = value.colonna;
@@ -301,24 +323,78 @@ void ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row)
         if (!table->GetStruttura().GetColonne().GetDefCampo(ncd, definition) ||
             definition.SystemProtected)
             continue;
-        if (mode == 1)
+        const bool number = IsNumberColumn(definition);
+        const auto refuse = [&]() {
+            whole = false;
+            if (rifiutati)
+                rifiutati->append(NomeColonna(definition) + QLatin1String(": ") + value.valore);
+        };
+        if (number) {
+            // The whole text or nothing: the typing conversions keep the number's first part
+            // ("1,234.56" would go in as 1) and an import would store an amount no one wrote.
+            QString stored;
+            if (!form.Leggi(text, stored)) {
+                refuse();
+                continue;
+            }
+            text = stored;
+        } else if (mode == 1) {
             text = definition.DatoCampo.ConvertStoredText(text);
-        else if (mode != 0)
+        } else if (mode != 0) {
             text = definition.DatoCampo.ParseInput(text);
-        // Format 0 leaves every text, times included, as it stands.
-        if (table->CheckCampoUtente(-1, ncd, text))
-            accepted.SetString(ncd, text);
+        }
+        // Format 0 leaves every other text, times included, as it stands.
+        const QString offered = text;
+        if (!table->CheckCampoUtente(-1, ncd, text)) {
+            if (number)
+                refuse();
+            continue;
+        }
+        // The table may round a number to its column's decimals, nothing more: a column that
+        // drops the minus sign (the double entry's amounts) would book the amount the other way.
+        if (number && CDecimal(offered).Arrotonda(definition.DatoCampo.Rounding) !=
+                          (text.isEmpty() ? CDecimal() : CDecimal(text))) {
+            refuse();
+            continue;
+        }
+        accepted.SetString(ncd, text);
     }
     row.SetCampiValori(accepted);
+    return whole;
 }
 
-void ConvertiValoriRighe(KDTabDati *table, int mode, ListaRighe &list)
+QString TestoRigaRifiutata(const OrigineRighe &origine, int linea, const QStringList &rifiutati)
+{
+    QStringList parts;
+    if (!origine.file.isEmpty())
+        parts << origine.file;
+    if (linea > 0)
+        parts << QCoreApplication::translate("DefStrutDatiExport", "line %1").arg(linea);
+    parts << rifiutati.join(QLatin1String("; "));
+    return parts.join(QLatin1String(", "));
+}
+
+int ConvertiValoriRighe(KDTabDati *table, int mode, ListaRighe &list, const OrigineRighe &origine,
+                        int first)
 {
     if (table == nullptr)
-        return;
-    for (int index = 0; index < list.GetCount(); ++index) {
+        return 0;
+    QVector<int> refused;
+    for (int index = qMax(first, 0); index < list.GetCount(); ++index) {
         TipoRiga row = list.At(index);
-        ConvertiValoriRiga(table, mode, row);
-        list.SetRiga(index, row);
+        QStringList bad;
+        const bool whole = ConvertiValoriRiga(table, mode, row, &bad);
+        if (whole) {
+            list.SetRiga(index, row);
+            continue;
+        }
+        refused.append(index);
+        const int linea = origine.primaLinea > 0 ? origine.primaLinea + index - first : 0;
+        if (MsgMgr *manager = ToolMgr::GetMsgMgr())
+            manager->AddMsgText(AppMsg(AppMsg::ERR_VALNUMERICO),
+                                TestoRigaRifiutata(origine, linea, bad), table->GetDocument());
     }
+    for (int i = refused.size() - 1; i >= 0; --i)
+        list.RemoveAt(refused.at(i));
+    return refused.size();
 }

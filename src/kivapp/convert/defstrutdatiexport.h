@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 class ListaContCampo;
 class QDebug;
@@ -85,10 +86,32 @@ void MappaIntestazioni(KDTabDati *table, ListaContCampo &rows, ContCampo &mappin
 // columns under their column ids.
 void ConvertiInRighe(const ListaContCampo &rows, const ContCampo &mapping, ListaRighe &list);
 
+// Where rows being converted came from, for the message that names a row left out: the file
+// (empty for the clipboard and for rows the program made) and the line of the first row
+// converted (0 when the rows stand on no lines of a text).
+struct OrigineRighe
+{
+    QString file;
+    int primaLinea = 0;
+};
+
 // Converts every value of a row from its text-file form into the stored form of its column
 // and keeps only what the table's cell-input check accepts. Mode 0 keeps the text, mode 1
 // reads the stored form of a tab-separated file, any other mode the user's local form.
 // Unknown columns and system-protected (calculated) columns lose their value.
-void ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row);
-// Nothing without a table.
-void ConvertiValoriRighe(KDTabDati *table, int mode, ListaRighe &list);
+// A number or amount must be the whole text, in the stored form for modes 0 and 1 and in the
+// form of the program's number settings for the others (kiv::FormaNumero), and the table must
+// take it: a value that is not, or that the table refuses, is named in rifiutati as
+// "column: text" (the column's XML name, the text as written) and the result is false.
+bool ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row,
+                        QStringList *rifiutati = nullptr);
+// Converts the rows of the list from index first on. A row whose numbers cannot all be
+// taken is not half imported: it is taken out of the list and named in one message "Must be
+// a numeric value" (file, line, and each column with its text). Returns the number of rows
+// taken out; nothing without a table.
+int ConvertiValoriRighe(KDTabDati *table, int mode, ListaRighe &list,
+                        const OrigineRighe &origine = OrigineRighe(), int first = 0);
+// The text of that message for one row: "file, line n, Amount: 1,234.56", the file and the
+// line left out where they are not known.
+[[nodiscard]] QString TestoRigaRifiutata(const OrigineRighe &origine, int linea,
+                                         const QStringList &rifiutati);

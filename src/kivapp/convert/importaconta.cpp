@@ -54,9 +54,19 @@ bool ImportaConta::LeggiRigheConIntestazione(KDTabDati *tabella)
         return false;
     ContCampo mapping;
     MappaIntestazioni(tabella, text, mapping);
+    const int first = righe.GetCount();
     ConvertiInRighe(text, mapping, righe);
-    ConvertiValoriRighe(tabella, 1, righe);
+    // The header is line 1 of the text; a row left out is named by its line.
+    (void)ConvertiValoriRighe(tabella, 1, righe, Origine(2), first);
     return true;
+}
+
+OrigineRighe ImportaConta::Origine(int primaLinea) const
+{
+    OrigineRighe origine;
+    origine.file = daAppunti ? QString() : nomeFile;
+    origine.primaLinea = primaLinea;
+    return origine;
 }
 
 bool ImportaConta::LeggiTesto(ListaContCampo &righeTesto)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "defstrutdatiexport.h"
 #include "listarighe.h"
 
 #include <QString>
@@ -31,8 +32,13 @@ public:
     [[nodiscard]] bool LeggiTesto(ListaContCampo &righeTesto);
 
     // The source text with a header line of column names read into righe with the table's
-    // columns and stored forms; false when the text cannot be read.
+    // columns and stored forms; false when the text cannot be read. A line with a number that
+    // cannot be read whole gives no row (ConvertiValoriRighe names it).
     [[nodiscard]] bool LeggiRigheConIntestazione(KDTabDati *tabella);
+
+    // The source for the message naming a row left out: the file (none for the clipboard) and
+    // the line of the first row converted.
+    [[nodiscard]] OrigineRighe Origine(int primaLinea) const;
 
     // One row per row of the source table appended to righe, each filled column by column
     // (CopiaRigaPerNomeColonna); nothing when either table is missing.

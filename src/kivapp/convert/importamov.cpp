@@ -15,6 +15,7 @@
 #include "cstringw.h"
 #include "defstrutdatiexport.h"
 #include "doppiamsg.h"
+#include "formanumero.h"
 #include "kdtabdati.h"
 #include "kivaction.h"
 #include "kivcartella.h"
@@ -197,8 +198,9 @@ bool ImportaMov::ImportaMovimenti(bool mostraDialogo)
 
     ContCampo mapping;
     MappaIntestazioni(table, righeTesto, mapping);
+    const int first = righe.GetCount();
     ConvertiInRighe(righeTesto, mapping, righe);
-    ConvertiValoriRighe(table, 1, righe);
+    (void)ConvertiValoriRighe(table, 1, righe, Origine(2), first);
     RimuoviRigheVuote();
     PeriodoEConteggio();
     if (mostraDialogo && !DialogoParametri(false))
@@ -245,10 +247,14 @@ void ImportaMov::ConvertiColonnaData(ListaContCampo &righeTesto, int colonna,
 bool ImportaMov::LeggiMovimentiSemplici(ListaContCampo &righeTesto)
 {
     utf8 = parametri.utf8;
+    m_primaLineaTesto = 0;
     if (!LeggiTesto(righeTesto))
         return false;
     const QString date = QStringLiteral("Date");
+    // The first data row is line 2 of a list with its own header, line 1 of one without.
+    m_primaLineaTesto = 2;
     if (righeTesto.GetCount() == 0 || righeTesto.At(0).FindValue(date) == 0) {
+        m_primaLineaTesto = 1;
         ListaContCampo withHeader;
         withHeader.Append(IntestazioneEstratto());
         withHeader.AppendAll(righeTesto);
@@ -266,11 +272,11 @@ bool ImportaMov::ImportaMovimentiSemplici()
     ListaContCampo righeTesto;
     if (!LeggiMovimentiSemplici(righeTesto))
         return false;
-    (void)PreparaRigheEstratto(righeTesto);
+    (void)PreparaRigheEstratto(righeTesto, Origine(m_primaLineaTesto));
     return ImportaRigheEstratto(true);
 }
 
-bool ImportaMov::PreparaRigheEstratto(ListaContCampo righeTesto)
+bool ImportaMov::PreparaRigheEstratto(ListaContCampo righeTesto, const OrigineRighe &origine)
 {
     if (righeTesto.GetCount() == 0)
         return true;
@@ -305,20 +311,47 @@ bool ImportaMov::PreparaRigheEstratto(ListaContCampo righeTesto)
     MappaIntestazioni(table, righeTesto, mapping);
     const int first = righe.GetCount();
     ConvertiInRighe(righeTesto, mapping, righe);
+    // A list read from a text carries its amounts as the file writes them: they must be whole
+    // numbers of the stored form, or the line gives no row at all. The statement readers make
+    // their amounts themselves.
+    const bool daTesto = origine.primaLinea > 0;
+    const kiv::FormaNumero form;
+    const int importi[] = {CampoEntrate, CampoUscite, CampoImportoDettaglio};
+    QVector<int> refused;
     for (int i = 0; i < righeTesto.GetCount(); ++i) {
         TipoRiga row = righe.At(first + i);
+        QStringList bad;
         if (table)
-            ConvertiValoriRiga(table, 1, row);
+            (void)ConvertiValoriRiga(table, 1, row, &bad);
         const ContCampo &texts = righeTesto.At(i);
         for (const Speciale &special : specials) {
             if (special.column > 0 && special.field > 0) {
-                const QString text = texts[special.column].trimmed();
+                QString text = texts[special.column].trimmed();
+                const bool importo = std::find(std::begin(importi), std::end(importi),
+                                               special.field) != std::end(importi);
+                if (daTesto && importo && !text.isEmpty()) {
+                    QString stored;
+                    if (!form.Leggi(text, stored))
+                        bad << QString::fromLatin1(special.name) + QLatin1String(": ") +
+                                   texts[special.column];
+                    text = stored;
+                }
                 if (!text.isEmpty())
                     row.SetCampo(special.field, text);
             }
         }
+        if (!bad.isEmpty()) {
+            refused.append(first + i);
+            if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+                messages->AddMsgText(
+                    AppMsg(AppMsg::ERR_VALNUMERICO),
+                    TestoRigaRifiutata(origine, daTesto ? origine.primaLinea + i : 0, bad),
+                    documento ? documento->GetDocument() : nullptr);
+        }
         righe.SetRiga(first + i, row);
     }
+    for (int i = refused.size() - 1; i >= 0; --i)
+        righe.RemoveAt(refused.at(i));
     return true;
 }
 

@@ -177,8 +177,11 @@ public:
     [[nodiscard]] static ContCampo IntestazioneEstratto();
     // Rows whose first row is a header: the named columns go to the Transactions columns of
     // the same name, the amounts, accounts and detail marks into the reserved fields of the
-    // rows appended to righe. Always true.
-    bool PreparaRigheEstratto(ListaContCampo righeTesto);
+    // rows appended to righe. A row holding a number that cannot be read whole is left out
+    // and named in a message; rows of a text (origine with lines) must carry their Income,
+    // Expenses and DetailAmount in the stored form as well. Always true.
+    bool PreparaRigheEstratto(ListaContCampo righeTesto,
+                              const OrigineRighe &origine = OrigineRighe());
     // The reserved fields turned into the columns of the accounting's kind, with document
     // numbers from startDoc and destAccount where the row has no account. Nothing for an
     // accounting of the other kind.
@@ -240,6 +243,9 @@ private:
     // there is something to post before the options dialog.
     bool m_estratto = false;
     [[nodiscard]] TipoRiga RigaArrotondamento(const TipoRiga &ultima, const CDecimal &totale) const;
+
+    // The line of the text that LeggiMovimentiSemplici read its first data row from.
+    int m_primaLineaTesto = 0;
 };
 
 // A bank statement file (camt, else MT940) imported into the new cash book the document

@@ -86,10 +86,11 @@ void RigheTestoReader::ImportaComando(CCmdExecute &executor, CmdExecute_param &p
 kiv::RowTextReader::Lettura RigheTestoReader::LeggiRighe(KDTabDati *table,
                                                         DefStrutDatiExport &options,
                                                         ListaRighe &rows, bool &rowHook,
-                                                        QString &fileName)
+                                                        QString &fileName, int &refused)
 {
     rows.Clear();
     rowHook = false;
+    refused = 0;
     if (!table)
         return Lettura::NonLetta;
     if (const KivCartella *document = table->GetDocument()) {
@@ -114,8 +115,12 @@ kiv::RowTextReader::Lettura RigheTestoReader::LeggiRighe(KDTabDati *table,
         }
     }
     ConvertiInRighe(records, options.mappaColonne, rows);
-    // Format 0 reads values as they are written; no dialog or command offers it.
-    ConvertiValoriRighe(table, options.formato, rows);
+    // Format 0 reads values as they are written; no dialog or command offers it. Records are
+    // lines of the text, the header line first when there is one.
+    OrigineRighe origine;
+    origine.file = options.daClipboard ? QString() : fileName;
+    origine.primaLinea = options.conTitoliColonne ? 2 : 1;
+    refused = ConvertiValoriRighe(table, options.formato, rows, origine);
     rowHook = options.autocompleta;
     return Lettura::Letta;
 }

@@ -13,7 +13,8 @@ class RigheTestoReader final : public kiv::RowTextReader
 public:
     void ImportaComando(CCmdExecute &executor, CmdExecute_param &params) override;
     [[nodiscard]] Lettura LeggiRighe(KDTabDati *table, DefStrutDatiExport &options,
-                                     ListaRighe &rows, bool &rowHook, QString &fileName) override;
+                                     ListaRighe &rows, bool &rowHook, QString &fileName,
+                                     int &refused) override;
 
     // Installs the program-wide instance (CCmdExecute reads rows through it from then on).
     static void Installa();

@@ -100,7 +100,7 @@ Descrizione CassaVecchia()
 
 // A version-2 double entry with VAT (old kind 100.100): accounts in table 100, transactions
 // in table 101 with the old VAT columns 13 (code) and 9 (rate).
-Descrizione DoppiaVersione2(int liste = 2, bool fine = true)
+Descrizione DoppiaVersione2(int liste = 2, bool fine = true, bool valori = true)
 {
     Descrizione d;
     d.Add(1114, 0);
@@ -111,8 +111,8 @@ Descrizione DoppiaVersione2(int liste = 2, bool fine = true)
     d.Add(5, 2, {{1, "2"}});
     d.Add(1111, 2);
     d.Add(11, 3, {{1, "Gamma AG"}, {2, "1995"}});
-    const auto tabella = [&d, liste](int id, const QVector<ContCampo> &righe,
-                                     const QVector<QPair<int, QString>> &colonne) {
+    const auto tabella = [&d, liste, valori](int id, const QVector<ContCampo> &righe,
+                                             const QVector<QPair<int, QString>> &colonne) {
         d.Add(1108, 2);
         d.Add(1, 3, {{1, QString::number(id)}});
         d.Add(1107, 3);
@@ -124,7 +124,8 @@ Descrizione DoppiaVersione2(int liste = 2, bool fine = true)
             for (const ContCampo &riga : righe) {
                 d.Add(1103, 5);
                 d.Add(1, 6, {{5, "7"}});
-                d.AddMappa(2, 6, riga);
+                if (valori)
+                    d.AddMappa(2, 6, riga);
             }
         }
         d.Add(1106, 4);
@@ -852,6 +853,67 @@ private slots:
             Scrivi(QStringLiteral("open.v2"), vecchi::FileVersione2(DoppiaVersione2(2, false)));
         QVERIFY(!ConversioneFileVecchi::ConvertiVersione2(percorso));
         QCOMPARE(m_dialogo.chiamate, 0);
+    }
+
+    // A row of the old file without its values record would come in emptied of its amounts.
+    void version2RowWithoutValuesFails()
+    {
+        const QString percorso = Scrivi(QStringLiteral("novalues.v2"),
+                                        vecchi::FileVersione2(DoppiaVersione2(2, true, false)));
+        QVERIFY(!ConversioneFileVecchi::ConvertiVersione2(percorso));
+        VerificaRifiutato(percorso);
+    }
+
+    void version2WithJunkIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray buono = vecchi::FileVersione2(DoppiaVersione2());
+        QVERIFY(buono.size() > 200);
+        // Bytes of no meaning after the closing record: the file is not what was written.
+        for (quint32 seed = 1; seed <= 5; ++seed) {
+            QRandomGenerator generatore(seed);
+            QByteArray bytes = buono;
+            for (int i = 0; i < 64; ++i)
+                bytes.append(char(generatore.bounded(256)));
+            QTest::newRow(qPrintable(QStringLiteral("junk after the end, seed %1").arg(seed)))
+                << bytes;
+        }
+        // Records after the closing one: a second book's rows would be silently dropped.
+        QTest::newRow("a second book after the end") << buono + buono;
+        // The first 100 bytes, then junk in place of the rest.
+        for (quint32 seed = 1; seed <= 5; ++seed) {
+            QRandomGenerator generatore(seed);
+            QByteArray bytes = buono.left(100);
+            while (bytes.size() < buono.size())
+                bytes.append(char(generatore.bounded(256)));
+            QTest::newRow(qPrintable(QStringLiteral("junk after 100 bytes, seed %1").arg(seed)))
+                << bytes;
+        }
+        // A record whose level reads below the outermost one (two junk bytes in its head),
+        // before the second table: that table would be lost without a word.
+        int posizione = 0;
+        int tabelle = 0;
+        while (posizione + 6 <= buono.size()) {
+            const auto parola = [&buono](int at) {
+                return qint16(quint8(buono[at]) | (quint8(buono[at + 1]) << 8));
+            };
+            if (parola(posizione) == 1108 && ++tabelle == 2)
+                break;
+            posizione += 6 + qMax<int>(parola(posizione + 4), 0);
+        }
+        QCOMPARE(tabelle, 2);
+        QTest::newRow("negative level before a table")
+            << buono.left(posizione) + QByteArray("\x01\x00\xFF\xFF\x00\x00", 6) +
+                   buono.mid(posizione);
+    }
+    // Whatever the damage reads as, the book is refused with a message, never opened with the
+    // part that came before it.
+    void version2WithJunkIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString percorso = Scrivi(QStringLiteral("junk.v2"), bytes);
+        QVERIFY(!ConversioneFileVecchi::ConvertiVersione2(percorso));
+        VerificaRifiutato(percorso);
     }
 
     void version2AddressBook()

@@ -236,6 +236,8 @@ private slots:
     void badInput_data();
     void badInput();
     void receiptPaymentList();
+    void amountsReadWholeOrRowLeftOut_data();
+    void amountsReadWholeOrRowLeftOut();
     void dateColumnConverted();
     void statementRowsIntoDoubleEntry_data();
     void statementRowsIntoDoubleEntry();
@@ -613,6 +615,72 @@ void TestImportaMov::receiptPaymentList()
                         CashTransactions::Expenses}),
                  QStringList({"12|1020|100.00|", "13|1020||40.00"}));
     }
+}
+
+void TestImportaMov::amountsReadWholeOrRowLeftOut_data()
+{
+    QTest::addColumn<bool>("simple"); // a receipt/payment list, else a text table
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("descriptions"); // of the appended rows
+    QTest::addColumn<QStringList>("refused");      // extra texts of "Must be a numeric value"
+    // Lines: the header is line 1.
+    QTest::newRow("text table") << false
+                                << QByteArray("Date\tDescription\tAcctDebit\tAcctCredit\tAmount\n"
+                                              "2024-01-05\tkept\t1020\t3000\t1200.50\n"
+                                              "2024-01-06\tgrouped\t1020\t3000\t1,200.50\n"
+                                              "2024-01-07\talso kept\t1020\t3000\t7\n"
+                                              "2024-01-08\ttruncated\t1020\t3000\t12abc\n")
+                                << QStringList{"kept", "also kept"}
+                                << QStringList{"bad.txt, line 3, Amount: 1,200.50",
+                                               "bad.txt, line 5, Amount: 12abc"};
+    QTest::newRow("list with its header")
+        << true
+        << QByteArray("Date\tDescription\tIncome\tExpenses\n"
+                      "2024-01-05\tsales\t100.00\t\n"
+                      "2024-01-06\tbank export\t1'000.00\t\n"
+                      "2024-01-07\trent\t\t40\n"
+                      "2024-01-08\tsigned\t+5\t\n")
+        << QStringList{"sales", "rent"}
+        << QStringList{"bad.txt, line 3, Income: 1'000.00", "bad.txt, line 5, Income: +5"};
+    // Without a header the statement columns apply: Date, Description, Income, Expenses.
+    QTest::newRow("list without header")
+        << true
+        << QByteArray("2024-01-05\tsales\t100.00\t\n"
+                      "2024-01-06\tcomma\t100,00\t\n"
+                      "2024-01-07\trent\t\t40.5-\n")
+        << QStringList{"sales"}
+        << QStringList{"bad.txt, line 2, Income: 100,00", "bad.txt, line 3, Expenses: 40.5-"};
+}
+
+// An amount the file writes in a way the import does not read (grouped, signed with "+",
+// followed by letters or a trailing minus) leaves the whole line out, named with its line,
+// instead of going in as part of the number or as no amount at all.
+void TestImportaMov::amountsReadWholeOrRowLeftOut()
+{
+    QFETCH(bool, simple);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, descriptions);
+    QFETCH(QStringList, refused);
+    const QString name = QStringLiteral("bad.txt");
+    QVERIFY(WriteBytes(name, bytes));
+    Book book(100, 100);
+    book.SetAccounts({"1020", "3000", "6000"});
+    ToolMgr::GetMsgMgr()->ClearList(true);
+    ScriptedOptions dialog;
+    dialog.answer = [](ImportaMov_Parametri &params) {
+        params.destAccount = QStringLiteral("1020");
+        return true;
+    };
+    ImportaMov importer(book.logic, name, false);
+    QVERIFY(simple ? importer.ImportaMovimentiSemplici() : importer.ImportaMovimenti(false));
+    QStringList read;
+    for (int row = 0; row < book.Transactions()->GetRowCount(); ++row)
+        read << book.Cell(row, Transactions::Description);
+    QCOMPARE(read, descriptions);
+    QStringList named;
+    for (const QString &extra : MessageExtras("ERR_VALNUMERICO"))
+        named << extra.section(QLatin1Char('/'), -1);
+    QCOMPARE(named, refused);
 }
 
 void TestImportaMov::dateColumnConverted()

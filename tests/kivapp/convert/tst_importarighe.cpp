@@ -4,17 +4,20 @@
 #include "kivtest.h"
 
 #include "appglobals.h"
+#include "applocaleinfo.h"
 #include "ccmdexecute.h"
 #include "cmdexecute_param.h"
 #include "convtotxt.h"
 #include "defstrutdatiexport.h"
-#include "listarighe.h"
 #include "kivtestkind.h"
+#include "listarighe.h"
 #include "msgmgr.h"
 #include "righetestoreader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -75,6 +78,8 @@ private slots:
     void rowHookOnEveryNewRow();
     void exportReadsBack_data();
     void exportReadsBack();
+    void numbersReadWhole_data();
+    void numbersReadWhole();
 
 private:
     QTemporaryDir m_dir;
@@ -290,6 +295,83 @@ void TestImportaRighe::exportReadsBack()
     executor.ImportaRighe(p, options);
     QCOMPARE(p.errorCode, 0);
     QCOMPARE(Rows(target.mov), Rows(source.mov));
+}
+
+void TestImportaRighe::numbersReadWhole_data()
+{
+    QTest::addColumn<int>("formato");
+    QTest::addColumn<QString>("locale");      // of the number settings; empty: none (". " and "'")
+    QTest::addColumn<QByteArray>("lines");    // Doc and Amount of each line after the header
+    QTest::addColumn<QStringList>("rows");    // the table after the import, "Doc|Amount|Date|Notes"
+    QTest::addColumn<QStringList>("refused"); // extra texts of "Must be a numeric value"
+    // The stored form: a point, no grouping at all.
+    QTest::newRow("format 1") << 1 << QString()
+                              << QByteArray("1\t1234.56\n2\t1'234.56\n3\t-0.5\n4\t 8 \n5\t8 000\n")
+                              << QStringList{"1|1234.56||", "3|-0.50||", "4|8.00||"}
+                              << QStringList{"line 3, Amount: 1'234.56", "line 6, Amount: 8 000"};
+    // The number settings' form without a locale record: the point and the apostrophe, plain
+    // or typographic, in groups of three.
+    QTest::newRow("format 3, no locale record")
+        << 3 << QString()
+        << QByteArray("1;1'234.56\n2;12\xE2\x80\x99"
+                      "345\xE2\x80\x99"
+                      "678\n3;1,234.56\n4;1'23\n"
+                      "5;1234,56\n6;-7.5\n")
+        << QStringList{"1|1234.56||", "2|12345678.00||", "6|-7.50||"}
+        << QStringList{"line 4, Amount: 1,234.56", "line 5, Amount: 1'23",
+                       "line 6, Amount: 1234,56"};
+    QTest::newRow("format 3, German numbers")
+        << 3 << QStringLiteral("de_DE")
+        << QByteArray("1;1.234,56\n2;1,5\n3;1,234.56\n4;1234.56\n5;\"1.234.567,8\"\n")
+        << QStringList{"1|1234.56||", "2|1.50||", "5|1234567.80||"}
+        << QStringList{"line 4, Amount: 1,234.56", "line 5, Amount: 1234.56"};
+}
+
+// Every number of an imported text is read whole in the form of its format, or its line
+// gives no row: the other rows go in, each line left out is named, and the import reports
+// that the file did not go in whole.
+void TestImportaRighe::numbersReadWhole()
+{
+    QFETCH(int, formato);
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, refused);
+    if (!locale.isEmpty()) {
+        QVERIFY(CreateAppLocaleInfo());
+        GetAppLocaleInfo()->Leggi(QLocale(locale));
+        // The list separator comes from the system's settings; the format 3 file uses ";".
+        GetAppLocaleInfo()->listSeparator = QLatin1Char(';');
+    }
+    const auto dropLocale = qScopeGuard([]() { DeleteAppLocaleInfo(); });
+    const QString file = m_dir.filePath(QStringLiteral("numbers.txt"));
+    const QByteArray separator = formato == 3 ? ";" : "\t";
+    QVERIFY(WriteBytes(file, "Doc" + separator + "Amount\n" + lines));
+    KivTestDocument doc;
+    QVERIFY(doc.created);
+    doc.mov->SetRighe(ListaRighe());
+    CCmdExecute executor;
+    CmdExecute_param p(&doc.document, doc.mov);
+    DefStrutDatiExport options;
+    options.csFileName = file;
+    options.formato = formato;
+    executor.ImportaRighe(p, options);
+    QCOMPARE(Rows(doc.mov), rows);
+    QStringList named;
+    MsgMgr *manager = ToolMgr::GetMsgMgr();
+    for (qulonglong id : manager->GetMessageIds()) {
+        const MsgMgrMessage message = manager->GetMessage(id);
+        if (message.msgId == QLatin1String("AppMsg::ERR_VALNUMERICO")) {
+            QVERIFY2(message.extraText.startsWith(file + QLatin1String(", ")),
+                     qPrintable(message.extraText));
+            named << message.extraText.mid(file.size() + 2);
+        }
+    }
+    QCOMPARE(named, refused);
+    QCOMPARE(p.errorCode, refused.isEmpty() ? 0 : int(CmdExecute_param::ErrRowsRefused));
+    if (!refused.isEmpty())
+        QCOMPARE(p.errorText,
+                 QStringLiteral("017: COMMAND ERROR:Must be a numeric value: ") + file);
 }
 
 QTEST_GUILESS_MAIN(TestImportaRighe)

@@ -1,0 +1,266 @@
+// One writer per book: the writing lock a document holds on its file, kept across its saves,
+// and the save's check that the file on disk is still the one the document read or last
+// wrote. A file another program changed is never overwritten.
+#include "filecartella.h"
+#include "impostazionibase.h"
+#include "kivcartella.h"
+#include "kivtest.h"
+#include "librogenerato.h"
+#include "msgmgr.h"
+#include "msgmgrmessage.h"
+#include "tipofile.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <thread>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace {
+
+constexpr int kProprieta = 44;
+
+QByteArray LeggiBytes(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ScriviBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QStringList Messaggi(const MsgMgr &manager)
+{
+    QStringList texts;
+    for (qulonglong id : manager.GetMessageIds()) {
+        const MsgMgrMessage message = manager.GetMessage(id);
+        texts << message.msgId + QStringLiteral(" | ") + message.extraText;
+    }
+    return texts;
+}
+
+// The bytes of another book of the same size as bytes: its property text has the same length.
+QByteArray AltroLibroStessaLunghezza(const QString &dir, const QString &testo)
+{
+    auto altro = librogenerato::Genera(1, 20);
+    altro->GetProperties().SetString(kProprieta, testo);
+    const QString nome = dir + QStringLiteral("/other.ac2");
+    if (!FileCartella::SaveAs(*altro, nome, false, false))
+        return QByteArray();
+    return LeggiBytes(nome);
+}
+
+} // namespace
+
+class TestWriterLock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { KIV_TEST_INIT(); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        kiv::SetDocumentMsgMgr(&m_msgMgr);
+        m_msgMgr.SetMsgDisplay(false);
+        m_settings = std::make_unique<ImpostazioniBase>();
+        m_settings->CreateBackup = false;
+        SetImpostazioniBase(m_settings.get());
+    }
+    void cleanup()
+    {
+        SetImpostazioniBase(nullptr);
+        m_settings.reset();
+        kiv::SetDocumentMsgMgr(nullptr);
+        m_msgMgr.ClearList();
+    }
+
+    void oneWriterAtATime();
+    void writerWaitsForTheHolder();
+    void lockFollowsTheSavedFile();
+    void changedOnDiskIsNotOverwritten_data();
+    void changedOnDiskIsNotOverwritten();
+    void copyReadBeforeANewerSaveDoesNotOverwriteIt();
+
+private:
+    QString Nome(const char *name) const
+    {
+        return TipoFile::NormalizzaPath(m_dir->filePath(QString::fromLatin1(name)));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ImpostazioniBase> m_settings;
+    MsgMgr m_msgMgr;
+};
+
+// The writing lock goes to one holder; a marker of a document open here only for reading
+// keeps writers out as well, while a writer leaves room for such markers.
+void TestWriterLock::oneWriterAtATime()
+{
+    const QString nome = Nome("book.ac2");
+    QVERIFY(ScriviBytes(nome, "not a book, but a file to lock"));
+    TipoFile primo(nome);
+    QVERIFY(primo.BloccaScrittura());
+    QVERIFY(primo.IsBloccatoScrittura());
+    QVERIFY(TipoFile::IsFileBloccato(nome));
+    TipoFile secondo(nome);
+    QVERIFY(!secondo.BloccaScrittura());
+    QVERIFY(!secondo.IsBloccatoScrittura());
+    TipoFile lettore(nome);
+    QVERIFY(lettore.Blocca());
+    QVERIFY(primo.AltriTitolari());
+    QVERIFY(primo.Sblocca());
+    QVERIFY(!primo.IsBloccatoScrittura());
+    // The reader's marker alone still keeps a writer out.
+    QVERIFY(!secondo.BloccaScrittura());
+    QVERIFY(lettore.Sblocca());
+    QVERIFY(secondo.BloccaScrittura());
+    QVERIFY(!secondo.AltriTitolari());
+}
+
+// A writer asked to wait gets the file once its holder lets go within the wait, and gives up
+// after the wait when the holder keeps it.
+void TestWriterLock::writerWaitsForTheHolder()
+{
+    const QString nome = Nome("wait.ac2");
+    QVERIFY(ScriviBytes(nome, "locked for a moment"));
+    TipoFile titolare(nome);
+    QVERIFY(titolare.BloccaScrittura());
+    std::thread rilascio([&titolare]() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        titolare.Sblocca();
+    });
+    TipoFile attesa(nome);
+    const bool preso = attesa.BloccaScrittura(20000);
+    rilascio.join();
+    QVERIFY(preso);
+
+    TipoFile tardi(nome);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!tardi.BloccaScrittura(200));
+    QVERIFY(clock.elapsed() >= 200);
+}
+
+// A save puts a new file in the old one's place; the lock goes with it, so nobody can take the
+// book between the save and the document's next one.
+void TestWriterLock::lockFollowsTheSavedFile()
+{
+    auto libro = librogenerato::Genera(3, 15);
+    const QString nome = Nome("held.ac2");
+    QVERIFY(FileCartella::SaveAs(*libro, nome, false, false));
+    QVERIFY(libro->GetFile().IsBloccatoScrittura());
+    for (int volta = 0; volta < 3; ++volta) {
+        const auto prima = QFileInfo(nome).fileTime(QFileDevice::FileModificationTime);
+        libro->SetModified(true);
+        QVERIFY(FileCartella::Save(*libro));
+        QVERIFY(libro->GetFile().IsBloccatoScrittura());
+        TipoFile altro(nome);
+        QVERIFY2(!altro.BloccaScrittura(), qPrintable(QString::number(volta)));
+        Q_UNUSED(prima)
+    }
+    libro.reset();
+    TipoFile dopo(nome);
+    QVERIFY(dopo.BloccaScrittura());
+}
+
+void TestWriterLock::changedOnDiskIsNotOverwritten_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("replaced by another file") << QStringLiteral("rename");
+    QTest::newRow("rewritten in place") << QStringLiteral("rewrite");
+    QTest::newRow("same size and time, other bytes") << QStringLiteral("sametime");
+}
+
+// Another program that takes no lock changes the book while it is open here: the next save is
+// refused with a message naming the file, the other program's file stays, and the document
+// stays modified (it can still be saved under another name).
+void TestWriterLock::changedOnDiskIsNotOverwritten()
+{
+    QFETCH(QString, change);
+    auto libro = librogenerato::Genera(1, 20);
+    libro->GetProperties().SetString(kProprieta, QStringLiteral("mine-1"));
+    const QString nome = Nome("book.ac2");
+    QVERIFY(FileCartella::SaveAs(*libro, nome, false, false));
+    const QByteArray altro = AltroLibroStessaLunghezza(m_dir->path(), QStringLiteral("them-1"));
+    QVERIFY(!altro.isEmpty());
+    QCOMPARE(altro.size(), LeggiBytes(nome).size());
+
+    struct stat prima;
+    QCOMPARE(::stat(QFile::encodeName(nome).constData(), &prima), 0);
+    if (change == QLatin1String("rename")) {
+        const QString accanto = Nome("book.ac2.new");
+        QVERIFY(ScriviBytes(accanto, altro));
+        QVERIFY(::rename(QFile::encodeName(accanto).constData(),
+                         QFile::encodeName(nome).constData()) == 0);
+    } else {
+        QVERIFY(ScriviBytes(nome, change == QLatin1String("rewrite") ? altro + "more" : altro));
+        if (change == QLatin1String("sametime")) {
+            struct timespec tempi[2] = {prima.st_atim, prima.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(nome).constData(), tempi, 0), 0);
+        }
+    }
+    const QByteArray suDisco = LeggiBytes(nome);
+
+    libro->GetProperties().SetString(kProprieta, QStringLiteral("mine-2"));
+    libro->SetModified(true);
+    m_msgMgr.ClearList();
+    QVERIFY(!FileCartella::SaveAs(*libro, nome, true, false));
+    QCOMPARE(LeggiBytes(nome), suDisco);
+    QVERIFY(libro->IsModified());
+    QCOMPARE(Messaggi(m_msgMgr),
+             QStringList(QStringLiteral("AppMsg::ERR_FILENONSCRIVE_LOCKED | ") + nome));
+
+    // Under another name the document is saved as usual.
+    const QString copia = Nome("mine.ac2");
+    QVERIFY(FileCartella::SaveAs(*libro, copia, false, false));
+    QVERIFY(!libro->IsModified());
+    QCOMPARE(librogenerato::Carica(copia)->GetProperties()[kProprieta], QStringLiteral("mine-2"));
+}
+
+// A copy read while another document held the book for writing, saved after that document
+// saved and closed: the newer save is not overwritten by the older copy.
+void TestWriterLock::copyReadBeforeANewerSaveDoesNotOverwriteIt()
+{
+    const QString nome = Nome("shared.ac2");
+    auto scrittore = librogenerato::Genera(5, 10);
+    scrittore->GetProperties().SetString(kProprieta, QStringLiteral("first"));
+    QVERIFY(FileCartella::SaveAs(*scrittore, nome, false, false));
+
+    auto copia = librogenerato::Carica(nome);
+    QVERIFY(copia);
+    copia->GetFile().SetNomeFile(nome);
+    copia->GetProperties().SetString(kProprieta, QStringLiteral("copy"));
+    copia->SetModified(true);
+    // While the writer holds the book, the copy cannot be saved over it.
+    QVERIFY(!FileCartella::SaveAs(*copia, nome, true, false));
+
+    scrittore->GetProperties().SetString(kProprieta, QStringLiteral("newer"));
+    scrittore->SetModified(true);
+    QVERIFY(FileCartella::Save(*scrittore));
+    const QByteArray nuovo = LeggiBytes(nome);
+    scrittore.reset();
+
+    // The writer is gone, but the file is no longer the one the copy read.
+    m_msgMgr.ClearList();
+    QVERIFY(!FileCartella::SaveAs(*copia, nome, true, false));
+    QCOMPARE(LeggiBytes(nome), nuovo);
+    QCOMPARE(Messaggi(m_msgMgr),
+             QStringList(QStringLiteral("AppMsg::ERR_FILENONSCRIVE_LOCKED | ") + nome));
+    QCOMPARE(librogenerato::Carica(nome)->GetProperties()[kProprieta], QStringLiteral("newer"));
+}
+
+QTEST_GUILESS_MAIN(TestWriterLock)
+
+#include "tst_writerlock.moc"

@@ -10,12 +10,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QClipboard>
 #include <QDoubleValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -171,6 +175,27 @@ void KivDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
+void KivDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    TipoDefCampo definition;
+    if (option->text.isEmpty() || option->rect.width() <= 0 ||
+        !ColumnDefinition(index, definition))
+        return;
+    const int type = definition.DatoCampo.Datatype;
+    if (type != TipoDatoCampo::Number && type != TipoDatoCampo::Amount)
+        return;
+    const QWidget *widget = option->widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int room = option->rect.width() - 2 * margin;
+    const QFontMetrics metrics(option->font);
+    if (metrics.horizontalAdvance(option->text) <= room)
+        return;
+    const int mark = std::max(1, metrics.horizontalAdvance(QLatin1Char('#')));
+    option->text = QString(std::max(1, room / mark), QLatin1Char('#'));
+}
+
 void KivDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                        const QModelIndex &index) const
 {
@@ -179,8 +204,13 @@ void KivDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewIt
 
 void KivDelegate::StoreAndClose(QWidget *editor)
 {
+    // Storing runs the document's checks, and a question or box they open runs an event loop
+    // in which the view may already have closed and deleted this editor: closing it again
+    // would follow a dangling pointer.
+    const QPointer<QWidget> alive(editor);
     emit commitData(editor);
-    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (alive)
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool KivDelegate::eventFilter(QObject *object, QEvent *event)

@@ -153,7 +153,7 @@ void TestCassaEndToEndXvfb::CheckWindowAndType()
     TabDatiView *transactions = documentWindow->ShowKivDataUnit(moves);
     QVERIFY(transactions);
     const int newRow = moves->GetRowCount();
-    TypeCell(transactions, newRow, Transactions::Date, QStringLiteral("2026-03-31"));
+    TypeCell(transactions, newRow, Transactions::Date, QStringLiteral("31.03.2026"));
     if (QTest::currentTestFailed())
         return;
     TypeCell(transactions, newRow, CashTransactions::Category, QStringLiteral("3000"));

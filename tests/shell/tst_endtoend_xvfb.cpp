@@ -245,7 +245,7 @@ void TestEndToEndXvfb::TypeTransaction()
     QVERIFY(transactions);
     const int newRow = movements->GetRowCount();
     // A transaction without its date would be left out of the balances.
-    TypeCell(transactions, newRow, Transactions::Date, QStringLiteral("2026-03-31"));
+    TypeCell(transactions, newRow, Transactions::Date, QStringLiteral("31.03.2026"));
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(movements->GetRowCount(), newRow + 1);

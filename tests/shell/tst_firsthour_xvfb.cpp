@@ -131,6 +131,7 @@ private:
     void CheckWindowAndToolBar(kiv70 *window);
     void CheckColumns(KivDataWindow *documentWindow);
     void CheckPropertiesTabs(KivDataWindow *documentWindow);
+    void CheckVatReportTab(KivDataWindow *documentWindow);
     void CheckExportAndDisplay(kiv70 *window, KivDataWindow *documentWindow);
 
     QTemporaryDir m_dir;
@@ -239,6 +240,30 @@ void TestFirstHourXvfb::CheckColumns(KivDataWindow *documentWindow)
     }
 }
 
+// The VAT report tab of a book with a VAT transaction (code V8 in row 6 of the fixture) shows
+// the summary when it comes up, not an empty table, and showing it leaves nothing to save.
+void TestFirstHourXvfb::CheckVatReportTab(KivDataWindow *documentWindow)
+{
+    auto *logic = qobject_cast<ContDoppia *>(documentWindow->GetCartella()->GetAction());
+    QVERIFY(logic);
+    KDTabDati *vat = logic->GetTabRiassuntoIva();
+    QVERIFY(vat);
+    documentWindow->GetCartella()->SetModified(false);
+    QVERIFY(documentWindow->ShowKivDataUnit(vat));
+    QTRY_VERIFY(vat->GetRowCount() > 0);
+    QStringList groups;
+    for (int row = 0; row < vat->GetRowCount(); ++row) {
+        TipoRiga values;
+        QVERIFY(vat->GetRiga(row, values));
+        groups << values.GetCampo(VatReport::Group);
+    }
+    // The code's total row exists only when its transaction was summarised; the overall
+    // total closes the table.
+    QVERIFY2(groups.contains(QStringLiteral("_c_V8")), qPrintable(groups.join(QLatin1Char(' '))));
+    QVERIFY2(groups.contains(QStringLiteral("_tot_")), qPrintable(groups.join(QLatin1Char(' '))));
+    QVERIFY(!documentWindow->GetCartella()->IsModified());
+}
+
 void TestFirstHourXvfb::CheckPropertiesTabs(KivDataWindow *documentWindow)
 {
     auto *logic = qobject_cast<ContDoppia *>(documentWindow->GetCartella()->GetAction());
@@ -328,6 +353,9 @@ void TestFirstHourXvfb::firstStart()
         QTest::qWait(100);
         SaveShot(window, QStringLiteral("main-window-book.png"));
         CheckPropertiesTabs(windows.first());
+        if (QTest::currentTestFailed())
+            return;
+        CheckVatReportTab(windows.first());
         if (QTest::currentTestFailed())
             return;
         CheckExportAndDisplay(window, windows.first());

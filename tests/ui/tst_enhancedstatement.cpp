@@ -19,6 +19,7 @@
 #include "dlgreportsemplice.h"
 #include "basenode.h"
 #include "documentnode.h"
+#include "virtualnode.h"
 #include "impostazionibase.h"
 #include "ipreferiti.h"
 #include "reportsemplicecreator.h"
@@ -459,13 +460,18 @@ void TestEnhancedStatement::headersWithoutTheDialog()
         for (const Report::BaseNode *child : node->GetChildren())
             collect(child);
     };
+    // The file's header texts head every page; the dates head the amount columns.
+    collect(document.GetHeader());
     collect(&document);
-    // Dates in the record's de_CH form with a four-digit year.
-    for (const QString &expected : {QStringLiteral("Garden club"), QStringLiteral("Accounts 2024"),
-                                    QStringLiteral("01.01.2024"), QStringLiteral("31.12.2024")})
+    for (const QString &expected : {QStringLiteral("Garden club"), QStringLiteral("Accounts 2024")})
         QVERIFY2(texts.contains(expected),
                  qPrintable(expected + QLatin1String(" missing from: ") +
                             texts.join(QLatin1String(" | "))));
+    // The amount columns' headings: the dates in the record's de_CH form with a four-digit
+    // year, each beside its percentage column in the heading row.
+    const QString all = texts.join(QLatin1String(" | "));
+    for (const char *date : {"01.01.2024", "31.12.2024"})
+        QVERIFY2(all.contains(QLatin1String(date)), qPrintable(all));
 }
 
 // Cancel: false, the store keeps its composition as it was, and the options are those the

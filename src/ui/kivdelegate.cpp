@@ -178,19 +178,21 @@ void KivDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
 void KivDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    TipoDefCampo definition;
-    if (option->text.isEmpty() || option->rect.width() <= 0 ||
-        !ColumnDefinition(index, definition))
-        return;
-    const int type = definition.DatoCampo.Datatype;
-    if (type != TipoDatoCampo::Number && type != TipoDatoCampo::Amount)
+    if (option->text.isEmpty() || option->rect.width() <= 0)
         return;
     const QWidget *widget = option->widget;
     const QStyle *style = widget ? widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const int room = option->rect.width() - 2 * margin;
     const QFontMetrics metrics(option->font);
+    // Painted for every cell: the column's kind is looked up only for a text that is cut.
     if (metrics.horizontalAdvance(option->text) <= room)
+        return;
+    TipoDefCampo definition;
+    if (!ColumnDefinition(index, definition))
+        return;
+    const int type = definition.DatoCampo.Datatype;
+    if (type != TipoDatoCampo::Number && type != TipoDatoCampo::Amount)
         return;
     const int mark = std::max(1, metrics.horizontalAdvance(QLatin1Char('#')));
     option->text = QString(std::max(1, room / mark), QLatin1Char('#'));

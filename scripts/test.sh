@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 KIV_FORCE_ASSERTS=ON scripts/build.sh
 build=${KIV_BUILD_DIR:-build}
-run=(ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)")
+run=(ctest --test-dir "$build" --output-on-failure --parallel "${KIV_JOBS:-$(nproc)}")
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     exec xvfb-run -a "${run[@]}"
 fi

@@ -85,7 +85,7 @@ bool kiv::WriteDocumentExport(DocumentExporter &exporter)
         return false;
     }
     if (exporter.IsApriDopoExport())
-        kiv::OpenLocalFile(fileName);
+        (void)kiv::ShowWrittenFile(fileName);
     return true;
 }
 

@@ -30,6 +30,11 @@ int KivPairModel::columnCount(const QModelIndex & /*parent*/) const
 
 QVariant KivPairModel::data(const QModelIndex &index, int role) const
 {
+    // A combo box without a current entry asks for the data of the invalid index (its icon and
+    // text of "no entry"): a legal question whose answer is nothing. Only an index that claims
+    // to be valid and is not one of ours is a caller's fault worth the model's warning.
+    if (!index.isValid())
+        return QVariant();
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)

@@ -16,6 +16,10 @@ bool OpenLocalFile(const QString &path);
 // Installs an opener and returns the one installed before; an empty function goes back to
 // the desktop services.
 LocalFileOpener SetLocalFileOpener(LocalFileOpener opener);
+// Shows a file the program has just written because the user asked to see it at once; when
+// the desktop has no program for it, a message with the file's path says so instead of
+// nothing happening. False in that case.
+bool ShowWrittenFile(const QString &path);
 
 // Web addresses go to the desktop's browser the same way, through one replaceable opener.
 using UrlOpener = std::function<bool(const QString &url)>;

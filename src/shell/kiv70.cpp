@@ -53,6 +53,7 @@
 #include <QMenu>
 #include <QFileOpenEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QInputMethod>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -233,13 +234,33 @@ void kiv70::initMainWindow()
 
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
     if (settings) {
-        setGeometry(settings->MainWindowRect);
+        if (settings->MainWindowRect == ImpostazioniBase::DefaultMainWindowRect() &&
+            !settings->MainWindowMaximized)
+            setGeometry(FirstStartGeometry());
+        else
+            setGeometry(settings->MainWindowRect);
         if (settings->MainWindowMaximized)
             setWindowState(windowState() | Qt::WindowMaximized);
         const QList<int> sizes = settings->MainWindowPanelSizes;
         if (sizes.size() == 2 && sizes.at(0) >= 1 && sizes.at(1) >= 1)
             splitter->setSizes(sizes);
     }
+}
+
+QRect kiv70::FirstStartGeometry() const
+{
+    // The stored default, 800 by 550, leaves the tool bar folded into its overflow button and
+    // the tables a handful of rows: a window never placed by its user takes most of the
+    // screen, at least 1200 by 800 where the screen has room for it.
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return ImpostazioniBase::DefaultMainWindowRect();
+    const QRect available = screen->availableGeometry();
+    const int width = qMin(available.width(), qMax(1200, available.width() * 4 / 5));
+    const int height = qMin(available.height(), qMax(800, available.height() * 4 / 5));
+    QRect rect(0, 0, width, height);
+    rect.moveCenter(available.center());
+    return rect;
 }
 
 void kiv70::open(const QString &fileName)
@@ -310,7 +331,9 @@ void kiv70::showStartPageWindow(bool maximized)
         m_startPage->setPalette(palette);
         m_startPage->setBackgroundRole(QPalette::Window);
         m_startPage->setAutoFillBackground(true);
-        AddWindowAction(page->GetStartPageAction());
+        // The Window menu's own "Start page" command already brings this window forward: a
+        // second entry of the same name there would only leave the user guessing which is which.
+        AddWindowAction(page->GetStartPageAction(), false);
     }
     if (maximized)
         m_startPage->showMaximized();
@@ -952,12 +975,13 @@ void kiv70::fillToolBar()
         button->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
-void kiv70::AddWindowAction(QAction *action)
+void kiv70::AddWindowAction(QAction *action, bool inWindowMenu)
 {
     if (!action || !windowActionGroup)
         return;
     windowActionGroup->addAction(action);
-    windowMenu->addAction(action);
+    if (inWindowMenu)
+        windowMenu->addAction(action);
     windowsMenu->addAction(action);
 }
 

@@ -209,7 +209,9 @@ private:
     // A current document window while no long operation runs.
     [[nodiscard]] bool hasIdleDocument() const;
     QAction *NewAction(const char *icon, void (kiv70::*slot)(), bool needsIdleDocument);
-    void AddWindowAction(QAction *action);
+    void AddWindowAction(QAction *action, bool inWindowMenu = true);
+    // The placement of a window whose user never placed it.
+    [[nodiscard]] QRect FirstStartGeometry() const;
     void addFileToFavorites(const QString &fileName);
     // Keeps the last normal geometry in the settings.
     void StoreGeometry();

@@ -49,6 +49,12 @@ AppLocaleInfo::AppLocaleInfo()
 int AppLocaleInfo::Leggi(const QLocale &locale)
 {
     dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    // The C (POSIX) locale's short form "d MMM yyyy" names the month, which the numeric forms
+    // of editing and printing turn into "d mm yyyy", with blanks for separators: tables, the
+    // edit bar and the reports would each show a date differently. Without regional settings
+    // dates are ISO in every place.
+    if (locale.language() == QLocale::C)
+        dateFormat = QStringLiteral("yyyy-MM-dd");
     groupSeparator = locale.groupSeparator();
     // Swiss number texts group with the plain apostrophe everywhere documents and
     // scripts meet them; the framework's data gives the typographic one instead.

@@ -156,7 +156,7 @@ void ImpostazioniBase::SetDefaults()
     ShowNegativeNumbersInRed = true;
     ScriptExecutedLast = DocumentsFolder();
     MainWindowMaximized = false;
-    MainWindowRect = QRect(QPoint(100, 100), QPoint(899, 649));
+    MainWindowRect = DefaultMainWindowRect();
 }
 
 void ImpostazioniBase::SetStoreFile(const QString &iniFile)

@@ -128,6 +128,8 @@ public:
     bool MainWindowMaximized = false;
     // Right and bottom inclusive, as QRect keeps them.
     QRect MainWindowRect;
+    // Before the window was ever placed: 800 by 550 at (100, 100).
+    static QRect DefaultMainWindowRect() { return QRect(QPoint(100, 100), QPoint(899, 649)); }
     QList<int> MainWindowPanelSizes;
 
 signals:

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,10 +70,10 @@ void MsgMgr::AddMessage(const MsgMgrMessage &m)
     m_byRow[KeyOf(message)].append(id);
     emit MessageAdded(id);
 
-    Notify(message);
+    Notify(message, id);
 }
 
-void MsgMgr::Notify(const MsgMgrMessage &m)
+void MsgMgr::Notify(const MsgMgrMessage &m, qulonglong id)
 {
     if (suonoOn) {
         const qint64 now = Now();
@@ -81,11 +82,63 @@ void MsgMgr::Notify(const MsgMgrMessage &m)
         if (elapsed > BeepSpacingMs)
             kiv::GetUserDialogs().Beep();
     }
-    if (!logMode && msgDisplay) {
-        const bool dontWarn = kiv::GetUserDialogs().ShowNotice(m.GetFullText(false, true), m.msgId);
-        if (dontWarn)
-            SetMsgDisplay(false);
+    if (logMode || !msgDisplay)
+        return;
+    if (!m_releasedNotices.isEmpty()) {
+        const qint64 now = Now();
+        for (int i = m_releasedNotices.size() - 1; i >= 0; --i) {
+            if (now - m_releasedNotices.at(i).closedAt > ReleasedEchoMs)
+                m_releasedNotices.removeAt(i);
+        }
+        for (const HeldNotice &released : std::as_const(m_releasedNotices)) {
+            if (released.SamePlaceAndText(m))
+                return;
+        }
     }
+    if (m_noticeHolds > 0) {
+        for (HeldNotice &held : m_heldNotices) {
+            if (held.SamePlaceAndText(m)) {
+                held.id = id;
+                return;
+            }
+        }
+        m_heldNotices.append(HeldNotice{id, m});
+        return;
+    }
+    ShowNotice(m);
+}
+
+void MsgMgr::ShowNotice(const MsgMgrMessage &m)
+{
+    const bool dontWarn = kiv::GetUserDialogs().ShowNotice(m.GetFullText(false, true), m.msgId);
+    if (dontWarn)
+        SetMsgDisplay(false);
+}
+
+void MsgMgr::HoldNotices()
+{
+    ++m_noticeHolds;
+}
+
+int MsgMgr::ReleaseNotices()
+{
+    if (m_noticeHolds == 0)
+        return 0;
+    if (--m_noticeHolds > 0)
+        return 0;
+    // Taken first: a notice's modal loop may add messages, or hold and release again.
+    const QVector<HeldNotice> held = std::exchange(m_heldNotices, {});
+    int shown = 0;
+    for (const HeldNotice &notice : held) {
+        if (logMode || !msgDisplay)
+            break;
+        if (Find(notice.id) == m_messages.cend())
+            continue;
+        ShowNotice(notice.message);
+        ++shown;
+        m_releasedNotices.append(HeldNotice{notice.id, notice.message, Now()});
+    }
+    return shown;
 }
 
 void MsgMgr::Post(const QString &text, const QString &msgId, const QString &extraText,

@@ -74,6 +74,25 @@ public:
     void AddMsgTextRowType2(const MsgBase &msg, const QString &extraText, KivDataUnit *table,
                             int row, int column);
 
+    // Holding the notices: while the user types a row, a notice opened by the commit of a cell
+    // would take the keys typed next and run its modal loop in the middle of the commit. The
+    // messages still go to the list at once (and beep); their notices wait until the last hold
+    // is released. A held notice is kept once per place and text (document, table, row,
+    // message id and full text): a row that raises the same message on every edit shows it
+    // once. A notice whose message was cleared meanwhile (the user corrected the row) is
+    // dropped. Holds nest.
+    void HoldNotices();
+    // Ends one hold; when none is left, shows the notices still due, oldest first, as
+    // AddMessage would have (not when notices were switched off meanwhile or the log mode
+    // collects the messages). Returns the number of notices shown. The work that the edit
+    // left to the event loop (the recalculation after a row) raises the same messages again
+    // moments later: for ReleasedEchoMs after a released notice closed, the same message of
+    // the same place opens no second notice.
+    int ReleaseNotices();
+    static constexpr qint64 ReleasedEchoMs = 2000;
+    [[nodiscard]] bool IsHoldingNotices() const { return m_noticeHolds > 0; }
+    [[nodiscard]] int GetHeldNoticeCount() const { return m_heldNotices.size(); }
+
     // While set, clearing without force does nothing and no notice opens: a command that
     // writes a log collects every message of its run. A change is announced by
     // TestModeChanged, so that the message list stands still while the run collects.
@@ -147,7 +166,8 @@ private:
               KivCartella *document, KivDataUnit *table, int row, int column, int type);
     void PostForTable(const QString &text, const QString &msgId, const QString &extraText,
                       KivDataUnit *table, int row, int column, int type);
-    void Notify(const MsgMgrMessage &m);
+    void Notify(const MsgMgrMessage &m, qulonglong id);
+    void ShowNotice(const MsgMgrMessage &m);
     [[nodiscard]] bool ClearingBlocked(bool force) const { return logMode && !force; }
     [[nodiscard]] std::deque<Stored>::const_iterator Find(qulonglong id) const;
     // Removes the message with that id; false when it is no longer stored.
@@ -165,4 +185,23 @@ private:
     ClockFunction m_clock;
     qint64 m_clockStart = 0;
     HelpFunction m_help;
+
+    // A notice waiting for the end of the holds: the message it stands for (the latest one
+    // added for its place and text) and what makes two of them the same.
+    struct HeldNotice
+    {
+        qulonglong id = 0;
+        MsgMgrMessage message;
+        qint64 closedAt = 0; // of a released notice: when its box closed
+        bool SamePlaceAndText(const MsgMgrMessage &other) const
+        {
+            return message.document == other.document && message.table == other.table &&
+                   message.row == other.row && message.msgId == other.msgId &&
+                   message.GetFullText(false, true) == other.GetFullText(false, true);
+        }
+    };
+    int m_noticeHolds = 0;
+    QVector<HeldNotice> m_heldNotices;
+    // Released notices already shown, with the time their box closed.
+    QVector<HeldNotice> m_releasedNotices;
 };

@@ -33,6 +33,10 @@ struct PrintChoice
     // printSelection, which receives the choice.
     bool offerSelection = false;
     bool printSelection = false;
+    // No printer is installed: the dialog offers to print into a PDF file, and pdfFile
+    // receives the file chosen (empty when the user chose a printer after all).
+    bool pdfOnly = false;
+    QString pdfFile;
 };
 
 // Every question the program's logic asks the user goes through this one interface: message

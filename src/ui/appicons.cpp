@@ -24,8 +24,21 @@ const QString &WebRoot()
 
 } // namespace
 
+// The action icons are resources of this static library: without the registration the linker
+// would leave them out of the program, and every tool bar button would show its text instead.
+// (Outside the unnamed namespace: the registration declares a function of the global one.)
+static void RegisterIconResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(kivui);
+        return true;
+    }();
+    (void)registered;
+}
+
 QIcon LoadAppIcon(const char *name)
 {
+    RegisterIconResources();
     QIcon icon;
     const QString base = ResourceRoot + QString::fromLatin1(name);
     for (int size : IconSizes) {
@@ -47,11 +60,13 @@ QIcon GetAppIcon()
 
 QIcon LoadAppIconFile(const char *fileName)
 {
+    RegisterIconResources();
     return QIcon(ResourceRoot + QString::fromLatin1(fileName));
 }
 
 QPixmap LoadAppPixmap(const char *fileName)
 {
+    RegisterIconResources();
     QPixmap pixmap;
     // A failed load leaves the pixmap null, which is the answer for a missing file.
     (void)pixmap.load(ResourceRoot + QString::fromLatin1(fileName), "png");

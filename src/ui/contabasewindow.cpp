@@ -1,5 +1,7 @@
 #include "contabasewindow.h"
 
+#include "storiaundo.h"
+
 #include "appicons.h"
 #include "contamsg.h"
 #include "columnids.h"
@@ -18,6 +20,7 @@
 #include "waittooloperation.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <QCoreApplication>
 #include <QMenu>
 
@@ -46,6 +49,11 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
     ContaBaseWindow::buildExportMenu();
     ContaBaseWindow::AggiornaActions();
     ContaBaseWindow::AggiornaViewActions();
+    if (cartella)
+        connect(&cartella->GetStoriaUndo(), &StoriaUndo::undoChanged, this,
+                [this] { m_vatReportStale = true; });
+    if (QTabWidget *tabs = GetTabWidget())
+        connect(tabs, &QTabWidget::currentChanged, this, &ContaBaseWindow::RefreshVatReportTab);
 }
 
 void ContaBaseWindow::Register()

@@ -238,6 +238,12 @@ protected:
     QAction *AddCompositionsAfterJournal(const QString &id);
 
 private:
+    // The VAT report tab, when it comes up after the book changed (or never computed), is
+    // computed again with the last options used, for their period: a table left empty, or from
+    // the archive's last quarter, would show figures that are not the book's.
+    void RefreshVatReportTab();
+    bool m_vatReportStale = true;
+
     QAction *NewAction(const char *icon = nullptr);
     QAction *NewPendingAction();
     QMenu *NewPreferitiMenu(const QString &id);

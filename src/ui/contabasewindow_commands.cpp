@@ -256,10 +256,40 @@ TabDatiView *ContaBaseWindow::RiassuntoIvaTabellaVisualizza(RiassuntoIva_Paramet
         rows.SetRiga(i, copy);
     }
     table->SetRighe(rows);
+    // Just computed: showing its tab has nothing to compute again.
+    m_vatReportStale = false;
     TabDatiView *view = ShowKivDataUnit(table, -1, 0);
     if (view)
         view->setIndexAllaRigaCollegata(row, ncd);
     return view;
+}
+
+void ContaBaseWindow::RefreshVatReportTab()
+{
+    ContBase *cont = GetContBase();
+    KivCartella *document = GetCartella();
+    const auto *view = GetTabWidget() ? qobject_cast<TabDatiView *>(GetTabWidget()->currentWidget())
+                                      : nullptr;
+    if (!m_vatReportStale || !cont || !document || !view || !view->GetUnit() ||
+        view->GetUnit() != cont->GetTabRiassuntoIva() || !cont->GetDatiBaseConta().ConIva)
+        return;
+    m_vatReportStale = false;
+    RiassuntoIva_Parametri params;
+    (void)cont->GetPreferiti(RiassuntoIvaId).GetParametriPreferito(DefaultName, params);
+    // Computed for the user's eyes only: a book that had nothing to save still has nothing.
+    const bool wasModified = document->IsModified();
+    auto *table = qobject_cast<KDTabDati *>(cont->CreateVatSummaryTable(params));
+    if (table) {
+        ListaRighe rows = table->GetRighe();
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            TipoRiga copy = rows.At(i);
+            copy.SetProtezione(TipoRiga::PROT_PROTETTA);
+            rows.SetRiga(i, copy);
+        }
+        table->SetRighe(rows);
+    }
+    if (!wasModified)
+        document->SetModified(false);
 }
 
 bool ContaBaseWindow::RiassuntoIvaVisualizza(QString nomePreferito, VisualizzaFlags flag)

@@ -32,6 +32,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
+#include <QMainWindow>
 #include <QTemporaryFile>
 
 #include <memory>
@@ -348,7 +350,15 @@ bool ContaBaseWindow::EsportaFileFormato(QString nomePreferito, int formato, Vis
     }
     // Written beside the target and put in its place only once complete: a failed export
     // leaves the old file as it was.
-    return kiv::WriteDocumentExport(*exporter);
+    const bool written = kiv::WriteDocumentExport(*exporter);
+    // Without its dialog the export chose the file by itself, and unless it is shown the user
+    // would not know where it went.
+    if (written && !(flag & 1) && !exporter->IsApriDopoExport()) {
+        if (auto *main = qobject_cast<QMainWindow *>(window()))
+            main->statusBar()->showMessage(
+                tr("Exported to %1").arg(QDir::toNativeSeparators(fileName)), 15000);
+    }
+    return written;
 }
 
 void ContaBaseWindow::ImportaFile()

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 DlgAvvisaMessaggi::DlgAvvisaMessaggi(const QString &text, const QString &helpId, QWidget *parent)
@@ -33,6 +35,18 @@ DlgAvvisaMessaggi::DlgAvvisaMessaggi(const QString &text, const QString &helpId,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgAvvisaMessaggi::helpRequested);
+    // The notice comes while the user types: the keys that follow must close it, never tick
+    // "Don't warn" (Space) or reach Help (a Tab, then Return or Space, opened help pages
+    // nobody asked for). Return, Enter and Escape close it; Help stays a click or F1 away.
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    QPushButton *help = buttons->button(QDialogButtonBox::Help);
+    help->setAutoDefault(false);
+    help->setFocusPolicy(Qt::NoFocus);
+    m_dontWarn->setFocusPolicy(Qt::ClickFocus);
+    auto *helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, &DlgAvvisaMessaggi::helpRequested);
+    ok->setFocus(Qt::OtherFocusReason);
 }
 
 bool DlgAvvisaMessaggi::IsDontWarnChecked() const

@@ -6,9 +6,13 @@
 #include "langmoduleinfo.h"
 #include "languagedll.h"
 
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +38,25 @@ void RendiCorrente(QListView *view, KivPairModel *model, int row)
         view->setCurrentIndex(model->index(row, 1));
     else
         view->setCurrentIndex(QModelIndex());
+}
+
+// The width at which a list shows the longest of the texts without eliding it.
+int ListWidthFor(const QListView *view, const QStringList &texts)
+{
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    return widest + 2 * view->frameWidth() + scrollBar + 16;
+}
+
+QStringList ShownTexts(const KivPairModel &model)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.data(model.index(row, 1), Qt::DisplayRole).toString();
+    return texts;
 }
 
 } // namespace
@@ -65,6 +88,21 @@ DlgKivCartellaCreaNuova::DlgKivCartellaCreaNuova(const ListaContCampo &templates
     AggiornaListBoxGruppi();
     AggiornaListBoxApp();
     AggiornaListBoxEsempi();
+
+    // Kinds of one group differ only at the end of their names ("Double-entry with VAT" and
+    // "Double-entry with VAT and multi-currency"): the lists are as wide as their longest entry
+    // of any group, so that none is cut to look like another.
+    QStringList kinds;
+    for (int row = 0; row < m_modelGruppi->rowCount(); ++row) {
+        ListaContCampo groupKinds;
+        GruppiApplicazioni::TipiDelGruppo(m_modelGruppi->kivGetKey(row).toInt(), groupKinds);
+        KivPairModel texts;
+        texts.kivFillListaCc(groupKinds, nullptr);
+        kinds << ShownTexts(texts);
+    }
+    groupsListView->setMinimumWidth(ListWidthFor(groupsListView, ShownTexts(*m_modelGruppi)));
+    fileListView->setMinimumWidth(ListWidthFor(fileListView, kinds));
+    resize(std::max(width(), sizeHint().width()), height());
 
     // Only now: filling the lists is no choice of the user's.
     connect(groupsListView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -794,12 +794,14 @@ void DlgPrintPreview2::_q_print()
 {
     QPrinter printer(QPrinter::HighResolution);
     ApplyDefaultPrinter(&printer);
-    if (printer.outputFormat() != QPrinter::NativeFormat) {
+    // Without a printer the user learns why, and the print dialog still offers a PDF file.
+    const bool noPrinter = printer.outputFormat() != QPrinter::NativeFormat;
+    if (noPrinter) {
         if (MsgMgr *manager = Messages())
             manager->AddMsg(AppMsg(AppMsg::STAMPANTE_NON_INSTALLATA));
-        return;
     }
     kiv::PrintChoice choice;
+    choice.pdfOnly = noPrinter;
     choice.printerName = printer.printerName();
     choice.orientation = m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 2;
     const QSizeF ownPaper = m_printer->pageLayout().pageSize().size(QPageSize::Millimeter);
@@ -809,9 +811,15 @@ void DlgPrintPreview2::_q_print()
     choice.offerPageRange = pageCount > 0;
     choice.minPage = 1;
     choice.maxPage = std::max(pageCount, 1);
-    const bool accepted = kiv::GetUserDialogs().ChoosePrint(choice);
-
-    printer.setPrinterName(choice.printerName);
+    bool accepted = kiv::GetUserDialogs().ChoosePrint(choice);
+    if (noPrinter) {
+        // Without a printer only a PDF file can take the pages.
+        accepted = accepted && !choice.pdfFile.isEmpty();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(choice.pdfFile);
+    } else {
+        printer.setPrinterName(choice.printerName);
+    }
     printer.setPageOrientation(choice.orientation == 1 ? QPageLayout::Landscape
                                                        : QPageLayout::Portrait);
     bool redo = false;
@@ -847,7 +855,8 @@ void DlgPrintPreview2::_q_print()
             break;
         }
         m_output->PaintDocument(&printer);
-        RememberPrinterName(&printer);
+        if (!noPrinter)
+            RememberPrinterName(&printer);
     }
     if (redo)
         m_preview->updatePreview();
@@ -867,6 +876,8 @@ void DlgPrintPreview2::Export(int fileType)
         return;
     fileName = TipoFile::AggiungiPath(fileName, m_directory);
     Report::ReportExporterTool tool(m_document, m_styleSheet, GetPageSize());
+    // A page has its header on paper and in the PDF; the HTML and Excel files say as much once.
+    tool.SetWithPageHeader(true);
     bool written = false;
     if (fileType == FileTypePdf) {
         tool.SetStartNumbering(m_firstPage);
@@ -890,7 +901,7 @@ void DlgPrintPreview2::Export(int fileType)
         return;
     }
     if (display)
-        kiv::OpenLocalFile(fileName);
+        (void)kiv::ShowWrittenFile(fileName);
 }
 
 void DlgPrintPreview2::_q_exportPdf()

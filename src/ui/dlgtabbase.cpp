@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -39,6 +40,13 @@ void DlgTabBase::AddTab(QWidget *page, const QString &title)
         return;
     m_addingPage = true;
     tabWidget->addTab(page, title);
+    // Wide enough for every tab title side by side: tabs behind scroll arrows are pages the
+    // user does not know are there.
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int tabsWidth =
+        tabWidget->tabBar()->sizeHint().width() + margins.left() + margins.right() + 24;
+    if (width() < tabsWidth)
+        resize(tabsWidth, height());
     if (auto *tab = qobject_cast<TabWidgetBase *>(page)) {
         connect(this, &DlgTabBase::aggiornaDati, tab, &TabWidgetBase::AggiornaDatiDialog);
         connect(this, &DlgTabBase::leggiDati, tab, &TabWidgetBase::LeggiDatiDialog);

@@ -10,12 +10,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QClipboard>
 #include <QDoubleValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -171,6 +175,29 @@ void KivDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
+void KivDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->text.isEmpty() || option->rect.width() <= 0)
+        return;
+    const QWidget *widget = option->widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int room = option->rect.width() - 2 * margin;
+    const QFontMetrics metrics(option->font);
+    // Painted for every cell: the column's kind is looked up only for a text that is cut.
+    if (metrics.horizontalAdvance(option->text) <= room)
+        return;
+    TipoDefCampo definition;
+    if (!ColumnDefinition(index, definition))
+        return;
+    const int type = definition.DatoCampo.Datatype;
+    if (type != TipoDatoCampo::Number && type != TipoDatoCampo::Amount)
+        return;
+    const int mark = std::max(1, metrics.horizontalAdvance(QLatin1Char('#')));
+    option->text = QString(std::max(1, room / mark), QLatin1Char('#'));
+}
+
 void KivDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                        const QModelIndex &index) const
 {
@@ -179,8 +206,13 @@ void KivDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewIt
 
 void KivDelegate::StoreAndClose(QWidget *editor)
 {
+    // Storing runs the document's checks, and a question or box they open runs an event loop
+    // in which the view may already have closed and deleted this editor: closing it again
+    // would follow a dangling pointer.
+    const QPointer<QWidget> alive(editor);
     emit commitData(editor);
-    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (alive)
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool KivDelegate::eventFilter(QObject *object, QEvent *event)

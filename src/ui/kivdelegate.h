@@ -39,6 +39,13 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
+protected:
+    // A number too wide for its cell is shown as "#" marks: the table widget does not elide,
+    // and a right-aligned "-20.00" cut at the left edge would read as another value, "20.00".
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+public:
+
     void setCopiedCells(int left, int right, int top, int bottom);
     [[nodiscard]] bool hasCopiedCells() const { return copiedLeft != -1; }
     void setEditBarEditor(KivLineEdit *editor);

@@ -89,6 +89,10 @@ bool ReportSempliceCreator::CreaReport(Report::DocumentNode *output,
 {
     if (!m_report)
         return false;
+    // Printed without its dialog (a new book's default composition, the archive), the
+    // statement takes the headers the dialog would have proposed; a first header row of the
+    // composition's own keeps them all.
+    ImpostaIntestazioniDefault();
     return m_report->Crea(output, styleSheet,
                           {margins.left(), margins.top(), margins.right(), margins.bottom()});
 }

@@ -37,13 +37,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -162,6 +166,18 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
                 &TabDatiView::tableHeaderDoubleClick);
 
         connect(tbvVista, &KivTableView::indexChanged, this, &TabDatiView::editBarUpdate);
+        // The row the user typed is done once another row becomes current.
+        connect(tbvVista, &KivTableView::indexChanged, this, [this] {
+            if (m_noticeRow >= 0 && tbvVista->currentIndex().row() != m_noticeRow)
+                ReleaseHeldNotices();
+        });
+        // ... or once the keyboard goes anywhere but this view and its edit bar.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (m_noticeRow < 0 || !now || isAncestorOf(now) || now == editBarEditor ||
+                now->window()->windowType() == Qt::Popup)
+                return;
+            ReleaseHeldNotices();
+        });
         connect(delegate, &QAbstractItemDelegate::closeEditor, this,
                 &TabDatiView::delegateEditorClosed);
         connect(delegate, &KivDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);
@@ -222,6 +238,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
 
 TabDatiView::~TabDatiView()
 {
+    ReleaseHeldNotices();
     // The widgets and the model go with the frame, after this view's own members: nothing
     // they announce on the way may reach this view's slots any more.
     for (QObject *child : findChildren<QObject *>())
@@ -573,8 +590,42 @@ void TabDatiView::aggiornaColonneVista()
         const TipoDefCampo definition = model->GetDefCampo(column);
         tbvVista->setColumnHidden(column, !definition.Visible);
         if (definition.Visible)
-            tbvVista->setColumnWidth(column, zoom * (dpi * definition.Width / 254) / 100);
+            tbvVista->setColumnWidth(column,
+                                     std::max(zoom * (dpi * definition.Width / 254) / 100,
+                                              MinimumColumnWidth(column)));
     }
+}
+
+int TabDatiView::MinimumColumnWidth(int column) const
+{
+    // The stored widths were chosen for another screen font: shown as they are, headers read
+    // "ectio" and "Accoun" and a date loses its year. The view shows at least the header's
+    // longest line and, in a date column, a whole date; the stored width stays as it is.
+    if (!model || !tbvVista)
+        return 0;
+    const QHeaderView *header = tbvVista->horizontalHeader();
+    const QFontMetrics headerMetrics(header->font());
+    const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr,
+                                                              header);
+    int needed = 0;
+    const QString title = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (const QString &line : title.split(QLatin1Char('\n')))
+        needed = std::max(needed, headerMetrics.horizontalAdvance(line) + 2 * headerMargin);
+    const TipoDefCampo &definition = model->GetDefCampo(column);
+    if (definition.DatoCampo.Datatype == TipoDatoCampo::Date) {
+        const QFontMetrics cellMetrics(tbvVista->font());
+        const int cellMargin =
+            2 * (tbvVista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tbvVista) +
+                 1);
+        // The widest day and month of two digits, in the form the column shows.
+        const QString sample =
+            definition.DatoCampo.DisplayText(QStringLiteral("20280928"), definition.Format,
+                                             unit && unit->GetDocument()
+                                                 ? unit->GetDocument()->GetLanguageInfo()
+                                                 : nullptr);
+        needed = std::max(needed, cellMetrics.horizontalAdvance(sample) + 2 * cellMargin + 4);
+    }
+    return needed;
 }
 
 void TabDatiView::tableSelectionChanged(const QItemSelection &selected,
@@ -1148,8 +1199,55 @@ void TabDatiView::tableClicked(const QModelIndex &index)
                               index.data(Qt::DisplayRole).toString());
 }
 
+void TabDatiView::HoldNoticesForRow(int row)
+{
+    if (row < 0 || m_noticeRow == row)
+        return;
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    if (!messages)
+        return;
+    if (m_noticeRow >= 0)
+        ReleaseHeldNotices();
+    messages->HoldNotices();
+    m_noticeRow = row;
+}
+
+void TabDatiView::ReleaseHeldNotices()
+{
+    if (m_noticeRow < 0)
+        return;
+    m_noticeRow = -1;
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    if (!messages)
+        return;
+    // On the manager, not on this view: a view closed before the release must still end its
+    // hold, or every later notice of the program would wait for it.
+    const QPointer<TabDatiView> view(this);
+    QTimer::singleShot(0, messages, [messages, view] {
+        const QPointer<QWidget> focus = QApplication::focusWidget();
+        const QPersistentModelIndex cell =
+            view && view->tbvVista ? view->tbvVista->currentIndex() : QModelIndex();
+        if (messages->ReleaseNotices() == 0 || !view || !view->tbvVista)
+            return;
+        // The box took the keyboard: it goes back where the user was typing. A window system
+        // without a window manager gives the main window no focus back by itself (the keys
+        // then went nowhere until a click), so the window is made active here.
+        if (cell.isValid() && view->tbvVista->currentIndex() != cell)
+            view->tbvVista->setCurrentIndex(cell);
+        QWidget *window = view->window();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        if (focus && focus->window() == window)
+            focus->setFocus(Qt::OtherFocusReason);
+        else
+            view->tbvVista->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void TabDatiView::delegateEditorCreated()
 {
+    if (tbvVista)
+        HoldNoticesForRow(tbvVista->currentIndex().row());
     editorOpen = true;
     if (floatingBar)
         floatingBar->hide();
@@ -1290,6 +1388,8 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &beforeEvent)
     if (!delegate || text.at(0) != QLatin1Char('.'))
         return;
     const int type = model->GetDefCampo(current.column()).DatoCampo.Datatype;
+    if (type == TipoDatoCampo::Date || type == TipoDatoCampo::Time)
+        HoldNoticesForRow(current.row());
     if (type == TipoDatoCampo::Date) {
         model->setData(current, TodayAsTyped(), Qt::EditRole);
         beforeEvent.handled = true;
@@ -1332,6 +1432,7 @@ void TabDatiView::editBarCellEditorGotFocus()
         return;
     if (!tableCheckBeforeEdit(current))
         return;
+    HoldNoticesForRow(current.row());
     editorOpen = true;
     DisconnectGotFocus();
     model->editBarIndex = current;

@@ -368,6 +368,13 @@ protected slots:
     void delegateEditorCreated();
 
 protected:
+    // The narrowest width at which the column shows its header and, for a date, a whole date.
+    [[nodiscard]] int MinimumColumnWidth(int column) const;
+    // Typing in row starts holding the notices of new messages, if not already held for it.
+    void HoldNoticesForRow(int row);
+    // Stops holding; the notices show after the event that left the row, and the focus then
+    // goes back to the cell the user is on.
+    void ReleaseHeldNotices();
     void focusInEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -429,6 +436,10 @@ private:
     KivLabel *currentViewLabel = nullptr;
     QPointer<KivLineEdit> editBarEditor;
     bool editorOpen = false;
+    // The row whose typing holds the notices of new messages (MsgMgr::HoldNotices), -1 while
+    // none does: a box opened by the commit of a cell would take the keys typed into the next
+    // one. They show once the user leaves the row or the table.
+    int m_noticeRow = -1;
     QString selectionSum;
     int selectionCount = 0;
     int copiedView = -1;

@@ -238,7 +238,7 @@ void TabDatiView::RigheEsportaTxt()
         return;
     }
     if (options.apriDopoExport)
-        kiv::OpenLocalFile(fileName);
+        (void)kiv::ShowWrittenFile(fileName);
 }
 
 void TabDatiView::RigheEsportaExcel()

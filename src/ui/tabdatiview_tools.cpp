@@ -376,10 +376,10 @@ void TabDatiView::Stampa()
         return;
     QPrinter printer(QPrinter::HighResolution);
     ApplyDefaultPrinter(&printer);
-    if (printer.outputFormat() != QPrinter::NativeFormat) {
+    // Without a printer the user learns why, and the print dialog still offers a PDF file.
+    const bool noPrinter = printer.outputFormat() != QPrinter::NativeFormat;
+    if (noPrinter)
         Refuse(AppMsg::STAMPANTE_NON_INSTALLATA);
-        return;
-    }
     const AreaSelezione area = selectionArea();
     const bool part = !area.selezione.isEmpty() && !area.IsCellaSingola();
     TabReportCreator creator(unit.data(), printRange());
@@ -389,10 +389,18 @@ void TabDatiView::Stampa()
     choice.orientation = landscape ? 1 : 2;
     choice.offerSelection = part;
     choice.printSelection = part;
+    choice.pdfOnly = noPrinter;
     if (!kiv::GetUserDialogs().ChoosePrint(choice))
         return;
-    printer.setPrinterName(choice.printerName);
-    RememberPrinterName(&printer);
+    if (noPrinter) {
+        if (choice.pdfFile.isEmpty())
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(choice.pdfFile);
+    } else {
+        printer.setPrinterName(choice.printerName);
+        RememberPrinterName(&printer);
+    }
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     creator.SetSoloSelezione(part && choice.printSelection);
     Report::DocumentNode document;

@@ -137,6 +137,10 @@ bool WidgetUserDialogs::DoChoosePrint(PrintChoice &choice)
     if (choice.paperWidthMm > 0 && choice.paperHeightMm > 0)
         printer.setPageSize(QPageSize(QSizeF(choice.paperWidthMm, choice.paperHeightMm),
                                       QPageSize::Millimeter));
+    if (choice.pdfOnly) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(choice.pdfFile);
+    }
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
     // A table printed directly has no pages to choose from yet; it offers its selection.
@@ -170,6 +174,8 @@ bool WidgetUserDialogs::DoChoosePrint(PrintChoice &choice)
     choice.fromPage = printer.fromPage();
     choice.toPage = printer.toPage();
     choice.printSelection = printer.printRange() == QPrinter::Selection;
+    choice.pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                  : QString();
     return accepted;
 }
 

@@ -31,6 +31,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void testKivGetPair();
+    void invalidIndexIsAskedWithoutWarning();
     void testKivFillContCampo();
     void testKivFillListaCc();
     void testKivFindRowFromKey();
@@ -237,6 +238,18 @@ void TestKivPairModel::testData()
         QCOMPARE(key, testValues[i].key);
         QCOMPARE(value, testValues[i].value);
     }
+}
+
+// A combo box without a current entry asks the model for the invalid index's text and icon
+// (QComboBox::itemIcon(-1)): the answer is nothing, and no warning about an invalid index, which
+// the test watch turns into a failure.
+void TestKivPairModel::invalidIndexIsAskedWithoutWarning()
+{
+    KivPairModel model;
+    model.kivAddPair(QStringLiteral("1"), QStringLiteral("One"));
+    for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::DecorationRole)})
+        QCOMPARE(model.data(QModelIndex(), role), QVariant());
+    QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("One"));
 }
 
 QTEST_GUILESS_MAIN(TestKivPairModel)

@@ -10,6 +10,11 @@
 // Settings of a test never touch the user's store.
 #define KIV_TEST_INIT() QStandardPaths::setTestModeEnabled(true)
 
+// Every test fails on a warning about an invalid model index (modelindexwatch.h).
+#include "modelindexwatch.h"
+
+inline const bool kivtestModelIndexWatch = kivtest::WatchModelIndexWarnings();
+
 // Catalogue entries, printed through their QDebug form.
 #include "msgbase.h"
 

@@ -22,12 +22,15 @@
 #include <QFileOpenEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -124,15 +127,23 @@ void TestKiv70::form()
 
 void TestKiv70::defaultPlacement()
 {
+    // The settings keep their default of 800 by 550 at (100, 100) for a window never placed;
+    // the window itself then takes most of the screen: at least 1200 by 800 (80 % of a larger
+    // screen), never more than the screen's free area, centred on it.
+    QCOMPARE(ImpostazioniBase::DefaultMainWindowRect(), QRect(QPoint(100, 100), QPoint(899, 649)));
+    QCOMPARE(ToolMgr::GetImpostazioni()->MainWindowRect, ImpostazioniBase::DefaultMainWindowRect());
     const auto window = NewWindow();
-    const QRect expected(QPoint(100, 100), QPoint(899, 649));
-    QCOMPARE(expected.size(), QSize(800, 550));
+    const QRect available = window->screen()->availableGeometry();
+    QRect expected(0, 0, std::min(available.width(), std::max(1200, available.width() * 4 / 5)),
+                   std::min(available.height(), std::max(800, available.height() * 4 / 5)));
+    expected.moveCenter(available.center());
     QCOMPARE(window->geometry(), expected);
     QVERIFY(!window->isMaximized());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(!window->isMaximized());
-    QCOMPARE(window->geometry(), expected);
+    // Shown, the window keeps its size; a screen's edge may move it by the frame's width.
+    QCOMPARE(window->size(), expected.size());
 }
 
 void TestKiv70::storedPlacementRestored()
@@ -162,11 +173,15 @@ void TestKiv70::maximisedMoveKeepsGeometry()
     const auto window = NewWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // A normal placement of the user's, stored as he leaves it.
+    const QRect normal(QPoint(100, 100), QPoint(699, 549));
+    window->setGeometry(normal);
+    QTRY_COMPARE(ToolMgr::GetImpostazioni()->MainWindowRect, window->geometry());
+    const QRect stored = ToolMgr::GetImpostazioni()->MainWindowRect;
     window->showMaximized();
     QTRY_VERIFY(window->isMaximized());
     QCoreApplication::processEvents();
-    const QRect normal(QPoint(100, 100), QPoint(899, 649));
-    QCOMPARE(ToolMgr::GetImpostazioni()->MainWindowRect, normal);
+    QCOMPARE(ToolMgr::GetImpostazioni()->MainWindowRect, stored);
     // The system moves and resizes the maximised window (another screen, a changed panel);
     // a call to move() would instead put the window back to its normal state.
     QMoveEvent moved(QPoint(300, 260), window->pos());
@@ -174,7 +189,7 @@ void TestKiv70::maximisedMoveKeepsGeometry()
     QResizeEvent resized(QSize(500, 300), window->size());
     QCoreApplication::sendEvent(window.get(), &resized);
     QVERIFY(window->isMaximized());
-    QCOMPARE(ToolMgr::GetImpostazioni()->MainWindowRect, normal);
+    QCOMPARE(ToolMgr::GetImpostazioni()->MainWindowRect, stored);
 }
 
 void TestKiv70::closeStoresMaximisedFlag()

@@ -372,7 +372,15 @@ void TestMainFileCommands::startPageCreatedAnew()
     QVERIFY(first->isMaximized());
     auto *page = qobject_cast<WinStartPage *>(first->widget());
     QVERIFY(page);
-    QVERIFY(window->GetWindowMenu()->actions().contains(page->GetStartPageAction()));
+    // The page's window entry is in the tool bar's windows menu and the window group; the
+    // Window menu has the page once, as its own "Start page" command, which brings it up.
+    QAction *entry = page->GetStartPageAction();
+    QVERIFY(!window->GetWindowMenu()->actions().contains(entry));
+    QVERIFY(entry->actionGroup());
+    bool inWindowsMenu = false;
+    for (QWidget *widget : entry->associatedWidgets())
+        inWindowsMenu = inWindowsMenu || qobject_cast<QMenu *>(widget);
+    QVERIFY(inWindowsMenu);
     QVERIFY(first->close());
     QTRY_VERIFY(!first);
     QVERIFY(!window->GetStartPage());

@@ -4,9 +4,11 @@
 #include "kivtestrunner.h"
 
 #include "applocaleinfo.h"
+#include "cstringw.h"
 #include "posizione.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSysInfo>
 
 namespace {
@@ -126,7 +128,8 @@ private slots:
         QCOMPARE(info.listSeparator, QChar(QLatin1Char(';')));
         QCOMPARE(info.currencyDigits, 2);
         QCOMPARE(info.identifierSeparator, QChar(QLatin1Char('_')));
-        QCOMPARE(info.dateFormat, QLocale::system().dateFormat(QLocale::ShortFormat));
+        // Dates are ISO without regional settings: one form in tables, edit bar and reports.
+        QCOMPARE(info.dateFormat, QString("yyyy-MM-dd"));
         QCOMPARE(info.decimalPoint, QLocale::system().decimalPoint());
     }
 
@@ -140,6 +143,28 @@ private slots:
         QCOMPARE(CreateAppLocaleInfo(), created);
         DeleteAppLocaleInfo();
         QVERIFY(!GetAppLocaleInfo());
+    }
+
+    // Under the C locale a date reads the same in a table (the record's form), in the edit bar
+    // and the period page (its numeric form, four-digit year) and goes back in as typed.
+    void cLocaleDatesAreIso()
+    {
+        AppLocaleInfo *record = CreateAppLocaleInfo();
+        QVERIFY(record);
+        record->Leggi(QLocale::c());
+        CStringW table(QStringLiteral("20240105"));
+        QVERIFY(table.ConvSNumToDate());
+        CStringW bar(QStringLiteral("20240105"));
+        QVERIFY(bar.ConvSNumToDate(GetLocaleDateMask(true)));
+        CStringW period(QStringLiteral("20240105"));
+        QVERIFY(period.ConvSNumToDate4());
+        CStringW typed(QStringLiteral("2024-01-05"));
+        QVERIFY(typed.ConvDateToSNum(QString()));
+        DeleteAppLocaleInfo();
+        QCOMPARE(QString(table), QStringLiteral("2024-01-05"));
+        QCOMPARE(QString(bar), QStringLiteral("2024-01-05"));
+        QCOMPARE(QString(period), QStringLiteral("2024-01-05"));
+        QCOMPARE(QString(typed), QStringLiteral("20240105"));
     }
 
     void replacePercentN_data()

@@ -823,6 +823,102 @@ private slots:
         QCOMPARE(dialogs.BeepCount(), 3);
         QCOMPARE(topics.size(), 2);
     }
+
+    // While a row is typed its notices wait: each one once per place and text, only while its
+    // message still stands, in the order they came, and only when the last hold ends.
+    void testHeldNoticesWaitForTheRow()
+    {
+        FakeDocuments documents;
+        ScriptedDialogs dialogs;
+        dialogs.ExpectNotice(false, QStringLiteral("Group not found"))
+            .ExpectNotice(false, QStringLiteral("Account not found"));
+        MsgMgr mgr([] { return qint64(0); });
+        QSignalSpy added(&mgr, &MsgMgr::MessageAdded);
+
+        mgr.HoldNotices();
+        QVERIFY(mgr.IsHoldingNotices());
+        // Every commit of a cell of row 3 checks the row again: clear, then the same message.
+        for (int commit = 0; commit < 3; ++commit) {
+            mgr.ClearList(docA, tableA2, 3);
+            mgr.AddMessageTextRow(QStringLiteral("Group not found"), tableA2, 3, 0);
+        }
+        mgr.AddMessageTextRow(QStringLiteral("Account not found"), tableA2, 3, 0);
+        // A message of row 4 that the user corrects before the row is done.
+        mgr.AddMessageTextRow(QStringLiteral("Total differs"), tableA2, 4, 0);
+        mgr.ClearList(docA, tableA2, 4);
+        // A nested hold (the edit bar inside a cell edit) does not show anything yet.
+        mgr.HoldNotices();
+        QCOMPARE(mgr.ReleaseNotices(), 0);
+        QCOMPARE(dialogs.Questions().size(), 0);
+        QCOMPARE(added.count(), 5); // the list had every message at once
+        QCOMPARE(mgr.GetMessageCount(), 2);
+        QCOMPARE(mgr.GetHeldNoticeCount(), 3);
+
+        QCOMPARE(mgr.ReleaseNotices(), 2);
+        QVERIFY(!mgr.IsHoldingNotices());
+        QCOMPARE(dialogs.Questions().size(), 2);
+        QCOMPARE(dialogs.RemainingAnswers(), 0);
+        QCOMPARE(mgr.GetHeldNoticeCount(), 0);
+        // Not holding: a notice opens as it comes (another row: the same one would be the
+        // echo of the released notice, testReleasedNoticeEcho).
+        dialogs.ExpectNotice(false, QStringLiteral("Group not found"));
+        mgr.AddMessageTextRow(QStringLiteral("Group not found"), tableA2, 5, 0);
+        QCOMPARE(dialogs.Questions().size(), 3);
+        // A release without a hold shows nothing.
+        QCOMPARE(mgr.ReleaseNotices(), 0);
+    }
+
+    // The recalculation that the event loop runs after the row raises the row's message once
+    // more: within the echo time after its released notice closed it opens no second notice;
+    // another place, or later, does.
+    void testReleasedNoticeEcho()
+    {
+        FakeDocuments documents;
+        ScriptedDialogs dialogs;
+        qint64 now = 10000;
+        MsgMgr mgr([&now] { return now; });
+        dialogs.ExpectNotice(false, QStringLiteral("Group not found"));
+        mgr.HoldNotices();
+        mgr.AddMessageTextRow(QStringLiteral("Group not found"), tableA2, 3, 0);
+        QCOMPARE(mgr.ReleaseNotices(), 1);
+        now += 500; // the recalculation after the row
+        mgr.ClearList(docA, tableA2, 3);
+        mgr.AddMessageTextRow(QStringLiteral("Group not found"), tableA2, 3, 0);
+        QCOMPARE(dialogs.Questions().size(), 1);
+        // Row 4 is another place: its notice opens.
+        dialogs.ExpectNotice(false, QStringLiteral("Group not found"));
+        mgr.AddMessageTextRow(QStringLiteral("Group not found"), tableA2, 4, 0);
+        QCOMPARE(dialogs.Questions().size(), 2);
+        // 2000 ms (ReleasedEchoMs) after the box closed, the same message notifies again.
+        now += 1501;
+        dialogs.ExpectNotice(false, QStringLiteral("Group not found"));
+        mgr.AddMessageTextRow(QStringLiteral("Group not found"), tableA2, 3, 0);
+        QCOMPARE(dialogs.Questions().size(), 3);
+        QCOMPARE(dialogs.RemainingAnswers(), 0);
+    }
+
+    // "Don't warn" on the first held notice, or notices switched off while holding, drop the
+    // rest; the log mode keeps them shut as it does unheld ones.
+    void testHeldNoticesAfterDontWarn()
+    {
+        ScriptedDialogs dialogs;
+        dialogs.ExpectNotice(true, QStringLiteral("first"));
+        MsgMgr mgr([] { return qint64(0); });
+        mgr.HoldNotices();
+        mgr.AddMessageText(QStringLiteral("first"));
+        mgr.AddMessageText(QStringLiteral("second"));
+        QCOMPARE(mgr.ReleaseNotices(), 1);
+        QVERIFY(!mgr.IsMsgDisplay());
+        QCOMPARE(dialogs.Questions().size(), 1);
+
+        mgr.SetMsgDisplay(true);
+        mgr.HoldNotices();
+        mgr.AddMessageText(QStringLiteral("third"));
+        mgr.SetLogMode(true);
+        QCOMPARE(mgr.ReleaseNotices(), 0);
+        mgr.SetLogMode(false);
+        QCOMPARE(dialogs.Questions().size(), 1);
+    }
 };
 
 int main(int argc, char *argv[])

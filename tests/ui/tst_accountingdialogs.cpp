@@ -49,6 +49,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -473,10 +474,13 @@ void TestAccountingDialogs::lockBlockedStates()
 
 void TestAccountingDialogs::lockCompletesAShortDate()
 {
+    // Day and month alone, where dates are written day first (without regional settings they
+    // are ISO, year first): the date input completes the year, and leaving the field shows
+    // the whole date.
+    GetAppLocaleInfo()->Leggi(QLocale(QStringLiteral("de_CH")));
+    const auto systemAgain = qScopeGuard([] { GetAppLocaleInfo()->LeggiSistema(); });
     DlgBloccaRegistrazioni dialog(LockStatus(), QString(), false, {});
     auto *date = Child<QLineEdit>(&dialog, "dateEdit");
-    // Day and month alone: the date input completes the year, and leaving the field shows the
-    // whole date.
     date->setText(QStringLiteral("5.3"));
     emit date->editingFinished();
     const QString stored = dialog.GetDataBlocco();

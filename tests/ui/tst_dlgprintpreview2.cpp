@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -395,12 +396,34 @@ private slots:
         QPrinter probe;
         if (probe.outputFormat() == QPrinter::NativeFormat)
             QSKIP("a printer is installed here");
+        // The user learns why, and the print dialog still offers to print into a PDF file.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        bool offeredPdf = false;
         ScriptedDialogs dialogs;
-        dialogs.ExpectNotice(false, QStringLiteral("There is no default printer selected."));
+        dialogs.ExpectNotice(false, QStringLiteral("There is no default printer selected."))
+            .ExpectPrint([&](kiv::PrintChoice &choice) {
+                offeredPdf = choice.pdfOnly;
+                choice.pdfFile = pdf;
+                return true;
+            });
         Action(preview, "printAction")->trigger();
         QCOMPARE(env.messages.GetMessageCount(), 1);
         const MsgMgrMessage message = env.messages.GetMessage(env.messages.GetMessageIds().first());
         QVERIFY(message.msgId.contains(QStringLiteral("STAMPANTE_NON_INSTALLATA")));
+        QVERIFY(offeredPdf);
+        QFile written(pdf);
+        QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(pdf));
+        QVERIFY(written.read(5) == "%PDF-");
+        QVERIFY2(dialogs.Errors().isEmpty(), qPrintable(dialogs.Errors().join(QLatin1Char('\n'))));
+
+        // Cancelled, nothing is written.
+        QVERIFY(QFile::remove(pdf));
+        dialogs.ExpectNotice(false, QStringLiteral("There is no default printer selected."))
+            .ExpectPrint([](kiv::PrintChoice &) { return false; });
+        Action(preview, "printAction")->trigger();
+        QVERIFY(!QFileInfo::exists(pdf));
     }
 
     void landscapePageSetupLaysOutLandscape()

@@ -17,7 +17,9 @@
 #include "datibasecartella.h"
 #include "dlgprintpreview2.h"
 #include "dlgreportsemplice.h"
+#include "basenode.h"
 #include "documentnode.h"
+#include "virtualnode.h"
 #include "impostazionibase.h"
 #include "ipreferiti.h"
 #include "reportsemplicecreator.h"
@@ -42,6 +44,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -182,6 +185,7 @@ private slots:
     void refusedDialogStoresNothing();
     void titleAndOrientation();
     void reportIsBuilt();
+    void headersWithoutTheDialog();
     void windowCommandWritesAPdf();
     void archiveWritesTheStatement();
 
@@ -429,6 +433,45 @@ void TestEnhancedStatement::defaultHeaders()
     QCOMPARE((QStringList{back.csIntestazione1, back.csIntestazione2, back.csInt_Conti_Importo1,
                           back.csInt_Conti_Importo2, back.csInt_Cat_Prec}),
              shown);
+}
+
+// A statement printed without its dialog (the default composition of a new book, the archive)
+// has the same page header and amount column headings the dialog would have proposed: the
+// file's header texts and the accounting's dates.
+void TestEnhancedStatement::headersWithoutTheDialog()
+{
+    Holder book(IncomeExpenseKind);
+    ContCassa *cont = FillBook(book.As<ContCassa>());
+    QVERIFY(cont);
+    cont->DatiBaseConta().DataInizio = QStringLiteral("20240101");
+    cont->DatiBaseConta().DataFine = QStringLiteral("20241231");
+    SetFileHeaders(book.document, QStringLiteral("Garden club"), QStringLiteral("Accounts 2024"));
+    ReportSempliceCreator creator(cont, book.document);
+    IPreferiti store = cont->GetPreferiti(EnhancedId);
+    QVERIFY(!creator.CaricaPreferito(&store, QStringLiteral("__default__")) ||
+            creator.GetOpzioni().csIntestazione1.isEmpty());
+    Report::DocumentNode document;
+    Report::CssStyleSheet sheet;
+    QVERIFY(creator.CreaReport(&document, &sheet, QSizeF(595, 842), QMarginsF(10, 10, 10, 10)));
+    QStringList texts;
+    std::function<void(const Report::BaseNode *)> collect = [&](const Report::BaseNode *node) {
+        if (!node->GetText().isEmpty())
+            texts << node->GetText();
+        for (const Report::BaseNode *child : node->GetChildren())
+            collect(child);
+    };
+    // The file's header texts head every page; the dates head the amount columns.
+    collect(document.GetHeader());
+    collect(&document);
+    for (const QString &expected : {QStringLiteral("Garden club"), QStringLiteral("Accounts 2024")})
+        QVERIFY2(texts.contains(expected),
+                 qPrintable(expected + QLatin1String(" missing from: ") +
+                            texts.join(QLatin1String(" | "))));
+    // The amount columns' headings: the dates in the record's de_CH form with a four-digit
+    // year, each beside its percentage column in the heading row.
+    const QString all = texts.join(QLatin1String(" | "));
+    for (const char *date : {"01.01.2024", "31.12.2024"})
+        QVERIFY2(all.contains(QLatin1String(date)), qPrintable(all));
 }
 
 // Cancel: false, the store keeps its composition as it was, and the options are those the

@@ -7,11 +7,13 @@
 
 #include "appglobals.h"
 #include "applocaleinfo.h"
+#include "kivdelegate.h"
 #include "kivlineedit.h"
 #include "msgmgr.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QStyleOptionViewItem>
 
 using namespace kivtest;
 
@@ -34,6 +36,20 @@ KivLineEdit *FocusedEditor()
     return qobject_cast<KivLineEdit *>(QApplication::focusWidget());
 }
 
+// The delegate's preparation of a cell's painting, open to the test.
+class PaintProbe final : public KivDelegate
+{
+public:
+    using KivDelegate::KivDelegate;
+    QString ShownText(const QModelIndex &index, int width) const
+    {
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, width, 20);
+        initStyleOption(&option, index);
+        return option.text;
+    }
+};
+
 } // namespace
 
 class KivDelegateTest : public QObject
@@ -44,6 +60,25 @@ private slots:
     {
         QVERIFY(ToolMgr::GetMsgMgr());
         ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    }
+
+    // A number cut at the cell's edge would read as another value ("20.00" for "-20.00", the
+    // column right-aligned and not elided): too narrow a cell shows only "#" marks, a text
+    // cell is left as it is, and a wide enough cell shows the number.
+    void numberTooWideForItsCell()
+    {
+        QVector<RowValues> rows{RowValues{{KivTestKind::COL_AMOUNT, QStringLiteral("-20.00")},
+                                          {KivTestKind::COL_NOTES, QStringLiteral("a long note")}}};
+        TableViewFixture f(rows);
+        PaintProbe probe;
+        const QModelIndex amount = f.Index(0, C_AMOUNT);
+        const QModelIndex notes = f.Index(0, C_NOTES);
+        QCOMPARE(amount.data().toString(), QStringLiteral("-20.00"));
+        QCOMPARE(probe.ShownText(amount, 400), QStringLiteral("-20.00"));
+        const QString narrow = probe.ShownText(amount, 12);
+        QVERIFY2(!narrow.isEmpty() && narrow.count(QLatin1Char('#')) == narrow.size(),
+                 qPrintable(narrow));
+        QCOMPARE(probe.ShownText(notes, 12), QStringLiteral("a long note"));
     }
 
     void openingKeys_data()

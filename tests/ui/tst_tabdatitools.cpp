@@ -29,6 +29,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -779,10 +780,31 @@ private slots:
         if (!QPrinterInfo::availablePrinterNames().isEmpty())
             QSKIP("a native printer is installed here");
         ToolsFixture f(DocRows({"1"}));
-        ScriptedDialogs dialogs; // no print dialog may appear
+        // The user learns why; the print dialog then offers a PDF file instead of a printer,
+        // and the table goes into the file chosen.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+        bool offeredPdf = false;
+        ScriptedDialogs dialogs;
+        dialogs.ExpectPrint([&](kiv::PrintChoice &choice) {
+            offeredPdf = choice.pdfOnly;
+            choice.pdfFile = pdf;
+            return true;
+        });
         f.view->Stampa();
         QVERIFY(Messages().contains(AppMsg(AppMsg::STAMPANTE_NON_INSTALLATA).GetText()));
-        QVERIFY(dialogs.Questions().isEmpty());
+        QCOMPARE(dialogs.Questions().size(), 1);
+        QVERIFY(offeredPdf);
+        QFile written(pdf);
+        QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(pdf));
+        QVERIFY(written.read(5) == "%PDF-");
+        // A cancelled dialog prints nothing.
+        QVERIFY(QFile::remove(pdf));
+        dialogs.ExpectPrint([](kiv::PrintChoice &) { return false; });
+        f.view->Stampa();
+        QVERIFY(!QFileInfo::exists(pdf));
+        QVERIFY2(dialogs.Errors().isEmpty(), qPrintable(dialogs.Errors().join(QLatin1Char('\n'))));
     }
 
     void previewOpensWithTitleAndPageSetup()

@@ -101,6 +101,7 @@ bool ReportExporterTool::ExportHtml(const QString &fileName)
 {
     m_lastError.clear();
     ReportHtmlOut out;
+    out.SetWithPageHeader(m_withPageHeader);
     if (out.Write(m_document, m_styleSheet) && out.SaveToFile(fileName))
         return true;
     m_lastError = out.GetFileError();
@@ -111,6 +112,7 @@ bool ReportExporterTool::ExportExcel(const QString &fileName)
 {
     m_lastError.clear();
     ReportExcelOut out;
+    out.SetWithPageHeader(m_withPageHeader);
     if (out.Write(m_document, m_styleSheet) && out.SaveToFile(fileName))
         return true;
     m_lastError = out.GetFileError();

@@ -45,6 +45,8 @@ public slots:
     void SetLayoutSize(const QSizeF &layoutSize);
     void SetPrefixNumbering(const QString &prefixPageNr) { m_prefix = prefixPageNr; }
     void SetStartNumbering(int firstPageNr) { m_firstPage = firstPageNr; }
+    // The HTML and Excel files begin with the page header's content (ReportHtmlOut).
+    void SetWithPageHeader(bool with) { m_withPageHeader = with; }
 
 private:
     double m_layoutWidth = 0;
@@ -55,6 +57,7 @@ private:
     QString m_prefix;
     QString m_lastError;
     bool m_cancelled = false;
+    bool m_withPageHeader = false;
 };
 
 } // namespace Report

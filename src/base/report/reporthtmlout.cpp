@@ -3,6 +3,7 @@
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "htmlvisitor.h"
+#include "virtualnode.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,6 +12,33 @@
 #include <QTextStream>
 
 namespace Report {
+
+namespace {
+
+// Writes the page header's content as the first content of the body, once for the whole
+// file; the header frame itself ("phead") is no XHTML element and is left out.
+class PageHeaderHtmlVisitor final : public HtmlVisitor
+{
+public:
+    PageHeaderHtmlVisitor(QTextStream &stream, bool excel, DocumentNode *document)
+        : HtmlVisitor(stream, excel), m_document(document)
+    {
+    }
+    bool VisitEnter(BaseNode *node) override
+    {
+        const bool children = HtmlVisitor::VisitEnter(node);
+        if (children && node == m_document && m_document->GetHeader()) {
+            for (BaseNode *child : m_document->GetHeader()->GetChildren())
+                child->Accept(this);
+        }
+        return children;
+    }
+
+private:
+    DocumentNode *m_document;
+};
+
+} // namespace
 
 void ReportHtmlOut::CancelTask()
 {
@@ -34,7 +62,8 @@ bool ReportHtmlOut::WriteHtml(DocumentNode *document, CssStyleSheet *styleSheet,
     }
 
     QTextStream out(&m_text);
-    HtmlVisitor visitor(out, excel);
+    PageHeaderHtmlVisitor headerVisitor(out, excel, m_withPageHeader ? document : nullptr);
+    HtmlVisitor &visitor = headerVisitor;
     out << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n";
     out << "<html>\n";

@@ -25,6 +25,10 @@ public:
     virtual bool SaveToFile(const QString &fileName);
 
     QString GetText() const { return m_text; }
+    // With the page header's content (company, period, title) at the top of the body: a file
+    // that leaves the preview would otherwise not say whose figures it holds. Off by default:
+    // the report's body alone, as the clipboard and the table exports take it.
+    void SetWithPageHeader(bool with) { m_withPageHeader = with; }
     // Why the last SaveToFile failed; empty after a success.
     QString GetFileError() const { return m_fileError; }
 
@@ -40,6 +44,7 @@ protected:
 private:
     QString m_text;
     QString m_fileError;
+    bool m_withPageHeader = false;
 };
 
 // The same for spreadsheet programs: elements of class "zero" are written empty.

@@ -151,12 +151,34 @@ bool CB_ArchiviaTo::EseguiExport(QIODevice &device)
         transactions->SetStruttura(widened);
     }
 
+    // The archive computes the VAT report table for its own options and periods. That is the
+    // archive's content, not the user's: the table and the document's saved state are given
+    // back as they were, or the tab would show the archive's last quarter, to be saved with
+    // the file.
+    KDTabDati *vat = m_documento->GetTabDati(111);
+    const bool wasModified = m_documento->IsModified();
+    ListaRighe vatRows;
+    StruTabella vatStructure;
+    ContCampo vatProperties;
+    if (vat) {
+        vatRows = vat->GetRighe();
+        vatStructure = vat->GetStruttura();
+        vatProperties = vat->GetProperties();
+    }
+
     const bool written = Passi(device) && m_convertitore->ScriviFile(device, m_documento);
 
+    if (vat) {
+        vat->SetStruttura(vatStructure);
+        vat->SetRighe(vatRows);
+        RipristinaProprieta(vat, vatProperties);
+    }
     if (conMovimenti) {
         transactions->RigheInPlace().RemoveCampoAll(ColonnaSaldoScheda);
         transactions->SetStruttura(saved);
     }
+    if (!wasModified)
+        m_documento->SetModified(false);
     // The caller reports a failure with the file's name and TestoErrore; a message from here
     // would say it twice.
     return written;

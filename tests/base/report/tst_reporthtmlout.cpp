@@ -111,6 +111,43 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<span>5</span>")));
     }
 
+    // The page header ("Acme Ltd", "Year 2024") and footer: a file of the report's body alone
+    // leaves both out; one that leaves the preview starts its body with the header, once, and
+    // still has no footer (page numbers mean nothing in one long page).
+    void pageHeaderOnRequest_data()
+    {
+        QTest::addColumn<bool>("excel");
+        QTest::newRow("html") << false;
+        QTest::newRow("excel") << true;
+    }
+    void pageHeaderOnRequest()
+    {
+        QFETCH(bool, excel);
+        for (const bool with : {false, true}) {
+            DocumentNode document;
+            BuildDocument(document);
+            document.AddToHeader(new TextNode(QStringLiteral("Acme Ltd")));
+            document.AddToHeader(new TextNode(QStringLiteral("Year 2024")));
+            document.AddToFooter(new TextNode(QStringLiteral("Page 1")));
+            std::unique_ptr<ReportHtmlOut> out(excel ? new ReportExcelOut : new ReportHtmlOut);
+            out->SetWithPageHeader(with);
+            QVERIFY(out->Write(&document, nullptr));
+            const QString html = out->GetText();
+            QCOMPARE(html.count(QStringLiteral("Acme Ltd")), with ? 1 : 0);
+            QCOMPARE(html.count(QStringLiteral("Year 2024")), with ? 1 : 0);
+            QVERIFY(!html.contains(QStringLiteral("Page 1")));
+            QVERIFY(!html.contains(QStringLiteral("phead")));
+            if (with) {
+                // Right after the body's start tag, before the report's table.
+                const int body = html.indexOf(QStringLiteral("<body>"));
+                QVERIFY(body >= 0);
+                QVERIFY(html.indexOf(QStringLiteral("Acme Ltd")) > body);
+                QVERIFY(html.indexOf(QStringLiteral("Year 2024")) <
+                        html.indexOf(QStringLiteral("<table")));
+            }
+        }
+    }
+
     void excelLeavesZeroRowsEmpty()
     {
         const QString html = Html(true, nullptr);

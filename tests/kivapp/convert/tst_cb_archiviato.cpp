@@ -408,6 +408,34 @@ private slots:
         QCOMPARE(Count(xml, QStringLiteral("AccountsCards")), libroarchivio::Conti);
     }
 
+    // The archive computes the VAT report for itself, quarter by quarter: afterwards the
+    // document's own VAT report table holds what it held before (here: nothing), not the last
+    // quarter, and a book that had nothing to save still has nothing to save.
+    void vatReportTableLeftAsItWas()
+    {
+        KDTabDati *vat = m_doc->GetTabDati(111);
+        QVERIFY(vat);
+        vat->SetRighe(ListaRighe());
+        const StruTabella structure = vat->GetStruttura();
+        const ContCampo properties = vat->GetProperties();
+        m_doc->SetModified(false);
+        bool ok = false;
+        const QDomDocument xml = ArchivioXml(
+            [](P &p) {
+                p.maxNrPeriodi = 36;
+                p.periodiAnnoCompleto = true;
+                p.ivaPeriodiNrMesi = 3;
+            },
+            &ok);
+        QVERIFY(ok);
+        // The archive itself holds the computed quarters (four, as in vatPeriodsAndCards).
+        QCOMPARE(Count(xml, QStringLiteral("VatReportPeriods")), 4);
+        QCOMPARE(vat->GetRowCount(), 0);
+        QCOMPARE(vat->GetStruttura(), structure);
+        QCOMPARE(vat->GetProperties(), properties);
+        QVERIFY(!m_doc->IsModified());
+    }
+
     void itemsOff()
     {
         KDTabDati *transactions = m_doc->GetTabDati(103);

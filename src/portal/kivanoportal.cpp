@@ -2,6 +2,7 @@
 
 #include "appicons.h"
 #include "cprogrversion.h"
+#include "helppages.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -73,33 +74,45 @@ void KivanoPortal::SetProgramCacheDirectory(const QString &folder)
     g_programCacheDirectory = folder;
 }
 
+bool KivanoPortal::HasSite()
+{
+    return !GetWebUrl(0).isEmpty();
+}
+
 void KivanoPortal::updateNews()
 {
-    requestItem(NewsId, GetChannelUrl(NewsId));
+    if (HasSite())
+        requestItem(NewsId, GetChannelUrl(NewsId));
 }
 
 void KivanoPortal::updateHighlights()
 {
-    requestItem(HighlightsId, GetChannelUrl(HighlightsId));
+    if (HasSite())
+        requestItem(HighlightsId, GetChannelUrl(HighlightsId));
 }
 
 void KivanoPortal::updateLastProgramVersion()
 {
-    requestItem(VersionId, GetVersionUrl());
+    if (HasSite())
+        requestItem(VersionId, GetVersionUrl());
 }
 
+// Without a site the copies of a site configured before are not shown: they would stay
+// forever, as nothing refreshes them.
 Rss2File KivanoPortal::news()
 {
-    return Rss2File::FromBytes(readCache(NewsId));
+    return HasSite() ? Rss2File::FromBytes(readCache(NewsId)) : Rss2File();
 }
 
 Rss2File KivanoPortal::highlights()
 {
-    return Rss2File::FromBytes(readCache(HighlightsId));
+    return HasSite() ? Rss2File::FromBytes(readCache(HighlightsId)) : Rss2File();
 }
 
 QString KivanoPortal::lastProgramVersion() const
 {
+    if (!HasSite())
+        return QString();
     QByteArray body = readCache(VersionId);
     QTextStream stream(&body, QIODevice::ReadOnly);
     return stream.readAll();
@@ -107,16 +120,21 @@ QString KivanoPortal::lastProgramVersion() const
 
 QUrl KivanoPortal::addOnsListUrl()
 {
-    return GetAddOnsListUrl(QStringLiteral("filters"));
+    return HasSite() ? GetAddOnsListUrl(QStringLiteral("filters")) : QUrl();
 }
 
 bool KivanoPortal::openHelpTopic(const QString &topic, const QString &hds)
 {
+    if (!HasSite())
+        return kiv::HelpPages::OpenTopic(topic);
     return OpenPortalUrl(GetHelpTopicUrl(topic, hds));
 }
 
 bool KivanoPortal::openPage(PortalPage page)
 {
+    // The shipped pages stand in for the manual; the other pages are the site's alone.
+    if (!HasSite())
+        return page == PortalPage::Manual && kiv::HelpPages::OpenIndex();
     return OpenPortalUrl(GetPortalPageUrl(page));
 }
 

@@ -40,6 +40,10 @@ public:
     static KivanoPortal *SetInstance(KivanoPortal *portal);
     // The cache folder of portals built without one; the shell sets it before the first use.
     static void SetProgramCacheDirectory(const QString &folder);
+    // Whether a web site is configured. Without one nothing is requested, the cached items
+    // read as never downloaded, and help and the manual open the pages shipped with the
+    // program.
+    [[nodiscard]] static bool HasSite();
 
     void updateNews();
     void updateHighlights();
@@ -49,6 +53,7 @@ public:
     [[nodiscard]] Rss2File highlights();
     // The cached text of the last program version as it came, empty when there is none.
     [[nodiscard]] virtual QString lastProgramVersion() const;
+    // Empty without a site.
     [[nodiscard]] static QUrl addOnsListUrl();
 
     // Opens the help page of the topic in the browser; false when it was not opened.

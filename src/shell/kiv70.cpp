@@ -92,7 +92,8 @@ kiv70::kiv70(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags
     qApp->installEventFilter(this);
 
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
-    if (settings && settings->CheckForProgramUpdate &&
+    // Without a site there is nobody to ask: no check, and nothing said about it.
+    if (settings && settings->CheckForProgramUpdate && KivanoPortal::HasSite() &&
         settings->DateLastVersionUpdate != CDate::Oggi()) {
         m_versionCheckScheduled = true;
         QTimer::singleShot(VersionCheckDelayMs, this, &kiv70::updateProgramVersionAtStartup);
@@ -505,6 +506,10 @@ void kiv70::offerDownloadWhenIdle()
 
 void kiv70::updateProgramVersion()
 {
+    // The entry is disabled without a site; a shortcut or a script still arriving here finds
+    // nobody to ask and says nothing.
+    if (!KivanoPortal::HasSite())
+        return;
     // The wait below runs the event loop, so the menu entry can be chosen again before the
     // progress dialog shows: one check at a time.
     if (m_manualCheckRunning)
@@ -937,6 +942,8 @@ void kiv70::createMenus()
     helpMenu->addAction(supportMailAct);
     helpMenu->addSeparator();
     helpMenu->addAction(aboutAct);
+    // The site may be set or removed in the settings at any time.
+    connect(helpMenu, &QMenu::aboutToShow, this, &kiv70::updateSiteActions);
 
     windowsMenu = new QMenu(this);
 }
@@ -1091,6 +1098,16 @@ void kiv70::updateActions()
     updateSaveActions();
     updateUndoRedoActions();
     updateStyleActions();
+    updateSiteActions();
+}
+
+void kiv70::updateSiteActions()
+{
+    if (!checkUpdatesAct)
+        return;
+    const bool site = KivanoPortal::HasSite();
+    checkUpdatesAct->setEnabled(site);
+    supportAct->setEnabled(site);
 }
 
 void kiv70::updateSaveActions()

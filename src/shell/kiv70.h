@@ -134,6 +134,8 @@ public slots:
     void updateSaveActions();
     void updateStyleActions();
     void updateUndoRedoActions();
+    // The update check and the support page need a site; without one they are off.
+    void updateSiteActions();
 
     // Forwarders to the current document window; nothing without one.
     void fileProperties();

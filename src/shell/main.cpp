@@ -138,6 +138,8 @@ int main(int argc, char *argv[])
             filterFolders.createUpdater = []() -> AddOnsUpdaterBase * {
                 return new AddOnsUpdater(KivanoPortal::addOnsListUrl());
             };
+            // Without a site the update button stays off: there is nothing to ask.
+            filterFolders.updaterAvailable = [] { return KivanoPortal::HasSite(); };
             kiv::SetFilterFolders(filterFolders);
             ScriptObjects::SetShowExtractHook([](KivCartella *document, KDTabDati *extract) {
                 kiv70 *window = GetMainWindow();

@@ -6,6 +6,7 @@
 #include "contexthelp.h"
 #include "dlgivach.h"
 #include "dlgnuovofile.h"
+#include "helppages.h"
 #include "cprogrversion.h"
 #include "impostazionibase.h"
 #include "kiv70.h"
@@ -45,6 +46,20 @@ QString WithSlash(const QString &path)
 QString ProgramDirectory()
 {
     return WithSlash(QCoreApplication::applicationDirPath());
+}
+
+// The program's own read-only folders (templates, help, languages, filters, plug-ins) lie
+// beside the program in the build tree and in a tree copied as a whole; an installation by
+// the system's rules puts the program into "bin/" and them into "share/kivano/" beside it.
+QString DataDirectory(const QString &programDirectory, const QString &name)
+{
+    const QString beside = programDirectory + name;
+    if (QFileInfo(beside).isDir())
+        return WithSlash(beside);
+    const QString shared = programDirectory + QLatin1String("../share/kivano/") + name;
+    if (QFileInfo(shared).isDir())
+        return WithSlash(shared);
+    return WithSlash(beside);
 }
 
 QString Created(const QString &path)
@@ -108,7 +123,9 @@ Pr2App::Pr2App()
     // The portal keeps its answers in the user's portal folder; it sits below this layer and
     // cannot ask for the folder itself.
     KivanoPortal::SetProgramCacheDirectory(GetDirectory(DirPortal));
-    // Help pages open in the browser through the maker's portal.
+    // Help pages open in the browser: the maker's site's when one is configured, else the
+    // pages shipped with the program.
+    kiv::HelpPages::SetFolder(GetDirectory(DirDoc) + QLatin1String("help"));
     kiv::SetHelpPortal(KivanoPortal::instance());
     // The help button of a message opens its topic like every other help request.
     if (MsgMgr *messages = ToolMgr::GetMsgMgr())
@@ -253,29 +270,38 @@ void Pr2App::ScheduleQuit(kiv70 *window)
 
 QString Pr2App::GetDirectory(int index)
 {
+    return GetDirectoryOf(ProgramDirectory(), index);
+}
+
+QString Pr2App::GetDirectoryOf(const QString &programDirectory, int index)
+{
+    const QString program = WithSlash(programDirectory);
+    const auto plugins = [&program](const char *kind) {
+        return WithSlash(DataDirectory(program, QStringLiteral("Plugins")) + QLatin1String(kind));
+    };
     switch (index) {
     case DirProgram:
-        return ProgramDirectory();
+        return program;
     case DirExamples:
-        return WithSlash(ProgramDirectory() + QLatin1String("Examples"));
+        return DataDirectory(program, QStringLiteral("Examples"));
     case DirDoc:
-        return WithSlash(ProgramDirectory() + QLatin1String("Doc"));
+        return DataDirectory(program, QStringLiteral("Doc"));
     case DirPlugins:
-        return WithSlash(ProgramDirectory() + QLatin1String("Plugins"));
+        return DataDirectory(program, QStringLiteral("Plugins"));
     case DirPluginsImport:
-        return WithSlash(ProgramDirectory() + QLatin1String("Plugins/Import"));
+        return plugins("Import");
     case DirPluginsExport:
-        return WithSlash(ProgramDirectory() + QLatin1String("Plugins/Export"));
+        return plugins("Export");
     case DirPluginsReport:
-        return WithSlash(ProgramDirectory() + QLatin1String("Plugins/Report"));
+        return plugins("Report");
     case DirFilters:
-        return WithSlash(ProgramDirectory() + QLatin1String("Filters"));
+        return DataDirectory(program, QStringLiteral("Filters"));
     case DirSharedFilters:
         return WithSlash(SharedSettingsDirectory() + QLatin1String("Filters"));
     case DirUserFilters:
         return WithSlash(GetDirectory(DirUserData) + QLatin1String("Filters"));
     case DirLang:
-        return WithSlash(ProgramDirectory() + QLatin1String("Lang"));
+        return DataDirectory(program, QStringLiteral("Lang"));
     case DirPortal:
         return Created(WithSlash(GetDirectory(DirUserData2) + QLatin1String("Portal")));
     case DirUserData:

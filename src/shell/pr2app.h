@@ -50,8 +50,13 @@ public:
     int Run();
 
     // An absolute path ending with exactly one "/"; the user directories 12 to 14 are created
-    // when missing. Empty for an index without a directory.
+    // when missing. Empty for an index without a directory. The program's read-only folders
+    // (examples, documentation and help, plug-ins, filters, languages) are those beside the
+    // program, or, when it has none of that name, those of "../share/kivano/" (an installed
+    // program).
     [[nodiscard]] static QString GetDirectory(int index);
+    // The same for a program in the given folder.
+    [[nodiscard]] static QString GetDirectoryOf(const QString &programDirectory, int index);
     // Every language the program can run in may be chosen.
     [[nodiscard]] static bool IsLanguageAvailable(const QString &code);
 

@@ -151,6 +151,7 @@ void ImpostazioniBase::SetDefaults()
     CheckForProgramUpdate = true;
     NetworkAgreementVersion.clear();
     DownloadNews = true;
+    WebSiteAddress.clear();
     SupportEmailAddress = QStringLiteral("support@kivano.invalid");
     AllowThirdPartiesExternalTools = false;
     ShowNegativeNumbersInRed = true;
@@ -445,6 +446,7 @@ void ImpostazioniBase::Leggi()
     NetworkAgreementVersion =
         ReadText(store, QStringLiteral("NetworkAgreementVersion"), NetworkAgreementVersion);
     DownloadNews = ReadBool(store, QStringLiteral("DownloadNews"), DownloadNews);
+    WebSiteAddress = ReadText(store, QStringLiteral("WebSiteAddress"), WebSiteAddress);
     StartPageSettings = ReadText(store, QStringLiteral("StartPageSettings"), StartPageSettings);
     AllowThirdPartiesExternalTools = ReadBool(
         store, QStringLiteral("AllowThirdPartiesExternalTools"), AllowThirdPartiesExternalTools);
@@ -535,6 +537,7 @@ void ImpostazioniBase::Salva()
     writeIfChanged("CheckForProgramUpdate", CheckForProgramUpdate, reference.CheckForProgramUpdate);
     writeIfText("NetworkAgreementVersion", NetworkAgreementVersion);
     writeIfChanged("DownloadNews", DownloadNews, reference.DownloadNews);
+    writeIfText("WebSiteAddress", WebSiteAddress);
     writeIfText("StartPageSettings", StartPageSettings);
     writeIfChanged("AllowThirdPartiesExternalTools", AllowThirdPartiesExternalTools,
                    reference.AllowThirdPartiesExternalTools);

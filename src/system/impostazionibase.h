@@ -110,6 +110,10 @@ public:
     bool CheckForProgramUpdate = true;
     QString NetworkAgreementVersion;
     bool DownloadNews = true;
+    // The maker's site (an http or https address) for the news, the update check, the add-on
+    // list and the help pages; empty, or a local folder, means no site: help then opens the
+    // pages shipped with the program (or those of that folder) and nothing is fetched.
+    QString WebSiteAddress;
     // Where the support e-mail of the Help menu goes.
     QString SupportEmailAddress = QStringLiteral("support@kivano.invalid");
     QString StartPageSettings;

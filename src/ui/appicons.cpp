@@ -1,6 +1,10 @@
 #include "appicons.h"
 
+#include "appglobals.h"
+#include "impostazionibase.h"
+
 #include <QFile>
+#include <QUrl>
 #include <QtGlobal>
 
 namespace {
@@ -8,18 +12,22 @@ namespace {
 const QString ResourceRoot = QStringLiteral(":/kiv70/resources/");
 constexpr int IconSizes[] = {16, 24, 32, 64, 128, 256, 512};
 
-// The maker's site. The domain is reserved, so nothing reaches a stranger's server until
-// the real address is configured here. KIVANO_SITE_ROOT points a run at another site (a
-// staging server, the tests' local one); it is read once, so every address of a run agrees.
-const QString &WebRoot()
+// The maker's site: the address the settings name ("WebSiteAddress"), or none. Without a site
+// nothing is fetched and help opens the pages shipped with the program. KIVANO_SITE_ROOT
+// points a run at another site (a staging server, the tests' local one) and takes the place
+// of the setting.
+QString WebRoot()
 {
-    static const QString root = [] {
-        QString configured = qEnvironmentVariable("KIVANO_SITE_ROOT").trimmed();
-        while (configured.endsWith(QLatin1Char('/')))
-            configured.chop(1);
-        return configured.isEmpty() ? QStringLiteral("https://www.kivano.invalid") : configured;
-    }();
-    return root;
+    QString configured = qEnvironmentVariable("KIVANO_SITE_ROOT").trimmed();
+    if (configured.isEmpty()) {
+        const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+        configured = settings ? settings->WebSiteAddress.trimmed() : QString();
+        if (!IsWebSiteAddress(configured))
+            return QString();
+    }
+    while (configured.endsWith(QLatin1Char('/')))
+        configured.chop(1);
+    return configured;
 }
 
 } // namespace
@@ -75,14 +83,25 @@ QPixmap LoadAppPixmap(const char *fileName)
 
 QString GetWebUrl(int index)
 {
+    const QString root = WebRoot();
+    if (root.isEmpty())
+        return QString();
     switch (index) {
     case 0:
-        return WebRoot();
+        return root;
     case 1:
-        return WebRoot() + QLatin1String("/portal/");
+        return root + QLatin1String("/portal/");
     case 2:
-        return WebRoot() + QLatin1String("/redirect/kivano70.php");
+        return root + QLatin1String("/redirect/kivano70.php");
     default:
         return QString();
     }
+}
+
+bool IsWebSiteAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
 }

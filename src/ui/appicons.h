@@ -19,5 +19,7 @@
 // One resource file loaded as PNG; null when it does not exist.
 [[nodiscard]] QPixmap LoadAppPixmap(const char *fileName);
 // 0 the root of the maker's web site, 1 its portal, 2 the program's redirect page; empty for
-// any other index.
+// any other index, and for every index while no site is configured.
 [[nodiscard]] QString GetWebUrl(int index);
+// An http or https address with a host: a site. Anything else (empty, a folder) is none.
+[[nodiscard]] bool IsWebSiteAddress(const QString &address);

@@ -103,6 +103,7 @@ void DlgImpostazioniBase::AggiornaDatiDialog()
     showNegativeNumbersRedCheckBox->setChecked(m_settings.ShowNegativeNumbersInRed);
     checkUpdatesCheckBox->setChecked(m_settings.CheckForProgramUpdate);
     downloadNewsCheckBox->setChecked(m_settings.DownloadNews);
+    webSiteLineEdit->setText(m_settings.WebSiteAddress);
     showRecentFilesCheckBox->setChecked(m_settings.RecentUsedFileList);
     tableEditWithSingleClick->setChecked(m_settings.EditWithSingleClick);
     smartFillAutomaticSelectionCheckBox->setChecked(m_settings.AutoCompleteEdit);
@@ -176,6 +177,7 @@ bool DlgImpostazioniBase::LeggiDatiDialog()
     m_settings.CreateBackup = createBackupCheckBox->isChecked();
     m_settings.DownloadNews = downloadNewsCheckBox->isChecked();
     m_settings.CheckForProgramUpdate = checkUpdatesCheckBox->isChecked();
+    m_settings.WebSiteAddress = webSiteLineEdit->text().trimmed();
     m_settings.Zoom = zoomSpinBox->value();
     m_settings.SumSelection = addUpDuringSelectionCheckBox->isChecked();
     m_settings.AutoCompleteEdit = smartFillAutomaticSelectionCheckBox->isChecked();

@@ -131,13 +131,17 @@ private slots:
     void directories_data();
     void directories();
     void userDirectoriesCreated();
+    void dataFoldersOfInstalledProgram_data();
+    void dataFoldersOfInstalledProgram();
     void iconFamilies();
+    void webAddresses_data();
     void webAddresses();
     void stagedTranslationsLoad();
     void commandWithExit_data();
     void commandWithExit();
     void commandWithoutExitShowsItsDocument();
     void noNetworkWithFile();
+    void startPageWithoutFile_data();
     void startPageWithoutFile();
     void missingLanguageFolderReported();
     void comOptions_data();
@@ -277,6 +281,44 @@ void TestPr2App::userDirectoriesCreated()
     QCOMPARE(Pr2App::GetDirectory(-1), QString());
 }
 
+void TestPr2App::dataFoldersOfInstalledProgram_data()
+{
+    QTest::addColumn<QString>("besideProgram");
+    QTest::addColumn<QString>("shared");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const char *beside, const char *shared, int index,
+                        const char *expected) {
+        QTest::newRow(name) << QString::fromLatin1(beside) << QString::fromLatin1(shared)
+                            << index << QString::fromLatin1(expected);
+    };
+    // A program in "bin/" with the folders in "share/kivano/", as the install rules lay it out;
+    // the build tree has them beside the program, and there they win.
+    row("installed examples", "", "Examples", 1, "share/kivano/Examples/");
+    row("installed help", "", "Doc", 2, "share/kivano/Doc/");
+    row("installed languages", "", "Lang", 10, "share/kivano/Lang/");
+    row("installed filters", "", "Filters", 7, "share/kivano/Filters/");
+    row("installed plug-ins", "", "Plugins", 4, "share/kivano/Plugins/Import/");
+    row("beside wins", "Examples", "Examples", 1, "bin/Examples/");
+    row("neither: beside", "", "", 1, "bin/Examples/");
+}
+
+void TestPr2App::dataFoldersOfInstalledProgram()
+{
+    QFETCH(QString, besideProgram);
+    QFETCH(QString, shared);
+    QFETCH(int, index);
+    QFETCH(QString, expected);
+    QTemporaryDir prefix;
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
+    if (!besideProgram.isEmpty())
+        QVERIFY(QDir().mkpath(prefix.filePath(QLatin1String("bin/") + besideProgram)));
+    if (!shared.isEmpty())
+        QVERIFY(QDir().mkpath(prefix.filePath(QLatin1String("share/kivano/") + shared)));
+    const QString found = Pr2App::GetDirectoryOf(prefix.filePath(QStringLiteral("bin")), index);
+    QCOMPARE(found, QDir::cleanPath(prefix.path()) + QLatin1Char('/') + expected);
+}
+
 void TestPr2App::iconFamilies()
 {
     // The test's resources hold "twosizes" in 16 and 32 only, and "single.png".
@@ -290,12 +332,36 @@ void TestPr2App::iconFamilies()
     QVERIFY(LoadAppPixmap("nosuch.png").isNull());
 }
 
+void TestPr2App::webAddresses_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("root");
+    // No site unless the setting names an http or https address with a host: help then
+    // comes from the shipped pages and nothing is fetched.
+    QTest::newRow("default, none") << QString() << QString();
+    QTest::newRow("https site") << QStringLiteral("https://books.example.org/")
+                                << QStringLiteral("https://books.example.org");
+    QTest::newRow("http site, blanks") << QStringLiteral("  http://127.0.0.1:8080  ")
+                                       << QStringLiteral("http://127.0.0.1:8080");
+    QTest::newRow("local help folder") << QStringLiteral("/opt/kivano/help") << QString();
+    QTest::newRow("file address") << QStringLiteral("file:///opt/kivano/help") << QString();
+    QTest::newRow("no host") << QStringLiteral("https://") << QString();
+    QTest::newRow("other scheme") << QStringLiteral("ftp://books.example.org") << QString();
+}
+
 void TestPr2App::webAddresses()
 {
-    const QString root = GetWebUrl(0);
-    QVERIFY(root.startsWith(QLatin1String("https://")));
-    QCOMPARE(GetWebUrl(1), root + QLatin1String("/portal/"));
-    QCOMPARE(GetWebUrl(2), root + QLatin1String("/redirect/kivano70.php"));
+    QFETCH(QString, setting);
+    QFETCH(QString, root);
+    if (!qEnvironmentVariableIsEmpty("KIVANO_SITE_ROOT"))
+        QSKIP("KIVANO_SITE_ROOT puts every run on its own site");
+    Pr2App application;
+    IsolateSettings();
+    ToolMgr::GetImpostazioni()->WebSiteAddress = setting;
+    QCOMPARE(GetWebUrl(0), root);
+    QCOMPARE(GetWebUrl(1), root.isEmpty() ? QString() : root + QLatin1String("/portal/"));
+    QCOMPARE(GetWebUrl(2),
+             root.isEmpty() ? QString() : root + QLatin1String("/redirect/kivano70.php"));
     QCOMPARE(GetWebUrl(3), QString());
     QCOMPARE(GetWebUrl(-1), QString());
 }
@@ -409,19 +475,34 @@ void TestPr2App::noNetworkWithFile()
     QVERIFY(settings->DownloadNews);
 }
 
+void TestPr2App::startPageWithoutFile_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<bool>("checkScheduled");
+    // A closed local port: nothing is fetched before the window goes.
+    QTest::newRow("with a site") << "http://127.0.0.1:9" << true;
+    // The default: no site, no check (the start page shows nothing of the portal).
+    QTest::newRow("without a site") << "" << false;
+}
+
 void TestPr2App::startPageWithoutFile()
 {
+    QFETCH(QString, site);
+    QFETCH(bool, checkScheduled);
+    if (!qEnvironmentVariableIsEmpty("KIVANO_SITE_ROOT"))
+        QSKIP("KIVANO_SITE_ROOT puts every run on its own site");
     StageTranslations();
     Pr2App application;
     IsolateSettings();
     ToolMgr::GetImpostazioni()->DateLastVersionUpdate = QStringLiteral("20000101");
+    ToolMgr::GetImpostazioni()->WebSiteAddress = site;
     bool checked = false;
     QCOMPARE(RunWith(application,
                      [&](kiv70 *window) {
                          QVERIFY(window);
                          QVERIFY(window->GetStartPage());
                          QVERIFY(window->GetStartPage()->isMaximized());
-                         QVERIFY(window->IsVersionCheckScheduled());
+                         QCOMPARE(window->IsVersionCheckScheduled(), checkScheduled);
                          checked = true;
                      }),
              0);

@@ -77,6 +77,7 @@ private slots:
     void automaticOfferWaitsForIdle();
     void schedule_data();
     void schedule();
+    void withoutSiteNothingAsked();
 
 private:
     void WaitForAnswer();
@@ -89,6 +90,8 @@ private:
 void TestVersionCheck::initTestCase()
 {
     KIV_TEST_INIT();
+    // The site comes from the settings here, so that a test can also take it away.
+    qunsetenv("KIVANO_SITE_ROOT");
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -101,6 +104,8 @@ void TestVersionCheck::init()
     settings->SetStoreFile(m_dir->filePath(QStringLiteral("settings.ini")));
     settings->SetDefaults();
     settings->CheckForProgramUpdate = false;
+    // The fake stands for the maker's site; without a site configured there is no check.
+    settings->WebSiteAddress = QStringLiteral("https://books.example.org");
     m_portal = new FakePortal;
     m_previous = KivanoPortal::SetInstance(m_portal);
 }
@@ -333,24 +338,52 @@ void TestVersionCheck::schedule_data()
 {
     QTest::addColumn<bool>("checkOn");
     QTest::addColumn<QString>("lastDate");
+    QTest::addColumn<bool>("site");
     QTest::addColumn<bool>("scheduled");
-    QTest::newRow("checked today") << true << "20260310" << false;
-    QTest::newRow("checked yesterday") << true << "20260309" << true;
-    QTest::newRow("never checked") << true << "" << true;
-    QTest::newRow("switched off") << false << "" << false;
+    QTest::newRow("checked today") << true << "20260310" << true << false;
+    QTest::newRow("checked yesterday") << true << "20260309" << true << true;
+    QTest::newRow("never checked") << true << "" << true << true;
+    QTest::newRow("switched off") << false << "" << true << false;
+    QTest::newRow("no site") << true << "" << false << false;
 }
 
 void TestVersionCheck::schedule()
 {
     QFETCH(bool, checkOn);
     QFETCH(QString, lastDate);
+    QFETCH(bool, site);
     QFETCH(bool, scheduled);
     const kiv::ScopedFixedClock clock(Day1);
     ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
     settings->CheckForProgramUpdate = checkOn;
     settings->DateLastVersionUpdate = lastDate;
+    if (!site)
+        settings->WebSiteAddress.clear();
     kiv70 window;
     QCOMPARE(window.IsVersionCheckScheduled(), scheduled);
+}
+
+// The default: no site. The entry is off, and a check started anyway asks nobody, waits for
+// nothing and says nothing.
+void TestVersionCheck::withoutSiteNothingAsked()
+{
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    settings->WebSiteAddress.clear();
+    settings->CheckForProgramUpdate = true;
+    kiv70 window;
+    window.initMainWindow();
+    QAction *entry = nullptr;
+    for (QAction *action : window.GetHelpMenu()->actions()) {
+        if (action->text() == QStringLiteral("&Check for updates..."))
+            entry = action;
+    }
+    QVERIFY(entry);
+    QVERIFY(!entry->isEnabled());
+    ScriptedDialogs dialogs;
+    window.updateProgramVersion();
+    QCOMPARE(m_portal->requests, 0);
+    QCOMPARE(dialogs.Questions().size(), 0);
+    QVERIFY(settings->DateLastVersionUpdate.isEmpty());
 }
 
 QTEST_MAIN(TestVersionCheck)

@@ -102,6 +102,8 @@ private slots:
         QCOMPARE(s.SmartListEnabled, true);
         QCOMPARE(s.CheckForProgramUpdate, true);
         QCOMPARE(s.DownloadNews, true);
+        // No site: help comes from the pages shipped with the program, nothing is fetched.
+        QCOMPARE(s.WebSiteAddress, QString());
         QCOMPARE(s.AllowThirdPartiesExternalTools, false);
         QCOMPARE(s.ShowNegativeNumbersInRed, true);
         QCOMPARE(s.ScriptExecutedLast, DocumentsFolder());
@@ -297,6 +299,7 @@ private slots:
         s.CheckForProgramUpdate = false;
         s.NetworkAgreementVersion = QStringLiteral("2");
         s.DownloadNews = false;
+        s.WebSiteAddress = QStringLiteral("https://books.example.org");
         s.StartPageSettings = QStringLiteral("compact dark");
         s.AllowThirdPartiesExternalTools = true;
         s.ShowNegativeNumbersInRed = false;
@@ -345,6 +348,7 @@ private slots:
         QCOMPARE(r.CheckForProgramUpdate, false);
         QCOMPARE(r.NetworkAgreementVersion, s.NetworkAgreementVersion);
         QCOMPARE(r.DownloadNews, false);
+        QCOMPARE(r.WebSiteAddress, s.WebSiteAddress);
         QCOMPARE(r.StartPageSettings, s.StartPageSettings);
         QCOMPARE(r.AllowThirdPartiesExternalTools, true);
         QCOMPARE(r.ShowNegativeNumbersInRed, false);

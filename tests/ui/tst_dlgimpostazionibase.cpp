@@ -79,6 +79,8 @@ private slots:
     void autosaveInterval();
     void secureExtensions_data();
     void secureExtensions();
+    void webSiteAddress_data();
+    void webSiteAddress();
     void restoreDefaultsThenCancel();
     void okAnnouncesOnce();
     void badSettings();
@@ -258,6 +260,28 @@ void TestDlgImpostazioniBase::secureExtensions()
     QCOMPARE(m_settings->SecureFileExt, stored);
 }
 
+void TestDlgImpostazioniBase::webSiteAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("a site, blanks dropped") << "  https://books.example.org  "
+                                            << "https://books.example.org";
+    QTest::newRow("a folder of help pages") << "/srv/help" << "/srv/help";
+    QTest::newRow("none") << "" << "";
+}
+
+void TestDlgImpostazioniBase::webSiteAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    m_settings->WebSiteAddress = QStringLiteral("https://old.example.org");
+    DlgImpostazioniBase dialog(*m_settings);
+    QCOMPARE(dialog.webSiteLineEdit->text(), QStringLiteral("https://old.example.org"));
+    dialog.webSiteLineEdit->setText(typed);
+    Press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(m_settings->WebSiteAddress, stored);
+}
+
 void TestDlgImpostazioniBase::restoreDefaultsThenCancel()
 {
     m_settings->FontName = QStringLiteral("Courier New");
@@ -266,6 +290,7 @@ void TestDlgImpostazioniBase::restoreDefaultsThenCancel()
     m_settings->CreateBackup = false;
     m_settings->SaveAutomatically = true;
     m_settings->SecureFileExt = QStringLiteral("exe");
+    m_settings->WebSiteAddress = QStringLiteral("https://books.example.org");
     m_settings->LangProgram = QLocale(QStringLiteral("it_IT"));
     {
         DlgImpostazioniBase dialog(*m_settings);
@@ -280,6 +305,8 @@ void TestDlgImpostazioniBase::restoreDefaultsThenCancel()
     QVERIFY(m_settings->CreateBackup);
     QVERIFY(!m_settings->SaveAutomatically);
     QCOMPARE(m_settings->SecureFileExt, QStringLiteral("html pdf txt bmp gif jpg png"));
+    // No site by default: the shipped help and nothing fetched.
+    QCOMPARE(m_settings->WebSiteAddress, QString());
     QCOMPARE(m_settings->LangProgram.name(), QStringLiteral("it_IT"));
 }
 

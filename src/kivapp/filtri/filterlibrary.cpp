@@ -109,7 +109,10 @@ FilterFolders SetFilterFolders(FilterFolders folders)
 
 bool IsAddOnsUpdaterAvailable()
 {
-    return static_cast<bool>(InstalledFolders().createUpdater);
+    const FilterFolders &folders = InstalledFolders();
+    if (!folders.createUpdater)
+        return false;
+    return !folders.updaterAvailable || folders.updaterAvailable();
 }
 
 QString GetFilterFolder(int index)
@@ -234,7 +237,8 @@ AddOnsUpdaterBase *FilterLibrary::CreateAddOnsUpdater()
 {
     MakeUserFolder();
     const FilterFolders &folders = InstalledFolders();
-    AddOnsUpdaterBase *updater = folders.createUpdater ? folders.createUpdater() : nullptr;
+    AddOnsUpdaterBase *updater =
+        kiv::IsAddOnsUpdaterAvailable() ? folders.createUpdater() : nullptr;
     if (updater)
         updater->setDirectory(QDir(UserFilterFolder()));
     return updater;

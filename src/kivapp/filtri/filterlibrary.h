@@ -42,6 +42,9 @@ struct FilterFolders
     std::function<QString(int index)> directory;
     // A new updater (owned by the caller), or null when the program has no add-on server.
     std::function<AddOnsUpdaterBase *()> createUpdater;
+    // Whether there is an add-on server at this moment (one may be configured or removed
+    // while the program runs); without it, whenever createUpdater is set.
+    std::function<bool()> updaterAvailable;
 };
 
 namespace kiv {
@@ -49,7 +52,7 @@ namespace kiv {
 FilterFolders SetFilterFolders(FilterFolders folders);
 // The folder of an index through the installed provider, ending with "/"; empty without one.
 QString GetFilterFolder(int index);
-// Whether the installed provider can make an updater at all.
+// Whether the installed provider can make an updater now.
 bool IsAddOnsUpdaterAvailable();
 } // namespace kiv
 

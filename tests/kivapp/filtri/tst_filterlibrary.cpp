@@ -336,6 +336,19 @@ private slots:
         QCOMPARE(static_cast<FakeUpdater *>(updater.get())->directory,
                  folders.Path("new user") + "/");
         QVERIFY(QFileInfo(folders.Path("new user")).isDir());
+
+        // No add-on server at this moment (no site configured): no updater, and the dialog's
+        // button says so by being off; a server configured later makes one again.
+        bool server = false;
+        withUpdater.updaterAvailable = [&server] { return server; };
+        const FilterFolders previous = kiv::SetFilterFolders(withUpdater);
+        QVERIFY(!kiv::IsAddOnsUpdaterAvailable());
+        QCOMPARE(FilterLibrary::CreateAddOnsUpdater(), nullptr);
+        server = true;
+        QVERIFY(kiv::IsAddOnsUpdaterAvailable());
+        updater.reset(FilterLibrary::CreateAddOnsUpdater());
+        kiv::SetFilterFolders(previous);
+        QVERIFY(updater);
     }
 
     void compareByDescription()

@@ -7,8 +7,8 @@
 // run in one pass and to release the pages it has written; they hold the text and position of
 // every word (200 rows) or the number of words and a digest per page (2,000 rows, archive). A difference means that
 // a change of the engine moved or changed printed text: find why, never write the snapshot
-// again to make a difference go away. KIV_PRINTOUT_SNAPSHOT_DIR=<folder> writes the files
-// into that folder instead of comparing, for review by hand.
+// again to make a difference go away. KIV_PRINTOUT_SNAPSHOT_DIR=<folder> writes the files,
+// and the PDFs they were read from, into that folder instead of comparing, for review by hand.
 #include "kivtest.h"
 
 #include "appglobals.h"
@@ -28,6 +28,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -155,10 +156,14 @@ class TestPrintoutSnapshot : public QObject
         return written ? path : QString();
     }
 
-    void Compare(const QString &name, const QString &actual)
+    void Compare(const QString &name, const QString &actual, const QString &pdf)
     {
         const QString folder = qEnvironmentVariable("KIV_PRINTOUT_SNAPSHOT_DIR");
         if (!folder.isEmpty()) {
+            // The PDF too, to look at.
+            const QString copy = QDir(folder).filePath(QFileInfo(pdf).fileName());
+            QFile::remove(copy);
+            QFile::copy(pdf, copy);
             QFile out(QDir(folder).filePath(name));
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(actual.toUtf8());
@@ -200,7 +205,7 @@ private slots:
         const Pages pages = ReadBoxes(pdf, error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(pages.size() > 1);
-        Compare(QStringLiteral("transactions200.bbox.txt"), FullText(pages));
+        Compare(QStringLiteral("transactions200.bbox.txt"), FullText(pages), pdf);
     }
 
     void table2000Rows()
@@ -211,7 +216,7 @@ private slots:
         const Pages pages = ReadBoxes(pdf, error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(pages.size() > 10);
-        Compare(QStringLiteral("transactions2000.digest.txt"), Digests(pages));
+        Compare(QStringLiteral("transactions2000.digest.txt"), Digests(pages), pdf);
     }
 
     // The whole book, without the accounts by periods (whose many columns are printed on
@@ -243,7 +248,7 @@ private slots:
         const Pages pages = ReadBoxes(path, error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(pages.size() > 5);
-        Compare(QStringLiteral("archive200.digest.txt"), Digests(pages));
+        Compare(QStringLiteral("archive200.digest.txt"), Digests(pages), path);
     }
 };
 

@@ -17,14 +17,31 @@
 #include "tableview.h"
 #include "textview.h"
 
+#include <atomic>
+
 namespace Report {
+
+namespace {
+
+std::atomic<int> g_liveViews{0};
+
+} // namespace
 
 AbstractView::AbstractView(BaseNode *node, CssStyleSheet *styleSheet, AbstractView *parent)
     : m_node(node), m_styleSheet(styleSheet), m_parent(parent)
 {
+    ++g_liveViews;
 }
 
-AbstractView::~AbstractView() = default;
+AbstractView::~AbstractView()
+{
+    --g_liveViews;
+}
+
+int AbstractView::LiveCount()
+{
+    return g_liveViews.load();
+}
 
 QString AbstractView::GetTag() const
 {

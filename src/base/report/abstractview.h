@@ -98,6 +98,9 @@ public:
     virtual void PassContentListsUp();
 
     CssStyleSheet *GetStyleSheet() const { return m_styleSheet; }
+    // The views alive in the program now: long documents must lay out and write with as
+    // many as one page needs, whatever their length.
+    static int LiveCount();
     bool IsChanged() const { return m_changed; }
     void ClearChanged() { m_changed = false; }
     // The unscaled size, as layout stores it.

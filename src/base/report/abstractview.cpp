@@ -103,6 +103,15 @@ QString AbstractView::GetField(const QString &name) const
     return QLatin1Char('{') + name + QLatin1Char('}');
 }
 
+bool AbstractView::HasField(const QString &name) const
+{
+    for (const AbstractView *view = this; view; view = view->m_parent) {
+        if (view->m_fields && view->m_fields->contains(name))
+            return true;
+    }
+    return false;
+}
+
 void AbstractView::RemoveContentList(const QString &name)
 {
     if (m_contentLists && m_contentLists->contains(name))

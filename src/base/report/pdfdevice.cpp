@@ -756,6 +756,58 @@ void PdfDevice::DrawText(const QString &text, const QPointF &topLeft, IBaseFont 
     PdfFont *pdfFont = FontOf(font);
     if (!page || !pdfFont)
         return;
+    DrawTextOn(page, text, topLeft, pdfFont, color);
+}
+
+bool PdfDevice::DeferText(const QString &field, const QPointF &topLeft, IBaseFont *font,
+                          QColor color)
+{
+    if (!m_deferFields)
+        return false;
+    HPDF_Page page = PreparePage();
+    PdfFont *pdfFont = FontOf(font);
+    // Nothing would be drawn now either.
+    if (!page || !pdfFont)
+        return true;
+    m_deferred.push_back({field, page, HPDF_Page_GetTransMatrix(page), topLeft, pdfFont, color});
+    return true;
+}
+
+void PdfDevice::DrawDeferred(const QMap<QString, QString> &values)
+{
+    std::vector<Deferred> deferred;
+    deferred.swap(m_deferred);
+    for (const Deferred &text : deferred) {
+        if (HasError())
+            return;
+        // The page's own matrix is back at its origin once the page is painted; the text
+        // goes where the matrix stood when it was kept: new = relative x current, so
+        // relative = kept x inverse(current).
+        const HPDF_TransMatrix c = HPDF_Page_GetTransMatrix(text.page);
+        const HPDF_TransMatrix &m = text.matrix;
+        const double det = double(c.a) * c.d - double(c.b) * c.c;
+        if (det == 0)
+            continue;
+        const double ia = c.d / det, ib = -c.b / det, ic = -c.c / det, id = c.a / det;
+        const double ix = -(c.x * ia + c.y * ic), iy = -(c.x * ib + c.y * id);
+        const double ra = m.a * ia + m.b * ic, rb = m.a * ib + m.b * id;
+        const double rc = m.c * ia + m.d * ic, rd = m.c * ib + m.d * id;
+        const double rx = m.x * ia + m.y * ic + ix, ry = m.x * ib + m.y * id + iy;
+        HPDF_Page_GSave(text.page);
+        HPDF_Page_Concat(text.page, HPDF_REAL(ra), HPDF_REAL(rb), HPDF_REAL(rc), HPDF_REAL(rd),
+                         HPDF_REAL(rx), HPDF_REAL(ry));
+        const auto value = values.constFind(text.field);
+        DrawTextOn(text.page,
+                   value != values.constEnd() ? value.value()
+                                              : QLatin1Char('{') + text.field + QLatin1Char('}'),
+                   text.topLeft, text.font, text.color);
+        HPDF_Page_GRestore(text.page);
+    }
+}
+
+void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft,
+                           PdfFont *pdfFont, QColor color)
+{
     std::vector<Unit> units = Units(pdfFont, text);
     ToVisualOrder(units);
     Chain &chain = *m_chains[pdfFont->GetChain()];

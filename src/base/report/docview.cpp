@@ -51,6 +51,7 @@ void DocView::ClearPages()
     while (!m_pages.empty())
         m_pages.pop_back();
     m_pageSizes.clear();
+    m_numbers.clear();
     m_marks.clear();
     m_waiting.clear();
     m_forgotten = 0;
@@ -128,7 +129,9 @@ bool DocView::LayoutNextPage()
     m_next = nullptr;
     m_pages.emplace_back(page);
     m_pageSizes.push_back(QSizeF(0, 0));
+    m_numbers.push_back(m_number);
     LayoutContext *context = m_context;
+    m_lastComplete = false;
     if (context && context->IsCancelled()) {
         m_cancelled = true;
         m_marks.push_back(context->GetMessageMark());
@@ -140,6 +143,7 @@ bool DocView::LayoutNextPage()
         page->Layout(m_device, context, m_layoutSize, m_outFlags, m_flags));
     m_pageSizes.back() = page->GetSize();
     m_marks.push_back(context ? context->GetMessageMark() : 0);
+    m_lastComplete = !(context && context->IsCancelled());
     if (next) {
         next->AddClass(QStringLiteral("following-view"));
         if (RestartsNumbering(next))
@@ -160,6 +164,39 @@ void DocView::FinishLayout()
         m_cancelled = true;
     m_laidOut = !m_cancelled;
     m_finished = true;
+}
+
+void DocView::DropIncompletePage()
+{
+    if (!m_finished || !m_cancelled || m_lastComplete || m_pages.empty())
+        return;
+    const int n = GetPageCount();
+    m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), n), m_waiting.end());
+    // The page's messages stay without their views, which go now.
+    if (m_context) {
+        const quint64 from = std::max(m_forgotten, n > 1 ? m_marks.at(size_t(n - 2)) : 0);
+        m_context->ForgetViews(from, m_context->GetMessageMark());
+    }
+    m_pages.pop_back();
+    m_pageSizes.pop_back();
+    m_numbers.pop_back();
+    m_marks.pop_back();
+    m_lastComplete = true;
+    if (!m_numbers.empty())
+        m_root->SetRootField(QStringLiteral("total-pages"), QString::number(m_numbers.back()));
+}
+
+void DocView::StopLayout()
+{
+    if (m_finished)
+        return;
+    delete m_next;
+    m_next = nullptr;
+    m_cancelled = true;
+    m_laidOut = false;
+    m_finished = true;
+    if (!m_numbers.empty())
+        m_root->SetRootField(QStringLiteral("total-pages"), QString::number(m_numbers.back()));
 }
 
 void DocView::ReleasePage(int n)

@@ -53,6 +53,10 @@ public:
     bool LayoutNextPage();
     // Every page is laid out, or the run was cancelled.
     bool IsFinished() const { return m_finished; }
+    // After a cancel: the page the cancel cut short goes, so that only whole pages remain.
+    void DropIncompletePage();
+    // Ends a run page by page before its end, as a cancel does: the pages laid out stay.
+    void StopLayout();
     // The page has been written: its views go, now or, when a later page still takes the
     // style of views on it, once that page has gone too. Its size stays known.
     void ReleasePage(int n);
@@ -76,6 +80,7 @@ private:
     QSizeF m_layoutSize;
     std::vector<std::unique_ptr<PageView>> m_pages;
     std::vector<QSizeF> m_pageSizes;
+    std::vector<int> m_numbers; // each page's number
     // The context's message mark after each page: the messages of a released page lose
     // their views.
     std::vector<quint64> m_marks;
@@ -92,6 +97,7 @@ private:
     PageView *m_next = nullptr;
     bool m_finished = true;
     bool m_cancelled = false;
+    bool m_lastComplete = true; // the page added last was laid out to its end
 };
 
 } // namespace Report

@@ -94,6 +94,11 @@ void ReportQtOut::StartLayout(DocumentNode *document, CssStyleSheet *styleSheet,
     m_view->StartLayout(m_device.get(), m_context.get(), QSizeF(m_pageWidth, m_pageHeight), 0);
 }
 
+int ReportQtOut::GetLayoutSteps() const
+{
+    return m_running && m_context ? m_context->GetMaxSteps() : 0;
+}
+
 bool ReportQtOut::LayoutPages(int milliseconds)
 {
     if (!m_running || !m_view || !m_context)

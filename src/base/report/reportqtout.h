@@ -48,6 +48,9 @@ public:
                              QPaintDevice *paintDevice);
     virtual bool LayoutPages(int milliseconds);
     bool IsLayoutRunning() const { return m_running; }
+    // The steps the running layout counts on (about one per view of the document), 0 when
+    // none runs.
+    int GetLayoutSteps() const;
     // Whether the last layout run was cancelled.
     bool WasCancelled() const { return m_cancelled; }
     virtual void SetNumberPrefix(const QString &prefix) { m_prefix = prefix; }

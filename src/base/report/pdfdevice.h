@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace Report {
@@ -69,6 +70,11 @@ public:
     // instead of drawn; DrawDeferred draws them on their pages with the values given (a
     // field without one as "{name}") and forgets them.
     void SetDeferFields(bool on) { m_deferFields = on; }
+    // The page is painted: its content is compressed now instead of when the file is saved,
+    // so that a long document does not hold every page's drawing in full. Anything drawn on
+    // the page later goes into a content stream of its own.
+    void FinishPage(HPDF_Page page);
+    HPDF_Page GetCurrentPage() const { return CurrentPage(); }
     void DrawDeferred(const QMap<QString, QString> &values);
     int GetDeferredCount() const { return int(m_deferred.size()); }
     virtual void ResolveLinks();
@@ -151,7 +157,9 @@ private:
     int m_reserved;
     std::vector<std::unique_ptr<PdfFont>> m_fonts;
     QMap<QString, PdfImage *> m_images;
-    std::vector<HPDF_Page> m_preparedPages;
+    std::unordered_set<HPDF_Page> m_preparedPages;
+    std::unordered_set<HPDF_Page> m_finishedPages;
+    HPDF_Page m_lastPrepared = nullptr;
     std::vector<std::unique_ptr<Face>> m_faces;
     std::vector<std::unique_ptr<Chain>> m_chains;
     QString m_missing;

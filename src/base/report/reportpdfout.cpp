@@ -95,6 +95,7 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)
             m_device->NewPage(size.width(), size.height());
         }
         view.PaintPage(m_device.get(), n);
+        m_device->FinishPage(m_device->GetCurrentPage());
         view.ReleasePage(n);
         ++m_pagesWritten;
     }

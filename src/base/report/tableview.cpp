@@ -6,6 +6,7 @@
 #include "csscolor.h"
 #include "cssoverflow.h"
 #include "cssstyle.h"
+#include "cssstylesheet.h"
 #include "cssvalign.h"
 #include "ibasedevice.h"
 #include "layoutcontext.h"
@@ -570,6 +571,8 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
     if (!m_rowPool || !m_bodyRows || !m_rowPool->GetNode())
         return;
     m_bodyRows->pageClasses.clear();
+    const bool pageClasses =
+        !m_styleSheet || m_styleSheet->DeclaresProperty(CssStyle::PropPageClasses);
     const QList<BaseNode *> &nodes = m_rowPool->GetNode()->GetChildren();
     for (int i = 0; i < nodes.size(); ++i) {
         if (context && context->IsCancelled())
@@ -583,7 +586,8 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         if (row->IsDisplayed())
             MeasureRow(row.get(), device, context);
         QStringList classes;
-        row->CollectStringList(CssStyle::PropPageClasses, classes);
+        if (pageClasses)
+            row->CollectStringList(CssStyle::PropPageClasses, classes);
         if (!classes.isEmpty())
             m_bodyRows->pageClasses.insert(i, classes);
         if (context)

@@ -442,6 +442,12 @@ void DlgPrintPreview2::closeEvent(QCloseEvent *event)
 void DlgPrintPreview2::done(int result)
 {
     StoreWindowState();
+    // A window that is gone lays nothing out behind it; shown again, it starts anew.
+    if (m_behind) {
+        StopLayoutBehind();
+        m_output.reset();
+        m_prepared = false;
+    }
     QDialog::done(result);
 }
 

@@ -236,6 +236,30 @@ private slots:
         QVERIFY(Action(preview, "printAction")->isEnabled());
     }
 
+    // Closing the window ends the layout behind it; shown again, it lays the document out
+    // anew and whole.
+    void closingEndsTheLayoutBehind()
+    {
+        PreviewEnvironment env;
+        KivTestDocument doc;
+        FillRows(doc, 150);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.SetBackgroundLayoutSteps(0);
+        preview.show();
+        QVERIFY(preview.IsLayingOutBehind());
+        preview.reject();
+        QVERIFY(!preview.IsLayingOutBehind());
+        QVERIFY(!preview.GetOutput());
+        QTest::qWait(50);
+        QVERIFY(!preview.GetOutput());
+        preview.show();
+        QVERIFY(preview.GetOutput());
+        QTRY_VERIFY_WITH_TIMEOUT(!preview.IsLayingOutBehind(), 60000);
+        QVERIFY(!preview.GetOutput()->WasCancelled());
+        QVERIFY(preview.GetPreview()->pageCount() >= 3);
+    }
+
     void navigationAndModes()
     {
         PreviewEnvironment env;

@@ -31,9 +31,9 @@ namespace {
 int kRuns = 3;
 
 // One archive run with only the given blocks on (all of them when the list is empty).
-bool Archivia(KivCartella *document, const QList<int> &only)
+bool Archivia(KivCartella *document, const QList<int> &only, int format = 1)
 {
-    CB_ArchiviaTo driver(document, 1);
+    CB_ArchiviaTo driver(document, format);
     driver.ImpostaNomeFileDefault();
     CB_ArchiviaTo_parametri *params = driver.GetParametri();
     params->ricalcolaTutto = false;
@@ -57,6 +57,7 @@ void Riga(const char *label, const std::pair<double, double> &ms)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // "pdfcards": the account cards of every account as one PDF, one run, alone.
     // "1" as the argument: one run per figure instead of the median of three; "only" and
     // block ids (10003 the cards, 100 103 110 105 111 the tables): only those blocks, for a
     // profiler.
@@ -64,7 +65,7 @@ int main(int argc, char **argv)
     QList<int> onlyIds;
     for (int i = 2; only && i < argc; ++i)
         onlyIds.append(QByteArray(argv[i]).toInt());
-    if (argc > 1 && !only && QByteArray(argv[1]) != "card")
+    if (argc > 1 && !only && QByteArray(argv[1]) != "card" && QByteArray(argv[1]) != "pdfcards")
         kRuns = qMax(1, QByteArray(argv[1]).toInt());
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     CreateAppGlobals();
@@ -79,6 +80,15 @@ int main(int argc, char **argv)
     ledger->RecheckAll();
 
     bool ok = true;
+    if (argc > 1 && QByteArray(argv[1]) == "pdfcards") {
+        // 5: the PDF converter.
+        Riga("account cards (10003) as PDF", bench::MedianWallCpu(1, [&] {
+                 ok = Archivia(document, {10003}, 5);
+             }));
+        ToolMgr::GetCartMgr()->Release(document, false);
+        DeleteAppGlobals();
+        return ok ? 0 : 1;
+    }
     if (only) {
         Riga("the blocks given", bench::MedianWallCpu(3, [&] {
                  ok = Archivia(document, onlyIds);

@@ -6,6 +6,9 @@
 // the window), the page count and the peak resident memory. Runs on the offscreen platform.
 //
 //   bench_preview                     the three phases
+//   bench_preview --window            the window alone, in a fresh process: its first page,
+//                                     then every page laid out behind it, with the time
+//                                     and the peak resident memory of each
 //   bench_preview --screenshots DIR   the preview of a two-page Accounts table, single page
 //                                     and facing pages, as PNG files in DIR
 //   bench_preview --scripts DIR       the preview of accounts described in many scripts, as
@@ -152,6 +155,31 @@ int Scripts(ContDoppia *logic, const QString &folder)
                                                                                              : 1;
 }
 
+// The window as the user opens it: the first page shown, then the rest laid out behind it
+// while the event loop runs; the memory is the process's own peak, nothing else having run.
+int Window(ContDoppia *logic)
+{
+    KDTabDati *table = logic->GetTabMovimenti();
+    TabReportCreator creator(table, VistaStampa(CurrentView(table)));
+    const long before = bench::StatusKb("VmHWM");
+    QElapsedTimer timer;
+    timer.start();
+    DlgPrintPreview2 preview(&creator, nullptr);
+    preview.show();
+    QCoreApplication::processEvents();
+    std::printf("book loaded: peak %ld kB\n", before);
+    std::printf("preview shows first page: %.0f ms (page %d of %d), peak %ld kB\n",
+                double(timer.nsecsElapsed()) / 1e6, preview.GetPreview()->currentPage(),
+                preview.GetPreview()->pageCount(), bench::StatusKb("VmHWM"));
+    std::fflush(stdout);
+    while (preview.IsLayingOutBehind())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("every page laid out and shown: %.0f ms, %d pages, peak %ld kB\n",
+                double(timer.nsecsElapsed()) / 1e6, preview.GetPreview()->pageCount(),
+                bench::StatusKb("VmHWM"));
+    return preview.GetPreview()->pageCount() > 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -170,6 +198,8 @@ int main(int argc, char *argv[])
         const QStringList args = app.arguments().mid(1);
         if (args.value(0) == QLatin1String("--screenshots"))
             result = Screenshots(logic, args.value(1));
+        else if (args.value(0) == QLatin1String("--window"))
+            result = Window(logic);
         else if (args.value(0) == QLatin1String("--scripts"))
             result = Scripts(logic, args.value(1));
         else

@@ -1,5 +1,8 @@
 #include "dlgprintpreview2.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QSet>
 
 #include "appicons.h"
@@ -207,6 +210,14 @@ void DlgPrintPreview2::Init()
         connect(m_progress, &WdgProgress::canceledRequested, tool, &WaitTool::Cancel);
     }
     connect(&m_progressTimer, &QTimer::timeout, this, &DlgPrintPreview2::progressBarShowDelayed);
+    m_sliceTimer.setSingleShot(true);
+    connect(&m_sliceTimer, &QTimer::timeout, this, &DlgPrintPreview2::LayoutSlice);
+    // The layout behind the first page has no operation of the progress service: its cancel
+    // goes to the output, which keeps the whole pages.
+    connect(m_progress, &WdgProgress::canceledRequested, this, [this] {
+        if (m_behind && m_output)
+            m_output->CancelTask();
+    });
 
     UpdateTitle();
     RestoreWindowState();
@@ -431,6 +442,12 @@ void DlgPrintPreview2::closeEvent(QCloseEvent *event)
 void DlgPrintPreview2::done(int result)
 {
     StoreWindowState();
+    // A window that is gone lays nothing out behind it; shown again, it starts anew.
+    if (m_behind) {
+        StopLayoutBehind();
+        m_output.reset();
+        m_prepared = false;
+    }
     QDialog::done(result);
 }
 
@@ -438,6 +455,7 @@ void DlgPrintPreview2::done(int result)
 
 void DlgPrintPreview2::RebuildReport()
 {
+    StopLayoutBehind();
     m_output.reset();
     if (!m_creator)
         return;
@@ -488,6 +506,7 @@ QString DlgPrintPreview2::GetReportTitle() const
 
 void DlgPrintPreview2::LayoutReport()
 {
+    StopLayoutBehind();
     m_output.reset();
     if (!m_document || !m_styleSheet)
         return;
@@ -506,11 +525,90 @@ void DlgPrintPreview2::LayoutReport()
                                                      page.height());
     m_output->SetStartNumber(m_firstPage);
     m_output->SetNumberPrefix(m_pagePrefix);
-    Report::WaitToolReportOut progress(m_output.get());
-    if (!m_output->Layout(m_document, m_styleSheet, m_printer.get())) {
-        m_output.reset();
+    connect(m_output.get(), &Report::ReportQtOut::LayoutFinished, this,
+            &DlgPrintPreview2::LayoutFinished);
+    {
+        Report::WaitToolReportOut progress(m_output.get());
+        m_output->StartLayout(m_document, m_styleSheet, m_printer.get());
+        if (m_output->GetLayoutSteps() > m_backgroundSteps)
+            m_output->LayoutPages(0);
+        else
+            while (m_output->LayoutPages(std::numeric_limits<int>::max())) {
+            }
+    }
+    if (!m_output->IsLayoutRunning()) {
+        if (m_output->WasCancelled())
+            m_output.reset();
         return;
     }
+    // The first page is shown now; the rest follows in slices of the event loop, with a
+    // progress of its own: the program's progress service would hold the window's input.
+    m_behind = true;
+    m_shownPages = 0;
+    SetPagesComplete(false);
+    connect(m_output.get(), &Report::IReportOut::LayoutProgressChanged, this, [this](long pos) {
+        m_progress->SetProgress(tr("Layouting page %1").arg(GetOutput()->GetPageCount() + 1),
+                                int(pos));
+    });
+    m_progress->SetProgress(tr("Layouting page %1").arg(2), 0);
+    m_progress->show();
+    m_sliceTimer.start(0);
+}
+
+void DlgPrintPreview2::LayoutSlice()
+{
+    if (!m_output || !m_output->IsLayoutRunning() || m_inSlice)
+        return;
+    m_inSlice = true;
+    const bool more = m_output->LayoutPages(LayoutSliceMs);
+    m_inSlice = false;
+    if (!more || !m_output)
+        return;
+    // Painting the pages again costs as much as all of them: the preview takes them in
+    // when their count has doubled, and at the end.
+    if (m_output->GetPageCount() >= 2 * std::max(m_shownPages, 1)) {
+        m_shownPages = m_output->GetPageCount();
+        m_preview->updatePreview();
+    }
+    m_sliceTimer.start(0);
+}
+
+void DlgPrintPreview2::StopLayoutBehind()
+{
+    m_sliceTimer.stop();
+    if (!m_behind)
+        return;
+    m_behind = false;
+    m_progress->hide();
+    SetPagesComplete(true);
+}
+
+void DlgPrintPreview2::LayoutFinished()
+{
+    m_sliceTimer.stop();
+    if (!m_behind) {
+        // A cancelled layout at once leaves no pages, and nothing to say about them.
+        if (m_output && !m_output->WasCancelled())
+            PostLayoutMessages();
+        return;
+    }
+    m_behind = false;
+    m_progress->hide();
+    SetPagesComplete(true);
+    const QString title = GetReportTitle();
+    const QString note = m_output && m_output->WasCancelled()
+                             ? tr("'%1' canceled.", "'Operation' canceled.")
+                             : tr("'%1' done.", "'Operation' done.");
+    GetStatusBar()->showMessage(note.arg(title), NoteDurationMs);
+    PostLayoutMessages();
+    // The page count is known only now: every page shows it.
+    m_preview->updatePreview();
+}
+
+void DlgPrintPreview2::PostLayoutMessages()
+{
+    if (!m_output)
+        return;
     const QList<Report::LayoutMessage> messages = m_output->GetMessages();
     if (!m_creator || messages.isEmpty())
         return;
@@ -529,6 +627,17 @@ void DlgPrintPreview2::LayoutReport()
         manager->AddMsgRowType1(AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE), target.table,
                                 target.row, 0);
     }
+}
+
+void DlgPrintPreview2::SetPagesComplete(bool complete)
+{
+    for (QAction *action : {m_export, m_exportPdf, m_exportHtml, m_exportExcel, m_exportClipboard,
+                            m_print, m_pageNumbering, m_settings})
+        action->setEnabled(complete);
+    if (m_compositionsAction)
+        m_compositionsAction->setEnabled(complete);
+    if (m_compositionsMenu)
+        m_compositionsMenu->setEnabled(complete);
 }
 
 void DlgPrintPreview2::Prepare()
@@ -579,6 +688,8 @@ void DlgPrintPreview2::SetBusy(bool busy)
         m_compositionsMenu->setEnabled(!busy);
     if (!busy)
         UpdateNavigation();
+    if (!busy && m_behind)
+        SetPagesComplete(false);
 }
 
 // ---- Navigation, zoom and modes ---------------------------------------------------------

@@ -42,6 +42,11 @@ class OperationInputGuard;
 // status bar shows it once a layout lasts, and the user may cancel there. A cancelled layout
 // leaves no pages.
 //
+// A long document is shown from its first page: that page is laid out and shown at once, the
+// rest in slices of the event loop behind it, the page count growing, the progress in the
+// status bar, where a cancel keeps the whole pages laid out so far. Printing, exports and
+// settings wait for the end.
+//
 // Every question goes through the program's dialogs seam. The creator and the composition
 // store are not owned and must outlive the window. GUI thread only.
 class DlgPrintPreview2 : public QDialog
@@ -51,6 +56,11 @@ public:
     static constexpr int ShowProgressAfterMs = 4000;
     static constexpr int PollIntervalMs = 200;
     static constexpr int NoteDurationMs = 2000;
+    // Documents of more layout steps (about one per view) than this are laid out behind
+    // their first page; smaller ones at once, in one go.
+    static constexpr int BackgroundLayoutSteps = 20000;
+    // The time one slice of the layout behind the first page may take.
+    static constexpr int LayoutSliceMs = 40;
 
     DlgPrintPreview2(Report::DocumentNode *document, Report::CssStyleSheet *styleSheet,
                      QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
@@ -64,6 +74,10 @@ public:
     void SetDirectory(const QString &directory) { m_directory = directory; }
     // Tests shorten the wait between two looks at a running layout; PollIntervalMs by default.
     void SetPollInterval(int ms) { m_pollIntervalMs = ms; }
+    // Tests lay small documents out behind their first page; BackgroundLayoutSteps by default.
+    void SetBackgroundLayoutSteps(int steps) { m_backgroundSteps = steps; }
+    // Whether the pages after the first are still being laid out.
+    [[nodiscard]] bool IsLayingOutBehind() const { return m_behind; }
     // Builds and lays the report out, then runs the window modally; 0 without showing it
     // when the layout was cancelled.
     int Exec();
@@ -125,6 +139,12 @@ private:
     [[nodiscard]] QSizeF GetPageSize() const;
     [[nodiscard]] QString GetReportTitle() const;
     void SetBusy(bool busy);
+    // The commands that need every page: off while the layout goes on behind the first.
+    void SetPagesComplete(bool complete);
+    void LayoutSlice();
+    void StopLayoutBehind();
+    void LayoutFinished();
+    void PostLayoutMessages();
     void SetFitMode(bool on);
     void UpdateNavigation();
     void UpdatePageCount();
@@ -143,6 +163,11 @@ private:
     QString m_reportTitle;
     bool m_busy = false;
     bool m_layoutRunning = false;
+    int m_backgroundSteps = BackgroundLayoutSteps;
+    bool m_behind = false;
+    bool m_inSlice = false;
+    int m_shownPages = 0;
+    QTimer m_sliceTimer;
     QPrintPreviewWidget *m_preview = nullptr;
     QLineEdit *m_pageEdit = nullptr;
     QLabel *m_pageCountLabel = nullptr;

@@ -7,7 +7,11 @@
 #include "appglobals.h"
 #include "cprogrversion.h"
 #include "filecartella.h"
+#include "idapplicazione.h"
 #include "impostazionibase.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
+#include "parametrinuovofile.h"
 #include "kivtest.h"
 #include "libroarchivio.h"
 
@@ -121,6 +125,50 @@ private slots:
         QCOMPARE(titles.first(), QStringLiteral("Cover"));
         QVERIFY2(titles.contains(QStringLiteral("Account cards (in account number order)")),
                  qPrintable(titles.join(QLatin1Char('|'))));
+    }
+
+    // A new book, without the dates of its accounting period and without transactions, has
+    // no periods for the reports by period: the archive is written without them and the log
+    // says why.
+    void bookWithoutPeriodDates()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())
+            QSKIP("qpdf is needed");
+        const QString book = m_dir.filePath(QStringLiteral("nodates.ac2"));
+        {
+            KivCartMgr *manager = ToolMgr::GetCartMgr();
+            ParametriNuovoFile params(IdApplicazione(100, 130, 100));
+            params.decimaliImporti = 2;
+            KivCartella *document = manager->CreaKivCartella(params, false);
+            QVERIFY(document);
+            const bool saved = FileCartella::SaveAs(*document, book, false, false);
+            ToolMgr::GetCartMgr()->Release(document, false);
+            QVERIFY(saved);
+        }
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.start(QStringLiteral(KIVANO_EXE),
+                      {QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
+                       QStringLiteral("-cmd_p2=pdf"), QStringLiteral("-cmd_p1=nodates.pdf"),
+                       QStringLiteral("-log_file=nodates.log"), QStringLiteral("-cmd_exit=1")});
+        QVERIFY(process.waitForFinished(120000));
+        QFile log(m_dir.filePath(QStringLiteral("nodates.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString said = QString::fromUtf8(log.readAll());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                 qPrintable(said));
+        const QString pdf = m_dir.filePath(QStringLiteral("nodates.pdf"));
+        QVERIFY(QFile::exists(pdf));
+        int code = -1;
+        Output(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &code);
+        QCOMPARE(code, 0);
+        QVERIFY2(!said.contains(QStringLiteral("saving to disk not possible")), qPrintable(said));
+        for (const char *part : {"The accounts by period", "The VAT report by period"}) {
+            QVERIFY2(said.contains(QLatin1String(part) +
+                                   QStringLiteral(" is left out of the archive: the accounting "
+                                                  "period has no start and end date")),
+                     qPrintable(said));
+        }
     }
 
 private:

@@ -182,6 +182,85 @@ private slots:
             QVERIFY2(!Action(preview, name)->isEnabled(), name);
     }
 
+    // A long document shows page 1 before the rest is laid out; the pages come in behind it
+    // and at the end are those of a layout in one go, printing and exports back.
+    void longDocumentShowsPageOneFirst()
+    {
+        PreviewEnvironment env;
+        KivTestDocument doc;
+        FillRows(doc, 150);
+        int whole = 0;
+        {
+            TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+            DlgPrintPreview2 preview(&creator, nullptr);
+            preview.show();
+            QVERIFY(!preview.IsLayingOutBehind());
+            whole = preview.GetPreview()->pageCount();
+        }
+        QVERIFY2(whole >= 3, qPrintable(QString::number(whole)));
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.SetBackgroundLayoutSteps(0);
+        preview.show();
+        QVERIFY(preview.IsLayingOutBehind());
+        QCOMPARE(preview.GetOutput()->GetPageCount(), 1);
+        QCOMPARE(preview.GetPreview()->pageCount(), 1);
+        for (const char *name : {"printAction", "exportAction", "exportPdfAction"})
+            QVERIFY2(!Action(preview, name)->isEnabled(), name);
+        QVERIFY(preview.GetProgressWidget()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!preview.IsLayingOutBehind(), 60000);
+        QVERIFY(!preview.GetOutput()->WasCancelled());
+        QCOMPARE(preview.GetPreview()->pageCount(), whole);
+        for (const char *name : {"printAction", "exportAction", "exportPdfAction"})
+            QVERIFY2(Action(preview, name)->isEnabled(), name);
+        QVERIFY(!preview.GetProgressWidget()->isVisible());
+    }
+
+    // A cancel of the layout behind the first page keeps the whole pages laid out: here the
+    // cancel comes before the next slice, so page 1 alone.
+    void cancelBehindKeepsTheWholePages()
+    {
+        PreviewEnvironment env;
+        KivTestDocument doc;
+        FillRows(doc, 150);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.SetBackgroundLayoutSteps(0);
+        preview.show();
+        QVERIFY(preview.IsLayingOutBehind());
+        emit preview.GetProgressWidget()->canceledRequested();
+        QTRY_VERIFY_WITH_TIMEOUT(!preview.IsLayingOutBehind(), 60000);
+        QVERIFY(preview.GetOutput());
+        QVERIFY(preview.GetOutput()->WasCancelled());
+        QCOMPARE(preview.GetOutput()->GetPageCount(), 1);
+        QCOMPARE(preview.GetPreview()->pageCount(), 1);
+        QVERIFY(Action(preview, "printAction")->isEnabled());
+    }
+
+    // Closing the window ends the layout behind it; shown again, it lays the document out
+    // anew and whole.
+    void closingEndsTheLayoutBehind()
+    {
+        PreviewEnvironment env;
+        KivTestDocument doc;
+        FillRows(doc, 150);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.SetBackgroundLayoutSteps(0);
+        preview.show();
+        QVERIFY(preview.IsLayingOutBehind());
+        preview.reject();
+        QVERIFY(!preview.IsLayingOutBehind());
+        QVERIFY(!preview.GetOutput());
+        QTest::qWait(50);
+        QVERIFY(!preview.GetOutput());
+        preview.show();
+        QVERIFY(preview.GetOutput());
+        QTRY_VERIFY_WITH_TIMEOUT(!preview.IsLayingOutBehind(), 60000);
+        QVERIFY(!preview.GetOutput()->WasCancelled());
+        QVERIFY(preview.GetPreview()->pageCount() >= 3);
+    }
+
     void navigationAndModes()
     {
         PreviewEnvironment env;

@@ -17,14 +17,31 @@
 #include "tableview.h"
 #include "textview.h"
 
+#include <atomic>
+
 namespace Report {
+
+namespace {
+
+std::atomic<int> g_liveViews{0};
+
+} // namespace
 
 AbstractView::AbstractView(BaseNode *node, CssStyleSheet *styleSheet, AbstractView *parent)
     : m_node(node), m_styleSheet(styleSheet), m_parent(parent)
 {
+    ++g_liveViews;
 }
 
-AbstractView::~AbstractView() = default;
+AbstractView::~AbstractView()
+{
+    --g_liveViews;
+}
+
+int AbstractView::LiveCount()
+{
+    return g_liveViews.load();
+}
 
 QString AbstractView::GetTag() const
 {
@@ -84,6 +101,15 @@ QString AbstractView::GetField(const QString &name) const
         }
     }
     return QLatin1Char('{') + name + QLatin1Char('}');
+}
+
+bool AbstractView::HasField(const QString &name) const
+{
+    for (const AbstractView *view = this; view; view = view->m_parent) {
+        if (view->m_fields && view->m_fields->contains(name))
+            return true;
+    }
+    return false;
 }
 
 void AbstractView::RemoveContentList(const QString &name)

@@ -47,6 +47,8 @@ public:
     virtual void SetField(const QString &name, const QString &value);
     // The nearest view holding the name, else "{name}".
     virtual QString GetField(const QString &name) const;
+    // Whether a view up the tree holds the name.
+    bool HasField(const QString &name) const;
     virtual void RemoveContentList(const QString &name);
     virtual void SetContentList(const QString &name, const NodeList *list);
     // What to lay out: the nodes registered under "content", none when the content was
@@ -98,6 +100,9 @@ public:
     virtual void PassContentListsUp();
 
     CssStyleSheet *GetStyleSheet() const { return m_styleSheet; }
+    // The views alive in the program now: long documents must lay out and write with as
+    // many as one page needs, whatever their length.
+    static int LiveCount();
     bool IsChanged() const { return m_changed; }
     void ClearChanged() { m_changed = false; }
     // The unscaled size, as layout stores it.

@@ -130,6 +130,19 @@ QString CssStyleSheet::CacheKey(const ICssNode *view)
     return key;
 }
 
+bool CssStyleSheet::DeclaresProperty(int id) const
+{
+    for (const auto *rules : {&m_rules, &m_defaults}) {
+        for (const std::unique_ptr<CssStyle> &rule : *rules) {
+            const QString text = rule->GetProperty(id);
+            // "inherit" alone hands down what an ancestor has, and none has anything.
+            if (!text.isNull() && text != QLatin1String("inherit"))
+                return true;
+        }
+    }
+    return false;
+}
+
 CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
 {
     if (!view)

@@ -43,6 +43,9 @@ public:
     static QString FormatMarginText(double a, double b, double c, double d);
 
     int GetRuleCount() const { return int(m_rules.size()); }
+    // Whether any rule gives the property a value: when none does, no view has one, and a
+    // walk through every view to collect it can be spared.
+    bool DeclaresProperty(int id) const;
     static QString CacheKey(const ICssNode *view);
 
 private:

@@ -12,6 +12,7 @@ public:
     using TextView::TextView;
 
     QString GetText() const override;
+    QString PendingField() const override;
 
 protected:
     TextView *NewContinuation() override;

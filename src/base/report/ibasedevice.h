@@ -29,6 +29,15 @@ public:
     // The baseline lies GetAscent below the point. The last argument is reserved: pass 0.
     virtual void DrawText(const QString &text, const QPointF &topLeft, IBaseFont *font,
                           QColor color, int reserved) = 0;
+    // A field known only once the document is laid out to its end (the page count of a
+    // document written page by page): a device that can keeps the place, font and colour and
+    // draws the value there when it is given. False when it cannot: the caller draws what it
+    // has now.
+    virtual bool DeferText(const QString & /*field*/, const QPointF & /*topLeft*/,
+                           IBaseFont * /*font*/, QColor /*color*/)
+    {
+        return false;
+    }
     // style 1 dashed, 2 dotted, anything else solid.
     virtual void DrawLine(QColor color, float width, int style, const QPointF &from,
                           const QPointF &to) = 0;

@@ -18,11 +18,57 @@ ColumnLayout *LayoutContext::GetColumnLayout(const QString &key, float target)
     return record.get();
 }
 
+void LayoutContext::AddMessage(const LayoutMessage &message)
+{
+    m_messages.append(message);
+    m_messages.last().sequence = m_nextSequence++;
+    ++m_perView[message.view];
+}
+
 void LayoutContext::RemoveMessages(const AbstractView *view)
 {
+    auto found = m_perView.find(view);
+    if (found == m_perView.end())
+        return;
+    m_perView.erase(found);
     m_messages.erase(std::remove_if(m_messages.begin(), m_messages.end(),
                                     [view](const LayoutMessage &m) { return m.view == view; }),
                      m_messages.end());
+}
+
+bool LayoutContext::HasMessage(const AbstractView *view, int code) const
+{
+    if (!m_perView.contains(view))
+        return false;
+    return std::any_of(m_messages.begin(), m_messages.end(), [view, code](const LayoutMessage &m) {
+        return m.view == view && m.code == code;
+    });
+}
+
+void LayoutContext::ForgetViews(quint64 from, quint64 to)
+{
+    // Messages keep the order they came in: the range is found by its first message.
+    auto it = std::lower_bound(m_messages.begin(), m_messages.end(), from,
+                               [](const LayoutMessage &m, quint64 mark) { return m.sequence < mark; });
+    for (; it != m_messages.end() && it->sequence < to; ++it) {
+        if (!it->view)
+            continue;
+        auto found = m_perView.find(it->view);
+        if (found != m_perView.end() && --found.value() <= 0)
+            m_perView.erase(found);
+        it->view = nullptr;
+        ++m_perView[nullptr];
+    }
+}
+
+void LayoutContext::TruncateMessages(int count)
+{
+    while (m_messages.size() > count) {
+        auto found = m_perView.find(m_messages.last().view);
+        if (found != m_perView.end() && --found.value() <= 0)
+            m_perView.erase(found);
+        m_messages.removeLast();
+    }
 }
 
 void LayoutContext::IncrLayoutMaxStep(int incr)

@@ -5,6 +5,7 @@
 #include "layoutcontext.h"
 #include "pagebody.h"
 #include "cssstyle.h"
+#include "cssstylesheet.h"
 #include "virtualnode.h"
 
 #include <cmath>
@@ -37,7 +38,10 @@ void PageView::UpdatePageClasses()
     // The first page keeps the body of the measuring pass, which holds the whole
     // document: its "page-classes" would turn the first page too, so only the pages
     // after it take them from the content they still hold.
-    if (m_body && !GetPseudoClasses().contains(QStringLiteral("first-view")))
+    // The walk goes through all the content still to come, on every page: spared when no
+    // rule can give any view page classes.
+    if (m_body && !GetPseudoClasses().contains(QStringLiteral("first-view")) &&
+        (!m_styleSheet || m_styleSheet->DeclaresProperty(CssStyle::PropPageClasses)))
         m_body->CollectStringList(CssStyle::PropPageClasses, m_pageClasses);
     if (m_node)
         m_pageClasses += m_node->GetClassList();

@@ -26,6 +26,12 @@ public:
     virtual void SetPageText(const QString &text) { m_pageText = text; }
     virtual void UpdatePageClasses();
 
+    // Held while a later page still takes the style of views on this one (a table that
+    // started here and goes on): such a page is kept when the pages written are released.
+    void Pin() { ++m_pins; }
+    void Unpin() { --m_pins; }
+    bool IsPinned() const { return m_pins > 0; }
+
     AbstractView *GetBody() const { return m_body; }
     AbstractView *GetHeaderView() const { return m_header; }
     AbstractView *GetFooterView() const { return m_footer; }
@@ -42,6 +48,7 @@ private:
     AbstractView *m_body = nullptr;
     QStringList m_pageClasses;
     QString m_pageText;
+    int m_pins = 0;
 };
 
 } // namespace Report

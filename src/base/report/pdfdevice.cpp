@@ -641,10 +641,11 @@ HPDF_Page PdfDevice::PreparePage(bool force)
     HPDF_Page page = CurrentPage();
     if (!page)
         return nullptr;
-    const bool prepared =
-        std::find(m_preparedPages.begin(), m_preparedPages.end(), page) != m_preparedPages.end();
+    // Every drawing call asks: the page drawn on is nearly always the one prepared last.
+    const bool prepared = page == m_lastPrepared || m_preparedPages.count(page) != 0;
+    m_lastPrepared = page;
     if (!prepared) {
-        m_preparedPages.push_back(page);
+        m_preparedPages.insert(page);
         HPDF_Page_Concat(page, 1, 0, 0, 1, 0, HPDF_Page_GetHeight(page));
     } else if (force) {
         // Move the origin to the new top edge instead of stacking a second translation.
@@ -756,6 +757,105 @@ void PdfDevice::DrawText(const QString &text, const QPointF &topLeft, IBaseFont 
     PdfFont *pdfFont = FontOf(font);
     if (!page || !pdfFont)
         return;
+    DrawTextOn(page, text, topLeft, pdfFont, color);
+}
+
+bool PdfDevice::DeferText(const QString &field, const QPointF &topLeft, IBaseFont *font,
+                          QColor color)
+{
+    if (!m_deferFields)
+        return false;
+    HPDF_Page page = PreparePage();
+    PdfFont *pdfFont = FontOf(font);
+    // Nothing would be drawn now either.
+    if (!page || !pdfFont)
+        return true;
+    m_deferred.push_back({field, page, HPDF_Page_GetTransMatrix(page), topLeft, pdfFont, color});
+    return true;
+}
+
+void PdfDevice::DrawDeferred(const QMap<QString, QString> &values)
+{
+    std::vector<Deferred> deferred;
+    deferred.swap(m_deferred);
+    for (const Deferred &text : deferred) {
+        if (HasError())
+            return;
+        // The page's own matrix is back at its origin once the page is painted; the text
+        // goes where the matrix stood when it was kept: new = relative x current, so
+        // relative = kept x inverse(current).
+        const HPDF_TransMatrix c = HPDF_Page_GetTransMatrix(text.page);
+        const HPDF_TransMatrix &m = text.matrix;
+        const double det = double(c.a) * c.d - double(c.b) * c.c;
+        if (det == 0)
+            continue;
+        const double ia = c.d / det, ib = -c.b / det, ic = -c.c / det, id = c.a / det;
+        const double ix = -(c.x * ia + c.y * ic), iy = -(c.x * ib + c.y * id);
+        const double ra = m.a * ia + m.b * ic, rb = m.a * ib + m.b * id;
+        const double rc = m.c * ia + m.d * ic, rd = m.c * ib + m.d * id;
+        const double rx = m.x * ia + m.y * ic + ix, ry = m.x * ib + m.y * id + iy;
+        // A finished page's content is compressed: what comes now needs a stream of its own.
+        if (m_finishedPages.erase(text.page)) {
+            HPDF_Dict stream = nullptr;
+            HPDF_Page_New_Content_Stream(text.page, &stream);
+            if (!stream || HasError())
+                return;
+            stream->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
+        }
+        HPDF_Page_GSave(text.page);
+        HPDF_Page_Concat(text.page, HPDF_REAL(ra), HPDF_REAL(rb), HPDF_REAL(rc), HPDF_REAL(rd),
+                         HPDF_REAL(rx), HPDF_REAL(ry));
+        const auto value = values.constFind(text.field);
+        DrawTextOn(text.page,
+                   value != values.constEnd() ? value.value()
+                                              : QLatin1Char('{') + text.field + QLatin1Char('}'),
+                   text.topLeft, text.font, text.color);
+        HPDF_Page_GRestore(text.page);
+    }
+}
+
+void PdfDevice::FinishPage(HPDF_Page page)
+{
+    if (!page || HasError() || m_finishedPages.count(page))
+        return;
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    HPDF_Dict contents = attributes ? attributes->contents : nullptr;
+    if (!contents || !contents->stream || contents->stream != attributes->stream ||
+        !(contents->filter & HPDF_STREAM_FILTER_FLATE_DECODE) ||
+        contents->stream->type != HPDF_STREAM_MEMORY || contents->write_fn)
+        return;
+    HPDF_Stream stream = contents->stream;
+    QByteArray raw;
+    raw.reserve(int(HPDF_Stream_Size(stream)));
+    const HPDF_UINT count = HPDF_MemStream_GetBufCount(stream);
+    for (HPDF_UINT i = 0; i < count; ++i) {
+        HPDF_UINT length = 0;
+        const HPDF_BYTE *buffer = HPDF_MemStream_GetBufPtr(stream, i, &length);
+        if (!buffer)
+            return;
+        raw.append(reinterpret_cast<const char *>(buffer), int(length));
+    }
+    if (HPDF_UINT32(raw.size()) != HPDF_Stream_Size(stream))
+        return;
+    // qCompress puts the length before the zlib stream that the filter expects.
+    const QByteArray packed = qCompress(raw, 6).mid(4);
+    if (packed.isEmpty())
+        return;
+    HPDF_MemStream_FreeData(stream);
+    HPDF_Stream_Write(stream, reinterpret_cast<const HPDF_BYTE *>(packed.constData()),
+                      HPDF_UINT(packed.size()));
+    // Without a filter of its own the stream is written as it is; the dictionary still has
+    // to name the compression, which libharu leaves to the dictionary's own writer.
+    contents->filter = HPDF_STREAM_FILTER_NONE;
+    contents->write_fn = [](HPDF_Dict, HPDF_Stream out) -> HPDF_STATUS {
+        return HPDF_Stream_WriteStr(out, "/Filter /FlateDecode\012");
+    };
+    m_finishedPages.insert(page);
+}
+
+void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft,
+                           PdfFont *pdfFont, QColor color)
+{
     std::vector<Unit> units = Units(pdfFont, text);
     ToVisualOrder(units);
     Chain &chain = *m_chains[pdfFont->GetChain()];

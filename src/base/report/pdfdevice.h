@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace Report {
@@ -47,6 +48,8 @@ public:
     float GetAscent(IBaseFont *font) override;
     void DrawText(const QString &text, const QPointF &topLeft, IBaseFont *font, QColor color,
                   int reserved) override;
+    bool DeferText(const QString &field, const QPointF &topLeft, IBaseFont *font,
+                   QColor color) override;
     void DrawLine(QColor color, float width, int style, const QPointF &from,
                   const QPointF &to) override;
     void FillRect(QColor color, const QRectF &rect) override;
@@ -63,6 +66,17 @@ public:
     // Resizes the current page before anything is drawn on it.
     virtual void SetPageSize(double width, double height);
     virtual void Finish();
+    // While on, fields nobody holds yet are kept with their page, place, font and colour
+    // instead of drawn; DrawDeferred draws them on their pages with the values given (a
+    // field without one as "{name}") and forgets them.
+    void SetDeferFields(bool on) { m_deferFields = on; }
+    // The page is painted: its content is compressed now instead of when the file is saved,
+    // so that a long document does not hold every page's drawing in full. Anything drawn on
+    // the page later goes into a content stream of its own.
+    void FinishPage(HPDF_Page page);
+    HPDF_Page GetCurrentPage() const { return CurrentPage(); }
+    void DrawDeferred(const QMap<QString, QString> &values);
+    int GetDeferredCount() const { return int(m_deferred.size()); }
     virtual void ResolveLinks();
 
     // The destination registered under a name, or none.
@@ -111,6 +125,18 @@ private:
         int width;
     };
 
+    struct Deferred
+    {
+        QString field;
+        HPDF_Page page;
+        HPDF_TransMatrix matrix;
+        QPointF topLeft;
+        PdfFont *font;
+        QColor color;
+    };
+
+    void DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft, PdfFont *font,
+                    QColor color);
     HPDF_Page CurrentPage() const;
     HPDF_Page PreparePage(bool force = false);
     QPointF ToPageSpace(HPDF_Page page, const QPointF &point) const;
@@ -131,11 +157,15 @@ private:
     int m_reserved;
     std::vector<std::unique_ptr<PdfFont>> m_fonts;
     QMap<QString, PdfImage *> m_images;
-    std::vector<HPDF_Page> m_preparedPages;
+    std::unordered_set<HPDF_Page> m_preparedPages;
+    std::unordered_set<HPDF_Page> m_finishedPages;
+    HPDF_Page m_lastPrepared = nullptr;
     std::vector<std::unique_ptr<Face>> m_faces;
     std::vector<std::unique_ptr<Chain>> m_chains;
     QString m_missing;
     bool m_pruned = false;
+    bool m_deferFields = false;
+    std::vector<Deferred> m_deferred;
     // The last text taken apart: layout measures the same text several times in a row.
     PdfFont *m_unitsFont = nullptr;
     QString m_unitsText;

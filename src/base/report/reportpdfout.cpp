@@ -4,6 +4,7 @@
 #include "documentnode.h"
 #include "layoutcontext.h"
 #include "pdfdevice.h"
+#include "virtualnodeview.h"
 
 #include "appglobals.h"
 #include "impostazionibase.h"
@@ -72,28 +73,42 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)
     m_device->NewPage(m_pageWidth, m_pageHeight);
     if (HasError())
         return false;
-    view.Layout(m_device.get(), &context, QSizeF(m_pageWidth, m_pageHeight), 0);
-    m_cancelled = context.IsCancelled();
-    if (HasError())
-        return false;
-    QSizeF first = view.GetPageSize(1);
-    if (first.width() <= 0 || first.height() <= 0)
-        first = QSizeF(A4Width, A4Height);
-    m_device->SetPageSize(first.width(), first.height());
-
-    if (m_documentBookmarks && m_current) {
-        const QString name = QStringLiteral("_doc_") + QString::number(m_documentBookmarkCounter++);
-        m_device->AddBookmark(name, QPointF(0, 0));
-        m_current = m_current->AddChild(document->GetTitle(), name);
-    }
-    for (int n = 1; n <= view.GetPageCount() && !HasError(); ++n) {
-        if (n > 1) {
+    // Each page is written as soon as it is laid out and its views go: a long document
+    // holds about one page. The page count is drawn once the last page is known.
+    m_device->SetDeferFields(true);
+    view.StartLayout(m_device.get(), &context, QSizeF(m_pageWidth, m_pageHeight), 0);
+    while (!HasError() && view.LayoutNextPage()) {
+        const int n = view.GetPageCount();
+        if (n == 1) {
+            QSizeF first = view.GetPageSize(1);
+            if (first.width() <= 0 || first.height() <= 0)
+                first = QSizeF(A4Width, A4Height);
+            m_device->SetPageSize(first.width(), first.height());
+            if (m_documentBookmarks && m_current) {
+                const QString name =
+                    QStringLiteral("_doc_") + QString::number(m_documentBookmarkCounter++);
+                m_device->AddBookmark(name, QPointF(0, 0));
+                m_current = m_current->AddChild(document->GetTitle(), name);
+            }
+        } else {
             const QSizeF size = view.GetPageSize(n);
             m_device->NewPage(size.width(), size.height());
         }
         view.PaintPage(m_device.get(), n);
+        m_device->FinishPage(m_device->GetCurrentPage());
+        view.ReleasePage(n);
         ++m_pagesWritten;
     }
+    m_device->SetDeferFields(false);
+    m_cancelled = context.IsCancelled();
+    if (HasError())
+        return false;
+    QMap<QString, QString> fields;
+    fields.insert(QStringLiteral("total-pages"),
+                  view.GetRootView()->GetField(QStringLiteral("total-pages")));
+    m_device->DrawDeferred(fields);
+    if (HasError())
+        return false;
     ++m_documentsWritten;
 
     OutlineBuilder builder;

@@ -4,6 +4,7 @@
 #include "layoutcontext.h"
 #include "qtdevice.h"
 
+#include <QElapsedTimer>
 #include <QPrinter>
 
 namespace Report {
@@ -18,12 +19,15 @@ ReportQtOut::~ReportQtOut()
 {
     // The views hold fonts and images of the device.
     m_view.reset();
+    m_context.reset();
     m_device.reset();
 }
 
 QtDevice *ReportQtOut::ResetDevice()
 {
     m_view.reset();
+    m_context.reset();
+    m_running = false;
     m_device = std::make_unique<QtDevice>();
     return m_device.get();
 }
@@ -48,6 +52,9 @@ void ReportQtOut::CancelTask()
 bool ReportQtOut::Layout(DocumentNode *document, CssStyleSheet *styleSheet,
                          QPaintDevice *paintDevice)
 {
+    // A run page by page that is still going is replaced.
+    m_context.reset();
+    m_running = false;
     LayoutContext context;
     connect(&context, &LayoutContext::LayoutProgressChanged, this,
             &IReportOut::LayoutProgressChanged);
@@ -63,7 +70,62 @@ bool ReportQtOut::Layout(DocumentNode *document, CssStyleSheet *styleSheet,
     m_view->SetNumberPrefix(m_prefix);
     m_view->Layout(m_device.get(), &context, QSizeF(m_pageWidth, m_pageHeight), 0);
     m_messages += context.GetMessages();
-    return !context.IsCancelled();
+    m_cancelled = context.IsCancelled();
+    return !m_cancelled;
+}
+
+void ReportQtOut::StartLayout(DocumentNode *document, CssStyleSheet *styleSheet,
+                              QPaintDevice *paintDevice)
+{
+    m_context = std::make_unique<LayoutContext>();
+    connect(m_context.get(), &LayoutContext::LayoutProgressChanged, this,
+            &IReportOut::LayoutProgressChanged);
+    connect(this, &ReportQtOut::TaskCanceled, m_context.get(), &LayoutContext::CancelLayouting);
+    if (m_cancelRequested)
+        m_context->CancelLayouting();
+    m_cancelRequested = false;
+    m_cancelled = false;
+    m_device->SetPaintDevice(paintDevice);
+    if (!m_view)
+        m_view = std::make_unique<DocView>(document, styleSheet);
+    m_view->SetStartNumber(m_startNumber);
+    m_view->SetNumberPrefix(m_prefix);
+    m_running = true;
+    m_view->StartLayout(m_device.get(), m_context.get(), QSizeF(m_pageWidth, m_pageHeight), 0);
+}
+
+int ReportQtOut::GetLayoutSteps() const
+{
+    return m_running && m_context ? m_context->GetMaxSteps() : 0;
+}
+
+bool ReportQtOut::LayoutPages(int milliseconds)
+{
+    if (!m_running || !m_view || !m_context)
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    bool more = true;
+    do {
+        more = m_view->LayoutNextPage();
+        // A page laid out while a cancel came in may be cut short: it is not told.
+        if (!more || m_context->IsCancelled())
+            break;
+        emit PageReady(m_view->GetPageCount());
+    } while (!m_view->IsFinished() && clock.elapsed() < milliseconds);
+    if (!m_view->IsFinished() && !m_context->IsCancelled())
+        return true;
+    m_cancelled = m_context->IsCancelled() || !m_view->IsLaidOut();
+    if (m_cancelled) {
+        m_view->StopLayout();
+        m_view->DropIncompletePage();
+    }
+    m_messages += m_context->GetMessages();
+    m_running = false;
+    // The context goes with the run; a later layout makes its own.
+    m_context.reset();
+    emit LayoutFinished();
+    return false;
 }
 
 bool ReportQtOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)

@@ -12,6 +12,7 @@ class QPrinter;
 namespace Report {
 
 class DocView;
+class LayoutContext;
 class QtDevice;
 
 // The printer and preview output: lays the document out on the Qt device with the metrics
@@ -37,6 +38,21 @@ public:
     // (the document and style sheet given then are not used). False when cancelled.
     virtual bool Layout(DocumentNode *document, CssStyleSheet *styleSheet,
                         QPaintDevice *paintDevice);
+    // Page by page, for a preview that shows the first pages while the rest is laid out:
+    // StartLayout makes the document's views and measures it, each LayoutPages call then
+    // lays pages out until the time given is used up (one page at least), PageReady telling
+    // each page that is whole. True while pages remain. A cancel ends the run with the pages
+    // that were whole: a page it cut short is dropped. LayoutFinished comes once at the end,
+    // the page count known ("total-pages") and the messages collected.
+    virtual void StartLayout(DocumentNode *document, CssStyleSheet *styleSheet,
+                             QPaintDevice *paintDevice);
+    virtual bool LayoutPages(int milliseconds);
+    bool IsLayoutRunning() const { return m_running; }
+    // The steps the running layout counts on (about one per view of the document), 0 when
+    // none runs.
+    int GetLayoutSteps() const;
+    // Whether the last layout run was cancelled.
+    bool WasCancelled() const { return m_cancelled; }
     virtual void SetNumberPrefix(const QString &prefix) { m_prefix = prefix; }
     virtual void SetStartNumber(int number) { m_startNumber = number; }
 
@@ -52,6 +68,8 @@ public slots:
 
 signals:
     void TaskCanceled();
+    void PageReady(int page);
+    void LayoutFinished();
 
 private:
     std::unique_ptr<QtDevice> m_device;
@@ -63,6 +81,9 @@ private:
     QString m_prefix;
     QList<LayoutMessage> m_messages;
     bool m_cancelRequested = false;
+    std::unique_ptr<LayoutContext> m_context; // of the run page by page
+    bool m_running = false;
+    bool m_cancelled = false;
 };
 
 } // namespace Report

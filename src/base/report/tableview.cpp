@@ -6,9 +6,11 @@
 #include "csscolor.h"
 #include "cssoverflow.h"
 #include "cssstyle.h"
+#include "cssstylesheet.h"
 #include "cssvalign.h"
 #include "ibasedevice.h"
 #include "layoutcontext.h"
+#include "pageview.h"
 #include "tablecolumnnode.h"
 #include "tablenode.h"
 #include "textview.h"
@@ -104,11 +106,7 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
         if (const auto *text = dynamic_cast<const TextView *>(view)) {
             if (!text->IsTruncated())
                 continue;
-            const QList<LayoutMessage> known = context->GetMessages();
-            const bool reported = std::any_of(known.begin(), known.end(), [text](const LayoutMessage &m) {
-                return m.view == text && m.code == LayoutMessage::TextCut;
-            });
-            if (!reported) {
+            if (!context->HasMessage(text, LayoutMessage::TextCut)) {
                 const BaseNode *node = text->GetNode();
                 context->AddMessage(
                     {LayoutMessage::TextCut, node ? node->GetDataIndex() : -1, text, QString()});
@@ -122,8 +120,24 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
 
 } // namespace
 
+// The body rows of a table that its pages share: the next row without a view, and the
+// "page-classes" words of every row that has some, read when the rows were measured, so that
+// a page still to come knows the classes of the rows it will hold before their views exist.
+struct TableView::BodyRows
+{
+    int next = 0;
+    QMap<int, QStringList> pageClasses;
+    PageView *pinned = nullptr;
+    // The column widths and table width the table had in the document's pass without page
+    // breaks, when its own rows were measured but not yet those of the tables after it that
+    // share its widths; empty when it was not prepared in such a pass.
+    std::vector<float> measureWidths;
+    double measureTableWidth = 0;
+};
+
 // A row group of a table (thead, tbody, tfoot, and the row pool). The view of the body rows
-// placed on a page holds rows that belong to the pool: it neither adopts nor deletes them.
+// placed on a page holds rows whose parent stays the pool, through which they take their
+// style: it does not adopt them, but owns them once they are placed.
 class TableSectionView final : public BlockView
 {
 public:
@@ -152,7 +166,7 @@ TableView::TableView(BaseNode *node, CssStyleSheet *styleSheet, AbstractView *pa
             m_thead =
                 std::make_unique<TableSectionView>(table->GetHeader(), styleSheet, this, true);
         if (table->GetBody())
-            m_tbody = std::make_unique<TableSectionView>(table->GetBody(), styleSheet, this, false);
+            m_tbody = std::make_unique<TableSectionView>(table->GetBody(), styleSheet, this, true);
         if (table->GetFooter())
             m_tfoot =
                 std::make_unique<TableSectionView>(table->GetFooter(), styleSheet, this, true);
@@ -161,8 +175,7 @@ TableView::TableView(BaseNode *node, CssStyleSheet *styleSheet, AbstractView *pa
 
 TableView::~TableView()
 {
-    // Rows placed on this page go back to the pool, where the remaining pages find them.
-    TakeBackRows();
+    // The rows placed on this page go with it: the pages after it take theirs from the pool.
     if (m_rowPool && m_rowPool.use_count() > 1 && m_rowPool->GetParent() == this)
         m_rowPool->SetParent(nullptr);
     if (m_leading && m_columns && m_columns.use_count() > 1) {
@@ -264,17 +277,24 @@ int TableView::VisibleColumns(int first, int count) const
 CssBreak TableView::GetPageBreakBefore()
 {
     const CssBreak own = AbstractView::GetPageBreakBefore();
-    if (!own.IsAuto() || !m_tbody || m_tbody->Rows().isEmpty())
+    if (!own.IsAuto() || !m_tbody)
         return own;
-    return m_tbody->Rows().first()->GetPageBreakBefore();
+    if (!m_tbody->Rows().isEmpty())
+        return m_tbody->Rows().first()->GetPageBreakBefore();
+    // The table's first row, before a page has taken it.
+    AbstractView *first = m_leading ? PendingRow(0) : nullptr;
+    return first ? first->GetPageBreakBefore() : own;
 }
 
 CssBreak TableView::GetColumnBreakBefore()
 {
     const CssBreak own = AbstractView::GetColumnBreakBefore();
-    if (!own.IsAuto() || !m_tbody || m_tbody->Rows().isEmpty())
+    if (!own.IsAuto() || !m_tbody)
         return own;
-    return m_tbody->Rows().first()->GetColumnBreakBefore();
+    if (!m_tbody->Rows().isEmpty())
+        return m_tbody->Rows().first()->GetColumnBreakBefore();
+    AbstractView *first = m_leading ? PendingRow(0) : nullptr;
+    return first ? first->GetColumnBreakBefore() : own;
 }
 
 CssBreak TableView::GetPageBreakAfter()
@@ -303,6 +323,7 @@ AbstractView *TableView::CreateContinuation(const QList<AbstractView *> &)
     next->m_gap = m_gap;
     next->m_scale = m_scale;
     next->m_rowPool = m_rowPool;
+    next->m_bodyRows = m_bodyRows;
     next->m_columnLayout = m_columnLayout;
     next->m_layoutOwner = m_layoutOwner;
     next->AddClass(QStringLiteral("following-view"));
@@ -315,12 +336,18 @@ void TableView::CollectStringList(int propertyId, QStringList &list)
     if (m_caption)
         m_caption->CollectStringList(propertyId, list);
     // Like a block's continuation, a page of the table holds the rows still to come: those
-    // placed on it and those left in the pool.
-    for (TableSectionView *section :
-         {m_thead.get(), m_tbody.get(), m_rowPool.get(), m_tfoot.get()}) {
+    // placed on it, those left in the pool, and those without a view yet.
+    for (TableSectionView *section : {m_thead.get(), m_tbody.get(), m_rowPool.get()}) {
         if (section)
             section->CollectStringList(propertyId, list);
     }
+    if (m_bodyRows && propertyId == CssStyle::PropPageClasses) {
+        for (auto it = m_bodyRows->pageClasses.lowerBound(m_bodyRows->next);
+             it != m_bodyRows->pageClasses.end(); ++it)
+            list += it.value();
+    }
+    if (m_tfoot)
+        m_tfoot->CollectStringList(propertyId, list);
 }
 
 void TableView::BuildRows(TableSectionView *section, LayoutContext *context)
@@ -330,12 +357,65 @@ void TableView::BuildRows(TableSectionView *section, LayoutContext *context)
     for (BaseNode *rowNode : section->GetNode()->GetChildren()) {
         if (context && context->IsCancelled())
             return;
-        AbstractView *row = CreateChildView(rowNode, section);
-        if (!row)
-            continue;
-        section->AddChildView(row);
-        for (BaseNode *cellNode : rowNode->GetChildren())
-            row->AddChildView(row->CreateChildView(cellNode, row));
+        if (AbstractView *row = MakeRow(rowNode, section))
+            section->AddChildView(row);
+    }
+}
+
+AbstractView *TableView::MakeRow(BaseNode *rowNode, AbstractView *parent)
+{
+    AbstractView *row = CreateChildView(rowNode, parent);
+    if (!row)
+        return nullptr;
+    for (BaseNode *cellNode : rowNode->GetChildren())
+        row->AddChildView(row->CreateChildView(cellNode, row));
+    return row;
+}
+
+bool TableView::HasPendingRow(int i) const
+{
+    if (!m_rowPool || i < 0)
+        return false;
+    const int made = m_rowPool->Rows().size();
+    if (i < made)
+        return true;
+    const BaseNode *body = m_rowPool->GetNode();
+    const int total = body ? body->GetChildren().size() : 0;
+    return m_bodyRows && i - made < total - m_bodyRows->next;
+}
+
+AbstractView *TableView::PendingRow(int i)
+{
+    if (!HasPendingRow(i))
+        return nullptr;
+    QList<AbstractView *> &made = m_rowPool->Rows();
+    const QList<BaseNode *> &nodes = m_rowPool->GetNode()->GetChildren();
+    while (made.size() <= i && m_bodyRows->next < nodes.size()) {
+        // The pool is the parent, as it was when the row was measured.
+        AbstractView *row = MakeRow(nodes.at(m_bodyRows->next++), m_rowPool.get());
+        if (row)
+            made.append(row);
+    }
+    return i < made.size() ? made.at(i) : nullptr;
+}
+
+void TableView::Pin(bool on)
+{
+    if (!m_bodyRows)
+        return;
+    if (on && !m_bodyRows->pinned) {
+        // The leading view's page: the rows still to come take their style through it.
+        AbstractView *leading = m_rowPool ? m_rowPool->GetParent() : nullptr;
+        for (AbstractView *view = leading; view; view = view->GetParent()) {
+            if (auto *page = dynamic_cast<PageView *>(view)) {
+                page->Pin();
+                m_bodyRows->pinned = page;
+                break;
+            }
+        }
+    } else if (!on && m_bodyRows->pinned) {
+        m_bodyRows->pinned->Unpin();
+        m_bodyRows->pinned = nullptr;
     }
 }
 
@@ -357,9 +437,10 @@ void TableView::BuildTable(LayoutContext *context)
     if (m_tfoot && m_tfoot->Rows().isEmpty())
         BuildRows(m_tfoot.get(), context);
     if (m_tbody) {
+        // The body rows get their views when measured and again when a page takes them.
         m_rowPool =
             std::make_shared<TableSectionView>(m_tbody->GetNode(), m_styleSheet, this, true);
-        BuildRows(m_rowPool.get(), context);
+        m_bodyRows = std::make_shared<BodyRows>();
     }
 }
 
@@ -461,6 +542,12 @@ void TableView::ComputeColumnWidths(IBaseDevice *device, LayoutContext *context,
          {m_thead.get(), m_tbody ? m_rowPool.get() : nullptr, m_tfoot.get()}) {
         if (!section)
             continue;
+        if (section == m_rowPool.get()) {
+            MeasureBody(device, context);
+            if (context && context->IsCancelled())
+                return;
+            continue;
+        }
         for (AbstractView *row : section->Rows()) {
             if (context && context->IsCancelled())
                 return;
@@ -479,9 +566,41 @@ void TableView::ComputeColumnWidths(IBaseDevice *device, LayoutContext *context,
     }
 }
 
-void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context)
+void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
+{
+    if (!m_rowPool || !m_bodyRows || !m_rowPool->GetNode())
+        return;
+    m_bodyRows->pageClasses.clear();
+    const bool pageClasses =
+        !m_styleSheet || m_styleSheet->DeclaresProperty(CssStyle::PropPageClasses);
+    const QList<BaseNode *> &nodes = m_rowPool->GetNode()->GetChildren();
+    for (int i = 0; i < nodes.size(); ++i) {
+        if (context && context->IsCancelled())
+            return;
+        // Each row is measured on a view of its own that goes again at once: a page makes
+        // the row's view anew when it comes to it.
+        const quint64 mark = context ? context->GetMessageMark() : 0;
+        std::unique_ptr<AbstractView> row(MakeRow(nodes.at(i), m_rowPool.get()));
+        if (!row)
+            continue;
+        if (row->IsDisplayed())
+            MeasureRow(row.get(), device, context);
+        QStringList classes;
+        if (pageClasses)
+            row->CollectStringList(CssStyle::PropPageClasses, classes);
+        if (!classes.isEmpty())
+            m_bodyRows->pageClasses.insert(i, classes);
+        if (context)
+            context->ForgetViews(mark, context->GetMessageMark());
+    }
+}
+
+void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
+                           bool raise)
 {
     ColumnLayout *record = m_columnLayout;
+    if (!record)
+        return;
     int c = 0;
     for (AbstractView *cell : row->GetChildren()) {
         const int s = SpanOf(cell);
@@ -503,29 +622,68 @@ void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext
                 const ColumnLayout::Entry entry = record->GetColumn(c);
                 if (entry.fixedWidth < 0 && entry.percentage < 0) {
                     const int out = measure(entry.width, minimumFlags);
-                    record->RaiseMinimum(c, float(cell->GetSize().width()));
+                    if (raise)
+                        record->RaiseMinimum(c, float(cell->GetSize().width()));
                     if (out & OwnAlignment) {
                         if (context)
                             context->RemoveMessages(cell);
                         measure(entry.width, preferredFlags);
                     }
-                    record->RaisePreferred(c, float(cell->GetSize().width()));
+                    if (raise)
+                        record->RaisePreferred(c, float(cell->GetSize().width()));
                 }
             } else {
                 double width = 0;
                 for (int i = c; i < c + s; ++i)
                     width += double(record->GetWidth(i));
                 const int out = measure(width, minimumFlags);
-                record->RaiseSpanMinimum(c, s, float(cell->GetSize().width()));
+                if (raise)
+                    record->RaiseSpanMinimum(c, s, float(cell->GetSize().width()));
                 if (out & OwnAlignment)
                     measure(width, preferredFlags);
-                record->RaiseSpanPreferred(c, s, float(cell->GetSize().width()));
+                if (raise)
+                    record->RaiseSpanPreferred(c, s, float(cell->GetSize().width()));
             }
         }
         c += s;
-        if (context)
+        if (context && raise)
             context->IncrLayoutStep(1);
     }
+}
+
+void TableView::RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context)
+{
+    // A row measured before its page came lays its cells out as then, at the widths decided
+    // since, so that the page places them as it would have placed the views measured then.
+    // What that says was already said when the row was measured.
+    const int before = context ? context->GetMessageCount() : 0;
+    MeasureRow(row, device, context, false);
+    // The pass without page breaks laid every row out at the widths of that moment; a cell
+    // that still fits keeps that layout on its page. Tables laid out after this one and
+    // sharing its widths may have widened them since.
+    if (m_bodyRows && !m_bodyRows->measureWidths.empty()) {
+        const std::vector<float> &then = m_bodyRows->measureWidths;
+        bool differ = false;
+        for (int i = 0; i < m_columnCount && size_t(i) < then.size(); ++i)
+            differ = differ || then[size_t(i)] != GetColumnWidth(i);
+        if (differ) {
+            std::vector<QSizeF> now;
+            for (int i = 0; i < m_columnCount; ++i) {
+                AbstractView *column = GetColumnView(i);
+                now.push_back(column->GetLayoutSize());
+                if (column->IsDisplayed() && size_t(i) < then.size())
+                    column->SetSize(QSizeF(then[size_t(i)], 0));
+            }
+            const double tableWidth = m_size.width();
+            m_size.setWidth(m_bodyRows->measureTableWidth);
+            LayoutRow(row, device, context);
+            m_size.setWidth(tableWidth);
+            for (int i = 0; i < m_columnCount; ++i)
+                GetColumnView(i)->SetSize(now[size_t(i)]);
+        }
+    }
+    if (context)
+        context->TruncateMessages(before);
 }
 
 namespace {
@@ -772,6 +930,11 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
             ComputeColumnWidths(device, context, available);
         if (!cancelled())
             FitColumns(available);
+        if (m_bodyRows && (flags & NoPageBreaks)) {
+            for (int i = 0; i < m_columnCount; ++i)
+                m_bodyRows->measureWidths.push_back(GetColumnWidth(i));
+            m_bodyRows->measureTableWidth = m_size.width();
+        }
         m_widthsChanged = true;
         incrementWithPos(false);
         if (cancelled())
@@ -836,28 +999,31 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
 
     int split = 0;
     bool splitAtEnd = true;
-    if (m_tbody && m_rowPool) {
-        const QList<AbstractView *> &pool = m_rowPool->Rows();
+    const bool measuring = flags & NoPageBreaks;
+    // The pass without page breaks only decides the widths, which the preparation has done:
+    // the rows are laid out once, by the pages that hold them.
+    if (m_tbody && m_rowPool && !measuring) {
         const bool avoidInside =
             CssBreak(style->GetProperty(CssStyle::PropPageBreakInside)).IsAvoid();
         const int orphans = style->GetProperty(CssStyle::PropOrphans).trimmed().toInt();
-        const bool measuring = flags & NoPageBreaks;
         const double scale = m_scale;
         int count = 0;
         int chain = -1;
         bool afterAvoid = false;
         int qi = 0;
         for (;; ++qi) {
-            if (qi >= pool.size() || cancelled()) {
+            AbstractView *q = cancelled() ? nullptr : PendingRow(qi);
+            if (!q) {
                 split = qi;
                 break;
             }
-            AbstractView *q = pool.at(qi);
             if (q->GetPageBreakBefore().IsAlways() && qi > 0 && !measuring) {
                 split = qi;
                 break;
             }
             if (q->IsDisplayed()) {
+                if (!q->GetLayoutSize().isValid())
+                    RemeasureRow(q, device, context);
                 LayoutRow(q, device, context);
                 if (!m_widthsChanged && context)
                     context->IncrLayoutStep(1);
@@ -889,8 +1055,8 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
                 if (!measuring) {
                     const bool a = q->GetPageBreakBefore().IsAvoid();
                     const bool b = q->GetPageBreakAfter().IsAvoid();
-                    const bool n =
-                        qi + 1 < pool.size() && pool.at(qi + 1)->GetPageBreakBefore().IsAvoid();
+                    AbstractView *following = PendingRow(qi + 1);
+                    const bool n = following && following->GetPageBreakBefore().IsAvoid();
                     if (afterAvoid || a) {
                         if (chain < 0)
                             chain = qi;
@@ -908,10 +1074,10 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
             if (context)
                 context->IncrLayoutStep(1);
         }
-        splitAtEnd = split >= pool.size();
+        splitAtEnd = !HasPendingRow(split);
         QList<AbstractView *> &rows = m_rowPool->Rows();
         QList<AbstractView *> &placed = m_tbody->Rows();
-        for (int i = 0; i < split; ++i)
+        for (int i = 0; i < split && !rows.isEmpty(); ++i)
             placed.append(rows.takeFirst());
     }
 
@@ -919,8 +1085,12 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
         ComputeBorderGrid(context);
     m_size = GetTableSize();
     PassContentListsUp();
-    if (m_tbody && m_rowPool && !splitAtEnd && !cancelled())
+    if (m_tbody && m_rowPool && !splitAtEnd && !cancelled()) {
+        Pin(true);
         return CreateContinuation({});
+    }
+    if (!measuring)
+        Pin(false);
     if (context)
         context->IncrLayoutStep(1);
     return nullptr;

@@ -12,15 +12,20 @@
 namespace Report {
 
 class ColumnLayout;
+class PageView;
 class TableSectionView;
 
 // A table laid out page by page. The leading view (the one made for the node) builds the
-// columns and the row views once and decides the column widths, shared through the layout
-// context with every table of the same "layout-sym"; each page is a view of its own (the
-// leading one, then one continuation per page) that takes the next body rows from a row
-// pool all of them share. Caption, thead and tfoot are laid out again on every page. A
-// page break always falls between body rows. Borders are drawn as one grid of lines in the
-// gaps between columns and rows, the gap being the widest border found in the table.
+// columns once and decides the column widths, shared through the layout context with every
+// table of the same "layout-sym", measuring every body row on views that go again at once;
+// each page is a view of its own (the leading one, then one continuation per page) that
+// takes the next body rows from a row pool all of them share. Body rows get their views only
+// when a page comes to them, and a page's rows go with its view: a long table holds the rows
+// of the pages not yet written, not those of the whole table. The leading view's page is
+// pinned while the table goes on, as the rows take their style through it. Caption, thead
+// and tfoot are laid out again on every page. A page break always falls between body rows.
+// Borders are drawn as one grid of lines in the gaps between columns and rows, the gap being
+// the widest border found in the table.
 class TableView : public BlockView
 {
 public:
@@ -71,14 +76,26 @@ public:
 
 private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;
+    struct BodyRows;
 
     bool IsColumnDisplayed(int column) const;
     void BuildTable(LayoutContext *context);
     void BuildRows(TableSectionView *section, LayoutContext *context);
+    AbstractView *MakeRow(BaseNode *rowNode, AbstractView *parent);
+    // The i-th body row still to be placed, its view made when first asked for; none past
+    // the last row.
+    AbstractView *PendingRow(int i);
+    bool HasPendingRow(int i) const;
+    void MeasureBody(IBaseDevice *device, LayoutContext *context);
+    void Pin(bool on);
     float MaxBorderWidth(LayoutContext *context);
     float TargetWidth(const QSizeF &available, bool forColumns);
     void ComputeColumnWidths(IBaseDevice *device, LayoutContext *context, const QSizeF &available);
-    void MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
+    // Raise: the measures go into the column widths (else the cells are only laid out as
+    // measuring lays them out).
+    void MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
+                    bool raise = true);
+    void RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
     void FitColumns(const QSizeF &available);
     void LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
     QSizeF TableContentSize();
@@ -97,6 +114,7 @@ private:
     std::unique_ptr<TableSectionView> m_tbody;
     std::unique_ptr<TableSectionView> m_tfoot;
     std::shared_ptr<TableSectionView> m_rowPool;
+    std::shared_ptr<BodyRows> m_bodyRows;
     std::shared_ptr<ColumnList> m_columns;
     ColumnLayout *m_columnLayout = nullptr;
     // The record belongs to this context; another run measures again.

@@ -24,6 +24,12 @@ QString FieldView::GetText() const
     return GetField(m_node ? m_node->GetText() : QString());
 }
 
+QString FieldView::PendingField() const
+{
+    const QString name = m_node ? m_node->GetText() : QString();
+    return HasField(name) ? QString() : name;
+}
+
 TextView *TextView::NewContinuation()
 {
     return new TextView(m_node, m_styleSheet, m_parent);
@@ -163,7 +169,9 @@ void TextView::Paint(IBaseDevice *device)
     PaintBox(device);
     const QRectF r = GetContentRect();
     device->Transform(1, 0, 0, 1, float(r.x()), float(r.y()));
-    device->DrawText(line, QPointF(0, 0), &font, color, 0);
+    const QString pending = PendingField();
+    if (pending.isEmpty() || !device->DeferText(pending, QPointF(0, 0), &font, color))
+        device->DrawText(line, QPointF(0, 0), &font, color, 0);
     const CssTextDecoration decoration(style->GetProperty(CssStyle::PropTextDecoration));
     if (!decoration.IsNone()) {
         const double height = m_size.height();

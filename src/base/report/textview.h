@@ -25,6 +25,9 @@ public:
     // How many characters to keep on a line when count of them fit.
     virtual int WordBreak(const QString &text, int count) const;
     virtual QString GetText() const;
+    // The field whose value nobody holds yet while the text is painted (the page count of a
+    // document written page by page), else empty.
+    virtual QString PendingField() const { return QString(); }
     virtual bool IsBreakPosition(const QString &text, int position) const;
 
     int GetStart() const { return m_start; }

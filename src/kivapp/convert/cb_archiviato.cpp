@@ -1,15 +1,18 @@
 #include "cb_archiviato.h"
 
 #include "accountingreportvarianti.h"
+#include "appglobals.h"
 #include "appmsg.h"
 #include "contatext.h"
 #include "contbase.h"
 #include "converttabellato.h"
 #include "csspagesize.h"
+#include "datiselezionaperiodo.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "msgmgr.h"
 #include "listaconti.h"
 #include "listarighe.h"
 #include "nomicampo.h"
@@ -22,6 +25,7 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QTextStream>
 
@@ -308,6 +312,25 @@ void CB_ArchiviaTo::ScriviBilancio(int itemId)
         (void)m_convertitore->ScriviReport(&report, &sheet);
 }
 
+namespace {
+
+// A part of the archive that needs the periods of the accounting, left out of a book that has
+// none: without the dates of its accounting period (File properties) and without a dated
+// transaction.
+void LeftOutWithoutPeriod(const QString &part)
+{
+    const QString text =
+        QCoreApplication::translate("CB_ArchiviaTo",
+                                    "%1 is left out of the archive: the accounting period has "
+                                    "no start and end date (File properties) and no "
+                                    "transaction has a date.")
+            .arg(part);
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+        messages->AddMessageText(text);
+}
+
+} // namespace
+
 bool CB_ArchiviaTo::ScriviPeriodi(QTextStream & /*out*/)
 {
     ContBase *cont = GetContBase();
@@ -323,6 +346,17 @@ bool CB_ArchiviaTo::ScriviPeriodi(QTextStream & /*out*/)
     report.paramContiPeriodo.maxNrPeriodi = params.maxNrPeriodi;
     report.paramContiPeriodo.colonnaTotalePeriodi = true;
     report.paramContiPeriodo.periodo = params.periodo;
+
+    // Without a start and an end there are no periods to divide: the rest of the archive is
+    // still whole, and the user learns why this part is missing.
+    if (!params.periodo.periodoSpecificato) {
+        const DatiSelezionaPeriodo range = GetPeriodoContabilitaDefault(cont, false);
+        if (range.csPeriodo_DataInizio.isEmpty() || range.csPeriodo_DataFine.isEmpty()) {
+            LeftOutWithoutPeriod(QCoreApplication::translate("CB_ArchiviaTo",
+                                                             "The accounts by period"));
+            return true;
+        }
+    }
 
     std::unique_ptr<AccountingReport> run;
     if (cont->IsCassaSemplice() || cont->IsEntrateUscite())
@@ -389,8 +423,10 @@ bool CB_ArchiviaTo::ScriviIvaPeriodi(QTextStream &out)
             end = to.left(4) + QLatin1String("1231");
         }
     }
-    if (start.isEmpty() || end.isEmpty())
-        return fine(false);
+    if (start.isEmpty() || end.isEmpty()) {
+        LeftOutWithoutPeriod(QCoreApplication::translate("CB_ArchiviaTo", "The VAT report by period"));
+        return fine(true);
+    }
 
     const ContCampo savedProperties = vat->GetProperties();
     m_convertitore->Opzioni().senzaListe = true;

@@ -6,10 +6,13 @@
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "docview.h"
+#include "fakedevice.h"
 #include "printerpage.h"
 #include "qtdevice.h"
 #include "reportqtout.h"
 #include "sectionnode.h"
+#include "tablenode.h"
+#include "tablerownode.h"
 #include "waittool.h"
 #include "waittoolreportout.h"
 
@@ -53,6 +56,32 @@ int PdfPageCount(const QString &path)
             ++pages;
     }
     return pages;
+}
+
+// One table of that many rows of two cells ("r<row>c<column>").
+void AddRows(DocumentNode &document, int count)
+{
+    auto *table = new TableNode;
+    for (int r = 0; r < count; ++r) {
+        auto *row = new TableRowNode;
+        row->AddCell(QStringLiteral("r%1c1").arg(r + 1));
+        row->AddCell(QStringLiteral("r%1c2").arg(r + 1));
+        table->AddChild(row);
+    }
+    document.AddChild(table);
+}
+
+// The texts a laid-out page paints.
+QStringList PageTexts(DocView *view, int n)
+{
+    FakeDevice device;
+    view->PaintPage(&device, n);
+    QStringList texts;
+    for (const DeviceCall &call : device.calls) {
+        if (call.op == QLatin1String("DrawText"))
+            texts << call.text;
+    }
+    return texts;
 }
 
 } // namespace
@@ -193,6 +222,105 @@ private slots:
         QVERIFY2(built >= 3 && built < 20, qPrintable(QString::number(built)));
         out.PaintDocument(&printer);
         QCOMPARE(PdfPageCount(dir.filePath(QStringLiteral("c.pdf"))), built);
+    }
+
+    // Page by page: page 1 is told before the layout of any later page begins, then every
+    // page in order, the page count known at the end.
+    void pageOneIsReadyBeforeTheRestIsLaidOut()
+    {
+        QTemporaryDir dir;
+        CssStyleSheet sheet;
+        sheet.ParseText(kBlocks);
+        DocumentNode document;
+        AddBlocks(document, 12); // 12 blocks of 100 on pages 100 high: 12 pages
+        ReportQtOut out(QString(), 200, 100);
+        QList<int> ready;
+        int pagesAtFirst = -1;
+        bool finishedAtFirst = true;
+        int finished = 0;
+        connect(&out, &ReportQtOut::PageReady, this, [&](int n) {
+            ready << n;
+            if (n == 1) {
+                pagesAtFirst = out.GetView()->GetPageCount();
+                finishedAtFirst = out.GetView()->IsFinished();
+            }
+        });
+        connect(&out, &ReportQtOut::LayoutFinished, this, [&] { ++finished; });
+        QPrinter printer(QPrinter::HighResolution);
+        MakePdfPrinter(printer, dir.filePath(QStringLiteral("p.pdf")));
+        out.StartLayout(&document, &sheet, &printer);
+        QVERIFY(out.IsLayoutRunning());
+        QVERIFY(ready.isEmpty());
+        // Nothing of the time budget left: one page a call.
+        QVERIFY(out.LayoutPages(0));
+        QCOMPARE(ready, QList<int>({1}));
+        QCOMPARE(pagesAtFirst, 1);
+        QVERIFY(!finishedAtFirst);
+        QCOMPARE(finished, 0);
+        int calls = 1;
+        while (out.LayoutPages(0))
+            ++calls;
+        ++calls;
+        QCOMPARE(calls, 12);
+        QCOMPARE(finished, 1);
+        QVERIFY(!out.IsLayoutRunning());
+        QVERIFY(!out.WasCancelled());
+        QList<int> all;
+        for (int n = 1; n <= 12; ++n)
+            all << n;
+        QCOMPARE(ready, all);
+        QCOMPARE(out.GetPageCount(), 12);
+        QCOMPARE(out.GetView()->GetRootView()->GetField(QStringLiteral("total-pages")),
+                 QStringLiteral("12"));
+        QVERIFY(!out.LayoutPages(1000));
+        QCOMPARE(finished, 1);
+    }
+
+    // A cancel while a page is being laid out ends the run with the pages that were whole,
+    // each as a run to the end lays it out; the page it cut short is neither told nor kept.
+    void cancelKeepsOnlyWholePages()
+    {
+        QTemporaryDir dir;
+        CssStyleSheet sheet;
+        sheet.ParseText(QStringLiteral("@page { margin: 0 }"));
+        DocumentNode document;
+        AddRows(document, 400);
+        QPrinter printer(QPrinter::HighResolution);
+        MakePdfPrinter(printer, dir.filePath(QStringLiteral("c.pdf")));
+
+        ReportQtOut whole(QString(), 200, 300);
+        QVERIFY(whole.Layout(&document, &sheet, &printer));
+        const int pages = whole.GetPageCount();
+        QVERIFY2(pages >= 6, qPrintable(QString::number(pages)));
+
+        ReportQtOut out(QString(), 200, 300);
+        QList<int> ready;
+        bool cancelled = false;
+        connect(&out, &ReportQtOut::PageReady, this, [&](int n) { ready << n; });
+        // The cancel comes while page 4 is laid out (its rows step the progress on).
+        connect(&out, &IReportOut::LayoutProgressChanged, this, [&] {
+            if (!cancelled && ready.size() == 3) {
+                cancelled = true;
+                out.CancelTask();
+            }
+        });
+        out.StartLayout(&document, &sheet, &printer);
+        while (out.LayoutPages(1000)) {
+        }
+        QVERIFY(cancelled);
+        QVERIFY(out.WasCancelled());
+        QCOMPARE(ready, QList<int>({1, 2, 3}));
+        QCOMPARE(out.GetPageCount(), 3);
+        QCOMPARE(out.GetView()->GetRootView()->GetField(QStringLiteral("total-pages")),
+                 QStringLiteral("3"));
+        for (int n = 1; n <= 3; ++n) {
+            const QStringList texts = PageTexts(out.GetView(), n);
+            QVERIFY(!texts.isEmpty());
+            QCOMPARE(texts, PageTexts(whole.GetView(), n));
+        }
+        // Painting what is left prints three pages.
+        out.PaintDocument(&printer);
+        QCOMPARE(PdfPageCount(dir.filePath(QStringLiteral("c.pdf"))), 3);
     }
 
     void printerMarginIsTheWidestUnreachableSide()

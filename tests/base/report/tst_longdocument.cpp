@@ -1,0 +1,238 @@
+// Long documents: a table of thousands of rows is laid out and written with the views of a
+// few pages alive at a time, whatever its length, and its pages and page numbers ("page x of
+// y" included) come out as when every page is kept.
+//
+// Geometry, by hand: pages 200 x 300 points without margins, text of 10 points (the fake
+// device: 5 points a character, a line 10 high; the PDF device: a line as high as the font),
+// cells without padding or borders, so that a row is 10 high and the gap is 0. Without a
+// footer a page holds 300 / 10 = 30 rows; with a one-line footer 290 / 10 = 29.
+#include "kivtest.h"
+
+#include "abstractview.h"
+#include "cssstylesheet.h"
+#include "documentnode.h"
+#include "docview.h"
+#include "fakedevice.h"
+#include "fieldnode.h"
+#include "layoutcontext.h"
+#include "paragraphnode.h"
+#include "reportpdfout.h"
+#include "tablenode.h"
+#include "tablerownode.h"
+#include "textnode.h"
+
+#include <QBuffer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Report;
+
+namespace {
+
+const QString kSheet = QStringLiteral("@page { margin: 0 } body { font-size: 10pt } "
+                                      "td { padding: 0 } table { margin: 0 } "
+                                      "p { margin: 0 }");
+
+// A document of one table of that many rows of four cells ("r<row>c<column>").
+std::unique_ptr<DocumentNode> LongTable(int rows, bool footer)
+{
+    auto document = std::make_unique<DocumentNode>(QStringLiteral("Long"));
+    auto *table = new TableNode;
+    for (int r = 0; r < rows; ++r) {
+        auto *row = new TableRowNode;
+        for (int c = 0; c < 4; ++c)
+            row->AddCell(QStringLiteral("r%1c%2").arg(r + 1).arg(c + 1));
+        table->AddChild(row);
+    }
+    document->AddChild(table);
+    if (footer) {
+        auto *line = new ParagraphNode;
+        line->AddChild(new FieldNode(QStringLiteral("page-nr")));
+        line->AddChild(new TextNode(QStringLiteral("/")));
+        line->AddChild(new FieldNode(QStringLiteral("total-pages")));
+        document->AddToFooter(line);
+    }
+    return document;
+}
+
+// The page texts pdftotext reads back, one entry per page.
+QStringList PageTexts(const QByteArray &pdf)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
+        return {};
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), file.fileName(), QStringLiteral("-")});
+    if (!process.waitForFinished(120000))
+        return {};
+    QStringList pages =
+        QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+struct PdfRun
+{
+    int pages = 0;
+    int peakViews = 0;
+    QByteArray bytes;
+};
+
+// Writes the document; the views alive are counted at every step of the layout's progress.
+PdfRun WritePdf(DocumentNode *document)
+{
+    CssStyleSheet sheet;
+    sheet.ParseText(kSheet);
+    PdfRun run;
+    ReportPdfOut out;
+    out.SetPageSize(200, 300);
+    const int before = AbstractView::LiveCount();
+    QObject::connect(&out, &IReportOut::LayoutProgressChanged, [&run, before] {
+        run.peakViews = std::max(run.peakViews, AbstractView::LiveCount() - before);
+    });
+    if (!out.Write(document, &sheet))
+        return run;
+    run.pages = out.GetPagesWritten();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (out.SaveToDevice(&buffer))
+        run.bytes = buffer.data();
+    return run;
+}
+
+} // namespace
+
+class LongDocumentTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Page by page, each page released once painted: the views alive stay below what a few
+    // pages hold. One page: 30 rows of a row view, 4 cells and 4 texts = 270 views.
+    void pageByPageHoldsAFewPages_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("300 rows: 300 / 30 = 10 pages") << 300 << 10;
+        QTest::newRow("5000 rows: 5000 / 30 = 166.7, 167 pages") << 5000 << 167;
+    }
+    void pageByPageHoldsAFewPages()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        std::unique_ptr<DocumentNode> document = LongTable(rows, false);
+        CssStyleSheet sheet;
+        sheet.ParseText(kSheet);
+        FakeDevice device;
+        LayoutContext context;
+        const int before = AbstractView::LiveCount();
+        int peak = 0;
+        {
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                peak = std::max(peak, AbstractView::LiveCount() - before);
+                view.ReleasePage(n);
+                QVERIFY(view.IsReleased(n) || n == 1);
+            }
+            QVERIFY(view.IsLaidOut());
+            QCOMPARE(view.GetPageCount(), pages);
+            QCOMPARE(view.GetPageSize(pages), QSizeF(200, 300));
+            QCOMPARE(view.GetRootView()->GetField(QStringLiteral("total-pages")),
+                     QString::number(pages));
+        }
+        QVERIFY2(peak <= 4 * 270, qPrintable(QStringLiteral("%1 views alive").arg(peak)));
+        QCOMPARE(AbstractView::LiveCount(), before);
+        // Every row painted once, in order: the last cell of the last row closes the run.
+        QStringList texts;
+        for (const DeviceCall &call : device.calls) {
+            if (call.op == QLatin1String("DrawText"))
+                texts << call.text;
+        }
+        QCOMPARE(texts.size(), rows * 4);
+        QCOMPARE(texts.first(), QStringLiteral("r1c1"));
+        QCOMPARE(texts.last(), QStringLiteral("r%1c4").arg(rows));
+    }
+
+    // The same pages as a layout that keeps them all.
+    void sameAsKeepingEveryPage()
+    {
+        std::unique_ptr<DocumentNode> document = LongTable(700, true);
+        CssStyleSheet sheet;
+        sheet.ParseText(kSheet);
+        FakeDevice kept, released;
+        {
+            LayoutContext context;
+            DocView view(document.get(), &sheet);
+            view.Layout(&kept, &context, QSizeF(200, 300), 0);
+            for (int n = 1; n <= view.GetPageCount(); ++n)
+                view.PaintPage(&kept, n);
+        }
+        {
+            LayoutContext context;
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&released, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                view.PaintPage(&released, view.GetPageCount());
+                view.ReleasePage(view.GetPageCount());
+            }
+        }
+        QCOMPARE(released.calls.size(), kept.calls.size());
+        for (int i = 0; i < kept.calls.size(); ++i) {
+            const DeviceCall &a = kept.calls.at(i), &b = released.calls.at(i);
+            // "total-pages" is not known while the pages are painted one by one: that text
+            // alone is drawn later by the outputs that write page by page.
+            if (a.op == QLatin1String("DrawText") && a.text == QLatin1String("25"))
+                continue;
+            QVERIFY2(a.op == b.op && a.text == b.text && a.from == b.from && a.rect == b.rect &&
+                         a.matrix == b.matrix,
+                     qPrintable(QStringLiteral("call %1: %2 %3 against %4 %5")
+                                    .arg(i)
+                                    .arg(a.op, a.text, b.op, b.text)));
+        }
+    }
+
+    // A PDF of 5,000 rows is written with the views of about one page alive, as one of 500:
+    // 29 rows of 9 views and a footer of 3 texts a page.
+    void pdfHoldsAboutOnePage()
+    {
+        std::unique_ptr<DocumentNode> small = LongTable(500, true);
+        std::unique_ptr<DocumentNode> large = LongTable(5000, true);
+        const PdfRun a = WritePdf(small.get());
+        const PdfRun b = WritePdf(large.get());
+        // 500 / 29 = 17.2: 18 pages; 5000 / 29 = 172.4: 173 pages.
+        QCOMPARE(a.pages, 18);
+        QCOMPARE(b.pages, 173);
+        QVERIFY2(b.peakViews <= 4 * 270,
+                 qPrintable(QStringLiteral("%1 views alive").arg(b.peakViews)));
+        QVERIFY2(b.peakViews <= a.peakViews + 30,
+                 qPrintable(QStringLiteral("%1 views for 5000 rows, %2 for 500")
+                                .arg(b.peakViews)
+                                .arg(a.peakViews)));
+        QVERIFY(!b.bytes.isEmpty());
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        // Every page says which of how many it is, the total drawn once it was known.
+        const QStringList pages = PageTexts(b.bytes);
+        QCOMPARE(pages.size(), 173);
+        for (int n : {1, 2, 100, 173}) {
+            const QString text = pages.at(n - 1);
+            QVERIFY2(text.contains(QStringLiteral("%1/173").arg(n)), qPrintable(text.right(200)));
+        }
+        // 29 rows a page: page 173 starts with row 172 x 29 + 1 = 4989 and ends with 5000.
+        QVERIFY(pages.at(172).contains(QStringLiteral("r4989c1")));
+        QVERIFY(pages.at(172).contains(QStringLiteral("r5000c4")));
+        QVERIFY(!pages.at(171).contains(QStringLiteral("r4989c1")));
+    }
+};
+
+QTEST_GUILESS_MAIN(LongDocumentTest)
+#include "tst_longdocument.moc"

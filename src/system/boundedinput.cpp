@@ -20,8 +20,25 @@ constexpr qint64 kChunk = 64 * 1024;
 // The file opened for reading only when it is a regular file. On Unix the kind is taken from
 // the opened descriptor, opened without waiting: a name checked first and opened afterwards
 // could meanwhile have become a FIFO, whose open blocks until some writer comes.
+InputCheck OpenThroughQt(const QString &path, QFile &file, qint64 &size)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return InputCheck(InputCheck::Missing);
+    if (!info.isFile())
+        return InputCheck(InputCheck::NotRegularFile);
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return InputCheck(InputCheck::Missing);
+    size = info.size();
+    return InputCheck();
+}
+
 InputCheck OpenRegular(const QString &path, QFile &file, qint64 &size)
 {
+    // The program's own resources (":/...") are no files of the system.
+    if (path.startsWith(QLatin1Char(':')))
+        return OpenThroughQt(path, file, size);
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     int fd = -1;
@@ -29,12 +46,16 @@ InputCheck OpenRegular(const QString &path, QFile &file, qint64 &size)
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return InputCheck(QFileInfo(path).isDir() ? InputCheck::NotRegularFile
-                                                  : InputCheck::Missing);
+        return InputCheck(InputCheck::Missing);
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         ::close(fd);
         return InputCheck(InputCheck::ReadFailed);
+    }
+    // A folder is no file, as for every other file call of the program.
+    if (S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        return InputCheck(InputCheck::Missing);
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
@@ -50,16 +71,7 @@ InputCheck OpenRegular(const QString &path, QFile &file, qint64 &size)
     size = qint64(status.st_size);
     return InputCheck();
 #else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return InputCheck(InputCheck::Missing);
-    if (!info.isFile())
-        return InputCheck(InputCheck::NotRegularFile);
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return InputCheck(InputCheck::Missing);
-    size = info.size();
-    return InputCheck();
+    return OpenThroughQt(path, file, size);
 #endif
 }
 
@@ -170,6 +182,11 @@ SystemMsg NotReadMessage(const InputCheck &check)
     SystemMsg message(SystemMsg::ERR_NONLETTO);
     message.AddArg(check.GetReason());
     return message;
+}
+
+QString NotReadText(const InputCheck &check, const QString &name)
+{
+    return NotReadMessage(check).GetText() + QLatin1String(": ") + name;
 }
 
 } // namespace kiv

@@ -24,8 +24,8 @@ public:
     enum Outcome
     {
         Ok,
-        Missing,        // no such file, or it cannot be opened
-        NotRegularFile, // a folder, a device, a FIFO, a socket
+        Missing,        // no such file, a folder, or it cannot be opened
+        NotRegularFile, // a device, a FIFO, a socket
         TooLarge,       // more bytes than the limit
         TooLong,        // more characters than the limit
         TooDeep,        // XML elements nested deeper than the limit
@@ -72,5 +72,7 @@ private:
 // The message of a refused input: "Not read: " and the reason; the input's name goes with
 // it as the message's extra text.
 [[nodiscard]] SystemMsg NotReadMessage(const InputCheck &check);
+// The same as one text followed by ": " and the input's name, for an error a script sees.
+[[nodiscard]] QString NotReadText(const InputCheck &check, const QString &name);
 
 } // namespace kiv

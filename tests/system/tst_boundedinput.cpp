@@ -48,12 +48,18 @@ private slots:
         QTest::newRow("empty file") << "empty" << qint64(0) << InputCheck::Ok << QByteArray();
         QTest::newRow("missing") << "missing" << qint64(10) << InputCheck::Missing << QByteArray();
         QTest::newRow("no name") << "" << qint64(10) << InputCheck::Missing << QByteArray();
-        QTest::newRow("folder") << "folder" << qint64(10) << InputCheck::NotRegularFile
-                                << QByteArray();
+        QTest::newRow("folder") << "folder" << qint64(10) << InputCheck::Missing << QByteArray();
         QTest::newRow("endless device") << "/dev/zero" << qint64(1 << 20)
                                         << InputCheck::NotRegularFile << QByteArray();
         QTest::newRow("fifo without writer") << "fifo" << qint64(1 << 20)
                                              << InputCheck::NotRegularFile << QByteArray();
+        // The program's resources are read through Qt: the test resource holds "resource\n".
+        QTest::newRow("resource") << ":/boundedinput/resource.txt" << qint64(9)
+                                  << InputCheck::Ok << QByteArray("resource\n");
+        QTest::newRow("resource over the bound") << ":/boundedinput/resource.txt" << qint64(8)
+                                                 << InputCheck::TooLarge << QByteArray();
+        QTest::newRow("missing resource") << ":/boundedinput/none.txt" << qint64(9)
+                                          << InputCheck::Missing << QByteArray();
     }
     void readFile()
     {
@@ -171,6 +177,8 @@ private slots:
             const SystemMsg message = kiv::NotReadMessage(check);
             QCOMPARE(message.GetText(), QStringLiteral("Not read: ") + reason);
             QCOMPARE(message.GetMsgId(), QStringLiteral("SystemMsg::ERR_NONLETTO"));
+            QCOMPARE(kiv::NotReadText(check, QStringLiteral("/a/b.js")),
+                     QStringLiteral("Not read: ") + reason + QStringLiteral(": /a/b.js"));
         }
     }
 

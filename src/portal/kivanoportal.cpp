@@ -1,9 +1,13 @@
 #include "kivanoportal.h"
 
+#include "appglobals.h"
 #include "appicons.h"
 #include "cprogrversion.h"
+#include "msgmgr.h"
+#include "systemmsg.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
 #include <QTextStream>
 #include <QUrlQuery>
@@ -90,12 +94,36 @@ void KivanoPortal::updateLastProgramVersion()
 
 Rss2File KivanoPortal::news()
 {
-    return Rss2File::FromBytes(readCache(NewsId));
+    return readChannel(NewsId);
 }
 
 Rss2File KivanoPortal::highlights()
 {
-    return Rss2File::FromBytes(readCache(HighlightsId));
+    return readChannel(HighlightsId);
+}
+
+Rss2File KivanoPortal::readChannel(const QString &id)
+{
+    kiv::InputCheck check;
+    const QByteArray bytes = readCache(id, &check);
+    if (check.GetOutcome() == kiv::InputCheck::Missing)
+        return Rss2File();
+    Rss2File file;
+    if (check.IsOk())
+        file = Rss2File::FromBytes(bytes, &check);
+    if (check.IsOk())
+        return file;
+    // The start page reads the channels at every start: a copy it cannot read (cut short, too
+    // deep for the parser, too large) would fail again each time, so it goes, once reported.
+    // A good download brings the channel back.
+    const QString path = QDir(cacheDirectory()).absoluteFilePath(id);
+    (void)removeCache(id);
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
+        SystemMsg message(SystemMsg::ERR_COPIARIMOSSA);
+        message.AddArg(check.GetReason());
+        messages->AddMsgText(message, path);
+    }
+    return Rss2File();
 }
 
 QString KivanoPortal::lastProgramVersion() const

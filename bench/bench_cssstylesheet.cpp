@@ -1,5 +1,7 @@
 // Style resolution: parse a 200-rule style sheet, then compute the styles of 100,000 nodes
-// of a report-like tree (sections of tables with classed cells). Prints µs per node.
+// of a report-like tree (sections of tables with classed cells). Prints µs per node. Then the
+// parse of a large sheet a user may hand to a report: 20,000 rules in about 600 KB, of mixed
+// specificities so that their order has to be sorted (target: under 500 ms).
 #include "benchutil.h"
 
 #include "cssstylesheet.h"
@@ -12,6 +14,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -38,6 +41,34 @@ QString StyleText()
             break;
         default:
             css += QStringLiteral("#n%1 { text-align: right; font-size: 1.2em }\n").arg(i);
+            break;
+        }
+    }
+    return css;
+}
+
+// 20,000 rules of about 30 characters, their specificities cycling through ids, classes,
+// plain tags, "*" and "!important", so that no rule is already in its place.
+QString LargeSheet()
+{
+    QString css;
+    for (int i = 0; i < 20000; ++i) {
+        switch (i % 5) {
+        case 0:
+            css += QStringLiteral("td.c%1 { color: #1a2b3c }\n").arg(i, 5, 10, QLatin1Char('0'));
+            break;
+        case 1:
+            css += QStringLiteral("#n%1 { text-align: right }\n").arg(i, 5, 10, QLatin1Char('0'));
+            break;
+        case 2:
+            css += QStringLiteral("div p { margin: 1mm 2mm 0 0 }\n");
+            break;
+        case 3:
+            css += QStringLiteral("* { font-size: %1pt !important}\n").arg(8 + i % 5);
+            break;
+        default:
+            css += QStringLiteral("tr.r%1 td.x { padding: 1mm }\n").arg(i % 1000, 3, 10,
+                                                                     QLatin1Char('0'));
             break;
         }
     }
@@ -79,7 +110,20 @@ int main()
         for (const Report::BaseNode *node : nodes)
             sheet.GetStyle(node);
     });
+    const QString large = LargeSheet();
+    int largeRules = 0;
+    // The sheet goes after the clock stops, as it would after the report.
+    std::unique_ptr<Report::CssStyleSheet> sheet;
+    const auto [largeMs, largeCpuMs] = bench::MedianWallCpu(
+        5,
+        [&] {
+            sheet->ParseText(large);
+            largeRules = sheet->GetRuleCount();
+        },
+        [&] { sheet = std::make_unique<Report::CssStyleSheet>(); });
     std::printf("parse 200 rules: %.3f ms\n", parseMs);
+    std::printf("parse %d rules, %d KB: %.1f ms (processor %.1f ms)\n", largeRules,
+                int(large.size() / 1024), largeMs, largeCpuMs);
     std::printf("styles of %d nodes (parse included): %.1f ms, %.3f us per node\n",
                 int(nodes.size()), styleMs, styleMs * 1000.0 / nodes.size());
     return 0;

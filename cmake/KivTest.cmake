@@ -4,18 +4,32 @@
 # The maker's site is a closed port of this machine: a program that starts its portal requests
 # (the start page, the update check) is refused at once and no request leaves the machine; the
 # portal tests point it at their own local server.
+# Leaks are left out by default: Qt's offscreen platform keeps its screen objects past exit in
+# every test that starts a GUI application, and those stacks end inside Qt. Set
+# KIV_ASAN_OPTIONS=detect_leaks=1 to look for the program's own.
+set(KIV_ASAN_OPTIONS "detect_leaks=0"
+    CACHE STRING "ASAN_OPTIONS of every test in a KIV_SANITIZE build")
+set(KIV_UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1"
+    CACHE STRING "UBSAN_OPTIONS of every test in a KIV_SANITIZE build")
 function(_kiv_register_test name gui text)
     set(_env "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C;LC_ALL=C;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;HOME=${CMAKE_BINARY_DIR}/test-home/${name};KIV_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;KIVANO_SITE_ROOT=http://127.0.0.1:9")
     if(gui)
         # Runs on the display the test script provides (xvfb-run in CI), not offscreen.
         string(REPLACE "QT_QPA_PLATFORM=offscreen" "QT_QPA_PLATFORM=xcb" _env "${_env}")
     endif()
+    set(_timeout 300)
+    if(KIV_SANITIZE)
+        # A finding ends the process with a failing code and a stack (also in the programs a
+        # test starts); the instrumented build runs several times slower.
+        list(APPEND _env "ASAN_OPTIONS=${KIV_ASAN_OPTIONS}" "UBSAN_OPTIONS=${KIV_UBSAN_OPTIONS}")
+        set(_timeout 1500)
+    endif()
     add_test(NAME ${name} COMMAND ${ARGN})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT ${_timeout})
     if(text)
         string(REPLACE "LANG=C;LC_ALL=C" "LANG=C.UTF-8;LC_ALL=C.UTF-8" _env8 "${_env}")
         add_test(NAME ${name}_utf8 COMMAND ${ARGN})
-        set_tests_properties(${name}_utf8 PROPERTIES ENVIRONMENT "${_env8}" TIMEOUT 300)
+        set_tests_properties(${name}_utf8 PROPERTIES ENVIRONMENT "${_env8}" TIMEOUT ${_timeout})
     endif()
 endfunction()
 

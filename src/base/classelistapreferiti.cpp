@@ -1,11 +1,14 @@
 #include "classelistapreferiti.h"
 
+#include "appglobals.h"
+#include "boundedinput.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "listacontcampo.h"
 #include "listarighe.h"
 #include "msgbase.h"
+#include "msgmgr.h"
 #include "parametridlgxml.h"
 
 #include <QCoreApplication>
@@ -30,6 +33,10 @@ const QString kNomeDiSistema = QStringLiteral("nomeDiSistema");
 const QString kNomePredefinito = QStringLiteral("nomePredefinito");
 const QString kLastPageIndex = QStringLiteral("lastPageIndex");
 const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" ?>");
+// A composition takes a few kilobytes; a store beyond this many characters, or nested deeper
+// than the readers' bound, is not given to the DOM, which would exhaust memory or recurse
+// past the stack.
+constexpr qint64 kMaxStoreCharacters = 16 * 1024 * 1024;
 
 QString CompositionWord()
 {
@@ -78,9 +85,18 @@ ClasseListaPreferiti::ClasseListaPreferiti(const KivCartella *document, const QS
 {
     if (!document)
         return;
+    ReadStored(*document, id);
+}
+
+void ClasseListaPreferiti::ReadStored(const KivCartella &document, const QString &id)
+{
     QString text;
-    document->GetSystemKey(text, kSection, id, QString());
-    FromString(text);
+    document.GetSystemKey(text, kSection, id, QString());
+    const kiv::InputCheck check = Parse(text);
+    if (check.IsOk())
+        return;
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+        messages->AddMsgText(kiv::NotReadMessage(check), kSection + QLatin1Char(' ') + id);
 }
 
 ClasseListaPreferiti::ClasseListaPreferiti(const ClasseListaPreferiti &other)
@@ -106,6 +122,12 @@ ClasseListaPreferiti &ClasseListaPreferiti::operator=(const ClasseListaPreferiti
 
 void ClasseListaPreferiti::FromString(const QString &text)
 {
+    (void)Parse(text);
+}
+
+kiv::InputCheck ClasseListaPreferiti::Parse(const QString &text)
+{
+    kiv::InputCheck check;
     m_ultimoSelezionato.clear();
     m_nomeDiSistema.clear();
     m_nomePredefinito.clear();
@@ -117,7 +139,12 @@ void ClasseListaPreferiti::FromString(const QString &text)
     if (!text.isEmpty()) {
         // The stored text carries one byte per character: back to the UTF-8 bytes first.
         const QString xml = QString::fromUtf8(text.toLatin1());
-        if (!m_dom.setContent(xml, false)) {
+        check = kiv::CheckXml(xml, kMaxStoreCharacters);
+        if (check.GetOutcome() == kiv::InputCheck::NotWellFormed) {
+            // Not well-formed was always read as an empty list, without a word: kept so.
+            check = kiv::InputCheck();
+            m_dom = QDomDocument();
+        } else if (!check.IsOk() || !m_dom.setContent(xml, false)) {
             m_dom = QDomDocument();
         } else if (IsDeclaration(m_dom.firstChild())) {
             static const QRegularExpression head(QStringLiteral("^\\s*(<\\?xml.*?\\?>\\s*)"),
@@ -155,6 +182,7 @@ void ClasseListaPreferiti::FromString(const QString &text)
         m_root = m_dom.createElement(kRoot);
         m_dom.appendChild(m_root);
     }
+    return check;
 }
 
 QString ClasseListaPreferiti::ToString() const
@@ -190,9 +218,7 @@ void ClasseListaPreferiti::LeggiDaSyskey(const KivCartella *document, ParametriD
 {
     if (!document)
         return;
-    QString text;
-    document->GetSystemKey(text, kSection, id, QString());
-    FromString(text);
+    ReadStored(*document, id);
     InizializzaPredefinito(parameters);
 }
 

@@ -10,6 +10,9 @@ class ListaContCampo;
 class MsgBase;
 class ParametriDlgXML;
 class QDebug;
+namespace kiv {
+class InputCheck;
+}
 
 // The compositions (named, saved parameter sets) of one favourites id in one document: one
 // XML list "listaPreferiti" stored as the value of the system key ("PREFERITI", id). The
@@ -117,6 +120,10 @@ private:
     QString CaricaOCrea(QString name, ParametriDlgXML &parameters);
     // True when the list holds nothing a stored text would keep.
     [[nodiscard]] bool IsVuota() const;
+    // FromString, telling why a stored text was not given to the parser.
+    kiv::InputCheck Parse(const QString &text);
+    // Reads the stored list of the id; a list refused unread is reported in the messages.
+    void ReadStored(const KivCartella &document, const QString &id);
 
     QString m_ultimoSelezionato;
     QString m_nomeDiSistema;

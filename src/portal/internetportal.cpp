@@ -8,6 +8,7 @@
 #include "localfileopener.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -84,7 +85,14 @@ QNetworkReply *InternetPortal::startDownload(const QUrl &url)
         connect(manager, &QNetworkAccessManager::finished, this,
                 &InternetPortal::downloadFinished);
     }
-    return manager->get(request);
+    QNetworkReply *reply = manager->get(request);
+    // The reply keeps the whole answer in memory until it ends: one that never stops growing
+    // would take all of it.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > MaxItemBytes)
+            reply->abort();
+    });
+    return reply;
 }
 
 void InternetPortal::requestItem(const QString &id, const QUrl &url)
@@ -133,15 +141,28 @@ bool InternetPortal::writeCache(const QString &id, const QByteArray &data)
     return file.commit();
 }
 
-QByteArray InternetPortal::readCache(const QString &id) const
+QByteArray InternetPortal::readCache(const QString &id, kiv::InputCheck *check) const
 {
+    if (check)
+        *check = kiv::InputCheck(kiv::InputCheck::Missing);
     if (!m_hasCache || !IsPlainName(id))
         return QByteArray();
     QReadLocker locker(&lock);
-    QFile file(cacheDir.absoluteFilePath(id));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    QByteArray bytes;
+    const kiv::InputCheck read =
+        kiv::ReadBoundedFile(cacheDir.absoluteFilePath(id), MaxItemBytes, bytes);
+    if (check)
+        *check = read;
+    return bytes;
+}
+
+bool InternetPortal::removeCache(const QString &id)
+{
+    if (!m_hasCache || !IsPlainName(id))
+        return false;
+    QWriteLocker locker(&lock);
+    const QString path = cacheDir.absoluteFilePath(id);
+    return QFile::remove(path) || !QFileInfo::exists(path);
 }
 
 void InternetPortal::notifyUpdateFinished(const QString &id)

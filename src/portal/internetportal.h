@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundedinput.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QHash>
@@ -40,8 +42,14 @@ public:
     void requestItem(const QString &id, const QUrl &url);
     // The item's cache file replaced whole, or kept as it was when it cannot be written.
     bool writeCache(const QString &id, const QByteArray &data);
-    // The item's cached body; empty when there is none.
-    [[nodiscard]] QByteArray readCache(const QString &id) const;
+    // The item's cached body; empty when there is none, and when the file is larger than
+    // MaxItemBytes or no regular file (check, when given, tells which).
+    [[nodiscard]] QByteArray readCache(const QString &id, kiv::InputCheck *check = nullptr) const;
+    // Removes the item's cache file; true when there is none afterwards.
+    bool removeCache(const QString &id);
+    // The largest answer kept: a download that grows beyond it is cancelled (and fails), and a
+    // cache file beyond it is not read.
+    static constexpr qint64 MaxItemBytes = 8 * 1024 * 1024;
     // Called once for every completed item request, successful or not.
     virtual void notifyUpdateFinished(const QString &id);
 

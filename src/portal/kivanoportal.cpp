@@ -1,10 +1,14 @@
 #include "kivanoportal.h"
 
+#include "appglobals.h"
 #include "appicons.h"
 #include "cprogrversion.h"
 #include "helppages.h"
+#include "msgmgr.h"
+#include "systemmsg.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
 #include <QTextStream>
 #include <QUrlQuery>
@@ -101,12 +105,36 @@ void KivanoPortal::updateLastProgramVersion()
 // forever, as nothing refreshes them.
 Rss2File KivanoPortal::news()
 {
-    return HasSite() ? Rss2File::FromBytes(readCache(NewsId)) : Rss2File();
+    return HasSite() ? readChannel(NewsId) : Rss2File();
 }
 
 Rss2File KivanoPortal::highlights()
 {
-    return HasSite() ? Rss2File::FromBytes(readCache(HighlightsId)) : Rss2File();
+    return HasSite() ? readChannel(HighlightsId) : Rss2File();
+}
+
+Rss2File KivanoPortal::readChannel(const QString &id)
+{
+    kiv::InputCheck check;
+    const QByteArray bytes = readCache(id, &check);
+    if (check.GetOutcome() == kiv::InputCheck::Missing)
+        return Rss2File();
+    Rss2File file;
+    if (check.IsOk())
+        file = Rss2File::FromBytes(bytes, &check);
+    if (check.IsOk())
+        return file;
+    // The start page reads the channels at every start: a copy it cannot read (cut short, too
+    // deep for the parser, too large) would fail again each time, so it goes, once reported.
+    // A good download brings the channel back.
+    const QString path = QDir(cacheDirectory()).absoluteFilePath(id);
+    (void)removeCache(id);
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
+        SystemMsg message(SystemMsg::ERR_COPIARIMOSSA);
+        message.AddArg(check.GetReason());
+        messages->AddMsgText(message, path);
+    }
+    return Rss2File();
 }
 
 QString KivanoPortal::lastProgramVersion() const

@@ -48,7 +48,8 @@ public:
     void updateNews();
     void updateHighlights();
     virtual void updateLastProgramVersion();
-    // The cached channels; not valid before the first good download.
+    // The cached channels; not valid before the first good download. A cached copy that does
+    // not read as XML within the bounds of Rss2File is removed, with one message saying why.
     [[nodiscard]] Rss2File news();
     [[nodiscard]] Rss2File highlights();
     // The cached text of the last program version as it came, empty when there is none.
@@ -64,6 +65,9 @@ public:
     // The help portal's requests.
     bool OpenHelpTopic(const QString &topic, const QString &extra) override;
     bool OpenPage(int page) override;
+
+private:
+    Rss2File readChannel(const QString &id);
 
 signals:
     void adsUpdated();

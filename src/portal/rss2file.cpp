@@ -15,8 +15,13 @@ Rss2Channel Rss2File::channel() const
     return Rss2Channel(m_root.firstChildElement(QStringLiteral("channel")));
 }
 
-Rss2File Rss2File::FromBytes(const QByteArray &data)
+Rss2File Rss2File::FromBytes(const QByteArray &data, kiv::InputCheck *check)
 {
+    const kiv::InputCheck checked = kiv::CheckXml(data, MaxBytes);
+    if (check)
+        *check = checked;
+    if (!checked.IsOk())
+        return Rss2File();
     QDomDocument document(QStringLiteral("xmldata"));
     if (!document.setContent(data, false))
         return Rss2File();

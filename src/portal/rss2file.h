@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boundedinput.h"
 #include "rss2channel.h"
 
 #include <QByteArray>
@@ -22,8 +23,14 @@ public:
     [[nodiscard]] Rss2Channel channel() const;
 
     // The document parsed from downloaded bytes (document name "xmldata", no namespace
-    // processing); not valid for anything that is not well-formed RSS.
-    [[nodiscard]] static Rss2File FromBytes(const QByteArray &data);
+    // processing); not valid for anything that is not well-formed RSS. Bytes beyond
+    // MaxBytes or nested deeper than kiv::MaxXmlDepth are not parsed at all (the DOM reads
+    // and frees nested elements by recursion: a deep enough feed overflows the stack); check,
+    // when given, tells why nothing was parsed.
+    [[nodiscard]] static Rss2File FromBytes(const QByteArray &data,
+                                            kiv::InputCheck *check = nullptr);
+    // Larger than any channel or add-on list of the portal.
+    static constexpr qint64 MaxBytes = 8 * 1024 * 1024;
 
 private:
     QDomElement m_root;

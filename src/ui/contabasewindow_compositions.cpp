@@ -5,6 +5,7 @@
 
 #include "appglobals.h"
 #include "appmsg.h"
+#include "boundedinput.h"
 #include "classelistapreferiti.h"
 #include "columnids.h"
 #include "contabaseeditors.h"
@@ -407,10 +408,17 @@ void ContaBaseWindow::ImportaFile()
             }
             context.inDocument = input;
         } else if (!richiesta.nomeFile.isEmpty()) {
-            QFile file(richiesta.nomeFile);
-            if (!file.open(QIODevice::ReadOnly))
+            QByteArray bytes;
+            const kiv::InputCheck read =
+                kiv::ReadBoundedFile(richiesta.nomeFile, IFilter::MaxInputBytes, bytes);
+            if (!read.IsOk()) {
+                if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+                    messages->AddMsgText(read.GetOutcome() == kiv::InputCheck::Missing
+                                             ? SystemMsg(SystemMsg::ERR_FILENONTROVATO)
+                                             : kiv::NotReadMessage(read),
+                                         richiesta.nomeFile, document);
                 return;
-            const QByteArray bytes = file.readAll();
+            }
             context.inData = filter->Decodifica(&bytes);
         }
         const bool ran = filter->Esegui(context);

@@ -1,5 +1,6 @@
 #include "dlggestiscifiltri.h"
 
+#include "boundedinput.h"
 #include "filetypefilter.h"
 #include "filterlibrary.h"
 #include "ifilter.h"
@@ -146,6 +147,11 @@ void DlgGestisciFiltri::ImportaFiltro()
     // which no list shows.
     const bool package = path.endsWith(QLatin1String("rcc"), Qt::CaseInsensitive);
     ScriptFilter filter(package ? QString() : path);
+    if (!filter.GetReadError().isEmpty()) {
+        Tell(tr("Cannot import the filter.") + QLatin1Char(' ') + filter.GetReadError(),
+             kiv::UserDialogs::Critical);
+        return;
+    }
     const QString id = filter.GetId();
     if (package || id.isEmpty()) {
         Tell(tr("Cannot import the filter.") + QLatin1Char(' ')
@@ -159,11 +165,13 @@ void DlgGestisciFiltri::ImportaFiltro()
              kiv::UserDialogs::Information);
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const kiv::InputCheck read = kiv::ReadBoundedFile(path, ScriptFilter::MaxScriptBytes, bytes);
+    if (!read.IsOk()) {
+        Tell(tr("Import failed.") + QLatin1Char(' ') + kiv::NotReadText(read, path),
+             kiv::UserDialogs::Critical);
         return;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    }
     if (!FilterLibrary::InstallFilter(id, bytes)) {
         Tell(tr("Import failed.") + QLatin1Char(' ')
                  + tr("Unable to save filters to '%1', check the access rights to the folder.")

@@ -4,6 +4,7 @@
 #include "appmsg.h"
 #include "apptext.h"
 #include "areaselezione.h"
+#include "boundedinput.h"
 #include "ccmdexecute.h"
 #include "cmdexecute_param.h"
 #include "columnids.h"
@@ -200,12 +201,16 @@ bool FilterTools::ApplyFilterResult(IFilter *filter, KivDataWindow *window)
             input = manager ? manager->Apri(fileName, QString(), false) : nullptr;
             context.inDocument = input;
         } else {
-            QFile file(fileName);
-            if (!file.open(QIODevice::ReadOnly)) {
-                PostFileMessage(SystemMsg(SystemMsg::ERR_FILENONTROVATO), fileName);
+            QByteArray bytes;
+            const kiv::InputCheck read =
+                kiv::ReadBoundedFile(fileName, IFilter::MaxInputBytes, bytes);
+            if (!read.IsOk()) {
+                PostFileMessage(read.GetOutcome() == kiv::InputCheck::Missing
+                                    ? SystemMsg(SystemMsg::ERR_FILENONTROVATO)
+                                    : kiv::NotReadMessage(read),
+                                fileName);
                 return false;
             }
-            const QByteArray bytes = file.readAll();
             context.inData = filter->Decodifica(&bytes);
         }
     }

@@ -55,6 +55,7 @@ KivCompleter::KivCompleter(KivLineEdit *lineEdit, const TipoDefCampo &columnDefi
     popup->setFocusPolicy(Qt::NoFocus);
     popup->hide();
     popup->installEventFilter(this);
+    m_watchedPopup = popup.data();
 
     listModel = new SmartListModel(popup);
     listModel->SetFont(StileRiga::MakeFont(0, 100));
@@ -76,6 +77,7 @@ KivCompleter::KivCompleter(KivLineEdit *lineEdit, const TipoDefCampo &columnDefi
         connect(lineEdit, &KivLineEdit::editDataSetted, this,
                 QOverload<const QString &>::of(&KivCompleter::parentEditTextSetted));
         lineEdit->installEventFilter(this);
+        m_watchedLineEdit = lineEdit;
     }
 }
 
@@ -342,11 +344,11 @@ void KivCompleter::SelectPopupRow(int popupRow)
 
 bool KivCompleter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!popup)
+    if (popup.isNull())
         return QObject::eventFilter(watched, event);
-    if (watched == popup)
+    if (watched == m_watchedPopup)
         return PopupEvent(event);
-    if (watched != lineEdit || !lineEdit)
+    if (watched != m_watchedLineEdit || lineEdit.isNull())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:

@@ -74,6 +74,11 @@ private:
 
     // The window may delete the popup before the line editor deletes this completer.
     QPointer<KivTableView> popup;
+    // The popup and the line editor as the objects the event filter watches: their widget
+    // destructors still send events, when they are no KivTableView or KivLineEdit any more,
+    // so the filter compares with these instead of going through the typed pointers.
+    const QObject *m_watchedPopup = nullptr;
+    const QObject *m_watchedLineEdit = nullptr;
     TipoDefCampo columnDefinition;
     int tableId = 0;
     int row = 0;

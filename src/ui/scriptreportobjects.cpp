@@ -1,5 +1,6 @@
 #include "scriptreportobjects.h"
 
+#include "boundedinput.h"
 #include "cssstyle.h"
 #include "cssselector.h"
 #include "cssstylesheet.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScriptContext>
 #include <QScriptEngine>
 #include <QTextCodec>
 
@@ -126,12 +128,19 @@ QScriptValue ReportEngine::newStyleSheet(const QString &file)
     const QString path = m_baseFolder + QLatin1Char('/') + file;
     if (path.contains(QLatin1String("..")))
         return QScriptValue(ScriptMsg(ScriptMsg::SECURITY_ERROR_PATH_WITH_PARENT_FOLDER).GetText());
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
+    // Any character takes at most four bytes, so a file that may hold a sheet of the largest
+    // size is read whole; the sheet then counts its characters.
+    QByteArray data;
+    const kiv::InputCheck read =
+        kiv::ReadBoundedFile(path, 4 * qint64(Report::CssStyleSheet::MaxTextLength), data);
+    if (read.GetOutcome() == kiv::InputCheck::Missing)
         return QScriptValue(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).GetText().arg(path));
-    const QByteArray data = source.readAll();
-    sheet->ParseText(
-        QTextCodec::codecForUtfText(data, QTextCodec::codecForName("UTF-8"))->toUnicode(data));
+    if (!read.IsOk())
+        return QScriptValue(kiv::NotReadText(read, path));
+    if (!sheet->ParseText(
+            QTextCodec::codecForUtfText(data, QTextCodec::codecForName("UTF-8"))->toUnicode(data)))
+        return QScriptValue(kiv::NotReadText(
+            kiv::InputCheck(kiv::InputCheck::TooLong, Report::CssStyleSheet::MaxTextLength), path));
     return m_engine->newQObject(new ReportStyleSheet(std::move(sheet), m_engine),
                                 QScriptEngine::ScriptOwnership);
 }
@@ -399,7 +408,12 @@ QScriptValue ReportStyleSheet::addStyle(const QString &selector, const QString &
 
 void ReportStyleSheet::parse(const QString &text)
 {
-    m_sheet->ParseText(text);
+    if (!m_sheet->ParseText(text) && context()) {
+        context()->throwError(
+            kiv::NotReadMessage(kiv::InputCheck(kiv::InputCheck::TooLong,
+                                                Report::CssStyleSheet::MaxTextLength))
+                .GetText());
+    }
 }
 
 ReportStyle::ReportStyle(std::shared_ptr<Report::CssStyleSheet> sheet, Report::CssStyle *style,

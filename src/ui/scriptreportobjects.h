@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QScriptable>
 #include <QScriptValue>
 #include <QString>
 
@@ -110,7 +111,7 @@ private:
     QScriptEngine *m_engine;
 };
 
-class ReportStyleSheet : public QObject
+class ReportStyleSheet : public QObject, protected QScriptable
 {
     Q_OBJECT
 public:
@@ -122,6 +123,7 @@ public:
 public slots:
     QScriptValue addStyle(const QString &selector);
     QScriptValue addStyle(const QString &selector, const QString &attributes);
+    // A text longer than a style sheet may be adds nothing and throws.
     void parse(const QString &text);
 
 private:

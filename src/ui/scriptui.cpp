@@ -1,6 +1,7 @@
 #include "scriptui.h"
 
 #include "appicons.h"
+#include "boundedinput.h"
 #include "cdate.h"
 #include "contexthelp.h"
 #include "datiselezionaperiodo.h"
@@ -50,15 +51,22 @@ bool IsLoadableForm(const QByteArray &bytes, const QStringList &available)
     QXmlStreamReader reader(bytes);
     bool rootSeen = false;
     bool inCustomWidget = false;
+    // The loader reads nested widgets and layouts by recursion: a form nested deeper than any
+    // dialog would exhaust the stack.
+    int depth = 0;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.tokenType() == QXmlStreamReader::DTD)
             return false;
-        if (reader.tokenType() == QXmlStreamReader::EndElement
-            && reader.name() == QLatin1String("customwidget"))
-            inCustomWidget = false;
+        if (reader.tokenType() == QXmlStreamReader::EndElement) {
+            --depth;
+            if (reader.name() == QLatin1String("customwidget"))
+                inCustomWidget = false;
+        }
         if (reader.tokenType() != QXmlStreamReader::StartElement)
             continue;
+        if (++depth > kiv::MaxXmlDepth)
+            return false;
         if (!rootSeen) {
             if (reader.name() != QLatin1String("ui"))
                 return false;
@@ -119,13 +127,12 @@ QScriptValue ScriptUi::createUi(const QString &name)
     if (m_scriptFolder.isEmpty())
         return Throw(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND, name);
     const QString path = m_scriptFolder + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const kiv::InputCheck read = kiv::ReadBoundedFile(path, kMaxFormBytes, bytes);
+    if (read.GetOutcome() == kiv::InputCheck::Missing)
         return Throw(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND, path);
-    if (file.size() > kMaxFormBytes)
+    if (!read.IsOk())
         return Throw(ScriptMsg::ERROR_SCRIPT_UI_FILE_NOT_VALID, path);
-    const QByteArray bytes = file.read(kMaxFormBytes);
-    file.close();
 
     QUiLoader loader;
     // Designer plugins are native code: a form may only use the widgets the program has.

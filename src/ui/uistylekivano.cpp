@@ -193,12 +193,30 @@ bool uiStyleKivano::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// "destroyed" comes from the QObject destructor, when the object is no widget or action any
+// more: it is compared as the QObject it still is, never cast back to its old class.
+template <typename T>
+void RemoveDestroyed(QList<T *> &list, const QObject *destroyed)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        const QObject *object = list.at(i);
+        if (object == destroyed) {
+            list.removeAt(i);
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void uiStyleKivano::RemoveWidget(QObject *obj)
 {
-    m_widgets.removeOne(static_cast<QWidget *>(obj));
+    RemoveDestroyed(m_widgets, obj);
 }
 
 void uiStyleKivano::RemoveAction(QObject *obj)
 {
-    m_actions.removeOne(static_cast<QAction *>(obj));
+    RemoveDestroyed(m_actions, obj);
 }

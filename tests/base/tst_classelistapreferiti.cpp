@@ -3,9 +3,11 @@
 // reports and dialogs, and saving back into the document as one undo step.
 #include "kivtest.h"
 
+#include "appglobals.h"
 #include "classelistapreferiti.h"
 #include "ipreferiti.h"
 #include "kivcartella.h"
+#include "msgmgr.h"
 #include "parametridlgxml.h"
 #include "storiaundo.h"
 
@@ -603,6 +605,12 @@ private slots:
                           "<preferito><nomePreferito/></preferito></listaPreferiti>");
         QTest::newRow("last page not a number")
             << StoredText("<listaPreferiti><lastPageIndex>x</lastPageIndex></listaPreferiti>");
+        // The DOM recurses once per level, in reading and in freeing: this overflowed the stack.
+        QTest::newRow("100,000 levels inside a composition")
+            << StoredText("<listaPreferiti><preferito><nomePreferito>deep</nomePreferito>"
+                          "<parametri>" + QByteArray("<a>").repeated(100000)
+                          + QByteArray("</a>").repeated(100000)
+                          + "</parametri></preferito></listaPreferiti>");
     }
     void garbledTextNeverCrashes()
     {
@@ -619,6 +627,35 @@ private slots:
         back.FromString(list.ToString());
         QVERIFY(back.EsistePreferito(QStringLiteral("New")));
         QCOMPARE(back.GetLastPageIndex(), 0);
+    }
+
+    // A stored list nested too deep is not given to the parser: the list reads as empty, one
+    // message names the store, and a store that reads well posts nothing.
+    void tooDeepStoreIsReported()
+    {
+        QVERIFY(CreateAppGlobals());
+        MsgMgr *messages = ToolMgr::GetMsgMgr();
+        QVERIFY(messages);
+        Book book;
+        // "<listaPreferiti>" (16) + "<preferito>" (11) + 255 x "<a>" (3): the 257th start tag
+        // is the 255th "<a>", which ends at column 16 + 11 + 255 x 3 = 792.
+        book.Store(StoredText("<listaPreferiti><preferito>" + QByteArray("<a>").repeated(300)
+                              + QByteArray("</a>").repeated(300)
+                              + "</preferito></listaPreferiti>"));
+        book.Store(ListOf({"Kept"}), QStringLiteral("RiassuntoIva"));
+        const ClasseListaPreferiti deep(&book.document, kId);
+        QCOMPARE(deep.GetListaPreferitiContenuti(), QStringList());
+        QCOMPARE(messages->GetMessageCount(), 1);
+        const MsgMgrMessage message = messages->GetMessage(messages->GetMessageIds().constFirst());
+        QCOMPARE(message.msgId, QStringLiteral("SystemMsg::ERR_NONLETTO"));
+        QCOMPARE(message.text, QStringLiteral("Not read: Elements nested deeper than 256 levels "
+                                              "(line 1, column 792)"));
+        QCOMPARE(message.extraText, QStringLiteral("PREFERITI ") + kId);
+
+        const ClasseListaPreferiti kept(&book.document, QStringLiteral("RiassuntoIva"));
+        QCOMPARE(kept.GetListaPreferitiContenuti(), QStringList({"Kept"}));
+        QCOMPARE(messages->GetMessageCount(), 1);
+        DeleteAppGlobals();
     }
 };
 

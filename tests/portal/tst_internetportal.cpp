@@ -280,7 +280,9 @@ void TestInternetPortal::oneRequestPerItem()
 
 void TestInternetPortal::goodAnswerReplacesCache()
 {
-    const QByteArray body("<rss>\r\n\xc3\xa9\x00 kept as it came</rss>", 38);
+    // Every byte of the literal but its closing zero, the zero in the middle included.
+    static const char kBody[] = "<rss>\r\n\xc3\xa9\x00 kept as it came</rss>";
+    const QByteArray body(kBody, int(sizeof kBody) - 1);
     m_site.Serve("/portal/version", 200, body);
     QVERIFY(m_portal->writeCache(QStringLiteral("version"), "old"));
     QSignalSpy finished(m_portal.get(), &InternetPortal::updateFinished);

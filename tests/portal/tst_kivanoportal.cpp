@@ -1,8 +1,12 @@
+#include "appglobals.h"
 #include "httpfixture.h"
 #include "kivanoportal.h"
 #include "kivtest.h"
 #include "languagedll.h"
+#include "msgmgr.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -10,6 +14,9 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 namespace {
 
@@ -50,6 +57,8 @@ private slots:
     void itemsAndSignals();
     void failedVersionKeepsPreviousText();
     void otherIds();
+    void unreadableCachedChannelGoesOnce_data();
+    void unreadableCachedChannelGoesOnce();
 
 private:
     HttpFixture m_site;
@@ -225,6 +234,58 @@ void TestKivanoPortal::otherIds()
     QCOMPARE(ads.count(), 1);
     QCOMPARE(other.count(), 1);
     QCOMPARE(other.at(0).at(0).toString(), QStringLiteral("News"));
+}
+
+void TestKivanoPortal::unreadableCachedChannelGoesOnce_data()
+{
+    QTest::addColumn<QByteArray>("cached"); // null: a FIFO in the file's place
+    QTest::addColumn<QString>("reason");
+    // "rss", "channel", then 99,998 items each inside the one before. The 257th start tag,
+    // the 255th "<item>", ends at 5 + 9 + 255 x 6 = 1544.
+    QTest::newRow("100,000 levels")
+        << "<rss><channel>" + QByteArray("<item>").repeated(99998)
+               + QByteArray("</item>").repeated(99998) + "</channel></rss>"
+        << "Elements nested deeper than 256 levels (line 1, column 1544)";
+    // "<rss><channel><item><title>x": 5 + 9 + 6 + 7 + 1 = 28 characters, then the end.
+    QTest::newRow("cut short") << QByteArray("<rss><channel><item><title>x")
+                               << "Not well-formed XML (line 1, column 28)";
+    QTest::newRow("empty") << QByteArray("") << "Not well-formed XML (line 1, column 0)";
+    // 8 x 1024 x 1024 = 8388608.
+    QTest::newRow("over the bound") << QByteArray(8 * 1024 * 1024 + 1, ' ')
+                                    << "Larger than 8388608 bytes";
+    QTest::newRow("FIFO") << QByteArray() << "Not a regular file";
+}
+
+// A cached channel that cannot be read would fail the start page at every start: it goes, with
+// one message saying why, and the other channel stays.
+void TestKivanoPortal::unreadableCachedChannelGoesOnce()
+{
+    QFETCH(QByteArray, cached);
+    QFETCH(QString, reason);
+    QVERIFY(CreateAppGlobals());
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    QVERIFY(messages);
+    const QString path = QDir(m_cache->path()).filePath(QStringLiteral("news"));
+    if (cached.isNull())
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(m_portal->writeCache(QStringLiteral("news"), cached));
+    QVERIFY(m_portal->writeCache(QStringLiteral("highlights"), Channel(QStringLiteral("Kept"))));
+
+    QVERIFY(!m_portal->news().isValid());
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(messages->GetMessageCount(), 1);
+    const MsgMgrMessage message = messages->GetMessage(messages->GetMessageIds().constFirst());
+    QCOMPARE(message.msgId, QStringLiteral("SystemMsg::ERR_COPIARIMOSSA"));
+    QCOMPARE(message.text, "Stored copy removed, it could not be read: " + reason);
+    QCOMPARE(message.extraText, path);
+    // Read again (the start page reads at every start and after every download): nothing
+    // left to report.
+    QVERIFY(!m_portal->news().isValid());
+    QCOMPARE(messages->GetMessageCount(), 1);
+    QCOMPARE(m_portal->highlights().channel().items().value(0).title(), QStringLiteral("Kept"));
+    DeleteAppGlobals();
 }
 
 QTEST_MAIN(TestKivanoPortal)

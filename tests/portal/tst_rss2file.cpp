@@ -43,6 +43,8 @@ private slots:
     void notRss();
     void documentCutAnywhere();
     void largeAndOddFeeds();
+    void boundsOfAFeed_data();
+    void boundsOfAFeed();
     void plainText_data();
     void plainText();
 };
@@ -215,6 +217,46 @@ void TestRss2File::largeAndOddFeeds()
     const Rss2File mac = Rss2File::FromBytes(cr);
     QVERIFY(mac.isValid());
     QCOMPARE(mac.channel().items().value(0).title(), QStringLiteral("one\rtwo"));
+}
+
+// "rss", "channel", then items each inside the one before: depth elements in all.
+static QByteArray NestedFeed(int depth)
+{
+    return "<rss><channel>" + QByteArray("<item>").repeated(depth - 2)
+           + QByteArray("</item>").repeated(depth - 2) + "</channel></rss>";
+}
+
+void TestRss2File::boundsOfAFeed_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("256 levels") << NestedFeed(256) << int(kiv::InputCheck::Ok) << QString();
+    // The 257th start tag, the 255th "<item>", ends at 5 + 9 + 255 x 6 = 1544.
+    QTest::newRow("257 levels") << NestedFeed(257) << int(kiv::InputCheck::TooDeep)
+                                << "Elements nested deeper than 256 levels (line 1, column 1544)";
+    QTest::newRow("100,000 levels") << NestedFeed(100000) << int(kiv::InputCheck::TooDeep)
+                                    << "Elements nested deeper than 256 levels (line 1, column 1544)";
+    // 8 x 1024 x 1024 = 8388608 bytes, a valid feed padded with blanks to one byte more.
+    QByteArray large = Items(3);
+    large += QByteArray(8 * 1024 * 1024 + 1 - large.size(), ' ');
+    QTest::newRow("one byte over") << large << int(kiv::InputCheck::TooLarge)
+                                   << "Larger than 8388608 bytes";
+    large.chop(1);
+    QTest::newRow("largest") << large << int(kiv::InputCheck::Ok) << QString();
+}
+
+void TestRss2File::boundsOfAFeed()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, outcome);
+    QFETCH(QString, reason);
+    kiv::InputCheck check(kiv::InputCheck::ReadFailed);
+    const Rss2File file = Rss2File::FromBytes(body, &check);
+    QCOMPARE(int(check.GetOutcome()), outcome);
+    QCOMPARE(check.GetReason(), reason);
+    QCOMPARE(file.isValid(), outcome == int(kiv::InputCheck::Ok));
+    QCOMPARE(Rss2File::FromBytes(body).isValid(), file.isValid());
 }
 
 void TestRss2File::plainText_data()

@@ -9,6 +9,7 @@
 #include "kiv70.h"
 #include "kivanoportal.h"
 #include "kivtest.h"
+#include "msgmgr.h"
 #include "pr2app.h"
 #include "scripteddialogs.h"
 #include "strufindreplace.h"
@@ -103,6 +104,7 @@ private slots:
     void init();
 
     void startPageShowsNews();
+    void deepCachedNewsGoesAtStart();
     void helpOfFindDialog();
     void versionCheckOffersDownload();
     void filterManagerUpdatesFilters();
@@ -171,6 +173,52 @@ void TestPortalEndToEnd::startPageShowsNews()
     QCOMPARE(m_site.Count("/portal/channel/highlights"), 1);
     const HttpFixture::Request request = m_site.Requests().first();
     QCOMPARE(request.headers.value("user-agent"), InternetPortal::userAgent().toLatin1());
+}
+
+// A news channel of 100,000 nested elements left in the cache (the parser would overflow its
+// stack on it at every start): the program starts, removes the copy with one message, and the
+// next download shows the news again.
+void TestPortalEndToEnd::deepCachedNewsGoesAtStart()
+{
+    Pr2App application;
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    settings->CheckForProgramUpdate = false;
+    settings->DownloadNews = true;
+    settings->DateLastChannelsUpdate = QStringLiteral("20000101");
+    const QDir cache(KivanoPortal::instance()->cacheDirectory());
+    QVERIFY(!cache.path().isEmpty());
+    QFile::remove(cache.filePath(QStringLiteral("highlights")));
+    const QString news = cache.filePath(QStringLiteral("news"));
+    QVERIFY(KivanoPortal::instance()->writeCache(
+        QStringLiteral("news"), "<rss><channel>" + QByteArray("<item>").repeated(99998)
+                                    + QByteArray("</item>").repeated(99998) + "</channel></rss>"));
+    QStringList removals;
+    QString shown;
+    bool pageShown = false;
+    RunWith(application, [&](kiv70 *window) {
+        pageShown = StartPageOf(window) != nullptr;
+        (void)WaitFor(
+            [&] {
+                WinStartPage *page = StartPageOf(window);
+                shown = page ? page->newsTextBrowser->toPlainText() : QString();
+                return shown.contains(QLatin1String("News 8"));
+            },
+            10000);
+        MsgMgr *messages = ToolMgr::GetMsgMgr();
+        for (qulonglong id : messages->GetMessageIds()) {
+            const MsgMgrMessage message = messages->GetMessage(id);
+            if (message.msgId == QLatin1String("SystemMsg::ERR_COPIARIMOSSA"))
+                removals << message.extraText + QLatin1Char('|') + message.text;
+        }
+    });
+    QVERIFY(pageShown);
+    // The 257th start tag, the 255th "<item>", ends at 5 + 9 + 255 x 6 = 1544.
+    QCOMPARE(removals, QStringList{news + QStringLiteral(
+                                              "|Stored copy removed, it could not be read: Elements "
+                                              "nested deeper than 256 levels (line 1, column 1544)")});
+    QVERIFY2(shown.contains(QLatin1String("News 8")), qPrintable(shown));
+    // What is cached now is the good download.
+    QVERIFY(KivanoPortal::instance()->news().isValid());
 }
 
 void TestPortalEndToEnd::helpOfFindDialog()

@@ -67,7 +67,13 @@ private slots:
                                 << Text(comment);
         };
         row("SystemMsg first", "SystemMsg", 0, "ERR_FILENONTROVATO", "File not found");
-        row("SystemMsg last", "SystemMsg", 2, "ERR_CANCELLA", "Deleting error");
+        row("SystemMsg deleting", "SystemMsg", 2, "ERR_CANCELLA", "Deleting error");
+        row("SystemMsg first refusal", "SystemMsg", 20, "ERR_NONFILEREGOLARE",
+            "Not a regular file");
+        row("SystemMsg too deep", "SystemMsg", 23, "ERR_XMLTROPPOPROFONDO",
+            "Elements nested deeper than %1 levels (line %2, column %3)");
+        row("SystemMsg last", "SystemMsg", 27, "ERR_COPIARIMOSSA",
+            "Stored copy removed, it could not be read: %1");
         row("SystemText name", "SystemText", 0, "NAME_APP", "Kivano Accounting",
             "Localised application name");
         row("SystemText typo kept", "SystemText", 1, "CAPTION_APP", "Kivano",
@@ -166,7 +172,8 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("lastCode");
-        QTest::newRow("SystemMsg") << "SystemMsg" << 3 << 2;
+        // 0-2, 20-27
+        QTest::newRow("SystemMsg") << "SystemMsg" << 3 + 8 << 27;
         QTest::newRow("SystemText") << "SystemText" << 6 << 5;
         // 0-7, 9-43, 47-60, 62-94, 106, 107, 110-114
         QTest::newRow("AppMsg") << "AppMsg" << 8 + 35 + 14 + 33 + 2 + 5 << 114;
@@ -213,6 +220,8 @@ private slots:
     void enumeratorsAreTheCodes()
     {
         QCOMPARE(int(SystemMsg::ERR_CANCELLA), 2);
+        QCOMPARE(int(SystemMsg::ERR_NONFILEREGOLARE), 20);
+        QCOMPARE(int(SystemMsg::ERR_COPIARIMOSSA), 27);
         QCOMPARE(int(SystemText::CAPTION_APP_EXPERIMENTAL_STAMPA), 5);
         QCOMPARE(int(AppMsg::ERR_CMDFILENONTROVATO), 53);
         QCOMPARE(int(AppMsg::VERSIONE8INCOMPATIBILITA), 75);

@@ -31,6 +31,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 namespace {
 
 QByteArray ReadFile(const QString &path)
@@ -304,6 +307,46 @@ private slots:
                             QString());
         QVERIFY(!FilterTools::ApplyFilterResult(&filter, nullptr));
         QCOMPARE(LastMessage(), SystemMsg(SystemMsg::ERR_FILENONTROVATO).GetMsgId() + "|" + missing);
+        QVERIFY(log.calls.isEmpty());
+    }
+
+    // An input that is a FIFO, a device or larger than a filter is given (64 MiB) is not read
+    // (a FIFO would block, a device never end): the filter does not run and the message names
+    // the file and why.
+    void unreadableInputFileIsPosted_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "fifo" << "Not read: Not a regular file";
+        QTest::newRow("device") << "device" << "Not read: Not a regular file";
+        // 64 x 1024 x 1024 = 67108864.
+        QTest::newRow("over the bound") << "large" << "Not read: Larger than 67108864 bytes";
+    }
+    void unreadableInputFileIsPosted()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = dir.filePath("input.txt");
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(input).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), input));
+        } else {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+        }
+        ImportLog log;
+        m_dialogs->ExpectOpenFile(input);
+        m_dialogs->ExpectNotice(false, input);
+        ScriptFilter filter("// @task = import.accounts\nfunction exec(i) { return i; }",
+                            QString());
+        QVERIFY(!FilterTools::ApplyFilterResult(&filter, nullptr));
+        QCOMPARE(LastMessage(), SystemMsg(SystemMsg::ERR_NONLETTO).GetMsgId() + "|" + input);
+        const MsgMgr *messages = ToolMgr::GetMsgMgr();
+        QCOMPARE(messages->GetMessage(messages->GetMessageIds().constLast()).text, reason);
         QVERIFY(log.calls.isEmpty());
     }
 

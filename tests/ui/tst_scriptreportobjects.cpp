@@ -28,6 +28,9 @@ using ScriptObjects::ReportElement;
 using ScriptObjects::ReportEngine;
 using ScriptObjects::ReportStyleSheet;
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 namespace {
 
 // Selector -> "name: value" lines of the rules a sheet was given.
@@ -223,6 +226,42 @@ private slots:
                  QStringLiteral("File not found: ") + dir.path() + QStringLiteral("/missing.css"));
         Builder outside(dir.path() + QStringLiteral("/sub/.."));
         QCOMPARE(outside.Run("Report.newStyleSheet('report.css')").toString(), security);
+    }
+
+    // A style file that is a FIFO or a device, or larger than a sheet may be, is not read (a
+    // FIFO would block, a device never end); a text longer than a sheet may be adds nothing
+    // and throws. Each names why.
+    void styleFilesAndTextsOverTheirBounds()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.css")).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("zero.css")));
+        QFile large(dir.filePath("large.css"));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        // 4 x 1,048,576 = 4,194,304 bytes may hold the largest sheet; one more may not.
+        QVERIFY(large.resize(4 * 1024 * 1024 + 1));
+        large.close();
+        Builder b(dir.path());
+        QCOMPARE(b.Run("Report.newStyleSheet('fifo.css')").toString(),
+                 "Not read: Not a regular file: " + dir.filePath("fifo.css"));
+        QCOMPARE(b.Run("Report.newStyleSheet('zero.css')").toString(),
+                 "Not read: Not a regular file: " + dir.filePath("zero.css"));
+        QCOMPARE(b.Run("Report.newStyleSheet('large.css')").toString(),
+                 "Not read: Larger than 4194304 bytes: " + dir.filePath("large.css"));
+
+        auto *sheet = b.Object<ReportStyleSheet>(QStringLiteral("var css = Report.newStyleSheet(); css"));
+        QVERIFY(sheet);
+        const int rules = sheet->GetStyleSheet()->GetRuleCount();
+        // 1,048,574 blanks and "p{}": 1,048,577 characters; one blank less is the largest.
+        const QScriptValue thrown = b.Run(
+            "var text = ' '; while (text.length < 1048574) text += text;"
+            "text = text.substring(0, 1048574) + 'p{}';"
+            "var caught = ''; try { css.parse(text); } catch (e) { caught = String(e); } caught");
+        QCOMPARE(thrown.toString(), QStringLiteral("Error: Not read: Longer than 1048576 characters"));
+        QCOMPARE(sheet->GetStyleSheet()->GetRuleCount(), rules);
+        QCOMPARE(b.Run("css.parse(text.substring(1)); 'read'").toString(), QStringLiteral("read"));
+        QCOMPARE(sheet->GetStyleSheet()->GetRuleCount(), rules + 1);
     }
 
     void theTreeLivesAsLongAsAnElementAndNoLonger()

@@ -25,6 +25,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 namespace {
 
 struct RunResult
@@ -278,6 +281,14 @@ private slots:
                                 "</customwidget></customwidgets></ui>");
         custom.replace("QLabel", "MyWidget");
         QTest::newRow("plugin widget") << "custom.ui" << custom << "E:Ui file not valid: %1";
+        // A FIFO (made under the name, for a null content) would block the read for good.
+        QTest::newRow("FIFO") << "fifo.ui" << QByteArray() << "E:Ui file not valid: %1";
+        // 100,000 widgets each inside the one before: within the size bound, but the loader
+        // reads nested widgets by recursion.
+        QByteArray deep = "<ui version=\"4.0\"><class>Deep</class>";
+        deep += QByteArray("<widget class=\"QWidget\">").repeated(100000);
+        deep += QByteArray("</widget>").repeated(100000) + "</ui>\n";
+        QTest::newRow("nested 100,000 deep") << "deep.ui" << deep << "E:Ui file not valid: %1";
         QTest::newRow("good") << "good.ui" << kForm << "no error";
     }
 
@@ -292,6 +303,8 @@ private slots:
         QVERIFY(WriteFile(dir.path() + "/x.ui", kForm));
         if (!content.isNull())
             QVERIFY(WriteFile(folder + "/" + name, content));
+        else if (name == QLatin1String("fifo.ui"))
+            QCOMPARE(::mkfifo(QFile::encodeName(folder + "/" + name).constData(), 0600), 0);
         const RunResult run = Run(Thrown("Kivano.Ui.createUi('" + name + "')"), folder);
         QVERIFY2(run.ok, qPrintable(run.text));
         QCOMPARE(run.text, error.contains("%1") ? error.arg(folder + "/" + name) : error);

@@ -198,25 +198,39 @@ CssStyle *CssStyleSheet::AddStyle(const QString &selector)
     return AddStyle(CssSelector(selector));
 }
 
+namespace {
+
+bool LessSpecific(const std::unique_ptr<CssStyle> &a, const std::unique_ptr<CssStyle> &b)
+{
+    return a->Specificity() < b->Specificity();
+}
+
+} // namespace
+
 void CssStyleSheet::AddStyle(CssStyle *style)
 {
-    if (!style)
+    if (!style || !m_owned.insert(style).second)
+        return;  // owned once
+    if (m_parsing) {
+        // ParseText sorts its rules in once it has read them all.
+        m_rules.emplace_back(style);
         return;
-    for (const auto &rule : m_rules) {
-        if (rule.get() == style)
-            return;  // owned once
     }
-    m_rules.emplace_back(style);
-    std::stable_sort(m_rules.begin(), m_rules.end(),
-                     [](const std::unique_ptr<CssStyle> &a, const std::unique_ptr<CssStyle> &b) {
-                         return a->Specificity() < b->Specificity();
-                     });
+    // The rules are always in order, so the new one goes after the last rule of its
+    // specificity, where a stable sort of the whole list would put it; sorting the whole list
+    // again for every rule made a large sheet take minutes.
+    const int specificity = style->Specificity();
+    const auto at = std::upper_bound(
+        m_rules.begin(), m_rules.end(), specificity,
+        [](int value, const std::unique_ptr<CssStyle> &rule) { return value < rule->Specificity(); });
+    m_rules.emplace(at, style);
 }
 
 void CssStyleSheet::ClearAll()
 {
     m_computed.clear();
     m_rules.clear();
+    m_owned.clear();
     m_defaults.clear();
 }
 
@@ -230,6 +244,7 @@ void CssStyleSheet::RemoveStyle(CssStyle *style)
 {
     for (auto it = m_rules.begin(); it != m_rules.end(); ++it) {
         if (it->get() == style) {
+            m_owned.erase(style);
             it->release();
             m_rules.erase(it);
             return;
@@ -257,17 +272,28 @@ void CssStyleSheet::SetScale(float scale)
         m_scale = scale;
 }
 
-void CssStyleSheet::ParseText(const QString &text)
+bool CssStyleSheet::ParseText(const QString &text)
 {
-    const int count = text.count(QLatin1Char('}'));
+    if (text.size() > MaxTextLength)
+        return false;
+    // Each rule still goes through AddStyle, but the sheet puts them in order once, after the
+    // last one: sorted among themselves, then merged after the earlier rules of equal
+    // specificity, the order that adding them one by one gives.
+    const auto before = std::ptrdiff_t(m_rules.size());
+    m_parsing = true;
     int start = 0;
-    for (int i = 0; i < count; ++i) {
-        const int end = text.indexOf(QLatin1Char('}'), start);
+    for (int end = text.indexOf(QLatin1Char('}')); end >= 0;
+         end = text.indexOf(QLatin1Char('}'), start)) {
         auto *style = new CssStyle;
         style->ParseRule(text.mid(start, end - start + 1));
         AddStyle(style);
         start = end + 1;
     }
+    m_parsing = false;
+    const auto middle = m_rules.begin() + before;
+    std::stable_sort(middle, m_rules.end(), LessSpecific);
+    std::inplace_merge(m_rules.begin(), middle, m_rules.end(), LessSpecific);
+    return true;
 }
 
 QList<CssStyle *> CssStyleSheet::FindStyles(const ICssNode *view) const

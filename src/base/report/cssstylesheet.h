@@ -6,6 +6,7 @@
 #include <map>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace Report {
@@ -35,8 +36,11 @@ public:
     // Kept only strictly between 0.1 and 10.
     void SetScale(float scale);
     float GetScale() const { return m_scale; }
-    // Every "}" closes one rule; text after the last one is ignored.
-    void ParseText(const QString &text);
+    // Every "}" closes one rule; text after the last one is ignored. A text longer than
+    // MaxTextLength adds nothing and gives false: style text comes with documents and from
+    // scripts, and a sheet of that size is no report's.
+    bool ParseText(const QString &text);
+    static constexpr int MaxTextLength = 1024 * 1024;
     QList<CssStyle *> FindStyles(const ICssNode *view) const;
     void ClearAll();
     // "a b c d" in millimetres, for the "margin" shorthand.
@@ -55,6 +59,8 @@ private:
     std::vector<std::unique_ptr<CssStyle>> m_rules;     // added, ascending specificity
     std::vector<std::unique_ptr<CssStyle>> m_defaults;  // built-in
     std::map<QString, std::unique_ptr<CssStyle>> m_computed;
+    std::unordered_set<const CssStyle *> m_owned; // the added rules, to own each once
+    bool m_parsing = false;                         // ParseText orders its rules at the end
 };
 
 } // namespace Report

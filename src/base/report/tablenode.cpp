@@ -121,7 +121,15 @@ quint16 TableNode::GetColumnCount() const
 
 void TableNode::ForgetChild(BaseNode *child)
 {
-    m_columns.removeOne(static_cast<TableColumnNode *>(child));
+    // A child that goes tells its parent from its base destructor, when it is a column no
+    // more: the columns are compared as nodes, never the child cast back to a column.
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const BaseNode *column = m_columns.at(i);
+        if (column == child) {
+            m_columns.removeAt(i);
+            break;
+        }
+    }
     for (VirtualNode **section : {&m_caption, &m_thead, &m_tbody, &m_tfoot}) {
         if (*section == child)
             *section = nullptr;

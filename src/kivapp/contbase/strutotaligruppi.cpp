@@ -341,7 +341,9 @@ void StruTotaliGruppi::Totalizza(ListaRighe &rows, KDTabDati *table)
             const TipoRiga &row = rows.At(j);
             const bool minus = negative[size_t(j)];
             const int memberSlot = slotOf[size_t(j)];
-            CDecimal *target = &totals[size_t(slotOf[size_t(group)]) * size_t(width)];
+            // Through data(): a report without total columns has no totals at all, and
+            // indexing the empty vector would bind a reference to nothing.
+            CDecimal *target = totals.data() + size_t(slotOf[size_t(group)]) * size_t(width);
             for (int k = 0; k < width; ++k) {
                 CDecimal amount;
                 if (memberSlot >= 0) {

@@ -1,8 +1,11 @@
 #include "stylebuilder.h"
 
+#include "boundedinput.h"
 #include "cssstyle.h"
 #include "cssstylesheet.h"
 #include "formatopagina.h"
+#include "kivcartella.h"
+#include "msgmgr.h"
 #include "paramstyle.h"
 #include "styletext.h"
 
@@ -164,8 +167,16 @@ void StyleBuilder::AddStyles(Report::CssStyleSheet *sheet) const
 
     AggiungiRegole(sheet, kPrima);
     const QString inlineText = GetParameterValue(InlineStyle);
-    if (!inlineText.isEmpty())
-        sheet->ParseText(inlineText);
+    // The text comes with the report's options, stored in the document: one too long for a
+    // style sheet is left out, and the report says so instead of showing a style it lost.
+    if (!inlineText.isEmpty() && !sheet->ParseText(inlineText)) {
+        if (MsgMgr *manager = kiv::GetDocumentMsgMgr()) {
+            manager->AddMsgText(kiv::NotReadMessage(kiv::InputCheck(
+                                    kiv::InputCheck::TooLong,
+                                    Report::CssStyleSheet::MaxTextLength)),
+                                StyleText(StyleText::INLINE_STYLE).GetText());
+        }
+    }
     if (GetParameterValue(Options).contains(QLatin1String("-nobackground")))
         AggiungiRegole(sheet, kSenzaSfondo);
     AggiungiRegole(sheet, kDopo);

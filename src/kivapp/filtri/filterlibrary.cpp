@@ -1,9 +1,12 @@
 #include "filterlibrary.h"
 
+#include "appglobals.h"
 #include "appmsg.h"
+#include "boundedinput.h"
 #include "contcampo.h"
 #include "impostazionibase.h"
 #include "kivcartella.h"
+#include "msgmgr.h"
 #include "scriptfilter.h"
 #include "tipofile.h"
 #include "xmlserialiser.h"
@@ -327,6 +330,16 @@ void CartFilterLibrary::Load()
     const QString text = QString::fromUtf8(stored.toLatin1());
     if (HasDeclarations(text))
         return;
+    // A list of a few paths: beyond this, or nested deeper than the readers' bound, the DOM
+    // would exhaust memory or recurse past the stack.
+    constexpr qint64 maxCharacters = 16 * 1024 * 1024;
+    const kiv::InputCheck check = kiv::CheckXml(text, maxCharacters);
+    if (!check.IsOk()) {
+        MsgMgr *messages = ToolMgr::GetMsgMgr();
+        if (messages && check.GetOutcome() != kiv::InputCheck::NotWellFormed)
+            messages->AddMsgText(kiv::NotReadMessage(check), QStringLiteral("CARTELLA SCRIPTS"));
+        return;
+    }
     QDomDocument xml(QStringLiteral("scripts"));
     if (!xml.setContent(text))
         return;

@@ -41,6 +41,10 @@ public:
         OUTPUT_FORMAT_TRANSACTION_SIMPLE = 3,
     };
 
+    // The most a filter is given to read from the file the user chose: a bank or program
+    // export of years, not a device or a disk image.
+    static constexpr qint64 MaxInputBytes = 64 * 1024 * 1024;
+
     virtual ~IFilter() {}
     virtual void SetNoTimeout(bool noTimeout) = 0;
     virtual bool Esegui(FilterContext &context) = 0;

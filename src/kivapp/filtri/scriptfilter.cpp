@@ -1,5 +1,6 @@
 #include "scriptfilter.h"
 
+#include "boundedinput.h"
 #include "cstringw.h"
 #include "kivclock.h"
 #include "langmoduleinfo.h"
@@ -41,15 +42,17 @@ Q_CONSTRUCTOR_FUNCTION(RegisterFilterResourcesAtStart)
 namespace {
 
 // The scripts that a filter runs are read as UTF-8 unless a byte-order mark says otherwise.
-QString ReadScriptFile(const QString &path, bool *ok = nullptr)
+// Why a file that exists was not read goes to error; a missing one reads as empty.
+QString ReadScriptFile(const QString &path, QString &error)
 {
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    if (ok)
-        *ok = opened;
-    if (!opened)
+    error.clear();
+    QByteArray bytes;
+    const kiv::InputCheck read = kiv::ReadBoundedFile(path, ScriptFilter::MaxScriptBytes, bytes);
+    if (!read.IsOk()) {
+        if (read.GetOutcome() != kiv::InputCheck::Missing)
+            error = kiv::NotReadText(read, path);
         return QString();
-    const QByteArray bytes = file.readAll();
+    }
     return QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"))->toUnicode(bytes);
 }
 
@@ -163,14 +166,14 @@ ScriptFilter::ScriptFilter(const QString &filePath) : m_filePath(filePath)
         m_folder = root;
         // A package is checked before the resource system maps it: a cut or forged file
         // would otherwise be read beyond its end.
-        if (!IsValidPackage(filePath))
+        if (!IsValidPackage(filePath, &m_readError))
             return;
         m_registered = QResource::registerResource(filePath, root);
         if (!m_registered)
             return;
         scriptPath = root + QStringLiteral("/main.js");
     }
-    m_scriptText = ReadScriptFile(scriptPath);
+    m_scriptText = ReadScriptFile(scriptPath, m_readError);
 }
 
 ScriptFilter::ScriptFilter(const QString &scriptText, const QString &folder)
@@ -195,12 +198,15 @@ QString ScriptFilter::PackageRoot(const QString &filePath)
     return QStringLiteral(":/scripts/") + CStringW::HashMd5(filePath);
 }
 
-bool ScriptFilter::IsValidPackage(const QString &filePath)
+bool ScriptFilter::IsValidPackage(const QString &filePath, QString *error)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    const kiv::InputCheck read = kiv::ReadBoundedFile(filePath, MaxPackageBytes, data);
+    if (!read.IsOk()) {
+        if (error && read.GetOutcome() != kiv::InputCheck::Missing)
+            *error = kiv::NotReadText(read, filePath);
         return false;
-    const QByteArray data = file.readAll();
+    }
     return PackageChecker(data).Check();
 }
 

@@ -57,6 +57,14 @@ public:
     // cut short by the time limit or the user.
     bool IncludiFile(QScriptEngine *engine, const QString &path);
 
+    // Why the script or package file was not read (too large, not a regular file, a read
+    // error); empty when it was read or does not exist. A run then fails with this error.
+    QString GetReadError() const { return m_readError; }
+    // The largest script file, included file and package read: scripts and their packages come
+    // from others, and a device or an endless file given as one must not be read forever.
+    static constexpr qint64 MaxScriptBytes = 64 * 1024 * 1024;
+    static constexpr qint64 MaxPackageBytes = 256 * 1024 * 1024;
+
     QString GetScriptText() const { return m_scriptText; }
     QString GetFolder() const { return m_folder; }
     QStringList GetBacktrace() const { return m_backtrace; }
@@ -64,8 +72,9 @@ public:
 
     // The resource root of the package at that path: ":/scripts/" and the digest of the path.
     static QString PackageRoot(const QString &filePath);
-    // Whether the file is a resource package whose header and tree lie within it.
-    static bool IsValidPackage(const QString &filePath);
+    // Whether the file is a resource package whose header and tree lie within it; why a file
+    // that exists was not read at all goes to error.
+    static bool IsValidPackage(const QString &filePath, QString *error = nullptr);
 
 private:
     bool IsPackage() const;
@@ -78,6 +87,7 @@ private:
     bool IsRunOver();
 
     QString m_scriptText;
+    QString m_readError;
     QString m_filePath;
     QString m_folder;
     bool m_noTimeout = false;

@@ -1,3 +1,4 @@
+#include "boundedinput.h"
 #include "interrompiscriptengine.h"
 #include "kivcartella.h"
 #include "scriptdataconvertionfunctions.h"
@@ -89,15 +90,18 @@ bool ScriptFilter::IncludiFile(QScriptEngine *engine, const QString &path)
         SetError(ScriptMsg(ScriptMsg::SECURITY_ERROR_PATH_WITH_PARENT_FOLDER).GetText());
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const kiv::InputCheck read = kiv::ReadBoundedFile(path, MaxScriptBytes, bytes);
+    if (read.GetOutcome() == kiv::InputCheck::Missing) {
         ScriptMsg message(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND);
         message.AddArg(path);
         SetError(message.GetText());
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    if (!read.IsOk()) {
+        SetError(kiv::NotReadText(read, path));
+        return false;
+    }
     const QString text =
         QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"))->toUnicode(bytes);
     if (IsRunOver())
@@ -121,6 +125,10 @@ bool ScriptFilter::Esegui(FilterContext &context)
     SetError(QString());
     context.outData.clear();
     m_canceled = false;
+    if (!m_readError.isEmpty()) {
+        SetError(m_readError);
+        return false;
+    }
 
     const int timeOut = m_noTimeout ? -1 : GetTimeout();
     ScriptObjectFactory *factory = InstalledFactory();

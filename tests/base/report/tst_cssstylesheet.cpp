@@ -17,6 +17,9 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Report;
 
 namespace {
@@ -246,6 +249,89 @@ private slots:
         sheet.ParseText(QString());
         sheet.ParseText(QStringLiteral("{}}}"));
         QCOMPARE(sheet.GetRuleCount(), 5);
+    }
+
+    // Style text comes with documents and scripts: a text of more than a mebibyte of
+    // characters adds no rule at all and says so; one of exactly that size is read.
+    void parseTextRefusesOversizedText()
+    {
+        CssStyleSheet sheet;
+        QVERIFY(sheet.ParseText(QStringLiteral("p { color: red }")));
+        QCOMPARE(sheet.GetRuleCount(), 1);
+        // 1,048,576 characters: 1,048,573 blanks and "p{}".
+        const QString largest = QString(1024 * 1024 - 3, QLatin1Char(' ')) + QStringLiteral("p{}");
+        QVERIFY(!sheet.ParseText(largest + QLatin1Char(' ')));
+        QCOMPARE(sheet.GetRuleCount(), 1);
+        QVERIFY(sheet.ParseText(largest));
+        QCOMPARE(sheet.GetRuleCount(), 2);
+    }
+
+    // Rules parsed from texts and rules added one by one end up in ascending specificity,
+    // equal specificities in the order they came, however the two ways are mixed. Every
+    // selector below matches the paragraph, so FindStyles lists every added rule; each rule
+    // carries its number as font family. Seeded random sequences against a stable sort of
+    // the numbers by the specificities worked out by hand.
+    void ruleOrderOfParsedAndAddedRules()
+    {
+        struct Kind
+        {
+            const char *selector;
+            int specificity;
+        };
+        const Kind kinds[] = {
+            {"p", 10},             // tag 10
+            {"*", -90},            // tag 10 - 100
+            {"#n", 100},           // id 100
+            {"p.a", 11},           // tag 10 + class 1
+            {".a.b", 2},           // two classes
+            {"p#n.a", 111},        // id 100 + tag 10 + class 1
+            {"* !important", 9910}, // 10000 - 90
+            {"p !important", 10010},
+            {"p p", 20},           // two tags, both met by the paragraph itself
+        };
+        DocumentNode document;
+        ParagraphNode *paragraph = document.AddParagraph(QStringLiteral("t"), QStringLiteral("a b"));
+        paragraph->SetId(QStringLiteral("n"));
+        QRandomGenerator random(20261215);
+        for (int round = 0; round < 40; ++round) {
+            CssStyleSheet sheet;
+            QVector<QPair<int, int>> expected; // specificity, number
+            int number = 0;
+            for (int step = 0; step < 30; ++step) {
+                if (random.bounded(2) == 0) {
+                    QString text;
+                    const int rules = int(random.bounded(6));
+                    for (int r = 0; r < rules; ++r) {
+                        const Kind &kind = kinds[random.bounded(int(std::size(kinds)))];
+                        text += QStringLiteral("%1 { font-family: r%2 } ")
+                                    .arg(QLatin1String(kind.selector))
+                                    .arg(number);
+                        expected.append({kind.specificity, number++});
+                    }
+                    QVERIFY(sheet.ParseText(text));
+                } else {
+                    const Kind &kind = kinds[random.bounded(int(std::size(kinds)))];
+                    sheet.AddStyle(QString::fromLatin1(kind.selector))
+                        ->SetProperty(CssStyle::PropFontFamily, QStringLiteral("r%1").arg(number));
+                    expected.append({kind.specificity, number++});
+                }
+            }
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](const QPair<int, int> &a, const QPair<int, int> &b) {
+                                 return a.first < b.first;
+                             });
+            QStringList want;
+            for (const auto &entry : expected)
+                want << QStringLiteral("r%1").arg(entry.second);
+            QStringList got;
+            for (const CssStyle *rule : sheet.FindStyles(paragraph)) {
+                const QString family = rule->GetProperty(CssStyle::PropFontFamily);
+                if (family.startsWith(QLatin1Char('r')))
+                    got << family;
+            }
+            QCOMPARE(sheet.GetRuleCount(), number);
+            QVERIFY2(got == want, qPrintable(QStringLiteral("round %1").arg(round)));
+        }
     }
 
     void addAndRemoveStyles()

@@ -671,6 +671,32 @@ private slots:
         QCOMPARE(Cell(rows, "a2", Accounts::ReportKeepRows), QString());
     }
 
+    // A report that only keeps rows (flags) and styles them, with no amount column to total:
+    // the groups still get their flags and styles, and no amount appears.
+    void flagsAndStylesWithoutTotalColumns()
+    {
+        ListaRighe rows = Rows({
+            Row({{Accounts::Account, "a1"}, {Accounts::Gr, "G"}, {Accounts::ReportKeepRows, "2"},
+                 {Accounts::Balance, "5.00"}}),
+            Row({{Accounts::Group, "G"}, {Accounts::Gr, "T"}}),
+            Row({{Accounts::Group, "T"}}),
+        });
+        StruTotaliGruppi totals(2, CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+        totals.groupColumn = Accounts::Group;
+        totals.parentColumn = Accounts::Gr;
+        totals.flagsColumn = Accounts::ReportKeepRows;
+        totals.markAccountRows = true;
+        totals.styleRows = true;
+        totals.Totalizza(rows, nullptr);
+        // G: member 2 | 1 for the account = 3; T takes G's.
+        QCOMPARE(Cell(rows, "G", Accounts::ReportKeepRows), QStringLiteral("3"));
+        QCOMPARE(Cell(rows, "T", Accounts::ReportKeepRows), QStringLiteral("3"));
+        QCOMPARE(Cell(rows, "G", Accounts::Balance), QString());
+        QCOMPARE(rows.At(0).GetStile(), kPlain100);
+        QCOMPARE(rows.At(1).GetStile(), kBold100);
+        QCOMPARE(rows.At(2).GetStile(), kBoldItalic100);
+    }
+
     void noFlagsLeaveNoValue()
     {
         ListaRighe rows = Rows({

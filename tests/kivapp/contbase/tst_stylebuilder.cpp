@@ -4,6 +4,8 @@
 #include "kivtest.h"
 
 #include "formatopagina.h"
+#include "kivcartella.h"
+#include "msgmgr.h"
 #include "paramstyle.h"
 #include "recordingsheet.h"
 #include "stylebuilder.h"
@@ -151,6 +153,40 @@ private slots:
         QCOMPARE(sheet.IndexOf(QStringLiteral("td.red")), 39);
         QCOMPARE(sheet.IndexOf(QStringLiteral(".page-break")), 40 + blocks);
         QCOMPARE(sheet.Rule("body")->GetProperty(CssStyle::PropFontSize), QStringLiteral("10pt"));
+    }
+
+    // An inline style longer than a style sheet may be (1,048,576 characters) comes with a
+    // document: the report keeps its own rules without it and the message list says why.
+    void oversizedInlineStyle_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("rules");
+        QTest::addColumn<int>("messages");
+        // "p{}" padded with blanks in front: one rule when read, none when not.
+        QTest::newRow("largest") << 1024 * 1024 << 43 + 1 << 0;
+        QTest::newRow("one character more") << 1024 * 1024 + 1 << 43 << 1;
+    }
+    void oversizedInlineStyle()
+    {
+        QFETCH(int, length);
+        QFETCH(int, rules);
+        QFETCH(int, messages);
+        MsgMgr list{[] { return qint64(0); }};
+        MsgMgr *previous = kiv::GetDocumentMsgMgr();
+        kiv::SetDocumentMsgMgr(&list);
+        StyleBuilder builder;
+        builder.SetParameterValue(700, QString(length - 3, QLatin1Char(' ')) + QStringLiteral("p{}"));
+        RecordingSheet sheet;
+        builder.AddStyles(&sheet);
+        kiv::SetDocumentMsgMgr(previous);
+        QCOMPARE(sheet.added.size(), rules);
+        QCOMPARE(sheet.IndexOf(QStringLiteral("td.red")), 39);
+        QCOMPARE(list.GetMessageCount(), messages);
+        if (messages > 0) {
+            const MsgMgrMessage message = list.GetMessage(list.GetMessageIds().constFirst());
+            QCOMPARE(message.text, QStringLiteral("Not read: Longer than 1048576 characters"));
+            QCOMPARE(message.extraText, QStringLiteral("Inline style"));
+        }
     }
 
     void pageRules()

@@ -460,6 +460,12 @@ private slots:
             << head + "<scripts><script><description>" + QByteArray(1024 * 1024, 'd')
                    + "</description><path>x.js</path></script></scripts>"
             << 1 << "x.js" << QString(1024 * 1024, 'd');
+        // The DOM recurses once per level when it frees the tree: this overflowed the stack.
+        QTest::newRow("100,000 levels")
+            << head + "<scripts><script><description>" + QByteArray("<a>").repeated(100000)
+                   + QByteArray("</a>").repeated(100000)
+                   + "</description><path>x.js</path></script></scripts>"
+            << 0 << QString() << QString();
         QTest::newRow("path to a folder")
             << head + "<scripts><script><description>folder</description><path>sub</path>"
                       "</script></scripts>"

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 namespace {
 
 QString DataPath(const QString &name)
@@ -103,6 +106,53 @@ private slots:
         else
             QVERIFY2(filter.GetErrorMsg().startsWith(text), qPrintable(filter.GetErrorMsg()));
         QVERIFY(!filter.GetErrorMsg().isEmpty() || ok);
+    }
+
+    // A script, an included file or a package that is a FIFO or a device would be read
+    // forever (a FIFO without writer blocks the open itself), and one beyond the bound would
+    // take the memory: none is read, and the run fails naming the file and why.
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("script is a FIFO") << "script fifo" << "Not a regular file";
+        QTest::newRow("include is a FIFO") << "include fifo" << "Not a regular file";
+        QTest::newRow("package is a FIFO") << "package fifo" << "Not a regular file";
+        // 64 x 1024 x 1024 = 67108864.
+        QTest::newRow("script over the bound") << "script large"
+                                               << "Larger than 67108864 bytes";
+        QTest::newRow("include over the bound") << "include large"
+                                                << "Larger than 67108864 bytes";
+        QTest::newRow("include a device") << "include device" << "Not a regular file";
+    }
+    void unreadableFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString suffix = kind.startsWith(QLatin1String("package")) ? ".rcc" : ".js";
+        QString bad = folder.filePath("bad" + suffix);
+        if (kind.endsWith(QLatin1String("fifo"))) {
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        } else if (kind.endsWith(QLatin1String("large"))) {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), bad));
+        }
+        QString script = bad;
+        if (kind.startsWith(QLatin1String("include"))) {
+            script = folder.filePath("main.js");
+            QVERIFY(WriteFile(script, "// @includejs = bad.js" + kExec));
+        }
+        ScriptFilter filter(script);
+        FilterContext context(nullptr, QString(), -1, QString());
+        QVERIFY(!filter.Esegui(context));
+        QCOMPARE(filter.GetErrorMsg(), "Not read: " + reason + ": " + bad);
+        if (kind.startsWith(QLatin1String("package")))
+            QVERIFY(!ScriptFilter::IsValidPackage(bad));
     }
 
     void nullPropertyLine()

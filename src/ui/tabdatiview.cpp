@@ -42,8 +42,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -119,6 +121,10 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
 
     floatingBar = new QToolBar(tbvVista->viewport());
     floatingBar->hide();
+    floatingBarTimer = new QTimer(this);
+    floatingBarTimer->setSingleShot(true);
+    floatingBarTimer->setInterval(0);
+    connect(floatingBarTimer, &QTimer::timeout, this, &TabDatiView::placeFloatingBar);
     accountCardAction = floatingBar->addAction(TrTabView("Account &cards..."));
     accountCardAction->setObjectName(QStringLiteral("creaSchedaContoTriggered"));
     connect(accountCardAction, &QAction::triggered, this, &TabDatiView::creaSchedaContoTriggered);
@@ -169,6 +175,24 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
                 &KivTableView::selectNextCell);
         connect(delegate, &KivDelegate::eseguiMacro, this, [this] { EseguiMacro(); });
         connect(delegate, &KivDelegate::paintedCurrentIndex, this, &TabDatiView::tbrFloatingUpdate);
+        // The floating bar follows the current cell wherever the cell comes to stand.
+        const auto follow = [this] { scheduleFloatingBar(); };
+        connect(selection, &QItemSelectionModel::currentChanged, this, follow);
+        connect(tbvVista->horizontalScrollBar(), &QAbstractSlider::valueChanged, this, follow);
+        connect(tbvVista->verticalScrollBar(), &QAbstractSlider::valueChanged, this, follow);
+        for (QHeaderView *header : {tbvVista->horizontalHeader(), tbvVista->verticalHeader()}) {
+            connect(header, &QHeaderView::sectionResized, this, follow);
+            connect(header, &QHeaderView::sectionMoved, this, follow);
+            connect(header, &QHeaderView::geometriesChanged, this, follow);
+        }
+        connect(model, &QAbstractItemModel::dataChanged, this, follow);
+        connect(model, &QAbstractItemModel::modelReset, this, follow);
+        connect(model, &QAbstractItemModel::layoutChanged, this, follow);
+        connect(model, &QAbstractItemModel::rowsInserted, this, follow);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, follow);
+        connect(model, &QAbstractItemModel::columnsInserted, this, follow);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, follow);
+        connect(delegate, &QAbstractItemDelegate::closeEditor, this, follow);
         connect(model, &QAbstractItemModel::rowsInserted, this, &TabDatiView::ClipboardAreaReset);
         connect(model, &QAbstractItemModel::rowsMoved, this, &TabDatiView::ClipboardAreaReset);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &TabDatiView::ClipboardAreaReset);
@@ -1138,6 +1162,29 @@ void TabDatiView::tbrFloatingUpdate(bool &showFloatingBar)
     showFloatingBar = true;
 }
 
+void TabDatiView::scheduleFloatingBar()
+{
+    if (floatingBarTimer)
+        floatingBarTimer->start();
+}
+
+void TabDatiView::placeFloatingBar()
+{
+    if (!delegate || !floatingBar)
+        return;
+    const QModelIndex current = tbvVista->currentIndex();
+    delegate->floatingBarIndex = current;
+    QRect cell;
+    if (current.isValid() && isVisible())
+        cell = tbvVista->visualRect(current);
+    // A cell out of sight is not drawn, and carries no bar.
+    if (cell.isEmpty() || !tbvVista->viewport()->rect().intersects(cell)) {
+        floatingBar->hide();
+        return;
+    }
+    delegate->placeFloatingBar(cell);
+}
+
 void TabDatiView::tableClicked(const QModelIndex &index)
 {
     if (!HasTable() || !index.isValid())
@@ -1169,6 +1216,13 @@ void TabDatiView::showEvent(QShowEvent *event)
         if (first.isValid())
             tbvVista->setCurrentIndex(first);
     }
+    scheduleFloatingBar();
+}
+
+void TabDatiView::resizeEvent(QResizeEvent *event)
+{
+    KivUnitView::resizeEvent(event);
+    scheduleFloatingBar();
 }
 
 // ---- Editing interaction and the cell edit bar ---------------------------------------------
@@ -1333,6 +1387,7 @@ void TabDatiView::editBarCellEditorGotFocus()
     if (!tableCheckBeforeEdit(current))
         return;
     editorOpen = true;
+    scheduleFloatingBar();
     DisconnectGotFocus();
     model->editBarIndex = current;
     model->editBarText = current.data(Qt::EditRole).toString();
@@ -1357,6 +1412,7 @@ void TabDatiView::editBarCellEditorGotFocus()
 void TabDatiView::editBarCellEditorClickOk(QEvent *e)
 {
     editorOpen = false;
+    scheduleFloatingBar();
     if (!isVisible() || !model || !model->editBarIndex.isValid() || !editBarEditor)
         return;
     tbvVista->setUpdatesEnabled(false);
@@ -1382,6 +1438,7 @@ void TabDatiView::editBarCellEditorClickOk(QEvent *e)
 void TabDatiView::editBarCellEditorClickReset()
 {
     editorOpen = false;
+    scheduleFloatingBar();
     if (!isVisible() || !model || !model->editBarIndex.isValid())
         return;
     DisconnectEditingFinished();
@@ -1395,6 +1452,7 @@ void TabDatiView::editBarCellEditorClickReset()
 void TabDatiView::editBarCellEditorLeaveEdit()
 {
     editorOpen = false;
+    scheduleFloatingBar();
     if (!isVisible() || !model || !editBarEditor)
         return;
     DisconnectEditingFinished();
@@ -1430,6 +1488,7 @@ void TabDatiView::editBarCellEditorCompletionDone()
 void TabDatiView::delegateEditorClosed()
 {
     editorOpen = false;
+    scheduleFloatingBar();
     editBarUpdate();
 }
 
@@ -1444,6 +1503,8 @@ void TabDatiView::CloseAndCommitEditor()
         model->editBarIndex = QModelIndex();
         ConnectGotFocus();
         editorOpen = false;
+        scheduleFloatingBar();
+    scheduleFloatingBar();
     }
     const QString text = field->text();
     field->clear();

@@ -6,6 +6,8 @@
 #include "contatext.h"
 #include "contbase.h"
 #include "cstringw.h"
+#include "kdtabdati.h"
+#include "schedaconto_parametri.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
 #include "menupreferitiapp.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -46,7 +49,18 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
     ContaBaseWindow::buildExportMenu();
     ContaBaseWindow::AggiornaActions();
     ContaBaseWindow::AggiornaViewActions();
+
+    m_cardTimer = new QTimer(this);
+    m_cardTimer->setSingleShot(true);
+    m_cardTimer->setInterval(0);
+    connect(m_cardTimer, &QTimer::timeout, this, &ContaBaseWindow::RefreshCardIfStale);
+    // The card's tab coming back shows it as it stands now.
+    if (GetTabWidget())
+        connect(GetTabWidget(), &QTabWidget::currentChanged, m_cardTimer,
+                QOverload<>::of(&QTimer::start));
 }
+
+ContaBaseWindow::~ContaBaseWindow() = default;
 
 void ContaBaseWindow::Register()
 {

@@ -58,6 +58,19 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
     if (GetTabWidget())
         connect(GetTabWidget(), &QTabWidget::currentChanged, m_cardTimer,
                 QOverload<>::of(&QTimer::start));
+
+    // Cards are asked for one by one while the book changes: the logic keeps what it reads
+    // for them, and reads it once the window had a moment after opening, so that the first
+    // card costs no more than its own rows.
+    if (ContBase *cont = GetContBase()) {
+        cont->KeepCardIndex(true);
+        QTimer::singleShot(CardIndexDelayMs, this, [this] {
+            ContBase *logic = GetContBase();
+            const WaitTool *tool = WaitTool::Instance();
+            if (logic && !(tool && tool->IsRunning()))
+                logic->PrepareCardIndex();
+        });
+    }
 }
 
 ContaBaseWindow::~ContaBaseWindow() = default;

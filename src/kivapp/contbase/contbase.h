@@ -438,6 +438,13 @@ public:
     // as without. A kind without such a pass does nothing.
     virtual void BeginCardBatch() {}
     virtual void EndCardBatch() {}
+    // A window showing the book asks for single cards again and again while the book changes
+    // under them: with keep on, a kind may keep what one pass over the transactions finds
+    // from one card to the next, brought in step with every change before it is used, so
+    // that a card costs what its own rows cost. The cards come out exactly as without.
+    // PrepareCardIndex does the first pass at a moment of the caller's choice (idle).
+    virtual void KeepCardIndex(bool /*keep*/) {}
+    virtual void PrepareCardIndex() {}
     // The batch for a scope: ended however the scope is left.
     class CardBatch
     {

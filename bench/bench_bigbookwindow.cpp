@@ -340,6 +340,8 @@ int main(int argc, char *argv[])
                     cardRows);
         Line("account card of the busiest account", bench::Median(big), 100);
         Line("account card of about 213 rows", bench::Median(small), 30);
+        std::printf("  card index read over every row %d times so far\n",
+                    logic->KeptCardIndexReads());
     }
     if (wanted("refresh")) {
         // The card of the busiest account on screen; one of its amounts typed anew.
@@ -364,6 +366,8 @@ int main(int argc, char *argv[])
         }
         Line("busiest card shown again after one of its amounts changed", bench::Median(refresh),
              100);
+        std::printf("  card index read over every row %d times so far\n",
+                    logic->KeptCardIndexReads());
     }
 
     // ---- Whole-book commands ----------------------------------------------------------------

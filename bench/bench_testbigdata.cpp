@@ -2,7 +2,11 @@
 // transactions in francs and dollars with VAT, account 330000 and "P-51128"), run by hand
 // on a Release build. Prints each time with its limit and target, the resident memory and its
 // peak so far after each test function, and the peak resident memory at the end; with
-// KIV_BENCH_RESULTS set, the times are also appended to that file.
+// KIV_BENCH_RESULTS set, the times are also appended to that file. The class caps its
+// completion lists at LIMITE_SMART_FILL entries; the program's default has no cap, so the
+// description list a user meets is timed afterwards as well, with the default settings and
+// filled into the popup's list model: the first fill after opening the book (the key typed
+// into a new row's empty Description cell, then its first letter) and again.
 //
 //   bench_testbigdata [FOLDER]
 //        FOLDER (default: KIV_TEST_DATA, else ./bigdata) holds unittest/test_bigdata_std.ac2
@@ -16,7 +20,9 @@
 //        the debit-credit difference
 #include "appglobals.h"
 #include "benchutil.h"
+#include "callgrindmarks.h"
 #include "bigdatabook.h"
+#include "columnids.h"
 #include "contcampo.h"
 #include "contabasewindow.h"
 #include "contdoppia.h"
@@ -31,6 +37,7 @@
 #include "tiporiga.h"
 #include "kivtestrunner.h"
 #include "msgmgr.h"
+#include "smartlistmodel.h"
 #include "testbigdata.h"
 #include "testsuite.h"
 
@@ -139,6 +146,49 @@ int Check(const QString &folder)
     return 0;
 }
 
+// The description lists of a new row as the cell editor's popup asks for them, with the
+// settings as they are (the program's defaults here): the text of an empty cell, then the
+// first letter typed, the first time after the book is opened and once more. Prints each
+// time against the target of 50 ms.
+int TimeDefaultDescriptionLists(const QString &book)
+{
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    KivCartella *document = ToolMgr::GetCartMgr()->Apri(book, QString(), false);
+    auto *logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
+    if (!logic)
+        return 1;
+    const int newRow = logic->GetTabMovimenti()->GetRowCount();
+    SmartListModel list;
+    const auto fill = [&](const QString &typed) {
+        QElapsedTimer timer;
+        timer.start();
+        BENCH_START_COUNTING();
+        list.kivClear();
+        logic->HandleCellHook(kiv::tab::Transactions, newRow,
+                              kiv::col::Transactions::Description, typed, typed.size(), true,
+                              &list);
+        // What the popup reads to size its columns.
+        (void)list.KeyColumnWidth();
+        BENCH_STOP_COUNTING();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    std::printf("  description lists of a new row, LimitSmartFill %d (the default is 0, no "
+                "limit):\n",
+                settings->LimitSmartFill);
+    for (const char *when : {"first use after opening", "next use"}) {
+        const double empty = fill(QString());
+        const int rows = list.rowCount();
+        const double first = fill(QStringLiteral("T"));
+        std::printf("    %-24s empty cell %7.1f ms (%d entries), first letter %7.1f ms (%d "
+                    "entries), together %7.1f ms  target 50  %s\n",
+                    when, empty, rows, first, list.rowCount(), empty + first,
+                    empty + first <= 50 ? "ok" : "over target");
+    }
+    std::fflush(stdout);
+    ToolMgr::GetCartMgr()->Release(document, false);
+    return 0;
+}
+
 long PeakMb()
 {
     rusage usage{};
@@ -221,6 +271,8 @@ int main(int argc, char **argv)
                                               QStringLiteral("-silent")});
         window->close();
     }
+    if (TimeDefaultDescriptionLists(book) != 0)
+        status = 1;
     std::printf("  peak resident memory %ld MB\n", PeakMb());
     DeleteAppGlobals();
     return status;

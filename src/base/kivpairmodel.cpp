@@ -112,6 +112,19 @@ void KivPairModel::kivAppendPair(const QString &key, const QString &value, int f
     endInsertRows();
 }
 
+void KivPairModel::kivAppendPairs(const QVector<Coppia> &pairs)
+{
+    if (pairs.isEmpty())
+        return;
+    const int first = coppie.size();
+    beginInsertRows(QModelIndex(), first, first + pairs.size() - 1);
+    if (coppie.isEmpty())
+        coppie = pairs;
+    else
+        coppie += pairs;
+    endInsertRows();
+}
+
 void KivPairModel::kivAddPair(const QString &key, const QString &value)
 {
     kivAppendPair(key, value, 0);

@@ -25,6 +25,14 @@ public:
         FindContains = 2,   // case-insensitive
     };
 
+    // One pair of the list.
+    struct Coppia
+    {
+        QString chiave;
+        QString valore;
+        int flags = 0;
+    };
+
     explicit KivPairModel(QObject *parent = nullptr);
 
     // The pairs; a table model has no rows under a valid parent.
@@ -85,14 +93,11 @@ public:
     // empty at construction. No operation of the model reads it, and kivSetPairs leaves it.
     QString nome;
 
-private:
-    struct Coppia
-    {
-        QString chiave;
-        QString valore;
-        int flags = 0;
-    };
+    // Appends the pairs at the end, announced as one inserted range: a list of a hundred
+    // thousand texts made pair by pair would announce a hundred thousand insertions.
+    void kivAppendPairs(const QVector<Coppia> &pairs);
 
+private:
     [[nodiscard]] static bool Matches(const QString &candidate, const QString &text, int mode);
     // Puts the pairs in the order of less, moving the views' persistent indexes along.
     template <typename Less> void Reorder(Less less);

@@ -12,6 +12,8 @@
 
 #include <QDebug>
 
+#include <atomic>
+
 namespace {
 
 // One progress step; false once the user cancelled. Without a service nothing cancels.
@@ -39,15 +41,24 @@ uint qHash(const ListaRighe::SystemKey &key, uint seed)
     return hash(seed, key.fourth);
 }
 
+void ListaRighe::Stamp()
+{
+    // Lists are written on the GUI thread, but a worker may read a list and its stamp.
+    static std::atomic<quint64> counter{0};
+    m_stamp = counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 QVector<TipoRiga> &ListaRighe::Righe()
 {
     m_systemKeyIndexValid = false;
+    Stamp();
     return m_righe;
 }
 
 TipoRiga &ListaRighe::Riga(int index)
 {
     m_systemKeyIndexValid = false;
+    Stamp();
     return m_righe[index];
 }
 
@@ -55,6 +66,7 @@ TipoRiga &ListaRighe::RigaCella(int index, int ncd)
 {
     if (ncd >= SYSKEY_SEZIONE && ncd <= SYSKEY_QUARTA)
         m_systemKeyIndexValid = false;
+    Stamp();
     return m_righe[index];
 }
 
@@ -189,6 +201,7 @@ int ListaRighe::SetCampoSecondario(int index, int ncd, const QString &text)
     if (!IsValidIndex(index))
         return ERR_INDICE;
     // The key parts live in the main map only.
+    Stamp();
     m_righe[index].SetCampoSecondario(ncd, text);
     return 0;
 }
@@ -206,6 +219,7 @@ bool ListaRighe::SetStato(int index, int mark)
 {
     if (!IsValidIndex(index) || m_righe.at(index).GetStato() == mark)
         return false;
+    Stamp();
     return m_righe[index].SetStato(mark);
 }
 
@@ -448,6 +462,7 @@ void ListaRighe::ExtractTo(const StruRigheEstrai &condition, ListaRighe &out) co
         return;
     }
     out.RemoveAll();
+    out.Stamp();
     out.m_righe.reserve(m_righe.size());
     WaitToolOperation operation(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(), m_righe.size());
     for (int i = 0; i < m_righe.size(); ++i) {
@@ -625,12 +640,14 @@ bool ListaRighe::UpsertSystemKey(const ContCampo &map)
         if (m_righe.at(index).CampiValori().IsEqual(map))
             return false;
         // The key parts are the same, so the index stays valid.
+        Stamp();
         m_righe[index].SetCampiValori(map);
         return true;
     }
     TipoRiga row;
     row.SetCampiValori(map);
     row.SetNumero(++m_contatore);
+    Stamp();
     m_righe.append(row);
     if (m_systemKeyIndexValid)
         m_systemKeyIndex.insert(key, m_righe.size() - 1);
@@ -697,6 +714,7 @@ bool ListaRighe::UpdateSystemKeysFrom(const ListaRighe &other)
             continue;
         if (!m_righe.at(i).CampiValori().IsEqual(map)) {
             // Same key parts: the index stays valid.
+            Stamp();
             m_righe[i].SetCampiValori(map);
             changed = true;
         }

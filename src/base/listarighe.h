@@ -179,6 +179,12 @@ public:
     // Whether both lists still share their rows (copy-on-write not yet triggered).
     [[nodiscard]] bool IsSharedWith(const ListaRighe &other) const;
 
+    // A number that every write of the rows replaces with a new one from a program-wide
+    // count, and that copies of the list carry along: two lists with the same stamp hold the
+    // same rows, so a cache of what the rows hold knows at once whether it is still good.
+    // 0 for a list never written (which is empty).
+    [[nodiscard]] quint64 GetStamp() const { return m_stamp; }
+
 private:
     struct SystemKey
     {
@@ -196,15 +202,20 @@ private:
     static SystemKey KeyOf(const ContCampo &map);
     // Index of the first row with the key, through the lazily built index; -1 when none.
     int FindSystemKey(const SystemKey &key) const;
-    // Every write goes through these, so the system-key index never outlives a change.
+    // Every write goes through these, so the system-key index never outlives a change and
+    // the stamp changes with every write.
     QVector<TipoRiga> &Righe();
     TipoRiga &Riga(int index);
     // A cell write: the index goes stale only when the column is a key part.
     TipoRiga &RigaCella(int index, int ncd);
 
+    // A new stamp, for a write of the rows.
+    void Stamp();
+
     QVector<TipoRiga> m_righe;
     qint32 m_contatore = 0;
     qint32 m_tipo = TIPO_NONDEFINITO;
+    quint64 m_stamp = 0;
 
     mutable QHash<SystemKey, int> m_systemKeyIndex;
     mutable bool m_systemKeyIndexValid = false;

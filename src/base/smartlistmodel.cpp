@@ -39,12 +39,24 @@ SmartListModel::SmartListModel(QObject *parent) : KivPairModel(parent)
     else if (HasGuiApplication())
         font = QGuiApplication::font();
     ImpostazioniBase::ApplyZoom(font);
+    // Whatever changes the pairs (the pair model's own operations included) says so here.
+    connect(this, &QAbstractItemModel::modelReset, this, &SmartListModel::ForgetWidths);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &SmartListModel::ForgetWidths);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &SmartListModel::ForgetWidths);
+    connect(this, &QAbstractItemModel::dataChanged, this, &SmartListModel::ForgetWidths);
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int) {
+                // The texts measured are all still there; the rows from first on moved.
+                m_measuredRows = qMin(m_measuredRows, first);
+            });
 }
 
 QVariant SmartListModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::FontRole)
         return font;
+    if (role == Qt::DisplayRole && index.isValid() && index.row() >= m_measuredRows)
+        MeasureRow(index.row());
     return KivPairModel::data(index, role);
 }
 
@@ -54,6 +66,7 @@ QVariant SmartListModel::headerData(int section, Qt::Orientation orientation, in
         return KivPairModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
         return QSize(TextWidth(QString::number(rowCount())) + kHeaderPadding, RowHeight());
+    MeasureLeadingRows();
     const int width = section == 0 ? larghezzaChiave : larghezzaValore;
     const int lineHeight = HasGuiApplication() ? QFontMetrics(font).height() : 0;
     return QSize(width + kHeaderPadding, lineHeight + 2);
@@ -62,8 +75,6 @@ QVariant SmartListModel::headerData(int section, Qt::Orientation orientation, in
 void SmartListModel::kivAppendPair(const QString &key, const QString &value, int flags)
 {
     KivPairModel::kivAppendPair(key, value, flags);
-    larghezzaChiave = std::max(larghezzaChiave, TextWidth(key));
-    larghezzaValore = std::max(larghezzaValore, TextWidth(value));
 }
 
 void SmartListModel::kivAddPair(const QString &key, const QString &value)
@@ -73,20 +84,46 @@ void SmartListModel::kivAddPair(const QString &key, const QString &value)
 
 void SmartListModel::kivSetPairs(const KivPairModel &other)
 {
+    // Measured from scratch, as the reset says.
     KivPairModel::kivSetPairs(other);
-    larghezzaChiave = 0;
-    larghezzaValore = 0;
-    for (int row = 0; row < rowCount(); ++row) {
-        larghezzaChiave = std::max(larghezzaChiave, TextWidth(kivGetKey(row)));
-        larghezzaValore = std::max(larghezzaValore, TextWidth(kivGetValue(row)));
-    }
 }
 
 void SmartListModel::kivClear()
 {
+    KivPairModel::kivClear();
+}
+
+int SmartListModel::KeyColumnWidth() const
+{
+    MeasureLeadingRows();
+    return larghezzaChiave + kColumnPadding;
+}
+
+int SmartListModel::ValueColumnWidth() const
+{
+    MeasureLeadingRows();
+    return larghezzaValore + kColumnPadding;
+}
+
+void SmartListModel::MeasureLeadingRows() const
+{
+    const int rows = qMin(rowCount(), MeasuredRows);
+    for (int row = m_measuredRows; row < rows; ++row)
+        MeasureRow(row);
+    m_measuredRows = qMax(m_measuredRows, rows);
+}
+
+void SmartListModel::MeasureRow(int row) const
+{
+    larghezzaChiave = std::max(larghezzaChiave, TextWidth(kivGetKey(row)));
+    larghezzaValore = std::max(larghezzaValore, TextWidth(kivGetValue(row)));
+}
+
+void SmartListModel::ForgetWidths()
+{
     larghezzaChiave = 0;
     larghezzaValore = 0;
-    KivPairModel::kivClear();
+    m_measuredRows = 0;
 }
 
 void SmartListModel::SetFont(const QFont &f)

@@ -124,6 +124,12 @@ public:
 
     // True while this row shares its data with another copy (for tests of copy-on-write).
     [[nodiscard]] bool IsShared() const;
+    // True when both are copies of one row not written since: what is kept about a row
+    // stays good as long as the row's data is the same data.
+    [[nodiscard]] bool IsSameDataAs(const TipoRiga &other) const
+    {
+        return d == other.d && m_trailing == other.m_trailing;
+    }
 
 private:
     // Reading through the non-const pointer would detach a shared row.

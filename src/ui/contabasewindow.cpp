@@ -8,6 +8,8 @@
 #include "contatext.h"
 #include "contbase.h"
 #include "cstringw.h"
+#include "kdtabdati.h"
+#include "schedaconto_parametri.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
 #include "menupreferitiapp.h"
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -52,9 +55,32 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
     if (cartella)
         connect(&cartella->GetStoriaUndo(), &StoriaUndo::undoChanged, this,
                 [this] { m_vatReportStale = true; });
-    if (QTabWidget *tabs = GetTabWidget())
+
+    m_cardTimer = new QTimer(this);
+    m_cardTimer->setSingleShot(true);
+    m_cardTimer->setInterval(0);
+    connect(m_cardTimer, &QTimer::timeout, this, &ContaBaseWindow::RefreshCardIfStale);
+    // The card's tab coming back shows it as it stands now.
+    if (QTabWidget *tabs = GetTabWidget()) {
         connect(tabs, &QTabWidget::currentChanged, this, &ContaBaseWindow::RefreshVatReportTab);
+        connect(tabs, &QTabWidget::currentChanged, m_cardTimer, QOverload<>::of(&QTimer::start));
+    }
+
+    // Cards are asked for one by one while the book changes: the logic keeps what it reads
+    // for them, and reads it once the window had a moment after opening, so that the first
+    // card costs no more than its own rows.
+    if (ContBase *cont = GetContBase()) {
+        cont->KeepCardIndex(true);
+        QTimer::singleShot(CardIndexDelayMs, this, [this] {
+            ContBase *logic = GetContBase();
+            const WaitTool *tool = WaitTool::Instance();
+            if (logic && !(tool && tool->IsRunning()))
+                logic->PrepareCardIndex();
+        });
+    }
 }
+
+ContaBaseWindow::~ContaBaseWindow() = default;
 
 void ContaBaseWindow::Register()
 {

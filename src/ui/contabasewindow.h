@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -11,8 +12,10 @@
 
 class ContBase;
 class IFilter;
+class KDTabDati;
 class QAction;
 class QMenu;
+class QTimer;
 class RiassuntoIva_Parametri;
 struct LockStatus;
 class SchedaConto_Parametri;
@@ -26,6 +29,10 @@ class SchedaConto_Parametri;
 // Commands whose dialogs or reports are not part of the program yet keep their actions
 // disabled, so that none of them seems to run (see PendingActions).
 //
+// The account card it shows follows the rows it is made of: a change of the accounting's
+// tables marks it stale, and it is built again with the parameters it was shown with as soon
+// as the change is done, when its tab is the one shown, or else when its tab comes back.
+//
 // Owned by its MDI sub-window, like every document window. GUI thread only.
 class ContaBaseWindow : public KivDataWindow
 {
@@ -33,6 +40,7 @@ class ContaBaseWindow : public KivDataWindow
 public:
     ContaBaseWindow(KivCartella *cartella, QWidget *parent = nullptr,
                     Qt::WindowFlags flags = Qt::WindowFlags());
+    ~ContaBaseWindow() override;
 
     // Makes the window manager open accounting documents (any logic derived from the
     // accounting base) in this window class.
@@ -249,6 +257,19 @@ private:
     QMenu *NewPreferitiMenu(const QString &id);
     void BuildMenus();
     void RunRecalculation(QAction *action, bool full);
+    // The card shown lately: its parameters kept, the accounting's tables watched.
+    void KeepCardShown(const SchedaConto_Parametri &param);
+    void CardSourcesChanged();
+    // Builds the card again when it is stale and its tab is the one shown.
+    void RefreshCardIfStale();
+
+    // After opening, the moment the logic reads what the cards need.
+    static constexpr int CardIndexDelayMs = 300;
+    std::unique_ptr<SchedaConto_Parametri> m_cardParams;
+    QList<QPointer<KDTabDati>> m_cardSources;
+    QTimer *m_cardTimer = nullptr;
+    bool m_cardStale = false;
+    bool m_refreshingCard = false;
 
     QMenu *m_menu1 = nullptr;
     QMenu *m_menu2 = nullptr;

@@ -19,6 +19,7 @@
 #include "appglobals.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
+#include "kivtableview.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "listacontcampo.h"
@@ -35,6 +36,9 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <memory>
 
@@ -110,7 +114,71 @@ TabDatiView *ContaBaseWindow::SchedaContoTabellaVisualizza(SchedaConto_Parametri
     TabDatiView *view = ShowKivDataUnit(table, -1, 0);
     if (view && row >= 0)
         view->setIndexAllaRigaCollegata(row, 0);
+    KeepCardShown(param);
     return view;
+}
+
+void ContaBaseWindow::KeepCardShown(const SchedaConto_Parametri &param)
+{
+    m_cardParams = std::make_unique<SchedaConto_Parametri>(param);
+    m_cardStale = false;
+    ContBase *cont = GetContBase();
+    if (!cont)
+        return;
+    // Every table a card reads its rows, amounts, currencies and descriptions from.
+    for (KDTabDati *table : {cont->GetTabMovimenti(), cont->GetTabConti(), cont->GetTabCategorie(),
+                             cont->GetTabCodiciIva(), cont->GetTabCambi()}) {
+        if (!table || m_cardSources.contains(table))
+            continue;
+        m_cardSources.append(table);
+        const auto changed = [this] { CardSourcesChanged(); };
+        connect(table, &KDTabDati::FieldDataChanged, this, changed);
+        connect(table, &KDTabDati::RowDataChanged, this, changed);
+        connect(table, &KDTabDati::ColumnDataChanged, this, changed);
+        connect(table, &KDTabDati::EndInsertRows, this, changed);
+        connect(table, &KDTabDati::EndRemoveRows, this, changed);
+        connect(table, &KDTabDati::EndResetTable, this, changed);
+        connect(table, &KDTabDati::ResetTable, this, changed);
+        connect(table, &KDTabDati::AllDataChanged, this, changed);
+    }
+}
+
+void ContaBaseWindow::CardSourcesChanged()
+{
+    if (!m_cardParams || m_refreshingCard)
+        return;
+    m_cardStale = true;
+    // Once the change is done: an edit, an undo step or a recheck announces many cells.
+    m_cardTimer->start(0);
+}
+
+void ContaBaseWindow::RefreshCardIfStale()
+{
+    ContBase *cont = GetContBase();
+    KDTabDati *card = cont ? cont->GetTabSchedaConto() : nullptr;
+    if (!m_cardStale || !m_cardParams || m_refreshingCard || !card || currentDataUnit() != card)
+        return;
+    // A long operation still running gets its card when it is done.
+    if (const WaitTool *tool = WaitTool::Instance(); tool && tool->IsRunning()) {
+        m_cardTimer->start(CoalesceIntervalMs);
+        return;
+    }
+    m_cardStale = false;
+    const QScopedValueRollback<bool> refreshing(m_refreshingCard, true);
+    TabDatiView *view = currentTabDatiView();
+    KivTableView *table = view ? view->tableView() : nullptr;
+    const QModelIndex current = table ? table->currentIndex() : QModelIndex();
+    const int scrolled = table ? table->verticalScrollBar()->value() : 0;
+    SchedaConto_Parametri params = *m_cardParams;
+    cont->PreparePrintData(params);
+    // The user stays where he was on the card.
+    if (table && current.isValid() && table->model()) {
+        const QModelIndex again = table->model()->index(
+            qMin(current.row(), table->model()->rowCount() - 1), current.column());
+        if (again.isValid())
+            table->setCurrentIndex(again);
+        table->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 bool ContaBaseWindow::SchedaContoVisualizza(VisualizzaFlags flag)

@@ -313,24 +313,33 @@ void KivDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         painter->drawLine(r.topLeft(), r.topRight());
         painter->restore();
     }
+}
 
+void KivDelegate::placeFloatingBar(const QRect &cell)
+{
     QToolBar *bar = floatingBar.data();
-    if (!bar || !index.isValid() || index != floatingBarIndex)
+    if (!bar)
         return;
     bool show = false;
-    emit const_cast<KivDelegate *>(this)->paintedCurrentIndex(show);
-    bar->setVisible(show);
-    if (!show)
+    if (floatingBarIndex.isValid())
+        emit paintedCurrentIndex(show);
+    if (!show) {
+        bar->hide();
         return;
-    const int h = r.height();
+    }
+    const int h = cell.height();
     if (QAction *action = bar->actionAt(bar->width() / 2, bar->height() / 2)) {
         const QSize actual = action->icon().actualSize(QSize(h, h / 2), QIcon::Normal, QIcon::Off);
-        if (actual != bar->iconSize()) {
+        // A bar without a picture has no size of its own to take: asking for it again would
+        // only lay the bar out once more.
+        if (actual.isValid() && actual != bar->iconSize()) {
             bar->setIconSize(actual);
             bar->update();
         }
     }
-    const int x = r.width() >= bar->width() ? r.right() - bar->width() : r.left();
-    const int y = r.top() - bar->height() / 2;
-    bar->move(x, y);
+    const int x = cell.width() >= bar->width() ? cell.right() - bar->width() : cell.left();
+    const int y = cell.top() - bar->height() / 2;
+    if (bar->pos() != QPoint(x, y))
+        bar->move(x, y);
+    bar->show();
 }

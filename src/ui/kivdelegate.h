@@ -12,8 +12,8 @@ class KivCompleter;
 class QToolBar;
 
 // The item delegate of every table view: paints the cells (word wrap in rows of several lines,
-// the dashed frame of copied cells, the page-break line, the floating tool bar at the current
-// cell), creates the KivLineEdit cell editor, decides from the key or click that started an
+// the dashed frame of copied cells, the page-break line), places the floating tool bar at the
+// current cell, creates the KivLineEdit cell editor, decides from the key or click that started an
 // edit how the editor opens, and from the key that ends it whether the value is stored and
 // where the current cell goes next. Values are written back through the table model's EditRole.
 //
@@ -54,6 +54,12 @@ public:
     KivCompleter *createCompleter(const QModelIndex &index, KivLineEdit *editor) const;
     void attachCompleter(const QModelIndex &index, KivLineEdit *editor,
                          KivCompleter *completer) const;
+    // Shows the floating bar at the cell of floatingBarIndex, whose rectangle in the viewport
+    // is cell, when the view answers paintedCurrentIndex with yes, and hides it otherwise.
+    // The view calls it when the current cell, the scroll position or the geometry of the
+    // cells changes: a bar moved or resized from the painting of a cell would ask for the
+    // next repaint of the table, and the painting would never end.
+    void placeFloatingBar(const QRect &cell);
 
     int copiedLeft = -1;
     int copiedRight = -1;

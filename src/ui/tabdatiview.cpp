@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTime>
@@ -123,6 +124,10 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
 
     floatingBar = new QToolBar(tbvVista->viewport());
     floatingBar->hide();
+    floatingBarTimer = new QTimer(this);
+    floatingBarTimer->setSingleShot(true);
+    floatingBarTimer->setInterval(0);
+    connect(floatingBarTimer, &QTimer::timeout, this, &TabDatiView::placeFloatingBar);
     accountCardAction = floatingBar->addAction(TrTabView("Account &cards..."));
     accountCardAction->setObjectName(QStringLiteral("creaSchedaContoTriggered"));
     connect(accountCardAction, &QAction::triggered, this, &TabDatiView::creaSchedaContoTriggered);
@@ -185,6 +190,24 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
                 &KivTableView::selectNextCell);
         connect(delegate, &KivDelegate::eseguiMacro, this, [this] { EseguiMacro(); });
         connect(delegate, &KivDelegate::paintedCurrentIndex, this, &TabDatiView::tbrFloatingUpdate);
+        // The floating bar follows the current cell wherever the cell comes to stand.
+        const auto follow = [this] { scheduleFloatingBar(); };
+        connect(selection, &QItemSelectionModel::currentChanged, this, follow);
+        connect(tbvVista->horizontalScrollBar(), &QAbstractSlider::valueChanged, this, follow);
+        connect(tbvVista->verticalScrollBar(), &QAbstractSlider::valueChanged, this, follow);
+        for (QHeaderView *header : {tbvVista->horizontalHeader(), tbvVista->verticalHeader()}) {
+            connect(header, &QHeaderView::sectionResized, this, follow);
+            connect(header, &QHeaderView::sectionMoved, this, follow);
+            connect(header, &QHeaderView::geometriesChanged, this, follow);
+        }
+        connect(model, &QAbstractItemModel::dataChanged, this, follow);
+        connect(model, &QAbstractItemModel::modelReset, this, follow);
+        connect(model, &QAbstractItemModel::layoutChanged, this, follow);
+        connect(model, &QAbstractItemModel::rowsInserted, this, follow);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, follow);
+        connect(model, &QAbstractItemModel::columnsInserted, this, follow);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, follow);
+        connect(delegate, &QAbstractItemDelegate::closeEditor, this, follow);
         connect(model, &QAbstractItemModel::rowsInserted, this, &TabDatiView::ClipboardAreaReset);
         connect(model, &QAbstractItemModel::rowsMoved, this, &TabDatiView::ClipboardAreaReset);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &TabDatiView::ClipboardAreaReset);
@@ -1189,6 +1212,29 @@ void TabDatiView::tbrFloatingUpdate(bool &showFloatingBar)
     showFloatingBar = true;
 }
 
+void TabDatiView::scheduleFloatingBar()
+{
+    if (floatingBarTimer)
+        floatingBarTimer->start();
+}
+
+void TabDatiView::placeFloatingBar()
+{
+    if (!delegate || !floatingBar)
+        return;
+    const QModelIndex current = tbvVista->currentIndex();
+    delegate->floatingBarIndex = current;
+    QRect cell;
+    if (current.isValid() && isVisible())
+        cell = tbvVista->visualRect(current);
+    // A cell out of sight is not drawn, and carries no bar.
+    if (cell.isEmpty() || !tbvVista->viewport()->rect().intersects(cell)) {
+        floatingBar->hide();
+        return;
+    }
+    delegate->placeFloatingBar(cell);
+}
+
 void TabDatiView::tableClicked(const QModelIndex &index)
 {
     if (!HasTable() || !index.isValid())
@@ -1267,6 +1313,13 @@ void TabDatiView::showEvent(QShowEvent *event)
         if (first.isValid())
             tbvVista->setCurrentIndex(first);
     }
+    scheduleFloatingBar();
+}
+
+void TabDatiView::resizeEvent(QResizeEvent *event)
+{
+    KivUnitView::resizeEvent(event);
+    scheduleFloatingBar();
 }
 
 // ---- Editing interaction and the cell edit bar ---------------------------------------------
@@ -1434,6 +1487,7 @@ void TabDatiView::editBarCellEditorGotFocus()
         return;
     HoldNoticesForRow(current.row());
     editorOpen = true;
+    scheduleFloatingBar();
     DisconnectGotFocus();
     model->editBarIndex = current;
     model->editBarText = current.data(Qt::EditRole).toString();
@@ -1458,6 +1512,7 @@ void TabDatiView::editBarCellEditorGotFocus()
 void TabDatiView::editBarCellEditorClickOk(QEvent *e)
 {
     editorOpen = false;
+    scheduleFloatingBar();
     if (!isVisible() || !model || !model->editBarIndex.isValid() || !editBarEditor)
         return;
     tbvVista->setUpdatesEnabled(false);
@@ -1483,6 +1538,7 @@ void TabDatiView::editBarCellEditorClickOk(QEvent *e)
 void TabDatiView::editBarCellEditorClickReset()
 {
     editorOpen = false;
+    scheduleFloatingBar();
     if (!isVisible() || !model || !model->editBarIndex.isValid())
         return;
     DisconnectEditingFinished();
@@ -1496,6 +1552,7 @@ void TabDatiView::editBarCellEditorClickReset()
 void TabDatiView::editBarCellEditorLeaveEdit()
 {
     editorOpen = false;
+    scheduleFloatingBar();
     if (!isVisible() || !model || !editBarEditor)
         return;
     DisconnectEditingFinished();
@@ -1531,6 +1588,7 @@ void TabDatiView::editBarCellEditorCompletionDone()
 void TabDatiView::delegateEditorClosed()
 {
     editorOpen = false;
+    scheduleFloatingBar();
     editBarUpdate();
 }
 
@@ -1545,6 +1603,8 @@ void TabDatiView::CloseAndCommitEditor()
         model->editBarIndex = QModelIndex();
         ConnectGotFocus();
         editorOpen = false;
+        scheduleFloatingBar();
+    scheduleFloatingBar();
     }
     const QString text = field->text();
     field->clear();

@@ -364,6 +364,8 @@ protected slots:
     void modelDataHasChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void RigaAppendedOnEdit();
     void tbrFloatingUpdate(bool &showFloatingBar);
+    // The floating bar placed at the current cell as it now stands (or hidden).
+    void placeFloatingBar();
     void tableClicked(const QModelIndex &index);
     void delegateEditorCreated();
 
@@ -377,6 +379,7 @@ protected:
     void ReleaseHeldNotices();
     void focusInEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     static ViewsDialog &ViewsDialogHook();
@@ -453,6 +456,10 @@ private:
     QList<QMenu *> m_menus;
     QToolBar *floatingBar = nullptr;
     QAction *accountCardAction = nullptr;
+    // Places the floating bar once after a burst of changes of the current cell, the scroll
+    // position or the cells' geometry.
+    QTimer *floatingBarTimer = nullptr;
+    void scheduleFloatingBar();
     QPointer<QComboBox> comboViste;
 
     // Actions by slot name, and the menus that hold them.

@@ -422,6 +422,48 @@ private slots:
         QCOMPARE(model.ValueColumnWidth(), metrics.horizontalAdvance(QStringLiteral("Value")) + 10);
     }
 
+    // A list of every description of a large book measures the texts it shows, not every
+    // one: the leading rows when a width is asked for, and a row when a view reads it.
+    void widthsOfTheRowsShown()
+    {
+        SmartListModel model;
+        const QFontMetrics metrics(model.GetFont());
+        KivPairModel source;
+        QVector<KivPairModel::Coppia> pairs;
+        for (int i = 0; i < 1000; ++i)
+            pairs.append({QStringLiteral("k"), QStringLiteral("v"), 0});
+        pairs[10] = {QStringLiteral("kkk"), QStringLiteral("vvv"), 0};
+        pairs[900] = {QStringLiteral("WWWWWWWW"), QStringLiteral("Wide value WWWW"), 0};
+        source.kivAppendPairs(pairs);
+        model.kivSetPairs(source);
+        QCOMPARE(model.rowCount(), 1000);
+        // Row 10 is among the leading rows, row 900 is not.
+        QVERIFY(10 < SmartListModel::MeasuredRows && 900 >= SmartListModel::MeasuredRows);
+        QCOMPARE(model.KeyColumnWidth(), metrics.horizontalAdvance(QStringLiteral("kkk")) + 10);
+        QCOMPARE(model.ValueColumnWidth(), metrics.horizontalAdvance(QStringLiteral("vvv")) + 10);
+        // Shown (read for display): measured.
+        QCOMPARE(model.data(model.index(900, 0)).toString(), QStringLiteral("WWWWWWWW"));
+        QCOMPARE(model.KeyColumnWidth(),
+                 metrics.horizontalAdvance(QStringLiteral("WWWWWWWW")) + 10);
+        QCOMPARE(model.ValueColumnWidth(),
+                 metrics.horizontalAdvance(QStringLiteral("Wide value WWWW")) + 10);
+        // Sorted, the wide row leads and is measured with the first rows; the old widths go.
+        model.SortByKey();
+        QCOMPARE(model.kivGetKey(0), QStringLiteral("WWWWWWWW"));
+        QCOMPARE(model.KeyColumnWidth(),
+                 metrics.horizontalAdvance(QStringLiteral("WWWWWWWW")) + 10);
+        // Removed, nothing of it is left in the widths: the leading rows are all "k" now
+        // (sorted as written, "kkk" comes last).
+        model.kivRemovePair(0);
+        QCOMPARE(model.kivGetKey(998), QStringLiteral("kkk"));
+        QCOMPARE(model.KeyColumnWidth(), metrics.horizontalAdvance(QStringLiteral("k")) + 10);
+        // Appended pairs enter the widths when they are among the leading rows.
+        model.kivClear();
+        model.kivAppendPairs({{QStringLiteral("ab"), QStringLiteral("Value"), 0}});
+        QCOMPARE(model.KeyColumnWidth(), metrics.horizontalAdvance(QStringLiteral("ab")) + 10);
+        QCOMPARE(model.ValueColumnWidth(), metrics.horizontalAdvance(QStringLiteral("Value")) + 10);
+    }
+
     void zoomScalesTheFont()
     {
         m_settings->Zoom = 150;

@@ -8,11 +8,16 @@
 #include "listarighe.h"
 #include "rilasciorighe.h"
 #include "strucampichiavisort.h"
+#include "strurigheestrai.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
+#include <functional>
+
 namespace {
+
+using StampWrite = std::function<void(ListaRighe &)>;
 
 TipoRiga MakeRow(std::initializer_list<std::pair<int, const char *>> cells)
 {
@@ -51,6 +56,8 @@ QString Md5Utf16Le(const QString &text)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(StampWrite)
 
 class TestTipoRiga : public QObject
 {
@@ -1049,12 +1056,104 @@ private slots:
     }
 };
 
+// The stamp of a list tells a cache whether the rows it read are still the rows: every write
+// gives a new one, reads and unchanged writes keep it, copies carry it along.
+class TestStamp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyWriteChangesTheStamp_data()
+    {
+        QTest::addColumn<StampWrite>("write");
+        QTest::newRow("SetCampo") << StampWrite([](ListaRighe &l) { l.SetCampo(1, 10, QStringLiteral("x")); });
+        QTest::newRow("SetCampi") << StampWrite([](ListaRighe &l) {
+            const ContCampoVoce cell{10, QStringLiteral("y")};
+            l.SetCampi(0, &cell, 1);
+        });
+        QTest::newRow("SetCampoNumero") << StampWrite([](ListaRighe &l) {
+            QString amount = QStringLiteral("1.5");
+            l.SetCampoNumero(0, 20, amount, 2, 0, 0);
+        });
+        QTest::newRow("SetCampoSecondario")
+            << StampWrite([](ListaRighe &l) { l.SetCampoSecondario(0, 10, QStringLiteral("second")); });
+        QTest::newRow("RemoveCampoAt") << StampWrite([](ListaRighe &l) { l.RemoveCampoAt(0, 10); });
+        QTest::newRow("SetStato") << StampWrite([](ListaRighe &l) { l.SetStato(0, 2); });
+        QTest::newRow("SetRiga") << StampWrite([](ListaRighe &l) { l.SetRiga(0, MakeRow({{10, "z"}})); });
+        QTest::newRow("AppendRiga") << StampWrite([](ListaRighe &l) { l.AppendRiga(TipoRiga(), true); });
+        QTest::newRow("InsertAt") << StampWrite([](ListaRighe &l) { l.InsertAt(0, TipoRiga(), true); });
+        QTest::newRow("RemoveAt") << StampWrite([](ListaRighe &l) { l.RemoveAt(1); });
+        QTest::newRow("RemoveCampoAll") << StampWrite([](ListaRighe &l) { l.RemoveCampoAll(10); });
+        QTest::newRow("ReplaceValue")
+            << StampWrite([](ListaRighe &l) { l.ReplaceValue(10, QStringLiteral("a"), QStringLiteral("q")); });
+        QTest::newRow("Sort") << StampWrite([](ListaRighe &l) {
+            StruCampiChiaviSort keys;
+            keys.SetChiave(0, 10, false);
+            l.Sort(keys);
+        });
+        QTest::newRow("RemoveAll") << StampWrite([](ListaRighe &l) { l.RemoveAll(); });
+        QTest::newRow("Clear") << StampWrite([](ListaRighe &l) { l.Clear(); });
+        QTest::newRow("SetSystemKey")
+            << StampWrite([](ListaRighe &l) { l.SetSystemKey(QStringLiteral("v"), QStringLiteral("SECTION"), QStringLiteral("KEY"), QString()); });
+    }
+
+    void everyWriteChangesTheStamp()
+    {
+        QFETCH(StampWrite, write);
+        ListaRighe list;
+        QCOMPARE(list.GetStamp(), quint64(0));
+        list.AppendRiga(MakeRow({{10, "a"}}), true);
+        list.AppendRiga(MakeRow({{10, "b"}}), true);
+        const quint64 before = list.GetStamp();
+        QVERIFY(before != 0);
+        const ListaRighe copy = list;
+        write(list);
+        QVERIFY(list.GetStamp() != before);
+        // The copy keeps its rows and its stamp.
+        QCOMPARE(copy.GetStamp(), before);
+        QCOMPARE(Column(copy, 10), (QStringList{"a", "b"}));
+    }
+
+    void readsAndCopiesKeepTheStamp()
+    {
+        ListaRighe list;
+        list.AppendRiga(MakeRow({{10, "a"}, {11, "1"}}), true);
+        const quint64 stamp = list.GetStamp();
+        QString text;
+        list.GetCampo(0, 10, text);
+        int index = -1;
+        list.FindValue(10, QStringLiteral("a"), index);
+        (void)list.CountValue(10, QStringLiteral("a"));
+        QMultiHash<QString, int> keys;
+        list.BuildKeyIndex(keys, 10);
+        // Writing what the cell already holds writes nothing.
+        list.SetCampo(0, 10, QStringLiteral("a"));
+        const ContCampoVoce same{11, QStringLiteral("1")};
+        list.SetCampi(0, &same, 1);
+        QCOMPARE(list.GetStamp(), stamp);
+        ListaRighe copy(list);
+        ListaRighe assigned;
+        assigned = list;
+        QCOMPARE(copy.GetStamp(), stamp);
+        QCOMPARE(assigned.GetStamp(), stamp);
+        // Two lists written apart never share a stamp, even with the same rows.
+        ListaRighe other;
+        other.AppendRiga(MakeRow({{10, "a"}, {11, "1"}}), true);
+        QVERIFY(other.GetStamp() != stamp);
+        // An extract is a list of its own.
+        StruRigheEstrai all;
+        ListaRighe extract;
+        list.ExtractTo(all, extract);
+        QVERIFY(extract.GetStamp() != 0);
+    }
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
     return kivtest::RunTestClasses<TestTipoRiga, TestListaRighe, TestSystemKeys, TestHashChain,
-                                   TestLines, TestListaContCampo, TestReleasedRows>(argc, argv);
+                                   TestLines, TestListaContCampo, TestReleasedRows, TestStamp>(
+        argc, argv);
 }
 
 #include "tst_listarighe.moc"

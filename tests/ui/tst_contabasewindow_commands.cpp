@@ -237,6 +237,7 @@ private slots:
     void cardsFromTheSelection();
     void cardsDialogCancelledShowsNothing();
     void cardJumpPositionsOnTheLinkedRow();
+    void cardOnScreenFollowsEdits();
     void linkCellAddsOrOpensTheLink();
     void journalTakesThePeriodAndDateColumn();
     void vatSummaryOfOneCode();
@@ -433,6 +434,68 @@ void TestContaBaseWindowCommands::cardJumpPositionsOnTheLinkedRow()
     window.SchedaVisualizza(kiv::tab::Transactions, 5, Transactions::Cc1, QStringLiteral("-P1"));
     QCOMPARE(CardIds(book.logic->GetDatiBaseConta().schedaContoTutte),
              QStringList{QStringLiteral(".P1")});
+}
+
+// The running balances of a card table, top to bottom, each row's SysCod in front of its
+// Balance ("" for a transaction row).
+static QStringList CardBalances(const KDTabDati *card)
+{
+    QStringList balances;
+    const ListaRighe &rows = card->GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i)
+        balances << rows.At(i).GetCampo(kiv::col::Base::SysCod) + QLatin1Char('=') +
+                        rows.At(i).GetCampo(AccountCard::Balance);
+    return balances;
+}
+
+// A card stays on screen while the user edits the transactions elsewhere: it shows the new
+// running balances when its tab comes back, and at once while it is the tab shown.
+void TestContaBaseWindowCommands::cardOnScreenFollowsEdits()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0);
+    // Account 4000 is debited by row 4 (50.00) and row 6 (108.00 with 8.00 VAT on 1170,
+    // so 100.00 on 4000): balances 50.00, 50 + 100 = 150.00, total 150.00.
+    window.SchedaVisualizza(kiv::tab::Transactions, 4, Transactions::AccountDebit,
+                            QStringLiteral("4000"));
+    KDTabDati *card = window.currentDataUnit();
+    QVERIFY(card);
+    QCOMPARE(card->GetId(), int(kiv::tab::AccountCard));
+    const QStringList before = {QStringLiteral("=50.00"), QStringLiteral("=150.00"),
+                                QStringLiteral("Totals=150.00")};
+    QCOMPARE(CardBalances(card), before);
+
+    // Typed in the Transactions tab: row 4 becomes 70.00, so 70.00, 70 + 100 = 170.00.
+    auto *transactions =
+        qobject_cast<TabDatiView *>(window.ShowKivDataUnit(kiv::tab::Transactions, 4, 0));
+    QVERIFY(transactions);
+    QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::Transactions));
+    const QModelIndex amount =
+        transactions->tableModel()->IndexOfColumnId(4, Transactions::Amount);
+    QVERIFY(amount.isValid());
+    QVERIFY(transactions->tableModel()->setData(amount, QStringLiteral("70.00"), Qt::EditRole));
+    QCOMPARE(book.logic->GetTabMovimenti()->GetRighe().At(4).GetCampo(Transactions::Amount),
+             QStringLiteral("70.00"));
+    window.ShowKivDataUnit(card, -1, 0);
+    QCOMPARE(window.currentDataUnit(), card);
+    const QStringList edited = {QStringLiteral("=70.00"), QStringLiteral("=170.00"),
+                                QStringLiteral("Totals=170.00")};
+    QTRY_COMPARE(CardBalances(card), edited);
+
+    // Undone while the card is the tab shown (as the window's Undo does from any tab).
+    book.document->GetStoriaUndo().Undo();
+    QCOMPARE(book.logic->GetTabMovimenti()->GetRighe().At(4).GetCampo(Transactions::Amount),
+             QStringLiteral("50.00"));
+    QTRY_COMPARE(CardBalances(card), before);
+
+    // A change made elsewhere (another window, a script) while the card is shown: row 6
+    // no longer debits 4000 but 1100, so only 50.00 is left.
+    QString other = QStringLiteral("1100");
+    QVERIFY(book.logic->GetTabMovimenti()->SetCampo(6, Transactions::AccountDebit, other));
+    const QStringList moved = {QStringLiteral("=50.00"), QStringLiteral("Totals=50.00")};
+    QTRY_COMPARE(CardBalances(card), moved);
 }
 
 void TestContaBaseWindowCommands::linkCellAddsOrOpensTheLink()

@@ -1,6 +1,8 @@
 // The Transactions view of a double-entry book on a display: its Edit menu opened over the
 // view shows the view's own commands, and the floating tool bar stands at a current account
-// cell. With KIV_SCREENSHOT_DIR set, the menu over the view is saved there as a picture.
+// cell, and a window resting there paints nothing more (a repaint that schedules the next
+// would keep a core busy while the user only reads). With KIV_SCREENSHOT_DIR set, the menu
+// over the view is saved there as a picture.
 #include "kivtest.h"
 
 #include "cardfixture.h"
@@ -13,9 +15,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QToolBar>
 
@@ -35,6 +41,29 @@ bool HasContent(const QImage &image)
     return false;
 }
 
+// Counts the paint events of every widget of the program while it is installed.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    PaintCounter(const PaintCounter &) = delete;
+    PaintCounter &operator=(const PaintCounter &) = delete;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                painted.insert(widget->metaObject()->className());
+        }
+        return false;
+    }
+
+    int paints = 0;
+    QSet<QString> painted;
+};
+
 } // namespace
 
 class TestTabDatiScreens : public QObject
@@ -49,6 +78,112 @@ private slots:
         RegisterContDoppia();
     }
     void cleanupTestCase() { DeleteAppGlobals(); }
+
+    // The bar is placed when the current cell changes, never from the painting of a cell:
+    // placed from there it asked for the next repaint of the whole table, forever.
+    void idleAccountCellPaintsNothing()
+    {
+        cardtest::Accounting book;
+        QVERIFY(book.Fill());
+        KivDataWindow window(book.document);
+        window.resize(1000, 520);
+        TabDatiView *view = window.ShowKivDataUnit(book.logic->GetTabMovimenti());
+        QVERIFY(view);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QModelIndex account =
+            view->tableModel()->IndexOfColumnId(4, kiv::col::Transactions::AccountDebit);
+        QVERIFY(account.isValid());
+        view->tableView()->setFocus();
+        view->tableView()->setCurrentIndex(account);
+        view->tableView()->scrollTo(account);
+        QTRY_VERIFY_WITH_TIMEOUT(view->floatingToolBar()->isVisible(), 30000);
+
+        // The first paints of the window and of the bar end within a few quiet moments; a
+        // busy display server gets up to ten seconds for them.
+        PaintCounter counter;
+        QElapsedTimer settling;
+        settling.start();
+        do {
+            counter.paints = 0;
+            QTest::qWait(300);
+        } while (counter.paints > 0 && settling.elapsed() < 10000);
+
+        counter.paints = 0;
+        counter.painted.clear();
+        QTest::qWait(1000);
+        QStringList painted = counter.painted.values();
+        painted.sort();
+        QVERIFY2(counter.paints == 0,
+                 qPrintable(QStringLiteral("%1 paint events in one idle second (%2)")
+                                .arg(counter.paints)
+                                .arg(painted.join(QStringLiteral(", ")))));
+        QVERIFY(view->floatingToolBar()->isVisible());
+    }
+
+    // Placed from the current cell and the scroll position, the bar still stands at the cell
+    // wherever it goes, and only at an account cell that is in sight.
+    void floatingBarFollowsTheCurrentCell()
+    {
+        cardtest::Accounting book;
+        QVERIFY(book.Fill());
+        KivDataWindow window(book.document);
+        window.resize(1000, 520);
+        TabDatiView *view = window.ShowKivDataUnit(book.logic->GetTabMovimenti());
+        QVERIFY(view);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        KivTableView *table = view->tableView();
+        QToolBar *bar = view->floatingToolBar();
+
+        const QModelIndex account =
+            view->tableModel()->IndexOfColumnId(4, kiv::col::Transactions::AccountDebit);
+        QVERIFY(account.isValid());
+        table->setFocus();
+        table->setCurrentIndex(account);
+        table->scrollTo(account);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 30000);
+        // At the cell's right edge (the bar is narrower than the cell), half above its top.
+        const auto standsAt = [&](const QModelIndex &index) {
+            const QRect cell = table->visualRect(index);
+            const int x = cell.width() >= bar->width() ? cell.right() - bar->width() : cell.left();
+            return bar->pos() == QPoint(x, cell.top() - bar->height() / 2);
+        };
+        QTRY_VERIFY(standsAt(account));
+
+        // A wider column before it: the cell moves right, the bar with it.
+        const QRect before = table->visualRect(account);
+        QHeaderView *header = table->horizontalHeader();
+        int left = header->visualIndex(account.column()) - 1;
+        while (left >= 0 && header->isSectionHidden(header->logicalIndex(left)))
+            --left;
+        QVERIFY(left >= 0);
+        const int widened = header->logicalIndex(left);
+        table->setColumnWidth(widened, table->columnWidth(widened) + 40);
+        QTRY_VERIFY(table->visualRect(account).left() > before.left());
+        QTRY_VERIFY(standsAt(account));
+
+        // A text cell carries no bar; the account cell again does.
+        const QModelIndex description =
+            view->tableModel()->IndexOfColumnId(4, kiv::col::Transactions::Description);
+        QVERIFY(description.isValid());
+        table->setCurrentIndex(description);
+        QTRY_VERIFY(!bar->isVisible());
+        table->setCurrentIndex(account);
+        QTRY_VERIFY(bar->isVisible());
+        QTRY_VERIFY(standsAt(account));
+
+        // Scrolled out of sight, the cell is not drawn and the bar goes; back in sight, it
+        // comes back at the cell.
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        if (!table->viewport()->rect().intersects(table->visualRect(account)))
+            QTRY_VERIFY(!bar->isVisible());
+        table->horizontalScrollBar()->setValue(0);
+        table->scrollTo(account);
+        QTRY_VERIFY(bar->isVisible());
+        QTRY_VERIFY(standsAt(account));
+    }
 
     void editMenuAndFloatingBar()
     {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "columnids.h"
+#include "columntextindex.h"
 #include "contadatibase.h"
 #include "contcampo.h"
 #include "kivaction.h"
+#include "kivpairmodel.h"
 #include "listarighe.h"
 #include "msgbase.h"
 #include "tipocampoconparti.h"
@@ -15,6 +17,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 #include <functional>
 
@@ -443,6 +446,13 @@ public:
     // as without. A kind without such a pass does nothing.
     virtual void BeginCardBatch() {}
     virtual void EndCardBatch() {}
+    // A window showing the book asks for single cards again and again while the book changes
+    // under them: with keep on, a kind may keep what one pass over the transactions finds
+    // from one card to the next, brought in step with every change before it is used, so
+    // that a card costs what its own rows cost. The cards come out exactly as without.
+    // PrepareCardIndex does the first pass at a moment of the caller's choice (idle).
+    virtual void KeepCardIndex(bool /*keep*/) {}
+    virtual void PrepareCardIndex() {}
     // The batch for a scope: ended however the scope is left.
     class CardBatch
     {
@@ -501,6 +511,9 @@ public:
                             KivPairModel *model, int row, bool previousYear);
     // The program's "LimitSmartFill" when above 0, else 0 (no limit).
     [[nodiscard]] static int GetSmartFillLimit();
+    // The distinct texts of the column of the rows, brought in step with them: the lists of
+    // a column's own values are read from here instead of from every row.
+    kiv::ColumnTextIndex &TextIndexOf(const ListaRighe &rows, int column);
 
     // ---- Document types, numbering and recurring transactions (contbase_recurring.cpp) --
     void GetSmartFillDocType(const QString &text, KivPairModel *model) const;
@@ -722,6 +735,28 @@ protected:
     [[nodiscard]] const AccountCells *CachedAccountCells(int row) const;
     mutable QVector<AccountCells> m_accountCells;
     bool m_accountCellsOn = false;
+
+    // The texts of the columns asked for lately, by the rows list they index (the list's
+    // address only tells which index to bring in step: each one compares the texts
+    // themselves), the most recent first.
+    struct TextIndexSlot
+    {
+        const ListaRighe *rows = nullptr;
+        std::unique_ptr<kiv::ColumnTextIndex> index;
+        // Every text as a pair (key and value the text), in the index's order, while the
+        // index did not change: the list of an empty cell, and of every text that matches,
+        // is then handed over without a copy.
+        QVector<KivPairModel::Coppia> allTexts;
+        bool allTextsKnown = false;
+    };
+    std::vector<TextIndexSlot> m_textIndexes;
+    TextIndexSlot &TextIndexSlotOf(const ListaRighe &rows, int column);
+    // Fills model as RiempiSmartFill would from info's rows, for a list whose key and
+    // shown text are the rows' own text of info's key column (no prefix, token, display
+    // prefix, disabled column or all-items list), through the column's text index; then,
+    // given, the rows of further (the previous year's) are scanned as a second pass with
+    // further's settings.
+    void FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFillInfo *further);
 
     // Released in reverse order of declaration; the tables are never deleted here.
     ContaDatiBase m_datiBase;

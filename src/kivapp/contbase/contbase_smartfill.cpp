@@ -11,6 +11,8 @@
 #include "tipocampoconparti.h"
 #include "tipodatocampo.h"
 
+#include <QStringMatcher>
+
 using namespace kiv::col;
 
 namespace {
@@ -29,6 +31,9 @@ bool IsAccountsListColumn(int columnId)
            columnId == Accounts::LastName || columnId == Accounts::BankName;
 }
 
+// The columns' text indexes kept at once: the description column and a few others.
+constexpr size_t kKeptTextIndexes = 4;
+
 // A list of every usable group or code of the rows, while some key begins with the filter.
 void FillAllListed(const ListaRighe &rows, const QString &filter, int keyColumn,
                    int descriptionColumn, int disabledColumn, KivPairModel *model)
@@ -45,6 +50,131 @@ int ContBase::GetSmartFillLimit()
 {
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
     return settings && settings->LimitSmartFill > 0 ? settings->LimitSmartFill : 0;
+}
+
+kiv::ColumnTextIndex &ContBase::TextIndexOf(const ListaRighe &rows, int column)
+{
+    return *TextIndexSlotOf(rows, column).index;
+}
+
+ContBase::TextIndexSlot &ContBase::TextIndexSlotOf(const ListaRighe &rows, int column)
+{
+    auto it = std::find_if(m_textIndexes.begin(), m_textIndexes.end(),
+                           [&](const TextIndexSlot &slot) {
+                               return slot.rows == &rows && slot.index->Column() == column;
+                           });
+    if (it == m_textIndexes.end()) {
+        if (m_textIndexes.size() >= kKeptTextIndexes)
+            m_textIndexes.pop_back();
+        TextIndexSlot slot;
+        slot.rows = &rows;
+        slot.index = std::make_unique<kiv::ColumnTextIndex>(column);
+        m_textIndexes.insert(m_textIndexes.begin(), std::move(slot));
+    } else if (it != m_textIndexes.begin()) {
+        std::rotate(m_textIndexes.begin(), it, it + 1);
+    }
+    TextIndexSlot &slot = m_textIndexes.front();
+    if (slot.index->Update(rows)) {
+        slot.allTexts.clear();
+        slot.allTextsKnown = false;
+    }
+    return slot;
+}
+
+void ContBase::FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFillInfo *further)
+{
+    if (!info.rows || !model)
+        return;
+    // The index gives the texts as a scan from the last row meets them; a scan from the
+    // first row would propose the same texts, which only a sort leaves in one order.
+    Q_ASSERT(info.keyColumn > 0 && info.searchColumns == QVector<int>{info.keyColumn} &&
+             info.descriptionColumns == QVector<int>{info.keyColumn} && info.keyToken < 0 &&
+             info.prefixChars.isEmpty() && info.displayPrefix.isEmpty() &&
+             info.excludedFirstChars.isEmpty() && info.disabledColumn == 0 && !info.listAll &&
+             (info.reverse || (info.sort && info.limit == 0)));
+    const bool keyOnly = model->kivIsKeyOnly();
+    TextIndexSlot &slot = TextIndexSlotOf(*info.rows, info.keyColumn);
+    const kiv::ColumnTextIndex &index = *slot.index;
+    // While every text met so far begins with the filter, the key matches are the first
+    // texts of the whole list: they are only counted, and copied out when a text differs.
+    const QVector<KivPairModel::Coppia> *all = nullptr;
+    if (info.tag == 0 && index.SkipChangesNothing(info.skipRow)) {
+        if (!slot.allTextsKnown) {
+            slot.allTexts.reserve(index.DistinctCount());
+            index.ForEachFromLast(-1, [&slot](const QString &text) {
+                slot.allTexts.append(KivPairModel::Coppia{text, text, 0});
+                return true;
+            });
+            slot.allTextsKnown = true;
+        }
+        all = &slot.allTexts;
+    }
+
+    // The scan's rules, over the distinct texts: the keys that begin with the filter, and
+    // while none does, the texts that contain it.
+    info.filter = info.filter.toUpper();
+    const QString search = info.filter.trimmed();
+    const QStringMatcher searcher(search, Qt::CaseInsensitive);
+    const int limit = info.limit;
+    QVector<KivPairModel::Coppia> keyMatches;
+    QVector<KivPairModel::Coppia> descriptionMatches;
+    // The texts of the whole list that matched, before the first that did not.
+    int leading = 0;
+    bool copied = all == nullptr;
+    QVector<QString> shown;
+    const bool keepShown = further && further->rows;
+    index.ForEachFromLast(info.skipRow, [&](const QString &key) {
+        const bool keyMatch =
+            info.filter.isEmpty() || kiv::StartsWithIgnoringCase(key, info.filter);
+        if (!copied) {
+            if (keyMatch) {
+                if (limit > 0 && leading >= limit)
+                    return false;
+                ++leading;
+                return true;
+            }
+            keyMatches = all->mid(0, leading);
+            copied = true;
+        }
+        if (!keyMatch &&
+            (!keyMatches.isEmpty() || (limit > 0 && descriptionMatches.size() >= limit)))
+            return true;
+        const bool descriptionMatch =
+            !keyMatch && keyMatches.isEmpty() && searcher.indexIn(key) >= 0;
+        if (!keyMatch && !descriptionMatch)
+            return true;
+        if (keepShown)
+            shown.append(key);
+        if (keyMatch) {
+            if (limit > 0 && keyMatches.size() >= limit)
+                return false;
+            keyMatches.append(KivPairModel::Coppia{key, key, info.tag});
+        } else if (limit == 0 || descriptionMatches.size() < limit) {
+            descriptionMatches.append(KivPairModel::Coppia{key, key, info.tag});
+        }
+        return true;
+    });
+    if (!copied)
+        keyMatches = leading == all->size() ? *all : all->mid(0, leading);
+
+    if (keepShown) {
+        // The second pass goes on from what the first one proposed: the leading texts that
+        // matched and every one proposed after them.
+        for (int i = 0; i < leading; ++i)
+            further->shownKeys.insert(all->at(i).chiave);
+        for (const QString &key : qAsConst(shown))
+            further->shownKeys.insert(key);
+        further->keyMatches.kivAppendPairs(keyMatches);
+        further->descriptionMatches.kivAppendPairs(descriptionMatches);
+        RiempiSmartFill(*further, model);
+        return;
+    }
+    KivPairModel chosen;
+    chosen.kivAppendPairs(keyMatches.isEmpty() ? descriptionMatches : keyMatches);
+    model->kivSetPairs(chosen);
+    model->kivSetKeyOnly(keyOnly);
+    if (info.sort)
+        model->SortByKey();
 }
 
 void ContBase::SetAccountSearchColumns(const KDTabDati * /*table*/, SmartFillInfo &info) const
@@ -140,19 +270,25 @@ void ContBase::GetSmartFillDescription(const QString &text, KivPairModel *model,
 {
     if (!model || !m_tabMovimenti)
         return;
+    const auto settings = [&](SmartFillInfo &info) {
+        info.sort = false;
+        info.reverse = true;
+        info.limit = GetSmartFillLimit();
+    };
     SmartFillInfo info(&m_tabMovimenti->GetRighe(), text.toUpper(), Transactions::Description,
                        Transactions::Description);
-    info.sort = false;
-    info.reverse = true;
+    settings(info);
     info.skipRow = row;
-    info.limit = GetSmartFillLimit();
-    RiempiSmartFill(info, model);
-    if (m_datiBase.RiprendiDesMovAnnoPrec && !m_datiBase.NomeFileAnnoPrecedente.isEmpty() &&
-        LoadPreviousYearTransactions()) {
-        info.rows = &m_righeAnnoPrec;
-        info.skipRow = -1;
-        RiempiSmartFill(info, model);
-    }
+    // The previous year's rows follow as the same list's second pass.
+    SmartFillInfo previous(nullptr, info.filter, Transactions::Description,
+                           Transactions::Description);
+    settings(previous);
+    const bool withPrevious = m_datiBase.RiprendiDesMovAnnoPrec &&
+                              !m_datiBase.NomeFileAnnoPrecedente.isEmpty() &&
+                              LoadPreviousYearTransactions();
+    if (withPrevious)
+        previous.rows = &m_righeAnnoPrec;
+    FillColumnTexts(info, model, withPrevious ? &previous : nullptr);
     model->kivSetKeyOnly(true);
 }
 
@@ -163,14 +299,14 @@ void ContBase::GetSmartFillColumn(const ListaRighe *rows, int columnId, const QS
         return;
     SmartFillInfo info(rows, text, columnId, columnId);
     info.skipRow = row;
-    RiempiSmartFill(info, model);
-    if (previousYear && m_datiBase.RiprendiDesMovAnnoPrec &&
-        !m_datiBase.NomeFileAnnoPrecedente.isEmpty() && LoadPreviousYearTransactions()) {
-        info.rows = &m_righeAnnoPrec;
-        info.reverse = true;
-        info.skipRow = -1;
-        RiempiSmartFill(info, model);
-    }
+    SmartFillInfo previous(nullptr, text, columnId, columnId);
+    previous.reverse = true;
+    const bool withPrevious = previousYear && m_datiBase.RiprendiDesMovAnnoPrec &&
+                              !m_datiBase.NomeFileAnnoPrecedente.isEmpty() &&
+                              LoadPreviousYearTransactions();
+    if (withPrevious)
+        previous.rows = &m_righeAnnoPrec;
+    FillColumnTexts(info, model, withPrevious ? &previous : nullptr);
     model->kivSetKeyOnly(true);
 }
 

@@ -173,6 +173,15 @@ public:
     // A batch of cards is built over the row index.
     void BeginCardBatch() override { BuildCardRowIndex(); }
     void EndCardBatch() override { ClearCardRowIndex(); }
+    // The kept index: compared before each card with what it was read from (the transaction
+    // rows, by their shared data; the Accounts and Categories cells that no recheck
+    // writes; the VAT codes and exchange rates; the accounting's and the document's
+    // settings), the rows that differ read again, and read whole when anything else did.
+    void KeepCardIndex(bool keep) override;
+    void PrepareCardIndex() override;
+    [[nodiscard]] bool HasKeptCardIndex() const { return m_keptCardIndex != nullptr; }
+    // How many times the kept index was read over every row.
+    [[nodiscard]] int KeptCardIndexReads() const { return m_keptCardIndexReads; }
     // A signed amount into the debit or, without its sign, the credit columns of a card row.
     void SetCardAmounts(TipoRiga &row, const QString &amount, const QString &currencyAmount,
                         const QString &currency) const;
@@ -504,6 +513,8 @@ private:
         // The contra text the row shows when it is a single-sided row of a multi-row
         // transaction: it depends on every row before it, in table order.
         QString opened;
+        // The cost centre of each level the row names.
+        QString centreIds[3];
         bool debitPosted = false, creditPosted = false, vatPosted = false;
         bool debitError = false, creditError = false, vatError = false;
         bool vatOnCredit = false, ignored = false;
@@ -520,11 +531,43 @@ private:
         // Per row, what a card reads of it, read once in the pass instead of once per card
         // the row posts to.
         QVector<CardRowFacts> facts;
+        // Per row: whether no multi-row transaction is open after it, so that the contra
+        // texts from the next row on depend on the rows from there and its date only.
+        QVector<char> settled;
+        // Per row: the date of the last transaction opened up to it, which a settled row
+        // leaves for the next one to compare with.
+        QVector<QString> dates;
+        // The rows it was read from, sharing their data.
+        ListaRighe source;
     };
+    // What a row's facts depend on besides the row itself.
+    struct CardSourceKey
+    {
+        ContaDatiBase data;
+        CArrotonda rounding;
+        QVector<QVector<ContCampoVoce>> accounts;
+        QVector<QVector<ContCampoVoce>> categories;
+        quint64 vatCodes = 0;
+        quint64 rates = 0;
+        bool present[4] = {};
+        [[nodiscard]] bool operator==(const CardSourceKey &other) const;
+    };
+    [[nodiscard]] CardSourceKey CurrentCardSourceKey() const;
+    // One pass over every transaction row; null when the user cancelled it.
+    std::unique_ptr<CardRowIndex> ReadCardRowIndex();
+    // Brings index in step with rows when few rows differ; false when it must be read again.
+    bool TakeInCardRows(CardRowIndex &index, const ListaRighe &rows);
+    // The index the cards use now: the batch's, else the kept one brought in step; null to
+    // walk every row.
+    const CardRowIndex *CardIndexInUse();
     std::unique_ptr<CardRowIndex> m_cardIndex;
+    std::unique_ptr<CardRowIndex> m_keptCardIndex;
+    std::unique_ptr<CardSourceKey> m_keptCardKey;
+    bool m_keepCardIndex = false;
+    int m_keptCardIndexReads = 0;
     // The walked rows of a card: the index's rows for the ids, or null to walk every row.
-    [[nodiscard]] const QVector<int> *CardRows(const QStringList &ids, int centreLevel,
-                                               QVector<int> &merged) const;
+    [[nodiscard]] const QVector<int> *CardRows(const CardRowIndex *index, const QStringList &ids,
+                                               int centreLevel, QVector<int> &merged) const;
     // The handlers' own write-back of a row must not run the row hooks again.
     bool m_writingOwnRow = false;
     // While the recheck walks the rows, the Totals amounts are summed here and written once;

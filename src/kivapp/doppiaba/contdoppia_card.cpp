@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 using namespace kiv::col;
 
@@ -214,6 +215,16 @@ public:
             kiv::card::AddAmount(m_sum, facts.vatAmount, rounding);
         return m_first == i ? ContBase::AllText() : m_contra;
     }
+    // No transaction open: the next row starts afresh but for the date last opened with,
+    // which a row without a date is compared with.
+    [[nodiscard]] bool Settled() const { return m_sum.isEmpty(); }
+    [[nodiscard]] const QString &Date() const { return m_date; }
+    // Goes on after a settled row that left date.
+    void Resume(const QString &date)
+    {
+        Clear();
+        m_date = date;
+    }
 
 private:
     void Clear()
@@ -368,8 +379,9 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
     // Without segments the index gives the rows that can post to the card; the others
     // cannot change it, as the contra of a multi-row transaction is kept per row.
     QVector<int> merged;
+    const CardRowIndex *index = segmentLevel > 0 ? nullptr : CardIndexInUse();
     const QVector<int> *indexed =
-        segmentLevel > 0 ? nullptr : CardRows(QStringList(ids.cbegin(), ids.cend()), -1, merged);
+        index ? CardRows(index, QStringList(ids.cbegin(), ids.cend()), -1, merged) : nullptr;
     const int walked = indexed ? indexed->size() : source.GetCount();
 
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText() + QStringLiteral(" : ") + id,
@@ -390,7 +402,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
             TakeCardRowFacts(record, read);
             read.opened = multiRow.Next(i, transaction, read, rounding);
         }
-        const CardRowFacts &facts = indexed ? m_cardIndex->facts.at(i) : read;
+        const CardRowFacts &facts = indexed ? index->facts.at(i) : read;
         QString contra;
         QString vatDescription;
         bool error = false;
@@ -509,7 +521,8 @@ void ContDoppia::FillCostCentreCard(SchedaConto_Parametri &params, KDTabDati * /
     const QString &id = params.csConto;
     const ListaRighe &source = transactions->GetRighe();
     QVector<int> merged;
-    const QVector<int> *indexed = CardRows(QStringList{id}, level, merged);
+    const CardRowIndex *index = CardIndexInUse();
+    const QVector<int> *indexed = index ? CardRows(index, QStringList{id}, level, merged) : nullptr;
     const int walked = indexed ? indexed->size() : source.GetCount();
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), walked);
     WaitTool *tool = WaitTool::Instance();
@@ -572,41 +585,58 @@ void ContDoppia::TakeCardRowFacts(const TipoMovDoppia &record, CardRowFacts &fac
     facts.vatOnCredit = record.vatOnCredit;
     facts.ignored = record.ignored;
     facts.opened.clear();
+    for (int level = 0; level < 3; ++level)
+        facts.centreIds[level] = record.cc[level].ccId;
 }
 
 void ContDoppia::BuildCardRowIndex()
 {
     m_cardIndex.reset();
-    KDTabDati *transactions = GetTabMovimenti();
-    if (!transactions)
+    if (!GetTabMovimenti())
         return;
     UpdateCurrency2Info();
+    m_cardIndex = ReadCardRowIndex();
+}
+
+std::unique_ptr<ContDoppia::CardRowIndex> ContDoppia::ReadCardRowIndex()
+{
+    KDTabDati *transactions = GetTabMovimenti();
+    if (!transactions)
+        return nullptr;
     auto index = std::make_unique<CardRowIndex>();
     const ListaRighe &source = transactions->GetRighe();
     const CArrotonda rounding = CardBaseRounding(GetDocument());
     index->rowCount = source.GetCount();
     index->facts.resize(source.GetCount());
+    index->settled.resize(source.GetCount());
+    index->dates.resize(source.GetCount());
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), source.GetCount());
     WaitTool *tool = WaitTool::Instance();
     MultiRowContra multiRow;
     TipoMovDoppia record;
-    AccountCellCacheScope accountCells(*this);
+    // Within a card build the card's own cache stays on.
+    std::optional<AccountCellCacheScope> accountCells;
+    if (!m_accountCellsOn)
+        accountCells.emplace(*this);
     for (int i = 0; i < source.GetCount(); ++i) {
         // A half-built index would leave rows out of the cards.
         if (Cancelled(tool))
-            return;
+            return nullptr;
         const TipoRiga &transaction = source.At(i);
         ReadTransactionRow(i, transaction, record);
         CardRowFacts &facts = index->facts[i];
         TakeCardRowFacts(record, facts);
         facts.opened = multiRow.Next(i, transaction, facts, rounding);
+        index->settled[i] = multiRow.Settled();
+        index->dates[i] = multiRow.Date();
         AppendRowIndex(index->accounts, record.debitAccount, i);
         AppendRowIndex(index->accounts, record.creditAccount, i);
         AppendRowIndex(index->accounts, record.vatAccount, i);
         for (int level = 0; level < 3; ++level)
             AppendRowIndex(index->centres[level], record.cc[level].ccId, i);
     }
-    m_cardIndex = std::move(index);
+    index->source = source;
+    return index;
 }
 
 void ContDoppia::ClearCardRowIndex()
@@ -614,16 +644,290 @@ void ContDoppia::ClearCardRowIndex()
     m_cardIndex.reset();
 }
 
-const QVector<int> *ContDoppia::CardRows(const QStringList &ids, int centreLevel,
-                                         QVector<int> &merged) const
+namespace {
+
+// The Accounts columns the recheck writes (the opening in the basic currency too, from the
+// one in the account's currency): no reading of a transaction row looks at them, and a kept
+// index would otherwise be read again after every edit.
+bool IsRecheckedAccountColumn(int column)
+{
+    switch (column) {
+    case Accounts::Opening:
+    case Accounts::OpeningCurrency2:
+    case Accounts::Balance:
+    case Accounts::BalanceCalculated:
+    case Accounts::BalanceCalculatedCurrency2:
+    case Accounts::BalanceCurrency:
+    case Accounts::BalanceCurrency2:
+    case Accounts::Budget:
+    case Accounts::BudgetDifference:
+    case Accounts::Credit:
+    case Accounts::CreditCurrency:
+    case Accounts::CreditCurrency2:
+    case Accounts::Debit:
+    case Accounts::DebitCurrency:
+    case Accounts::DebitCurrency2:
+    case Accounts::ExchangeDifference:
+    case Accounts::PeriodBegin:
+    case Accounts::PeriodCredit:
+    case Accounts::PeriodDebit:
+    case Accounts::PeriodEnd:
+    case Accounts::PeriodTotal:
+    case Accounts::Prior:
+    case Accounts::PriorDifference:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every row's cells but those left out.
+QVector<QVector<ContCampoVoce>> CellsOf(const KDTabDati *table, bool (*leftOut)(int))
+{
+    QVector<QVector<ContCampoVoce>> out;
+    if (!table)
+        return out;
+    const ListaRighe &rows = table->GetRighe();
+    out.resize(rows.GetCount());
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        QVector<ContCampoVoce> &cells = out[i];
+        for (const ContCampoVoce &cell : rows.At(i).CampiValori()) {
+            if (!leftOut || !leftOut(cell.colonna))
+                cells.append(cell);
+        }
+    }
+    return out;
+}
+
+bool SameCells(const QVector<QVector<ContCampoVoce>> &a, const QVector<QVector<ContCampoVoce>> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const QVector<ContCampoVoce> &x = a.at(i);
+        const QVector<ContCampoVoce> &y = b.at(i);
+        if (x.size() != y.size())
+            return false;
+        for (int k = 0; k < x.size(); ++k) {
+            if (x.at(k).colonna != y.at(k).colonna || x.at(k).valore != y.at(k).valore)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Beyond this many rows to read again, one pass over every row costs about the same.
+constexpr int kMaxCardRowsTakenIn = 4096;
+
+// Inserts row into the rising rows of id, once.
+void InsertRowIndex(QHash<QString, QVector<int>> &index, const QString &id, int row)
+{
+    if (id.isEmpty())
+        return;
+    QVector<int> &rows = index[id];
+    const auto at = std::lower_bound(rows.begin(), rows.end(), row);
+    if (at == rows.end() || *at != row)
+        rows.insert(at, row);
+}
+
+void RemoveRowIndex(QHash<QString, QVector<int>> &index, const QString &id, int row)
+{
+    if (id.isEmpty())
+        return;
+    const auto it = index.find(id);
+    if (it == index.end())
+        return;
+    QVector<int> &rows = it.value();
+    const auto at = std::lower_bound(rows.begin(), rows.end(), row);
+    if (at != rows.end() && *at == row)
+        rows.erase(at);
+    if (rows.isEmpty())
+        index.erase(it);
+}
+
+} // namespace
+
+bool ContDoppia::CardSourceKey::operator==(const CardSourceKey &other) const
+{
+    return std::equal(std::begin(present), std::end(present), std::begin(other.present)) &&
+           vatCodes == other.vatCodes && rates == other.rates && rounding == other.rounding &&
+           data == other.data && SameCells(accounts, other.accounts) &&
+           SameCells(categories, other.categories);
+}
+
+ContDoppia::CardSourceKey ContDoppia::CurrentCardSourceKey() const
+{
+    CardSourceKey key;
+    key.data = GetDatiBaseConta();
+    // What the recheck and the commands write into the settings, none of it read with a row.
+    key.data.DeveRicalcolareTotali = false;
+    key.data.DeveRicalcolareTutto = false;
+    key.data.DifferenzaSaldiIniziali.clear();
+    key.data.DifferenzaDareAvere.clear();
+    key.data.BudgetDifferenzaDareAvere.clear();
+    key.data.DifferenzaMovimenti.clear();
+    key.data.TestoImpostazioni.clear();
+    key.data.schedaContoTutte = SchedaConto_Parametri();
+    key.data.periodoGiornale = DatiSelezionaPeriodo();
+    key.rounding = CardBaseRounding(GetDocument());
+    key.accounts = CellsOf(GetTabConti(), IsRecheckedAccountColumn);
+    key.categories = CellsOf(GetTabCategorie(), nullptr);
+    key.present[0] = GetTabConti() != nullptr;
+    key.present[1] = GetTabCategorie() != nullptr;
+    if (const KDTabDati *codes = GetTabCodiciIva()) {
+        key.present[2] = true;
+        key.vatCodes = codes->GetRighe().GetStamp();
+    }
+    if (const KDTabDati *rates = GetTabCambi()) {
+        key.present[3] = true;
+        key.rates = rates->GetRighe().GetStamp();
+    }
+    return key;
+}
+
+void ContDoppia::KeepCardIndex(bool keep)
+{
+    m_keepCardIndex = keep;
+    if (!keep) {
+        m_keptCardIndex.reset();
+        m_keptCardKey.reset();
+    }
+}
+
+void ContDoppia::PrepareCardIndex()
+{
+    if (m_keepCardIndex && !m_cardIndex)
+        (void)CardIndexInUse();
+}
+
+const ContDoppia::CardRowIndex *ContDoppia::CardIndexInUse()
+{
+    if (m_cardIndex)
+        return m_cardIndex.get();
+    KDTabDati *transactions = GetTabMovimenti();
+    if (!m_keepCardIndex || !transactions)
+        return nullptr;
+    UpdateCurrency2Info();
+    CardSourceKey key = CurrentCardSourceKey();
+    const ListaRighe &rows = transactions->GetRighe();
+    if (m_keptCardIndex && m_keptCardKey && *m_keptCardKey == key) {
+        CardRowIndex &index = *m_keptCardIndex;
+        if (index.source.GetStamp() == rows.GetStamp() &&
+            index.source.GetCount() == rows.GetCount())
+            return &index;
+        if (TakeInCardRows(index, rows))
+            return &index;
+    }
+    m_keptCardIndex.reset();
+    m_keptCardKey.reset();
+    m_keptCardIndex = ReadCardRowIndex();
+    ++m_keptCardIndexReads;
+    if (m_keptCardIndex)
+        m_keptCardKey = std::make_unique<CardSourceKey>(std::move(key));
+    return m_keptCardIndex.get();
+}
+
+bool ContDoppia::TakeInCardRows(CardRowIndex &index, const ListaRighe &rows)
+{
+    const ListaRighe &kept = index.source;
+    const int count = rows.GetCount();
+    const int keptCount = kept.GetCount();
+    const auto same = [](const TipoRiga &a, const TipoRiga &b) {
+        return a.IsSameDataAs(b) || (a == b && a.GetTrailing() == b.GetTrailing());
+    };
+    // The rows that differ lie between a common head and a common tail.
+    const int shorter = qMin(count, keptCount);
+    int head = 0;
+    while (head < shorter && same(rows.At(head), kept.At(head)))
+        ++head;
+    int tail = 0;
+    while (tail < shorter - head && same(rows.At(count - 1 - tail), kept.At(keptCount - 1 - tail)))
+        ++tail;
+    const int removed = keptCount - head - tail;
+    const int added = count - head - tail;
+    if (removed + added > kMaxCardRowsTakenIn)
+        return false;
+
+    // The rows that went leave the lists of their ids; the rows after them move along.
+    for (int i = head; i < head + removed; ++i) {
+        const CardRowFacts &facts = index.facts.at(i);
+        RemoveRowIndex(index.accounts, facts.debitAccount, i);
+        RemoveRowIndex(index.accounts, facts.creditAccount, i);
+        RemoveRowIndex(index.accounts, facts.vatAccount, i);
+        for (int level = 0; level < 3; ++level)
+            RemoveRowIndex(index.centres[level], facts.centreIds[level], i);
+    }
+    const int delta = added - removed;
+    if (delta != 0) {
+        const auto shift = [&](QHash<QString, QVector<int>> &map) {
+            for (auto it = map.begin(); it != map.end(); ++it) {
+                QVector<int> &list = it.value();
+                for (auto at = std::lower_bound(list.begin(), list.end(), head + removed);
+                     at != list.end(); ++at)
+                    *at += delta;
+            }
+        };
+        shift(index.accounts);
+        for (auto &map : index.centres)
+            shift(map);
+        index.facts.remove(head, removed);
+        index.facts.insert(head, added, CardRowFacts());
+        index.settled.remove(head, removed);
+        index.settled.insert(head, added, 0);
+        index.dates.remove(head, removed);
+        index.dates.insert(head, added, QString());
+    }
+
+    // The rows that came are read.
+    TipoMovDoppia record;
+    std::optional<AccountCellCacheScope> accountCells;
+    if (!m_accountCellsOn)
+        accountCells.emplace(*this);
+    for (int i = head; i < head + added; ++i) {
+        ReadTransactionRow(i, rows.At(i), record);
+        CardRowFacts &facts = index.facts[i];
+        TakeCardRowFacts(record, facts);
+        InsertRowIndex(index.accounts, record.debitAccount, i);
+        InsertRowIndex(index.accounts, record.creditAccount, i);
+        InsertRowIndex(index.accounts, record.vatAccount, i);
+        for (int level = 0; level < 3; ++level)
+            InsertRowIndex(index.centres[level], record.cc[level].ccId, i);
+    }
+
+    // The contra texts of multi-row transactions, again from the last row before the change
+    // with none open, until a row after it with none open in both readings.
+    const CArrotonda rounding = CardBaseRounding(GetDocument());
+    int start = head;
+    while (start > 0 && !index.settled.at(start - 1))
+        --start;
+    MultiRowContra multiRow;
+    if (start > 0)
+        multiRow.Resume(index.dates.at(start - 1));
+    for (int i = start; i < count; ++i) {
+        CardRowFacts &facts = index.facts[i];
+        facts.opened = multiRow.Next(i, rows.At(i), facts, rounding);
+        const bool same = index.settled.at(i) && multiRow.Settled() &&
+                          index.dates.at(i) == multiRow.Date();
+        index.settled[i] = multiRow.Settled();
+        index.dates[i] = multiRow.Date();
+        if (i >= head + added && same)
+            break;
+    }
+    index.rowCount = count;
+    index.source = rows;
+    return true;
+}
+
+const QVector<int> *ContDoppia::CardRows(const CardRowIndex *index, const QStringList &ids,
+                                         int centreLevel, QVector<int> &merged) const
 {
     KDTabDati *transactions = GetTabMovimenti();
-    if (!m_cardIndex || !transactions || m_cardIndex->rowCount != transactions->GetRowCount())
+    if (!index || !transactions || index->rowCount != transactions->GetRowCount())
         return nullptr;
     if (centreLevel > 2)
         return nullptr;
     const QHash<QString, QVector<int>> &map =
-        centreLevel < 0 ? m_cardIndex->accounts : m_cardIndex->centres[centreLevel];
+        centreLevel < 0 ? index->accounts : index->centres[centreLevel];
     merged.clear();
     if (ids.size() == 1) {
         const auto it = map.constFind(ids.first());

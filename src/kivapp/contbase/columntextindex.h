@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <vector>
+
+class ListaRighe;
+
+namespace kiv {
+
+// text.startsWith(prefix, Qt::CaseInsensitive), answered without the framework's folding
+// when both are plain ASCII where they are compared: a completion list compares the typed
+// text with every distinct text of a column on every keystroke, and the folding of each
+// character made that comparison the greater part of the list's time.
+[[nodiscard]] inline bool StartsWithIgnoringCase(const QString &text, const QString &prefix)
+{
+    const int size = prefix.size();
+    if (size > text.size())
+        return false;
+    const QChar *a = text.constData();
+    const QChar *b = prefix.constData();
+    for (int i = 0; i < size; ++i) {
+        const ushort x = a[i].unicode();
+        const ushort y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return QStringView(text).left(size).compare(prefix, Qt::CaseInsensitive) == 0;
+        if (x == y)
+            continue;
+        const ushort lowerX = x >= 'A' && x <= 'Z' ? ushort(x + 32) : x;
+        const ushort lowerY = y >= 'A' && y <= 'Z' ? ushort(y + 32) : y;
+        if (lowerX != lowerY)
+            return false;
+    }
+    return true;
+}
+
+// The distinct texts of one column of a table, each with the number of rows that hold it and
+// the last of them, so that a completion list of that column is read from here instead of
+// from every row on every keystroke. Update brings it in step with the rows as they are:
+// it compares each row's text with the one it kept, and takes in only the rows that differ
+// (the rows appended, edited, inserted or removed since), so it is exact whatever changed
+// the table and however (undo, a sort, a paste, a script), and cheap when little did.
+//
+// A value owned by the accounting logic that serves the list; it keeps the texts (shared
+// with the rows' own), never the rows. GUI thread only.
+class ColumnTextIndex
+{
+public:
+    explicit ColumnTextIndex(int column);
+
+    [[nodiscard]] int Column() const { return m_column; }
+    [[nodiscard]] int RowCount() const { return m_cells.size(); }
+    [[nodiscard]] int DistinctCount() const { return m_live; }
+
+    // In step with rows afterwards. Returns whether anything had to be taken in.
+    bool Update(const ListaRighe &rows);
+
+    // Whether leaving out the row changes nothing of ForEachFromLast: it holds no text, or
+    // not the last row of its text, or lies outside the rows.
+    [[nodiscard]] bool SkipChangesNothing(int skipRow) const
+    {
+        return skipRow < 0 || skipRow >= m_cells.size() || !m_isLast[size_t(skipRow)];
+    }
+
+    // The distinct non-empty texts in the order of a scan from the last row to the first
+    // that leaves out the row skipRow (-1: none): each text at its last row, a text held
+    // only by skipRow not at all. visit(text) returns false to end the walk.
+    template <typename Visit> void ForEachFromLast(int skipRow, Visit visit) const
+    {
+        // The skipped row's text, when that row is its last one, is met at the row before
+        // that holds it, if any.
+        QString moved;
+        int movedTo = -1;
+        if (skipRow >= 0 && skipRow < m_cells.size() && m_isLast[size_t(skipRow)]) {
+            moved = m_cells.at(skipRow);
+            movedTo = PreviousRowOf(moved, skipRow);
+        }
+        for (int i = m_cells.size() - 1; i >= 0; --i) {
+            if (i == skipRow)
+                continue;
+            if (m_isLast[size_t(i)] || i == movedTo) {
+                if (!visit(m_cells.at(i)))
+                    return;
+            }
+        }
+    }
+
+private:
+    // A text, how many rows hold it and the last of them. An entry whose rows all went stays
+    // with count 0 until the next reading of every row: the table of entries only grows.
+    struct Entry
+    {
+        QString text;
+        uint hash = 0;
+        int count = 0;
+        int lastRow = -1;
+    };
+
+    void Rebuild(const ListaRighe &rows);
+    // The rows [first, first + removed) replaced by texts, the rows after them moved along.
+    void Replace(int first, int removed, const QVector<QString> &texts);
+    void Add(const QString &text, int row);
+    void Remove(const QString &text, int row);
+    // The last row before row holding text; -1 when none.
+    [[nodiscard]] int PreviousRowOf(const QString &text, int row) const;
+    // The entry of the text, made (with count 0) when it has none yet.
+    Entry &EntryOf(const QString &text);
+    void Rehash(int size);
+    void Clear(int expected);
+
+    int m_column = 0;
+    // The stamp of the rows last taken in (ListaRighe::GetStamp): the same stamp, the same rows.
+    quint64 m_stamp = 0;
+    QVector<QString> m_cells;
+    // Per row: whether it is the last row of its text.
+    std::vector<char> m_isLast;
+    // Open addressing over the entries, by the texts' hashes: one allocation for the whole
+    // table instead of one per text, which made the first reading of a large table slow.
+    std::vector<Entry> m_entries;
+    std::vector<int> m_slots; // entry index, -1 for a free slot; a power of two in size
+    int m_live = 0;           // entries with a count
+};
+
+} // namespace kiv

@@ -407,6 +407,14 @@ void TestTypingXvfb::TypeAndCheck()
     user.Start();
     QTRY_VERIFY_WITH_TIMEOUT(user.Done(), 60000);
 
+    // No key went to no window: the display gave the keyboard to another program meanwhile
+    // (another test's window on the same display), and no value check below would mean much.
+    for (auto it = user.routes.cbegin(); it != user.routes.cend(); ++it) {
+        QVERIFY2(!it.value().join(QLatin1Char(' ')).contains(QLatin1String(">nowhere")),
+                 qPrintable(QStringLiteral("row %1: keys reached no window of the program: %2")
+                                .arg(it.key())
+                                .arg(it.value().join(QLatin1Char(' ')))));
+    }
     // Every typed value arrived: the last one typed into each cell (rows 0 and 1 are two edits
     // of the same accounts row).
     QMap<std::tuple<KDTabDati *, int, int>, QPair<int, TypedCell>> last;

@@ -26,6 +26,12 @@ function(_kiv_register_test name gui text)
     endif()
     add_test(NAME ${name} COMMAND ${ARGN})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT ${_timeout})
+    if(gui)
+        # The display tests share one X server in a parallel run, and without a window manager
+        # the last program to ask for the keyboard gets it: another test's window opening took
+        # the keys a typing test sent. One display test at a time; the others run beside it.
+        set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK kiv_display)
+    endif()
     if(text)
         string(REPLACE "LANG=C;LC_ALL=C" "LANG=C.UTF-8;LC_ALL=C.UTF-8" _env8 "${_env}")
         add_test(NAME ${name}_utf8 COMMAND ${ARGN})

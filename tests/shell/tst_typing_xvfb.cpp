@@ -121,6 +121,8 @@ public:
     [[nodiscard]] bool Done() const { return m_steps.empty() && m_running == 0; }
 
     QVector<BoxSeen> boxes;
+    // Per typed row, where each of its keys went: the widget and the view's current cell.
+    QMap<int, QStringList> routes;
     // One entry per box closed: empty when the keyboard was back in the cell the user was on,
     // else what was wrong.
     QStringList focusAfterBox;
@@ -163,8 +165,28 @@ private:
             target = QApplication::activeModalWidget();
         if (!target)
             target = QApplication::activeWindow();
-        if (!target)
+        const QString shown = key == Qt::Key_Tab ? QStringLiteral("Tab")
+                              : key != 0         ? QString::number(key)
+                                                 : text;
+        if (!target) {
+            // The display server would give such a key to no window of the program.
+            if (m_typing)
+                routes[m_rowIndex].append(shown + QStringLiteral(">nowhere"));
+            if (qEnvironmentVariableIsSet("KIV_TYPING_TRACE"))
+                qDebug() << "key" << key << text << "went nowhere; focus window"
+                         << QGuiApplication::focusWindow();
             return;
+        }
+        if (m_typing) {
+            const QModelIndex current =
+                m_lastView ? m_lastView->tableView()->currentIndex() : QModelIndex();
+            routes[m_rowIndex].append(QStringLiteral("%1>%2(%3,%4)")
+                                          .arg(shown,
+                                               QString::fromLatin1(
+                                                   target->metaObject()->className()))
+                                          .arg(current.row())
+                                          .arg(current.column()));
+        }
         if (qEnvironmentVariableIsSet("KIV_TYPING_TRACE"))
             qDebug() << "key" << key << text << "to" << target->metaObject()->className()
                      << (m_lastView ? m_lastView->tableView()->currentIndex() : QModelIndex());
@@ -385,6 +407,14 @@ void TestTypingXvfb::TypeAndCheck()
     user.Start();
     QTRY_VERIFY_WITH_TIMEOUT(user.Done(), 60000);
 
+    // No key went to no window: the display gave the keyboard to another program meanwhile
+    // (another test's window on the same display), and no value check below would mean much.
+    for (auto it = user.routes.cbegin(); it != user.routes.cend(); ++it) {
+        QVERIFY2(!it.value().join(QLatin1Char(' ')).contains(QLatin1String(">nowhere")),
+                 qPrintable(QStringLiteral("row %1: keys reached no window of the program: %2")
+                                .arg(it.key())
+                                .arg(it.value().join(QLatin1Char(' ')))));
+    }
     // Every typed value arrived: the last one typed into each cell (rows 0 and 1 are two edits
     // of the same accounts row).
     QMap<std::tuple<KDTabDati *, int, int>, QPair<int, TypedCell>> last;
@@ -400,10 +430,13 @@ void TestTypingXvfb::TypeAndCheck()
         QVERIFY2(table->GetRiga(row, stored),
                  qPrintable(QStringLiteral("typed row %1 is missing").arg(it.value().first)));
         QVERIFY2(stored.GetCampo(cell.column) == cell.stored,
-                 qPrintable(QStringLiteral("row %1, column %2: \"%3\" typed, \"%4\" stored")
+                 qPrintable(QStringLiteral("row %1, column %2: \"%3\" typed, \"%4\" stored; "
+                                           "the row's keys went to: %5")
                                 .arg(it.value().first)
                                 .arg(cell.column)
-                                .arg(cell.keys, stored.GetCampo(cell.column))));
+                                .arg(cell.keys, stored.GetCampo(cell.column),
+                                     user.routes.value(it.value().first)
+                                         .join(QLatin1Char(' ')))));
     }
     QCOMPARE(transactions->GetRowCount(), firstTransaction + 3);
 

@@ -9,6 +9,7 @@
 #include "tableviewfixture.h"
 
 #include "appglobals.h"
+#include "applocaleinfo.h"
 #include "cstringw.h"
 #include "kivcombobox.h"
 #include "kivcompleter.h"
@@ -19,6 +20,7 @@
 #include "smartlistmodel.h"
 #include "strueseguimacro.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -206,6 +208,49 @@ private slots:
         editor->clear();
         QTest::keyClicks(editor, QStringLiteral("31/3,24"));
         QCOMPARE(editor->text(), QStringLiteral("31.3.24"));
+    }
+
+    // The program's own locale record of the C locale, as main makes it, dates ISO: whatever
+    // punctuation is typed between the parts of a date becomes the "-" of that form.
+    void dateSeparatorTypedUnderTheCLocale_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("minus") << QStringLiteral("2024-3-31") << QStringLiteral("2024-3-31");
+        QTest::newRow("slash and comma") << QStringLiteral("2024/3,31")
+                                         << QStringLiteral("2024-3-31");
+        QTest::newRow("point") << QStringLiteral("2024.03.31") << QStringLiteral("2024-03-31");
+    }
+    void dateSeparatorTypedUnderTheCLocale()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        struct Record
+        {
+            Record() : had(GetAppLocaleInfo() != nullptr)
+            {
+                AppLocaleInfo *info = CreateAppLocaleInfo();
+                saved = *info;
+                info->Leggi(QLocale::c());
+            }
+            ~Record()
+            {
+                if (had)
+                    *GetAppLocaleInfo() = saved;
+                else
+                    DeleteAppLocaleInfo();
+            }
+            bool had;
+            AppLocaleInfo saved;
+        } record;
+        QCOMPARE(GetLocaleDateMask(true), QStringLiteral("yyyy-mm-dd"));
+        CompletionFixture f;
+        QVERIFY(ShowActive(&f.window));
+        KivLineEdit *editor = f.Edit(0, C_DATE);
+        QVERIFY(editor && editor->getCompleter());
+        editor->clear();
+        QTest::keyClicks(editor, typed);
+        QCOMPARE(editor->text(), shown);
     }
 
     void macroEntryAndEnterRunTheCommand()

@@ -17,6 +17,10 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
 namespace {
 
 // False when the user has cancelled.
@@ -412,6 +416,68 @@ void AccountingReport::SelezionaRighe(KDTabDati *table)
     keep.colonna = Col::ReportKeepRows;
     keep.operatore = StruRigheEstrai::OP_NONVUOTO;
     table->ExtractRows(keep);
+}
+
+namespace {
+
+// The plain report names no base for its row percentages: each amount is shown as a share of
+// the total of its section, the group in which the row's chain of groups ends before it leaves
+// the section (a section runs from one row with a section code to the next; a chart without
+// them is one section). A group that totals out of its section is its own base; an account
+// outside any group has none.
+void ScriviRigheSezione(KDTabDati *table)
+{
+    namespace Rep = kiv::col::AccountsReport;
+    if (!table)
+        return;
+    ListaRighe &rows = table->RigheInPlace();
+    const int count = rows.GetCount();
+    QVector<int> section(count, -1);
+    QHash<QString, int> groups;
+    int current = -1;
+    for (int i = 0; i < count; ++i) {
+        const TipoRiga &row = rows.At(i);
+        if (!row.GetCampo(Col::Section).isEmpty())
+            current = i;
+        section[i] = current;
+        const QString group = row.GetCampo(Col::Group);
+        if (!group.isEmpty() && !groups.contains(group))
+            groups.insert(group, i);
+    }
+    for (int i = 0; i < count; ++i) {
+        const TipoRiga &row = rows.At(i);
+        const bool isGroup = !row.GetCampo(Col::Group).isEmpty();
+        int reference = -1;
+        if (row.GetCampo(Col::Section).isEmpty() &&
+            (isGroup || !row.GetCampo(Col::Account).isEmpty())) {
+            reference = isGroup ? i : -1;
+            QString parent = row.GetCampo(Col::Gr);
+            // A chart whose groups total into each other in a ring ends where it comes back.
+            QSet<int> seen{i};
+            while (!parent.isEmpty()) {
+                const auto found = groups.constFind(parent);
+                if (found == groups.cend() || section.at(*found) != section.at(i) ||
+                    seen.contains(*found))
+                    break;
+                reference = *found;
+                seen.insert(reference);
+                parent = rows.At(reference).GetCampo(Col::Gr);
+            }
+        }
+        if (reference >= 0)
+            rows.SetCampo(i, Rep::ReferenceRow, QString::number(reference));
+        else if (!row.GetCampo(Rep::ReferenceRow).isEmpty())
+            rows.SetCampo(i, Rep::ReferenceRow, QString());
+    }
+}
+
+} // namespace
+
+void AccountingReport::PercentualiRigaSezione()
+{
+    ScriviRigheSezione(m_calcolatore->GetTabConti());
+    ScriviRigheSezione(m_calcolatore->GetTabCategorie());
+    m_calcolatore->CalcolaPercentualiRiga();
 }
 
 void AccountingReport::RiempiTabella(KDTabDati *table)

@@ -86,6 +86,9 @@ protected:
     void SelezionaRighe(KDTabDati *table);
     // Column 1019 cleared, pre-marked and selected, inside one view reset.
     void RiempiTabella(KDTabDati *table);
+    // The row percentages of the plain report, each row against its section's total; before
+    // the selection, whose removals would move the base rows.
+    void PercentualiRigaSezione();
 
     ContBase *m_document = nullptr;
     ProspettoParam m_parametri;

@@ -48,6 +48,7 @@ bool AccountingReportCassa::AggiornaTabelle()
     KDTabDati *categories = GetTabellaCategorie();
     if (!accounts && !categories)
         return false;
+    PercentualiRigaSezione();
     RiempiTabella(accounts);
     RiempiTabella(categories);
     return true;
@@ -89,6 +90,7 @@ bool AccountingReportDoppia::AggiornaTabelle()
     KDTabDati *accounts = GetTabellaConti();
     if (!computed || m_parametri.tabIdVisibile != 100 || !accounts)
         return false;
+    PercentualiRigaSezione();
     RiempiTabella(accounts);
     return true;
 }

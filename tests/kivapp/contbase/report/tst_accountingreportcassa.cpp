@@ -46,6 +46,7 @@ private slots:
     }
 
     void bothTablesSelected();
+    void categoryRowPercentages();
 };
 
 void TestAccountingReportCassa::bothTablesSelected()
@@ -93,6 +94,52 @@ void TestAccountingReportCassa::bothTablesSelected()
     const QString cash = Cell(logic->GetTabConti(), logic->FindCashAccountRow(), Accounts::Account);
     QVERIFY(Remaining(report.GetTabellaConti()).contains(cash));
     QCOMPARE(Remaining(report.GetTabellaCategorie()), (QStringList{"3000", "CI", "CE"}));
+}
+
+void TestAccountingReportCassa::categoryRowPercentages()
+{
+    // Incomes of 100.00 on 3000 and 300.00 on 3010, both in CI (no sections: one section).
+    NewDocument file(Params(130, 100));
+    ContCassa *logic = file.Logic();
+    QVERIFY(logic);
+    logic->DatiBaseConta().DataInizio = QStringLiteral("20240101");
+    logic->DatiBaseConta().DataFine = QStringLiteral("20241231");
+    ListaRighe rows;
+    for (const TipoRiga &row : {Row({{Categories::Category, "3000"},
+                                     {Categories::Description, "Sales"},
+                                     {Categories::Gr, "CI"}}),
+                                Row({{Categories::Category, "3010"},
+                                     {Categories::Description, "Fees"},
+                                     {Categories::Gr, "CI"}}),
+                                Row({{Categories::Group, "CI"}, {Categories::Description, "Income"}})})
+        rows.AppendRiga(row, true);
+    logic->GetTabCategorie()->SetRighe(rows);
+    QVERIFY(Put(logic->GetTabMovimenti(), 0,
+                Row({{Transactions::Date, "20240105"},
+                     {CashTransactions::Category, "3000"},
+                     {CashTransactions::Income, "100.00"}})));
+    QVERIFY(Put(logic->GetTabMovimenti(), 1,
+                Row({{Transactions::Date, "20240106"},
+                     {CashTransactions::Category, "3010"},
+                     {CashTransactions::Income, "300.00"}})));
+
+    ProspettoParam parameters;
+    parameters.ncdGRConti = Accounts::Gr;
+    parameters.paramContiPeriodo.tipoSuddivisione = 0;
+    AccountingReportCassa report(logic, parameters);
+    QVERIFY(report.Esegui());
+    const KDTabDati *table = report.GetTabellaCategorie();
+    QVERIFY(table);
+    QCOMPARE(Remaining(table), (QStringList{"3000", "3010", "CI"}));
+    // Balance (+3) and movement (+4) shares, +6 and +7: CI = -100 - 300 = -400;
+    // 3000 -100 / -400 = 25 %, 3010 -300 / -400 = 75 %, CI its own base.
+    const int balance = AccountsReport::FirstSeries + 6;
+    const int movement = AccountsReport::FirstSeries + 7;
+    const char *const expected[3] = {"25.00", "75.00", "100.00"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(table->GetRighe().At(i).GetCampo(balance), QString::fromLatin1(expected[i]));
+        QCOMPARE(table->GetRighe().At(i).GetCampo(movement), QString::fromLatin1(expected[i]));
+    }
 }
 
 int main(int argc, char **argv)

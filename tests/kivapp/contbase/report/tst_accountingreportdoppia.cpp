@@ -134,6 +134,50 @@ ProspettoParam Options()
     return parameters;
 }
 
+// Sections "1" and "2" each end in the group that totals them out of the section (A, L);
+// 1000 reaches A through A1, 1020 directly; the grand total 00 lies in a section of its own.
+//   0 section 1    1 1000 opening 600, in A1    2 1010 opening 200, in A1    3 A1, in A
+//   4 1020 in A    5 A, in 00                   6 section 2    7 2000 opening -800, in L
+//   8 L, in 00     9 section *                 10 00
+// 1000/1010 100.00 and 1020/2000 200.00 within 2024.
+class SectionBook
+{
+public:
+    SectionBook()
+    {
+        file.SetAccounts({Row({{Accounts::Section, "1"}, {Accounts::Description, "Assets"}}),
+                          Account("1000", "Cash",
+                                  {{Accounts::BClass, "1"},
+                                   {Accounts::Gr, "A1"},
+                                   {Accounts::Opening, "600.00"}}),
+                          Account("1010", "Bank",
+                                  {{Accounts::BClass, "1"},
+                                   {Accounts::Gr, "A1"},
+                                   {Accounts::Opening, "200.00"}}),
+                          Row({{Accounts::Group, "A1"},
+                               {Accounts::Description, "Liquid"},
+                               {Accounts::Gr, "A"}}),
+                          Account("1020", "Stock", {{Accounts::BClass, "1"}, {Accounts::Gr, "A"}}),
+                          Row({{Accounts::Group, "A"},
+                               {Accounts::Description, "Total assets"},
+                               {Accounts::Gr, "00"}}),
+                          Row({{Accounts::Section, "2"}, {Accounts::Description, "Liabilities"}}),
+                          Account("2000", "Loan",
+                                  {{Accounts::BClass, "2"},
+                                   {Accounts::Gr, "L"},
+                                   {Accounts::Opening, "-800.00"}}),
+                          Row({{Accounts::Group, "L"},
+                               {Accounts::Description, "Total liabilities"},
+                               {Accounts::Gr, "00"}}),
+                          Row({{Accounts::Section, "*"}, {Accounts::Description, "Difference"}}),
+                          Row({{Accounts::Group, "00"}, {Accounts::Description, "Difference"}})});
+        file.SetTransactions({Transaction("20240110", "1000", "1010", "100.00"),
+                              Transaction("20240120", "1020", "2000", "200.00")});
+    }
+
+    JournalFile file;
+};
+
 // Each remaining row by its account, else its group; "" for a blank line.
 QStringList Remaining(const KDTabDati *table)
 {
@@ -180,6 +224,7 @@ private slots:
     void layoutAlreadyOpen();
     void groupingColumnNotFound();
     void balanceCheckViews();
+    void rowPercentagesOfTheSection();
 };
 
 // With its balance checks the accounting report shows the check of each year of its journal
@@ -565,6 +610,67 @@ void TestAccountingReportDoppia::groupingColumnNotFound()
             reported << message.extraText;
     }
     QCOMPARE(reported, (QStringList{"1000", "4000"}));
+}
+
+void TestAccountingReportDoppia::rowPercentagesOfTheSection()
+{
+    SectionBook book;
+    ProspettoParam parameters = Options();
+    parameters.opzioneSaldoZero = true;
+    AccountingReportDoppia report(book.file.Logic(), parameters);
+    QVERIFY(report.Esegui());
+    KDTabDati *table = report.GetTabellaConti();
+    QVERIFY(table);
+    // The one series of the whole year: opening +0, balance +3, movement +4, and their row
+    // percentages +5, +6, +7.
+    const int base = AccountsReport::FirstSeries;
+    // By hand. A: opening 600 + 200 = 800, balance (600 + 100) + (200 - 100) + 200 = 1000,
+    // movement 100 - 100 + 200 = 200. L: opening -800, balance -800 - 200 = -1000,
+    // movement -200. 00: 1000 - 1000 = 0, no base.
+    struct Expected
+    {
+        const char *id;
+        const char *opening;
+        const char *balance;
+        const char *movement;
+    };
+    const Expected expected[] = {
+        // 600 / 800 = 75 %, 700 / 1000 = 70 %, 100 / 200 = 50 %
+        {"1000", "75.00", "70.00", "50.00"},
+        // 200 / 800 = 25 %, 100 / 1000 = 10 %, -100 / 200 = -50 %
+        {"1010", "25.00", "10.00", "-50.00"},
+        // 800 / 800, 800 / 1000 = 80 %
+        {"A1", "100.00", "80.00", nullptr},
+        // 200 / 1000 = 20 %, 200 / 200 = 100 %
+        {"1020", nullptr, "20.00", "100.00"},
+        {"A", "100.00", "100.00", "100.00"},
+        // -800 / -800, -1000 / -1000, -200 / -200: the share of its own section's total
+        {"2000", "100.00", "100.00", "100.00"},
+        {"L", "100.00", "100.00", "100.00"},
+        {"00", "", "", ""},
+    };
+    for (const Expected &row : expected) {
+        int found = -1;
+        const QString id = QString::fromLatin1(row.id);
+        for (int i = 0; i < table->GetRowCount() && found < 0; ++i) {
+            const TipoRiga &r = table->GetRighe().At(i);
+            if (r.GetCampo(Accounts::Account) == id ||
+                (r.GetCampo(Accounts::Account).isEmpty() && r.GetCampo(Accounts::Group) == id))
+                found = i;
+        }
+        QVERIFY2(found >= 0, row.id);
+        const TipoRiga &r = table->GetRighe().At(found);
+        const char *const values[3] = {row.opening, row.balance, row.movement};
+        for (int k = 0; k < 3; ++k) {
+            if (!values[k])
+                continue; // a zero share of a blank amount, not looked at
+            QVERIFY2(r.GetCampo(base + 5 + k) == QLatin1String(values[k]),
+                     qPrintable(QStringLiteral("%1 offset %2: %3, expected %4")
+                                    .arg(id)
+                                    .arg(5 + k)
+                                    .arg(r.GetCampo(base + 5 + k), QLatin1String(values[k]))));
+        }
+    }
 }
 
 int main(int argc, char **argv)

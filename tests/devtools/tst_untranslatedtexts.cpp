@@ -117,6 +117,8 @@ private slots:
     void shippedLanguage_data();
     void shippedLanguage();
     void onlyCompleteFilesAreOffered();
+    void programLanguageReachesEveryText_data();
+    void programLanguageReachesEveryText();
 
 private:
     QList<Text> m_inventory;
@@ -346,6 +348,47 @@ void TestUntranslatedTexts::onlyCompleteFilesAreOffered()
         offered.append(QLocale::languageToString(module->GetLocale().language()));
     QCOMPARE(offered, (QStringList{QStringLiteral("German"), QStringLiteral("French"),
                                    QStringLiteral("Italian"), QStringLiteral("English")}));
+    LanguageDll::DestroyInstance();
+}
+
+void TestUntranslatedTexts::programLanguageReachesEveryText_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("message");   // AppMsg::ERR_CMDFILENONTROVATO with "a.ac2"
+    QTest::addColumn<QString>("balance");   // DoppiaText's "Balance" heading
+    QTest::addColumn<QString>("cancel");    // the framework's standard button
+    QTest::newRow("German") << "de_CH" << "Datei nicht gefunden: a.ac2" << "Bilanz"
+                            << "Abbrechen";
+    QTest::newRow("French") << "fr_CH" << "Fichier introuvable : a.ac2" << "Bilan" << "Annuler";
+    QTest::newRow("Italian") << "it_CH" << "File non trovato: a.ac2" << "Bilancio" << "Annulla";
+}
+
+// With a language installed as the program language, a catalogue message, a report heading
+// and a text of the framework itself come in that language.
+void TestUntranslatedTexts::programLanguageReachesEveryText()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, message);
+    QFETCH(QString, balance);
+    QFETCH(QString, cancel);
+    LanguageDll *languages = LanguageDll::Instance();
+    QCOMPARE(languages->LoadCompleteModules(QStringLiteral(KIV_LANG_QM_DIR)), 3);
+    languages->SetProgramLanguage(localeName);
+    QCOMPARE(AppMsg(AppMsg::ERR_CMDFILENONTROVATO).AddArg(QStringLiteral("a.ac2")).GetText(),
+             message);
+    // The heading of the balance sheet in the double-entry catalogue (source "Balance").
+    bool found = false;
+    for (int code = 0; code < kCodeLimit && !found; ++code) {
+        const DoppiaText text(code);
+        if (text.sourceText && QByteArray(text.sourceText) == "Balance" && !text.comment) {
+            QCOMPARE(text.GetText(), balance);
+            found = true;
+        }
+    }
+    QVERIFY(found);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    languages->SetProgramLanguage(QStringLiteral("en_US"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     LanguageDll::DestroyInstance();
 }
 

@@ -3791,6 +3791,10 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
     <context>
         <name>DlgAvvisaMessaggi</name>
         <message>
+            <source>Message</source>
+            <translation>Meldung</translation>
+        </message>
+        <message>
             <source>&amp;Don't warn</source>
             <translation>&amp;Nicht warnen</translation>
         </message>

@@ -3791,6 +3791,10 @@ Vous devez corriger les cours de change manuellement.</translation>
     <context>
         <name>DlgAvvisaMessaggi</name>
         <message>
+            <source>Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
             <source>&amp;Don't warn</source>
             <translation>&amp;Ne pas avertir</translation>
         </message>

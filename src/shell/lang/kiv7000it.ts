@@ -3791,6 +3791,10 @@ Occorre correggere i cambi manualmente.</translation>
     <context>
         <name>DlgAvvisaMessaggi</name>
         <message>
+            <source>Message</source>
+            <translation>Messaggio</translation>
+        </message>
+        <message>
             <source>&amp;Don't warn</source>
             <translation>&amp;Non avvisare</translation>
         </message>

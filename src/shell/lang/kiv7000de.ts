@@ -412,7 +412,7 @@ Datenverlust ist möglich. Trotzdem fortfahren?</translation>
         </message>
         <message>
             <source>B</source>
-            <translation>B</translation>
+            <translation>F</translation>
         </message>
         <message>
             <source>Read only</source>
@@ -500,7 +500,7 @@ Datenverlust ist möglich. Trotzdem fortfahren?</translation>
         </message>
         <message>
             <source>P</source>
-            <translation>S</translation>
+            <translation>G</translation>
         </message>
         <message>
             <source>Column</source>

@@ -412,7 +412,7 @@ Une perte de données est possible. Continuer quand même ?</translation>
         </message>
         <message>
             <source>B</source>
-            <translation>B</translation>
+            <translation>G</translation>
         </message>
         <message>
             <source>Read only</source>

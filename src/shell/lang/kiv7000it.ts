@@ -412,7 +412,7 @@ Data loss is possible. Continue anyway?</source>
         </message>
         <message>
             <source>B</source>
-            <translation>B</translation>
+            <translation>G</translation>
         </message>
         <message>
             <source>Read only</source>

@@ -11,6 +11,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cctype>
 
 namespace kiv::translations {
 

@@ -133,8 +133,9 @@ void TestUntranslatedTexts::initTestCase()
     QVERIFY2(!m_inventory.isEmpty(), qPrintable(error));
 }
 
-// Joined literals, escapes, a comment, an entry without one, and a file's own alias of
-// QT_TRANSLATE_NOOP: each read as the program looks the text up.
+// Joined literals, escapes, a comment, an entry without one, a file's own alias of
+// QT_TRANSLATE_NOOP and its own wrapper of the lookup: each read as the program looks the text
+// up; a wrapper's call with a variable has no text to list.
 void TestUntranslatedTexts::catalogueTablesAreRead()
 {
     QTemporaryDir dir;
@@ -148,6 +149,11 @@ constexpr MsgCatalogueEntry kFix[] = {
 FixMsg::FixMsg(int code) { FillFromCatalogue("FixMsg", kFix, code, -1); }
 #define TR(text) QT_TRANSLATE_NOOP("FixColumns", text)
 const char *k[] = {TR("Opening"), TR("% Previous")};
+QString TrView(const char *text)
+{
+    return QCoreApplication::translate("FixView", text);
+}
+void Menus() { menu->setTitle(TrView("&Edit")); other->setTitle(TrView(name)); }
 )"));
     QStringList errors;
     const QList<Text> texts = CatalogueTexts(dir.path(), &errors);
@@ -158,7 +164,8 @@ const char *k[] = {TR("Opening"), TR("% Previous")};
     QCOMPARE(keys, (QStringList{QStringLiteral("FixMsg|First part|"),
                                 QStringLiteral("FixMsg|Line\nnext \"quoted\"|a comment"),
                                 QStringLiteral("FixColumns|Opening|"),
-                                QStringLiteral("FixColumns|% Previous|")}));
+                                QStringLiteral("FixColumns|% Previous|"),
+                                QStringLiteral("FixView|&Edit|")}));
 }
 
 // Every entry the running catalogues hand out is in the list the translations are checked

@@ -187,6 +187,33 @@ QList<Text> AliasedTexts(const QByteArray &source)
     return texts;
 }
 
+// A file's own one-argument wrapper of the translation lookup with a fixed context,
+// "QString Tr(const char *text) { return QCoreApplication::translate("Ctx", text); }", and the
+// literals it is called with: lupdate knows no such function.
+QList<Text> WrappedTexts(const QByteArray &source)
+{
+    QList<Text> texts;
+    static const QRegularExpression wrapper(QStringLiteral(
+        "QString\\s+(\\w+)\\s*\\(\\s*const\\s+char\\s*\\*\\s*(\\w+)[^)]*\\)\\s*\\{[^}]*?"
+        "(?:translate|Translate)\\(\\s*\"([^\"]+)\"\\s*,\\s*\\2\\b"));
+    const QString asText = QString::fromLatin1(source);
+    auto it = wrapper.globalMatch(asText);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        const QRegularExpression use(QStringLiteral("\\b%1\\s*\\(").arg(match.captured(1)));
+        auto uses = use.globalMatch(asText);
+        while (uses.hasNext()) {
+            const auto call = uses.next();
+            SourceReader reader(source, call.capturedEnd());
+            Text text;
+            text.context = match.captured(3);
+            if (reader.Literal(text.source))
+                texts.append(text);
+        }
+    }
+    return texts;
+}
+
 QString ElementText(const QDomElement &parent, const QString &name)
 {
     return parent.firstChildElement(name).text();
@@ -308,6 +335,10 @@ QList<Text> CatalogueTexts(const QString &sourceDir, QStringList *errors)
         }
         if (source.contains("QT_TRANSLATE_NOOP")) {
             for (const Text &text : AliasedTexts(source))
+                AppendUnique(texts, seen, text);
+        }
+        if (source.contains("ranslate(")) {
+            for (const Text &text : WrappedTexts(source))
                 AppendUnique(texts, seen, text);
         }
     }

@@ -1421,6 +1421,25 @@ Datenverlust ist möglich. Trotzdem fortfahren?</translation>
         </message>
     </context>
     <context>
+        <name>CambiBaseWindow</name>
+        <message>
+            <source>Exchange&amp;1</source>
+            <translation>Wechselkurs&amp;1</translation>
+        </message>
+        <message>
+            <source>&amp;Create new exchange rate series</source>
+            <translation>Neue Wechselkursreihe &amp;erstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by date</source>
+            <translation>Nach &amp;Datum sortieren</translation>
+        </message>
+        <message>
+            <source>Sort by c&amp;urrency</source>
+            <translation>Nach &amp;Währung sortieren</translation>
+        </message>
+    </context>
+    <context>
         <name>CambiMsg</name>
         <message>
             <source>Currency not found in the exchange rate history file</source>
@@ -1484,6 +1503,17 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         <message>
             <source>Table %1 as %2</source>
             <translation>Tabelle %1 als %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CassaBaseWindow</name>
+        <message>
+            <source>&amp;Enhanced statement...</source>
+            <translation>&amp;Erweiterter Bericht...</translation>
+        </message>
+        <message>
+            <source>E&amp;nhanced statement with groups...</source>
+            <translation>Erweiterter Bericht nach &amp;Gruppen...</translation>
         </message>
     </context>
     <context>
@@ -1793,6 +1823,130 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         <message>
             <source>File from previous year</source>
             <translation>Datei des Vorjahres</translation>
+        </message>
+        <message>
+            <source>Account&amp;1</source>
+            <translation>Buchhaltung&amp;1</translation>
+        </message>
+        <message>
+            <source>Account&amp;2</source>
+            <translation>Buchhaltung&amp;2</translation>
+        </message>
+        <message>
+            <source>&amp;Swiss VAT reports</source>
+            <translation>&amp;Schweizer MWST-Abrechnungen</translation>
+        </message>
+        <message>
+            <source>&amp;Links</source>
+            <translation>&amp;Links</translation>
+        </message>
+        <message>
+            <source>L&amp;ock transactions</source>
+            <translation>Buchungen s&amp;perren</translation>
+        </message>
+        <message>
+            <source>Account/Category &amp;cards...</source>
+            <translation>Konto-/Kategorien&amp;auszüge...</translation>
+        </message>
+        <message>
+            <source>Account &amp;cards...</source>
+            <translation>Konto&amp;auszüge...</translation>
+        </message>
+        <message>
+            <source>&amp;Journal by period...</source>
+            <translation>&amp;Journal nach Periode...</translation>
+        </message>
+        <message>
+            <source>Recalculate &amp;group totals</source>
+            <translation>&amp;Gruppentotale neu berechnen</translation>
+        </message>
+        <message>
+            <source>&amp;Recheck accounting</source>
+            <translation>Buchhaltung neu &amp;prüfen</translation>
+        </message>
+        <message>
+            <source>Search for transaction &amp;difference</source>
+            <translation>Buchungs&amp;differenz suchen</translation>
+        </message>
+        <message>
+            <source>&amp;Enhanced balance sheet...</source>
+            <translation>&amp;Erweiterte Bilanz...</translation>
+        </message>
+        <message>
+            <source>En&amp;hanced balance sheet with groups...</source>
+            <translation>Erweiterte Bilanz nach &amp;Gruppen...</translation>
+        </message>
+        <message>
+            <source>&amp;Accounting reports...</source>
+            <translation>&amp;Buchhaltungsberichte...</translation>
+        </message>
+        <message>
+            <source>&amp;VAT/Sales tax report...</source>
+            <translation>&amp;MWST-Bericht...</translation>
+        </message>
+        <message>
+            <source>Effective method...</source>
+            <translation>Effektive Methode...</translation>
+        </message>
+        <message>
+            <source>Flat tax rate method...</source>
+            <translation>Saldosteuersatzmethode...</translation>
+        </message>
+        <message>
+            <source>&amp;Import to accounting...</source>
+            <translation>In die Buchhaltung &amp;importieren...</translation>
+        </message>
+        <message>
+            <source>&amp;Sort transactions by date</source>
+            <translation>Buchungen nach Datum &amp;sortieren</translation>
+        </message>
+        <message>
+            <source>S&amp;how expiry dates</source>
+            <translation>&amp;Fälligkeiten anzeigen</translation>
+        </message>
+        <message>
+            <source>Re&amp;curring transactions</source>
+            <translation>&amp;Wiederkehrende Buchungen</translation>
+        </message>
+        <message>
+            <source>&amp;Add link...</source>
+            <translation>Link &amp;hinzufügen...</translation>
+        </message>
+        <message>
+            <source>&amp;Open link</source>
+            <translation>Link ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove link</source>
+            <translation>Link &amp;entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Lock transactions...</source>
+            <translation>Buchungen &amp;sperren...</translation>
+        </message>
+        <message>
+            <source>&amp;Unlock transactions...</source>
+            <translation>Buchungen &amp;entsperren...</translation>
+        </message>
+        <message>
+            <source>S&amp;how lock info</source>
+            <translation>Sperrinformationen &amp;anzeigen</translation>
+        </message>
+        <message>
+            <source>Create &amp;transaction for exchange rate variation...</source>
+            <translation>&amp;Buchung für Kursdifferenzen erstellen...</translation>
+        </message>
+        <message>
+            <source>Create &amp;New Year...</source>
+            <translation>&amp;Neues Jahr erstellen...</translation>
+        </message>
+        <message>
+            <source>Updat&amp;e opening balances...</source>
+            <translation>Eröffnungssalden a&amp;ktualisieren...</translation>
+        </message>
+        <message>
+            <source>Create Xbrl Instance...</source>
+            <translation>Xbrl-Instanz erstellen...</translation>
         </message>
     </context>
     <context>
@@ -4320,6 +4474,65 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
     </context>
     <context>
+        <name>DlgDoppiabaseStampa_2JC</name>
+        <message>
+            <source>Page</source>
+            <translation>Seite</translation>
+        </message>
+        <message>
+            <source>Header And Footer</source>
+            <translation>Kopf- und Fusszeile</translation>
+        </message>
+        <message>
+            <source>Layout</source>
+            <translation>Layout</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Ränder</translation>
+        </message>
+        <message>
+            <source>Chart of accounts</source>
+            <translation>Kontenplan</translation>
+        </message>
+        <message>
+            <source>Sections</source>
+            <translation>Abschnitte</translation>
+        </message>
+        <message>
+            <source>Rows</source>
+            <translation>Zeilen</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Spalten</translation>
+        </message>
+        <message>
+            <source>Subdivision</source>
+            <translation>Unterteilung</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Periode</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>Stil</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Number Formats</source>
+            <translation>Zahlenformate</translation>
+        </message>
+        <message>
+            <source>Texts</source>
+            <translation>Texte</translation>
+        </message>
+    </context>
+    <context>
         <name>DlgFilesList</name>
         <message>
             <source>Favorites</source>
@@ -5543,6 +5756,21 @@ Wählen Sie mindestens ein Konto aus.</translation>
         </message>
     </context>
     <context>
+        <name>DoppiaBaseWindow</name>
+        <message>
+            <source>&amp;Enhanced balance sheet...</source>
+            <translation>&amp;Erweiterte Bilanz...</translation>
+        </message>
+        <message>
+            <source>En&amp;hanced balance sheet with groups...</source>
+            <translation>Erweiterte Bilanz nach &amp;Gruppen...</translation>
+        </message>
+        <message>
+            <source>Si&amp;ngle entry journal...</source>
+            <translation>Journal der ei&amp;nfachen Buchhaltung...</translation>
+        </message>
+    </context>
+    <context>
         <name>DoppiaMsg</name>
         <message>
             <source>Warning: account without BClass</source>
@@ -6074,6 +6302,45 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
     </context>
     <context>
+        <name>HelpShortcuts</name>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>not assigned</source>
+            <translation>nicht zugewiesen</translation>
+        </message>
+        <message>
+            <source>Short-cut Keys</source>
+            <translation>Tastenkombinationen</translation>
+        </message>
+        <message>
+            <source>Left click</source>
+            <translation>Linksklick</translation>
+        </message>
+        <message>
+            <source>Full stop/Period</source>
+            <translation>Punkt</translation>
+        </message>
+        <message>
+            <source>Double click</source>
+            <translation>Doppelklick</translation>
+        </message>
+        <message>
+            <source>Multimedia keyboard</source>
+            <translation>Multimedia-Tastatur</translation>
+        </message>
+        <message>
+            <source>Is performed by</source>
+            <translation>Wird ausgeführt mit</translation>
+        </message>
+        <message>
+            <source>Funtion key (eg. F6)</source>
+            <translation>Funktionstaste (z. B. F6)</translation>
+        </message>
+    </context>
+    <context>
         <name>IFilter</name>
         <message>
             <source>Import rows</source>
@@ -6117,6 +6384,177 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
     </context>
     <context>
+        <name>ImportaMov</name>
+        <message>
+            <source>not a regular file (a device, a pipe or a folder)</source>
+            <translation>keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Ordner)</translation>
+        </message>
+        <message>
+            <source>larger than %1 MB, more than any bank statement</source>
+            <translation>grösser als %1 MB, mehr als jeder Bankauszug</translation>
+        </message>
+        <message>
+            <source>the file cannot be read</source>
+            <translation>die Datei kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>, line %1</source>
+            <translation>, Zeile %1</translation>
+        </message>
+        <message>
+            <source>, statement %1</source>
+            <translation>, Auszug %1</translation>
+        </message>
+        <message>
+            <source>, entry %1</source>
+            <translation>, Position %1</translation>
+        </message>
+        <message>
+            <source>the entry line is incomplete or its amount is not an amount: &quot;%1&quot;</source>
+            <translation>die Positionszeile ist unvollständig oder ihr Betrag ist kein Betrag: &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>the entry's date does not exist: &quot;%1&quot;</source>
+            <translation>das Datum der Position existiert nicht: &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>the statement that starts at line %1 does not end before the next one (no closing balance or end line &quot;-&quot;)</source>
+            <translation>der Auszug, der bei Zeile %1 beginnt, endet nicht vor dem nächsten (kein Schlusssaldo oder keine Endzeile &quot;-&quot;)</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; stands outside a statement (no &quot;:20:&quot; before it)</source>
+            <translation>&quot;%1&quot; steht ausserhalb eines Auszugs (kein &quot;:20:&quot; davor)</translation>
+        </message>
+        <message>
+            <source>the statement has no opening balance</source>
+            <translation>der Auszug hat keinen Anfangssaldo</translation>
+        </message>
+        <message>
+            <source>the statement ends without its closing balance</source>
+            <translation>der Auszug endet ohne seinen Schlusssaldo</translation>
+        </message>
+        <message>
+            <source>a second opening balance, or one after the entries</source>
+            <translation>ein zweiter Anfangssaldo oder einer nach den Positionen</translation>
+        </message>
+        <message>
+            <source>the opening balance is incomplete or not a balance: &quot;%1&quot;</source>
+            <translation>der Anfangssaldo ist unvollständig oder kein Saldo: &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>an entry before the opening balance</source>
+            <translation>eine Position vor dem Anfangssaldo</translation>
+        </message>
+        <message>
+            <source>an entry after the closing balance</source>
+            <translation>eine Position nach dem Schlusssaldo</translation>
+        </message>
+        <message>
+            <source>a closing balance without an opening balance</source>
+            <translation>ein Schlusssaldo ohne Anfangssaldo</translation>
+        </message>
+        <message>
+            <source>a second closing balance</source>
+            <translation>ein zweiter Schlusssaldo</translation>
+        </message>
+        <message>
+            <source>the closing balance is incomplete or not a balance: &quot;%1&quot;</source>
+            <translation>der Schlusssaldo ist unvollständig oder kein Saldo: &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>the closing balance is in %1, the opening balance in %2</source>
+            <translation>der Schlusssaldo ist in %1, der Anfangssaldo in %2</translation>
+        </message>
+        <message>
+            <source>the statement that starts at line %1 breaks off: no closing balance</source>
+            <translation>der Auszug, der bei Zeile %1 beginnt, bricht ab: kein Schlusssaldo</translation>
+        </message>
+        <message>
+            <source>the statement that starts at line %1 breaks off: no end line &quot;-&quot;</source>
+            <translation>der Auszug, der bei Zeile %1 beginnt, bricht ab: keine Endzeile &quot;-&quot;</translation>
+        </message>
+        <message>
+            <source>the file holds statements in %1 and in %2</source>
+            <translation>die Datei enthält Auszüge in %1 und in %2</translation>
+        </message>
+        <message>
+            <source>opening balance %1 + entries %2 = %3, closing balance %4</source>
+            <translation>Anfangssaldo %1 + Positionen %2 = %3, Schlusssaldo %4</translation>
+        </message>
+        <message>
+            <source>the message &quot;%1&quot; is no version of camt.052, camt.053 or camt.054 this program reads (02 to 10)</source>
+            <translation>die Meldung &quot;%1&quot; ist keine Version von camt.052, camt.053 oder camt.054, die dieses Programm liest (02 bis 10)</translation>
+        </message>
+        <message>
+            <source>the entry has no amount</source>
+            <translation>die Position hat keinen Betrag</translation>
+        </message>
+        <message>
+            <source>the amount &quot;%1&quot; is not an amount</source>
+            <translation>der Betrag &quot;%1&quot; ist kein Betrag</translation>
+        </message>
+        <message>
+            <source>the amount has no currency</source>
+            <translation>der Betrag hat keine Währung</translation>
+        </message>
+        <message>
+            <source>the entry is neither a credit nor a debit (CdtDbtInd &quot;%1&quot;)</source>
+            <translation>die Position ist weder eine Gutschrift noch eine Belastung (CdtDbtInd &quot;%1&quot;)</translation>
+        </message>
+        <message>
+            <source>the entry has no date</source>
+            <translation>die Position hat kein Datum</translation>
+        </message>
+        <message>
+            <source>the booking date &quot;%1&quot; is no date</source>
+            <translation>das Buchungsdatum &quot;%1&quot; ist kein Datum</translation>
+        </message>
+        <message>
+            <source>the value date &quot;%1&quot; is no date</source>
+            <translation>das Valutadatum &quot;%1&quot; ist kein Datum</translation>
+        </message>
+        <message>
+            <source>the entry is in %1 and the file gives no amount in the statement's currency %2</source>
+            <translation>die Position ist in %1 und die Datei gibt keinen Betrag in der Währung des Auszugs %2 an</translation>
+        </message>
+        <message>
+            <source>column %1: the XML breaks off or is damaged (%2)</source>
+            <translation>Spalte %1: das XML bricht ab oder ist beschädigt (%2)</translation>
+        </message>
+        <message>
+            <source>the full text is in the notes</source>
+            <translation>der vollständige Text steht in den Notizen</translation>
+        </message>
+        <message>
+            <source>the rest is in the notes</source>
+            <translation>der Rest steht in den Notizen</translation>
+        </message>
+        <message>
+            <source>the rest is in the notes but for its last %1 characters</source>
+            <translation>der Rest steht in den Notizen, ausser den letzten %1 Zeichen</translation>
+        </message>
+        <message>
+            <source>the last %1 characters are not kept</source>
+            <translation>die letzten %1 Zeichen werden nicht behalten</translation>
+        </message>
+        <message>
+            <source>, entry %1 (%2 %3)</source>
+            <translation>, Position %1 (%2 %3)</translation>
+        </message>
+        <message>
+            <source>%1 characters, the description holds %2; %3</source>
+            <translation>%1 Zeichen, die Beschreibung fasst %2; %3</translation>
+        </message>
+        <message>
+            <source>statement in %1, account %2 in %3</source>
+            <translation>Auszug in %1, Konto %2 in %3</translation>
+        </message>
+        <message>
+            <source>statement in %1, accounting in %2</source>
+            <translation>Auszug in %1, Buchhaltung in %2</translation>
+        </message>
+    </context>
+    <context>
         <name>InputDialog</name>
         <message>
             <source>(max: %1)</source>
@@ -6140,6 +6578,14 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         <message>
             <source>Information</source>
             <translation>Information</translation>
+        </message>
+        <message>
+            <source>The installed mail program is incompatible with this program.</source>
+            <translation>Das installierte E-Mail-Programm ist mit diesem Programm nicht kompatibel.</translation>
+        </message>
+        <message>
+            <source>To send the file via mail, attach the file '%1' to the mail.</source>
+            <translation>Um die Datei per E-Mail zu senden, hängen Sie die Datei '%1' an die E-Mail an.</translation>
         </message>
     </context>
     <context>
@@ -6498,6 +6944,21 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         <message>
             <source>Swiss VAT report - flat rate method</source>
             <translation>Schweizer MWST-Abrechnung - Saldosteuersatzmethode</translation>
+        </message>
+    </context>
+    <context>
+        <name>RubrBaseWindow</name>
+        <message>
+            <source>Label&amp;1</source>
+            <translation>Etikette&amp;1</translation>
+        </message>
+        <message>
+            <source>Print Label</source>
+            <translation>Etikette drucken</translation>
+        </message>
+        <message>
+            <source>Cop&amp;y email list...</source>
+            <translation>E-Mail-Liste &amp;kopieren...</translation>
         </message>
     </context>
     <context>
@@ -7753,6 +8214,81 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         <message>
             <source>&amp;Export selection only</source>
             <translation>Nur Auswahl &amp;exportieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TabDatiView</name>
+        <message>
+            <source>Account &amp;cards...</source>
+            <translation>Konto&amp;auszüge...</translation>
+        </message>
+        <message>
+            <source>Count: %1</source>
+            <translation>Anzahl: %1</translation>
+        </message>
+        <message>
+            <source>Sum: %1</source>
+            <translation>Summe: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Open link</source>
+            <translation>Link ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>Rows to add</source>
+            <translation>Hinzuzufügende Zeilen</translation>
+        </message>
+        <message>
+            <source>Rows to insert</source>
+            <translation>Einzufügende Zeilen</translation>
+        </message>
+        <message>
+            <source>Rows to delete</source>
+            <translation>Zu löschende Zeilen</translation>
+        </message>
+        <message>
+            <source>Rows to protect</source>
+            <translation>Zu schützende Zeilen</translation>
+        </message>
+        <message>
+            <source>Rows to unprotect</source>
+            <translation>Zeilen, deren Schutz aufgehoben wird</translation>
+        </message>
+        <message>
+            <source>Go to row</source>
+            <translation>Zur Zeile</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Data</source>
+            <translation>&amp;Daten</translation>
+        </message>
+        <message>
+            <source>&amp;Export rows</source>
+            <translation>Zeilen &amp;exportieren</translation>
+        </message>
+        <message>
+            <source>F&amp;ormat</source>
+            <translation>F&amp;ormat</translation>
+        </message>
+        <message>
+            <source>Rename %1 %2 to</source>
+            <translation>%1 %2 umbenennen in</translation>
+        </message>
+        <message>
+            <source>New value not valid.</source>
+            <translation>Neuer Wert nicht gültig.</translation>
+        </message>
+        <message>
+            <source>New value same as precedent.</source>
+            <translation>Neuer Wert gleich wie der bisherige.</translation>
+        </message>
+        <message>
+            <source>New value can't be empty.</source>
+            <translation>Neuer Wert darf nicht leer sein.</translation>
         </message>
     </context>
     <context>

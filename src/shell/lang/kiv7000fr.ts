@@ -1421,6 +1421,25 @@ Une perte de données est possible. Continuer quand même ?</translation>
         </message>
     </context>
     <context>
+        <name>CambiBaseWindow</name>
+        <message>
+            <source>Exchange&amp;1</source>
+            <translation>Change&amp;1</translation>
+        </message>
+        <message>
+            <source>&amp;Create new exchange rate series</source>
+            <translation>&amp;Créer une nouvelle série de cours de change</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by date</source>
+            <translation>Trier par &amp;date</translation>
+        </message>
+        <message>
+            <source>Sort by c&amp;urrency</source>
+            <translation>Trier par &amp;monnaie</translation>
+        </message>
+    </context>
+    <context>
         <name>CambiMsg</name>
         <message>
             <source>Currency not found in the exchange rate history file</source>
@@ -1484,6 +1503,17 @@ Vous devez corriger les cours de change manuellement.</translation>
         <message>
             <source>Table %1 as %2</source>
             <translation>Tableau %1 comme %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CassaBaseWindow</name>
+        <message>
+            <source>&amp;Enhanced statement...</source>
+            <translation>Rapport &amp;amélioré...</translation>
+        </message>
+        <message>
+            <source>E&amp;nhanced statement with groups...</source>
+            <translation>Rapport amélioré par &amp;groupes...</translation>
         </message>
     </context>
     <context>
@@ -1793,6 +1823,130 @@ Vous devez corriger les cours de change manuellement.</translation>
         <message>
             <source>File from previous year</source>
             <translation>Fichier de l'année précédente</translation>
+        </message>
+        <message>
+            <source>Account&amp;1</source>
+            <translation>Comptabilité&amp;1</translation>
+        </message>
+        <message>
+            <source>Account&amp;2</source>
+            <translation>Comptabilité&amp;2</translation>
+        </message>
+        <message>
+            <source>&amp;Swiss VAT reports</source>
+            <translation>Décomptes TVA &amp;suisses</translation>
+        </message>
+        <message>
+            <source>&amp;Links</source>
+            <translation>&amp;Liens</translation>
+        </message>
+        <message>
+            <source>L&amp;ock transactions</source>
+            <translation>&amp;Verrouillage des écritures</translation>
+        </message>
+        <message>
+            <source>Account/Category &amp;cards...</source>
+            <translation>Fiches de comptes/&amp;catégories...</translation>
+        </message>
+        <message>
+            <source>Account &amp;cards...</source>
+            <translation>Fiches de &amp;comptes...</translation>
+        </message>
+        <message>
+            <source>&amp;Journal by period...</source>
+            <translation>&amp;Journal par période...</translation>
+        </message>
+        <message>
+            <source>Recalculate &amp;group totals</source>
+            <translation>Recalculer les totaux des &amp;groupes</translation>
+        </message>
+        <message>
+            <source>&amp;Recheck accounting</source>
+            <translation>&amp;Revérifier la comptabilité</translation>
+        </message>
+        <message>
+            <source>Search for transaction &amp;difference</source>
+            <translation>Rechercher la &amp;différence d'écriture</translation>
+        </message>
+        <message>
+            <source>&amp;Enhanced balance sheet...</source>
+            <translation>Bilan &amp;amélioré...</translation>
+        </message>
+        <message>
+            <source>En&amp;hanced balance sheet with groups...</source>
+            <translation>Bilan amélioré par &amp;groupes...</translation>
+        </message>
+        <message>
+            <source>&amp;Accounting reports...</source>
+            <translation>Rapports &amp;comptables...</translation>
+        </message>
+        <message>
+            <source>&amp;VAT/Sales tax report...</source>
+            <translation>Rapport &amp;TVA...</translation>
+        </message>
+        <message>
+            <source>Effective method...</source>
+            <translation>Méthode effective...</translation>
+        </message>
+        <message>
+            <source>Flat tax rate method...</source>
+            <translation>Méthode des taux de la dette fiscale nette...</translation>
+        </message>
+        <message>
+            <source>&amp;Import to accounting...</source>
+            <translation>&amp;Importer dans la comptabilité...</translation>
+        </message>
+        <message>
+            <source>&amp;Sort transactions by date</source>
+            <translation>&amp;Trier les écritures par date</translation>
+        </message>
+        <message>
+            <source>S&amp;how expiry dates</source>
+            <translation>Afficher les é&amp;chéances</translation>
+        </message>
+        <message>
+            <source>Re&amp;curring transactions</source>
+            <translation>Écritures ré&amp;currentes</translation>
+        </message>
+        <message>
+            <source>&amp;Add link...</source>
+            <translation>&amp;Ajouter un lien...</translation>
+        </message>
+        <message>
+            <source>&amp;Open link</source>
+            <translation>&amp;Ouvrir le lien</translation>
+        </message>
+        <message>
+            <source>&amp;Remove link</source>
+            <translation>&amp;Supprimer le lien</translation>
+        </message>
+        <message>
+            <source>&amp;Lock transactions...</source>
+            <translation>&amp;Verrouiller les écritures...</translation>
+        </message>
+        <message>
+            <source>&amp;Unlock transactions...</source>
+            <translation>&amp;Déverrouiller les écritures...</translation>
+        </message>
+        <message>
+            <source>S&amp;how lock info</source>
+            <translation>&amp;Afficher les infos de verrouillage</translation>
+        </message>
+        <message>
+            <source>Create &amp;transaction for exchange rate variation...</source>
+            <translation>Créer l'é&amp;criture pour la variation de change...</translation>
+        </message>
+        <message>
+            <source>Create &amp;New Year...</source>
+            <translation>Créer la &amp;nouvelle année...</translation>
+        </message>
+        <message>
+            <source>Updat&amp;e opening balances...</source>
+            <translation>Mettre à jour les soldes d'&amp;ouverture...</translation>
+        </message>
+        <message>
+            <source>Create Xbrl Instance...</source>
+            <translation>Créer une instance Xbrl...</translation>
         </message>
     </context>
     <context>
@@ -4320,6 +4474,65 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
     </context>
     <context>
+        <name>DlgDoppiabaseStampa_2JC</name>
+        <message>
+            <source>Page</source>
+            <translation>Page</translation>
+        </message>
+        <message>
+            <source>Header And Footer</source>
+            <translation>En-tête et pied de page</translation>
+        </message>
+        <message>
+            <source>Layout</source>
+            <translation>Mise en page</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Marges</translation>
+        </message>
+        <message>
+            <source>Chart of accounts</source>
+            <translation>Plan comptable</translation>
+        </message>
+        <message>
+            <source>Sections</source>
+            <translation>Sections</translation>
+        </message>
+        <message>
+            <source>Rows</source>
+            <translation>Lignes</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Colonnes</translation>
+        </message>
+        <message>
+            <source>Subdivision</source>
+            <translation>Subdivision</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Période</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>Style</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message>
+            <source>Number Formats</source>
+            <translation>Formats des nombres</translation>
+        </message>
+        <message>
+            <source>Texts</source>
+            <translation>Textes</translation>
+        </message>
+    </context>
+    <context>
         <name>DlgFilesList</name>
         <message>
             <source>Favorites</source>
@@ -5543,6 +5756,21 @@ Sélectionnez au moins un compte.</translation>
         </message>
     </context>
     <context>
+        <name>DoppiaBaseWindow</name>
+        <message>
+            <source>&amp;Enhanced balance sheet...</source>
+            <translation>Bilan &amp;amélioré...</translation>
+        </message>
+        <message>
+            <source>En&amp;hanced balance sheet with groups...</source>
+            <translation>Bilan amélioré par &amp;groupes...</translation>
+        </message>
+        <message>
+            <source>Si&amp;ngle entry journal...</source>
+            <translation>Journal en partie si&amp;mple...</translation>
+        </message>
+    </context>
+    <context>
         <name>DoppiaMsg</name>
         <message>
             <source>Warning: account without BClass</source>
@@ -6074,6 +6302,45 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
     </context>
     <context>
+        <name>HelpShortcuts</name>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>not assigned</source>
+            <translation>non attribué</translation>
+        </message>
+        <message>
+            <source>Short-cut Keys</source>
+            <translation>Raccourcis clavier</translation>
+        </message>
+        <message>
+            <source>Left click</source>
+            <translation>Clic gauche</translation>
+        </message>
+        <message>
+            <source>Full stop/Period</source>
+            <translation>Point</translation>
+        </message>
+        <message>
+            <source>Double click</source>
+            <translation>Double-clic</translation>
+        </message>
+        <message>
+            <source>Multimedia keyboard</source>
+            <translation>Clavier multimédia</translation>
+        </message>
+        <message>
+            <source>Is performed by</source>
+            <translation>S'exécute avec</translation>
+        </message>
+        <message>
+            <source>Funtion key (eg. F6)</source>
+            <translation>Touche de fonction (p. ex. F6)</translation>
+        </message>
+    </context>
+    <context>
         <name>IFilter</name>
         <message>
             <source>Import rows</source>
@@ -6117,6 +6384,177 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
     </context>
     <context>
+        <name>ImportaMov</name>
+        <message>
+            <source>not a regular file (a device, a pipe or a folder)</source>
+            <translation>pas un fichier ordinaire (un périphérique, un tube ou un dossier)</translation>
+        </message>
+        <message>
+            <source>larger than %1 MB, more than any bank statement</source>
+            <translation>plus de %1 Mo, plus que tout relevé bancaire</translation>
+        </message>
+        <message>
+            <source>the file cannot be read</source>
+            <translation>le fichier ne peut pas être lu</translation>
+        </message>
+        <message>
+            <source>, line %1</source>
+            <translation>, ligne %1</translation>
+        </message>
+        <message>
+            <source>, statement %1</source>
+            <translation>, relevé %1</translation>
+        </message>
+        <message>
+            <source>, entry %1</source>
+            <translation>, mouvement %1</translation>
+        </message>
+        <message>
+            <source>the entry line is incomplete or its amount is not an amount: &quot;%1&quot;</source>
+            <translation>la ligne du mouvement est incomplète ou son montant n'est pas un montant : &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>the entry's date does not exist: &quot;%1&quot;</source>
+            <translation>la date du mouvement n'existe pas : &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>the statement that starts at line %1 does not end before the next one (no closing balance or end line &quot;-&quot;)</source>
+            <translation>le relevé qui commence à la ligne %1 ne se termine pas avant le suivant (pas de solde final ni de ligne de fin &quot;-&quot;)</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; stands outside a statement (no &quot;:20:&quot; before it)</source>
+            <translation>&quot;%1&quot; se trouve hors d'un relevé (pas de &quot;:20:&quot; avant)</translation>
+        </message>
+        <message>
+            <source>the statement has no opening balance</source>
+            <translation>le relevé n'a pas de solde initial</translation>
+        </message>
+        <message>
+            <source>the statement ends without its closing balance</source>
+            <translation>le relevé se termine sans son solde final</translation>
+        </message>
+        <message>
+            <source>a second opening balance, or one after the entries</source>
+            <translation>un deuxième solde initial, ou un solde après les mouvements</translation>
+        </message>
+        <message>
+            <source>the opening balance is incomplete or not a balance: &quot;%1&quot;</source>
+            <translation>le solde initial est incomplet ou n'est pas un solde : &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>an entry before the opening balance</source>
+            <translation>un mouvement avant le solde initial</translation>
+        </message>
+        <message>
+            <source>an entry after the closing balance</source>
+            <translation>un mouvement après le solde final</translation>
+        </message>
+        <message>
+            <source>a closing balance without an opening balance</source>
+            <translation>un solde final sans solde initial</translation>
+        </message>
+        <message>
+            <source>a second closing balance</source>
+            <translation>un deuxième solde final</translation>
+        </message>
+        <message>
+            <source>the closing balance is incomplete or not a balance: &quot;%1&quot;</source>
+            <translation>le solde final est incomplet ou n'est pas un solde : &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>the closing balance is in %1, the opening balance in %2</source>
+            <translation>le solde final est en %1, le solde initial en %2</translation>
+        </message>
+        <message>
+            <source>the statement that starts at line %1 breaks off: no closing balance</source>
+            <translation>le relevé qui commence à la ligne %1 s'interrompt : pas de solde final</translation>
+        </message>
+        <message>
+            <source>the statement that starts at line %1 breaks off: no end line &quot;-&quot;</source>
+            <translation>le relevé qui commence à la ligne %1 s'interrompt : pas de ligne de fin &quot;-&quot;</translation>
+        </message>
+        <message>
+            <source>the file holds statements in %1 and in %2</source>
+            <translation>le fichier contient des relevés en %1 et en %2</translation>
+        </message>
+        <message>
+            <source>opening balance %1 + entries %2 = %3, closing balance %4</source>
+            <translation>solde initial %1 + mouvements %2 = %3, solde final %4</translation>
+        </message>
+        <message>
+            <source>the message &quot;%1&quot; is no version of camt.052, camt.053 or camt.054 this program reads (02 to 10)</source>
+            <translation>le message &quot;%1&quot; n'est pas une version de camt.052, camt.053 ou camt.054 que ce programme lit (02 à 10)</translation>
+        </message>
+        <message>
+            <source>the entry has no amount</source>
+            <translation>le mouvement n'a pas de montant</translation>
+        </message>
+        <message>
+            <source>the amount &quot;%1&quot; is not an amount</source>
+            <translation>le montant &quot;%1&quot; n'est pas un montant</translation>
+        </message>
+        <message>
+            <source>the amount has no currency</source>
+            <translation>le montant n'a pas de monnaie</translation>
+        </message>
+        <message>
+            <source>the entry is neither a credit nor a debit (CdtDbtInd &quot;%1&quot;)</source>
+            <translation>le mouvement n'est ni un crédit ni un débit (CdtDbtInd &quot;%1&quot;)</translation>
+        </message>
+        <message>
+            <source>the entry has no date</source>
+            <translation>le mouvement n'a pas de date</translation>
+        </message>
+        <message>
+            <source>the booking date &quot;%1&quot; is no date</source>
+            <translation>la date de comptabilisation &quot;%1&quot; n'est pas une date</translation>
+        </message>
+        <message>
+            <source>the value date &quot;%1&quot; is no date</source>
+            <translation>la date de valeur &quot;%1&quot; n'est pas une date</translation>
+        </message>
+        <message>
+            <source>the entry is in %1 and the file gives no amount in the statement's currency %2</source>
+            <translation>le mouvement est en %1 et le fichier ne donne pas de montant dans la monnaie du relevé %2</translation>
+        </message>
+        <message>
+            <source>column %1: the XML breaks off or is damaged (%2)</source>
+            <translation>colonne %1 : le XML s'interrompt ou est endommagé (%2)</translation>
+        </message>
+        <message>
+            <source>the full text is in the notes</source>
+            <translation>le texte complet figure dans les notes</translation>
+        </message>
+        <message>
+            <source>the rest is in the notes</source>
+            <translation>le reste figure dans les notes</translation>
+        </message>
+        <message>
+            <source>the rest is in the notes but for its last %1 characters</source>
+            <translation>le reste figure dans les notes, sauf ses %1 derniers caractères</translation>
+        </message>
+        <message>
+            <source>the last %1 characters are not kept</source>
+            <translation>les %1 derniers caractères ne sont pas conservés</translation>
+        </message>
+        <message>
+            <source>, entry %1 (%2 %3)</source>
+            <translation>, mouvement %1 (%2 %3)</translation>
+        </message>
+        <message>
+            <source>%1 characters, the description holds %2; %3</source>
+            <translation>%1 caractères, la description en contient %2 ; %3</translation>
+        </message>
+        <message>
+            <source>statement in %1, account %2 in %3</source>
+            <translation>relevé en %1, compte %2 en %3</translation>
+        </message>
+        <message>
+            <source>statement in %1, accounting in %2</source>
+            <translation>relevé en %1, comptabilité en %2</translation>
+        </message>
+    </context>
+    <context>
         <name>InputDialog</name>
         <message>
             <source>(max: %1)</source>
@@ -6140,6 +6578,14 @@ Voulez-vous les ajouter automatiquement ?</translation>
         <message>
             <source>Information</source>
             <translation>Information</translation>
+        </message>
+        <message>
+            <source>The installed mail program is incompatible with this program.</source>
+            <translation>Le programme de messagerie installé n'est pas compatible avec ce programme.</translation>
+        </message>
+        <message>
+            <source>To send the file via mail, attach the file '%1' to the mail.</source>
+            <translation>Pour envoyer le fichier par e-mail, joignez le fichier '%1' au message.</translation>
         </message>
     </context>
     <context>
@@ -6498,6 +6944,21 @@ Voulez-vous les ajouter automatiquement ?</translation>
         <message>
             <source>Swiss VAT report - flat rate method</source>
             <translation>Décompte TVA suisse - méthode des taux de la dette fiscale nette</translation>
+        </message>
+    </context>
+    <context>
+        <name>RubrBaseWindow</name>
+        <message>
+            <source>Label&amp;1</source>
+            <translation>Étiquette&amp;1</translation>
+        </message>
+        <message>
+            <source>Print Label</source>
+            <translation>Imprimer l'étiquette</translation>
+        </message>
+        <message>
+            <source>Cop&amp;y email list...</source>
+            <translation>Cop&amp;ier la liste d'e-mails...</translation>
         </message>
     </context>
     <context>
@@ -7753,6 +8214,81 @@ Voulez-vous les ajouter automatiquement ?</translation>
         <message>
             <source>&amp;Export selection only</source>
             <translation>&amp;Exporter seulement la sélection</translation>
+        </message>
+    </context>
+    <context>
+        <name>TabDatiView</name>
+        <message>
+            <source>Account &amp;cards...</source>
+            <translation>Fiches de &amp;comptes...</translation>
+        </message>
+        <message>
+            <source>Count: %1</source>
+            <translation>Nombre : %1</translation>
+        </message>
+        <message>
+            <source>Sum: %1</source>
+            <translation>Somme : %1</translation>
+        </message>
+        <message>
+            <source>&amp;Open link</source>
+            <translation>&amp;Ouvrir le lien</translation>
+        </message>
+        <message>
+            <source>Rows to add</source>
+            <translation>Lignes à ajouter</translation>
+        </message>
+        <message>
+            <source>Rows to insert</source>
+            <translation>Lignes à insérer</translation>
+        </message>
+        <message>
+            <source>Rows to delete</source>
+            <translation>Lignes à supprimer</translation>
+        </message>
+        <message>
+            <source>Rows to protect</source>
+            <translation>Lignes à protéger</translation>
+        </message>
+        <message>
+            <source>Rows to unprotect</source>
+            <translation>Lignes dont la protection est enlevée</translation>
+        </message>
+        <message>
+            <source>Go to row</source>
+            <translation>Aller à la ligne</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>É&amp;dition</translation>
+        </message>
+        <message>
+            <source>&amp;Data</source>
+            <translation>&amp;Données</translation>
+        </message>
+        <message>
+            <source>&amp;Export rows</source>
+            <translation>&amp;Exporter des lignes</translation>
+        </message>
+        <message>
+            <source>F&amp;ormat</source>
+            <translation>F&amp;ormat</translation>
+        </message>
+        <message>
+            <source>Rename %1 %2 to</source>
+            <translation>Renommer %1 %2 en</translation>
+        </message>
+        <message>
+            <source>New value not valid.</source>
+            <translation>Nouvelle valeur non valide.</translation>
+        </message>
+        <message>
+            <source>New value same as precedent.</source>
+            <translation>Nouvelle valeur identique à la précédente.</translation>
+        </message>
+        <message>
+            <source>New value can't be empty.</source>
+            <translation>La nouvelle valeur ne peut pas être vide.</translation>
         </message>
     </context>
     <context>

@@ -1421,6 +1421,25 @@ Data loss is possible. Continue anyway?</source>
         </message>
     </context>
     <context>
+        <name>CambiBaseWindow</name>
+        <message>
+            <source>Exchange&amp;1</source>
+            <translation>Cambi&amp;1</translation>
+        </message>
+        <message>
+            <source>&amp;Create new exchange rate series</source>
+            <translation>&amp;Crea nuova serie di cambi</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by date</source>
+            <translation>Ordina per &amp;data</translation>
+        </message>
+        <message>
+            <source>Sort by c&amp;urrency</source>
+            <translation>Ordina per &amp;moneta</translation>
+        </message>
+    </context>
+    <context>
         <name>CambiMsg</name>
         <message>
             <source>Currency not found in the exchange rate history file</source>
@@ -1484,6 +1503,17 @@ Occorre correggere i cambi manualmente.</translation>
         <message>
             <source>Table %1 as %2</source>
             <translation>Tabella %1 come %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CassaBaseWindow</name>
+        <message>
+            <source>&amp;Enhanced statement...</source>
+            <translation>Rendiconto &amp;avanzato...</translation>
+        </message>
+        <message>
+            <source>E&amp;nhanced statement with groups...</source>
+            <translation>Rendiconto avanzato per &amp;gruppi...</translation>
         </message>
     </context>
     <context>
@@ -1793,6 +1823,130 @@ Occorre correggere i cambi manualmente.</translation>
         <message>
             <source>File from previous year</source>
             <translation>File dell'anno precedente</translation>
+        </message>
+        <message>
+            <source>Account&amp;1</source>
+            <translation>Contabilità&amp;1</translation>
+        </message>
+        <message>
+            <source>Account&amp;2</source>
+            <translation>Contabilità&amp;2</translation>
+        </message>
+        <message>
+            <source>&amp;Swiss VAT reports</source>
+            <translation>Rendiconti IVA &amp;svizzeri</translation>
+        </message>
+        <message>
+            <source>&amp;Links</source>
+            <translation>&amp;Collegamenti</translation>
+        </message>
+        <message>
+            <source>L&amp;ock transactions</source>
+            <translation>&amp;Blocco registrazioni</translation>
+        </message>
+        <message>
+            <source>Account/Category &amp;cards...</source>
+            <translation>Schede &amp;conto/categoria...</translation>
+        </message>
+        <message>
+            <source>Account &amp;cards...</source>
+            <translation>Schede &amp;conto...</translation>
+        </message>
+        <message>
+            <source>&amp;Journal by period...</source>
+            <translation>&amp;Giornale per periodo...</translation>
+        </message>
+        <message>
+            <source>Recalculate &amp;group totals</source>
+            <translation>Ricalcola i totali dei &amp;gruppi</translation>
+        </message>
+        <message>
+            <source>&amp;Recheck accounting</source>
+            <translation>&amp;Ricontrolla la contabilità</translation>
+        </message>
+        <message>
+            <source>Search for transaction &amp;difference</source>
+            <translation>Cerca la &amp;differenza di registrazione</translation>
+        </message>
+        <message>
+            <source>&amp;Enhanced balance sheet...</source>
+            <translation>Bilancio &amp;avanzato...</translation>
+        </message>
+        <message>
+            <source>En&amp;hanced balance sheet with groups...</source>
+            <translation>Bilancio avanzato per &amp;gruppi...</translation>
+        </message>
+        <message>
+            <source>&amp;Accounting reports...</source>
+            <translation>Rendiconti &amp;contabili...</translation>
+        </message>
+        <message>
+            <source>&amp;VAT/Sales tax report...</source>
+            <translation>Rendiconto &amp;IVA...</translation>
+        </message>
+        <message>
+            <source>Effective method...</source>
+            <translation>Metodo effettivo...</translation>
+        </message>
+        <message>
+            <source>Flat tax rate method...</source>
+            <translation>Metodo delle aliquote saldo...</translation>
+        </message>
+        <message>
+            <source>&amp;Import to accounting...</source>
+            <translation>&amp;Importa nella contabilità...</translation>
+        </message>
+        <message>
+            <source>&amp;Sort transactions by date</source>
+            <translation>&amp;Ordina registrazioni per data</translation>
+        </message>
+        <message>
+            <source>S&amp;how expiry dates</source>
+            <translation>Mostra le &amp;scadenze</translation>
+        </message>
+        <message>
+            <source>Re&amp;curring transactions</source>
+            <translation>Registrazioni ri&amp;correnti</translation>
+        </message>
+        <message>
+            <source>&amp;Add link...</source>
+            <translation>&amp;Aggiungi collegamento...</translation>
+        </message>
+        <message>
+            <source>&amp;Open link</source>
+            <translation>A&amp;pri collegamento</translation>
+        </message>
+        <message>
+            <source>&amp;Remove link</source>
+            <translation>&amp;Rimuovi collegamento</translation>
+        </message>
+        <message>
+            <source>&amp;Lock transactions...</source>
+            <translation>&amp;Blocca registrazioni...</translation>
+        </message>
+        <message>
+            <source>&amp;Unlock transactions...</source>
+            <translation>&amp;Sblocca registrazioni...</translation>
+        </message>
+        <message>
+            <source>S&amp;how lock info</source>
+            <translation>&amp;Mostra info blocco</translation>
+        </message>
+        <message>
+            <source>Create &amp;transaction for exchange rate variation...</source>
+            <translation>Crea &amp;registrazione per la variazione di cambio...</translation>
+        </message>
+        <message>
+            <source>Create &amp;New Year...</source>
+            <translation>Crea &amp;nuovo anno...</translation>
+        </message>
+        <message>
+            <source>Updat&amp;e opening balances...</source>
+            <translation>Aggiorna i saldi di &amp;apertura...</translation>
+        </message>
+        <message>
+            <source>Create Xbrl Instance...</source>
+            <translation>Crea istanza Xbrl...</translation>
         </message>
     </context>
     <context>
@@ -4320,6 +4474,65 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
     </context>
     <context>
+        <name>DlgDoppiabaseStampa_2JC</name>
+        <message>
+            <source>Page</source>
+            <translation>Pagina</translation>
+        </message>
+        <message>
+            <source>Header And Footer</source>
+            <translation>Intestazione e piè di pagina</translation>
+        </message>
+        <message>
+            <source>Layout</source>
+            <translation>Layout</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Margini</translation>
+        </message>
+        <message>
+            <source>Chart of accounts</source>
+            <translation>Piano dei conti</translation>
+        </message>
+        <message>
+            <source>Sections</source>
+            <translation>Sezioni</translation>
+        </message>
+        <message>
+            <source>Rows</source>
+            <translation>Righe</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Colonne</translation>
+        </message>
+        <message>
+            <source>Subdivision</source>
+            <translation>Suddivisione</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Periodo</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>Stile</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Number Formats</source>
+            <translation>Formati numerici</translation>
+        </message>
+        <message>
+            <source>Texts</source>
+            <translation>Testi</translation>
+        </message>
+    </context>
+    <context>
         <name>DlgFilesList</name>
         <message>
             <source>Favorites</source>
@@ -5543,6 +5756,21 @@ Selezionare almeno un conto.</translation>
         </message>
     </context>
     <context>
+        <name>DoppiaBaseWindow</name>
+        <message>
+            <source>&amp;Enhanced balance sheet...</source>
+            <translation>Bilancio &amp;avanzato...</translation>
+        </message>
+        <message>
+            <source>En&amp;hanced balance sheet with groups...</source>
+            <translation>Bilancio avanzato per &amp;gruppi...</translation>
+        </message>
+        <message>
+            <source>Si&amp;ngle entry journal...</source>
+            <translation>Giornale in partita se&amp;mplice...</translation>
+        </message>
+    </context>
+    <context>
         <name>DoppiaMsg</name>
         <message>
             <source>Warning: account without BClass</source>
@@ -6074,6 +6302,45 @@ Aggiungerle automaticamente?</translation>
         </message>
     </context>
     <context>
+        <name>HelpShortcuts</name>
+        <message>
+            <source>Description</source>
+            <translation>Descrizione</translation>
+        </message>
+        <message>
+            <source>not assigned</source>
+            <translation>non assegnato</translation>
+        </message>
+        <message>
+            <source>Short-cut Keys</source>
+            <translation>Scorciatoie da tastiera</translation>
+        </message>
+        <message>
+            <source>Left click</source>
+            <translation>Clic sinistro</translation>
+        </message>
+        <message>
+            <source>Full stop/Period</source>
+            <translation>Punto</translation>
+        </message>
+        <message>
+            <source>Double click</source>
+            <translation>Doppio clic</translation>
+        </message>
+        <message>
+            <source>Multimedia keyboard</source>
+            <translation>Tastiera multimediale</translation>
+        </message>
+        <message>
+            <source>Is performed by</source>
+            <translation>Si esegue con</translation>
+        </message>
+        <message>
+            <source>Funtion key (eg. F6)</source>
+            <translation>Tasto funzione (p. es. F6)</translation>
+        </message>
+    </context>
+    <context>
         <name>IFilter</name>
         <message>
             <source>Import rows</source>
@@ -6117,6 +6384,177 @@ Aggiungerle automaticamente?</translation>
         </message>
     </context>
     <context>
+        <name>ImportaMov</name>
+        <message>
+            <source>not a regular file (a device, a pipe or a folder)</source>
+            <translation>non è un file normale (un dispositivo, una pipe o una cartella)</translation>
+        </message>
+        <message>
+            <source>larger than %1 MB, more than any bank statement</source>
+            <translation>più grande di %1 MB, più di qualsiasi estratto bancario</translation>
+        </message>
+        <message>
+            <source>the file cannot be read</source>
+            <translation>il file non può essere letto</translation>
+        </message>
+        <message>
+            <source>, line %1</source>
+            <translation>, riga %1</translation>
+        </message>
+        <message>
+            <source>, statement %1</source>
+            <translation>, estratto %1</translation>
+        </message>
+        <message>
+            <source>, entry %1</source>
+            <translation>, movimento %1</translation>
+        </message>
+        <message>
+            <source>the entry line is incomplete or its amount is not an amount: &quot;%1&quot;</source>
+            <translation>la riga del movimento è incompleta o il suo importo non è un importo: &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>the entry's date does not exist: &quot;%1&quot;</source>
+            <translation>la data del movimento non esiste: &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>the statement that starts at line %1 does not end before the next one (no closing balance or end line &quot;-&quot;)</source>
+            <translation>l'estratto che inizia alla riga %1 non termina prima del successivo (nessun saldo finale o riga di fine &quot;-&quot;)</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; stands outside a statement (no &quot;:20:&quot; before it)</source>
+            <translation>&quot;%1&quot; si trova fuori da un estratto (nessun &quot;:20:&quot; prima)</translation>
+        </message>
+        <message>
+            <source>the statement has no opening balance</source>
+            <translation>l'estratto non ha un saldo iniziale</translation>
+        </message>
+        <message>
+            <source>the statement ends without its closing balance</source>
+            <translation>l'estratto termina senza il suo saldo finale</translation>
+        </message>
+        <message>
+            <source>a second opening balance, or one after the entries</source>
+            <translation>un secondo saldo iniziale, o uno dopo i movimenti</translation>
+        </message>
+        <message>
+            <source>the opening balance is incomplete or not a balance: &quot;%1&quot;</source>
+            <translation>il saldo iniziale è incompleto o non è un saldo: &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>an entry before the opening balance</source>
+            <translation>un movimento prima del saldo iniziale</translation>
+        </message>
+        <message>
+            <source>an entry after the closing balance</source>
+            <translation>un movimento dopo il saldo finale</translation>
+        </message>
+        <message>
+            <source>a closing balance without an opening balance</source>
+            <translation>un saldo finale senza saldo iniziale</translation>
+        </message>
+        <message>
+            <source>a second closing balance</source>
+            <translation>un secondo saldo finale</translation>
+        </message>
+        <message>
+            <source>the closing balance is incomplete or not a balance: &quot;%1&quot;</source>
+            <translation>il saldo finale è incompleto o non è un saldo: &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>the closing balance is in %1, the opening balance in %2</source>
+            <translation>il saldo finale è in %1, il saldo iniziale in %2</translation>
+        </message>
+        <message>
+            <source>the statement that starts at line %1 breaks off: no closing balance</source>
+            <translation>l'estratto che inizia alla riga %1 si interrompe: nessun saldo finale</translation>
+        </message>
+        <message>
+            <source>the statement that starts at line %1 breaks off: no end line &quot;-&quot;</source>
+            <translation>l'estratto che inizia alla riga %1 si interrompe: nessuna riga di fine &quot;-&quot;</translation>
+        </message>
+        <message>
+            <source>the file holds statements in %1 and in %2</source>
+            <translation>il file contiene estratti in %1 e in %2</translation>
+        </message>
+        <message>
+            <source>opening balance %1 + entries %2 = %3, closing balance %4</source>
+            <translation>saldo iniziale %1 + movimenti %2 = %3, saldo finale %4</translation>
+        </message>
+        <message>
+            <source>the message &quot;%1&quot; is no version of camt.052, camt.053 or camt.054 this program reads (02 to 10)</source>
+            <translation>il messaggio &quot;%1&quot; non è una versione di camt.052, camt.053 o camt.054 letta da questo programma (da 02 a 10)</translation>
+        </message>
+        <message>
+            <source>the entry has no amount</source>
+            <translation>il movimento non ha un importo</translation>
+        </message>
+        <message>
+            <source>the amount &quot;%1&quot; is not an amount</source>
+            <translation>l'importo &quot;%1&quot; non è un importo</translation>
+        </message>
+        <message>
+            <source>the amount has no currency</source>
+            <translation>l'importo non ha una moneta</translation>
+        </message>
+        <message>
+            <source>the entry is neither a credit nor a debit (CdtDbtInd &quot;%1&quot;)</source>
+            <translation>il movimento non è né un accredito né un addebito (CdtDbtInd &quot;%1&quot;)</translation>
+        </message>
+        <message>
+            <source>the entry has no date</source>
+            <translation>il movimento non ha una data</translation>
+        </message>
+        <message>
+            <source>the booking date &quot;%1&quot; is no date</source>
+            <translation>la data di registrazione &quot;%1&quot; non è una data</translation>
+        </message>
+        <message>
+            <source>the value date &quot;%1&quot; is no date</source>
+            <translation>la data valuta &quot;%1&quot; non è una data</translation>
+        </message>
+        <message>
+            <source>the entry is in %1 and the file gives no amount in the statement's currency %2</source>
+            <translation>il movimento è in %1 e il file non indica un importo nella moneta dell'estratto %2</translation>
+        </message>
+        <message>
+            <source>column %1: the XML breaks off or is damaged (%2)</source>
+            <translation>colonna %1: l'XML si interrompe o è danneggiato (%2)</translation>
+        </message>
+        <message>
+            <source>the full text is in the notes</source>
+            <translation>il testo completo è nelle note</translation>
+        </message>
+        <message>
+            <source>the rest is in the notes</source>
+            <translation>il resto è nelle note</translation>
+        </message>
+        <message>
+            <source>the rest is in the notes but for its last %1 characters</source>
+            <translation>il resto è nelle note tranne gli ultimi %1 caratteri</translation>
+        </message>
+        <message>
+            <source>the last %1 characters are not kept</source>
+            <translation>gli ultimi %1 caratteri non vengono conservati</translation>
+        </message>
+        <message>
+            <source>, entry %1 (%2 %3)</source>
+            <translation>, movimento %1 (%2 %3)</translation>
+        </message>
+        <message>
+            <source>%1 characters, the description holds %2; %3</source>
+            <translation>%1 caratteri, la descrizione ne contiene %2; %3</translation>
+        </message>
+        <message>
+            <source>statement in %1, account %2 in %3</source>
+            <translation>estratto in %1, conto %2 in %3</translation>
+        </message>
+        <message>
+            <source>statement in %1, accounting in %2</source>
+            <translation>estratto in %1, contabilità in %2</translation>
+        </message>
+    </context>
+    <context>
         <name>InputDialog</name>
         <message>
             <source>(max: %1)</source>
@@ -6140,6 +6578,14 @@ Aggiungerle automaticamente?</translation>
         <message>
             <source>Information</source>
             <translation>Informazione</translation>
+        </message>
+        <message>
+            <source>The installed mail program is incompatible with this program.</source>
+            <translation>Il programma di posta installato non è compatibile con questo programma.</translation>
+        </message>
+        <message>
+            <source>To send the file via mail, attach the file '%1' to the mail.</source>
+            <translation>Per inviare il file per e-mail, allegare il file '%1' al messaggio.</translation>
         </message>
     </context>
     <context>
@@ -6498,6 +6944,21 @@ Aggiungerle automaticamente?</translation>
         <message>
             <source>Swiss VAT report - flat rate method</source>
             <translation>Rendiconto IVA svizzero - metodo delle aliquote saldo</translation>
+        </message>
+    </context>
+    <context>
+        <name>RubrBaseWindow</name>
+        <message>
+            <source>Label&amp;1</source>
+            <translation>Etichetta&amp;1</translation>
+        </message>
+        <message>
+            <source>Print Label</source>
+            <translation>Stampa etichetta</translation>
+        </message>
+        <message>
+            <source>Cop&amp;y email list...</source>
+            <translation>Cop&amp;ia elenco e-mail...</translation>
         </message>
     </context>
     <context>
@@ -7753,6 +8214,81 @@ Aggiungerle automaticamente?</translation>
         <message>
             <source>&amp;Export selection only</source>
             <translation>&amp;Esporta solo la selezione</translation>
+        </message>
+    </context>
+    <context>
+        <name>TabDatiView</name>
+        <message>
+            <source>Account &amp;cards...</source>
+            <translation>Schede &amp;conto...</translation>
+        </message>
+        <message>
+            <source>Count: %1</source>
+            <translation>Numero: %1</translation>
+        </message>
+        <message>
+            <source>Sum: %1</source>
+            <translation>Somma: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Open link</source>
+            <translation>A&amp;pri collegamento</translation>
+        </message>
+        <message>
+            <source>Rows to add</source>
+            <translation>Righe da aggiungere</translation>
+        </message>
+        <message>
+            <source>Rows to insert</source>
+            <translation>Righe da inserire</translation>
+        </message>
+        <message>
+            <source>Rows to delete</source>
+            <translation>Righe da eliminare</translation>
+        </message>
+        <message>
+            <source>Rows to protect</source>
+            <translation>Righe da proteggere</translation>
+        </message>
+        <message>
+            <source>Rows to unprotect</source>
+            <translation>Righe da cui togliere la protezione</translation>
+        </message>
+        <message>
+            <source>Go to row</source>
+            <translation>Vai alla riga</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Data</source>
+            <translation>&amp;Dati</translation>
+        </message>
+        <message>
+            <source>&amp;Export rows</source>
+            <translation>&amp;Esporta righe</translation>
+        </message>
+        <message>
+            <source>F&amp;ormat</source>
+            <translation>F&amp;ormato</translation>
+        </message>
+        <message>
+            <source>Rename %1 %2 to</source>
+            <translation>Rinomina %1 %2 in</translation>
+        </message>
+        <message>
+            <source>New value not valid.</source>
+            <translation>Nuovo valore non valido.</translation>
+        </message>
+        <message>
+            <source>New value same as precedent.</source>
+            <translation>Nuovo valore uguale al precedente.</translation>
+        </message>
+        <message>
+            <source>New value can't be empty.</source>
+            <translation>Il nuovo valore non può essere vuoto.</translation>
         </message>
     </context>
     <context>

@@ -1636,6 +1636,14 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
             <source>Composition</source>
             <translation>Komposition</translation>
         </message>
+        <message>
+            <source>Last used</source>
+            <translation>Zuletzt verwendet</translation>
+        </message>
+        <message>
+            <source>System's composition</source>
+            <translation>Systemkomposition</translation>
+        </message>
     </context>
     <context>
         <name>CloseTabButton</name>
@@ -3889,6 +3897,58 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
     </context>
     <context>
         <name>ConvToExcel</name>
+        <message>
+            <source>Row</source>
+            <translation>Zeile</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Unique</source>
+            <translation>Eindeutig</translation>
+        </message>
+        <message>
+            <source>Base Row</source>
+            <translation>Basiszeile</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Header1</source>
+            <translation>Kopfzeile1</translation>
+        </message>
+        <message>
+            <source>Header2</source>
+            <translation>Kopfzeile2</translation>
+        </message>
+        <message>
+            <source>FieldName</source>
+            <translation>Feldname</translation>
+        </message>
+        <message>
+            <source>FieldNameXml</source>
+            <translation>FeldnameXml</translation>
+        </message>
+        <message>
+            <source>PeriodNumber</source>
+            <translation>Periodennummer</translation>
+        </message>
+        <message>
+            <source>PeriodBegin</source>
+            <translation>Periodenbeginn</translation>
+        </message>
+        <message>
+            <source>PeriodEnd</source>
+            <translation>Periodenende</translation>
+        </message>
+        <message>
+            <source>PeriodFrequency</source>
+            <translation>Periodenhäufigkeit</translation>
+        </message>
         <message>
             <source>Preparing data: please wait</source>
             <translation>Daten werden aufbereitet: bitte warten</translation>

@@ -1636,6 +1636,14 @@ Vous devez corriger les cours de change manuellement.</translation>
             <source>Composition</source>
             <translation>Composition</translation>
         </message>
+        <message>
+            <source>Last used</source>
+            <translation>Dernière utilisée</translation>
+        </message>
+        <message>
+            <source>System's composition</source>
+            <translation>Composition du système</translation>
+        </message>
     </context>
     <context>
         <name>CloseTabButton</name>
@@ -3889,6 +3897,58 @@ Vous devez corriger les cours de change manuellement.</translation>
     </context>
     <context>
         <name>ConvToExcel</name>
+        <message>
+            <source>Row</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Unique</source>
+            <translation>Unique</translation>
+        </message>
+        <message>
+            <source>Base Row</source>
+            <translation>Ligne de base</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Header1</source>
+            <translation>En-tête1</translation>
+        </message>
+        <message>
+            <source>Header2</source>
+            <translation>En-tête2</translation>
+        </message>
+        <message>
+            <source>FieldName</source>
+            <translation>NomChamp</translation>
+        </message>
+        <message>
+            <source>FieldNameXml</source>
+            <translation>NomChampXml</translation>
+        </message>
+        <message>
+            <source>PeriodNumber</source>
+            <translation>NuméroPériode</translation>
+        </message>
+        <message>
+            <source>PeriodBegin</source>
+            <translation>DébutPériode</translation>
+        </message>
+        <message>
+            <source>PeriodEnd</source>
+            <translation>FinPériode</translation>
+        </message>
+        <message>
+            <source>PeriodFrequency</source>
+            <translation>FréquencePériode</translation>
+        </message>
         <message>
             <source>Preparing data: please wait</source>
             <translation>Préparation des données : veuillez patienter</translation>

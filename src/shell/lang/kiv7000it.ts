@@ -1636,6 +1636,14 @@ Occorre correggere i cambi manualmente.</translation>
             <source>Composition</source>
             <translation>Composizione</translation>
         </message>
+        <message>
+            <source>Last used</source>
+            <translation>Ultima usata</translation>
+        </message>
+        <message>
+            <source>System's composition</source>
+            <translation>Composizione di sistema</translation>
+        </message>
     </context>
     <context>
         <name>CloseTabButton</name>
@@ -3889,6 +3897,58 @@ Occorre correggere i cambi manualmente.</translation>
     </context>
     <context>
         <name>ConvToExcel</name>
+        <message>
+            <source>Row</source>
+            <translation>Riga</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Unique</source>
+            <translation>Univoco</translation>
+        </message>
+        <message>
+            <source>Base Row</source>
+            <translation>Riga base</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descrizione</translation>
+        </message>
+        <message>
+            <source>Header1</source>
+            <translation>Intestazione1</translation>
+        </message>
+        <message>
+            <source>Header2</source>
+            <translation>Intestazione2</translation>
+        </message>
+        <message>
+            <source>FieldName</source>
+            <translation>NomeCampo</translation>
+        </message>
+        <message>
+            <source>FieldNameXml</source>
+            <translation>NomeCampoXml</translation>
+        </message>
+        <message>
+            <source>PeriodNumber</source>
+            <translation>NumeroPeriodo</translation>
+        </message>
+        <message>
+            <source>PeriodBegin</source>
+            <translation>InizioPeriodo</translation>
+        </message>
+        <message>
+            <source>PeriodEnd</source>
+            <translation>FinePeriodo</translation>
+        </message>
+        <message>
+            <source>PeriodFrequency</source>
+            <translation>FrequenzaPeriodo</translation>
+        </message>
         <message>
             <source>Preparing data: please wait</source>
             <translation>Preparazione dati: attendere prego</translation>

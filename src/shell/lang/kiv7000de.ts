@@ -6602,8 +6602,8 @@ Sollen sie automatisch hinzugefügt werden?</translation>
             <translation>, Position %1 (%2 %3)</translation>
         </message>
         <message>
-            <source>%1 characters, the description holds %2; %3</source>
-            <translation>%1 Zeichen, die Beschreibung fasst %2; %3</translation>
+            <source>%1 characters, the description holds %2, %3</source>
+            <translation>%1 Zeichen, die Beschreibung fasst %2, %3</translation>
         </message>
         <message>
             <source>statement in %1, account %2 in %3</source>

@@ -6602,8 +6602,8 @@ Voulez-vous les ajouter automatiquement ?</translation>
             <translation>, mouvement %1 (%2 %3)</translation>
         </message>
         <message>
-            <source>%1 characters, the description holds %2; %3</source>
-            <translation>%1 caractères, la description en contient %2 ; %3</translation>
+            <source>%1 characters, the description holds %2, %3</source>
+            <translation>%1 caractères, la description en contient %2, %3</translation>
         </message>
         <message>
             <source>statement in %1, account %2 in %3</source>

@@ -6602,8 +6602,8 @@ Aggiungerle automaticamente?</translation>
             <translation>, movimento %1 (%2 %3)</translation>
         </message>
         <message>
-            <source>%1 characters, the description holds %2; %3</source>
-            <translation>%1 caratteri, la descrizione ne contiene %2; %3</translation>
+            <source>%1 characters, the description holds %2, %3</source>
+            <translation>%1 caratteri, la descrizione ne contiene %2, %3</translation>
         </message>
         <message>
             <source>statement in %1, account %2 in %3</source>

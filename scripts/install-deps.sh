@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build ccache g++ lld pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5xmlpatterns5-dev qtscript5-dev
-    qttools5-dev qttools5-dev-tools libqt5svg5-dev
+    qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n
     libhpdf-dev zlib1g-dev gcc-12-source
     qpdf poppler-utils libxml2-utils w3c-sgml-lib unzip
     xdg-utils dbus-daemon

@@ -375,9 +375,9 @@ QString ClasseListaPreferiti::GetNomeNuovoPreferito(const QString &base) const
 
 QString ClasseListaPreferiti::GetNomeNuovoPreferito(int kind) const
 {
-    const char *word = kind == 0   ? "Composition"
-                       : kind == 1 ? "Last used"
-                                   : "System's composition";
+    const char *word = kind == 0   ? QT_TRANSLATE_NOOP("ClasseListaPreferiti", "Composition")
+                       : kind == 1 ? QT_TRANSLATE_NOOP("ClasseListaPreferiti", "Last used")
+                                   : QT_TRANSLATE_NOOP("ClasseListaPreferiti", "System's composition");
     return GetNomeNuovoPreferito(QCoreApplication::translate("ClasseListaPreferiti", word));
 }
 

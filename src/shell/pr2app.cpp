@@ -152,7 +152,7 @@ void Pr2App::LoadLanguages()
     LanguageDll *languages = LanguageDll::Instance();
     const QString folder = GetDirectory(DirLang);
     if (QFileInfo(folder).isDir())
-        languages->LoadModules(folder);
+        languages->LoadCompleteModules(folder);
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
     languages->SetProgramLanguage(settings ? settings->LangProgram.name() : QLocale().name());
 }

@@ -18,6 +18,10 @@ constexpr char kNameLocalComment[] = "Language name in the locale language";
 constexpr char kNameEnglishComment[] = "Language name in english";
 constexpr char kCode3Source[] = "enu";
 constexpr char kCode3Comment[] = "Language three characters abbreviation";
+// Written by the build's translation tool, never by hand; kept in step with it.
+constexpr char kCompleteSource[] = "complete";
+constexpr char kCompleteComment[] =
+    "Every text of the program is translated (written by the build)";
 
 } // namespace
 
@@ -57,6 +61,12 @@ QString LangModuleInfo::GetLanguageNameEnglish() const
 QString LangModuleInfo::GetLanguageCode3() const
 {
     return SelfDescription(kCode3Source, kCode3Comment);
+}
+
+bool LangModuleInfo::IsComplete() const
+{
+    return !translator ||
+           !translator->translate(kSelfContext, kCompleteSource, kCompleteComment).isEmpty();
 }
 
 QString LangModuleInfo::Translate(const char *context, const char *sourceText,

@@ -31,6 +31,9 @@ public:
     QString GetLanguageNameLocal() const;
     QString GetLanguageNameEnglish() const;
     QString GetLanguageCode3() const;
+    // Whether the file translates every text of the program: the build adds a marker to a
+    // translation source without gaps before compiling it. Always true for built-in English.
+    bool IsComplete() const;
 
     // The text in this module's language; a text the file lacks comes in the program
     // language, else as the source. "%n" and "%Ln" receive n when n is 0 or more.

@@ -103,6 +103,24 @@ int LanguageDll::LoadModules(const QString &folder)
     return loaded;
 }
 
+int LanguageDll::LoadCompleteModules(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QStringList(GetTranslationFilePattern()), QDir::Files, QDir::Name);
+    int loaded = 0;
+    for (const QString &name : names) {
+        if (!LoadModule(dir.absoluteFilePath(name)))
+            continue;
+        // Never installed yet, so dropping it touches no application state.
+        if (modules.back()->IsComplete())
+            ++loaded;
+        else
+            modules.pop_back();
+    }
+    return loaded;
+}
+
 LangModuleInfo *LanguageDll::FindModule(const QLocale &locale) const
 {
     const QLocale wanted = locale.language() == QLocale::C ? QLocale::system() : locale;

@@ -31,6 +31,9 @@ public:
     // Loads every file of the folder matching the program's translation pattern, in name
     // order, as start-up does with the "Lang/" folder; returns how many loaded.
     int LoadModules(const QString &folder);
+    // As LoadModules, but keeps only the files that translate every text of the program (the
+    // build marks them, see LangModuleInfo::IsComplete): the languages the program offers.
+    int LoadCompleteModules(const QString &folder);
 
     // The best module for the locale: same language and country first, then same language;
     // null when none. A C locale stands for the operating system's locale.

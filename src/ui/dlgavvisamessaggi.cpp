@@ -15,7 +15,7 @@ DlgAvvisaMessaggi::DlgAvvisaMessaggi(const QString &text, const QString &helpId,
     : QDialog(parent), m_helpId(helpId)
 {
     setObjectName(QStringLiteral("DlgAvvisaMessaggi"));
-    setWindowTitle(QStringLiteral("Message"));
+    setWindowTitle(tr("Message"));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     auto *label = new QLabel(this);

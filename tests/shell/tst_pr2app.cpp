@@ -377,7 +377,8 @@ void TestPr2App::stagedTranslationsLoad()
             locales.append(module->GetLocale().name());
     }
     locales.sort();
-    QCOMPARE(locales, (QStringList{QStringLiteral("de_DE"), QStringLiteral("it_IT")}));
+    QCOMPARE(locales, (QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR"),
+                                   QStringLiteral("it_IT")}));
 }
 
 void TestPr2App::commandWithExit_data()

@@ -56,7 +56,8 @@ private slots:
         m_settings->SetStoreFile(m_dir.filePath("kivano.ini"));
         RegisterContCassa();
         LanguageDll::DestroyInstance();
-        QCOMPARE(LanguageDll::Instance()->LoadModules(QStringLiteral(KIV_PROGRAM_LANG_DIR)), 2);
+        // German, French and Italian ship with the program.
+        QCOMPARE(LanguageDll::Instance()->LoadModules(QStringLiteral(KIV_PROGRAM_LANG_DIR)), 3);
         LanguageDll::Instance()->SetProgramLanguage(QStringLiteral("en_US"));
     }
     void cleanupTestCase()
@@ -98,37 +99,42 @@ void TestDlgImpostazioniBase::languageList_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<QStringList>("rows");
 
-    // The modules in load order (German, Italian), the built-in English last.
+    // The modules in load order (German, French, Italian), the built-in English last.
     QTest::newRow("dialog") << "en_US"
                             << "" << true
                             << QStringList{
                                    "0=Default language [English]| Default language [English]",
                                    "de_DE=Deutsch (German)|Deutsch (German)",
+                                   "fr_FR=Français (French)|Français (French)",
                                    "it_IT=Italiano (Italian)|Italiano (Italian)",
                                    "en_US=English|English"};
     QTest::newRow("default German, no English names")
         << "de_CH"
         << "" << false
         << QStringList{"0=Default language [Deutsch]| Default language [Deutsch]",
-                       "de_DE=Deutsch|Deutsch", "it_IT=Italiano|Italiano", "en_US=English|English"};
+                       "de_DE=Deutsch|Deutsch", "fr_FR=Français|Français",
+                       "it_IT=Italiano|Italiano", "en_US=English|English"};
     // The document's language without a module of its own: its language's module names it,
     // else the locale itself.
     QTest::newRow("current of a module's language")
         << ""
         << "de_AT" << true
         << QStringList{"de_DE=Deutsch (German)|Deutsch (German)",
+                       "fr_FR=Français (French)|Français (French)",
                        "it_IT=Italiano (Italian)|Italiano (Italian)", "en_US=English|English",
                        "de_AT=Deutsch (German)|Deutsch (German)"};
     QTest::newRow("current without module")
         << ""
-        << "fr_FR" << true
+        << "nl_NL" << true
         << QStringList{"de_DE=Deutsch (German)|Deutsch (German)",
+                       "fr_FR=Français (French)|Français (French)",
                        "it_IT=Italiano (Italian)|Italiano (Italian)", "en_US=English|English",
-                       "fr_FR=French (français)|French (français)"};
+                       "nl_NL=Dutch (Nederlands)|Dutch (Nederlands)"};
     QTest::newRow("current is a module")
         << ""
         << "it_IT" << true
         << QStringList{"de_DE=Deutsch (German)|Deutsch (German)",
+                       "fr_FR=Français (French)|Français (French)",
                        "it_IT=Italiano (Italian)|Italiano (Italian)", "en_US=English|English"};
 }
 

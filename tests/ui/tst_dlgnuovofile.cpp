@@ -112,7 +112,8 @@ private slots:
         RegisterContCassa();
         RegisterContDoppia();
         LanguageDll::DestroyInstance();
-        QCOMPARE(LanguageDll::Instance()->LoadModules(QStringLiteral(KIV_PROGRAM_LANG_DIR)), 2);
+        // German, French and Italian ship with the program.
+        QCOMPARE(LanguageDll::Instance()->LoadModules(QStringLiteral(KIV_PROGRAM_LANG_DIR)), 3);
         LanguageDll::Instance()->SetProgramLanguage(QStringLiteral("en_US"));
         m_countries = m_dir.filePath("countries");
         QVERIFY(QDir().mkpath(m_countries));
@@ -430,7 +431,7 @@ void TestDlgNuovoFile::outlineLanguage()
     // The default language first, then the languages by their names.
     QCOMPARE(Texts(dialog.languageComboBox->model()),
              (QStringList{"Default language [English]", "Deutsch (German)", "English",
-                          "Italiano (Italian)"}));
+                          "Français (French)", "Italiano (Italian)"}));
     QCOMPARE(dialog.languageComboBox->currentText(), QStringLiteral("Italiano (Italian)"));
     dialog.languageComboBox->setCurrentIndex(1);
     ModalDialogs::PressButton(&dialog, QDialogButtonBox::Ok);

@@ -42,10 +42,16 @@ constexpr int FirstDataRow = 12;
 constexpr int LastSheetRow = 65536;
 constexpr int MaxSheetName = 31;
 
-const char *const ColumnLabels[] = {"Row", "Error", "Unique", "Base Row"};
-const char *const RowLabels[] = {"Description", "Header1",     "Header2",
-                                 "FieldName",   "FieldNameXml", "PeriodNumber",
-                                 "PeriodBegin", "PeriodEnd",    "PeriodFrequency"};
+const char *const ColumnLabels[] = {
+    QT_TRANSLATE_NOOP("ConvToExcel", "Row"), QT_TRANSLATE_NOOP("ConvToExcel", "Error"),
+    QT_TRANSLATE_NOOP("ConvToExcel", "Unique"), QT_TRANSLATE_NOOP("ConvToExcel", "Base Row")};
+const char *const RowLabels[] = {
+    QT_TRANSLATE_NOOP("ConvToExcel", "Description"), QT_TRANSLATE_NOOP("ConvToExcel", "Header1"),
+    QT_TRANSLATE_NOOP("ConvToExcel", "Header2"),     QT_TRANSLATE_NOOP("ConvToExcel", "FieldName"),
+    QT_TRANSLATE_NOOP("ConvToExcel", "FieldNameXml"),
+    QT_TRANSLATE_NOOP("ConvToExcel", "PeriodNumber"),
+    QT_TRANSLATE_NOOP("ConvToExcel", "PeriodBegin"), QT_TRANSLATE_NOOP("ConvToExcel", "PeriodEnd"),
+    QT_TRANSLATE_NOOP("ConvToExcel", "PeriodFrequency")};
 
 QString Label(const char *source, const LangModuleInfo *module, bool english)
 {

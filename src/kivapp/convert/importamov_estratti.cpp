@@ -1647,7 +1647,7 @@ void ImportaMov::AccorciaDescrizioni(ListaContCampo &righeEstratto) const
             messages->AddMsgText(ContaMsg(ContaMsg::ESTRATTO_TESTOLUNGO),
                                  nomeFile + Tr(", entry %1 (%2 %3)").arg(i).arg(row[1], amount) +
                                      QStringLiteral(": ") +
-                                     Tr("%1 characters, the description holds %2; %3")
+                                     Tr("%1 characters, the description holds %2, %3")
                                          .arg(full.size())
                                          .arg(head.size())
                                          .arg(where),

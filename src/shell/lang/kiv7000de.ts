@@ -1156,6 +1156,21 @@ Datenverlust ist möglich. Trotzdem fortfahren?</translation>
         </message>
     </context>
     <context>
+        <name>CB_ArchiviaTo</name>
+        <message>
+            <source>%1 is left out of the archive: the accounting period has no start and end date (File properties) and no transaction has a date.</source>
+            <translation>%1 fehlt im Archiv: Die Buchhaltungsperiode hat weder Anfangs- noch Enddatum (Dateieigenschaften) und keine Buchung hat ein Datum.</translation>
+        </message>
+        <message>
+            <source>The accounts by period</source>
+            <translation>Die Konten nach Perioden</translation>
+        </message>
+        <message>
+            <source>The VAT report by period</source>
+            <translation>Die MWST-Übersicht nach Perioden</translation>
+        </message>
+    </context>
+    <context>
         <name>CDate</name>
         <message>
             <source>Day</source>
@@ -1831,6 +1846,10 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         <message>
             <source>File from previous year</source>
             <translation>Datei des Vorjahres</translation>
+        </message>
+        <message>
+            <source>Exported to %1</source>
+            <translation>Exportiert nach %1</translation>
         </message>
         <message>
             <source>Account&amp;1</source>
@@ -3976,6 +3995,13 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
     </context>
     <context>
+        <name>DefStrutDatiExport</name>
+        <message>
+            <source>line %1</source>
+            <translation>Zeile %1</translation>
+        </message>
+    </context>
+    <context>
         <name>DlgAbout</name>
         <message>
             <source>This software uses %1</source>
@@ -5108,6 +5134,14 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
             <translation>Als sicher geltende Dateierweiterungen</translation>
         </message>
         <message>
+            <source>Web site</source>
+            <translation>Website</translation>
+        </message>
+        <message>
+            <source>Address of the web site for news, updates and help (empty: the help pages installed with the program)</source>
+            <translation>Adresse der Website für Neuigkeiten, Updates und Hilfe (leer: die mit dem Programm installierten Hilfeseiten)</translation>
+        </message>
+        <message>
             <source>Default language</source>
             <translation>Standardsprache</translation>
         </message>
@@ -5606,8 +5640,8 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
             <translation>Einstellungen</translation>
         </message>
         <message>
-            <source>Print Preview</source>
-            <translation>Druckvorschau</translation>
+            <source>Layouting page %1</source>
+            <translation>Seite %1 wird umbrochen</translation>
         </message>
         <message>
             <source>'%1' canceled.</source>
@@ -5618,6 +5652,10 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
             <source>'%1' done.</source>
             <comment>'Operation' done.</comment>
             <translation>'%1' erledigt.</translation>
+        </message>
+        <message>
+            <source>Print Preview</source>
+            <translation>Druckvorschau</translation>
         </message>
     </context>
     <context>
@@ -6758,6 +6796,13 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
     </context>
     <context>
+        <name>LocalFileOpener</name>
+        <message>
+            <source>The file is written, but no program to show it was found. Open it from its folder.</source>
+            <translation>Die Datei ist geschrieben, aber kein Programm zum Anzeigen wurde gefunden. Öffnen Sie sie aus ihrem Ordner.</translation>
+        </message>
+    </context>
+    <context>
         <name>MenuFiltriCartella</name>
         <message>
             <source>JavaScripts</source>
@@ -7604,6 +7649,38 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         <message>
             <source>Deleting error</source>
             <translation>Fehler beim Löschen</translation>
+        </message>
+        <message>
+            <source>Not a regular file</source>
+            <translation>Keine gewöhnliche Datei</translation>
+        </message>
+        <message>
+            <source>Larger than %1 bytes</source>
+            <translation>Grösser als %1 Bytes</translation>
+        </message>
+        <message>
+            <source>Longer than %1 characters</source>
+            <translation>Länger als %1 Zeichen</translation>
+        </message>
+        <message>
+            <source>Elements nested deeper than %1 levels (line %2, column %3)</source>
+            <translation>Elemente tiefer als %1 Ebenen verschachtelt (Zeile %2, Spalte %3)</translation>
+        </message>
+        <message>
+            <source>Not well-formed XML (line %1, column %2)</source>
+            <translation>Kein wohlgeformtes XML (Zeile %1, Spalte %2)</translation>
+        </message>
+        <message>
+            <source>Reading error</source>
+            <translation>Lesefehler</translation>
+        </message>
+        <message>
+            <source>Not read: %1</source>
+            <translation>Nicht gelesen: %1</translation>
+        </message>
+        <message>
+            <source>Stored copy removed, it could not be read: %1</source>
+            <translation>Gespeicherte Kopie entfernt, sie konnte nicht gelesen werden: %1</translation>
         </message>
     </context>
     <context>

@@ -1156,6 +1156,21 @@ Une perte de données est possible. Continuer quand même ?</translation>
         </message>
     </context>
     <context>
+        <name>CB_ArchiviaTo</name>
+        <message>
+            <source>%1 is left out of the archive: the accounting period has no start and end date (File properties) and no transaction has a date.</source>
+            <translation>%1 ne figure pas dans l'archive : la période comptable n'a ni date de début ni date de fin (Propriétés du fichier) et aucune écriture n'a de date.</translation>
+        </message>
+        <message>
+            <source>The accounts by period</source>
+            <translation>Les comptes par période</translation>
+        </message>
+        <message>
+            <source>The VAT report by period</source>
+            <translation>Le décompte TVA par période</translation>
+        </message>
+    </context>
+    <context>
         <name>CDate</name>
         <message>
             <source>Day</source>
@@ -1831,6 +1846,10 @@ Vous devez corriger les cours de change manuellement.</translation>
         <message>
             <source>File from previous year</source>
             <translation>Fichier de l'année précédente</translation>
+        </message>
+        <message>
+            <source>Exported to %1</source>
+            <translation>Exporté vers %1</translation>
         </message>
         <message>
             <source>Account&amp;1</source>
@@ -3976,6 +3995,13 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
     </context>
     <context>
+        <name>DefStrutDatiExport</name>
+        <message>
+            <source>line %1</source>
+            <translation>ligne %1</translation>
+        </message>
+    </context>
+    <context>
         <name>DlgAbout</name>
         <message>
             <source>This software uses %1</source>
@@ -5108,6 +5134,14 @@ Vous devez corriger les cours de change manuellement.</translation>
             <translation>Extensions des fichiers considérés comme sûrs</translation>
         </message>
         <message>
+            <source>Web site</source>
+            <translation>Site web</translation>
+        </message>
+        <message>
+            <source>Address of the web site for news, updates and help (empty: the help pages installed with the program)</source>
+            <translation>Adresse du site web pour les nouvelles, les mises à jour et l'aide (vide : les pages d'aide installées avec le programme)</translation>
+        </message>
+        <message>
             <source>Default language</source>
             <translation>Langue par défaut</translation>
         </message>
@@ -5606,8 +5640,8 @@ Vous devez corriger les cours de change manuellement.</translation>
             <translation>Paramètres</translation>
         </message>
         <message>
-            <source>Print Preview</source>
-            <translation>Aperçu avant impression</translation>
+            <source>Layouting page %1</source>
+            <translation>Mise en page de la page %1</translation>
         </message>
         <message>
             <source>'%1' canceled.</source>
@@ -5618,6 +5652,10 @@ Vous devez corriger les cours de change manuellement.</translation>
             <source>'%1' done.</source>
             <comment>'Operation' done.</comment>
             <translation>'%1' terminé.</translation>
+        </message>
+        <message>
+            <source>Print Preview</source>
+            <translation>Aperçu avant impression</translation>
         </message>
     </context>
     <context>
@@ -6758,6 +6796,13 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
     </context>
     <context>
+        <name>LocalFileOpener</name>
+        <message>
+            <source>The file is written, but no program to show it was found. Open it from its folder.</source>
+            <translation>Le fichier est écrit, mais aucun programme pour l'afficher n'a été trouvé. Ouvrez-le depuis son dossier.</translation>
+        </message>
+    </context>
+    <context>
         <name>MenuFiltriCartella</name>
         <message>
             <source>JavaScripts</source>
@@ -7604,6 +7649,38 @@ Voulez-vous les ajouter automatiquement ?</translation>
         <message>
             <source>Deleting error</source>
             <translation>Erreur de suppression</translation>
+        </message>
+        <message>
+            <source>Not a regular file</source>
+            <translation>Pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>Larger than %1 bytes</source>
+            <translation>Plus grand que %1 octets</translation>
+        </message>
+        <message>
+            <source>Longer than %1 characters</source>
+            <translation>Plus long que %1 caractères</translation>
+        </message>
+        <message>
+            <source>Elements nested deeper than %1 levels (line %2, column %3)</source>
+            <translation>Éléments imbriqués sur plus de %1 niveaux (ligne %2, colonne %3)</translation>
+        </message>
+        <message>
+            <source>Not well-formed XML (line %1, column %2)</source>
+            <translation>XML mal formé (ligne %1, colonne %2)</translation>
+        </message>
+        <message>
+            <source>Reading error</source>
+            <translation>Erreur de lecture</translation>
+        </message>
+        <message>
+            <source>Not read: %1</source>
+            <translation>Non lu : %1</translation>
+        </message>
+        <message>
+            <source>Stored copy removed, it could not be read: %1</source>
+            <translation>Copie enregistrée supprimée, elle n'a pas pu être lue : %1</translation>
         </message>
     </context>
     <context>

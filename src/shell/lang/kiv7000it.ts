@@ -1156,6 +1156,21 @@ Data loss is possible. Continue anyway?</source>
         </message>
     </context>
     <context>
+        <name>CB_ArchiviaTo</name>
+        <message>
+            <source>%1 is left out of the archive: the accounting period has no start and end date (File properties) and no transaction has a date.</source>
+            <translation>%1 non è incluso nell'archivio: il periodo contabile non ha data di inizio e di fine (Proprietà file) e nessuna registrazione ha una data.</translation>
+        </message>
+        <message>
+            <source>The accounts by period</source>
+            <translation>I conti per periodo</translation>
+        </message>
+        <message>
+            <source>The VAT report by period</source>
+            <translation>Il rendiconto IVA per periodo</translation>
+        </message>
+    </context>
+    <context>
         <name>CDate</name>
         <message>
             <source>Day</source>
@@ -1831,6 +1846,10 @@ Occorre correggere i cambi manualmente.</translation>
         <message>
             <source>File from previous year</source>
             <translation>File dell'anno precedente</translation>
+        </message>
+        <message>
+            <source>Exported to %1</source>
+            <translation>Esportato in %1</translation>
         </message>
         <message>
             <source>Account&amp;1</source>
@@ -3976,6 +3995,13 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
     </context>
     <context>
+        <name>DefStrutDatiExport</name>
+        <message>
+            <source>line %1</source>
+            <translation>riga %1</translation>
+        </message>
+    </context>
+    <context>
         <name>DlgAbout</name>
         <message>
             <source>This software uses %1</source>
@@ -5108,6 +5134,14 @@ Occorre correggere i cambi manualmente.</translation>
             <translation>Estensioni dei file considerati sicuri</translation>
         </message>
         <message>
+            <source>Web site</source>
+            <translation>Sito web</translation>
+        </message>
+        <message>
+            <source>Address of the web site for news, updates and help (empty: the help pages installed with the program)</source>
+            <translation>Indirizzo del sito web per novità, aggiornamenti e guida (vuoto: le pagine della guida installate con il programma)</translation>
+        </message>
+        <message>
             <source>Default language</source>
             <translation>Lingua predefinita</translation>
         </message>
@@ -5606,8 +5640,8 @@ Occorre correggere i cambi manualmente.</translation>
             <translation>Impostazioni</translation>
         </message>
         <message>
-            <source>Print Preview</source>
-            <translation>Anteprima di stampa</translation>
+            <source>Layouting page %1</source>
+            <translation>Impaginazione della pagina %1</translation>
         </message>
         <message>
             <source>'%1' canceled.</source>
@@ -5618,6 +5652,10 @@ Occorre correggere i cambi manualmente.</translation>
             <source>'%1' done.</source>
             <comment>'Operation' done.</comment>
             <translation>'%1' eseguito.</translation>
+        </message>
+        <message>
+            <source>Print Preview</source>
+            <translation>Anteprima di stampa</translation>
         </message>
     </context>
     <context>
@@ -6758,6 +6796,13 @@ Aggiungerle automaticamente?</translation>
         </message>
     </context>
     <context>
+        <name>LocalFileOpener</name>
+        <message>
+            <source>The file is written, but no program to show it was found. Open it from its folder.</source>
+            <translation>Il file è stato scritto, ma non è stato trovato alcun programma per visualizzarlo. Aprirlo dalla sua cartella.</translation>
+        </message>
+    </context>
+    <context>
         <name>MenuFiltriCartella</name>
         <message>
             <source>JavaScripts</source>
@@ -7604,6 +7649,38 @@ Aggiungerle automaticamente?</translation>
         <message>
             <source>Deleting error</source>
             <translation>Errore di eliminazione</translation>
+        </message>
+        <message>
+            <source>Not a regular file</source>
+            <translation>Non è un file normale</translation>
+        </message>
+        <message>
+            <source>Larger than %1 bytes</source>
+            <translation>Più grande di %1 byte</translation>
+        </message>
+        <message>
+            <source>Longer than %1 characters</source>
+            <translation>Più lungo di %1 caratteri</translation>
+        </message>
+        <message>
+            <source>Elements nested deeper than %1 levels (line %2, column %3)</source>
+            <translation>Elementi annidati oltre %1 livelli (riga %2, colonna %3)</translation>
+        </message>
+        <message>
+            <source>Not well-formed XML (line %1, column %2)</source>
+            <translation>XML non ben formato (riga %1, colonna %2)</translation>
+        </message>
+        <message>
+            <source>Reading error</source>
+            <translation>Errore di lettura</translation>
+        </message>
+        <message>
+            <source>Not read: %1</source>
+            <translation>Non letto: %1</translation>
+        </message>
+        <message>
+            <source>Stored copy removed, it could not be read: %1</source>
+            <translation>Copia salvata rimossa, non è stato possibile leggerla: %1</translation>
         </message>
     </context>
     <context>

@@ -67,17 +67,11 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
     }
 
     // Cards are asked for one by one while the book changes: the logic keeps what it reads
-    // for them, and reads it once the window had a moment after opening, so that the first
-    // card costs no more than its own rows.
-    if (ContBase *cont = GetContBase()) {
+    // for them from the first card on. It is not read ahead after opening: that read, at a
+    // moment the user was already typing, cost the keys typed into the first row's account
+    // cells.
+    if (ContBase *cont = GetContBase())
         cont->KeepCardIndex(true);
-        QTimer::singleShot(CardIndexDelayMs, this, [this] {
-            ContBase *logic = GetContBase();
-            const WaitTool *tool = WaitTool::Instance();
-            if (logic && !(tool && tool->IsRunning()))
-                logic->PrepareCardIndex();
-        });
-    }
 }
 
 ContaBaseWindow::~ContaBaseWindow() = default;

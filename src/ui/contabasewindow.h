@@ -263,8 +263,6 @@ private:
     // Builds the card again when it is stale and its tab is the one shown.
     void RefreshCardIfStale();
 
-    // After opening, the moment the logic reads what the cards need.
-    static constexpr int CardIndexDelayMs = 300;
     std::unique_ptr<SchedaConto_Parametri> m_cardParams;
     QList<QPointer<KDTabDati>> m_cardSources;
     QTimer *m_cardTimer = nullptr;

@@ -6,6 +6,7 @@
 #include "dlgnuovocampo.h"
 #include "kivcombobox.h"
 #include "kivpairmodel.h"
+#include "listacontcampo.h"
 #include "msgmgr.h"
 #include "stileriga.h"
 #include "userdialogs.h"

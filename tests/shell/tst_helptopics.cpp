@@ -57,7 +57,8 @@ QStringList DialogClasses()
     for (const QString &folder :
          {QStringLiteral("ui"), QStringLiteral("portal"), QStringLiteral("shell")}) {
         QDirIterator files(SourcesOfProgram + QLatin1Char('/') + folder,
-                           {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files);
+                           {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             auto matches = declaration.globalMatch(ReadSourceText(files.next()));
             while (matches.hasNext()) {
@@ -114,7 +115,8 @@ QStringList ListDialogIds()
         QRegularExpression::DotMatchesEverythingOption);
     QSet<QString> ids;
     QDirIterator files(SourcesOfProgram + QLatin1String("/ui"), {QStringLiteral("*.cpp")},
-                       QDir::Files);
+                       QDir::Files,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         auto matches = call.globalMatch(ReadSourceText(files.next()));
         while (matches.hasNext())

@@ -7,8 +7,10 @@
 //
 //   bench_preview                     the three phases
 //   bench_preview --window            the window alone, in a fresh process: its first page,
-//                                     then every page laid out behind it, with the time
-//                                     and the peak resident memory of each
+//                                     then every page laid out behind it, then every page
+//                                     scrolled to and painted, with the time and the peak
+//                                     resident memory of each, and the resident memory once
+//                                     the window is closed
 //   bench_preview --screenshots DIR   the preview of a two-page Accounts table, single page
 //                                     and facing pages, as PNG files in DIR
 //   bench_preview --scripts DIR       the preview of accounts described in many scripts, as
@@ -39,7 +41,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <cstdio>
@@ -174,10 +175,27 @@ int Window(ContDoppia *logic)
     std::fflush(stdout);
     while (preview.IsLayingOutBehind())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    std::printf("every page laid out and shown: %.0f ms, %d pages, peak %ld kB\n",
-                double(timer.nsecsElapsed()) / 1e6, preview.GetPreview()->pageCount(),
-                bench::StatusKb("VmHWM"));
-    return preview.GetPreview()->pageCount() > 0 ? 0 : 1;
+    const int pages = preview.GetPreview()->pageCount();
+    std::printf("every page laid out and shown: %.0f ms, %d pages, peak %ld kB, resident %ld kB\n",
+                double(timer.nsecsElapsed()) / 1e6, pages, bench::StatusKb("VmHWM"),
+                bench::StatusKb("VmRSS"));
+    std::fflush(stdout);
+    // Scrolled through from the first page to the last, each page painted.
+    QElapsedTimer scrolling;
+    scrolling.start();
+    for (int page = 1; page <= pages; ++page) {
+        preview.GetPreview()->setCurrentPage(page);
+        preview.GetPreview()->viewport()->repaint();
+    }
+    QCoreApplication::processEvents();
+    std::printf("scrolled through every page: %.0f ms, %d pages painted, peak %ld kB, "
+                "resident %ld kB\n",
+                double(scrolling.nsecsElapsed()) / 1e6, preview.GetPreview()->GetPaintedPageCount(),
+                bench::StatusKb("VmHWM"), bench::StatusKb("VmRSS"));
+    preview.reject();
+    QCoreApplication::processEvents();
+    std::printf("preview closed: resident %ld kB\n", bench::StatusKb("VmRSS"));
+    return pages > 0 ? 0 : 1;
 }
 
 } // namespace

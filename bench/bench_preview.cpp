@@ -18,6 +18,7 @@
 //                                     scripts.pdf in DIR (pdftoppm makes its picture)
 #include "benchutil.h"
 
+#include "abstractview.h"
 #include "appglobals.h"
 #include "bigledger.h"
 #include "contdoppia.h"
@@ -44,6 +45,7 @@
 #include <QPrinter>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -173,12 +175,31 @@ int Window(ContDoppia *logic)
                 double(timer.nsecsElapsed()) / 1e6, preview.GetPreview()->currentPage(),
                 preview.GetPreview()->pageCount(), bench::StatusKb("VmHWM"));
     std::fflush(stdout);
-    while (preview.IsLayingOutBehind())
+    int reported = 0;
+    while (preview.IsLayingOutBehind()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const int laidOut = preview.GetOutput() ? preview.GetOutput()->GetPageCount() : 0;
+        if (laidOut >= reported + 1000) {
+            reported = laidOut - laidOut % 1000;
+            // In use against free: what the layout holds, apart from what the heap keeps.
+            const struct mallinfo2 heap = mallinfo2();
+            std::printf("  %d pages: %.0f ms, resident %ld kB, views alive %d, heap in use "
+                        "%zu kB, free %zu kB\n",
+                        laidOut, double(timer.nsecsElapsed()) / 1e6, bench::StatusKb("VmRSS"),
+                        Report::AbstractView::LiveCount(), heap.uordblks / 1024,
+                        heap.fordblks / 1024);
+            std::fflush(stdout);
+        }
+    }
     const int pages = preview.GetPreview()->pageCount();
     std::printf("every page laid out and shown: %.0f ms, %d pages, peak %ld kB, resident %ld kB\n",
                 double(timer.nsecsElapsed()) / 1e6, pages, bench::StatusKb("VmHWM"),
                 bench::StatusKb("VmRSS"));
+    if (const Report::ReportQtOut *out = preview.GetOutput())
+        std::printf("pages kept as recordings: %d, %lld kB; views alive %d; layout messages "
+                    "%d\n",
+                    out->GetRecordedPageCount(), (long long)(out->GetRecordedBytes() / 1024),
+                    Report::AbstractView::LiveCount(), int(out->GetMessages().size()));
     std::fflush(stdout);
     // Scrolled through from the first page to the last, each page painted.
     QElapsedTimer scrolling;

@@ -7,8 +7,10 @@
 //
 //   bench_preview                     the three phases
 //   bench_preview --window            the window alone, in a fresh process: its first page,
-//                                     then every page laid out behind it, with the time
-//                                     and the peak resident memory of each
+//                                     then every page laid out behind it, then every page
+//                                     scrolled to and painted, with the time and the peak
+//                                     resident memory of each, and the resident memory once
+//                                     the window is closed
 //   bench_preview --screenshots DIR   the preview of a two-page Accounts table, single page
 //                                     and facing pages, as PNG files in DIR
 //   bench_preview --scripts DIR       the preview of accounts described in many scripts, as
@@ -16,6 +18,7 @@
 //                                     scripts.pdf in DIR (pdftoppm makes its picture)
 #include "benchutil.h"
 
+#include "abstractview.h"
 #include "appglobals.h"
 #include "bigledger.h"
 #include "contdoppia.h"
@@ -39,10 +42,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -172,12 +175,48 @@ int Window(ContDoppia *logic)
                 double(timer.nsecsElapsed()) / 1e6, preview.GetPreview()->currentPage(),
                 preview.GetPreview()->pageCount(), bench::StatusKb("VmHWM"));
     std::fflush(stdout);
-    while (preview.IsLayingOutBehind())
+    int reported = 0;
+    while (preview.IsLayingOutBehind()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    std::printf("every page laid out and shown: %.0f ms, %d pages, peak %ld kB\n",
-                double(timer.nsecsElapsed()) / 1e6, preview.GetPreview()->pageCount(),
-                bench::StatusKb("VmHWM"));
-    return preview.GetPreview()->pageCount() > 0 ? 0 : 1;
+        const int laidOut = preview.GetOutput() ? preview.GetOutput()->GetPageCount() : 0;
+        if (laidOut >= reported + 1000) {
+            reported = laidOut - laidOut % 1000;
+            // In use against free: what the layout holds, apart from what the heap keeps.
+            const struct mallinfo2 heap = mallinfo2();
+            std::printf("  %d pages: %.0f ms, resident %ld kB, views alive %d, heap in use "
+                        "%zu kB, free %zu kB\n",
+                        laidOut, double(timer.nsecsElapsed()) / 1e6, bench::StatusKb("VmRSS"),
+                        Report::AbstractView::LiveCount(), heap.uordblks / 1024,
+                        heap.fordblks / 1024);
+            std::fflush(stdout);
+        }
+    }
+    const int pages = preview.GetPreview()->pageCount();
+    std::printf("every page laid out and shown: %.0f ms, %d pages, peak %ld kB, resident %ld kB\n",
+                double(timer.nsecsElapsed()) / 1e6, pages, bench::StatusKb("VmHWM"),
+                bench::StatusKb("VmRSS"));
+    if (const Report::ReportQtOut *out = preview.GetOutput())
+        std::printf("pages kept as recordings: %d, %lld kB; views alive %d; layout messages "
+                    "%d\n",
+                    out->GetRecordedPageCount(), (long long)(out->GetRecordedBytes() / 1024),
+                    Report::AbstractView::LiveCount(), int(out->GetMessages().size()));
+    std::fflush(stdout);
+    // Scrolled through from the first page to the last, each page painted.
+    QElapsedTimer scrolling;
+    scrolling.start();
+    for (int page = 1; page <= pages; ++page) {
+        preview.GetPreview()->setCurrentPage(page);
+        preview.GetPreview()->viewport()->repaint();
+    }
+    QCoreApplication::processEvents();
+    std::printf("scrolled through every page: %.0f ms, %d pages painted, peak %ld kB, "
+                "resident %ld kB\n",
+                double(scrolling.nsecsElapsed()) / 1e6, preview.GetPreview()->GetPaintedPageCount(),
+                bench::StatusKb("VmHWM"), bench::StatusKb("VmRSS"));
+    preview.reject();
+    QCoreApplication::processEvents();
+    std::printf("preview closed: resident %ld kB\n", bench::StatusKb("VmRSS"));
+    return pages > 0 ? 0 : 1;
 }
 
 } // namespace

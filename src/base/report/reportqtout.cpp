@@ -2,9 +2,13 @@
 
 #include "docview.h"
 #include "layoutcontext.h"
+#include "pagerecorder.h"
 #include "qtdevice.h"
+#include "virtualnodeview.h"
 
 #include <QElapsedTimer>
+
+#include <algorithm>
 #include <QPrinter>
 
 namespace Report {
@@ -17,9 +21,11 @@ ReportQtOut::ReportQtOut(const QString &title, double pageWidth, double pageHeig
 
 ReportQtOut::~ReportQtOut()
 {
-    // The views hold fonts and images of the device.
+    // The views and the recordings hold fonts and images of the device.
     m_view.reset();
     m_context.reset();
+    m_records.clear();
+    m_recorder.reset();
     m_device.reset();
 }
 
@@ -28,6 +34,9 @@ QtDevice *ReportQtOut::ResetDevice()
     m_view.reset();
     m_context.reset();
     m_running = false;
+    m_records.clear();
+    m_recordedBytes = 0;
+    m_recorder.reset();
     m_device = std::make_unique<QtDevice>();
     return m_device.get();
 }
@@ -63,6 +72,9 @@ bool ReportQtOut::Layout(DocumentNode *document, CssStyleSheet *styleSheet,
     if (m_cancelRequested)
         context.CancelLayouting();
     m_cancelRequested = false;
+    // The views of every page stay: no recordings of them.
+    m_records.clear();
+    m_recordedBytes = 0;
     m_device->SetPaintDevice(paintDevice);
     if (!m_view)
         m_view = std::make_unique<DocView>(document, styleSheet);
@@ -85,6 +97,12 @@ void ReportQtOut::StartLayout(DocumentNode *document, CssStyleSheet *styleSheet,
         m_context->CancelLayouting();
     m_cancelRequested = false;
     m_cancelled = false;
+    m_records.clear();
+    m_recordedBytes = 0;
+    // A new recorder: the fonts of an earlier run may have gone with a new device.
+    m_recorder.reset();
+    if (m_recordPages)
+        m_recorder = std::make_unique<PageRecorder>(m_device.get());
     m_device->SetPaintDevice(paintDevice);
     if (!m_view)
         m_view = std::make_unique<DocView>(document, styleSheet);
@@ -111,6 +129,8 @@ bool ReportQtOut::LayoutPages(int milliseconds)
         // A page laid out while a cancel came in may be cut short: it is not told.
         if (!more || m_context->IsCancelled())
             break;
+        if (m_recorder)
+            RecordPage(m_view->GetPageCount());
         emit PageReady(m_view->GetPageCount());
     } while (!m_view->IsFinished() && clock.elapsed() < milliseconds);
     if (!m_view->IsFinished() && !m_context->IsCancelled())
@@ -119,6 +139,7 @@ bool ReportQtOut::LayoutPages(int milliseconds)
     if (m_cancelled) {
         m_view->StopLayout();
         m_view->DropIncompletePage();
+        DropRecordsAfter(m_view->GetPageCount());
     }
     m_messages += m_context->GetMessages();
     m_running = false;
@@ -126,6 +147,57 @@ bool ReportQtOut::LayoutPages(int milliseconds)
     m_context.reset();
     emit LayoutFinished();
     return false;
+}
+
+void ReportQtOut::RecordPage(int n)
+{
+    if (n < 1)
+        return;
+    m_recorder->BeginPage();
+    m_view->PaintPage(m_recorder.get(), n);
+    if (m_records.size() < size_t(n))
+        m_records.resize(size_t(n));
+    QByteArray &record = m_records[size_t(n - 1)];
+    m_recordedBytes -= record.size();
+    record = m_recorder->EndPage();
+    m_recordedBytes += record.size();
+    m_view->ReleasePage(n);
+}
+
+void ReportQtOut::DropRecordsAfter(int pageCount)
+{
+    while (m_records.size() > size_t(std::max(pageCount, 0))) {
+        m_recordedBytes -= m_records.back().size();
+        m_records.pop_back();
+    }
+}
+
+int ReportQtOut::GetRecordedPageCount() const
+{
+    int count = 0;
+    for (const QByteArray &record : m_records)
+        count += record.isEmpty() ? 0 : 1;
+    return count;
+}
+
+QSizeF ReportQtOut::GetPageSize(int n) const
+{
+    return m_view ? m_view->GetPageSize(n) : QSizeF();
+}
+
+void ReportQtOut::PaintPage(IBaseDevice *device, int n)
+{
+    if (!m_view || !device)
+        return;
+    if (m_recorder && n >= 1 && size_t(n) <= m_records.size() &&
+        !m_records[size_t(n - 1)].isEmpty()) {
+        VirtualNodeView *root = m_view->GetRootView();
+        m_recorder->Replay(m_records[size_t(n - 1)], device, [root](const QString &field) {
+            return root && root->HasField(field) ? root->GetField(field) : QString();
+        });
+        return;
+    }
+    m_view->PaintPage(device, n);
 }
 
 bool ReportQtOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)
@@ -163,7 +235,7 @@ void ReportQtOut::PaintDocument(QPrinter *printer)
             printer->newPage();
         m_device->Save();
         m_device->Transform(1, 0, 0, 1, float(-printable.left()), float(-printable.top()));
-        m_view->PaintPage(m_device.get(), n);
+        PaintPage(m_device.get(), n);
         m_device->Restore();
     }
     m_device->End();

@@ -2,9 +2,12 @@
 
 #include "ireportout.h"
 
+#include <QByteArray>
 #include <QPair>
+#include <QSizeF>
 
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 class QPrinter;
@@ -12,7 +15,9 @@ class QPrinter;
 namespace Report {
 
 class DocView;
+class IBaseDevice;
 class LayoutContext;
+class PageRecorder;
 class QtDevice;
 
 // The printer and preview output: lays the document out on the Qt device with the metrics
@@ -57,6 +62,18 @@ public:
     virtual void SetStartNumber(int number) { m_startNumber = number; }
 
     int GetPageCount() const;
+    // A layout run page by page may keep each whole page as a recording of its painting and
+    // let its views go (PageRecorder): the pages of a long document then cost a few dozen
+    // kilobytes each, whatever the views would hold. Painting and printing replay them. Set
+    // before StartLayout; off by default.
+    void SetRecordPages(bool record) { m_recordPages = record; }
+    // Paints page n (from 1) on a device that uses the metrics of the layout's paint device,
+    // from its views or its recording.
+    void PaintPage(IBaseDevice *device, int n);
+    QSizeF GetPageSize(int n) const;
+    // The pages kept as recordings and the bytes they take.
+    int GetRecordedPageCount() const;
+    qint64 GetRecordedBytes() const { return m_recordedBytes; }
     DocView *GetView() const { return m_view.get(); }
     QtDevice *GetDevice() const { return m_device.get(); }
     // The pages a print range (the printer's from and to page) prints, first and last.
@@ -72,6 +89,9 @@ signals:
     void LayoutFinished();
 
 private:
+    void RecordPage(int n);
+    void DropRecordsAfter(int pageCount);
+
     std::unique_ptr<QtDevice> m_device;
     std::unique_ptr<DocView> m_view;
     QString m_title;
@@ -84,6 +104,10 @@ private:
     std::unique_ptr<LayoutContext> m_context; // of the run page by page
     bool m_running = false;
     bool m_cancelled = false;
+    bool m_recordPages = false;
+    std::unique_ptr<PageRecorder> m_recorder; // of the run that records; fonts of m_device
+    std::vector<QByteArray> m_records;         // per page from 1; empty: not recorded
+    qint64 m_recordedBytes = 0;
 };
 
 } // namespace Report

@@ -15,6 +15,7 @@
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "printerpage.h"
+#include "qtdevice.h"
 #include "reportexportertool.h"
 #include "reportqtout.h"
 #include "waittoolreportout.h"
@@ -46,7 +47,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPageSize>
-#include <QPrintPreviewWidget>
+#include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -58,6 +59,10 @@
 
 #include <algorithm>
 #include <cmath>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -146,6 +151,15 @@ MsgMgr *Messages()
     return kiv::GetDocumentMsgMgr();
 }
 
+// The pages of a long document are many small blocks: once they are freed the allocator
+// keeps the space for the process unless told to hand it back.
+void GiveBackFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 DlgPrintPreview2::DlgPrintPreview2(Report::DocumentNode *document,
@@ -165,12 +179,14 @@ DlgPrintPreview2::DlgPrintPreview2(IReportCreator *creator, IPreferiti *composit
 
 DlgPrintPreview2::~DlgPrintPreview2()
 {
+    m_sliceTimer.stop();
     // The pages refer to the document: they go first.
     m_output.reset();
     if (m_creator) {
         delete m_document;
         delete m_styleSheet;
     }
+    GiveBackFreeMemory();
 }
 
 void DlgPrintPreview2::Init()
@@ -184,9 +200,7 @@ void DlgPrintPreview2::Init()
     CreateActions();
     BuildWindow();
 
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
-            &DlgPrintPreview2::paintDocument);
-    connect(m_preview, &QPrintPreviewWidget::previewChanged, this,
+    connect(m_preview, &PagePreviewWidget::previewChanged, this,
             &DlgPrintPreview2::_q_previewChanged);
 
     if (WaitTool *tool = WaitTool::Instance()) {
@@ -329,12 +343,13 @@ void DlgPrintPreview2::BuildWindow()
     m_mainWindow->setWindowFlags(Qt::Widget);
     layout->addWidget(m_mainWindow);
 
-    m_preview = new QPrintPreviewWidget(m_printer.get(), m_mainWindow);
+    m_preview = new PagePreviewWidget(this, m_mainWindow);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_mainWindow->setCentralWidget(m_preview);
     m_preview->setFocus();
 
     m_pageEdit = new QLineEdit(m_mainWindow);
+    m_pageEdit->setObjectName(QStringLiteral("pageEdit"));
     m_pageEdit->setAlignment(Qt::AlignRight);
     m_pageEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pageCountLabel = new QLabel(m_mainWindow);
@@ -426,7 +441,29 @@ void DlgPrintPreview2::setVisible(bool visible)
         m_preview->updatePreview();
         m_preview->updateGeometry();
     }
+    const bool hiding = !visible && isVisible();
     QDialog::setVisible(visible);
+    if (hiding)
+        ReleaseMemory();
+}
+
+void DlgPrintPreview2::ReleaseMemory()
+{
+    // A layout of the first page still running (its progress lets events in) finishes first.
+    if (m_layoutRunning)
+        return;
+    StopLayoutBehind();
+    m_wantedPage = 0;
+    m_output.reset();
+    m_preview->ReleasePages();
+    m_prepared = false;
+    if (m_creator) {
+        delete m_document;
+        m_document = nullptr;
+        delete m_styleSheet;
+        m_styleSheet = nullptr;
+    }
+    GiveBackFreeMemory();
 }
 
 void DlgPrintPreview2::closeEvent(QCloseEvent *event)
@@ -442,12 +479,8 @@ void DlgPrintPreview2::closeEvent(QCloseEvent *event)
 void DlgPrintPreview2::done(int result)
 {
     StoreWindowState();
-    // A window that is gone lays nothing out behind it; shown again, it starts anew.
-    if (m_behind) {
-        StopLayoutBehind();
-        m_output.reset();
-        m_prepared = false;
-    }
+    // A window that is gone lays nothing out behind it and keeps no pages (setVisible gives
+    // them back); shown again, it starts anew.
     QDialog::done(result);
 }
 
@@ -525,6 +558,7 @@ void DlgPrintPreview2::LayoutReport()
                                                      page.height());
     m_output->SetStartNumber(m_firstPage);
     m_output->SetNumberPrefix(m_pagePrefix);
+    m_output->SetRecordPages(true);
     connect(m_output.get(), &Report::ReportQtOut::LayoutFinished, this,
             &DlgPrintPreview2::LayoutFinished);
     {
@@ -544,7 +578,6 @@ void DlgPrintPreview2::LayoutReport()
     // The first page is shown now; the rest follows in slices of the event loop, with a
     // progress of its own: the program's progress service would hold the window's input.
     m_behind = true;
-    m_shownPages = 0;
     SetPagesComplete(false);
     connect(m_output.get(), &Report::IReportOut::LayoutProgressChanged, this, [this](long pos) {
         m_progress->SetProgress(tr("Layouting page %1").arg(GetOutput()->GetPageCount() + 1),
@@ -564,11 +597,11 @@ void DlgPrintPreview2::LayoutSlice()
     m_inSlice = false;
     if (!more || !m_output)
         return;
-    // Painting the pages again costs as much as all of them: the preview takes them in
-    // when their count has doubled, and at the end.
-    if (m_output->GetPageCount() >= 2 * std::max(m_shownPages, 1)) {
-        m_shownPages = m_output->GetPageCount();
-        m_preview->updatePreview();
+    // The page view paints only what is in sight: new pages cost nothing until scrolled to.
+    m_preview->PagesAdded();
+    if (m_wantedPage > 0 && m_output->GetPageCount() >= m_wantedPage) {
+        m_preview->setCurrentPage(m_wantedPage);
+        m_wantedPage = 0;
     }
     m_sliceTimer.start(0);
 }
@@ -595,13 +628,22 @@ void DlgPrintPreview2::LayoutFinished()
     m_behind = false;
     m_progress->hide();
     SetPagesComplete(true);
+    // A page asked for beyond the end: the last there is.
+    if (m_wantedPage > 0 && m_output) {
+        const int wanted = std::min(m_wantedPage, m_output->GetPageCount());
+        m_wantedPage = 0;
+        m_preview->PagesAdded();
+        m_preview->setCurrentPage(wanted);
+    }
     const QString title = GetReportTitle();
     const QString note = m_output && m_output->WasCancelled()
                              ? tr("'%1' canceled.", "'Operation' canceled.")
                              : tr("'%1' done.", "'Operation' done.");
     GetStatusBar()->showMessage(note.arg(title), NoteDurationMs);
     PostLayoutMessages();
-    // The page count is known only now: every page shows it.
+    // The page count is known only now: every page shows it, and the page edit takes no
+    // page beyond it.
+    m_shownCount = -1;
     m_preview->updatePreview();
 }
 
@@ -675,6 +717,54 @@ void DlgPrintPreview2::paintDocument(QPrinter *printer)
         m_output->PaintDocument(printer);
 }
 
+void DlgPrintPreview2::PreparePreviewPages()
+{
+    // Pages asked for while a layout runs: there are none yet.
+    if (m_layoutRunning)
+        return;
+    if (!m_prepared) {
+        RebuildBusy();
+        m_prepared = true;
+    }
+}
+
+int DlgPrintPreview2::GetPreviewPageCount() const
+{
+    return m_output && !m_layoutRunning ? m_output->GetPageCount() : 0;
+}
+
+QSizeF DlgPrintPreview2::GetPreviewPageSize(int page) const
+{
+    return m_output ? m_output->GetPageSize(page) : QSizeF();
+}
+
+void DlgPrintPreview2::PaintPreviewPage(int page, QImage &image)
+{
+    // A page in the middle of its layout is not painted; the view asks again afterwards.
+    if (!m_output || m_layoutRunning)
+        return;
+    const QSizeF points = m_output->GetPageSize(page);
+    if (points.width() <= 0 || points.height() <= 0)
+        return;
+    // Painted with the printer's resolution, as the layout measured, and scaled down: the
+    // page shows what the printer prints.
+    const int dpiX = m_printer->logicalDpiX() > 0 ? m_printer->logicalDpiX() : 1200;
+    const int dpiY = m_printer->logicalDpiY() > 0 ? m_printer->logicalDpiY() : 1200;
+    image.setDotsPerMeterX(qRound(dpiX / 0.0254));
+    image.setDotsPerMeterY(qRound(dpiY / 0.0254));
+    Report::QtDevice device;
+    device.Begin(&image);
+    QPainter *painter = device.GetPainter();
+    if (!painter)
+        return;
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                            QPainter::SmoothPixmapTransform);
+    painter->scale(image.width() / (points.width() * dpiX / 72.0),
+                   image.height() / (points.height() * dpiY / 72.0));
+    m_output->PaintPage(&device, page);
+    device.End();
+}
+
 void DlgPrintPreview2::SetBusy(bool busy)
 {
     for (QActionGroup *group : {m_navGroup, m_fitGroup, m_zoomGroup, m_modeGroup})
@@ -715,6 +805,10 @@ void DlgPrintPreview2::UpdateNavigation()
 void DlgPrintPreview2::UpdatePageCount()
 {
     const int count = m_preview->pageCount();
+    // Called at every scroll: only a new count changes anything.
+    if (count == m_shownCount)
+        return;
+    m_shownCount = count;
     m_pageCountLabel->setText(QStringLiteral("/ %1").arg(count));
     const int digits = QString::number(count).size();
     const int width = QFontMetrics(font()).horizontalAdvance(QString(digits + 1, QLatin1Char('8')));
@@ -723,7 +817,11 @@ void DlgPrintPreview2::UpdatePageCount()
     m_pageEdit->setFixedWidth(width + 2 * m_pageEdit->style()->pixelMetric(
                                           QStyle::PM_DefaultFrameWidth, &option, m_pageEdit) +
                               4);
-    m_pageEdit->setValidator(new QIntValidator(1, std::max(count, 1), m_pageEdit));
+    // While pages are laid out behind the first, a page beyond them may be asked for.
+    delete m_pageEdit->validator();
+    m_pageEdit->setValidator(new QIntValidator(1, m_behind ? std::numeric_limits<int>::max()
+                                                           : std::max(count, 1),
+                                               m_pageEdit));
 }
 
 void DlgPrintPreview2::UpdateZoomText()
@@ -735,8 +833,17 @@ void DlgPrintPreview2::_q_pageNumEdited()
 {
     bool ok = false;
     const int page = m_pageEdit->text().toInt(&ok);
-    if (ok)
-        m_preview->setCurrentPage(page);
+    if (!ok)
+        return;
+    // Beyond the pages laid out so far: the page is gone to when it is there.
+    if (m_behind && page > m_preview->pageCount()) {
+        m_wantedPage = page;
+        m_preview->setCurrentPage(m_preview->pageCount());
+        m_pageEdit->setText(QString::number(page));
+        return;
+    }
+    m_wantedPage = 0;
+    m_preview->setCurrentPage(page);
 }
 
 void DlgPrintPreview2::_q_navigate(QAction *action)

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "pagepreviewwidget.h"
+
 class IPreferiti;
 class IReportCreator;
 class QAction;
@@ -16,7 +18,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
-class QPrintPreviewWidget;
 class QPrinter;
 class QStatusBar;
 class WdgProgress;
@@ -45,11 +46,16 @@ class OperationInputGuard;
 // A long document is shown from its first page: that page is laid out and shown at once, the
 // rest in slices of the event loop behind it, the page count growing, the progress in the
 // status bar, where a cancel keeps the whole pages laid out so far. Printing, exports and
-// settings wait for the end.
+// settings wait for the end. A page number beyond those laid out is gone to once its page is
+// there.
+//
+// Each page is kept as a recording of its painting once it is laid out (its views go), and
+// the page view paints only the pages in sight, keeping a few as pictures: the memory of a
+// preview grows by a few dozen kilobytes a page. Closing the window gives its pages back.
 //
 // Every question goes through the program's dialogs seam. The creator and the composition
 // store are not owned and must outlive the window. GUI thread only.
-class DlgPrintPreview2 : public QDialog
+class DlgPrintPreview2 : public QDialog, private PreviewPageSource
 {
     Q_OBJECT
 public:
@@ -85,7 +91,9 @@ public:
 
     [[nodiscard]] QPrinter *GetPrinter() const { return m_printer.get(); }
     [[nodiscard]] Report::ReportQtOut *GetOutput() const { return m_output.get(); }
-    [[nodiscard]] QPrintPreviewWidget *GetPreview() const { return m_preview; }
+    [[nodiscard]] PagePreviewWidget *GetPreview() const { return m_preview; }
+    // A page asked for beyond those laid out, gone to once it is; 0 when none.
+    [[nodiscard]] int GetWantedPage() const { return m_wantedPage; }
     [[nodiscard]] WdgProgress *GetProgressWidget() const { return m_progress; }
     [[nodiscard]] QStatusBar *GetStatusBar() const;
     [[nodiscard]] QComboBox *GetZoomBox() const { return m_zoomBox; }
@@ -126,6 +134,13 @@ protected:
     void done(int result) override;
 
 private:
+    void PreparePreviewPages() override;
+    int GetPreviewPageCount() const override;
+    QSizeF GetPreviewPageSize(int page) const override;
+    void PaintPreviewPage(int page, QImage &image) override;
+    // The window is closed: its pages, pictures and (made by the creator) document go, and
+    // the memory they took goes back to the system.
+    void ReleaseMemory();
     void Init();
     void CreateActions();
     void BuildWindow();
@@ -166,9 +181,10 @@ private:
     int m_backgroundSteps = BackgroundLayoutSteps;
     bool m_behind = false;
     bool m_inSlice = false;
-    int m_shownPages = 0;
     QTimer m_sliceTimer;
-    QPrintPreviewWidget *m_preview = nullptr;
+    PagePreviewWidget *m_preview = nullptr;
+    int m_wantedPage = 0;
+    int m_shownCount = -1; // the page count the page edit was set up for
     QLineEdit *m_pageEdit = nullptr;
     QLabel *m_pageCountLabel = nullptr;
     QComboBox *m_zoomBox = nullptr;

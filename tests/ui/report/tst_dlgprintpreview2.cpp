@@ -10,6 +10,7 @@
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "dlgprintpreview2.h"
+#include "docview.h"
 #include "impostazionibase.h"
 #include "ipreferiti.h"
 #include "kivcartella.h"
@@ -259,6 +260,68 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!preview.IsLayingOutBehind(), 60000);
         QVERIFY(!preview.GetOutput()->WasCancelled());
         QVERIFY(preview.GetPreview()->pageCount() >= 3);
+    }
+
+    // A closed window keeps no pages: the output with its recorded pages, the pictures of
+    // the page view and the document made by the creator go; shown again, it has them anew.
+    void closingGivesBackThePages()
+    {
+        PreviewEnvironment env;
+        KivTestDocument doc;
+        FillRows(doc, 150);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.resize(600, 800);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QVERIFY(!preview.IsLayingOutBehind());
+        const int pages = preview.GetPreview()->pageCount();
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        // Every page is kept as its recording, the views of all but the last one or two gone.
+        QCOMPARE(preview.GetOutput()->GetRecordedPageCount(), pages);
+        QVERIFY(!preview.GetOutput()->GetView()->GetPage(1));
+        preview.GetPreview()->viewport()->repaint();
+        QVERIFY(preview.GetPreview()->GetKeptPageCount() >= 1);
+        QVERIFY(preview.GetDocument());
+
+        preview.reject();
+        QVERIFY(!preview.GetOutput());
+        QCOMPARE(preview.GetPreview()->GetKeptPageCount(), 0);
+        QCOMPARE(preview.GetPreview()->pageCount(), 0);
+        QVERIFY(!preview.GetDocument());
+
+        preview.show();
+        QVERIFY(preview.GetOutput());
+        QCOMPARE(preview.GetPreview()->pageCount(), pages);
+    }
+
+    // A page number beyond the pages laid out so far is gone to once its page is there; the
+    // page view meanwhile paints only what is in sight, not every page that comes.
+    void pageBeyondTheLaidOutIsGoneToWhenThere()
+    {
+        PreviewEnvironment env;
+        KivTestDocument doc;
+        FillRows(doc, 150);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        DlgPrintPreview2 preview(&creator, nullptr);
+        preview.SetBackgroundLayoutSteps(0);
+        preview.resize(600, 800);
+        preview.show();
+        QVERIFY(preview.IsLayingOutBehind());
+        QCOMPARE(preview.GetPreview()->pageCount(), 1);
+        auto *pageEdit = preview.findChild<QLineEdit *>(QStringLiteral("pageEdit"));
+        QVERIFY(pageEdit);
+        pageEdit->setText(QStringLiteral("3"));
+        emit pageEdit->editingFinished();
+        QCOMPARE(preview.GetWantedPage(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!preview.IsLayingOutBehind(), 60000);
+        QVERIFY(preview.GetPreview()->pageCount() >= 3);
+        QCOMPARE(preview.GetPreview()->currentPage(), 3);
+        QCOMPARE(preview.GetWantedPage(), 0);
+        QCOMPARE(pageEdit->text(), QStringLiteral("3"));
+        preview.GetPreview()->viewport()->repaint();
+        QVERIFY2(preview.GetPreview()->GetPaintedPageCount() <= 2 * PagePreviewWidget::MaxKeptPages,
+                 qPrintable(QString::number(preview.GetPreview()->GetPaintedPageCount())));
     }
 
     void navigationAndModes()

@@ -115,7 +115,10 @@ QVector<int> StruCampiChiaviSort::SortOrder(const QVector<const ContCampo *> &ma
         }
         return a.ordinal < b.ordinal;
     };
-    std::stable_sort(values.begin(), values.end(), less);
+    // Rows mostly come in their order already (an account card's rows by date): a stable sort
+    // of an ordered list leaves it as it is, and checking costs one comparison per row.
+    if (!std::is_sorted(values.begin(), values.end(), less))
+        std::stable_sort(values.begin(), values.end(), less);
 
     QVector<int> order;
     order.reserve(maps.size());

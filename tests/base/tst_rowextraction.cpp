@@ -408,6 +408,12 @@ private slots:
             if (got != want)
                 qWarning() << "seed" << seed << "round" << round << keys;
             QCOMPARE(got, want);
+            // Sorted again, the list is in order already: it stays exactly as it is.
+            list.Sort(keys);
+            QList<int> again;
+            for (int r = 0; r < rows; ++r)
+                again.append(list.At(r).GetNumero());
+            QCOMPARE(again, want);
         }
     }
 

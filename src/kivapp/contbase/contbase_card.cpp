@@ -14,12 +14,24 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
+#include <QThreadPool>
+
 using namespace kiv::col;
 
 namespace {
 
 // The table property that remembers whose card the table shows.
 constexpr int PropertyCardAccount = 10;
+
+// Gives the rows' memory back on a worker: after a card of ten thousand rows that takes longer
+// than building the next, short card. Nothing else holds the list; the rows' shared data
+// counts its owners atomically.
+void ReleaseLater(ListaRighe &&rows)
+{
+    auto held = std::make_shared<ListaRighe>(std::move(rows));
+    rows = ListaRighe();
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
+}
 
 // What the table report generator reads from a row of a table of sections.
 constexpr int ColMarker = 3;
@@ -127,7 +139,10 @@ KDTabDati *ContBase::PreparePrintData(SchedaConto_Parametri &params)
     const bool single = count == 1;
 
     // The AccountCard table receives each card from the builder in turn; the kept rows are
-    // gathered here and become its rows at the end.
+    // gathered here and become its rows at the end. Its views hear of one reset only: each
+    // reset makes a view start again from nothing, and a card build would be two or more.
+    kiv::TableResetGuard reset(card);
+    ListaRighe shown = card->GetRighe();
     ListaRighe collected;
     bool first = true;
     {
@@ -159,12 +174,12 @@ KDTabDati *ContBase::PreparePrintData(SchedaConto_Parametri &params)
         }
     }
 
-    kiv::TableResetGuard reset(card);
     PrepareCardParameters(params, card);
     if (count > 1)
         params.csConto.clear();
     NameAccountCardTable(params, card);
     card->SetRighe(collected);
+    ReleaseLater(std::move(shown));
     return card;
 }
 

@@ -20,6 +20,7 @@
 #include "tipodefcampo.h"
 #include "tiporiga.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kiv::col;
@@ -110,6 +111,8 @@ private slots:
     void unknownAccount();
     void noOpeningRowWithoutOpening();
     void plainAccountingCard();
+    void cardsShownInOneReset_data();
+    void cardsShownInOneReset();
 
 private:
     SchedaConto_Parametri Params(const QString &account) const
@@ -560,6 +563,46 @@ void TestAccountCard::plainAccountingCard()
     QCOMPARE(card->GetHeaderName(), QStringLiteral("1000 Cash"));
     QCOMPARE(Lines(card).last().balance, QStringLiteral("1130.00"));
     QCOMPARE(card->GetRighe().At(1).GetCampo(AccountCard::DebitCurrency), QString());
+}
+
+void TestAccountCard::cardsShownInOneReset_data()
+{
+    QTest::addColumn<QStringList>("accounts");
+    QTest::addColumn<int>("rows");
+    // One card: opening, four movements and the totals row (see accountCard). Two cards: the
+    // title of 1000 and its six rows; a separator, the title of 3000, its four movements
+    // (rows 0, 2, 5 and 7 of the fixture; no opening) and its totals row:
+    // 1 + 6 + 1 + 1 + 4 + 1 = 14.
+    QTest::newRow("one card") << QStringList{QStringLiteral("1000")} << 6;
+    QTest::newRow("two cards") << QStringList{QStringLiteral("1000"), QStringLiteral("3000")}
+                               << 14;
+}
+
+void TestAccountCard::cardsShownInOneReset()
+{
+    // A view over the card table starts again from nothing at each reset it is told of: the
+    // card a user asks for is one reset, not one per step of its build.
+    QFETCH(QStringList, accounts);
+    QFETCH(int, rows);
+    Accounting book;
+    QVERIFY(book.Fill());
+    KDTabDati *table = book.logic->GetTabSchedaConto();
+    QVERIFY(table);
+    SchedaConto_Parametri params;
+    for (const QString &account : qAsConst(accounts))
+        params.listaConti.AggiungiVoce(account);
+    QSignalSpy begun(table, &KDTabDati::BeginResetTable);
+    QSignalSpy ended(table, &KDTabDati::EndResetTable);
+    KDTabDati *card = book.logic->PreparePrintData(params);
+    QCOMPARE(card, table);
+    QCOMPARE(begun.count(), 1);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(card->GetRowCount(), rows);
+    // The single card is the one its own build gives (balances worked out in accountCard).
+    if (accounts.size() == 1) {
+        QCOMPARE(Lines(card).first().balance, QStringLiteral("1000.00"));
+        QCOMPARE(Lines(card).last().balance, QStringLiteral("1130.00"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAccountCard)

@@ -402,6 +402,34 @@ void TestCardRowIndex::keptIndexFollowsEveryChange()
             fresh = BuildCards(logic, ids, period);
         }
         QVERIFY(logic->HasKeptCardIndex());
+        // The card as a window shows it (one card asked for through the printing data) is the
+        // card its own build gives.
+        {
+            const int c = step % ids.size();
+            SchedaConto_Parametri params;
+            params.listaConti.AggiungiVoce(ids.at(c));
+            if (period)
+                params.periodo.SetPeriodo(QStringLiteral("20260201"), QStringLiteral("20260228"));
+            KDTabDati *shown = logic->PreparePrintData(params);
+            QVERIFY(shown);
+            const ListaRighe &a = kept.at(c);
+            const ListaRighe &b = shown->GetRighe();
+            QVERIFY2(a.GetCount() == b.GetCount(),
+                     qPrintable(QStringLiteral("seed %1 step %2 card %3 shown: %4 rows vs %5")
+                                    .arg(seed)
+                                    .arg(step)
+                                    .arg(ids.at(c))
+                                    .arg(a.GetCount())
+                                    .arg(b.GetCount())));
+            for (int r = 0; r < a.GetCount(); ++r) {
+                QVERIFY2(a.At(r).CampiValori() == b.At(r).CampiValori(),
+                         qPrintable(QStringLiteral("seed %1 step %2 card %3 shown row %4")
+                                        .arg(seed)
+                                        .arg(step)
+                                        .arg(ids.at(c))
+                                        .arg(r)));
+            }
+        }
         for (int c = 0; c < ids.size(); ++c) {
             const ListaRighe &a = fresh.at(c);
             const ListaRighe &b = kept.at(c);

@@ -182,6 +182,33 @@ QVector<int> StruCampiChiaviSort::SortOrder(const QVector<const ContCampo *> &ma
     for (size_t i = 0; i < size; ++i)
         ordinals[i] = maps.at(int(i))->ordinale;
 
+    if (count == 1 && !keys[0].scaled.empty()) {
+        // One key of whole numbers (a sort by date or amount): the values, ordinals and
+        // indexes side by side, sorted as plain numbers. The index last makes every item
+        // distinct, so the order is the stable one without a stable sort's merging.
+        struct Item
+        {
+            qint64 value;
+            int ordinal;
+            int index;
+        };
+        std::vector<Item> items(size);
+        for (size_t i = 0; i < size; ++i)
+            items[i] = {keys[0].scaled[i], ordinals[i], int(i)};
+        const bool ascending = keys[0].ascending;
+        std::sort(items.begin(), items.end(), [ascending](const Item &a, const Item &b) {
+            if (a.value != b.value)
+                return ascending ? a.value < b.value : a.value > b.value;
+            if (a.ordinal != b.ordinal)
+                return a.ordinal < b.ordinal;
+            return a.index < b.index;
+        });
+        QVector<int> order(maps.size());
+        for (size_t i = 0; i < size; ++i)
+            order[int(i)] = items[i].index;
+        return order;
+    }
+
     // The indexes are sorted, not the keys: a move costs one integer whatever the keys hold.
     QVector<int> order(maps.size());
     for (int i = 0; i < order.size(); ++i)

@@ -1,7 +1,8 @@
 // The Transactions view of a double-entry book on a display: its Edit menu opened over the
 // view shows the view's own commands, and the floating tool bar stands at a current account
 // cell, and a window resting there paints nothing more (a repaint that schedules the next
-// would keep a core busy while the user only reads). With KIV_SCREENSHOT_DIR set, the menu
+// would keep a core busy while the user only reads); the editor opened by a key paints no
+// other cell of the table. With KIV_SCREENSHOT_DIR set, the menu
 // over the view is saved there as a picture.
 #include "kivtest.h"
 

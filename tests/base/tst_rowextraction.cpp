@@ -417,6 +417,121 @@ private slots:
         }
     }
 
+    // Numeric keys read as whole numbers where every value is a plain decimal: their order
+    // must stay that of the amounts, whatever the scales, signs, zeros and lengths, and where
+    // one value is no plain decimal the whole key is read as amounts.
+    void numericKeysOrderAsAmounts_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("expected");
+        // Ascending amounts; equal amounts keep their order (stable): "-0" before "0.00" and
+        // "0" as they come; "" is zero.
+        QTest::newRow("scales") << QStringList{"10", "9.5", "-0", "0.00", "", "-3.25", "0.125",
+                                               "9.50", "0"}
+                                << QStringList{"-3.25", "-0", "0.00", "", "0", "0.125", "9.5",
+                                               "9.50", "10"};
+        // 10^20 > 9.999...e17: 21 digits, read as amounts.
+        QTest::newRow("long") << QStringList{"100000000000000000000", "99999999999999999.9",
+                                             "-100000000000000000000", "1"}
+                              << QStringList{"-100000000000000000000", "1",
+                                             "99999999999999999.9", "100000000000000000000"};
+        // 18 digits before the point and 1 after: 19 digits at one scale, read as amounts.
+        QTest::newRow("wide and fine") << QStringList{"123456789012345678", "0.5", "-1"}
+                                       << QStringList{"-1", "0.5", "123456789012345678"};
+        // Texts that are no amount count as zero; "+2" and "1e1" are amounts 2 and 10.
+        QTest::newRow("not plain") << QStringList{"1e1", "abc", "+2", "-1", "x"}
+                                   << QStringList{"-1", "abc", "x", "+2", "1e1"};
+        QTest::newRow("dates") << QStringList{"20240131", "20231231", "20240101", "20240131"}
+                               << QStringList{"20231231", "20240101", "20240131", "20240131"};
+    }
+    void numericKeysOrderAsAmounts()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, expected);
+        for (int type : {1, 2, 3}) {
+            ListaRighe list = RowsOf(7, values);
+            StruCampiChiaviSort keys;
+            keys.SetChiave(0, 7, true, false, type);
+            list.Sort(keys);
+            QCOMPARE(Column(list, 7), expected);
+        }
+    }
+
+    void descendingKeepsEqualAmountsInOrder()
+    {
+        ListaRighe list =
+            RowsOf(7, {"10", "9.5", "-0", "0.00", "", "-3.25", "0.125", "9.50", "0"});
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, 7, false, false, 2);
+        list.Sort(keys);
+        QCOMPARE(Column(list, 7),
+                 QStringList({"10", "9.5", "9.50", "0.125", "-0", "0.00", "", "0", "-3.25"}));
+    }
+
+    // Random plain decimals of every scale and length (up to 20 digits) and some other
+    // texts, in numeric keys with random directions: the order is the pairwise one.
+    void numericKeysAgreeWithPairwiseComparison()
+    {
+        const quint32 seed = 20261215;
+        QRandomGenerator random(seed);
+        const auto number = [&random] {
+            switch (random.bounded(8)) {
+            case 0:
+                return QString();
+            case 1:
+                return QStringList{"abc", "-", "1.", ".5", "+3", "1e2", "0", "-0"}.at(
+                    int(random.bounded(8)));
+            default: {
+                QString text = random.bounded(3) == 0 ? QStringLiteral("-") : QString();
+                const int whole = 1 + int(random.bounded(random.bounded(4) == 0 ? 19 : 4));
+                for (int i = 0; i < whole; ++i)
+                    text += QChar('0' + int(random.bounded(10)));
+                const int decimals = int(random.bounded(4));
+                if (decimals > 0)
+                    text += QLatin1Char('.');
+                for (int i = 0; i < decimals; ++i)
+                    text += QChar('0' + int(random.bounded(10)));
+                return text;
+            }
+            }
+        };
+        for (int round = 0; round < 300; ++round) {
+            ListaRighe list;
+            const int rows = 1 + int(random.bounded(60));
+            for (int r = 0; r < rows; ++r) {
+                TipoRiga row;
+                for (int c = 1; c <= 3; ++c)
+                    row.SetCampo(c, number());
+                list.AppendRiga(row, true);
+            }
+            StruCampiChiaviSort keys;
+            const int keyCount = 1 + int(random.bounded(3));
+            for (int k = 0; k < keyCount; ++k)
+                keys.SetChiave(k, 1 + int(random.bounded(3)), random.bounded(2) == 0, false,
+                               1 + int(random.bounded(3)));
+            QVector<TipoRiga> expected;
+            for (int r = 0; r < rows; ++r) {
+                TipoRiga row = list.At(r);
+                row.SetOrdinale(r);
+                expected.append(row);
+            }
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](const TipoRiga &a, const TipoRiga &b) {
+                                 return TipoRiga::IsMinore(keys, a, b);
+                             });
+            list.Sort(keys);
+            QList<int> got;
+            QList<int> want;
+            for (int r = 0; r < rows; ++r) {
+                got.append(list.At(r).GetNumero());
+                want.append(expected.at(r).GetNumero());
+            }
+            if (got != want)
+                qWarning() << "seed" << seed << "round" << round << keys;
+            QCOMPARE(got, want);
+        }
+    }
+
     void listOfRecords()
     {
         ListaContCampo list;

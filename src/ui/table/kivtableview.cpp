@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -485,6 +486,20 @@ void KivTableView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void KivTableView::focusOutEvent(QFocusEvent *event)
+{
+    // The focus going into a cell editor of this view changes the look of the current cell
+    // alone (its focus frame, under the editor): the base view repainted every cell shown,
+    // which in a large window was the greater part of the first key typed into a cell.
+    QWidget *next = QApplication::focusWidget();
+    if (next && viewport()->isAncestorOf(next)) {
+        QAbstractScrollArea::focusOutEvent(event);
+        update(currentIndex());
+        return;
+    }
+    QTableView::focusOutEvent(event);
 }
 
 bool KivTableView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

@@ -5,6 +5,7 @@
 #include "tabdatiview.h"
 
 #include "appglobals.h"
+#include "applocaleinfo.h"
 #include "appmsg.h"
 #include "apptext.h"
 #include "areaselezione.h"
@@ -49,11 +50,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
+#include <QStringMatcher>
 #include <QtPrintSupport/QPrinter>
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -749,32 +753,173 @@ QString TabDatiView::SearchText(const StruFindReplace &state, int row, int colum
     return definition.DatoCampo.DisplayText(stored, definition.Format, language);
 }
 
+namespace {
+
+// Tells from a cell's stored text whether its searched text may hold the searched one, without
+// making that text where it can: a find over a large table made and folded the edit text of
+// every cell. It never says no where the state's own test (FindText) would find the text; a
+// yes is confirmed by that test on the cell's searched text.
+class CellPrefilter
+{
+public:
+    // How a column's searched text comes from the stored one.
+    enum class Kind
+    {
+        Stored,    // the stored text itself
+        Number,    // the edit text of a number: its stored characters and the decimal point
+        Converted, // made from the stored text, few distinct (dates, times, true or false)
+        Display    // the display text of a number, made for every cell
+    };
+
+    CellPrefilter(const StruFindReplace &state, const LangModuleInfo *language)
+        : m_state(state), m_language(language),
+          m_matcher(state.testoCerca,
+                    state.caseSensitivity == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive)
+    {
+        // Case folding of characters outside the basic plane is done on pairs of code units by
+        // the search FindText uses and on single units by the matcher: such a searched text is
+        // left to FindText alone.
+        for (const QChar c : state.testoCerca) {
+            if (c.isSurrogate())
+                m_exactOnly = true;
+        }
+        // An edit text of a number holds only the characters of its stored text and the
+        // decimal point; a searched text with a character no number text holds (a letter)
+        // can only be in numbers whose stored text holds that character.
+        QString numberCharacters = QStringLiteral("0123456789+-.");
+        if (const AppLocaleInfo *info = GetAppLocaleInfo(); info && !info->decimalPoint.isNull())
+            numberCharacters += info->decimalPoint;
+        for (const QChar c : state.testoCerca) {
+            if (!ContainsFolded(numberCharacters, c))
+                m_outsideNumbers.append(c);
+        }
+    }
+
+    [[nodiscard]] Kind KindOf(const TipoDefCampo &definition) const
+    {
+        const int type = definition.DatoCampo.Datatype;
+        if (m_state.cercaIn == 0 || type == TipoDatoCampo::Text)
+            return Kind::Stored;
+        if (type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount)
+            return m_state.cercaIn == 1 ? Kind::Number : Kind::Display;
+        return Kind::Converted;
+    }
+
+    // Whether the cell of that column and stored text (empty for none) may match; known
+    // holds the answers for the column's texts already met.
+    [[nodiscard]] bool MayMatch(const TipoDefCampo &definition, Kind kind, const QString &stored,
+                                QHash<QString, bool> &known) const
+    {
+        if (stored.isEmpty() || m_state.testoCerca.isEmpty())
+            return false;
+        if (m_exactOnly)
+            return true;
+        switch (kind) {
+        case Kind::Stored:
+            return m_matcher.indexIn(stored) >= 0;
+        case Kind::Number:
+            if (!m_outsideNumbers.isEmpty() && OnlyNumberCharacters(stored))
+                return false;
+            return m_matcher.indexIn(definition.DatoCampo.EditText(stored, m_language)) >= 0;
+        case Kind::Display:
+            return m_matcher.indexIn(definition.DatoCampo.DisplayText(stored, definition.Format,
+                                                                      m_language)) >= 0;
+        case Kind::Converted:
+            break;
+        }
+        const auto it = known.constFind(stored);
+        if (it != known.constEnd())
+            return it.value();
+        const QString text =
+            m_state.cercaIn == 1
+                ? definition.DatoCampo.EditText(stored, m_language)
+                : definition.DatoCampo.DisplayText(stored, definition.Format, m_language);
+        const bool may = m_matcher.indexIn(text) >= 0;
+        known.insert(stored, may);
+        return may;
+    }
+
+private:
+    [[nodiscard]] bool ContainsFolded(const QString &characters, QChar c) const
+    {
+        if (m_state.caseSensitivity == 1)
+            return characters.contains(c);
+        for (const QChar allowed : characters) {
+            if (allowed.toCaseFolded() == c.toCaseFolded())
+                return true;
+        }
+        return false;
+    }
+    // Whether the stored text holds none of the searched characters that no number holds.
+    [[nodiscard]] bool OnlyNumberCharacters(const QString &stored) const
+    {
+        for (const QChar c : stored) {
+            const ushort u = c.unicode();
+            if ((u >= '0' && u <= '9') || u == '-' || u == '+' || u == '.')
+                continue;
+            if (ContainsFolded(m_outsideNumbers, c))
+                return false;
+        }
+        return true;
+    }
+
+    const StruFindReplace &m_state;
+    const LangModuleInfo *m_language;
+    QStringMatcher m_matcher;
+    bool m_exactOnly = false;
+    QString m_outsideNumbers;
+};
+
+// A column of the rectangle that is searched, read once for all its rows.
+struct SearchedColumn
+{
+    int column = 0;
+    const TipoDefCampo *definition = nullptr;
+    CellPrefilter::Kind kind = CellPrefilter::Kind::Stored;
+    QHash<QString, bool> known;
+};
+
+} // namespace
+
 bool TabDatiView::FindInRect(StruFindReplace &state, int fromRow, int fromColumn, int toRow,
                              int toColumn)
 {
     const int rows = model->rowCount();
     const int columns = model->columnCount();
+    CellPrefilter prefilter(state, unit->GetDocument()->GetLanguageInfo());
     // Which columns may be searched is fixed for the whole rectangle.
-    QVector<bool> searched(columns, false);
+    std::vector<SearchedColumn> searched;
     for (int column = qMax(fromColumn, 0); column <= toColumn && column < columns; ++column) {
         const TipoDefCampo &definition = model->GetDefCampo(column);
-        searched[column] =
-            definition.Valid && definition.Visible && !tbvVista->isColumnHidden(column);
+        if (definition.Valid && definition.Visible && !tbvVista->isColumnHidden(column))
+            searched.push_back({column, &definition, prefilter.KindOf(definition), {}});
     }
     const long size = qMax(0, qMin(toRow, rows) - fromRow);
     WaitToolOperation progress(Preparing(), size);
+    const ListaRighe &stored = unit->GetRighe();
+    int lastRow = -1;
     for (int row = qMax(fromRow, 0); row <= toRow && row < rows; ++row) {
-        for (int column = qMax(fromColumn, 0); column <= toColumn && column < columns; ++column) {
-            if (!searched.at(column))
-                continue;
-            if (state.FindText(SearchText(state, row, column))) {
-                state.trovato = Posizione(row, column);
-                return true;
+        // The append row below the table's rows holds nothing.
+        if (stored.IsValidIndex(row)) {
+            const ContCampo &values = stored.At(row).CampiValori();
+            for (SearchedColumn &cell : searched) {
+                const TipoDefCampo &definition = *cell.definition;
+                if (prefilter.MayMatch(definition, cell.kind, values.Valore(definition.Number),
+                                       cell.known) &&
+                    state.FindText(SearchText(state, row, cell.column))) {
+                    state.trovato = Posizione(row, cell.column);
+                    return true;
+                }
             }
         }
+        lastRow = row;
         if (!Step())
             return false;
     }
+    // The text a replacement works on stays the last cell's examined, as a test of every
+    // cell leaves it.
+    if (lastRow >= 0 && !searched.empty())
+        state.FindText(SearchText(state, lastRow, searched.back().column));
     return false;
 }
 

@@ -1,7 +1,8 @@
 // The Transactions view of a double-entry book on a display: its Edit menu opened over the
 // view shows the view's own commands, and the floating tool bar stands at a current account
 // cell, and a window resting there paints nothing more (a repaint that schedules the next
-// would keep a core busy while the user only reads). With KIV_SCREENSHOT_DIR set, the menu
+// would keep a core busy while the user only reads); the editor opened by a key paints no
+// other cell of the table. With KIV_SCREENSHOT_DIR set, the menu
 // over the view is saved there as a picture.
 #include "kivtest.h"
 
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -120,6 +123,70 @@ private slots:
                                 .arg(counter.paints)
                                 .arg(painted.join(QStringLiteral(", ")))));
         QVERIFY(view->floatingToolBar()->isVisible());
+    }
+
+    // The first key typed into a cell opens its editor, which takes the focus from the table:
+    // only the current cell changes its look, and the cells above it are not painted again
+    // (the whole table was, which in a large window was the greater part of that key).
+    void openingAnEditorPaintsNoOtherCell()
+    {
+        cardtest::Accounting book;
+        QVERIFY(book.Fill());
+        KivDataWindow window(book.document);
+        window.resize(1000, 520);
+        TabDatiView *view = window.ShowKivDataUnit(book.logic->GetTabMovimenti());
+        QVERIFY(view);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        KivTableView *table = view->tableView();
+        const QModelIndex description =
+            view->tableModel()->IndexOfColumnId(4, kiv::col::Transactions::Description);
+        QVERIFY(description.isValid());
+        table->setFocus();
+        table->setCurrentIndex(description);
+        table->scrollTo(description);
+
+        // Collects what the table's cells area paints once the window has settled.
+        struct PaintedRegion : QObject
+        {
+            QRegion region;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } painted;
+        PaintCounter counter;
+        QElapsedTimer settling;
+        settling.start();
+        do {
+            counter.paints = 0;
+            QTest::qWait(300);
+        } while (counter.paints > 0 && settling.elapsed() < 10000);
+        table->viewport()->installEventFilter(&painted);
+        QTest::keyClick(table, Qt::Key_T);
+        const auto editorOpen = [table] {
+            for (QLineEdit *editor : table->viewport()->findChildren<QLineEdit *>()) {
+                if (editor->isVisible())
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(editorOpen(), 10000);
+        QTest::qWait(500);
+        table->viewport()->removeEventFilter(&painted);
+
+        const QModelIndex above = view->tableModel()->index(1, description.column());
+        const QRect aboveRect = table->visualRect(above);
+        QVERIFY(!aboveRect.isEmpty());
+        QVERIFY2(!painted.region.intersects(aboveRect),
+                 qPrintable(QStringLiteral("painted %1 x %2 at (%3, %4)")
+                                .arg(painted.region.boundingRect().width())
+                                .arg(painted.region.boundingRect().height())
+                                .arg(painted.region.boundingRect().x())
+                                .arg(painted.region.boundingRect().y())));
     }
 
     // Placed from the current cell and the scroll position, the bar still stands at the cell

@@ -9,8 +9,10 @@
 #include "tableviewfixture.h"
 
 #include "appglobals.h"
+#include "applocaleinfo.h"
 #include "appmsg.h"
 #include "apptext.h"
+#include "cstringtesto.h"
 #include "gruppoundo.h"
 #include "infomessages.h"
 #include "kivdatawindow.h"
@@ -490,6 +492,140 @@ private slots:
         StruFindReplace state = WholeTable(QStringLiteral("abc"), KivTestKind::TAB_MOV);
         state.caseSensitivity = caseSensitivity;
         QCOMPARE(f.view->TestoFindNext(state, false), found);
+    }
+
+    // Random cells of every kind of the table (texts, amounts in stored form and malformed,
+    // dates, the hidden number), random searched texts, options and start cells: the find
+    // lands on the cell a walk of every shown cell finds first, from the start cell through
+    // the area and around to the start cell again, testing each cell's stored, edit or
+    // display text as the option says; the cell text it keeps is that cell's.
+    void findEqualsAWalkOfEveryCell()
+    {
+        const QStringList texts = {"ab",   "Ab x", "AB-12", "a b",  "x.y",  "12",   "1,5",
+                                   "café", "CAFÉ", "straße", "12.50", "-3",  "2024", "ÉTÉ é"};
+        const QStringList amounts = {"12.50", "-3.00",  "0.05", "1250", "-0.5", "2024.01",
+                                     "7",     "100.125", "abc", "1e3",  "12.5x", "0"};
+        const QStringList searched = {"a", "AB", "b", "1", "12", "5", ",", ".", "-3", "2024",
+                                      "01", "31", "é", "É", "x", "1,5", "0.5", "SS", "c",
+                                      "12.5", "e3", " "};
+        AppLocaleInfo *locale = CreateAppLocaleInfo();
+        const QChar decimalPoint = locale->decimalPoint;
+        for (quint32 seed : {7u, 101u, 4242u, 90001u}) {
+            QRandomGenerator random(seed);
+            const auto pick = [&random](const QStringList &list) {
+                return list.at(int(random.bounded(list.size())));
+            };
+            QVector<RowValues> rows;
+            for (int i = 0; i < 30; ++i) {
+                RowValues row;
+                const auto maybe = [&](int column, const QString &value) {
+                    if (random.bounded(4) != 0)
+                        row.insert(column, value);
+                };
+                maybe(KivTestKind::COL_DOC, pick(texts));
+                maybe(KivTestKind::COL_NOTES, pick(texts) + QLatin1Char(' ') + pick(texts));
+                maybe(KivTestKind::COL_ACCOUNT, pick(texts));
+                maybe(KivTestKind::COL_AMOUNT, pick(amounts));
+                maybe(KivTestKind::COL_DATE,
+                      QStringLiteral("2024%1%2")
+                          .arg(1 + int(random.bounded(12)), 2, 10, QLatin1Char('0'))
+                          .arg(1 + int(random.bounded(28)), 2, 10, QLatin1Char('0')));
+                maybe(COL_QTY, pick(amounts));
+                rows.append(row);
+            }
+            ToolsFixture f(rows);
+            const LangModuleInfo *language = f.doc.document.GetLanguageInfo();
+            const int rowCount = f.model()->rowCount();
+            const int columnCount = f.model()->columnCount();
+            for (int round = 0; round < 150; ++round) {
+                locale->decimalPoint = random.bounded(2) ? QLatin1Char(',') : QLatin1Char('.');
+                StruFindReplace state = WholeTable(pick(searched), KivTestKind::TAB_MOV);
+                if (random.bounded(3) == 0) {
+                    // A piece of some cell's edit text, so that matches are frequent.
+                    const int row = int(random.bounded(rows.size()));
+                    const int column = int(random.bounded(columnCount));
+                    const TipoDefCampo &definition = f.model()->GetDefCampo(column);
+                    QString stored;
+                    f.model()->GetCampoDati(row, column, stored);
+                    const QString text = definition.DatoCampo.EditText(stored, language);
+                    if (!text.isEmpty()) {
+                        const int from = int(random.bounded(text.size()));
+                        state.testoCerca =
+                            text.mid(from, 1 + int(random.bounded(text.size() - from)));
+                    }
+                }
+                state.caseSensitivity = int(random.bounded(2));
+                state.paroleIntere = random.bounded(3) == 0;
+                state.cercaIn = int(random.bounded(3));
+                if (random.bounded(2) == 0) {
+                    const int top = int(random.bounded(rowCount));
+                    const int left = int(random.bounded(columnCount));
+                    state.soloSelezione = true;
+                    state.inizio = Posizione(top, left);
+                    state.fine = Posizione(top + int(random.bounded(rowCount - top)),
+                                           left + int(random.bounded(columnCount - left)));
+                } else {
+                    state.fine = Posizione(rowCount - 1, columnCount - 1);
+                }
+                state.corrente = Posizione(
+                    state.inizio.riga +
+                        int(random.bounded(state.fine.riga - state.inizio.riga + 1)),
+                    state.inizio.colonna +
+                        int(random.bounded(state.fine.colonna - state.inizio.colonna + 1)));
+
+                // The walk: every cell of the area in rows from the start cell, around to it.
+                QVector<QPair<int, int>> cells;
+                for (int row = state.inizio.riga; row <= state.fine.riga; ++row) {
+                    for (int column = state.inizio.colonna; column <= state.fine.colonna;
+                         ++column)
+                        cells.append(qMakePair(row, column));
+                }
+                const int start = cells.indexOf(
+                    qMakePair(state.corrente.riga, state.corrente.colonna));
+                QPair<int, int> expected(-1, -1);
+                QString expectedText;
+                for (int i = 0; i <= cells.size() && expected.first < 0; ++i) {
+                    const QPair<int, int> cell = cells.at((start + i) % cells.size());
+                    const TipoDefCampo &definition = f.model()->GetDefCampo(cell.second);
+                    if (!definition.Valid || !definition.Visible ||
+                        f.table()->isColumnHidden(cell.second))
+                        continue;
+                    QString text;
+                    f.model()->GetCampoDati(cell.first, cell.second, text);
+                    if (state.cercaIn == 1)
+                        text = definition.DatoCampo.EditText(text, language);
+                    else if (state.cercaIn == 2)
+                        text = definition.DatoCampo.DisplayText(text, definition.Format,
+                                                                language);
+                    if (CStringTesto::FindText(text, state.testoCerca,
+                                               state.caseSensitivity == 1, state.paroleIntere)) {
+                        expected = cell;
+                        expectedText = text;
+                    }
+                }
+
+                const bool found = f.view->TestoFindNext(state, false);
+                const QString context =
+                    QStringLiteral("seed %1 round %2: \"%3\" case %4 words %5 in %6 from (%7, "
+                                   "%8) decimal point %9")
+                        .arg(seed)
+                        .arg(round)
+                        .arg(state.testoCerca)
+                        .arg(state.caseSensitivity)
+                        .arg(state.paroleIntere)
+                        .arg(state.cercaIn)
+                        .arg(state.corrente.riga)
+                        .arg(state.corrente.colonna)
+                        .arg(locale->decimalPoint);
+                QVERIFY2(found == (expected.first >= 0), qPrintable(context));
+                if (found) {
+                    QVERIFY2(state.trovato == Posizione(expected.first, expected.second),
+                             qPrintable(context));
+                    QVERIFY2(state.testoCella == expectedText, qPrintable(context));
+                }
+            }
+        }
+        locale->decimalPoint = decimalPoint;
     }
 
     void protectedCells()

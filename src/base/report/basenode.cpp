@@ -54,8 +54,20 @@ QString BaseNode::GetId() const
     return GetAttribute(kId);
 }
 
+const QStringList &BaseNode::GetPseudoClasses() const
+{
+    static const QStringList none;
+    return none;
+}
+
 void BaseNode::AddClass(const QString &classes)
 {
+    // A single word is kept as given, sharing its characters with the caller's text.
+    if (!classes.contains(QLatin1Char(' '))) {
+        if (!classes.isEmpty())
+            m_classes.append(classes);
+        return;
+    }
     m_classes.append(classes.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 

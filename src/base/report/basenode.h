@@ -27,7 +27,8 @@ public:
     QString GetTag() const override = 0;
     QString GetId() const override;
     const QStringList &GetClassList() const override { return m_classes; }
-    const QStringList &GetPseudoClasses() const override { return m_pseudoClasses; }
+    // Nodes have no pseudo-classes; views add their own.
+    const QStringList &GetPseudoClasses() const override;
     BaseNode *GetParent() const override { return m_parent; }
 
     // INode
@@ -67,6 +68,10 @@ public:
     LineBreakNode *AddLineBreak(const QString &classes = QString());
     SectionNode *AddPageBreak(const QString &classes = QString());
 
+    // Replaces the classes by a list the caller keeps for many nodes: the nodes share its
+    // words instead of holding copies, which counts in tables of many thousand cells.
+    void SetClassList(const QStringList &classes) { m_classes = classes; }
+
     int GetSerialNumber() const { return m_serial; }
     // True when node is this node or one of its ancestors.
     bool IsSelfOrAncestor(const BaseNode *node) const;
@@ -87,7 +92,6 @@ private:
     int m_dataIndex = -1;
     QList<BaseNode *> m_children;
     QStringList m_classes;
-    QStringList m_pseudoClasses;
     QMap<QString, QString> m_attributes;
 };
 

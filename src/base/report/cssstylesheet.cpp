@@ -115,6 +115,8 @@ void CssStyleSheet::Accept(ICssVisitor *visitor)
 QString CssStyleSheet::CacheKey(const ICssNode *view)
 {
     QString key;
+    // Room for a view some levels deep at once, instead of growing it word by word.
+    key.reserve(160);
     for (const ICssNode *level = view; level; level = level->GetParent()) {
         if (level != view)
             key += QLatin1Char(' ');

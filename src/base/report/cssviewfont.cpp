@@ -17,6 +17,15 @@ CssViewFont::CssViewFont(IBaseDevice *device, AbstractView *view)
     const float size = style->GetFontSize().Value();
     const QString families = style->GetProperty(CssStyle::PropFontFamily);
     if (!families.isNull()) {
+        // Most styles name one family: asked for on every text measured and painted, it is
+        // taken as it stands rather than split into a list of one.
+        if (!families.contains(QLatin1Char(','))) {
+            m_font = device->GetFont(families, size, bold, italic);
+            if (m_font)
+                return;
+            m_font = device->GetDefaultFont(size, bold, italic);
+            return;
+        }
         for (const QString &family : families.split(QLatin1Char(','))) {
             m_font = device->GetFont(family, size, bold, italic);
             if (m_font)

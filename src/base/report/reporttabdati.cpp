@@ -213,6 +213,17 @@ void ReportTabDati::AddRows(DocumentNode *document)
         m_lastRow = quint32(m_selection.UltimaRiga);
     }
 
+    // The classes a cell would take word by word from AddClass, in the same order.
+    const auto words = [](const QString &text) {
+        return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    m_cellClasses.clear();
+    for (int c = FirstColumn(); c <= LastColumn(); ++c) {
+        const QString &name = m_selection.Colonne.At(c).XmlName;
+        m_cellClasses.append({words(name), QStringList(QStringLiteral("negative")) + words(name)});
+    }
+    m_rowNumberClasses = QStringList(QStringLiteral("rownr"));
+
     QString caption = m_caption;
     bool headersWanted = true;
     bool firstTable = true;
@@ -269,18 +280,26 @@ void ReportTabDati::WriteRow(TableNode *table, int index, const TipoRiga &row) c
     auto *rowNode = new TableRowNode;
     table->AddChild(rowNode);
     const int style = row.GetStile();
-    if (style != 0)
-        rowNode->AddClass(QStringLiteral("rs%1").arg(style));
+    if (style != 0) {
+        auto it = m_rowStyleClasses.find(style);
+        if (it == m_rowStyleClasses.end())
+            it = m_rowStyleClasses.insert(style, QStringLiteral("rs%1").arg(style));
+        rowNode->AddClass(it.value());
+    }
     bool empty = row.IsEmpty();
     if (empty)
         rowNode->AddClass(QStringLiteral("empty"));
     if (HasPageBreak(row))
         rowNode->AddClass(QStringLiteral("tablepagebreak"));
-    rowNode->AddCell(QString::number(index + 1), QStringLiteral("rownr"), 1);
+    auto *rowNumber = new TableCellNode(QString::number(index + 1), 1);
+    rowNumber->SetClassList(m_rowNumberClasses);
+    rowNode->AddChild(rowNumber);
 
     bool hasContent = false;
     for (int c = FirstColumn(); c <= LastColumn(); ++c) {
         const TipoDefCampo &column = m_selection.Colonne.At(c);
+        const CellClasses &classes = m_cellClasses.at(c - FirstColumn());
+        bool negative = false;
         auto *cell = new TableCellNode(1);
         rowNode->AddChild(cell);
         const QString stored = row.GetCampo(column.Number);
@@ -300,10 +319,10 @@ void ReportTabDati::WriteRow(TableNode *table, int index, const TipoRiga &row) c
             }
             if ((type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount) &&
                 formatted.startsWith(QLatin1Char('-')))
-                cell->AddClass(QStringLiteral("negative"));
+                negative = true;
             hasContent = true;
         }
-        cell->AddClass(column.XmlName);
+        cell->SetClassList(negative ? classes.negative : classes.plain);
     }
     if (!hasContent && !empty)
         rowNode->AddClass(QStringLiteral("empty"));

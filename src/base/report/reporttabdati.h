@@ -3,10 +3,12 @@
 #include "datideftabstampa.h"
 #include "vistastampa.h"
 
+#include <QHash>
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class KDTabDati;
 class LangModuleInfo;
@@ -88,6 +90,16 @@ private:
     quint32 m_firstRow = 0;
     quint32 m_lastRow = 0xFFFFFFFFu;
     QStringList m_styleRules;
+    // Class lists shared by every cell of a column and every row of a style, made once per
+    // build: a long table holds one copy of each, not one per cell.
+    struct CellClasses
+    {
+        QStringList plain;
+        QStringList negative;
+    };
+    QVector<CellClasses> m_cellClasses; // by printed column, from FirstColumn()
+    QStringList m_rowNumberClasses;
+    mutable QHash<int, QString> m_rowStyleClasses;
 };
 
 } // namespace Report

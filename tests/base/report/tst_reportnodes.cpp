@@ -94,6 +94,21 @@ private slots:
         QCOMPARE(SectionNode(QStringLiteral("x  y")).GetClassList(), QStringList({"x", "y"}));
     }
 
+    void sharedClassListsStayApart()
+    {
+        // Nodes given one list share it until one of them takes a class of its own.
+        const QStringList shared{QStringLiteral("a"), QStringLiteral("b")};
+        SectionNode first, second;
+        first.SetClassList(shared);
+        second.SetClassList(shared);
+        first.AddClass(QStringLiteral("c"));
+        second.AddClass(QStringLiteral(" d "));
+        QCOMPARE(first.GetClassList(), QStringList({"a", "b", "c"}));
+        QCOMPARE(second.GetClassList(), QStringList({"a", "b", "d"}));
+        QCOMPARE(shared, QStringList({"a", "b"}));
+        QVERIFY(first.GetPseudoClasses().isEmpty());
+    }
+
     void addChildMovesANodeAndRefusesCycles()
     {
         SectionNode first, second;

@@ -272,6 +272,56 @@ private slots:
         QCOMPARE(Classes(rows[1]), (QStringList{QStringLiteral("rs1024"), QStringLiteral("empty")}));
     }
 
+    void cellClassesOfEveryRow_data()
+    {
+        // name of the printed column, the classes of a plain and of a negative cell
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("plain");
+        QTest::addColumn<QStringList>("negative");
+        QTest::newRow("one word") << QStringLiteral("Amount") << QStringList{"Amount"}
+                                  << QStringList{"negative", "Amount"};
+        // A name stored with blanks gives one class per word, as any class text does.
+        QTest::newRow("blanks") << QStringLiteral(" net  amount ")
+                                << QStringList{"net", "amount"}
+                                << QStringList{"negative", "net", "amount"};
+        QTest::newRow("blank only") << QStringLiteral(" ") << QStringList{}
+                                    << QStringList{"negative"};
+    }
+
+    void cellClassesOfEveryRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, plain);
+        QFETCH(QStringList, negative);
+        KivTestDocument doc;
+        StruVista columns;
+        TipoDefCampo amount(QStringLiteral("x"), kAmount, TipoDatoCampo(TipoDatoCampo::Amount), 100);
+        amount.XmlName = name;
+        columns.InsertColumn(amount);
+        SetRows(doc.mov, {Row({{kAmount, "1.00"}}), Row({{kAmount, "-2.00"}}),
+                          Row({{kAmount, "3.00"}}), Row({{kAmount, "-4.00"}})});
+        Build build(doc, VistaStampa(columns));
+        TableNode *table = Tables(build.document).value(0);
+        QVERIFY(table);
+        const QList<BaseNode *> rows = table->GetBody()->GetChildren();
+        QCOMPARE(rows.size(), 4);
+        for (int r = 0; r < rows.size(); ++r) {
+            QCOMPARE(Classes(rows[r]->GetChildren()[0]), QStringList{"rownr"});
+            QCOMPARE(Classes(rows[r]->GetChildren()[1]), r % 2 ? negative : plain);
+        }
+        // A class given later to one cell (a script marking it) stays on that cell: the
+        // other cells of its column and the row-number cells keep theirs.
+        rows[0]->GetChildren()[1]->AddClass(QStringLiteral("marked"));
+        rows[1]->GetChildren()[1]->AddClass(QStringLiteral("marked"));
+        rows[0]->GetChildren()[0]->AddClass(QStringLiteral("first"));
+        QCOMPARE(Classes(rows[0]->GetChildren()[1]), plain + QStringList{"marked"});
+        QCOMPARE(Classes(rows[1]->GetChildren()[1]), negative + QStringList{"marked"});
+        QCOMPARE(Classes(rows[2]->GetChildren()[1]), plain);
+        QCOMPARE(Classes(rows[3]->GetChildren()[1]), negative);
+        QCOMPARE(Classes(rows[0]->GetChildren()[0]), (QStringList{"rownr", "first"}));
+        QCOMPARE(Classes(rows[1]->GetChildren()[0]), QStringList{"rownr"});
+    }
+
     void pageMargins_data()
     {
         QTest::addColumn<bool>("shrink");

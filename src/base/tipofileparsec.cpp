@@ -275,9 +275,10 @@ void TipoFileParsec::CodificaRecord(QByteArray &out, const ContCampo &campiRecor
         unita(static_cast<quint16>(~static_cast<quint16>(voce.colonna)));
         unita(static_cast<quint16>(~(size & 0xFFFFu)));
         unita(static_cast<quint16>(~(size >> 16)));
-        const ushort *testo = voce.valore.utf16();
+        // constData, not utf16: it never writes the string, which other threads may read too.
+        const QChar *testo = voce.valore.constData();
         for (quint32 i = 0; i < size; ++i)
-            unita(static_cast<quint16>(~testo[i]));
+            unita(static_cast<quint16>(~testo[i].unicode()));
     }
 }
 

@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -384,6 +385,10 @@ void TestPreviousYear::periodJournalRowsByDate()
         if (dates.at(i).startsWith(QLatin1String("2026")))
             expected.append(i);
     }
+    // The rows are numbered 1, 2, ... in the order of the table, before they are sorted.
+    QHash<int, int> numbers;
+    for (int k = 0; k < expected.size(); ++k)
+        numbers.insert(expected.at(k), k + 1);
     const auto key = [&dates](int i) {
         const QString &date = dates.at(i);
         return date.endsWith(QLatin1Char('x')) ? QString() : date;
@@ -401,8 +406,10 @@ void TestPreviousYear::periodJournalRowsByDate()
         QCOMPARE(row.GetCampo(Transactions::Description),
                  QStringLiteral("row %1").arg(row.GetRigaOrigine()));
         QVERIFY(table->IsRigaProtetta(i));
+        QCOMPARE(row.GetNumero(), numbers.value(row.GetRigaOrigine()));
     }
     QCOMPARE(origins, expected);
+    QCOMPARE(table->GetRighe().GetContatore(), expected.size());
 }
 
 void TestPreviousYear::addressColumnsOnceAsOneUndoStep()

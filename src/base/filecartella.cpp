@@ -32,6 +32,7 @@
 #include <array>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -301,6 +302,201 @@ bool FileCartella::CompletaCaricamento()
 
 // ---- Writers ---------------------------------------------------------------------------------
 
+namespace {
+
+constexpr int kSogliaCodifica = 4096;
+constexpr int kRighePerLottoCodifica = 256;
+// Putting a row into bytes costs about twice what writing its bytes costs: more workers than
+// this wait for the writing thread.
+constexpr int kMaxLavoratoriCodifica = 3;
+// Lots put together ahead of the one being written, for each worker: bounds the bytes held.
+constexpr int kLottiAvantiPerLavoratore = 4;
+
+struct ImpostazioneCodifica
+{
+    int lavoratori = -1;
+    int soglia = kSogliaCodifica;
+    int righePerLotto = kRighePerLottoCodifica;
+};
+
+ImpostazioneCodifica &Codifica()
+{
+    static ImpostazioneCodifica impostazione;
+    return impostazione;
+}
+
+int LavoratoriCodifica(int righe)
+{
+    const ImpostazioneCodifica &impostazione = Codifica();
+    if (righe < impostazione.soglia || impostazione.lavoratori == 0)
+        return 0;
+    if (impostazione.lavoratori > 0)
+        return impostazione.lavoratori;
+    // With fewer than two workers besides the writing thread the hand-over of the lots costs
+    // about what they save.
+    const int processori = static_cast<int>(std::thread::hardware_concurrency());
+    const int lavoratori = std::min(processori - 1, kMaxLavoratoriCodifica);
+    return lavoratori >= 2 ? lavoratori : 0;
+}
+
+// The bytes ScriviRiga writes for the row with its opener at `livello`; `apertura` is the
+// opener already put into bytes (the same for every row).
+void CodificaRiga(QByteArray &out, const TipoRiga &riga, int livello, const QByteArray &apertura)
+{
+    out.append(apertura);
+    ContCampo record;
+    record.SetInt(8, riga.GetIntero1());
+    record.SetInt(6, riga.GetNumero());
+    record.SetInt(1, riga.GetIntero2());
+    record.SetInt(2, riga.GetIntero3());
+    record.SetInt(3, riga.GetProtezione());
+    record.SetInt(7, riga.GetStato());
+    record.SetInt(4, riga.GetFlag());
+    record.SetInt(5, riga.GetStile());
+    const int contenuto = livello + 1;
+    TipoFileParsec::CodificaRecord(out, record, kRecord1, contenuto);
+    TipoFileParsec::CodificaRecord(out, riga.CampiValori(), kRecord2, contenuto);
+    if (riga.CampiSecondari().count() > 0)
+        TipoFileParsec::CodificaRecord(out, riga.CampiSecondari(), kRecord3, contenuto);
+    if (riga.GetCampi3().count() > 0)
+        TipoFileParsec::CodificaRecord(out, riga.GetCampi3(), kRecord4, contenuto);
+    if (riga.GetCampi4().count() > 0)
+        TipoFileParsec::CodificaRecord(out, riga.GetCampi4(), kRecord5, contenuto);
+}
+
+// Lots of rows put into bytes by workers, in order, at most a ring of lots ahead of the one
+// the writing thread takes. The writing thread never waits for a lot no worker has taken: it
+// puts that one together itself.
+class CodificaLotti
+{
+public:
+    CodificaLotti(int lavoratori, int lotti, int anello, std::function<void(int, QByteArray &)> codifica)
+        : m_codifica(std::move(codifica)), m_lotti(lotti), m_anello(anello),
+          m_pronto(size_t(anello), -1), m_byte(size_t(anello))
+    {
+        try {
+            for (int w = 0; w < lavoratori; ++w)
+                m_thread.emplace_back([this] { Lavora(); });
+        } catch (const std::system_error &) {
+            // Out of threads: those started work, or the writing thread does it all.
+        }
+    }
+    ~CodificaLotti()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_fine = true;
+        }
+        m_sveglia.notify_all();
+        for (std::thread &thread : m_thread)
+            thread.join();
+    }
+    CodificaLotti(const CodificaLotti &) = delete;
+    CodificaLotti &operator=(const CodificaLotti &) = delete;
+
+    // The bytes of lot b, which the caller may take; the lots before it are done with.
+    QByteArray Prendi(int b)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_scritto != b) {
+            m_scritto = b;
+            m_sveglia.notify_all();
+        }
+        const size_t posto = size_t(b % m_anello);
+        if (b >= m_prossimo) {
+            // No worker took it: put together here, outside the lock.
+            m_prossimo = b + 1;
+            lock.unlock();
+            QByteArray byte;
+            m_codifica(b, byte);
+            return byte;
+        }
+        m_finito.wait(lock, [&] { return m_pronto[posto] == b; });
+        m_pronto[posto] = -1;
+        QByteArray byte;
+        byte.swap(m_byte[posto]);
+        m_sveglia.notify_all();
+        return byte;
+    }
+
+private:
+    void Lavora()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_sveglia.wait(lock, [this] {
+                return m_fine || (m_prossimo < m_lotti && m_prossimo < m_scritto + m_anello &&
+                                  m_pronto[size_t(m_prossimo % m_anello)] == -1);
+            });
+            if (m_fine)
+                return;
+            const int b = m_prossimo++;
+            lock.unlock();
+            QByteArray byte;
+            m_codifica(b, byte);
+            lock.lock();
+            const size_t posto = size_t(b % m_anello);
+            m_byte[posto].swap(byte);
+            m_pronto[posto] = b;
+            m_finito.notify_all();
+        }
+    }
+
+    const std::function<void(int, QByteArray &)> m_codifica;
+    const int m_lotti;
+    const int m_anello;
+    std::mutex m_mutex;
+    std::condition_variable m_sveglia;
+    std::condition_variable m_finito;
+    // The next lot to be taken by a worker, the lot being written; per place of the ring the
+    // lot whose bytes wait in it (-1: none).
+    int m_prossimo = 0;
+    int m_scritto = 0;
+    bool m_fine = false;
+    std::vector<int> m_pronto;
+    std::vector<QByteArray> m_byte;
+    std::vector<std::thread> m_thread;
+};
+
+} // namespace
+
+void FileCartella::SetCodificaParallela(int lavoratori, int soglia, int righePerLotto)
+{
+    ImpostazioneCodifica &impostazione = Codifica();
+    impostazione.lavoratori = lavoratori;
+    impostazione.soglia = lavoratori >= 0 && soglia >= 0 ? soglia : kSogliaCodifica;
+    impostazione.righePerLotto =
+        lavoratori >= 0 && righePerLotto > 0 ? righePerLotto : kRighePerLottoCodifica;
+}
+
+bool FileCartella::ScriviRigheInParallelo(const ListaRighe &lista, int lavoratori,
+                                          int righePerLotto)
+{
+    const int righe = lista.GetCount();
+    const int livello = m_file->livelloScrittura;
+    QByteArray apertura;
+    TipoFileParsec::CodificaApertura(apertura, SEZ_RIGA, livello);
+    const int lotti = (righe + righePerLotto - 1) / righePerLotto;
+    // Workers read only the list, a copy no one else writes while they run.
+    const auto codifica = [&](int b, QByteArray &byte) {
+        const int fine = std::min(righe, (b + 1) * righePerLotto);
+        byte.reserve(int(std::min<qint64>(qint64(fine - b * righePerLotto) * 512, 1 << 24)));
+        for (int i = b * righePerLotto; i < fine; ++i)
+            CodificaRiga(byte, lista.At(i), livello, apertura);
+    };
+    CodificaLotti codificati(lavoratori, lotti,
+                             std::max(2, lavoratori * kLottiAvantiPerLavoratore), codifica);
+    WaitTool *tool = WaitTool::Instance();
+    for (int b = 0; b < lotti; ++b) {
+        const QByteArray byte = codificati.Prendi(b);
+        if (!m_file->ScriviBlocco(byte.constData(), byte.size()) || m_file->errore != 0)
+            return false;
+        if (tool)
+            tool->Step(std::min(righe, (b + 1) * righePerLotto) - b * righePerLotto);
+    }
+    return true;
+}
+
 bool FileCartella::ScriviCartella()
 {
     if (!m_cartella)
@@ -407,6 +603,13 @@ bool FileCartella::ScriviListaRighe(const ListaRighe &lista)
     const int righe = lista.GetCount();
     WaitToolOperation progresso(righe);
     WaitTool *tool = WaitTool::Instance();
+    const int lavoratori = LavoratoriCodifica(righe);
+    if (lavoratori > 0) {
+        if (!ScriviRigheInParallelo(lista, lavoratori, Codifica().righePerLotto))
+            return false;
+        ChiudiSezione();
+        return true;
+    }
     for (int i = 0; i < righe; ++i) {
         if (!ScriviRiga(lista.At(i)))
             return false;

@@ -117,6 +117,12 @@ public:
     [[nodiscard]] bool ScriviSezioneVuota();
     [[nodiscard]] bool ScriviListaRighe(const ListaRighe &lista);
     [[nodiscard]] bool ScriviRiga(const TipoRiga &riga);
+    // How the rows of large lists are put into bytes for writing: by `lavoratori` threads
+    // besides the writing one, for lists of `soglia` rows or more, in lots of `righePerLotto`
+    // rows; the file is the same byte for byte. lavoratori -1 (the default) chooses from the
+    // processor count and puts the rest back to their defaults; 0 writes every row on the
+    // writing thread.
+    static void SetCodificaParallela(int lavoratori, int soglia = -1, int righePerLotto = -1);
     [[nodiscard]] bool ScriviTabella(const KDTabDati &tabella);
     [[nodiscard]] bool ScriviDataUnit(const KDTabDati &tabella);
     [[nodiscard]] bool ScriviStruttura(const StruTabella &struttura);
@@ -232,6 +238,8 @@ private:
     void ChiudiSezione();
 
     class DecodificaRighe;
+    [[nodiscard]] bool ScriviRigheInParallelo(const ListaRighe &lista, int lavoratori,
+                                              int righePerLotto);
 
     KivCartella *m_cartella = nullptr;
     TipoFileParsec *m_file = nullptr;

@@ -248,6 +248,47 @@ bool TipoFileParsec::ApriSezione(int tipo)
     return ScriviRecord(m_campiScrittura, tipo);
 }
 
+void TipoFileParsec::CodificaRecord(QByteArray &out, const ContCampo &campiRecord, int tipo,
+                                    int livello)
+{
+    Q_ASSERT(tipo >= -32768 && tipo <= 32767);
+    qint64 n = 0;
+    for (const ContCampoVoce &voce : campiRecord)
+        n += 3 + voce.valore.size();
+    const int inizio = out.size();
+    out.resize(inizio + DimensioneTestata + int(2 * n));
+    auto *p = reinterpret_cast<quint8 *>(out.data() + inizio);
+    const auto unita = [&p](quint32 u) {
+        *p++ = static_cast<quint8>(u & 0xFF);
+        *p++ = static_cast<quint8>((u >> 8) & 0xFF);
+    };
+    unita(static_cast<quint16>(tipo));
+    *p++ = static_cast<quint8>(livello & 0xFF);
+    *p++ = n > 0 ? 1 : 0;
+    const auto lunghezza = static_cast<quint32>(n);
+    unita(lunghezza & 0xFFFFu);
+    unita(lunghezza >> 16);
+    unita(0);
+    // As ScriviRecord: the packed units complemented, low byte first.
+    for (const ContCampoVoce &voce : campiRecord) {
+        const auto size = static_cast<quint32>(voce.valore.size());
+        unita(static_cast<quint16>(~static_cast<quint16>(voce.colonna)));
+        unita(static_cast<quint16>(~(size & 0xFFFFu)));
+        unita(static_cast<quint16>(~(size >> 16)));
+        // constData, not utf16: it never writes the string, which other threads may read too.
+        const QChar *testo = voce.valore.constData();
+        for (quint32 i = 0; i < size; ++i)
+            unita(static_cast<quint16>(~testo[i].unicode()));
+    }
+}
+
+void TipoFileParsec::CodificaApertura(QByteArray &out, int tipo, int livello)
+{
+    ContCampo campiApertura;
+    campiApertura.SetString(ColonnaApertura, QString::number(tipo));
+    CodificaRecord(out, campiApertura, tipo, livello);
+}
+
 void TipoFileParsec::InvertiUnita(quint16 *unita, qint64 n)
 {
     if (unita == nullptr || n < 0)

@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+class QByteArray;
 class QDebug;
 
 // The record stream of document files: after the 100-byte header (IntestazioneFile) a file is
@@ -93,6 +94,11 @@ public:
     [[nodiscard]] bool ScriviRecordVuoto(int tipo);
     // The opener of a section: a record of type tipo holding only column 9999 = tipo.
     [[nodiscard]] bool ApriSezione(int tipo);
+    // Appends to `out` the very bytes ScriviRecord (ApriSezione) writes for the record at
+    // level `livello`, so that records can be put together away from the stream (on any
+    // thread: it only reads campi) and written in one piece with ScriviBlocco.
+    static void CodificaRecord(QByteArray &out, const ContCampo &campi, int tipo, int livello);
+    static void CodificaApertura(QByteArray &out, int tipo, int livello);
 
     // Complements each of the n units and stores a zero unit after them: units needs room for
     // n + 1 elements.

@@ -1239,6 +1239,11 @@ bool TipoFile::CopiaBackup(const QString &nome)
         backup = n.left(250) + QLatin1String("~.bak");
     if (Esiste(backup) && !CancellaFile(backup))
         return false;
+    // A second name for the file costs nothing, where a copy reads and writes every byte of a
+    // large book: the save puts its new file in place by rename and never writes the old one,
+    // which so stays whole under this name. Where the file system has no such names, a copy.
+    if (::link(QFile::encodeName(n).constData(), QFile::encodeName(backup).constData()) == 0)
+        return true;
     return QFile::copy(n, backup);
 }
 

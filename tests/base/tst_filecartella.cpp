@@ -3,6 +3,7 @@
 #include "datibasecartella.h"
 #include "datideftabstampa.h"
 #include "filecartella.h"
+#include "guastifile.h"
 #include "impostazionibase.h"
 #include "intestazionefile.h"
 #include "kdtabdati.h"
@@ -28,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <random>
 
@@ -1333,12 +1336,127 @@ private:
     MsgMgr m_msgMgr;
 };
 
+// ---- Rows of large lists put into bytes on other threads --------------------------------------
+
+namespace {
+
+// Fails every write of the file whose name ends in `fine` from byte `da` on, after writing the
+// bytes before it.
+class ScritturaInterrotta final : public kiv::GuastiFile
+{
+public:
+    ScritturaInterrotta(QString fine, qint64 da) : m_fine(std::move(fine)), m_da(da) {}
+    int Guasto(kiv::PassoFile passo, const QString &nome, qint64 posizione,
+               qint64 &quanti) override
+    {
+        if (passo != kiv::PassoFile::Scrittura || !nome.endsWith(m_fine) ||
+            posizione + quanti <= m_da)
+            return 0;
+        quanti = std::max<qint64>(0, m_da - posizione);
+        return ENOSPC;
+    }
+
+private:
+    QString m_fine;
+    qint64 m_da;
+};
+
+} // namespace
+
+class TestFileCartellaCodifica : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        kiv::SetDocumentMsgMgr(&m_msgMgr);
+        m_msgMgr.SetMsgDisplay(false);
+    }
+    void cleanup()
+    {
+        kiv::ImpostaGuastiFile(nullptr);
+        FileCartella::SetCodificaParallela(-1);
+        kiv::SetDocumentMsgMgr(nullptr);
+        m_msgMgr.ClearList();
+    }
+
+    // The file written with workers is the file written on the writing thread alone, byte for
+    // byte, whatever the lots; every list goes through the workers here, the empty ones too.
+    void workersWriteTheSameBytes_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<int>("lot");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("one worker, lots of 1") << 1 << 1 << 20261215u;
+        QTest::newRow("two workers, lots of 7") << 2 << 7 << 4711u;
+        QTest::newRow("three workers, lots of 64") << 3 << 64 << 99u;
+        QTest::newRow("three workers, one lot for all") << 3 << 100000 << 20261215u;
+    }
+    void workersWriteTheSameBytes()
+    {
+        QFETCH(int, workers);
+        QFETCH(int, lot);
+        QFETCH(unsigned, seed);
+        auto doc = DocumentoGrande(700, seed);
+        const QString alone = m_dir.filePath(QStringLiteral("alone.ac2"));
+        const QString withWorkers = m_dir.filePath(QStringLiteral("workers.ac2"));
+        FileCartella::SetCodificaParallela(0);
+        QVERIFY(FileCartella::ScriviFile(*doc, alone));
+        FileCartella::SetCodificaParallela(workers, 0, lot);
+        QVERIFY(FileCartella::ScriviFile(*doc, withWorkers));
+        const QByteArray expected = LeggiBytes(alone);
+        // 700 rows of at least their opener and numbers record: far more than this.
+        QVERIFY(expected.size() > 700 * 40);
+        QVERIFY(LeggiBytes(withWorkers) == expected);
+
+        // And it reads back as the rows saved.
+        bool ok = false;
+        auto loaded = Carica(withWorkers, ok);
+        QVERIFY(ok);
+        ListaRighe saved = Rinumerata(doc->GetTabDati(120)->GetRighe());
+        const ListaRighe &read = loaded->GetTabDati(120)->GetRighe();
+        saved.SetTipo(read.GetTipo());
+        QCOMPARE(read, saved);
+    }
+
+    // A write failing anywhere in the rows fails the save, and the target is not written.
+    void failedWriteAmongTheRowsFailsTheSave_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("at a tenth") << 10;
+        QTest::newRow("in the middle") << 50;
+        QTest::newRow("near the end") << 95;
+    }
+    void failedWriteAmongTheRowsFailsTheSave()
+    {
+        QFETCH(int, percent);
+        auto doc = DocumentoGrande(700, 7);
+        const QString whole = m_dir.filePath(QStringLiteral("whole.ac2"));
+        FileCartella::SetCodificaParallela(0);
+        QVERIFY(FileCartella::ScriviFile(*doc, whole));
+        const qint64 size = LeggiBytes(whole).size();
+        const QString target = m_dir.filePath(QStringLiteral("cut%1.ac2").arg(percent));
+        ScritturaInterrotta cut(QString(), size * percent / 100);
+        FileCartella::SetCodificaParallela(3, 0, 5);
+        kiv::ImpostaGuastiFile(&cut);
+        QVERIFY(!FileCartella::ScriviFile(*doc, target));
+        kiv::ImpostaGuastiFile(nullptr);
+        QVERIFY(!QFileInfo::exists(target));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    MsgMgr m_msgMgr;
+};
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
     return kivtest::RunTestClasses<TestFileCartellaContents, TestFileCartellaLoad,
-                                   TestFileCartellaSave, TestFileCartellaDecodifica>(argc, argv);
+                                   TestFileCartellaSave, TestFileCartellaDecodifica,
+                                   TestFileCartellaCodifica>(argc, argv);
 }
 
 #include "tst_filecartella.moc"

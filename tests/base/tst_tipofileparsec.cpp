@@ -362,6 +362,8 @@ private slots:
     void invertiUnita();
     void closedStream();
     void openResetsLevel();
+    void encodedRecordsAreTheWrittenBytes_data();
+    void encodedRecordsAreTheWrittenBytes();
 
 private:
     QTemporaryDir m_dir;
@@ -453,6 +455,43 @@ void TestTipoFileParsecScrittura::openResetsLevel()
     QCOMPARE(file.livelloScrittura, 0);
     QVERIFY(file.ScriviRecordVuoto(1));
     QCOMPARE(file.GetTestataScritta().livello, quint8(0));
+}
+
+// Records put into bytes away from the stream are the bytes the stream writes for them.
+void TestTipoFileParsecScrittura::encodedRecordsAreTheWrittenBytes_data()
+{
+    QTest::addColumn<ContCampo>("campi");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("livello");
+    QTest::newRow("empty") << ContCampo() << 5 << 3;
+    QTest::newRow("negative type, level above a byte") << ContCampo() << -2 << 258;
+    QTest::newRow("one value") << Campi({{300, QStringLiteral("\u20acA")}}) << 1103 << 2;
+    QTest::newRow("several values, non-Latin") << Campi({{1, QStringLiteral("20241231")},
+                                                        {2, QStringLiteral("\u4e2d\u00e9 x")},
+                                                        {32700, QStringLiteral("-12.50")}})
+                                               << 2 << 1;
+    // 70,000 units: the length needs its high unit (70000 = 0x00011170).
+    QTest::newRow("value longer than 65,535 units")
+        << Campi({{7, QString(70000, QLatin1Char('y'))}, {9, QStringLiteral("z")}}) << 3 << 4;
+}
+
+void TestTipoFileParsecScrittura::encodedRecordsAreTheWrittenBytes()
+{
+    QFETCH(ContCampo, campi);
+    QFETCH(int, tipo);
+    QFETCH(int, livello);
+    const QString nome = m_dir.filePath(QStringLiteral("encoded.ac2"));
+    TipoFileParsec file(nome);
+    QVERIFY(file.Apri(4, false));
+    file.livelloScrittura = livello;
+    QVERIFY(file.ScriviRecord(campi, tipo));
+    QVERIFY(file.ApriSezione(tipo));
+    QVERIFY(file.Chiudi());
+    QByteArray codificati("prefix kept");
+    TipoFileParsec::CodificaRecord(codificati, campi, tipo, livello);
+    TipoFileParsec::CodificaApertura(codificati, tipo, livello);
+    const QByteArray scritti = QByteArray("prefix kept").append(LeggiFile(nome));
+    QCOMPARE(codificati.toHex(' '), scritti.toHex(' '));
 }
 
 // ---------------------------------------------------------------------------------------------

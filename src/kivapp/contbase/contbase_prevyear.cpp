@@ -25,7 +25,10 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace kiv::col;
 
@@ -45,6 +48,53 @@ bool IsExistingFile(const QString &path)
         return false;
     const QFileInfo info(path);
     return info.exists() && info.isFile();
+}
+
+// Whether no row sorts before the one above it.
+bool JournalRowsInKeyOrder(const ListaRighe &rows, const StruCampiChiaviSort &keys)
+{
+    for (int i = 1; i < rows.GetCount(); ++i) {
+        if (ContCampo::IsMinore(keys, rows.At(i).CampiValori(), rows.At(i - 1).CampiValori()))
+            return false;
+    }
+    return true;
+}
+
+// The rows by the key column, ascending, rows of equal keys in their order, when the column
+// is a number or date column and every key is a whole number without sign (dates in stored
+// form): compared as integers, the order the sort gives by comparing decimals. An empty key
+// reads as zero there too. False, nothing moved, for any other key.
+bool SortByWholeNumbers(QVector<TipoRiga> &rows, int column, int datatype)
+{
+    if (datatype < 1 || datatype > 5)
+        return false;
+    // 18 digits stay below 2^63.
+    constexpr int MostDigits = 18;
+    std::vector<std::pair<quint64, int>> keys;
+    keys.reserve(size_t(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString &text = rows.at(i).CampiValori().Valore(column);
+        if (text.size() > MostDigits)
+            return false;
+        quint64 value = 0;
+        for (const QChar c : text) {
+            const ushort u = c.unicode();
+            if (u < '0' || u > '9')
+                return false;
+            value = value * 10 + (u - '0');
+        }
+        keys.emplace_back(value, i);
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const std::pair<quint64, int> &a, const std::pair<quint64, int> &b) {
+                         return a.first < b.first;
+                     });
+    QVector<TipoRiga> ordered;
+    ordered.reserve(rows.size());
+    for (const auto &key : keys)
+        ordered.append(rows.at(key.second));
+    rows.swap(ordered);
+    return true;
 }
 
 bool PrevYearStep()
@@ -218,8 +268,7 @@ KivDataUnit *ContBase::CreateJournalTable(bool recalculateFirst)
 
     const DatiSelezionaPeriodo &period = m_datiBase.periodoGiornale;
     const ListaRighe &source = m_tabMovimenti->GetRighe();
-    ListaRighe rows;
-    rows.SetTipo(ListaRighe::TIPO_RIGHE);
+    QVector<TipoRiga> selected;
     for (int i = 0; i < source.GetCount(); ++i) {
         const TipoRiga &row = source.At(i);
         if (!period.DataNelPeriodo(row.GetCampo(Transactions::Date)))
@@ -227,19 +276,33 @@ KivDataUnit *ContBase::CreateJournalTable(bool recalculateFirst)
         TipoRiga copy(row);
         copy.SetProtezione(TipoRiga::PROT_PROTETTA);
         copy.SetRigaOrigine(i);
-        rows.AppendRiga(copy, true);
+        // Numbered as the list numbers appended rows; the ordinal is the tie-break of the sort,
+        // as the sort itself sets it.
+        copy.SetNumero(selected.size() + 1);
+        copy.SetOrdinale(selected.size());
+        selected.append(copy);
     }
     if (!PrevYearStep())
         return nullptr;
+    const int sortColumn = period.ncdCampoPerSort;
+    TipoDatoCampo sortType;
+    const bool typed = sortColumn > 0 && table->GetDatoCampo(sortColumn, sortType);
+    const bool sorted = typed && SortByWholeNumbers(selected, sortColumn, sortType.Datatype);
+    ListaRighe rows;
+    rows.SetTipo(ListaRighe::TIPO_RIGHE);
+    const int selectedCount = selected.size();
+    rows.AppendRighe(selected);
+    rows.SetContatore(selectedCount);
     if (rows.GetCount() == 0)
         rows.AppendRiga(TipoRiga(), true);
     table->SetRighe(rows);
-    if (period.ncdCampoPerSort > 0) {
+    if (sortColumn > 0 && !sorted) {
         StruCampiChiaviSort keys;
-        TipoDatoCampo type;
-        table->GetDatoCampo(period.ncdCampoPerSort, type);
-        keys.SetChiave(0, period.ncdCampoPerSort, true, true, type.Datatype);
-        table->Sort(keys);
+        keys.SetChiave(0, sortColumn, true, true, sortType.Datatype);
+        // Transactions are mostly kept by date: rows already in order are what the stable
+        // sort would give, found at the cost of one comparison per row instead of a sort.
+        if (!JournalRowsInKeyOrder(table->GetRighe(), keys))
+            table->Sort(keys);
     }
     if (!PrevYearStep())
         return nullptr;

@@ -21,10 +21,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <random>
 
 using namespace kiv::col;
 using namespace readertest;
@@ -77,6 +81,8 @@ private slots:
     void previousYearDescriptions();
     void keyActionCompletesFromPreviousYear();
     void periodJournalTable();
+    void periodJournalRowsByDate_data();
+    void periodJournalRowsByDate();
     void addressColumnsOnceAsOneUndoStep();
     void cardFrameRows();
 
@@ -318,6 +324,92 @@ void TestPreviousYear::periodJournalTable()
     QVERIFY(table);
     QCOMPARE(table->GetRowCount(), 1);
     QVERIFY(table->GetRighe().At(0).IsEmpty());
+}
+
+// Whatever the order of the transactions, the journal holds the rows of the period by date,
+// rows of one date in the order of the table (a stable sort by the date text, which for
+// eight-digit dates is the order of the dates).
+void TestPreviousYear::periodJournalRowsByDate_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<QString>("order");
+    for (unsigned seed : {1u, 20261215u}) {
+        for (const char *order : {"ascending", "last row earliest", "shuffled", "descending",
+                                  "a date with a stray letter"})
+            QTest::addRow("%s, seed %u", order, seed) << seed << QString::fromLatin1(order);
+    }
+}
+
+void TestPreviousYear::periodJournalRowsByDate()
+{
+    QFETCH(unsigned, seed);
+    QFETCH(QString, order);
+    std::mt19937 random(seed);
+    // Dates of 2025 to 2027, few enough that many rows share one.
+    std::uniform_int_distribution<int> year(2025, 2027);
+    std::uniform_int_distribution<int> month(1, 12);
+    std::uniform_int_distribution<int> day(1, 3);
+    QStringList dates;
+    for (int i = 0; i < 300; ++i)
+        dates << QStringLiteral("%1%2%3")
+                     .arg(year(random))
+                     .arg(month(random), 2, 10, QLatin1Char('0'))
+                     .arg(day(random), 2, 10, QLatin1Char('0'));
+    if (order == QLatin1String("ascending") || order == QLatin1String("last row earliest")) {
+        std::sort(dates.begin(), dates.end());
+        if (order == QLatin1String("last row earliest"))
+            dates.last() = QStringLiteral("20260101");
+    } else if (order == QLatin1String("descending")) {
+        std::sort(dates.begin(), dates.end(), std::greater<QString>());
+    } else if (order == QLatin1String("a date with a stray letter")) {
+        // Inside the period as a text ("20260601x" > "20260101"), no number: it sorts as zero,
+        // before every date.
+        dates[150] = QStringLiteral("20260601x");
+    }
+    Book book(100);
+    QVERIFY(book.logic);
+    QVector<TipoRiga> rows;
+    for (int i = 0; i < dates.size(); ++i) {
+        TipoRiga row;
+        row.SetCampo(Transactions::Date, dates.at(i));
+        row.SetCampo(Transactions::Description, QStringLiteral("row %1").arg(i));
+        rows.append(row);
+    }
+    Book::SetRows(book.logic->GetTabMovimenti(), rows);
+    DatiSelezionaPeriodo &period = book.logic->DatiBaseConta().periodoGiornale;
+    period.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20261231"));
+    period.ncdCampoPerSort = Transactions::Date;
+
+    QVector<int> expected;
+    for (int i = 0; i < dates.size(); ++i) {
+        if (dates.at(i).startsWith(QLatin1String("2026")))
+            expected.append(i);
+    }
+    // The rows are numbered 1, 2, ... in the order of the table, before they are sorted.
+    QHash<int, int> numbers;
+    for (int k = 0; k < expected.size(); ++k)
+        numbers.insert(expected.at(k), k + 1);
+    const auto key = [&dates](int i) {
+        const QString &date = dates.at(i);
+        return date.endsWith(QLatin1Char('x')) ? QString() : date;
+    };
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&key](int a, int b) { return key(a) < key(b); });
+    QVERIFY(expected.size() > 20);
+
+    auto *table = qobject_cast<KDTabDati *>(book.logic->CreateJournalTable(false));
+    QVERIFY(table);
+    QVector<int> origins;
+    for (int i = 0; i < table->GetRowCount(); ++i) {
+        const TipoRiga &row = table->GetRighe().At(i);
+        origins.append(row.GetRigaOrigine());
+        QCOMPARE(row.GetCampo(Transactions::Description),
+                 QStringLiteral("row %1").arg(row.GetRigaOrigine()));
+        QVERIFY(table->IsRigaProtetta(i));
+        QCOMPARE(row.GetNumero(), numbers.value(row.GetRigaOrigine()));
+    }
+    QCOMPARE(origins, expected);
+    QCOMPARE(table->GetRighe().GetContatore(), expected.size());
 }
 
 void TestPreviousYear::addressColumnsOnceAsOneUndoStep()

@@ -56,6 +56,12 @@ public:
     QRectF GetContentRect() override;
 
     int GetColumnCount() const { return m_columnCount; }
+    // A table that would have to be shrunk below a readable text size to fit the page width
+    // is printed in column groups: the key columns on every page, the others in groups that
+    // follow one another, each group with all the rows before the next group begins. This
+    // page's group, counted from 0, and the number of groups (1 when the table fits).
+    int GetColumnGroup() const { return m_group; }
+    int GetColumnGroupCount() const;
     float GetGap() const { return m_gap; }
     bool IsLeading() const { return m_leading; }
     // Widths as laid out; a hidden column is 0 wide.
@@ -78,7 +84,16 @@ private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;
     struct BodyRows;
 
+    struct ColumnGroups;
+
+    // Displayed, and in this page's column group.
     bool IsColumnDisplayed(int column) const;
+    bool IsColumnInTable(int column) const;
+    float SmallestFontSize();
+    // Splits the columns, at their widths in the record, into groups that each fit `limit`
+    // at a scale of at least `minimumScale`; answers the scale the groups share.
+    double SplitIntoColumnGroups(const ColumnLayout &widths, double limit, double minimumScale);
+    void PaintGroupCells(AbstractView *row, IBaseDevice *device);
     void BuildTable(LayoutContext *context);
     void BuildRows(TableSectionView *section, LayoutContext *context);
     AbstractView *MakeRow(BaseNode *rowNode, AbstractView *parent);
@@ -121,6 +136,8 @@ private:
     QPointer<LayoutContext> m_layoutOwner;
     std::unique_ptr<ColumnLayout> m_ownLayout; // runs without a context
     QSizeF m_available;
+    std::shared_ptr<const ColumnGroups> m_groups; // none: every column on every page
+    int m_group = 0;
 };
 
 } // namespace Report

@@ -92,6 +92,45 @@ TableNode *WideTable(int columns, int rows)
     return table;
 }
 
+// A report of accounts by periods: account and description, then one amount column per
+// period, far too many to shrink onto the page at a readable size.
+TableNode *PeriodTable(int periods, int rows)
+{
+    auto *table = new TableNode;
+    auto *header = new TableRowNode;
+    table->AddColumnNode(new TableColumnNode(QStringLiteral("Account")));
+    table->AddColumnNode(new TableColumnNode(QStringLiteral("Description")));
+    header->AddCell(QStringLiteral("Account"), QStringLiteral("Account"));
+    header->AddCell(QStringLiteral("Description"), QStringLiteral("Description"));
+    for (int c = 0; c < periods; ++c) {
+        table->AddColumnNode(new TableColumnNode(QStringLiteral("Amount")));
+        header->AddCell(QStringLiteral("P%1").arg(c + 1), QStringLiteral("Amount"));
+    }
+    table->AddHeaderRow(header);
+    for (int r = 0; r < rows; ++r) {
+        auto *row = new TableRowNode;
+        row->AddCell(QStringLiteral("A%1").arg(1000 + r), QStringLiteral("Account"));
+        row->AddCell(QStringLiteral("Account number %1").arg(r + 1),
+                     QStringLiteral("Description"));
+        for (int c = 0; c < periods; ++c)
+            row->AddCell(QStringLiteral("%1.%2").arg(r + 1).arg(c + 1), QStringLiteral("Amount"));
+        table->AddChild(row);
+    }
+    return table;
+}
+
+// What each page of a laid-out document draws, page by page.
+QVector<QVector<DrawnText>> DrawnPages(DocView &view)
+{
+    QVector<QVector<DrawnText>> pages;
+    for (int page = 1; page <= view.GetPageCount(); ++page) {
+        FakeDevice device;
+        view.PaintPage(&device, page);
+        pages.append(DrawnTexts(device));
+    }
+    return pages;
+}
+
 } // namespace
 
 class TableFitTest : public QObject
@@ -118,8 +157,11 @@ private slots:
         DocView view(&document, &sheet);
         view.Layout(&device, &context, kA4, 0);
         QVERIFY(view.GetPageCount() >= 1);
-        view.PaintPage(&device, 1);
-        const QVector<DrawnText> texts = DrawnTexts(device);
+        // Every page: a table too wide to be shrunk to a readable size goes on over further
+        // pages in column groups.
+        QVector<DrawnText> texts;
+        for (const QVector<DrawnText> &page : DrawnPages(view))
+            texts += page;
         QVERIFY(!texts.isEmpty());
         // 20 mm and 10 mm in points: 56.69 and 28.35; right edge 595.28 − 28.35 = 566.93.
         const double left = 20 * 72 / 25.4, right = kA4.width() - 10 * 72 / 25.4;
@@ -130,7 +172,10 @@ private slots:
                                     .arg(text.box.left())
                                     .arg(text.box.right())));
         }
-        // Every header is on the first page, the last one included.
+        // Every header is printed, the last one included: on the first page when the table
+        // is shrunk onto it, on the page of its column group when the table is split.
+        if (columns == 4)
+            QCOMPARE(view.GetPageCount(), 1);
         const auto lastHeader = std::find_if(texts.begin(), texts.end(), [&](const DrawnText &t) {
             return t.text == QStringLiteral("Column header %1").arg(columns - 1) ||
                    t.text.startsWith(QStringLiteral("%1").arg(columns - 1));
@@ -173,6 +218,117 @@ private slots:
         QVERIFY(std::any_of(texts.begin(), texts.end(), [](const DrawnText &t) {
             return t.text == QLatin1String("1'234'567.21");
         }));
+    }
+
+    // A table whose text would be shrunk below 6 pt to fit the page width is printed in
+    // column groups instead: the account and description repeated on every page, the period
+    // columns continued on further pages, all rows of one group before the next group (the
+    // order in which a spreadsheet prints a sheet too wide for its paper: down, then over).
+    // The header row is 80 % of 10 pt, so the scale may not drop below 6 / 8 = 0.75.
+    void tooWideTableContinuesInColumnGroups_data()
+    {
+        QTest::addColumn<int>("periods");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("minimumPages");
+        // Every amount "12.88" is 5 × 0.5 × 10 = 25 points wide plus 2 of padding: 88 need
+        // 88 × 27 = 2376 points; the page has 595.28 − 56.69 − 28.35 = 510.24, that is
+        // 510.24 / 0.75 = 680 at the smallest scale: at least 4 groups.
+        QTest::newRow("88 periods, one page of rows") << 88 << 12 << 4;
+        // "150.88" is 32 points wide. 150 rows of at least 12 × 0.75 = 9 points need 1350
+        // points, the page is 841.89 − 56.69 = 785.2 high: two pages per group, at least 8.
+        QTest::newRow("88 periods, two pages of rows") << 88 << 150 << 8;
+        // 24 × 27 = 648 points of amounts beside account and description (about 30 + 87):
+        // 765 points, more than 680: two groups.
+        QTest::newRow("24 periods") << 24 << 12 << 2;
+    }
+    void tooWideTableContinuesInColumnGroups()
+    {
+        QFETCH(int, periods);
+        QFETCH(int, rows);
+        QFETCH(int, minimumPages);
+        CssStyleSheet sheet;
+        sheet.ParseText(kSheet);
+        DocumentNode document;
+        document.AddChild(PeriodTable(periods, rows));
+        FakeDevice device;
+        LayoutContext context;
+        DocView view(&document, &sheet);
+        view.Layout(&device, &context, kA4, 0);
+        QVERIFY(view.IsLaidOut());
+        QVERIFY2(view.GetPageCount() >= minimumPages,
+                 qPrintable(QString::number(view.GetPageCount())));
+        const QVector<QVector<DrawnText>> pages = DrawnPages(view);
+        const double left = 20 * 72 / 25.4, right = kA4.width() - 10 * 72 / 25.4;
+        QMap<QString, int> values; // how often each amount was drawn
+        int first = 0, last = 0;   // the periods of the page before
+        for (int p = 0; p < pages.size(); ++p) {
+            const QString where = QStringLiteral(" on page %1").arg(p + 1);
+            bool account = false, description = false;
+            QVector<int> headers;
+            QVector<int> columns; // the period of each amount
+            for (const DrawnText &text : pages.at(p)) {
+                // The fake device draws a line s high: the box's height is the drawn size.
+                QVERIFY2(text.box.height() >= 6 - 1e-3,
+                         qPrintable(QStringLiteral("%1 drawn %2 pt high")
+                                        .arg(text.text)
+                                        .arg(text.box.height()) +
+                                    where));
+                QVERIFY2(text.box.left() >= left - 0.01 && text.box.right() <= right + 0.01,
+                         qPrintable(text.text + where));
+                const QString t = text.text.trimmed();
+                account = account || t == QLatin1String("Account");
+                description = description || t == QLatin1String("Description");
+                if (t.startsWith(QLatin1Char('P'))) {
+                    headers.append(t.mid(1).toInt());
+                } else if (t.contains(QLatin1Char('.'))) {
+                    values[t] += 1;
+                    columns.append(t.section(QLatin1Char('.'), 1).toInt());
+                }
+            }
+            // The key columns head every page.
+            QVERIFY2(account && description, qPrintable(where));
+            // Each page shows a run of periods in order: the run of the page before (more
+            // rows of the same group) or the run right after it (the next group).
+            QVERIFY2(!headers.isEmpty(), qPrintable(where));
+            for (int i = 1; i < headers.size(); ++i)
+                QCOMPARE(headers.at(i), headers.at(i - 1) + 1);
+            const bool same = headers.first() == first && headers.last() == last;
+            QVERIFY2(same || headers.first() == last + 1,
+                     qPrintable(QStringLiteral("P%1 .. P%2 after P%3 .. P%4")
+                                    .arg(headers.first())
+                                    .arg(headers.last())
+                                    .arg(first)
+                                    .arg(last) +
+                                where));
+            first = headers.first();
+            last = headers.last();
+            for (int c : columns)
+                QVERIFY2(c >= first && c <= last, qPrintable(QString::number(c) + where));
+        }
+        QCOMPARE(last, periods);
+        // Every amount of every row once: r.c for r = 1 .. rows and c = 1 .. periods.
+        QCOMPARE(values.size(), rows * periods);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    }
+
+    // Shrinking stays for a table that is readable at the page width: 16 amounts of 27
+    // points beside account and description need about 432 + 117 = 549 points, shrunk by
+    // 510 / 549 = 0.93: one page.
+    void readableShrunkTableStaysOnOnePage()
+    {
+        CssStyleSheet sheet;
+        sheet.ParseText(kSheet);
+        DocumentNode document;
+        document.AddChild(PeriodTable(16, 12));
+        FakeDevice device;
+        LayoutContext context;
+        DocView view(&document, &sheet);
+        view.Layout(&device, &context, kA4, 0);
+        QCOMPARE(view.GetPageCount(), 1);
+        const QVector<QVector<DrawnText>> pages = DrawnPages(view);
+        QVERIFY(std::any_of(pages.first().begin(), pages.first().end(),
+                            [](const DrawnText &t) { return t.text.trimmed() == "P16"; }));
     }
 };
 

@@ -29,10 +29,7 @@ constexpr double kUnbounded = 1e9;
 constexpr int kChainMinRowsLeft = 4;
 // The smallest text a shrunk table may print; below it the table goes on in column groups.
 constexpr double kMinimumTextSize = 6.0;
-// The key columns repeated in every column group are the leading columns up to the first one
-// whose text wraps (the description beside an account or a date), looked for among this many;
-// together they take no more than this share of a page.
-constexpr int kMaxKeyColumns = 4;
+// The key columns repeated in every column group take no more than this share of a page.
 constexpr double kMaxKeyShare = 0.4;
 
 bool IsSetLength(const CssLength &length)
@@ -853,39 +850,52 @@ double TableView::SplitIntoColumnGroups(const ColumnLayout &widths, double limit
         if (IsColumnInTable(i))
             columns.push_back(i);
     }
+    if (columns.size() < 3)
+        return 0;
     auto width = [&](size_t k) { return double(widths.GetWidth(columns[k])); };
     auto outer = [&](double sum, size_t count) {
         return GetOuterSize(QSizeF(sum + double(count + 1) * double(m_gap), 0)).width();
     };
     const double room = limit / minimumScale; // the widest a group may be
-    size_t keys = 1;
-    for (size_t k = 0; k < columns.size() && k < size_t(kMaxKeyColumns); ++k) {
+    // The key columns: the first one (an account, a date) and the first whose text wraps (the
+    // description), with the columns between them when together they take little of a page.
+    std::vector<size_t> keys{0};
+    for (size_t k = 1; k < columns.size() / 2; ++k) {
         const ColumnLayout::Entry entry = widths.GetColumn(columns[k]);
         if (entry.preferred > entry.minimum + 0.01f) {
-            keys = k + 1;
+            double between = 0;
+            for (size_t i = 0; i <= k; ++i)
+                between += width(i);
+            if (outer(between, k + 1) <= kMaxKeyShare * room) {
+                for (size_t i = 1; i <= k; ++i)
+                    keys.push_back(i);
+            } else if (outer(width(0) + width(k), 2) <= kMaxKeyShare * room) {
+                keys.push_back(k);
+            }
             break;
         }
     }
     double keyWidth = 0;
-    for (size_t k = 0; k < keys && k < columns.size(); ++k)
-        keyWidth += width(k);
-    if (keys > 1 && outer(keyWidth, keys) > kMaxKeyShare * room) {
-        keys = 1;
-        keyWidth = columns.empty() ? 0 : width(0);
+    std::vector<size_t> rest; // positions in `columns` that are not keys, in order
+    for (size_t k = 0; k < columns.size(); ++k) {
+        if (std::find(keys.begin(), keys.end(), k) != keys.end())
+            keyWidth += width(k);
+        else
+            rest.push_back(k);
     }
-    if (columns.size() <= keys + 1)
+    if (rest.size() < 2)
         return 0;
-    using Group = std::pair<size_t, size_t>; // [first, end) of `columns` after the keys
+    using Group = std::pair<size_t, size_t>; // [first, end) of `rest`
     // The groups at a scale: as many columns as fit, in order, at least one each.
     auto split = [&](double scale, std::vector<Group> *groups) {
         const double wide = limit / scale;
         int count = 0;
-        for (size_t k = keys; k < columns.size();) {
+        for (size_t k = 0; k < rest.size();) {
             size_t end = k;
-            double sum = keyWidth + width(end++);
-            while (end < columns.size() &&
-                   outer(sum + width(end), keys + (end - k) + 1) <= wide)
-                sum += width(end++);
+            double sum = keyWidth + width(rest[end++]);
+            while (end < rest.size() &&
+                   outer(sum + width(rest[end]), keys.size() + (end - k) + 1) <= wide)
+                sum += width(rest[end++]);
             if (groups)
                 groups->emplace_back(k, end);
             ++count;
@@ -914,15 +924,15 @@ double TableView::SplitIntoColumnGroups(const ColumnLayout &widths, double limit
     for (const Group &group : groups) {
         std::vector<bool> shown(size_t(m_columnCount), false);
         double sum = 0;
-        for (size_t k = 0; k < keys; ++k) {
+        for (size_t k : keys) {
             shown[size_t(columns[k])] = true;
             sum += width(k);
         }
         for (size_t k = group.first; k < group.second; ++k) {
-            shown[size_t(columns[k])] = true;
-            sum += width(k);
+            shown[size_t(columns[rest[k]])] = true;
+            sum += width(rest[k]);
         }
-        const double groupOuter = outer(sum, keys + group.second - group.first);
+        const double groupOuter = outer(sum, keys.size() + group.second - group.first);
         if (groupOuter > 0)
             scale = std::min(scale, limit / groupOuter);
         result->shown.push_back(std::move(shown));

@@ -240,6 +240,10 @@ private slots:
         // 24 × 27 = 648 points of amounts beside account and description (about 30 + 87):
         // 765 points, more than 680: two groups.
         QTest::newRow("24 periods") << 24 << 12 << 2;
+        // Amounts "3.9" (17 points), "3.99" (22) and "3.200" (27): 9 × 17 + 90 × 22 +
+        // 101 × 27 = 4860 points beside account and description (at least 30 + 82 = 112)
+        // in groups of at most 680 points: at least 4860 / 568 = 8.6, so 9 groups.
+        QTest::newRow("200 periods, three rows") << 200 << 3 << 9;
     }
     void tooWideTableContinuesInColumnGroups()
     {

@@ -4,7 +4,9 @@
 // poppler's `pdftotext -bbox` page by page and compared with snapshots in tests/data/report.
 //
 // The snapshots were written by the layout engine as it stood before pagination was made to
-// run in one pass and to release the pages it has written; they hold the text and position of
+// run in one pass and to release the pages it has written (the archive's once more when a
+// table too wide to be shrunk to 6 pt began to go on over further pages in column groups:
+// its Transactions table of every column); they hold the text and position of
 // every word (200 rows) or the number of words and a digest per page (2,000 rows, archive). A difference means that
 // a change of the engine moved or changed printed text: find why, never write the snapshot
 // again to make a difference go away. KIV_PRINTOUT_SNAPSHOT_DIR=<folder> writes the files,

@@ -866,11 +866,30 @@ void TestKindWindows::engineReportOfAReopenedBook()
     }
     const auto check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     QVERIFY2(check.first == 0, qPrintable(check.second));
+    // Four quarters and the year of five amounts each, beside the accounts, are too many
+    // columns for a landscape page at 6 pt: they go on over further pages in column groups,
+    // each page with the accounts and their descriptions.
     const auto info = run(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.second.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
-             qPrintable(info.second));
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info.second);
+    QVERIFY2(pages.hasMatch() && pages.captured(1).toInt() > 1, qPrintable(info.second));
     const auto text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY2(text.second.contains(QStringLiteral("Sales")), qPrintable(text.second));
+    const QStringList pageTexts = text.second.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pageTexts.size(), pages.captured(1).toInt());
+    for (const QString &page : pageTexts) {
+        for (const char *key : {"1000", "Cash", "4000", "Sales"})
+            QVERIFY2(page.contains(QLatin1String(key)), qPrintable(page));
+    }
+    // A line of s-point type is at least s high in the embedded fonts: no word below 6 pt.
+    const auto boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
+                                                         QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)<"));
+    for (auto it = word.globalMatch(boxes.second); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QVERIFY2(m.captured(2).toDouble() - m.captured(1).toDouble() >= 6.0,
+                 qPrintable(m.captured(3)));
+    }
     // Thousands grouped with the apostrophe, a decimal point: 1000's opening 1000.00 and
     // balance 1000 + 800 - 300 = 1500.00; 2800's opening and balance -1150.00; 4000's balance
     // -800.00. The first quarter ends on 31.03.23 in the short date form.

@@ -236,10 +236,10 @@ private slots:
     // Without a file name: the saving error is logged and the exit code is not 0.
     // The transactions of a VAT book, every column of its view, exported to PDF from the
     // command line: the page setup's default shrinks the table to the page width, but some 45
-    // columns would print at about a third of their size (3 pt), so they go on over further
-    // pages in column groups: every column header is printed, the first ones on the first
-    // page, date, document and description head every page, no text is below 6 pt, and the
-    // description keeps to one line.
+    // columns would print at about a third of their size (3 pt), so they go on in column
+    // groups, one below the other while the page has room: with a dozen transactions every
+    // column header is on the first page, date, document and description head every group,
+    // no text is below 6 pt, and the description keeps to one line.
     void vatBookTransactionsFitThePage()
     {
         for (const char *tool : {"pdftotext", "qpdf"}) {
@@ -299,24 +299,24 @@ private slots:
         const QString first = pdfText({QStringLiteral("-layout"), QStringLiteral("-f"),
                                        QStringLiteral("1"), QStringLiteral("-l"),
                                        QStringLiteral("1")});
-        const QString all = pdfText({QStringLiteral("-layout")});
-        const QStringList pages = all.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-        QVERIFY2(pages.size() > 1, qPrintable(all));
-        const QString words = all.simplified();
+        const QString words = first.simplified();
         for (const QString &header : headers) {
-            // A header may wrap at its spaces: each of its words is in the file.
+            // A header may wrap at its spaces: each of its words is on the page.
             for (const QString &word : header.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 QVERIFY2(words.contains(word),
-                         qPrintable(header + QStringLiteral(" not in\n") + all));
+                         qPrintable(header + QStringLiteral(" not in\n") + first));
         }
-        // The first page holds the first columns, the date first; the key columns and every
-        // row are on each page.
-        QVERIFY2(first.simplified().contains(headers.first()), qPrintable(first));
-        for (const QString &page : pages) {
-            for (int row = 1; row <= 12; ++row)
-                QVERIFY2(page.contains(QStringLiteral("Transaction %1").arg(row)),
-                         qPrintable(page));
-        }
+        // Every group lists every row with its description on one line: each "Transaction N"
+        // is on the page once per group, and 45 columns at 6 pt or more need two groups.
+        QVERIFY2(words.contains(headers.first()), qPrintable(first));
+        auto times = [&first](int row) {
+            return first.count(
+                QRegularExpression(QStringLiteral("Transaction %1(?!\\d)").arg(row)));
+        };
+        const int groups = times(1);
+        QVERIFY2(groups >= 2, qPrintable(first));
+        for (int row = 2; row <= 12; ++row)
+            QCOMPARE(times(row), groups);
         // A line of s-point type is at least s high in the fonts embedded: each word's box
         // is 6 points high or more.
         const QString boxes = pdfText({QStringLiteral("-bbox")});

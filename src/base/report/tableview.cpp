@@ -324,6 +324,8 @@ CssBreak TableView::GetColumnBreakBefore()
 
 CssBreak TableView::GetPageBreakAfter()
 {
+    if (m_nextGroup)
+        return m_nextGroup->GetPageBreakAfter(); // its rows end the page's part of the table
     const CssBreak own = AbstractView::GetPageBreakAfter();
     if (!own.IsAuto() || !m_tbody || m_tbody->Rows().isEmpty())
         return own;
@@ -1181,6 +1183,7 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
     }
     incrementWithPos(false);
 
+    DropNextGroup();
     TakeBackRows();
 
     int split = 0;
@@ -1215,6 +1218,10 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
                     context->IncrLayoutStep(1);
                 const double h = q->GetLayoutSize().height() + m_gap;
                 const bool fits = (y + h) * scale <= availableHeight;
+                if (!fits && qi == 0 && m_needsRoom) {
+                    split = 0;
+                    break;
+                }
                 if (!fits && qi == 0 && !measuring && context) {
                     // The first row of a page is placed whatever its height, so that every
                     // page makes progress; what passes the page's bottom is noted.
@@ -1276,13 +1283,8 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
         return CreateContinuation({});
     }
     if (!measuring && !cancelled() && m_group + 1 < GetColumnGroupCount()) {
-        // The next column group begins on a new page, from the table's first row.
-        if (m_bodyRows)
-            m_bodyRows->next = 0;
-        Pin(true);
-        auto *next = static_cast<TableView *>(CreateContinuation({}));
-        next->m_group = m_group + 1;
-        return next;
+        if (AbstractView *rest = LayoutNextGroup(device, context, available, outFlags, flags))
+            return rest;
     }
     if (!measuring)
         Pin(false);
@@ -1386,6 +1388,83 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
     });
 }
 
+AbstractView *TableView::LayoutNextGroup(IBaseDevice *device, LayoutContext *context,
+                                         const QSizeF &available, int &outFlags, int flags)
+{
+    // The next column group starts again from the table's first row.
+    if (m_bodyRows)
+        m_bodyRows->next = 0;
+    Pin(true);
+    auto fresh = [this]() {
+        auto *next = static_cast<TableView *>(CreateContinuation({}));
+        next->m_group = m_group + 1;
+        return next;
+    };
+    // Like two tables one after the other: a line of the table's type between them.
+    CssStyle *style = GetStyle();
+    const double line = 1.2 * double(style ? style->GetFontSize().Value() : 0) * double(m_scale);
+    const double top = AbstractView::GetSize().height() + line;
+    const double room = available.height() - top;
+    if (room <= 0)
+        return fresh();
+    const int messages = context ? context->GetMessageCount() : 0;
+    std::unique_ptr<TableView> next(fresh());
+    next->m_needsRoom = true;
+    AbstractView *rest =
+        next->Layout(device, context, QSizeF(available.width(), room), outFlags, flags);
+    next->m_needsRoom = false;
+    const bool placed = next->m_tbody ? !next->m_tbody->Rows().isEmpty() : false;
+    const bool anyRow = HasPendingRow(0);
+    if (context && context->IsCancelled()) {
+        delete rest;
+        return nullptr;
+    }
+    // Rows kept together (orphans, no break inside) are placed whether they fit or not.
+    const bool overflows = next->GetSize().height() > room + 0.01;
+    if ((!placed && anyRow) || overflows) {
+        // No room for its header and first rows here: it begins on the next page. The rows
+        // it made or placed wait in the pool for that page.
+        delete rest;
+        next->TakeBackRows();
+        next.reset();
+        if (context)
+            context->TruncateMessages(messages);
+        Pin(true);
+        return fresh();
+    }
+    next->SetPosition(QPointF(0, top));
+    m_nextGroup = std::move(next);
+    return rest; // none: the table ends with the groups on this page
+}
+
+void TableView::DropNextGroup()
+{
+    if (!m_nextGroup)
+        return;
+    // Laid out again: the groups below this one go, with the rows they placed and those they
+    // made; every row stays made for this group, as before they came.
+    m_nextGroup.reset();
+    if (m_rowPool) {
+        const QList<AbstractView *> made = m_rowPool->Rows();
+        m_rowPool->Rows().clear();
+        qDeleteAll(made);
+        if (m_bodyRows && m_rowPool->GetNode())
+            m_bodyRows->next = m_rowPool->GetNode()->GetChildren().size();
+    }
+}
+
+QSizeF TableView::GetSize() const
+{
+    QSizeF size = AbstractView::GetSize();
+    if (m_nextGroup) {
+        const QPointF at = m_nextGroup->GetPosition();
+        const QSizeF next = m_nextGroup->GetSize();
+        size = QSizeF(std::max(size.width(), at.x() + next.width()),
+                      std::max(size.height(), at.y() + next.height()));
+    }
+    return size;
+}
+
 void TableView::PaintGroupCells(AbstractView *row, IBaseDevice *device)
 {
     // As the row paints itself, but only the cells of this page's column group: the others
@@ -1475,6 +1554,12 @@ void TableView::Paint(IBaseDevice *device)
     for (const GridSegment &segment : qAsConst(m_grid))
         segment.side.Draw(device, segment.from, segment.to, 2);
     device->Restore();
+    if (m_nextGroup) {
+        device->Save();
+        device->Transform(1, 0, 0, 1, float(m_position.x()), float(m_position.y()));
+        m_nextGroup->Paint(device);
+        device->Restore();
+    }
 }
 
 } // namespace Report

@@ -167,9 +167,15 @@ private slots:
     }
 
     // The preview and the printer lay a table too wide for a readable shrink out in column
-    // groups as the PDF output does: account and description head every page, the periods
+    // groups as the PDF output does: account and description head every group, the periods
     // follow in order, one group after the other, and the printer prints every page laid out.
-    // 88 amounts of at least 5 characters are far more than an A4 page holds at 6 pt.
+    // 88 amounts of at least 5 characters are far more than an A4 page holds at 6 pt: at
+    // most (595.28 − 56.69) / 0.75 = 718 points a group, some 114 of them account and
+    // description, and 88 × 27 = 2376 points of amounts need 4 groups or more. Each group
+    // of a 10-point header and 12 rows of 12 points is at most 154 points high, a line of at
+    // most 12 between groups: 5 groups take 830 points at full size, but they are shrunk to
+    // at most 538.6 / (114 + 88 / 5 × 27 = 589) = 0.91, that is 755 of the page's
+    // 841.89 − 56.69 = 785 points: one page holds every group.
     void tooWideTablePagesThroughColumnGroups()
     {
         QTemporaryDir dir;
@@ -185,7 +191,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("periods.pdf"));
         MakePdfPrinter(printer, path);
         QVERIFY(out.Layout(&document, &sheet, &printer));
-        QVERIFY2(out.GetPageCount() >= 3, qPrintable(QString::number(out.GetPageCount())));
+        QCOMPARE(out.GetPageCount(), 1);
+        QVERIFY(PageTexts(out.GetView(), 1).count(QStringLiteral("Account")) >= 4);
         int next = 1;
         for (int n = 1; n <= out.GetPageCount(); ++n) {
             const QStringList texts = PageTexts(out.GetView(), n);

@@ -6,11 +6,13 @@
 // The snapshots were written by the layout engine as it stood before pagination was made to
 // run in one pass and to release the pages it has written (the archive's once more when a
 // table too wide to be shrunk to 6 pt began to go on over further pages in column groups:
-// its Transactions table of every column); they hold the text and position of
-// every word (200 rows) or the number of words and a digest per page (2,000 rows, archive). A difference means that
-// a change of the engine moved or changed printed text: find why, never write the snapshot
-// again to make a difference go away. KIV_PRINTOUT_SNAPSHOT_DIR=<folder> writes the files,
-// and the PDFs they were read from, into that folder instead of comparing, for review by hand.
+// its Transactions table of every column; and again when a column group began to follow the
+// one before it on the same page where there is room); they hold the text and position of
+// every word (200 rows) or the number of words and a digest per page (2,000 rows, archive). A
+// difference means that a change of the engine moved or changed printed text: find why, never write
+// the snapshot again to make a difference go away. KIV_PRINTOUT_SNAPSHOT_DIR=<folder> writes the
+// files, and the PDFs they were read from, into that folder instead of comparing, for review by
+// hand.
 #include "kivtest.h"
 
 #include "appglobals.h"

@@ -867,19 +867,18 @@ void TestKindWindows::engineReportOfAReopenedBook()
     const auto check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     QVERIFY2(check.first == 0, qPrintable(check.second));
     // Four quarters and the year of five amounts each, beside the accounts, are too many
-    // columns for a landscape page at 6 pt: they go on over further pages in column groups,
-    // each page with the accounts and their descriptions.
+    // columns for a landscape page at 6 pt: they go on in column groups, each with the
+    // accounts and their descriptions. The book's few accounts take a few lines per group, so
+    // every group follows the one before it on the one page.
     const auto info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info.second);
-    QVERIFY2(pages.hasMatch() && pages.captured(1).toInt() > 1, qPrintable(info.second));
     const auto text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    const QStringList pageTexts = text.second.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-    QCOMPARE(pageTexts.size(), pages.captured(1).toInt());
-    for (const QString &page : pageTexts) {
-        for (const char *key : {"1000", "Cash", "4000", "Sales"})
-            QVERIFY2(page.contains(QLatin1String(key)), qPrintable(page));
-    }
+    QVERIFY2(info.second.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+             qPrintable(info.second + text.second));
+    const int groups = text.second.count(QStringLiteral("Cash"));
+    QVERIFY2(groups >= 2, qPrintable(text.second));
+    for (const char *key : {"1000", "4000", "Sales"})
+        QVERIFY2(text.second.count(QLatin1String(key)) == groups,
+                 qPrintable(QLatin1String(key) + QLatin1Char('\n') + text.second));
     // A line of s-point type is at least s high in the embedded fonts: no word below 6 pt.
     const auto boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
                                                          QStringLiteral("-")});

@@ -235,8 +235,11 @@ private slots:
 
     // Without a file name: the saving error is logged and the exit code is not 0.
     // The transactions of a VAT book, every column of its view, exported to PDF from the
-    // command line: the page setup's default shrinks the table to the page width, so every
-    // column header is on the first page, and the description keeps to one line.
+    // command line: the page setup's default shrinks the table to the page width, but some 45
+    // columns would print at about a third of their size (3 pt), so they go on in column
+    // groups, one below the other while the page has room: with a dozen transactions every
+    // column header is on the first page, date, document and description head every group,
+    // no text is below 6 pt, and the description keeps to one line.
     void vatBookTransactionsFitThePage()
     {
         for (const char *tool : {"pdftotext", "qpdf"}) {
@@ -287,21 +290,47 @@ private slots:
                        QStringLiteral("-cmd_table=Transactions"), QStringLiteral("-cmd_p2=pdf"),
                        QLatin1String("-cmd_p1=") + pdf, QStringLiteral("-cmd_exit=1")}),
             0);
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"),
-                    QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(60000));
-        const QString page = QString::fromUtf8(text.readAllStandardOutput());
-        const QString words = page.simplified();
+        auto pdfText = [&pdf](const QStringList &options) {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
+            text.waitForFinished(60000);
+            return QString::fromUtf8(text.readAllStandardOutput());
+        };
+        const QString first = pdfText({QStringLiteral("-layout"), QStringLiteral("-f"),
+                                       QStringLiteral("1"), QStringLiteral("-l"),
+                                       QStringLiteral("1")});
+        const QString words = first.simplified();
         for (const QString &header : headers) {
             // A header may wrap at its spaces: each of its words is on the page.
             for (const QString &word : header.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 QVERIFY2(words.contains(word),
-                         qPrintable(header + QStringLiteral(" not in\n") + page));
+                         qPrintable(header + QStringLiteral(" not in\n") + first));
         }
-        for (int row = 1; row <= 12; ++row)
-            QVERIFY2(page.contains(QStringLiteral("Transaction %1").arg(row)), qPrintable(page));
+        // Every group lists every row with its description on one line: each "Transaction N"
+        // is on the page once per group, and 45 columns at 6 pt or more need two groups.
+        QVERIFY2(words.contains(headers.first()), qPrintable(first));
+        auto times = [&first](int row) {
+            return first.count(
+                QRegularExpression(QStringLiteral("Transaction %1(?!\\d)").arg(row)));
+        };
+        const int groups = times(1);
+        QVERIFY2(groups >= 2, qPrintable(first));
+        for (int row = 2; row <= 12; ++row)
+            QCOMPARE(times(row), groups);
+        // A line of s-point type is at least s high in the fonts embedded: each word's box
+        // is 6 points high or more.
+        const QString boxes = pdfText({QStringLiteral("-bbox")});
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" "
+                           "yMax=\"([^\"]*)\">([^<]*)</word>"));
+        int count = 0;
+        for (auto it = word.globalMatch(boxes); it.hasNext(); ++count) {
+            const QRegularExpressionMatch m = it.next();
+            const double height = m.captured(2).toDouble() - m.captured(1).toDouble();
+            QVERIFY2(height >= 6.0, qPrintable(m.captured(3) + QStringLiteral(" is ") +
+                                               QString::number(height) + " high"));
+        }
+        QVERIFY(count > 100);
     }
 
     // Accounts described in many scripts: the whole book and its Accounts table as PDF from

@@ -27,6 +27,10 @@ namespace {
 constexpr double kUnbounded = 1e9;
 // Rows chained by "avoid" move to the next page only when this many rows stay.
 constexpr int kChainMinRowsLeft = 4;
+// The smallest text a shrunk table may print; below it the table goes on in column groups.
+constexpr double kMinimumTextSize = 6.0;
+// The key columns repeated in every column group take no more than this share of a page.
+constexpr double kMaxKeyShare = 0.4;
 
 bool IsSetLength(const CssLength &length)
 {
@@ -135,6 +139,12 @@ struct TableView::BodyRows
     double measureTableWidth = 0;
 };
 
+// The columns each group of a table printed in column groups shows, key columns included.
+struct TableView::ColumnGroups
+{
+    std::vector<std::vector<bool>> shown;
+};
+
 // A row group of a table (thead, tbody, tfoot, and the row pool). The view of the body rows
 // placed on a page holds rows whose parent stays the pool, through which they take their
 // style: it does not adopt them, but owns them once they are placed.
@@ -224,10 +234,25 @@ BlockView *TableView::GetFooterView() const
     return m_tfoot.get();
 }
 
-bool TableView::IsColumnDisplayed(int column) const
+bool TableView::IsColumnInTable(int column) const
 {
     AbstractView *view = GetColumnView(column);
     return view && view->IsDisplayed();
+}
+
+bool TableView::IsColumnDisplayed(int column) const
+{
+    if (!IsColumnInTable(column))
+        return false;
+    if (!m_groups || m_group < 0 || size_t(m_group) >= m_groups->shown.size())
+        return true;
+    const std::vector<bool> &shown = m_groups->shown[size_t(m_group)];
+    return size_t(column) < shown.size() && shown[size_t(column)];
+}
+
+int TableView::GetColumnGroupCount() const
+{
+    return m_groups ? int(m_groups->shown.size()) : 1;
 }
 
 float TableView::GetColumnWidth(int column) const
@@ -299,6 +324,8 @@ CssBreak TableView::GetColumnBreakBefore()
 
 CssBreak TableView::GetPageBreakAfter()
 {
+    if (m_nextGroup)
+        return m_nextGroup->GetPageBreakAfter(); // its rows end the page's part of the table
     const CssBreak own = AbstractView::GetPageBreakAfter();
     if (!own.IsAuto() || !m_tbody || m_tbody->Rows().isEmpty())
         return own;
@@ -326,6 +353,8 @@ AbstractView *TableView::CreateContinuation(const QList<AbstractView *> &)
     next->m_bodyRows = m_bodyRows;
     next->m_columnLayout = m_columnLayout;
     next->m_layoutOwner = m_layoutOwner;
+    next->m_groups = m_groups;
+    next->m_group = m_group;
     next->AddClass(QStringLiteral("following-view"));
     return next;
 }
@@ -701,6 +730,9 @@ void TableView::FitColumns(const QSizeF &available)
     copy.SetTarget(TargetWidth(available, false));
     copy.Distribute();
     m_scale = 1.0f;
+    m_groups.reset();
+    m_group = 0;
+    double limit = 0; // the outer width the table is shrunk to
     const int shown = VisibleColumns(0, m_columnCount);
     auto columnSum = [&]() {
         double sum = 0;
@@ -729,6 +761,7 @@ void TableView::FitColumns(const QSizeF &available)
     outer = outerWidth();
     if (widthSet && width < outer && outer > 0) {
         m_scale = float(width / outer);
+        limit = width;
     } else if (IsSetProperty(style, CssStyle::PropMaxWidth)) {
         const double maximum = ResolveWidth(StyleLength(style, CssStyle::PropMaxWidth));
         if (maximum < outer && outer > 0) {
@@ -741,6 +774,18 @@ void TableView::FitColumns(const QSizeF &available)
             copy.FillToWidth(float(columns * kShrinkGrowth), true);
             outer = outerWidth();
             m_scale = float(maximum / outer);
+            limit = maximum;
+        }
+    }
+    if (m_scale < 1.0f && limit > 0) {
+        // Text shrunk below a readable size is refused: the columns go on over further pages
+        // instead, at a scale that keeps every text at that size or above.
+        const float smallest = SmallestFontSize();
+        if (smallest > 0 && double(smallest) * m_scale < kMinimumTextSize) {
+            const double scale =
+                SplitIntoColumnGroups(copy, limit, kMinimumTextSize / double(smallest));
+            if (scale > 0)
+                m_scale = float(scale);
         }
     }
     for (int i = 0; i < m_columnCount; ++i) {
@@ -754,6 +799,149 @@ void TableView::FitColumns(const QSizeF &available)
         }
     }
     m_size.setWidth(TableContentSize().width());
+}
+
+float TableView::SmallestFontSize()
+{
+    // The body rows take the table's type unless a row style says otherwise; the header and
+    // footer rows are often smaller.
+    float smallest = 0;
+    auto consider = [&smallest](AbstractView *view) {
+        CssStyle *style = view ? view->GetStyle() : nullptr;
+        const float size = style ? style->GetFontSize().Value() : 0;
+        if (size > 0 && (smallest <= 0 || size < smallest))
+            smallest = size;
+    };
+    consider(this);
+    QList<AbstractView *> pending;
+    for (TableSectionView *section : {m_thead.get(), m_tfoot.get()}) {
+        if (!section || !section->IsDisplayed())
+            continue;
+        for (AbstractView *row : section->Rows()) {
+            if (!row->IsDisplayed())
+                continue;
+            consider(row);
+            int c = 0;
+            for (AbstractView *cell : row->GetChildren()) {
+                const int span = SpanOf(cell);
+                bool shown = false;
+                for (int i = c; i < c + span && i < m_columnCount; ++i)
+                    shown = shown || IsColumnInTable(i);
+                if (shown)
+                    pending.append(cell);
+                c += span;
+            }
+        }
+    }
+    while (!pending.isEmpty()) {
+        AbstractView *view = pending.takeLast();
+        if (!view->IsDisplayed())
+            continue;
+        consider(view);
+        for (AbstractView *child : view->GetChildren())
+            pending.append(child);
+    }
+    return smallest;
+}
+
+double TableView::SplitIntoColumnGroups(const ColumnLayout &widths, double limit,
+                                        double minimumScale)
+{
+    std::vector<int> columns;
+    for (int i = 0; i < m_columnCount; ++i) {
+        if (IsColumnInTable(i))
+            columns.push_back(i);
+    }
+    if (columns.size() < 3)
+        return 0;
+    auto width = [&](size_t k) { return double(widths.GetWidth(columns[k])); };
+    auto outer = [&](double sum, size_t count) {
+        return GetOuterSize(QSizeF(sum + double(count + 1) * double(m_gap), 0)).width();
+    };
+    const double room = limit / minimumScale; // the widest a group may be
+    // The key columns: the first one (an account, a date) and the first whose text wraps (the
+    // description), with the columns between them when together they take little of a page.
+    std::vector<size_t> keys{0};
+    for (size_t k = 1; k < columns.size() / 2; ++k) {
+        const ColumnLayout::Entry entry = widths.GetColumn(columns[k]);
+        if (entry.preferred > entry.minimum + 0.01f) {
+            double between = 0;
+            for (size_t i = 0; i <= k; ++i)
+                between += width(i);
+            if (outer(between, k + 1) <= kMaxKeyShare * room) {
+                for (size_t i = 1; i <= k; ++i)
+                    keys.push_back(i);
+            } else if (outer(width(0) + width(k), 2) <= kMaxKeyShare * room) {
+                keys.push_back(k);
+            }
+            break;
+        }
+    }
+    double keyWidth = 0;
+    std::vector<size_t> rest; // positions in `columns` that are not keys, in order
+    for (size_t k = 0; k < columns.size(); ++k) {
+        if (std::find(keys.begin(), keys.end(), k) != keys.end())
+            keyWidth += width(k);
+        else
+            rest.push_back(k);
+    }
+    if (rest.size() < 2)
+        return 0;
+    using Group = std::pair<size_t, size_t>; // [first, end) of `rest`
+    // The groups at a scale: as many columns as fit, in order, at least one each.
+    auto split = [&](double scale, std::vector<Group> *groups) {
+        const double wide = limit / scale;
+        int count = 0;
+        for (size_t k = 0; k < rest.size();) {
+            size_t end = k;
+            double sum = keyWidth + width(rest[end++]);
+            while (end < rest.size() &&
+                   outer(sum + width(rest[end]), keys.size() + (end - k) + 1) <= wide)
+                sum += width(rest[end++]);
+            if (groups)
+                groups->emplace_back(k, end);
+            ++count;
+            k = end;
+        }
+        return count;
+    };
+    const int needed = split(minimumScale, nullptr);
+    if (needed < 2)
+        return 0;
+    // As few groups as the smallest scale allows, at the largest scale that needs no more:
+    // the text is as large as it can be and every group shares it.
+    double low = minimumScale, high = 1.0;
+    if (split(high, nullptr) <= needed) {
+        low = high;
+    } else {
+        for (int i = 0; i < 40 && high - low > 1e-4; ++i) {
+            const double middle = (low + high) / 2;
+            (split(middle, nullptr) <= needed ? low : high) = middle;
+        }
+    }
+    std::vector<Group> groups;
+    split(low, &groups);
+    auto result = std::make_shared<ColumnGroups>();
+    double scale = 1.0;
+    for (const Group &group : groups) {
+        std::vector<bool> shown(size_t(m_columnCount), false);
+        double sum = 0;
+        for (size_t k : keys) {
+            shown[size_t(columns[k])] = true;
+            sum += width(k);
+        }
+        for (size_t k = group.first; k < group.second; ++k) {
+            shown[size_t(columns[rest[k]])] = true;
+            sum += width(rest[k]);
+        }
+        const double groupOuter = outer(sum, keys.size() + group.second - group.first);
+        if (groupOuter > 0)
+            scale = std::min(scale, limit / groupOuter);
+        result->shown.push_back(std::move(shown));
+    }
+    m_groups = result;
+    m_group = 0;
+    return scale;
 }
 
 void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext *context)
@@ -995,6 +1183,7 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
     }
     incrementWithPos(false);
 
+    DropNextGroup();
     TakeBackRows();
 
     int split = 0;
@@ -1029,6 +1218,10 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
                     context->IncrLayoutStep(1);
                 const double h = q->GetLayoutSize().height() + m_gap;
                 const bool fits = (y + h) * scale <= availableHeight;
+                if (!fits && qi == 0 && m_needsRoom) {
+                    split = 0;
+                    break;
+                }
                 if (!fits && qi == 0 && !measuring && context) {
                     // The first row of a page is placed whatever its height, so that every
                     // page makes progress; what passes the page's bottom is noted.
@@ -1088,6 +1281,10 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
     if (m_tbody && m_rowPool && !splitAtEnd && !cancelled()) {
         Pin(true);
         return CreateContinuation({});
+    }
+    if (!measuring && !cancelled() && m_group + 1 < GetColumnGroupCount()) {
+        if (AbstractView *rest = LayoutNextGroup(device, context, available, outFlags, flags))
+            return rest;
     }
     if (!measuring)
         Pin(false);
@@ -1191,6 +1388,110 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
     });
 }
 
+AbstractView *TableView::LayoutNextGroup(IBaseDevice *device, LayoutContext *context,
+                                         const QSizeF &available, int &outFlags, int flags)
+{
+    // The next column group starts again from the table's first row.
+    if (m_bodyRows)
+        m_bodyRows->next = 0;
+    Pin(true);
+    auto fresh = [this]() {
+        auto *next = static_cast<TableView *>(CreateContinuation({}));
+        next->m_group = m_group + 1;
+        return next;
+    };
+    // Like two tables one after the other: a line of the table's type between them.
+    CssStyle *style = GetStyle();
+    const double line = 1.2 * double(style ? style->GetFontSize().Value() : 0) * double(m_scale);
+    const double top = AbstractView::GetSize().height() + line;
+    const double room = available.height() - top;
+    if (room <= 0)
+        return fresh();
+    const int messages = context ? context->GetMessageCount() : 0;
+    std::unique_ptr<TableView> next(fresh());
+    next->m_needsRoom = true;
+    AbstractView *rest =
+        next->Layout(device, context, QSizeF(available.width(), room), outFlags, flags);
+    next->m_needsRoom = false;
+    const bool placed = next->m_tbody ? !next->m_tbody->Rows().isEmpty() : false;
+    const bool anyRow = HasPendingRow(0);
+    if (context && context->IsCancelled()) {
+        delete rest;
+        return nullptr;
+    }
+    // Rows kept together (orphans, no break inside) are placed whether they fit or not.
+    const bool overflows = next->GetSize().height() > room + 0.01;
+    if ((!placed && anyRow) || overflows) {
+        // No room for its header and first rows here: it begins on the next page. The rows
+        // it made or placed wait in the pool for that page.
+        delete rest;
+        next->TakeBackRows();
+        next.reset();
+        if (context)
+            context->TruncateMessages(messages);
+        Pin(true);
+        return fresh();
+    }
+    next->SetPosition(QPointF(0, top));
+    m_nextGroup = std::move(next);
+    return rest; // none: the table ends with the groups on this page
+}
+
+void TableView::DropNextGroup()
+{
+    if (!m_nextGroup)
+        return;
+    // Laid out again: the groups below this one go, with the rows they placed and those they
+    // made; every row stays made for this group, as before they came.
+    m_nextGroup.reset();
+    if (m_rowPool) {
+        const QList<AbstractView *> made = m_rowPool->Rows();
+        m_rowPool->Rows().clear();
+        qDeleteAll(made);
+        if (m_bodyRows && m_rowPool->GetNode())
+            m_bodyRows->next = m_rowPool->GetNode()->GetChildren().size();
+    }
+}
+
+QSizeF TableView::GetSize() const
+{
+    QSizeF size = AbstractView::GetSize();
+    if (m_nextGroup) {
+        const QPointF at = m_nextGroup->GetPosition();
+        const QSizeF next = m_nextGroup->GetSize();
+        size = QSizeF(std::max(size.width(), at.x() + next.width()),
+                      std::max(size.height(), at.y() + next.height()));
+    }
+    return size;
+}
+
+void TableView::PaintGroupCells(AbstractView *row, IBaseDevice *device)
+{
+    // As the row paints itself, but only the cells of this page's column group: the others
+    // keep the places an earlier page or the measuring gave them.
+    auto *box = dynamic_cast<BoxView *>(row);
+    if (!box) {
+        row->Paint(device);
+        return;
+    }
+    box->PaintAnchors(device);
+    device->Save();
+    const float scale = box->GetScale();
+    device->Transform(scale, 0, 0, scale, float(box->GetPosition().x()),
+                      float(box->GetPosition().y()));
+    box->PaintBox(device);
+    const QRectF content = box->GetContentRect();
+    device->Transform(1, 0, 0, 1, float(content.x()), float(content.y()));
+    int c = 0;
+    for (AbstractView *cell : row->GetChildren()) {
+        const int span = SpanOf(cell);
+        if (VisibleColumns(c, span) > 0)
+            cell->Paint(device);
+        c += span;
+    }
+    device->Restore();
+}
+
 void TableView::Paint(IBaseDevice *device)
 {
     if (!device || !GetStyle())
@@ -1242,7 +1543,10 @@ void TableView::Paint(IBaseDevice *device)
                 }
                 c += s;
             }
-            row->Paint(device);
+            if (m_groups)
+                PaintGroupCells(row, device);
+            else
+                row->Paint(device);
             device->Transform(1, 0, 0, 1, 0, float(h));
         }
     }
@@ -1250,6 +1554,12 @@ void TableView::Paint(IBaseDevice *device)
     for (const GridSegment &segment : qAsConst(m_grid))
         segment.side.Draw(device, segment.from, segment.to, 2);
     device->Restore();
+    if (m_nextGroup) {
+        device->Save();
+        device->Transform(1, 0, 0, 1, float(m_position.x()), float(m_position.y()));
+        m_nextGroup->Paint(device);
+        device->Restore();
+    }
 }
 
 } // namespace Report

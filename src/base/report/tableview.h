@@ -47,6 +47,8 @@ public:
     CssBreak GetColumnBreakBefore() override;
     CssBreak GetPageBreakBefore() override;
     AbstractView *CreateContinuation(const QList<AbstractView *> &views) override;
+    // With the column groups that follow this one on the same page.
+    QSizeF GetSize() const override;
     // The table's rows are not its children: caption, sections and the rows still to be
     // placed are walked here.
     void CollectStringList(int propertyId, QStringList &list) override;
@@ -56,6 +58,15 @@ public:
     QRectF GetContentRect() override;
 
     int GetColumnCount() const { return m_columnCount; }
+    // A table that would have to be shrunk below a readable text size to fit the page width
+    // is printed in column groups: the key columns on every page, the others in groups that
+    // follow one another, each group with all the rows before the next group begins. This
+    // page's group, counted from 0, and the number of groups (1 when the table fits).
+    int GetColumnGroup() const { return m_group; }
+    int GetColumnGroupCount() const;
+    // The next column group when it follows this one on the same page, a line below it (the
+    // page held its header and first row); it is placed in this view's coordinates.
+    TableView *GetNextGroupView() const { return m_nextGroup.get(); }
     float GetGap() const { return m_gap; }
     bool IsLeading() const { return m_leading; }
     // Widths as laid out; a hidden column is 0 wide.
@@ -78,7 +89,21 @@ private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;
     struct BodyRows;
 
+    struct ColumnGroups;
+
+    // Displayed, and in this page's column group.
     bool IsColumnDisplayed(int column) const;
+    bool IsColumnInTable(int column) const;
+    float SmallestFontSize();
+    // Splits the columns, at their widths in the record, into groups that each fit `limit`
+    // at a scale of at least `minimumScale`; answers the scale the groups share.
+    double SplitIntoColumnGroups(const ColumnLayout &widths, double limit, double minimumScale);
+    void PaintGroupCells(AbstractView *row, IBaseDevice *device);
+    // Lays out the next column group below this one when the rest of the page holds its
+    // header and first row; answers what goes on to the next page.
+    AbstractView *LayoutNextGroup(IBaseDevice *device, LayoutContext *context,
+                                  const QSizeF &available, int &outFlags, int flags);
+    void DropNextGroup();
     void BuildTable(LayoutContext *context);
     void BuildRows(TableSectionView *section, LayoutContext *context);
     AbstractView *MakeRow(BaseNode *rowNode, AbstractView *parent);
@@ -121,6 +146,11 @@ private:
     QPointer<LayoutContext> m_layoutOwner;
     std::unique_ptr<ColumnLayout> m_ownLayout; // runs without a context
     QSizeF m_available;
+    std::shared_ptr<const ColumnGroups> m_groups; // none: every column on every page
+    int m_group = 0;
+    std::unique_ptr<TableView> m_nextGroup;
+    // Laid out below an earlier group: places no row unless the first one fits.
+    bool m_needsRoom = false;
 };
 
 } // namespace Report

@@ -84,6 +84,28 @@ QStringList PageTexts(DocView *view, int n)
     return texts;
 }
 
+// Accounts by periods far wider than a page: account, description and that many periods.
+void AddPeriodTable(DocumentNode &document, int periods, int rows)
+{
+    auto *table = new TableNode;
+    auto *header = new TableRowNode;
+    header->AddCell(QStringLiteral("Account"), QStringLiteral("Account"));
+    header->AddCell(QStringLiteral("Description"), QStringLiteral("Description"));
+    for (int c = 0; c < periods; ++c)
+        header->AddCell(QStringLiteral("P%1").arg(c + 1), QStringLiteral("Amount"));
+    table->AddHeaderRow(header);
+    for (int r = 0; r < rows; ++r) {
+        auto *row = new TableRowNode;
+        row->AddCell(QStringLiteral("A%1").arg(1000 + r), QStringLiteral("Account"));
+        row->AddCell(QStringLiteral("Account number %1").arg(r + 1),
+                     QStringLiteral("Description"));
+        for (int c = 0; c < periods; ++c)
+            row->AddCell(QStringLiteral("%1.%2").arg(r + 1).arg(c + 1), QStringLiteral("Amount"));
+        table->AddChild(row);
+    }
+    document.AddChild(table);
+}
+
 } // namespace
 
 class ReportQtOutTest : public QObject
@@ -142,6 +164,54 @@ private slots:
         out.PaintDocument(&printer);
         QCOMPARE(printer.docName(), QStringLiteral("Journal"));
         QCOMPARE(PdfPageCount(dir.filePath(QStringLiteral("out.pdf"))), pages);
+    }
+
+    // The preview and the printer lay a table too wide for a readable shrink out in column
+    // groups as the PDF output does: account and description head every group, the periods
+    // follow in order, one group after the other, and the printer prints every page laid out.
+    // 88 amounts of at least 5 characters are far more than an A4 page holds at 6 pt: at
+    // most (595.28 − 56.69) / 0.75 = 718 points a group, some 114 of them account and
+    // description, and 88 × 27 = 2376 points of amounts need 4 groups or more. Each group
+    // of a 10-point header and 12 rows of 12 points is at most 154 points high, a line of at
+    // most 12 between groups: 5 groups take 830 points at full size, but they are shrunk to
+    // at most 538.6 / (114 + 88 / 5 × 27 = 589) = 0.91, that is 755 of the page's
+    // 841.89 − 56.69 = 785 points: one page holds every group.
+    void tooWideTablePagesThroughColumnGroups()
+    {
+        QTemporaryDir dir;
+        CssStyleSheet sheet;
+        sheet.ParseText(QStringLiteral(
+            "@page { margin: 10mm } table { max-width: 100% } td { padding: 1pt } "
+            "thead { font-size: 80% } tbody td.Amount { line-break-inside: avoid } "
+            "thead td { line-break-inside: avoid }"));
+        DocumentNode document;
+        AddPeriodTable(document, 88, 12);
+        ReportQtOut out(QStringLiteral("Periods"), 595.28, 841.89);
+        QPrinter printer(QPrinter::HighResolution);
+        const QString path = dir.filePath(QStringLiteral("periods.pdf"));
+        MakePdfPrinter(printer, path);
+        QVERIFY(out.Layout(&document, &sheet, &printer));
+        QCOMPARE(out.GetPageCount(), 1);
+        QVERIFY(PageTexts(out.GetView(), 1).count(QStringLiteral("Account")) >= 4);
+        int next = 1;
+        for (int n = 1; n <= out.GetPageCount(); ++n) {
+            const QStringList texts = PageTexts(out.GetView(), n);
+            QVERIFY(texts.contains(QStringLiteral("Account")));
+            QVERIFY(texts.contains(QStringLiteral("Description")));
+            QVERIFY(texts.contains(QStringLiteral("A1011")));
+            bool any = false;
+            for (const QString &text : texts) {
+                if (!text.startsWith(QLatin1Char('P')))
+                    continue;
+                QCOMPARE(text, QStringLiteral("P%1").arg(next));
+                ++next;
+                any = true;
+            }
+            QVERIFY(any);
+        }
+        QCOMPARE(next, 89);
+        out.PaintDocument(&printer);
+        QCOMPARE(PdfPageCount(path), out.GetPageCount());
     }
 
     void widePagesPrintLandscape()

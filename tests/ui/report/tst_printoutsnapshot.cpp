@@ -4,11 +4,15 @@
 // poppler's `pdftotext -bbox` page by page and compared with snapshots in tests/data/report.
 //
 // The snapshots were written by the layout engine as it stood before pagination was made to
-// run in one pass and to release the pages it has written; they hold the text and position of
-// every word (200 rows) or the number of words and a digest per page (2,000 rows, archive). A difference means that
-// a change of the engine moved or changed printed text: find why, never write the snapshot
-// again to make a difference go away. KIV_PRINTOUT_SNAPSHOT_DIR=<folder> writes the files,
-// and the PDFs they were read from, into that folder instead of comparing, for review by hand.
+// run in one pass and to release the pages it has written (the archive's once more when a
+// table too wide to be shrunk to 6 pt began to go on over further pages in column groups:
+// its Transactions table of every column; and again when a column group began to follow the
+// one before it on the same page where there is room); they hold the text and position of
+// every word (200 rows) or the number of words and a digest per page (2,000 rows, archive). A
+// difference means that a change of the engine moved or changed printed text: find why, never write
+// the snapshot again to make a difference go away. KIV_PRINTOUT_SNAPSHOT_DIR=<folder> writes the
+// files, and the PDFs they were read from, into that folder instead of comparing, for review by
+// hand.
 #include "kivtest.h"
 
 #include "appglobals.h"
@@ -176,6 +180,31 @@ class TestPrintoutSnapshot : public QObject
                                                FirstDifference(expected, actual)));
     }
 
+    // The archive of a new generated book of 200 transactions holding only the accounts by
+    // periods, in the given format (1 XHTML, 5 PDF).
+    QString AccountsByPeriods(int format, const QString &name)
+    {
+        ContDoppia *book = bigledger::NewBook(20261213, 200, 100);
+        if (!book)
+            return QString();
+        KivCartella *document = book->GetDocument();
+        book->RecheckAll();
+        const QString path = m_dir.filePath(name);
+        bool written = false;
+        {
+            CB_ArchiviaTo driver(document, format);
+            driver.ImpostaNomeFileDefault();
+            CB_ArchiviaTo_parametri *params = driver.GetParametri();
+            params->ricalcolaTutto = false;
+            for (CB_ArchiviaTo_parametri::Item &item : params->exportItemList)
+                item.print = item.id == CB_ArchiviaTo_parametri::ID_CONTIPERIODO;
+            QFile file(path);
+            written = file.open(QIODevice::WriteOnly) && driver.Esegui(file);
+        }
+        ToolMgr::GetCartMgr()->Release(document, false);
+        return written ? path : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -249,6 +278,123 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(pages.size() > 5);
         Compare(QStringLiteral("archive200.digest.txt"), Digests(pages), path);
+    }
+
+    // The accounts by periods of a whole year, some 90 columns: shrunk to the page width its
+    // text would be about 1 pt high. It goes on over further pages instead, the account and
+    // description on each, every text at 6 pt or more. The same table written as XHTML gives
+    // the values: each is in the PDF, and the values of a row come in their order.
+    void archiveAccountsByPeriodsReadable()
+    {
+        const QString html = AccountsByPeriods(1, QStringLiteral("periods.html"));
+        const QString pdf = AccountsByPeriods(5, QStringLiteral("periods.pdf"));
+        QVERIFY(!html.isEmpty());
+        QVERIFY(!pdf.isEmpty());
+        const QString folder = qEnvironmentVariable("KIV_PRINTOUT_SNAPSHOT_DIR");
+        if (!folder.isEmpty()) {
+            // To look at.
+            QFile::remove(QDir(folder).filePath(QFileInfo(pdf).fileName()));
+            QFile::copy(pdf, QDir(folder).filePath(QFileInfo(pdf).fileName()));
+        }
+        QFile file(html);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString xhtml = QString::fromUtf8(file.readAll());
+        auto plain = [](const QString &markup) {
+            QTextDocument text;
+            text.setHtml(markup);
+            return text.toPlainText().simplified();
+        };
+        static const QRegularExpression rowPattern(
+            QStringLiteral("<tr[^>]*>(.*?)</tr>"), QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression cellPattern(
+            QStringLiteral("<t[dh][^>]*>(.*?)</t[dh]>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        QList<QStringList> rows; // the texts of each row's cells, header row first
+        auto rowIt = rowPattern.globalMatch(xhtml);
+        while (rowIt.hasNext()) {
+            QStringList cells;
+            auto cellIt = cellPattern.globalMatch(rowIt.next().captured(1));
+            while (cellIt.hasNext())
+                cells << plain(cellIt.next().captured(1));
+            if (cells.size() > 1)
+                rows << cells;
+        }
+        QVERIFY2(rows.size() > 5, qPrintable(xhtml.left(2000)));
+        const int columns = rows.first().size();
+        QVERIFY2(columns > 60, qPrintable(rows.first().join(QLatin1Char('|'))));
+
+        QString error;
+        const Pages pages = ReadBoxes(pdf, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(pages.size() > 1);
+        // A line of s-point type is at least s high in every font of the chain (ascent and
+        // descent span an em or more): a word box below 6 points is type below 6 pt.
+        QMap<QString, int> drawn; // how often each word is in the PDF
+        for (int p = 0; p < pages.size(); ++p) {
+            for (const QString &line : pages.at(p)) {
+                const QStringList parts = line.split(QLatin1Char(' '));
+                const double height = parts.at(3).toDouble() - parts.at(1).toDouble();
+                QVERIFY2(height >= 6.0, qPrintable(QStringLiteral("page %1: %2 is %3 high")
+                                                       .arg(p + 1)
+                                                       .arg(line)
+                                                       .arg(height)));
+                drawn[parts.mid(4).join(QLatin1Char(' '))] += 1;
+            }
+        }
+        // Every header and value is printed, as often as the table holds it at least.
+        QMap<QString, int> held;
+        for (const QStringList &row : rows) {
+            for (const QString &cell : row) {
+                for (const QString &word : cell.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    held[word] += 1;
+            }
+        }
+        for (auto it = held.cbegin(); it != held.cend(); ++it)
+            QVERIFY2(drawn.value(it.key()) >= it.value(),
+                     qPrintable(QStringLiteral("%1: %2 times in the table, %3 in the PDF")
+                                    .arg(it.key())
+                                    .arg(it.value())
+                                    .arg(drawn.value(it.key()))));
+        // The values of a row in their order: the words of the row's line on every page that
+        // shows it, page after page, hold the row's cells in order.
+        for (int r = 1; r < rows.size(); ++r) {
+            const QString account = rows.at(r).first();
+            if (account.isEmpty() || account.contains(QLatin1Char(' ')))
+                continue;
+            QStringList read;
+            for (const QStringList &page : pages) {
+                QString top;
+                for (const QString &line : page) {
+                    const QStringList parts = line.split(QLatin1Char(' '));
+                    if (parts.mid(4).join(QLatin1Char(' ')) == account) {
+                        top = parts.at(1);
+                        break;
+                    }
+                }
+                if (top.isEmpty())
+                    continue;
+                QList<QPair<double, QString>> words;
+                for (const QString &line : page) {
+                    const QStringList parts = line.split(QLatin1Char(' '));
+                    if (std::abs(parts.at(1).toDouble() - top.toDouble()) < 1.0)
+                        words.append({parts.at(0).toDouble(), parts.mid(4).join(QLatin1Char(' '))});
+                }
+                std::sort(words.begin(), words.end());
+                for (const auto &word : words)
+                    read << word.second;
+            }
+            // The amounts: a description may wrap onto a line of its own.
+            static const QRegularExpression amount(QStringLiteral("^-?[0-9][0-9'.,]*$"));
+            int at = 0;
+            for (const QString &cell : rows.at(r)) {
+                if (!amount.match(cell).hasMatch())
+                    continue;
+                at = read.indexOf(cell, at);
+                QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1 of row %2 not in order in: %3")
+                                                 .arg(cell, account, read.join(QLatin1Char('|')))));
+                ++at;
+            }
+        }
     }
 };
 

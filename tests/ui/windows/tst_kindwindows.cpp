@@ -866,11 +866,29 @@ void TestKindWindows::engineReportOfAReopenedBook()
     }
     const auto check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     QVERIFY2(check.first == 0, qPrintable(check.second));
+    // Four quarters and the year of five amounts each, beside the accounts, are too many
+    // columns for a landscape page at 6 pt: they go on in column groups, each with the
+    // accounts and their descriptions. The book's few accounts take a few lines per group, so
+    // every group follows the one before it on the one page.
     const auto info = run(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.second.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
-             qPrintable(info.second));
     const auto text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY2(text.second.contains(QStringLiteral("Sales")), qPrintable(text.second));
+    QVERIFY2(info.second.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+             qPrintable(info.second + text.second));
+    const int groups = text.second.count(QStringLiteral("Cash"));
+    QVERIFY2(groups >= 2, qPrintable(text.second));
+    for (const char *key : {"1000", "4000", "Sales"})
+        QVERIFY2(text.second.count(QLatin1String(key)) == groups,
+                 qPrintable(QLatin1String(key) + QLatin1Char('\n') + text.second));
+    // A line of s-point type is at least s high in the embedded fonts: no word below 6 pt.
+    const auto boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
+                                                         QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)<"));
+    for (auto it = word.globalMatch(boxes.second); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QVERIFY2(m.captured(2).toDouble() - m.captured(1).toDouble() >= 6.0,
+                 qPrintable(m.captured(3)));
+    }
     // Thousands grouped with the apostrophe, a decimal point: 1000's opening 1000.00 and
     // balance 1000 + 800 - 300 = 1500.00; 2800's opening and balance -1150.00; 4000's balance
     // -800.00. The first quarter ends on 31.03.23 in the short date form.

@@ -20,8 +20,10 @@ function(_kiv_register_test name gui text)
     if(KIV_SANITIZE)
         # A finding ends the process with a failing code and a stack (also in the programs a
         # test starts); the instrumented build runs several times slower.
+        # QtTest's own limit of one test function (300 s) goes up with the whole test's: a
+        # function that opens a thousand damaged files passed its limit on a loaded machine.
         list(APPEND _env "ASAN_OPTIONS=${KIV_ASAN_OPTIONS}" "UBSAN_OPTIONS=${KIV_UBSAN_OPTIONS}"
-             "LSAN_OPTIONS=${KIV_LSAN_OPTIONS}")
+             "LSAN_OPTIONS=${KIV_LSAN_OPTIONS}" "QTEST_FUNCTION_TIMEOUT=1500000")
         set(_timeout 1500)
     endif()
     add_test(NAME ${name} COMMAND ${ARGN})

@@ -4,10 +4,9 @@
 # The maker's site is a closed port of this machine: a program that starts its portal requests
 # (the start page, the update check) is refused at once and no request leaves the machine; the
 # portal tests point it at their own local server.
-# Leaks are left out by default: Qt's offscreen platform keeps its screen objects past exit in
-# every test that starts a GUI application, and those stacks end inside Qt. Set
-# KIV_ASAN_OPTIONS=detect_leaks=1 to look for the program's own.
-set(KIV_ASAN_OPTIONS "detect_leaks=0"
+# Leaks are looked for too; the few Qt keeps past exit (the offscreen platform's screen in every
+# test that starts a GUI application) are named in tests/lsan.supp.
+set(KIV_ASAN_OPTIONS "detect_leaks=1"
     CACHE STRING "ASAN_OPTIONS of every test in a KIV_SANITIZE build")
 set(KIV_UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1"
     CACHE STRING "UBSAN_OPTIONS of every test in a KIV_SANITIZE build")
@@ -21,7 +20,10 @@ function(_kiv_register_test name gui text)
     if(KIV_SANITIZE)
         # A finding ends the process with a failing code and a stack (also in the programs a
         # test starts); the instrumented build runs several times slower.
-        list(APPEND _env "ASAN_OPTIONS=${KIV_ASAN_OPTIONS}" "UBSAN_OPTIONS=${KIV_UBSAN_OPTIONS}")
+        # QtTest's own limit of one test function (300 s) goes up with the whole test's: a
+        # function that opens a thousand damaged files passed its limit on a loaded machine.
+        list(APPEND _env "ASAN_OPTIONS=${KIV_ASAN_OPTIONS}" "UBSAN_OPTIONS=${KIV_UBSAN_OPTIONS}"
+             "LSAN_OPTIONS=${KIV_LSAN_OPTIONS}" "QTEST_FUNCTION_TIMEOUT=1500000")
         set(_timeout 1500)
     endif()
     add_test(NAME ${name} COMMAND ${ARGN})

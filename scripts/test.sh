@@ -2,7 +2,8 @@
 # Installs what is missing, builds with assertions kept and runs every test. GUI tests need a
 # display: without one the run goes under xvfb-run.
 # KIV_SANITIZE=1 builds instead a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer
-# into build-sanitize/ (or $KIV_BUILD_DIR) and runs the suite there: any finding fails its test.
+# into build-sanitize/ (or $KIV_BUILD_DIR) and runs the suite there: any finding fails its test,
+# a leak too (those of Qt itself are named in tests/lsan.supp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

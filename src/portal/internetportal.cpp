@@ -87,9 +87,11 @@ QNetworkReply *InternetPortal::startDownload(const QUrl &url)
     }
     QNetworkReply *reply = manager->get(request);
     // The reply keeps the whole answer in memory until it ends: one that never stops growing
-    // would take all of it.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > MaxItemBytes)
+    // would take all of it. Checked at every piece that arrives: Qt reports the progress at
+    // most every 100 ms, and a fast site had sent far more than the bound, and ended, before the
+    // next report.
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > MaxItemBytes)
             reply->abort();
     });
     return reply;
@@ -241,6 +243,8 @@ QString kiv::PortalCountry(const QString &localeName)
 bool kiv::IsSuccessfulReply(QNetworkReply *reply)
 {
     if (!reply || reply->error() != QNetworkReply::NoError)
+        return false;
+    if (reply->bytesAvailable() > InternetPortal::MaxItemBytes)
         return false;
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
 }

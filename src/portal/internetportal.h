@@ -99,7 +99,8 @@ namespace kiv {
 // position 3; a short name gives short or empty values.
 [[nodiscard]] QString PortalLanguage(const QString &localeName);
 [[nodiscard]] QString PortalCountry(const QString &localeName);
-// Whether the reply brought the item: no error and HTTP status 200. A redirect, an empty 204
-// or a proxy's page with another status is no copy of the item.
+// Whether the reply brought the item: no error, HTTP status 200 and no more than
+// InternetPortal::MaxItemBytes. A redirect, an empty 204 or a proxy's page with another status
+// is no copy of the item.
 [[nodiscard]] bool IsSuccessfulReply(QNetworkReply *reply);
 } // namespace kiv

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,6 +69,8 @@ private slots:
     void listsThatEndAtOnce_data();
     void listsThatEndAtOnce();
     void cancelDuringItems();
+    void oversizedAnswers_data();
+    void oversizedAnswers();
     void startedOnce();
     void savedNames_data();
     void savedNames();
@@ -264,6 +267,51 @@ void TestAddOnsUpdater::cancelDuringItems()
     QCOMPARE(Values(progress), QList<int>{10});
     QCOMPARE(updater->error(), 5);
     QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestAddOnsUpdater::oversizedAnswers_data()
+{
+    // 8 x 1,048,576 = 8,388,608 bytes: the most the program takes from its site in one answer.
+    constexpr int bound = 8 * 1024 * 1024;
+    QTest::addColumn<int>("listPadding");
+    QTest::addColumn<int>("itemSize");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("item at the bound") << 0 << bound << 0 << QStringList{"a.js", "b.js"};
+    QTest::newRow("item one byte over") << 0 << bound + 1 << 3 << QStringList{"b.js"};
+    QTest::newRow("list one byte over") << bound + 1 << 4 << 1 << QStringList();
+}
+
+// The answers are kept in memory until they end and the files are scripts the program runs:
+// one beyond the bound is dropped whole, never saved cut short.
+void TestAddOnsUpdater::oversizedAnswers()
+{
+    QFETCH(int, listPadding);
+    QFETCH(int, itemSize);
+    QFETCH(int, error);
+    QFETCH(QStringList, files);
+    QByteArray list = List({{Link("/files/a"), "a.js"}, {Link("/files/b"), "b.js"}});
+    if (listPadding > 0) {
+        // Blanks before the root element: the list stays well-formed, only its size refuses it.
+        const QByteArray declaration = "<?xml version=\"1.0\"?>";
+        list.insert(declaration.size(), QByteArray(listPadding - list.size(), ' '));
+        QCOMPARE(list.size(), listPadding);
+    }
+    m_site.Serve("/portal/addons/filters", 200, list);
+    QByteArray big = "// a";
+    big += QByteArray(itemSize - big.size(), ' ');
+    m_site.Serve("/files/a", 200, big);
+    m_site.Serve("/files/b", 200, "// b");
+    auto updater = NewUpdater();
+    QSignalSpy finished(updater.get(), &AddOnsUpdaterBase::finished);
+    updater->start();
+    QVERIFY(finished.wait(20000));
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(updater->error(), error);
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), files);
+    if (files.contains(QStringLiteral("a.js")))
+        QCOMPARE(QFileInfo(m_folder + "/a.js").size(), qint64(itemSize));
 }
 
 void TestAddOnsUpdater::startedOnce()

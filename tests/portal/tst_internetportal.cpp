@@ -304,6 +304,7 @@ void TestInternetPortal::failedDownloadKeepsCache_data()
     QTest::newRow("refused connection") << "refused";
     QTest::newRow("body cut by a closed connection") << "cut";
     QTest::newRow("no answer within the timeout") << "hang";
+    QTest::newRow("one byte over 8 MB") << "large";
 }
 
 void TestInternetPortal::failedDownloadKeepsCache()
@@ -321,6 +322,9 @@ void TestInternetPortal::failedDownloadKeepsCache()
         answer.status = 301;
         answer.location = "http://www.example.invalid/version";
     }
+    // 8 x 1,048,576 + 1 = 8,388,609 bytes, one more than any answer of the site may hold.
+    if (kind == QLatin1String("large"))
+        answer.body = QByteArray(8 * 1024 * 1024 + 1, 'n');
     answer.cutBody = kind == QLatin1String("cut");
     answer.hang = kind == QLatin1String("hang");
     m_site.Serve(path, answer);

@@ -2,7 +2,6 @@
 
 #include "pdferror.h"
 
-#include <QFile>
 #include <QImage>
 
 namespace Report {
@@ -23,10 +22,7 @@ PdfImage::PdfImage(HPDF_Doc document, const QString &path, PdfErrorState *errors
 {
     if (!m_document || path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = file.readAll();
+    const QByteArray data = ReadImageFile(path);
     const Format format = FormatOf(data);
     if (format == Format::Unknown)
         return;

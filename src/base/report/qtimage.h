@@ -10,7 +10,7 @@ namespace Report {
 class QtImage final : public IBaseImage
 {
 public:
-    explicit QtImage(const QString &path) : m_image(path) {}
+    explicit QtImage(const QString &path);
 
     void *GetNativeImage() const override { return const_cast<QImage *>(&m_image); }
     QPair<double, double> GetImageSize() const override;

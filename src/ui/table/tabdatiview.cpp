@@ -272,6 +272,10 @@ TabDatiView::~TabDatiView()
         tool->disconnect(this);
     if (QClipboard *clipboard = QApplication::clipboard())
         clipboard->disconnect(this);
+    // Closing the frame moves the keyboard focus, and the application announces it to a view
+    // that is no longer one.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->disconnect(this);
     if (editBarEditor) {
         DisconnectEditBar();
         editBarEditor = nullptr;

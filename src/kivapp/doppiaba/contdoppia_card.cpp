@@ -1056,8 +1056,7 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
             balance.Add(row.GetCampo(AccountCard::Balance), rounding);
             if (multi) {
                 balanceCurrency.Add(row.GetCampo(AccountCard::BalanceCurrency), currencyRounding);
-                balanceCurrency2.Add(row.GetCampo(AccountCard::BalanceCurrency2),
-                                     currencyRounding);
+                balanceCurrency2.Add(row.GetCampo(AccountCard::BalanceCurrency2), currencyRounding);
             }
         }
         const QString debit = row.GetCampo(AccountCard::Debit);

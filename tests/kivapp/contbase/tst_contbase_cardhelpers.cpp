@@ -125,9 +125,9 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         // 0.5 -> 1 (half up), 1 + 0.5 = 1.5 -> 2, 2 - 2 = 0 (empty), 0 - 0.4 = -0.4 -> 0
         // (empty), 0 - 3.5 = -3.5 -> -4 (half up away from zero).
-        QTest::newRow("whole numbers, half up")
-            << 0 << int(CArrotonda::ARROT_HALF_UP) << QStringList{"+0.5", "+0.5", "-2", "-0.4", "-3.5"}
-            << QStringList{"1", "2", "", "", "-4"};
+        QTest::newRow("whole numbers, half up") << 0 << int(CArrotonda::ARROT_HALF_UP)
+                                                << QStringList{"+0.5", "+0.5", "-2", "-0.4", "-3.5"}
+                                                << QStringList{"1", "2", "", "", "-4"};
         // 0.125 -> 0.12 (half even), 0.12 + 0.125 = 0.245 -> 0.24, 0.24 - 1 = -0.76,
         // an empty amount changes nothing, "x" is no number: the sum becomes empty (zero),
         // then 0 + 1.005 = 1.005 -> 1.00.
@@ -179,8 +179,11 @@ private slots:
         QFETCH(int, method);
         const CArrotonda rule(decimals, method);
         QRandomGenerator random(0x5eed0000u + quint32(decimals * 16 + method));
-        const QStringList odd = {QString(), QStringLiteral("0"), QStringLiteral("-0.00"),
-                                 QStringLiteral("abc"), QStringLiteral("1E+3"),
+        const QStringList odd = {QString(),
+                                 QStringLiteral("0"),
+                                 QStringLiteral("-0.00"),
+                                 QStringLiteral("abc"),
+                                 QStringLiteral("1E+3"),
                                  QStringLiteral("99999999999999999.99")};
         for (int run = 0; run < 50; ++run) {
             kiv::card::RunningAmount sum;

@@ -589,10 +589,13 @@ void TestAccountCard::runningBalances_data()
     // 7.5 -> 7.50 on credit, 0 - 7.50 = -7.50. Totals: debit 10.00 + 0.02 + 15.00 = 25.02,
     // credit 25.02 + 7.50 = 32.52, balance -7.50.
     QTest::newRow("rounded amounts, balance through zero")
-        << QVector<Posting>{{true, "10.004"}, {false, "25.016"}, {true, "0.016"},
-                            {true, "15.004"}, {false, "7.5"}}
-        << QStringList{"10.00||10.00",  "|25.02|-15.02", "0.02||-15.00",
-                       "15.00||",       "|7.50|-7.50",   "25.02|32.52|-7.50"};
+        << QVector<Posting>{{true, "10.004"},
+                            {false, "25.016"},
+                            {true, "0.016"},
+                            {true, "15.004"},
+                            {false, "7.5"}}
+        << QStringList{"10.00||10.00", "|25.02|-15.02", "0.02||-15.00",
+                       "15.00||",      "|7.50|-7.50",   "25.02|32.52|-7.50"};
     // A negative debit shows as a credit, a negative credit as a debit: -40.00 on debit ->
     // credit 40.00, balance -40.00; -12.346 on credit -> debit 12.35, -40.00 + 12.35 =
     // -27.65; 100 on debit -> 100.00, -27.65 + 100.00 = 72.35. Totals: debit 12.35 + 100.00 =
@@ -620,7 +623,8 @@ void TestAccountCard::runningBalances()
     int day = 1;
     for (const Posting &posting : postings) {
         TipoRiga row;
-        row.SetCampo(Transactions::Date, QStringLiteral("202601%1").arg(day++, 2, 10, QLatin1Char('0')));
+        row.SetCampo(Transactions::Date,
+                     QStringLiteral("202601%1").arg(day++, 2, 10, QLatin1Char('0')));
         row.SetCampo(Transactions::Description, QStringLiteral("Posting"));
         row.SetCampo(posting.debit ? Transactions::AccountDebit : Transactions::AccountCredit,
                      QStringLiteral("1100"));

@@ -28,6 +28,22 @@ void SubtractAmount(QString &sum, const QString &amount, const CArrotonda &round
     sum = value;
 }
 
+void RunningAmount::Post(const QString &amount, const CArrotonda &rounding, bool subtract)
+{
+    if (amount.isEmpty())
+        return;
+    const CDecimal value(amount);
+    if (subtract)
+        m_value -= value;
+    else
+        m_value += value;
+    m_value.ArrotondaInPlace(rounding);
+    // The text of a zero or of no number is empty and reads back as a zero without
+    // decimals; the next step's result takes its exponent from what it reads.
+    if (m_value.IsSpecial() || m_value.IsZero())
+        m_value = CDecimal();
+}
+
 QString CardDate(const TipoRiga &row, const DatiSelezionaPeriodo &period)
 {
     QString date;

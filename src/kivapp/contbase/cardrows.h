@@ -1,8 +1,9 @@
 #pragma once
 
+#include "cdecimal.h"
+
 #include <QString>
 
-class CArrotonda;
 class DatiSelezionaPeriodo;
 class TipoRiga;
 
@@ -13,6 +14,25 @@ namespace kiv::card {
 // Running sums are texts, as the cells are; each step rounds, an empty text is zero.
 void AddAmount(QString &sum, const QString &amount, const CArrotonda &rounding);
 void SubtractAmount(QString &sum, const QString &amount, const CArrotonda &rounding);
+
+// The same running sum kept as a number: after the same steps its Text() is the text
+// AddAmount and SubtractAmount would have left, without reading that text back at each step
+// (a card of ten thousand rows keeps several such sums).
+class RunningAmount
+{
+public:
+    void Add(const QString &amount, const CArrotonda &rounding) { Post(amount, rounding, false); }
+    void Subtract(const QString &amount, const CArrotonda &rounding)
+    {
+        Post(amount, rounding, true);
+    }
+    [[nodiscard]] QString Text() const { return m_value.ToQString(); }
+
+private:
+    void Post(const QString &amount, const CArrotonda &rounding, bool subtract);
+
+    CDecimal m_value;
+};
 
 // The date that places a row in the period: the period's date column, else Date.
 QString CardDate(const TipoRiga &row, const DatiSelezionaPeriodo &period);

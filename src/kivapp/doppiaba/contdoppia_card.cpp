@@ -423,8 +423,15 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
             QString one[CardAmountCount];
             (void)CardAmountCells(amount, amountCurrency, currency, one);
             // A group's card shows the basic currency only: the first two.
-            for (int c = 0; c < (group ? 2 : CardAmountCount); ++c)
-                kiv::card::AddAmount(sums[c], one[c], c < 2 ? rounding : currencyRounding);
+            for (int c = 0; c < (group ? 2 : CardAmountCount); ++c) {
+                const CArrotonda &rule = c < 2 ? rounding : currencyRounding;
+                // Mostly the row's only posting: the rounded cell is the sum, shared as it
+                // is, instead of being read and written again.
+                if (sums[c].isEmpty())
+                    sums[c] = one[c].isEmpty() ? QString() : CDecimal::RoundedText(one[c], rule);
+                else
+                    kiv::card::AddAmount(sums[c], one[c], rule);
+            }
         };
         if (onDebit) {
             contra = hasCredit ? facts.creditText : facts.opened;
@@ -1025,10 +1032,13 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
                                transactions ? transactions->GetRowCount() : 0);
     WaitTool *tool = WaitTool::Instance();
 
-    QString balance, balanceCurrency, balanceCurrency2;
-    QString totalDebit, totalCredit, totalDebitCurrency, totalCreditCurrency, totalDebit2,
+    // Kept as numbers: each row writes its balances' texts once instead of reading them
+    // back for the next addition.
+    using kiv::card::RunningAmount;
+    RunningAmount balance, balanceCurrency, balanceCurrency2;
+    RunningAmount totalDebit, totalCredit, totalDebitCurrency, totalCreditCurrency, totalDebit2,
         totalCredit2;
-    QHash<int, QString> userTotals;
+    QHash<int, RunningAmount> userTotals;
     ListaRighe kept = rows;
     kept.RemoveAll();
 
@@ -1043,36 +1053,34 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
         const bool inPeriod = !period.periodoSpecificato || period.DataNelPeriodo(date);
         // The opening row carries its balances instead of movements.
         if (row.IsCampoEqual(Base::SysCod, SysOpening)) {
-            kiv::card::AddAmount(balance, row.GetCampo(AccountCard::Balance), rounding);
+            balance.Add(row.GetCampo(AccountCard::Balance), rounding);
             if (multi) {
-                kiv::card::AddAmount(balanceCurrency, row.GetCampo(AccountCard::BalanceCurrency),
-                                     currencyRounding);
-                kiv::card::AddAmount(balanceCurrency2, row.GetCampo(AccountCard::BalanceCurrency2),
-                                     currencyRounding);
+                balanceCurrency.Add(row.GetCampo(AccountCard::BalanceCurrency), currencyRounding);
+                balanceCurrency2.Add(row.GetCampo(AccountCard::BalanceCurrency2), currencyRounding);
             }
         }
         const QString debit = row.GetCampo(AccountCard::Debit);
         const QString credit = row.GetCampo(AccountCard::Credit);
-        kiv::card::AddAmount(balance, debit, rounding);
-        kiv::card::SubtractAmount(balance, credit, rounding);
+        balance.Add(debit, rounding);
+        balance.Subtract(credit, rounding);
         if (inPeriod) {
-            kiv::card::AddAmount(totalDebit, debit, rounding);
-            kiv::card::AddAmount(totalCredit, credit, rounding);
+            totalDebit.Add(debit, rounding);
+            totalCredit.Add(credit, rounding);
         }
         if (multi) {
             const QString debitCurrency = row.GetCampo(AccountCard::DebitCurrency);
             const QString creditCurrency = row.GetCampo(AccountCard::CreditCurrency);
             const QString debit2 = row.GetCampo(AccountCard::DebitCurrency2);
             const QString credit2 = row.GetCampo(AccountCard::CreditCurrency2);
-            kiv::card::AddAmount(balanceCurrency, debitCurrency, currencyRounding);
-            kiv::card::SubtractAmount(balanceCurrency, creditCurrency, currencyRounding);
-            kiv::card::AddAmount(balanceCurrency2, debit2, currencyRounding);
-            kiv::card::SubtractAmount(balanceCurrency2, credit2, currencyRounding);
+            balanceCurrency.Add(debitCurrency, currencyRounding);
+            balanceCurrency.Subtract(creditCurrency, currencyRounding);
+            balanceCurrency2.Add(debit2, currencyRounding);
+            balanceCurrency2.Subtract(credit2, currencyRounding);
             if (inPeriod) {
-                kiv::card::AddAmount(totalDebitCurrency, debitCurrency, currencyRounding);
-                kiv::card::AddAmount(totalCreditCurrency, creditCurrency, currencyRounding);
-                kiv::card::AddAmount(totalDebit2, debit2, currencyRounding);
-                kiv::card::AddAmount(totalCredit2, credit2, currencyRounding);
+                totalDebitCurrency.Add(debitCurrency, currencyRounding);
+                totalCreditCurrency.Add(creditCurrency, currencyRounding);
+                totalDebit2.Add(debit2, currencyRounding);
+                totalCredit2.Add(credit2, currencyRounding);
             }
         }
         if (inPeriod) {
@@ -1080,22 +1088,22 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
             for (const ContCampoVoce &cell : row.CampiValori()) {
                 if (cell.colonna >= 4096 && cell.colonna <= 8192 &&
                     IsUserAmountColumn(card, cell.colonna))
-                    kiv::card::AddAmount(userTotals[cell.colonna], cell.valore, rounding);
+                    userTotals[cell.colonna].Add(cell.valore, rounding);
             }
         }
         static_assert(AccountCard::Balance < AccountCard::BalanceCurrency &&
                           AccountCard::BalanceCurrency < AccountCard::BalanceCurrency2,
                       "balance cells out of column order");
         const ContCampoVoce balances[kCompletionCells] = {
-            {AccountCard::Balance, balance},
-            {AccountCard::BalanceCurrency, balanceCurrency},
-            {AccountCard::BalanceCurrency2, balanceCurrency2}};
+            {AccountCard::Balance, balance.Text()},
+            {AccountCard::BalanceCurrency, balanceCurrency.Text()},
+            {AccountCard::BalanceCurrency2, balanceCurrency2.Text()}};
         rows.SetCampi(i, balances, multi ? kCompletionCells : 1);
 
         if (period.periodoSpecificato && period.DataPrimaDellInizio(date)) {
-            carryForward.SetCampo(AccountCard::Balance, balance);
-            carryForward.SetCampo(AccountCard::BalanceCurrency, balanceCurrency);
-            carryForward.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2);
+            carryForward.SetCampo(AccountCard::Balance, balances[0].valore);
+            carryForward.SetCampo(AccountCard::BalanceCurrency, balances[1].valore);
+            carryForward.SetCampo(AccountCard::BalanceCurrency2, balances[2].valore);
             carryForwardNeeded = true;
             continue;
         }
@@ -1107,19 +1115,19 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
         kept.AppendRiga(rows.At(i), false);
     }
 
-    totals.SetCampo(AccountCard::Debit, totalDebit);
-    totals.SetCampo(AccountCard::Credit, totalCredit);
-    totals.SetCampo(AccountCard::Balance, balance);
+    totals.SetCampo(AccountCard::Debit, totalDebit.Text());
+    totals.SetCampo(AccountCard::Credit, totalCredit.Text());
+    totals.SetCampo(AccountCard::Balance, balance.Text());
     if (multi) {
-        totals.SetCampo(AccountCard::DebitCurrency, totalDebitCurrency);
-        totals.SetCampo(AccountCard::CreditCurrency, totalCreditCurrency);
-        totals.SetCampo(AccountCard::DebitCurrency2, totalDebit2);
-        totals.SetCampo(AccountCard::CreditCurrency2, totalCredit2);
-        totals.SetCampo(AccountCard::BalanceCurrency, balanceCurrency);
-        totals.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2);
+        totals.SetCampo(AccountCard::DebitCurrency, totalDebitCurrency.Text());
+        totals.SetCampo(AccountCard::CreditCurrency, totalCreditCurrency.Text());
+        totals.SetCampo(AccountCard::DebitCurrency2, totalDebit2.Text());
+        totals.SetCampo(AccountCard::CreditCurrency2, totalCredit2.Text());
+        totals.SetCampo(AccountCard::BalanceCurrency, balanceCurrency.Text());
+        totals.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2.Text());
     }
     for (auto it = userTotals.cbegin(); it != userTotals.cend(); ++it)
-        totals.SetCampo(it.key(), it.value());
+        totals.SetCampo(it.key(), it.value().Text());
     kept.AppendRiga(totals, true);
     if (carryForwardNeeded)
         kept.InsertAt(0, carryForward, true);
@@ -1144,8 +1152,8 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
                 ContaMsg(ContaMsg::SALCOSCHEDADIVERSO).AddArg(GetShortcutText(RecheckShortcut)),
                 account, GetTabConti(), accountRow, 0);
     };
-    if (differs(balance, stored))
+    if (differs(balance.Text(), stored))
         report();
-    if (multi && differs(balanceCurrency, storedCurrency))
+    if (multi && differs(balanceCurrency.Text(), storedCurrency))
         report();
 }

@@ -262,14 +262,21 @@ void ContaBaseWindow::SchedaVisualizza(int dataId, int row, int ncd, QString csT
         return;
     }
     int target = row;
+    // Card rows point back at transaction rows only: a row number of Accounts, or of a
+    // table made from it, would put the cursor on an unrelated transaction of the card.
+    bool transactionRow = dataId == kiv::tab::Transactions;
     if (KDTabDati *table = document->GetTabDati(dataId); table && row >= 0) {
         TipoRiga copy;
-        if (table->GetRiga(row, copy) && copy.GetRigaOrigine() >= 0)
+        if (table->GetRiga(row, copy) && copy.GetRigaOrigine() >= 0) {
             target = copy.GetRigaOrigine();
+            transactionRow = transactionRow ||
+                             table->GetExtractSourceId() == kiv::tab::Transactions ||
+                             dataId == kiv::tab::PeriodJournal;
+        }
     }
     const int kind = cont->GetColumnKind(dataId, ncd);
     if (kind == KindAccount || (kind >= KindCostCentre1 && kind <= KindCostCentre3)) {
-        SchedaContoIdVisualizza(CardIdOfCell(*cont, kind, csText), target);
+        SchedaContoIdVisualizza(CardIdOfCell(*cont, kind, csText), transactionRow ? target : -1);
     } else if (kind == KindVatCode) {
         RiassuntoIvaVisualizza(WithoutLeadingMinus(ContBase::UnbracketText(csText)), -1, -1);
     } else if (kind == KindVatRate) {

@@ -4,6 +4,10 @@
 #include "columnids.h"
 #include "kivtest.h"
 
+#include "cardrows.h"
+#include "carrotonda.h"
+#include "cdecimal.h"
+
 #include "contbasefixture.h"
 #include "datiselezionaperiodo.h"
 #include "schedaconto_parametri.h"
@@ -12,6 +16,7 @@
 #include "tipodatocampo.h"
 #include "tipodefcampo.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -108,6 +113,110 @@ private slots:
         params.periodo.ncdCampoPerSort = 0;
         file.logic->PrepareCardParameters(params, nullptr);
         QCOMPARE(params.periodo.ncdCampoPerSort, 0);
+    }
+
+    // Hand-worked sums of a running amount, each step rounded.
+    void runningAmountSteps_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("method");
+        // Each step: "+amount" or "-amount"; the text after every step.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("texts");
+        // 0.5 -> 1 (half up), 1 + 0.5 = 1.5 -> 2, 2 - 2 = 0 (empty), 0 - 0.4 = -0.4 -> 0
+        // (empty), 0 - 3.5 = -3.5 -> -4 (half up away from zero).
+        QTest::newRow("whole numbers, half up") << 0 << int(CArrotonda::ARROT_HALF_UP)
+                                                << QStringList{"+0.5", "+0.5", "-2", "-0.4", "-3.5"}
+                                                << QStringList{"1", "2", "", "", "-4"};
+        // 0.125 -> 0.12 (half even), 0.12 + 0.125 = 0.245 -> 0.24, 0.24 - 1 = -0.76,
+        // an empty amount changes nothing, "x" is no number: the sum becomes empty (zero),
+        // then 0 + 1.005 = 1.005 -> 1.00.
+        QTest::newRow("two decimals, half even")
+            << 2 << int(CArrotonda::ARROT_HALF_EVEN)
+            << QStringList{"+0.125", "+0.125", "-1", "+", "+x", "+1.005"}
+            << QStringList{"0.12", "0.24", "-0.76", "-0.76", "", "1.00"};
+    }
+    void runningAmountSteps()
+    {
+        QFETCH(int, decimals);
+        QFETCH(int, method);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, texts);
+        const CArrotonda rule(decimals, method);
+        kiv::card::RunningAmount sum;
+        QString textSum;
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString amount = steps.at(i).mid(1);
+            if (steps.at(i).startsWith(QLatin1Char('+'))) {
+                sum.Add(amount, rule);
+                kiv::card::AddAmount(textSum, amount, rule);
+            } else {
+                sum.Subtract(amount, rule);
+                kiv::card::SubtractAmount(textSum, amount, rule);
+            }
+            QCOMPARE(sum.Text(), texts.at(i));
+            QCOMPARE(textSum, texts.at(i));
+        }
+    }
+
+    // Seeded: a sum kept as a number writes, after every step, exactly the text of the sum
+    // kept as text, whatever the amounts (decimals beyond the rule, signs, zeros, empty
+    // texts, texts that are no number, large amounts) and the rounding rule.
+    void runningAmountEqualsTheTextSum_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("method");
+        for (int decimals : {0, 2, 3, 8}) {
+            for (int method : {int(CArrotonda::ARROT_HALF_EVEN), int(CArrotonda::ARROT_HALF_UP),
+                               int(CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4),
+                               int(CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4)})
+                QTest::addRow("%d decimals, method %d", decimals, method) << decimals << method;
+        }
+    }
+    void runningAmountEqualsTheTextSum()
+    {
+        QFETCH(int, decimals);
+        QFETCH(int, method);
+        const CArrotonda rule(decimals, method);
+        QRandomGenerator random(0x5eed0000u + quint32(decimals * 16 + method));
+        const QStringList odd = {QString(),
+                                 QStringLiteral("0"),
+                                 QStringLiteral("-0.00"),
+                                 QStringLiteral("abc"),
+                                 QStringLiteral("1E+3"),
+                                 QStringLiteral("99999999999999999.99")};
+        for (int run = 0; run < 50; ++run) {
+            kiv::card::RunningAmount sum;
+            QString textSum;
+            for (int step = 0; step < 40; ++step) {
+                QString amount;
+                if (random.bounded(8) == 0) {
+                    amount = odd.at(random.bounded(odd.size()));
+                } else {
+                    const int places = random.bounded(5);
+                    const int digits = random.bounded(2000000);
+                    amount = QString::number(digits);
+                    if (places > 0) {
+                        amount = amount.rightJustified(places + 1, QLatin1Char('0'));
+                        amount.insert(amount.size() - places, QLatin1Char('.'));
+                    }
+                    if (random.bounded(3) == 0)
+                        amount.prepend(QLatin1Char('-'));
+                }
+                if (random.bounded(2) == 0) {
+                    const bool fromZero = textSum.isEmpty();
+                    sum.Add(amount, rule);
+                    kiv::card::AddAmount(textSum, amount, rule);
+                    // The first posting to an empty sum may take the amount's rounded text.
+                    if (fromZero && !amount.isEmpty())
+                        QCOMPARE(CDecimal::RoundedText(amount, rule), textSum);
+                } else {
+                    sum.Subtract(amount, rule);
+                    kiv::card::SubtractAmount(textSum, amount, rule);
+                }
+                QCOMPARE(sum.Text(), textSum);
+            }
+        }
     }
 
     void groupKey_data()

@@ -111,6 +111,8 @@ private slots:
     void unknownAccount();
     void noOpeningRowWithoutOpening();
     void plainAccountingCard();
+    void runningBalances_data();
+    void runningBalances();
     void cardsShownInOneReset_data();
     void cardsShownInOneReset();
 
@@ -563,6 +565,88 @@ void TestAccountCard::plainAccountingCard()
     QCOMPARE(card->GetHeaderName(), QStringLiteral("1000 Cash"));
     QCOMPARE(Lines(card).last().balance, QStringLiteral("1130.00"));
     QCOMPARE(card->GetRighe().At(1).GetCampo(AccountCard::DebitCurrency), QString());
+}
+
+// One posting of account 1100 (no opening balance): on the debit side or the credit side, the
+// amount as typed.
+struct Posting
+{
+    bool debit;
+    const char *amount;
+};
+Q_DECLARE_METATYPE(QVector<Posting>)
+
+void TestAccountCard::runningBalances_data()
+{
+    QTest::addColumn<QVector<Posting>>("postings");
+    // Each row "debit|credit|balance" as the card shows it, the totals row last; a zero
+    // balance shows as an empty cell.
+    QTest::addColumn<QStringList>("expected");
+
+    // Amounts of three decimals are shown rounded to two (none of them a tie):
+    // 10.004 -> 10.00, balance 10.00; 25.016 -> 25.02 on credit, 10.00 - 25.02 = -15.02;
+    // 0.016 -> 0.02, -15.02 + 0.02 = -15.00; 15.004 -> 15.00, -15.00 + 15.00 = 0 (empty);
+    // 7.5 -> 7.50 on credit, 0 - 7.50 = -7.50. Totals: debit 10.00 + 0.02 + 15.00 = 25.02,
+    // credit 25.02 + 7.50 = 32.52, balance -7.50.
+    QTest::newRow("rounded amounts, balance through zero")
+        << QVector<Posting>{{true, "10.004"},
+                            {false, "25.016"},
+                            {true, "0.016"},
+                            {true, "15.004"},
+                            {false, "7.5"}}
+        << QStringList{"10.00||10.00", "|25.02|-15.02", "0.02||-15.00",
+                       "15.00||",      "|7.50|-7.50",   "25.02|32.52|-7.50"};
+    // A negative debit shows as a credit, a negative credit as a debit: -40.00 on debit ->
+    // credit 40.00, balance -40.00; -12.346 on credit -> debit 12.35, -40.00 + 12.35 =
+    // -27.65; 100 on debit -> 100.00, -27.65 + 100.00 = 72.35. Totals: debit 12.35 + 100.00 =
+    // 112.35, credit 40.00, balance 72.35.
+    QTest::newRow("negative amounts")
+        << QVector<Posting>{{true, "-40.00"}, {false, "-12.346"}, {true, "100"}}
+        << QStringList{"|40.00|-40.00", "12.35||-27.65", "100.00||72.35", "112.35|40.00|72.35"};
+    // Large amounts keep every digit: 9999999999.99 + 0.01 = 10000000000.00; less
+    // 20000000000.01 = -10000000000.01. Totals: debit 10000000000.00, credit 20000000000.01.
+    QTest::newRow("large amounts")
+        << QVector<Posting>{{true, "9999999999.99"}, {true, "0.01"}, {false, "20000000000.01"}}
+        << QStringList{"9999999999.99||9999999999.99", "0.01||10000000000.00",
+                       "|20000000000.01|-10000000000.01",
+                       "10000000000.00|20000000000.01|-10000000000.01"};
+}
+
+void TestAccountCard::runningBalances()
+{
+    QFETCH(QVector<Posting>, postings);
+    QFETCH(QStringList, expected);
+    Accounting book(100);
+    QVERIFY(book.Fill());
+    ListaRighe rows = book.logic->GetTabMovimenti()->GetRighe();
+    rows.RemoveAll();
+    int day = 1;
+    for (const Posting &posting : postings) {
+        TipoRiga row;
+        row.SetCampo(Transactions::Date,
+                     QStringLiteral("202601%1").arg(day++, 2, 10, QLatin1Char('0')));
+        row.SetCampo(Transactions::Description, QStringLiteral("Posting"));
+        row.SetCampo(posting.debit ? Transactions::AccountDebit : Transactions::AccountCredit,
+                     QStringLiteral("1100"));
+        row.SetCampo(posting.debit ? Transactions::AccountCredit : Transactions::AccountDebit,
+                     QStringLiteral("3000"));
+        const QString amount = QString::fromLatin1(posting.amount);
+        row.SetCampo(Transactions::Amount, amount);
+        row.SetCampo(Transactions::DebitAmountRegistered, amount);
+        row.SetCampo(Transactions::CreditAmountRegistered, amount);
+        rows.AppendRiga(row, true);
+    }
+    book.logic->GetTabMovimenti()->SetRighe(rows);
+    book.logic->GetTabMovimenti()->RebuildKeyIndexes(true);
+    book.logic->RebuildAccountIndexes(true);
+
+    SchedaConto_Parametri params = Params(QStringLiteral("1100"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    QStringList shown;
+    for (const CardLine &line : Lines(card))
+        shown << line.debit + QLatin1Char('|') + line.credit + QLatin1Char('|') + line.balance;
+    QCOMPARE(shown, expected);
 }
 
 void TestAccountCard::cardsShownInOneReset_data()

@@ -237,6 +237,8 @@ private slots:
     void cardsFromTheSelection();
     void cardsDialogCancelledShowsNothing();
     void cardJumpPositionsOnTheLinkedRow();
+    void cardFromAnAccountRowIsNotPositionedOnATransaction_data();
+    void cardFromAnAccountRowIsNotPositionedOnATransaction();
     void cardOnScreenFollowsEdits();
     void linkCellAddsOrOpensTheLink();
     void journalTakesThePeriodAndDateColumn();
@@ -434,6 +436,49 @@ void TestContaBaseWindowCommands::cardJumpPositionsOnTheLinkedRow()
     window.SchedaVisualizza(kiv::tab::Transactions, 5, Transactions::Cc1, QStringLiteral("-P1"));
     QCOMPARE(CardIds(book.logic->GetDatiBaseConta().schedaContoTutte),
              QStringList{QStringLiteral(".P1")});
+}
+
+// A row of the Accounts table (or of a table copied from it) is no transaction: its number
+// must not pick the card row of the transaction that happens to have the same number.
+void TestContaBaseWindowCommands::cardFromAnAccountRowIsNotPositionedOnATransaction_data()
+{
+    QTest::addColumn<bool>("fromExtract");
+    QTest::newRow("accounts") << false;
+    QTest::newRow("copied accounts") << true;
+}
+
+void TestContaBaseWindowCommands::cardFromAnAccountRowIsNotPositionedOnATransaction()
+{
+    QFETCH(bool, fromExtract);
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    // Account 1000 is row 0 of Accounts; transaction row 0 ("Cash sale") debits 1000, so
+    // its card has a row that came from transaction row 0, but not as its first row (the
+    // opening balance 1000.00 comes first).
+    int dataId = kiv::tab::Accounts;
+    if (fromExtract) {
+        KDTabDati *extract = book.document->GetExtractTable(kiv::tab::Accounts);
+        QVERIFY(extract);
+        TipoRiga copied;
+        QVERIFY(extract->GetRiga(0, copied));
+        QCOMPARE(copied.GetRigaOrigine(), 0);
+        dataId = extract->GetId();
+    }
+    window.SchedaVisualizza(dataId, 0, Accounts::Account, QStringLiteral("1000"));
+    KDTabDati *card = window.currentDataUnit();
+    QVERIFY(card);
+    QCOMPARE(card->GetId(), int(kiv::tab::AccountCard));
+    int fromTransactionZero = -1;
+    for (int i = 0; i < card->GetRowCount() && fromTransactionZero < 0; ++i) {
+        TipoRiga row;
+        QVERIFY(card->GetRiga(i, row));
+        if (row.GetRigaOrigine() == 0)
+            fromTransactionZero = i;
+    }
+    QVERIFY(fromTransactionZero > 0);
+    const QModelIndex current = window.currentTabDatiView()->tableView()->currentIndex();
+    QVERIFY(!current.isValid() || current.row() == 0);
 }
 
 // The running balances of a card table, top to bottom, each row's SysCod in front of its

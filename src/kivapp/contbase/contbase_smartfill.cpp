@@ -126,9 +126,13 @@ void ContBase::FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFi
     QVector<QString> shown;
     const bool keepShown = further && further->rows;
     const auto remember = [&]() {
-        // Only a complete list of the key matches can be narrowed by a longer filter.
-        if (limit != 0 || keyMatches.isEmpty())
+        // Only a complete list of the key matches can be narrowed by a longer filter; the
+        // list of an empty filter is every text, walked faster through the index itself.
+        if (limit != 0 || keyMatches.isEmpty() || info.filter.isEmpty()) {
+            slot.typedMatches.clear();
+            slot.typedKnown = false;
             return;
+        }
         slot.typedMatches = keyMatches;
         slot.typedFilter = info.filter;
         slot.typedSkipRow = info.skipRow;

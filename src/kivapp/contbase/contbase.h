@@ -748,6 +748,15 @@ protected:
         // is then handed over without a copy.
         QVector<KivPairModel::Coppia> allTexts;
         bool allTextsKnown = false;
+        // The texts that began with the filter typed last (a list without a limit, for the
+        // row and tag below), while the index did not change: a longer filter that goes on
+        // from it matches only among them, in the same order, so the next key typed reads
+        // these instead of every text of the column.
+        QVector<KivPairModel::Coppia> typedMatches;
+        QString typedFilter;
+        int typedSkipRow = -1;
+        int typedTag = 0;
+        bool typedKnown = false;
     };
     std::vector<TextIndexSlot> m_textIndexes;
     TextIndexSlot &TextIndexSlotOf(const ListaRighe &rows, int column);

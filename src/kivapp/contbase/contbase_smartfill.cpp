@@ -77,6 +77,8 @@ ContBase::TextIndexSlot &ContBase::TextIndexSlotOf(const ListaRighe &rows, int c
     if (slot.index->Update(rows)) {
         slot.allTexts.clear();
         slot.allTextsKnown = false;
+        slot.typedMatches.clear();
+        slot.typedKnown = false;
     }
     return slot;
 }
@@ -123,37 +125,80 @@ void ContBase::FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFi
     bool copied = all == nullptr;
     QVector<QString> shown;
     const bool keepShown = further && further->rows;
-    index.ForEachFromLast(info.skipRow, [&](const QString &key) {
-        const bool keyMatch =
-            info.filter.isEmpty() || kiv::StartsWithIgnoringCase(key, info.filter);
-        if (!copied) {
-            if (keyMatch) {
-                if (limit > 0 && leading >= limit)
-                    return false;
-                ++leading;
-                return true;
+    const auto remember = [&]() {
+        // Only a complete list of the key matches can be narrowed by a longer filter; the
+        // list of an empty filter is every text, walked faster through the index itself.
+        if (limit != 0 || keyMatches.isEmpty() || info.filter.isEmpty()) {
+            slot.typedMatches.clear();
+            slot.typedKnown = false;
+            return;
+        }
+        slot.typedMatches = keyMatches;
+        slot.typedFilter = info.filter;
+        slot.typedSkipRow = info.skipRow;
+        slot.typedTag = info.tag;
+        slot.typedKnown = true;
+    };
+    const auto fill = [&]() {
+        KivPairModel chosen;
+        chosen.kivAppendPairs(keyMatches.isEmpty() ? descriptionMatches : keyMatches);
+        model->kivSetPairs(chosen);
+        model->kivSetKeyOnly(keyOnly);
+        if (info.sort)
+            model->SortByKey();
+    };
+    if (all && info.filter.isEmpty()) {
+        // Every text matches an empty filter: the list is the whole list, up to the limit.
+        leading = limit > 0 ? qMin(limit, all->size()) : all->size();
+        copied = true;
+        keyMatches = leading == all->size() ? *all : all->mid(0, leading);
+    } else if (!keepShown && limit == 0 && slot.typedKnown && slot.typedSkipRow == info.skipRow &&
+               slot.typedTag == info.tag && info.filter.startsWith(slot.typedFilter)) {
+        // A key that begins with the longer filter begins with the shorter one as well.
+        for (const KivPairModel::Coppia &pair : qAsConst(slot.typedMatches)) {
+            if (kiv::StartsWithIgnoringCase(pair.chiave, info.filter))
+                keyMatches.append(pair);
+        }
+        if (!keyMatches.isEmpty()) {
+            remember();
+            fill();
+            return;
+        }
+    }
+    const bool scan = !copied || keyMatches.isEmpty();
+    if (scan) {
+        index.ForEachFromLast(info.skipRow, [&](const QString &key) {
+            const bool keyMatch =
+                info.filter.isEmpty() || kiv::StartsWithIgnoringCase(key, info.filter);
+            if (!copied) {
+                if (keyMatch) {
+                    if (limit > 0 && leading >= limit)
+                        return false;
+                    ++leading;
+                    return true;
+                }
+                keyMatches = all->mid(0, leading);
+                copied = true;
             }
-            keyMatches = all->mid(0, leading);
-            copied = true;
-        }
-        if (!keyMatch &&
-            (!keyMatches.isEmpty() || (limit > 0 && descriptionMatches.size() >= limit)))
+            if (!keyMatch &&
+                (!keyMatches.isEmpty() || (limit > 0 && descriptionMatches.size() >= limit)))
+                return true;
+            const bool descriptionMatch =
+                !keyMatch && keyMatches.isEmpty() && searcher.indexIn(key) >= 0;
+            if (!keyMatch && !descriptionMatch)
+                return true;
+            if (keepShown)
+                shown.append(key);
+            if (keyMatch) {
+                if (limit > 0 && keyMatches.size() >= limit)
+                    return false;
+                keyMatches.append(KivPairModel::Coppia{key, key, info.tag});
+            } else if (limit == 0 || descriptionMatches.size() < limit) {
+                descriptionMatches.append(KivPairModel::Coppia{key, key, info.tag});
+            }
             return true;
-        const bool descriptionMatch =
-            !keyMatch && keyMatches.isEmpty() && searcher.indexIn(key) >= 0;
-        if (!keyMatch && !descriptionMatch)
-            return true;
-        if (keepShown)
-            shown.append(key);
-        if (keyMatch) {
-            if (limit > 0 && keyMatches.size() >= limit)
-                return false;
-            keyMatches.append(KivPairModel::Coppia{key, key, info.tag});
-        } else if (limit == 0 || descriptionMatches.size() < limit) {
-            descriptionMatches.append(KivPairModel::Coppia{key, key, info.tag});
-        }
-        return true;
-    });
+        });
+    }
     if (!copied)
         keyMatches = leading == all->size() ? *all : all->mid(0, leading);
 
@@ -169,12 +214,8 @@ void ContBase::FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFi
         RiempiSmartFill(*further, model);
         return;
     }
-    KivPairModel chosen;
-    chosen.kivAppendPairs(keyMatches.isEmpty() ? descriptionMatches : keyMatches);
-    model->kivSetPairs(chosen);
-    model->kivSetKeyOnly(keyOnly);
-    if (info.sort)
-        model->SortByKey();
+    remember();
+    fill();
 }
 
 void ContBase::SetAccountSearchColumns(const KDTabDati * /*table*/, SmartFillInfo &info) const

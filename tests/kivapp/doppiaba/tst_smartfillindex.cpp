@@ -111,6 +111,8 @@ private slots:
     void listsEqualTheScanAfterEveryChange_data();
     void listsEqualTheScanAfterEveryChange();
     void previousYearFollowsTheKeptTexts();
+    void keysTypedOneByOneEqualTheScan_data();
+    void keysTypedOneByOneEqualTheScan();
 
 private:
     // The lists the accounting gives for the typed texts, edited rows and limits, each
@@ -400,6 +402,69 @@ void TestSmartFillIndex::previousYearFollowsTheKeptTexts()
     QCOMPARE(list(QStringLiteral("in"), 3),
              ScannedDescriptions(rows, QStringLiteral("in"), 3, 0, &previousRows));
     QCOMPARE(list(QStringLiteral("in"), 3), (QStringList{"Insurance 2023|Insurance 2023"}));
+}
+
+// A text typed key by key into an open cell asks for one list per key, each from the list
+// of the key before: every one must still be the list a scan of every row gives, also where
+// the longer text no longer begins any text (the texts that contain it follow), where a key
+// is taken back or the typing starts over, and after the rows changed between two keys.
+void TestSmartFillIndex::keysTypedOneByOneEqualTheScan_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("limit");
+    // "re" begins "Repair", "Rebate", "Rent" ...; "ren" only the rents; "rent " none, so
+    // the texts holding "RENT" (trimmed) follow; "e" after it starts over.
+    const QStringList rent = {QString(), "r", "re", "ren", "rent", "rent ", "rent x", "e", "en"};
+    QTest::newRow("rent, no limit") << rent << 0;
+    QTest::newRow("rent, limit 2") << rent << 2;
+    // Taken back: "ab" after "abc" is shorter, then "b" begins neither.
+    QTest::newRow("taken back") << QStringList{"a", "ab", "abc", "ab", "a", "b", "ba"} << 0;
+    // A letter beyond ASCII after a plain one, and the same in the other case.
+    QTest::newRow("beyond ascii")
+        << QStringList{QString(), "\u00fc", "\u00dcb", "\u00fcbe", "u", "ub"} << 0;
+    QTest::newRow("blanks") << QStringList{" ", " l", " le", "t", "tr", "trail "} << 0;
+}
+
+void TestSmartFillIndex::keysTypedOneByOneEqualTheScan()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, limit);
+    Book book(100);
+    QVERIFY(book.logic);
+    std::mt19937 random(4711);
+    QVector<TipoRiga> start;
+    for (int i = 0; i < 60; ++i)
+        start.append(RandomRow(random));
+    KDTabDati *moves = book.logic->GetTabMovimenti();
+    Book::SetRows(moves, start);
+    ToolMgr::GetImpostazioni()->LimitSmartFill = limit;
+    const QStringList &words = Vocabulary();
+    std::uniform_int_distribution<int> word(0, words.size() - 1);
+    // Twice: as typed into the rows as they are, then with a row edited between the keys.
+    for (const bool editBetween : {false, true}) {
+        // The new row below the table, a row of the table, and none (a budget row).
+        for (const int row : {moves->GetRowCount(), 17, -1}) {
+            const int table = row < 0 ? int(kiv::tab::Budget) : int(kiv::tab::Transactions);
+            for (int k = 0; k < typed.size(); ++k) {
+                const QString &text = typed.at(k);
+                if (editBetween && k == typed.size() / 2) {
+                    QString edited = words.at(word(random));
+                    moves->SetCampo(int(random() % 60), Transactions::Description, edited);
+                }
+                KivPairModel model;
+                book.logic->HandleCellHook(table, row, Transactions::Description, text,
+                                           text.size(), true, &model);
+                QCOMPARE(Keys(model), ScannedDescriptions(moves->GetRighe(), text, row, limit));
+                if (row < 0 || limit != 0)
+                    continue;
+                KivPairModel notes;
+                book.logic->HandleCellHook(kiv::tab::Transactions, row, Transactions::Notes,
+                                           text, text.size(), true, &notes);
+                QCOMPARE(Keys(notes),
+                         ScannedColumn(moves->GetRighe(), Transactions::Notes, text, row));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSmartFillIndex)

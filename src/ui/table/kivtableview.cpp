@@ -73,6 +73,7 @@ KivTableView::KivTableView(QWidget *parent) : QTableView(parent)
     connect(horizontal, &QHeaderView::sectionHandleDoubleClicked, this,
             &KivTableView::headerDoubleClicked);
     connect(horizontal, &QHeaderView::sectionPressed, this, &KivTableView::headerMousePressed);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &KivTableView::SizeShownRows);
 }
 
 KivTableView::~KivTableView() = default;
@@ -120,6 +121,10 @@ void KivTableView::updateRowHeights(int first, int last, WaitToolOperation *prog
         const int px = PixelSize(font);
         const int height = lines >= 2 ? lines * (px + 4) + 2 : OneLineHeight(px);
         verticalHeader()->resizeSection(row, height);
+        if (m_unsizedCount > 0 && row < int(m_unsizedRows.size()) && m_unsizedRows[row]) {
+            m_unsizedRows[row] = 0;
+            --m_unsizedCount;
+        }
         if (tool && !tool->Step(1))
             break;
     }
@@ -293,10 +298,109 @@ void KivTableView::selectNextCell(KivTableView::selectNextDirection direction)
 
 void KivTableView::setModel(QAbstractItemModel *newModel)
 {
+    if (QAbstractItemModel *old = model(); old && old != newModel)
+        disconnect(old, &QAbstractItemModel::layoutChanged, this,
+                   &KivTableView::RowLayoutChanged);
     QTableView::setModel(newModel);
-    if (newModel)
+    m_unsizedRows.clear();
+    m_unsizedCount = 0;
+    if (newModel) {
         connect(newModel, &QAbstractItemModel::headerDataChanged, this,
                 &KivTableView::headerChanged, Qt::UniqueConnection);
+        connect(newModel, &QAbstractItemModel::layoutChanged, this,
+                &KivTableView::RowLayoutChanged, Qt::UniqueConnection);
+    }
+}
+
+void KivTableView::reset()
+{
+    QTableView::reset();
+    // The header forgets every height on a reset; whoever sized the rows sizes them again.
+    m_unsizedRows.clear();
+    m_unsizedCount = 0;
+}
+
+void KivTableView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // The rows around the target are sized first, so that it lands where it is asked to.
+    if (index.isValid())
+        SizeRowsAround(index.row());
+    QTableView::scrollTo(index, hint);
+}
+
+void KivTableView::AlignUnsizedRows()
+{
+    QAbstractItemModel *m = model();
+    const int rows = m ? m->rowCount() : 0;
+    if (int(m_unsizedRows.size()) == rows)
+        return;
+    // Rows moved in a way the flags did not follow: any of them may wait.
+    const bool anyWaiting = m_unsizedCount > 0;
+    m_unsizedRows.assign(size_t(rows), anyWaiting ? 1 : 0);
+    m_unsizedCount = anyWaiting ? rows : 0;
+}
+
+void KivTableView::MarkRowsUnsized(int first, int last)
+{
+    AlignUnsizedRows();
+    first = std::max(0, first);
+    last = std::min(last, int(m_unsizedRows.size()) - 1);
+    for (int row = first; row <= last; ++row) {
+        if (!m_unsizedRows[row]) {
+            m_unsizedRows[row] = 1;
+            ++m_unsizedCount;
+        }
+    }
+}
+
+void KivTableView::SizeShownRows()
+{
+    if (m_unsizedCount == 0 || !model())
+        return;
+    AlignUnsizedRows();
+    const int rows = int(m_unsizedRows.size());
+    // A sized row pushes the rows below it down and may bring others up into view, so the rows
+    // on screen are read again until none of them waited.
+    for (int pass = 0; pass < 8 && m_unsizedCount > 0; ++pass) {
+        const int top = std::max(0, rowAt(0));
+        int bottom = rowAt(std::max(0, viewport()->height() - 1));
+        if (bottom < 0)
+            bottom = rows - 1;
+        bool sized = false;
+        for (int row = top; row <= bottom && row < rows; ++row) {
+            if (m_unsizedRows[row]) {
+                updateRowHeights(row, row, nullptr);
+                sized = true;
+            }
+        }
+        if (!sized)
+            break;
+    }
+}
+
+void KivTableView::SizeRowsAround(int row)
+{
+    if (m_unsizedCount == 0 || !model())
+        return;
+    AlignUnsizedRows();
+    const int rows = int(m_unsizedRows.size());
+    const int span = viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) + 1;
+    const int last = std::min(rows - 1, row + span);
+    for (int r = std::max(0, row - span); r <= last; ++r) {
+        if (m_unsizedRows[r])
+            updateRowHeights(r, r, nullptr);
+    }
+}
+
+void KivTableView::RowLayoutChanged()
+{
+    // The flags cannot follow rows moved by a sort: every row may wait, and the ones on screen
+    // are sized now.
+    if (m_unsizedCount == 0)
+        return;
+    m_unsizedRows.clear();
+    MarkRowsUnsized(0, model() ? model()->rowCount() - 1 : -1);
+    SizeShownRows();
 }
 
 bool KivTableView::ShiftExtension(QKeyEvent *event, int key, bool wholeColumns, bool wholeRows,
@@ -520,8 +624,24 @@ void KivTableView::setSelection(const QRect &rect, QItemSelectionModel::Selectio
 
 void KivTableView::rowsInserted(const QModelIndex &parent, int start, int end)
 {
+    if (m_unsizedCount > 0 && model() && start >= 0 && end >= start &&
+        int(m_unsizedRows.size()) + (end - start + 1) == model()->rowCount() &&
+        start <= int(m_unsizedRows.size()))
+        m_unsizedRows.insert(m_unsizedRows.begin() + start, size_t(end - start + 1), 0);
     QTableView::rowsInserted(parent, start, end);
     updateRowHeights(start, end, nullptr);
+}
+
+void KivTableView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    if (m_unsizedCount > 0 && model() && int(m_unsizedRows.size()) == model()->rowCount() &&
+        start >= 0 && end >= start && end < int(m_unsizedRows.size())) {
+        const auto from = m_unsizedRows.begin() + start;
+        const auto to = m_unsizedRows.begin() + end + 1;
+        m_unsizedCount -= int(std::count(from, to, char(1)));
+        m_unsizedRows.erase(from, to);
+    }
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void KivTableView::sectionResizing(int logicalIndex, int oldSize, int newSize)
@@ -540,8 +660,17 @@ void KivTableView::mouseHeaderReleased(QObject *sender)
 
 void KivTableView::headerChanged(Qt::Orientation orientation, int first, int last)
 {
-    if (orientation == Qt::Vertical)
+    if (orientation != Qt::Vertical)
+        return;
+    // A few rows are sized at once (a typed row, an inserted block); the rows of a change of
+    // the whole table when they are shown.
+    constexpr int sizedAtOnce = 256;
+    if (last - first < sizedAtOnce) {
         updateRowHeights(first, last, nullptr);
+        return;
+    }
+    MarkRowsUnsized(first, last);
+    SizeShownRows();
 }
 
 void KivTableView::headerDoubleClicked(int logicalIndex)
@@ -581,6 +710,7 @@ void KivTableView::currentChanged(const QModelIndex &current, const QModelIndex 
 void KivTableView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
+    SizeShownRows();
     emit resized();
 }
 

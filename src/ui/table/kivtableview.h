@@ -8,6 +8,8 @@
 #include <QModelIndexList>
 #include <QTableView>
 
+#include <vector>
+
 class KivHorizontalHeaderView;
 class KivVerticalHeaderView;
 class WaitToolOperation;
@@ -42,6 +44,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void setModel(QAbstractItemModel *model) override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
     void setEditOnClickSingleCellOnly(bool on) { editOnClickSingleCellOnly = on; }
     // The height of a one-line row of a row style.
@@ -70,6 +73,7 @@ public:
     using QTableView::edit;
 
 public slots:
+    void reset() override;
     // The framework's edit of that index with every trigger.
     void edit(const QModelIndex &index);
     void StartTemporaryDisableEditOnClick() { editOnClickSuspended = true; }
@@ -91,6 +95,7 @@ protected:
 
 protected slots:
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
     virtual void sectionResizing(int logicalIndex, int oldSize, int newSize);
     virtual void mouseHeaderReleased(QObject *sender);
     virtual void headerChanged(Qt::Orientation orientation, int first, int last);
@@ -115,6 +120,14 @@ private:
     [[nodiscard]] int PixelSize(const QFont &font) const;
     // Rows of a style: px * 1.5 + 2, truncated.
     [[nodiscard]] static int OneLineHeight(int px) { return px * 3 / 2 + 2; }
+    // A change of many rows sizes the rows on screen at once and each other row when it
+    // comes into view: sizing all 100,000 rows of a large book after every recheck took
+    // longer than the recheck itself.
+    void MarkRowsUnsized(int first, int last);
+    void SizeShownRows();
+    void SizeRowsAround(int row);
+    void AlignUnsizedRows();
+    void RowLayoutChanged();
     bool ShiftExtension(QKeyEvent *event, int key, bool wholeColumns, bool wholeRows,
                         const Box &box);
 
@@ -124,4 +137,7 @@ private:
     bool editOnClickSingleCellOnly = false;
     bool editOnClickSuspended = false;
     int m_dpiOverride = 0;
+    // One flag per model row: its height still waits for the row to be shown.
+    std::vector<char> m_unsizedRows;
+    int m_unsizedCount = 0;
 };

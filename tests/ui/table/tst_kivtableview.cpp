@@ -7,6 +7,7 @@
 
 #include "kivlineedit.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -32,6 +33,51 @@ QVector<RowValues> RowsWithLines(const QVector<int> &lines)
         rows.append(RowValues{{KivTestKind::COL_DOC, QString::number(i)}});
     return rows;
 }
+
+// Rows of a large table with a line count each; counts how often the widget asks for one,
+// which it does once for every row it sizes.
+class CountingLinesModel : public QAbstractTableModel
+{
+public:
+    explicit CountingLinesModel(int rows) : lines(rows, 0) {}
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : lines.size();
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : 2;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            return QString::number(index.row());
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Vertical && role == KivTableModel::LinesRole) {
+            ++linesAsked;
+            return section < lines.size() ? lines[section] : 0;
+        }
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    // As the table model announces a change of every row, e.g. after a recheck.
+    void ChangeAll()
+    {
+        emit dataChanged(index(0, 0), index(lines.size() - 1, 1));
+        emit headerDataChanged(Qt::Vertical, 0, lines.size() - 1);
+    }
+    void RemoveRows(int first, int count)
+    {
+        beginRemoveRows(QModelIndex(), first, first + count - 1);
+        lines.remove(first, count);
+        endRemoveRows();
+    }
+
+    QVector<int> lines;
+    mutable int linesAsked = 0;
+};
 
 } // namespace
 
@@ -371,6 +417,65 @@ private slots:
         QVERIFY2(f.view.rowLineCount(1) >= 2, qPrintable(QString::number(f.view.rowLineCount(1))));
         QCOMPARE(f.view.rowLineCount(2), 0);
         QCOMPARE(f.view.rowLineCount(99), 0);
+    }
+
+    // A change of every row of a large table sizes the rows on screen, and each other row
+    // when it is shown, with the height of its lines.
+    void changeOfManyRowsSizesTheRowsShown_data()
+    {
+        QTest::addColumn<int>("removedAtTop");
+        QTest::newRow("rows unchanged") << 0;
+        // The flags of the rows still to be sized follow a removal above them.
+        QTest::newRow("ten rows removed above") << 10;
+    }
+    void changeOfManyRowsSizesTheRowsShown()
+    {
+        QFETCH(int, removedAtTop);
+        const int rowCount = 100000;
+        CountingLinesModel model(rowCount);
+        KivTableView view;
+        QFont font = view.font();
+        font.setPointSize(10);
+        view.setFont(font);
+        view.setLogicalResolution(96);
+        view.setModel(&model);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        // 10 pt at 96 dpi: px = 960 / 72 = 13; three lines 3 * (13 + 4) + 2 = 53; one line
+        // 13 * 1.5 + 2 = 21.5 -> 21.
+        const int threeLines = 53;
+        const int oneLine = 21;
+        const int farRow = 99990;
+        model.lines[2] = 3;
+        model.lines[farRow] = 3;
+        model.linesAsked = 0;
+        model.ChangeAll();
+        QCOMPARE(view.rowHeight(2), threeLines);
+        QCOMPARE(view.rowHeight(3), oneLine);
+        // 300 pixels show at most 300 / 21 + 1 = 15 rows; sizing one makes others come into
+        // view, so a few times that, but far from the 100,000 rows of the table.
+        QVERIFY2(model.linesAsked <= 100, qPrintable(QString::number(model.linesAsked)));
+        QCOMPARE(view.rowHeight(farRow), oneLine);
+
+        if (removedAtTop > 0)
+            model.RemoveRows(0, removedAtTop);
+        const int shownRow = farRow - removedAtTop;
+        view.scrollTo(model.index(shownRow, 0));
+        QCOMPARE(view.rowHeight(shownRow), threeLines);
+        QCOMPARE(view.rowHeight(shownRow - 1), oneLine);
+        QVERIFY2(model.linesAsked <= 300, qPrintable(QString::number(model.linesAsked)));
+        const int shownTop = view.rowAt(0);
+        const int shownBottom = view.rowAt(view.viewport()->height() - 1);
+        QVERIFY(shownTop >= 0 && shownTop <= shownRow);
+        QVERIFY(shownBottom < 0 || shownBottom >= shownRow);
+
+        // A few rows changed are sized at once, shown or not.
+        model.lines[50000] = 2;
+        emit model.headerDataChanged(Qt::Vertical, 50000, 50000);
+        // 2 * (13 + 4) + 2 = 36.
+        QCOMPARE(view.rowHeight(50000), 36);
     }
 
     void verticalHeaderKeepsTheFrameworkSizeAt96Dpi()

@@ -160,13 +160,18 @@ int LongestWord(const QString &text)
     return longest;
 }
 
-// The one text node of a cell whose content is a run of text alone.
-BaseNode *OnlyTextNode(BaseNode *node)
+// A cell whose content is one run of text, or nothing: its text node, if any. False for
+// other content.
+bool PlainContent(BaseNode *node, BaseNode *&text)
 {
-    if (node->GetChildren().size() != 1)
-        return nullptr;
-    BaseNode *text = node->GetChildren().constFirst();
-    return text && text->GetTag() == QLatin1String("span") ? text : nullptr;
+    text = nullptr;
+    const QList<BaseNode *> &children = node->GetChildren();
+    if (children.isEmpty())
+        return true;
+    if (children.size() != 1)
+        return false;
+    text = children.constFirst();
+    return text && text->GetTag() == QLatin1String("span");
 }
 
 } // namespace
@@ -180,6 +185,7 @@ struct TableView::PlainCellShape
     QString cellTag;
     QStringList cellClasses;
     QString cellId;
+    bool hasText = false;
     QStringList textClasses;
     QString textId;
     bool plain = false; // false: cells of this shape are laid out to be measured
@@ -204,9 +210,12 @@ struct TableView::PlainCellShape
 
     bool Matches(const CssStyle *row, const BaseNode *cellNode, const BaseNode *textNode) const
     {
-        return rowStyle == row && cellClasses == cellNode->GetClassList() &&
-               textClasses == textNode->GetClassList() && cellTag == cellNode->GetTag() &&
-               cellId == cellNode->GetId() && textId == textNode->GetId();
+        if (rowStyle != row || hasText != (textNode != nullptr) ||
+            cellClasses != cellNode->GetClassList() || cellTag != cellNode->GetTag() ||
+            cellId != cellNode->GetId())
+            return false;
+        return !textNode ||
+               (textClasses == textNode->GetClassList() && textId == textNode->GetId());
     }
 };
 
@@ -874,8 +883,8 @@ bool TableView::MeasurePlainCell(CssStyle *rowStyle, BaseNode *cellNode, IBaseDe
                                  LayoutContext *context, PlainCellShapes &shapes,
                                  CellMeasure &measure)
 {
-    BaseNode *textNode = OnlyTextNode(cellNode);
-    if (!textNode)
+    BaseNode *textNode = nullptr;
+    if (!PlainContent(cellNode, textNode))
         return false;
     const PlainCellShape *shape = nullptr;
     for (const PlainCellShape &known : shapes) {
@@ -886,7 +895,8 @@ bool TableView::MeasurePlainCell(CssStyle *rowStyle, BaseNode *cellNode, IBaseDe
     }
     if (!shape || !shape->plain)
         return false;
-    const QString text = textNode->GetText();
+    // No text node lays out as an empty text does.
+    const QString text = textNode ? textNode->GetText() : QString();
     PlainWidths(*shape, text, device, measure);
     if (context)
         context->IncrLayoutStep(PlainSteps(text, measure.both));
@@ -898,8 +908,8 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
                                PlainCellShapes &shapes, const CellMeasure &measured)
 {
     BaseNode *cellNode = cell->GetNode();
-    BaseNode *textNode = cellNode ? OnlyTextNode(cellNode) : nullptr;
-    if (!textNode)
+    BaseNode *textNode = nullptr;
+    if (!cellNode || !PlainContent(cellNode, textNode))
         return;
     for (const PlainCellShape &known : shapes) {
         if (known.Matches(rowStyle, cellNode, textNode))
@@ -911,8 +921,11 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
     shape.cellTag = cellNode->GetTag();
     shape.cellClasses = cellNode->GetClassList();
     shape.cellId = cellNode->GetId();
-    shape.textClasses = textNode->GetClassList();
-    shape.textId = textNode->GetId();
+    shape.hasText = textNode != nullptr;
+    if (textNode) {
+        shape.textClasses = textNode->GetClassList();
+        shape.textId = textNode->GetId();
+    }
     CssStyle *cellStyle = cell->GetStyle();
     auto *cellView = dynamic_cast<CellView *>(cell);
     const QList<AbstractView *> &children = cell->GetChildren();
@@ -921,27 +934,34 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
     CssStyle *textStyle = textView ? textView->GetStyle() : nullptr;
     // The cell's and the text's own layout, a box as wide as its content whatever the
     // column's width, in which the text sits at the left edge.
-    bool plain = cellView && typeid(*cell) == typeid(CellView) && cell->GetPseudoClasses().isEmpty() &&
-                 cellStyle && textView && typeid(*textView) == typeid(TextView) &&
-                 textView->GetNode() == textNode && textStyle && cell->GetScale() == 1.0f &&
-                 textView->GetScale() == 1.0f;
+    bool plain = cellView && typeid(*cell) == typeid(CellView) &&
+                 cell->GetPseudoClasses().isEmpty() && cellStyle && cell->GetScale() == 1.0f;
     if (plain) {
         const CssOverflow overflow(cellStyle->GetProperty(CssStyle::PropOverflow));
         plain = !overflow.IsHidden() && !overflow.IsShrink() &&
                 !IsSetLength(cellStyle->GetWidth()) && !IsSetLength(cellStyle->GetHeight()) &&
-                !HasPercentSide(cellStyle) && !HasPercentSide(textStyle) &&
-                !textStyle->GetDisplay().IsNone() && !textStyle->GetDisplay().IsBlock() &&
+                !HasPercentSide(cellStyle);
+    }
+    if (plain && textNode) {
+        plain = textView && typeid(*textView) == typeid(TextView) &&
+                textView->GetNode() == textNode && textStyle && textView->GetScale() == 1.0f &&
+                !HasPercentSide(textStyle) && !textStyle->GetDisplay().IsNone() &&
+                !textStyle->GetDisplay().IsBlock() &&
                 CssPosition(textStyle->GetProperty(CssStyle::PropPosition)).IsStatic() &&
                 !CssOverflow(textStyle->GetProperty(CssStyle::PropOverflow)).IsHidden();
+    } else if (plain) {
+        plain = children.isEmpty();
     }
     if (plain) {
-        shape.keepsWhole =
-            CssBreak(textStyle->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
-        shape.font = std::make_shared<CssViewFont>(device, textView);
-        shape.text = PlainCellShape::SideRoom::Of(textView);
+        if (textNode) {
+            shape.keepsWhole =
+                CssBreak(textStyle->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
+            shape.font = std::make_shared<CssViewFont>(device, textView);
+            shape.text = PlainCellShape::SideRoom::Of(textView);
+        }
         shape.cell = PlainCellShape::SideRoom::Of(cellView);
         // The shape must give this cell's widths and steps again, else it is not used.
-        const QString text = textNode->GetText();
+        const QString text = textNode ? textNode->GetText() : QString();
         CellMeasure again;
         PlainWidths(shape, text, device, again);
         shape.plain = again.minimum == measured.minimum &&

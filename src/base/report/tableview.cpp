@@ -232,6 +232,9 @@ struct TableView::BodyRows
     // share its widths; empty when it was not prepared in such a pass.
     std::vector<float> measureWidths;
     double measureTableWidth = 0;
+    // The shapes of the cells measured without views: a page lays such a cell out in one
+    // pass instead of the two of measuring.
+    PlainCellShapes shapes;
 };
 
 // The columns each group of a table printed in column groups shows, key columns included.
@@ -703,7 +706,8 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
     for (int id : {CssStyle::PropContent, CssStyle::PropMoveTo, CssStyle::PropCopyTo,
                    CssStyle::PropClearContent})
         plainCells = plainCells && !m_styleSheet->DeclaresProperty(id);
-    PlainCellShapes shapes;
+    PlainCellShapes &shapes = m_bodyRows->shapes;
+    shapes.clear();
     const QList<BaseNode *> &nodes = m_rowPool->GetNode()->GetChildren();
     for (int i = 0; i < nodes.size(); ++i) {
         if (context && context->IsCancelled())
@@ -737,10 +741,13 @@ void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext
 {
     if (!m_columnLayout)
         return;
+    const bool plainCells = !raise && m_bodyRows && !m_bodyRows->shapes.empty();
+    CssStyle *rowStyle = plainCells ? row->GetStyle() : nullptr;
     int c = 0;
     for (AbstractView *cell : row->GetChildren()) {
         const int s = SpanOf(cell);
-        if (IsMeasured(c, s)) {
+        if (IsMeasured(c, s) &&
+            !(plainCells && LayOutPlainCell(rowStyle, cell, c, s, device, context))) {
             CellMeasure measure;
             MeasureCell(cell, c, s, device, context, measure);
             if (raise)
@@ -798,6 +805,45 @@ void TableView::RaiseColumns(int c, int s, const CellMeasure &measure)
         m_columnLayout->RaiseSpanMinimum(c, s, measure.minimum);
         m_columnLayout->RaiseSpanPreferred(c, s, measure.preferred);
     }
+}
+
+bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s,
+                                IBaseDevice *device, LayoutContext *context)
+{
+    BaseNode *cellNode = cell->GetNode();
+    BaseNode *textNode = nullptr;
+    if (!cellNode || !cell->GetChildren().isEmpty() || !PlainContent(cellNode, textNode))
+        return false;
+    const PlainCellShape *shape = nullptr;
+    for (const PlainCellShape &known : m_bodyRows->shapes) {
+        if (known.Matches(rowStyle, cellNode, textNode)) {
+            shape = &known;
+            break;
+        }
+    }
+    if (!shape || !shape->plain)
+        return false;
+    // The last of the measuring passes alone leaves the cell as both leave it: the minimum
+    // pass for a text of one word, else the preferred pass.
+    const QString text = textNode ? textNode->GetText() : QString();
+    const int count = shape->keepsWhole ? int(text.size()) : LongestWord(text);
+    const bool both = count < text.size();
+    const int flags =
+        UnboundedHeight | ShrinkToFitWidth | (both ? PreferredWidthPass : MinimumWidthPass);
+    double width = 0;
+    if (s == 1) {
+        width = m_columnLayout->GetColumn(c).width;
+    } else {
+        for (int i = c; i < c + s; ++i)
+            width += double(m_columnLayout->GetWidth(i));
+    }
+    int out = 0;
+    ReportRemainder(context, cell,
+                    cell->Layout(device, context, QSizeF(width, kUnbounded), out, flags));
+    // The steps of the pass left out, so that the progress moves as before.
+    if (both && context)
+        context->IncrLayoutStep(PlainSteps(text, false));
+    return true;
 }
 
 void TableView::MeasureCell(AbstractView *cell, int c, int s, IBaseDevice *device,

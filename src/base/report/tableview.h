@@ -141,6 +141,10 @@ private:
         bool both = false; // measured again for the preferred width
         int steps = -1;    // layout steps counted
     };
+    // A body row's cell of a shape measured without views, laid out on its page as measuring
+    // would have left it; false for other cells.
+    bool LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s,
+                         IBaseDevice *device, LayoutContext *context);
     bool IsMeasured(int c, int s) const;
     void RaiseColumns(int c, int s, const CellMeasure &measure);
     void MeasureCell(AbstractView *cell, int c, int s, IBaseDevice *device,

@@ -133,11 +133,10 @@ std::atomic<qint64> s_plainCellsMeasured{0};
 // The box of a view with a side given in percent depends on the width of its parent.
 bool HasPercentSide(const CssStyle *style)
 {
-    for (const CssLength *length :
-         {&style->GetMarginLeft(), &style->GetMarginRight(),
-          static_cast<const CssLength *>(&style->GetBorderLeftWidth()),
-          static_cast<const CssLength *>(&style->GetBorderRightWidth()), &style->GetPaddingLeft(),
-          &style->GetPaddingRight()}) {
+    for (const CssLength *length : {&style->GetMarginLeft(), &style->GetMarginRight(),
+                                    static_cast<const CssLength *>(&style->GetBorderLeftWidth()),
+                                    static_cast<const CssLength *>(&style->GetBorderRightWidth()),
+                                    &style->GetPaddingLeft(), &style->GetPaddingRight()}) {
         if (length->GetUnit() == CssLength::UnitPercentage)
             return true;
     }
@@ -188,7 +187,7 @@ struct TableView::PlainCellShape
     bool hasText = false;
     QStringList textClasses;
     QString textId;
-    bool plain = false; // false: cells of this shape are laid out to be measured
+    bool plain = false;      // false: cells of this shape are laid out to be measured
     bool keepsWhole = false; // the text never breaks: its minimum is the whole text
     // The room a box adds left and right of its content, summed as the box sums it.
     struct SideRoom
@@ -199,8 +198,7 @@ struct TableView::PlainCellShape
         static SideRoom Of(BoxView *view)
         {
             return {view->GetMarginLeft() + view->GetBorderLeftWidth() + view->GetPaddingLeft(),
-                    view->GetMarginRight() + view->GetBorderRightWidth() +
-                        view->GetPaddingRight()};
+                    view->GetMarginRight() + view->GetBorderRightWidth() + view->GetPaddingRight()};
         }
     };
 
@@ -715,9 +713,8 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         // Each row is measured on a view of its own that goes again at once: a page makes
         // the row's view anew when it comes to it.
         const quint64 mark = context ? context->GetMessageMark() : 0;
-        std::unique_ptr<AbstractView> row(plainCells
-                                              ? CreateChildView(nodes.at(i), m_rowPool.get())
-                                              : MakeRow(nodes.at(i), m_rowPool.get()));
+        std::unique_ptr<AbstractView> row(plainCells ? CreateChildView(nodes.at(i), m_rowPool.get())
+                                                     : MakeRow(nodes.at(i), m_rowPool.get()));
         if (!row)
             continue;
         if (row->IsDisplayed()) {
@@ -975,8 +972,8 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
     CssStyle *cellStyle = cell->GetStyle();
     auto *cellView = dynamic_cast<CellView *>(cell);
     const QList<AbstractView *> &children = cell->GetChildren();
-    auto *textView = children.size() == 1 ? dynamic_cast<TextView *>(children.constFirst())
-                                          : nullptr;
+    auto *textView =
+        children.size() == 1 ? dynamic_cast<TextView *>(children.constFirst()) : nullptr;
     CssStyle *textStyle = textView ? textView->GetStyle() : nullptr;
     // The cell's and the text's own layout, a box as wide as its content whatever the
     // column's width, in which the text sits at the left edge.
@@ -1010,8 +1007,8 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
         const QString text = textNode ? textNode->GetText() : QString();
         CellMeasure again;
         PlainWidths(shape, text, device, again);
-        shape.plain = again.minimum == measured.minimum &&
-                      again.preferred == measured.preferred && again.both == measured.both &&
+        shape.plain = again.minimum == measured.minimum && again.preferred == measured.preferred &&
+                      again.both == measured.both &&
                       (measured.steps < 0 || measured.steps == PlainSteps(text, measured.both));
     }
     shapes.push_back(shape);

@@ -143,12 +143,12 @@ private:
     };
     // A body row's cell of a shape measured without views, laid out on its page as measuring
     // would have left it; false for other cells.
-    bool LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s,
-                         IBaseDevice *device, LayoutContext *context);
+    bool LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s, IBaseDevice *device,
+                         LayoutContext *context);
     bool IsMeasured(int c, int s) const;
     void RaiseColumns(int c, int s, const CellMeasure &measure);
-    void MeasureCell(AbstractView *cell, int c, int s, IBaseDevice *device,
-                     LayoutContext *context, CellMeasure &measure);
+    void MeasureCell(AbstractView *cell, int c, int s, IBaseDevice *device, LayoutContext *context,
+                     CellMeasure &measure);
     // False when the cell is not of a shape measured without views.
     bool MeasurePlainCell(CssStyle *rowStyle, BaseNode *cellNode, IBaseDevice *device,
                           LayoutContext *context, PlainCellShapes &shapes, CellMeasure &measure);

@@ -58,13 +58,22 @@ const QStringList kTexts = {
     QStringLiteral("Unbreakablewordthatislongerthananycolumn"),
     QStringLiteral("Überweisung à Zürich"),
 };
-const QStringList kCellClasses = {QString(),       QString(),           QStringLiteral("pad"),
-                                  QStringLiteral("big"), QStringLiteral("cut"),
-                                  QStringLiteral("wide"), QStringLiteral("pct"),
-                                  QStringLiteral("right"), QStringLiteral("centre")};
-const QStringList kTextClasses = {QString(),           QString(),           QStringLiteral("b"),
-                                  QStringLiteral("i"), QStringLiteral("box"),
-                                  QStringLiteral("em"), QStringLiteral("whole")};
+const QStringList kCellClasses = {QString(),
+                                  QString(),
+                                  QStringLiteral("pad"),
+                                  QStringLiteral("big"),
+                                  QStringLiteral("cut"),
+                                  QStringLiteral("wide"),
+                                  QStringLiteral("pct"),
+                                  QStringLiteral("right"),
+                                  QStringLiteral("centre")};
+const QStringList kTextClasses = {QString(),
+                                  QString(),
+                                  QStringLiteral("b"),
+                                  QStringLiteral("i"),
+                                  QStringLiteral("box"),
+                                  QStringLiteral("em"),
+                                  QStringLiteral("whole")};
 
 // A table of that seed: 2 to 7 columns (some hidden or flexible), 30 to 150 rows.
 std::unique_ptr<DocumentNode> SeededTable(quint32 seed)
@@ -78,8 +87,9 @@ std::unique_ptr<DocumentNode> SeededTable(quint32 seed)
     const int columns = 2 + int(random.bounded(6u));
     for (int c = 0; c < columns; ++c) {
         const quint32 kind = random.bounded(6u);
-        table->AddColumnNode(new TableColumnNode(
-            kind == 0 ? QStringLiteral("hid") : kind == 1 ? QStringLiteral("flex") : QString()));
+        table->AddColumnNode(new TableColumnNode(kind == 0   ? QStringLiteral("hid")
+                                                 : kind == 1 ? QStringLiteral("flex")
+                                                             : QString()));
     }
     const int rows = 30 + int(random.bounded(121u));
     for (int r = 0; r < rows; ++r) {

@@ -35,6 +35,7 @@
 #include "printerpage.h"
 #include "reportpdfout.h"
 #include "reportqtout.h"
+#include "tableview.h"
 #include "tabreportcreator.h"
 
 #include <QAction>
@@ -174,6 +175,8 @@ int Window(ContDoppia *logic)
     std::printf("preview shows first page: %.0f ms (page %d of %d), peak %ld kB\n",
                 double(timer.nsecsElapsed()) / 1e6, preview.GetPreview()->currentPage(),
                 preview.GetPreview()->pageCount(), bench::StatusKb("VmHWM"));
+    std::printf("body cells measured without views: %lld\n",
+                (long long)Report::TableView::PlainCellsMeasured());
     std::fflush(stdout);
     int reported = 0;
     while (preview.IsLayingOutBehind()) {

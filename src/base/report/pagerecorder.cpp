@@ -89,6 +89,9 @@ QByteArray PageRecorder::EndPage()
     // Level 1: a page of a long table shrinks to about a fifth in well under a millisecond.
     QByteArray page = qCompress(m_page, 1);
     m_page.clear();
+    // Compressing allots the room of the uncompressed page and keeps it: the record kept for
+    // the page holds its own bytes only.
+    page.squeeze();
     return page;
 }
 

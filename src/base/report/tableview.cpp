@@ -1,13 +1,16 @@
 #include "tableview.h"
 
 #include "basenode.h"
+#include "cellview.h"
 #include "columnlayout.h"
 #include "cssalign.h"
 #include "csscolor.h"
 #include "cssoverflow.h"
+#include "cssposition.h"
 #include "cssstyle.h"
 #include "cssstylesheet.h"
 #include "cssvalign.h"
+#include "cssviewfont.h"
 #include "ibasedevice.h"
 #include "layoutcontext.h"
 #include "pageview.h"
@@ -18,6 +21,8 @@
 #include "virtualnodeview.h"
 
 #include <algorithm>
+#include <atomic>
+#include <typeinfo>
 
 namespace Report {
 
@@ -122,7 +127,95 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
     }
 }
 
+std::atomic<bool> s_plainCellMeasuring{true};
+std::atomic<qint64> s_plainCellsMeasured{0};
+
+// The box of a view with a side given in percent depends on the width of its parent.
+bool HasPercentSide(const CssStyle *style)
+{
+    for (const CssLength *length : {&style->GetMarginLeft(), &style->GetMarginRight(),
+                                    static_cast<const CssLength *>(&style->GetBorderLeftWidth()),
+                                    static_cast<const CssLength *>(&style->GetBorderRightWidth()),
+                                    &style->GetPaddingLeft(), &style->GetPaddingRight()}) {
+        if (length->GetUnit() == CssLength::UnitPercentage)
+            return true;
+    }
+    return false;
+}
+
+// The characters of the longest word, words being what lies between spaces.
+int LongestWord(const QString &text)
+{
+    int longest = 0;
+    int run = 0;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char(' ')) {
+            run = 0;
+        } else {
+            ++run;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+// A cell whose content is one run of text, or nothing: its text node, if any. False for
+// other content.
+bool PlainContent(BaseNode *node, BaseNode *&text)
+{
+    text = nullptr;
+    const QList<BaseNode *> &children = node->GetChildren();
+    if (children.isEmpty())
+        return true;
+    if (children.size() != 1)
+        return false;
+    text = children.constFirst();
+    return text && text->GetTag() == QLatin1String("span");
+}
+
 } // namespace
+
+// Cells of one style holding one run of text whose node has the same classes and id: their
+// text takes the same style, font and box, so that measuring one of them needs its text's
+// width alone. Learnt from a cell laid out to be measured, whose widths the shape gave again.
+struct TableView::PlainCellShape
+{
+    CssStyle *rowStyle = nullptr;
+    QString cellTag;
+    QStringList cellClasses;
+    QString cellId;
+    bool hasText = false;
+    QStringList textClasses;
+    QString textId;
+    bool plain = false;      // false: cells of this shape are laid out to be measured
+    bool keepsWhole = false; // the text never breaks: its minimum is the whole text
+    // The room a box adds left and right of its content, summed as the box sums it.
+    struct SideRoom
+    {
+        float left = 0;
+        float right = 0;
+
+        static SideRoom Of(BoxView *view)
+        {
+            return {view->GetMarginLeft() + view->GetBorderLeftWidth() + view->GetPaddingLeft(),
+                    view->GetMarginRight() + view->GetBorderRightWidth() + view->GetPaddingRight()};
+        }
+    };
+
+    std::shared_ptr<CssViewFont> font;
+    SideRoom text;
+    SideRoom cell;
+
+    bool Matches(const CssStyle *row, const BaseNode *cellNode, const BaseNode *textNode) const
+    {
+        if (rowStyle != row || hasText != (textNode != nullptr) ||
+            cellClasses != cellNode->GetClassList() || cellTag != cellNode->GetTag() ||
+            cellId != cellNode->GetId())
+            return false;
+        return !textNode ||
+               (textClasses == textNode->GetClassList() && textId == textNode->GetId());
+    }
+};
 
 // The body rows of a table that its pages share: the next row without a view, and the
 // "page-classes" words of every row that has some, read when the rows were measured, so that
@@ -137,6 +230,9 @@ struct TableView::BodyRows
     // share its widths; empty when it was not prepared in such a pass.
     std::vector<float> measureWidths;
     double measureTableWidth = 0;
+    // The shapes of the cells measured without views: a page lays such a cell out in one
+    // pass instead of the two of measuring.
+    PlainCellShapes shapes;
 };
 
 // The columns each group of a table printed in column groups shows, key columns included.
@@ -602,6 +698,14 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
     m_bodyRows->pageClasses.clear();
     const bool pageClasses =
         !m_styleSheet || m_styleSheet->DeclaresProperty(CssStyle::PropPageClasses);
+    // A cell whose text a style moves elsewhere, or whose text gives page classes, is laid
+    // out to be measured.
+    bool plainCells = IsPlainCellMeasuring() && m_styleSheet && !pageClasses;
+    for (int id : {CssStyle::PropContent, CssStyle::PropMoveTo, CssStyle::PropCopyTo,
+                   CssStyle::PropClearContent})
+        plainCells = plainCells && !m_styleSheet->DeclaresProperty(id);
+    PlainCellShapes &shapes = m_bodyRows->shapes;
+    shapes.clear();
     const QList<BaseNode *> &nodes = m_rowPool->GetNode()->GetChildren();
     for (int i = 0; i < nodes.size(); ++i) {
         if (context && context->IsCancelled())
@@ -609,11 +713,16 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         // Each row is measured on a view of its own that goes again at once: a page makes
         // the row's view anew when it comes to it.
         const quint64 mark = context ? context->GetMessageMark() : 0;
-        std::unique_ptr<AbstractView> row(MakeRow(nodes.at(i), m_rowPool.get()));
+        std::unique_ptr<AbstractView> row(plainCells ? CreateChildView(nodes.at(i), m_rowPool.get())
+                                                     : MakeRow(nodes.at(i), m_rowPool.get()));
         if (!row)
             continue;
-        if (row->IsDisplayed())
-            MeasureRow(row.get(), device, context);
+        if (row->IsDisplayed()) {
+            if (plainCells)
+                MeasurePlainRow(row.get(), device, context, shapes);
+            else
+                MeasureRow(row.get(), device, context);
+        }
         QStringList classes;
         if (pageClasses)
             row->CollectStringList(CssStyle::PropPageClasses, classes);
@@ -627,57 +736,282 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
 void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
                            bool raise)
 {
-    ColumnLayout *record = m_columnLayout;
-    if (!record)
+    if (!m_columnLayout)
         return;
+    const bool plainCells = !raise && m_bodyRows && !m_bodyRows->shapes.empty();
+    CssStyle *rowStyle = plainCells ? row->GetStyle() : nullptr;
     int c = 0;
     for (AbstractView *cell : row->GetChildren()) {
         const int s = SpanOf(cell);
-        if (VisibleColumns(c, s) > 0) {
-            CssStyle *cs = cell->GetStyle();
-            int base = UnboundedHeight | ShrinkToFitWidth;
-            if (cs && CssOverflow(cs->GetProperty(CssStyle::PropOverflow)).IsHidden())
-                base |= HiddenOverflow;
-            const int minimumFlags = base | MinimumWidthPass;
-            const int preferredFlags = base | PreferredWidthPass;
-            auto measure = [&](double width, int flags) {
-                int out = 0;
-                ReportRemainder(
-                    context, cell,
-                    cell->Layout(device, context, QSizeF(width, kUnbounded), out, flags));
-                return out;
-            };
-            if (s == 1) {
-                const ColumnLayout::Entry entry = record->GetColumn(c);
-                if (entry.fixedWidth < 0 && entry.percentage < 0) {
-                    const int out = measure(entry.width, minimumFlags);
-                    if (raise)
-                        record->RaiseMinimum(c, float(cell->GetSize().width()));
-                    if (out & OwnAlignment) {
-                        if (context)
-                            context->RemoveMessages(cell);
-                        measure(entry.width, preferredFlags);
-                    }
-                    if (raise)
-                        record->RaisePreferred(c, float(cell->GetSize().width()));
-                }
-            } else {
-                double width = 0;
-                for (int i = c; i < c + s; ++i)
-                    width += double(record->GetWidth(i));
-                const int out = measure(width, minimumFlags);
-                if (raise)
-                    record->RaiseSpanMinimum(c, s, float(cell->GetSize().width()));
-                if (out & OwnAlignment)
-                    measure(width, preferredFlags);
-                if (raise)
-                    record->RaiseSpanPreferred(c, s, float(cell->GetSize().width()));
-            }
+        if (IsMeasured(c, s) &&
+            !(plainCells && LayOutPlainCell(rowStyle, cell, c, s, device, context))) {
+            CellMeasure measure;
+            MeasureCell(cell, c, s, device, context, measure);
+            if (raise)
+                RaiseColumns(c, s, measure);
         }
         c += s;
         if (context && raise)
             context->IncrLayoutStep(1);
     }
+}
+
+void TableView::MeasurePlainRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
+                                PlainCellShapes &shapes)
+{
+    if (!m_columnLayout || !row->GetNode())
+        return;
+    CssStyle *rowStyle = row->GetStyle();
+    int c = 0;
+    for (BaseNode *cellNode : row->GetNode()->GetChildren()) {
+        const int s = std::max(1, cellNode->GetColSpan());
+        if (IsMeasured(c, s)) {
+            CellMeasure measure;
+            if (!MeasurePlainCell(rowStyle, cellNode, device, context, shapes, measure)) {
+                // A cell of a shape not seen yet gets its view, laid out to be measured.
+                AbstractView *cell = row->CreateChildView(cellNode, row);
+                row->AddChildView(cell);
+                MeasureCell(cell, c, s, device, context, measure);
+                LearnPlainCell(rowStyle, cell, device, shapes, measure);
+            }
+            RaiseColumns(c, s, measure);
+        }
+        c += s;
+        if (context)
+            context->IncrLayoutStep(1);
+    }
+}
+
+bool TableView::IsMeasured(int c, int s) const
+{
+    if (VisibleColumns(c, s) == 0)
+        return false;
+    if (s > 1)
+        return true;
+    // Cells of columns of a set width are not measured.
+    const ColumnLayout::Entry entry = m_columnLayout->GetColumn(c);
+    return entry.fixedWidth < 0 && entry.percentage < 0;
+}
+
+void TableView::RaiseColumns(int c, int s, const CellMeasure &measure)
+{
+    if (s == 1) {
+        m_columnLayout->RaiseMinimum(c, measure.minimum);
+        m_columnLayout->RaisePreferred(c, measure.preferred);
+    } else {
+        m_columnLayout->RaiseSpanMinimum(c, s, measure.minimum);
+        m_columnLayout->RaiseSpanPreferred(c, s, measure.preferred);
+    }
+}
+
+bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s,
+                                IBaseDevice *device, LayoutContext *context)
+{
+    BaseNode *cellNode = cell->GetNode();
+    BaseNode *textNode = nullptr;
+    if (!cellNode || !cell->GetChildren().isEmpty() || !PlainContent(cellNode, textNode))
+        return false;
+    const PlainCellShape *shape = nullptr;
+    for (const PlainCellShape &known : m_bodyRows->shapes) {
+        if (known.Matches(rowStyle, cellNode, textNode)) {
+            shape = &known;
+            break;
+        }
+    }
+    if (!shape || !shape->plain)
+        return false;
+    // The last of the measuring passes alone leaves the cell as both leave it: the minimum
+    // pass for a text of one word, else the preferred pass.
+    const QString text = textNode ? textNode->GetText() : QString();
+    const int count = shape->keepsWhole ? int(text.size()) : LongestWord(text);
+    const bool both = count < text.size();
+    const int flags =
+        UnboundedHeight | ShrinkToFitWidth | (both ? PreferredWidthPass : MinimumWidthPass);
+    double width = 0;
+    if (s == 1) {
+        width = m_columnLayout->GetColumn(c).width;
+    } else {
+        for (int i = c; i < c + s; ++i)
+            width += double(m_columnLayout->GetWidth(i));
+    }
+    int out = 0;
+    ReportRemainder(context, cell,
+                    cell->Layout(device, context, QSizeF(width, kUnbounded), out, flags));
+    // The steps of the pass left out, so that the progress moves as before.
+    if (both && context)
+        context->IncrLayoutStep(PlainSteps(text, false));
+    return true;
+}
+
+void TableView::MeasureCell(AbstractView *cell, int c, int s, IBaseDevice *device,
+                            LayoutContext *context, CellMeasure &measure)
+{
+    ColumnLayout *record = m_columnLayout;
+    CssStyle *cs = cell->GetStyle();
+    int base = UnboundedHeight | ShrinkToFitWidth;
+    if (cs && CssOverflow(cs->GetProperty(CssStyle::PropOverflow)).IsHidden())
+        base |= HiddenOverflow;
+    const int minimumFlags = base | MinimumWidthPass;
+    const int preferredFlags = base | PreferredWidthPass;
+    auto layout = [&](double width, int flags) {
+        int out = 0;
+        ReportRemainder(context, cell,
+                        cell->Layout(device, context, QSizeF(width, kUnbounded), out, flags));
+        return out;
+    };
+    double width = 0;
+    if (s == 1) {
+        width = record->GetColumn(c).width;
+    } else {
+        for (int i = c; i < c + s; ++i)
+            width += double(record->GetWidth(i));
+    }
+    const int stepsBefore = context ? context->GetStepPos() : 0;
+    const int out = layout(width, minimumFlags);
+    measure.minimum = float(cell->GetSize().width());
+    measure.both = out & OwnAlignment;
+    if (measure.both) {
+        if (context && s == 1)
+            context->RemoveMessages(cell);
+        layout(width, preferredFlags);
+    }
+    measure.preferred = float(cell->GetSize().width());
+    measure.steps = context ? context->GetStepPos() - stepsBefore : -1;
+}
+
+void TableView::SetPlainCellMeasuring(bool on)
+{
+    s_plainCellMeasuring = on;
+}
+
+bool TableView::IsPlainCellMeasuring()
+{
+    return s_plainCellMeasuring;
+}
+
+qint64 TableView::PlainCellsMeasured()
+{
+    return s_plainCellsMeasured;
+}
+
+// As the text lays itself out: an empty text takes no room; the minimum runs up to as many
+// characters as the longest word has, and when that is not the whole text the preferred width
+// is the whole text on one line. Widths summed as the text's box and the cell's box sum them.
+void TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
+                            CellMeasure &measure)
+{
+    const int count = shape.keepsWhole ? int(text.size()) : LongestWord(text);
+    const bool both = count < text.size();
+    measure.both = both;
+    auto cellWidth = [&](const QString &line) {
+        double width = 0;
+        if (!text.isEmpty()) {
+            const double measured = device->GetTextSize(shape.font.get(), line).first;
+            width = double(shape.text.left) + measured + double(shape.text.right);
+        }
+        return float(double(shape.cell.left) + width + double(shape.cell.right));
+    };
+    measure.minimum = cellWidth(both ? text.left(count) : text);
+    measure.preferred = both ? cellWidth(text) : measure.minimum;
+}
+
+// The steps the text and the cell count in each pass: an empty text counts none.
+int TableView::PlainSteps(const QString &text, bool both)
+{
+    const int perPass = text.isEmpty() ? 1 : 2;
+    return both ? 2 * perPass : perPass;
+}
+
+bool TableView::MeasurePlainCell(CssStyle *rowStyle, BaseNode *cellNode, IBaseDevice *device,
+                                 LayoutContext *context, PlainCellShapes &shapes,
+                                 CellMeasure &measure)
+{
+    BaseNode *textNode = nullptr;
+    if (!PlainContent(cellNode, textNode))
+        return false;
+    const PlainCellShape *shape = nullptr;
+    for (const PlainCellShape &known : shapes) {
+        if (known.Matches(rowStyle, cellNode, textNode)) {
+            shape = &known;
+            break;
+        }
+    }
+    if (!shape || !shape->plain)
+        return false;
+    // No text node lays out as an empty text does.
+    const QString text = textNode ? textNode->GetText() : QString();
+    PlainWidths(*shape, text, device, measure);
+    if (context)
+        context->IncrLayoutStep(PlainSteps(text, measure.both));
+    ++s_plainCellsMeasured;
+    return true;
+}
+
+void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevice *device,
+                               PlainCellShapes &shapes, const CellMeasure &measured)
+{
+    BaseNode *cellNode = cell->GetNode();
+    BaseNode *textNode = nullptr;
+    if (!cellNode || !PlainContent(cellNode, textNode))
+        return;
+    for (const PlainCellShape &known : shapes) {
+        if (known.Matches(rowStyle, cellNode, textNode))
+            return;
+    }
+    PlainCellShape shape;
+    // A fresh cell view takes its style from its row's and its node's classes, id and tag.
+    shape.rowStyle = rowStyle;
+    shape.cellTag = cellNode->GetTag();
+    shape.cellClasses = cellNode->GetClassList();
+    shape.cellId = cellNode->GetId();
+    shape.hasText = textNode != nullptr;
+    if (textNode) {
+        shape.textClasses = textNode->GetClassList();
+        shape.textId = textNode->GetId();
+    }
+    CssStyle *cellStyle = cell->GetStyle();
+    auto *cellView = dynamic_cast<CellView *>(cell);
+    const QList<AbstractView *> &children = cell->GetChildren();
+    auto *textView =
+        children.size() == 1 ? dynamic_cast<TextView *>(children.constFirst()) : nullptr;
+    CssStyle *textStyle = textView ? textView->GetStyle() : nullptr;
+    // The cell's and the text's own layout, a box as wide as its content whatever the
+    // column's width, in which the text sits at the left edge.
+    bool plain = cellView && typeid(*cell) == typeid(CellView) &&
+                 cell->GetPseudoClasses().isEmpty() && cellStyle && cell->GetScale() == 1.0f;
+    if (plain) {
+        const CssOverflow overflow(cellStyle->GetProperty(CssStyle::PropOverflow));
+        plain = !overflow.IsHidden() && !overflow.IsShrink() &&
+                !IsSetLength(cellStyle->GetWidth()) && !IsSetLength(cellStyle->GetHeight()) &&
+                !HasPercentSide(cellStyle);
+    }
+    if (plain && textNode) {
+        plain = textView && typeid(*textView) == typeid(TextView) &&
+                textView->GetNode() == textNode && textStyle && textView->GetScale() == 1.0f &&
+                !HasPercentSide(textStyle) && !textStyle->GetDisplay().IsNone() &&
+                !textStyle->GetDisplay().IsBlock() &&
+                CssPosition(textStyle->GetProperty(CssStyle::PropPosition)).IsStatic() &&
+                !CssOverflow(textStyle->GetProperty(CssStyle::PropOverflow)).IsHidden();
+    } else if (plain) {
+        plain = children.isEmpty();
+    }
+    if (plain) {
+        if (textNode) {
+            shape.keepsWhole =
+                CssBreak(textStyle->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
+            shape.font = std::make_shared<CssViewFont>(device, textView);
+            shape.text = PlainCellShape::SideRoom::Of(textView);
+        }
+        shape.cell = PlainCellShape::SideRoom::Of(cellView);
+        // The shape must give this cell's widths and steps again, else it is not used.
+        const QString text = textNode ? textNode->GetText() : QString();
+        CellMeasure again;
+        PlainWidths(shape, text, device, again);
+        shape.plain = again.minimum == measured.minimum && again.preferred == measured.preferred &&
+                      again.both == measured.both &&
+                      (measured.steps < 0 || measured.steps == PlainSteps(text, measured.both));
+    }
+    shapes.push_back(shape);
 }
 
 void TableView::RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context)

@@ -85,9 +85,17 @@ public:
     double SpanWidth(int first, int count) const;
     int VisibleColumns(int first, int count) const;
 
+    // Off: every body cell is laid out to be measured, as tests compare.
+    static void SetPlainCellMeasuring(bool on);
+    static bool IsPlainCellMeasuring();
+    // Cells measured without views since the program started.
+    static qint64 PlainCellsMeasured();
+
 private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;
     struct BodyRows;
+    struct PlainCellShape;
+    using PlainCellShapes = std::vector<PlainCellShape>;
 
     struct ColumnGroups;
 
@@ -118,8 +126,39 @@ private:
     void ComputeColumnWidths(IBaseDevice *device, LayoutContext *context, const QSizeF &available);
     // Raise: the measures go into the column widths (else the cells are only laid out as
     // measuring lays them out).
+    // Raise: the measures go into the column widths (else the cells are only laid out as
+    // measuring lays them out).
     void MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
                     bool raise = true);
+    // Measures a body row whose cells have no views yet: a cell of one run of text of a
+    // shape seen before is measured without views, the others get theirs.
+    void MeasurePlainRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
+                         PlainCellShapes &shapes);
+    struct CellMeasure
+    {
+        float minimum = 0;
+        float preferred = 0;
+        bool both = false; // measured again for the preferred width
+        int steps = -1;    // layout steps counted
+    };
+    // A body row's cell of a shape measured without views, laid out on its page as measuring
+    // would have left it; false for other cells.
+    bool LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s, IBaseDevice *device,
+                         LayoutContext *context);
+    bool IsMeasured(int c, int s) const;
+    void RaiseColumns(int c, int s, const CellMeasure &measure);
+    void MeasureCell(AbstractView *cell, int c, int s, IBaseDevice *device, LayoutContext *context,
+                     CellMeasure &measure);
+    // False when the cell is not of a shape measured without views.
+    bool MeasurePlainCell(CssStyle *rowStyle, BaseNode *cellNode, IBaseDevice *device,
+                          LayoutContext *context, PlainCellShapes &shapes, CellMeasure &measure);
+    // Notes the shape of a cell just laid out to be measured, when cells like it can be
+    // measured without views: the widths it gave must come out of the shape again.
+    void LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevice *device,
+                        PlainCellShapes &shapes, const CellMeasure &measured);
+    static void PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
+                            CellMeasure &measure);
+    static int PlainSteps(const QString &text, bool both);
     void RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
     void FitColumns(const QSizeF &available);
     void LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);

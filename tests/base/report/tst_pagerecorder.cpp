@@ -183,6 +183,29 @@ private slots:
         QCOMPARE(texts.mid(29 * 4), QStringList({QStringLiteral("1"), QStringLiteral("/")}));
     }
 
+    // A recorded page keeps its compressed bytes and no more: compressing it must not leave
+    // the room of the uncompressed page behind (page after page, a long preview's memory
+    // grew by that room, some tens of kB a page).
+    void recordedPageHoldsItsCompressedBytesOnly()
+    {
+        std::unique_ptr<DocumentNode> document = RecordedTable(40);
+        CssStyleSheet sheet;
+        sheet.ParseText(kRecordSheet);
+        FakeDevice device;
+        PageRecorder recorder(&device);
+        LayoutContext context;
+        DocView view(document.get(), &sheet);
+        view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+        QVERIFY(view.LayoutNextPage());
+        recorder.BeginPage();
+        view.PaintPage(&recorder, 1);
+        const QByteArray page = recorder.EndPage();
+        // 29 rows of 4 texts: far more calls than the compressed bytes, so that the room of
+        // the uncompressed page would show.
+        QVERIFY(page.size() > 0);
+        QCOMPARE(page.capacity(), page.size());
+    }
+
     // The printer output that keeps recordings holds the views of about one page whatever
     // the length: 5,000 rows as 500. One page of the fake geometry is 29 rows of a row view,
     // 4 cells and 4 texts (261 views) and a footer of a handful: the bound is four pages.

@@ -1,0 +1,233 @@
+// Measuring a long table's body cells from their texts' widths, without views, gives the
+// columns and rows that laying every cell out gives: seeded tables of texts of one and of
+// several words, empty texts and cells without text, bold and large type, text boxes with
+// padding and borders, cells that never break, cells cut by hidden overflow, cells of a set
+// width, padding in percent and in em, column spans and hidden columns, laid out on a device
+// of real font metrics and compared view by view: column widths, every row's height, every
+// cell's place and size, every text line, the layout messages and the progress steps.
+#include "kivtest.h"
+
+#include "abstractview.h"
+#include "cssstylesheet.h"
+#include "documentnode.h"
+#include "docview.h"
+#include "layoutcontext.h"
+#include "qtdevice.h"
+#include "tablecellnode.h"
+#include "tablecolumnnode.h"
+#include "tablenode.h"
+#include "tablerownode.h"
+#include "tableview.h"
+#include "textnode.h"
+#include "textview.h"
+
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <memory>
+
+using namespace Report;
+
+namespace {
+
+const QSizeF kA5(419.53, 595.28);
+
+const QString kSheet = QStringLiteral(
+    "@page { margin: 10mm } body { font-size: 9pt } td { padding: 1pt } "
+    "td.pad { padding: 2pt 6pt 1pt 4pt } td.big { font-size: 13pt } "
+    "td.cut { overflow: hidden } td.wide { width: 60pt } td.pct { padding-left: 4% } "
+    "td.right { text-align: right } td.centre { text-align: center } "
+    "span.b { font-weight: bold } span.i { font-style: italic } "
+    "span.box { padding: 1pt 3pt; border-left: 1.5pt solid black } "
+    "span.em { padding-right: 0.5em } span.whole { line-break-inside: avoid } "
+    "col.hid { display: none } col.flex { flexible-width: always } "
+    "tr.small { font-size: 7pt } ");
+
+const QStringList kTexts = {
+    QString(),
+    QStringLiteral("1'234.50"),
+    QStringLiteral("-17.05"),
+    QStringLiteral("Rent"),
+    QStringLiteral("Office rent for March"),
+    QStringLiteral("A long description of a transaction that wraps in a narrow column"),
+    QStringLiteral("x"),
+    QStringLiteral("Cod.010"),
+    QStringLiteral("path/to/a/file name.pdf"),
+    QStringLiteral("two  spaces"),
+    QStringLiteral(" leading and trailing "),
+    QStringLiteral("Unbreakablewordthatislongerthananycolumn"),
+    QStringLiteral("Überweisung à Zürich"),
+};
+const QStringList kCellClasses = {QString(),
+                                  QString(),
+                                  QStringLiteral("pad"),
+                                  QStringLiteral("big"),
+                                  QStringLiteral("cut"),
+                                  QStringLiteral("wide"),
+                                  QStringLiteral("pct"),
+                                  QStringLiteral("right"),
+                                  QStringLiteral("centre")};
+const QStringList kTextClasses = {QString(),
+                                  QString(),
+                                  QStringLiteral("b"),
+                                  QStringLiteral("i"),
+                                  QStringLiteral("box"),
+                                  QStringLiteral("em"),
+                                  QStringLiteral("whole")};
+
+// A table of that seed: 2 to 7 columns (some hidden or flexible), 30 to 150 rows.
+std::unique_ptr<DocumentNode> SeededTable(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    auto pick = [&random](const QStringList &list) {
+        return list.at(int(random.bounded(quint32(list.size()))));
+    };
+    auto document = std::make_unique<DocumentNode>(QStringLiteral("Measure"));
+    auto *table = new TableNode;
+    const int columns = 2 + int(random.bounded(6u));
+    for (int c = 0; c < columns; ++c) {
+        const quint32 kind = random.bounded(6u);
+        table->AddColumnNode(new TableColumnNode(kind == 0   ? QStringLiteral("hid")
+                                                 : kind == 1 ? QStringLiteral("flex")
+                                                             : QString()));
+    }
+    const int rows = 30 + int(random.bounded(121u));
+    for (int r = 0; r < rows; ++r) {
+        auto *row = new TableRowNode(random.bounded(4u) == 0 ? QStringLiteral("small") : QString());
+        for (int c = 0; c < columns;) {
+            const quint16 span = (c + 1 < columns && random.bounded(8u) == 0) ? 2 : 1;
+            TableCellNode *cell = nullptr;
+            if (random.bounded(7u) == 0) {
+                cell = row->AddEmptyCell();
+                cell->SetColSpan(span);
+            } else {
+                cell = row->AddCell(QString(), QString(), span);
+                TextNode *text = cell->SetText(pick(kTexts));
+                const QString textClass = pick(kTextClasses);
+                if (!textClass.isEmpty())
+                    text->AddClass(textClass);
+            }
+            const QString cellClass = pick(kCellClasses);
+            if (!cellClass.isEmpty())
+                cell->AddClass(cellClass);
+            c += span;
+        }
+        table->AddChild(row);
+    }
+    document->AddChild(table);
+    return document;
+}
+
+void CollectTables(AbstractView *view, QList<TableView *> &tables)
+{
+    if (!view)
+        return;
+    if (auto *table = dynamic_cast<TableView *>(view)) {
+        tables.append(table);
+        return;
+    }
+    for (AbstractView *child : view->GetChildren())
+        CollectTables(child, tables);
+}
+
+void Describe(AbstractView *view, QStringList &lines, int depth)
+{
+    const QRectF box(view->GetPosition(), view->GetLayoutSize());
+    QString line = QStringLiteral("%1%2 %3 %4 %5 %6")
+                       .arg(QString(depth, QLatin1Char(' ')), view->GetTag())
+                       .arg(box.x(), 0, 'g', 17)
+                       .arg(box.y(), 0, 'g', 17)
+                       .arg(box.width(), 0, 'g', 17)
+                       .arg(box.height(), 0, 'g', 17);
+    if (auto *text = dynamic_cast<TextView *>(view))
+        line += QStringLiteral(" [%1 %2 %3]")
+                    .arg(text->GetStart())
+                    .arg(text->GetCount())
+                    .arg(text->IsTruncated());
+    lines << line;
+    for (AbstractView *child : view->GetChildren())
+        Describe(child, lines, depth + 1);
+}
+
+struct Layout
+{
+    QStringList lines;
+    int pages = 0;
+    int messages = 0;
+    int steps = 0;
+    qint64 plainCells = 0;
+};
+
+// Every page laid out, then each page's tables described: column widths, rows, cells, texts.
+Layout LayOut(DocumentNode *document, bool plainCells)
+{
+    const bool before = TableView::IsPlainCellMeasuring();
+    TableView::SetPlainCellMeasuring(plainCells);
+    const qint64 measuredBefore = TableView::PlainCellsMeasured();
+    CssStyleSheet sheet;
+    sheet.ParseText(kSheet);
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(2835); // 72 dpi
+    image.setDotsPerMeterY(2835);
+    QtDevice device(&image);
+    LayoutContext context;
+    DocView view(document, &sheet);
+    view.Layout(&device, &context, kA5, 0);
+    Layout result;
+    result.pages = view.GetPageCount();
+    result.messages = context.GetMessages().size();
+    result.steps = context.GetStepPos();
+    result.plainCells = TableView::PlainCellsMeasured() - measuredBefore;
+    for (int n = 1; n <= result.pages; ++n) {
+        QList<TableView *> tables;
+        CollectTables(view.GetPage(n), tables);
+        for (TableView *table : tables) {
+            QString widths = QStringLiteral("page %1 columns").arg(n);
+            for (int c = 0; c < table->GetColumnCount(); ++c)
+                widths += QStringLiteral(" %1").arg(double(table->GetColumnWidth(c)), 0, 'g', 9);
+            result.lines << widths;
+            if (BlockView *body = table->GetBodyView())
+                Describe(body, result.lines, 0);
+        }
+    }
+    view.ClearPages();
+    TableView::SetPlainCellMeasuring(before);
+    return result;
+}
+
+} // namespace
+
+class TableMeasureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameAsLayingEveryCellOut_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 16; ++seed)
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void sameAsLayingEveryCellOut()
+    {
+        QFETCH(quint32, seed);
+        std::unique_ptr<DocumentNode> document = SeededTable(seed);
+        const Layout plain = LayOut(document.get(), true);
+        const Layout full = LayOut(document.get(), false);
+        QVERIFY(full.pages >= 1);
+        QCOMPARE(full.plainCells, qint64(0));
+        // 30 rows of 2 cells at the least, of which some are of shapes that may be measured
+        // so (a cell of no class with a text of no class is, once one like it was laid out).
+        QVERIFY2(plain.plainCells > 0, "no cell was measured from its text alone");
+        QCOMPARE(plain.pages, full.pages);
+        QCOMPARE(plain.messages, full.messages);
+        QCOMPARE(plain.steps, full.steps);
+        QCOMPARE(plain.lines.size(), full.lines.size());
+        for (int i = 0; i < full.lines.size(); ++i)
+            QCOMPARE(plain.lines.at(i), full.lines.at(i));
+    }
+};
+
+QTEST_MAIN(TableMeasureTest)
+#include "tst_tablemeasure.moc"

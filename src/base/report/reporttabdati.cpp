@@ -162,7 +162,10 @@ public:
         return m_writer->MakeRow(m_rows.at(index));
     }
     // The row-number cell and one cell per printed column, each of span 1.
-    int GetWidestRow() const override { return m_rows.isEmpty() ? 0 : 1 + m_writer->columns.size(); }
+    int GetWidestRow() const override
+    {
+        return m_rows.isEmpty() ? 0 : 1 + m_writer->columns.size();
+    }
     // A row, its cells, and the two visits of each text: the row number's, and the value's
     // of every cell holding one (a value shown as an empty text counts too: progress only).
     int CountNodes() const override
@@ -353,8 +356,8 @@ void ReportTabDati::AddRows(DocumentNode *document)
     for (int c = FirstColumn(); c <= LastColumn(); ++c) {
         const TipoDefCampo &column = m_selection.Colonne.At(c);
         writer->columns.append(column);
-        writer->cellClasses.append(
-            {words(column.XmlName), QStringList(QStringLiteral("negative")) + words(column.XmlName)});
+        const QStringList plain = words(column.XmlName);
+        writer->cellClasses.append({plain, QStringList(QStringLiteral("negative")) + plain});
     }
     writer->rowNumberClasses = QStringList(QStringLiteral("rownr"));
     std::shared_ptr<const RowWriter> shared = writer;

@@ -132,7 +132,8 @@ QVector<TipoRiga> ManyRows(int count)
     for (int i = 0; i < count; ++i) {
         TipoRiga row;
         row.SetCampo(kDoc, QString::number(1000 + i));
-        row.SetCampo(kAmount, i % 3 == 0 ? QStringLiteral("-%1.25").arg(i) : QStringLiteral("%1.50").arg(i));
+        row.SetCampo(kAmount, i % 3 == 0 ? QStringLiteral("-%1.25").arg(i)
+                                         : QStringLiteral("%1.50").arg(i));
         row.SetCampo(kDate, QStringLiteral("2024%1%2")
                                 .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
                                 .arg(1 + i % 28, 2, 10, QLatin1Char('0')));
@@ -552,7 +553,7 @@ private slots:
     {
         KivTestDocument doc;
         QVector<TipoRiga> rows = ManyRows(300);
-        rows.insert(120, Section("Second part", "", true));
+        rows.insert(120, Section("Second section", "", true));
         rows[200].SetCampo(ReportTabDati::CampoMarcatore, QStringLiteral("NOPRINT"));
         SetRows(doc.mov, rows);
         DatiDefTabStampa setup;

@@ -43,6 +43,11 @@ int AbstractView::LiveCount()
     return g_liveViews.load();
 }
 
+void AbstractView::KeepNode(std::unique_ptr<BaseNode> node)
+{
+    m_ownNode = std::move(node);
+}
+
 QString AbstractView::GetTag() const
 {
     return m_node ? m_node->GetTag() : QString();

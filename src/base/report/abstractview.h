@@ -103,6 +103,9 @@ public:
     // The views alive in the program now: long documents must lay out and write with as
     // many as one page needs, whatever their length.
     static int LiveCount();
+    // A node made for this view alone (a body row of a long table, made when its page came
+    // to it) lives as long as the view and its children.
+    void KeepNode(std::unique_ptr<BaseNode> node);
     bool IsChanged() const { return m_changed; }
     void ClearChanged() { m_changed = false; }
     // The unscaled size, as layout stores it.
@@ -129,6 +132,8 @@ private:
     bool m_changed = false;
     CssStyle *m_style = nullptr;
     bool m_styleStale = true;
+    // Last: it goes after the child views, which show its children.
+    std::unique_ptr<BaseNode> m_ownNode;
 };
 
 } // namespace Report

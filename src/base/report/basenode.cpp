@@ -9,12 +9,15 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <atomic>
+
 namespace Report {
 
 namespace {
 
 // Unguarded: nodes are built on the GUI thread only.
 int g_nextSerial = 0xa00000;
+std::atomic<int> g_liveNodes{0};
 
 const QString kId = QStringLiteral("__id");
 const QString kBookmark = QStringLiteral("__bookmark");
@@ -29,16 +32,25 @@ QString NonNull(const QString &text)
 
 } // namespace
 
-BaseNode::BaseNode() : m_serial(g_nextSerial++) {}
+BaseNode::BaseNode() : m_serial(g_nextSerial++)
+{
+    ++g_liveNodes;
+}
 
 BaseNode::~BaseNode()
 {
+    --g_liveNodes;
     RemoveChildren();
     if (m_parent) {
         BaseNode *parent = m_parent;
         m_parent = nullptr;
         parent->ForgetChild(this);
     }
+}
+
+int BaseNode::LiveCount()
+{
+    return g_liveNodes.load();
 }
 
 void BaseNode::DestroyOwned(BaseNode *node)

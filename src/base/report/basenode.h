@@ -73,6 +73,9 @@ public:
     void SetClassList(const QStringList &classes) { m_classes = classes; }
 
     int GetSerialNumber() const { return m_serial; }
+    // The nodes alive in the program now: a long table's layout holds the rows of a page,
+    // not those of the whole table.
+    static int LiveCount();
     // True when node is this node or one of its ancestors.
     bool IsSelfOrAncestor(const BaseNode *node) const;
 

@@ -65,6 +65,7 @@ public:
     bool VisitEnter(BaseNode *node) override;
     void VisitLeave(BaseNode *) override {}
     void VisitText(BaseNode *) override {}
+    bool WalksMadeRows() override { return false; }
 
     DocOutline *GetOutline() { return &m_root; }
     void AddNode(BaseNode *node);

@@ -17,6 +17,8 @@ public:
     }
     void VisitLeave(BaseNode *) override {}
     void VisitText(BaseNode *) override { ++m_count; }
+    bool WalksMadeRows() override { return false; }
+    void SkipMadeRows(int nodeCount) override { m_count += nodeCount; }
 
     int GetCount() const { return m_count; }
 

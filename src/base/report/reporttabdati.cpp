@@ -7,9 +7,11 @@
 #include "fieldnode.h"
 #include "paragraphnode.h"
 #include "sectionnode.h"
+#include "tablebodynode.h"
 #include "tablecellnode.h"
 #include "tablenode.h"
 #include "tablerownode.h"
+#include "tablerowsource.h"
 #include "textformat.h"
 #include "textnode.h"
 
@@ -19,6 +21,7 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivctime.h"
+#include "listarighe.h"
 #include "stileriga.h"
 #include "tiporiga.h"
 
@@ -57,6 +60,135 @@ QString MarginText(double millimetres, double printablePoints, bool atLeastPrint
     const float single = float(points);
     return QString::asprintf("%gmm", double(single) * 25.4 / 72.0);
 }
+
+} // namespace
+
+// What the tables of one build need to write their rows, read when the report is built: the
+// table's rows as they were then (a copy that shares them until the table is edited), the
+// printed columns and the class lists their cells share. The tables' row sources share it;
+// it lives as long as the last of them.
+struct ReportTabDati::RowWriter
+{
+    // Class lists shared by every cell of a column and every row of a style, made once per
+    // build: a long table holds one copy of each, not one per cell.
+    struct CellClasses
+    {
+        QStringList plain;
+        QStringList negative;
+    };
+
+    ListaRighe rows;
+    QVector<TipoDefCampo> columns; // the printed ones, first to last
+    QVector<CellClasses> cellClasses;
+    QStringList rowNumberClasses;
+    const LangModuleInfo *language = nullptr;
+    mutable QHash<int, QString> rowStyleClasses;
+
+    std::unique_ptr<TableRowNode> MakeRow(int index) const;
+};
+
+std::unique_ptr<TableRowNode> ReportTabDati::RowWriter::MakeRow(int index) const
+{
+    auto rowNode = std::make_unique<TableRowNode>();
+    if (!rows.IsValidIndex(index))
+        return rowNode;
+    const TipoRiga &row = rows.At(index);
+    const int style = row.GetStile();
+    if (style != 0) {
+        auto it = rowStyleClasses.find(style);
+        if (it == rowStyleClasses.end())
+            it = rowStyleClasses.insert(style, QStringLiteral("rs%1").arg(style));
+        rowNode->AddClass(it.value());
+    }
+    bool empty = row.IsEmpty();
+    if (empty)
+        rowNode->AddClass(QStringLiteral("empty"));
+    if (HasPageBreak(row))
+        rowNode->AddClass(QStringLiteral("tablepagebreak"));
+    auto *rowNumber = new TableCellNode(QString::number(index + 1), 1);
+    rowNumber->SetClassList(rowNumberClasses);
+    rowNode->AddChild(rowNumber);
+
+    bool hasContent = false;
+    for (int c = 0; c < columns.size(); ++c) {
+        const TipoDefCampo &column = columns.at(c);
+        const CellClasses &classes = cellClasses.at(c);
+        bool negative = false;
+        auto *cell = new TableCellNode(1);
+        rowNode->AddChild(cell);
+        const QString stored = row.GetCampo(column.Number);
+        if (!stored.isEmpty()) {
+            const QString formatted =
+                column.DatoCampo.DisplayText(stored, column.Format, language);
+            const int type = column.DatoCampo.Datatype;
+            if (type == TipoDatoCampo::Text && !column.Format.isEmpty()) {
+                const TextFormat format(column.Format);
+                TextNode *text = cell->SetText(format.Format(formatted));
+                if (format.IsLink() && text) {
+                    text->SetUrlLink(formatted);
+                    text->AddClass(QStringLiteral("urllink"));
+                }
+            } else {
+                cell->SetText(formatted);
+            }
+            if ((type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount) &&
+                formatted.startsWith(QLatin1Char('-')))
+                negative = true;
+            hasContent = true;
+        }
+        cell->SetClassList(negative ? classes.negative : classes.plain);
+    }
+    if (!hasContent && !empty)
+        rowNode->AddClass(QStringLiteral("empty"));
+    return rowNode;
+}
+
+namespace {
+
+// The rows of one printed table, made when the layout or an output asks for them.
+class TabDatiRowSource final : public TableRowSource
+{
+public:
+    TabDatiRowSource(std::shared_ptr<const ReportTabDati::RowWriter> writer, QVector<int> rows)
+        : m_writer(std::move(writer)), m_rows(std::move(rows))
+    {
+    }
+
+    int GetRowCount() const override { return m_rows.size(); }
+    std::unique_ptr<BaseNode> MakeRow(int index) const override
+    {
+        if (index < 0 || index >= m_rows.size())
+            return nullptr;
+        return m_writer->MakeRow(m_rows.at(index));
+    }
+    // The row-number cell and one cell per printed column, each of span 1.
+    int GetWidestRow() const override
+    {
+        return m_rows.isEmpty() ? 0 : 1 + m_writer->columns.size();
+    }
+    // A row, its cells, and the two visits of each text: the row number's, and the value's
+    // of every cell holding one (a value shown as an empty text counts too: progress only).
+    int CountNodes() const override
+    {
+        const int perRow = 1 + 3 + m_writer->columns.size();
+        int count = 0;
+        for (int index : m_rows) {
+            count += perRow;
+            if (!m_writer->rows.IsValidIndex(index))
+                continue;
+            const TipoRiga &row = m_writer->rows.At(index);
+            for (const TipoDefCampo &column : m_writer->columns) {
+                if (!row.GetCampo(column.Number).isEmpty())
+                    count += 2;
+            }
+        }
+        return count;
+    }
+
+private:
+    std::shared_ptr<const ReportTabDati::RowWriter> m_writer;
+    QVector<int> m_rows;
+};
 
 } // namespace
 
@@ -217,12 +349,26 @@ void ReportTabDati::AddRows(DocumentNode *document)
     const auto words = [](const QString &text) {
         return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     };
-    m_cellClasses.clear();
+    auto writer = std::make_shared<RowWriter>();
+    // A copy: the preview lays out while the table may be edited in its window.
+    writer->rows = m_unit->GetRighe();
+    writer->language = m_language;
     for (int c = FirstColumn(); c <= LastColumn(); ++c) {
-        const QString &name = m_selection.Colonne.At(c).XmlName;
-        m_cellClasses.append({words(name), QStringList(QStringLiteral("negative")) + words(name)});
+        const TipoDefCampo &column = m_selection.Colonne.At(c);
+        writer->columns.append(column);
+        const QStringList plain = words(column.XmlName);
+        writer->cellClasses.append({plain, QStringList(QStringLiteral("negative")) + plain});
     }
-    m_rowNumberClasses = QStringList(QStringLiteral("rownr"));
+    writer->rowNumberClasses = QStringList(QStringLiteral("rownr"));
+    std::shared_ptr<const RowWriter> shared = writer;
+    // The body rows of each table are made when asked for, from the rows' indexes.
+    QVector<int> tableRows;
+    const auto giveRows = [&shared, &tableRows](TableNode *table) {
+        if (table && !tableRows.isEmpty())
+            table->GetBody()->SetRowSource(
+                std::make_unique<TabDatiRowSource>(shared, std::move(tableRows)));
+        tableRows = QVector<int>();
+    };
 
     QString caption = m_caption;
     bool headersWanted = true;
@@ -230,7 +376,7 @@ void ReportTabDati::AddRows(DocumentNode *document)
     bool sectionStart = false;
     bool sectionPageBreak = false;
     TableNode *table = nullptr;
-    const ListaRighe &rows = m_unit->GetRighe();
+    const ListaRighe &rows = writer->rows;
     const int count = m_unit->GetRowCount();
     const QString detail = m_unit->GetProperty(17);
     TipoRiga row;
@@ -250,6 +396,7 @@ void ReportTabDati::AddRows(DocumentNode *document)
         if (quint32(i) > m_lastRow)
             break;
         if (sectionStart || !table) {
+            giveRows(table);
             table = CreateTable(document);
             if (!firstTable && sectionPageBreak)
                 table->AddClass(QStringLiteral("tablepagebreak"));
@@ -271,61 +418,9 @@ void ReportTabDati::AddRows(DocumentNode *document)
             headersWanted = false;
         }
         if (mark != kNoPrint)
-            WriteRow(table, i, row);
+            tableRows.append(i);
     }
-}
-
-void ReportTabDati::WriteRow(TableNode *table, int index, const TipoRiga &row) const
-{
-    auto *rowNode = new TableRowNode;
-    table->AddChild(rowNode);
-    const int style = row.GetStile();
-    if (style != 0) {
-        auto it = m_rowStyleClasses.find(style);
-        if (it == m_rowStyleClasses.end())
-            it = m_rowStyleClasses.insert(style, QStringLiteral("rs%1").arg(style));
-        rowNode->AddClass(it.value());
-    }
-    bool empty = row.IsEmpty();
-    if (empty)
-        rowNode->AddClass(QStringLiteral("empty"));
-    if (HasPageBreak(row))
-        rowNode->AddClass(QStringLiteral("tablepagebreak"));
-    auto *rowNumber = new TableCellNode(QString::number(index + 1), 1);
-    rowNumber->SetClassList(m_rowNumberClasses);
-    rowNode->AddChild(rowNumber);
-
-    bool hasContent = false;
-    for (int c = FirstColumn(); c <= LastColumn(); ++c) {
-        const TipoDefCampo &column = m_selection.Colonne.At(c);
-        const CellClasses &classes = m_cellClasses.at(c - FirstColumn());
-        bool negative = false;
-        auto *cell = new TableCellNode(1);
-        rowNode->AddChild(cell);
-        const QString stored = row.GetCampo(column.Number);
-        if (!stored.isEmpty()) {
-            const QString formatted =
-                column.DatoCampo.DisplayText(stored, column.Format, m_language);
-            const int type = column.DatoCampo.Datatype;
-            if (type == TipoDatoCampo::Text && !column.Format.isEmpty()) {
-                const TextFormat format(column.Format);
-                TextNode *text = cell->SetText(format.Format(formatted));
-                if (format.IsLink() && text) {
-                    text->SetUrlLink(formatted);
-                    text->AddClass(QStringLiteral("urllink"));
-                }
-            } else {
-                cell->SetText(formatted);
-            }
-            if ((type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount) &&
-                formatted.startsWith(QLatin1Char('-')))
-                negative = true;
-            hasContent = true;
-        }
-        cell->SetClassList(negative ? classes.negative : classes.plain);
-    }
-    if (!hasContent && !empty)
-        rowNode->AddClass(QStringLiteral("empty"));
+    giveRows(table);
 }
 
 void ReportTabDati::AddRule(CssStyleSheet *styleSheet, const QString &selector,

@@ -64,13 +64,15 @@ public:
     // The rules the last build added, in the order added, each as "selector { declarations }".
     [[nodiscard]] QStringList GetStyleRules() const { return m_styleRules; }
 
+    // Writes the rows of a build; each table's body makes its rows through it when asked.
+    struct RowWriter;
+
 private:
     void AddPageHeader(DocumentNode *document) const;
     void AddPageFooter(DocumentNode *document) const;
     void AddRows(DocumentNode *document);
     TableNode *CreateTable(DocumentNode *document) const;
     void AddColumnHeaders(TableNode *table) const;
-    void WriteRow(TableNode *table, int index, const TipoRiga &row) const;
     void FillStyleSheet(CssStyleSheet *styleSheet, const QMarginsF &printableMargins);
     void AddRule(CssStyleSheet *styleSheet, const QString &selector, const QString &declarations);
     void AddRule(CssStyleSheet *styleSheet, const CssSelector &selector, const QString &text,
@@ -90,16 +92,6 @@ private:
     quint32 m_firstRow = 0;
     quint32 m_lastRow = 0xFFFFFFFFu;
     QStringList m_styleRules;
-    // Class lists shared by every cell of a column and every row of a style, made once per
-    // build: a long table holds one copy of each, not one per cell.
-    struct CellClasses
-    {
-        QStringList plain;
-        QStringList negative;
-    };
-    QVector<CellClasses> m_cellClasses; // by printed column, from FirstColumn()
-    QStringList m_rowNumberClasses;
-    mutable QHash<int, QString> m_rowStyleClasses;
 };
 
 } // namespace Report

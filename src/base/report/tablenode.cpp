@@ -1,6 +1,7 @@
 #include "tablenode.h"
 
 #include "idocvisitor.h"
+#include "tablebodynode.h"
 #include "tablecolumnnode.h"
 #include "virtualnode.h"
 
@@ -11,7 +12,7 @@ namespace Report {
 TableNode::TableNode()
     : m_caption(new VirtualNode(QStringLiteral("caption"))),
       m_thead(new VirtualNode(QStringLiteral("thead"))),
-      m_tbody(new VirtualNode(QStringLiteral("tbody"))),
+      m_tbody(new TableBodyNode),
       m_tfoot(new VirtualNode(QStringLiteral("tfoot")))
 {
     BaseNode::AddChild(m_caption);
@@ -31,7 +32,8 @@ TableNode::~TableNode()
         DestroyOwned(m_columns.takeLast());
     // The sections go with the children; forget them first so that no stale pointer is
     // followed while the base class destroys them.
-    m_caption = m_thead = m_tbody = m_tfoot = nullptr;
+    m_caption = m_thead = m_tfoot = nullptr;
+    m_tbody = nullptr;
 }
 
 const QList<BaseNode *> &TableNode::GetChildren() const
@@ -54,10 +56,13 @@ void TableNode::Accept(IDocVisitor *visitor)
         const QList<TableColumnNode *> columns = m_columns;
         for (TableColumnNode *column : columns)
             column->Accept(visitor);
-        for (VirtualNode *section : {m_thead, m_tfoot, m_tbody}) {
+        for (VirtualNode *section : {m_thead, m_tfoot}) {
             if (section && !section->GetChildren().isEmpty())
                 section->Accept(visitor);
         }
+        // The body's rows may be made when asked for: counted, not listed.
+        if (m_tbody && m_tbody->GetRowCount() > 0)
+            m_tbody->Accept(visitor);
     }
     visitor->VisitLeave(this);
 }
@@ -105,8 +110,8 @@ TableColumnNode *TableNode::GetColumn(quint16 index) const
 
 quint16 TableNode::GetColumnCount() const
 {
-    int widest = 0;
-    for (const VirtualNode *section : {m_thead, m_tbody, m_tfoot}) {
+    int widest = m_tbody ? m_tbody->GetWidestRow() : 0;
+    for (const VirtualNode *section : {m_thead, m_tfoot}) {
         if (!section)
             continue;
         for (const BaseNode *row : section->GetChildren()) {
@@ -130,10 +135,12 @@ void TableNode::ForgetChild(BaseNode *child)
             break;
         }
     }
-    for (VirtualNode **section : {&m_caption, &m_thead, &m_tbody, &m_tfoot}) {
+    for (VirtualNode **section : {&m_caption, &m_thead, &m_tfoot}) {
         if (*section == child)
             *section = nullptr;
     }
+    if (m_tbody == child)
+        m_tbody = nullptr;
     BaseNode::ForgetChild(child);
 }
 

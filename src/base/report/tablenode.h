@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basenode.h"
+#include "tablebodynode.h"
 
 namespace Report {
 
@@ -31,7 +32,8 @@ public:
 
     VirtualNode *GetCaption() const { return m_caption; }
     VirtualNode *GetHeader() const { return m_thead; }
-    VirtualNode *GetBody() const { return m_tbody; }
+    // A long table's body may make its rows when asked for (TableBodyNode).
+    TableBodyNode *GetBody() const { return m_tbody; }
     VirtualNode *GetFooter() const { return m_tfoot; }
     TableColumnNode *GetColumn(quint16 index) const;
     const QList<TableColumnNode *> &GetColumns() const { return m_columns; }
@@ -44,7 +46,7 @@ protected:
 private:
     VirtualNode *m_caption;
     VirtualNode *m_thead;
-    VirtualNode *m_tbody;
+    TableBodyNode *m_tbody;
     VirtualNode *m_tfoot;
     QList<TableColumnNode *> m_columns;
 };

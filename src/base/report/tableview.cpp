@@ -14,6 +14,7 @@
 #include "ibasedevice.h"
 #include "layoutcontext.h"
 #include "pageview.h"
+#include "tablebodynode.h"
 #include "tablecolumnnode.h"
 #include "tablenode.h"
 #include "textview.h"
@@ -504,9 +505,34 @@ bool TableView::HasPendingRow(int i) const
     const int made = m_rowPool->Rows().size();
     if (i < made)
         return true;
-    const BaseNode *body = m_rowPool->GetNode();
-    const int total = body ? body->GetChildren().size() : 0;
-    return m_bodyRows && i - made < total - m_bodyRows->next;
+    return m_bodyRows && i - made < BodyRowCount() - m_bodyRows->next;
+}
+
+int TableView::BodyRowCount() const
+{
+    const BaseNode *body = m_rowPool ? m_rowPool->GetNode() : nullptr;
+    if (const auto *rows = dynamic_cast<const TableBodyNode *>(body))
+        return rows->GetRowCount();
+    return body ? body->GetChildren().size() : 0;
+}
+
+AbstractView *TableView::MakeBodyRow(int index, AbstractView *parent, bool withCells)
+{
+    BaseNode *body = m_rowPool ? m_rowPool->GetNode() : nullptr;
+    std::unique_ptr<BaseNode> made;
+    BaseNode *node = nullptr;
+    if (const auto *rows = dynamic_cast<const TableBodyNode *>(body))
+        node = rows->GetRow(index, made);
+    else if (body && index >= 0 && index < body->GetChildren().size())
+        node = body->GetChildren().at(index);
+    if (!node)
+        return nullptr;
+    // Plain cells are measured from the row's nodes: their views are not needed for that.
+    AbstractView *row = withCells ? MakeRow(node, parent) : CreateChildView(node, parent);
+    // A row made for this view goes with it, when its page is written.
+    if (row && made)
+        row->KeepNode(std::move(made));
+    return row;
 }
 
 AbstractView *TableView::PendingRow(int i)
@@ -514,10 +540,10 @@ AbstractView *TableView::PendingRow(int i)
     if (!HasPendingRow(i))
         return nullptr;
     QList<AbstractView *> &made = m_rowPool->Rows();
-    const QList<BaseNode *> &nodes = m_rowPool->GetNode()->GetChildren();
-    while (made.size() <= i && m_bodyRows->next < nodes.size()) {
+    const int total = BodyRowCount();
+    while (made.size() <= i && m_bodyRows->next < total) {
         // The pool is the parent, as it was when the row was measured.
-        AbstractView *row = MakeRow(nodes.at(m_bodyRows->next++), m_rowPool.get());
+        AbstractView *row = MakeBodyRow(m_bodyRows->next++, m_rowPool.get());
         if (row)
             made.append(row);
     }
@@ -706,15 +732,14 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         plainCells = plainCells && !m_styleSheet->DeclaresProperty(id);
     PlainCellShapes &shapes = m_bodyRows->shapes;
     shapes.clear();
-    const QList<BaseNode *> &nodes = m_rowPool->GetNode()->GetChildren();
-    for (int i = 0; i < nodes.size(); ++i) {
+    const int total = BodyRowCount();
+    for (int i = 0; i < total; ++i) {
         if (context && context->IsCancelled())
             return;
         // Each row is measured on a view of its own that goes again at once: a page makes
         // the row's view anew when it comes to it.
         const quint64 mark = context ? context->GetMessageMark() : 0;
-        std::unique_ptr<AbstractView> row(plainCells ? CreateChildView(nodes.at(i), m_rowPool.get())
-                                                     : MakeRow(nodes.at(i), m_rowPool.get()));
+        std::unique_ptr<AbstractView> row(MakeBodyRow(i, m_rowPool.get(), !plainCells));
         if (!row)
             continue;
         if (row->IsDisplayed()) {
@@ -1782,8 +1807,8 @@ void TableView::DropNextGroup()
         const QList<AbstractView *> made = m_rowPool->Rows();
         m_rowPool->Rows().clear();
         qDeleteAll(made);
-        if (m_bodyRows && m_rowPool->GetNode())
-            m_bodyRows->next = m_rowPool->GetNode()->GetChildren().size();
+        if (m_bodyRows)
+            m_bodyRows->next = BodyRowCount();
     }
 }
 

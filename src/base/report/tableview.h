@@ -118,6 +118,10 @@ private:
     // The i-th body row still to be placed, its view made when first asked for; none past
     // the last row.
     AbstractView *PendingRow(int i);
+    // The body rows, made when asked for where the body makes them: row index's view, which
+    // holds the node made for it.
+    int BodyRowCount() const;
+    AbstractView *MakeBodyRow(int index, AbstractView *parent, bool withCells = true);
     bool HasPendingRow(int i) const;
     void MeasureBody(IBaseDevice *device, LayoutContext *context);
     void Pin(bool on);

@@ -15,10 +15,13 @@
 #include "fakedevice.h"
 #include "fieldnode.h"
 #include "layoutcontext.h"
+#include "nodecounter.h"
 #include "paragraphnode.h"
 #include "reportpdfout.h"
+#include "tablebodynode.h"
 #include "tablenode.h"
 #include "tablerownode.h"
+#include "tablerowsource.h"
 #include "textnode.h"
 
 #include <QBuffer>
@@ -59,6 +62,38 @@ std::unique_ptr<DocumentNode> LongTable(int rows, bool footer)
     return document;
 }
 
+// The same rows made when the layout asks for them, and counted as they are made.
+class LongRows final : public TableRowSource
+{
+public:
+    explicit LongRows(int rows, int *made) : m_rows(rows), m_made(made) {}
+    int GetRowCount() const override { return m_rows; }
+    std::unique_ptr<BaseNode> MakeRow(int index) const override
+    {
+        ++*m_made;
+        auto row = std::make_unique<TableRowNode>();
+        for (int c = 0; c < 4; ++c)
+            row->AddCell(QStringLiteral("r%1c%2").arg(index + 1).arg(c + 1));
+        return row;
+    }
+    int GetWidestRow() const override { return 4; }
+    // A row, four cells, and two visits of each of the four texts.
+    int CountNodes() const override { return m_rows * (1 + 4 + 4 * 2); }
+
+private:
+    int m_rows;
+    int *m_made;
+};
+
+std::unique_ptr<DocumentNode> LongMadeTable(int rows, bool footer, int *made)
+{
+    std::unique_ptr<DocumentNode> document = LongTable(0, footer);
+    auto *table = dynamic_cast<TableNode *>(document->GetChildren().value(0));
+    if (table)
+        table->GetBody()->SetRowSource(std::make_unique<LongRows>(rows, made));
+    return document;
+}
+
 // The page texts pdftotext reads back, one entry per page.
 QStringList PageTexts(const QByteArray &pdf)
 {
@@ -81,6 +116,7 @@ struct PdfRun
 {
     int pages = 0;
     int peakViews = 0;
+    int peakNodes = 0;
     QByteArray bytes;
 };
 
@@ -93,8 +129,10 @@ PdfRun WritePdf(DocumentNode *document)
     ReportPdfOut out;
     out.SetPageSize(200, 300);
     const int before = AbstractView::LiveCount();
-    QObject::connect(&out, &IReportOut::LayoutProgressChanged, [&run, before] {
+    const int nodesBefore = BaseNode::LiveCount();
+    QObject::connect(&out, &IReportOut::LayoutProgressChanged, [&run, before, nodesBefore] {
         run.peakViews = std::max(run.peakViews, AbstractView::LiveCount() - before);
+        run.peakNodes = std::max(run.peakNodes, BaseNode::LiveCount() - nodesBefore);
     });
     if (!out.Write(document, &sheet))
         return run;
@@ -231,6 +269,126 @@ private slots:
         QVERIFY(pages.at(172).contains(QStringLiteral("r4989c1")));
         QVERIFY(pages.at(172).contains(QStringLiteral("r5000c4")));
         QVERIFY(!pages.at(171).contains(QStringLiteral("r4989c1")));
+    }
+
+    // A body that makes its rows when asked: the pages come out as those of the same rows
+    // held in the tree, call for call, and the nodes alive are those of a few pages: page 1,
+    // kept while the table goes on (the rows take their style through it), the page being
+    // laid out and the first row of the next. A row is 9 nodes (a row, 4 cells, 4 texts), a
+    // page of 30 rows 270; the root view and the table's 4 column views hold a node of their
+    // own: at most 270 + 270 + 9 + 5 = 554, whatever the number of rows.
+    void madeRowsPageByPage_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("300 rows, 10 pages") << 300;
+        QTest::newRow("5000 rows, 167 pages") << 5000;
+    }
+    void madeRowsPageByPage()
+    {
+        QFETCH(int, rows);
+        CssStyleSheet sheet;
+        sheet.ParseText(kSheet);
+        std::unique_ptr<DocumentNode> held = LongTable(rows, false);
+        FakeDevice expected;
+        {
+            LayoutContext context;
+            DocView view(held.get(), &sheet);
+            view.StartLayout(&expected, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                view.PaintPage(&expected, view.GetPageCount());
+                view.ReleasePage(view.GetPageCount());
+            }
+        }
+        held.reset();
+
+        int made = 0;
+        std::unique_ptr<DocumentNode> document = LongMadeTable(rows, false, &made);
+        const int materialized = TableBodyNode::MaterializedCount();
+        const int before = BaseNode::LiveCount();
+        int peak = 0;
+        FakeDevice device;
+        {
+            LayoutContext context;
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                peak = std::max(peak, BaseNode::LiveCount() - before);
+                view.PaintPage(&device, view.GetPageCount());
+                view.ReleasePage(view.GetPageCount());
+            }
+            QVERIFY(view.IsLaidOut());
+        }
+        QCOMPARE(BaseNode::LiveCount(), before);
+        QCOMPARE(TableBodyNode::MaterializedCount(), materialized);
+        QVERIFY2(peak <= 554, qPrintable(QStringLiteral("%1 nodes alive").arg(peak)));
+        // Each row made once to be measured and once for its page.
+        QCOMPARE(made, 2 * rows);
+        QCOMPARE(device.calls.size(), expected.calls.size());
+        for (int i = 0; i < expected.calls.size(); ++i) {
+            const DeviceCall &a = expected.calls.at(i), &b = device.calls.at(i);
+            QVERIFY2(a.op == b.op && a.text == b.text && a.from == b.from && a.rect == b.rect &&
+                         a.matrix == b.matrix,
+                     qPrintable(QStringLiteral("call %1: %2 %3 against %4 %5")
+                                    .arg(i)
+                                    .arg(a.op, a.text, b.op, b.text)));
+        }
+    }
+
+    // The PDF of 5,000 made rows holds the rows of about one page, as one of 500 does, and
+    // reads as the PDF of the rows held in the tree.
+    void pdfOfMadeRowsHoldsAboutOnePage()
+    {
+        int made = 0;
+        std::unique_ptr<DocumentNode> small = LongMadeTable(500, true, &made);
+        std::unique_ptr<DocumentNode> large = LongMadeTable(5000, true, &made);
+        std::unique_ptr<DocumentNode> held = LongTable(5000, true);
+        const int materialized = TableBodyNode::MaterializedCount();
+        const PdfRun a = WritePdf(small.get());
+        const PdfRun b = WritePdf(large.get());
+        QCOMPARE(TableBodyNode::MaterializedCount(), materialized);
+        QCOMPARE(a.pages, 18);
+        QCOMPARE(b.pages, 173);
+        // 29 rows of 9 nodes a page, 261: page 1, the page being written, the next row and
+        // the nodes of the root and the 4 column views, 261 + 261 + 9 + 5 = 536.
+        QVERIFY2(b.peakNodes <= 536,
+                 qPrintable(QStringLiteral("%1 nodes alive").arg(b.peakNodes)));
+        QVERIFY2(b.peakNodes <= a.peakNodes + 30,
+                 qPrintable(QStringLiteral("%1 nodes for 5000 rows, %2 for 500")
+                                .arg(b.peakNodes)
+                                .arg(a.peakNodes)));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        const PdfRun c = WritePdf(held.get());
+        QCOMPARE(PageTexts(b.bytes), PageTexts(c.bytes));
+    }
+
+    // Every other reader of the body sees every row: a walk meets them all, and asking for
+    // the children makes and keeps them, in order.
+    void madeRowsForOtherReaders()
+    {
+        int made = 0;
+        std::unique_ptr<DocumentNode> document = LongMadeTable(40, false, &made);
+        auto *table = dynamic_cast<TableNode *>(document->GetChildren().value(0));
+        QVERIFY(table);
+        QCOMPARE(int(table->GetColumnCount()), 4);
+        // Body, header and footer sections aside: 40 rows x (1 + 4 + 4 x 2) = 520 nodes.
+        NodeCounter lazy;
+        document->Accept(&lazy);
+        QCOMPARE(made, 0);
+        QCOMPARE(table->GetBody()->GetText().left(8), QStringLiteral("r1c1r1c2"));
+        QCOMPARE(made, 40);
+        const QList<BaseNode *> &rows = table->GetChildren();
+        QCOMPARE(rows.size(), 40);
+        QCOMPARE(made, 80);
+        QCOMPARE(rows.last()->GetText(), QStringLiteral("r40c1r40c2r40c3r40c4"));
+        QVERIFY(!table->GetBody()->MakesRows());
+        NodeCounter held;
+        document->Accept(&held);
+        QCOMPARE(lazy.GetCount(), held.GetCount());
+        std::unique_ptr<DocumentNode> plain = LongTable(40, false);
+        NodeCounter plainCount;
+        plain->Accept(&plainCount);
+        QCOMPARE(held.GetCount(), plainCount.GetCount());
     }
 };
 

@@ -8,9 +8,13 @@
 
 #include "cssstyle.h"
 #include "cssstylesheet.h"
+#include "docview.h"
 #include "documentnode.h"
+#include "fakedevice.h"
+#include "layoutcontext.h"
 #include "reporthtmlout.h"
 #include "reporttabdati.h"
+#include "tablebodynode.h"
 #include "tablecellnode.h"
 #include "tablenode.h"
 #include "tablerownode.h"
@@ -117,6 +121,54 @@ StruVista MovColumns(KivTestDocument &doc)
     StruVista view;
     doc.mov->GetStruttura().GetView(0, view);
     return view;
+}
+
+// Rows of every kind of value, a negative amount in every third row, a row style in every
+// seventh.
+QVector<TipoRiga> ManyRows(int count)
+{
+    QVector<TipoRiga> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        TipoRiga row;
+        row.SetCampo(kDoc, QString::number(1000 + i));
+        row.SetCampo(kAmount, i % 3 == 0 ? QStringLiteral("-%1.25").arg(i)
+                                         : QStringLiteral("%1.50").arg(i));
+        row.SetCampo(kDate, QStringLiteral("2024%1%2")
+                                .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                                .arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+        row.SetCampo(kNotes, QStringLiteral("note %1").arg(i));
+        row.SetStile(i % 7 == 0 ? 1024 : 0);
+        rows << row;
+    }
+    return rows;
+}
+
+struct PagedRun
+{
+    int pages = 0;
+    int peakNodes = 0;
+    QList<DeviceCall> calls;
+};
+
+// Lays the document out page by page, each page painted and released, as the outputs do;
+// the nodes alive are counted after each page.
+PagedRun LayOutPages(DocumentNode *document, CssStyleSheet *sheet)
+{
+    PagedRun run;
+    FakeDevice device;
+    LayoutContext context;
+    const int before = BaseNode::LiveCount();
+    DocView view(document, sheet);
+    view.StartLayout(&device, &context, QSizeF(595, 842), 0);
+    while (view.LayoutNextPage()) {
+        run.peakNodes = std::max(run.peakNodes, BaseNode::LiveCount() - before);
+        view.PaintPage(&device, view.GetPageCount());
+        view.ReleasePage(view.GetPageCount());
+    }
+    run.pages = view.GetPageCount();
+    run.calls = device.calls;
+    return run;
 }
 
 } // namespace
@@ -468,6 +520,114 @@ private slots:
             QCOMPARE(rules[i], expected[i]);
         QCOMPARE(rules.size(), expected.size());
         QCOMPARE(build.sheet.GetRuleCount(), expected.size());
+    }
+
+    // A long table's rows are made when the layout comes to them and go with their page: the
+    // nodes alive while 5,000 rows are laid out are those of a few pages, as for 500 rows,
+    // and never the whole table's. A row of the test view is 1 row node, 6 cells and at most
+    // 6 texts, 13 nodes; an A4 page holds well under 100 rows, so a few pages stay far below
+    // the 5000 x 13 = 65,000 nodes of the rows held in the tree.
+    void longTableHoldsTheRowsOfAFewPages()
+    {
+        KivTestDocument doc;
+        SetRows(doc.mov, ManyRows(500));
+        Build small(doc, VistaStampa(MovColumns(doc)));
+        SetRows(doc.mov, ManyRows(5000));
+        Build large(doc, VistaStampa(MovColumns(doc)));
+        const int materialized = TableBodyNode::MaterializedCount();
+        const PagedRun a = LayOutPages(&small.document, &small.sheet);
+        const PagedRun b = LayOutPages(&large.document, &large.sheet);
+        QCOMPARE(TableBodyNode::MaterializedCount(), materialized);
+        QVERIFY(b.pages > 5 * a.pages);
+        QVERIFY2(b.peakNodes <= a.peakNodes + 13,
+                 qPrintable(QStringLiteral("%1 nodes for 5000 rows, %2 for 500")
+                                .arg(b.peakNodes)
+                                .arg(a.peakNodes)));
+        QVERIFY2(b.peakNodes < 3 * 100 * 13,
+                 qPrintable(QStringLiteral("%1 nodes alive").arg(b.peakNodes)));
+    }
+
+    // The pages of rows made when asked for are those of the same rows held in the tree
+    // (every row made and kept by asking for the children first), call for call.
+    void madeRowsPrintAsHeldRows()
+    {
+        KivTestDocument doc;
+        QVector<TipoRiga> rows = ManyRows(300);
+        rows.insert(120, Section("Second section", "", true));
+        rows[200].SetCampo(ReportTabDati::CampoMarcatore, QStringLiteral("NOPRINT"));
+        SetRows(doc.mov, rows);
+        DatiDefTabStampa setup;
+        setup.flags[DatiDefTabStampa::saltoPagina] = true;
+        Build made(doc, VistaStampa(MovColumns(doc)), setup);
+        Build held(doc, VistaStampa(MovColumns(doc)), setup);
+        const auto tables = Tables(held.document);
+        QCOMPARE(tables.size(), 2);
+        // 120 rows, then 180 rows but the one not printed.
+        QCOMPARE(tables[0]->GetBody()->GetChildren().size(), 120);
+        QCOMPARE(tables[1]->GetBody()->GetChildren().size(), 179);
+        for (TableNode *table : Tables(made.document))
+            QVERIFY(table->GetBody()->MakesRows());
+        const PagedRun a = LayOutPages(&made.document, &made.sheet);
+        const PagedRun b = LayOutPages(&held.document, &held.sheet);
+        QVERIFY(a.pages > 2);
+        QCOMPARE(a.pages, b.pages);
+        QCOMPARE(a.calls.size(), b.calls.size());
+        // A bookmark is named by its node's serial number, which the rows made later no
+        // longer move: the same caption is named in each document by its own number.
+        const auto captionIds = [](const DocumentNode &document) {
+            QStringList ids;
+            for (TableNode *table : Tables(document))
+                ids << table->GetCaption()->GetChildren().value(0)->GetUniqueId();
+            return ids;
+        };
+        const QStringList madeIds = captionIds(made.document);
+        const QStringList heldIds = captionIds(held.document);
+        for (int i = 0; i < a.calls.size(); ++i) {
+            const DeviceCall &x = a.calls.at(i), &y = b.calls.at(i);
+            if (x.op == QLatin1String("AddBookmark") && y.op == x.op) {
+                const int k = madeIds.indexOf(x.text);
+                QVERIFY2(k >= 0 && heldIds.value(k) == y.text && x.from == y.from,
+                         qPrintable(QStringLiteral("call %1: bookmark %2 against %3")
+                                        .arg(i)
+                                        .arg(x.text, y.text)));
+                continue;
+            }
+            QVERIFY2(x.op == y.op && x.text == y.text && x.from == y.from && x.rect == y.rect &&
+                         x.matrix == y.matrix,
+                     qPrintable(QStringLiteral("call %1: %2 %3 against %4 %5")
+                                    .arg(i)
+                                    .arg(x.op, x.text, y.op, y.text)));
+        }
+        // The HTML writer walks the rows made one by one and writes what the held rows give.
+        ReportHtmlOut madeOut, heldOut;
+        QVERIFY(madeOut.Write(&made.document, &made.sheet));
+        QVERIFY(heldOut.Write(&held.document, &held.sheet));
+        QCOMPARE(madeOut.GetText(), heldOut.GetText());
+        QVERIFY(madeOut.GetText().contains(QStringLiteral("note 299")));
+        for (TableNode *table : Tables(made.document))
+            QVERIFY(table->GetBody()->MakesRows());
+    }
+
+    // The rows are those of the table when the report was built: a window may edit the table
+    // while its preview still lays the report out.
+    void rowsAsTheyWereWhenBuilt()
+    {
+        KivTestDocument doc;
+        SetRows(doc.mov, {Row({{kDoc, "first"}, {kAmount, "1.00"}}),
+                          Row({{kDoc, "second"}, {kAmount, "-2.00"}})});
+        Build build(doc, VistaStampa(MovColumns(doc)));
+        QString changed = QStringLiteral("changed");
+        QVERIFY(doc.mov->SetCampo(0, kDoc, changed));
+        SetRows(doc.mov, {Row({{kDoc, "other"}})});
+        TableNode *table = Tables(build.document).value(0);
+        QVERIFY(table);
+        QCOMPARE(table->GetBody()->GetRowCount(), 2);
+        std::unique_ptr<BaseNode> made;
+        BaseNode *row = table->GetBody()->GetRow(1, made);
+        QVERIFY(row && made);
+        QCOMPARE(row->GetText(), QStringLiteral("2second-2.00"));
+        QCOMPARE(RowNumbers(table), (QStringList{"1", "2"}));
+        QCOMPARE(table->GetBody()->GetChildren().at(0)->GetText(), QStringLiteral("1first1.00"));
     }
 
     void columnNamesCannotBreakTheSheet()

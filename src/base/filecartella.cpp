@@ -344,17 +344,13 @@ int LavoratoriCodifica(int righe)
 void CodificaRiga(QByteArray &out, const TipoRiga &riga, int livello, const QByteArray &apertura)
 {
     out.append(apertura);
-    ContCampo record;
-    record.SetInt(8, riga.GetIntero1());
-    record.SetInt(6, riga.GetNumero());
-    record.SetInt(1, riga.GetIntero2());
-    record.SetInt(2, riga.GetIntero3());
-    record.SetInt(3, riga.GetProtezione());
-    record.SetInt(7, riga.GetStato());
-    record.SetInt(4, riga.GetFlag());
-    record.SetInt(5, riga.GetStile());
+    // The row's numbers by column, as ScriviRiga sets them; put into bytes without a container
+    // of texts, which cost more than the rest of the row.
+    const int numeri[8] = {riga.GetIntero2(), riga.GetIntero3(), riga.GetProtezione(),
+                           riga.GetFlag(),    riga.GetStile(),   riga.GetNumero(),
+                           riga.GetStato(),   riga.GetIntero1()};
     const int contenuto = livello + 1;
-    TipoFileParsec::CodificaRecord(out, record, kRecord1, contenuto);
+    TipoFileParsec::CodificaRecordInteri(out, numeri, 8, kRecord1, contenuto);
     TipoFileParsec::CodificaRecord(out, riga.CampiValori(), kRecord2, contenuto);
     if (riga.CampiSecondari().count() > 0)
         TipoFileParsec::CodificaRecord(out, riga.CampiSecondari(), kRecord3, contenuto);

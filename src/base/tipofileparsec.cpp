@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QVector>
 
+#include <cstring>
+
 TipoFileParsec::TipoFileParsec(const QString &nomeFile) : TipoFile(nomeFile) {}
 
 TipoFileParsec::~TipoFileParsec() = default;
@@ -248,37 +250,112 @@ bool TipoFileParsec::ApriSezione(int tipo)
     return ScriviRecord(m_campiScrittura, tipo);
 }
 
-void TipoFileParsec::CodificaRecord(QByteArray &out, const ContCampo &campiRecord, int tipo,
-                                    int livello)
+namespace {
+
+inline quint8 *UnitaCodificata(quint8 *p, quint32 u)
+{
+    p[0] = static_cast<quint8>(u & 0xFF);
+    p[1] = static_cast<quint8>((u >> 8) & 0xFF);
+    return p + 2;
+}
+
+// Makes room in `out` for a record of n payload units and writes its head; the first byte of
+// the payload.
+quint8 *TestataCodificata(QByteArray &out, qint64 n, int tipo, int livello)
 {
     Q_ASSERT(tipo >= -32768 && tipo <= 32767);
-    qint64 n = 0;
-    for (const ContCampoVoce &voce : campiRecord)
-        n += 3 + voce.valore.size();
     const int inizio = out.size();
-    out.resize(inizio + DimensioneTestata + int(2 * n));
+    out.resize(inizio + TipoFileParsec::DimensioneTestata + int(2 * n));
     auto *p = reinterpret_cast<quint8 *>(out.data() + inizio);
-    const auto unita = [&p](quint32 u) {
-        *p++ = static_cast<quint8>(u & 0xFF);
-        *p++ = static_cast<quint8>((u >> 8) & 0xFF);
-    };
-    unita(static_cast<quint16>(tipo));
+    p = UnitaCodificata(p, static_cast<quint16>(tipo));
     *p++ = static_cast<quint8>(livello & 0xFF);
     *p++ = n > 0 ? 1 : 0;
     const auto lunghezza = static_cast<quint32>(n);
-    unita(lunghezza & 0xFFFFu);
-    unita(lunghezza >> 16);
-    unita(0);
+    p = UnitaCodificata(p, lunghezza & 0xFFFFu);
+    p = UnitaCodificata(p, lunghezza >> 16);
+    return UnitaCodificata(p, 0);
+}
+
+// The units of a text complemented, low byte first. Nothing written is read (restrict): the
+// compiler may then do many units per instruction, which the text of a large book needs.
+template <typename Unita>
+void TestoCodificato(quint8 *__restrict p, const Unita *__restrict testo, quint32 size)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    for (quint32 i = 0; i < size; ++i) {
+        const auto u = static_cast<quint16>(~static_cast<quint16>(testo[i]));
+        std::memcpy(p + 2 * i, &u, 2);
+    }
+#else
+    for (quint32 i = 0; i < size; ++i) {
+        const auto u = static_cast<quint16>(~static_cast<quint16>(testo[i]));
+        p[2 * i] = static_cast<quint8>(u & 0xFF);
+        p[2 * i + 1] = static_cast<quint8>(u >> 8);
+    }
+#endif
+}
+
+// One packed value as ScriviRecord writes it: column, length and text, each unit complemented,
+// low byte first.
+template <typename Unita>
+quint8 *VoceCodificata(quint8 *p, int colonna, const Unita *testo, quint32 size)
+{
+    p = UnitaCodificata(p, static_cast<quint16>(~static_cast<quint16>(colonna)));
+    p = UnitaCodificata(p, static_cast<quint16>(~(size & 0xFFFFu)));
+    p = UnitaCodificata(p, static_cast<quint16>(~(size >> 16)));
+    TestoCodificato(p, testo, size);
+    return p + 2 * size;
+}
+
+} // namespace
+
+void TipoFileParsec::CodificaRecord(QByteArray &out, const ContCampo &campiRecord, int tipo,
+                                    int livello)
+{
+    qint64 n = 0;
+    for (const ContCampoVoce &voce : campiRecord)
+        n += 3 + voce.valore.size();
+    quint8 *p = TestataCodificata(out, n, tipo, livello);
     // As ScriviRecord: the packed units complemented, low byte first.
     for (const ContCampoVoce &voce : campiRecord) {
-        const auto size = static_cast<quint32>(voce.valore.size());
-        unita(static_cast<quint16>(~static_cast<quint16>(voce.colonna)));
-        unita(static_cast<quint16>(~(size & 0xFFFFu)));
-        unita(static_cast<quint16>(~(size >> 16)));
         // constData, not utf16: it never writes the string, which other threads may read too.
-        const QChar *testo = voce.valore.constData();
-        for (quint32 i = 0; i < size; ++i)
-            unita(static_cast<quint16>(~testo[i].unicode()));
+        p = VoceCodificata(p, voce.colonna,
+                           reinterpret_cast<const ushort *>(voce.valore.constData()),
+                           static_cast<quint32>(voce.valore.size()));
+    }
+}
+
+void TipoFileParsec::CodificaRecordInteri(QByteArray &out, const int *valori, int colonne,
+                                          int tipo, int livello)
+{
+    // The decimal texts of the values, as QString::number writes them.
+    char testi[16][12];
+    int lunghezze[16];
+    Q_ASSERT(colonne >= 0 && colonne <= 16);
+    qint64 n = 0;
+    for (int c = 0; c < colonne; ++c) {
+        const int valore = valori[c];
+        char cifre[12];
+        int k = 0;
+        auto resto = valore < 0 ? 0u - static_cast<quint32>(valore) : static_cast<quint32>(valore);
+        do {
+            cifre[k++] = static_cast<char>('0' + resto % 10);
+            resto /= 10;
+        } while (resto != 0);
+        int l = 0;
+        if (valore < 0)
+            testi[c][l++] = '-';
+        while (k > 0)
+            testi[c][l++] = cifre[--k];
+        lunghezze[c] = valore == 0 ? 0 : l;
+        if (valore != 0)
+            n += 3 + l;
+    }
+    quint8 *p = TestataCodificata(out, n, tipo, livello);
+    for (int c = 0; c < colonne; ++c) {
+        if (lunghezze[c] > 0)
+            p = VoceCodificata(p, c + 1, reinterpret_cast<const uchar *>(testi[c]),
+                               static_cast<quint32>(lunghezze[c]));
     }
 }
 

@@ -98,6 +98,10 @@ public:
     // level `livello`, so that records can be put together away from the stream (on any
     // thread: it only reads campi) and written in one piece with ScriviBlocco.
     static void CodificaRecord(QByteArray &out, const ContCampo &campi, int tipo, int livello);
+    // The bytes CodificaRecord gives for the container whose columns 1 to `colonne` (at most
+    // 16) were set with SetInt to valori[0 .. colonne - 1]: a zero leaves its column out.
+    static void CodificaRecordInteri(QByteArray &out, const int *valori, int colonne, int tipo,
+                                     int livello);
     static void CodificaApertura(QByteArray &out, int tipo, int livello);
 
     // Complements each of the n units and stores a zero unit after them: units needs room for

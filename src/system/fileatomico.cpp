@@ -1,6 +1,7 @@
 #include "fileatomico.h"
 
 #include "guastifile.h"
+#include "rilasciofile.h"
 #include "tipofile.h"
 
 #include <QFile>
@@ -170,8 +171,10 @@ bool FileAtomico::Conferma()
 
     guasto = SincronizzaCartella(m_destinazione);
     if (guasto == 0) {
+        // Without a backup this was the previous file's last name: its blocks are given back
+        // by a worker, not by the saving thread.
         if (!precedente.isEmpty())
-            ::unlink(precedente.constData());
+            kiv::RimuoviNome(precedente);
         return true;
     }
     errore = guasto;

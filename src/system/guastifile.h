@@ -23,7 +23,8 @@ enum class PassoFile
     Sincronizzazione,         // fsync of the file
     Conferma,                 // rename of the temporary file over the target
     SincronizzazioneCartella, // fsync of the target's folder
-    Lettura                   // one read of the file stream
+    Lettura,                  // one read of the file stream
+    Collegamento              // a second name (hard link) made for a file
 };
 
 class GuastiFile

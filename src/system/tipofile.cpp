@@ -2,6 +2,7 @@
 
 #include "contcampo.h"
 #include "guastifile.h"
+#include "rilasciofile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -26,6 +28,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The letters and digits of the random part of a name made beside another.
+constexpr char kLettereNomi[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 constexpr int kBufferStream = 8192;
 // A file opened for reading only is read front to back in large blocks.
@@ -1237,14 +1242,42 @@ bool TipoFile::CopiaBackup(const QString &nome)
     QString backup = n + QLatin1String(".bak");
     if (backup.length() > 256)
         backup = n.left(250) + QLatin1String("~.bak");
-    if (Esiste(backup) && !CancellaFile(backup))
-        return false;
+    const QByteArray origine = QFile::encodeName(n);
+    const QByteArray destinazione = QFile::encodeName(backup);
+    // Held open, the old backup keeps its blocks until the worker closes it: losing its name
+    // costs this thread (the saving one) a rename, however large the book.
+    const int vecchio = kiv::TieniFile(destinazione);
     // A second name for the file costs nothing, where a copy reads and writes every byte of a
     // large book: the save puts its new file in place by rename and never writes the old one,
-    // which so stays whole under this name. Where the file system has no such names, a copy.
-    if (::link(QFile::encodeName(n).constData(), QFile::encodeName(backup).constData()) == 0)
-        return true;
-    return QFile::copy(n, backup);
+    // which so stays whole under this name. The name is made beside the backup and renamed over
+    // it, so the old backup stays until the new one is in its place: whenever the program
+    // stops, a backup is there (at worst a spare name of the file itself beside it).
+    QByteArray accanto;
+    for (int tentativi = 0; tentativi < 100 && accanto.isEmpty(); ++tentativi) {
+        QString nuovo = backup + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            nuovo += QLatin1Char(kLettereNomi[QRandomGenerator::global()->bounded(62)]);
+        const QByteArray locale = QFile::encodeName(nuovo);
+        int codice = kiv::GuastoFile(kiv::PassoFile::Collegamento, nuovo);
+        if (codice == 0 && ::link(origine.constData(), locale.constData()) != 0)
+            codice = errno;
+        if (codice == 0)
+            accanto = locale;
+        else if (codice != EEXIST)
+            break;
+    }
+    bool fatto = false;
+    if (!accanto.isEmpty()) {
+        const int guasto = kiv::GuastoFile(kiv::PassoFile::Conferma, backup);
+        fatto = guasto == 0 && ::rename(accanto.constData(), destinazione.constData()) == 0;
+        if (!fatto)
+            ::unlink(accanto.constData());
+    } else {
+        // Where the file system has no such names, a copy.
+        fatto = (!Esiste(backup) || CancellaFile(backup)) && QFile::copy(n, backup);
+    }
+    kiv::ChiudiSulLavoratore(vecchio);
+    return fatto;
 }
 
 bool TipoFile::LeggiFileTesto(const QString &nome, QString &text, bool utf8)

@@ -10,6 +10,7 @@
 #include "librogenerato.h"
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
+#include "rilasciofile.h"
 #include "tipofile.h"
 
 #include <QDir>
@@ -119,6 +120,7 @@ private slots:
     void killedSave_data();
     void killedSave();
     void fileHeldByAnotherHolderIsNotReplaced();
+    void backupsOfSavesRightAfterOneAnother();
 
 private:
     // Saves the book under its name or as its automatic copy, as the row asks.
@@ -558,4 +560,33 @@ void TestSaveFaults::fileHeldByAnotherHolderIsNotReplaced()
     QVERIFY(!TipoFile::IsTenutoDaAltri(m_dir->filePath(QStringLiteral("missing.ac2"))));
 }
 
+// Saves with backups one right after another, each while the worker may still be giving back
+// the blocks of the backup it replaced: after each, the file is that save's and the backup the
+// one before it, and no other name is left in the folder.
+void TestSaveFaults::backupsOfSavesRightAfterOneAnother()
+{
+    auto libro = librogenerato::Genera(3, 400);
+    const QString nome = m_dir->filePath(QStringLiteral("book.ac2"));
+    QVERIFY(FileCartella::SaveAs(*libro, nome, true, true));
+    QByteArray precedente = LeggiBytes(nome);
+    const QStringList voci{QStringLiteral("book.ac2"), QStringLiteral("book.ac2.bak")};
+    for (int salvataggio = 1; salvataggio <= 6; ++salvataggio) {
+        const QString caso = QStringLiteral("save %1").arg(salvataggio);
+        libro->GetProperties().SetString(kProprieta, caso);
+        libro->SetModified(true);
+        QVERIFY2(FileCartella::Save(*libro), qPrintable(caso));
+        QVERIFY2(LeggiBytes(nome + QStringLiteral(".bak")) == precedente, qPrintable(caso));
+        QCOMPARE(Voci(Cartella()), voci);
+        const auto letto = librogenerato::Carica(nome);
+        QVERIFY2(letto, qPrintable(caso));
+        QCOMPARE(letto->GetProperties()[kProprieta], caso);
+        precedente = LeggiBytes(nome);
+    }
+    kiv::AttendiChiusure();
+    QCOMPARE(Voci(Cartella()), voci);
+    QCOMPARE(LeggiBytes(nome), precedente);
+    QCOMPARE(Messaggi(m_msgMgr), QStringList());
+}
+
 #include "tst_savefaults.moc"
+

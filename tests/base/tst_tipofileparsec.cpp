@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <random>
 
 namespace {
 
@@ -364,6 +365,8 @@ private slots:
     void openResetsLevel();
     void encodedRecordsAreTheWrittenBytes_data();
     void encodedRecordsAreTheWrittenBytes();
+    void integerRecordsAreTheWrittenBytes_data();
+    void integerRecordsAreTheWrittenBytes();
 
 private:
     QTemporaryDir m_dir;
@@ -492,6 +495,60 @@ void TestTipoFileParsecScrittura::encodedRecordsAreTheWrittenBytes()
     TipoFileParsec::CodificaApertura(codificati, tipo, livello);
     const QByteArray scritti = QByteArray("prefix kept").append(LeggiFile(nome));
     QCOMPARE(codificati.toHex(' '), scritti.toHex(' '));
+}
+
+// A record of numbers put into bytes without a container: the bytes the stream writes for
+// the container those numbers were set into, zeros left out as SetInt leaves them out.
+void TestTipoFileParsecScrittura::integerRecordsAreTheWrittenBytes_data()
+{
+    QTest::addColumn<QVector<int>>("valori");
+    QTest::addColumn<QByteArray>("atteso"); // empty: compared with the stream only
+    // Column 1 = "5": units ~1 ~1 ~0 ~0x35 = FFFE FFFE FFFF FFCA; 3 + 1 = 4 units.
+    QTest::newRow("one small number") << QVector<int>{5, 0, 0, 0, 0, 0, 0, 0}
+                                      << Hex("0100 03 01 04000000 0000 FEFF FEFF FFFF CAFF");
+    // Column 8 = "-7": ~8 ~2 ~0 ~0x2D ~0x37 = FFF7 FFFD FFFF FFD2 FFC8; 3 + 2 = 5 units.
+    QTest::newRow("one negative number")
+        << QVector<int>{0, 0, 0, 0, 0, 0, 0, -7}
+        << Hex("0100 03 01 05000000 0000 F7FF FDFF FFFF D2FF C8FF");
+    QTest::newRow("all zero: no payload")
+        << QVector<int>(8, 0) << Hex("0100 03 00 00000000 0000");
+    QTest::newRow("limits of int")
+        << QVector<int>{INT_MIN, INT_MAX, -1, 1, 127, 128, -128, 1000000000} << QByteArray();
+    QTest::newRow("every column") << QVector<int>{1, 22, 333, 4444, 55555, 666666, 7, 88}
+                                  << QByteArray();
+    std::mt19937 caso(20261216u);
+    std::uniform_int_distribution<int> forma(0, 4);
+    std::uniform_int_distribution<int> piccolo(-200, 200);
+    std::uniform_int_distribution<int> grande(INT_MIN, INT_MAX);
+    for (int r = 0; r < 60; ++r) {
+        QVector<int> valori(8);
+        for (int &v : valori) {
+            const int f = forma(caso);
+            v = f <= 1 ? 0 : f == 2 ? piccolo(caso) : grande(caso);
+        }
+        QTest::newRow(qPrintable(QStringLiteral("seeded %1").arg(r))) << valori << QByteArray();
+    }
+}
+
+void TestTipoFileParsecScrittura::integerRecordsAreTheWrittenBytes()
+{
+    QFETCH(QVector<int>, valori);
+    QFETCH(QByteArray, atteso);
+    ContCampo campi;
+    for (int c = 0; c < valori.size(); ++c)
+        campi.SetInt(c + 1, valori.at(c));
+    const QString nome = m_dir.filePath(QStringLiteral("integers.ac2"));
+    TipoFileParsec file(nome);
+    QVERIFY(file.Apri(4, false));
+    file.livelloScrittura = 3;
+    QVERIFY(file.ScriviRecord(campi, 1));
+    QVERIFY(file.Chiudi());
+    QByteArray codificati("prefix kept");
+    TipoFileParsec::CodificaRecordInteri(codificati, valori.constData(), valori.size(), 1, 3);
+    QCOMPARE(codificati.toHex(' '),
+             QByteArray("prefix kept").append(LeggiFile(nome)).toHex(' '));
+    if (!atteso.isEmpty())
+        QCOMPARE(codificati.mid(11).toHex(' '), atteso.toHex(' '));
 }
 
 // ---------------------------------------------------------------------------------------------

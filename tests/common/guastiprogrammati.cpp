@@ -76,6 +76,8 @@ const char *NomePasso(kiv::PassoFile passo)
         return "folder sync";
     case kiv::PassoFile::Lettura:
         return "read";
+    case kiv::PassoFile::Collegamento:
+        return "link";
     }
     return "?";
 }

@@ -5,7 +5,9 @@
 #include "kivtestrunner.h"
 
 #include "contcampo.h"
+#include "fileatomico.h"
 #include "guastiprogrammati.h"
+#include "rilasciofile.h"
 #include "tipofile.h"
 
 #include <QDateTime>
@@ -718,6 +720,157 @@ private slots:
         QVERIFY(!QFile::exists(name + ".bak"));
         QVERIFY(holder.Sblocca());
         QVERIFY(TipoFile::CreaBackup(name));
+    }
+
+    // The old backup loses its name in the call, but its blocks (tens of MB for a large book)
+    // are given back by the worker that closes it, not by the saving thread. A file that
+    // another name still keeps, or a link, frees nothing and is not held.
+    void oldBackupGivenBackOnTheWorker_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("closed");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList two{"doc.ac2", "doc.ac2.bak"};
+        QTest::newRow("no backup yet") << "none" << 0 << two;
+        QTest::newRow("a backup of one name") << "one name" << 1 << two;
+        QTest::newRow("a backup with a second name")
+            << "second name" << 0 << QStringList{"doc.ac2", "doc.ac2.bak", "other"};
+        QTest::newRow("a backup that is a symbolic link")
+            << "link" << 0 << QStringList{"doc.ac2", "doc.ac2.bak", "target"};
+    }
+
+    void oldBackupGivenBackOnTheWorker()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, closed);
+        QFETCH(QStringList, entries);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("doc.ac2"));
+        const QString backup = name + QStringLiteral(".bak");
+        QVERIFY(WriteAll(name, "new"));
+        if (before == QLatin1String("one name") || before == QLatin1String("second name"))
+            QVERIFY(WriteAll(backup, "old"));
+        if (before == QLatin1String("second name"))
+            QVERIFY(::link(QFile::encodeName(backup).constData(),
+                           QFile::encodeName(dir.filePath(QStringLiteral("other"))).constData())
+                    == 0);
+        if (before == QLatin1String("link")) {
+            QVERIFY(WriteAll(dir.filePath(QStringLiteral("target")), "old"));
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("target")), backup));
+        }
+        kiv::AttendiChiusure();
+        const int start = kiv::ChiusureSulLavoratore();
+
+        QVERIFY(TipoFile::CopiaBackup(name));
+        kiv::AttendiChiusure();
+        QCOMPARE(kiv::ChiusureSulLavoratore() - start, closed);
+        QCOMPARE(ReadAll(backup), QByteArray("new"));
+        QVERIFY(!QFileInfo(backup).isSymLink());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                | QDir::NoDotAndDotDot,
+                                            QDir::Name),
+                 entries);
+        for (const QString &kept : {QStringLiteral("other"), QStringLiteral("target")}) {
+            if (entries.contains(kept))
+                QCOMPARE(ReadAll(dir.filePath(kept)), QByteArray("old"));
+        }
+    }
+
+    // The file a save replaces: without a backup its last name goes with the save, and its
+    // blocks are given back on the worker; with a backup it keeps that name and stays as is.
+    void replacedFileGivenBackOnTheWorker_data()
+    {
+        QTest::addColumn<bool>("withBackup");
+        QTest::addColumn<int>("closed");
+        QTest::newRow("without a backup") << false << 1;
+        QTest::newRow("with a backup") << true << 0;
+    }
+
+    void replacedFileGivenBackOnTheWorker()
+    {
+        QFETCH(bool, withBackup);
+        QFETCH(int, closed);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("doc.ac2"));
+        QVERIFY(WriteAll(name, "v1"));
+        if (withBackup)
+            QVERIFY(TipoFile::CopiaBackup(name));
+        kiv::AttendiChiusure();
+        const int start = kiv::ChiusureSulLavoratore();
+
+        FileAtomico out(name);
+        QVERIFY(out.Prepara());
+        QVERIFY(WriteAll(out.NomeTemporaneo(), "v2"));
+        QVERIFY(out.Conferma());
+        kiv::AttendiChiusure();
+        QCOMPARE(kiv::ChiusureSulLavoratore() - start, closed);
+        QCOMPARE(ReadAll(name), QByteArray("v2"));
+        QStringList entries{"doc.ac2"};
+        if (withBackup) {
+            entries << "doc.ac2.bak";
+            QCOMPARE(ReadAll(name + ".bak"), QByteArray("v1"));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                | QDir::NoDotAndDotDot,
+                                            QDir::Name),
+                 entries);
+    }
+
+    // The backup is a second name made beside the old backup and renamed over it: a failure
+    // at either step leaves a backup (the old one, or a copy where no second name can be made)
+    // and no other name behind.
+    void backupUnderFaults_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("always");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<QByteArray>("backup");
+        QTest::addColumn<bool>("sameFile");
+        const int link = int(kiv::PassoFile::Collegamento);
+        const int rename = int(kiv::PassoFile::Conferma);
+        QTest::newRow("no second names on this file system: a copy")
+            << link << EPERM << true << true << QByteArray("v2") << false;
+        QTest::newRow("the name beside taken once: another one")
+            << link << EEXIST << false << true << QByteArray("v2") << true;
+        QTest::newRow("the rename over the old backup fails: the old one stays")
+            << rename << EIO << true << false << QByteArray("v1") << false;
+    }
+
+    void backupUnderFaults()
+    {
+        QFETCH(int, step);
+        QFETCH(int, code);
+        QFETCH(bool, always);
+        QFETCH(bool, made);
+        QFETCH(QByteArray, backup);
+        QFETCH(bool, sameFile);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("doc.ac2"));
+        QVERIFY(WriteAll(name, "v1"));
+        QVERIFY(TipoFile::CopiaBackup(name));
+        // Written as a save writes it: a new file renamed over the name.
+        QVERIFY(WriteAll(name + ".new", "v2"));
+        QVERIFY(QFile::rename(name, name + ".gone"));
+        QVERIFY(QFile::remove(name + ".gone"));
+        QVERIFY(QFile::rename(name + ".new", name));
+
+        GuastiProgrammati faults;
+        faults.SoloPer(QStringLiteral("doc.ac2"));
+        faults.Fallisci(static_cast<kiv::PassoFile>(step), 1, code, always);
+        QCOMPARE(TipoFile::CopiaBackup(name), made);
+        QCOMPARE(faults.Inflitti() > 0, true);
+        kiv::AttendiChiusure();
+        QCOMPARE(ReadAll(name), QByteArray("v2"));
+        QCOMPARE(ReadAll(name + ".bak"), backup);
+        struct stat file, copy;
+        QVERIFY(::stat(QFile::encodeName(name).constData(), &file) == 0);
+        QVERIFY(::stat(QFile::encodeName(name + ".bak").constData(), &copy) == 0);
+        QCOMPARE(file.st_ino == copy.st_ino, sameFile);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                | QDir::NoDotAndDotDot,
+                                            QDir::Name),
+                 (QStringList{"doc.ac2", "doc.ac2.bak"}));
     }
 
     void temporaryNames()

@@ -45,13 +45,13 @@ CArrotonda CardBaseRounding(const KivCartella *document)
     return CArrotonda(document->GetDatiBase().decimaliImporto, document->GetDatiBase().arrotonda);
 }
 
+// An amount of the book mostly stands in its rounded form already: it is then shared as it is
+// instead of being read into a number and written out again (three cells per card row).
 QString Rounded(const QString &amount, const CArrotonda &rounding)
 {
     if (amount.isEmpty())
         return QString();
-    CStringW out;
-    out.SetDecimal(CStringW(amount).ConvToDecimal(), rounding, false);
-    return out;
+    return CDecimal::RoundedText(amount, rounding);
 }
 
 QString WithoutSign(const QString &amount)

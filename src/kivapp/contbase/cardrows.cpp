@@ -105,13 +105,7 @@ QString RunningAmount::Text() const
     } while (rest != 0);
     if (m_units < 0)
         *--at = '-';
-    // Written straight into the text's own storage: the digits need no conversion.
-    const int length = int(end - at);
-    QString out(length, Qt::Uninitialized);
-    QChar *chars = out.data();
-    for (int k = 0; k < length; ++k)
-        chars[k] = QLatin1Char(at[k]);
-    return out;
+    return QString::fromLatin1(at, int(end - at));
 }
 
 void RunningAmount::ToDecimal()

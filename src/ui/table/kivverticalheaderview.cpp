@@ -60,8 +60,9 @@ QSize KivVerticalHeaderView::MeasuredSize(int logicalIndex) const
         return QHeaderView::sectionSizeFromContents(logicalIndex);
     const QVariant fontValue = source->headerData(logicalIndex, way, Qt::FontRole);
     SizeKey key;
-    key.font = fontValue.isValid() && fontValue.canConvert<QFont>() ? qvariant_cast<QFont>(fontValue)
-                                                                    : font();
+    key.font = fontValue.isValid() && fontValue.canConvert<QFont>()
+                   ? qvariant_cast<QFont>(fontValue)
+                   : font();
     key.text = source->headerData(logicalIndex, way, Qt::DisplayRole).toString();
     key.sortIndicator = isSortIndicatorShown();
     const auto kept = m_measured.constFind(key);

@@ -29,8 +29,7 @@ private:
         bool sortIndicator = false;
         bool operator==(const SizeKey &other) const
         {
-            return sortIndicator == other.sortIndicator && text == other.text &&
-                   font == other.font;
+            return sortIndicator == other.sortIndicator && text == other.text && font == other.font;
         }
     };
     friend uint qHash(const SizeKey &key, uint seed);

@@ -358,8 +358,11 @@ private slots:
             accounts.SetRiga(cash, account);
             logic->GetTabConti()->SetRighe(accounts);
         }
-        const QStringList odd = {QString(),         QStringLiteral("0"),   QStringLiteral("-0.00"),
-                                 QStringLiteral("abc"), QStringLiteral("1E+2"),
+        const QStringList odd = {QString(),
+                                 QStringLiteral("0"),
+                                 QStringLiteral("-0.00"),
+                                 QStringLiteral("abc"),
+                                 QStringLiteral("1E+2"),
                                  QStringLiteral("007.5")};
         QRandomGenerator random(seed);
         ListaRighe rows;
@@ -378,9 +381,9 @@ private slots:
                     amount.prepend(QLatin1Char('-'));
             }
             TipoRiga row;
-            row.SetCampo(Transactions::Date,
-                         QStringLiteral("202601%1").arg(1 + random.bounded(28), 2, 10,
-                                                        QLatin1Char('0')));
+            row.SetCampo(
+                Transactions::Date,
+                QStringLiteral("202601%1").arg(1 + random.bounded(28), 2, 10, QLatin1Char('0')));
             row.SetCampo(random.bounded(2) ? CashTransactions::Income : CashTransactions::Expenses,
                          amount);
             rows.AppendRiga(row, true);
@@ -414,8 +417,8 @@ private slots:
             kiv::card::AddAmount(expenses, out, rule);
             QVERIFY2(Cell(card, i, CashTransactions::Balance) == running,
                      qPrintable(context + QStringLiteral(": ") +
-                                Cell(card, i, CashTransactions::Balance) +
-                                QStringLiteral(" vs ") + running));
+                                Cell(card, i, CashTransactions::Balance) + QStringLiteral(" vs ") +
+                                running));
             if (card->GetRighe().At(i).GetRigaOrigine() >= 0)
                 ++movements;
         }

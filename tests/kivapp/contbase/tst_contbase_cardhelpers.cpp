@@ -144,10 +144,9 @@ private slots:
             << QStringList{"12.50", "11.75", "11.76", "12.76"};
         // Leading zeros, a negative zero and a negative amount added: 007.50 -> 7.50,
         // 7.50 + (-0.00) = 7.50, 7.50 + (-2.5) = 5.00, 5.00 - 5 = 0 (empty).
-        QTest::newRow("leading zeros and signs")
-            << 2 << int(CArrotonda::ARROT_HALF_UP)
-            << QStringList{"+007.50", "+-0.00", "+-2.5", "-5"}
-            << QStringList{"7.50", "7.50", "5.00", ""};
+        QTest::newRow("leading zeros and signs") << 2 << int(CArrotonda::ARROT_HALF_UP)
+                                                 << QStringList{"+007.50", "+-0.00", "+-2.5", "-5"}
+                                                 << QStringList{"7.50", "7.50", "5.00", ""};
         // Ten times 9999999999999999.99 (18 digits): k times it is k * 10^16 - k * 0.01. The
         // tenth sum, 99999999999999999.90, has 20 digits, beyond 2^63 / 100; subtracting it
         // again gives 0 (empty), and 0.01 then reads 0.01.
@@ -155,14 +154,19 @@ private slots:
         for (int k = 0; k < 10; ++k)
             steps << QStringLiteral("+9999999999999999.99");
         steps << QStringLiteral("-99999999999999999.90") << QStringLiteral("+0.01");
-        QTest::newRow("sums beyond 64 bits")
-            << 2 << int(CArrotonda::ARROT_HALF_EVEN) << steps
-            << QStringList{"9999999999999999.99",  "19999999999999999.98",
-                           "29999999999999999.97", "39999999999999999.96",
-                           "49999999999999999.95", "59999999999999999.94",
-                           "69999999999999999.93", "79999999999999999.92",
-                           "89999999999999999.91", "99999999999999999.90",
-                           "",                     "0.01"};
+        QTest::newRow("sums beyond 64 bits") << 2 << int(CArrotonda::ARROT_HALF_EVEN) << steps
+                                             << QStringList{"9999999999999999.99",
+                                                            "19999999999999999.98",
+                                                            "29999999999999999.97",
+                                                            "39999999999999999.96",
+                                                            "49999999999999999.95",
+                                                            "59999999999999999.94",
+                                                            "69999999999999999.93",
+                                                            "79999999999999999.92",
+                                                            "89999999999999999.91",
+                                                            "99999999999999999.90",
+                                                            "",
+                                                            "0.01"};
     }
     void runningAmountSteps()
     {

@@ -529,9 +529,20 @@ void ContCampo::Unito(const ContCampo &base, const Voce *voci, int n, int spare)
     }
     const int m = base.valori.size();
     const int room = m + n + qMax(spare, 0);
+    // Sized at once to the most entries the merge can give and filled through a pointer, then
+    // cut to what it gave: an append per entry checked the sharing and the room every time (a
+    // card row merges some thirty cells of its transaction). The room beyond stays reserved.
     QVector<ContCampoVoce> nuovi;
     nuovi.reserve(room);
+    nuovi.resize(m + n);
+    ContCampoVoce *out = nuovi.data();
     const ContCampoVoce *costante = base.valori.constData();
+    // Each text copied and moved in, both inline, instead of assigned out of line.
+    const auto metti = [&out](int colonna, const QString &testo) {
+        out->colonna = colonna;
+        out->valore = QString(testo);
+        ++out;
+    };
     int i = 0;
     int precedente = 0;
     for (int j = 0; j < n; ++j) {
@@ -550,15 +561,16 @@ void ContCampo::Unito(const ContCampo &base, const Voce *voci, int n, int spare)
             return;
         }
         precedente = colonna;
-        while (i < m && costante[i].colonna < colonna)
-            nuovi.append(costante[i++]);
+        for (; i < m && costante[i].colonna < colonna; ++i)
+            metti(costante[i].colonna, costante[i].valore);
         if (i < m && costante[i].colonna == colonna)
             ++i;
         if (!TestoDi(voci[j]).isEmpty())
-            nuovi.append(ContCampoVoce{colonna, TestoDi(voci[j])});
+            metti(colonna, TestoDi(voci[j]));
     }
-    while (i < m)
-        nuovi.append(costante[i++]);
+    for (; i < m; ++i)
+        metti(costante[i].colonna, costante[i].valore);
+    nuovi.resize(int(out - nuovi.constData()));
     ordinale = base.ordinale;
     valori.swap(nuovi);
     sotto = QVector<ContCampoVoce>();

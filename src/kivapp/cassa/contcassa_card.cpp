@@ -244,11 +244,18 @@ void ContCassa::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *ca
                                m_tabMovimenti ? m_tabMovimenti->GetRowCount() : 0);
     WaitTool *tool = WaitTool::Instance();
 
+    // Kept as numbers, each row's balance text written once (see kiv::card::RunningAmount).
+    // The running balance is the text the rows show; a row starts from it again, so the
+    // number it is kept as is the text's value rounded, as adding it to an empty sum gives.
+    // An opening row shows its opening as it is typed when nothing else adds to it: that row
+    // goes the way of texts.
+    using kiv::card::RunningAmount;
     QString running;
-    QString running2;
-    QString totalIncome;
-    QString totalExpenses;
-    QHash<int, QString> userTotals;
+    RunningAmount runningValue;
+    RunningAmount running2;
+    RunningAmount totalIncome;
+    RunningAmount totalExpenses;
+    QHash<int, RunningAmount> userTotals;
     ListaRighe kept = rows;
     kept.RemoveAll();
     for (int i = 0; i < rows.GetCount(); ++i) {
@@ -257,35 +264,41 @@ void ContCassa::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *ca
         TipoRiga row = rows.At(i);
         const QString date = row.GetCampo(AccountCard::CardDate);
         const bool inPeriod = !period.periodoSpecificato || period.DataNelPeriodo(date);
-        // The opening row starts from its opening.
-        QString balance = row.IsCampoEqual(Base::SysCod, SysOpening)
-                              ? row.GetCampo(CashTransactions::Balance)
-                              : QString();
-        kiv::card::AddAmount(balance, running, rounding);
-        kiv::card::AddAmount(balance, row.GetCampo(CashTransactions::Income), rounding);
-        kiv::card::SubtractAmount(balance, row.GetCampo(CashTransactions::Expenses), rounding);
+        const QString income = row.GetCampo(CashTransactions::Income);
+        const QString expenses = row.GetCampo(CashTransactions::Expenses);
+        QString balance;
+        if (row.IsCampoEqual(Base::SysCod, SysOpening)) {
+            // The opening row starts from its opening.
+            balance = row.GetCampo(CashTransactions::Balance);
+            kiv::card::AddAmount(balance, running, rounding);
+            kiv::card::AddAmount(balance, income, rounding);
+            kiv::card::SubtractAmount(balance, expenses, rounding);
+            runningValue = RunningAmount();
+            runningValue.Add(balance, rounding);
+        } else {
+            runningValue.Add(income, rounding);
+            runningValue.Subtract(expenses, rounding);
+            balance = runningValue.Text();
+        }
         row.SetCampo(CashTransactions::Balance, balance);
         if (inPeriod) {
-            kiv::card::AddAmount(totalIncome, row.GetCampo(CashTransactions::Income), rounding);
-            kiv::card::AddAmount(totalExpenses, row.GetCampo(CashTransactions::Expenses), rounding);
+            totalIncome.Add(income, rounding);
+            totalExpenses.Add(expenses, rounding);
             for (int column : row.GetUserColumnIds()) {
                 if (IsUserAmountColumn(card, column))
-                    kiv::card::AddAmount(userTotals[column], row.GetCampo(column), rounding);
+                    userTotals[column].Add(row.GetCampo(column), rounding);
             }
         }
         if (second) {
-            QString balance2 = running2;
-            kiv::card::AddAmount(balance2, row.GetCampo(CashTransactions::AmountCurrency2),
-                                 rounding2);
-            row.SetCampo(CashTransactions::BalanceCurrency2, balance2);
-            running2 = balance2;
+            running2.Add(row.GetCampo(CashTransactions::AmountCurrency2), rounding2);
+            row.SetCampo(CashTransactions::BalanceCurrency2, running2.Text());
         }
         running = balance;
 
         if (period.periodoSpecificato && period.DataPrimaDellInizio(date)) {
             carryForward.SetCampo(CashTransactions::Balance, running);
             if (second)
-                carryForward.SetCampo(CashTransactions::BalanceCurrency2, running2);
+                carryForward.SetCampo(CashTransactions::BalanceCurrency2, running2.Text());
             carryForwardNeeded = true;
             continue;
         }
@@ -295,13 +308,13 @@ void ContCassa::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *ca
             params.schedaConMovimenti = true;
         kept.AppendRiga(row, false);
     }
-    totals.SetCampo(CashTransactions::Income, totalIncome);
-    totals.SetCampo(CashTransactions::Expenses, totalExpenses);
+    totals.SetCampo(CashTransactions::Income, totalIncome.Text());
+    totals.SetCampo(CashTransactions::Expenses, totalExpenses.Text());
     totals.SetCampo(CashTransactions::Balance, running);
     if (second)
-        totals.SetCampo(CashTransactions::BalanceCurrency2, running2);
+        totals.SetCampo(CashTransactions::BalanceCurrency2, running2.Text());
     for (auto it = userTotals.cbegin(); it != userTotals.cend(); ++it)
-        totals.SetCampo(it.key(), it.value());
+        totals.SetCampo(it.key(), it.value().Text());
     kept.AppendRiga(totals, true);
     if (carryForwardNeeded)
         kept.InsertAt(0, carryForward, true);

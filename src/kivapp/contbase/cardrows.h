@@ -26,11 +26,21 @@ public:
     {
         Post(amount, rounding, true);
     }
-    [[nodiscard]] QString Text() const { return m_value.ToQString(); }
+    [[nodiscard]] QString Text() const;
 
 private:
     void Post(const QString &amount, const CArrotonda &rounding, bool subtract);
+    // Leaves the whole units for the number, the same value at the same exponent.
+    void ToDecimal();
 
+    // While every amount has no more decimals than the rule keeps (the book's amounts as they
+    // are typed), each step is exact and its rounding changes nothing: the sum is then kept
+    // in whole units of its last decimal, without reading a number or rounding at each step.
+    // The first amount that needs rounding or would overflow the units moves the sum into
+    // m_value for good.
+    bool m_inUnits = true;
+    qint64 m_units = 0;
+    int m_decimals = 0;
     CDecimal m_value;
 };
 

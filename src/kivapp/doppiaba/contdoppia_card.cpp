@@ -24,6 +24,8 @@
 #include "waittooloperation.h"
 #include "tableresetguard.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -45,13 +47,13 @@ CArrotonda CardBaseRounding(const KivCartella *document)
     return CArrotonda(document->GetDatiBase().decimaliImporto, document->GetDatiBase().arrotonda);
 }
 
+// An amount of the book mostly stands in its rounded form already: it is then shared as it is
+// instead of being read into a number and written out again (three cells per card row).
 QString Rounded(const QString &amount, const CArrotonda &rounding)
 {
     if (amount.isEmpty())
         return QString();
-    CStringW out;
-    out.SetDecimal(CStringW(amount).ConvToDecimal(), rounding, false);
-    return out;
+    return CDecimal::RoundedText(amount, rounding);
 }
 
 QString WithoutSign(const QString &amount)
@@ -425,10 +427,10 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
             // A group's card shows the basic currency only: the first two.
             for (int c = 0; c < (group ? 2 : CardAmountCount); ++c) {
                 const CArrotonda &rule = c < 2 ? rounding : currencyRounding;
-                // Mostly the row's only posting: the rounded cell is the sum, shared as it
-                // is, instead of being read and written again.
+                // Mostly the row's only posting: its cell, already rounded by the same rule,
+                // is the sum, shared as it is instead of being read and written again.
                 if (sums[c].isEmpty())
-                    sums[c] = one[c].isEmpty() ? QString() : CDecimal::RoundedText(one[c], rule);
+                    sums[c] = one[c];
                 else
                     kiv::card::AddAmount(sums[c], one[c], rule);
             }
@@ -1049,18 +1051,63 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
         // The row is read in place and only its balance cells are written, into the room the
         // fill left for them: a copy would be copied again at the first write.
         const TipoRiga &row = rows.At(i);
-        const QString date = row.GetCampo(AccountCard::CardDate);
-        const bool inPeriod = !period.periodoSpecificato || period.DataNelPeriodo(date);
-        // The opening row carries its balances instead of movements.
-        if (row.IsCampoEqual(Base::SysCod, SysOpening)) {
-            balance.Add(row.GetCampo(AccountCard::Balance), rounding);
-            if (multi) {
-                balanceCurrency.Add(row.GetCampo(AccountCard::BalanceCurrency), currencyRounding);
-                balanceCurrency2.Add(row.GetCampo(AccountCard::BalanceCurrency2), currencyRounding);
+        // The cells the completion reads, taken in one walk over the row instead of a search
+        // per column.
+        QString date, sysCod, debit, credit, debitCurrency, creditCurrency, debit2, credit2;
+        QString opening, openingCurrency, openingCurrency2;
+        QVarLengthArray<const ContCampoVoce *, 8> userCells;
+        for (const ContCampoVoce &cell : row.CampiValori()) {
+            switch (cell.colonna) {
+            case AccountCard::CardDate:
+                date = cell.valore;
+                break;
+            case Base::SysCod:
+                sysCod = cell.valore;
+                break;
+            case AccountCard::Debit:
+                debit = cell.valore;
+                break;
+            case AccountCard::Credit:
+                credit = cell.valore;
+                break;
+            case AccountCard::DebitCurrency:
+                debitCurrency = cell.valore;
+                break;
+            case AccountCard::CreditCurrency:
+                creditCurrency = cell.valore;
+                break;
+            case AccountCard::DebitCurrency2:
+                debit2 = cell.valore;
+                break;
+            case AccountCard::CreditCurrency2:
+                credit2 = cell.valore;
+                break;
+            case AccountCard::Balance:
+                opening = cell.valore;
+                break;
+            case AccountCard::BalanceCurrency:
+                openingCurrency = cell.valore;
+                break;
+            case AccountCard::BalanceCurrency2:
+                openingCurrency2 = cell.valore;
+                break;
+            default:
+                // User columns (4096 to 8192); the balance cells written below are not among
+                // them.
+                if (cell.colonna >= 4096 && cell.colonna <= 8192)
+                    userCells.append(&cell);
+                break;
             }
         }
-        const QString debit = row.GetCampo(AccountCard::Debit);
-        const QString credit = row.GetCampo(AccountCard::Credit);
+        const bool inPeriod = !period.periodoSpecificato || period.DataNelPeriodo(date);
+        // The opening row carries its balances instead of movements.
+        if (sysCod == SysOpening) {
+            balance.Add(opening, rounding);
+            if (multi) {
+                balanceCurrency.Add(openingCurrency, currencyRounding);
+                balanceCurrency2.Add(openingCurrency2, currencyRounding);
+            }
+        }
         balance.Add(debit, rounding);
         balance.Subtract(credit, rounding);
         if (inPeriod) {
@@ -1068,10 +1115,6 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
             totalCredit.Add(credit, rounding);
         }
         if (multi) {
-            const QString debitCurrency = row.GetCampo(AccountCard::DebitCurrency);
-            const QString creditCurrency = row.GetCampo(AccountCard::CreditCurrency);
-            const QString debit2 = row.GetCampo(AccountCard::DebitCurrency2);
-            const QString credit2 = row.GetCampo(AccountCard::CreditCurrency2);
             balanceCurrency.Add(debitCurrency, currencyRounding);
             balanceCurrency.Subtract(creditCurrency, currencyRounding);
             balanceCurrency2.Add(debit2, currencyRounding);
@@ -1084,11 +1127,9 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
             }
         }
         if (inPeriod) {
-            // User columns (4096 to 8192); the balance cells written below are not among them.
-            for (const ContCampoVoce &cell : row.CampiValori()) {
-                if (cell.colonna >= 4096 && cell.colonna <= 8192 &&
-                    IsUserAmountColumn(card, cell.colonna))
-                    userTotals[cell.colonna].Add(cell.valore, rounding);
+            for (const ContCampoVoce *cell : userCells) {
+                if (IsUserAmountColumn(card, cell->colonna))
+                    userTotals[cell->colonna].Add(cell->valore, rounding);
             }
         }
         static_assert(AccountCard::Balance < AccountCard::BalanceCurrency &&

@@ -184,15 +184,16 @@ void KivDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInde
     const QStyle *style = widget ? widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const int room = option->rect.width() - 2 * margin;
-    const QFontMetrics metrics(option->font);
-    // Painted for every cell: the column's kind is looked up only for a text that is cut.
-    if (metrics.horizontalAdvance(option->text) <= room)
-        return;
+    // Painted for every cell: measuring a text lays it out in its font, some twenty times the
+    // work of looking up the column's kind, so only the numbers of a column are measured.
     TipoDefCampo definition;
     if (!ColumnDefinition(index, definition))
         return;
     const int type = definition.DatoCampo.Datatype;
     if (type != TipoDatoCampo::Number && type != TipoDatoCampo::Amount)
+        return;
+    const QFontMetrics metrics(option->font);
+    if (metrics.horizontalAdvance(option->text) <= room)
         return;
     const int mark = std::max(1, metrics.horizontalAdvance(QLatin1Char('#')));
     option->text = QString(std::max(1, room / mark), QLatin1Char('#'));

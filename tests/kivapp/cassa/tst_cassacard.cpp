@@ -4,6 +4,10 @@
 // and an outdated balance reported on the table of the id.
 #include "cassafixture.h"
 
+#include "cardrows.h"
+#include "carrotonda.h"
+#include "kivcartella.h"
+
 #include "contamsg.h"
 #include "gruppiapplicazioni.h"
 #include "infomessages.h"
@@ -323,6 +327,112 @@ private slots:
         }
         // The comparison means something only when the cards hold movements.
         QVERIFY2(movements > (period ? 40 : 150), qPrintable(QString::number(movements)));
+    }
+
+    // Seeded: the running balance, the totals and the balance in the second currency come
+    // out, row by row, as the sums kept as texts give them (each step rounded, an empty text
+    // zero), whatever the amounts: decimals beyond the document's, signs, zeros, texts that
+    // are no number, and an opening with more decimals than the document keeps, which the
+    // opening row shows as typed and the next row rounds.
+    void balancesEqualTheTextSums_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("opening of three decimals") << 11u << QStringLiteral("1000.005");
+        QTest::newRow("no opening") << 12u << QString();
+        QTest::newRow("rounded opening") << 13u << QStringLiteral("-25.50");
+    }
+    void balancesEqualTheTextSums()
+    {
+        QFETCH(unsigned, seed);
+        QFETCH(QString, opening);
+        NewDocument file(Params(130, 100));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        const int cash = logic->FindCashAccountRow();
+        if (!opening.isEmpty()) {
+            // Written into the row as it stands, not typed: typing would round it.
+            ListaRighe accounts = logic->GetTabConti()->GetRighe();
+            TipoRiga account = accounts.At(cash);
+            account.SetCampo(CashAccounts::Opening, opening);
+            accounts.SetRiga(cash, account);
+            logic->GetTabConti()->SetRighe(accounts);
+        }
+        const QStringList odd = {QString(),
+                                 QStringLiteral("0"),
+                                 QStringLiteral("-0.00"),
+                                 QStringLiteral("abc"),
+                                 QStringLiteral("1E+2"),
+                                 QStringLiteral("007.5")};
+        QRandomGenerator random(seed);
+        ListaRighe rows;
+        for (int i = 0; i < 120; ++i) {
+            QString amount;
+            if (random.bounded(8) == 0) {
+                amount = odd.at(random.bounded(odd.size()));
+            } else {
+                const int places = random.bounded(5);
+                amount = QString::number(random.bounded(2000000));
+                if (places > 0) {
+                    amount = amount.rightJustified(places + 1, QLatin1Char('0'));
+                    amount.insert(amount.size() - places, QLatin1Char('.'));
+                }
+                if (random.bounded(4) == 0)
+                    amount.prepend(QLatin1Char('-'));
+            }
+            TipoRiga row;
+            row.SetCampo(
+                Transactions::Date,
+                QStringLiteral("202601%1").arg(1 + random.bounded(28), 2, 10, QLatin1Char('0')));
+            row.SetCampo(random.bounded(2) ? CashTransactions::Income : CashTransactions::Expenses,
+                         amount);
+            rows.AppendRiga(row, true);
+        }
+        KDTabDati *moves = logic->GetTabMovimenti();
+        moves->SetRighe(rows);
+        moves->RebuildKeyIndexes(true);
+        logic->RecheckAll();
+
+        KDTabDati *card = Card(logic, logic->CashAccountId());
+        QVERIFY(card);
+        const DatiBaseCartella &data = file.document->GetDatiBase();
+        const CArrotonda rule(data.decimaliImporto, data.arrotonda);
+        // The sums kept as texts, over the card's own rows in their order.
+        // The opening as the Accounts row holds it once the book is rechecked.
+        const QString stored = Cell(logic->GetTabConti(), cash, CashAccounts::Opening);
+        QString running, income, expenses;
+        int movements = 0;
+        for (int i = 0; i + 1 < card->GetRowCount(); ++i) {
+            const QString context = QStringLiteral("seed %1 row %2").arg(seed).arg(i);
+            const QString in = Cell(card, i, CashTransactions::Income);
+            const QString out = Cell(card, i, CashTransactions::Expenses);
+            QString balance;
+            if (Cell(card, i, Base::SysCod) == QLatin1String("Opening"))
+                balance = stored;
+            kiv::card::AddAmount(balance, running, rule);
+            kiv::card::AddAmount(balance, in, rule);
+            kiv::card::SubtractAmount(balance, out, rule);
+            running = balance;
+            kiv::card::AddAmount(income, in, rule);
+            kiv::card::AddAmount(expenses, out, rule);
+            QVERIFY2(Cell(card, i, CashTransactions::Balance) == running,
+                     qPrintable(context + QStringLiteral(": ") +
+                                Cell(card, i, CashTransactions::Balance) + QStringLiteral(" vs ") +
+                                running));
+            if (card->GetRighe().At(i).GetRigaOrigine() >= 0)
+                ++movements;
+        }
+        const int last = card->GetRowCount() - 1;
+        QCOMPARE(Cell(card, last, Base::SysCod), QStringLiteral("Totals"));
+        QCOMPARE(Cell(card, last, CashTransactions::Income), income);
+        QCOMPARE(Cell(card, last, CashTransactions::Expenses), expenses);
+        QCOMPARE(Cell(card, last, CashTransactions::Balance), running);
+        QVERIFY2(movements >= 100, qPrintable(QString::number(movements)));
+        if (opening == QLatin1String("1000.005")) {
+            // Shown as it stands on the opening row; the next row starts from it rounded.
+            QCOMPARE(stored, opening);
+            QCOMPARE(Cell(card, 0, CashTransactions::Balance), opening);
+        }
     }
 };
 

@@ -135,6 +135,38 @@ private slots:
             << 2 << int(CArrotonda::ARROT_HALF_EVEN)
             << QStringList{"+0.125", "+0.125", "-1", "+", "+x", "+1.005"}
             << QStringList{"0.12", "0.24", "-0.76", "-0.76", "", "1.00"};
+        // Amounts of no more decimals than the rule add up exactly; the first that needs
+        // rounding rounds the sum: 12.5 -> 12.50, 12.50 - 0.75 = 11.75, 11.75 + 0.005 = 11.755
+        // -> 11.76 (half even: 6 is the even digit), 11.76 + 1 = 12.76.
+        QTest::newRow("exact steps, then one rounded")
+            << 2 << int(CArrotonda::ARROT_HALF_EVEN)
+            << QStringList{"+12.5", "-0.75", "+0.005", "+1"}
+            << QStringList{"12.50", "11.75", "11.76", "12.76"};
+        // Leading zeros, a negative zero and a negative amount added: 007.50 -> 7.50,
+        // 7.50 + (-0.00) = 7.50, 7.50 + (-2.5) = 5.00, 5.00 - 5 = 0 (empty).
+        QTest::newRow("leading zeros and signs") << 2 << int(CArrotonda::ARROT_HALF_UP)
+                                                 << QStringList{"+007.50", "+-0.00", "+-2.5", "-5"}
+                                                 << QStringList{"7.50", "7.50", "5.00", ""};
+        // Ten times 9999999999999999.99 (18 digits): k times it is k * 10^16 - k * 0.01. The
+        // tenth sum, 99999999999999999.90, has 20 digits, beyond 2^63 / 100; subtracting it
+        // again gives 0 (empty), and 0.01 then reads 0.01.
+        QStringList steps;
+        for (int k = 0; k < 10; ++k)
+            steps << QStringLiteral("+9999999999999999.99");
+        steps << QStringLiteral("-99999999999999999.90") << QStringLiteral("+0.01");
+        QTest::newRow("sums beyond 64 bits") << 2 << int(CArrotonda::ARROT_HALF_EVEN) << steps
+                                             << QStringList{"9999999999999999.99",
+                                                            "19999999999999999.98",
+                                                            "29999999999999999.97",
+                                                            "39999999999999999.96",
+                                                            "49999999999999999.95",
+                                                            "59999999999999999.94",
+                                                            "69999999999999999.93",
+                                                            "79999999999999999.92",
+                                                            "89999999999999999.91",
+                                                            "99999999999999999.90",
+                                                            "",
+                                                            "0.01"};
     }
     void runningAmountSteps()
     {
@@ -184,7 +216,13 @@ private slots:
                                  QStringLiteral("-0.00"),
                                  QStringLiteral("abc"),
                                  QStringLiteral("1E+3"),
-                                 QStringLiteral("99999999999999999.99")};
+                                 QStringLiteral("99999999999999999.99"),
+                                 QStringLiteral("007.5"),
+                                 QStringLiteral("-0"),
+                                 QStringLiteral("5."),
+                                 QStringLiteral(".5"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("999999999999999999")};
         for (int run = 0; run < 50; ++run) {
             kiv::card::RunningAmount sum;
             QString textSum;

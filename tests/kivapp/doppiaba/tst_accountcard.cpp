@@ -115,6 +115,7 @@ private slots:
     void runningBalances();
     void cardsShownInOneReset_data();
     void cardsShownInOneReset();
+    void userAmountColumnTotals();
 
 private:
     SchedaConto_Parametri Params(const QString &account) const
@@ -687,6 +688,49 @@ void TestAccountCard::cardsShownInOneReset()
         QCOMPARE(Lines(card).first().balance, QStringLiteral("1000.00"));
         QCOMPARE(Lines(card).last().balance, QStringLiteral("1130.00"));
     }
+}
+
+void TestAccountCard::userAmountColumnTotals()
+{
+    // A column of the user's with amounts adds up in the totals row over the card's own rows;
+    // one of plain numbers does not, nor do the rows of other accounts.
+    Accounting book;
+    QVERIFY(book.Fill());
+    KDTabDati *table = book.logic->GetTabSchedaConto();
+    StruTabella structure = table->GetStruttura();
+    StruVista columns = structure.GetColonne();
+    QVERIFY(columns.InsertColumn(
+        TipoDefCampo(QStringLiteral("Extra"), 4100, TipoDatoCampo(TipoDatoCampo::Amount), 10)));
+    QVERIFY(columns.InsertColumn(
+        TipoDefCampo(QStringLiteral("Count"), 4101, TipoDatoCampo(TipoDatoCampo::Number), 10)));
+    structure.StoreView(columns);
+    table->SetStruttura(structure);
+    QVERIFY(ContBase::IsUserAmountColumn(table, 4100));
+
+    KDTabDati *transactions = book.logic->GetTabMovimenti();
+    ListaRighe rows = transactions->GetRighe();
+    const auto set = [&rows](int i, int column, const char *text) {
+        TipoRiga row = rows.At(i);
+        row.SetCampo(column, QString::fromLatin1(text));
+        rows.SetRiga(i, row);
+    };
+    set(0, 4100, "12.5");  // cash sale, on 1000
+    set(4, 4100, "-2.25"); // office supplies, on 1000
+    set(7, 4100, "0.5");   // refund, on 1000
+    set(5, 4100, "99.00"); // sale in EUR, on 1010 only
+    set(0, 4101, "7");
+    transactions->SetRighe(rows);
+
+    SchedaConto_Parametri params = Params(QStringLiteral("1000"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    const TipoRiga &totals = card->GetRighe().At(card->GetRowCount() - 1);
+    QCOMPARE(totals.GetCampo(Base::SysCod), QStringLiteral("Totals"));
+    // 12.50 - 2.25 + 0.50 = 10.75; the 99.00 of 1010 and the number column stay out.
+    QCOMPARE(totals.GetCampo(4100), QStringLiteral("10.75"));
+    QCOMPARE(totals.GetCampo(4101), QString());
+    // The rows keep their own cells.
+    QCOMPARE(card->GetRighe().At(1).GetCampo(4100), QStringLiteral("12.5"));
 }
 
 QTEST_GUILESS_MAIN(TestAccountCard)

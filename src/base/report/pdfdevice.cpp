@@ -1034,21 +1034,69 @@ void PdfDevice::DrawLine(QColor color, float width, int style, const QPointF &fr
     if (!page)
         return;
     WriteStateChanges();
-    HPDF_Page_SetRGBStroke(page, Channel(color.red()), Channel(color.green()),
-                           Channel(color.blue()));
-    HPDF_Page_SetLineWidth(page, width);
-    HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
-    static const HPDF_UINT16 dashed[] = {3};
-    static const HPDF_UINT16 dotted[] = {1};
-    if (style == 1)
-        HPDF_Page_SetDash(page, dashed, 1, 0);
-    else if (style == 2)
-        HPDF_Page_SetDash(page, dotted, 1, 0);
-    else
-        HPDF_Page_SetDash(page, nullptr, 0, 0);
-    HPDF_Page_MoveTo(page, HPDF_REAL(from.x()), HPDF_REAL(-from.y()));
-    HPDF_Page_LineTo(page, HPDF_REAL(to.x()), HPDF_REAL(-to.y()));
-    HPDF_Page_Stroke(page);
+    // A table's grid is hundreds of lines a page: their operators are put together here and
+    // written at once, as libharu's colour, width, cap, dash and path calls would write
+    // them, and its graphics state learns what those calls would set.
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    if (!attributes || !attributes->stream || !attributes->gstate ||
+        attributes->gmode != HPDF_GMODE_PAGE_DESCRIPTION || !(width >= 0)) {
+        // What libharu refuses it reports through its own calls.
+        HPDF_Page_SetRGBStroke(page, Channel(color.red()), Channel(color.green()),
+                               Channel(color.blue()));
+        HPDF_Page_SetLineWidth(page, width);
+        HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
+        static const HPDF_UINT16 dashed[] = {3};
+        static const HPDF_UINT16 dotted[] = {1};
+        if (style == 1)
+            HPDF_Page_SetDash(page, dashed, 1, 0);
+        else if (style == 2)
+            HPDF_Page_SetDash(page, dotted, 1, 0);
+        else
+            HPDF_Page_SetDash(page, nullptr, 0, 0);
+        HPDF_Page_MoveTo(page, HPDF_REAL(from.x()), HPDF_REAL(-from.y()));
+        HPDF_Page_LineTo(page, HPDF_REAL(to.x()), HPDF_REAL(-to.y()));
+        HPDF_Page_Stroke(page);
+        return;
+    }
+    const HPDF_RGBColor stroke = {Channel(color.red()), Channel(color.green()),
+                                  Channel(color.blue())};
+    const int dash = style == 1 ? 3 : style == 2 ? 1 : 0;
+    const float x1 = HPDF_REAL(from.x()), y1 = HPDF_REAL(-from.y());
+    const float x2 = HPDF_REAL(to.x()), y2 = HPDF_REAL(-to.y());
+    QByteArray &out = m_textBuffer;
+    out.resize(0);
+    AppendReal(out, stroke.r);
+    out += ' ';
+    AppendReal(out, stroke.g);
+    out += ' ';
+    AppendReal(out, stroke.b);
+    out += " RG\012";
+    AppendReal(out, width);
+    out += " w\0121 J\012";
+    out += dash == 3 ? "[3 ] 0 d\012" : dash == 1 ? "[1 ] 0 d\012" : "[] 0 d\012";
+    AppendReal(out, x1);
+    out += ' ';
+    AppendReal(out, y1);
+    out += " m\012";
+    AppendReal(out, x2);
+    out += ' ';
+    AppendReal(out, y2);
+    out += " l\012S\012";
+    if (HPDF_Stream_Write(attributes->stream, reinterpret_cast<const HPDF_BYTE *>(out.constData()),
+                          HPDF_UINT(out.size())) != HPDF_OK)
+        return;
+    HPDF_GState state = attributes->gstate;
+    state->rgb_stroke = stroke;
+    state->cs_stroke = HPDF_CS_DEVICE_RGB;
+    state->line_width = width;
+    state->line_cap = HPDF_ROUND_END;
+    state->dash_mode = HPDF_DashMode{};
+    if (dash) {
+        state->dash_mode.ptn[0] = HPDF_UINT16(dash);
+        state->dash_mode.num_ptn = 1;
+    }
+    attributes->str_pos = HPDF_Point{x1, y1};
+    attributes->cur_pos = HPDF_Point{0, 0};
 }
 
 void PdfDevice::FillRect(QColor color, const QRectF &rect)

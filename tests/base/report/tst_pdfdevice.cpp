@@ -319,6 +319,62 @@ private slots:
         QCOMPARE(ContentOf(drawn), ContentOf(byHand));
     }
 
+    // A line is written with the same operators and numbers as libharu's own calls write.
+    void lineWrittenAsLibharuWritesIt_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<float>("width");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+        QTest::newRow("solid") << 0 << 0.5f << QColor(Qt::black) << QPointF(0, 0)
+                               << QPointF(100, 0);
+        QTest::newRow("dashed") << 1 << 1.25f << QColor(12, 200, 255) << QPointF(40.9, 1.6)
+                                << QPointF(40.9, 257.68);
+        QTest::newRow("dotted") << 2 << 2.0f << QColor(Qt::red) << QPointF(-3.5, 7.125)
+                                << QPointF(12.345, 7.125);
+        QTest::newRow("other style is solid") << 7 << 0.1f << QColor(Qt::gray)
+                                              << QPointF(1, 2) << QPointF(3, 4);
+    }
+    void lineWrittenAsLibharuWritesIt()
+    {
+        QFETCH(int, style);
+        QFETCH(float, width);
+        QFETCH(QColor, color);
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+        HPDF_Page drawn = pdf.device.NewPage(595, 842);
+        pdf.device.DrawLine(color, width, style, from, to);
+        // Twice: the second line finds the state the first one left.
+        pdf.device.DrawLine(color, width, style, to, from);
+        HPDF_Page byHand = pdf.device.NewPage(595, 842);
+        pdf.device.Transform(1, 0, 0, 1, 0, 0); // the origin transform, nothing else
+        static const HPDF_UINT16 dashed[] = {3};
+        static const HPDF_UINT16 dotted[] = {1};
+        for (const auto &[start, end] : {qMakePair(from, to), qMakePair(to, from)}) {
+            HPDF_Page_SetRGBStroke(byHand, float(color.red()) / 255.0f,
+                                   float(color.green()) / 255.0f, float(color.blue()) / 255.0f);
+            HPDF_Page_SetLineWidth(byHand, width);
+            HPDF_Page_SetLineCap(byHand, HPDF_ROUND_END);
+            if (style == 1)
+                HPDF_Page_SetDash(byHand, dashed, 1, 0);
+            else if (style == 2)
+                HPDF_Page_SetDash(byHand, dotted, 1, 0);
+            else
+                HPDF_Page_SetDash(byHand, nullptr, 0, 0);
+            HPDF_Page_MoveTo(byHand, float(start.x()), float(-start.y()));
+            HPDF_Page_LineTo(byHand, float(end.x()), float(-end.y()));
+            HPDF_Page_Stroke(byHand);
+        }
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        QCOMPARE(ContentOf(drawn), ContentOf(byHand));
+        // A text or a fill after the line finds libharu ready for it.
+        pdf.device.FillRect(Qt::black, QRectF(1, 1, 2, 2));
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+    }
+
     // Runs of two faces in one text: each run where the one before it ended, in one text
     // object. Liberation Sans 'a' is 556/1000 em: at 10 pt the Chinese run starts
     // 5.56 points to the right; Helvetica's ascent 718/1000 puts the baseline at

@@ -691,6 +691,58 @@ void PdfDevice::WriteStateChanges()
     HPDF_Page page = m_stateChangesPage;
     if (!page || HasError())
         return;
+    // Written at once, as libharu's save and matrix calls would write them; its graphics
+    // state gets the same new level and the same matrix arithmetic as its calls give it.
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    if (attributes && attributes->stream && attributes->gstate &&
+        attributes->gmode == HPDF_GMODE_PAGE_DESCRIPTION) {
+        QByteArray &out = m_textBuffer;
+        out.resize(0);
+        auto write = [&] {
+            const bool ok = out.isEmpty() ||
+                            HPDF_Stream_Write(attributes->stream,
+                                              reinterpret_cast<const HPDF_BYTE *>(out.constData()),
+                                              HPDF_UINT(out.size())) == HPDF_OK;
+            out.resize(0);
+            return ok;
+        };
+        for (const StateChange &change : changes) {
+            if (change.save) {
+                HPDF_GState level = attributes->gstate->depth < HPDF_LIMIT_MAX_GSTATE
+                                        ? HPDF_GState_New(page->mmgr, attributes->gstate)
+                                        : nullptr;
+                if (!level) {
+                    // Too deep: libharu's own call reports it.
+                    if (!write())
+                        return;
+                    HPDF_Page_GSave(page);
+                    if (HasError())
+                        return;
+                    continue;
+                }
+                attributes->gstate = level;
+                out += "q\012";
+                continue;
+            }
+            const float a = change.a, b = -change.b, c = -change.c, d = change.d;
+            const float x = change.dx, y = -change.dy;
+            for (float value : {a, b, c, d, x, y}) {
+                AppendReal(out, value);
+                out += ' ';
+            }
+            out += "cm\012";
+            const HPDF_TransMatrix m = attributes->gstate->trans_matrix;
+            HPDF_TransMatrix &n = attributes->gstate->trans_matrix;
+            n.a = m.a * a + m.b * c;
+            n.b = m.a * b + m.b * d;
+            n.c = m.c * a + m.d * c;
+            n.d = m.c * b + m.d * d;
+            n.x = m.x + x * m.a + y * m.c;
+            n.y = m.y + x * m.b + y * m.d;
+        }
+        write();
+        return;
+    }
     for (const StateChange &change : changes) {
         if (change.save)
             HPDF_Page_GSave(page);

@@ -14,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 using namespace Report;
 
 namespace {
@@ -373,6 +375,62 @@ private slots:
         // A text or a fill after the line finds libharu ready for it.
         pdf.device.FillRect(Qt::black, QRectF(1, 1, 2, 2));
         QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+    }
+
+    // Saves and matrices are written as libharu's own calls write them, and libharu's
+    // matrix ends where its calls would bring it, to the last bit: links, bookmarks and the
+    // page count drawn at the end are placed through it.
+    void stateChangesWrittenAsLibharuWritesThem()
+    {
+        struct Change
+        {
+            bool save;
+            float a, b, c, d, dx, dy;
+        };
+        const QVector<Change> changes = {
+            {false, 1, 0, 0, 1, 56.69292f, 28.34646f}, {true, 1, 0, 0, 1, 0, 0},
+            {false, 0.8f, 0, 0, 0.8f, 0, 0},          {false, 1, 0, 0, 1, 40.9f, 1.6f},
+            {true, 1, 0, 0, 1, 0, 0},                 {false, 1, 0.25f, -0.5f, 2, -3.5f, 7.125f},
+            {false, 1, 0, 0, 1, 257.68f, -12.345f}};
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+        HPDF_Page drawn = pdf.device.NewPage(595, 842);
+        for (const Change &change : changes) {
+            if (change.save)
+                pdf.device.Save();
+            else
+                pdf.device.Transform(change.a, change.b, change.c, change.d, change.dx,
+                                     change.dy);
+        }
+        pdf.device.FillRect(Qt::black, QRectF(1, 2, 3, 4));
+        const HPDF_TransMatrix drawnMatrix = HPDF_Page_GetTransMatrix(drawn);
+        pdf.device.Restore();
+        pdf.device.Restore();
+        const HPDF_TransMatrix drawnRestored = HPDF_Page_GetTransMatrix(drawn);
+
+        HPDF_Page byHand = pdf.device.NewPage(595, 842);
+        pdf.device.Transform(1, 0, 0, 1, 0, 0); // the origin transform, nothing else
+        for (const Change &change : changes) {
+            if (change.save)
+                HPDF_Page_GSave(byHand);
+            else
+                HPDF_Page_Concat(byHand, change.a, -change.b, -change.c, change.d, change.dx,
+                                 -change.dy);
+        }
+        HPDF_Page_SetRGBFill(byHand, 0, 0, 0);
+        HPDF_Page_Rectangle(byHand, 1, -6, 3, 4);
+        HPDF_Page_Fill(byHand);
+        const HPDF_TransMatrix handMatrix = HPDF_Page_GetTransMatrix(byHand);
+        HPDF_Page_GRestore(byHand);
+        HPDF_Page_GRestore(byHand);
+        const HPDF_TransMatrix handRestored = HPDF_Page_GetTransMatrix(byHand);
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        QCOMPARE(ContentOf(drawn), ContentOf(byHand));
+        QVERIFY(memcmp(&drawnMatrix, &handMatrix, sizeof drawnMatrix) == 0);
+        QVERIFY(memcmp(&drawnRestored, &handRestored, sizeof drawnRestored) == 0);
+        // Two levels saved and restored: back at the origin transform and (56.69, 28.35).
+        QCOMPARE(drawnRestored.y, handRestored.y);
+        QVERIFY(qAbs(drawnRestored.y - (842 - 28.34646f)) < 1e-3f);
     }
 
     // Runs of two faces in one text: each run where the one before it ended, in one text

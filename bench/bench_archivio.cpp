@@ -21,6 +21,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -31,7 +32,8 @@ namespace {
 int kRuns = 3;
 
 // One archive run with only the given blocks on (all of them when the list is empty).
-bool Archivia(KivCartella *document, const QList<int> &only, int format = 1)
+bool Archivia(KivCartella *document, const QList<int> &only, int format = 1,
+              QByteArray *written = nullptr)
 {
     CB_ArchiviaTo driver(document, format);
     driver.ImpostaNomeFileDefault();
@@ -44,7 +46,10 @@ bool Archivia(KivCartella *document, const QList<int> &only, int format = 1)
     }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    return driver.Esegui(buffer);
+    const bool ok = driver.Esegui(buffer);
+    if (written)
+        *written = buffer.data();
+    return ok;
 }
 
 void Riga(const char *label, const std::pair<double, double> &ms)
@@ -57,7 +62,8 @@ void Riga(const char *label, const std::pair<double, double> &ms)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // "pdfcards": the account cards of every account as one PDF, one run, alone.
+    // "pdfcards": the account cards of every account as one PDF, one run, alone (a file name
+    // after it keeps the PDF there, to compare its words and boxes between two builds).
     // "1" as the argument: one run per figure instead of the median of three; "only" and
     // block ids (10003 the cards, 100 103 110 105 111 the tables): only those blocks, for a
     // profiler.
@@ -82,9 +88,14 @@ int main(int argc, char **argv)
     bool ok = true;
     if (argc > 1 && QByteArray(argv[1]) == "pdfcards") {
         // 5: the PDF converter.
+        QByteArray pdf;
         Riga("account cards (10003) as PDF", bench::MedianWallCpu(1, [&] {
-                 ok = Archivia(document, {10003}, 5);
+                 ok = Archivia(document, {10003}, 5, &pdf);
              }));
+        if (argc > 2) {
+            QFile file(QString::fromLocal8Bit(argv[2]));
+            ok = file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && ok;
+        }
         ToolMgr::GetCartMgr()->Release(document, false);
         DeleteAppGlobals();
         return ok ? 0 : 1;

@@ -150,11 +150,11 @@ CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
     if (!view)
         return nullptr;
     const QString key = CacheKey(view);
-    const auto found = m_computed.find(key);
-    if (found != m_computed.end())
-        return found->second.get();
+    if (CssStyle *found = m_computedByKey.value(key))
+        return found;
     CssStyle *style = new CssStyle;
     m_computed.emplace(key, std::unique_ptr<CssStyle>(style));
+    m_computedByKey.insert(key, style);
 
     const ICssNode *parentView = view->GetParent();
     const CssStyle *parent = parentView ? GetStyle(parentView) : nullptr;
@@ -230,6 +230,7 @@ void CssStyleSheet::AddStyle(CssStyle *style)
 
 void CssStyleSheet::ClearAll()
 {
+    m_computedByKey.clear();
     m_computed.clear();
     m_rules.clear();
     m_owned.clear();

@@ -2,6 +2,7 @@
 
 #include "icssstylesheet.h"
 
+#include <QHash>
 #include <QList>
 #include <map>
 
@@ -59,6 +60,9 @@ private:
     std::vector<std::unique_ptr<CssStyle>> m_rules;     // added, ascending specificity
     std::vector<std::unique_ptr<CssStyle>> m_defaults;  // built-in
     std::map<QString, std::unique_ptr<CssStyle>> m_computed;
+    // The same styles by key for the lookup of every new view: a long key is hashed once
+    // instead of compared against a dozen others that share its ending.
+    QHash<QString, CssStyle *> m_computedByKey;
     std::unordered_set<const CssStyle *> m_owned; // the added rules, to own each once
     bool m_parsing = false;                         // ParseText orders its rules at the end
 };

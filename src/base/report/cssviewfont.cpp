@@ -19,14 +19,19 @@ CssViewFont::CssViewFont(IBaseDevice *device, AbstractView *view)
     if (!families.isNull()) {
         // Most styles name one family: asked for on every text measured and painted, it is
         // taken as it stands rather than split into a list of one.
-        if (!families.contains(QLatin1Char(','))) {
+        const int comma = families.indexOf(QLatin1Char(','));
+        if (comma < 0) {
             m_font = device->GetFont(families, size, bold, italic);
             if (m_font)
                 return;
             m_font = device->GetDefaultFont(size, bold, italic);
             return;
         }
-        for (const QString &family : families.split(QLatin1Char(','))) {
+        // The first family of a list nearly always exists: the list is split only when not.
+        m_font = device->GetFont(families.left(comma), size, bold, italic);
+        if (m_font)
+            return;
+        for (const QString &family : families.mid(comma + 1).split(QLatin1Char(','))) {
             m_font = device->GetFont(family, size, bold, italic);
             if (m_font)
                 return;

@@ -1,10 +1,13 @@
 #include "pdfdevice.h"
 
+#include "cssviewfont.h"
 #include "pdferror.h"
 #include "pdffont.h"
 #include "pdfimage.h"
 
 #include "truetypefile.h"
+
+#include <hpdf_utils.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -237,6 +240,14 @@ float Channel(int value)
     return float(value) / 255.0f;
 }
 
+// A number as libharu writes it into a content stream.
+void AppendReal(QByteArray &out, float value)
+{
+    char buffer[HPDF_REAL_LEN + 1];
+    const char *end = HPDF_FToA(buffer, value, buffer + HPDF_REAL_LEN);
+    out.append(buffer, int(end - buffer));
+}
+
 } // namespace
 
 // A TrueType face of the chain: read when a character first asks for it, embedded into the
@@ -455,6 +466,15 @@ PdfFont *PdfDevice::FontOf(IBaseFont *font)
 {
     if (!font)
         return nullptr;
+    // Every text measured and drawn asks: a font this device made, also inside a view's
+    // font, is itself the answer, without comparing families.
+    IBaseFont *own = font;
+    if (auto *viewFont = dynamic_cast<CssViewFont *>(font))
+        own = viewFont->GetDeviceFont();
+    for (const auto &made : m_fonts) {
+        if (made.get() == own)
+            return made.get();
+    }
     return GetPdfFont(font->GetFamily(), font->GetSize(), font->IsBold(), font->IsItalic());
 }
 
@@ -662,8 +682,79 @@ QPointF PdfDevice::ToPageSpace(HPDF_Page page, const QPointF &point) const
     return QPointF(m.a * x + m.c * y + m.x, m.b * x + m.d * y + m.y);
 }
 
+void PdfDevice::WriteStateChanges()
+{
+    if (m_stateChanges.empty())
+        return;
+    std::vector<StateChange> changes;
+    changes.swap(m_stateChanges);
+    HPDF_Page page = m_stateChangesPage;
+    if (!page || HasError())
+        return;
+    // Written at once, as libharu's save and matrix calls would write them; its graphics
+    // state gets the same new level and the same matrix arithmetic as its calls give it.
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    if (attributes && attributes->stream && attributes->gstate &&
+        attributes->gmode == HPDF_GMODE_PAGE_DESCRIPTION) {
+        QByteArray &out = m_textBuffer;
+        out.resize(0);
+        auto write = [&] {
+            const bool ok = out.isEmpty() ||
+                            HPDF_Stream_Write(attributes->stream,
+                                              reinterpret_cast<const HPDF_BYTE *>(out.constData()),
+                                              HPDF_UINT(out.size())) == HPDF_OK;
+            out.resize(0);
+            return ok;
+        };
+        for (const StateChange &change : changes) {
+            if (change.save) {
+                HPDF_GState level = attributes->gstate->depth < HPDF_LIMIT_MAX_GSTATE
+                                        ? HPDF_GState_New(page->mmgr, attributes->gstate)
+                                        : nullptr;
+                if (!level) {
+                    // Too deep: libharu's own call reports it.
+                    if (!write())
+                        return;
+                    HPDF_Page_GSave(page);
+                    if (HasError())
+                        return;
+                    continue;
+                }
+                attributes->gstate = level;
+                out += "q\012";
+                continue;
+            }
+            const float a = change.a, b = -change.b, c = -change.c, d = change.d;
+            const float x = change.dx, y = -change.dy;
+            for (float value : {a, b, c, d, x, y}) {
+                AppendReal(out, value);
+                out += ' ';
+            }
+            out += "cm\012";
+            const HPDF_TransMatrix m = attributes->gstate->trans_matrix;
+            HPDF_TransMatrix &n = attributes->gstate->trans_matrix;
+            n.a = m.a * a + m.b * c;
+            n.b = m.a * b + m.b * d;
+            n.c = m.c * a + m.d * c;
+            n.d = m.c * b + m.d * d;
+            n.x = m.x + x * m.a + y * m.c;
+            n.y = m.y + x * m.b + y * m.d;
+        }
+        write();
+        return;
+    }
+    for (const StateChange &change : changes) {
+        if (change.save)
+            HPDF_Page_GSave(page);
+        else
+            HPDF_Page_Concat(page, change.a, -change.b, -change.c, change.d, change.dx,
+                             -change.dy);
+    }
+}
+
 HPDF_Page PdfDevice::NewPage(double width, double height)
 {
+    WriteStateChanges();
     if (!m_document || HasError())
         return nullptr;
     HPDF_Page page = HPDF_AddPage(m_document);
@@ -676,6 +767,7 @@ HPDF_Page PdfDevice::NewPage(double width, double height)
 
 void PdfDevice::SetPageSize(double width, double height)
 {
+    WriteStateChanges();
     HPDF_Page page = CurrentPage();
     if (!page)
         return;
@@ -757,6 +849,7 @@ void PdfDevice::DrawText(const QString &text, const QPointF &topLeft, IBaseFont 
     PdfFont *pdfFont = FontOf(font);
     if (!page || !pdfFont)
         return;
+    WriteStateChanges();
     DrawTextOn(page, text, topLeft, pdfFont, color);
 }
 
@@ -770,12 +863,14 @@ bool PdfDevice::DeferText(const QString &field, const QPointF &topLeft, IBaseFon
     // Nothing would be drawn now either.
     if (!page || !pdfFont)
         return true;
+    WriteStateChanges();
     m_deferred.push_back({field, page, HPDF_Page_GetTransMatrix(page), topLeft, pdfFont, color});
     return true;
 }
 
 void PdfDevice::DrawDeferred(const QMap<QString, QString> &values)
 {
+    WriteStateChanges();
     std::vector<Deferred> deferred;
     deferred.swap(m_deferred);
     for (const Deferred &text : deferred) {
@@ -816,6 +911,7 @@ void PdfDevice::DrawDeferred(const QMap<QString, QString> &values)
 
 void PdfDevice::FinishPage(HPDF_Page page)
 {
+    WriteStateChanges();
     if (!page || HasError() || m_finishedPages.count(page))
         return;
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
@@ -861,6 +957,14 @@ void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &t
     Chain &chain = *m_chains[pdfFont->GetChain()];
     const double scale = double(pdfFont->GetSize()) / 1000.0;
     const float baseline = -float(topLeft.y() + GetAscent(pdfFont));
+    const bool standard = std::any_of(units.begin(), units.end(),
+                                      [](const Unit &unit) { return unit.face == -1; });
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    if (!standard && attributes && attributes->stream && attributes->gstate &&
+        attributes->gmode == HPDF_GMODE_PAGE_DESCRIPTION) {
+        WriteText(page, units, topLeft.x(), baseline, pdfFont, color);
+        return;
+    }
     HPDF_Page_SetRGBFill(page, Channel(color.red()), Channel(color.green()),
                          Channel(color.blue()));
     HPDF_Page_BeginText(page);
@@ -894,27 +998,157 @@ void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &t
     HPDF_Page_EndText(page);
 }
 
+// The operators and numbers libharu's colour, text object, font and text-out calls write,
+// put together here and written at once: per text, libharu would clear and format a
+// buffer for each call and measure every run again. Its graphics state learns the colour
+// and font as its own calls would set them; its text position is only read inside its own
+// text objects, which begin at the origin.
+void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double left,
+                          float baseline, PdfFont *pdfFont, QColor color)
+{
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    const double scale = double(pdfFont->GetSize()) / 1000.0;
+    const float size = pdfFont->GetSize();
+    QByteArray &out = m_textBuffer;
+    out.resize(0);
+    const HPDF_RGBColor fill = {Channel(color.red()), Channel(color.green()),
+                                Channel(color.blue())};
+    AppendReal(out, fill.r);
+    out += ' ';
+    AppendReal(out, fill.g);
+    out += ' ';
+    AppendReal(out, fill.b);
+    out += " rg\012BT\012";
+    // The text matrix as libharu keeps it within the text object: each run is moved to
+    // by the difference from where the one before was moved to.
+    float matrixX = 0, matrixY = 0;
+    HPDF_Font lastFont = nullptr;
+    double x = left;
+    static const char hex[] = "0123456789ABCDEF";
+    for (size_t i = 0; i < units.size() && !HasError();) {
+        const int faceNumber = units[i].face;
+        size_t j = i;
+        qint64 width = 0;
+        for (; j < units.size() && units[j].face == faceNumber; ++j)
+            width += units[j].width;
+        if (faceNumber >= 0) {
+            Face &face = *m_faces[faceNumber];
+            if (HPDF_Font handle = LoadFace(face)) {
+                const char *name = HPDF_Page_GetLocalFontName(page, handle);
+                if (!name || HasError())
+                    return;
+                out += '/';
+                out += name;
+                out += ' ';
+                AppendReal(out, size);
+                out += " Tf\012";
+                lastFont = handle;
+                const float relativeX = HPDF_REAL(x) - matrixX;
+                const float relativeY = baseline - matrixY;
+                matrixX += relativeX;
+                matrixY += relativeY;
+                AppendReal(out, relativeX);
+                out += ' ';
+                AppendReal(out, relativeY);
+                out += " Td\012<";
+                for (size_t k = i; k < j; ++k) {
+                    const uint code = units[k].code;
+                    face.drawn.insert(code);
+                    out += hex[(code >> 12) & 0xF];
+                    out += hex[(code >> 8) & 0xF];
+                    out += hex[(code >> 4) & 0xF];
+                    out += hex[code & 0xF];
+                }
+                out += "> Tj\012";
+            }
+        }
+        x += double(width) * scale;
+        i = j;
+    }
+    out += "ET\012";
+    if (HPDF_Stream_Write(attributes->stream, reinterpret_cast<const HPDF_BYTE *>(out.constData()),
+                          HPDF_UINT(out.size())) != HPDF_OK)
+        return;
+    attributes->gstate->rgb_fill = fill;
+    attributes->gstate->cs_fill = HPDF_CS_DEVICE_RGB;
+    if (lastFont) {
+        attributes->gstate->font = lastFont;
+        attributes->gstate->font_size = size;
+        attributes->gstate->writing_mode =
+            static_cast<HPDF_FontAttr>(static_cast<HPDF_Dict>(lastFont)->attr)->writing_mode;
+    }
+}
+
 void PdfDevice::DrawLine(QColor color, float width, int style, const QPointF &from,
                          const QPointF &to)
 {
     HPDF_Page page = PreparePage();
     if (!page)
         return;
-    HPDF_Page_SetRGBStroke(page, Channel(color.red()), Channel(color.green()),
-                           Channel(color.blue()));
-    HPDF_Page_SetLineWidth(page, width);
-    HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
-    static const HPDF_UINT16 dashed[] = {3};
-    static const HPDF_UINT16 dotted[] = {1};
-    if (style == 1)
-        HPDF_Page_SetDash(page, dashed, 1, 0);
-    else if (style == 2)
-        HPDF_Page_SetDash(page, dotted, 1, 0);
-    else
-        HPDF_Page_SetDash(page, nullptr, 0, 0);
-    HPDF_Page_MoveTo(page, HPDF_REAL(from.x()), HPDF_REAL(-from.y()));
-    HPDF_Page_LineTo(page, HPDF_REAL(to.x()), HPDF_REAL(-to.y()));
-    HPDF_Page_Stroke(page);
+    WriteStateChanges();
+    // A table's grid is hundreds of lines a page: their operators are put together here and
+    // written at once, as libharu's colour, width, cap, dash and path calls would write
+    // them, and its graphics state learns what those calls would set.
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    if (!attributes || !attributes->stream || !attributes->gstate ||
+        attributes->gmode != HPDF_GMODE_PAGE_DESCRIPTION || !(width >= 0)) {
+        // What libharu refuses it reports through its own calls.
+        HPDF_Page_SetRGBStroke(page, Channel(color.red()), Channel(color.green()),
+                               Channel(color.blue()));
+        HPDF_Page_SetLineWidth(page, width);
+        HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
+        static const HPDF_UINT16 dashed[] = {3};
+        static const HPDF_UINT16 dotted[] = {1};
+        if (style == 1)
+            HPDF_Page_SetDash(page, dashed, 1, 0);
+        else if (style == 2)
+            HPDF_Page_SetDash(page, dotted, 1, 0);
+        else
+            HPDF_Page_SetDash(page, nullptr, 0, 0);
+        HPDF_Page_MoveTo(page, HPDF_REAL(from.x()), HPDF_REAL(-from.y()));
+        HPDF_Page_LineTo(page, HPDF_REAL(to.x()), HPDF_REAL(-to.y()));
+        HPDF_Page_Stroke(page);
+        return;
+    }
+    const HPDF_RGBColor stroke = {Channel(color.red()), Channel(color.green()),
+                                  Channel(color.blue())};
+    const int dash = style == 1 ? 3 : style == 2 ? 1 : 0;
+    const float x1 = HPDF_REAL(from.x()), y1 = HPDF_REAL(-from.y());
+    const float x2 = HPDF_REAL(to.x()), y2 = HPDF_REAL(-to.y());
+    QByteArray &out = m_textBuffer;
+    out.resize(0);
+    AppendReal(out, stroke.r);
+    out += ' ';
+    AppendReal(out, stroke.g);
+    out += ' ';
+    AppendReal(out, stroke.b);
+    out += " RG\012";
+    AppendReal(out, width);
+    out += " w\0121 J\012";
+    out += dash == 3 ? "[3 ] 0 d\012" : dash == 1 ? "[1 ] 0 d\012" : "[] 0 d\012";
+    AppendReal(out, x1);
+    out += ' ';
+    AppendReal(out, y1);
+    out += " m\012";
+    AppendReal(out, x2);
+    out += ' ';
+    AppendReal(out, y2);
+    out += " l\012S\012";
+    if (HPDF_Stream_Write(attributes->stream, reinterpret_cast<const HPDF_BYTE *>(out.constData()),
+                          HPDF_UINT(out.size())) != HPDF_OK)
+        return;
+    HPDF_GState state = attributes->gstate;
+    state->rgb_stroke = stroke;
+    state->cs_stroke = HPDF_CS_DEVICE_RGB;
+    state->line_width = width;
+    state->line_cap = HPDF_ROUND_END;
+    state->dash_mode = HPDF_DashMode{};
+    if (dash) {
+        state->dash_mode.ptn[0] = HPDF_UINT16(dash);
+        state->dash_mode.num_ptn = 1;
+    }
+    attributes->str_pos = HPDF_Point{x1, y1};
+    attributes->cur_pos = HPDF_Point{0, 0};
 }
 
 void PdfDevice::FillRect(QColor color, const QRectF &rect)
@@ -924,6 +1158,7 @@ void PdfDevice::FillRect(QColor color, const QRectF &rect)
     HPDF_Page page = PreparePage();
     if (!page)
         return;
+    WriteStateChanges();
     HPDF_Page_SetRGBFill(page, Channel(color.red()), Channel(color.green()),
                          Channel(color.blue()));
     HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
@@ -940,6 +1175,7 @@ void PdfDevice::DrawImage(IBaseImage *image, const QRectF &rect)
     HPDF_Page page = PreparePage();
     if (!page)
         return;
+    WriteStateChanges();
     HPDF_Page_DrawImage(page, static_cast<HPDF_Image>(image->GetNativeImage()),
                         HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
                         HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
@@ -948,22 +1184,47 @@ void PdfDevice::DrawImage(IBaseImage *image, const QRectF &rect)
 void PdfDevice::Transform(float a, float b, float c, float d, float dx, float dy)
 {
     HPDF_Page page = PreparePage();
-    if (page)
-        HPDF_Page_Concat(page, a, -b, -c, d, dx, -dy);
+    if (!page)
+        return;
+    // The identity leaves every coordinate as it is, also in libharu's own matrix.
+    if (a == 1 && b == 0 && c == 0 && d == 1 && dx == 0 && dy == 0)
+        return;
+    if (page != m_stateChangesPage)
+        WriteStateChanges();
+    m_stateChangesPage = page;
+    m_stateChanges.push_back({false, a, b, c, d, dx, dy});
 }
 
 void PdfDevice::Save()
 {
     HPDF_Page page = PreparePage();
-    if (page)
-        HPDF_Page_GSave(page);
+    if (!page)
+        return;
+    if (page != m_stateChangesPage)
+        WriteStateChanges();
+    m_stateChangesPage = page;
+    m_stateChanges.push_back({true, 1, 0, 0, 1, 0, 0});
 }
 
 void PdfDevice::Restore()
 {
     HPDF_Page page = CurrentPage();
-    if (page)
-        HPDF_Page_GRestore(page);
+    if (!page)
+        return;
+    if (page == m_stateChangesPage) {
+        // A save not written yet is undone with everything after it: nothing was drawn.
+        for (size_t i = m_stateChanges.size(); i-- > 0;) {
+            if (m_stateChanges[i].save) {
+                m_stateChanges.resize(i);
+                return;
+            }
+        }
+        // The restore undoes the matrix changes since the last written save as well.
+        m_stateChanges.clear();
+    } else {
+        WriteStateChanges();
+    }
+    HPDF_Page_GRestore(page);
 }
 
 void PdfDevice::ClipRect(const QRectF &rect)
@@ -971,6 +1232,7 @@ void PdfDevice::ClipRect(const QRectF &rect)
     HPDF_Page page = PreparePage();
     if (!page)
         return;
+    WriteStateChanges();
     HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
                         HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
     HPDF_Page_Clip(page);
@@ -982,6 +1244,7 @@ void PdfDevice::AddBookmark(const QString &name, const QPointF &point)
     HPDF_Page page = PreparePage();
     if (!page || m_bookmarks.contains(name))
         return;
+    WriteStateChanges();
     HPDF_Destination destination = HPDF_Page_CreateDestination(page);
     if (!destination || HasError())
         return;
@@ -995,6 +1258,7 @@ void PdfDevice::AddLink(const QString &target, const QRectF &rect)
     HPDF_Page page = PreparePage();
     if (!page)
         return;
+    WriteStateChanges();
     const QPointF first = ToPageSpace(page, rect.topLeft());
     const QPointF second = ToPageSpace(page, rect.bottomRight());
     m_links.push_back({target, page, float(first.x()), float(second.y()), float(second.x()),
@@ -1006,6 +1270,7 @@ void PdfDevice::AddUrlLink(const QString &url, const QRectF &rect)
     HPDF_Page page = PreparePage();
     if (!page)
         return;
+    WriteStateChanges();
     const QPointF first = ToPageSpace(page, rect.topLeft());
     const QPointF second = ToPageSpace(page, rect.bottomRight());
     const HPDF_Rect area = {float(first.x()), float(second.y()), float(second.x()),

@@ -135,6 +135,16 @@ private:
         QColor color;
     };
 
+    // A saving of the graphics state or a change of the matrix not written yet.
+    struct StateChange
+    {
+        bool save;
+        float a, b, c, d, dx, dy;
+    };
+
+    void WriteStateChanges();
+    void WriteText(HPDF_Page page, const std::vector<Unit> &units, double left, float baseline,
+                   PdfFont *pdfFont, QColor color);
     void DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft, PdfFont *font,
                     QColor color);
     HPDF_Page CurrentPage() const;
@@ -166,6 +176,12 @@ private:
     bool m_pruned = false;
     bool m_deferFields = false;
     std::vector<Deferred> m_deferred;
+    // The views save the state and move the origin around every box, also around boxes that
+    // draw nothing: such changes wait here until something is drawn and vanish at the
+    // restore that undoes them, so a page holds only the changes its drawing needs.
+    std::vector<StateChange> m_stateChanges;
+    HPDF_Page m_stateChangesPage = nullptr;
+    QByteArray m_textBuffer;
     // The last text taken apart: layout measures the same text several times in a row.
     PdfFont *m_unitsFont = nullptr;
     QString m_unitsText;

@@ -14,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 using namespace Report;
 
 namespace {
@@ -44,6 +46,20 @@ struct PdfFixture
         return data;
     }
 };
+
+// What has been written into a page's content so far (the document uncompressed).
+QByteArray ContentOf(HPDF_Page page)
+{
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    QByteArray bytes;
+    HPDF_Stream stream = attributes->stream;
+    for (HPDF_UINT i = 0; i < HPDF_MemStream_GetBufCount(stream); ++i) {
+        HPDF_UINT length = 0;
+        const HPDF_BYTE *buffer = HPDF_MemStream_GetBufPtr(stream, i, &length);
+        bytes.append(reinterpret_cast<const char *>(buffer), int(length));
+    }
+    return bytes;
+}
 
 const QString kCyrillic = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442");  // Привет
 const QString kGreek = QStringLiteral("\u03B1\u03B2\u03B3");                          // αβγ
@@ -212,6 +228,234 @@ private slots:
         pdf.device.Save();
         QCOMPARE(HPDF_Page_GetTransMatrix(second).y, 100.0f);
         pdf.device.Restore();
+    }
+
+    // Views save the state and move the origin around every box, also boxes that draw
+    // nothing: the page gets only what its drawing needs, in the order the views asked.
+    void stateChangesOnlyWhereSomethingIsDrawn()
+    {
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+        HPDF_Page page = pdf.device.NewPage(200, 100);
+        pdf.device.Save();
+        pdf.device.Transform(1, 0, 0, 1, 5, 6);
+        pdf.device.Save();
+        pdf.device.Transform(1, 0, 0, 1, 0, 0);
+        pdf.device.Restore();
+        pdf.device.FillRect(QColor(0, 0, 0, 0), QRectF(0, 0, 10, 10));
+        pdf.device.Restore();
+        pdf.device.Transform(1, 0, 0, 1, 7, 8);
+        pdf.device.Save();
+        pdf.device.Transform(2, 0, 0, 2, 0, 0);
+        pdf.device.FillRect(Qt::red, QRectF(1, 2, 3, 4));
+        pdf.device.Save();
+        pdf.device.Restore();
+        pdf.device.Restore();
+        pdf.device.Save();
+        pdf.device.Transform(1, 0, 0, 1, 1, 1);
+        pdf.device.Restore();
+        pdf.device.FinishPage(page);
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        // The origin at the top edge (height 100), the translation by (7, 8) that the
+        // rectangle still lies under (y negated), then the scaled rectangle in its own save:
+        // y = -2 - 4 = -6.
+        QCOMPARE(ContentOf(page), QByteArray("1 0 0 1 0 100 cm\n"
+                                             "1 0 0 1 7 -8 cm\n"
+                                             "q\n"
+                                             "2 0 0 2 0 0 cm\n"
+                                             "1 0 0 rg\n"
+                                             "1 -6 3 4 re\n"
+                                             "f\n"
+                                             "Q\n"));
+        // libharu's own matrix went through the same changes: the bookmark at (0, 0) lies at
+        // 100 - 8 = 92 in page space, shown 30 points above.
+        pdf.device.AddBookmark(QStringLiteral("here"), QPointF(0, 0));
+        QVERIFY(pdf.device.GetBookmark(QStringLiteral("here")));
+        QVERIFY(pdf.Saved().contains("/FitH 122 ]"));
+    }
+
+    // A text is written with the same operators and numbers as libharu's own text calls
+    // write: the second page gets those calls by hand with the face the device chose.
+    void textWrittenAsLibharuWritesIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<float>("size");
+        QTest::newRow("word") << QStringLiteral("Base") << QPointF(0, 0) << QColor(Qt::black)
+                              << 10.0f;
+        QTest::newRow("fractions and colour")
+            << QStringLiteral("1000 CHF Account 0") << QPointF(257.68, 12.345)
+            << QColor(12, 200, 255) << 8.5f;
+        QTest::newRow("cyrillic") << kCyrillic << QPointF(40.9, 1.6) << QColor(Qt::blue)
+                                  << 11.0f;
+        QTest::newRow("brackets and quotes")
+            << QStringLiteral("(a) \\ \"b\" <c>") << QPointF(3, 4) << QColor(Qt::black)
+            << 9.0f;
+    }
+    void textWrittenAsLibharuWritesIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPointF, at);
+        QFETCH(QColor, color);
+        QFETCH(float, size);
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+        IBaseFont *font = nullptr;
+        HPDF_Page drawn = pdf.device.NewPage(595, 842);
+        font = pdf.device.GetFont(QStringLiteral("Arial"), size, false, false);
+        QVERIFY(font);
+        pdf.device.DrawText(text, at, font, color, 0);
+        HPDF_Page byHand = pdf.device.NewPage(595, 842);
+        pdf.device.Transform(1, 0, 0, 1, 0, 0); // the origin transform, nothing else
+        auto native = static_cast<HPDF_Font>(font->GetNativeFont());
+        HPDF_Page_SetRGBFill(byHand, float(color.red()) / 255.0f, float(color.green()) / 255.0f,
+                             float(color.blue()) / 255.0f);
+        HPDF_Page_BeginText(byHand);
+        HPDF_Page_SetFontAndSize(byHand, native, size);
+        const bool standard = PdfDevice::FontChain(QStringLiteral("Arial"), false, false).isEmpty();
+        HPDF_Page_TextOut(byHand, float(at.x()), -float(at.y() + pdf.device.GetAscent(font)),
+                          standard ? text.toLatin1().constData() : text.toUtf8().constData());
+        HPDF_Page_EndText(byHand);
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        QCOMPARE(ContentOf(drawn), ContentOf(byHand));
+    }
+
+    // A line is written with the same operators and numbers as libharu's own calls write.
+    void lineWrittenAsLibharuWritesIt_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<float>("width");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+        QTest::newRow("solid") << 0 << 0.5f << QColor(Qt::black) << QPointF(0, 0)
+                               << QPointF(100, 0);
+        QTest::newRow("dashed") << 1 << 1.25f << QColor(12, 200, 255) << QPointF(40.9, 1.6)
+                                << QPointF(40.9, 257.68);
+        QTest::newRow("dotted") << 2 << 2.0f << QColor(Qt::red) << QPointF(-3.5, 7.125)
+                                << QPointF(12.345, 7.125);
+        QTest::newRow("other style is solid") << 7 << 0.1f << QColor(Qt::gray)
+                                              << QPointF(1, 2) << QPointF(3, 4);
+    }
+    void lineWrittenAsLibharuWritesIt()
+    {
+        QFETCH(int, style);
+        QFETCH(float, width);
+        QFETCH(QColor, color);
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+        HPDF_Page drawn = pdf.device.NewPage(595, 842);
+        pdf.device.DrawLine(color, width, style, from, to);
+        // Twice: the second line finds the state the first one left.
+        pdf.device.DrawLine(color, width, style, to, from);
+        HPDF_Page byHand = pdf.device.NewPage(595, 842);
+        pdf.device.Transform(1, 0, 0, 1, 0, 0); // the origin transform, nothing else
+        static const HPDF_UINT16 dashed[] = {3};
+        static const HPDF_UINT16 dotted[] = {1};
+        for (const auto &[start, end] : {qMakePair(from, to), qMakePair(to, from)}) {
+            HPDF_Page_SetRGBStroke(byHand, float(color.red()) / 255.0f,
+                                   float(color.green()) / 255.0f, float(color.blue()) / 255.0f);
+            HPDF_Page_SetLineWidth(byHand, width);
+            HPDF_Page_SetLineCap(byHand, HPDF_ROUND_END);
+            if (style == 1)
+                HPDF_Page_SetDash(byHand, dashed, 1, 0);
+            else if (style == 2)
+                HPDF_Page_SetDash(byHand, dotted, 1, 0);
+            else
+                HPDF_Page_SetDash(byHand, nullptr, 0, 0);
+            HPDF_Page_MoveTo(byHand, float(start.x()), float(-start.y()));
+            HPDF_Page_LineTo(byHand, float(end.x()), float(-end.y()));
+            HPDF_Page_Stroke(byHand);
+        }
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        QCOMPARE(ContentOf(drawn), ContentOf(byHand));
+        // A text or a fill after the line finds libharu ready for it.
+        pdf.device.FillRect(Qt::black, QRectF(1, 1, 2, 2));
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+    }
+
+    // Saves and matrices are written as libharu's own calls write them, and libharu's
+    // matrix ends where its calls would bring it, to the last bit: links, bookmarks and the
+    // page count drawn at the end are placed through it.
+    void stateChangesWrittenAsLibharuWritesThem()
+    {
+        struct Change
+        {
+            bool save;
+            float a, b, c, d, dx, dy;
+        };
+        const QVector<Change> changes = {
+            {false, 1, 0, 0, 1, 56.69292f, 28.34646f}, {true, 1, 0, 0, 1, 0, 0},
+            {false, 0.8f, 0, 0, 0.8f, 0, 0},          {false, 1, 0, 0, 1, 40.9f, 1.6f},
+            {true, 1, 0, 0, 1, 0, 0},                 {false, 1, 0.25f, -0.5f, 2, -3.5f, 7.125f},
+            {false, 1, 0, 0, 1, 257.68f, -12.345f}};
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+        HPDF_Page drawn = pdf.device.NewPage(595, 842);
+        for (const Change &change : changes) {
+            if (change.save)
+                pdf.device.Save();
+            else
+                pdf.device.Transform(change.a, change.b, change.c, change.d, change.dx,
+                                     change.dy);
+        }
+        pdf.device.FillRect(Qt::black, QRectF(1, 2, 3, 4));
+        const HPDF_TransMatrix drawnMatrix = HPDF_Page_GetTransMatrix(drawn);
+        pdf.device.Restore();
+        pdf.device.Restore();
+        const HPDF_TransMatrix drawnRestored = HPDF_Page_GetTransMatrix(drawn);
+
+        HPDF_Page byHand = pdf.device.NewPage(595, 842);
+        pdf.device.Transform(1, 0, 0, 1, 0, 0); // the origin transform, nothing else
+        for (const Change &change : changes) {
+            if (change.save)
+                HPDF_Page_GSave(byHand);
+            else
+                HPDF_Page_Concat(byHand, change.a, -change.b, -change.c, change.d, change.dx,
+                                 -change.dy);
+        }
+        HPDF_Page_SetRGBFill(byHand, 0, 0, 0);
+        HPDF_Page_Rectangle(byHand, 1, -6, 3, 4);
+        HPDF_Page_Fill(byHand);
+        const HPDF_TransMatrix handMatrix = HPDF_Page_GetTransMatrix(byHand);
+        HPDF_Page_GRestore(byHand);
+        HPDF_Page_GRestore(byHand);
+        const HPDF_TransMatrix handRestored = HPDF_Page_GetTransMatrix(byHand);
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        QCOMPARE(ContentOf(drawn), ContentOf(byHand));
+        QVERIFY(memcmp(&drawnMatrix, &handMatrix, sizeof drawnMatrix) == 0);
+        QVERIFY(memcmp(&drawnRestored, &handRestored, sizeof drawnRestored) == 0);
+        // Two levels saved and restored: back at the origin transform and (56.69, 28.35).
+        QCOMPARE(drawnRestored.y, handRestored.y);
+        QVERIFY(qAbs(drawnRestored.y - (842 - 28.34646f)) < 1e-3f);
+    }
+
+    // Runs of two faces in one text: each run where the one before it ended, in one text
+    // object. Liberation Sans 'a' is 556/1000 em: at 10 pt the Chinese run starts
+    // 5.56 points to the right; Helvetica's ascent 718/1000 puts the baseline at
+    // -(20 + 7.18) = -27.18.
+    void runsOfTwoFacesInOneTextObject()
+    {
+        const QVector<PdfDevice::FontFile> chain =
+            PdfDevice::FontChain(QStringLiteral("Arial"), false, false);
+        const bool installed = std::any_of(chain.begin(), chain.end(), [](const auto &file) {
+            return file.path.contains(QLatin1String("wqy"));
+        });
+        if (chain.isEmpty() || !installed)
+            QSKIP("the Latin and Chinese faces are not installed");
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+        HPDF_Page page = pdf.device.NewPage(200, 100);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
+        pdf.device.DrawText(QStringLiteral("a\u4E2D"), QPointF(10, 20), font, Qt::black, 0);
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        const QByteArray content = ContentOf(page);
+        QVERIFY2(content.endsWith("0 0 0 rg\nBT\n/F1 10 Tf\n10 -27.18 Td\n<0061> Tj\n"
+                                  "/F2 10 Tf\n5.56 0 Td\n<4E2D> Tj\nET\n"),
+                 content.constData());
     }
 
     void bookmarksAndLinks()

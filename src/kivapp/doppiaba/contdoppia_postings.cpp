@@ -503,6 +503,9 @@ void ContDoppia::ReadRowPostings(const TipoMovDoppia &record, RecheckPostings &r
         read.debit.Read(*side, *sideCurrency);
     if (record.CreditAccountAmounts(side, sideCurrency))
         read.credit.Read(*side, *sideCurrency);
+    read.centres[0] = record.GetCc1Amounts(amount, amountCurrency);
+    read.centres[1] = record.GetCc2Amounts(amount, amountCurrency);
+    read.centres[2] = record.GetCc3Amounts(amount, amountCurrency);
 }
 
 void ContDoppia::PostReadTransactionAmounts(const TipoMovDoppia &record,
@@ -521,9 +524,13 @@ void ContDoppia::PostReadTransactionAmounts(const TipoMovDoppia &record,
         PostReadSide(read.debit, record.debitRow, record.debitBClass, true);
     if (read.credit.posted)
         PostReadSide(read.credit, record.creditRow, record.creditBClass, true);
-    PostCc3Amount(record, true, 1);
-    PostCc1Amount(record, true, 1);
-    PostCc2Amount(record, true, 1);
+    // A centre the row does not post to is left alone, as PostCostCentre leaves it.
+    if (read.centres[2])
+        PostCc3Amount(record, true, 1);
+    if (read.centres[0])
+        PostCc1Amount(record, true, 1);
+    if (read.centres[1])
+        PostCc2Amount(record, true, 1);
 }
 
 void ContDoppia::PostVatAccountAmount(const TipoMovDoppia &record, bool add, int kind)

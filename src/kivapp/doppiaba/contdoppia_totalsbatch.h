@@ -42,6 +42,8 @@ struct RecheckPostings
     RecheckSide vat;
     RecheckSide debit;
     RecheckSide credit;
+    // Whether cost centre 1, 2 or 3 is posted to at all.
+    bool centres[3] = {false, false, false};
 };
 
 // The amounts summed during a recheck, stored once at its end: per Totals row the opening (0)

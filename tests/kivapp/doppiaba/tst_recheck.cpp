@@ -439,7 +439,8 @@ void TestRecheck::randomEditsAgreeWithRecheckOnWorkers_data()
     for (const int workers : {1, 2, 4}) {
         const QByteArray name = QByteArray::number(workers) + " workers";
         QTest::newRow(name.constData()) << workers << 100 << false << 20261213u;
-        QTest::newRow(QByteArray(name + ", currencies").constData()) << workers << 120 << true << 7u;
+        QTest::newRow(QByteArray(name + ", currencies").constData())
+            << workers << 120 << true << 7u;
     }
 }
 

@@ -159,6 +159,7 @@ constexpr std::array<Wide, 35> MakePowersOfTen()
     return powers;
 }
 constexpr std::array<Wide, 35> kPowers = MakePowersOfTen();
+static_assert(kPowers[34] == Wide(10000000000000000ULL) * 1000000000000000000ULL);
 
 bool ExactCoefficient(const decNumber *number, quint64 &coefficient)
 {
@@ -607,7 +608,7 @@ CDecimalAmount::CDecimalAmount(const QString &text)
         m_value.SetQString(text);
 }
 
-void CDecimalSum::Post(const CDecimalAmount &amount, bool subtract, bool negated)
+void CDecimalSum::PostOther(const CDecimalAmount &amount, bool subtract, bool negated)
 {
     if (m_exact && amount.m_exact && amount.m_exponent == m_exponent) {
         // The usual step, an amount with the sum's decimals: a result below 10^34 is the

@@ -160,7 +160,23 @@ public:
     [[nodiscard]] bool IsExact() const { return m_exact; }
 
 private:
-    void Post(const CDecimalAmount &amount, bool subtract, bool negated);
+    // The usual step inline: an amount with the sum's decimals and a result below 10^34,
+    // which is the library's exact result.
+    void Post(const CDecimalAmount &amount, bool subtract, bool negated)
+    {
+        if (m_exact && amount.m_exact && amount.m_exponent == m_exponent) {
+            constexpr __int128 limit = __int128(10000000000000000LL) * 1000000000000000000LL;
+            const __int128 term = __int128(amount.m_coefficient);
+            const __int128 next =
+                amount.m_negative != (subtract != negated) ? m_sum - term : m_sum + term;
+            if (next < limit && next > -limit) {
+                m_sum = next;
+                return;
+            }
+        }
+        PostOther(amount, subtract, negated);
+    }
+    void PostOther(const CDecimalAmount &amount, bool subtract, bool negated);
 
     __int128 m_sum = 0;
     int m_exponent = 0;

@@ -19,6 +19,8 @@ class TipoMovDoppia;
 class StruTotaliGruppi;
 class TipoRiga;
 class CD_RiportaSaldi_Parametri;
+struct RecheckSide;
+struct RecheckPostings;
 class ContCassa;
 class CArrotonda;
 class IdApplicazione;
@@ -182,6 +184,11 @@ public:
     [[nodiscard]] bool HasKeptCardIndex() const { return m_keptCardIndex != nullptr; }
     // How many times the kept index was read over every row.
     [[nodiscard]] int KeptCardIndexReads() const { return m_keptCardIndexReads; }
+    // How many amounts of a side were read from their texts where a recheck posts them.
+    [[nodiscard]] int RecheckSidesReadWhilePosting() const
+    {
+        return m_recheckSidesReadWhilePosting;
+    }
     // A signed amount into the debit or, without its sign, the credit columns of a card row.
     void SetCardAmounts(TipoRiga &row, const QString &amount, const QString &currencyAmount,
                         const QString &currency) const;
@@ -482,6 +489,12 @@ private:
                            bool stateChanged);
     // The postings of a read row to accounts, cost centres, Totals and differences.
     void PostTransactionAmounts(const TipoMovDoppia &record, bool add);
+    // The amounts of a row's VAT, debit and credit sides read into numbers where the row is
+    // read (contdoppia_totalsbatch.h), so that the thread that posts only adds them up.
+    static void ReadRowPostings(const TipoMovDoppia &record, RecheckPostings &read);
+    // PostTransactionAmounts of an adding pass during a recheck, with the sides read already.
+    void PostReadTransactionAmounts(const TipoMovDoppia &record, const RecheckPostings &read);
+    void PostReadSide(const RecheckSide &side, int accountRow, int bClass, bool add);
 
     // The Transactions rows of a recheck on worker threads (contdoppia_recheck.cpp): workers
     // complete and read the rows ahead; this thread posts, writes and reports them in table
@@ -574,6 +587,7 @@ private:
     // owned by the recheck for its duration, null otherwise.
     struct TotalsBatch;
     TotalsBatch *m_totalsBatch = nullptr;
+    int m_recheckSidesReadWhilePosting = 0;
     // The currency completion of a Transactions or Budget row after its Amount, AmountCurrency,
     // ExchangeRate or ExchangeCurrency changed: the same as the key action on that cell.
     void ApplyCurrencyCompletion(TipoRiga &row, int rowIndex, int columnId);

@@ -452,24 +452,10 @@ void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCur
 {
     if (m_totalsBatch && kind == 1) {
         // During a recheck the amount is read once for the three sums it goes into.
-        const CDecimalAmount value(amount);
-        if (accountRow >= 0) {
-            m_totalsBatch->Post(accountRow, value, amount.startsWith(QLatin1Char('-')), add, 0);
-        } else {
-            BeforeSharedWrite();
-            SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
-        }
-        if (!amount.isEmpty() && m_tabTotali)
-            m_totalsBatch->AddToTotals(bClass, value, add, false);
-        m_totalsBatch->PostDifference(value, amount, add, BaseRounding(*this));
-        if (!m_datiBase.MultiValuta)
-            return;
-        // A side in the basic currency posts the same text in both: it is read once.
-        if (accountRow >= 0 && m_tabConti && accountRow < m_tabConti->GetRowCount() &&
-            !amountCurrency.isEmpty() && amountCurrency == amount)
-            m_totalsBatch->Post(accountRow, value, amount.startsWith(QLatin1Char('-')), add, 3);
-        else
-            PostCurrencyAmount(amountCurrency, kiv::tab::Accounts, accountRow, add, 1);
+        RecheckSide side;
+        side.Read(amount, amountCurrency);
+        ++m_recheckSidesReadWhilePosting;
+        PostReadSide(side, accountRow, bClass, add);
         return;
     }
     SetAmountInAccountRow(amount, kiv::tab::Accounts, accountRow, add, kind);
@@ -479,6 +465,72 @@ void ContDoppia::PostAccountSide(const QString &amount, const QString &amountCur
     ApplyAmount(m_datiBase.DifferenzaDareAvere, amount, add, BaseRounding(*this));
     if (m_datiBase.MultiValuta)
         PostCurrencyAmount(amountCurrency, kiv::tab::Accounts, accountRow, add, 1);
+}
+
+void ContDoppia::PostReadSide(const RecheckSide &side, int accountRow, int bClass, bool add)
+{
+    if (accountRow >= 0) {
+        m_totalsBatch->Post(accountRow, side.value, side.negativeText, add, 0);
+    } else {
+        BeforeSharedWrite();
+        SetAmountInAccountRow(side.amount, kiv::tab::Accounts, accountRow, add, 1);
+    }
+    if (!side.amount.isEmpty() && m_tabTotali)
+        m_totalsBatch->AddToTotals(bClass, side.value, add, false);
+    m_totalsBatch->PostDifference(side.value, side.decimals, add, BaseRounding(*this));
+    if (!m_datiBase.MultiValuta)
+        return;
+    // A side in the basic currency posts the same text in both: it is read once.
+    if (accountRow >= 0 && m_tabConti && accountRow < m_tabConti->GetRowCount() &&
+        side.currencySame)
+        m_totalsBatch->Post(accountRow, side.value, side.negativeText, add, 3);
+    else
+        PostCurrencyAmount(side.amountCurrency, kiv::tab::Accounts, accountRow, add, 1);
+}
+
+void ContDoppia::ReadRowPostings(const TipoMovDoppia &record, RecheckPostings &read)
+{
+    read.vat.posted = false;
+    read.debit.posted = false;
+    read.credit.posted = false;
+    QString amount;
+    QString amountCurrency;
+    if (record.GetVatAccountAmounts(amount, amountCurrency))
+        read.vat.Read(amount, amountCurrency);
+    const QString *side = nullptr;
+    const QString *sideCurrency = nullptr;
+    if (record.DebitAccountAmounts(side, sideCurrency))
+        read.debit.Read(*side, *sideCurrency);
+    if (record.CreditAccountAmounts(side, sideCurrency))
+        read.credit.Read(*side, *sideCurrency);
+    read.centres[0] = record.GetCc1Amounts(amount, amountCurrency);
+    read.centres[1] = record.GetCc2Amounts(amount, amountCurrency);
+    read.centres[2] = record.GetCc3Amounts(amount, amountCurrency);
+}
+
+void ContDoppia::PostReadTransactionAmounts(const TipoMovDoppia &record,
+                                            const RecheckPostings &read)
+{
+    if (!m_totalsBatch) {
+        PostTransactionAmounts(record, true);
+        return;
+    }
+    // As PostTransactionAmounts, side for side and in its order.
+    if (m_datiBase.ConIva && read.vat.posted) {
+        const int bClass = record.vatAccountRow >= 0 ? GetAccountBClass(record.vatAccountRow) : 0;
+        PostReadSide(read.vat, record.vatAccountRow, bClass, true);
+    }
+    if (read.debit.posted)
+        PostReadSide(read.debit, record.debitRow, record.debitBClass, true);
+    if (read.credit.posted)
+        PostReadSide(read.credit, record.creditRow, record.creditBClass, true);
+    // A centre the row does not post to is left alone, as PostCostCentre leaves it.
+    if (read.centres[2])
+        PostCc3Amount(record, true, 1);
+    if (read.centres[0])
+        PostCc1Amount(record, true, 1);
+    if (read.centres[1])
+        PostCc2Amount(record, true, 1);
 }
 
 void ContDoppia::PostVatAccountAmount(const TipoMovDoppia &record, bool add, int kind)

@@ -1,6 +1,7 @@
 #include "contdoppia.h"
 
 #include "appglobals.h"
+#include "contdoppia_totalsbatch.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "listarighe.h"
@@ -65,6 +66,7 @@ struct RecheckedRow
 {
     TipoRiga copy;
     TipoMovDoppia record;
+    RecheckPostings postings;
     // The row index was beyond the table when the row was read.
     bool absent = false;
     bool write = false;
@@ -283,6 +285,8 @@ bool ContDoppia::RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn)
         ReadResetTransactionRow(i, slot.copy, slot.record);
         slot.write =
             CompleteStoredCells(original, slot.copy, slot.record, complete, slot.stateChanged);
+        if (!slot.write)
+            ReadRowPostings(slot.record, slot.postings);
     };
     // Brings what the readers look through up to date, so that they only look: the indexes a
     // change marked, the kept account cells of a changed account row, and the rows' storage,
@@ -394,7 +398,7 @@ bool ContDoppia::RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn)
             PostTransactionRowMessages(table, slot.record);
             if (!slot.record.ignored) {
                 m_datiBase.DeveRicalcolareTotali = true;
-                PostTransactionAmounts(slot.record, true);
+                PostReadTransactionAmounts(slot.record, slot.postings);
             }
         }
         resume(i + 1);

@@ -8,6 +8,44 @@
 
 #include <array>
 
+// One side of a transaction row (VAT, debit or credit) as a recheck posts it, read into its
+// number by the thread that read the row: the thread that posts the rows in order then only
+// adds numbers. Each field is what the posting would otherwise work out from the texts.
+struct RecheckSide
+{
+    bool posted = false;
+    QString amount;
+    QString amountCurrency;
+    CDecimalAmount value{QString()};
+    // The amount's text starts with a minus.
+    bool negativeText = false;
+    // Its digits after the point.
+    int decimals = 0;
+    // The currency amount is the same text, not empty: one number serves both.
+    bool currencySame = false;
+
+    void Read(const QString &text, const QString &textCurrency)
+    {
+        posted = true;
+        amount = text;
+        amountCurrency = textCurrency;
+        value = CDecimalAmount(text);
+        negativeText = text.startsWith(QLatin1Char('-'));
+        const int point = text.indexOf(QLatin1Char('.'));
+        decimals = point < 0 ? 0 : int(text.size()) - point - 1;
+        currencySame = !textCurrency.isEmpty() && textCurrency == text;
+    }
+};
+
+struct RecheckPostings
+{
+    RecheckSide vat;
+    RecheckSide debit;
+    RecheckSide credit;
+    // Whether cost centre 1, 2 or 3 is posted to at all.
+    bool centres[3] = {false, false, false};
+};
+
 // The amounts summed during a recheck, stored once at its end: per Totals row the opening (0)
 // and the balance (1); per Accounts row the movements in the order of AccountColumns. Lives on
 // the recheck's stack.
@@ -55,6 +93,13 @@ struct ContDoppia::TotalsBatch
     void PostDifference(const CDecimalAmount &amount, const QString &text, bool add,
                         const CArrotonda &rounding)
     {
+        const int point = text.indexOf(QLatin1Char('.'));
+        PostDifference(amount, point < 0 ? 0 : int(text.size()) - point - 1, add, rounding);
+    }
+    // The same with the text's count of decimals.
+    void PostDifference(const CDecimalAmount &amount, int decimals, bool add,
+                        const CArrotonda &rounding)
+    {
         differencePosted = true;
         if (m_differenceExact) {
             if (m_differenceDecimals < 0) {
@@ -65,8 +110,6 @@ struct ContDoppia::TotalsBatch
                                          : QStringLiteral("0");
                 m_exactDifference.Add(CDecimalAmount(zero));
             }
-            const int point = text.indexOf(QLatin1Char('.'));
-            const int decimals = point < 0 ? 0 : int(text.size()) - point - 1;
             if (rounding.decimals == m_differenceDecimals && decimals <= m_differenceDecimals &&
                 m_exactDifference.IsExact()) {
                 CDecimalSum next = m_exactDifference;

@@ -169,6 +169,8 @@ private slots:
     void secondCurrencyColumns();
     void randomEditsAgreeWithRecheck_data();
     void randomEditsAgreeWithRecheck();
+    void randomEditsAgreeWithRecheckOnWorkers_data();
+    void randomEditsAgreeWithRecheckOnWorkers();
     void randomBaseClassesAgreeWithRecheck_data();
     void randomBaseClassesAgreeWithRecheck();
     void completeVatRowsKeepTheBookBalanced_data();
@@ -182,6 +184,8 @@ private slots:
     void pastedRowTakesVatCodeOfItsAccount();
 
 private:
+    void RunRandomEdits();
+
     std::unique_ptr<Globals> m_globals;
 };
 
@@ -422,6 +426,38 @@ void TestRecheck::randomEditsAgreeWithRecheck_data()
 }
 
 void TestRecheck::randomEditsAgreeWithRecheck()
+{
+    RunRandomEdits();
+}
+
+void TestRecheck::randomEditsAgreeWithRecheckOnWorkers_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("currencies");
+    QTest::addColumn<unsigned>("seed");
+    for (const int workers : {1, 2, 4}) {
+        const QByteArray name = QByteArray::number(workers) + " workers";
+        QTest::newRow(name.constData()) << workers << 100 << false << 20261213u;
+        QTest::newRow(QByteArray(name + ", currencies").constData())
+            << workers << 120 << true << 7u;
+    }
+}
+
+// The same edits, the full recheck with its transactions read on worker threads from the
+// first row on, in batches of 7 rows: what the edits posted one by one comes out again.
+void TestRecheck::randomEditsAgreeWithRecheckOnWorkers()
+{
+    QFETCH(int, workers);
+    struct Restore
+    {
+        ~Restore() { ContDoppia::SetRecheckWorkers(4096, 32, -1, 4096, 4096); }
+    } restore;
+    ContDoppia::SetRecheckWorkers(0, 7, workers, 60, 50);
+    RunRandomEdits();
+}
+
+void TestRecheck::RunRandomEdits()
 {
     QFETCH(int, kind);
     QFETCH(bool, currencies);

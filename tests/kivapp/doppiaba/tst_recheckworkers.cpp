@@ -172,6 +172,25 @@ void Spoil(ContDoppia *logic, quint32 seed)
     logic->GetTabMovimenti()->SetRighe(rows);
 }
 
+// Amounts as odd as a file or an import can hold them, over every 13th row from an offset the
+// seed draws: more decimals than the book rounds to, a minus zero, more digits than a machine
+// word holds, an exponent, a bare point, in the basic and in the currency amount.
+void OddAmounts(ContDoppia *logic, quint32 seed)
+{
+    static const char *const odd[] = {"12.345",   "-0.00", "123456789012345678901.25",
+                                      "1E3",      "0",     "-7.5",
+                                      "0.000001", ".5",    "99999999999999999.99"};
+    constexpr int kOdd = int(sizeof(odd) / sizeof(odd[0]));
+    QRandomGenerator random(seed ^ 0x0dd0dd0du);
+    ListaRighe rows = logic->GetTabMovimenti()->GetRighe();
+    int n = 0;
+    for (int i = int(random.bounded(13)); i < rows.GetCount(); i += 13, ++n) {
+        const QString text = QString::fromLatin1(odd[n % kOdd]);
+        rows.SetCampo(i, n % 3 == 2 ? Transactions::AmountCurrency : Transactions::Amount, text);
+    }
+    logic->GetTabMovimenti()->SetRighe(rows);
+}
+
 // Changes that a later recheck must repair: amounts, computed cells and states as an edit
 // outside the handlers (an import, a script) leaves them.
 void Disturb(ContDoppia *logic, quint32 seed)
@@ -255,6 +274,8 @@ struct Meeting
 {
     bool dontWarn = false;
     bool progressShown = false;
+    // The amounts of OddAmounts written over the book too.
+    bool oddAmounts = false;
 };
 
 Run Recheck(int number, quint32 seed, int workers, Meeting meeting)
@@ -278,6 +299,8 @@ Run Recheck(int number, quint32 seed, int workers, Meeting meeting)
     bigledger::Fill(logic, seed, kTransactions);
     AddCentresAndSegments(logic);
     Spoil(logic, seed);
+    if (meeting.oddAmounts)
+        OddAmounts(logic, seed);
     logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     messages->ClearList();
@@ -334,6 +357,7 @@ private slots:
     void sameBookAsOnTheCallingThread_data();
     void sameBookAsOnTheCallingThread();
     void cancelledOnWorkersStaysMarked();
+    void amountsReadWhereTheRowsAreRead();
 };
 
 void TestRecheckWorkers::sameBookAsOnTheCallingThread_data()
@@ -342,17 +366,23 @@ void TestRecheckWorkers::sameBookAsOnTheCallingThread_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<bool>("dontWarn");
     QTest::addColumn<bool>("progressShown");
+    QTest::addColumn<bool>("oddAmounts");
     // 100 plain, 110 with VAT, 120 with currencies, 130 with both.
     for (const int number : {100, 110, 120, 130}) {
         for (const quint32 seed : {3u, 20261215u}) {
             const QByteArray name = "kind " + QByteArray::number(number) + " seed " +
                                     QByteArray::number(seed);
-            QTest::newRow(name.constData()) << number << seed << false << false;
+            QTest::newRow(name.constData()) << number << seed << false << false << false;
         }
+        const QByteArray name = "kind " + QByteArray::number(number) + " seed 9, odd amounts";
+        QTest::newRow(name.constData()) << number << 9u << false << false << true;
     }
-    QTest::newRow("kind 130 seed 5, don't warn") << 130 << 5u << true << false;
-    QTest::newRow("kind 130 seed 5, progress shown") << 130 << 5u << false << true;
-    QTest::newRow("kind 110 seed 6, don't warn, progress shown") << 110 << 6u << true << true;
+    QTest::newRow("kind 130 seed 5, don't warn") << 130 << 5u << true << false << false;
+    QTest::newRow("kind 130 seed 5, progress shown") << 130 << 5u << false << true << false;
+    QTest::newRow("kind 110 seed 6, don't warn, progress shown")
+        << 110 << 6u << true << true << false;
+    QTest::newRow("kind 130 seed 7, odd amounts, progress shown")
+        << 130 << 7u << false << true << true;
 }
 
 void TestRecheckWorkers::sameBookAsOnTheCallingThread()
@@ -361,7 +391,8 @@ void TestRecheckWorkers::sameBookAsOnTheCallingThread()
     QFETCH(quint32, seed);
     QFETCH(bool, dontWarn);
     QFETCH(bool, progressShown);
-    const Meeting meeting{dontWarn, progressShown};
+    QFETCH(bool, oddAmounts);
+    const Meeting meeting{dontWarn, progressShown, oddAmounts};
     const Run expected = Recheck(number, seed, 0, meeting);
     QVERIFY(expected.first.size() > kTransactions);
     // The faults drawn are there to be reported.
@@ -369,7 +400,7 @@ void TestRecheckWorkers::sameBookAsOnTheCallingThread()
     QCOMPARE(expected.first.filter(QStringLiteral("notice ")).size(),
              dontWarn ? 1 : expected.first.filter(QStringLiteral("message ")).size());
     QVERIFY(expected.first != expected.second);
-    for (const int workers : {1, 3}) {
+    for (const int workers : {1, 2, 3, 4}) {
         const Run made = Recheck(number, seed, workers, meeting);
         const QString first = FirstDifference(made.first, expected.first);
         QVERIFY2(first.isEmpty(),
@@ -424,6 +455,36 @@ void TestRecheckWorkers::cancelledOnWorkersStaysMarked()
     for (KDTabDati *table : {logic->GetTabConti(), logic->GetTabMovimenti(),
                              logic->GetTabTotali()})
         QCOMPARE(table->GetResetNesting(), 0);
+}
+
+// The thread that posts the rows in order is the one every worker waits for at the end: the
+// amounts of a row's sides are read into numbers by the worker that read the row, and the
+// posting thread reads none of them again. The calling thread alone reads each side it posts.
+void TestRecheckWorkers::amountsReadWhereTheRowsAreRead()
+{
+    journaltest::JournalFile file(journaltest::Params(130));
+    ContDoppia *logic = file.Logic();
+    QVERIFY(logic);
+    bigledger::Fill(logic, 14, kTransactions);
+    NoticeLog notices;
+    // A first recheck completes the rows; the later ones write none of them back, so every
+    // row of theirs is posted as read.
+    ContDoppia::SetRecheckWorkers(4096, 7, 0, 60, 50);
+    logic->RecheckAll();
+    const QStringList before = Snapshot(logic);
+    int readAlone = logic->RecheckSidesReadWhilePosting();
+    logic->RecheckAll();
+    readAlone = logic->RecheckSidesReadWhilePosting() - readAlone;
+    // Each row posts its debit and its credit side at least.
+    QVERIFY2(readAlone >= 2 * kTransactions, qPrintable(QString::number(readAlone)));
+    QCOMPARE(Snapshot(logic), before);
+    for (const int workers : {1, 2, 4}) {
+        ContDoppia::SetRecheckWorkers(0, 7, workers, 60, 50);
+        const int start = logic->RecheckSidesReadWhilePosting();
+        logic->RecheckAll();
+        QCOMPARE(logic->RecheckSidesReadWhilePosting() - start, 0);
+        QCOMPARE(Snapshot(logic), before);
+    }
 }
 
 int main(int argc, char *argv[])

@@ -4,6 +4,7 @@
 // opens it, and then, each the median of several runs where it can be repeated:
 // - the first key typed into the Description cell of a new row (the editor with its
 //   completion list of every description), and the row typed to its end and committed;
+// - a whole new row typed: date, description, both accounts and the amount;
 // - the processor time of the program while the cursor rests on an account cell;
 // - the account card of the busiest account and of an account with about 213 card rows,
 //   shown from a cell as Alt+click shows it, once the program had a moment after opening;
@@ -15,7 +16,7 @@
 // cores. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 //
 //   bench_bigbookwindow [--runs N] [--no-preview] [--only NAME]
-//        NAME (typing, idle, cards, refresh, save, recheck, journal, find, sort, preview)
+//        NAME (typing, row, idle, cards, refresh, save, recheck, journal, find, sort, preview)
 //        runs that action alone, for a profiler; under valgrind --tool=callgrind
 //        --instr-atstart=no only the timed steps are counted
 #include "benchutil.h"
@@ -57,6 +58,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include <malloc.h>
 
@@ -298,6 +300,65 @@ int main(int argc, char *argv[])
         }
         Line("first key typed into Description of a new row", bench::Median(firstKey), 50);
         Line("rest of the description typed and committed", bench::Median(wholeRow), 100);
+    }
+
+    // ---- A whole row typed ---------------------------------------------------------------
+    // The new row below the table filled as a user fills it: each cell opened by its first
+    // key, typed to its end and committed with Return, the description with the completion
+    // list of every description; the values of the first row in francs of the book, as the
+    // table shows them, under a description of its own.
+    if (wanted("row")) {
+        int sample = -1;
+        const ListaRighe &rows = moves->GetRighe();
+        for (int i = 0; i < rows.GetCount() && sample < 0; ++i) {
+            if (rows.At(i).GetCampo(Transactions::ExchangeCurrency) == QLatin1String("CHF"))
+                sample = i;
+        }
+        const int columns[] = {Transactions::Date, Transactions::Description,
+                               Transactions::AccountDebit, Transactions::AccountCredit,
+                               Transactions::Amount};
+        QVector<double> typedRows;
+        int typedCells = 0;
+        for (int run = 0; run < runs && sample >= 0; ++run) {
+            const int newRow = model->rowCount() - 1;
+            QStringList texts;
+            for (const int column : columns) {
+                texts << (column == Transactions::Description
+                              ? QStringLiteral("Whole row %1").arg(run)
+                              : model->IndexOfColumnId(sample, column).data().toString());
+            }
+            table->setFocus();
+            table->setCurrentIndex(model->IndexOfColumnId(newRow, Transactions::Date));
+            table->scrollTo(table->currentIndex());
+            Settle();
+            typedCells = 0;
+            QElapsedTimer typed;
+            typed.start();
+            BENCH_START_COUNTING();
+            for (int c = 0; c < int(std::size(columns)); ++c) {
+                const QModelIndex cell = model->IndexOfColumnId(newRow, columns[c]);
+                const QString &text = texts.at(c);
+                if (!cell.isValid() || text.isEmpty())
+                    continue;
+                table->setCurrentIndex(cell);
+                QTest::keyClick(table, text.at(0).toLatin1());
+                Settle();
+                QWidget *editor = QApplication::focusWidget();
+                if (!editor || editor == table)
+                    continue;
+                QTest::keyClicks(editor, text.mid(1));
+                QTest::keyClick(editor, Qt::Key_Return);
+                Settle();
+                ++typedCells;
+            }
+            BENCH_STOP_COUNTING();
+            typedRows.append(typed.nsecsElapsed() / 1e6);
+        }
+        const double row = bench::Median(typedRows);
+        std::printf("  %-58s %8.1f ms  (%d of %d cells, like row %d)\n",
+                    "a whole new row typed and committed", row, typedCells,
+                    int(std::size(columns)), sample);
+        Line("the same, per cell (first key to committed)", row / qMax(1, typedCells), 100);
     }
 
     // ---- Resting on an account cell ----------------------------------------------------------

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The writes a list keeps for its readers.
+constexpr int kKeptChanges = 256;
+
 // One progress step; false once the user cancelled. Without a service nothing cancels.
 bool ListProgressStep()
 {
@@ -41,24 +44,53 @@ uint qHash(const ListaRighe::SystemKey &key, uint seed)
     return hash(seed, key.fourth);
 }
 
-void ListaRighe::Stamp()
+void ListaRighe::Stamp(Change::Kind kind, int first, int count, int column)
 {
     // Lists are written on the GUI thread, but a worker may read a list and its stamp.
     static std::atomic<quint64> counter{0};
+    const quint64 before = m_stamp;
     m_stamp = counter.fetch_add(1, std::memory_order_relaxed) + 1;
+    // Enough for the writes of a row typed and posted; the oldest half goes at once, so
+    // that a long run of writes moves the kept ones seldom.
+    if (m_changes.size() >= kKeptChanges)
+        m_changes.remove(0, kKeptChanges / 2);
+    Change change;
+    change.before = before;
+    change.after = m_stamp;
+    change.first = first;
+    change.count = count;
+    change.column = column;
+    change.kind = kind;
+    m_changes.append(change);
 }
 
-QVector<TipoRiga> &ListaRighe::Righe()
+bool ListaRighe::ChangesSince(quint64 stamp, QVector<Change> &changes) const
+{
+    changes.clear();
+    if (stamp == m_stamp)
+        return true;
+    // Stamps come from one count for the whole program, so a write that followed this
+    // stamp in this list's history is the only one with it as its before.
+    for (int i = m_changes.size() - 1; i >= 0; --i) {
+        if (m_changes.at(i).before == stamp) {
+            changes = m_changes.mid(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QVector<TipoRiga> &ListaRighe::Righe(Change::Kind kind, int first, int count)
 {
     m_systemKeyIndexValid = false;
-    Stamp();
+    Stamp(kind, first, count);
     return m_righe;
 }
 
 TipoRiga &ListaRighe::Riga(int index)
 {
     m_systemKeyIndexValid = false;
-    Stamp();
+    Stamp(Change::Rows, index, 1);
     return m_righe[index];
 }
 
@@ -66,20 +98,20 @@ TipoRiga &ListaRighe::RigaCella(int index, int ncd)
 {
     if (ncd >= SYSKEY_SEZIONE && ncd <= SYSKEY_QUARTA)
         m_systemKeyIndexValid = false;
-    Stamp();
+    Stamp(Change::Rows, index, 1, ncd);
     return m_righe[index];
 }
 
 void ListaRighe::Clear()
 {
-    Righe().clear();
+    Righe(Change::Removed, 0, m_righe.size()).clear();
     m_contatore = 0;
     m_tipo = TIPO_NONDEFINITO;
 }
 
 void ListaRighe::RemoveAll()
 {
-    Righe().clear();
+    Righe(Change::Removed, 0, m_righe.size()).clear();
     m_contatore = 0;
 }
 
@@ -110,7 +142,7 @@ bool ListaRighe::GetCampo(int index, int ncd, QString &text) const
 void ListaRighe::Reserve(int n)
 {
     if (n > m_righe.capacity())
-        Righe().reserve(n);
+        Righe(Change::Rows, 0, 0).reserve(n);
 }
 
 void ListaRighe::AppendRiga(const TipoRiga &row, bool newNumber)
@@ -123,11 +155,11 @@ void ListaRighe::AppendRighe(QVector<TipoRiga> &rows)
     if (m_righe.isEmpty()) {
         // Swapped, so that rows and this list never share one array: the list's writes
         // detach only when a copy of the list exists.
-        Righe().swap(rows);
+        Righe(Change::Inserted, 0, rows.size()).swap(rows);
         rows.clear();
         return;
     }
-    Righe().reserve(m_righe.size() + rows.size());
+    Righe(Change::Inserted, m_righe.size(), rows.size()).reserve(m_righe.size() + rows.size());
     for (const TipoRiga &row : std::as_const(rows))
         m_righe.append(row);
     rows.clear();
@@ -140,7 +172,7 @@ bool ListaRighe::InsertAt(int index, const TipoRiga &row, bool newNumber)
     TipoRiga copy(row);
     if (newNumber)
         copy.SetNumero(++m_contatore);
-    Righe().insert(index, copy);
+    Righe(Change::Inserted, index, 1).insert(index, copy);
     return true;
 }
 
@@ -148,7 +180,7 @@ void ListaRighe::AppendAll(const ListaRighe &other, bool newNumbers)
 {
     // A copy first: appending a list to itself must not read rows it is adding.
     const QVector<TipoRiga> rows = other.m_righe;
-    Righe().reserve(m_righe.size() + rows.size());
+    Reserve(m_righe.size() + rows.size());
     for (const TipoRiga &row : rows)
         AppendRiga(row, newNumbers);
 }
@@ -157,7 +189,7 @@ bool ListaRighe::RemoveAt(int index)
 {
     if (!IsValidIndex(index))
         return false;
-    Righe().remove(index);
+    Righe(Change::Removed, index, 1).remove(index);
     return true;
 }
 
@@ -201,7 +233,7 @@ int ListaRighe::SetCampoSecondario(int index, int ncd, const QString &text)
     if (!IsValidIndex(index))
         return ERR_INDICE;
     // The key parts live in the main map only.
-    Stamp();
+    Stamp(Change::Rows, index, 1);
     m_righe[index].SetCampoSecondario(ncd, text);
     return 0;
 }
@@ -219,7 +251,7 @@ bool ListaRighe::SetStato(int index, int mark)
 {
     if (!IsValidIndex(index) || m_righe.at(index).GetStato() == mark)
         return false;
-    Stamp();
+    Stamp(Change::Rows, index, 1);
     return m_righe[index].SetStato(mark);
 }
 
@@ -462,7 +494,7 @@ void ListaRighe::ExtractTo(const StruRigheEstrai &condition, ListaRighe &out) co
         return;
     }
     out.RemoveAll();
-    out.Stamp();
+    out.Stamp(Change::Any);
     out.m_righe.reserve(m_righe.size());
     WaitToolOperation operation(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(), m_righe.size());
     for (int i = 0; i < m_righe.size(); ++i) {
@@ -640,14 +672,14 @@ bool ListaRighe::UpsertSystemKey(const ContCampo &map)
         if (m_righe.at(index).CampiValori().IsEqual(map))
             return false;
         // The key parts are the same, so the index stays valid.
-        Stamp();
+        Stamp(Change::Rows, index, 1);
         m_righe[index].SetCampiValori(map);
         return true;
     }
     TipoRiga row;
     row.SetCampiValori(map);
     row.SetNumero(++m_contatore);
-    Stamp();
+    Stamp(Change::Inserted, m_righe.size(), 1);
     m_righe.append(row);
     if (m_systemKeyIndexValid)
         m_systemKeyIndex.insert(key, m_righe.size() - 1);
@@ -714,7 +746,7 @@ bool ListaRighe::UpdateSystemKeysFrom(const ListaRighe &other)
             continue;
         if (!m_righe.at(i).CampiValori().IsEqual(map)) {
             // Same key parts: the index stays valid.
-            Stamp();
+            Stamp(Change::Rows, i, 1);
             m_righe[i].SetCampiValori(map);
             changed = true;
         }

@@ -185,6 +185,32 @@ public:
     // 0 for a list never written (which is empty).
     [[nodiscard]] quint64 GetStamp() const { return m_stamp; }
 
+    // What one write did to the rows, for a reader that keeps something of every row: it
+    // follows the writes since the rows it read instead of reading every row again.
+    struct Change
+    {
+        enum Kind : qint32
+        {
+            Rows,     // rows [first, first + count) written in place (count 0: none)
+            Inserted, // count rows inserted before first
+            Removed,  // rows [first, first + count) removed
+            Any       // anything, the number of rows included: read every row again
+        };
+        quint64 before = 0; // the list's stamp before the write
+        quint64 after = 0;  // and after it
+        qint32 first = 0;
+        qint32 count = 0;
+        // Rows: the one column written, 0 when any column of the rows may have changed.
+        qint32 column = 0;
+        Kind kind = Any;
+    };
+    // The writes since the list had the stamp, oldest first, into changes (emptied first).
+    // False when they are not known: the stamp is not one this list had, or too many writes
+    // followed it to be kept. The list keeps its last writes only, and copies of the list
+    // carry them along, so a reader of this list's history at that stamp is always right to
+    // follow them.
+    bool ChangesSince(quint64 stamp, QVector<Change> &changes) const;
+
 private:
     struct SystemKey
     {
@@ -203,19 +229,21 @@ private:
     // Index of the first row with the key, through the lazily built index; -1 when none.
     int FindSystemKey(const SystemKey &key) const;
     // Every write goes through these, so the system-key index never outlives a change and
-    // the stamp changes with every write.
-    QVector<TipoRiga> &Righe();
+    // the stamp changes with every write. Righe says what the write does to the rows.
+    QVector<TipoRiga> &Righe(Change::Kind kind = Change::Any, int first = 0, int count = 0);
     TipoRiga &Riga(int index);
     // A cell write: the index goes stale only when the column is a key part.
     TipoRiga &RigaCella(int index, int ncd);
 
-    // A new stamp, for a write of the rows.
-    void Stamp();
+    // A new stamp, for a write of the rows, and the write kept among the last ones.
+    void Stamp(Change::Kind kind = Change::Any, int first = 0, int count = 0, int column = 0);
 
     QVector<TipoRiga> m_righe;
     qint32 m_contatore = 0;
     qint32 m_tipo = TIPO_NONDEFINITO;
     quint64 m_stamp = 0;
+    // The last writes, oldest first, each one's before the after of the one before.
+    QVector<Change> m_changes;
 
     mutable QHash<SystemKey, int> m_systemKeyIndex;
     mutable bool m_systemKeyIndexValid = false;

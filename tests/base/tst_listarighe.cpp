@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <functional>
 
@@ -1144,6 +1145,222 @@ private slots:
         ListaRighe extract;
         list.ExtractTo(all, extract);
         QVERIFY(extract.GetStamp() != 0);
+    }
+
+    // The writes a list tells since an earlier stamp describe what happened to its rows: put
+    // on a copy of the rows of that stamp (rows inserted and removed where they say, rows
+    // written marked), every row they leave unmarked is the row the list holds now, and every
+    // row marked in one column differs from it in that column at most.
+    void changesSinceDescribeTheWrite_data() { everyWriteChangesTheStamp_data(); }
+
+    void changesSinceDescribeTheWrite()
+    {
+        QFETCH(StampWrite, write);
+        ListaRighe list;
+        list.AppendRiga(MakeRow({{10, "a"}, {11, "1"}}), true);
+        list.AppendRiga(MakeRow({{10, "b"}, {20, "2"}}), true);
+        const ListaRighe before = list;
+        write(list);
+        QVector<ListaRighe::Change> changes;
+        QVERIFY(list.ChangesSince(before.GetStamp(), changes));
+        QVERIFY(!changes.isEmpty());
+        QVERIFY(Follows(before, changes, list));
+        // Nothing since the stamp of now.
+        QVERIFY(list.ChangesSince(list.GetStamp(), changes));
+        QVERIFY(changes.isEmpty());
+    }
+
+    // What the frequent writes tell, by hand: the row and column of a cell, the place and
+    // number of rows inserted and removed.
+    void changesOfFrequentWrites()
+    {
+        using Change = ListaRighe::Change;
+        ListaRighe list;
+        for (const char *text : {"a", "b", "c"})
+            list.AppendRiga(MakeRow({{10, text}}), true);
+        const quint64 start = list.GetStamp();
+        list.SetCampo(1, 10, QStringLiteral("x"));
+        const ContCampoVoce cell{11, QStringLiteral("y")};
+        list.SetCampi(2, &cell, 1);
+        list.InsertAt(1, MakeRow({{10, "new"}}), true);
+        list.AppendRiga(TipoRiga(), true);
+        list.RemoveAt(0);
+        QVector<Change> changes;
+        QVERIFY(list.ChangesSince(start, changes));
+        QCOMPARE(changes.size(), 5);
+        const auto is = [](const Change &c, Change::Kind kind, int first, int count, int column) {
+            return c.kind == kind && c.first == first && c.count == count && c.column == column;
+        };
+        QVERIFY(is(changes.at(0), Change::Rows, 1, 1, 10));
+        // Several cells at once: any column of the row.
+        QVERIFY(is(changes.at(1), Change::Rows, 2, 1, 0));
+        QVERIFY(is(changes.at(2), Change::Inserted, 1, 1, 0));
+        // Three rows and the one inserted: the new one goes at 4.
+        QVERIFY(is(changes.at(3), Change::Inserted, 4, 1, 0));
+        QVERIFY(is(changes.at(4), Change::Removed, 0, 1, 0));
+        for (int i = 1; i < changes.size(); ++i)
+            QCOMPARE(changes.at(i).before, changes.at(i - 1).after);
+        QCOMPARE(changes.first().before, start);
+        QCOMPARE(changes.last().after, list.GetStamp());
+    }
+
+    // A stamp the list never had, or one too many writes ago, is not followed: the reader
+    // reads every row. A copy carries the writes before it; the writes after it belong to
+    // the list written.
+    void changesSinceUnknownStamps()
+    {
+        QVector<ListaRighe::Change> changes;
+        ListaRighe list;
+        list.AppendRiga(MakeRow({{10, "a"}}), true);
+        ListaRighe other;
+        other.AppendRiga(MakeRow({{10, "a"}}), true);
+        QVERIFY(!list.ChangesSince(other.GetStamp(), changes));
+
+        const quint64 shared = list.GetStamp();
+        ListaRighe copy = list;
+        copy.SetCampo(0, 10, QStringLiteral("copy"));
+        list.SetCampo(0, 10, QStringLiteral("list"));
+        QVERIFY(copy.ChangesSince(shared, changes));
+        QCOMPARE(changes.size(), 1);
+        QVERIFY(!copy.ChangesSince(list.GetStamp(), changes));
+        QVERIFY(!list.ChangesSince(copy.GetStamp(), changes));
+
+        // The first write of an empty list follows the stamp 0 of every empty list.
+        QVERIFY(list.ChangesSince(0, changes));
+        const quint64 old = list.GetStamp();
+        for (int i = 0; i < 1000; ++i)
+            list.SetCampo(0, 10, QString::number(i));
+        QVERIFY(!list.ChangesSince(0, changes));
+        QVERIFY(!list.ChangesSince(old, changes));
+        // The last writes are still told.
+        QVERIFY(list.ChangesSince(list.GetStamp(), changes));
+        ListaRighe later = list;
+        later.RemoveAt(0);
+        QVERIFY(later.ChangesSince(list.GetStamp(), changes));
+        QCOMPARE(changes.size(), 1);
+    }
+
+    // Seeded runs of random writes; after each, the writes since a random earlier stamp
+    // still kept describe the rows as above.
+    void changesSinceFollowRandomWrites_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("seed 1") << 1u;
+        QTest::newRow("seed 20261216") << 20261216u;
+    }
+
+    void changesSinceFollowRandomWrites()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        ListaRighe list;
+        QVector<ListaRighe> states;
+        const auto text = [&random]() { return QString::number(random.bounded(5)); };
+        for (int step = 0; step < 600; ++step) {
+            states.append(list);
+            const int count = list.GetCount();
+            const int row = count > 0 ? int(random.bounded(count)) : 0;
+            switch (random.bounded(8)) {
+            case 0:
+            case 1:
+                list.SetCampo(row, 10 + int(random.bounded(2)), text());
+                break;
+            case 2:
+                list.InsertAt(row, MakeRow({{10, "i"}}), true);
+                break;
+            case 3:
+                list.AppendRiga(MakeRow({{11, "a"}}), true);
+                break;
+            case 4:
+                list.RemoveAt(row);
+                break;
+            case 5: {
+                QVector<TipoRiga> more(int(random.bounded(3)), MakeRow({{10, "m"}}));
+                list.AppendRighe(more);
+                break;
+            }
+            case 6:
+                list.SetRiga(row, MakeRow({{10, "r"}, {11, "s"}}));
+                break;
+            default:
+                list.ReplaceValue(10, QStringLiteral("1"), QStringLiteral("2"));
+                break;
+            }
+            const int from = int(random.bounded(states.size()));
+            QVector<ListaRighe::Change> changes;
+            const bool known = list.ChangesSince(states.at(from).GetStamp(), changes);
+            // The last writes are kept, more than a hundred of them: the last two steps'.
+            if (states.size() - from <= 2)
+                QVERIFY2(known, qPrintable(QStringLiteral("seed %1 step %2").arg(seed).arg(step)));
+            if (known)
+                QVERIFY2(Follows(states.at(from), changes, list),
+                         qPrintable(QStringLiteral("seed %1 step %2 from %3").arg(seed).arg(step).arg(from)));
+        }
+    }
+
+private:
+    // Whether the changes, put on a copy of before, describe the rows of after as above.
+    static bool Follows(const ListaRighe &before, const QVector<ListaRighe::Change> &changes,
+                        const ListaRighe &after)
+    {
+        using Change = ListaRighe::Change;
+        struct Kept
+        {
+            TipoRiga row;
+            bool any = false;  // any column may differ
+            QSet<int> columns; // these columns may differ
+        };
+        QVector<Kept> kept;
+        for (int i = 0; i < before.GetCount(); ++i)
+            kept.append(Kept{before.At(i), false, {}});
+        quint64 stamp = before.GetStamp();
+        for (const Change &change : changes) {
+            if (change.before != stamp)
+                return false;
+            stamp = change.after;
+            if (change.kind == Change::Any)
+                return true;
+            if (change.first < 0 || change.count < 0)
+                return false;
+            if (change.kind == Change::Inserted) {
+                if (change.first > kept.size())
+                    return false;
+                kept.insert(change.first, change.count, Kept{TipoRiga(), true, {}});
+                continue;
+            }
+            if (change.first + change.count > kept.size())
+                return false;
+            if (change.kind == Change::Removed) {
+                kept.remove(change.first, change.count);
+                continue;
+            }
+            for (int i = change.first; i < change.first + change.count; ++i) {
+                if (change.column == 0)
+                    kept[i].any = true;
+                else
+                    kept[i].columns.insert(change.column);
+            }
+        }
+        if (stamp != after.GetStamp() || kept.size() != after.GetCount())
+            return false;
+        for (int i = 0; i < kept.size(); ++i) {
+            const Kept &k = kept.at(i);
+            if (k.any)
+                continue;
+            if (k.columns.isEmpty()) {
+                if (!(k.row == after.At(i)))
+                    return false;
+                continue;
+            }
+            for (const int column : {10, 11, 20}) {
+                if (!k.columns.contains(column) &&
+                    k.row.GetCampo(column) != after.At(i).GetCampo(column))
+                    return false;
+            }
+            if (k.row.GetNumero() != after.At(i).GetNumero())
+                return false;
+        }
+        return true;
     }
 };
 

@@ -3,6 +3,8 @@
 #include "listarighe.h"
 #include "tiporiga.h"
 
+#include <algorithm>
+
 namespace kiv {
 
 namespace {
@@ -11,27 +13,117 @@ namespace {
 // texts along row by row.
 constexpr int kMaxChangedRows = 4096;
 
-const QString &CellText(const ListaRighe &rows, int row, int column)
-{
-    return rows.At(row).CampiValori().Valore(column);
-}
-
 } // namespace
 
 ColumnTextIndex::ColumnTextIndex(int column) : m_column(column) {}
 
+const QString &ColumnTextIndex::Read(const ListaRighe &rows, int row)
+{
+    ++m_rowsRead;
+    return rows.At(row).CampiValori().Valore(m_column);
+}
+
 bool ColumnTextIndex::Update(const ListaRighe &rows)
+{
+    if (rows.GetStamp() == m_stamp && rows.GetCount() == m_cells.size())
+        return false;
+    bool changed = false;
+    bool touched = false;
+    const bool followed = Follow(rows, changed, touched);
+    m_stamp = rows.GetStamp();
+    if (followed)
+        return changed;
+    if (touched) {
+        Rebuild(rows);
+        return true;
+    }
+    return CompareAll(rows);
+}
+
+bool ColumnTextIndex::Follow(const ListaRighe &rows, bool &changed, bool &touched)
+{
+    using Change = ListaRighe::Change;
+    QVector<Change> changes;
+    if (!rows.ChangesSince(m_stamp, changes))
+        return false;
+    // The rows to read again at the end, numbered as the rows stand after each write.
+    std::vector<int> dirty;
+    int moved = 0;
+    const auto tooMany = [&]() {
+        if (int(dirty.size()) + moved <= kMaxChangedRows)
+            return false;
+        // A row written many times is read once.
+        std::sort(dirty.begin(), dirty.end());
+        dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+        return int(dirty.size()) + moved > kMaxChangedRows;
+    };
+    for (const Change &change : qAsConst(changes)) {
+        const int first = change.first;
+        const int count = change.count;
+        if (change.kind == Change::Any || first < 0 || count < 0)
+            return false;
+        if (change.kind == Change::Rows) {
+            if (count == 0 || (change.column != 0 && change.column != m_column))
+                continue;
+            if (first + count > m_cells.size())
+                return false;
+            for (int i = first; i < first + count; ++i)
+                dirty.push_back(i);
+        } else if (change.kind == Change::Inserted) {
+            if (first > m_cells.size() || moved + count > kMaxChangedRows)
+                return false;
+            for (int &row : dirty) {
+                if (row >= first)
+                    row += count;
+            }
+            // Empty until read at the end: an empty text is in no list.
+            touched = true;
+            Replace(first, 0, QVector<QString>(count));
+            for (int i = first; i < first + count; ++i)
+                dirty.push_back(i);
+            moved += count;
+        } else {
+            if (first + count > m_cells.size() || moved + count > kMaxChangedRows)
+                return false;
+            const int end = first + count;
+            dirty.erase(std::remove_if(dirty.begin(), dirty.end(),
+                                       [first, end](int row) { return row >= first && row < end; }),
+                        dirty.end());
+            for (int &row : dirty) {
+                if (row >= end)
+                    row -= count;
+            }
+            touched = true;
+            Replace(first, count, {});
+            moved += count;
+        }
+        if (tooMany())
+            return false;
+    }
+    if (m_cells.size() != rows.GetCount())
+        return false;
+    changed = touched;
+    std::sort(dirty.begin(), dirty.end());
+    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+    for (const int i : dirty) {
+        const QString &text = Read(rows, i);
+        if (text == m_cells.at(i))
+            continue;
+        Replace(i, 1, {text});
+        changed = true;
+    }
+    return true;
+}
+
+bool ColumnTextIndex::CompareAll(const ListaRighe &rows)
 {
     const int count = rows.GetCount();
     const int kept = m_cells.size();
-    if (rows.GetStamp() == m_stamp && count == kept)
-        return false;
-    m_stamp = rows.GetStamp();
     if (count == kept) {
         // Edited rows stay where they are: each one that differs is taken in on its own.
         QVector<int> changed;
         for (int i = 0; i < count; ++i) {
-            const QString &text = CellText(rows, i, m_column);
+            const QString &text = Read(rows, i);
             QString &mine = m_cells[i];
             if (text == mine) {
                 // Kept as the row's own text, so the next comparison finds the same data.
@@ -46,7 +138,7 @@ bool ColumnTextIndex::Update(const ListaRighe &rows)
             }
         }
         for (const int i : qAsConst(changed))
-            Replace(i, 1, {CellText(rows, i, m_column)});
+            Replace(i, 1, {Read(rows, i)});
         return !changed.isEmpty();
     }
 
@@ -54,11 +146,11 @@ bool ColumnTextIndex::Update(const ListaRighe &rows)
     // taken in as a replacement, the tail moved along.
     const int shorter = qMin(count, kept);
     int head = 0;
-    while (head < shorter && CellText(rows, head, m_column) == m_cells.at(head))
+    while (head < shorter && Read(rows, head) == m_cells.at(head))
         ++head;
     int tail = 0;
     while (tail < shorter - head &&
-           CellText(rows, count - 1 - tail, m_column) == m_cells.at(kept - 1 - tail))
+           Read(rows, count - 1 - tail) == m_cells.at(kept - 1 - tail))
         ++tail;
     const int removed = kept - head - tail;
     const int added = count - head - tail;
@@ -69,7 +161,7 @@ bool ColumnTextIndex::Update(const ListaRighe &rows)
     QVector<QString> texts;
     texts.reserve(added);
     for (int i = head; i < head + added; ++i)
-        texts.append(CellText(rows, i, m_column));
+        texts.append(Read(rows, i));
     Replace(head, removed, texts);
     return true;
 }
@@ -93,7 +185,7 @@ void ColumnTextIndex::Rebuild(const ListaRighe &rows)
     Clear(count);
     m_isLast.assign(size_t(count), 0);
     for (int i = 0; i < count; ++i) {
-        m_cells.append(CellText(rows, i, m_column));
+        m_cells.append(Read(rows, i));
         Add(m_cells.at(i), i);
     }
 }

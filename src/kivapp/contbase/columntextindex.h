@@ -39,9 +39,11 @@ namespace kiv {
 // The distinct texts of one column of a table, each with the number of rows that hold it and
 // the last of them, so that a completion list of that column is read from here instead of
 // from every row on every keystroke. Update brings it in step with the rows as they are:
-// it compares each row's text with the one it kept, and takes in only the rows that differ
-// (the rows appended, edited, inserted or removed since), so it is exact whatever changed
-// the table and however (undo, a sort, a paste, a script), and cheap when little did.
+// where the rows still know their writes since the rows it kept (ListaRighe::ChangesSince),
+// it follows them, reading only the rows written in its column and moving its texts along
+// for rows inserted or removed; otherwise it compares each row's text with the one it kept
+// and takes in only the rows that differ. So it is exact whatever changed the table and
+// however (undo, a sort, a paste, a script), and costs what changed, not the table's size.
 //
 // A value owned by the accounting logic that serves the list; it keeps the texts (shared
 // with the rows' own), never the rows. GUI thread only.
@@ -56,6 +58,8 @@ public:
 
     // In step with rows afterwards. Returns whether anything had to be taken in.
     bool Update(const ListaRighe &rows);
+    // The cells read from rows so far, by every Update: what keeping in step has cost.
+    [[nodiscard]] qint64 RowsRead() const { return m_rowsRead; }
 
     // Whether leaving out the row changes nothing of ForEachFromLast: it holds no text, or
     // not the last row of its text, or lies outside the rows.
@@ -99,6 +103,14 @@ private:
     };
 
     void Rebuild(const ListaRighe &rows);
+    // The row's text in the column, counted.
+    const QString &Read(const ListaRighe &rows, int row);
+    // Brought in step with the rows by their writes since m_stamp; changed says whether
+    // anything was taken in. False when the writes cannot be followed; touched then says
+    // whether the texts were already moved along (they must be read again from the rows).
+    bool Follow(const ListaRighe &rows, bool &changed, bool &touched);
+    // Every row's text compared with the one kept, the differing ones taken in.
+    bool CompareAll(const ListaRighe &rows);
     // The rows [first, first + removed) replaced by texts, the rows after them moved along.
     void Replace(int first, int removed, const QVector<QString> &texts);
     void Add(const QString &text, int row);
@@ -121,6 +133,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<int> m_slots; // entry index, -1 for a free slot; a power of two in size
     int m_live = 0;           // entries with a count
+    qint64 m_rowsRead = 0;
 };
 
 } // namespace kiv

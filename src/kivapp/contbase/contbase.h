@@ -751,12 +751,15 @@ protected:
         // The texts that began with the filter typed last (a list without a limit, for the
         // row and tag below), while the index did not change: a longer filter that goes on
         // from it matches only among them, in the same order, so the next key typed reads
-        // these instead of every text of the column.
+        // these instead of every text of the column. Where none began with it, the texts
+        // that contained it (trimmed) instead, typedContains set: a longer filter begins no
+        // text either, and is contained only in texts that contain the shorter.
         QVector<KivPairModel::Coppia> typedMatches;
         QString typedFilter;
         int typedSkipRow = -1;
         int typedTag = 0;
         bool typedKnown = false;
+        bool typedContains = false;
     };
     std::vector<TextIndexSlot> m_textIndexes;
     TextIndexSlot &TextIndexSlotOf(const ListaRighe &rows, int column);

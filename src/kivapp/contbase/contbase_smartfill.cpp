@@ -126,14 +126,16 @@ void ContBase::FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFi
     QVector<QString> shown;
     const bool keepShown = further && further->rows;
     const auto remember = [&]() {
-        // Only a complete list of the key matches can be narrowed by a longer filter; the
-        // list of an empty filter is every text, walked faster through the index itself.
-        if (limit != 0 || keyMatches.isEmpty() || info.filter.isEmpty()) {
+        // Only a complete list can be narrowed by a longer filter; the list of an empty
+        // filter is every text, walked faster through the index itself.
+        const bool contains = keyMatches.isEmpty();
+        if (limit != 0 || info.filter.isEmpty()) {
             slot.typedMatches.clear();
             slot.typedKnown = false;
             return;
         }
-        slot.typedMatches = keyMatches;
+        slot.typedMatches = contains ? descriptionMatches : keyMatches;
+        slot.typedContains = contains;
         slot.typedFilter = info.filter;
         slot.typedSkipRow = info.skipRow;
         slot.typedTag = info.tag;
@@ -152,6 +154,19 @@ void ContBase::FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFi
         leading = limit > 0 ? qMin(limit, all->size()) : all->size();
         copied = true;
         keyMatches = leading == all->size() ? *all : all->mid(0, leading);
+    } else if (!keepShown && limit == 0 && slot.typedKnown && slot.typedSkipRow == info.skipRow &&
+               slot.typedTag == info.tag && info.filter.startsWith(slot.typedFilter) &&
+               slot.typedContains) {
+        // No text begins with the longer filter; its trimmed text begins with the shorter
+        // one's, so a text that contains it contains the shorter one as well (every text
+        // contains a blank one).
+        for (const KivPairModel::Coppia &pair : qAsConst(slot.typedMatches)) {
+            if (searcher.indexIn(pair.chiave) >= 0)
+                descriptionMatches.append(pair);
+        }
+        remember();
+        fill();
+        return;
     } else if (!keepShown && limit == 0 && slot.typedKnown && slot.typedSkipRow == info.skipRow &&
                slot.typedTag == info.tag && info.filter.startsWith(slot.typedFilter)) {
         // A key that begins with the longer filter begins with the shorter one as well.

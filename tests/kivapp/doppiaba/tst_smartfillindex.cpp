@@ -9,22 +9,31 @@
 
 #include "columntextindex.h"
 
+#include "apptext.h"
 #include "filecartella.h"
+#include "gruppoundo.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
+#include "kivcartella.h"
 #include "kivpairmodel.h"
+#include "operazioneundo.h"
 #include "smartfillinfo.h"
+#include "storiaundo.h"
 #include "strucampichiavisort.h"
 #include "tiporiga.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <random>
 
 using namespace kiv::col;
 using namespace readertest;
+
+using RowsWrite = std::function<void(ListaRighe &)>;
+Q_DECLARE_METATYPE(RowsWrite)
 
 namespace {
 
@@ -108,6 +117,8 @@ private slots:
     void startsWithIgnoringCase_data();
     void startsWithIgnoringCase();
     void keptTextsFromTheLastRowUp();
+    void keptTextsReadOnlyTheRowsWritten_data();
+    void keptTextsReadOnlyTheRowsWritten();
     void listsEqualTheScanAfterEveryChange_data();
     void listsEqualTheScanAfterEveryChange();
     void previousYearFollowsTheKeptTexts();
@@ -199,6 +210,102 @@ void TestSmartFillIndex::keptTextsFromTheLastRowUp()
     QCOMPARE(first, QStringList{"B"});
 }
 
+// Keeping in step costs what was written: after one cell, row, insertion or removal in a
+// table of 1,000 rows the kept texts read that one row or none, not the 1,000; a write of
+// another column reads nothing and changes nothing. Where the writes cannot be followed
+// (rows sorted, a copy of older rows put back) every row is read again. Each time the
+// walk equals that of texts read afresh from the rows.
+void TestSmartFillIndex::keptTextsReadOnlyTheRowsWritten_data()
+{
+    QTest::addColumn<RowsWrite>("write");
+    QTest::addColumn<int>("reads"); // -1: every row at least
+    QTest::addColumn<bool>("changed");
+    const auto text = [](const char *t) { return QString::fromLatin1(t); };
+    QTest::newRow("a cell of the column")
+        << RowsWrite([=](ListaRighe &l) { l.SetCampo(500, Transactions::Description, text("New")); })
+        << 1 << true;
+    QTest::newRow("the same text again") << RowsWrite([=](ListaRighe &l) {
+        l.SetCampo(500, Transactions::Description, text("Other"));
+        l.SetCampo(500, Transactions::Description, l.At(400).GetCampo(Transactions::Description));
+    }) << 1 << true;
+    QTest::newRow("a cell of another column")
+        << RowsWrite([=](ListaRighe &l) { l.SetCampo(500, Transactions::Notes, text("m")); }) << 0
+        << false;
+    QTest::newRow("a whole row") << RowsWrite([=](ListaRighe &l) {
+        TipoRiga row;
+        row.SetCampo(Transactions::Description, text("Whole"));
+        l.SetRiga(700, row);
+    }) << 1 << true;
+    QTest::newRow("a row inserted") << RowsWrite([=](ListaRighe &l) {
+        TipoRiga row;
+        row.SetCampo(Transactions::Description, text("Inserted"));
+        l.InsertAt(10, row, true);
+    }) << 1 << true;
+    QTest::newRow("a row removed") << RowsWrite([](ListaRighe &l) { l.RemoveAt(20); }) << 0 << true;
+    QTest::newRow("a row appended and typed") << RowsWrite([=](ListaRighe &l) {
+        l.AppendRiga(TipoRiga(), true);
+        l.SetCampo(l.GetCount() - 1, Transactions::Notes, text("n"));
+        l.SetCampo(l.GetCount() - 1, Transactions::Description, text("Typed"));
+    }) << 1 << true;
+    QTest::newRow("sorted") << RowsWrite([](ListaRighe &l) {
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, Transactions::Description, true);
+        l.Sort(keys);
+    }) << -1 << true;
+    // A copy carries the writes before it: the copy written apart and put in place is
+    // followed from the rows kept, its own write (another column) read as such.
+    QTest::newRow("a copy written apart put in place") << RowsWrite([=](ListaRighe &l) {
+        ListaRighe copy = l;
+        copy.SetCampo(3, Transactions::Notes, text("Copy"));
+        l.SetCampo(5, Transactions::Description, text("Lost"));
+        l = copy;
+    }) << 0 << false;
+    QTest::newRow("the same rows in a list of their own") << RowsWrite([](ListaRighe &l) {
+        ListaRighe own;
+        for (int i = 0; i < l.GetCount(); ++i)
+            own.AppendRiga(l.At(i), false);
+        l = own;
+    }) << -1 << false;
+}
+
+void TestSmartFillIndex::keptTextsReadOnlyTheRowsWritten()
+{
+    QFETCH(RowsWrite, write);
+    QFETCH(int, reads);
+    QFETCH(bool, changed);
+    ListaRighe rows;
+    for (int i = 0; i < 1000; ++i) {
+        TipoRiga row;
+        // 300 texts, each on three or four rows.
+        row.SetCampo(Transactions::Description, QStringLiteral("Text %1").arg(i % 300));
+        row.SetCampo(Transactions::Notes, QStringLiteral("Note"));
+        rows.AppendRiga(row, true);
+    }
+    kiv::ColumnTextIndex index(Transactions::Description);
+    QVERIFY(index.Update(rows));
+    QCOMPARE(index.RowsRead(), qint64(1000));
+    write(rows);
+    const qint64 before = index.RowsRead();
+    QCOMPARE(index.Update(rows), changed);
+    if (reads >= 0)
+        QCOMPARE(index.RowsRead() - before, qint64(reads));
+    else
+        QVERIFY(index.RowsRead() - before >= rows.GetCount());
+    const auto walk = [](const kiv::ColumnTextIndex &texts, int skip) {
+        QStringList out;
+        texts.ForEachFromLast(skip, [&out](const QString &text) {
+            out << text;
+            return true;
+        });
+        return out;
+    };
+    kiv::ColumnTextIndex fresh(Transactions::Description);
+    fresh.Update(rows);
+    QCOMPARE(index.DistinctCount(), fresh.DistinctCount());
+    for (const int skip : {-1, 0, 400, rows.GetCount() - 1})
+        QCOMPARE(walk(index, skip), walk(fresh, skip));
+}
+
 bool TestSmartFillIndex::CompareAll(ContDoppia *logic, std::mt19937 &random,
                                     const QString &where)
 {
@@ -258,11 +365,16 @@ void TestSmartFillIndex::listsEqualTheScanAfterEveryChange_data()
     QTest::addColumn<unsigned>("seed");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("steps");
-    QTest::newRow("seed 1, 12 rows") << 1u << 12 << 60;
-    QTest::newRow("seed 7, empty table") << 7u << 0 << 60;
-    QTest::newRow("seed 20261213, 40 rows") << 20261213u << 40 << 80;
+    // With the history: rows pasted as one step, whole-table steps, undo and redo.
+    QTest::addColumn<bool>("history");
+    QTest::newRow("seed 1, 12 rows") << 1u << 12 << 60 << false;
+    QTest::newRow("seed 7, empty table") << 7u << 0 << 60 << false;
+    QTest::newRow("seed 20261213, 40 rows") << 20261213u << 40 << 80 << false;
     // More rows change at once than are taken in one by one: the texts are read again.
-    QTest::newRow("seed 99, 5000 rows") << 99u << 5000 << 12;
+    QTest::newRow("seed 99, 5000 rows") << 99u << 5000 << 12 << false;
+    QTest::newRow("history, seed 3, 30 rows") << 3u << 30 << 80 << true;
+    QTest::newRow("history, seed 20261216, empty table") << 20261216u << 0 << 80 << true;
+    QTest::newRow("history, seed 41, 3000 rows") << 41u << 3000 << 16 << true;
 }
 
 void TestSmartFillIndex::listsEqualTheScanAfterEveryChange()
@@ -270,6 +382,7 @@ void TestSmartFillIndex::listsEqualTheScanAfterEveryChange()
     QFETCH(unsigned, seed);
     QFETCH(int, rows);
     QFETCH(int, steps);
+    QFETCH(bool, history);
     Book book(100);
     QVERIFY(book.logic);
     std::mt19937 random(seed);
@@ -283,7 +396,8 @@ void TestSmartFillIndex::listsEqualTheScanAfterEveryChange()
 
     const QStringList &words = Vocabulary();
     std::uniform_int_distribution<int> word(0, words.size() - 1);
-    std::uniform_int_distribution<int> kind(0, 8);
+    std::uniform_int_distribution<int> kind(0, history ? 12 : 8);
+    StoriaUndo &undo = book.document->GetStoriaUndo();
     for (int step = 0; step < steps; ++step) {
         const int count = moves->GetRowCount();
         std::uniform_int_distribution<int> anyRow(0, qMax(0, count - 1));
@@ -331,6 +445,52 @@ void TestSmartFillIndex::listsEqualTheScanAfterEveryChange()
                            random() % 2 == 0);
             moves->Sort(keys);
             done = QStringLiteral("sorted");
+        } else if (what == 9) {
+            // Rows pasted as one step: inserted empty, then their descriptions written.
+            const int row = count > 0 ? anyRow(random) : 0;
+            const int pasted = 1 + int(random() % 40);
+            auto group = std::make_unique<GruppoUndo>(book.document,
+                                                      AppText(AppText::UNDO_RIGHEINSERISCI));
+            group->AddOperation(OperazioneUndo::RIGHE_INSERITE, moves, row, pasted,
+                                Transactions::Description);
+            QVERIFY(moves->InsertEmptyRows(row, pasted));
+            for (int k = 0; k < pasted; ++k) {
+                QString text = words.at(word(random));
+                moves->SetCampo(row + k, Transactions::Description, text);
+            }
+            undo.AddGroup(group.release());
+            done = QStringLiteral("%1 rows pasted at %2").arg(pasted).arg(row);
+        } else if (what == 10) {
+            // The whole table kept as a step, then sorted: its undo puts the older rows back.
+            auto group = std::make_unique<GruppoUndo>(book.document,
+                                                      AppText(AppText::UNDO_DEFAULT));
+            group->AddOperation(OperazioneUndo::TABELLA, moves)->SetSavedRows(moves->GetRighe());
+            StruCampiChiaviSort keys;
+            keys.SetChiave(0, Transactions::Description, random() % 2 == 0);
+            moves->Sort(keys);
+            undo.AddGroup(group.release());
+            done = QStringLiteral("sorted as a step");
+        } else if (what == 12) {
+            // Several writes before the next list: cells typed, rows inserted and removed
+            // above and below them.
+            for (int burst = 2 + int(random() % 5); burst > 0; --burst) {
+                const int rowsNow = moves->GetRowCount();
+                const int row = rowsNow > 0 ? int(random() % unsigned(rowsNow)) : 0;
+                const int write = int(random() % 3);
+                if (write == 0 && rowsNow > 0) {
+                    QString text = words.at(word(random));
+                    moves->SetCampo(row, Transactions::Description, text);
+                } else if (write == 1 || rowsNow == 0) {
+                    moves->InsertRighe(row, RandomRow(random), true);
+                } else {
+                    moves->RemoveRighe(row, 1);
+                }
+                done += QStringLiteral("%1 at %2; ").arg(write).arg(row);
+            }
+        } else if (what == 11) {
+            const bool back = random() % 3 != 0;
+            const bool ran = back ? undo.Undo() : undo.Redo();
+            done = QStringLiteral("%1 %2").arg(back ? "undo" : "redo").arg(ran ? "ran" : "none");
         } else if (count > 0) {
             // Written in place, as the recheck writes its calculated cells: no notice at all.
             const int row = anyRow(random);
@@ -423,6 +583,14 @@ void TestSmartFillIndex::keysTypedOneByOneEqualTheScan_data()
     QTest::newRow("beyond ascii")
         << QStringList{QString(), "\u00fc", "\u00dcb", "\u00fcbe", "u", "ub"} << 0;
     QTest::newRow("blanks") << QStringList{" ", " l", " le", "t", "tr", "trail "} << 0;
+    // No text begins with "e": the texts that contain it, narrowed key by key; "nt" after
+    // "ent" is no longer text and starts over.
+    QTest::newRow("contained, narrowed")
+        << QStringList{"e", "en", "ent", "ent ", "ent x", "nt", "ai", "air"} << 0;
+    QTest::newRow("contained, limit 1") << QStringList{"e", "en", "ent"} << 1;
+    // Nothing holds "q", then nothing holds the longer texts; blanks before a letter.
+    QTest::newRow("contained nowhere") << QStringList{"q", "qq", "qqq", " ", "  ", "  b", "  ba"}
+                                       << 0;
 }
 
 void TestSmartFillIndex::keysTypedOneByOneEqualTheScan()

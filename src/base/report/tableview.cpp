@@ -741,6 +741,17 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         plainCells = plainCells && !m_styleSheet->DeclaresProperty(id);
     PlainCellShapes &shapes = m_bodyRows->shapes;
     shapes.clear();
+    // The widths of the texts met serve this pass alone: a document of many tables does not
+    // keep them while its pages are laid out.
+    struct ForgetTextWidths
+    {
+        PlainCellShapes &shapes;
+        ~ForgetTextWidths()
+        {
+            for (PlainCellShape &shape : shapes)
+                shape.textWidths = QHash<QString, double>();
+        }
+    } forget{shapes};
     const int total = BodyRowCount();
     for (int i = 0; i < total; ++i) {
         if (context && context->IsCancelled())

@@ -11,6 +11,8 @@
 //                                     scrolled to and painted, with the time and the peak
 //                                     resident memory of each, and the resident memory once
 //                                     the window is closed
+//   bench_preview --first-page        the window until its first page is shown, nothing more
+//                                     (for profilers)
 //   bench_preview --screenshots DIR   the preview of a two-page Accounts table, single page
 //                                     and facing pages, as PNG files in DIR
 //   bench_preview --scripts DIR       the preview of accounts described in many scripts, as
@@ -161,7 +163,7 @@ int Scripts(ContDoppia *logic, const QString &folder)
 
 // The window as the user opens it: the first page shown, then the rest laid out behind it
 // while the event loop runs; the memory is the process's own peak, nothing else having run.
-int Window(ContDoppia *logic)
+int Window(ContDoppia *logic, bool firstPageOnly)
 {
     KDTabDati *table = logic->GetTabMovimenti();
     TabReportCreator creator(table, VistaStampa(CurrentView(table)));
@@ -178,6 +180,8 @@ int Window(ContDoppia *logic)
     std::printf("body cells measured without views: %lld\n",
                 (long long)Report::TableView::PlainCellsMeasured());
     std::fflush(stdout);
+    if (firstPageOnly)
+        return preview.GetPreview()->pageCount() > 0 ? 0 : 1;
     int reported = 0;
     while (preview.IsLayingOutBehind()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -240,8 +244,9 @@ int main(int argc, char *argv[])
         const QStringList args = app.arguments().mid(1);
         if (args.value(0) == QLatin1String("--screenshots"))
             result = Screenshots(logic, args.value(1));
-        else if (args.value(0) == QLatin1String("--window"))
-            result = Window(logic);
+        else if (args.value(0) == QLatin1String("--window") ||
+                 args.value(0) == QLatin1String("--first-page"))
+            result = Window(logic, args.value(0) == QLatin1String("--first-page"));
         else if (args.value(0) == QLatin1String("--scripts"))
             result = Scripts(logic, args.value(1));
         else

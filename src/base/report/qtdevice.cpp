@@ -63,13 +63,28 @@ QPair<double, double> QtDevice::GetTextSize(IBaseFont *font, const QString &text
     QFont *qfont = NativeFont(font);
     if (!qfont)
         return {0, 0};
-    const QFontMetrics metrics =
-        m_paintDevice ? QFontMetrics(*qfont, m_paintDevice) : QFontMetrics(*qfont);
+    const QFontMetrics &metrics = MetricsOf(*qfont);
     const double width = HorizontalToPoints(metrics.horizontalAdvance(text));
     const double height = font->GetSize() > 0
                               ? double(font->GetSize())
                               : VerticalToPoints(metrics.size(Qt::TextSingleLine, text).height());
     return {width, height};
+}
+
+const QFontMetrics &QtDevice::MetricsOf(const QFont &font)
+{
+    const int dpiX = m_paintDevice ? m_paintDevice->logicalDpiX() : 0;
+    const int dpiY = m_paintDevice ? m_paintDevice->logicalDpiY() : 0;
+    if (!m_kept.metrics || m_kept.paintDevice != m_paintDevice || m_kept.dpiX != dpiX ||
+        m_kept.dpiY != dpiY || !(m_kept.font == font) || m_kept.font.resolve() != font.resolve()) {
+        m_kept.metrics = std::make_unique<QFontMetrics>(
+            m_paintDevice ? QFontMetrics(font, m_paintDevice) : QFontMetrics(font));
+        m_kept.font = font;
+        m_kept.paintDevice = m_paintDevice;
+        m_kept.dpiX = dpiX;
+        m_kept.dpiY = dpiY;
+    }
+    return *m_kept.metrics;
 }
 
 int QtDevice::GetFittingLength(IBaseFont *font, const QString &text, float width)

@@ -2,12 +2,14 @@
 
 #include "basedevice.h"
 
+#include <QFont>
 #include <QPen>
 #include <QTransform>
 
 #include <memory>
 #include <vector>
 
+class QFontMetrics;
 class QPaintDevice;
 class QPainter;
 
@@ -62,9 +64,22 @@ protected:
     void DrawValidImage(IBaseImage *image, const QRectF &rect) override;
 
 private:
+    // The metrics of the font measured last on this paint device at this resolution.
+    const QFontMetrics &MetricsOf(const QFont &font);
+
     std::unique_ptr<QPainter> m_painter;
     QPaintDevice *m_paintDevice = nullptr; // not owned
     std::vector<QTransform> m_saved;
+    // Made anew for every text measured, metrics on a paint device take a copy of the font
+    // that looks its font engine up again: that was a tenth of laying out a long table.
+    struct KeptMetrics
+    {
+        QFont font;
+        const QPaintDevice *paintDevice = nullptr;
+        int dpiX = 0;
+        int dpiY = 0;
+        std::unique_ptr<QFontMetrics> metrics;
+    } m_kept;
 };
 
 } // namespace Report

@@ -21,6 +21,8 @@
 #include "virtualnode.h"
 #include "virtualnodeview.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <atomic>
 #include <typeinfo>
@@ -130,6 +132,7 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
 
 std::atomic<bool> s_plainCellMeasuring{true};
 std::atomic<qint64> s_plainCellsMeasured{0};
+std::atomic<qint64> s_plainTextsMeasured{0};
 
 // The box of a view with a side given in percent depends on the width of its parent.
 bool HasPercentSide(const CssStyle *style)
@@ -206,6 +209,12 @@ struct TableView::PlainCellShape
     std::shared_ptr<CssViewFont> font;
     SideRoom text;
     SideRoom cell;
+    // Widths of the texts met, as the device gave them in this font: a long table repeats
+    // its dates, accounts and codes, and shaping a text is most of what measuring it costs.
+    // Bounded: the first texts are kept, so that a column of all different texts (amounts,
+    // numbers) neither keeps them all nor keeps making room for new ones.
+    mutable QHash<QString, double> textWidths;
+    static constexpr int kMaxTextWidths = 8192;
 
     bool Matches(const CssStyle *row, const BaseNode *cellNode, const BaseNode *textNode) const
     {
@@ -732,6 +741,17 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         plainCells = plainCells && !m_styleSheet->DeclaresProperty(id);
     PlainCellShapes &shapes = m_bodyRows->shapes;
     shapes.clear();
+    // The widths of the texts met serve this pass alone: a document of many tables does not
+    // keep them while its pages are laid out.
+    struct ForgetTextWidths
+    {
+        PlainCellShapes &shapes;
+        ~ForgetTextWidths()
+        {
+            for (PlainCellShape &shape : shapes)
+                shape.textWidths = QHash<QString, double>();
+        }
+    } forget{shapes};
     const int total = BodyRowCount();
     for (int i = 0; i < total; ++i) {
         if (context && context->IsCancelled())
@@ -919,6 +939,11 @@ qint64 TableView::PlainCellsMeasured()
     return s_plainCellsMeasured;
 }
 
+qint64 TableView::PlainTextsMeasured()
+{
+    return s_plainTextsMeasured;
+}
+
 // As the text lays itself out: an empty text takes no room; the minimum runs up to as many
 // characters as the longest word has, and when that is not the whole text the preferred width
 // is the whole text on one line. Widths summed as the text's box and the cell's box sum them.
@@ -931,7 +956,16 @@ void TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IB
     auto cellWidth = [&](const QString &line) {
         double width = 0;
         if (!text.isEmpty()) {
-            const double measured = device->GetTextSize(shape.font.get(), line).first;
+            auto known = shape.textWidths.constFind(line);
+            double measured = 0;
+            if (known != shape.textWidths.constEnd()) {
+                measured = known.value();
+            } else {
+                measured = device->GetTextSize(shape.font.get(), line).first;
+                ++s_plainTextsMeasured;
+                if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths)
+                    shape.textWidths.insert(line, measured);
+            }
             width = double(shape.text.left) + measured + double(shape.text.right);
         }
         return float(double(shape.cell.left) + width + double(shape.cell.right));

@@ -90,6 +90,8 @@ public:
     static bool IsPlainCellMeasuring();
     // Cells measured without views since the program started.
     static qint64 PlainCellsMeasured();
+    // Texts of those cells whose width was asked of the device since the program started.
+    static qint64 PlainTextsMeasured();
 
 private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;

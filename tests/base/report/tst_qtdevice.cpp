@@ -158,6 +158,40 @@ private slots:
         QCOMPARE(device.GetTextSize(nullptr, text), qMakePair(0.0, 0.0));
     }
 
+    // The device keeps the metrics of the font it measured last: a width follows the font
+    // (another size, bold, the same font changed in place) and the paint device's resolution,
+    // never the font measured before.
+    void textWidthsFollowTheFontAndTheResolution()
+    {
+        QImage image72 = ImageAt(72);
+        QImage image144 = ImageAt(144);
+        QtDevice device(&image72);
+        IBaseFont *small = device.GetFont(QStringLiteral("Liberation Sans"), 10, false, false);
+        IBaseFont *large = device.GetFont(QStringLiteral("Liberation Sans"), 20, false, false);
+        IBaseFont *bold = device.GetFont(QStringLiteral("Liberation Sans"), 10, true, false);
+        const QString text = QStringLiteral("Total 1'234.50");
+        // The advance in pixels of Qt's metrics made afresh, in points at that resolution.
+        auto expected = [&text](IBaseFont *font, const QImage &image, double dpi) {
+            const QFontMetrics fresh(*static_cast<QFont *>(font->GetNativeFont()), &image);
+            return fresh.horizontalAdvance(text) * 72.0 / dpi;
+        };
+        const double smallAt72 = expected(small, image72, 72);
+        QCOMPARE(device.GetTextSize(small, text).first, smallAt72);
+        QCOMPARE(device.GetTextSize(large, text).first, expected(large, image72, 72));
+        QVERIFY(expected(large, image72, 72) > smallAt72);
+        QCOMPARE(device.GetTextSize(bold, text).first, expected(bold, image72, 72));
+        QCOMPARE(device.GetTextSize(small, text).first, smallAt72);
+        auto *changed = static_cast<QFont *>(small->GetNativeFont());
+        changed->setPointSize(30);
+        QCOMPARE(device.GetTextSize(small, text).first, expected(small, image72, 72));
+        QVERIFY(device.GetTextSize(small, text).first > smallAt72);
+        changed->setPointSize(10);
+        device.SetPaintDevice(&image144);
+        QCOMPARE(device.GetTextSize(small, text).first, expected(small, image144, 144));
+        device.SetPaintDevice(&image72);
+        QCOMPARE(device.GetTextSize(small, text).first, smallAt72);
+    }
+
     void fittingLengthCountsTheEllipsis()
     {
         QImage image = ImageAt(72);

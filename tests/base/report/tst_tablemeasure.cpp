@@ -156,6 +156,7 @@ struct Layout
     int messages = 0;
     int steps = 0;
     qint64 plainCells = 0;
+    qint64 plainTexts = 0;
 };
 
 // Every page laid out, then each page's tables described: column widths, rows, cells, texts.
@@ -164,6 +165,7 @@ Layout LayOut(DocumentNode *document, bool plainCells)
     const bool before = TableView::IsPlainCellMeasuring();
     TableView::SetPlainCellMeasuring(plainCells);
     const qint64 measuredBefore = TableView::PlainCellsMeasured();
+    const qint64 textsBefore = TableView::PlainTextsMeasured();
     CssStyleSheet sheet;
     sheet.ParseText(kSheet);
     QImage image(100, 100, QImage::Format_ARGB32);
@@ -178,6 +180,7 @@ Layout LayOut(DocumentNode *document, bool plainCells)
     result.messages = context.GetMessages().size();
     result.steps = context.GetStepPos();
     result.plainCells = TableView::PlainCellsMeasured() - measuredBefore;
+    result.plainTexts = TableView::PlainTextsMeasured() - textsBefore;
     for (int n = 1; n <= result.pages; ++n) {
         QList<TableView *> tables;
         CollectTables(view.GetPage(n), tables);
@@ -226,6 +229,45 @@ private slots:
         QCOMPARE(plain.lines.size(), full.lines.size());
         for (int i = 0; i < full.lines.size(); ++i)
             QCOMPARE(plain.lines.at(i), full.lines.at(i));
+    }
+
+    // A long table repeats the same few texts (dates, accounts, codes): each text's width is
+    // asked of the device once, not once a row, and the table comes out as laying every cell
+    // out gives.
+    void repeatedTextsMeasuredOnce_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addRow("200 rows") << 200;
+        QTest::addRow("1000 rows") << 1000;
+    }
+
+    void repeatedTextsMeasuredOnce()
+    {
+        QFETCH(int, rows);
+        const QStringList words = {QStringLiteral("2026-01-31"), QStringLiteral("1020"),
+                                   QStringLiteral("Rent"), QStringLiteral("-17.05"),
+                                   QStringLiteral("V81")};
+        auto document = std::make_unique<DocumentNode>(QStringLiteral("Repeated"));
+        auto *table = new TableNode;
+        table->AddColumnNode(new TableColumnNode(QString()));
+        table->AddColumnNode(new TableColumnNode(QString()));
+        for (int r = 0; r < rows; ++r) {
+            auto *row = new TableRowNode(QString());
+            row->AddCell(QString(), QString(), 1)->SetText(words.at(r % 5));
+            row->AddCell(QString(), QString(), 1)->SetText(words.at((r / 5) % 5));
+            table->AddChild(row);
+        }
+        document->AddChild(table);
+        const Layout plain = LayOut(document.get(), true);
+        const Layout full = LayOut(document.get(), false);
+        // Every cell but the first of its shape (one shape: no classes) is measured from its
+        // text: 2 * rows - 1 cells.
+        QCOMPARE(plain.plainCells, qint64(2 * rows - 1));
+        // Five words of one word each, one shape: five widths at the most, one of which the
+        // first cell's learning asks for. Without keeping them it is one a cell.
+        QVERIFY2(plain.plainTexts <= 5, qPrintable(QString::number(plain.plainTexts)));
+        QCOMPARE(plain.pages, full.pages);
+        QCOMPARE(plain.lines, full.lines);
     }
 };
 

@@ -405,15 +405,18 @@ int main(int argc, char *argv[])
                     logic->KeptCardIndexReads());
     }
     if (wanted("refresh")) {
-        // The card of the busiest account on screen; one of its amounts typed anew.
+        // The card of the busiest account on screen; one of its amounts typed anew. The book
+        // keeps several currencies: a user types the amount in the row's currency and the
+        // amount in the basic currency follows it (typing the basic amount alone into a row
+        // kept in the basic currency leaves two different amounts, which the recheck reports).
         card(busiest);
         const int row = FirstPostingRow(logic, busiest);
         QVector<double> refresh;
         for (int run = 0; run < runs; ++run) {
             auto *transactions = qobject_cast<TabDatiView *>(
-                window->ShowKivDataUnit(kiv::tab::Transactions, row, Transactions::Amount));
+                window->ShowKivDataUnit(kiv::tab::Transactions, row, Transactions::AmountCurrency));
             const QModelIndex amount =
-                transactions->tableModel()->IndexOfColumnId(row, Transactions::Amount);
+                transactions->tableModel()->IndexOfColumnId(row, Transactions::AmountCurrency);
             transactions->tableModel()->setData(amount, QStringLiteral("%1.00").arg(100 + run),
                                                 Qt::EditRole);
             Settle();

@@ -225,6 +225,18 @@ struct TableView::PlainCellShape
         return !textNode ||
                (textClasses == textNode->GetClassList() && textId == textNode->GetId());
     }
+
+    // The plain shape a cell has among those learnt; null when it has none or when cells of
+    // its shape are laid out to be measured.
+    static const PlainCellShape *PlainOf(const PlainCellShapes &shapes, const CssStyle *row,
+                                         const BaseNode *cellNode, const BaseNode *textNode)
+    {
+        for (const PlainCellShape &known : shapes) {
+            if (known.Matches(row, cellNode, textNode))
+                return known.plain ? &known : nullptr;
+        }
+        return nullptr;
+    }
 };
 
 // The body rows of a table that its pages share: the next row without a view, and the
@@ -856,14 +868,9 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
     BaseNode *textNode = nullptr;
     if (!cellNode || !cell->GetChildren().isEmpty() || !PlainContent(cellNode, textNode))
         return false;
-    const PlainCellShape *shape = nullptr;
-    for (const PlainCellShape &known : m_bodyRows->shapes) {
-        if (known.Matches(rowStyle, cellNode, textNode)) {
-            shape = &known;
-            break;
-        }
-    }
-    if (!shape || !shape->plain)
+    const PlainCellShape *shape =
+        PlainCellShape::PlainOf(m_bodyRows->shapes, rowStyle, cellNode, textNode);
+    if (!shape)
         return false;
     // The last of the measuring passes alone leaves the cell as both leave it: the minimum
     // pass for a text of one word, else the preferred pass.
@@ -988,14 +995,8 @@ bool TableView::MeasurePlainCell(CssStyle *rowStyle, BaseNode *cellNode, IBaseDe
     BaseNode *textNode = nullptr;
     if (!PlainContent(cellNode, textNode))
         return false;
-    const PlainCellShape *shape = nullptr;
-    for (const PlainCellShape &known : shapes) {
-        if (known.Matches(rowStyle, cellNode, textNode)) {
-            shape = &known;
-            break;
-        }
-    }
-    if (!shape || !shape->plain)
+    const PlainCellShape *shape = PlainCellShape::PlainOf(shapes, rowStyle, cellNode, textNode);
+    if (!shape)
         return false;
     // No text node lays out as an empty text does.
     const QString text = textNode ? textNode->GetText() : QString();

@@ -248,6 +248,18 @@ void AppendReal(QByteArray &out, float value)
     out.append(buffer, int(end - buffer));
 }
 
+// A colour operator ("rg" to fill, "RG" to stroke) as libharu writes it.
+void AppendColor(QByteArray &out, const HPDF_RGBColor &color, const char *op)
+{
+    AppendReal(out, color.r);
+    out += ' ';
+    AppendReal(out, color.g);
+    out += ' ';
+    AppendReal(out, color.b);
+    out += ' ';
+    out += op;
+}
+
 } // namespace
 
 // A TrueType face of the chain: read when a character first asks for it, embedded into the
@@ -1013,12 +1025,8 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
     out.resize(0);
     const HPDF_RGBColor fill = {Channel(color.red()), Channel(color.green()),
                                 Channel(color.blue())};
-    AppendReal(out, fill.r);
-    out += ' ';
-    AppendReal(out, fill.g);
-    out += ' ';
-    AppendReal(out, fill.b);
-    out += " rg\012BT\012";
+    AppendColor(out, fill, "rg");
+    out += "\012BT\012";
     // The text matrix as libharu keeps it within the text object: each run is moved to
     // by the difference from where the one before was moved to.
     float matrixX = 0, matrixY = 0;
@@ -1117,12 +1125,8 @@ void PdfDevice::DrawLine(QColor color, float width, int style, const QPointF &fr
     const float x2 = HPDF_REAL(to.x()), y2 = HPDF_REAL(-to.y());
     QByteArray &out = m_textBuffer;
     out.resize(0);
-    AppendReal(out, stroke.r);
-    out += ' ';
-    AppendReal(out, stroke.g);
-    out += ' ';
-    AppendReal(out, stroke.b);
-    out += " RG\012";
+    AppendColor(out, stroke, "RG");
+    out += "\012";
     AppendReal(out, width);
     out += " w\0121 J\012";
     out += dash == 3 ? "[3 ] 0 d\012" : dash == 1 ? "[1 ] 0 d\012" : "[] 0 d\012";

@@ -61,6 +61,24 @@ std::unique_ptr<DocumentNode> RecordedTable(int rows)
     return document;
 }
 
+// The first page of a table of 40 rows, laid out on the given device and recorded; false when
+// no page was laid out.
+bool RecordFirstPageOfForty(FakeDevice &device, PageRecorder &recorder, QByteArray &page)
+{
+    std::unique_ptr<DocumentNode> document = RecordedTable(40);
+    CssStyleSheet sheet;
+    sheet.ParseText(kRecordSheet);
+    LayoutContext context;
+    DocView view(document.get(), &sheet);
+    view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+    if (!view.LayoutNextPage())
+        return false;
+    recorder.BeginPage();
+    view.PaintPage(&recorder, 1);
+    page = recorder.EndPage();
+    return true;
+}
+
 QString Describe(const DeviceCall &call)
 {
     QStringList matrix;
@@ -159,18 +177,10 @@ private slots:
     // Before the total is known a replay leaves it out, and nothing else.
     void unknownTotalIsLeftOut()
     {
-        std::unique_ptr<DocumentNode> document = RecordedTable(40);
-        CssStyleSheet sheet;
-        sheet.ParseText(kRecordSheet);
         FakeDevice device;
         PageRecorder recorder(&device);
-        LayoutContext context;
-        DocView view(document.get(), &sheet);
-        view.StartLayout(&device, &context, QSizeF(200, 300), 0);
-        QVERIFY(view.LayoutNextPage());
-        recorder.BeginPage();
-        view.PaintPage(&recorder, 1);
-        const QByteArray page = recorder.EndPage();
+        QByteArray page;
+        QVERIFY(RecordFirstPageOfForty(device, recorder, page));
         recorder.Replay(page, &device, [](const QString &) { return QString(); });
         QStringList texts;
         for (const DeviceCall &call : device.calls) {
@@ -188,18 +198,10 @@ private slots:
     // grew by that room, some tens of kB a page).
     void recordedPageHoldsItsCompressedBytesOnly()
     {
-        std::unique_ptr<DocumentNode> document = RecordedTable(40);
-        CssStyleSheet sheet;
-        sheet.ParseText(kRecordSheet);
         FakeDevice device;
         PageRecorder recorder(&device);
-        LayoutContext context;
-        DocView view(document.get(), &sheet);
-        view.StartLayout(&device, &context, QSizeF(200, 300), 0);
-        QVERIFY(view.LayoutNextPage());
-        recorder.BeginPage();
-        view.PaintPage(&recorder, 1);
-        const QByteArray page = recorder.EndPage();
+        QByteArray page;
+        QVERIFY(RecordFirstPageOfForty(device, recorder, page));
         // 29 rows of 4 texts: far more calls than the compressed bytes, so that the room of
         // the uncompressed page would show.
         QVERIFY(page.size() > 0);
@@ -230,9 +232,8 @@ private slots:
         {
             ReportQtOut out(QString(), 200, 300);
             out.SetRecordPages(true);
-            connect(&out, &ReportQtOut::PageReady, this, [&peak, before] {
-                peak = std::max(peak, AbstractView::LiveCount() - before);
-            });
+            connect(&out, &ReportQtOut::PageReady, this,
+                    [&peak, before] { peak = std::max(peak, AbstractView::LiveCount() - before); });
             out.StartLayout(document.get(), &sheet, &printer);
             while (out.LayoutPages(1000)) {
             }

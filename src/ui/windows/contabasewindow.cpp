@@ -67,11 +67,32 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
     }
 
     // Cards are asked for one by one while the book changes: the logic keeps what it reads
-    // for them from the first card on. It is not read ahead after opening: that read, at a
-    // moment the user was already typing, cost the keys typed into the first row's account
-    // cells.
-    if (ContBase *cont = GetContBase())
+    // for them. Its first read of a large book took half a second, so it is done ahead, in
+    // parts of a few milliseconds while the program is idle: read at once after opening, it
+    // cost the keys a user was already typing into the first row's account cells.
+    if (ContBase *cont = GetContBase()) {
         cont->KeepCardIndex(true);
+        // The first part once the window had time to draw its table.
+        constexpr int FirstPartAfterMs = 200;
+        m_cardIndexTimer = new QTimer(this);
+        m_cardIndexTimer->setInterval(FirstPartAfterMs);
+        connect(m_cardIndexTimer, &QTimer::timeout, this,
+                &ContaBaseWindow::PrepareCardIndexPart);
+        m_cardIndexTimer->start();
+    }
+}
+
+void ContaBaseWindow::PrepareCardIndexPart()
+{
+    // About this many rows per part: a few milliseconds, however many threads read them.
+    constexpr int PartRows = 4096;
+    // A long operation lets events run while it holds the book: the part waits for its end.
+    if (!NoLongOperation())
+        return;
+    m_cardIndexTimer->setInterval(0);
+    ContBase *cont = GetContBase();
+    if (!cont || !cont->PrepareCardIndexPart(PartRows))
+        m_cardIndexTimer->stop();
 }
 
 ContaBaseWindow::~ContaBaseWindow() = default;

@@ -266,6 +266,9 @@ private:
     std::unique_ptr<SchedaConto_Parametri> m_cardParams;
     QList<QPointer<KDTabDati>> m_cardSources;
     QTimer *m_cardTimer = nullptr;
+    // Reads the first card's index in short parts while the program is idle.
+    QTimer *m_cardIndexTimer = nullptr;
+    void PrepareCardIndexPart();
     bool m_cardStale = false;
     bool m_refreshingCard = false;
 

@@ -72,13 +72,21 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
     // cost the keys a user was already typing into the first row's account cells.
     if (ContBase *cont = GetContBase()) {
         cont->KeepCardIndex(true);
-        // The first part once the window had time to draw its table.
-        constexpr int FirstPartAfterMs = 200;
         m_cardIndexTimer = new QTimer(this);
-        m_cardIndexTimer->setInterval(FirstPartAfterMs);
         connect(m_cardIndexTimer, &QTimer::timeout, this,
                 &ContaBaseWindow::PrepareCardIndexPart);
-        m_cardIndexTimer->start();
+    }
+}
+
+void ContaBaseWindow::showEvent(QShowEvent *event)
+{
+    KivDataWindow::showEvent(event);
+    // The first part once the window had time to draw its table, counted from its first show:
+    // a slow open must not meet the parts before its table is drawn.
+    constexpr int FirstPartAfterMs = 200;
+    if (m_cardIndexTimer && !m_cardIndexStarted) {
+        m_cardIndexStarted = true;
+        m_cardIndexTimer->start(FirstPartAfterMs);
     }
 }
 

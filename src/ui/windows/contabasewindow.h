@@ -237,6 +237,8 @@ private:
 
 protected:
     void createWindowActions() override;
+    // The first show starts the idle reading of the cards' index.
+    void showEvent(QShowEvent *event) override;
     // A pending action whose command a kind's window now runs: it is enabled like the others
     // from then on.
     void ActivatePendingAction(QAction *action);
@@ -268,6 +270,7 @@ private:
     QTimer *m_cardTimer = nullptr;
     // Reads the first card's index in short parts while the program is idle.
     QTimer *m_cardIndexTimer = nullptr;
+    bool m_cardIndexStarted = false;
     void PrepareCardIndexPart();
     bool m_cardStale = false;
     bool m_refreshingCard = false;

@@ -34,6 +34,10 @@ QString Tr(const char *text)
     return QCoreApplication::translate("ContaBaseWindow", text);
 }
 
+// The first part of the cards' index is read this long after the window was shown, once the
+// program was idle that long.
+constexpr int kCardIndexFirstPartAfterMs = 200;
+
 bool NoLongOperation()
 {
     const WaitTool *tool = WaitTool::Instance();
@@ -81,12 +85,10 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
 void ContaBaseWindow::showEvent(QShowEvent *event)
 {
     KivDataWindow::showEvent(event);
-    // The first part once the window had time to draw its table, counted from its first show:
-    // a slow open must not meet the parts before its table is drawn.
-    constexpr int FirstPartAfterMs = 200;
     if (m_cardIndexTimer && !m_cardIndexStarted) {
         m_cardIndexStarted = true;
-        m_cardIndexTimer->start(FirstPartAfterMs);
+        m_cardIndexWaited.start();
+        m_cardIndexTimer->start(kCardIndexFirstPartAfterMs);
     }
 }
 
@@ -97,7 +99,15 @@ void ContaBaseWindow::PrepareCardIndexPart()
     // A long operation lets events run while it holds the book: the part waits for its end.
     if (!NoLongOperation())
         return;
-    m_cardIndexTimer->setInterval(0);
+    if (m_cardIndexTimer->interval() != 0) {
+        // A wait that ended late had the program busy, as drawing the window's first table
+        // keeps it: the parts begin only after a wait on time.
+        const bool late = m_cardIndexWaited.elapsed() > kCardIndexFirstPartAfterMs * 3 / 2;
+        m_cardIndexWaited.restart();
+        if (late)
+            return;
+        m_cardIndexTimer->setInterval(0);
+    }
     ContBase *cont = GetContBase();
     if (!cont || !cont->PrepareCardIndexPart(PartRows))
         m_cardIndexTimer->stop();

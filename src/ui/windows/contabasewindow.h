@@ -3,6 +3,7 @@
 #include "kivdatawindow.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -271,6 +272,7 @@ private:
     // Reads the first card's index in short parts while the program is idle.
     QTimer *m_cardIndexTimer = nullptr;
     bool m_cardIndexStarted = false;
+    QElapsedTimer m_cardIndexWaited;
     void PrepareCardIndexPart();
     bool m_cardStale = false;
     bool m_refreshingCard = false;

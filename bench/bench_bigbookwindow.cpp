@@ -11,12 +11,15 @@
 // - the card on screen brought up to date after an amount of one of its rows changed;
 // - Save, Recheck, the journal, Find of a text in the last row and the sort by date;
 // - the resident memory before the print preview of the Transactions table, while it is
-//   open and once it is closed (and its live heap).
+//   open and once it is closed (and its live heap);
+// - the first card of a book just opened (the busiest account, and the account of about 213
+//   rows, each in a book opened anew), after a second of reading and at once, with the open.
 // Prints milliseconds of wall clock with the target of each, the machine's load and the
 // cores. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 //
 //   bench_bigbookwindow [--runs N] [--no-preview] [--only NAME]
-//        NAME (typing, row, idle, cards, refresh, save, recheck, journal, find, sort, preview)
+//        NAME (typing, row, idle, cards, refresh, save, recheck, journal, find, sort, preview,
+//        firstcard)
 //        runs that action alone, for a profiler; under valgrind --tool=callgrind
 //        --instr-atstart=no only the timed steps are counted
 #include "benchutil.h"
@@ -247,26 +250,45 @@ int main(int argc, char *argv[])
     area.resize(1400, 900);
     area.show();
     KDWindowMangager windows(&area);
-    QElapsedTimer timer;
-    timer.start();
-    KivCartella *opened = manager->ApriFile(path, QString(), false, false, false, false, true);
-    auto *window =
-        opened ? qobject_cast<ContaBaseWindow *>(windows.showKivWindow(opened)) : nullptr;
-    if (!window)
+    KivCartella *opened = nullptr;
+    ContaBaseWindow *window = nullptr;
+    TabDatiView *view = nullptr;
+    // The book opened through the document manager and its Transactions table drawn, as a
+    // user opens it; the milliseconds it took, or -1.
+    const auto openBook = [&]() -> double {
+        QElapsedTimer timer;
+        timer.start();
+        opened = manager->ApriFile(path, QString(), false, false, false, false, true);
+        window = opened ? qobject_cast<ContaBaseWindow *>(windows.showKivWindow(opened)) : nullptr;
+        if (!window)
+            return -1;
+        manager->Release(opened, false);
+        view = qobject_cast<TabDatiView *>(
+            window->ShowKivDataUnit(kiv::tab::Transactions, 0, Transactions::Date));
+        if (!view)
+            return -1;
+        window->showMaximized();
+        if (!QTest::qWaitForWindowExposed(window))
+            return -1;
+        Settle();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    const auto closeBook = [&] {
+        opened->SetModified(false);
+        windows.closeAllSubWindows();
+        Settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        opened = nullptr;
+        window = nullptr;
+        view = nullptr;
+        malloc_trim(0);
+    };
+    const double openMs = openBook();
+    if (openMs < 0)
         return 3;
-    manager->Release(opened, false);
     auto *logic = qobject_cast<ContDoppia *>(window->GetContBase());
     KDTabDati *moves = logic->GetTabMovimenti();
-    auto *view = qobject_cast<TabDatiView *>(
-        window->ShowKivDataUnit(kiv::tab::Transactions, 0, Transactions::Date));
-    if (!view)
-        return 4;
-    window->showMaximized();
-    if (!QTest::qWaitForWindowExposed(window))
-        return 4;
-    Settle();
-    std::printf("  %-58s %8.1f ms\n", "open and show the Transactions table",
-                timer.nsecsElapsed() / 1e6);
+    std::printf("  %-58s %8.1f ms\n", "open and show the Transactions table", openMs);
     // A user reads the table a moment before the first command.
     QTest::qWait(1000);
 
@@ -530,6 +552,72 @@ int main(int argc, char *argv[])
         std::printf("  print preview of the Transactions table: resident %ld MB before, %ld MB "
                     "open (live heap %ld MB), %ld MB after closing (live heap %ld MB)\n",
                     before, open, openLive, after, MallocLiveMb());
+    }
+
+    // ---- The first card of a freshly opened book ------------------------------------------
+    // Each figure from a book opened anew, before any other card was asked for: its table
+    // drawn, the Accounts table shown and the account's cell Alt+clicked, once after the
+    // moment a user reads the table (as for the other steps) and once at once.
+    if (wanted("firstcard")) {
+        QVector<double> opens;
+        QVector<double> cards[2][2];
+        for (int run = 0; run < runs; ++run) {
+            for (int atOnce = 0; atOnce < 2; ++atOnce) {
+                for (int which = 0; which < 2; ++which) {
+                    closeBook();
+                    const double ms = openBook();
+                    if (ms < 0)
+                        return 3;
+                    opens.append(ms);
+                    logic = qobject_cast<ContDoppia *>(window->GetContBase());
+                    if (!atOnce)
+                        QTest::qWait(1000);
+                    cards[atOnce][which].append(card(which == 0 ? busiest : typical));
+                }
+            }
+        }
+        Line("first card of a fresh book after a second, busiest account",
+             bench::Median(cards[0][0]), 100);
+        Line("first card of a fresh book after a second, about 213 rows",
+             bench::Median(cards[0][1]), 30);
+        Line("first card of a fresh book at once, busiest account", bench::Median(cards[1][0]),
+             100);
+        Line("first card of a fresh book at once, about 213 rows", bench::Median(cards[1][1]), 30);
+        std::printf("  %-58s %8.1f ms  (median of %d)\n", "open and show the Transactions table",
+                    bench::Median(opens), int(opens.size()));
+        // When the index the window reads in idle parts is ready, and how long one part holds
+        // the program (a key typed meanwhile waits at most that long).
+        QVector<double> ready;
+        double longestPart = 0;
+        QVector<double> partMs;
+        for (int run = 0; run < runs; ++run) {
+            closeBook();
+            if (openBook() < 0)
+                return 3;
+            logic = qobject_cast<ContDoppia *>(window->GetContBase());
+            QElapsedTimer since;
+            since.start();
+            while (!logic->HasKeptCardIndex() && since.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            ready.append(since.nsecsElapsed() / 1e6);
+            logic->KeepCardIndex(false);
+            logic->KeepCardIndex(true);
+            for (;;) {
+                QElapsedTimer part;
+                part.start();
+                const bool more = logic->PrepareCardIndexPart(4096);
+                partMs.append(part.nsecsElapsed() / 1e6);
+                longestPart = qMax(longestPart, partMs.last());
+                if (!more)
+                    break;
+            }
+        }
+        std::printf("  %-58s %8.1f ms  (median of %d)\n",
+                    "card index ready after the table was drawn", bench::Median(ready),
+                    int(ready.size()));
+        std::printf("  %-58s %8.1f ms  (longest %.1f ms, %d parts)\n",
+                    "one idle part of the card index, median", bench::Median(partMs), longestPart,
+                    int(partMs.size()));
     }
 
     opened->SetModified(false);

@@ -27,6 +27,8 @@ public:
         Post(amount, rounding, true);
     }
     [[nodiscard]] QString Text() const;
+    // Whether Text() is empty (a zero or no number), without writing the text.
+    [[nodiscard]] bool IsEmpty() const { return m_inUnits ? m_units == 0 : Text().isEmpty(); }
 
 private:
     void Post(const QString &amount, const CArrotonda &rounding, bool subtract);

@@ -453,6 +453,9 @@ public:
     // PrepareCardIndex does the first pass at a moment of the caller's choice (idle).
     virtual void KeepCardIndex(bool /*keep*/) {}
     virtual void PrepareCardIndex() {}
+    // The same pass in parts of about rows rows each, for idle moments; true while some are
+    // left. A card asked for before the end finishes it.
+    virtual bool PrepareCardIndexPart(int /*rows*/) { return false; }
     // The batch for a scope: ended however the scope is left.
     class CardBatch
     {

@@ -181,6 +181,15 @@ public:
     // settings), the rows that differ read again, and read whole when anything else did.
     void KeepCardIndex(bool keep) override;
     void PrepareCardIndex() override;
+    // The kept index's first pass in parts, for the idle moments after opening: reads about
+    // rows more rows (over a copy of the rows taken when the pass began) and returns whether
+    // some are left. What else a row's reading depends on is compared before each part; a
+    // pass that met a change begins again. A card asked for meanwhile finishes the pass.
+    bool PrepareCardIndexPart(int rows) override;
+    // For tests and measurements: the index's rows are read by workers threads besides the
+    // calling one from fromRows rows on (below zero: as many as help, and none with fewer than
+    // four cores; 0: none), each thread reading at least leastRows rows.
+    static void SetCardIndexWorkers(int fromRows, int workers, int leastRows = 512);
     [[nodiscard]] bool HasKeptCardIndex() const { return m_keptCardIndex != nullptr; }
     // How many times the kept index was read over every row.
     [[nodiscard]] int KeptCardIndexReads() const { return m_keptCardIndexReads; }
@@ -568,6 +577,13 @@ private:
     [[nodiscard]] CardSourceKey CurrentCardSourceKey() const;
     // One pass over every transaction row; null when the user cancelled it.
     std::unique_ptr<CardRowIndex> ReadCardRowIndex();
+    // A pass begun and not yet finished; only over rows copied when it began.
+    struct CardIndexPass;
+    [[nodiscard]] std::shared_ptr<CardIndexPass> BeginCardIndexPass();
+    // Reads the pass's rows up to end; with progress, false when the user cancelled.
+    bool ReadCardIndexPass(CardIndexPass &pass, int end, bool progress);
+    // The unfinished pass of the kept index, or null.
+    std::shared_ptr<CardIndexPass> m_keptCardPass;
     // Brings index in step with rows when few rows differ; false when it must be read again.
     bool TakeInCardRows(CardRowIndex &index, const ListaRighe &rows);
     // The index the cards use now: the batch's, else the kept one brought in step; null to

@@ -24,11 +24,16 @@
 #include "waittooloperation.h"
 #include "tableresetguard.h"
 
+#include <QThread>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 using namespace kiv::col;
 
@@ -181,6 +186,10 @@ bool Cancelled(WaitTool *tool)
     return tool && !tool->Step();
 }
 
+} // namespace
+
+namespace kiv::doppiacard {
+
 // A transaction spread over several rows of one date: the rows until their amounts balance
 // form a group whose single-sided rows name the opening row's account. Its state depends on
 // every row before, whatever the card, so each row must pass here in table order.
@@ -194,32 +203,33 @@ public:
                  const CArrotonda &rounding)
     {
         const QString date = transaction.GetCampo(Transactions::Date);
-        if (date != m_date || m_sum.isEmpty())
+        if (m_sum.IsEmpty() || date != m_date)
             Clear();
         const bool hasDebit = !facts.debitAccount.isEmpty();
         const bool hasCredit = !facts.creditAccount.isEmpty();
         if (hasDebit && hasCredit) {
             Clear();
-        } else if (hasDebit && m_sum.isEmpty()) {
+        } else if (hasDebit && m_sum.IsEmpty()) {
             m_contra = ContBase::BracketText(facts.debitText);
             m_first = i;
             m_date = date;
-        } else if (hasCredit && m_sum.isEmpty()) {
+        } else if (hasCredit && m_sum.IsEmpty()) {
             m_contra = ContBase::BracketText(facts.creditText);
             m_first = i;
             m_date = date;
         }
+        // Only whether the sum is zero matters: it is kept as a number, not a text.
         if (facts.debitPosted)
-            kiv::card::AddAmount(m_sum, facts.debitAmount, rounding);
+            m_sum.Add(facts.debitAmount, rounding);
         if (facts.creditPosted)
-            kiv::card::AddAmount(m_sum, facts.creditAmount, rounding);
+            m_sum.Add(facts.creditAmount, rounding);
         if (facts.vatPosted)
-            kiv::card::AddAmount(m_sum, facts.vatAmount, rounding);
+            m_sum.Add(facts.vatAmount, rounding);
         return m_first == i ? ContBase::AllText() : m_contra;
     }
     // No transaction open: the next row starts afresh but for the date last opened with,
     // which a row without a date is compared with.
-    [[nodiscard]] bool Settled() const { return m_sum.isEmpty(); }
+    [[nodiscard]] bool Settled() const { return m_sum.IsEmpty(); }
     [[nodiscard]] const QString &Date() const { return m_date; }
     // Goes on after a settled row that left date.
     void Resume(const QString &date)
@@ -232,15 +242,19 @@ private:
     void Clear()
     {
         m_contra.clear();
-        m_sum.clear();
+        m_sum = kiv::card::RunningAmount();
         m_first = -1;
     }
 
     QString m_date;
-    QString m_sum;
+    kiv::card::RunningAmount m_sum;
     QString m_contra;
     int m_first = -1;
 };
+
+} // namespace kiv::doppiacard
+
+namespace {
 
 void AppendRowIndex(QHash<QString, QVector<int>> &index, const QString &id, int row)
 {
@@ -390,7 +404,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
                                walked);
     WaitTool *tool = WaitTool::Instance();
 
-    MultiRowContra multiRow;
+    kiv::doppiacard::MultiRowContra multiRow;
     TipoMovDoppia record;
     CardRowFacts read;
     const DatiSelezionaPeriodo &period = params.periodo;
@@ -607,45 +621,165 @@ void ContDoppia::BuildCardRowIndex()
     m_cardIndex = ReadCardRowIndex();
 }
 
-std::unique_ptr<ContDoppia::CardRowIndex> ContDoppia::ReadCardRowIndex()
+namespace {
+
+int g_cardIndexFrom = 4096;
+// Below zero: as many as the cores allow, up to the few that pay.
+int g_cardIndexWorkers = -1;
+// Reading a row takes most of the pass, but the calling thread still takes each row's facts
+// into the lists in table order: more workers than this wait for it.
+constexpr int kCardIndexMostWorkers = 3;
+// With fewer cores handing the rows between threads costs more than the workers gain.
+constexpr int kCardIndexFewestCores = 4;
+// Rows read by the threads between two steps of progress (the threads have stopped by then:
+// a step may let events run).
+constexpr int kCardIndexChunk = 4096;
+// Fewer rows than this per thread are read by fewer threads.
+int g_cardIndexLeastRows = 512;
+
+int CardIndexWorkerCount(int transactions)
+{
+    if (transactions < g_cardIndexFrom || g_cardIndexWorkers == 0)
+        return 0;
+    if (g_cardIndexWorkers > 0)
+        return g_cardIndexWorkers;
+    const int cores = QThread::idealThreadCount();
+    return cores >= kCardIndexFewestCores ? std::min(kCardIndexMostWorkers, cores - 1) : 0;
+}
+
+// work(part) for every part from 0 to parts - 1: the first on the calling thread, each other on a
+// thread of its own, all done on return. A system out of threads runs the parts it could not
+// start on the calling thread.
+void InParts(int parts, const std::function<void(int)> &work)
+{
+    std::vector<std::thread> threads;
+    int started = 1;
+    for (; started < parts; ++started) {
+        try {
+            threads.emplace_back(work, started);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    work(0);
+    for (int part = started; part < parts; ++part)
+        work(part);
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+} // namespace
+
+struct ContDoppia::CardIndexPass
+{
+    std::unique_ptr<CardRowIndex> index;
+    // What the rows' reading depended on when the pass began.
+    CardSourceKey key;
+    CArrotonda rounding;
+    // The next row to read.
+    int next = 0;
+    kiv::doppiacard::MultiRowContra multiRow;
+};
+
+void ContDoppia::SetCardIndexWorkers(int fromRows, int workers, int leastRows)
+{
+    g_cardIndexFrom = std::max(0, fromRows);
+    g_cardIndexWorkers = workers;
+    g_cardIndexLeastRows = std::max(1, leastRows);
+}
+
+std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass()
 {
     KDTabDati *transactions = GetTabMovimenti();
     if (!transactions)
         return nullptr;
-    auto index = std::make_unique<CardRowIndex>();
-    const ListaRighe &source = transactions->GetRighe();
-    const CArrotonda rounding = CardBaseRounding(GetDocument());
-    index->rowCount = source.GetCount();
-    index->facts.resize(source.GetCount());
-    index->settled.resize(source.GetCount());
-    index->dates.resize(source.GetCount());
-    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), source.GetCount());
-    WaitTool *tool = WaitTool::Instance();
-    MultiRowContra multiRow;
-    TipoMovDoppia record;
-    // Within a card build the card's own cache stays on.
+    UpdateCurrency2Info();
+    auto pass = std::make_shared<CardIndexPass>();
+    pass->key = CurrentCardSourceKey();
+    pass->rounding = CardBaseRounding(GetDocument());
+    pass->index = std::make_unique<CardRowIndex>();
+    CardRowIndex &index = *pass->index;
+    // The rows as they are now, shared: later writes to the table leave them as they were.
+    index.source = transactions->GetRighe();
+    const int count = index.source.GetCount();
+    index.rowCount = count;
+    index.facts.resize(count);
+    index.settled.resize(count);
+    index.dates.resize(count);
+    return pass;
+}
+
+bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
+{
+    CardRowIndex &index = *pass.index;
+    const ListaRighe &source = index.source;
+    end = std::min(end, source.GetCount());
+    if (pass.next >= end)
+        return true;
+    std::optional<WaitToolOperation> operation;
+    WaitTool *tool = nullptr;
+    if (progress) {
+        operation.emplace(AppMsg(AppMsg::PREPARADATI).GetText(), end - pass.next);
+        tool = WaitTool::Instance();
+    }
+    // Within a card build the card's own cache stays on; filled whole, reading only looks.
     std::optional<AccountCellCacheScope> accountCells;
     if (!m_accountCellsOn)
         accountCells.emplace(*this);
-    for (int i = 0; i < source.GetCount(); ++i) {
+    const int workers = CardIndexWorkerCount(source.GetCount());
+    // Written by one thread per row, so the storage is made the index's own first.
+    CardRowFacts *facts = index.facts.data();
+    while (pass.next < end) {
+        const int from = pass.next;
+        const int to = std::min(end, from + kCardIndexChunk);
         // A half-built index would leave rows out of the cards.
-        if (Cancelled(tool))
-            return nullptr;
-        const TipoRiga &transaction = source.At(i);
-        ReadTransactionRow(i, transaction, record);
-        CardRowFacts &facts = index->facts[i];
-        TakeCardRowFacts(record, facts);
-        facts.opened = multiRow.Next(i, transaction, facts, rounding);
-        index->settled[i] = multiRow.Settled();
-        index->dates[i] = multiRow.Date();
-        AppendRowIndex(index->accounts, record.debitAccount, i);
-        AppendRowIndex(index->accounts, record.creditAccount, i);
-        AppendRowIndex(index->accounts, record.vatAccount, i);
-        for (int level = 0; level < 3; ++level)
-            AppendRowIndex(index->centres[level], record.cc[level].ccId, i);
+        if (tool && !tool->Step(to - from))
+            return false;
+        const int parts =
+            std::max(1, std::min(workers + 1, (to - from) / g_cardIndexLeastRows));
+        if (parts > 1) {
+            // As for the recheck's readers: the indexes reading looks through brought up to
+            // date and every account's cells kept, so that the threads only look.
+            PrepareConcurrentReading();
+            FillAccountCellCache();
+        }
+        const auto readPart = [&](int part) {
+            TipoMovDoppia record;
+            const int size = to - from;
+            const int first = from + int(qint64(size) * part / parts);
+            const int last = from + int(qint64(size) * (part + 1) / parts);
+            for (int i = first; i < last; ++i) {
+                ReadTransactionRow(i, source.At(i), record);
+                TakeCardRowFacts(record, facts[i]);
+            }
+        };
+        if (parts > 1)
+            InParts(parts, readPart);
+        else
+            readPart(0);
+        // The contra texts and the lists, in table order.
+        for (int i = from; i < to; ++i) {
+            CardRowFacts &read = facts[i];
+            read.opened = pass.multiRow.Next(i, source.At(i), read, pass.rounding);
+            index.settled[i] = pass.multiRow.Settled();
+            index.dates[i] = pass.multiRow.Date();
+            AppendRowIndex(index.accounts, read.debitAccount, i);
+            AppendRowIndex(index.accounts, read.creditAccount, i);
+            AppendRowIndex(index.accounts, read.vatAccount, i);
+            for (int level = 0; level < 3; ++level)
+                AppendRowIndex(index.centres[level], read.centreIds[level], i);
+        }
+        pass.next = to;
     }
-    index->source = source;
-    return index;
+    return true;
+}
+
+std::unique_ptr<ContDoppia::CardRowIndex> ContDoppia::ReadCardRowIndex()
+{
+    std::shared_ptr<CardIndexPass> pass = BeginCardIndexPass();
+    if (!pass || !ReadCardIndexPass(*pass, pass->index->rowCount, true))
+        return nullptr;
+    return std::move(pass->index);
 }
 
 void ContDoppia::ClearCardRowIndex()
@@ -800,7 +934,37 @@ void ContDoppia::KeepCardIndex(bool keep)
     if (!keep) {
         m_keptCardIndex.reset();
         m_keptCardKey.reset();
+        m_keptCardPass.reset();
     }
+}
+
+bool ContDoppia::PrepareCardIndexPart(int rows)
+{
+    if (!m_keepCardIndex || m_cardIndex || m_keptCardIndex || !GetTabMovimenti()) {
+        m_keptCardPass.reset();
+        return false;
+    }
+    UpdateCurrency2Info();
+    // A change of what the rows' reading looks at (an account, a VAT code, a rate, a setting)
+    // makes the rows read so far stale: the pass begins again. Changed transaction rows are
+    // not read here: the pass reads the rows as they were when it began, and the first card
+    // takes in what changed since, as after any edit.
+    if (m_keptCardPass && !(m_keptCardPass->key == CurrentCardSourceKey()))
+        m_keptCardPass.reset();
+    if (!m_keptCardPass) {
+        m_keptCardPass = BeginCardIndexPass();
+        if (!m_keptCardPass)
+            return false;
+    }
+    CardIndexPass &pass = *m_keptCardPass;
+    (void)ReadCardIndexPass(pass, pass.next + std::max(1, rows), false);
+    if (pass.next < pass.index->rowCount)
+        return true;
+    m_keptCardIndex = std::move(pass.index);
+    m_keptCardKey = std::make_unique<CardSourceKey>(std::move(pass.key));
+    ++m_keptCardIndexReads;
+    m_keptCardPass.reset();
+    return false;
 }
 
 void ContDoppia::PrepareCardIndex()
@@ -829,10 +993,31 @@ const ContDoppia::CardRowIndex *ContDoppia::CardIndexInUse()
     }
     m_keptCardIndex.reset();
     m_keptCardKey.reset();
-    m_keptCardIndex = ReadCardRowIndex();
+    // A pass begun in idle moments is finished, unless what its rows were read with changed.
+    std::shared_ptr<CardIndexPass> pass = std::move(m_keptCardPass);
+    if (pass && !(pass->key == key))
+        pass.reset();
+    if (!pass)
+        pass = BeginCardIndexPass();
+    if (!pass || !ReadCardIndexPass(*pass, pass->index->rowCount, true))
+        return nullptr;
     ++m_keptCardIndexReads;
-    if (m_keptCardIndex)
-        m_keptCardKey = std::make_unique<CardSourceKey>(std::move(key));
+    // Progress may have let events run: the index holds only if nothing it was read with
+    // changed meanwhile.
+    if (!(pass->key == CurrentCardSourceKey()))
+        return nullptr;
+    m_keptCardIndex = std::move(pass->index);
+    m_keptCardKey = std::make_unique<CardSourceKey>(std::move(pass->key));
+    if (m_keptCardIndex->source.GetStamp() != rows.GetStamp() ||
+        m_keptCardIndex->source.GetCount() != rows.GetCount()) {
+        // Rows written since the pass began (or during its progress) are taken in as after
+        // any edit.
+        if (!TakeInCardRows(*m_keptCardIndex, transactions->GetRighe())) {
+            m_keptCardIndex.reset();
+            m_keptCardKey.reset();
+            return nullptr;
+        }
+    }
     return m_keptCardIndex.get();
 }
 
@@ -909,7 +1094,7 @@ bool ContDoppia::TakeInCardRows(CardRowIndex &index, const ListaRighe &rows)
     int start = head;
     while (start > 0 && !index.settled.at(start - 1))
         --start;
-    MultiRowContra multiRow;
+    kiv::doppiacard::MultiRowContra multiRow;
     if (start > 0)
         multiRow.Resume(index.dates.at(start - 1));
     for (int i = start; i < count; ++i) {

@@ -34,6 +34,10 @@ QString Tr(const char *text)
     return QCoreApplication::translate("ContaBaseWindow", text);
 }
 
+// The first part of the cards' index is read this long after the window was shown, once the
+// program was idle that long.
+constexpr int kCardIndexFirstPartAfterMs = 200;
+
 bool NoLongOperation()
 {
     const WaitTool *tool = WaitTool::Instance();
@@ -67,11 +71,46 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
     }
 
     // Cards are asked for one by one while the book changes: the logic keeps what it reads
-    // for them from the first card on. It is not read ahead after opening: that read, at a
-    // moment the user was already typing, cost the keys typed into the first row's account
-    // cells.
-    if (ContBase *cont = GetContBase())
+    // for them. Its first read of a large book took half a second, so it is done ahead, in
+    // parts of a few milliseconds while the program is idle: read at once after opening, it
+    // cost the keys a user was already typing into the first row's account cells.
+    if (ContBase *cont = GetContBase()) {
         cont->KeepCardIndex(true);
+        m_cardIndexTimer = new QTimer(this);
+        connect(m_cardIndexTimer, &QTimer::timeout, this,
+                &ContaBaseWindow::PrepareCardIndexPart);
+    }
+}
+
+void ContaBaseWindow::showEvent(QShowEvent *event)
+{
+    KivDataWindow::showEvent(event);
+    if (m_cardIndexTimer && !m_cardIndexStarted) {
+        m_cardIndexStarted = true;
+        m_cardIndexWaited.start();
+        m_cardIndexTimer->start(kCardIndexFirstPartAfterMs);
+    }
+}
+
+void ContaBaseWindow::PrepareCardIndexPart()
+{
+    // About this many rows per part: a few milliseconds, however many threads read them.
+    constexpr int PartRows = 4096;
+    // A long operation lets events run while it holds the book: the part waits for its end.
+    if (!NoLongOperation())
+        return;
+    if (m_cardIndexTimer->interval() != 0) {
+        // A wait that ended late had the program busy, as drawing the window's first table
+        // keeps it: the parts begin only after a wait on time.
+        const bool late = m_cardIndexWaited.elapsed() > kCardIndexFirstPartAfterMs * 3 / 2;
+        m_cardIndexWaited.restart();
+        if (late)
+            return;
+        m_cardIndexTimer->setInterval(0);
+    }
+    ContBase *cont = GetContBase();
+    if (!cont || !cont->PrepareCardIndexPart(PartRows))
+        m_cardIndexTimer->stop();
 }
 
 ContaBaseWindow::~ContaBaseWindow() = default;

@@ -3,6 +3,7 @@
 #include "kivdatawindow.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -237,6 +238,8 @@ private:
 
 protected:
     void createWindowActions() override;
+    // The first show starts the idle reading of the cards' index.
+    void showEvent(QShowEvent *event) override;
     // A pending action whose command a kind's window now runs: it is enabled like the others
     // from then on.
     void ActivatePendingAction(QAction *action);
@@ -266,6 +269,11 @@ private:
     std::unique_ptr<SchedaConto_Parametri> m_cardParams;
     QList<QPointer<KDTabDati>> m_cardSources;
     QTimer *m_cardTimer = nullptr;
+    // Reads the first card's index in short parts while the program is idle.
+    QTimer *m_cardIndexTimer = nullptr;
+    bool m_cardIndexStarted = false;
+    QElapsedTimer m_cardIndexWaited;
+    void PrepareCardIndexPart();
     bool m_cardStale = false;
     bool m_refreshingCard = false;
 

@@ -19,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <climits>
+
 using namespace kiv::col;
 
 using namespace cardtest;
@@ -150,6 +152,84 @@ QVector<ListaRighe> BuildCards(ContDoppia *logic, const QStringList &ids, bool p
     return cards;
 }
 
+// One seeded change of any kind (cells typed, rows inserted, removed, appended, replaced and
+// sorted, a recheck, an account and a VAT code edited); what it did, empty when it failed.
+// transactionsOnly: whether only transaction rows changed.
+QString RandomChange(ContDoppia *logic, QRandomGenerator &random, int step, bool &transactionsOnly)
+{
+    const bool multi = logic->GetDatiBaseConta().MultiValuta;
+    const bool vat = logic->GetDatiBaseConta().ConIva;
+    KDTabDati *moves = logic->GetTabMovimenti();
+    const int count = moves->GetRowCount();
+    const int what = random.bounded(12);
+    QString done = QStringLiteral("nothing");
+    transactionsOnly = true;
+    if (what <= 3 && count > 0) {
+        // A cell typed: an amount, an account, a date or a VAT code.
+        const int row = random.bounded(count);
+        const TipoRiga source = RandomTransaction(random, step, multi, vat);
+        const int columns[] = {Transactions::Amount, Transactions::AccountCredit,
+                               Transactions::Date, Transactions::VatCode};
+        const int column = columns[what];
+        QString text = source.GetCampo(column);
+        moves->SetCampo(row, column, text);
+        done = QStringLiteral("cell %1/%2 = '%3'").arg(row).arg(column).arg(text);
+    } else if (what == 4) {
+        const int row = count > 0 ? random.bounded(count) : 0;
+        moves->InsertRighe(row, RandomTransaction(random, step, multi, vat), true);
+        done = QStringLiteral("row inserted at %1").arg(row);
+    } else if (what == 5 && count > 0) {
+        const int row = random.bounded(count);
+        const int removed = qMin(count - row, 1 + random.bounded(3));
+        moves->RemoveRighe(row, removed);
+        done = QStringLiteral("%1 rows removed at %2").arg(removed).arg(row);
+    } else if (what == 6) {
+        ListaRighe list = moves->GetRighe();
+        list.AppendRiga(RandomTransaction(random, step, multi, vat), true);
+        moves->SetRighe(list);
+        done = QStringLiteral("row appended");
+    } else if (what == 7) {
+        // A few rows replaced, as a paste does.
+        ListaRighe list = moves->GetRighe();
+        for (int n = random.bounded(1, 4); n > 0 && list.GetCount() > 0; --n)
+            list.SetRiga(random.bounded(list.GetCount()),
+                         RandomTransaction(random, step, multi, vat));
+        moves->SetRighe(list);
+        done = QStringLiteral("rows replaced");
+    } else if (what == 8) {
+        StruCampiChiaviSort keys;
+        keys.SetChiave(0, Transactions::Date, random.bounded(2) == 0);
+        moves->Sort(keys);
+        done = QStringLiteral("sorted");
+    } else if (what == 9) {
+        logic->RecheckAll();
+        done = QStringLiteral("rechecked");
+    } else if (what == 10) {
+        // An account of the chart moved to another group, or its currency changed.
+        KDTabDati *accounts = logic->GetTabConti();
+        int row = -1;
+        if (!accounts->GetRighe().FindValue(Accounts::Account, QStringLiteral("1010"), row))
+            return QString();
+        QString text = random.bounded(2) ? QStringLiteral("EUR") : QStringLiteral("CHF");
+        const int column = multi ? Accounts::Currency : Accounts::Description;
+        if (!multi)
+            text = QStringLiteral("Renamed %1").arg(step);
+        accounts->SetCampo(row, column, text);
+        transactionsOnly = false;
+        done = QStringLiteral("account 1010 column %1 = %2").arg(column).arg(text);
+    } else if (vat) {
+        KDTabDati *codes = logic->GetTabCodiciIva();
+        int row = -1;
+        if (!codes->GetRighe().FindValue(VatCodes::VatCode, QStringLiteral("D8"), row))
+            return QString();
+        QString rate = random.bounded(2) ? QStringLiteral("7.70") : QStringLiteral("8.00");
+        codes->SetCampo(row, VatCodes::VatRate, rate);
+        transactionsOnly = false;
+        done = QStringLiteral("VAT code D8 rate %1").arg(rate);
+    }
+    return done;
+}
+
 } // namespace
 
 class TestCardRowIndex : public QObject
@@ -166,6 +246,8 @@ private slots:
     void printingManyCardsLeavesNoIndex();
     void keptIndexFollowsEveryChange_data();
     void keptIndexFollowsEveryChange();
+    void keptIndexReadInPartsAmidChanges_data();
+    void keptIndexReadInPartsAmidChanges();
 };
 
 void TestCardRowIndex::init()
@@ -177,6 +259,7 @@ void TestCardRowIndex::init()
 
 void TestCardRowIndex::cleanup()
 {
+    ContDoppia::SetCardIndexWorkers(4096, -1);
     DeleteAppGlobals();
     GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
 }
@@ -186,12 +269,17 @@ void TestCardRowIndex::indexedCardsEqualFullWalk_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<unsigned>("seed");
     QTest::addColumn<bool>("period");
-    QTest::newRow("plain") << 100 << 20261214u << false;
-    QTest::newRow("VAT") << 110 << 20261214u << false;
-    QTest::newRow("currencies") << 120 << 31u << false;
-    QTest::newRow("VAT and currencies") << 130 << 20261214u << false;
-    QTest::newRow("VAT and currencies, other seed") << 130 << 5u << false;
-    QTest::newRow("VAT and currencies, period") << 130 << 77u << true;
+    // Threads reading the index's rows besides the calling one.
+    QTest::addColumn<int>("workers");
+    QTest::newRow("plain") << 100 << 20261214u << false << 0;
+    QTest::newRow("VAT") << 110 << 20261214u << false << 0;
+    QTest::newRow("currencies") << 120 << 31u << false << 0;
+    QTest::newRow("VAT and currencies") << 130 << 20261214u << false << 0;
+    QTest::newRow("VAT and currencies, other seed") << 130 << 5u << false << 0;
+    QTest::newRow("VAT and currencies, period") << 130 << 77u << true << 0;
+    QTest::newRow("plain, 3 workers") << 100 << 20261214u << false << 3;
+    QTest::newRow("VAT and currencies, 2 workers") << 130 << 20261214u << false << 2;
+    QTest::newRow("VAT and currencies, period, 3 workers") << 130 << 77u << true << 3;
 }
 
 void TestCardRowIndex::indexedCardsEqualFullWalk()
@@ -199,6 +287,9 @@ void TestCardRowIndex::indexedCardsEqualFullWalk()
     QFETCH(int, kind);
     QFETCH(unsigned, seed);
     QFETCH(bool, period);
+    QFETCH(int, workers);
+    // Some threads with fewer rows than others.
+    ContDoppia::SetCardIndexWorkers(0, workers, 7);
     Accounting book(kind);
     QVERIFY(book.Fill());
     QRandomGenerator random(seed);
@@ -314,10 +405,7 @@ void TestCardRowIndex::keptIndexFollowsEveryChange()
     QRandomGenerator random(seed);
     FillRandomBook(book, random, 150);
     ContDoppia *logic = book.logic;
-    const bool multi = logic->GetDatiBaseConta().MultiValuta;
-    const bool vat = logic->GetDatiBaseConta().ConIva;
     const QStringList ids = CardIds(logic);
-    KDTabDati *moves = logic->GetTabMovimenti();
     logic->KeepCardIndex(true);
     logic->PrepareCardIndex();
     QVERIFY(logic->HasKeptCardIndex());
@@ -327,71 +415,9 @@ void TestCardRowIndex::keptIndexFollowsEveryChange()
     int fullReadsExpected = 1;
     int movements = 0;
     for (int step = 0; step < 60; ++step) {
-        const int count = moves->GetRowCount();
-        const int what = random.bounded(12);
-        QString done;
         bool transactionsOnly = true;
-        if (what <= 3 && count > 0) {
-            // A cell typed: an amount, an account, a date or a VAT code.
-            const int row = random.bounded(count);
-            const TipoRiga source = RandomTransaction(random, step, multi, vat);
-            const int columns[] = {Transactions::Amount, Transactions::AccountCredit,
-                                   Transactions::Date, Transactions::VatCode};
-            const int column = columns[what];
-            QString text = source.GetCampo(column);
-            moves->SetCampo(row, column, text);
-            done = QStringLiteral("cell %1/%2 = '%3'").arg(row).arg(column).arg(text);
-        } else if (what == 4) {
-            const int row = count > 0 ? random.bounded(count) : 0;
-            moves->InsertRighe(row, RandomTransaction(random, step, multi, vat), true);
-            done = QStringLiteral("row inserted at %1").arg(row);
-        } else if (what == 5 && count > 0) {
-            const int row = random.bounded(count);
-            const int removed = qMin(count - row, 1 + random.bounded(3));
-            moves->RemoveRighe(row, removed);
-            done = QStringLiteral("%1 rows removed at %2").arg(removed).arg(row);
-        } else if (what == 6) {
-            ListaRighe list = moves->GetRighe();
-            list.AppendRiga(RandomTransaction(random, step, multi, vat), true);
-            moves->SetRighe(list);
-            done = QStringLiteral("row appended");
-        } else if (what == 7) {
-            // A few rows replaced, as a paste does.
-            ListaRighe list = moves->GetRighe();
-            for (int n = random.bounded(1, 4); n > 0 && list.GetCount() > 0; --n)
-                list.SetRiga(random.bounded(list.GetCount()),
-                             RandomTransaction(random, step, multi, vat));
-            moves->SetRighe(list);
-            done = QStringLiteral("rows replaced");
-        } else if (what == 8) {
-            StruCampiChiaviSort keys;
-            keys.SetChiave(0, Transactions::Date, random.bounded(2) == 0);
-            moves->Sort(keys);
-            done = QStringLiteral("sorted");
-        } else if (what == 9) {
-            logic->RecheckAll();
-            done = QStringLiteral("rechecked");
-        } else if (what == 10) {
-            // An account of the chart moved to another group, or its currency changed.
-            KDTabDati *accounts = logic->GetTabConti();
-            int row = -1;
-            QVERIFY(accounts->GetRighe().FindValue(Accounts::Account, QStringLiteral("1010"), row));
-            QString text = random.bounded(2) ? QStringLiteral("EUR") : QStringLiteral("CHF");
-            const int column = multi ? Accounts::Currency : Accounts::Description;
-            if (!multi)
-                text = QStringLiteral("Renamed %1").arg(step);
-            accounts->SetCampo(row, column, text);
-            transactionsOnly = false;
-            done = QStringLiteral("account 1010 column %1 = %2").arg(column).arg(text);
-        } else if (vat) {
-            KDTabDati *codes = logic->GetTabCodiciIva();
-            int row = -1;
-            QVERIFY(codes->GetRighe().FindValue(VatCodes::VatCode, QStringLiteral("D8"), row));
-            QString rate = random.bounded(2) ? QStringLiteral("7.70") : QStringLiteral("8.00");
-            codes->SetCampo(row, VatCodes::VatRate, rate);
-            transactionsOnly = false;
-            done = QStringLiteral("VAT code D8 rate %1").arg(rate);
-        }
+        const QString done = RandomChange(logic, random, step, transactionsOnly);
+        QVERIFY2(!done.isEmpty(), "no change made");
         const bool period = random.bounded(3) == 0;
         const QVector<ListaRighe> kept = BuildCards(logic, ids, period);
         if (!transactionsOnly && logic->KeptCardIndexReads() > fullReadsExpected)
@@ -454,6 +480,105 @@ void TestCardRowIndex::keptIndexFollowsEveryChange()
     QVERIFY2(movements > 1000, qPrintable(QString::number(movements)));
     logic->KeepCardIndex(false);
     QVERIFY(!logic->HasKeptCardIndex());
+}
+
+// The kept index read in parts, as a window reads it while the program is idle, with seeded
+// changes of every kind between the parts: each card over the finished index equals the card
+// over an index read afresh in one pass. The parts read the rows as they were when the pass
+// began; a change of what else the rows are read with begins the pass again.
+void TestCardRowIndex::keptIndexReadInPartsAmidChanges_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("workers");
+    QTest::newRow("plain") << 100 << 11u << 0;
+    QTest::newRow("VAT and currencies") << 130 << 20261216u << 0;
+    QTest::newRow("VAT and currencies, 3 workers") << 130 << 20261216u << 3;
+    QTest::newRow("VAT, 2 workers") << 110 << 42u << 2;
+}
+
+void TestCardRowIndex::keptIndexReadInPartsAmidChanges()
+{
+    QFETCH(int, kind);
+    QFETCH(unsigned, seed);
+    QFETCH(int, workers);
+    ContDoppia::SetCardIndexWorkers(0, workers, 3);
+    Accounting book(kind);
+    QVERIFY(book.Fill());
+    QRandomGenerator random(seed);
+    FillRandomBook(book, random, 150);
+    ContDoppia *logic = book.logic;
+    const QStringList ids = CardIds(logic);
+    constexpr int PartRows = 16;
+
+    int movements = 0;
+    int restarts = 0;
+    int finishedByCard = 0;
+    for (int round = 0; round < 12; ++round) {
+        logic->KeepCardIndex(false);
+        logic->KeepCardIndex(true);
+        QVERIFY(!logic->HasKeptCardIndex());
+        const int readsBefore = logic->KeptCardIndexReads();
+        // Some rounds leave the pass unfinished: the first card finishes it.
+        const int partsToRun = round % 3 == 2 ? 3 : INT_MAX;
+        int parts = 0;
+        QStringList done;
+        while (parts < partsToRun && logic->PrepareCardIndexPart(PartRows)) {
+            ++parts;
+            if (random.bounded(3) == 0) {
+                bool transactionsOnly = true;
+                const QString change = RandomChange(logic, random, round * 100 + parts,
+                                                    transactionsOnly);
+                QVERIFY2(!change.isEmpty(), "no change made");
+                done << change;
+                if (!transactionsOnly)
+                    ++restarts;
+            }
+        }
+        // 150 rows and more in parts of 16: the pass took several parts.
+        QVERIFY2(parts >= qMin(partsToRun, 9), qPrintable(QString::number(parts)));
+        if (partsToRun == INT_MAX) {
+            QVERIFY(logic->HasKeptCardIndex());
+            QCOMPARE(logic->KeptCardIndexReads(), readsBefore + 1);
+        } else {
+            QVERIFY(!logic->HasKeptCardIndex());
+            ++finishedByCard;
+        }
+        const bool period = random.bounded(3) == 0;
+        const QVector<ListaRighe> kept = BuildCards(logic, ids, period);
+        // The pass the parts began is the one the cards used: no second read of every row.
+        QCOMPARE(logic->KeptCardIndexReads(), readsBefore + 1);
+        QVector<ListaRighe> fresh;
+        {
+            ContBase::CardBatch batch(logic);
+            fresh = BuildCards(logic, ids, period);
+        }
+        for (int c = 0; c < ids.size(); ++c) {
+            const ListaRighe &a = fresh.at(c);
+            const ListaRighe &b = kept.at(c);
+            const QString context = QStringLiteral("seed %1 round %2 (%3) card %4")
+                                        .arg(seed)
+                                        .arg(round)
+                                        .arg(done.join(QStringLiteral(", ")))
+                                        .arg(ids.at(c));
+            QVERIFY2(a.GetCount() == b.GetCount(),
+                     qPrintable(context + QStringLiteral(": %1 rows vs %2")
+                                              .arg(a.GetCount())
+                                              .arg(b.GetCount())));
+            for (int r = 0; r < a.GetCount(); ++r) {
+                QVERIFY2(a.At(r) == b.At(r) && a.At(r).GetTrailing() == b.At(r).GetTrailing(),
+                         qPrintable(context + QStringLiteral(" row %1").arg(r)));
+                if (a.At(r).GetRigaOrigine() >= 0)
+                    ++movements;
+            }
+        }
+    }
+    // The comparison means something only with movements, restarted passes and passes a card
+    // finished.
+    QVERIFY2(movements > 1000, qPrintable(QString::number(movements)));
+    QVERIFY2(restarts > 0, "no change of an account or a VAT code between parts");
+    QVERIFY(finishedByCard > 0);
+    logic->KeepCardIndex(false);
 }
 
 QTEST_MAIN(TestCardRowIndex)

@@ -85,6 +85,7 @@ private slots:
     void sortByDateShowsTransactionsInOrder();
     void expiryDatesShowTheTransactionsDue();
     void recurringTransactionsKeepTheirRows();
+    void cardIndexReadWhileIdleOnceShown();
 
 private:
     ScriptedDialogs *m_dialogs = nullptr;
@@ -416,6 +417,30 @@ void TestContaBaseWindow::recurringTransactionsKeepTheirRows()
     QString again;
     QVERIFY(shown->GetCampo(0, kiv::col::Transactions::Description, again));
     QCOMPARE(again, QStringLiteral("Rent"));
+}
+
+// The index the cards of the book are built over is read while the program is idle once the
+// window is shown, so the first Alt+click of an account reads only that account's rows.
+void TestContaBaseWindow::cardIndexReadWhileIdleOnceShown()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    ContDoppia *logic = book.logic;
+    // Not while the window is not even shown: its table is not drawn yet.
+    QTest::qWait(400);
+    QVERIFY(!logic->HasKeptCardIndex());
+    QCOMPARE(logic->KeptCardIndexReads(), 0);
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(logic->HasKeptCardIndex(), 5000);
+    QCOMPARE(logic->KeptCardIndexReads(), 1);
+    int row = -1;
+    QVERIFY(logic->GetTabConti()->FindRiga(kiv::col::Accounts::Account, QStringLiteral("1000"),
+                                           row));
+    window.SchedaVisualizza(kiv::tab::Accounts, row, kiv::col::Accounts::Account,
+                            QStringLiteral("1000"));
+    QVERIFY(logic->GetTabSchedaConto()->GetRowCount() > 0);
+    QCOMPARE(logic->KeptCardIndexReads(), 1);
 }
 
 QTEST_MAIN(TestContaBaseWindow)

@@ -42,7 +42,10 @@ namespace {
 int g_recheckFrom = 4096;
 int g_recheckBatch = 32;
 int g_recheckWave = 4096;
-int g_recheckAhead = 4096;
+// The rows read ahead are read again whenever progress is published (every 80 ms, as events may
+// then run): with the posting thread reading too, 1,024 rows keep the workers busy and cost a
+// tenth of what 4,096 did each time (100,000 rows: about 101,000 reads instead of 109,000).
+int g_recheckAhead = 1024;
 // Below zero: as many as the cores allow, up to the few that keep up with the calling thread.
 int g_recheckWorkers = -1;
 // Posting, writing and reporting a row take about half as long as reading it: more workers

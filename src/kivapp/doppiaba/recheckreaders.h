@@ -82,11 +82,15 @@ public:
             }
             if (TakeNext(lock))
                 continue;
+            // Waited for spinning, not sleeping, as the lock is taken.
+            const auto now = std::chrono::steady_clock::now();
             if (deadline == std::chrono::steady_clock::time_point{})
-                deadline = std::chrono::steady_clock::now() + m_longestWait;
-            if (m_finished.wait_until(lock, deadline) == std::cv_status::timeout &&
-                m_done[size_t(place)] != b)
+                deadline = now + m_longestWait;
+            else if (now >= deadline)
                 break;
+            lock.unlock();
+            std::this_thread::yield();
+            lock = LockSpinning();
         }
         ++m_apart;
         lock.unlock();

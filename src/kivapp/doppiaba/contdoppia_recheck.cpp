@@ -6,6 +6,7 @@
 #include "kivcartella.h"
 #include "listarighe.h"
 #include "msgmgr.h"
+#include "recheckreaders.h"
 #include "tipomovdoppia.h"
 #include "tiporiga.h"
 #include "waittool.h"
@@ -13,12 +14,11 @@
 #include <QThread>
 
 #include <algorithm>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 
 // ---- Transactions of a recheck on worker threads ----------------------------------------------
 //
@@ -27,7 +27,8 @@
 // posting it change the book. So worker threads complete and read the rows, in batches, ahead of
 // the calling thread, each into a row of its own; the calling thread takes the rows in table
 // order and does with each what the rows' handler does after reading it, reading a batch itself
-// when no worker has taken it yet. The book ends as the handler leaves it row by row, cell for
+// when no worker has taken it yet (or, while a worker still reads the batch it needs, the next
+// one nobody took). The book ends as the handler leaves it row by row, cell for
 // cell and message for message.
 //
 // What the calling thread writes meanwhile is nothing the workers read: the rows it writes back
@@ -41,7 +42,10 @@ namespace {
 int g_recheckFrom = 4096;
 int g_recheckBatch = 32;
 int g_recheckWave = 4096;
-int g_recheckAhead = 4096;
+// The rows read ahead are read again whenever progress is published (every 80 ms, as events may
+// then run): with the posting thread reading too, 1,024 rows keep the workers busy and cost a
+// tenth of what 4,096 did each time (100,000 rows: about 101,000 reads instead of 109,000).
+int g_recheckAhead = 1024;
 // Below zero: as many as the cores allow, up to the few that keep up with the calling thread.
 int g_recheckWorkers = -1;
 // Posting, writing and reporting a row take about half as long as reading it: more workers
@@ -51,13 +55,28 @@ constexpr int kRecheckMostWorkers = 4;
 // workers gain.
 constexpr int kRecheckFewestCores = 4;
 
+// The cores this process may run on: bound to some of the machine's (a command that pins it, a
+// container's share), it counts those, or its workers would take turns on them with the thread
+// they are there to keep busy.
+int UsableCores()
+{
+    const int cores = QThread::idealThreadCount();
+#ifdef Q_OS_LINUX
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+        return std::min(cores, int(CPU_COUNT(&set)));
+#endif
+    return cores;
+}
+
 int RecheckWorkerCount(int transactions)
 {
     if (transactions < g_recheckFrom || g_recheckWorkers == 0)
         return 0;
     if (g_recheckWorkers > 0)
         return g_recheckWorkers;
-    const int cores = QThread::idealThreadCount();
+    const int cores = UsableCores();
     return cores >= kRecheckFewestCores ? std::min(kRecheckMostWorkers, cores - 1) : 0;
 }
 
@@ -71,157 +90,6 @@ struct RecheckedRow
     bool absent = false;
     bool write = false;
     bool stateChanged = false;
-};
-
-// Workers reading the batches of rows in order, ahead of the calling thread by at most a ring of
-// places for batches. Batch b is read by read(b, place) into one of the ring places 0 to ring - 1
-// or, by the calling thread, into the spare place ring. The calling thread asks for the batches
-// in order with Need and never waits for a worker: a batch no worker has finished it reads
-// itself, into the ring if no worker took it, else into the spare place while the worker's
-// reading goes unused (a worker the system stopped in the middle may hold it for long).
-class RecheckReaders
-{
-    // The calling thread would rather spin a little than sleep: on a busy system a thread that
-    // sleeps waits long for a core again, and the workers hold the lock only for moments.
-    std::unique_lock<std::mutex> LockSpinning()
-    {
-        for (int tries = 0; tries < 2000; ++tries) {
-            if (m_mutex.try_lock())
-                return std::unique_lock<std::mutex>(m_mutex, std::adopt_lock);
-            std::this_thread::yield();
-        }
-        return std::unique_lock<std::mutex>(m_mutex);
-    }
-
-public:
-    RecheckReaders(int workers, int batches, int ring, std::function<void(int, int)> read)
-        : m_read(std::move(read)), m_batches(batches), m_ring(ring), m_done(size_t(ring), -1),
-          m_busy(size_t(ring), false)
-    {
-        try {
-            for (int w = 0; w < workers; ++w)
-                m_threads.emplace_back([this] { Work(); });
-        } catch (const std::system_error &) {
-            // Out of threads: the workers started read ahead, or the caller reads alone.
-        }
-    }
-    ~RecheckReaders()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        for (std::thread &thread : m_threads)
-            thread.join();
-    }
-    RecheckReaders(const RecheckReaders &) = delete;
-    RecheckReaders &operator=(const RecheckReaders &) = delete;
-
-    [[nodiscard]] int Count() const { return int(m_threads.size()); }
-
-    // The place where batch b is read when this returns (what its reader wrote is seen here);
-    // the batches before it are no longer used, and their places may be read into.
-    int Need(int b)
-    {
-        std::unique_lock<std::mutex> lock = LockSpinning();
-        if (m_posting != b) {
-            // One more place in the ring: one worker can read into it.
-            m_posting = b;
-            m_wake.notify_one();
-        }
-        const int place = b % m_ring;
-        if (m_done[size_t(place)] == b)
-            return place;
-        // Taken by a worker still reading it, or its place still written by a worker late
-        // with an older batch: read apart.
-        const bool apart = b < m_next || m_busy[size_t(place)];
-        if (b >= m_next)
-            m_next = b + 1;
-        lock.unlock();
-        const int into = apart ? m_ring : place;
-        m_read(b, into);
-        if (!apart) {
-            lock = LockSpinning();
-            m_done[size_t(place)] = b;
-        }
-        return into;
-    }
-    // No worker reads from here until Resume; the batches being read are finished first.
-    void Pause()
-    {
-        std::unique_lock<std::mutex> lock = LockSpinning();
-        m_paused = true;
-        // The batches being read end within moments, unless the system stopped their worker.
-        for (int tries = 0; tries < 2000 && m_reading > 0; ++tries) {
-            lock.unlock();
-            std::this_thread::yield();
-            lock = LockSpinning();
-        }
-        m_finished.wait(lock, [this] { return m_reading == 0; });
-    }
-    // The batches from b on are to be read again. Only while paused.
-    void Forget(int b)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_next = std::min(m_next, b);
-        for (int &done : m_done) {
-            if (done >= b)
-                done = -1;
-        }
-    }
-    void Resume()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_paused = false;
-        }
-        m_wake.notify_all();
-    }
-
-private:
-    void Work()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] {
-                return m_stop || (!m_paused && m_next < m_batches &&
-                                  m_next < m_posting + m_ring && !m_busy[size_t(m_next % m_ring)]);
-            });
-            if (m_stop)
-                return;
-            const int b = m_next++;
-            const int place = b % m_ring;
-            m_busy[size_t(place)] = true;
-            m_done[size_t(place)] = -1;
-            ++m_reading;
-            lock.unlock();
-            m_read(b, place);
-            lock.lock();
-            --m_reading;
-            m_busy[size_t(place)] = false;
-            m_done[size_t(place)] = b;
-            m_finished.notify_all();
-        }
-    }
-
-    const std::function<void(int, int)> m_read;
-    const int m_batches;
-    const int m_ring;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_finished;
-    // The next batch to be read, the batch the calling thread posts, the batches being read by
-    // workers; per place in the ring the batch read into it (-1: none) and whether a worker
-    // writes it.
-    int m_next = 0;
-    int m_posting = 0;
-    int m_reading = 0;
-    std::vector<int> m_done;
-    std::vector<bool> m_busy;
-    bool m_paused = false;
-    bool m_stop = false;
-    std::vector<std::thread> m_threads;
 };
 
 } // namespace
@@ -297,16 +165,21 @@ bool ContDoppia::RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn)
         table->RigheInPlace().Detach();
     };
     prepare();
-    RecheckReaders readers(workers, batches, ring, [&](int b, int place) {
-        const int end = std::min(count, (b + 1) * batchRows);
-        for (int i = b * batchRows; i < end; ++i)
-            readRow(i, place);
-    });
+    // Paused until the first step of progress is told, which may let events run: nothing read
+    // before it would be used.
+    RecheckReaders readers(
+        workers, batches, ring,
+        [&](int b, int place) {
+            const int end = std::min(count, (b + 1) * batchRows);
+            for (int i = b * batchRows; i < end; ++i)
+                readRow(i, place);
+        },
+        true);
     if (readers.Count() == 0)
         return false;
 
     // Stopped, and whether events may have run since (a notice shown, progress published).
-    bool paused = false;
+    bool paused = true;
     bool eventsRan = false;
     const auto pause = [&] {
         if (!paused) {

@@ -2,6 +2,7 @@
 
 #include "cssviewfont.h"
 #include "pdferror.h"
+#include "pagecompressor.h"
 #include "pdffont.h"
 #include "pdfimage.h"
 
@@ -297,6 +298,8 @@ PdfDevice::PdfDevice(HPDF_Doc document, int reserved, PdfErrorState *errors)
 
 PdfDevice::~PdfDevice()
 {
+    // The workers hold no libharu object; what they still compress is not needed any more.
+    m_compressor.reset();
     qDeleteAll(m_images);
     m_images.clear();
     m_fonts.clear();
@@ -791,8 +794,27 @@ void PdfDevice::SetPageSize(double width, double height)
 
 void PdfDevice::Finish()
 {
+    FinishCompression();
     ResolveLinks();
     PruneFaces();
+}
+
+void PdfDevice::SetCompressionWorkers(int workers)
+{
+    FinishCompression();
+    m_compressor.reset();
+    m_compressionWorkers = workers;
+}
+
+void PdfDevice::FinishCompression()
+{
+    if (m_compressor)
+        m_compressor->DeliverAll();
+}
+
+int PdfDevice::GetMostPagesCompressing() const
+{
+    return m_compressor ? m_compressor->GetMostWaiting() : 0;
 }
 
 void PdfDevice::ResolveLinks()
@@ -945,19 +967,29 @@ void PdfDevice::FinishPage(HPDF_Page page)
     }
     if (HPDF_UINT32(raw.size()) != HPDF_Stream_Size(stream))
         return;
-    // qCompress puts the length before the zlib stream that the filter expects.
-    const QByteArray packed = qCompress(raw, 6).mid(4);
-    if (packed.isEmpty())
-        return;
+    // The page's room goes now; its bytes come back compressed while later pages are made.
     HPDF_MemStream_FreeData(stream);
-    HPDF_Stream_Write(stream, reinterpret_cast<const HPDF_BYTE *>(packed.constData()),
-                      HPDF_UINT(packed.size()));
     // Without a filter of its own the stream is written as it is; the dictionary still has
     // to name the compression, which libharu leaves to the dictionary's own writer.
     contents->filter = HPDF_STREAM_FILTER_NONE;
     contents->write_fn = [](HPDF_Dict, HPDF_Stream out) -> HPDF_STATUS {
         return HPDF_Stream_WriteStr(out, "/Filter /FlateDecode\012");
     };
+    if (!m_compressor)
+        m_compressor = std::make_unique<PageCompressor>(
+            m_compressionWorkers < 0 ? PageCompressor::DefaultWorkers() : m_compressionWorkers,
+            kMostPagesCompressing);
+    m_compressor->Submit(std::move(raw), [this, contents](const QByteArray &bytes, bool packed) {
+        if (HasError())
+            return;
+        if (!packed) {
+            // libharu compresses it when the file is saved, as any other stream.
+            contents->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
+            contents->write_fn = nullptr;
+        }
+        HPDF_Stream_Write(contents->stream, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()),
+                          HPDF_UINT(bytes.size()));
+    });
     m_finishedPages.insert(page);
 }
 

@@ -529,6 +529,98 @@ private slots:
         QVERIFY(!pdf.errors.HasError());
     }
 
+    // Finished pages are compressed on workers while later pages are drawn: the file is the
+    // one made with every page compressed on the drawing thread, each page's first content
+    // stream holds its drawing, and the page count drawn afterwards on finished pages lands.
+    void finishedPagesSameFileOnWorkers_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("one worker") << 1;
+        QTest::newRow("three workers") << 3;
+    }
+    void finishedPagesSameFileOnWorkers()
+    {
+        QFETCH(int, workers);
+        const int pages = 3 * PdfDevice::kMostPagesCompressing + 5;
+        struct Made
+        {
+            QByteArray file;
+            std::vector<QByteArray> drawn;
+            std::vector<QByteArray> stored;
+            int mostWaiting = 0;
+        };
+        auto make = [pages](int pageWorkers) {
+            Made made;
+            PdfFixture pdf;
+            HPDF_SetCompressionMode(pdf.document, HPDF_COMP_ALL);
+            pdf.device.SetCompressionWorkers(pageWorkers);
+            pdf.device.SetDeferFields(true);
+            IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 8, false, false);
+            std::vector<HPDF_Dict> contents;
+            for (int page = 1; page <= pages; ++page) {
+                HPDF_Page current = pdf.device.NewPage(595, 842);
+                // A page of a long table: rows of different texts, ruled.
+                for (int row = 0; row < 60; ++row) {
+                    const double y = 20 + row * 13.1;
+                    pdf.device.DrawText(QStringLiteral("Row %1.%2 amount %3")
+                                            .arg(page)
+                                            .arg(row)
+                                            .arg(page * 1000 + row * 7),
+                                        QPointF(30, y), font, Qt::black, 0);
+                    pdf.device.DrawLine(Qt::gray, 0.5f, 0, QPointF(30, y + 12),
+                                        QPointF(560, y + 12));
+                }
+                pdf.device.DeferText(QStringLiteral("total-pages"), QPointF(500, 820), font,
+                                     Qt::black);
+                made.drawn.push_back(ContentOf(current));
+                pdf.device.FinishPage(current);
+                auto *attributes = static_cast<HPDF_PageAttr>(current->attr);
+                contents.push_back(attributes->contents);
+            }
+            made.mostWaiting = pdf.device.GetMostPagesCompressing();
+            pdf.device.SetDeferFields(false);
+            QMap<QString, QString> values;
+            values.insert(QStringLiteral("total-pages"), QString::number(pages));
+            pdf.device.DrawDeferred(values);
+            made.file = pdf.Saved();
+            for (HPDF_Dict content : contents) {
+                QByteArray bytes;
+                for (HPDF_UINT i = 0; i < HPDF_MemStream_GetBufCount(content->stream); ++i) {
+                    HPDF_UINT length = 0;
+                    const HPDF_BYTE *buffer =
+                        HPDF_MemStream_GetBufPtr(content->stream, i, &length);
+                    bytes.append(reinterpret_cast<const char *>(buffer), int(length));
+                }
+                made.stored.push_back(bytes);
+            }
+            if (pdf.errors.HasError())
+                made.file.clear();
+            return made;
+        };
+        const Made here = make(0);
+        const Made onWorkers = make(workers);
+        QVERIFY(!here.file.isEmpty());
+        QCOMPARE(here.mostWaiting, 0);
+        QVERIFY(onWorkers.mostWaiting >= 1);
+        QVERIFY(onWorkers.mostWaiting <= PdfDevice::kMostPagesCompressing);
+        QCOMPARE(onWorkers.stored.size(), size_t(pages));
+        for (int page = 0; page < pages; ++page) {
+            const QByteArray &stored = onWorkers.stored[size_t(page)];
+            QCOMPARE(stored, here.stored[size_t(page)]);
+            // zlib's stream at level 6 (0x78 0x9C) of what was drawn on the page (a page of
+            // 60 rows holds far less than the 1 MB given for it).
+            QCOMPARE(stored.left(2), QByteArray("\x78\x9c"));
+            QByteArray prefixed(4, '\0');
+            prefixed[1] = 0x10;
+            const QByteArray &drawn = onWorkers.drawn[size_t(page)];
+            QVERIFY(drawn.size() > 60 * 20);
+            QVERIFY(qUncompress(prefixed + stored).startsWith(drawn));
+        }
+        QCOMPARE(onWorkers.file, here.file);
+        // Each page's count drawn afterwards in a content stream of its own.
+        QCOMPARE(onWorkers.file.count("/Contents ["), pages);
+    }
+
     void firstLibharuErrorIsKept()
     {
         PdfFixture pdf;

@@ -1,8 +1,8 @@
 #include "pdfdevice.h"
 
 #include "cssviewfont.h"
-#include "pdferror.h"
 #include "pagecompressor.h"
+#include "pdferror.h"
 #include "pdffont.h"
 #include "pdfimage.h"
 
@@ -18,6 +18,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Report {
 
@@ -244,9 +245,7 @@ float Channel(int value)
 // A number as libharu writes it into a content stream.
 void AppendReal(QByteArray &out, float value)
 {
-    char buffer[HPDF_REAL_LEN + 1];
-    const char *end = HPDF_FToA(buffer, value, buffer + HPDF_REAL_LEN);
-    out.append(buffer, int(end - buffer));
+    PdfDevice::AppendReal(out, value);
 }
 
 // A colour operator ("rg" to fill, "RG" to stroke) as libharu writes it.
@@ -815,6 +814,30 @@ void PdfDevice::FinishCompression()
 int PdfDevice::GetMostPagesCompressing() const
 {
     return m_compressor ? m_compressor->GetMostWaiting() : 0;
+}
+
+void PdfDevice::AppendReal(QByteArray &out, float value)
+{
+    // A page writes the same few numbers over and over (column edges, a row's height, the
+    // colours): each is formatted once and remembered, here by its bits in a small table.
+    // Zero at start: a length of 0 is a free slot (no number is written as nothing).
+    struct Formatted
+    {
+        quint32 bits;
+        int length;
+        char text[HPDF_REAL_LEN + 1];
+    };
+    thread_local Formatted table[512];
+    quint32 bits;
+    static_assert(sizeof bits == sizeof value, "a float in 32 bits");
+    std::memcpy(&bits, &value, sizeof bits);
+    Formatted &slot = table[(bits ^ (bits >> 9) ^ (bits >> 18)) & 511];
+    if (slot.length == 0 || slot.bits != bits) {
+        const char *end = HPDF_FToA(slot.text, value, slot.text + HPDF_REAL_LEN);
+        slot.bits = bits;
+        slot.length = int(end - slot.text);
+    }
+    out.append(slot.text, slot.length);
 }
 
 void PdfDevice::ResolveLinks()

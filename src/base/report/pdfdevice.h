@@ -90,6 +90,9 @@ public:
     int GetDeferredCount() const { return int(m_deferred.size()); }
     virtual void ResolveLinks();
 
+    // A number of the page's content as libharu writes it (its HPDF_FToA).
+    static void AppendReal(QByteArray &out, float value);
+
     // The destination registered under a name, or none.
     HPDF_Destination GetBookmark(const QString &name) const { return m_bookmarks.value(name); }
     bool HasError() const;

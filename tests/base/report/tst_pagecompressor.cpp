@@ -18,6 +18,7 @@ namespace {
 QByteArray PageContent(int page, int lines)
 {
     QByteArray content;
+    content.reserve(lines * 64);
     QRandomGenerator generator(quint32(page) + 1);
     for (int i = 0; i < lines; ++i) {
         content += "BT /F1 8 Tf " + QByteArray::number(generator.bounded(1000)) + ' ' +

@@ -8,6 +8,8 @@
 #include "pdffont.h"
 #include "pdfimage.h"
 
+#include <hpdf_utils.h>
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
@@ -619,6 +621,41 @@ private slots:
         QCOMPARE(onWorkers.file, here.file);
         // Each page's count drawn afterwards in a content stream of its own.
         QCOMPARE(onWorkers.file.count("/Contents ["), pages);
+    }
+
+    // Numbers are remembered once formatted: each still reads as libharu formats it, also
+    // when many numbers share a place in the memory and push each other out, and beyond
+    // libharu's limits (it writes at most 32767) and below its five decimals.
+    void realsWrittenAsLibharuWritesThem()
+    {
+        std::vector<float> values = {0.0f,     -0.0f,     1.0f,      -1.0f,    0.5f,
+                                     13.1f,    841.89f,   595.2756f, 32767.0f, 40000.0f,
+                                     -40000.0f, 0.000004f, 0.000006f, 1e-7f,   0.99999f,
+                                     9.999996f, 123.45678f};
+        QRandomGenerator generator(97);
+        // Table rows: the same edges and heights come back again and again.
+        for (int i = 0; i < 20000; ++i) {
+            switch (generator.bounded(4)) {
+            case 0:
+                values.push_back(float(20 + generator.bounded(60) * 13.1));
+                break;
+            case 1:
+                values.push_back(-float(generator.bounded(842 * 1000)) / 1000.0f);
+                break;
+            case 2:
+                values.push_back(float(generator.generateDouble() * 70000.0 - 35000.0));
+                break;
+            default:
+                values.push_back(values[size_t(generator.bounded(int(values.size())))]);
+            }
+        }
+        for (float value : values) {
+            QByteArray written;
+            PdfDevice::AppendReal(written, value);
+            char buffer[HPDF_REAL_LEN + 1];
+            const char *end = HPDF_FToA(buffer, value, buffer + HPDF_REAL_LEN);
+            QCOMPARE(written, QByteArray(buffer, int(end - buffer)));
+        }
     }
 
     void firstLibharuErrorIsKept()

@@ -4,9 +4,9 @@
 # the series calculator and the scan for a report's default period, the decoding of a large
 # file's rows; the cash book's income and expense report empties its journal on a thread of its
 # own; the PDF output compresses finished pages on workers. This builds those tests with
-# ThreadSanitizer (build-tsan, or $KIV_TSAN_DIR) and runs the ones that force the workers onto small books and files: any race the sanitizer sees fails the
-# run. Slow (several minutes), so it is run by hand after a change to the workers or to what
-# they touch, not by CI.
+# ThreadSanitizer (build-tsan, or $KIV_TSAN_DIR) and runs the ones that force the workers onto
+# small books and files: any race the sanitizer sees fails the run. Slow (several minutes), so
+# it is run by hand after a change to the workers or to what they touch, not by CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KIV_TSAN_DIR:-build-tsan}

@@ -286,6 +286,11 @@ struct PdfDevice::Chain
     QVector<int> faces;
     QHash<uint, int> faceOfCode;
     HPDF_Font standard = nullptr;
+    // The printable ASCII characters once a face of the chain was found for them: the face
+    // and the advance, which do not change for a chain (most of a table is such characters).
+    bool asciiKnown[0x7F] = {};
+    int asciiFace[0x7F] = {};
+    int asciiWidth[0x7F] = {};
 };
 
 PdfDevice::PdfDevice(HPDF_Doc document, int reserved, PdfErrorState *errors)
@@ -517,7 +522,27 @@ const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QStrin
         face.widths.insert(code, width);
         return width;
     };
-    for (int at = 0; at < text.size();) {
+    const int size = text.size();
+    const QChar *chars = text.constData();
+    for (int at = 0; at < size;) {
+        // Printable ASCII not followed by a combining mark (none lies below U+0300).
+        const ushort c = chars[at].unicode();
+        if (!standard && c >= 0x20 && c < 0x7F &&
+            (at + 1 == size || chars[at + 1].unicode() < 0x300)) {
+            if (!chain.asciiKnown[c]) {
+                const int face = FaceFor(chain, c);
+                if (face >= 0) {
+                    chain.asciiKnown[c] = true;
+                    chain.asciiFace[c] = face;
+                    chain.asciiWidth[c] = widthIn(face, c);
+                }
+            }
+            if (chain.asciiKnown[c]) {
+                m_units.push_back(Unit{c, 1, chain.asciiFace[c], chain.asciiWidth[c]});
+                ++at;
+                continue;
+            }
+        }
         int length = 0;
         uint code = CodeAt(text, at, length);
         // A letter with combining marks: the composed letter when a face has it, so that

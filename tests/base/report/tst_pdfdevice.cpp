@@ -134,6 +134,45 @@ private slots:
         QVERIFY(!pdf.errors.HasError());
     }
 
+    // Widths of texts mixing plain ASCII with marks, accented and invisible characters, each
+    // measured again after the others. Liberation Sans advances of 2048 units taken to whole
+    // thousandths of the size: a b e é digits 1139 -> 556, c x 1024 -> 500, A B 1366 -> 666,
+    // space . , ï 569 -> 277.
+    void widthsOfMixedTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::newRow("letters") << QStringLiteral("abc") << 16.12;  // 556 + 556 + 500
+        QTest::newRow("amount") << QStringLiteral("1.234,50") << 38.90;  // 6 × 556 + 2 × 277
+        QTest::newRow("space") << QStringLiteral("A B") << 16.09;  // 666 + 277 + 666
+        // The mark composes with the e before it: a, é, b = 3 × 556.
+        QTest::newRow("combining mark") << QStringLiteral("ae\u0301b") << 16.68;
+        QTest::newRow("composed") << QStringLiteral("a\u00E9b") << 16.68;
+        QTest::newRow("mark alone") << QStringLiteral("e\u0301") << 5.56;
+        // ï is wider than i (455 -> 222) with its mark (no advance): 569 -> 277, then x 500.
+        QTest::newRow("diaeresis") << QStringLiteral("i\u0308x") << 7.77;
+        QTest::newRow("tab") << QStringLiteral("x\tx") << 10.0;  // the tab draws nothing
+    }
+    void widthsOfMixedTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        if (PdfDevice::FontChain(QStringLiteral("Arial"), false, false).isEmpty())
+            QSKIP("no Liberation face installed");
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
+        const QStringList others = {QStringLiteral("ae\u0301b"), QStringLiteral("x\tx"),
+                                    QStringLiteral("1.234,50"), QStringLiteral("\u00E9e")};
+        for (int round = 0; round < 3; ++round) {
+            const double measured = pdf.device.GetTextSize(font, text).first;
+            QVERIFY2(qAbs(measured - width) < 1e-4, qPrintable(QString::number(measured)));
+            for (const QString &other : others)
+                pdf.device.GetTextSize(font, other);
+        }
+        QVERIFY(pdf.device.GetMissingCharacters().isEmpty());
+    }
+
     void oneRequestOneFontWhateverTheScript()
     {
         PdfFixture pdf;

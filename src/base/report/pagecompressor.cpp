@@ -1,13 +1,18 @@
 #include "pagecompressor.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace Report {
 
 PageCompressor::PageCompressor(int workers, int mostWaiting) : m_limit(std::max(1, mostWaiting))
 {
-    for (int i = 0; i < workers; ++i)
-        m_threads.emplace_back([this] { Run(); });
+    // A thread the system refuses leaves fewer workers, with none the caller's own thread.
+    try {
+        for (int i = 0; i < workers; ++i)
+            m_threads.emplace_back([this] { Run(); });
+    } catch (const std::system_error &) {
+    }
 }
 
 PageCompressor::~PageCompressor()

@@ -3,10 +3,10 @@
 # transactions, making their rows) of both kinds of book, the recheck's reading of transactions,
 # the series calculator and the scan for a report's default period, the decoding of a large
 # file's rows; the cash book's income and expense report empties its journal on a thread of its
-# own. This builds those tests with ThreadSanitizer (build-tsan, or $KIV_TSAN_DIR) and runs the
-# ones that force the workers onto small books and files: any race the sanitizer sees fails the
-# run. Slow (several minutes), so it is run by hand after a change to the workers or to what
-# they touch, not by CI.
+# own; the PDF output compresses finished pages on workers. This builds those tests with
+# ThreadSanitizer (build-tsan, or $KIV_TSAN_DIR) and runs the ones that force the workers onto
+# small books and files: any race the sanitizer sees fails the run. Slow (several minutes), so
+# it is run by hand after a change to the workers or to what they touch, not by CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KIV_TSAN_DIR:-build-tsan}
@@ -15,7 +15,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
 cmake --build "$build" --target kivtests_doppiaba kivtests_cassa kivtests_contreport \
-    kivtests_contbase kivtests_base
+    kivtests_contbase kivtests_base kivtests_report
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
@@ -31,6 +31,8 @@ run kivapp/contbase/report/kivtests_contreport tst_reportsemplice
 run kivapp/contbase/kivtests_contbase tst_appextention
 run base/kivtests_base tst_filecartella
 run base/kivtests_base tst_listarighe
+run base/report/kivtests_report tst_pagecompressor
+run base/report/kivtests_report tst_pdfdevice
 races=$(grep -c "WARNING: ThreadSanitizer" "$log" || true)
 grep -E "^Totals" "$log" || true
 if [ "$status" -ne 0 ] || [ "$races" -ne 0 ]; then

@@ -11,9 +11,14 @@ CssViewFont::CssViewFont(IBaseDevice *device, AbstractView *view)
     CssStyle *style = view ? view->GetStyle() : nullptr;
     if (!device || !style)
         return;
-    const bool bold = style->GetProperty(CssStyle::PropFontWeight).contains(QLatin1String("bold"));
-    const bool italic =
-        style->GetProperty(CssStyle::PropFontStyle).contains(QLatin1String("italic"));
+    // Every text's font is made for measuring and again for painting: the words are searched
+    // as UTF-16 already, not turned from Latin-1 for each search.
+    static const QString kBold = QStringLiteral("bold");
+    static const QString kItalic = QStringLiteral("italic");
+    const QString weight = style->GetProperty(CssStyle::PropFontWeight);
+    const bool bold = !weight.isEmpty() && weight.contains(kBold);
+    const QString slant = style->GetProperty(CssStyle::PropFontStyle);
+    const bool italic = !slant.isEmpty() && slant.contains(kItalic);
     const float size = style->GetFontSize().Value();
     const QString families = style->GetProperty(CssStyle::PropFontFamily);
     if (!families.isNull()) {
@@ -28,7 +33,14 @@ CssViewFont::CssViewFont(IBaseDevice *device, AbstractView *view)
             return;
         }
         // The first family of a list nearly always exists: the list is split only when not.
-        m_font = device->GetFont(families.left(comma), size, bold, italic);
+        // The list is nearly always the one of the text before, whose first family is kept.
+        thread_local QString lastFamilies;
+        thread_local QString lastFirst;
+        if (families != lastFamilies) {
+            lastFamilies = families;
+            lastFirst = families.left(comma);
+        }
+        m_font = device->GetFont(lastFirst, size, bold, italic);
         if (m_font)
             return;
         for (const QString &family : families.mid(comma + 1).split(QLatin1Char(','))) {

@@ -1,6 +1,7 @@
 #include "pdfdevice.h"
 
 #include "cssviewfont.h"
+#include "pagecompressor.h"
 #include "pdferror.h"
 #include "pdffont.h"
 #include "pdfimage.h"
@@ -17,6 +18,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Report {
 
@@ -243,9 +245,7 @@ float Channel(int value)
 // A number as libharu writes it into a content stream.
 void AppendReal(QByteArray &out, float value)
 {
-    char buffer[HPDF_REAL_LEN + 1];
-    const char *end = HPDF_FToA(buffer, value, buffer + HPDF_REAL_LEN);
-    out.append(buffer, int(end - buffer));
+    PdfDevice::AppendReal(out, value);
 }
 
 // A colour operator ("rg" to fill, "RG" to stroke) as libharu writes it.
@@ -286,6 +286,11 @@ struct PdfDevice::Chain
     QVector<int> faces;
     QHash<uint, int> faceOfCode;
     HPDF_Font standard = nullptr;
+    // The printable ASCII characters once a face of the chain was found for them: the face
+    // and the advance, which do not change for a chain (most of a table is such characters).
+    bool asciiKnown[0x7F] = {};
+    int asciiFace[0x7F] = {};
+    int asciiWidth[0x7F] = {};
 };
 
 PdfDevice::PdfDevice(HPDF_Doc document, int reserved, PdfErrorState *errors)
@@ -297,6 +302,8 @@ PdfDevice::PdfDevice(HPDF_Doc document, int reserved, PdfErrorState *errors)
 
 PdfDevice::~PdfDevice()
 {
+    // The workers hold no libharu object; what they still compress is not needed any more.
+    m_compressor.reset();
     qDeleteAll(m_images);
     m_images.clear();
     m_fonts.clear();
@@ -515,7 +522,27 @@ const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QStrin
         face.widths.insert(code, width);
         return width;
     };
-    for (int at = 0; at < text.size();) {
+    const int size = text.size();
+    const QChar *chars = text.constData();
+    for (int at = 0; at < size;) {
+        // Printable ASCII not followed by a combining mark (none lies below U+0300).
+        const ushort c = chars[at].unicode();
+        if (!standard && c >= 0x20 && c < 0x7F &&
+            (at + 1 == size || chars[at + 1].unicode() < 0x300)) {
+            if (!chain.asciiKnown[c]) {
+                const int face = FaceFor(chain, c);
+                if (face >= 0) {
+                    chain.asciiKnown[c] = true;
+                    chain.asciiFace[c] = face;
+                    chain.asciiWidth[c] = widthIn(face, c);
+                }
+            }
+            if (chain.asciiKnown[c]) {
+                m_units.push_back(Unit{c, 1, chain.asciiFace[c], chain.asciiWidth[c]});
+                ++at;
+                continue;
+            }
+        }
         int length = 0;
         uint code = CodeAt(text, at, length);
         // A letter with combining marks: the composed letter when a face has it, so that
@@ -791,8 +818,51 @@ void PdfDevice::SetPageSize(double width, double height)
 
 void PdfDevice::Finish()
 {
+    FinishCompression();
     ResolveLinks();
     PruneFaces();
+}
+
+void PdfDevice::SetCompressionWorkers(int workers)
+{
+    FinishCompression();
+    m_compressor.reset();
+    m_compressionWorkers = workers;
+}
+
+void PdfDevice::FinishCompression()
+{
+    if (m_compressor)
+        m_compressor->DeliverAll();
+}
+
+int PdfDevice::GetMostPagesCompressing() const
+{
+    return m_compressor ? m_compressor->GetMostWaiting() : 0;
+}
+
+void PdfDevice::AppendReal(QByteArray &out, float value)
+{
+    // A page writes the same few numbers over and over (column edges, a row's height, the
+    // colours): each is formatted once and remembered, here by its bits in a small table.
+    // Zero at start: a length of 0 is a free slot (no number is written as nothing).
+    struct Formatted
+    {
+        quint32 bits;
+        int length;
+        char text[HPDF_REAL_LEN + 1];
+    };
+    thread_local Formatted table[512];
+    quint32 bits;
+    static_assert(sizeof bits == sizeof value, "a float in 32 bits");
+    std::memcpy(&bits, &value, sizeof bits);
+    Formatted &slot = table[(bits ^ (bits >> 9) ^ (bits >> 18)) & 511];
+    if (slot.length == 0 || slot.bits != bits) {
+        const char *end = HPDF_FToA(slot.text, value, slot.text + HPDF_REAL_LEN);
+        slot.bits = bits;
+        slot.length = int(end - slot.text);
+    }
+    out.append(slot.text, slot.length);
 }
 
 void PdfDevice::ResolveLinks()
@@ -945,19 +1015,29 @@ void PdfDevice::FinishPage(HPDF_Page page)
     }
     if (HPDF_UINT32(raw.size()) != HPDF_Stream_Size(stream))
         return;
-    // qCompress puts the length before the zlib stream that the filter expects.
-    const QByteArray packed = qCompress(raw, 6).mid(4);
-    if (packed.isEmpty())
-        return;
+    // The page's room goes now; its bytes come back compressed while later pages are made.
     HPDF_MemStream_FreeData(stream);
-    HPDF_Stream_Write(stream, reinterpret_cast<const HPDF_BYTE *>(packed.constData()),
-                      HPDF_UINT(packed.size()));
     // Without a filter of its own the stream is written as it is; the dictionary still has
     // to name the compression, which libharu leaves to the dictionary's own writer.
     contents->filter = HPDF_STREAM_FILTER_NONE;
     contents->write_fn = [](HPDF_Dict, HPDF_Stream out) -> HPDF_STATUS {
         return HPDF_Stream_WriteStr(out, "/Filter /FlateDecode\012");
     };
+    if (!m_compressor)
+        m_compressor = std::make_unique<PageCompressor>(
+            m_compressionWorkers < 0 ? PageCompressor::DefaultWorkers() : m_compressionWorkers,
+            kMostPagesCompressing);
+    m_compressor->Submit(std::move(raw), [this, contents](const QByteArray &bytes, bool packed) {
+        if (HasError())
+            return;
+        if (!packed) {
+            // libharu compresses it when the file is saved, as any other stream.
+            contents->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
+            contents->write_fn = nullptr;
+        }
+        HPDF_Stream_Write(contents->stream, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()),
+                          HPDF_UINT(bytes.size()));
+    });
     m_finishedPages.insert(page);
 }
 

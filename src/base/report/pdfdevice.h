@@ -15,6 +15,7 @@
 
 namespace Report {
 
+class PageCompressor;
 class PdfFont;
 class PdfImage;
 struct PdfErrorState;
@@ -72,12 +73,25 @@ public:
     void SetDeferFields(bool on) { m_deferFields = on; }
     // The page is painted: its content is compressed now instead of when the file is saved,
     // so that a long document does not hold every page's drawing in full. Anything drawn on
-    // the page later goes into a content stream of its own.
+    // the page later goes into a content stream of its own. The compressing is done by
+    // worker threads while the next pages are made (the same bytes as on this thread); at
+    // most kMostPagesCompressing pages wait for it, and Finish waits for all of them.
     void FinishPage(HPDF_Page page);
+    static constexpr int kMostPagesCompressing = 8;
+    // Workers for the finished pages: -1 (the default) as many as the machine has cores to
+    // spare, 0 compresses on the calling thread. Takes effect for the pages finished next.
+    void SetCompressionWorkers(int workers);
+    // Every finished page's compressed content put into the document.
+    void FinishCompression();
+    // The most finished pages that waited for their compressing at once.
+    int GetMostPagesCompressing() const;
     HPDF_Page GetCurrentPage() const { return CurrentPage(); }
     void DrawDeferred(const QMap<QString, QString> &values);
     int GetDeferredCount() const { return int(m_deferred.size()); }
     virtual void ResolveLinks();
+
+    // A number of the page's content as libharu writes it (its HPDF_FToA).
+    static void AppendReal(QByteArray &out, float value);
 
     // The destination registered under a name, or none.
     HPDF_Destination GetBookmark(const QString &name) const { return m_bookmarks.value(name); }
@@ -182,6 +196,8 @@ private:
     std::vector<StateChange> m_stateChanges;
     HPDF_Page m_stateChangesPage = nullptr;
     QByteArray m_textBuffer;
+    int m_compressionWorkers = -1;
+    std::unique_ptr<PageCompressor> m_compressor;
     // The last text taken apart: layout measures the same text several times in a row.
     PdfFont *m_unitsFont = nullptr;
     QString m_unitsText;

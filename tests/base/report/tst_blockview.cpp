@@ -397,6 +397,53 @@ private slots:
         QCOMPARE(font.GetSize(), 10.0f);
     }
 
+    // Fonts of texts whose styles follow one another, as a table's cells do: each gets the
+    // first family of its own list that the device makes, and its own weight and slant,
+    // whatever the text before asked for.
+    void fontsOfStylesInTurn()
+    {
+        Page page(QStringLiteral(
+            "p.a { font-family: Arial, Courier; font-weight: bold }"
+            "p.b { font-family: Courier,Arial; font-style: italic }"
+            "p.c { font-family: invalid, Arial; font-weight: normal; font-style: oblique }"
+            "p.d { font-family: Arial, Courier; font-style: italic; font-weight: bolder }"
+            "p.e { font-family: invalid,invalid; font-weight: bold; font-style: normal }"));
+        struct Expected
+        {
+            const char *cls;
+            const char *family;
+            bool bold;
+            bool italic;
+        };
+        // "bolder" holds "bold"; "oblique" is not "italic"; without a known family the
+        // fake device's default font, Helvetica.
+        const std::vector<Expected> expected = {{"a", "Arial", true, false},
+                                                {"b", "Courier", false, true},
+                                                {"c", " Arial", false, false},
+                                                {"d", "Arial", true, true},
+                                                {"e", "Helvetica", true, false},
+                                                {"a", "Arial", true, false},
+                                                {"c", " Arial", false, false},
+                                                {"b", "Courier", false, true}};
+        auto *outer = new SectionNode;
+        page.document.AddChild(outer);
+        for (const Expected &e : expected) {
+            outer->AddChild(new ParagraphNode(QStringLiteral("x"), QString::fromLatin1(e.cls)));
+        }
+        page.LayOut(outer, QSizeF(300, 300));
+        const QList<AbstractView *> paragraphs = page.view->GetChildren();
+        QCOMPARE(paragraphs.size(), int(expected.size()));
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < paragraphs.size(); ++i) {
+                const Expected &e = expected[size_t(i)];
+                CssViewFont font(&page.device, paragraphs[i]);
+                QCOMPARE(font.GetFamily(), QString::fromLatin1(e.family));
+                QCOMPARE(font.IsBold(), e.bold);
+                QCOMPARE(font.IsItalic(), e.italic);
+            }
+        }
+    }
+
     void laterPositionedChildPaintsOverTheFlow()
     {
         Page page(QStringLiteral("div.abs { position: absolute; top: 0; left: 0 }"));

@@ -307,6 +307,46 @@ private slots:
         QCOMPARE(CssColor().GetColor(), QColor(0, 0, 0, 0));
     }
 
+    // Colour texts read again and again, more of them than are kept at once, in changing
+    // orders: each reads as it did the first time, an unknown one as not valid.
+    void colorsReadAgain()
+    {
+        struct Case
+        {
+            const char *text;
+            bool valid;
+            const char *name;
+        };
+        const std::vector<Case> cases = {
+            {"red", true, "#ff0000"},     {"#0f0", true, "#00ff00"},
+            {"#1A2b3C", true, "#1a2b3c"}, {"black", true, "#000000"},
+            {"white", true, "#ffffff"},   {"gray", true, "#808080"},
+            {"#000080", true, "#000080"}, {"silver", true, "#c0c0c0"},
+            {"inherit", false, ""},       {"reddish", false, ""},
+            {"navy", true, "#000080"},    {"#abc", true, "#aabbcc"},
+            {"", false, ""},              {"Red", true, "#ff0000"}};
+        const int count = int(cases.size());
+        CssColor color;
+        // Forward, backward, then by a stride of 5 (14 and 5 have no common factor).
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < count; ++i) {
+                const int at = round == 0 ? i : round == 1 ? count - 1 - i : (i * 5) % count;
+                const Case &c = cases[size_t(at)];
+                color.Parse(QString::fromLatin1(c.text));
+                QVERIFY2(color.Valid() == c.valid, c.text);
+                if (c.valid)
+                    QCOMPARE(color.GetName(), QString::fromLatin1(c.name));
+                else
+                    QVERIFY2(!color.GetColor().isValid(), c.text);
+            }
+        }
+        // A null text leaves the reset colour, whatever was read before.
+        color.Parse(QStringLiteral("red"));
+        color.Parse(QString());
+        QVERIFY(!color.Valid());
+        QCOMPARE(color.GetColor(), QColor(0, 0, 0, 0));
+    }
+
     void pageSizes_data()
     {
         QTest::addColumn<QString>("text");

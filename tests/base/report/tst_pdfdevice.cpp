@@ -8,6 +8,8 @@
 #include "pdffont.h"
 #include "pdfimage.h"
 
+#include <hpdf_utils.h>
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
@@ -130,6 +132,45 @@ private slots:
         QCOMPARE(pdf.device.GetAscent(arial), 7.18f);
         QCOMPARE(pdf.device.GetFontCount(), 1);
         QVERIFY(!pdf.errors.HasError());
+    }
+
+    // Widths of texts mixing plain ASCII with marks, accented and invisible characters, each
+    // measured again after the others. Liberation Sans advances of 2048 units taken to whole
+    // thousandths of the size: a b e é digits 1139 -> 556, c x 1024 -> 500, A B 1366 -> 666,
+    // space . , ï 569 -> 277.
+    void widthsOfMixedTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::newRow("letters") << QStringLiteral("abc") << 16.12;  // 556 + 556 + 500
+        QTest::newRow("amount") << QStringLiteral("1.234,50") << 38.90;  // 6 × 556 + 2 × 277
+        QTest::newRow("space") << QStringLiteral("A B") << 16.09;  // 666 + 277 + 666
+        // The mark composes with the e before it: a, é, b = 3 × 556.
+        QTest::newRow("combining mark") << QStringLiteral("ae\u0301b") << 16.68;
+        QTest::newRow("composed") << QStringLiteral("a\u00E9b") << 16.68;
+        QTest::newRow("mark alone") << QStringLiteral("e\u0301") << 5.56;
+        // ï is wider than i (455 -> 222) with its mark (no advance): 569 -> 277, then x 500.
+        QTest::newRow("diaeresis") << QStringLiteral("i\u0308x") << 7.77;
+        QTest::newRow("tab") << QStringLiteral("x\tx") << 10.0;  // the tab draws nothing
+    }
+    void widthsOfMixedTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        if (PdfDevice::FontChain(QStringLiteral("Arial"), false, false).isEmpty())
+            QSKIP("no Liberation face installed");
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
+        const QStringList others = {QStringLiteral("ae\u0301b"), QStringLiteral("x\tx"),
+                                    QStringLiteral("1.234,50"), QStringLiteral("\u00E9e")};
+        for (int round = 0; round < 3; ++round) {
+            const double measured = pdf.device.GetTextSize(font, text).first;
+            QVERIFY2(qAbs(measured - width) < 1e-4, qPrintable(QString::number(measured)));
+            for (const QString &other : others)
+                pdf.device.GetTextSize(font, other);
+        }
+        QVERIFY(pdf.device.GetMissingCharacters().isEmpty());
     }
 
     void oneRequestOneFontWhateverTheScript()
@@ -527,6 +568,133 @@ private slots:
         QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
         QVERIFY(!pdf.Saved().isEmpty());
         QVERIFY(!pdf.errors.HasError());
+    }
+
+    // Finished pages are compressed on workers while later pages are drawn: the file is the
+    // one made with every page compressed on the drawing thread, each page's first content
+    // stream holds its drawing, and the page count drawn afterwards on finished pages lands.
+    void finishedPagesSameFileOnWorkers_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("one worker") << 1;
+        QTest::newRow("three workers") << 3;
+    }
+    void finishedPagesSameFileOnWorkers()
+    {
+        QFETCH(int, workers);
+        const int pages = 3 * PdfDevice::kMostPagesCompressing + 5;
+        struct Made
+        {
+            QByteArray file;
+            std::vector<QByteArray> drawn;
+            std::vector<QByteArray> stored;
+            int mostWaiting = 0;
+        };
+        auto make = [pages](int pageWorkers) {
+            Made made;
+            PdfFixture pdf;
+            HPDF_SetCompressionMode(pdf.document, HPDF_COMP_ALL);
+            pdf.device.SetCompressionWorkers(pageWorkers);
+            pdf.device.SetDeferFields(true);
+            IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 8, false, false);
+            std::vector<HPDF_Dict> contents;
+            for (int page = 1; page <= pages; ++page) {
+                HPDF_Page current = pdf.device.NewPage(595, 842);
+                // A page of a long table: rows of different texts, ruled.
+                for (int row = 0; row < 60; ++row) {
+                    const double y = 20 + row * 13.1;
+                    pdf.device.DrawText(QStringLiteral("Row %1.%2 amount %3")
+                                            .arg(page)
+                                            .arg(row)
+                                            .arg(page * 1000 + row * 7),
+                                        QPointF(30, y), font, Qt::black, 0);
+                    pdf.device.DrawLine(Qt::gray, 0.5f, 0, QPointF(30, y + 12),
+                                        QPointF(560, y + 12));
+                }
+                pdf.device.DeferText(QStringLiteral("total-pages"), QPointF(500, 820), font,
+                                     Qt::black);
+                made.drawn.push_back(ContentOf(current));
+                pdf.device.FinishPage(current);
+                auto *attributes = static_cast<HPDF_PageAttr>(current->attr);
+                contents.push_back(attributes->contents);
+            }
+            made.mostWaiting = pdf.device.GetMostPagesCompressing();
+            pdf.device.SetDeferFields(false);
+            QMap<QString, QString> values;
+            values.insert(QStringLiteral("total-pages"), QString::number(pages));
+            pdf.device.DrawDeferred(values);
+            made.file = pdf.Saved();
+            for (HPDF_Dict content : contents) {
+                QByteArray bytes;
+                for (HPDF_UINT i = 0; i < HPDF_MemStream_GetBufCount(content->stream); ++i) {
+                    HPDF_UINT length = 0;
+                    const HPDF_BYTE *buffer =
+                        HPDF_MemStream_GetBufPtr(content->stream, i, &length);
+                    bytes.append(reinterpret_cast<const char *>(buffer), int(length));
+                }
+                made.stored.push_back(bytes);
+            }
+            if (pdf.errors.HasError())
+                made.file.clear();
+            return made;
+        };
+        const Made here = make(0);
+        const Made onWorkers = make(workers);
+        QVERIFY(!here.file.isEmpty());
+        QCOMPARE(here.mostWaiting, 0);
+        QVERIFY(onWorkers.mostWaiting >= 1);
+        QVERIFY(onWorkers.mostWaiting <= PdfDevice::kMostPagesCompressing);
+        QCOMPARE(onWorkers.stored.size(), size_t(pages));
+        for (int page = 0; page < pages; ++page) {
+            const QByteArray &stored = onWorkers.stored[size_t(page)];
+            QCOMPARE(stored, here.stored[size_t(page)]);
+            // zlib's stream at level 6 (0x78 0x9C) of what was drawn on the page (a page of
+            // 60 rows holds far less than the 1 MB given for it).
+            QCOMPARE(stored.left(2), QByteArray("\x78\x9c"));
+            QByteArray prefixed(4, '\0');
+            prefixed[1] = 0x10;
+            const QByteArray &drawn = onWorkers.drawn[size_t(page)];
+            QVERIFY(drawn.size() > 60 * 20);
+            QVERIFY(qUncompress(prefixed + stored).startsWith(drawn));
+        }
+        QCOMPARE(onWorkers.file, here.file);
+        // Each page's count drawn afterwards in a content stream of its own.
+        QCOMPARE(onWorkers.file.count("/Contents ["), pages);
+    }
+
+    // Numbers are remembered once formatted: each still reads as libharu formats it, also
+    // when many numbers share a place in the memory and push each other out, and beyond
+    // libharu's limits (it writes at most 32767) and below its five decimals.
+    void realsWrittenAsLibharuWritesThem()
+    {
+        std::vector<float> values = {0.0f,     -0.0f,     1.0f,      -1.0f,    0.5f,
+                                     13.1f,    841.89f,   595.2756f, 32767.0f, 40000.0f,
+                                     -40000.0f, 0.000004f, 0.000006f, 1e-7f,   0.99999f,
+                                     9.999996f, 123.45678f};
+        QRandomGenerator generator(97);
+        // Table rows: the same edges and heights come back again and again.
+        for (int i = 0; i < 20000; ++i) {
+            switch (generator.bounded(4)) {
+            case 0:
+                values.push_back(float(20 + generator.bounded(60) * 13.1));
+                break;
+            case 1:
+                values.push_back(-float(generator.bounded(842 * 1000)) / 1000.0f);
+                break;
+            case 2:
+                values.push_back(float(generator.generateDouble() * 70000.0 - 35000.0));
+                break;
+            default:
+                values.push_back(values[size_t(generator.bounded(int(values.size())))]);
+            }
+        }
+        for (float value : values) {
+            QByteArray written;
+            PdfDevice::AppendReal(written, value);
+            char buffer[HPDF_REAL_LEN + 1];
+            const char *end = HPDF_FToA(buffer, value, buffer + HPDF_REAL_LEN);
+            QCOMPARE(written, QByteArray(buffer, int(end - buffer)));
+        }
     }
 
     void firstLibharuErrorIsKept()

@@ -92,6 +92,9 @@ public:
     static qint64 PlainCellsMeasured();
     // Texts of those cells whose width was asked of the device since the program started.
     static qint64 PlainTextsMeasured();
+    // Body cells that a page laid out in the passes of measuring before placing them, since
+    // the program started.
+    static qint64 CellsRemeasured();
 
 private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;

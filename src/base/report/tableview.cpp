@@ -151,8 +151,10 @@ bool HasPercentSide(const CssStyle *style)
 // Every property of the two styles alike, set or not.
 bool SameStyle(const CssStyle *a, const CssStyle *b)
 {
+    if (a == b)
+        return true;
     if (!a || !b)
-        return a == b;
+        return false;
     for (int id = 0; id < CssStyle::PropertyCount; ++id) {
         const QString x = a->GetProperty(id);
         const QString y = b->GetProperty(id);
@@ -232,8 +234,9 @@ struct TableView::PlainCellShape
     static constexpr int kMaxTextWidths = 8192;
     // The styles the cell and its text had when the shape was learnt, to know a cell whose
     // ancestors differ but whose own styles came out the same.
-    std::shared_ptr<const CssStyle> cellStyle;
-    std::shared_ptr<const CssStyle> textStyle;
+    // The style sheet keeps its computed styles while the document is laid out.
+    const CssStyle *cellStyle = nullptr;
+    const CssStyle *textStyle = nullptr;
 
     bool Matches(const CssStyle *row, const BaseNode *cellNode, const BaseNode *textNode) const
     {
@@ -1104,17 +1107,15 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
             shape.text = PlainCellShape::SideRoom::Of(textView);
         }
         shape.cell = PlainCellShape::SideRoom::Of(cellView);
-        shape.cellStyle = std::make_shared<const CssStyle>(*cellStyle);
-        if (textStyle)
-            shape.textStyle = std::make_shared<const CssStyle>(*textStyle);
+        shape.cellStyle = cellStyle;
+        shape.textStyle = textStyle;
         // A page's rows take their style through the page, which the pass without page
         // breaks had not. A cell whose own styles came out as those of a shape checked then
         // measures as that shape does.
         const PlainCellShape *alike = nullptr;
         for (const PlainCellShape &known : shapes) {
             if (known.plain && known.SameNodes(cellNode, textNode) &&
-                SameStyle(known.cellStyle.get(), cellStyle) &&
-                SameStyle(known.textStyle.get(), textStyle)) {
+                SameStyle(known.cellStyle, cellStyle) && SameStyle(known.textStyle, textStyle)) {
                 alike = &known;
                 break;
             }
@@ -1131,7 +1132,7 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
                           (measured.steps < 0 || measured.steps == PlainSteps(text, measured.both));
         }
     }
-    shapes.push_back(shape);
+    shapes.push_back(std::move(shape));
 }
 
 void TableView::RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVector>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -100,7 +101,9 @@ private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;
     struct BodyRows;
     struct PlainCellShape;
-    using PlainCellShapes = std::vector<PlainCellShape>;
+    // Grown a few at a time: a document of many tables learns its shapes table by table, and
+    // a vector doubling into larger blocks each time cost more than the shapes themselves.
+    using PlainCellShapes = std::deque<PlainCellShape>;
 
     struct ColumnGroups;
 

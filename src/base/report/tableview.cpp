@@ -133,7 +133,6 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
 std::atomic<bool> s_plainCellMeasuring{true};
 std::atomic<qint64> s_plainCellsMeasured{0};
 std::atomic<qint64> s_plainTextsMeasured{0};
-std::atomic<qint64> s_cellsRemeasured{0};
 
 // The box of a view with a side given in percent depends on the width of its parent.
 bool HasPercentSide(const CssStyle *style)
@@ -146,22 +145,6 @@ bool HasPercentSide(const CssStyle *style)
             return true;
     }
     return false;
-}
-
-// Every property of the two styles alike, set or not.
-bool SameStyle(const CssStyle *a, const CssStyle *b)
-{
-    if (a == b)
-        return true;
-    if (!a || !b)
-        return false;
-    for (int id = 0; id < CssStyle::PropertyCount; ++id) {
-        const QString x = a->GetProperty(id);
-        const QString y = b->GetProperty(id);
-        if (x.isNull() != y.isNull() || x != y)
-            return false;
-    }
-    return true;
 }
 
 // The characters of the longest word, words being what lies between spaces.
@@ -232,21 +215,12 @@ struct TableView::PlainCellShape
     // numbers) neither keeps them all nor keeps making room for new ones.
     mutable QHash<QString, double> textWidths;
     static constexpr int kMaxTextWidths = 8192;
-    // The styles the cell and its text had when the shape was learnt, to know a cell whose
-    // ancestors differ but whose own styles came out the same.
-    // The style sheet keeps its computed styles while the document is laid out.
-    const CssStyle *cellStyle = nullptr;
-    const CssStyle *textStyle = nullptr;
 
     bool Matches(const CssStyle *row, const BaseNode *cellNode, const BaseNode *textNode) const
     {
-        return rowStyle == row && SameNodes(cellNode, textNode);
-    }
-
-    bool SameNodes(const BaseNode *cellNode, const BaseNode *textNode) const
-    {
-        if (hasText != (textNode != nullptr) || cellClasses != cellNode->GetClassList() ||
-            cellTag != cellNode->GetTag() || cellId != cellNode->GetId())
+        if (rowStyle != row || hasText != (textNode != nullptr) ||
+            cellClasses != cellNode->GetClassList() || cellTag != cellNode->GetTag() ||
+            cellId != cellNode->GetId())
             return false;
         return !textNode ||
                (textClasses == textNode->GetClassList() && textId == textNode->GetId());
@@ -832,19 +806,6 @@ void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext
             MeasureCell(cell, c, s, device, context, measure);
             if (raise)
                 RaiseColumns(c, s, measure);
-            // A page's rows take their style through the page, which the pass without page
-            // breaks had not: the shapes it learnt are not theirs. Learnt again here, the
-            // rows after this one are laid out in one pass.
-            if (!raise)
-                ++s_cellsRemeasured;
-            if (plainCells) {
-                PlainCellShapes &shapes = m_bodyRows->shapes;
-                const size_t known = shapes.size();
-                LearnPlainCell(rowStyle, cell, device, shapes, measure);
-                // The widths of its texts serve the measuring of the body, not a page.
-                if (shapes.size() > known)
-                    shapes.back().textWidths = QHash<QString, double>();
-            }
         }
         c += s;
         if (context && raise)
@@ -990,11 +951,6 @@ qint64 TableView::PlainTextsMeasured()
     return s_plainTextsMeasured;
 }
 
-qint64 TableView::CellsRemeasured()
-{
-    return s_cellsRemeasured;
-}
-
 // As the text lays itself out: an empty text takes no room; the minimum runs up to as many
 // characters as the longest word has, and when that is not the whole text the preferred width
 // is the whole text on one line. Widths summed as the text's box and the cell's box sum them.
@@ -1107,32 +1063,15 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
             shape.text = PlainCellShape::SideRoom::Of(textView);
         }
         shape.cell = PlainCellShape::SideRoom::Of(cellView);
-        shape.cellStyle = cellStyle;
-        shape.textStyle = textStyle;
-        // A page's rows take their style through the page, which the pass without page
-        // breaks had not. A cell whose own styles came out as those of a shape checked then
-        // measures as that shape does.
-        const PlainCellShape *alike = nullptr;
-        for (const PlainCellShape &known : shapes) {
-            if (known.plain && known.SameNodes(cellNode, textNode) &&
-                SameStyle(known.cellStyle, cellStyle) && SameStyle(known.textStyle, textStyle)) {
-                alike = &known;
-                break;
-            }
-        }
-        if (alike) {
-            shape.plain = true;
-        } else {
-            // The shape must give this cell's widths and steps again, else it is not used.
-            const QString text = textNode ? textNode->GetText() : QString();
-            CellMeasure again;
-            PlainWidths(shape, text, device, again);
-            shape.plain = again.minimum == measured.minimum &&
-                          again.preferred == measured.preferred && again.both == measured.both &&
-                          (measured.steps < 0 || measured.steps == PlainSteps(text, measured.both));
-        }
+        // The shape must give this cell's widths and steps again, else it is not used.
+        const QString text = textNode ? textNode->GetText() : QString();
+        CellMeasure again;
+        PlainWidths(shape, text, device, again);
+        shape.plain = again.minimum == measured.minimum && again.preferred == measured.preferred &&
+                      again.both == measured.both &&
+                      (measured.steps < 0 || measured.steps == PlainSteps(text, measured.both));
     }
-    shapes.push_back(std::move(shape));
+    shapes.push_back(shape);
 }
 
 void TableView::RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context)

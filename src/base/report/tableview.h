@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QVector>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -93,17 +92,12 @@ public:
     static qint64 PlainCellsMeasured();
     // Texts of those cells whose width was asked of the device since the program started.
     static qint64 PlainTextsMeasured();
-    // Body cells that a page laid out in the passes of measuring before placing them, since
-    // the program started.
-    static qint64 CellsRemeasured();
 
 private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;
     struct BodyRows;
     struct PlainCellShape;
-    // Grown a few at a time: a document of many tables learns its shapes table by table, and
-    // a vector doubling into larger blocks each time cost more than the shapes themselves.
-    using PlainCellShapes = std::deque<PlainCellShape>;
+    using PlainCellShapes = std::vector<PlainCellShape>;
 
     struct ColumnGroups;
 

@@ -157,7 +157,6 @@ struct Layout
     int steps = 0;
     qint64 plainCells = 0;
     qint64 plainTexts = 0;
-    qint64 remeasured = 0;
 };
 
 // Every page laid out, then each page's tables described: column widths, rows, cells, texts.
@@ -167,7 +166,6 @@ Layout LayOut(DocumentNode *document, bool plainCells)
     TableView::SetPlainCellMeasuring(plainCells);
     const qint64 measuredBefore = TableView::PlainCellsMeasured();
     const qint64 textsBefore = TableView::PlainTextsMeasured();
-    const qint64 remeasuredBefore = TableView::CellsRemeasured();
     CssStyleSheet sheet;
     sheet.ParseText(kSheet);
     QImage image(100, 100, QImage::Format_ARGB32);
@@ -183,7 +181,6 @@ Layout LayOut(DocumentNode *document, bool plainCells)
     result.steps = context.GetStepPos();
     result.plainCells = TableView::PlainCellsMeasured() - measuredBefore;
     result.plainTexts = TableView::PlainTextsMeasured() - textsBefore;
-    result.remeasured = TableView::CellsRemeasured() - remeasuredBefore;
     for (int n = 1; n <= result.pages; ++n) {
         QList<TableView *> tables;
         CollectTables(view.GetPage(n), tables);
@@ -270,56 +267,6 @@ private slots:
         // first cell's learning asks for. Without keeping them it is one a cell.
         QVERIFY2(plain.plainTexts <= 5, qPrintable(QString::number(plain.plainTexts)));
         QCOMPARE(plain.pages, full.pages);
-        QCOMPARE(plain.lines, full.lines);
-    }
-
-    // A page lays out the rows the pass without page breaks measured: a cell of a shape known
-    // to measure from its text is laid out there once, not measured again in two passes. The
-    // page's rows take their style through the page (first or following), so each page kind
-    // learns the shapes again from one row: 2 columns * 2 page kinds = 4 cells at the most,
-    // whatever the number of rows and pages; the pages come out as laying every cell out.
-    void pageRowsOfKnownShapesLaidOutOnce_data()
-    {
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<QString>("cellClass");
-        QTest::addRow("300 rows") << 300 << QString();
-        QTest::addRow("3000 rows") << 3000 << QString();
-        QTest::addRow("300 rows, right, padded") << 300 << QStringLiteral("pad right");
-    }
-
-    void pageRowsOfKnownShapesLaidOutOnce()
-    {
-        QFETCH(int, rows);
-        QFETCH(QString, cellClass);
-        auto document = std::make_unique<DocumentNode>(QStringLiteral("Pages"));
-        auto *table = new TableNode;
-        table->AddColumnNode(new TableColumnNode(QString()));
-        table->AddColumnNode(new TableColumnNode(QString()));
-        for (int r = 0; r < rows; ++r) {
-            auto *row = new TableRowNode(QString());
-            TableCellNode *date = row->AddCell(QString(), QString(), 1);
-            date->SetText(QStringLiteral("2026-01-%1").arg(1 + r % 28, 2, 10, QLatin1Char('0')));
-            TableCellNode *text = row->AddCell(QString(), QString(), 1);
-            // Words of two lengths, so that the widest cell is not the first.
-            text->SetText(r % 7 == 3 ? QStringLiteral("Office rent for March")
-                                     : QStringLiteral("Rent %1").arg(r));
-            for (const QString &name : cellClass.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                date->AddClass(name);
-                text->AddClass(name);
-            }
-            table->AddChild(row);
-        }
-        document->AddChild(table);
-        const Layout plain = LayOut(document.get(), true);
-        const Layout full = LayOut(document.get(), false);
-        // About 50 rows of 9pt on an A5 page: several pages, most rows on following pages.
-        QVERIFY2(plain.pages >= rows / 100, qPrintable(QString::number(plain.pages)));
-        QVERIFY2(plain.remeasured <= 4, qPrintable(QString::number(plain.remeasured)));
-        // Laying every cell out measures each body cell of a page in full.
-        QCOMPARE(full.remeasured, qint64(2 * rows));
-        QCOMPARE(plain.pages, full.pages);
-        QCOMPARE(plain.messages, full.messages);
-        QCOMPARE(plain.steps, full.steps);
         QCOMPARE(plain.lines, full.lines);
     }
 };

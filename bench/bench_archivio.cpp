@@ -64,6 +64,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // "pdfcards": the account cards of every account as one PDF, one run, alone (a file name
     // after it keeps the PDF there, to compare its words and boxes between two builds).
+    // "pdfcards-small": the same over a book of 10,000 transactions, for an instruction
+    // count under a profiler where wall times swing.
     // "1" as the argument: one run per figure instead of the median of three; "only" and
     // block ids (10003 the cards, 100 103 110 105 111 the tables): only those blocks, for a
     // profiler.
@@ -71,13 +73,16 @@ int main(int argc, char **argv)
     QList<int> onlyIds;
     for (int i = 2; only && i < argc; ++i)
         onlyIds.append(QByteArray(argv[i]).toInt());
-    if (argc > 1 && !only && QByteArray(argv[1]) != "card" && QByteArray(argv[1]) != "pdfcards")
+    const bool smallCards = argc > 1 && QByteArray(argv[1]) == "pdfcards-small";
+    const bool pdfCards = smallCards || (argc > 1 && QByteArray(argv[1]) == "pdfcards");
+    if (argc > 1 && !only && QByteArray(argv[1]) != "card" && !pdfCards)
         kRuns = qMax(1, QByteArray(argv[1]).toInt());
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     CreateAppGlobals();
     ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
     RegisterContDoppia();
-    ContDoppia *ledger = bigledger::NewBook();
+    ContDoppia *ledger =
+        smallCards ? bigledger::NewBook(20261213, 10000) : bigledger::NewBook();
     if (!ledger) {
         std::fprintf(stderr, "cannot build the big book\n");
         return 1;
@@ -86,7 +91,7 @@ int main(int argc, char **argv)
     ledger->RecheckAll();
 
     bool ok = true;
-    if (argc > 1 && QByteArray(argv[1]) == "pdfcards") {
+    if (pdfCards) {
         // 5: the PDF converter.
         QByteArray pdf;
         Riga("account cards (10003) as PDF", bench::MedianWallCpu(1, [&] {

@@ -6,7 +6,32 @@
 #include "cssstyle.h"
 #include "ibasedevice.h"
 
+#include <atomic>
+
 namespace Report {
+
+namespace {
+
+std::atomic<qint64> s_sidesResolved{0};
+
+// A side in percent resolves by the parent's size, which changes as the layout goes on.
+bool HasPercentSide(const CssStyle &style)
+{
+    for (const CssLength *length :
+         {&style.GetMarginLeft(), &style.GetMarginTop(), &style.GetMarginRight(),
+          &style.GetMarginBottom(), &style.GetPaddingLeft(), &style.GetPaddingTop(),
+          &style.GetPaddingRight(), &style.GetPaddingBottom(),
+          static_cast<const CssLength *>(&style.GetBorderLeftWidth()),
+          static_cast<const CssLength *>(&style.GetBorderTopWidth()),
+          static_cast<const CssLength *>(&style.GetBorderRightWidth()),
+          static_cast<const CssLength *>(&style.GetBorderBottomWidth())}) {
+        if (length->GetUnit() == CssLength::UnitPercentage)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 float BoxView::ResolveWidth(const CssLength &length)
 {
@@ -136,12 +161,39 @@ QRectF BoxView::BorderRect(const QSizeF &size)
     return QRectF(l, t, size.width() - l - r, size.height() - t - b);
 }
 
+qint64 BoxView::SidesResolved()
+{
+    return s_sidesResolved;
+}
+
+const BoxView::Sides &BoxView::SideSums()
+{
+    // Every cell and text asks for its content box several times while it is laid out and
+    // painted; each asking resolved twelve lengths and four border styles from the style.
+    CssStyle *style = GetStyle();
+    const bool parent = m_parent != nullptr;
+    if (m_sides.kept && m_sides.style == style && m_sides.flags == m_boxFlags &&
+        m_sides.parent == parent)
+        return m_sides;
+    ++s_sidesResolved;
+    m_sides.left = GetMarginLeft() + GetBorderLeftWidth() + GetPaddingLeft();
+    m_sides.right = GetMarginRight() + GetBorderRightWidth() + GetPaddingRight();
+    m_sides.top = GetMarginTop() + GetBorderTopWidth() + GetPaddingTop();
+    m_sides.bottom = GetMarginBottom() + GetBorderBottomWidth() + GetPaddingBottom();
+    m_sides.style = style;
+    m_sides.flags = m_boxFlags;
+    m_sides.parent = parent;
+    m_sides.kept = style && !HasPercentSide(*style);
+    return m_sides;
+}
+
 QRectF BoxView::ContentRect(const QSizeF &size)
 {
-    float l = GetMarginLeft() + GetBorderLeftWidth() + GetPaddingLeft();
-    float r = GetMarginRight() + GetBorderRightWidth() + GetPaddingRight();
-    float t = GetMarginTop() + GetBorderTopWidth() + GetPaddingTop();
-    float b = GetMarginBottom() + GetBorderBottomWidth() + GetPaddingBottom();
+    const Sides &sides = SideSums();
+    float l = sides.left;
+    float r = sides.right;
+    float t = sides.top;
+    float b = sides.bottom;
     if (double(l + r) > size.width())
         l = r = 0;
     if (double(t + b) > size.height())
@@ -151,10 +203,11 @@ QRectF BoxView::ContentRect(const QSizeF &size)
 
 QSizeF BoxView::GetOuterSize(const QSizeF &contentSize)
 {
-    const float l = GetMarginLeft() + GetBorderLeftWidth() + GetPaddingLeft();
-    const float r = GetMarginRight() + GetBorderRightWidth() + GetPaddingRight();
-    const float t = GetMarginTop() + GetBorderTopWidth() + GetPaddingTop();
-    const float b = GetMarginBottom() + GetBorderBottomWidth() + GetPaddingBottom();
+    const Sides &sides = SideSums();
+    const float l = sides.left;
+    const float r = sides.right;
+    const float t = sides.top;
+    const float b = sides.bottom;
     return QSizeF(l + contentSize.width() + r, t + contentSize.height() + b);
 }
 

@@ -52,6 +52,9 @@ public:
     int GetBoxFlags() const { return m_boxFlags; }
     void SetBoxFlags(int flags) { m_boxFlags = flags; }
 
+    // Times the sides of a box were resolved from its style since the program started.
+    static qint64 SidesResolved();
+
 protected:
     // A length of this view resolved to points along each axis.
     float ResolveWidth(const CssLength &length);
@@ -60,6 +63,21 @@ protected:
     int m_boxFlags = 0;
 
 private:
+    // Margin, border and padding summed on each side, as ContentRect and GetOuterSize sum
+    // them; kept while the style, the box flags and having a parent stay as they were, and
+    // never for a side in percent, which follows the parent's size.
+    struct Sides
+    {
+        const CssStyle *style = nullptr;
+        int flags = 0;
+        bool parent = false;
+        bool kept = false;
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+    const Sides &SideSums();
+
+    Sides m_sides;
+
     float BoxPart(int flag, const CssLength &(CssStyle::*getter)() const, bool widthAxis);
     float BorderPart(const CssBorderWidth &(CssStyle::*getter)() const, int styleId,
                      bool widthAxis);

@@ -13,6 +13,8 @@
 //                                     the window is closed
 //   bench_preview --first-page        the window until its first page is shown, nothing more
 //                                     (for profilers)
+//   --measuring-threads=N             after any of them: the table's body measured on N threads
+//                                     (1: the layout's thread alone; default: the processor's)
 //   bench_preview --screenshots DIR   the preview of a two-page Accounts table, single page
 //                                     and facing pages, as PNG files in DIR
 //   bench_preview --scripts DIR       the preview of accounts described in many scripts, as
@@ -241,7 +243,15 @@ int main(int argc, char *argv[])
     ContDoppia *logic = NewBook(document);
     int result = 1;
     if (logic) {
-        const QStringList args = app.arguments().mid(1);
+        QStringList args = app.arguments().mid(1);
+        for (int i = args.size() - 1; i >= 0; --i) {
+            const QString prefix = QStringLiteral("--measuring-threads=");
+            if (args.at(i).startsWith(prefix)) {
+                Report::TableView::SetMeasuringThreads(args.at(i).mid(prefix.size()).toInt());
+                args.removeAt(i);
+            }
+        }
+        std::printf("body measured on %d threads\n", Report::TableView::MeasuringThreads());
         if (args.value(0) == QLatin1String("--screenshots"))
             result = Screenshots(logic, args.value(1));
         else if (args.value(0) == QLatin1String("--window") ||

@@ -25,6 +25,7 @@
 #include "stileriga.h"
 #include "tiporiga.h"
 
+#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
@@ -82,6 +83,8 @@ struct ReportTabDati::RowWriter
     QVector<CellClasses> cellClasses;
     QStringList rowNumberClasses;
     const LangModuleInfo *language = nullptr;
+    // Rows are made on several threads at once to be measured.
+    mutable QMutex rowStyleMutex;
     mutable QHash<int, QString> rowStyleClasses;
 
     std::unique_ptr<TableRowNode> MakeRow(int index) const;
@@ -95,10 +98,15 @@ std::unique_ptr<TableRowNode> ReportTabDati::RowWriter::MakeRow(int index) const
     const TipoRiga &row = rows.At(index);
     const int style = row.GetStile();
     if (style != 0) {
-        auto it = rowStyleClasses.find(style);
-        if (it == rowStyleClasses.end())
-            it = rowStyleClasses.insert(style, QStringLiteral("rs%1").arg(style));
-        rowNode->AddClass(it.value());
+        QString styleClass;
+        {
+            QMutexLocker lock(&rowStyleMutex);
+            auto it = rowStyleClasses.find(style);
+            if (it == rowStyleClasses.end())
+                it = rowStyleClasses.insert(style, QStringLiteral("rs%1").arg(style));
+            styleClass = it.value();
+        }
+        rowNode->AddClass(styleClass);
     }
     bool empty = row.IsEmpty();
     if (empty)
@@ -155,6 +163,9 @@ public:
     }
 
     int GetRowCount() const override { return m_rows.size(); }
+    // The rows copied, the columns and class lists are only read; row styles' classes are
+    // found under a lock.
+    bool MakesRowsOnAnyThread() const override { return true; }
     std::unique_ptr<BaseNode> MakeRow(int index) const override
     {
         if (index < 0 || index >= m_rows.size())

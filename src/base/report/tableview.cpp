@@ -22,9 +22,14 @@
 #include "virtualnodeview.h"
 
 #include <QHash>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <typeinfo>
 
 namespace Report {
@@ -133,6 +138,95 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
 std::atomic<bool> s_plainCellMeasuring{true};
 std::atomic<qint64> s_plainCellsMeasured{0};
 std::atomic<qint64> s_plainTextsMeasured{0};
+std::atomic<qint64> s_plainTextsOnOtherThreads{0};
+std::atomic<int> s_measuringThreads{0};
+std::atomic<int> s_measuringBatch{0};
+constexpr int kMeasuringBatch = 4096;
+constexpr int kMostMeasuringThreads = 8;
+
+// Threads that run the parts of a task, the calling thread running part 0, kept for all the
+// batches of a body: each keeps the font engines it loaded.
+class MeasuringWorkers
+{
+public:
+    explicit MeasuringWorkers(int threads)
+    {
+        for (int part = 1; part < threads; ++part)
+            m_threads.emplace_back([this, part] { Work(part); });
+    }
+    ~MeasuringWorkers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    MeasuringWorkers(const MeasuringWorkers &) = delete;
+    MeasuringWorkers &operator=(const MeasuringWorkers &) = delete;
+
+    int Parts() const { return int(m_threads.size()) + 1; }
+
+    // Returns when every part is done.
+    void Run(const std::function<void(int part)> &task)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_task = &task;
+            m_pending = int(m_threads.size());
+            ++m_round;
+        }
+        m_wake.notify_all();
+        {
+            const BaseNode::ThreadTally tally;
+            task(0);
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [this] { return m_pending == 0; });
+        m_task = nullptr;
+    }
+
+private:
+    void Work(int part)
+    {
+        quint64 seen = 0;
+        for (;;) {
+            const std::function<void(int)> *task = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stop || m_round != seen; });
+                if (m_stop)
+                    return;
+                seen = m_round;
+                task = m_task;
+            }
+            {
+                const BaseNode::ThreadTally tally;
+                (*task)(part);
+            }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (--m_pending == 0)
+                m_done.notify_one();
+        }
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    const std::function<void(int)> *m_task = nullptr;
+    quint64 m_round = 0;
+    int m_pending = 0;
+    bool m_stop = false;
+};
+
+// Part `part` of `parts` of the items [0, count): a run of neighbours.
+std::pair<int, int> PartOf(int count, int part, int parts)
+{
+    return {int(qint64(count) * part / parts), int(qint64(count) * (part + 1) / parts)};
+}
 
 // The box of a view with a side given in percent depends on the width of its parent.
 bool HasPercentSide(const CssStyle *style)
@@ -237,6 +331,16 @@ struct TableView::PlainCellShape
         }
         return nullptr;
     }
+};
+
+// The texts a cell measured on another thread had measured, for the layout's thread to
+// keep in the shape.
+struct TableView::PlainJob
+{
+    int texts = 0;    // widths asked of a meter
+    int measured = 0; // of those, the ones to keep: the minimum's and the whole text's
+    QString lines[2];
+    double widths[2] = {0, 0};
 };
 
 // The body rows of a table that its pages share: the next row without a view, and the
@@ -765,6 +869,13 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         }
     } forget{shapes};
     const int total = BodyRowCount();
+    const int threads =
+        plainCells && device && device->MakesTextWidthMeters() ? MeasuringThreads() : 1;
+    const int batch = s_measuringBatch > 0 ? int(s_measuringBatch) : kMeasuringBatch;
+    if (threads > 1 && total > batch) {
+        MeasureBodyOnThreads(device, context, threads, batch);
+        return;
+    }
     for (int i = 0; i < total; ++i) {
         if (context && context->IsCancelled())
             return;
@@ -788,6 +899,316 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         if (context)
             context->ForgetViews(mark, context->GetMessageMark());
     }
+}
+
+void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context, int threads,
+                                     int batch)
+{
+    PlainCellShapes &shapes = m_bodyRows->shapes;
+    const auto *source = dynamic_cast<const TableBodyNode *>(m_rowPool->GetNode());
+    const bool madeAnywhere = source && source->MakesRowsOnAnyThread();
+    MeasuringWorkers workers(threads);
+    const int parts = workers.Parts();
+    // Per shape, a meter for each part; none for a shape whose font the device measures on
+    // its own thread only (its cells are measured there).
+    std::vector<std::vector<std::unique_ptr<ITextWidthMeter>>> meters;
+    // The meters' fonts go on the threads that used them, before those end.
+    struct DropMeters
+    {
+        MeasuringWorkers &workers;
+        std::vector<std::vector<std::unique_ptr<ITextWidthMeter>>> &meters;
+        ~DropMeters()
+        {
+            workers.Run([this](int part) {
+                for (auto &perPart : meters) {
+                    if (size_t(part) < perPart.size())
+                        perPart[size_t(part)].reset();
+                }
+            });
+        }
+    } dropMeters{workers, meters};
+
+    // The styles of the rows met: a fresh row view's style follows from its node's classes,
+    // id and tag alone (its parent being the pool), so a row like one seen needs no view.
+    struct RowStyle
+    {
+        QStringList classes;
+        QString id;
+        QString tag;
+        CssStyle *style = nullptr;
+        bool displayed = true;
+    };
+    std::vector<RowStyle> rowStyles;
+    auto findRowStyle = [&rowStyles](const BaseNode *node) -> const RowStyle * {
+        for (const RowStyle &known : rowStyles) {
+            if (known.classes == node->GetClassList() && known.tag == node->GetTag() &&
+                known.id == node->GetId())
+                return &known;
+        }
+        return nullptr;
+    };
+
+    // What another thread found of a row: measured cells in order up to the first cell it
+    // could not measure (of a shape not learnt when the batch began), which the layout's
+    // thread measures with the rest of the row as the one-thread pass does.
+    enum class RowKind { Plain, Unknown, Hidden };
+    struct CellResult
+    {
+        int c;
+        int s;
+        float minimum;
+        float preferred;
+        int steps;
+        bool raise;
+    };
+    struct RowPlan
+    {
+        RowKind kind = RowKind::Unknown;
+        int firstResult = 0;
+        int results = 0;
+        int stopCell = -1;
+        int stopColumn = 0;
+    };
+    struct Noted
+    {
+        int shape;
+        QString line;
+        double width;
+    };
+    struct PartWork
+    {
+        std::vector<CellResult> results;
+        std::vector<Noted> noted;
+        qint64 texts = 0;
+    };
+    std::vector<PartWork> work(static_cast<size_t>(parts));
+
+    // Which cells are measured, as IsMeasured answers, read on every thread.
+    std::vector<int> shownBefore(size_t(m_columnCount) + 1, 0);
+    std::vector<bool> measuredAlone(size_t(m_columnCount), false);
+    for (int i = 0; i < m_columnCount; ++i) {
+        shownBefore[size_t(i) + 1] = shownBefore[size_t(i)] + (IsColumnDisplayed(i) ? 1 : 0);
+        measuredAlone[size_t(i)] = IsMeasured(i, 1);
+    }
+    auto isMeasured = [&](int c, int s) {
+        if (c >= m_columnCount)
+            return false;
+        if (s == 1)
+            return bool(measuredAlone[size_t(c)]);
+        const int last = std::min(c + s, int(m_columnCount));
+        return shownBefore[size_t(last)] - shownBefore[size_t(c)] > 0;
+    };
+
+    // Raises of single columns wait as the largest of each column: the widths they leave are
+    // those of raising one by one. They are made before anything that reads the widths.
+    std::vector<float> waitingMinimum(size_t(m_columnCount), 0);
+    std::vector<float> waitingPreferred(size_t(m_columnCount), 0);
+    std::vector<bool> waiting(size_t(m_columnCount), false);
+    int waitingSteps = 0;
+    qint64 cellsMeasured = 0;
+    auto raiseWaiting = [&] {
+        for (int i = 0; i < m_columnCount; ++i) {
+            if (!waiting[size_t(i)])
+                continue;
+            m_columnLayout->RaiseMinimum(i, waitingMinimum[size_t(i)]);
+            m_columnLayout->RaisePreferred(i, waitingPreferred[size_t(i)]);
+            waiting[size_t(i)] = false;
+        }
+        if (context && waitingSteps)
+            context->IncrLayoutStep(waitingSteps);
+        waitingSteps = 0;
+    };
+
+    const int total = BodyRowCount();
+    std::vector<std::unique_ptr<BaseNode>> made(static_cast<size_t>(batch));
+    std::vector<BaseNode *> nodes(size_t(batch), nullptr);
+    std::vector<RowPlan> plans(static_cast<size_t>(batch));
+    const QList<BaseNode *> *children = source ? nullptr : &m_rowPool->GetNode()->GetChildren();
+    // The first rows are few: they are measured on this thread, and the shapes and row
+    // styles they teach serve the rows after them on every thread.
+    constexpr int kFirstRows = 32;
+    for (int first = 0; first < total;) {
+        if (context && context->IsCancelled())
+            return;
+        const int count =
+            std::min(first == 0 ? std::min(batch, kFirstRows) : batch, total - first);
+        // Meters for the shapes learnt so far.
+        if (meters.size() < shapes.size()) {
+            const size_t known = meters.size();
+            meters.resize(shapes.size());
+            for (size_t shape = known; shape < shapes.size(); ++shape) {
+                if (!shapes[shape].font)
+                    continue;
+                for (int part = 0; part < parts; ++part) {
+                    std::unique_ptr<ITextWidthMeter> meter =
+                        device->MakeTextWidthMeter(shapes[shape].font.get());
+                    if (!meter) {
+                        meters[shape].clear();
+                        break;
+                    }
+                    meters[shape].push_back(std::move(meter));
+                }
+            }
+        }
+        auto planRows = [&](int part, int partCount) {
+            PartWork &own = work[size_t(part)];
+            own.results.clear();
+            own.noted.clear();
+            own.texts = 0;
+            const auto range = PartOf(count, part, partCount);
+            for (int k = range.first; k < range.second; ++k) {
+                if (madeAnywhere)
+                    nodes[size_t(k)] = source->GetRow(first + k, made[size_t(k)]);
+                BaseNode *node = nodes[size_t(k)];
+                RowPlan &plan = plans[size_t(k)];
+                plan = RowPlan();
+                if (!node)
+                    continue;
+                const RowStyle *rowStyle = findRowStyle(node);
+                if (!rowStyle)
+                    continue;
+                if (!rowStyle->displayed) {
+                    plan.kind = RowKind::Hidden;
+                    continue;
+                }
+                plan.kind = RowKind::Plain;
+                plan.firstResult = int(own.results.size());
+                int c = 0;
+                int index = 0;
+                for (BaseNode *cellNode : node->GetChildren()) {
+                    const int s = std::max(1, cellNode->GetColSpan());
+                    if (!isMeasured(c, s)) {
+                        own.results.push_back({c, s, 0, 0, 1, false});
+                    } else {
+                        BaseNode *textNode = nullptr;
+                        const PlainCellShape *shape =
+                            PlainContent(cellNode, textNode)
+                                ? PlainCellShape::PlainOf(shapes, rowStyle->style, cellNode,
+                                                          textNode)
+                                : nullptr;
+                        const QString text = textNode ? textNode->GetText() : QString();
+                        const size_t shapeIndex = shape ? size_t(shape - shapes.data()) : 0;
+                        ITextWidthMeter *meter =
+                            shape && shapeIndex < meters.size() && !meters[shapeIndex].empty()
+                                ? meters[shapeIndex][size_t(part)].get()
+                                : nullptr;
+                        if (!shape || (!meter && !text.isEmpty())) {
+                            plan.stopCell = index;
+                            plan.stopColumn = c;
+                            break;
+                        }
+                        CellMeasure measure;
+                        PlainJob noted;
+                        PlainWidths(*shape, text, device, measure, meter, &noted);
+                        own.texts += noted.texts;
+                        for (int i = 0; i < noted.measured; ++i)
+                            own.noted.push_back({int(shapeIndex), noted.lines[i], noted.widths[i]});
+                        own.results.push_back({c, s, measure.minimum, measure.preferred,
+                                               PlainSteps(text, measure.both) + 1, true});
+                    }
+                    c += s;
+                    ++index;
+                }
+                plan.results = int(own.results.size()) - plan.firstResult;
+            }
+        };
+        // A source that makes its rows on its own thread only makes them here.
+        if (!madeAnywhere) {
+            for (int k = 0; k < count; ++k) {
+                nodes[size_t(k)] = source ? source->GetRow(first + k, made[size_t(k)])
+                                          : children->value(first + k);
+            }
+        }
+        workers.Run([&](int part) { planRows(part, parts); });
+
+        qint64 texts = 0;
+        qint64 elsewhere = 0;
+        for (int part = 0; part < parts; ++part) {
+            const PartWork &own = work[size_t(part)];
+            texts += own.texts;
+            if (part > 0)
+                elsewhere += own.texts;
+            for (const Noted &noted : own.noted) {
+                PlainCellShape &shape = shapes[size_t(noted.shape)];
+                if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths)
+                    shape.textWidths.insert(noted.line, noted.width);
+            }
+        }
+        s_plainTextsMeasured += texts;
+        s_plainTextsOnOtherThreads += elsewhere;
+
+        for (int part = 0; part < parts; ++part) {
+            const PartWork &own = work[size_t(part)];
+            const auto range = PartOf(count, part, parts);
+            for (int k = range.first; k < range.second; ++k) {
+                if (context && context->IsCancelled())
+                    return;
+                BaseNode *node = nodes[size_t(k)];
+                const RowPlan &plan = plans[size_t(k)];
+                if (!node || plan.kind == RowKind::Hidden)
+                    continue;
+                for (int r = plan.firstResult; r < plan.firstResult + plan.results; ++r) {
+                    const CellResult &cell = own.results[size_t(r)];
+                    waitingSteps += cell.steps;
+                    if (!cell.raise)
+                        continue;
+                    ++cellsMeasured;
+                    if (cell.s == 1) {
+                        const size_t c = size_t(cell.c);
+                        if (!waiting[c]) {
+                            waiting[c] = true;
+                            waitingMinimum[c] = cell.minimum;
+                            waitingPreferred[c] = cell.preferred;
+                        } else {
+                            waitingMinimum[c] = std::max(waitingMinimum[c], cell.minimum);
+                            waitingPreferred[c] = std::max(waitingPreferred[c], cell.preferred);
+                        }
+                    } else {
+                        // A span's raise reads the columns' minimums.
+                        raiseWaiting();
+                        CellMeasure measure;
+                        measure.minimum = cell.minimum;
+                        measure.preferred = cell.preferred;
+                        RaiseColumns(cell.c, cell.s, measure);
+                    }
+                }
+                if (plan.kind == RowKind::Plain && plan.stopCell < 0)
+                    continue;
+                // The rest of the row as the one-thread pass measures it, on its view.
+                raiseWaiting();
+                const quint64 mark = context ? context->GetMessageMark() : 0;
+                std::unique_ptr<AbstractView> row(CreateChildView(node, m_rowPool.get()));
+                if (row) {
+                    if (plan.kind == RowKind::Unknown && !findRowStyle(node))
+                        rowStyles.push_back({node->GetClassList(), node->GetId(), node->GetTag(),
+                                             row->GetStyle(), row->IsDisplayed()});
+                    if (row->IsDisplayed()) {
+                        if (plan.kind == RowKind::Plain)
+                            MeasurePlainRow(row.get(), device, context, shapes, plan.stopCell,
+                                            plan.stopColumn);
+                        else
+                            MeasurePlainRow(row.get(), device, context, shapes);
+                    }
+                }
+                row.reset();
+                if (context)
+                    context->ForgetViews(mark, context->GetMessageMark());
+            }
+        }
+        raiseWaiting();
+        // The rows made go on the threads that made them.
+        if (madeAnywhere) {
+            workers.Run([&](int part) {
+                const auto range = PartOf(count, part, parts);
+                for (int k = range.first; k < range.second; ++k)
+                    made[size_t(k)].reset();
+            });
+        }
+        for (int k = 0; k < count; ++k)
+            made[size_t(k)].reset();
+        first += count;
+    }
+    s_plainCellsMeasured += cellsMeasured;
 }
 
 void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
@@ -814,13 +1235,16 @@ void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext
 }
 
 void TableView::MeasurePlainRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
-                                PlainCellShapes &shapes)
+                                PlainCellShapes &shapes, int firstCell, int firstColumn)
 {
     if (!m_columnLayout || !row->GetNode())
         return;
     CssStyle *rowStyle = row->GetStyle();
-    int c = 0;
+    int c = firstColumn;
+    int index = 0;
     for (BaseNode *cellNode : row->GetNode()->GetChildren()) {
+        if (index++ < firstCell)
+            continue;
         const int s = std::max(1, cellNode->GetColSpan());
         if (IsMeasured(c, s)) {
             CellMeasure measure;
@@ -951,11 +1375,30 @@ qint64 TableView::PlainTextsMeasured()
     return s_plainTextsMeasured;
 }
 
+qint64 TableView::PlainTextsMeasuredOnOtherThreads()
+{
+    return s_plainTextsOnOtherThreads;
+}
+
+void TableView::SetMeasuringThreads(int threads, int rowsPerBatch)
+{
+    s_measuringThreads = std::max(0, threads);
+    s_measuringBatch = std::max(0, rowsPerBatch);
+}
+
+int TableView::MeasuringThreads()
+{
+    const int threads = s_measuringThreads;
+    if (threads > 0)
+        return threads;
+    return std::max(1, std::min(QThread::idealThreadCount(), kMostMeasuringThreads));
+}
+
 // As the text lays itself out: an empty text takes no room; the minimum runs up to as many
 // characters as the longest word has, and when that is not the whole text the preferred width
 // is the whole text on one line. Widths summed as the text's box and the cell's box sum them.
 void TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
-                            CellMeasure &measure)
+                            CellMeasure &measure, ITextWidthMeter *meter, PlainJob *job)
 {
     const int count = shape.keepsWhole ? int(text.size()) : LongestWord(text);
     const bool both = count < text.size();
@@ -968,10 +1411,20 @@ void TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IB
             if (known != shape.textWidths.constEnd()) {
                 measured = known.value();
             } else {
-                measured = device->GetTextSize(shape.font.get(), line).first;
-                ++s_plainTextsMeasured;
-                if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths)
-                    shape.textWidths.insert(line, measured);
+                measured = meter ? meter->GetTextWidth(line)
+                                 : device->GetTextSize(shape.font.get(), line).first;
+                if (job) {
+                    ++job->texts;
+                    if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths) {
+                        job->lines[job->measured] = line;
+                        job->widths[job->measured] = measured;
+                        ++job->measured;
+                    }
+                } else {
+                    ++s_plainTextsMeasured;
+                    if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths)
+                        shape.textWidths.insert(line, measured);
+                }
             }
             width = double(shape.text.left) + measured + double(shape.text.right);
         }

@@ -32,6 +32,10 @@
 #include <thread>
 #include <typeinfo>
 
+#if defined(Q_OS_LINUX)
+#include <sched.h>
+#endif
+
 namespace Report {
 
 namespace {
@@ -221,6 +225,18 @@ private:
     int m_pending = 0;
     bool m_stop = false;
 };
+
+// The processors this process may run on (those it is bound to, where it is bound).
+int ProcessorsAvailable()
+{
+#if defined(Q_OS_LINUX)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+#endif
+    return QThread::idealThreadCount();
+}
 
 // Part `part` of `parts` of the items [0, count): a run of neighbours.
 std::pair<int, int> PartOf(int count, int part, int parts)
@@ -1391,7 +1407,7 @@ int TableView::MeasuringThreads()
     const int threads = s_measuringThreads;
     if (threads > 0)
         return threads;
-    return std::max(1, std::min(QThread::idealThreadCount(), kMostMeasuringThreads));
+    return std::max(1, std::min(ProcessorsAvailable(), kMostMeasuringThreads));
 }
 
 // As the text lays itself out: an empty text takes no room; the minimum runs up to as many

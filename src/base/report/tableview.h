@@ -96,9 +96,10 @@ public:
     // Those of them measured on threads other than the layout's.
     static qint64 PlainTextsMeasuredOnOtherThreads();
     // A body of more rows than a batch is measured on that many threads (0: as many as the
-    // processor has, at most 8; 1: the layout's thread alone), a batch of rows at a time: the
-    // rows made and their plain cells' texts measured on all of them, the widths raised in
-    // row order on the layout's thread. A batch of 0 keeps the one of 4,096 rows.
+    // process may run on, at most 8; 1: the layout's thread alone), a batch of rows at a
+    // time: the rows made and their plain cells' texts measured on all of them, the widths
+    // raised in row order on the layout's thread. A batch of 0 keeps the one of 4,096 rows.
+    // Only on a device that makes text width meters.
     static void SetMeasuringThreads(int threads, int rowsPerBatch = 0);
     static int MeasuringThreads();
 

@@ -142,21 +142,23 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
 std::atomic<bool> s_plainCellMeasuring{true};
 std::atomic<qint64> s_plainCellsMeasured{0};
 std::atomic<qint64> s_plainTextsMeasured{0};
-std::atomic<qint64> s_plainTextsOnOtherThreads{0};
+std::atomic<qint64> s_plainCellsInChunks{0};
 std::atomic<int> s_measuringThreads{0};
 std::atomic<int> s_measuringBatch{0};
 constexpr int kMeasuringBatch = 4096;
 constexpr int kMostMeasuringThreads = 8;
 
-// Threads that run the parts of a task, the calling thread running part 0, kept for all the
-// batches of a body: each keeps the font engines it loaded.
+// Threads that share the chunks of a task with the calling thread, kept for all the batches
+// of a body: each keeps the font engines it loaded. A thread takes the next chunk when it is
+// done with one, so that threads the system keeps waiting leave their chunks to the others;
+// one that comes after the last chunk was taken leaves the task alone.
 class MeasuringWorkers
 {
 public:
     explicit MeasuringWorkers(int threads)
     {
-        for (int part = 1; part < threads; ++part)
-            m_threads.emplace_back([this, part] { Work(part); });
+        for (int worker = 1; worker < threads; ++worker)
+            m_threads.emplace_back([this, worker] { Work(worker); });
     }
     ~MeasuringWorkers()
     {
@@ -171,48 +173,90 @@ public:
     MeasuringWorkers(const MeasuringWorkers &) = delete;
     MeasuringWorkers &operator=(const MeasuringWorkers &) = delete;
 
-    int Parts() const { return int(m_threads.size()) + 1; }
+    int Threads() const { return int(m_threads.size()) + 1; }
 
-    // Returns when every part is done.
-    void Run(const std::function<void(int part)> &task)
+    // task(worker, chunk) for every chunk of [0, chunks), worker being the thread's own number
+    // (0: the calling thread). Returns when every chunk is done.
+    void Run(int chunks, const std::function<void(int worker, int chunk)> &task)
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_task = &task;
-            m_pending = int(m_threads.size());
+            m_chunks = chunks;
+            m_next = 0;
+            m_active = true;
             ++m_round;
         }
-        m_wake.notify_all();
-        {
-            const BaseNode::ThreadTally tally;
-            task(0);
-        }
+        if (!m_threads.empty())
+            m_wake.notify_all();
+        Share(0, task);
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_done.wait(lock, [this] { return m_pending == 0; });
+        m_active = false;
+        m_done.wait(lock, [this] { return m_inside == 0; });
         m_task = nullptr;
     }
 
+    // Each thread runs that task once, with its own number: what a thread holds goes there.
+    void RunOnEach(const std::function<void(int worker)> &task)
+    {
+        int left = Threads();
+        std::mutex mutex;
+        std::condition_variable all;
+        const std::function<void(int)> own = [&](int worker) {
+            task(worker);
+            std::lock_guard<std::mutex> lock(mutex);
+            if (--left == 0)
+                all.notify_all();
+        };
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_own = &own;
+            ++m_round;
+        }
+        m_wake.notify_all();
+        own(0);
+        std::unique_lock<std::mutex> lock(mutex);
+        all.wait(lock, [&left] { return left == 0; });
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_own = nullptr;
+    }
+
 private:
-    void Work(int part)
+    void Share(int worker, const std::function<void(int, int)> &task)
+    {
+        const BaseNode::ThreadTally tally;
+        for (int chunk = m_next++; chunk < m_chunks; chunk = m_next++)
+            task(worker, chunk);
+    }
+
+    void Work(int worker)
     {
         quint64 seen = 0;
         for (;;) {
-            const std::function<void(int)> *task = nullptr;
+            const std::function<void(int, int)> *task = nullptr;
+            const std::function<void(int)> *own = nullptr;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_wake.wait(lock, [&] { return m_stop || m_round != seen; });
                 if (m_stop)
                     return;
                 seen = m_round;
-                task = m_task;
+                own = m_own;
+                if (!own && m_active) {
+                    task = m_task;
+                    ++m_inside;
+                }
             }
-            {
-                const BaseNode::ThreadTally tally;
-                (*task)(part);
+            if (own) {
+                (*own)(worker);
+                continue;
             }
+            if (!task)
+                continue;
+            Share(worker, *task);
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (--m_pending == 0)
-                m_done.notify_one();
+            if (--m_inside == 0)
+                m_done.notify_all();
         }
     }
 
@@ -220,9 +264,13 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
-    const std::function<void(int)> *m_task = nullptr;
+    const std::function<void(int, int)> *m_task = nullptr;
+    const std::function<void(int)> *m_own = nullptr;
+    std::atomic<int> m_next{0};
+    int m_chunks = 0;
+    bool m_active = false;
+    int m_inside = 0;
     quint64 m_round = 0;
-    int m_pending = 0;
     bool m_stop = false;
 };
 
@@ -238,11 +286,6 @@ int ProcessorsAvailable()
     return QThread::idealThreadCount();
 }
 
-// Part `part` of `parts` of the items [0, count): a run of neighbours.
-std::pair<int, int> PartOf(int count, int part, int parts)
-{
-    return {int(qint64(count) * part / parts), int(qint64(count) * (part + 1) / parts)};
-}
 
 // The box of a view with a side given in percent depends on the width of its parent.
 bool HasPercentSide(const CssStyle *style)
@@ -924,8 +967,8 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
     const auto *source = dynamic_cast<const TableBodyNode *>(m_rowPool->GetNode());
     const bool madeAnywhere = source && source->MakesRowsOnAnyThread();
     MeasuringWorkers workers(threads);
-    const int parts = workers.Parts();
-    // Per shape, a meter for each part; none for a shape whose font the device measures on
+    const int threadCount = workers.Threads();
+    // Per shape, a meter for each worker; none for a shape whose font the device measures on
     // its own thread only (its cells are measured there).
     std::vector<std::vector<std::unique_ptr<ITextWidthMeter>>> meters;
     // The meters' fonts go on the threads that used them, before those end.
@@ -935,10 +978,10 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
         std::vector<std::vector<std::unique_ptr<ITextWidthMeter>>> &meters;
         ~DropMeters()
         {
-            workers.Run([this](int part) {
-                for (auto &perPart : meters) {
-                    if (size_t(part) < perPart.size())
-                        perPart[size_t(part)].reset();
+            workers.RunOnEach([this](int worker) {
+                for (auto &perWorker : meters) {
+                    if (size_t(worker) < perWorker.size())
+                        perWorker[size_t(worker)].reset();
                 }
             });
         }
@@ -991,13 +1034,15 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
         QString line;
         double width;
     };
-    struct PartWork
+    // A batch goes in chunks of a few rows, each taken by the next thread free.
+    constexpr int kChunkRows = 64;
+    struct ChunkWork
     {
         std::vector<CellResult> results;
         std::vector<Noted> noted;
         qint64 texts = 0;
     };
-    std::vector<PartWork> work(static_cast<size_t>(parts));
+    std::vector<ChunkWork> work;
 
     // Which cells are measured, as IsMeasured answers, read on every thread.
     std::vector<int> shownBefore(size_t(m_columnCount) + 1, 0);
@@ -1055,7 +1100,7 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
             for (size_t shape = known; shape < shapes.size(); ++shape) {
                 if (!shapes[shape].font)
                     continue;
-                for (int part = 0; part < parts; ++part) {
+                for (int worker = 0; worker < threadCount; ++worker) {
                     std::unique_ptr<ITextWidthMeter> meter =
                         device->MakeTextWidthMeter(shapes[shape].font.get());
                     if (!meter) {
@@ -1066,12 +1111,18 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
                 }
             }
         }
-        auto planRows = [&](int part, int partCount) {
-            PartWork &own = work[size_t(part)];
+        const int chunks = (count + kChunkRows - 1) / kChunkRows;
+        if (work.size() < size_t(chunks))
+            work.resize(size_t(chunks));
+        auto chunkRows = [count](int chunk) {
+            return std::make_pair(chunk * kChunkRows, std::min(count, (chunk + 1) * kChunkRows));
+        };
+        auto planRows = [&](int worker, int chunk) {
+            ChunkWork &own = work[size_t(chunk)];
             own.results.clear();
             own.noted.clear();
             own.texts = 0;
-            const auto range = PartOf(count, part, partCount);
+            const auto range = chunkRows(chunk);
             for (int k = range.first; k < range.second; ++k) {
                 if (madeAnywhere)
                     nodes[size_t(k)] = source->GetRow(first + k, made[size_t(k)]);
@@ -1106,7 +1157,7 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
                         const size_t shapeIndex = shape ? size_t(shape - shapes.data()) : 0;
                         ITextWidthMeter *meter =
                             shape && shapeIndex < meters.size() && !meters[shapeIndex].empty()
-                                ? meters[shapeIndex][size_t(part)].get()
+                                ? meters[shapeIndex][size_t(worker)].get()
                                 : nullptr;
                         if (!shape || (!meter && !text.isEmpty())) {
                             plan.stopCell = index;
@@ -1135,15 +1186,12 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
                                           : children->value(first + k);
             }
         }
-        workers.Run([&](int part) { planRows(part, parts); });
+        workers.Run(chunks, planRows);
 
         qint64 texts = 0;
-        qint64 elsewhere = 0;
-        for (int part = 0; part < parts; ++part) {
-            const PartWork &own = work[size_t(part)];
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+            const ChunkWork &own = work[size_t(chunk)];
             texts += own.texts;
-            if (part > 0)
-                elsewhere += own.texts;
             for (const Noted &noted : own.noted) {
                 PlainCellShape &shape = shapes[size_t(noted.shape)];
                 if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths)
@@ -1151,11 +1199,10 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
             }
         }
         s_plainTextsMeasured += texts;
-        s_plainTextsOnOtherThreads += elsewhere;
 
-        for (int part = 0; part < parts; ++part) {
-            const PartWork &own = work[size_t(part)];
-            const auto range = PartOf(count, part, parts);
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+            const ChunkWork &own = work[size_t(chunk)];
+            const auto range = chunkRows(chunk);
             for (int k = range.first; k < range.second; ++k) {
                 if (context && context->IsCancelled())
                     return;
@@ -1212,10 +1259,10 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
             }
         }
         raiseWaiting();
-        // The rows made go on the threads that made them.
+        // The rows made go on the threads as they were made.
         if (madeAnywhere) {
-            workers.Run([&](int part) {
-                const auto range = PartOf(count, part, parts);
+            workers.Run(chunks, [&](int, int chunk) {
+                const auto range = chunkRows(chunk);
                 for (int k = range.first; k < range.second; ++k)
                     made[size_t(k)].reset();
             });
@@ -1225,6 +1272,7 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
         first += count;
     }
     s_plainCellsMeasured += cellsMeasured;
+    s_plainCellsInChunks += cellsMeasured;
 }
 
 void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
@@ -1391,9 +1439,9 @@ qint64 TableView::PlainTextsMeasured()
     return s_plainTextsMeasured;
 }
 
-qint64 TableView::PlainTextsMeasuredOnOtherThreads()
+qint64 TableView::PlainCellsMeasuredInChunks()
 {
-    return s_plainTextsOnOtherThreads;
+    return s_plainCellsInChunks;
 }
 
 void TableView::SetMeasuringThreads(int threads, int rowsPerBatch)

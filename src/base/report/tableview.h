@@ -93,8 +93,9 @@ public:
     static qint64 PlainCellsMeasured();
     // Texts of those cells whose width was asked of the device since the program started.
     static qint64 PlainTextsMeasured();
-    // Those of them measured on threads other than the layout's.
-    static qint64 PlainTextsMeasuredOnOtherThreads();
+    // Cells measured without views in the chunks of a body that threads share (not on the
+    // layout's thread alone) since the program started.
+    static qint64 PlainCellsMeasuredInChunks();
     // A body of more rows than a batch is measured on that many threads (0: as many as the
     // process may run on, at most 8; 1: the layout's thread alone), a batch of rows at a
     // time: the rows made and their plain cells' texts measured on all of them, the widths

@@ -12,6 +12,7 @@
 #include "documentnode.h"
 #include "fakedevice.h"
 #include "layoutcontext.h"
+#include "nodecounter.h"
 #include "qtdevice.h"
 #include "reporthtmlout.h"
 #include "reporttabdati.h"
@@ -679,14 +680,14 @@ private slots:
         for (TableNode *table : Tables(build.document))
             QVERIFY(table->GetBody()->MakesRowsOnAnyThread());
         const int before = BaseNode::LiveCount();
-        const qint64 otherBefore = TableView::PlainTextsMeasuredOnOtherThreads();
+        const qint64 chunksBefore = TableView::PlainCellsMeasuredInChunks();
         int onePages = 0;
         int manyPages = 0;
         const QStringList one = DrawnOnThreads(&build.document, &build.sheet, 1, 0, onePages);
-        QCOMPARE(TableView::PlainTextsMeasuredOnOtherThreads(), otherBefore);
+        QCOMPARE(TableView::PlainCellsMeasuredInChunks(), chunksBefore);
         const QStringList many =
             DrawnOnThreads(&build.document, &build.sheet, threads, 250, manyPages);
-        QVERIFY(TableView::PlainTextsMeasuredOnOtherThreads() > otherBefore);
+        QVERIFY(TableView::PlainCellsMeasuredInChunks() > chunksBefore);
         QCOMPARE(BaseNode::LiveCount(), before);
         QVERIFY(onePages > 10);
         QCOMPARE(manyPages, onePages);
@@ -696,6 +697,42 @@ private slots:
         QVERIFY(std::any_of(one.cbegin(), one.cend(), [](const QString &call) {
             return call.startsWith(QStringLiteral("text note 2999 "));
         }));
+    }
+
+    // A long table's nodes are counted for the layout's progress on several threads: as many
+    // as a walk over the same rows held in the tree meets, on 1, 2 and 4 threads.
+    void longTableCountedOnThreads_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addRow("1 thread") << 1;
+        QTest::addRow("2 threads") << 2;
+        QTest::addRow("4 threads") << 4;
+    }
+
+    void longTableCountedOnThreads()
+    {
+        QFETCH(int, threads);
+        KivTestDocument doc;
+        QVector<TipoRiga> rows = ManyRows(20000);
+        // Rows with fewer texts: empty, and amount only.
+        rows[5] = TipoRiga();
+        rows[19999].SetCampo(kNotes, QString());
+        rows[10000].SetCampo(kDate, QString());
+        SetRows(doc.mov, rows);
+        Build made(doc, VistaStampa(MovColumns(doc)));
+        Build held(doc, VistaStampa(MovColumns(doc)));
+        NodeCounter heldCount;
+        for (TableNode *table : Tables(held.document))
+            QVERIFY(!table->GetBody()->GetChildren().isEmpty());
+        held.document.Accept(&heldCount);
+        TableView::SetMeasuringThreads(threads);
+        NodeCounter madeCount;
+        made.document.Accept(&madeCount);
+        TableView::SetMeasuringThreads(1);
+        for (TableNode *table : Tables(made.document))
+            QVERIFY(table->GetBody()->MakesRows());
+        QVERIFY(heldCount.GetCount() > 20000 * 5);
+        QCOMPARE(madeCount.GetCount(), heldCount.GetCount());
     }
 
     // The rows are those of the table when the report was built: a window may edit the table

@@ -158,7 +158,7 @@ struct Layout
     int steps = 0;
     qint64 plainCells = 0;
     qint64 plainTexts = 0;
-    qint64 otherThreadTexts = 0;
+    qint64 cellsInChunks = 0;
 };
 
 // Every page laid out, then each page's tables described: column widths, rows, cells, texts.
@@ -170,7 +170,7 @@ Layout LayOut(DocumentNode *document, bool plainCells, int threads = 1, int rows
     TableView::SetMeasuringThreads(threads, rowsPerBatch);
     const qint64 measuredBefore = TableView::PlainCellsMeasured();
     const qint64 textsBefore = TableView::PlainTextsMeasured();
-    const qint64 otherBefore = TableView::PlainTextsMeasuredOnOtherThreads();
+    const qint64 chunksBefore = TableView::PlainCellsMeasuredInChunks();
     CssStyleSheet sheet;
     sheet.ParseText(kSheet);
     QImage image(100, 100, QImage::Format_ARGB32);
@@ -186,7 +186,7 @@ Layout LayOut(DocumentNode *document, bool plainCells, int threads = 1, int rows
     result.steps = context.GetStepPos();
     result.plainCells = TableView::PlainCellsMeasured() - measuredBefore;
     result.plainTexts = TableView::PlainTextsMeasured() - textsBefore;
-    result.otherThreadTexts = TableView::PlainTextsMeasuredOnOtherThreads() - otherBefore;
+    result.cellsInChunks = TableView::PlainCellsMeasuredInChunks() - chunksBefore;
     for (int n = 1; n <= result.pages; ++n) {
         QList<TableView *> tables;
         CollectTables(view.GetPage(n), tables);
@@ -284,10 +284,10 @@ private slots:
         QCOMPARE(plain.lines, full.lines);
     }
 
-    // The texts of a long body are shaped on every thread, not on the layout's alone: a
-    // column of all different amounts beside one of five repeated words, on 4 threads, 100
-    // rows a batch, gives the table of one thread.
-    void bodyTextsMeasuredOnOtherThreads()
+    // The cells of a long body are measured in chunks that every thread takes, not on the
+    // layout's thread alone: a column of all different amounts beside one of five repeated
+    // words, on 4 threads, 100 rows a batch, gives the table of one thread.
+    void bodyCellsMeasuredInSharedChunks()
     {
         const QStringList words = {QStringLiteral("2026-01-31"), QStringLiteral("1020"),
                                    QStringLiteral("Rent"), QStringLiteral("-17.05"),
@@ -307,12 +307,11 @@ private slots:
         document->AddChild(table);
         const Layout four = LayOut(document.get(), true, 4, 100);
         const Layout one = LayOut(document.get(), true, 1);
-        QCOMPARE(one.otherThreadTexts, qint64(0));
-        // The first 32 rows are measured on the layout's thread and teach it the five words.
-        // The other 1,968 rows go 100 a batch, each batch in four runs of 25 rows of which
-        // three are on other threads: 19 batches * 75 amounts; the last batch of 68 rows
-        // keeps rows 0-16 (68 * 1 / 4 = 17) and gives 51 away. 19 * 75 + 51 = 1,476.
-        QCOMPARE(four.otherThreadTexts, qint64(1476));
+        QCOMPARE(one.cellsInChunks, qint64(0));
+        // The first 32 rows are measured on the layout's thread and teach it the shape of
+        // the cells and the style of the rows; the other 1,968 rows of 2 cells go in chunks:
+        // 1,968 * 2 = 3,936.
+        QCOMPARE(four.cellsInChunks, qint64(3936));
         QCOMPARE(four.plainCells, one.plainCells);
         QCOMPARE(four.plainTexts, one.plainTexts);
         QCOMPARE(four.pages, one.pages);

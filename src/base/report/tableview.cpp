@@ -1259,18 +1259,19 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
             }
         }
         raiseWaiting();
-        // The rows made go on the threads as they were made.
-        if (madeAnywhere) {
-            workers.Run(chunks, [&](int, int chunk) {
-                const auto range = chunkRows(chunk);
-                for (int k = range.first; k < range.second; ++k)
-                    made[size_t(k)].reset();
-            });
-        }
-        for (int k = 0; k < count; ++k)
-            made[size_t(k)].reset();
+        // The rows made go when the next batch's rows take their places, on the threads that
+        // make those.
         first += count;
     }
+    if (madeAnywhere) {
+        const int chunks = (batch + kChunkRows - 1) / kChunkRows;
+        workers.Run(chunks, [&](int, int chunk) {
+            for (int k = chunk * kChunkRows; k < std::min(batch, (chunk + 1) * kChunkRows); ++k)
+                made[size_t(k)].reset();
+        });
+    }
+    for (std::unique_ptr<BaseNode> &row : made)
+        row.reset();
     s_plainCellsMeasured += cellsMeasured;
     s_plainCellsInChunks += cellsMeasured;
 }

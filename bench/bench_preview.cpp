@@ -13,6 +13,12 @@
 //                                     the window is closed
 //   bench_preview --first-page        the window until its first page is shown, nothing more
 //                                     (for profilers)
+//   bench_preview --qt-pdf FILE FROM TO  pages FROM to TO of the table as the preview lays
+//                                     them out and prints them, into the PDF FILE (to compare
+//                                     the pages of one measuring thread with those of several)
+//   --measuring-threads=N             after any of them: the table's body measured on N threads
+//                                     (1: the layout's thread alone; default: the processors
+//                                     the process may run on, at most 8)
 //   bench_preview --screenshots DIR   the preview of a two-page Accounts table, single page
 //                                     and facing pages, as PNG files in DIR
 //   bench_preview --scripts DIR       the preview of accounts described in many scripts, as
@@ -161,6 +167,27 @@ int Scripts(ContDoppia *logic, const QString &folder)
                                                                                              : 1;
 }
 
+int QtPdf(ContDoppia *logic, const QString &path, int from, int to)
+{
+    KDTabDati *table = logic->GetTabMovimenti();
+    TabReportCreator creator(table, VistaStampa(CurrentView(table)));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setCreator(QStringLiteral("bench"));
+    const QSizeF a4(595.28, 841.89);
+    Report::DocumentNode document;
+    Report::CssStyleSheet sheet;
+    creator.CreaReport(&document, &sheet, a4, Report::PrinterMargin(&printer));
+    Report::ReportQtOut out(document.GetTitle(), a4.width(), a4.height());
+    if (!out.Layout(&document, &sheet, &printer))
+        return 1;
+    printer.setFromTo(from, to);
+    out.PaintDocument(&printer);
+    std::printf("%d pages laid out, %d to %d printed\n", out.GetPageCount(), from, to);
+    return 0;
+}
+
 // The window as the user opens it: the first page shown, then the rest laid out behind it
 // while the event loop runs; the memory is the process's own peak, nothing else having run.
 int Window(ContDoppia *logic, bool firstPageOnly)
@@ -241,12 +268,22 @@ int main(int argc, char *argv[])
     ContDoppia *logic = NewBook(document);
     int result = 1;
     if (logic) {
-        const QStringList args = app.arguments().mid(1);
+        QStringList args = app.arguments().mid(1);
+        for (int i = args.size() - 1; i >= 0; --i) {
+            const QString prefix = QStringLiteral("--measuring-threads=");
+            if (args.at(i).startsWith(prefix)) {
+                Report::TableView::SetMeasuringThreads(args.at(i).mid(prefix.size()).toInt());
+                args.removeAt(i);
+            }
+        }
+        std::printf("body measured on %d threads\n", Report::TableView::MeasuringThreads());
         if (args.value(0) == QLatin1String("--screenshots"))
             result = Screenshots(logic, args.value(1));
         else if (args.value(0) == QLatin1String("--window") ||
                  args.value(0) == QLatin1String("--first-page"))
             result = Window(logic, args.value(0) == QLatin1String("--first-page"));
+        else if (args.value(0) == QLatin1String("--qt-pdf"))
+            result = QtPdf(logic, args.value(1), args.value(2).toInt(), args.value(3).toInt());
         else if (args.value(0) == QLatin1String("--scripts"))
             result = Scripts(logic, args.value(1));
         else

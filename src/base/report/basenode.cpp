@@ -15,9 +15,31 @@ namespace Report {
 
 namespace {
 
-// Unguarded: nodes are built on the GUI thread only.
-int g_nextSerial = 0xa00000;
+// Rows of a long table are made on several threads to be measured.
+std::atomic<int> g_nextSerial{0xa00000};
 std::atomic<int> g_liveNodes{0};
+
+struct Tally
+{
+    int depth = 0;
+    int live = 0;
+    int nextSerial = 0;
+    int endSerial = 0;
+};
+thread_local Tally t_tally;
+constexpr int kSerialBlock = 4096;
+
+int NextSerial()
+{
+    Tally &tally = t_tally;
+    if (tally.depth == 0)
+        return g_nextSerial.fetch_add(1, std::memory_order_relaxed);
+    if (tally.nextSerial == tally.endSerial) {
+        tally.nextSerial = g_nextSerial.fetch_add(kSerialBlock, std::memory_order_relaxed);
+        tally.endSerial = tally.nextSerial + kSerialBlock;
+    }
+    return tally.nextSerial++;
+}
 
 const QString kId = QStringLiteral("__id");
 const QString kBookmark = QStringLiteral("__bookmark");
@@ -32,20 +54,44 @@ QString NonNull(const QString &text)
 
 } // namespace
 
-BaseNode::BaseNode() : m_serial(g_nextSerial++)
+BaseNode::BaseNode() : m_serial(NextSerial())
 {
-    ++g_liveNodes;
+    Tally &tally = t_tally;
+    if (tally.depth > 0)
+        ++tally.live;
+    else
+        ++g_liveNodes;
 }
 
 BaseNode::~BaseNode()
 {
-    --g_liveNodes;
+    Tally &tally = t_tally;
+    if (tally.depth > 0)
+        --tally.live;
+    else
+        --g_liveNodes;
     RemoveChildren();
     if (m_parent) {
         BaseNode *parent = m_parent;
         m_parent = nullptr;
         parent->ForgetChild(this);
     }
+}
+
+BaseNode::ThreadTally::ThreadTally() : m_outer(t_tally.depth == 0)
+{
+    ++t_tally.depth;
+}
+
+BaseNode::ThreadTally::~ThreadTally()
+{
+    Tally &tally = t_tally;
+    if (--tally.depth > 0 || !m_outer)
+        return;
+    g_liveNodes += tally.live;
+    tally.live = 0;
+    // What is left of the block is not used again: serial numbers stay unique.
+    tally.nextSerial = tally.endSerial = 0;
 }
 
 int BaseNode::LiveCount()

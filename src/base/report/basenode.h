@@ -76,6 +76,20 @@ public:
     // The nodes alive in the program now: a long table's layout holds the rows of a page,
     // not those of the whole table.
     static int LiveCount();
+    // While one lives on a thread, the nodes it makes and frees are counted on that thread
+    // and their serial numbers taken from a block of its own, the count settled when it goes:
+    // threads making a long table's rows together do not wait on one counter.
+    class ThreadTally
+    {
+    public:
+        ThreadTally();
+        ~ThreadTally();
+        ThreadTally(const ThreadTally &) = delete;
+        ThreadTally &operator=(const ThreadTally &) = delete;
+
+    private:
+        bool m_outer;
+    };
     // True when node is this node or one of its ancestors.
     bool IsSelfOrAncestor(const BaseNode *node) const;
 

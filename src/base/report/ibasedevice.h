@@ -6,10 +6,22 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+
 namespace Report {
 
 class IBaseFont;
 class IBaseImage;
+
+// The widths of texts in one font, the first value GetTextSize gives for them, for one other
+// thread: shaping the texts of a long table on several threads. Made on the device's thread,
+// then used on one thread only, while the device measures or draws nothing in that font.
+class ITextWidthMeter
+{
+public:
+    virtual ~ITextWidthMeter() = default;
+    virtual double GetTextWidth(const QString &text) = 0;
+};
 
 // The one drawing device the layout and painting code talk to. Units are points, origin
 // at the paper's top-left, y downwards. Fonts and images handed out stay owned by the
@@ -26,6 +38,14 @@ public:
     virtual int GetFittingLength(IBaseFont *font, const QString &text, float width) = 0;
     virtual float GetLeading(IBaseFont *font) = 0;
     virtual float GetAscent(IBaseFont *font) = 0;
+    // None where texts are measured on the device's own thread only.
+    virtual std::unique_ptr<ITextWidthMeter> MakeTextWidthMeter(IBaseFont * /*font*/)
+    {
+        return nullptr;
+    }
+    // False when MakeTextWidthMeter gives none for any font: the layout then does not measure
+    // on other threads, nor hold rows made to be measured there.
+    virtual bool MakesTextWidthMeters() const { return false; }
     // The baseline lies GetAscent below the point. The last argument is reserved: pass 0.
     virtual void DrawText(const QString &text, const QPointF &topLeft, IBaseFont *font,
                           QColor color, int reserved) = 0;

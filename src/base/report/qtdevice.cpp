@@ -4,6 +4,7 @@
 #include "qtimage.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -15,6 +16,51 @@ QFont *NativeFont(IBaseFont *font)
 {
     return font ? static_cast<QFont *>(font->GetNativeFont()) : nullptr;
 }
+
+// An image of that logical resolution, or a null image when dots per metre cannot give it.
+QImage ImageOfDpi(int dpi)
+{
+    QImage image(1, 1, QImage::Format_Mono);
+    const int perMetre = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+    return image.logicalDpiY() == dpi ? image : QImage();
+}
+
+class QtTextWidthMeter final : public ITextWidthMeter
+{
+public:
+    QtTextWidthMeter(const QFont &font, int dpiX, int dpiY)
+        : m_font(font), m_dpiX(dpiX), m_dpiY(dpiY)
+    {
+    }
+
+    double GetTextWidth(const QString &text) override
+    {
+        if (!m_metrics) {
+            // A font's private data keeps the font engine of the thread that used it first,
+            // and metrics share it when the resolution is the font's own: the font is taken
+            // through another resolution first, so that these metrics hold data of their own
+            // at the paint device's resolution, as the device's metrics are made.
+            const QImage other = ImageOfDpi(m_dpiY + 1);
+            const QImage same = ImageOfDpi(m_dpiY);
+            const QFont own(m_font, &other);
+            m_metrics = std::make_unique<QFontMetrics>(own, &same);
+        }
+        return m_metrics->horizontalAdvance(text) * 72.0 / m_dpiX;
+    }
+
+    static bool CanMeasureAt(int dpiY)
+    {
+        return dpiY > 0 && !ImageOfDpi(dpiY).isNull() && !ImageOfDpi(dpiY + 1).isNull();
+    }
+
+private:
+    const QFont m_font;
+    const int m_dpiX;
+    const int m_dpiY;
+    std::unique_ptr<QFontMetrics> m_metrics;
+};
 
 } // namespace
 
@@ -69,6 +115,18 @@ QPair<double, double> QtDevice::GetTextSize(IBaseFont *font, const QString &text
                               ? double(font->GetSize())
                               : VerticalToPoints(metrics.size(Qt::TextSingleLine, text).height());
     return {width, height};
+}
+
+std::unique_ptr<ITextWidthMeter> QtDevice::MakeTextWidthMeter(IBaseFont *font)
+{
+    QFont *qfont = NativeFont(font);
+    if (!qfont || !m_paintDevice)
+        return nullptr;
+    const int dpiX = m_paintDevice->logicalDpiX();
+    const int dpiY = m_paintDevice->logicalDpiY();
+    if (dpiX <= 0 || !QtTextWidthMeter::CanMeasureAt(dpiY))
+        return nullptr;
+    return std::make_unique<QtTextWidthMeter>(*qfont, dpiX, dpiY);
 }
 
 const QFontMetrics &QtDevice::MetricsOf(const QFont &font)

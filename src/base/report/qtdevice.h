@@ -32,6 +32,9 @@ public:
     int GetFittingLength(IBaseFont *font, const QString &text, float width) override;
     float GetLeading(IBaseFont *font) override;
     float GetAscent(IBaseFont *font) override;
+    // Its own font and metrics, made on the thread that measures; none without a paint device.
+    std::unique_ptr<ITextWidthMeter> MakeTextWidthMeter(IBaseFont *font) override;
+    bool MakesTextWidthMeters() const override { return m_paintDevice != nullptr; }
     void DrawText(const QString &text, const QPointF &topLeft, IBaseFont *font, QColor color,
                   int reserved) override;
     void DrawLine(QColor color, float width, int style, const QPointF &from,

@@ -12,6 +12,7 @@
 #include "tablenode.h"
 #include "tablerownode.h"
 #include "tablerowsource.h"
+#include "tableview.h"
 #include "textformat.h"
 #include "textnode.h"
 
@@ -25,11 +26,15 @@
 #include "stileriga.h"
 #include "tiporiga.h"
 
+#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <numeric>
+#include <thread>
+#include <vector>
 
 namespace Report {
 
@@ -82,6 +87,8 @@ struct ReportTabDati::RowWriter
     QVector<CellClasses> cellClasses;
     QStringList rowNumberClasses;
     const LangModuleInfo *language = nullptr;
+    // Rows are made on several threads at once to be measured.
+    mutable QMutex rowStyleMutex;
     mutable QHash<int, QString> rowStyleClasses;
 
     std::unique_ptr<TableRowNode> MakeRow(int index) const;
@@ -95,10 +102,15 @@ std::unique_ptr<TableRowNode> ReportTabDati::RowWriter::MakeRow(int index) const
     const TipoRiga &row = rows.At(index);
     const int style = row.GetStile();
     if (style != 0) {
-        auto it = rowStyleClasses.find(style);
-        if (it == rowStyleClasses.end())
-            it = rowStyleClasses.insert(style, QStringLiteral("rs%1").arg(style));
-        rowNode->AddClass(it.value());
+        QString styleClass;
+        {
+            QMutexLocker lock(&rowStyleMutex);
+            auto it = rowStyleClasses.find(style);
+            if (it == rowStyleClasses.end())
+                it = rowStyleClasses.insert(style, QStringLiteral("rs%1").arg(style));
+            styleClass = it.value();
+        }
+        rowNode->AddClass(styleClass);
     }
     bool empty = row.IsEmpty();
     if (empty)
@@ -145,6 +157,8 @@ std::unique_ptr<TableRowNode> ReportTabDati::RowWriter::MakeRow(int index) const
 
 namespace {
 
+constexpr int kRowsToCountOnThreads = 16384;
+
 // The rows of one printed table, made when the layout or an output asks for them.
 class TabDatiRowSource final : public TableRowSource
 {
@@ -155,6 +169,9 @@ public:
     }
 
     int GetRowCount() const override { return m_rows.size(); }
+    // The rows copied, the columns and class lists are only read; row styles' classes are
+    // found under a lock.
+    bool MakesRowsOnAnyThread() const override { return true; }
     std::unique_ptr<BaseNode> MakeRow(int index) const override
     {
         if (index < 0 || index >= m_rows.size())
@@ -171,18 +188,41 @@ public:
     int CountNodes() const override
     {
         const int perRow = 1 + 3 + m_writer->columns.size();
-        int count = 0;
-        for (int index : m_rows) {
-            count += perRow;
-            if (!m_writer->rows.IsValidIndex(index))
-                continue;
-            const TipoRiga &row = m_writer->rows.At(index);
-            for (const TipoDefCampo &column : m_writer->columns) {
-                if (!row.GetCampo(column.Number).isEmpty())
-                    count += 2;
+        auto count = [this, perRow](int first, int last) {
+            int nodes = 0;
+            for (int i = first; i < last; ++i) {
+                nodes += perRow;
+                const int index = m_rows.at(i);
+                if (!m_writer->rows.IsValidIndex(index))
+                    continue;
+                const TipoRiga &row = m_writer->rows.At(index);
+                for (const TipoDefCampo &column : m_writer->columns) {
+                    if (!row.GetCampo(column.Number).isEmpty())
+                        nodes += 2;
+                }
             }
+            return nodes;
+        };
+        // Read before a long table's first page is laid out: its rows are read on the
+        // threads its body is measured on.
+        const int rows = m_rows.size();
+        const int threads = rows >= kRowsToCountOnThreads
+                                ? std::min(TableView::MeasuringThreads(), rows / 1024)
+                                : 1;
+        if (threads <= 1)
+            return count(0, rows);
+        std::vector<int> counts(size_t(threads), 0);
+        std::vector<std::thread> workers;
+        for (int t = 1; t < threads; ++t) {
+            workers.emplace_back([&counts, &count, rows, threads, t] {
+                counts[size_t(t)] = count(int(qint64(rows) * t / threads),
+                                          int(qint64(rows) * (t + 1) / threads));
+            });
         }
-        return count;
+        counts[0] = count(0, int(qint64(rows) / threads));
+        for (std::thread &worker : workers)
+            worker.join();
+        return std::accumulate(counts.cbegin(), counts.cend(), 0);
     }
 
 private:

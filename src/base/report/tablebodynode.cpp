@@ -81,6 +81,11 @@ BaseNode *TableBodyNode::GetRow(int index, std::unique_ptr<BaseNode> &made) cons
     return made.get();
 }
 
+bool TableBodyNode::MakesRowsOnAnyThread() const
+{
+    return m_source && m_source->MakesRowsOnAnyThread();
+}
+
 int TableBodyNode::GetWidestRow() const
 {
     if (m_source)

@@ -32,6 +32,8 @@ public:
     void SetRowSource(std::unique_ptr<TableRowSource> source);
     // True while the rows are made when asked for (none made and kept yet).
     [[nodiscard]] bool MakesRows() const { return m_source != nullptr; }
+    // GetRow may then be called on several threads at once.
+    [[nodiscard]] bool MakesRowsOnAnyThread() const;
     [[nodiscard]] int GetRowCount() const;
     // Row i: a child of this body, or a row made for the caller, who then holds it in made.
     // None outside the rows.

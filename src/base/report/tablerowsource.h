@@ -10,7 +10,8 @@ class BaseNode;
 // all: a long table's layout takes a page of rows at a time, so the rows of the pages
 // already written and of those still to come take no memory. A source reads a copy of its
 // data made when the report was built, never data that may change after (an edited table).
-// Rows it makes carry no outline levels. Owned by the body it is given to; GUI thread.
+// Rows it makes carry no outline levels. Owned by the body it is given to; GUI thread, unless
+// it says it makes rows on any thread.
 class TableRowSource
 {
 public:
@@ -23,6 +24,9 @@ public:
     // The nodes a visitor walk over all rows meets (as a node counter counts them); it sizes
     // a layout's progress only.
     [[nodiscard]] virtual int CountNodes() const = 0;
+    // True when MakeRow may be called on several threads at once (the layout's thread then
+    // waits): a long table's rows are then made on all of them to be measured.
+    [[nodiscard]] virtual bool MakesRowsOnAnyThread() const { return false; }
 };
 
 } // namespace Report

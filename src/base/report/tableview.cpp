@@ -22,10 +22,19 @@
 #include "virtualnodeview.h"
 
 #include <QHash>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <typeinfo>
+
+#if defined(Q_OS_LINUX)
+#include <sched.h>
+#endif
 
 namespace Report {
 
@@ -133,6 +142,150 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
 std::atomic<bool> s_plainCellMeasuring{true};
 std::atomic<qint64> s_plainCellsMeasured{0};
 std::atomic<qint64> s_plainTextsMeasured{0};
+std::atomic<qint64> s_plainCellsInChunks{0};
+std::atomic<int> s_measuringThreads{0};
+std::atomic<int> s_measuringBatch{0};
+constexpr int kMeasuringBatch = 4096;
+constexpr int kMostMeasuringThreads = 8;
+
+// Threads that share the chunks of a task with the calling thread, kept for all the batches
+// of a body: each keeps the font engines it loaded. A thread takes the next chunk when it is
+// done with one, so that threads the system keeps waiting leave their chunks to the others;
+// one that comes after the last chunk was taken leaves the task alone.
+class MeasuringWorkers
+{
+public:
+    explicit MeasuringWorkers(int threads)
+    {
+        for (int worker = 1; worker < threads; ++worker)
+            m_threads.emplace_back([this, worker] { Work(worker); });
+    }
+    ~MeasuringWorkers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    MeasuringWorkers(const MeasuringWorkers &) = delete;
+    MeasuringWorkers &operator=(const MeasuringWorkers &) = delete;
+
+    int Threads() const { return int(m_threads.size()) + 1; }
+
+    // task(worker, chunk) for every chunk of [0, chunks), worker being the thread's own number
+    // (0: the calling thread). Returns when every chunk is done.
+    void Run(int chunks, const std::function<void(int worker, int chunk)> &task)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_task = &task;
+            m_chunks = chunks;
+            m_next = 0;
+            m_active = true;
+            ++m_round;
+        }
+        if (!m_threads.empty())
+            m_wake.notify_all();
+        Share(0, task);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_active = false;
+        m_done.wait(lock, [this] { return m_inside == 0; });
+        m_task = nullptr;
+    }
+
+    // Each thread runs that task once, with its own number: what a thread holds goes there.
+    void RunOnEach(const std::function<void(int worker)> &task)
+    {
+        int left = Threads();
+        std::mutex mutex;
+        std::condition_variable all;
+        const std::function<void(int)> own = [&](int worker) {
+            task(worker);
+            std::lock_guard<std::mutex> lock(mutex);
+            if (--left == 0)
+                all.notify_all();
+        };
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_own = &own;
+            ++m_round;
+        }
+        m_wake.notify_all();
+        own(0);
+        std::unique_lock<std::mutex> lock(mutex);
+        all.wait(lock, [&left] { return left == 0; });
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_own = nullptr;
+    }
+
+private:
+    void Share(int worker, const std::function<void(int, int)> &task)
+    {
+        const BaseNode::ThreadTally tally;
+        for (int chunk = m_next++; chunk < m_chunks; chunk = m_next++)
+            task(worker, chunk);
+    }
+
+    void Work(int worker)
+    {
+        quint64 seen = 0;
+        for (;;) {
+            const std::function<void(int, int)> *task = nullptr;
+            const std::function<void(int)> *own = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stop || m_round != seen; });
+                if (m_stop)
+                    return;
+                seen = m_round;
+                own = m_own;
+                if (!own && m_active) {
+                    task = m_task;
+                    ++m_inside;
+                }
+            }
+            if (own) {
+                (*own)(worker);
+                continue;
+            }
+            if (!task)
+                continue;
+            Share(worker, *task);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (--m_inside == 0)
+                m_done.notify_all();
+        }
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    const std::function<void(int, int)> *m_task = nullptr;
+    const std::function<void(int)> *m_own = nullptr;
+    std::atomic<int> m_next{0};
+    int m_chunks = 0;
+    bool m_active = false;
+    int m_inside = 0;
+    quint64 m_round = 0;
+    bool m_stop = false;
+};
+
+// The processors this process may run on (those it is bound to, where it is bound).
+int ProcessorsAvailable()
+{
+#if defined(Q_OS_LINUX)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+#endif
+    return QThread::idealThreadCount();
+}
+
 
 // The box of a view with a side given in percent depends on the width of its parent.
 bool HasPercentSide(const CssStyle *style)
@@ -237,6 +390,16 @@ struct TableView::PlainCellShape
         }
         return nullptr;
     }
+};
+
+// The texts a cell measured on another thread had measured, for the layout's thread to
+// keep in the shape.
+struct TableView::PlainJob
+{
+    int texts = 0;    // widths asked of a meter
+    int measured = 0; // of those, the ones to keep: the minimum's and the whole text's
+    QString lines[2];
+    double widths[2] = {0, 0};
 };
 
 // The body rows of a table that its pages share: the next row without a view, and the
@@ -765,6 +928,13 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         }
     } forget{shapes};
     const int total = BodyRowCount();
+    const int threads =
+        plainCells && device && device->MakesTextWidthMeters() ? MeasuringThreads() : 1;
+    const int batch = s_measuringBatch > 0 ? int(s_measuringBatch) : kMeasuringBatch;
+    if (threads > 1 && total > batch) {
+        MeasureBodyOnThreads(device, context, threads, batch);
+        return;
+    }
     for (int i = 0; i < total; ++i) {
         if (context && context->IsCancelled())
             return;
@@ -788,6 +958,322 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         if (context)
             context->ForgetViews(mark, context->GetMessageMark());
     }
+}
+
+void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context, int threads,
+                                     int batch)
+{
+    PlainCellShapes &shapes = m_bodyRows->shapes;
+    const auto *source = dynamic_cast<const TableBodyNode *>(m_rowPool->GetNode());
+    const bool madeAnywhere = source && source->MakesRowsOnAnyThread();
+    MeasuringWorkers workers(threads);
+    const int threadCount = workers.Threads();
+    // Per shape, a meter for each worker; none for a shape whose font the device measures on
+    // its own thread only (its cells are measured there).
+    std::vector<std::vector<std::unique_ptr<ITextWidthMeter>>> meters;
+    // The meters' fonts go on the threads that used them, before those end.
+    struct DropMeters
+    {
+        MeasuringWorkers &workers;
+        std::vector<std::vector<std::unique_ptr<ITextWidthMeter>>> &meters;
+        ~DropMeters()
+        {
+            workers.RunOnEach([this](int worker) {
+                for (auto &perWorker : meters) {
+                    if (size_t(worker) < perWorker.size())
+                        perWorker[size_t(worker)].reset();
+                }
+            });
+        }
+    } dropMeters{workers, meters};
+
+    // The styles of the rows met: a fresh row view's style follows from its node's classes,
+    // id and tag alone (its parent being the pool), so a row like one seen needs no view.
+    struct RowStyle
+    {
+        QStringList classes;
+        QString id;
+        QString tag;
+        CssStyle *style = nullptr;
+        bool displayed = true;
+    };
+    std::vector<RowStyle> rowStyles;
+    auto findRowStyle = [&rowStyles](const BaseNode *node) -> const RowStyle * {
+        for (const RowStyle &known : rowStyles) {
+            if (known.classes == node->GetClassList() && known.tag == node->GetTag() &&
+                known.id == node->GetId())
+                return &known;
+        }
+        return nullptr;
+    };
+
+    // What another thread found of a row: measured cells in order up to the first cell it
+    // could not measure (of a shape not learnt when the batch began), which the layout's
+    // thread measures with the rest of the row as the one-thread pass does.
+    enum class RowKind { Plain, Unknown, Hidden };
+    struct CellResult
+    {
+        int c;
+        int s;
+        float minimum;
+        float preferred;
+        int steps;
+        bool raise;
+    };
+    struct RowPlan
+    {
+        RowKind kind = RowKind::Unknown;
+        int firstResult = 0;
+        int results = 0;
+        int stopCell = -1;
+        int stopColumn = 0;
+    };
+    struct Noted
+    {
+        int shape;
+        QString line;
+        double width;
+    };
+    // A batch goes in chunks of a few rows, each taken by the next thread free.
+    constexpr int kChunkRows = 64;
+    struct ChunkWork
+    {
+        std::vector<CellResult> results;
+        std::vector<Noted> noted;
+        qint64 texts = 0;
+    };
+    std::vector<ChunkWork> work;
+
+    // Which cells are measured, as IsMeasured answers, read on every thread.
+    std::vector<int> shownBefore(size_t(m_columnCount) + 1, 0);
+    std::vector<bool> measuredAlone(size_t(m_columnCount), false);
+    for (int i = 0; i < m_columnCount; ++i) {
+        shownBefore[size_t(i) + 1] = shownBefore[size_t(i)] + (IsColumnDisplayed(i) ? 1 : 0);
+        measuredAlone[size_t(i)] = IsMeasured(i, 1);
+    }
+    auto isMeasured = [&](int c, int s) {
+        if (c >= m_columnCount)
+            return false;
+        if (s == 1)
+            return bool(measuredAlone[size_t(c)]);
+        const int last = std::min(c + s, int(m_columnCount));
+        return shownBefore[size_t(last)] - shownBefore[size_t(c)] > 0;
+    };
+
+    // Raises of single columns wait as the largest of each column: the widths they leave are
+    // those of raising one by one. They are made before anything that reads the widths.
+    std::vector<float> waitingMinimum(size_t(m_columnCount), 0);
+    std::vector<float> waitingPreferred(size_t(m_columnCount), 0);
+    std::vector<bool> waiting(size_t(m_columnCount), false);
+    int waitingSteps = 0;
+    qint64 cellsMeasured = 0;
+    auto raiseWaiting = [&] {
+        for (int i = 0; i < m_columnCount; ++i) {
+            if (!waiting[size_t(i)])
+                continue;
+            m_columnLayout->RaiseMinimum(i, waitingMinimum[size_t(i)]);
+            m_columnLayout->RaisePreferred(i, waitingPreferred[size_t(i)]);
+            waiting[size_t(i)] = false;
+        }
+        if (context && waitingSteps)
+            context->IncrLayoutStep(waitingSteps);
+        waitingSteps = 0;
+    };
+
+    const int total = BodyRowCount();
+    std::vector<std::unique_ptr<BaseNode>> made(static_cast<size_t>(batch));
+    std::vector<BaseNode *> nodes(size_t(batch), nullptr);
+    std::vector<RowPlan> plans(static_cast<size_t>(batch));
+    const QList<BaseNode *> *children = source ? nullptr : &m_rowPool->GetNode()->GetChildren();
+    // The first rows are few: they are measured on this thread, and the shapes and row
+    // styles they teach serve the rows after them on every thread.
+    constexpr int kFirstRows = 32;
+    for (int first = 0; first < total;) {
+        if (context && context->IsCancelled())
+            return;
+        const int count =
+            std::min(first == 0 ? std::min(batch, kFirstRows) : batch, total - first);
+        // Meters for the shapes learnt so far.
+        if (meters.size() < shapes.size()) {
+            const size_t known = meters.size();
+            meters.resize(shapes.size());
+            for (size_t shape = known; shape < shapes.size(); ++shape) {
+                if (!shapes[shape].font)
+                    continue;
+                for (int worker = 0; worker < threadCount; ++worker) {
+                    std::unique_ptr<ITextWidthMeter> meter =
+                        device->MakeTextWidthMeter(shapes[shape].font.get());
+                    if (!meter) {
+                        meters[shape].clear();
+                        break;
+                    }
+                    meters[shape].push_back(std::move(meter));
+                }
+            }
+        }
+        const int chunks = (count + kChunkRows - 1) / kChunkRows;
+        if (work.size() < size_t(chunks))
+            work.resize(size_t(chunks));
+        auto chunkRows = [count](int chunk) {
+            return std::make_pair(chunk * kChunkRows, std::min(count, (chunk + 1) * kChunkRows));
+        };
+        auto planRows = [&](int worker, int chunk) {
+            ChunkWork &own = work[size_t(chunk)];
+            own.results.clear();
+            own.noted.clear();
+            own.texts = 0;
+            const auto range = chunkRows(chunk);
+            for (int k = range.first; k < range.second; ++k) {
+                if (madeAnywhere)
+                    nodes[size_t(k)] = source->GetRow(first + k, made[size_t(k)]);
+                BaseNode *node = nodes[size_t(k)];
+                RowPlan &plan = plans[size_t(k)];
+                plan = RowPlan();
+                if (!node)
+                    continue;
+                const RowStyle *rowStyle = findRowStyle(node);
+                if (!rowStyle)
+                    continue;
+                if (!rowStyle->displayed) {
+                    plan.kind = RowKind::Hidden;
+                    continue;
+                }
+                plan.kind = RowKind::Plain;
+                plan.firstResult = int(own.results.size());
+                int c = 0;
+                int index = 0;
+                for (BaseNode *cellNode : node->GetChildren()) {
+                    const int s = std::max(1, cellNode->GetColSpan());
+                    if (!isMeasured(c, s)) {
+                        own.results.push_back({c, s, 0, 0, 1, false});
+                    } else {
+                        BaseNode *textNode = nullptr;
+                        const PlainCellShape *shape =
+                            PlainContent(cellNode, textNode)
+                                ? PlainCellShape::PlainOf(shapes, rowStyle->style, cellNode,
+                                                          textNode)
+                                : nullptr;
+                        const QString text = textNode ? textNode->GetText() : QString();
+                        const size_t shapeIndex = shape ? size_t(shape - shapes.data()) : 0;
+                        ITextWidthMeter *meter =
+                            shape && shapeIndex < meters.size() && !meters[shapeIndex].empty()
+                                ? meters[shapeIndex][size_t(worker)].get()
+                                : nullptr;
+                        if (!shape || (!meter && !text.isEmpty())) {
+                            plan.stopCell = index;
+                            plan.stopColumn = c;
+                            break;
+                        }
+                        CellMeasure measure;
+                        PlainJob noted;
+                        PlainWidths(*shape, text, device, measure, meter, &noted);
+                        own.texts += noted.texts;
+                        for (int i = 0; i < noted.measured; ++i)
+                            own.noted.push_back({int(shapeIndex), noted.lines[i], noted.widths[i]});
+                        own.results.push_back({c, s, measure.minimum, measure.preferred,
+                                               PlainSteps(text, measure.both) + 1, true});
+                    }
+                    c += s;
+                    ++index;
+                }
+                plan.results = int(own.results.size()) - plan.firstResult;
+            }
+        };
+        // A source that makes its rows on its own thread only makes them here.
+        if (!madeAnywhere) {
+            for (int k = 0; k < count; ++k) {
+                nodes[size_t(k)] = source ? source->GetRow(first + k, made[size_t(k)])
+                                          : children->value(first + k);
+            }
+        }
+        workers.Run(chunks, planRows);
+
+        qint64 texts = 0;
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+            const ChunkWork &own = work[size_t(chunk)];
+            texts += own.texts;
+            for (const Noted &noted : own.noted) {
+                PlainCellShape &shape = shapes[size_t(noted.shape)];
+                if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths)
+                    shape.textWidths.insert(noted.line, noted.width);
+            }
+        }
+        s_plainTextsMeasured += texts;
+
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+            const ChunkWork &own = work[size_t(chunk)];
+            const auto range = chunkRows(chunk);
+            for (int k = range.first; k < range.second; ++k) {
+                if (context && context->IsCancelled())
+                    return;
+                BaseNode *node = nodes[size_t(k)];
+                const RowPlan &plan = plans[size_t(k)];
+                if (!node || plan.kind == RowKind::Hidden)
+                    continue;
+                for (int r = plan.firstResult; r < plan.firstResult + plan.results; ++r) {
+                    const CellResult &cell = own.results[size_t(r)];
+                    waitingSteps += cell.steps;
+                    if (!cell.raise)
+                        continue;
+                    ++cellsMeasured;
+                    if (cell.s == 1) {
+                        const size_t c = size_t(cell.c);
+                        if (!waiting[c]) {
+                            waiting[c] = true;
+                            waitingMinimum[c] = cell.minimum;
+                            waitingPreferred[c] = cell.preferred;
+                        } else {
+                            waitingMinimum[c] = std::max(waitingMinimum[c], cell.minimum);
+                            waitingPreferred[c] = std::max(waitingPreferred[c], cell.preferred);
+                        }
+                    } else {
+                        // A span's raise reads the columns' minimums.
+                        raiseWaiting();
+                        CellMeasure measure;
+                        measure.minimum = cell.minimum;
+                        measure.preferred = cell.preferred;
+                        RaiseColumns(cell.c, cell.s, measure);
+                    }
+                }
+                if (plan.kind == RowKind::Plain && plan.stopCell < 0)
+                    continue;
+                // The rest of the row as the one-thread pass measures it, on its view.
+                raiseWaiting();
+                const quint64 mark = context ? context->GetMessageMark() : 0;
+                std::unique_ptr<AbstractView> row(CreateChildView(node, m_rowPool.get()));
+                if (row) {
+                    if (plan.kind == RowKind::Unknown && !findRowStyle(node))
+                        rowStyles.push_back({node->GetClassList(), node->GetId(), node->GetTag(),
+                                             row->GetStyle(), row->IsDisplayed()});
+                    if (row->IsDisplayed()) {
+                        if (plan.kind == RowKind::Plain)
+                            MeasurePlainRow(row.get(), device, context, shapes, plan.stopCell,
+                                            plan.stopColumn);
+                        else
+                            MeasurePlainRow(row.get(), device, context, shapes);
+                    }
+                }
+                row.reset();
+                if (context)
+                    context->ForgetViews(mark, context->GetMessageMark());
+            }
+        }
+        raiseWaiting();
+        // The rows made go when the next batch's rows take their places, on the threads that
+        // make those.
+        first += count;
+    }
+    if (madeAnywhere) {
+        const int chunks = (batch + kChunkRows - 1) / kChunkRows;
+        workers.Run(chunks, [&](int, int chunk) {
+            for (int k = chunk * kChunkRows; k < std::min(batch, (chunk + 1) * kChunkRows); ++k)
+                made[size_t(k)].reset();
+        });
+    }
+    for (std::unique_ptr<BaseNode> &row : made)
+        row.reset();
+    s_plainCellsMeasured += cellsMeasured;
+    s_plainCellsInChunks += cellsMeasured;
 }
 
 void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
@@ -814,13 +1300,16 @@ void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext
 }
 
 void TableView::MeasurePlainRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
-                                PlainCellShapes &shapes)
+                                PlainCellShapes &shapes, int firstCell, int firstColumn)
 {
     if (!m_columnLayout || !row->GetNode())
         return;
     CssStyle *rowStyle = row->GetStyle();
-    int c = 0;
+    int c = firstColumn;
+    int index = 0;
     for (BaseNode *cellNode : row->GetNode()->GetChildren()) {
+        if (index++ < firstCell)
+            continue;
         const int s = std::max(1, cellNode->GetColSpan());
         if (IsMeasured(c, s)) {
             CellMeasure measure;
@@ -951,11 +1440,30 @@ qint64 TableView::PlainTextsMeasured()
     return s_plainTextsMeasured;
 }
 
+qint64 TableView::PlainCellsMeasuredInChunks()
+{
+    return s_plainCellsInChunks;
+}
+
+void TableView::SetMeasuringThreads(int threads, int rowsPerBatch)
+{
+    s_measuringThreads = std::max(0, threads);
+    s_measuringBatch = std::max(0, rowsPerBatch);
+}
+
+int TableView::MeasuringThreads()
+{
+    const int threads = s_measuringThreads;
+    if (threads > 0)
+        return threads;
+    return std::max(1, std::min(ProcessorsAvailable(), kMostMeasuringThreads));
+}
+
 // As the text lays itself out: an empty text takes no room; the minimum runs up to as many
 // characters as the longest word has, and when that is not the whole text the preferred width
 // is the whole text on one line. Widths summed as the text's box and the cell's box sum them.
 void TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
-                            CellMeasure &measure)
+                            CellMeasure &measure, ITextWidthMeter *meter, PlainJob *job)
 {
     const int count = shape.keepsWhole ? int(text.size()) : LongestWord(text);
     const bool both = count < text.size();
@@ -968,10 +1476,20 @@ void TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IB
             if (known != shape.textWidths.constEnd()) {
                 measured = known.value();
             } else {
-                measured = device->GetTextSize(shape.font.get(), line).first;
-                ++s_plainTextsMeasured;
-                if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths)
-                    shape.textWidths.insert(line, measured);
+                measured = meter ? meter->GetTextWidth(line)
+                                 : device->GetTextSize(shape.font.get(), line).first;
+                if (job) {
+                    ++job->texts;
+                    if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths) {
+                        job->lines[job->measured] = line;
+                        job->widths[job->measured] = measured;
+                        ++job->measured;
+                    }
+                } else {
+                    ++s_plainTextsMeasured;
+                    if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths)
+                        shape.textWidths.insert(line, measured);
+                }
             }
             width = double(shape.text.left) + measured + double(shape.text.right);
         }

@@ -12,6 +12,7 @@
 namespace Report {
 
 class ColumnLayout;
+class ITextWidthMeter;
 class PageView;
 class TableSectionView;
 
@@ -92,12 +93,23 @@ public:
     static qint64 PlainCellsMeasured();
     // Texts of those cells whose width was asked of the device since the program started.
     static qint64 PlainTextsMeasured();
+    // Cells measured without views in the chunks of a body that threads share (not on the
+    // layout's thread alone) since the program started.
+    static qint64 PlainCellsMeasuredInChunks();
+    // A body of more rows than a batch is measured on that many threads (0: as many as the
+    // process may run on, at most 8; 1: the layout's thread alone), a batch of rows at a
+    // time: the rows made and their plain cells' texts measured on all of them, the widths
+    // raised in row order on the layout's thread. A batch of 0 keeps the one of 4,096 rows.
+    // Only on a device that makes text width meters.
+    static void SetMeasuringThreads(int threads, int rowsPerBatch = 0);
+    static int MeasuringThreads();
 
 private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;
     struct BodyRows;
     struct PlainCellShape;
     using PlainCellShapes = std::vector<PlainCellShape>;
+    struct PlainJob;
 
     struct ColumnGroups;
 
@@ -126,6 +138,9 @@ private:
     AbstractView *MakeBodyRow(int index, AbstractView *parent, bool withCells = true);
     bool HasPendingRow(int i) const;
     void MeasureBody(IBaseDevice *device, LayoutContext *context);
+    // As MeasureBody, with widths, steps and messages exactly those of the one-thread pass.
+    void MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context, int threads,
+                              int batch);
     void Pin(bool on);
     float MaxBorderWidth(LayoutContext *context);
     float TargetWidth(const QSizeF &available, bool forColumns);
@@ -138,8 +153,9 @@ private:
                     bool raise = true);
     // Measures a body row whose cells have no views yet: a cell of one run of text of a
     // shape seen before is measured without views, the others get theirs.
+    // From the cell firstCell on, which begins at column firstColumn.
     void MeasurePlainRow(AbstractView *row, IBaseDevice *device, LayoutContext *context,
-                         PlainCellShapes &shapes);
+                         PlainCellShapes &shapes, int firstCell = 0, int firstColumn = 0);
     struct CellMeasure
     {
         float minimum = 0;
@@ -162,8 +178,13 @@ private:
     // measured without views: the widths it gave must come out of the shape again.
     void LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevice *device,
                         PlainCellShapes &shapes, const CellMeasure &measured);
+    // Texts the shape does not know are measured by the meter when one is given, else by the
+    // device; kept in the shape, or noted in the job when one is given (the shape's texts
+    // are then only read, as other threads read them; notes stop once the shape keeps all
+    // it may).
     static void PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
-                            CellMeasure &measure);
+                            CellMeasure &measure, ITextWidthMeter *meter = nullptr,
+                            PlainJob *job = nullptr);
     static int PlainSteps(const QString &text, bool both);
     void RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
     void FitColumns(const QSizeF &available);

@@ -8,7 +8,12 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
+
+#include <memory>
+#include <thread>
+#include <vector>
 
 using namespace Report;
 
@@ -190,6 +195,77 @@ private slots:
         QCOMPARE(device.GetTextSize(small, text).first, expected(small, image144, 144));
         device.SetPaintDevice(&image72);
         QCOMPARE(device.GetTextSize(small, text).first, smallAt72);
+    }
+
+    // A long table's texts are measured on several threads at once: a meter used on another
+    // thread, several of them at the same time, gives each text the width the device gives it
+    // on its own thread, to the bit, at screen, print and printer resolutions, in plain, bold,
+    // italic and large type, for texts of other scripts and of none.
+    void metersOnOtherThreadsMeasureAsTheDevice_data()
+    {
+        QTest::addColumn<int>("dpi"); // 0: a high-resolution PDF printer
+        QTest::addRow("72 dpi") << 72;
+        QTest::addRow("144 dpi") << 144;
+        QTest::addRow("1200 dpi") << 1200;
+        QTest::addRow("printer") << 0;
+    }
+
+    void metersOnOtherThreadsMeasureAsTheDevice()
+    {
+        QFETCH(int, dpi);
+        QImage image = ImageAt(dpi > 0 ? dpi : 72, 8, 8);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QtDevice device(dpi > 0 ? static_cast<QPaintDevice *>(&image) : &printer);
+        QVERIFY(device.MakesTextWidthMeters());
+        const std::vector<IBaseFont *> fonts = {
+            device.GetFont(QStringLiteral("Liberation Sans"), 9, false, false),
+            device.GetFont(QStringLiteral("Liberation Sans"), 13, true, false),
+            device.GetFont(QStringLiteral("Liberation Serif"), 7, false, true),
+            device.GetDefaultFont(10, false, false)};
+        const QStringList texts = {QStringLiteral("1'234.50"),
+                                   QStringLiteral("-17.05"),
+                                   QStringLiteral("Office rent for March"),
+                                   QStringLiteral("Überweisung à Zürich"),
+                                   QStringLiteral("Łódź Ελληνικά Кириллица"),
+                                   QStringLiteral(" "),
+                                   QStringLiteral("WWWWWiiiii")};
+        std::vector<double> expected;
+        for (IBaseFont *font : fonts) {
+            for (const QString &text : texts)
+                expected.push_back(device.GetTextSize(font, text).first);
+        }
+        constexpr int kThreads = 4;
+        std::vector<std::vector<double>> got(kThreads);
+        std::vector<std::vector<std::unique_ptr<ITextWidthMeter>>> meters(kThreads);
+        for (auto &own : meters) {
+            for (IBaseFont *font : fonts)
+                own.push_back(device.MakeTextWidthMeter(font));
+        }
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int round = 0; round < 20; ++round) {
+                    for (const std::unique_ptr<ITextWidthMeter> &meter : meters[size_t(t)]) {
+                        for (const QString &text : texts) {
+                            const double width = meter ? meter->GetTextWidth(text) : -1;
+                            if (round == 0)
+                                got[size_t(t)].push_back(width);
+                        }
+                    }
+                }
+                // The fonts go on the thread that used them.
+                meters[size_t(t)].clear();
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        for (int t = 0; t < kThreads; ++t) {
+            QCOMPARE(got[size_t(t)].size(), expected.size());
+            for (size_t i = 0; i < expected.size(); ++i)
+                QCOMPARE(got[size_t(t)][i], expected[i]);
+        }
+        QVERIFY(expected.front() > 0);
     }
 
     void fittingLengthCountsTheEllipsis()

@@ -12,16 +12,21 @@
 #include "documentnode.h"
 #include "fakedevice.h"
 #include "layoutcontext.h"
+#include "nodecounter.h"
+#include "qtdevice.h"
 #include "reporthtmlout.h"
 #include "reporttabdati.h"
 #include "tablebodynode.h"
 #include "tablecellnode.h"
 #include "tablenode.h"
 #include "tablerownode.h"
+#include "tableview.h"
 #include "virtualnode.h"
 
+#include <QImage>
 #include <QMarginsF>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Report;
@@ -169,6 +174,53 @@ PagedRun LayOutPages(DocumentNode *document, CssStyleSheet *sheet)
     run.pages = view.GetPageCount();
     run.calls = device.calls;
     return run;
+}
+
+// A device of real font metrics that notes what it is asked to draw.
+class NotingQtDevice final : public QtDevice
+{
+public:
+    using QtDevice::QtDevice;
+    void DrawText(const QString &text, const QPointF &topLeft, IBaseFont *, QColor,
+                  int) override
+    {
+        calls << QStringLiteral("text %1 %2 %3")
+                     .arg(text)
+                     .arg(topLeft.x(), 0, 'g', 17)
+                     .arg(topLeft.y(), 0, 'g', 17);
+    }
+    void DrawLine(QColor, float width, int, const QPointF &from, const QPointF &to) override
+    {
+        calls << QStringLiteral("line %1 %2 %3 %4 %5")
+                     .arg(double(width))
+                     .arg(from.x(), 0, 'g', 17)
+                     .arg(from.y(), 0, 'g', 17)
+                     .arg(to.x(), 0, 'g', 17)
+                     .arg(to.y(), 0, 'g', 17);
+    }
+    QStringList calls;
+};
+
+// Every page laid out on a device of real metrics at 300 dpi, its body measured on that many
+// threads, that many rows at a time.
+QStringList DrawnOnThreads(DocumentNode *document, CssStyleSheet *sheet, int threads,
+                           int rowsPerBatch, int &pages)
+{
+    TableView::SetMeasuringThreads(threads, rowsPerBatch);
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(11811); // 300 dpi
+    image.setDotsPerMeterY(11811);
+    NotingQtDevice device(&image);
+    LayoutContext context;
+    DocView view(document, sheet);
+    view.StartLayout(&device, &context, QSizeF(595, 842), 0);
+    while (view.LayoutNextPage()) {
+        view.PaintPage(&device, view.GetPageCount());
+        view.ReleasePage(view.GetPageCount());
+    }
+    pages = view.GetPageCount();
+    TableView::SetMeasuringThreads(1);
+    return device.calls;
 }
 
 } // namespace
@@ -606,6 +658,81 @@ private slots:
         QVERIFY(madeOut.GetText().contains(QStringLiteral("note 299")));
         for (TableNode *table : Tables(made.document))
             QVERIFY(table->GetBody()->MakesRows());
+    }
+
+    // The rows of a long table are made on several threads to be measured (row styles'
+    // classes found under a lock): the pages are those of one thread, text for text, and
+    // every node made is gone afterwards.
+    void rowsMadeOnThreadsPrintAsOnOne_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addRow("2 threads") << 2;
+        QTest::addRow("4 threads") << 4;
+    }
+
+    void rowsMadeOnThreadsPrintAsOnOne()
+    {
+        QFETCH(int, threads);
+        KivTestDocument doc;
+        SetRows(doc.mov, ManyRows(3000));
+        Build build(doc, VistaStampa(MovColumns(doc)));
+        QVERIFY(build.built);
+        for (TableNode *table : Tables(build.document))
+            QVERIFY(table->GetBody()->MakesRowsOnAnyThread());
+        const int before = BaseNode::LiveCount();
+        const qint64 chunksBefore = TableView::PlainCellsMeasuredInChunks();
+        int onePages = 0;
+        int manyPages = 0;
+        const QStringList one = DrawnOnThreads(&build.document, &build.sheet, 1, 0, onePages);
+        QCOMPARE(TableView::PlainCellsMeasuredInChunks(), chunksBefore);
+        const QStringList many =
+            DrawnOnThreads(&build.document, &build.sheet, threads, 250, manyPages);
+        QVERIFY(TableView::PlainCellsMeasuredInChunks() > chunksBefore);
+        QCOMPARE(BaseNode::LiveCount(), before);
+        QVERIFY(onePages > 10);
+        QCOMPARE(manyPages, onePages);
+        QCOMPARE(many.size(), one.size());
+        for (int i = 0; i < one.size(); ++i)
+            QCOMPARE(many.at(i), one.at(i));
+        QVERIFY(std::any_of(one.cbegin(), one.cend(), [](const QString &call) {
+            return call.startsWith(QStringLiteral("text note 2999 "));
+        }));
+    }
+
+    // A long table's nodes are counted for the layout's progress on several threads: as many
+    // as a walk over the same rows held in the tree meets, on 1, 2 and 4 threads.
+    void longTableCountedOnThreads_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addRow("1 thread") << 1;
+        QTest::addRow("2 threads") << 2;
+        QTest::addRow("4 threads") << 4;
+    }
+
+    void longTableCountedOnThreads()
+    {
+        QFETCH(int, threads);
+        KivTestDocument doc;
+        QVector<TipoRiga> rows = ManyRows(20000);
+        // Rows with fewer texts: empty, and amount only.
+        rows[5] = TipoRiga();
+        rows[19999].SetCampo(kNotes, QString());
+        rows[10000].SetCampo(kDate, QString());
+        SetRows(doc.mov, rows);
+        Build made(doc, VistaStampa(MovColumns(doc)));
+        Build held(doc, VistaStampa(MovColumns(doc)));
+        NodeCounter heldCount;
+        for (TableNode *table : Tables(held.document))
+            QVERIFY(!table->GetBody()->GetChildren().isEmpty());
+        held.document.Accept(&heldCount);
+        TableView::SetMeasuringThreads(threads);
+        NodeCounter madeCount;
+        made.document.Accept(&madeCount);
+        TableView::SetMeasuringThreads(1);
+        for (TableNode *table : Tables(made.document))
+            QVERIFY(table->GetBody()->MakesRows());
+        QVERIFY(heldCount.GetCount() > 20000 * 5);
+        QCOMPARE(madeCount.GetCount(), heldCount.GetCount());
     }
 
     // The rows are those of the table when the report was built: a window may edit the table

@@ -4,7 +4,8 @@
 // padding and borders, cells that never break, cells cut by hidden overflow, cells of a set
 // width, padding in percent and in em, column spans and hidden columns, laid out on a device
 // of real font metrics and compared view by view: column widths, every row's height, every
-// cell's place and size, every text line, the layout messages and the progress steps.
+// cell's place and size, every text line, the layout messages and the progress steps; the
+// same when the body is measured on several threads, a few rows at a time.
 #include "kivtest.h"
 
 #include "abstractview.h"
@@ -157,15 +158,19 @@ struct Layout
     int steps = 0;
     qint64 plainCells = 0;
     qint64 plainTexts = 0;
+    qint64 cellsInChunks = 0;
 };
 
 // Every page laid out, then each page's tables described: column widths, rows, cells, texts.
-Layout LayOut(DocumentNode *document, bool plainCells)
+// The body measured on that many threads, that many rows at a time.
+Layout LayOut(DocumentNode *document, bool plainCells, int threads = 1, int rowsPerBatch = 0)
 {
     const bool before = TableView::IsPlainCellMeasuring();
     TableView::SetPlainCellMeasuring(plainCells);
+    TableView::SetMeasuringThreads(threads, rowsPerBatch);
     const qint64 measuredBefore = TableView::PlainCellsMeasured();
     const qint64 textsBefore = TableView::PlainTextsMeasured();
+    const qint64 chunksBefore = TableView::PlainCellsMeasuredInChunks();
     CssStyleSheet sheet;
     sheet.ParseText(kSheet);
     QImage image(100, 100, QImage::Format_ARGB32);
@@ -181,6 +186,7 @@ Layout LayOut(DocumentNode *document, bool plainCells)
     result.steps = context.GetStepPos();
     result.plainCells = TableView::PlainCellsMeasured() - measuredBefore;
     result.plainTexts = TableView::PlainTextsMeasured() - textsBefore;
+    result.cellsInChunks = TableView::PlainCellsMeasuredInChunks() - chunksBefore;
     for (int n = 1; n <= result.pages; ++n) {
         QList<TableView *> tables;
         CollectTables(view.GetPage(n), tables);
@@ -195,6 +201,7 @@ Layout LayOut(DocumentNode *document, bool plainCells)
     }
     view.ClearPages();
     TableView::SetPlainCellMeasuring(before);
+    TableView::SetMeasuringThreads(1);
     return result;
 }
 
@@ -205,18 +212,25 @@ class TableMeasureTest : public QObject
     Q_OBJECT
 
 private slots:
+    // On 2 and 4 threads, 7 rows a batch: shapes and row styles met for the first time in a
+    // batch, cells after them in the same row, spans between single columns, hidden rows of
+    // none; the first batch alone is measured on the layout's thread.
     void sameAsLayingEveryCellOut_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed = 1; seed <= 16; ++seed)
-            QTest::addRow("seed %u", seed) << seed;
+        QTest::addColumn<int>("threads");
+        for (int threads : {1, 2, 4}) {
+            for (quint32 seed = 1; seed <= 16; ++seed)
+                QTest::addRow("seed %u, %d threads", seed, threads) << seed << threads;
+        }
     }
 
     void sameAsLayingEveryCellOut()
     {
         QFETCH(quint32, seed);
+        QFETCH(int, threads);
         std::unique_ptr<DocumentNode> document = SeededTable(seed);
-        const Layout plain = LayOut(document.get(), true);
+        const Layout plain = LayOut(document.get(), true, threads, 7);
         const Layout full = LayOut(document.get(), false);
         QVERIFY(full.pages >= 1);
         QCOMPARE(full.plainCells, qint64(0));
@@ -268,6 +282,41 @@ private slots:
         QVERIFY2(plain.plainTexts <= 5, qPrintable(QString::number(plain.plainTexts)));
         QCOMPARE(plain.pages, full.pages);
         QCOMPARE(plain.lines, full.lines);
+    }
+
+    // The cells of a long body are measured in chunks that every thread takes, not on the
+    // layout's thread alone: a column of all different amounts beside one of five repeated
+    // words, on 4 threads, 100 rows a batch, gives the table of one thread.
+    void bodyCellsMeasuredInSharedChunks()
+    {
+        const QStringList words = {QStringLiteral("2026-01-31"), QStringLiteral("1020"),
+                                   QStringLiteral("Rent"), QStringLiteral("-17.05"),
+                                   QStringLiteral("V81")};
+        auto document = std::make_unique<DocumentNode>(QStringLiteral("Amounts"));
+        auto *table = new TableNode;
+        table->AddColumnNode(new TableColumnNode(QString()));
+        table->AddColumnNode(new TableColumnNode(QString()));
+        for (int r = 0; r < 2000; ++r) {
+            auto *row = new TableRowNode(QString());
+            row->AddCell(QString(), QString(), 1)
+                ->SetText(QStringLiteral("%1.%2").arg(1000 + 7 * r).arg(r % 100, 2, 10,
+                                                                          QLatin1Char('0')));
+            row->AddCell(QString(), QString(), 1)->SetText(words.at(r % 5));
+            table->AddChild(row);
+        }
+        document->AddChild(table);
+        const Layout four = LayOut(document.get(), true, 4, 100);
+        const Layout one = LayOut(document.get(), true, 1);
+        QCOMPARE(one.cellsInChunks, qint64(0));
+        // The first 32 rows are measured on the layout's thread and teach it the shape of
+        // the cells and the style of the rows; the other 1,968 rows of 2 cells go in chunks:
+        // 1,968 * 2 = 3,936.
+        QCOMPARE(four.cellsInChunks, qint64(3936));
+        QCOMPARE(four.plainCells, one.plainCells);
+        QCOMPARE(four.plainTexts, one.plainTexts);
+        QCOMPARE(four.pages, one.pages);
+        QCOMPARE(four.steps, one.steps);
+        QCOMPARE(four.lines, one.lines);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "langmoduleinfo.h"
+#include "lavoroinparti.h"
 #include "listaconti.h"
 #include "listarighe.h"
 #include "msgmgr.h"
@@ -425,27 +426,6 @@ int NumeroParti(int rows)
     if (most < 0)
         most = std::min(MaxParti, QThread::idealThreadCount());
     return std::max(1, std::min(most, rows / std::max(1, g_righePerParte)));
-}
-
-// work(part) for every part from 0 to parts - 1: part 0 on the calling thread, each other on a
-// thread of its own, all done on return. A system out of threads runs the parts it could not
-// start on the calling thread.
-void InParti(int parts, const std::function<void(int)> &work)
-{
-    std::vector<std::thread> threads;
-    int started = 1;
-    for (; started < parts; ++started) {
-        try {
-            threads.emplace_back(work, started);
-        } catch (const std::system_error &) {
-            break;
-        }
-    }
-    work(0);
-    for (int part = started; part < parts; ++part)
-        work(part);
-    for (std::thread &thread : threads)
-        thread.join();
 }
 
 } // namespace
@@ -920,7 +900,7 @@ CalcolaSeriePeriodi::PreparaVoci(const CArrotonda &rule, int levels,
             }
         }
     };
-    InParti(parts, takeApart);
+    kiv::LavoroInParti(parts, takeApart);
 
     // The parts in order: each stretch goes to its group (made at its first row in the
     // journal), and the amounts that are no exact count are parsed in the order of the rows.
@@ -1174,7 +1154,7 @@ void CalcolaSeriePeriodi::CalcolaSerieSemplici()
         std::atomic<int> next{0};
         const int threads =
             std::min(int(series.size()), NumeroParti(std::numeric_limits<int>::max()));
-        InParti(threads, [&](int) {
+        kiv::LavoroInParti(threads, [&](int) {
             for (int k = next++; k < int(series.size()); k = next++)
                 walkSeries(*series[std::size_t(k)], results[std::size_t(k)], false);
         });

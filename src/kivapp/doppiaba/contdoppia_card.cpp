@@ -12,6 +12,7 @@
 #include "datibasecartella.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "lavoroinparti.h"
 #include "msgmgr.h"
 #include "schedaconto_parametri.h"
 #include "strucampichiavisort.h"
@@ -647,27 +648,6 @@ int CardIndexWorkerCount(int transactions)
     return cores >= kCardIndexFewestCores ? std::min(kCardIndexMostWorkers, cores - 1) : 0;
 }
 
-// work(part) for every part from 0 to parts - 1: the first on the calling thread, each other on a
-// thread of its own, all done on return. A system out of threads runs the parts it could not
-// start on the calling thread.
-void InParts(int parts, const std::function<void(int)> &work)
-{
-    std::vector<std::thread> threads;
-    int started = 1;
-    for (; started < parts; ++started) {
-        try {
-            threads.emplace_back(work, started);
-        } catch (const std::system_error &) {
-            break;
-        }
-    }
-    work(0);
-    for (int part = started; part < parts; ++part)
-        work(part);
-    for (std::thread &thread : threads)
-        thread.join();
-}
-
 } // namespace
 
 struct ContDoppia::CardIndexPass
@@ -754,7 +734,7 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
             }
         };
         if (parts > 1)
-            InParts(parts, readPart);
+            kiv::LavoroInParti(parts, readPart);
         else
             readPart(0);
         // The contra texts and the lists, in table order.

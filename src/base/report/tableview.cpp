@@ -29,6 +29,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <typeinfo>
 
@@ -157,8 +158,13 @@ class MeasuringWorkers
 public:
     explicit MeasuringWorkers(int threads)
     {
-        for (int worker = 1; worker < threads; ++worker)
-            m_threads.emplace_back([this, worker] { Work(worker); });
+        try {
+            for (int worker = 1; worker < threads; ++worker)
+                m_threads.emplace_back([this, worker] { Work(worker); });
+        } catch (const std::system_error &) {
+            // Out of threads: those started share the chunks, or the calling thread measures
+            // alone; the widths are the same either way.
+        }
     }
     ~MeasuringWorkers()
     {

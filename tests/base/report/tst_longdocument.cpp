@@ -14,6 +14,7 @@
 #include "docview.h"
 #include "fakedevice.h"
 #include "fieldnode.h"
+#include "icssvisitor.h"
 #include "layoutcontext.h"
 #include "nodecounter.h"
 #include "paragraphnode.h"
@@ -112,6 +113,23 @@ QStringList PageTexts(const QByteArray &pdf)
     return pages;
 }
 
+// Counts the styles of one set of a sheet.
+class CountingCssVisitor final : public ICssVisitor
+{
+public:
+    explicit CountingCssVisitor(int set) : m_set(set) {}
+    void VisitProperty(const QString &, const QString &) override {}
+    void VisitStyleEnter(ICssStyle *) override { ++styles; }
+    void VisitSheetEnter(ICssStyleSheet *) override {}
+    void VisitStyleLeave(ICssStyle *) override {}
+    void VisitSheetLeave(ICssStyleSheet *) override {}
+    int GetStyleSet() override { return m_set; }
+    int styles = 0;
+
+private:
+    int m_set;
+};
+
 struct PdfRun
 {
     int pages = 0;
@@ -201,6 +219,39 @@ private slots:
     }
 
     // The same pages as a layout that keeps them all.
+    // A style is worked out once for each place in the tree that differs in its tags, classes
+    // and ids; every further row, cell and text of a long table only finds it. The keys made
+    // (one per style worked out) and the styles worked out are the same for ten times the
+    // rows: the rows of the table differ in their texts only.
+    void stylesWorkedOutOncePerKind()
+    {
+        const auto run = [](int rows) {
+            std::unique_ptr<DocumentNode> document = LongTable(rows, true);
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            const quint64 keysBefore = CssStyleSheet::KeysMade();
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            CountingCssVisitor computed(ICssVisitor::ComputedStyles);
+            sheet.Accept(&computed);
+            return std::make_pair(CssStyleSheet::KeysMade() - keysBefore, computed.styles);
+        };
+        // 290 rows: 290 / 29 = 10 pages; 2900 rows: 100 pages.
+        const auto few = run(290);
+        const auto many = run(2900);
+        QVERIFY(few.first > 0);
+        QCOMPARE(few.first, quint64(few.second));
+        QCOMPARE(many.first, few.first);
+        QCOMPARE(many.second, few.second);
+    }
+
     void sameAsKeepingEveryPage()
     {
         std::unique_ptr<DocumentNode> document = LongTable(700, true);

@@ -268,6 +268,20 @@ void CssStyle::Accept(ICssVisitor *visitor)
     visitor->VisitStyleLeave(this);
 }
 
+std::atomic<quint64> CssStyle::s_fontWordsRead{0};
+
+bool CssStyle::ReadsBold(const QString &weight)
+{
+    ++s_fontWordsRead;
+    return !weight.isEmpty() && weight.contains(QLatin1String("bold"));
+}
+
+bool CssStyle::ReadsItalic(const QString &slant)
+{
+    ++s_fontWordsRead;
+    return !slant.isEmpty() && slant.contains(QLatin1String("italic"));
+}
+
 QString CssStyle::GetProperty(int id) const
 {
     if (id < 0 || id >= PropertyCount)
@@ -351,6 +365,16 @@ void CssStyle::SetTyped(int id, const QString &text)
         break;
     case PropPaddingBottom:
         m_paddingBottom.Parse(text);
+        break;
+    case PropFontWeight:
+        m_bold = ReadsBold(text);
+        break;
+    case PropFontStyle:
+        m_italic = ReadsItalic(text);
+        break;
+    case PropFontFamily:
+        m_familyComma = text.indexOf(QLatin1Char(','));
+        m_firstFamily = m_familyComma < 0 ? text : text.left(m_familyComma);
         break;
     default:
         break;

@@ -9,6 +9,8 @@
 
 #include <QVector>
 
+#include <atomic>
+
 namespace Report {
 
 // A selector and the texts of the properties 0 to 71. Shorthands ("font", "margin",
@@ -129,6 +131,19 @@ public:
     // "selector { declarations }": a block without "{" leaves the style empty.
     void ParseRule(const QString &text);
 
+    // The font of every text measured and painted comes from these: read from the texts
+    // once, when set, instead of searched again for each text.
+    bool IsBold() const { return m_bold; }
+    bool IsItalic() const { return m_italic; }
+    // "font-family" up to its first comma (all of it without one); null when unset.
+    const QString &GetFirstFontFamily() const { return m_firstFamily; }
+    bool HasFurtherFontFamilies() const { return m_familyComma >= 0; }
+    // Whether a "font-weight" or "font-style" text asks for bold or italic; each call counted
+    // in FontWordsRead, how often the words were read in the whole program.
+    static bool ReadsBold(const QString &weight);
+    static bool ReadsItalic(const QString &slant);
+    static quint64 FontWordsRead() { return s_fontWordsRead.load(); }
+
     const CssSelector &GetSelector() const { return m_selector; }
     // Id of a property name, 0 when unknown; name of an id, null when none.
     static int PropertyId(const QString &name);
@@ -148,6 +163,11 @@ private:
     CssLength m_marginLeft, m_marginTop, m_marginRight, m_marginBottom;
     CssBorderWidth m_borderLeftWidth, m_borderTopWidth, m_borderRightWidth, m_borderBottomWidth;
     CssLength m_paddingLeft, m_paddingTop, m_paddingRight, m_paddingBottom;
+    bool m_bold = false;
+    bool m_italic = false;
+    int m_familyComma = -1;
+    QString m_firstFamily;
+    static std::atomic<quint64> s_fontWordsRead;
 };
 
 } // namespace Report

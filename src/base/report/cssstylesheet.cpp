@@ -5,6 +5,7 @@
 #include "icssvisitor.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Report {
 
@@ -112,24 +113,48 @@ void CssStyleSheet::Accept(ICssVisitor *visitor)
     visitor->VisitSheetLeave(this);
 }
 
-QString CssStyleSheet::CacheKey(const ICssNode *view)
+namespace {
+
+std::atomic<quint64> g_keysMade{0};
+
+// Written into a buffer the caller keeps: a view is looked up far more often than its style
+// is new, and a key of some levels, made afresh for each lookup, cost more than the lookup.
+void WriteKey(const ICssNode *view, QString &key)
 {
-    QString key;
-    // Room for a view some levels deep at once, instead of growing it word by word.
-    key.reserve(160);
+    key.resize(0);
     for (const ICssNode *level = view; level; level = level->GetParent()) {
         if (level != view)
             key += QLatin1Char(' ');
-        for (const QString &name : level->GetPseudoClasses())
-            key += name + QLatin1Char(':');
-        for (const QString &name : level->GetClassList())
-            key += name + QLatin1Char('.');
+        for (const QString &name : level->GetPseudoClasses()) {
+            key += name;
+            key += QLatin1Char(':');
+        }
+        for (const QString &name : level->GetClassList()) {
+            key += name;
+            key += QLatin1Char('.');
+        }
         const QString id = level->GetId();
-        if (!id.isEmpty())
-            key += id + QLatin1Char('#');
+        if (!id.isEmpty()) {
+            key += id;
+            key += QLatin1Char('#');
+        }
         key += level->GetTag();
     }
+}
+
+} // namespace
+
+QString CssStyleSheet::CacheKey(const ICssNode *view)
+{
+    QString key;
+    key.reserve(160);
+    WriteKey(view, key);
     return key;
+}
+
+quint64 CssStyleSheet::KeysMade()
+{
+    return g_keysMade.load();
 }
 
 bool CssStyleSheet::DeclaresProperty(int id) const
@@ -149,9 +174,15 @@ CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
 {
     if (!view)
         return nullptr;
-    const QString key = CacheKey(view);
-    if (CssStyle *found = m_computedByKey.value(key))
+    // Only the layout's thread computes styles; the buffer keeps its room between lookups.
+    thread_local QString scratch;
+    WriteKey(view, scratch);
+    if (CssStyle *found = m_computedByKey.value(scratch))
         return found;
+    // A copy of its own: the parent's lookup below writes the buffer again, and a key the
+    // cache shared with the buffer would make the next write allocate.
+    const QString key(scratch.constData(), scratch.size());
+    ++g_keysMade;
     CssStyle *style = new CssStyle;
     m_computed.emplace(key, std::unique_ptr<CssStyle>(style));
     m_computedByKey.insert(key, style);

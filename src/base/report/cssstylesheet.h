@@ -52,6 +52,9 @@ public:
     // walk through every view to collect it can be spared.
     bool DeclaresProperty(int id) const;
     static QString CacheKey(const ICssNode *view);
+    // The keys of computed styles made so far in the program: one per style computed, none
+    // for a view whose style is already known, however many views a document has.
+    static quint64 KeysMade();
 
 private:
     void BuildDefaults();

@@ -9,11 +9,13 @@
 #include "kivtest.h"
 
 #include "abstractview.h"
+#include "cssstyle.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "docview.h"
 #include "fakedevice.h"
 #include "fieldnode.h"
+#include "icssvisitor.h"
 #include "layoutcontext.h"
 #include "nodecounter.h"
 #include "paragraphnode.h"
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 using namespace Report;
 
@@ -111,6 +114,23 @@ QStringList PageTexts(const QByteArray &pdf)
         pages.removeLast();
     return pages;
 }
+
+// Counts the styles of one set of a sheet.
+class CountingCssVisitor final : public ICssVisitor
+{
+public:
+    explicit CountingCssVisitor(int set) : m_set(set) {}
+    void VisitProperty(const QString &, const QString &) override {}
+    void VisitStyleEnter(ICssStyle *) override { ++styles; }
+    void VisitSheetEnter(ICssStyleSheet *) override {}
+    void VisitStyleLeave(ICssStyle *) override {}
+    void VisitSheetLeave(ICssStyleSheet *) override {}
+    int GetStyleSet() override { return m_set; }
+    int styles = 0;
+
+private:
+    int m_set;
+};
 
 struct PdfRun
 {
@@ -201,6 +221,45 @@ private slots:
     }
 
     // The same pages as a layout that keeps them all.
+    // A style is worked out once for each place in the tree that differs in its tags, classes
+    // and ids; every further row, cell and text of a long table only finds it. The keys made
+    // (one per style worked out), the styles worked out and the font words read are the same
+    // for ten times the rows: the rows of the table differ in their texts only.
+    void stylesWorkedOutOncePerKind()
+    {
+        const auto run = [](int rows) {
+            std::unique_ptr<DocumentNode> document = LongTable(rows, true);
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            const quint64 keysBefore = CssStyleSheet::KeysMade();
+            const quint64 wordsBefore = CssStyle::FontWordsRead();
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            CountingCssVisitor computed(ICssVisitor::ComputedStyles);
+            sheet.Accept(&computed);
+            return std::make_tuple(CssStyleSheet::KeysMade() - keysBefore, computed.styles,
+                                   CssStyle::FontWordsRead() - wordsBefore);
+        };
+        // 290 rows: 290 / 29 = 10 pages; 2900 rows: 100 pages.
+        const auto few = run(290);
+        const auto many = run(2900);
+        QVERIFY(std::get<0>(few) > 0);
+        QCOMPARE(std::get<0>(few), quint64(std::get<1>(few)));
+        QCOMPARE(std::get<0>(many), std::get<0>(few));
+        QCOMPARE(std::get<1>(many), std::get<1>(few));
+        // The font words are read when a style gets them, not for each text made, measured
+        // and painted: 4 texts a row would make it grow by 2610 * 4 texts at least.
+        QVERIFY(std::get<2>(few) > 0);
+        QCOMPARE(std::get<2>(many), std::get<2>(few));
+    }
+
     void sameAsKeepingEveryPage()
     {
         std::unique_ptr<DocumentNode> document = LongTable(700, true);

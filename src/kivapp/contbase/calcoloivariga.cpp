@@ -5,6 +5,7 @@
 #include "cdecimal.h"
 #include "columnids.h"
 #include "contbase.h"
+#include "keptlast.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -54,28 +55,13 @@ const CDecimal &Hundred()
 // from, which saves a division and two readings per row. The value depends on the text alone.
 const CDecimal &GrossDivisor(const QString &rate)
 {
-    struct Kept
-    {
-        QString rate;
-        CDecimal divisor;
-    };
-    constexpr int kKept = 8;
-    thread_local Kept kept[kKept];
-    thread_local int count = 0;
-    thread_local int next = 0;
-    for (int i = 0; i < count; ++i) {
-        if (kept[i].rate == rate)
-            return kept[i].divisor;
-    }
+    thread_local kiv::KeptLast<QString, CDecimal, 8> kept;
+    if (const CDecimal *divisor = kept.Find(rate))
+        return *divisor;
     CDecimal d;
     d.Uno();
     d += Dec(rate) / Hundred();
-    Kept &slot = kept[next];
-    next = (next + 1) % kKept;
-    count = qMin(count + 1, kKept);
-    slot.rate = rate;
-    slot.divisor = d;
-    return slot.divisor;
+    return kept.Keep(rate, d);
 }
 
 // ---- Amounts in whole units ----------------------------------------------------------------

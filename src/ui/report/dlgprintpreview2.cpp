@@ -179,6 +179,10 @@ DlgPrintPreview2::DlgPrintPreview2(IReportCreator *creator, IPreferiti *composit
 
 DlgPrintPreview2::~DlgPrintPreview2()
 {
+    // Taking the widgets down moves the focus, and an edit losing it reports its edit
+    // finished: no signal of a child may reach this window once it is being destroyed.
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     m_sliceTimer.stop();
     // The pages refer to the document: they go first.
     m_output.reset();

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QFile>
@@ -322,6 +323,30 @@ private slots:
         preview.GetPreview()->viewport()->repaint();
         QVERIFY2(preview.GetPreview()->GetPaintedPageCount() <= 2 * PagePreviewWidget::MaxKeptPages,
                  qPrintable(QString::number(preview.GetPreview()->GetPaintedPageCount())));
+    }
+
+    // Closing the window takes the focus from the page number and the zoom being edited,
+    // which then report their edit finished: the window, half gone, must not act on it
+    // (its page view may already be freed). Caught by the sanitizer build's checks.
+    void destroyedWhileAPageNumberIsEdited()
+    {
+        PreviewEnvironment env;
+        KivTestDocument doc;
+        FillRows(doc, 150);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        auto preview = std::make_unique<DlgPrintPreview2>(&creator, nullptr);
+        preview->SetBackgroundLayoutSteps(0);
+        preview->resize(600, 800);
+        preview->show();
+        QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
+        preview->activateWindow();
+        auto *pageEdit = preview->findChild<QLineEdit *>(QStringLiteral("pageEdit"));
+        QVERIFY(pageEdit);
+        pageEdit->setFocus();
+        pageEdit->setText(QStringLiteral("2"));
+        QPointer<QLineEdit> edit(pageEdit);
+        preview.reset();
+        QVERIFY(!edit);
     }
 
     void navigationAndModes()

@@ -274,6 +274,7 @@ private:
     bool m_cardIndexStarted = false;
     QElapsedTimer m_cardIndexWaited;
     void PrepareCardIndexPart();
+    void CardIndexSourcesChanged();
     bool m_cardStale = false;
     bool m_refreshingCard = false;
 

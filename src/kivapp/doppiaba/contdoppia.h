@@ -550,7 +550,8 @@ private:
     };
     static void TakeCardRowFacts(const TipoMovDoppia &record, CardRowFacts &facts);
     // The accounts (debit, credit, VAT) and cost centres a row names, from its cells as the
-    // row's reader takes them, without the reader's work on amounts and checks.
+    // row's reader takes them, without the reader's work on amounts and checks, into new
+    // facts. Looks at nothing but the row: safe on several threads.
     static void TakeCardRowIds(const TipoRiga &row, bool vat, const TipoCampoConParti &parts,
                                CardRowFacts &facts);
     // Of a row of the index: its contra not worked out yet; worked out with a transaction

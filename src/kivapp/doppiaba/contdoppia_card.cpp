@@ -629,7 +629,6 @@ void ContDoppia::TakeCardRowFacts(const TipoMovDoppia &record, CardRowFacts &fac
 void ContDoppia::TakeCardRowIds(const TipoRiga &row, bool vat, const TipoCampoConParti &parts,
                                 CardRowFacts &facts)
 {
-    facts = CardRowFacts();
     // A row the program generated posts nothing.
     if (IsGeneratedRow(row))
         return;
@@ -652,10 +651,17 @@ void ContDoppia::TakeCardRowIds(const TipoRiga &row, bool vat, const TipoCampoCo
     std::array<const QString *, CCount> value;
     columns.Read(row.CampiValori(), value);
     // As the row's reader takes them: a bracketed text names no account, and only the first
-    // part of a text with segments is the account.
+    // part of a text with segments is the account. Ids are short: a plain look for the
+    // separator costs less than the library's search.
     const auto account = [&parts](const QString &column) {
         const QString text = GetTextNotBracketed(column);
-        return text.contains(parts.separator) ? parts.GetPartByIndex(text, 0) : text;
+        const QChar *at = text.constData();
+        const QChar *end = at + text.size();
+        for (; at != end; ++at) {
+            if (*at == parts.separator)
+                return parts.GetPartByIndex(text, 0);
+        }
+        return text;
     };
     facts.debitAccount = account(*value[CDebit]);
     facts.creditAccount = account(*value[CCredit]);
@@ -758,15 +764,33 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
     }
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti parts = NewTipoCampoConto();
+    // Written by one thread per row, so the storage is made the index's own first.
+    CardRowFacts *facts = index.facts.data();
     while (pass.next < end) {
         const int from = pass.next;
         const int to = std::min(end, from + kCardIndexChunk);
         // A half-built index would leave rows out of the cards.
         if (tool && !tool->Step(to - from))
             return false;
+        // A row's ids come from its own cells only: threads may take them while this one
+        // waits, then this one adds them to the lists in table order.
+        const int threads = std::max(
+            1, std::min(CardIndexWorkerCount(to - from) + 1, (to - from) / g_cardIndexLeastRows));
+        const auto readPart = [&](int part) {
+            const int size = to - from;
+            const int first = from + int(qint64(size) * part / threads);
+            const int last = from + int(qint64(size) * (part + 1) / threads);
+            for (int i = first; i < last; ++i) {
+                // The pass's facts are new; a row taken in again had its own cleared.
+                TakeCardRowIds(source.At(i), vat, parts, facts[i]);
+            }
+        };
+        if (threads > 1)
+            kiv::LavoroInParti(threads, readPart);
+        else
+            readPart(0);
         for (int i = from; i < to; ++i) {
-            CardRowFacts &read = index.facts[i];
-            TakeCardRowIds(source.At(i), vat, parts, read);
+            const CardRowFacts &read = facts[i];
             AppendRowIndex(index.accounts, read.debitAccount, i);
             AppendRowIndex(index.accounts, read.creditAccount, i);
             AppendRowIndex(index.accounts, read.vatAccount, i);
@@ -1215,6 +1239,7 @@ bool ContDoppia::TakeInCardRows(CardRowIndex &index, const ListaRighe &rows)
     const TipoCampoConParti parts = NewTipoCampoConto();
     for (int i = head; i < head + added; ++i) {
         CardRowFacts &facts = index.facts[i];
+        facts = CardRowFacts();
         TakeCardRowIds(rows.At(i), vat, parts, facts);
         InsertRowIndex(index.accounts, facts.debitAccount, i);
         InsertRowIndex(index.accounts, facts.creditAccount, i);

@@ -109,6 +109,14 @@ void ContaBaseWindow::CardIndexSourcesChanged()
     m_cardIndexTimer->start(kCardIndexFirstPartAfterMs);
 }
 
+void ContaBaseWindow::PostponeCardIndexParts()
+{
+    if (!m_cardIndexTimer || !m_cardIndexTimer->isActive())
+        return;
+    m_cardIndexWaited.restart();
+    m_cardIndexTimer->start(kCardIndexFirstPartAfterMs);
+}
+
 void ContaBaseWindow::showEvent(QShowEvent *event)
 {
     KivDataWindow::showEvent(event);

@@ -275,6 +275,7 @@ private:
     QElapsedTimer m_cardIndexWaited;
     void PrepareCardIndexPart();
     void CardIndexSourcesChanged();
+    void PostponeCardIndexParts();
     bool m_cardStale = false;
     bool m_refreshingCard = false;
 

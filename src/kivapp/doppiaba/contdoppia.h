@@ -181,10 +181,12 @@ public:
     // settings), the rows that differ read again, and read whole when anything else did.
     void KeepCardIndex(bool keep) override;
     void PrepareCardIndex() override;
-    // The kept index's first pass in parts, for the idle moments after opening: reads about
-    // rows more rows (over a copy of the rows taken when the pass began) and returns whether
-    // some are left. What else a row's reading depends on is compared before each part; a
-    // pass that met a change begins again. A card asked for meanwhile finishes the pass.
+    // The kept index in parts, for the idle moments after opening: reads about rows more
+    // rows and returns whether some are left. First each row's accounts and cost centres from
+    // its cells (over a copy of the rows taken when the pass began; a card asked for meanwhile
+    // finishes that pass), then, ahead of the cards, the amounts of the rows no card has read
+    // yet. What else a row's reading depends on is compared before each part: a change of an
+    // account, a VAT code, a rate or a setting begins the pass again, also once it was done.
     bool PrepareCardIndexPart(int rows) override;
     // For tests and measurements: the index's rows are read by workers threads besides the
     // calling one from fromRows rows on (below zero: as many as help, and none with fewer than
@@ -193,6 +195,8 @@ public:
     [[nodiscard]] bool HasKeptCardIndex() const { return m_keptCardIndex != nullptr; }
     // How many times the kept index was read over every row.
     [[nodiscard]] int KeptCardIndexReads() const { return m_keptCardIndexReads; }
+    // How many transaction rows the cards' index has read whole (their amounts worked out).
+    [[nodiscard]] qint64 CardRowsReadWhole() const { return m_cardRowsReadWhole; }
     // How many amounts of a side were read from their texts where a recheck posts them.
     [[nodiscard]] int RecheckSidesReadWhilePosting() const
     {
@@ -540,8 +544,21 @@ private:
         bool debitPosted = false, creditPosted = false, vatPosted = false;
         bool debitError = false, creditError = false, vatError = false;
         bool vatOnCredit = false, ignored = false;
+        // Whether more than the ids were taken from the row's reader; the ids come first
+        // from the row's cells.
+        bool read = false;
     };
     static void TakeCardRowFacts(const TipoMovDoppia &record, CardRowFacts &facts);
+    // The accounts (debit, credit, VAT) and cost centres a row names, from its cells as the
+    // row's reader takes them, without the reader's work on amounts and checks, into new
+    // facts. Looks at nothing but the row: safe on several threads.
+    static void TakeCardRowIds(const TipoRiga &row, bool vat, const TipoCampoConParti &parts,
+                               CardRowFacts &facts);
+    // Of a row of the index: its contra not worked out yet; worked out with a transaction
+    // still open after the row; with none open.
+    static constexpr char CardContraUnknown = 0;
+    static constexpr char CardContraOpen = 1;
+    static constexpr char CardContraSettled = 2;
     struct CardRowIndex
     {
         // The Transactions row count it was built over.
@@ -550,14 +567,16 @@ private:
         QHash<QString, QVector<int>> accounts;
         // Rows in table order per cost centre id, one map per level.
         QHash<QString, QVector<int>> centres[3];
-        // Per row, what a card reads of it, read once in the pass instead of once per card
-        // the row posts to.
+        // Per row, what a card reads of it: the ids from the pass, the rest read whole when a
+        // card first needs it, once instead of once per card the row posts to.
         QVector<CardRowFacts> facts;
-        // Per row: whether no multi-row transaction is open after it, so that the contra
-        // texts from the next row on depend on the rows from there and its date only.
-        QVector<char> settled;
-        // Per row: the date of the last transaction opened up to it, which a settled row
-        // leaves for the next one to compare with.
+        // Per row: whether its contra text (facts.opened) and what follows are worked out
+        // (CardContraUnknown), and then whether no multi-row transaction is open after it, so
+        // that the contra texts from the next row on depend on the rows from there and its
+        // date only.
+        QVector<char> contra;
+        // Per row, once its contra is worked out: the date of the last transaction opened up
+        // to it, which a settled row leaves for the next one to compare with.
         QVector<QString> dates;
         // The rows it was read from, sharing their data.
         ListaRighe source;
@@ -580,20 +599,29 @@ private:
     // A pass begun and not yet finished; only over rows copied when it began.
     struct CardIndexPass;
     [[nodiscard]] std::shared_ptr<CardIndexPass> BeginCardIndexPass();
-    // Reads the pass's rows up to end; with progress, false when the user cancelled.
+    // Reads the ids of the pass's rows up to end; with progress, false when the user
+    // cancelled.
     bool ReadCardIndexPass(CardIndexPass &pass, int end, bool progress);
+    // Reads whole the rows (rising) of index not read yet, on worker threads when many.
+    void ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows);
+    // Works out the contra text of a row of index (facts.opened) from the nearest row before
+    // it after which no transaction can be open, reading whole the rows it needs.
+    void TakeCardRowOpened(CardRowIndex &index, int row);
+    // The row of the kept index from which its rows' amounts are read ahead in idle parts.
+    int m_keptCardFactsNext = 0;
     // The unfinished pass of the kept index, or null.
     std::shared_ptr<CardIndexPass> m_keptCardPass;
     // Brings index in step with rows when few rows differ; false when it must be read again.
     bool TakeInCardRows(CardRowIndex &index, const ListaRighe &rows);
     // The index the cards use now: the batch's, else the kept one brought in step; null to
     // walk every row.
-    const CardRowIndex *CardIndexInUse();
+    CardRowIndex *CardIndexInUse();
     std::unique_ptr<CardRowIndex> m_cardIndex;
     std::unique_ptr<CardRowIndex> m_keptCardIndex;
     std::unique_ptr<CardSourceKey> m_keptCardKey;
     bool m_keepCardIndex = false;
     int m_keptCardIndexReads = 0;
+    qint64 m_cardRowsReadWhole = 0;
     // The walked rows of a card: the index's rows for the ids, or null to walk every row.
     [[nodiscard]] const QVector<int> *CardRows(const CardRowIndex *index, const QStringList &ids,
                                                int centreLevel, QVector<int> &merged) const;

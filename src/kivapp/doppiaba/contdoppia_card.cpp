@@ -1,5 +1,6 @@
 #include "contdoppia.h"
 
+#include "appextention.h"
 #include "appglobals.h"
 #include "appmsg.h"
 #include "carrotonda.h"
@@ -12,12 +13,14 @@
 #include "datibasecartella.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "rowcolumns.h"
 #include "lavoroinparti.h"
 #include "msgmgr.h"
 #include "schedaconto_parametri.h"
 #include "strucampichiavisort.h"
 #include "strutabella.h"
 #include "struvista.h"
+#include "tipocampoconparti.h"
 #include "tipodefcampo.h"
 #include "tipomovdoppia.h"
 #include "tiporiga.h"
@@ -31,6 +34,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -396,10 +400,13 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
     // Without segments the index gives the rows that can post to the card; the others
     // cannot change it, as the contra of a multi-row transaction is kept per row.
     QVector<int> merged;
-    const CardRowIndex *index = segmentLevel > 0 ? nullptr : CardIndexInUse();
+    CardRowIndex *index = segmentLevel > 0 ? nullptr : CardIndexInUse();
     const QVector<int> *indexed =
         index ? CardRows(index, QStringList(ids.cbegin(), ids.cend()), -1, merged) : nullptr;
     const int walked = indexed ? indexed->size() : source.GetCount();
+    // The rows of the card no card has read yet, all at once, on several threads when many.
+    if (indexed)
+        ReadCardRowFacts(*index, *indexed);
 
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText() + QStringLiteral(" : ") + id,
                                walked);
@@ -418,6 +425,11 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
             ReadTransactionRow(i, transaction, record);
             TakeCardRowFacts(record, read);
             read.opened = multiRow.Next(i, transaction, read, rounding);
+        } else {
+            // Only a single-sided row shows the contra text of its transaction.
+            const CardRowFacts &ids = index->facts.at(i);
+            if (ids.debitAccount.isEmpty() != ids.creditAccount.isEmpty())
+                TakeCardRowOpened(*index, i);
         }
         const CardRowFacts &facts = indexed ? index->facts.at(i) : read;
         QString contra;
@@ -611,6 +623,57 @@ void ContDoppia::TakeCardRowFacts(const TipoMovDoppia &record, CardRowFacts &fac
     facts.opened.clear();
     for (int level = 0; level < 3; ++level)
         facts.centreIds[level] = record.cc[level].ccId;
+    facts.read = true;
+}
+
+void ContDoppia::TakeCardRowIds(const TipoRiga &row, bool vat, const TipoCampoConParti &parts,
+                                CardRowFacts &facts)
+{
+    // A row the program generated posts nothing.
+    if (IsGeneratedRow(row))
+        return;
+    enum Column
+    {
+        CDebit,
+        CCredit,
+        CVatAccount,
+        CCc1,
+        CCount = CCc1 + 3
+    };
+    static const kiv::RowColumns<CCount> columns({
+        Transactions::AccountDebit,
+        Transactions::AccountCredit,
+        Transactions::VatAccount,
+        Transactions::Cc1,
+        Transactions::Cc2,
+        Transactions::Cc3,
+    });
+    std::array<const QString *, CCount> value;
+    columns.Read(row.CampiValori(), value);
+    // As the row's reader takes them: a bracketed text names no account, and only the first
+    // part of a text with segments is the account. Ids are short: a plain look for the
+    // separator costs less than the library's search.
+    const auto account = [&parts](const QString &column) {
+        const QString text = GetTextNotBracketed(column);
+        const QChar *at = text.constData();
+        const QChar *end = at + text.size();
+        for (; at != end; ++at) {
+            if (*at == parts.separator)
+                return parts.GetPartByIndex(text, 0);
+        }
+        return text;
+    };
+    facts.debitAccount = account(*value[CDebit]);
+    facts.creditAccount = account(*value[CCredit]);
+    if (vat && !value[CVatAccount]->isEmpty())
+        facts.vatAccount = parts.GetPartByIndex(GetTextNotBracketed(*value[CVatAccount]), 0);
+    static const QChar prefixes[3] = {QLatin1Char('.'), QLatin1Char(','), QLatin1Char(';')};
+    for (int level = 0; level < 3; ++level) {
+        QString id = GetTextNotBracketed(*value[CCc1 + level]);
+        if (!id.isEmpty())
+            (void)StripMinusSign(id, prefixes[level]);
+        facts.centreIds[level] = id;
+    }
 }
 
 void ContDoppia::BuildCardRowIndex()
@@ -655,10 +718,8 @@ struct ContDoppia::CardIndexPass
     std::unique_ptr<CardRowIndex> index;
     // What the rows' reading depended on when the pass began.
     CardSourceKey key;
-    CArrotonda rounding;
     // The next row to read.
     int next = 0;
-    kiv::doppiacard::MultiRowContra multiRow;
 };
 
 void ContDoppia::SetCardIndexWorkers(int fromRows, int workers, int leastRows)
@@ -676,7 +737,6 @@ std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass()
     UpdateCurrency2Info();
     auto pass = std::make_shared<CardIndexPass>();
     pass->key = CurrentCardSourceKey();
-    pass->rounding = CardBaseRounding(GetDocument());
     pass->index = std::make_unique<CardRowIndex>();
     CardRowIndex &index = *pass->index;
     // The rows as they are now, shared: later writes to the table leave them as they were.
@@ -684,7 +744,7 @@ std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass()
     const int count = index.source.GetCount();
     index.rowCount = count;
     index.facts.resize(count);
-    index.settled.resize(count);
+    index.contra.resize(count);
     index.dates.resize(count);
     return pass;
 }
@@ -702,11 +762,8 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
         operation.emplace(AppMsg(AppMsg::PREPARADATI).GetText(), end - pass.next);
         tool = WaitTool::Instance();
     }
-    // Within a card build the card's own cache stays on; filled whole, reading only looks.
-    std::optional<AccountCellCacheScope> accountCells;
-    if (!m_accountCellsOn)
-        accountCells.emplace(*this);
-    const int workers = CardIndexWorkerCount(source.GetCount());
+    const bool vat = GetDatiBaseConta().ConIva;
+    const TipoCampoConParti parts = NewTipoCampoConto();
     // Written by one thread per row, so the storage is made the index's own first.
     CardRowFacts *facts = index.facts.data();
     while (pass.next < end) {
@@ -715,34 +772,25 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
         // A half-built index would leave rows out of the cards.
         if (tool && !tool->Step(to - from))
             return false;
-        const int parts =
-            std::max(1, std::min(workers + 1, (to - from) / g_cardIndexLeastRows));
-        if (parts > 1) {
-            // As for the recheck's readers: the indexes reading looks through brought up to
-            // date and every account's cells kept, so that the threads only look.
-            PrepareConcurrentReading();
-            FillAccountCellCache();
-        }
+        // A row's ids come from its own cells only: threads may take them while this one
+        // waits, then this one adds them to the lists in table order.
+        const int threads = std::max(
+            1, std::min(CardIndexWorkerCount(to - from) + 1, (to - from) / g_cardIndexLeastRows));
         const auto readPart = [&](int part) {
-            TipoMovDoppia record;
             const int size = to - from;
-            const int first = from + int(qint64(size) * part / parts);
-            const int last = from + int(qint64(size) * (part + 1) / parts);
+            const int first = from + int(qint64(size) * part / threads);
+            const int last = from + int(qint64(size) * (part + 1) / threads);
             for (int i = first; i < last; ++i) {
-                ReadTransactionRow(i, source.At(i), record);
-                TakeCardRowFacts(record, facts[i]);
+                // The pass's facts are new; a row taken in again had its own cleared.
+                TakeCardRowIds(source.At(i), vat, parts, facts[i]);
             }
         };
-        if (parts > 1)
-            kiv::LavoroInParti(parts, readPart);
+        if (threads > 1)
+            kiv::LavoroInParti(threads, readPart);
         else
             readPart(0);
-        // The contra texts and the lists, in table order.
         for (int i = from; i < to; ++i) {
-            CardRowFacts &read = facts[i];
-            read.opened = pass.multiRow.Next(i, source.At(i), read, pass.rounding);
-            index.settled[i] = pass.multiRow.Settled();
-            index.dates[i] = pass.multiRow.Date();
+            const CardRowFacts &read = facts[i];
             AppendRowIndex(index.accounts, read.debitAccount, i);
             AppendRowIndex(index.accounts, read.creditAccount, i);
             AppendRowIndex(index.accounts, read.vatAccount, i);
@@ -754,11 +802,125 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
     return true;
 }
 
+void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
+{
+    QVector<int> unread;
+    for (const int i : rows) {
+        if (!index.facts.at(i).read)
+            unread.append(i);
+    }
+    if (unread.isEmpty())
+        return;
+    // Within a card build the card's own cache stays on; filled whole, reading only looks.
+    std::optional<AccountCellCacheScope> accountCells;
+    if (!m_accountCellsOn)
+        accountCells.emplace(*this);
+    const int count = unread.size();
+    const int parts =
+        std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+    if (parts > 1) {
+        // As for the recheck's readers: the indexes reading looks through brought up to date
+        // and every account's cells kept, so that the threads only look.
+        PrepareConcurrentReading();
+        FillAccountCellCache();
+    }
+    const ListaRighe &source = index.source;
+    // Written by one thread per row, so the storage is made the index's own first.
+    CardRowFacts *facts = index.facts.data();
+    const auto readPart = [&](int part) {
+        TipoMovDoppia record;
+        const int first = int(qint64(count) * part / parts);
+        const int last = int(qint64(count) * (part + 1) / parts);
+        for (int k = first; k < last; ++k) {
+            const int i = unread.at(k);
+            ReadTransactionRow(i, source.At(i), record);
+            CardRowFacts &read = facts[i];
+            // The lists were made from the ids the cells give: they must be the reader's.
+            Q_ASSERT(read.debitAccount == record.debitAccount &&
+                     read.creditAccount == record.creditAccount &&
+                     read.vatAccount == record.vatAccount &&
+                     read.centreIds[0] == record.cc[0].ccId &&
+                     read.centreIds[1] == record.cc[1].ccId &&
+                     read.centreIds[2] == record.cc[2].ccId);
+            TakeCardRowFacts(record, read);
+        }
+    };
+    if (parts > 1)
+        kiv::LavoroInParti(parts, readPart);
+    else
+        readPart(0);
+    m_cardRowsReadWhole += count;
+}
+
+void ContDoppia::TakeCardRowOpened(CardRowIndex &index, int row)
+{
+    if (index.contra.at(row) != CardContraUnknown)
+        return;
+    std::optional<AccountCellCacheScope> accountCells;
+    if (!m_accountCellsOn)
+        accountCells.emplace(*this);
+    const ListaRighe &source = index.source;
+    const CArrotonda rounding = CardBaseRounding(GetDocument());
+    const auto readOne = [&](int i) {
+        if (!index.facts.at(i).read)
+            ReadCardRowFacts(index, QVector<int>{i});
+    };
+    const auto sides = [&](int i) {
+        const CardRowFacts &facts = index.facts.at(i);
+        return int(!facts.debitAccount.isEmpty()) + int(!facts.creditAccount.isEmpty());
+    };
+    // Back to a row the contra texts can start from as they would at the first row.
+    kiv::doppiacard::MultiRowContra multiRow;
+    int start = row;
+    for (; start > 0; --start) {
+        const char before = index.contra.at(start - 1);
+        if (before == CardContraSettled) {
+            multiRow.Resume(index.dates.at(start - 1));
+            break;
+        }
+        // A row on both sides clears what was open and leaves its own postings open; when
+        // they balance, a single-sided row after it opens a transaction whatever came before.
+        if (before == CardContraUnknown && sides(start) == 1 && sides(start - 1) == 2) {
+            readOne(start - 1);
+            kiv::doppiacard::MultiRowContra alone;
+            (void)alone.Next(start - 1, source.At(start - 1), index.facts.at(start - 1),
+                             rounding);
+            if (alone.Settled())
+                break;
+        }
+    }
+    // On in table order to the row and on until no transaction is open, so that the rows
+    // after it find where to start.
+    const int count = source.GetCount();
+    for (int i = start; i < count; ++i) {
+        readOne(i);
+        CardRowFacts &facts = index.facts[i];
+        facts.opened = multiRow.Next(i, source.At(i), facts, rounding);
+        index.contra[i] = multiRow.Settled() ? CardContraSettled : CardContraOpen;
+        index.dates[i] = multiRow.Date();
+        if (i >= row && multiRow.Settled())
+            break;
+    }
+}
+
 std::unique_ptr<ContDoppia::CardRowIndex> ContDoppia::ReadCardRowIndex()
 {
     std::shared_ptr<CardIndexPass> pass = BeginCardIndexPass();
     if (!pass || !ReadCardIndexPass(*pass, pass->index->rowCount, true))
         return nullptr;
+    // Many cards read nearly every row: all of them at once, on several threads.
+    CardRowIndex &index = *pass->index;
+    WaitToolOperation operation(AppMsg(AppMsg::PREPARADATI).GetText(), index.rowCount);
+    WaitTool *tool = WaitTool::Instance();
+    QVector<int> rows;
+    for (int from = 0; from < index.rowCount; from += kCardIndexChunk) {
+        const int to = std::min(index.rowCount, from + kCardIndexChunk);
+        if (tool && !tool->Step(to - from))
+            return nullptr;
+        rows.resize(to - from);
+        std::iota(rows.begin(), rows.end(), from);
+        ReadCardRowFacts(index, rows);
+    }
     return std::move(pass->index);
 }
 
@@ -920,7 +1082,7 @@ void ContDoppia::KeepCardIndex(bool keep)
 
 bool ContDoppia::PrepareCardIndexPart(int rows)
 {
-    if (!m_keepCardIndex || m_cardIndex || m_keptCardIndex || !GetTabMovimenti()) {
+    if (!m_keepCardIndex || m_cardIndex || !GetTabMovimenti()) {
         m_keptCardPass.reset();
         return false;
     }
@@ -929,7 +1091,25 @@ bool ContDoppia::PrepareCardIndexPart(int rows)
     // makes the rows read so far stale: the pass begins again. Changed transaction rows are
     // not read here: the pass reads the rows as they were when it began, and the first card
     // takes in what changed since, as after any edit.
-    if (m_keptCardPass && !(m_keptCardPass->key == CurrentCardSourceKey()))
+    const CardSourceKey key = CurrentCardSourceKey();
+    if (m_keptCardIndex) {
+        if (m_keptCardKey && *m_keptCardKey == key) {
+            // The amounts of the rows no card has read yet, ahead of the cards.
+            CardRowIndex &index = *m_keptCardIndex;
+            const int count = index.facts.size();
+            QVector<int> unread;
+            while (m_keptCardFactsNext < count && unread.size() < std::max(1, rows)) {
+                if (!index.facts.at(m_keptCardFactsNext).read)
+                    unread.append(m_keptCardFactsNext);
+                ++m_keptCardFactsNext;
+            }
+            ReadCardRowFacts(index, unread);
+            return m_keptCardFactsNext < count;
+        }
+        m_keptCardIndex.reset();
+        m_keptCardKey.reset();
+    }
+    if (m_keptCardPass && !(m_keptCardPass->key == key))
         m_keptCardPass.reset();
     if (!m_keptCardPass) {
         m_keptCardPass = BeginCardIndexPass();
@@ -942,9 +1122,10 @@ bool ContDoppia::PrepareCardIndexPart(int rows)
         return true;
     m_keptCardIndex = std::move(pass.index);
     m_keptCardKey = std::make_unique<CardSourceKey>(std::move(pass.key));
+    m_keptCardFactsNext = 0;
     ++m_keptCardIndexReads;
     m_keptCardPass.reset();
-    return false;
+    return m_keptCardIndex->rowCount > 0;
 }
 
 void ContDoppia::PrepareCardIndex()
@@ -953,7 +1134,7 @@ void ContDoppia::PrepareCardIndex()
         (void)CardIndexInUse();
 }
 
-const ContDoppia::CardRowIndex *ContDoppia::CardIndexInUse()
+ContDoppia::CardRowIndex *ContDoppia::CardIndexInUse()
 {
     if (m_cardIndex)
         return m_cardIndex.get();
@@ -988,6 +1169,7 @@ const ContDoppia::CardRowIndex *ContDoppia::CardIndexInUse()
         return nullptr;
     m_keptCardIndex = std::move(pass->index);
     m_keptCardKey = std::make_unique<CardSourceKey>(std::move(pass->key));
+    m_keptCardFactsNext = 0;
     if (m_keptCardIndex->source.GetStamp() != rows.GetStamp() ||
         m_keptCardIndex->source.GetCount() != rows.GetCount()) {
         // Rows written since the pass began (or during its progress) are taken in as after
@@ -1046,47 +1228,29 @@ bool ContDoppia::TakeInCardRows(CardRowIndex &index, const ListaRighe &rows)
             shift(map);
         index.facts.remove(head, removed);
         index.facts.insert(head, added, CardRowFacts());
-        index.settled.remove(head, removed);
-        index.settled.insert(head, added, 0);
+        index.contra.remove(head, removed);
+        index.contra.insert(head, added, CardContraUnknown);
         index.dates.remove(head, removed);
         index.dates.insert(head, added, QString());
     }
 
-    // The rows that came are read.
-    TipoMovDoppia record;
-    std::optional<AccountCellCacheScope> accountCells;
-    if (!m_accountCellsOn)
-        accountCells.emplace(*this);
+    // The rows that came name their ids; the rest is read when a card needs it.
+    const bool vat = GetDatiBaseConta().ConIva;
+    const TipoCampoConParti parts = NewTipoCampoConto();
     for (int i = head; i < head + added; ++i) {
-        ReadTransactionRow(i, rows.At(i), record);
         CardRowFacts &facts = index.facts[i];
-        TakeCardRowFacts(record, facts);
-        InsertRowIndex(index.accounts, record.debitAccount, i);
-        InsertRowIndex(index.accounts, record.creditAccount, i);
-        InsertRowIndex(index.accounts, record.vatAccount, i);
+        facts = CardRowFacts();
+        TakeCardRowIds(rows.At(i), vat, parts, facts);
+        InsertRowIndex(index.accounts, facts.debitAccount, i);
+        InsertRowIndex(index.accounts, facts.creditAccount, i);
+        InsertRowIndex(index.accounts, facts.vatAccount, i);
         for (int level = 0; level < 3; ++level)
-            InsertRowIndex(index.centres[level], record.cc[level].ccId, i);
+            InsertRowIndex(index.centres[level], facts.centreIds[level], i);
     }
 
-    // The contra texts of multi-row transactions, again from the last row before the change
-    // with none open, until a row after it with none open in both readings.
-    const CArrotonda rounding = CardBaseRounding(GetDocument());
-    int start = head;
-    while (start > 0 && !index.settled.at(start - 1))
-        --start;
-    kiv::doppiacard::MultiRowContra multiRow;
-    if (start > 0)
-        multiRow.Resume(index.dates.at(start - 1));
-    for (int i = start; i < count; ++i) {
-        CardRowFacts &facts = index.facts[i];
-        facts.opened = multiRow.Next(i, rows.At(i), facts, rounding);
-        const bool same = index.settled.at(i) && multiRow.Settled() &&
-                          index.dates.at(i) == multiRow.Date();
-        index.settled[i] = multiRow.Settled();
-        index.dates[i] = multiRow.Date();
-        if (i >= head + added && same)
-            break;
-    }
+    // The contra texts of multi-row transactions from the change on depend on the rows that
+    // changed: worked out again when a card needs them.
+    std::fill(index.contra.begin() + head, index.contra.end(), CardContraUnknown);
     index.rowCount = count;
     index.source = rows;
     return true;

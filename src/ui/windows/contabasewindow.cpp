@@ -79,7 +79,42 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
         m_cardIndexTimer = new QTimer(this);
         connect(m_cardIndexTimer, &QTimer::timeout, this,
                 &ContaBaseWindow::PrepareCardIndexPart);
+        // What the index was read with besides the transactions: a change makes it stale,
+        // and it is read again while idle instead of at the next card. Transaction edits are
+        // taken in by the card.
+        for (KDTabDati *table : {cont->GetTabConti(), cont->GetTabCategorie(),
+                                 cont->GetTabCodiciIva(), cont->GetTabCambi()}) {
+            if (!table)
+                continue;
+            const auto changed = [this] { CardIndexSourcesChanged(); };
+            connect(table, &KDTabDati::FieldDataChanged, this, changed);
+            connect(table, &KDTabDati::RowDataChanged, this, changed);
+            connect(table, &KDTabDati::ColumnDataChanged, this, changed);
+            connect(table, &KDTabDati::EndInsertRows, this, changed);
+            connect(table, &KDTabDati::EndRemoveRows, this, changed);
+            connect(table, &KDTabDati::EndResetTable, this, changed);
+            connect(table, &KDTabDati::ResetTable, this, changed);
+            connect(table, &KDTabDati::AllDataChanged, this, changed);
+        }
     }
+}
+
+void ContaBaseWindow::CardIndexSourcesChanged()
+{
+    // Before the window is shown the first pass has not begun; a pass going on checks for
+    // changes before each part.
+    if (!m_cardIndexStarted || m_cardIndexTimer->isActive())
+        return;
+    m_cardIndexWaited.restart();
+    m_cardIndexTimer->start(kCardIndexFirstPartAfterMs);
+}
+
+void ContaBaseWindow::PostponeCardIndexParts()
+{
+    if (!m_cardIndexTimer || !m_cardIndexTimer->isActive())
+        return;
+    m_cardIndexWaited.restart();
+    m_cardIndexTimer->start(kCardIndexFirstPartAfterMs);
 }
 
 void ContaBaseWindow::showEvent(QShowEvent *event)

@@ -274,6 +274,8 @@ private:
     bool m_cardIndexStarted = false;
     QElapsedTimer m_cardIndexWaited;
     void PrepareCardIndexPart();
+    void CardIndexSourcesChanged();
+    void PostponeCardIndexParts();
     bool m_cardStale = false;
     bool m_refreshingCard = false;
 

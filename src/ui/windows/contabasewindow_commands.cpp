@@ -115,6 +115,8 @@ TabDatiView *ContaBaseWindow::SchedaContoTabellaVisualizza(SchedaConto_Parametri
     if (view && row >= 0)
         view->setIndexAllaRigaCollegata(row, 0);
     KeepCardShown(param);
+    // The card read what it shows; the rest of the index waits until the user reads it.
+    PostponeCardIndexParts();
     return view;
 }
 

@@ -41,9 +41,46 @@ QString RandomAmount(QRandomGenerator &random)
     return QString::number(cents / 100.0, 'f', 2);
 }
 
+// An account text as a user may also type it: with a segment, in brackets (a remark, no
+// account), or with a VAT account of its own.
+void MakeOdd(QRandomGenerator &random, TipoRiga &row)
+{
+    for (int column : {Transactions::AccountDebit, Transactions::AccountCredit}) {
+        const QString text = row.GetCampo(column);
+        if (text.isEmpty())
+            continue;
+        switch (random.bounded(6)) {
+        case 0:
+            row.SetCampo(column, text + QStringLiteral(":A1"));
+            break;
+        case 1:
+            row.SetCampo(column, QLatin1Char('[') + text + QLatin1Char(']'));
+            break;
+        case 2:
+            row.SetCampo(column, text + QStringLiteral("::B2"));
+            break;
+        default:
+            break;
+        }
+    }
+    switch (random.bounded(8)) {
+    case 0:
+        row.SetCampo(Transactions::VatAccount, QStringLiteral("1170:A1"));
+        break;
+    case 1:
+        row.SetCampo(Transactions::VatAccount, QStringLiteral("[1170]"));
+        break;
+    default:
+        break;
+    }
+    if (random.bounded(8) == 0)
+        row.SetCampo(Transactions::Cc1, QStringLiteral("[P1]"));
+}
+
 // A random transaction row: most on two accounts, some single-sided so that they form
-// multi-row transactions with their neighbours of the same date, some on an unknown account.
-TipoRiga RandomTransaction(QRandomGenerator &random, int i, bool multi, bool vat)
+// multi-row transactions with their neighbours of the same date, some on an unknown account;
+// with odd, some account texts written as MakeOdd writes them.
+TipoRiga RandomTransaction(QRandomGenerator &random, int i, bool multi, bool vat, bool odd = false)
 {
     const QStringList ids = {"1000", "1010", "1100", "1170", "2000",
                              "3000", "3010", "4000", "9999"};
@@ -79,13 +116,15 @@ TipoRiga RandomTransaction(QRandomGenerator &random, int i, bool multi, bool vat
         row.SetCampo(Transactions::Cc2, QStringLiteral("C2"));
     if (random.bounded(6) == 0)
         row.SetCampo(Transactions::Cc3, QStringLiteral("C3"));
+    if (odd)
+        MakeOdd(random, row);
     return row;
 }
 
 // The fixture's chart with two more cost centres and a due VAT code, and random transactions
 // in place of the fixture's: most on two accounts, some single-sided so that they form
 // multi-row transactions with their neighbours of the same date, some on an unknown account.
-void FillRandomBook(Accounting &book, QRandomGenerator &random, int count)
+void FillRandomBook(Accounting &book, QRandomGenerator &random, int count, bool odd = false)
 {
     ContDoppia *logic = book.logic;
     const bool multi = logic->GetDatiBaseConta().MultiValuta;
@@ -113,7 +152,7 @@ void FillRandomBook(Accounting &book, QRandomGenerator &random, int count)
 
     ListaRighe rows;
     for (int i = 0; i < count; ++i)
-        rows.AppendRiga(RandomTransaction(random, i, multi, vat), true);
+        rows.AppendRiga(RandomTransaction(random, i, multi, vat, odd), true);
     KDTabDati *moves = logic->GetTabMovimenti();
     moves->SetRighe(rows);
     moves->RebuildKeyIndexes(true);
@@ -155,7 +194,8 @@ QVector<ListaRighe> BuildCards(ContDoppia *logic, const QStringList &ids, bool p
 // One seeded change of any kind (cells typed, rows inserted, removed, appended, replaced and
 // sorted, a recheck, an account and a VAT code edited); what it did, empty when it failed.
 // transactionsOnly: whether only transaction rows changed.
-QString RandomChange(ContDoppia *logic, QRandomGenerator &random, int step, bool &transactionsOnly)
+QString RandomChange(ContDoppia *logic, QRandomGenerator &random, int step, bool &transactionsOnly,
+                     bool odd = false)
 {
     const bool multi = logic->GetDatiBaseConta().MultiValuta;
     const bool vat = logic->GetDatiBaseConta().ConIva;
@@ -167,7 +207,7 @@ QString RandomChange(ContDoppia *logic, QRandomGenerator &random, int step, bool
     if (what <= 3 && count > 0) {
         // A cell typed: an amount, an account, a date or a VAT code.
         const int row = random.bounded(count);
-        const TipoRiga source = RandomTransaction(random, step, multi, vat);
+        const TipoRiga source = RandomTransaction(random, step, multi, vat, odd);
         const int columns[] = {Transactions::Amount, Transactions::AccountCredit,
                                Transactions::Date, Transactions::VatCode};
         const int column = columns[what];
@@ -176,7 +216,7 @@ QString RandomChange(ContDoppia *logic, QRandomGenerator &random, int step, bool
         done = QStringLiteral("cell %1/%2 = '%3'").arg(row).arg(column).arg(text);
     } else if (what == 4) {
         const int row = count > 0 ? random.bounded(count) : 0;
-        moves->InsertRighe(row, RandomTransaction(random, step, multi, vat), true);
+        moves->InsertRighe(row, RandomTransaction(random, step, multi, vat, odd), true);
         done = QStringLiteral("row inserted at %1").arg(row);
     } else if (what == 5 && count > 0) {
         const int row = random.bounded(count);
@@ -185,7 +225,7 @@ QString RandomChange(ContDoppia *logic, QRandomGenerator &random, int step, bool
         done = QStringLiteral("%1 rows removed at %2").arg(removed).arg(row);
     } else if (what == 6) {
         ListaRighe list = moves->GetRighe();
-        list.AppendRiga(RandomTransaction(random, step, multi, vat), true);
+        list.AppendRiga(RandomTransaction(random, step, multi, vat, odd), true);
         moves->SetRighe(list);
         done = QStringLiteral("row appended");
     } else if (what == 7) {
@@ -193,7 +233,7 @@ QString RandomChange(ContDoppia *logic, QRandomGenerator &random, int step, bool
         ListaRighe list = moves->GetRighe();
         for (int n = random.bounded(1, 4); n > 0 && list.GetCount() > 0; --n)
             list.SetRiga(random.bounded(list.GetCount()),
-                         RandomTransaction(random, step, multi, vat));
+                         RandomTransaction(random, step, multi, vat, odd));
         moves->SetRighe(list);
         done = QStringLiteral("rows replaced");
     } else if (what == 8) {
@@ -248,6 +288,9 @@ private slots:
     void keptIndexFollowsEveryChange();
     void keptIndexReadInPartsAmidChanges_data();
     void keptIndexReadInPartsAmidChanges();
+    void firstCardReadsOnlyWhatItShows();
+    void keptIndexReadAgainAfterAnAccountOrVatCodeEdit_data();
+    void keptIndexReadAgainAfterAnAccountOrVatCodeEdit();
 };
 
 void TestCardRowIndex::init()
@@ -271,15 +314,21 @@ void TestCardRowIndex::indexedCardsEqualFullWalk_data()
     QTest::addColumn<bool>("period");
     // Threads reading the index's rows besides the calling one.
     QTest::addColumn<int>("workers");
-    QTest::newRow("plain") << 100 << 20261214u << false << 0;
-    QTest::newRow("VAT") << 110 << 20261214u << false << 0;
-    QTest::newRow("currencies") << 120 << 31u << false << 0;
-    QTest::newRow("VAT and currencies") << 130 << 20261214u << false << 0;
-    QTest::newRow("VAT and currencies, other seed") << 130 << 5u << false << 0;
-    QTest::newRow("VAT and currencies, period") << 130 << 77u << true << 0;
-    QTest::newRow("plain, 3 workers") << 100 << 20261214u << false << 3;
-    QTest::newRow("VAT and currencies, 2 workers") << 130 << 20261214u << false << 2;
-    QTest::newRow("VAT and currencies, period, 3 workers") << 130 << 77u << true << 3;
+    // Account texts with segments, in brackets, VAT accounts of their own.
+    QTest::addColumn<bool>("odd");
+    QTest::newRow("plain") << 100 << 20261214u << false << 0 << false;
+    QTest::newRow("VAT") << 110 << 20261214u << false << 0 << false;
+    QTest::newRow("currencies") << 120 << 31u << false << 0 << false;
+    QTest::newRow("VAT and currencies") << 130 << 20261214u << false << 0 << false;
+    QTest::newRow("VAT and currencies, other seed") << 130 << 5u << false << 0 << false;
+    QTest::newRow("VAT and currencies, period") << 130 << 77u << true << 0 << false;
+    QTest::newRow("plain, 3 workers") << 100 << 20261214u << false << 3 << false;
+    QTest::newRow("VAT and currencies, 2 workers") << 130 << 20261214u << false << 2 << false;
+    QTest::newRow("VAT and currencies, period, 3 workers") << 130 << 77u << true << 3 << false;
+    QTest::newRow("plain, odd ids") << 100 << 61u << false << 0 << true;
+    QTest::newRow("VAT and currencies, odd ids") << 130 << 62u << false << 0 << true;
+    QTest::newRow("VAT and currencies, odd ids, period, 3 workers")
+        << 130 << 63u << true << 3 << true;
 }
 
 void TestCardRowIndex::indexedCardsEqualFullWalk()
@@ -288,12 +337,13 @@ void TestCardRowIndex::indexedCardsEqualFullWalk()
     QFETCH(unsigned, seed);
     QFETCH(bool, period);
     QFETCH(int, workers);
+    QFETCH(bool, odd);
     // Some threads with fewer rows than others.
     ContDoppia::SetCardIndexWorkers(0, workers, 7);
     Accounting book(kind);
     QVERIFY(book.Fill());
     QRandomGenerator random(seed);
-    FillRandomBook(book, random, 200);
+    FillRandomBook(book, random, 200, odd);
     QCOMPARE(book.logic->GetTabMovimenti()->GetRowCount(), 200);
     const QStringList ids = CardIds(book.logic);
 
@@ -491,10 +541,13 @@ void TestCardRowIndex::keptIndexReadInPartsAmidChanges_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<unsigned>("seed");
     QTest::addColumn<int>("workers");
-    QTest::newRow("plain") << 100 << 11u << 0;
-    QTest::newRow("VAT and currencies") << 130 << 20261216u << 0;
-    QTest::newRow("VAT and currencies, 3 workers") << 130 << 20261216u << 3;
-    QTest::newRow("VAT, 2 workers") << 110 << 42u << 2;
+    QTest::addColumn<bool>("odd");
+    QTest::newRow("plain") << 100 << 11u << 0 << false;
+    QTest::newRow("VAT and currencies") << 130 << 20261216u << 0 << false;
+    QTest::newRow("VAT and currencies, 3 workers") << 130 << 20261216u << 3 << false;
+    QTest::newRow("VAT, 2 workers") << 110 << 42u << 2 << false;
+    QTest::newRow("VAT and currencies, odd ids") << 130 << 71u << 0 << true;
+    QTest::newRow("VAT and currencies, odd ids, 2 workers") << 130 << 72u << 2 << true;
 }
 
 void TestCardRowIndex::keptIndexReadInPartsAmidChanges()
@@ -502,11 +555,12 @@ void TestCardRowIndex::keptIndexReadInPartsAmidChanges()
     QFETCH(int, kind);
     QFETCH(unsigned, seed);
     QFETCH(int, workers);
+    QFETCH(bool, odd);
     ContDoppia::SetCardIndexWorkers(0, workers, 3);
     Accounting book(kind);
     QVERIFY(book.Fill());
     QRandomGenerator random(seed);
-    FillRandomBook(book, random, 150);
+    FillRandomBook(book, random, 150, odd);
     ContDoppia *logic = book.logic;
     const QStringList ids = CardIds(logic);
     constexpr int PartRows = 16;
@@ -522,32 +576,40 @@ void TestCardRowIndex::keptIndexReadInPartsAmidChanges()
         // Some rounds leave the pass unfinished: the first card finishes it.
         const int partsToRun = round % 3 == 2 ? 3 : INT_MAX;
         int parts = 0;
+        int roundRestarts = 0;
         QStringList done;
         while (parts < partsToRun && logic->PrepareCardIndexPart(PartRows)) {
             ++parts;
             if (random.bounded(3) == 0) {
                 bool transactionsOnly = true;
                 const QString change = RandomChange(logic, random, round * 100 + parts,
-                                                    transactionsOnly);
+                                                    transactionsOnly, odd);
                 QVERIFY2(!change.isEmpty(), "no change made");
                 done << change;
                 if (!transactionsOnly)
-                    ++restarts;
+                    ++roundRestarts;
             }
         }
+        restarts += roundRestarts;
         // 150 rows and more in parts of 16: the pass took several parts.
         QVERIFY2(parts >= qMin(partsToRun, 9), qPrintable(QString::number(parts)));
+        // An account or a VAT code changed once every row was read has the rows read again.
+        const int readsAfterParts = logic->KeptCardIndexReads();
         if (partsToRun == INT_MAX) {
             QVERIFY(logic->HasKeptCardIndex());
-            QCOMPARE(logic->KeptCardIndexReads(), readsBefore + 1);
+            QVERIFY2(readsAfterParts >= readsBefore + 1 &&
+                         readsAfterParts <= readsBefore + 1 + roundRestarts,
+                     qPrintable(QString::number(readsAfterParts - readsBefore)));
         } else {
             QVERIFY(!logic->HasKeptCardIndex());
+            QCOMPARE(readsAfterParts, readsBefore);
             ++finishedByCard;
         }
         const bool period = random.bounded(3) == 0;
         const QVector<ListaRighe> kept = BuildCards(logic, ids, period);
         // The pass the parts began is the one the cards used: no second read of every row.
-        QCOMPARE(logic->KeptCardIndexReads(), readsBefore + 1);
+        QCOMPARE(logic->KeptCardIndexReads(),
+                 partsToRun == INT_MAX ? readsAfterParts : readsBefore + 1);
         QVector<ListaRighe> fresh;
         {
             ContBase::CardBatch batch(logic);
@@ -578,6 +640,136 @@ void TestCardRowIndex::keptIndexReadInPartsAmidChanges()
     QVERIFY2(movements > 1000, qPrintable(QString::number(movements)));
     QVERIFY2(restarts > 0, "no change of an account or a VAT code between parts");
     QVERIFY(finishedByCard > 0);
+    logic->KeepCardIndex(false);
+}
+
+// The index read while idle names only the rows of each account; a card reads whole only the
+// rows it shows and those that tell its multi-row transactions apart, once.
+void TestCardRowIndex::firstCardReadsOnlyWhatItShows()
+{
+    Accounting book(100);
+    QVERIFY(book.Fill());
+    ContDoppia *logic = book.logic;
+    ListaRighe rows;
+    rows.AppendRiga(Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1000"},
+                         {Transactions::AccountCredit, "3000"}, {Transactions::Amount, "100.00"}}),
+                    true);
+    rows.AppendRiga(Row({{Transactions::Date, "20260105"}, {Transactions::AccountDebit, "1010"},
+                         {Transactions::AccountCredit, "3000"}, {Transactions::Amount, "50.00"}}),
+                    true);
+    // One transaction over two rows: 1000 on the first, 3010 on the second.
+    rows.AppendRiga(Row({{Transactions::Date, "20260110"}, {Transactions::AccountDebit, "1000"},
+                         {Transactions::Amount, "30.00"}}),
+                    true);
+    rows.AppendRiga(Row({{Transactions::Date, "20260110"}, {Transactions::AccountCredit, "3010"},
+                         {Transactions::Amount, "30.00"}}),
+                    true);
+    rows.AppendRiga(Row({{Transactions::Date, "20260201"}, {Transactions::AccountDebit, "4000"},
+                         {Transactions::AccountCredit, "1010"}, {Transactions::Amount, "20.00"}}),
+                    true);
+    rows.AppendRiga(Row({{Transactions::Date, "20260202"}, {Transactions::AccountDebit, "1000"},
+                         {Transactions::AccountCredit, "4000"}, {Transactions::Amount, "10.00"}}),
+                    true);
+    KDTabDati *moves = logic->GetTabMovimenti();
+    moves->SetRighe(rows);
+    moves->RebuildKeyIndexes(true);
+    logic->RecheckAll();
+
+    logic->KeepCardIndex(true);
+    for (int part = 0; part < 10 && !logic->HasKeptCardIndex(); ++part)
+        (void)logic->PrepareCardIndexPart(2);
+    QVERIFY(logic->HasKeptCardIndex());
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(0));
+
+    const auto contraOf = [&](const QString &id, int source) {
+        SchedaConto_Parametri params;
+        params.csConto = id;
+        KDTabDati *card = logic->CallBuildAccountCard(params);
+        const ListaRighe &shown = card->GetRighe();
+        for (int r = 0; r < shown.GetCount(); ++r) {
+            if (shown.At(r).GetRigaOrigine() == source)
+                return shown.At(r).GetCampo(AccountCard::ContraAccount);
+        }
+        return QStringLiteral("no row %1").arg(source);
+    };
+    // 1000: its rows 0, 2 and 5; row 1 shows that no transaction is open before row 2 (50.00 -
+    // 50.00 = 0), row 3 closes the one row 2 opens (30.00 - 30.00 = 0): 5 rows.
+    QCOMPARE(contraOf(QStringLiteral("1000"), 2), QStringLiteral("[*]"));
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(5));
+    // 3010: row 3, read already; its contra the account that opened the transaction.
+    QCOMPARE(contraOf(QStringLiteral("3010"), 3), QStringLiteral("[1000]"));
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(5));
+    // 4000: rows 4 and 5, of which row 4 is new.
+    QCOMPARE(contraOf(QStringLiteral("4000"), 4), QStringLiteral("1010"));
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(6));
+    QCOMPARE(logic->KeptCardIndexReads(), 1);
+    logic->KeepCardIndex(false);
+}
+
+// An edit of an account or a VAT code makes the kept index stale: the idle parts read it again
+// by themselves, so that the next card does not.
+void TestCardRowIndex::keptIndexReadAgainAfterAnAccountOrVatCodeEdit_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("vatCode");
+    QTest::newRow("account") << 100 << false;
+    QTest::newRow("VAT code") << 110 << true;
+}
+
+void TestCardRowIndex::keptIndexReadAgainAfterAnAccountOrVatCodeEdit()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, vatCode);
+    Accounting book(kind);
+    QVERIFY(book.Fill());
+    QRandomGenerator random(91u);
+    FillRandomBook(book, random, 150);
+    ContDoppia *logic = book.logic;
+    logic->KeepCardIndex(true);
+    while (logic->PrepareCardIndexPart(16)) {
+    }
+    QVERIFY(logic->HasKeptCardIndex());
+    QCOMPARE(logic->KeptCardIndexReads(), 1);
+    // Nothing changed: nothing to read.
+    QVERIFY(!logic->PrepareCardIndexPart(16));
+
+    if (vatCode) {
+        KDTabDati *codes = logic->GetTabCodiciIva();
+        int row = -1;
+        QVERIFY(codes->GetRighe().FindValue(VatCodes::VatCode, QStringLiteral("D8"), row));
+        QString rate = QStringLiteral("7.70");
+        QVERIFY(codes->SetCampo(row, VatCodes::VatRate, rate));
+    } else {
+        KDTabDati *accounts = logic->GetTabConti();
+        int row = -1;
+        QVERIFY(accounts->GetRighe().FindValue(Accounts::Account, QStringLiteral("1010"), row));
+        QString text = QStringLiteral("Bank renamed");
+        QVERIFY(accounts->SetCampo(row, Accounts::Description, text));
+    }
+    QVERIFY(logic->PrepareCardIndexPart(16));
+    int parts = 1;
+    while (logic->PrepareCardIndexPart(16))
+        ++parts;
+    // 150 rows in parts of 16: at least 10 parts.
+    QVERIFY2(parts >= 10, qPrintable(QString::number(parts)));
+    QVERIFY(logic->HasKeptCardIndex());
+    QCOMPARE(logic->KeptCardIndexReads(), 2);
+
+    const QStringList ids = CardIds(logic);
+    const QVector<ListaRighe> kept = BuildCards(logic, ids, false);
+    QCOMPARE(logic->KeptCardIndexReads(), 2);
+    QVector<ListaRighe> fresh;
+    {
+        ContBase::CardBatch batch(logic);
+        fresh = BuildCards(logic, ids, false);
+    }
+    for (int c = 0; c < ids.size(); ++c) {
+        const ListaRighe &a = fresh.at(c);
+        const ListaRighe &b = kept.at(c);
+        QVERIFY2(a.GetCount() == b.GetCount(), qPrintable(ids.at(c)));
+        for (int r = 0; r < a.GetCount(); ++r)
+            QVERIFY2(a.At(r) == b.At(r), qPrintable(ids.at(c)));
+    }
     logic->KeepCardIndex(false);
 }
 

@@ -86,6 +86,7 @@ private slots:
     void expiryDatesShowTheTransactionsDue();
     void recurringTransactionsKeepTheirRows();
     void cardIndexReadWhileIdleOnceShown();
+    void cardIndexReadAgainWhileIdleAfterAnAccountEdit();
 
 private:
     ScriptedDialogs *m_dialogs = nullptr;
@@ -441,6 +442,33 @@ void TestContaBaseWindow::cardIndexReadWhileIdleOnceShown()
                             QStringLiteral("1000"));
     QVERIFY(logic->GetTabSchedaConto()->GetRowCount() > 0);
     QCOMPARE(logic->KeptCardIndexReads(), 1);
+}
+
+// An account edited makes the index stale: the window reads it again while idle, before any
+// card asks for it.
+void TestContaBaseWindow::cardIndexReadAgainWhileIdleAfterAnAccountEdit()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    ContDoppia *logic = book.logic;
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(logic->HasKeptCardIndex(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!logic->PrepareCardIndexPart(4096), 5000);
+    QCOMPARE(logic->KeptCardIndexReads(), 1);
+    int row = -1;
+    QVERIFY(logic->GetTabConti()->FindRiga(kiv::col::Accounts::Account, QStringLiteral("1010"),
+                                           row));
+    QString text = QStringLiteral("Bank renamed");
+    QVERIFY(logic->GetTabConti()->SetCampo(row, kiv::col::Accounts::Description, text));
+    QTRY_COMPARE_WITH_TIMEOUT(logic->KeptCardIndexReads(), 2, 5000);
+    QVERIFY(logic->HasKeptCardIndex());
+    QVERIFY(logic->GetTabConti()->FindRiga(kiv::col::Accounts::Account, QStringLiteral("1000"),
+                                           row));
+    window.SchedaVisualizza(kiv::tab::Accounts, row, kiv::col::Accounts::Account,
+                            QStringLiteral("1000"));
+    QVERIFY(logic->GetTabSchedaConto()->GetRowCount() > 0);
+    QCOMPARE(logic->KeptCardIndexReads(), 2);
 }
 
 QTEST_MAIN(TestContaBaseWindow)

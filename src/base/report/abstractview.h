@@ -39,6 +39,7 @@ public:
     const QStringList &GetClassList() const override;
     const QStringList &GetPseudoClasses() const override { return m_pseudoClasses; }
     AbstractView *GetParent() const override { return m_parent; }
+    StyleMemo *StyleMemoFor(const ICssStyleSheet *sheet) const override;
 
     virtual void SetParent(AbstractView *view);
     // Appends the text as one pseudo-class word.
@@ -103,6 +104,8 @@ public:
     // The views alive in the program now: long documents must lay out and write with as
     // many as one page needs, whatever their length.
     static int LiveCount();
+    // The views made so far in the program.
+    static quint64 MadeCount();
     // A node made for this view alone (a body row of a long table, made when its page came
     // to it) lives as long as the view and its children.
     void KeepNode(std::unique_ptr<BaseNode> node);
@@ -132,6 +135,8 @@ private:
     bool m_changed = false;
     CssStyle *m_style = nullptr;
     bool m_styleStale = true;
+    // Cleared wherever the style goes stale: what makes one stale changes the key.
+    mutable StyleMemo m_styleMemo;
     // Last: it goes after the child views, which show its children.
     std::unique_ptr<BaseNode> m_ownNode;
 };

@@ -355,7 +355,7 @@ QList<AbstractView *> BlockView::Flow(IBaseDevice *device, LayoutContext *contex
     AbstractView *held = nullptr;
     bool heldIsNew = false;
 
-    const CssBreak breakInside(style->GetProperty(CssStyle::PropLineBreakInside));
+    const CssBreak breakInside = style->GetBreak(CssStyle::PropLineBreakInside);
     const CssAlign blockAlign(style->GetProperty(CssStyle::PropTextAlign));
 
     auto discard = [&](AbstractView *view) {

@@ -1582,7 +1582,7 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
     if (plain) {
         if (textNode) {
             shape.keepsWhole =
-                CssBreak(textStyle->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
+                textStyle->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
             shape.font = std::make_shared<CssViewFont>(device, textView);
             shape.text = PlainCellShape::SideRoom::Of(textView);
         }
@@ -2111,7 +2111,7 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
     // the rows are laid out once, by the pages that hold them.
     if (m_tbody && m_rowPool && !measuring) {
         const bool avoidInside =
-            CssBreak(style->GetProperty(CssStyle::PropPageBreakInside)).IsAvoid();
+            style->GetBreak(CssStyle::PropPageBreakInside).IsAvoid();
         const int orphans = style->GetProperty(CssStyle::PropOrphans).trimmed().toInt();
         const double scale = m_scale;
         int count = 0;

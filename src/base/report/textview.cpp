@@ -86,7 +86,7 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
     m_truncated = false;
     const CssViewFont font(device, this);
     const bool avoidBreak =
-        CssBreak(style->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
+        style->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
     const bool hidden = (flags & 0x10) ||
                         CssOverflow(style->GetProperty(CssStyle::PropOverflow)).IsHidden();
     const QString rest = text.mid(m_start);

@@ -89,6 +89,16 @@ void AbstractView::AddClass(const QString &text)
     m_styleMemo.known = false;
 }
 
+void AbstractView::AddClasses(const QStringList &words)
+{
+    if (m_pseudoClasses.isEmpty())
+        m_pseudoClasses = words;
+    else
+        m_pseudoClasses += words;
+    m_styleStale = true;
+    m_styleMemo.known = false;
+}
+
 void AbstractView::SetRootField(const QString &name, const QString &value)
 {
     if (m_parent)

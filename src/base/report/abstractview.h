@@ -2,6 +2,7 @@
 
 #include "cssbreak.h"
 #include "iview.h"
+#include "smallobjectpool.h"
 
 #include <QList>
 #include <QMap>
@@ -29,6 +30,8 @@ public:
     using NodeList = QList<BaseNode *>;
 
     AbstractView(BaseNode *node, CssStyleSheet *styleSheet, AbstractView *parent);
+    // Views and nodes of a long printout are made and freed a page at a time.
+    KIV_SMALL_OBJECT_POOL
     ~AbstractView() override;
     AbstractView(const AbstractView &) = delete;
     AbstractView &operator=(const AbstractView &) = delete;
@@ -44,6 +47,9 @@ public:
     virtual void SetParent(AbstractView *view);
     // Appends the text as one pseudo-class word.
     virtual void AddClass(const QString &text);
+    // The words appended in turn, as AddClass does each; a view that has none yet shares the
+    // list instead of building its own (every view a flow makes gets the same two).
+    void AddClasses(const QStringList &words);
     virtual void SetRootField(const QString &name, const QString &value);
     virtual void SetField(const QString &name, const QString &value);
     // The nearest view holding the name, else "{name}".

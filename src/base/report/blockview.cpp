@@ -386,8 +386,9 @@ QList<AbstractView *> BlockView::Flow(IBaseDevice *device, LayoutContext *contex
                 heldIsNew = true;
                 if (!held)
                     continue;
-                held->AddClass(QStringLiteral("first-child"));
-                held->AddClass(QStringLiteral("first-view"));
+                static const QStringList firstOfNode{QStringLiteral("first-child"),
+                                                     QStringLiteral("first-view")};
+                held->AddClasses(firstOfNode);
             }
             if (held->GetPageBreakBefore().IsAlways() && !(f & NoPageBreaks) && !first)
                 pageBreak = true;

@@ -21,6 +21,7 @@
 #include "nodecounter.h"
 #include "paragraphnode.h"
 #include "reportpdfout.h"
+#include "smallobjectpool.h"
 #include "tablebodynode.h"
 #include "tablenode.h"
 #include "tablerownode.h"
@@ -302,6 +303,42 @@ private slots:
                                                          .arg(moreViews)));
         QVERIFY(std::get<2>(few) > 0);
         QCOMPARE(std::get<2>(many), std::get<2>(few));
+    }
+
+    // The views of a page go when the page is written and their blocks serve the next page's:
+    // 2610 more rows, at least 9 views each (a row, 4 cells, 4 texts: 23490), take their
+    // blocks from the pool and no more blocks from the heap than rows, whereas views of their
+    // own from the heap would take one each.
+    void viewsReuseTheBlocksOfWrittenPages()
+    {
+        const auto run = [](int rows) {
+            std::unique_ptr<DocumentNode> document = LongTable(rows, true);
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            const quint64 blocksBefore = SmallObjectPool::HeapBlocksTaken();
+            const quint64 handedBefore = SmallObjectPool::BlocksHandedOut();
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            return std::make_pair(SmallObjectPool::HeapBlocksTaken() - blocksBefore,
+                                  SmallObjectPool::BlocksHandedOut() - handedBefore);
+        };
+        const auto few = run(290);
+        const auto many = run(2900);
+        QVERIFY2(many.second - few.second >= 2610 * 9,
+                 qPrintable(QStringLiteral("%1 blocks handed out for 290 rows, %2 for 2900")
+                                .arg(few.second)
+                                .arg(many.second)));
+        QVERIFY2(many.first < few.first + 2610,
+                 qPrintable(QStringLiteral("%1 heap blocks for 290 rows, %2 for 2900")
+                                .arg(few.first)
+                                .arg(many.first)));
     }
 
     void sameAsKeepingEveryPage()

@@ -339,6 +339,18 @@ void CssStyle::SetTyped(int id, const QString &text)
         return;
     }
     switch (id) {
+    case PropOverflow:
+        m_overflow = CssOverflow(text);
+        break;
+    case PropTextAlign:
+        m_textAlign = CssAlign(text);
+        break;
+    case PropTextDecoration:
+        m_textDecoration = CssTextDecoration(text);
+        break;
+    case PropVerticalAlign:
+        m_verticalAlign = CssVAlign(text);
+        break;
     case PropDisplay:
         m_display.Parse(text);
         break;

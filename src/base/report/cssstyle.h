@@ -1,11 +1,15 @@
 #pragma once
 
 #include "cssborderwidth.h"
+#include "cssalign.h"
 #include "cssbreak.h"
 #include "cssdisplay.h"
 #include "cssfontsize.h"
+#include "cssoverflow.h"
 #include "cssposition.h"
 #include "cssselector.h"
+#include "csstextdecoration.h"
+#include "cssvalign.h"
 #include "icssstyle.h"
 
 #include <QVector>
@@ -155,6 +159,12 @@ public:
         return CssBreak(GetProperty(id));
     }
 
+    // These too as their texts read, read once when set: every view, text and cell asks.
+    const CssOverflow &GetOverflow() const { return m_overflow; }
+    const CssAlign &GetTextAlign() const { return m_textAlign; }
+    const CssTextDecoration &GetTextDecoration() const { return m_textDecoration; }
+    const CssVAlign &GetVerticalAlign() const { return m_verticalAlign; }
+
     const CssSelector &GetSelector() const { return m_selector; }
     // Id of a property name, 0 when unknown; name of an id, null when none.
     static int PropertyId(const QString &name);
@@ -184,6 +194,10 @@ private:
     static std::atomic<quint64> s_fontWordsRead;
     // Unset: as an unset (null) text reads.
     CssBreak m_breaks[LastBreakId - FirstBreakId + 1];
+    CssOverflow m_overflow{QString()};
+    CssAlign m_textAlign{QString()};
+    CssTextDecoration m_textDecoration{QString()};
+    CssVAlign m_verticalAlign{QString()};
 };
 
 } // namespace Report

@@ -9,7 +9,7 @@
 #include "kivtest.h"
 
 #include "abstractview.h"
-#include "cssbreak.h"
+#include "csskeywordvalue.h"
 #include "cssstyle.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
@@ -268,8 +268,9 @@ private slots:
     // writes its own level once. So the levels written for 2610 more rows are at most the views
     // made for them, whatever the depth, and a few more for each of the 90 more pages (2900 /
     // 29 = 100 pages against 290 / 29 = 10), whose classes are read again as a page is laid out
-    // and so its level written again. The breaks every view asks for at each page are read
-    // from their texts when a style gets them, so no more are read for more rows.
+    // and so its level written again. The breaks, overflow, alignment and decoration every view
+    // asks for at each page are read from their texts when a style gets them, so no more
+    // keyword texts are read for more rows.
     void styleWorkBoundedPerView()
     {
         const auto run = [](int rows) {
@@ -280,7 +281,7 @@ private slots:
             LayoutContext context;
             const quint64 levelsBefore = CssStyleSheet::LevelsKeyed();
             const quint64 viewsBefore = AbstractView::MadeCount();
-            const quint64 breaksBefore = CssBreak::TextsRead();
+            const quint64 keywordsBefore = CssKeywordValue::TextsReadOnThisThread();
             DocView view(document.get(), &sheet);
             view.StartLayout(&device, &context, QSizeF(200, 300), 0);
             while (view.LayoutNextPage()) {
@@ -290,7 +291,7 @@ private slots:
             }
             return std::make_tuple(CssStyleSheet::LevelsKeyed() - levelsBefore,
                                    AbstractView::MadeCount() - viewsBefore,
-                                   CssBreak::TextsRead() - breaksBefore);
+                                   CssKeywordValue::TextsReadOnThisThread() - keywordsBefore);
         };
         const auto few = run(290);
         const auto many = run(2900);

@@ -200,22 +200,40 @@ CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
     const CssStyle *parent = parentView ? GetStyle(parentView) : nullptr;
     if (memo->known && memo->generation == m_generation && memo->parent == parent)
         return memo->style;
-    // Only the layout's thread computes styles; the buffer keeps its room between lookups.
-    thread_local QString own;
-    own.resize(0);
-    WriteLevel(view, own);
-    QHash<QString, CssStyle *> &below = m_byParent[parent];
-    CssStyle *style = below.value(own);
-    if (!style) {
-        QString key(own.constData(), own.size());
-        if (parent) {
-            key += QLatin1Char(' ');
-            key += m_keyOf.value(parent);
+    std::vector<Level> &levels = m_levels[parent];
+    const QStringList &pseudoClasses = view->GetPseudoClasses();
+    const QStringList &classes = view->GetClassList();
+    const QString id = view->GetId();
+    const QString tag = view->GetTag();
+    CssStyle *style = nullptr;
+    for (const Level &level : levels) {
+        if (level.classes == classes && level.pseudoClasses == pseudoClasses &&
+            level.tag == tag && level.id == id) {
+            style = level.style;
+            break;
         }
-        style = m_computedByKey.value(key);
-        if (!style)
-            style = Compute(view, key, parent);
-        below.insert(QString(own.constData(), own.size()), style);
+    }
+    if (!style) {
+        // Only the layout's thread computes styles; the buffer keeps its room between
+        // lookups.
+        thread_local QString own;
+        own.resize(0);
+        WriteLevel(view, own);
+        QHash<QString, CssStyle *> &below = m_byParent[parent];
+        style = below.value(own);
+        if (!style) {
+            QString key(own.constData(), own.size());
+            if (parent) {
+                key += QLatin1Char(' ');
+                key += m_keyOf.value(parent);
+            }
+            style = m_computedByKey.value(key);
+            if (!style)
+                style = Compute(view, key, parent);
+            below.insert(QString(own.constData(), own.size()), style);
+        }
+        if (int(levels.size()) < LevelsKeptPerParent)
+            levels.push_back({pseudoClasses, classes, id, tag, style});
     }
     memo->style = style;
     memo->parent = parent;
@@ -320,6 +338,7 @@ void CssStyleSheet::ClearAll()
     m_generation = g_nextGeneration.fetch_add(1);
     m_byParent.clear();
     m_keyOf.clear();
+    m_levels.clear();
     m_computedByKey.clear();
     m_computed.clear();
     m_rules.clear();

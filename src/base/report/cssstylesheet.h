@@ -77,6 +77,18 @@ private:
     // a view below a known parent is found from its own level alone.
     QHash<const CssStyle *, QHash<QString, CssStyle *>> m_byParent;
     QHash<const CssStyle *, QString> m_keyOf;
+    // The last levels met below each parent's style, compared by their words: most views
+    // share their lists of classes with many others, so the level's text is not written.
+    struct Level
+    {
+        QStringList pseudoClasses;
+        QStringList classes;
+        QString id;
+        QString tag;
+        CssStyle *style;
+    };
+    static constexpr int LevelsKeptPerParent = 8;
+    QHash<const CssStyle *, std::vector<Level>> m_levels;
     // Styles that views keep are theirs only while the sheet's computed styles stay.
     quint64 m_generation = 0;
     std::unordered_set<const CssStyle *> m_owned; // the added rules, to own each once

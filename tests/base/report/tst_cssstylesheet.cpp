@@ -289,6 +289,40 @@ private slots:
         QCOMPARE(fresh.GetStyle()->GetProperty(CssStyle::PropColor), color);
     }
 
+    // Views below one parent are told apart by their own classes, id and tag, whichever comes
+    // first: "span.x" 11 beats "span" 10; "p#only" 110 beats "p" 10.
+    void siblingViewsKeepTheirOwnStyles()
+    {
+        DocumentNode document;
+        auto *first = new ParagraphNode;
+        document.AddChild(first);
+        auto *only = new ParagraphNode;
+        only->SetId(QStringLiteral("only"));
+        document.AddChild(only);
+        first->AddChild(new TextNode(QStringLiteral("a")));
+        first->AddChild(new TextNode(QStringLiteral("b"), QStringLiteral("x")));
+        first->AddChild(new TextNode(QStringLiteral("c")));
+        CssStyleSheet sheet;
+        sheet.ParseText(QStringLiteral("span { color: green } span.x { color: olive } "
+                                       "p { color: navy } p#only { color: red }"));
+        BlockView body(&document, &sheet, nullptr);
+        const QStringList expected{QStringLiteral("navy"), QStringLiteral("red")};
+        for (int round = 0; round < 2; ++round) {
+            BlockView firstView(first, &sheet, &body);
+            BlockView onlyView(only, &sheet, &body);
+            QCOMPARE(firstView.GetStyle()->GetProperty(CssStyle::PropColor), expected.at(0));
+            QCOMPARE(onlyView.GetStyle()->GetProperty(CssStyle::PropColor), expected.at(1));
+            const QStringList colors{QStringLiteral("green"), QStringLiteral("olive"),
+                                     QStringLiteral("green")};
+            for (int i = 0; i < 3; ++i) {
+                TextView text(first->GetChildren().at(i), &sheet, &firstView);
+                if (i == 2)
+                    text.AddClass(QStringLiteral("following-view"));
+                QCOMPARE(text.GetStyle()->GetProperty(CssStyle::PropColor), colors.at(i));
+            }
+        }
+    }
+
     void resetKeepsScale()
     {
         CssStyleSheet sheet;

@@ -111,7 +111,11 @@ ContDoppia *LogicOf(KivCartella *document)
 bool WriteBook(const QString &path)
 {
     KivCartMgr *manager = ToolMgr::GetCartMgr();
-    ContDoppia *logic = bigledger::NewBook();
+    // KIV_BENCH_TRANSACTIONS makes a smaller book of the same kind, for a profiler.
+    bool custom = false;
+    const int count = qEnvironmentVariableIntValue("KIV_BENCH_TRANSACTIONS", &custom);
+    ContDoppia *logic = bigledger::NewBook(20261213, custom && count > 0 ? count
+                                                                       : bigledger::Transactions);
     if (!logic)
         return false;
     KivCartella *document = logic->GetDocument();

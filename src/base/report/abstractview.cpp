@@ -24,6 +24,7 @@ namespace Report {
 namespace {
 
 std::atomic<int> g_liveViews{0};
+std::atomic<quint64> g_viewsMade{0};
 
 } // namespace
 
@@ -31,6 +32,7 @@ AbstractView::AbstractView(BaseNode *node, CssStyleSheet *styleSheet, AbstractVi
     : m_node(node), m_styleSheet(styleSheet), m_parent(parent)
 {
     ++g_liveViews;
+    g_viewsMade.fetch_add(1, std::memory_order_relaxed);
 }
 
 AbstractView::~AbstractView()
@@ -41,6 +43,11 @@ AbstractView::~AbstractView()
 int AbstractView::LiveCount()
 {
     return g_liveViews.load();
+}
+
+quint64 AbstractView::MadeCount()
+{
+    return g_viewsMade.load();
 }
 
 void AbstractView::KeepNode(std::unique_ptr<BaseNode> node)
@@ -72,12 +79,24 @@ void AbstractView::SetParent(AbstractView *view)
         m_parent->RemoveChildView(this);
     m_parent = view;
     m_styleStale = true;
+    m_styleMemo.known = false;
 }
 
 void AbstractView::AddClass(const QString &text)
 {
     m_pseudoClasses.append(text);
     m_styleStale = true;
+    m_styleMemo.known = false;
+}
+
+void AbstractView::AddClasses(const QStringList &words)
+{
+    if (m_pseudoClasses.isEmpty())
+        m_pseudoClasses = words;
+    else
+        m_pseudoClasses += words;
+    m_styleStale = true;
+    m_styleMemo.known = false;
 }
 
 void AbstractView::SetRootField(const QString &name, const QString &value)
@@ -214,9 +233,17 @@ CssStyle *AbstractView::GetStyle()
     return m_style;
 }
 
+StyleMemo *AbstractView::StyleMemoFor(const ICssStyleSheet *sheet) const
+{
+    return sheet && sheet == m_styleSheet ? &m_styleMemo : nullptr;
+}
+
 void AbstractView::RefreshStyle()
 {
     m_styleStale = false;
+    // Called too when what the key is made of changed without SetParent or AddClass (a
+    // page's classes).
+    m_styleMemo.known = false;
     m_style = m_styleSheet ? m_styleSheet->GetStyle(this) : nullptr;
 }
 
@@ -228,7 +255,8 @@ QString AbstractView::StyleText(int propertyId)
 
 CssBreak AbstractView::StyleBreak(int propertyId)
 {
-    return GetStyle() ? CssBreak(StyleText(propertyId)) : CssBreak();
+    const CssStyle *style = GetStyle();
+    return style ? style->GetBreak(propertyId) : CssBreak();
 }
 
 bool AbstractView::IsDisplayed()

@@ -2,6 +2,7 @@
 
 #include "cssbreak.h"
 #include "iview.h"
+#include "smallobjectpool.h"
 
 #include <QList>
 #include <QMap>
@@ -29,6 +30,8 @@ public:
     using NodeList = QList<BaseNode *>;
 
     AbstractView(BaseNode *node, CssStyleSheet *styleSheet, AbstractView *parent);
+    // Views and nodes of a long printout are made and freed a page at a time.
+    KIV_SMALL_OBJECT_POOL
     ~AbstractView() override;
     AbstractView(const AbstractView &) = delete;
     AbstractView &operator=(const AbstractView &) = delete;
@@ -39,10 +42,14 @@ public:
     const QStringList &GetClassList() const override;
     const QStringList &GetPseudoClasses() const override { return m_pseudoClasses; }
     AbstractView *GetParent() const override { return m_parent; }
+    StyleMemo *StyleMemoFor(const ICssStyleSheet *sheet) const override;
 
     virtual void SetParent(AbstractView *view);
     // Appends the text as one pseudo-class word.
     virtual void AddClass(const QString &text);
+    // The words appended in turn, as AddClass does each; a view that has none yet shares the
+    // list instead of building its own (every view a flow makes gets the same two).
+    void AddClasses(const QStringList &words);
     virtual void SetRootField(const QString &name, const QString &value);
     virtual void SetField(const QString &name, const QString &value);
     // The nearest view holding the name, else "{name}".
@@ -103,6 +110,8 @@ public:
     // The views alive in the program now: long documents must lay out and write with as
     // many as one page needs, whatever their length.
     static int LiveCount();
+    // The views made so far in the program.
+    static quint64 MadeCount();
     // A node made for this view alone (a body row of a long table, made when its page came
     // to it) lives as long as the view and its children.
     void KeepNode(std::unique_ptr<BaseNode> node);
@@ -132,6 +141,8 @@ private:
     bool m_changed = false;
     CssStyle *m_style = nullptr;
     bool m_styleStale = true;
+    // Cleared wherever the style goes stale: what makes one stale changes the key.
+    mutable StyleMemo m_styleMemo;
     // Last: it goes after the child views, which show its children.
     std::unique_ptr<BaseNode> m_ownNode;
 };

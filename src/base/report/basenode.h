@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inode.h"
+#include "smallobjectpool.h"
 
 #include <QMap>
 
@@ -19,6 +20,8 @@ class BaseNode : public INode
 {
 public:
     BaseNode();
+    // Views and nodes of a long printout are made and freed a page at a time.
+    KIV_SMALL_OBJECT_POOL
     ~BaseNode() override;
     BaseNode(const BaseNode &) = delete;
     BaseNode &operator=(const BaseNode &) = delete;

@@ -20,13 +20,13 @@ constexpr double kFitTolerance = 0.5;
 bool IsPositioned(AbstractView *view)
 {
     CssStyle *style = view->GetStyle();
-    return style && !CssPosition(style->GetProperty(CssStyle::PropPosition)).IsStatic();
+    return style && !style->GetPosition().IsStatic();
 }
 
 bool IsAbsolute(AbstractView *view)
 {
     CssStyle *style = view->GetStyle();
-    return style && CssPosition(style->GetProperty(CssStyle::PropPosition)).IsAbsolute();
+    return style && style->GetPosition().IsAbsolute();
 }
 
 bool IsBlockDisplay(AbstractView *view)
@@ -155,7 +155,7 @@ double BlockView::GetLastBaseline(IBaseDevice *device)
 QRectF BlockView::GetPositionedRect(AbstractView *view)
 {
     CssStyle *style = GetStyle();
-    if (style && CssPosition(style->GetProperty(CssStyle::PropPosition)).IsAbsolute()) {
+    if (style && style->GetPosition().IsAbsolute()) {
         QRectF r(QPointF(0, 0), GetSize());
         CssStyle *own = view ? view->GetStyle() : nullptr;
         if (own) {
@@ -234,7 +234,7 @@ AbstractView *BlockView::Layout(IBaseDevice *device, LayoutContext *context,
     if (!style)
         return nullptr;
     QSizeF size = available;
-    const CssOverflow overflow(style->GetProperty(CssStyle::PropOverflow));
+    const CssOverflow &overflow = style->GetOverflow();
     int f = flags;
     if (overflow.IsHidden()) {
         f = (flags & ~ShrinkToFitWidth) | HiddenOverflow;
@@ -355,8 +355,8 @@ QList<AbstractView *> BlockView::Flow(IBaseDevice *device, LayoutContext *contex
     AbstractView *held = nullptr;
     bool heldIsNew = false;
 
-    const CssBreak breakInside(style->GetProperty(CssStyle::PropLineBreakInside));
-    const CssAlign blockAlign(style->GetProperty(CssStyle::PropTextAlign));
+    const CssBreak breakInside = style->GetBreak(CssStyle::PropLineBreakInside);
+    const CssAlign &blockAlign = style->GetTextAlign();
 
     auto discard = [&](AbstractView *view) {
         RemoveChildView(view);
@@ -386,8 +386,9 @@ QList<AbstractView *> BlockView::Flow(IBaseDevice *device, LayoutContext *contex
                 heldIsNew = true;
                 if (!held)
                     continue;
-                held->AddClass(QStringLiteral("first-child"));
-                held->AddClass(QStringLiteral("first-view"));
+                static const QStringList firstOfNode{QStringLiteral("first-child"),
+                                                     QStringLiteral("first-view")};
+                held->AddClasses(firstOfNode);
             }
             if (held->GetPageBreakBefore().IsAlways() && !(f & NoPageBreaks) && !first)
                 pageBreak = true;
@@ -476,9 +477,8 @@ QList<AbstractView *> BlockView::Flow(IBaseDevice *device, LayoutContext *contex
         int align = blockAlign.GetValue();
         if (IsBlockDisplay(view)) {
             CssStyle *own = view->GetStyle();
-            const QString ownText = own ? own->GetProperty(CssStyle::PropTextAlign) : QString();
-            if (!ownText.isNull()) {
-                const CssAlign ownAlign(ownText);
+            if (own && !own->GetProperty(CssStyle::PropTextAlign).isNull()) {
+                const CssAlign &ownAlign = own->GetTextAlign();
                 if (ownAlign.Valid())
                     align = ownAlign.GetValue();
                 if (ownAlign.IsRight() || ownAlign.IsCenter())

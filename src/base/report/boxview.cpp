@@ -236,7 +236,7 @@ bool BoxView::PaintBox(IBaseDevice *device)
             border.Draw(device, ends[side][0], ends[side][1], 1);
         }
     }
-    return CssOverflow(style->GetProperty(CssStyle::PropOverflow)).IsHidden();
+    return style->GetOverflow().IsHidden();
 }
 
 } // namespace Report

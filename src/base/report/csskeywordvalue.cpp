@@ -2,8 +2,20 @@
 
 namespace Report {
 
+namespace {
+
+thread_local quint64 t_textsRead = 0;
+
+} // namespace
+
+quint64 CssKeywordValue::TextsReadOnThisThread()
+{
+    return t_textsRead;
+}
+
 CssKeywordValue &CssKeywordValue::Parse(const QString &text)
 {
+    ++t_textsRead;
     Reset();
     if (text.isNull())
         return *this;

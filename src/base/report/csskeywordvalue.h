@@ -17,6 +17,9 @@ public:
 
     int GetValue() const { return m_number; }
     CssKeywordValue &Parse(const QString &text) override;
+    // The keyword texts read so far on the calling thread (each thread counts its own, so
+    // that threads measuring rows at once do not share one counter).
+    static quint64 TextsReadOnThisThread();
     void Reset() override
     {
         CssBaseValue::Reset();

@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QPair>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Report {
 
 namespace {
@@ -215,12 +218,29 @@ QString NonNull(const QString &text)
 
 } // namespace
 
-CssStyle::CssStyle() : m_texts(PropertyCount) {}
+namespace {
 
-CssStyle::CssStyle(const QString &selector) : m_selector(selector), m_texts(PropertyCount) {}
+const CssBreak &UnsetBreak()
+{
+    static const CssBreak unset{QString()};
+    return unset;
+}
+
+} // namespace
+
+CssStyle::CssStyle() : m_texts(PropertyCount)
+{
+    std::fill(std::begin(m_breaks), std::end(m_breaks), UnsetBreak());
+}
+
+CssStyle::CssStyle(const QString &selector) : m_selector(selector), m_texts(PropertyCount)
+{
+    std::fill(std::begin(m_breaks), std::end(m_breaks), UnsetBreak());
+}
 
 CssStyle::CssStyle(const CssSelector &selector) : m_selector(selector), m_texts(PropertyCount)
 {
+    std::fill(std::begin(m_breaks), std::end(m_breaks), UnsetBreak());
 }
 
 int CssStyle::PropertyId(const QString &name)
@@ -314,7 +334,23 @@ void CssStyle::SetProperty(int id, const QString &text)
 
 void CssStyle::SetTyped(int id, const QString &text)
 {
+    if (id >= FirstBreakId && id <= LastBreakId) {
+        m_breaks[id - FirstBreakId] = CssBreak(text);
+        return;
+    }
     switch (id) {
+    case PropOverflow:
+        m_overflow = CssOverflow(text);
+        break;
+    case PropTextAlign:
+        m_textAlign = CssAlign(text);
+        break;
+    case PropTextDecoration:
+        m_textDecoration = CssTextDecoration(text);
+        break;
+    case PropVerticalAlign:
+        m_verticalAlign = CssVAlign(text);
+        break;
     case PropDisplay:
         m_display.Parse(text);
         break;

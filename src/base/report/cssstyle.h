@@ -1,10 +1,15 @@
 #pragma once
 
 #include "cssborderwidth.h"
+#include "cssalign.h"
+#include "cssbreak.h"
 #include "cssdisplay.h"
 #include "cssfontsize.h"
+#include "cssoverflow.h"
 #include "cssposition.h"
 #include "cssselector.h"
+#include "csstextdecoration.h"
+#include "cssvalign.h"
 #include "icssstyle.h"
 
 #include <QVector>
@@ -144,6 +149,22 @@ public:
     static bool ReadsItalic(const QString &slant);
     static quint64 FontWordsRead() { return s_fontWordsRead.load(); }
 
+    // The break of a break property (page, column and line; before, after and inside) as
+    // its text reads, read once when it is set: every view asks for its breaks at each page.
+    // Any other id is read from its text at each call.
+    CssBreak GetBreak(int id) const
+    {
+        if (id >= FirstBreakId && id <= LastBreakId)
+            return m_breaks[id - FirstBreakId];
+        return CssBreak(GetProperty(id));
+    }
+
+    // These too as their texts read, read once when set: every view, text and cell asks.
+    const CssOverflow &GetOverflow() const { return m_overflow; }
+    const CssAlign &GetTextAlign() const { return m_textAlign; }
+    const CssTextDecoration &GetTextDecoration() const { return m_textDecoration; }
+    const CssVAlign &GetVerticalAlign() const { return m_verticalAlign; }
+
     const CssSelector &GetSelector() const { return m_selector; }
     // Id of a property name, 0 when unknown; name of an id, null when none.
     static int PropertyId(const QString &name);
@@ -152,6 +173,9 @@ public:
 
 private:
     void SetTyped(int id, const QString &text);
+
+    static constexpr int FirstBreakId = PropPageBreakAfter;
+    static constexpr int LastBreakId = PropLineBreakInside;
 
     CssSelector m_selector;
     QVector<QString> m_texts;
@@ -168,6 +192,12 @@ private:
     int m_familyComma = -1;
     QString m_firstFamily;
     static std::atomic<quint64> s_fontWordsRead;
+    // Unset: as an unset (null) text reads.
+    CssBreak m_breaks[LastBreakId - FirstBreakId + 1];
+    CssOverflow m_overflow{QString()};
+    CssAlign m_textAlign{QString()};
+    CssTextDecoration m_textDecoration{QString()};
+    CssVAlign m_verticalAlign{QString()};
 };
 
 } // namespace Report

@@ -11,6 +11,7 @@ namespace Report {
 
 CssStyleSheet::CssStyleSheet()
 {
+    ClearAll();
     BuildDefaults();
 }
 
@@ -116,6 +117,29 @@ void CssStyleSheet::Accept(ICssVisitor *visitor)
 namespace {
 
 std::atomic<quint64> g_keysMade{0};
+std::atomic<quint64> g_levelsKeyed{0};
+// Every sheet and every reset of one takes a number of its own, so a style a view kept from
+// another sheet, or from before the reset, is never taken for one of this sheet's.
+std::atomic<quint64> g_nextGeneration{1};
+
+void WriteLevel(const ICssNode *level, QString &key)
+{
+    for (const QString &name : level->GetPseudoClasses()) {
+        key += name;
+        key += QLatin1Char(':');
+    }
+    for (const QString &name : level->GetClassList()) {
+        key += name;
+        key += QLatin1Char('.');
+    }
+    const QString id = level->GetId();
+    if (!id.isEmpty()) {
+        key += id;
+        key += QLatin1Char('#');
+    }
+    key += level->GetTag();
+    g_levelsKeyed.fetch_add(1, std::memory_order_relaxed);
+}
 
 // Written into a buffer the caller keeps: a view is looked up far more often than its style
 // is new, and a key of some levels, made afresh for each lookup, cost more than the lookup.
@@ -125,20 +149,7 @@ void WriteKey(const ICssNode *view, QString &key)
     for (const ICssNode *level = view; level; level = level->GetParent()) {
         if (level != view)
             key += QLatin1Char(' ');
-        for (const QString &name : level->GetPseudoClasses()) {
-            key += name;
-            key += QLatin1Char(':');
-        }
-        for (const QString &name : level->GetClassList()) {
-            key += name;
-            key += QLatin1Char('.');
-        }
-        const QString id = level->GetId();
-        if (!id.isEmpty()) {
-            key += id;
-            key += QLatin1Char('#');
-        }
-        key += level->GetTag();
+        WriteLevel(level, key);
     }
 }
 
@@ -155,6 +166,11 @@ QString CssStyleSheet::CacheKey(const ICssNode *view)
 quint64 CssStyleSheet::KeysMade()
 {
     return g_keysMade.load();
+}
+
+quint64 CssStyleSheet::LevelsKeyed()
+{
+    return g_levelsKeyed.load();
 }
 
 bool CssStyleSheet::DeclaresProperty(int id) const
@@ -174,7 +190,60 @@ CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
 {
     if (!view)
         return nullptr;
-    // Only the layout's thread computes styles; the buffer keeps its room between lookups.
+    StyleMemo *memo = view->StyleMemoFor(this);
+    if (!memo)
+        return StyleByWholeKey(view);
+    // The key of a view is its own level followed by its parent's key, so the parent's style
+    // (kept on the parent, checked the same way up to the root) stands for all the levels
+    // above.
+    const ICssNode *parentView = view->GetParent();
+    const CssStyle *parent = parentView ? GetStyle(parentView) : nullptr;
+    if (memo->known && memo->generation == m_generation && memo->parent == parent)
+        return memo->style;
+    std::vector<Level> &levels = m_levels[parent];
+    const QStringList &pseudoClasses = view->GetPseudoClasses();
+    const QStringList &classes = view->GetClassList();
+    const QString id = view->GetId();
+    const QString tag = view->GetTag();
+    CssStyle *style = nullptr;
+    for (const Level &level : levels) {
+        if (level.classes == classes && level.pseudoClasses == pseudoClasses &&
+            level.tag == tag && level.id == id) {
+            style = level.style;
+            break;
+        }
+    }
+    if (!style) {
+        // Only the layout's thread computes styles; the buffer keeps its room between
+        // lookups.
+        thread_local QString own;
+        own.resize(0);
+        WriteLevel(view, own);
+        QHash<QString, CssStyle *> &below = m_byParent[parent];
+        style = below.value(own);
+        if (!style) {
+            QString key(own.constData(), own.size());
+            if (parent) {
+                key += QLatin1Char(' ');
+                key += m_keyOf.value(parent);
+            }
+            style = m_computedByKey.value(key);
+            if (!style)
+                style = Compute(view, key, parent);
+            below.insert(QString(own.constData(), own.size()), style);
+        }
+        if (int(levels.size()) < LevelsKeptPerParent)
+            levels.push_back({pseudoClasses, classes, id, tag, style});
+    }
+    memo->style = style;
+    memo->parent = parent;
+    memo->generation = m_generation;
+    memo->known = true;
+    return style;
+}
+
+CssStyle *CssStyleSheet::StyleByWholeKey(const ICssNode *view)
+{
     thread_local QString scratch;
     WriteKey(view, scratch);
     if (CssStyle *found = m_computedByKey.value(scratch))
@@ -182,13 +251,18 @@ CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
     // A copy of its own: the parent's lookup below writes the buffer again, and a key the
     // cache shared with the buffer would make the next write allocate.
     const QString key(scratch.constData(), scratch.size());
+    const ICssNode *parentView = view->GetParent();
+    return Compute(view, key, parentView ? GetStyle(parentView) : nullptr);
+}
+
+CssStyle *CssStyleSheet::Compute(const ICssNode *view, const QString &key, const CssStyle *parent)
+{
     ++g_keysMade;
     CssStyle *style = new CssStyle;
     m_computed.emplace(key, std::unique_ptr<CssStyle>(style));
     m_computedByKey.insert(key, style);
+    m_keyOf.insert(style, key);
 
-    const ICssNode *parentView = view->GetParent();
-    const CssStyle *parent = parentView ? GetStyle(parentView) : nullptr;
     const QList<CssStyle *> rules = FindStyles(view);
     for (int r = rules.size() - 1; r >= 0; --r) {
         const CssStyle *rule = rules.at(r);
@@ -261,6 +335,10 @@ void CssStyleSheet::AddStyle(CssStyle *style)
 
 void CssStyleSheet::ClearAll()
 {
+    m_generation = g_nextGeneration.fetch_add(1);
+    m_byParent.clear();
+    m_keyOf.clear();
+    m_levels.clear();
     m_computedByKey.clear();
     m_computed.clear();
     m_rules.clear();

@@ -55,9 +55,16 @@ public:
     // The keys of computed styles made so far in the program: one per style computed, none
     // for a view whose style is already known, however many views a document has.
     static quint64 KeysMade();
+    // The levels (an element's tag, id and classes) written into keys so far in the program:
+    // a view whose parent's style is known writes its own level alone, however deep it is.
+    static quint64 LevelsKeyed();
 
 private:
     void BuildDefaults();
+    // By the key of every level, for elements that keep no style of their own.
+    CssStyle *StyleByWholeKey(const ICssNode *view);
+    // Works out and keeps the style of a key not seen yet; parent is the parent's style.
+    CssStyle *Compute(const ICssNode *view, const QString &key, const CssStyle *parent);
 
     float m_scale = 1.0f;
     std::vector<std::unique_ptr<CssStyle>> m_rules;     // added, ascending specificity
@@ -66,6 +73,24 @@ private:
     // The same styles by key for the lookup of every new view: a long key is hashed once
     // instead of compared against a dozen others that share its ending.
     QHash<QString, CssStyle *> m_computedByKey;
+    // The same again by the parent's style and the element's own level, and the key of each:
+    // a view below a known parent is found from its own level alone.
+    QHash<const CssStyle *, QHash<QString, CssStyle *>> m_byParent;
+    QHash<const CssStyle *, QString> m_keyOf;
+    // The last levels met below each parent's style, compared by their words: most views
+    // share their lists of classes with many others, so the level's text is not written.
+    struct Level
+    {
+        QStringList pseudoClasses;
+        QStringList classes;
+        QString id;
+        QString tag;
+        CssStyle *style;
+    };
+    static constexpr int LevelsKeptPerParent = 8;
+    QHash<const CssStyle *, std::vector<Level>> m_levels;
+    // Styles that views keep are theirs only while the sheet's computed styles stay.
+    quint64 m_generation = 0;
     std::unordered_set<const CssStyle *> m_owned; // the added rules, to own each once
     bool m_parsing = false;                         // ParseText orders its rules at the end
 };

@@ -1,9 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 namespace Report {
+
+class CssStyle;
+class ICssStyleSheet;
+
+// A computed style an element keeps for the sheet that worked it out, with the style its
+// parent had then: while the element's own tag, id and classes stay and its parent's style is
+// the same, the sheet answers the kept one instead of writing the key of every level above.
+struct StyleMemo
+{
+    CssStyle *style = nullptr;
+    const CssStyle *parent = nullptr;
+    quint64 generation = 0;
+    bool known = false;
+};
 
 // What a CSS selector matches: document nodes and layout views both answer it, so one
 // style sheet styles either. Missing texts (no id) are null strings.
@@ -16,6 +31,9 @@ public:
     virtual const QStringList &GetClassList() const = 0;
     virtual const QStringList &GetPseudoClasses() const = 0;
     virtual ICssNode *GetParent() const = 0;
+    // Where the sheet may keep this element's style, or none: an element without one, or
+    // whose tag, id or classes may change unseen, is looked up by its whole key every time.
+    virtual StyleMemo *StyleMemoFor(const ICssStyleSheet *) const { return nullptr; }
 };
 
 } // namespace Report

@@ -1396,7 +1396,7 @@ void TableView::MeasureCell(AbstractView *cell, int c, int s, IBaseDevice *devic
     ColumnLayout *record = m_columnLayout;
     CssStyle *cs = cell->GetStyle();
     int base = UnboundedHeight | ShrinkToFitWidth;
-    if (cs && CssOverflow(cs->GetProperty(CssStyle::PropOverflow)).IsHidden())
+    if (cs && cs->GetOverflow().IsHidden())
         base |= HiddenOverflow;
     const int minimumFlags = base | MinimumWidthPass;
     const int preferredFlags = base | PreferredWidthPass;
@@ -1574,15 +1574,15 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
                 textView->GetNode() == textNode && textStyle && textView->GetScale() == 1.0f &&
                 !HasPercentSide(textStyle) && !textStyle->GetDisplay().IsNone() &&
                 !textStyle->GetDisplay().IsBlock() &&
-                CssPosition(textStyle->GetProperty(CssStyle::PropPosition)).IsStatic() &&
-                !CssOverflow(textStyle->GetProperty(CssStyle::PropOverflow)).IsHidden();
+                textStyle->GetPosition().IsStatic() &&
+                !textStyle->GetOverflow().IsHidden();
     } else if (plain) {
         plain = children.isEmpty();
     }
     if (plain) {
         if (textNode) {
             shape.keepsWhole =
-                CssBreak(textStyle->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
+                textStyle->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
             shape.font = std::make_shared<CssViewFont>(device, textView);
             shape.text = PlainCellShape::SideRoom::Of(textView);
         }
@@ -1914,7 +1914,7 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
         if (!fixedHeight)
             H = std::max(H, h);
         CssStyle *cs = cell->GetStyle();
-        const CssVAlign valign(cs ? cs->GetProperty(CssStyle::PropVerticalAlign) : QString());
+        const CssVAlign valign = cs ? cs->GetVerticalAlign() : CssVAlign(QString());
         double a = 0, l = 0;
         if (valign.IsBaseline() || valign.IsBaselineLower()) {
             a = cell->GetFirstBaseline(device);
@@ -1945,7 +1945,7 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
     for (const Placed &p : placed) {
         const QSizeF size = p.cell->GetSize();
         CssStyle *cs = p.cell->GetStyle();
-        const CssAlign align(cs ? cs->GetProperty(CssStyle::PropTextAlign) : QString());
+        const CssAlign align = cs ? cs->GetTextAlign() : CssAlign(QString());
         double x = ColumnX(p.column) - g / 2;
         if (align.IsRight())
             x += p.width - size.width();
@@ -2111,7 +2111,7 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
     // the rows are laid out once, by the pages that hold them.
     if (m_tbody && m_rowPool && !measuring) {
         const bool avoidInside =
-            CssBreak(style->GetProperty(CssStyle::PropPageBreakInside)).IsAvoid();
+            style->GetBreak(CssStyle::PropPageBreakInside).IsAvoid();
         const int orphans = style->GetProperty(CssStyle::PropOrphans).trimmed().toInt();
         const double scale = m_scale;
         int count = 0;

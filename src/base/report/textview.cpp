@@ -86,9 +86,9 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
     m_truncated = false;
     const CssViewFont font(device, this);
     const bool avoidBreak =
-        CssBreak(style->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
+        style->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
     const bool hidden = (flags & 0x10) ||
-                        CssOverflow(style->GetProperty(CssStyle::PropOverflow)).IsHidden();
+                        style->GetOverflow().IsHidden();
     const QString rest = text.mid(m_start);
     bool continues = false;
     if (hidden) {
@@ -172,7 +172,7 @@ void TextView::Paint(IBaseDevice *device)
     const QString pending = PendingField();
     if (pending.isEmpty() || !device->DeferText(pending, QPointF(0, 0), &font, color))
         device->DrawText(line, QPointF(0, 0), &font, color, 0);
-    const CssTextDecoration decoration(style->GetProperty(CssStyle::PropTextDecoration));
+    const CssTextDecoration &decoration = style->GetTextDecoration();
     if (!decoration.IsNone()) {
         const double height = m_size.height();
         const double y = device->GetAscent(&font) + 0.2 * height;

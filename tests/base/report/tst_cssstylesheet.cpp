@@ -3,6 +3,7 @@
 // never crash the parsers.
 #include "kivtest.h"
 
+#include "blockview.h"
 #include "cssstyle.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
@@ -13,6 +14,7 @@
 #include "tablenode.h"
 #include "tablerownode.h"
 #include "textnode.h"
+#include "textview.h"
 #include "virtualnode.h"
 
 #include <QRandomGenerator>
@@ -230,6 +232,95 @@ private slots:
         QCOMPARE(sheet.GetRuleCount(), 0);
         sheet.ParseText(QStringLiteral("p { color: red }"));
         QCOMPARE(Prop(sheet, paragraph, CssStyle::PropColor), QStringLiteral("red"));
+    }
+
+    // A view keeps its style with its parent's, so that a new view below a known parent writes
+    // its own level of the key alone; what changes an ancestor must still reach the views
+    // asked after it, as the key of every level would. Colours by the rules below:
+    // "p span" 20, "div.moved span" and "div:following-view span" 21 each (10 + 1 + 10).
+    void viewsFollowChangedAncestors_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("nothing changed") << QString() << QStringLiteral("green");
+        QTest::newRow("pseudo-class on the grandparent") << QStringLiteral("class")
+                                                         << QStringLiteral("blue");
+        QTest::newRow("parent moved below another div") << QStringLiteral("move")
+                                                        << QStringLiteral("red");
+        QTest::newRow("sheet reset, one rule for span") << QStringLiteral("reset")
+                                                         << QStringLiteral("navy");
+    }
+
+    void viewsFollowChangedAncestors()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, color);
+        DocumentNode document;
+        auto *div = new SectionNode;
+        document.AddChild(div);
+        auto *moved = new SectionNode;
+        moved->AddClass(QStringLiteral("moved"));
+        document.AddChild(moved);
+        ParagraphNode *paragraph = div->AddParagraph(QStringLiteral("text"));
+        BaseNode *span = paragraph->GetChildren().first();
+
+        CssStyleSheet sheet;
+        sheet.ParseText(QStringLiteral("p span { color: green } div.moved span { color: red } "
+                                       "div:following-view span { color: blue }"));
+        BlockView body(&document, &sheet, nullptr);
+        BlockView divView(div, &sheet, &body);
+        BlockView movedView(moved, &sheet, &body);
+        BlockView paragraphView(paragraph, &sheet, &divView);
+        TextView spanView(span, &sheet, &paragraphView);
+        QCOMPARE(sheet.GetStyle(&spanView)->GetProperty(CssStyle::PropColor),
+                 QStringLiteral("green"));
+
+        if (change == QLatin1String("class")) {
+            divView.AddClass(QStringLiteral("following-view"));
+        } else if (change == QLatin1String("move")) {
+            paragraphView.SetParent(&movedView);
+        } else if (change == QLatin1String("reset")) {
+            sheet.ResetToDefault();
+            sheet.ParseText(QStringLiteral("span { color: navy }"));
+        }
+        QCOMPARE(sheet.GetStyle(&spanView)->GetProperty(CssStyle::PropColor), color);
+        // A text view of its own, made now, gets the same.
+        TextView fresh(span, &sheet, &paragraphView);
+        QCOMPARE(fresh.GetStyle()->GetProperty(CssStyle::PropColor), color);
+    }
+
+    // Views below one parent are told apart by their own classes, id and tag, whichever comes
+    // first: "span.x" 11 beats "span" 10; "p#only" 110 beats "p" 10.
+    void siblingViewsKeepTheirOwnStyles()
+    {
+        DocumentNode document;
+        auto *first = new ParagraphNode;
+        document.AddChild(first);
+        auto *only = new ParagraphNode;
+        only->SetId(QStringLiteral("only"));
+        document.AddChild(only);
+        first->AddChild(new TextNode(QStringLiteral("a")));
+        first->AddChild(new TextNode(QStringLiteral("b"), QStringLiteral("x")));
+        first->AddChild(new TextNode(QStringLiteral("c")));
+        CssStyleSheet sheet;
+        sheet.ParseText(QStringLiteral("span { color: green } span.x { color: olive } "
+                                       "p { color: navy } p#only { color: red }"));
+        BlockView body(&document, &sheet, nullptr);
+        const QStringList expected{QStringLiteral("navy"), QStringLiteral("red")};
+        for (int round = 0; round < 2; ++round) {
+            BlockView firstView(first, &sheet, &body);
+            BlockView onlyView(only, &sheet, &body);
+            QCOMPARE(firstView.GetStyle()->GetProperty(CssStyle::PropColor), expected.at(0));
+            QCOMPARE(onlyView.GetStyle()->GetProperty(CssStyle::PropColor), expected.at(1));
+            const QStringList colors{QStringLiteral("green"), QStringLiteral("olive"),
+                                     QStringLiteral("green")};
+            for (int i = 0; i < 3; ++i) {
+                TextView text(first->GetChildren().at(i), &sheet, &firstView);
+                if (i == 2)
+                    text.AddClass(QStringLiteral("following-view"));
+                QCOMPARE(text.GetStyle()->GetProperty(CssStyle::PropColor), colors.at(i));
+            }
+        }
     }
 
     void resetKeepsScale()

@@ -9,6 +9,7 @@
 #include "kivtest.h"
 
 #include "abstractview.h"
+#include "csskeywordvalue.h"
 #include "cssstyle.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
@@ -20,6 +21,7 @@
 #include "nodecounter.h"
 #include "paragraphnode.h"
 #include "reportpdfout.h"
+#include "smallobjectpool.h"
 #include "tablebodynode.h"
 #include "tablenode.h"
 #include "tablerownode.h"
@@ -258,6 +260,86 @@ private slots:
         // and painted: 4 texts a row would make it grow by 2610 * 4 texts at least.
         QVERIFY(std::get<2>(few) > 0);
         QCOMPARE(std::get<2>(many), std::get<2>(few));
+    }
+
+    // A view's style key is its own level followed by its parent's key. Written out in full
+    // for every view, the levels grow with the depth of the table's cells (body, page, page
+    // body, table, row, cell, text: about 7 each); below a parent whose style is known, a view
+    // writes its own level once. So the levels written for 2610 more rows are at most the views
+    // made for them, whatever the depth, and a few more for each of the 90 more pages (2900 /
+    // 29 = 100 pages against 290 / 29 = 10), whose classes are read again as a page is laid out
+    // and so its level written again. The breaks, overflow, alignment and decoration every view
+    // asks for at each page are read from their texts when a style gets them, so no more
+    // keyword texts are read for more rows.
+    void styleWorkBoundedPerView()
+    {
+        const auto run = [](int rows) {
+            std::unique_ptr<DocumentNode> document = LongTable(rows, true);
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            const quint64 levelsBefore = CssStyleSheet::LevelsKeyed();
+            const quint64 viewsBefore = AbstractView::MadeCount();
+            const quint64 keywordsBefore = CssKeywordValue::TextsReadOnThisThread();
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            return std::make_tuple(CssStyleSheet::LevelsKeyed() - levelsBefore,
+                                   AbstractView::MadeCount() - viewsBefore,
+                                   CssKeywordValue::TextsReadOnThisThread() - keywordsBefore);
+        };
+        const auto few = run(290);
+        const auto many = run(2900);
+        const quint64 moreLevels = std::get<0>(many) - std::get<0>(few);
+        const quint64 moreViews = std::get<1>(many) - std::get<1>(few);
+        // A row, 4 cells and 4 texts: at least 9 views for each of the 2610 rows.
+        QVERIFY2(moreViews >= 2610 * 9, qPrintable(QString::number(moreViews)));
+        QVERIFY2(moreLevels <= moreViews + 90 * 4, qPrintable(QStringLiteral("%1 levels for %2 views")
+                                                         .arg(moreLevels)
+                                                         .arg(moreViews)));
+        QVERIFY(std::get<2>(few) > 0);
+        QCOMPARE(std::get<2>(many), std::get<2>(few));
+    }
+
+    // The views of a page go when the page is written and their blocks serve the next page's:
+    // 2610 more rows, at least 9 views each (a row, 4 cells, 4 texts: 23490), take their
+    // blocks from the pool and no more blocks from the heap than rows, whereas views of their
+    // own from the heap would take one each.
+    void viewsReuseTheBlocksOfWrittenPages()
+    {
+        const auto run = [](int rows) {
+            std::unique_ptr<DocumentNode> document = LongTable(rows, true);
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            const quint64 blocksBefore = SmallObjectPool::HeapBlocksTaken();
+            const quint64 handedBefore = SmallObjectPool::BlocksHandedOut();
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            return std::make_pair(SmallObjectPool::HeapBlocksTaken() - blocksBefore,
+                                  SmallObjectPool::BlocksHandedOut() - handedBefore);
+        };
+        const auto few = run(290);
+        const auto many = run(2900);
+        QVERIFY2(many.second - few.second >= 2610 * 9,
+                 qPrintable(QStringLiteral("%1 blocks handed out for 290 rows, %2 for 2900")
+                                .arg(few.second)
+                                .arg(many.second)));
+        QVERIFY2(many.first < few.first + 2610,
+                 qPrintable(QStringLiteral("%1 heap blocks for 290 rows, %2 for 2900")
+                                .arg(few.first)
+                                .arg(many.first)));
     }
 
     void sameAsKeepingEveryPage()

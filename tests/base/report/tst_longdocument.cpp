@@ -24,6 +24,7 @@
 #include "tablenode.h"
 #include "tablerownode.h"
 #include "tablerowsource.h"
+#include "tableview.h"
 #include "textnode.h"
 
 #include <QBuffer>
@@ -86,6 +87,43 @@ public:
 private:
     int m_rows;
     int *m_made;
+};
+
+// The same rows again, made on any thread: the layout may make them ahead of its pages.
+class LongRowsOnAnyThread final : public TableRowSource
+{
+public:
+    explicit LongRowsOnAnyThread(int rows) : m_rows(rows) {}
+    int GetRowCount() const override { return m_rows; }
+    bool MakesRowsOnAnyThread() const override { return true; }
+    std::unique_ptr<BaseNode> MakeRow(int index) const override
+    {
+        auto row = std::make_unique<TableRowNode>();
+        for (int c = 0; c < 4; ++c)
+            row->AddCell(QStringLiteral("r%1c%2").arg(index + 1).arg(c + 1));
+        return row;
+    }
+    int GetWidestRow() const override { return 4; }
+    int CountNodes() const override { return m_rows * (1 + 4 + 4 * 2); }
+
+private:
+    int m_rows;
+};
+
+std::unique_ptr<DocumentNode> LongTableOnAnyThread(int rows)
+{
+    std::unique_ptr<DocumentNode> document = LongTable(0, true);
+    auto *table = dynamic_cast<TableNode *>(document->GetChildren().value(0));
+    if (table)
+        table->GetBody()->SetRowSource(std::make_unique<LongRowsOnAnyThread>(rows));
+    return document;
+}
+
+// Rows made ahead on that many threads, that many rows a chunk, while it lives.
+struct RowMakingThreads
+{
+    RowMakingThreads(int threads, int chunk) { TableView::SetRowMakingThreads(threads, chunk); }
+    ~RowMakingThreads() { TableView::SetRowMakingThreads(0); }
 };
 
 std::unique_ptr<DocumentNode> LongMadeTable(int rows, bool footer, int *made)
@@ -417,6 +455,64 @@ private slots:
                                 .arg(a.peakNodes)));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("poppler-utils are not installed");
+        const PdfRun c = WritePdf(held.get());
+        QCOMPARE(PageTexts(b.bytes), PageTexts(c.bytes));
+    }
+
+    // Rows made ahead of the pages on other threads: the PDF reads as when the layout's
+    // thread makes every row, and the nodes alive grow by the chunks waiting at most, not
+    // with the table's length.
+    void pdfOfRowsMadeAheadHoldsOnePageAndTheChunks_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("chunk");
+        QTest::addRow("1 thread") << 1 << 16;
+        QTest::addRow("2 threads, 16 rows a chunk") << 2 << 16;
+        QTest::addRow("4 threads, 16 rows a chunk") << 4 << 16;
+        QTest::addRow("4 threads, 1 row a chunk") << 4 << 1;
+    }
+
+    void pdfOfRowsMadeAheadHoldsOnePageAndTheChunks()
+    {
+        QFETCH(int, threads);
+        QFETCH(int, chunk);
+        std::unique_ptr<DocumentNode> small = LongTableOnAnyThread(500);
+        std::unique_ptr<DocumentNode> large = LongTableOnAnyThread(5000);
+        const int nodesBefore = BaseNode::LiveCount();
+        const int viewsBefore = AbstractView::LiveCount();
+        const qint64 aheadBefore = TableView::RowsMadeAhead();
+        PdfRun a, b;
+        qint64 aheadLarge = 0;
+        {
+            const RowMakingThreads making(threads, chunk);
+            a = WritePdf(small.get());
+            const qint64 aheadSmall = TableView::RowsMadeAhead();
+            b = WritePdf(large.get());
+            aheadLarge = TableView::RowsMadeAhead() - aheadSmall;
+        }
+        QCOMPARE(BaseNode::LiveCount(), nodesBefore);
+        QCOMPARE(AbstractView::LiveCount(), viewsBefore);
+        QCOMPARE(a.pages, 18);
+        QCOMPARE(b.pages, 173);
+        // Every body row is made ahead, from the first: the threads beside the layout's
+        // start with the first page.
+        QCOMPARE(aheadLarge, threads > 1 ? qint64(5000) : qint64(0));
+        if (threads == 1)
+            QCOMPARE(TableView::RowsMadeAhead(), aheadBefore);
+        // One page as on one thread (536 nodes, above), and the chunks made and not yet
+        // taken: two per thread beside the layout's, of 9 nodes a row. 4 threads of 16 rows:
+        // 536 + 3 × 2 × 16 × 9 = 1400; 2 threads: 536 + 1 × 2 × 16 × 9 = 824; 4 threads of
+        // 1 row: 536 + 3 × 2 × 1 × 9 = 590.
+        const int bound = 536 + (threads - 1) * 2 * chunk * 9;
+        QVERIFY2(b.peakNodes <= bound,
+                 qPrintable(QStringLiteral("%1 nodes alive, at most %2").arg(b.peakNodes).arg(bound)));
+        QVERIFY2(b.peakNodes <= a.peakNodes + 30 + (threads - 1) * 2 * chunk * 9,
+                 qPrintable(QStringLiteral("%1 nodes for 5000 rows, %2 for 500")
+                                .arg(b.peakNodes)
+                                .arg(a.peakNodes)));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        std::unique_ptr<DocumentNode> held = LongTable(5000, true);
         const PdfRun c = WritePdf(held.get());
         QCOMPARE(PageTexts(b.bytes), PageTexts(c.bytes));
     }

@@ -882,33 +882,41 @@ RowsAhead *TableView::RowsAheadFrom(int index)
     // The pages went back to an earlier row (the next column group) or on past the rows made.
     if (ahead && ahead->Next() != index)
         ahead.reset();
-    if (ahead)
-        return ahead.get();
-    const auto *source = dynamic_cast<const TableBodyNode *>(m_rowPool->GetNode());
+    if (!ahead)
+        ahead = MakeRowsAhead(index, true);
+    return ahead.get();
+}
+
+std::unique_ptr<RowsAhead> TableView::MakeRowsAhead(int index, bool withCells)
+{
     const int threads = RowMakingThreads() - 1;
-    const int chunk = s_rowMakingChunk > 0 ? int(s_rowMakingChunk) : kRowsAheadChunk;
-    const int total = BodyRowCount();
-    // A short rest is made here: threads would not repay their start.
-    if (threads < 1 || !source || !source->MakesRowsOnAnyThread() ||
-        total - index < 2 * chunk)
+    if (threads < 1)
         return nullptr;
+    const auto *source = dynamic_cast<const TableBodyNode *>(m_rowPool->GetNode());
+    const int chunk = s_rowMakingChunk > 0 ? int(s_rowMakingChunk) : kRowsAheadChunk;
+    // A short rest is made here: threads would not repay their start.
+    if (!source || !source->MakesRowsOnAnyThread() || BodyRowCount() - index < 2 * chunk)
+        return nullptr;
+    const int total = BodyRowCount();
     // What the threads read: the body's node and the pool, the rows' parent, which they
     // keep while they make rows.
     std::shared_ptr<TableSectionView> pool = m_rowPool;
-    ahead = std::make_unique<RowsAhead>(index, total, threads, chunk,
-                                        [source, pool](int i) -> AbstractView * {
-                                            std::unique_ptr<BaseNode> made;
-                                            BaseNode *node = source->GetRow(i, made);
-                                            if (!node)
-                                                return nullptr;
-                                            AbstractView *row = MakeRow(node, pool.get());
-                                            if (row && made)
-                                                row->KeepNode(std::move(made));
-                                            return row;
-                                        });
+    auto ahead = std::make_unique<RowsAhead>(
+        index, total, threads, chunk, [source, pool, withCells](int i) -> AbstractView * {
+            std::unique_ptr<BaseNode> made;
+            BaseNode *node = source->GetRow(i, made);
+            if (!node)
+                return nullptr;
+            // Plain cells are measured from the row's nodes: their views are not needed.
+            AbstractView *row =
+                withCells ? MakeRow(node, pool.get()) : pool->CreateChildView(node, pool.get());
+            if (row && made)
+                row->KeepNode(std::move(made));
+            return row;
+        });
     if (!ahead->IsWorking())
         ahead.reset();
-    return ahead.get();
+    return ahead;
 }
 
 void TableView::Pin(bool on)
@@ -1112,13 +1120,16 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         MeasureBodyOnThreads(device, context, threads, batch);
         return;
     }
+    // The rows to be measured made ahead on other threads, as those of the pages.
+    const std::unique_ptr<RowsAhead> ahead = MakeRowsAhead(0, !plainCells);
     for (int i = 0; i < total; ++i) {
         if (context && context->IsCancelled())
             return;
         // Each row is measured on a view of its own that goes again at once: a page makes
         // the row's view anew when it comes to it.
         const quint64 mark = context ? context->GetMessageMark() : 0;
-        std::unique_ptr<AbstractView> row(MakeBodyRow(i, m_rowPool.get(), !plainCells));
+        std::unique_ptr<AbstractView> row(ahead ? ahead->Take()
+                                                : MakeBodyRow(i, m_rowPool.get(), !plainCells));
         if (!row)
             continue;
         if (row->IsDisplayed()) {
@@ -1633,7 +1644,9 @@ int TableView::RowMakingThreads()
     const int threads = s_rowMakingThreads;
     if (threads > 0)
         return threads;
-    return std::max(1, std::min(ProcessorsAvailable(), kMostRowMakingThreads));
+    // Asked for every row a page takes: the processors are counted once.
+    static const int available = ProcessorsAvailable();
+    return std::max(1, std::min(available, kMostRowMakingThreads));
 }
 
 qint64 TableView::RowsMadeAhead()

@@ -145,6 +145,9 @@ private:
     // The rows made ahead on other threads from body row index on, started when the body
     // is long enough; none when this thread makes them.
     RowsAhead *RowsAheadFrom(int index);
+    // Rows from index on, made on other threads; none when the body is short or its rows
+    // are made on the layout's thread only.
+    std::unique_ptr<RowsAhead> MakeRowsAhead(int index, bool withCells);
     // The body rows, made when asked for where the body makes them: row index's view, which
     // holds the node made for it.
     int BodyRowCount() const;

@@ -494,9 +494,9 @@ private slots:
         QCOMPARE(AbstractView::LiveCount(), viewsBefore);
         QCOMPARE(a.pages, 18);
         QCOMPARE(b.pages, 173);
-        // Every body row is made ahead, from the first: the threads beside the layout's
-        // start with the first page.
-        QCOMPARE(aheadLarge, threads > 1 ? qint64(5000) : qint64(0));
+        // Every body row is made ahead twice, from the first: to be measured and for its
+        // page, 2 × 5,000.
+        QCOMPARE(aheadLarge, threads > 1 ? qint64(2 * 5000) : qint64(0));
         if (threads == 1)
             QCOMPARE(TableView::RowsMadeAhead(), aheadBefore);
         // One page as on one thread (536 nodes, above), and the chunks made and not yet

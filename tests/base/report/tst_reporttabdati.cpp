@@ -797,8 +797,9 @@ private slots:
         QCOMPARE(BaseNode::LiveCount(), nodesBefore);
         QCOMPARE(AbstractView::LiveCount(), viewsBefore);
         QCOMPARE(ahead[0], qint64(0));
-        // Every row made ahead: more than two chunks of 50 rows from the first.
-        QCOMPARE(ahead[1], qint64(count));
+        // Every row made ahead, to be measured and for its page: more than two chunks of 50
+        // rows from the first, 2 × count.
+        QCOMPARE(ahead[1], qint64(2 * count));
         QVERIFY(pages[0] > 10);
         QCOMPARE(pages[1], pages[0]);
         QCOMPARE(files[1].size(), files[0].size());

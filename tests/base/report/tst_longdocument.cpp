@@ -504,8 +504,9 @@ private slots:
         // 536 + 3 × 2 × 16 × 9 = 1400; 2 threads: 536 + 1 × 2 × 16 × 9 = 824; 4 threads of
         // 1 row: 536 + 3 × 2 × 1 × 9 = 590.
         const int bound = 536 + (threads - 1) * 2 * chunk * 9;
-        QVERIFY2(b.peakNodes <= bound,
-                 qPrintable(QStringLiteral("%1 nodes alive, at most %2").arg(b.peakNodes).arg(bound)));
+        QVERIFY2(
+            b.peakNodes <= bound,
+            qPrintable(QStringLiteral("%1 nodes alive, at most %2").arg(b.peakNodes).arg(bound)));
         QVERIFY2(b.peakNodes <= a.peakNodes + 30 + (threads - 1) * 2 * chunk * 9,
                  qPrintable(QStringLiteral("%1 nodes for 5000 rows, %2 for 500")
                                 .arg(b.peakNodes)

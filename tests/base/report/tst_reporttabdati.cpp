@@ -26,8 +26,8 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QRandomGenerator>
 #include <QMarginsF>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <memory>
@@ -732,8 +732,8 @@ private slots:
     {
         QFETCH(quint32, seed);
         QFETCH(int, count);
-        static const QStringList words = {"rent",   "office", "Z\u00FCrich", "transfer",
-                                          "invoice", "Caf\u00E9", "insurance", "a",
+        static const QStringList words = {"rent",    "office",    "Z\u00FCrich", "transfer",
+                                          "invoice", "Caf\u00E9", "insurance",   "a",
                                           "monthly", "1'234.50"};
         QRandomGenerator random(seed);
         QVector<TipoRiga> rows;

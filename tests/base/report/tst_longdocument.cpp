@@ -93,29 +93,32 @@ private:
 class LongRowsOnAnyThread final : public TableRowSource
 {
 public:
-    explicit LongRowsOnAnyThread(int rows) : m_rows(rows) {}
+    explicit LongRowsOnAnyThread(int rows, int columns = 4) : m_rows(rows), m_columns(columns)
+    {
+    }
     int GetRowCount() const override { return m_rows; }
     bool MakesRowsOnAnyThread() const override { return true; }
     std::unique_ptr<BaseNode> MakeRow(int index) const override
     {
         auto row = std::make_unique<TableRowNode>();
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < m_columns; ++c)
             row->AddCell(QStringLiteral("r%1c%2").arg(index + 1).arg(c + 1));
         return row;
     }
-    int GetWidestRow() const override { return 4; }
-    int CountNodes() const override { return m_rows * (1 + 4 + 4 * 2); }
+    int GetWidestRow() const override { return m_columns; }
+    int CountNodes() const override { return m_rows * (1 + m_columns + m_columns * 2); }
 
 private:
     int m_rows;
+    int m_columns;
 };
 
-std::unique_ptr<DocumentNode> LongTableOnAnyThread(int rows)
+std::unique_ptr<DocumentNode> LongTableOnAnyThread(int rows, int columns = 4)
 {
     std::unique_ptr<DocumentNode> document = LongTable(0, true);
     auto *table = dynamic_cast<TableNode *>(document->GetChildren().value(0));
     if (table)
-        table->GetBody()->SetRowSource(std::make_unique<LongRowsOnAnyThread>(rows));
+        table->GetBody()->SetRowSource(std::make_unique<LongRowsOnAnyThread>(rows, columns));
     return document;
 }
 
@@ -516,6 +519,50 @@ private slots:
         std::unique_ptr<DocumentNode> held = LongTable(5000, true);
         const PdfRun c = WritePdf(held.get());
         QCOMPARE(PageTexts(b.bytes), PageTexts(c.bytes));
+    }
+
+    // A table too wide for its page goes in column groups, each from the first row again:
+    // the rows made ahead start again with each group, and the file is the one of the rows
+    // made on the layout's thread but for its creation date. 16 columns "r123c16" of about
+    // 35 points at 10 pt are 560 points in a table of at most 190: a scale of 0.34 would
+    // make the text 3.4 pt, below 6, so the columns go in groups.
+    void columnGroupsOfRowsMadeAhead()
+    {
+        std::unique_ptr<DocumentNode> document = LongTableOnAnyThread(400, 16);
+        CssStyleSheet sheet;
+        sheet.ParseText(kSheet + QStringLiteral(" table { max-width: 190pt }"));
+        QByteArray files[2];
+        qint64 ahead[2] = {};
+        int pages[2] = {};
+        const int threads[2] = {1, 4};
+        const int nodesBefore = BaseNode::LiveCount();
+        for (int run = 0; run < 2; ++run) {
+            const RowMakingThreads making(threads[run], 16);
+            const qint64 before = TableView::RowsMadeAhead();
+            ReportPdfOut out;
+            out.SetPageSize(200, 300);
+            QVERIFY(out.Write(document.get(), &sheet));
+            ahead[run] = TableView::RowsMadeAhead() - before;
+            pages[run] = out.GetPagesWritten();
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(out.SaveToDevice(&buffer));
+            files[run] = buffer.data();
+            const int date = files[run].indexOf("/CreationDate (");
+            const int dateEnd = date < 0 ? -1 : files[run].indexOf(')', date);
+            if (dateEnd > date)
+                files[run].remove(date, dateEnd + 1 - date);
+        }
+        QCOMPARE(BaseNode::LiveCount(), nodesBefore);
+        QCOMPARE(ahead[0], qint64(0));
+        // A group is at most 190 / (6 / 10) = 317 points wide: 560 / 317 = 1.8, so 2 groups
+        // or more, each of 400 rows of at least 10 × 0.6 = 6 points, 400 × 6 / 300 = 8 pages
+        // or more. The measuring pass and every group make the 400 rows: 3 × 400 or more.
+        QVERIFY2(ahead[1] >= 3 * 400, qPrintable(QString::number(ahead[1])));
+        QVERIFY(pages[0] >= 16);
+        QCOMPARE(pages[1], pages[0]);
+        QCOMPARE(files[1].size(), files[0].size());
+        QVERIFY(files[1] == files[0]);
     }
 
     // Every other reader of the body sees every row: a walk meets them all, and asking for

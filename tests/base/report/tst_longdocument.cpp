@@ -93,9 +93,7 @@ private:
 class LongRowsOnAnyThread final : public TableRowSource
 {
 public:
-    explicit LongRowsOnAnyThread(int rows, int columns = 4) : m_rows(rows), m_columns(columns)
-    {
-    }
+    explicit LongRowsOnAnyThread(int rows, int columns = 4) : m_rows(rows), m_columns(columns) {}
     int GetRowCount() const override { return m_rows; }
     bool MakesRowsOnAnyThread() const override { return true; }
     std::unique_ptr<BaseNode> MakeRow(int index) const override

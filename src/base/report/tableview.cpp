@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <system_error>
@@ -280,6 +281,136 @@ private:
     bool m_stop = false;
 };
 
+std::atomic<int> s_rowMakingThreads{0};
+std::atomic<int> s_rowMakingChunk{0};
+std::atomic<qint64> s_rowsMadeAhead{0};
+constexpr int kRowsAheadChunk = 64;
+// Making a row is a small part of laying it out: two threads beside the layout's keep ahead
+// of it, and more would only take processors from the page writer's compression.
+constexpr int kMostRowMakingThreads = 3;
+// Chunks made and not yet taken, per thread making them: one being taken while the next waits.
+constexpr int kChunksAheadPerThread = 2;
+
+} // namespace
+
+// The body rows of a long table made ahead of its pages on other threads, nodes and views,
+// while the layout's thread lays out and writes the pages before them: the page then takes
+// rows ready to be laid out, in table order. The threads make chunks of rows in turn and stop
+// while a fixed number of chunks wait, so the rows held ahead do not grow with the table.
+class RowsAhead
+{
+public:
+    // make(i): row i's view holding its node, made on any thread; none for a row not made.
+    RowsAhead(int first, int end, int threads, int chunkRows,
+              std::function<AbstractView *(int)> make)
+        : m_make(std::move(make)), m_next(first), m_claim(first), m_end(end),
+          m_chunkRows(std::max(1, chunkRows)),
+          m_mostChunks(size_t(std::max(1, threads)) * kChunksAheadPerThread)
+    {
+        try {
+            for (int i = 0; i < threads; ++i)
+                m_threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error &) {
+            // Out of threads: those started make the rows, or the layout's thread makes them.
+        }
+    }
+    ~RowsAhead()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_room.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+        // A thread finishes the chunk it took before it stops: every chunk is complete.
+        for (Chunk &chunk : m_chunks) {
+            for (size_t i = chunk.taken; i < chunk.rows.size(); ++i)
+                delete chunk.rows[i];
+        }
+    }
+    RowsAhead(const RowsAhead &) = delete;
+    RowsAhead &operator=(const RowsAhead &) = delete;
+
+    bool IsWorking() const { return !m_threads.empty(); }
+    // The row Take answers next.
+    int Next() const { return m_next; }
+    // Row Next(), waiting for its chunk when that is not made yet.
+    AbstractView *Take()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_ready.wait(lock, [this] { return !m_chunks.empty() && m_chunks.front().done; });
+        Chunk &chunk = m_chunks.front();
+        AbstractView *row = chunk.taken < chunk.rows.size() ? chunk.rows[chunk.taken] : nullptr;
+        ++chunk.taken;
+        ++m_next;
+        if (chunk.taken >= size_t(chunk.count)) {
+            m_chunks.pop_front();
+            lock.unlock();
+            m_room.notify_one();
+        }
+        return row;
+    }
+
+private:
+    struct Chunk
+    {
+        int first = 0;
+        int count = 0;
+        std::vector<AbstractView *> rows;
+        size_t taken = 0;
+        bool done = false;
+    };
+
+    void Work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_room.wait(lock, [this] {
+                return m_stop || m_claim >= m_end || m_chunks.size() < m_mostChunks;
+            });
+            if (m_stop || m_claim >= m_end)
+                return;
+            // Chunks are claimed in row order: the one at the front is the next to be taken.
+            m_chunks.push_back(Chunk());
+            Chunk &chunk = m_chunks.back(); // a deque keeps its elements where they are
+            chunk.first = m_claim;
+            chunk.count = std::min(m_chunkRows, m_end - m_claim);
+            m_claim += chunk.count;
+            lock.unlock();
+            std::vector<AbstractView *> rows;
+            rows.reserve(size_t(chunk.count));
+            {
+                // The chunk's nodes count as alive once it is handed over, as rows made
+                // on the layout's thread count.
+                const BaseNode::ThreadTally tally;
+                for (int i = 0; i < chunk.count; ++i)
+                    rows.push_back(m_make(chunk.first + i));
+            }
+            s_rowsMadeAhead += chunk.count;
+            lock.lock();
+            chunk.rows = std::move(rows);
+            chunk.done = true;
+            m_ready.notify_all();
+        }
+    }
+
+    const std::function<AbstractView *(int)> m_make;
+    std::mutex m_mutex;
+    std::condition_variable m_ready; // the front chunk is made
+    std::condition_variable m_room;  // a chunk was taken: another may be made
+    std::deque<Chunk> m_chunks;
+    int m_next;
+    int m_claim;
+    const int m_end;
+    const int m_chunkRows;
+    const size_t m_mostChunks;
+    bool m_stop = false;
+    std::vector<std::thread> m_threads;
+};
+
+namespace {
+
 // The processors this process may run on (those it is bound to, where it is bound).
 int ProcessorsAvailable()
 {
@@ -424,6 +555,9 @@ struct TableView::BodyRows
     // The shapes of the cells measured without views: a page lays such a cell out in one
     // pass instead of the two of measuring.
     PlainCellShapes shapes;
+    // Rows made on other threads for the pages to come; it goes first, before what its
+    // threads read.
+    std::unique_ptr<RowsAhead> ahead;
 };
 
 // The columns each group of a table printed in column groups shows, key columns included.
@@ -680,7 +814,7 @@ void TableView::BuildRows(TableSectionView *section, LayoutContext *context)
 
 AbstractView *TableView::MakeRow(BaseNode *rowNode, AbstractView *parent)
 {
-    AbstractView *row = CreateChildView(rowNode, parent);
+    AbstractView *row = parent->CreateChildView(rowNode, parent);
     if (!row)
         return nullptr;
     for (BaseNode *cellNode : rowNode->GetChildren())
@@ -732,12 +866,57 @@ AbstractView *TableView::PendingRow(int i)
     QList<AbstractView *> &made = m_rowPool->Rows();
     const int total = BodyRowCount();
     while (made.size() <= i && m_bodyRows->next < total) {
+        const int index = m_bodyRows->next++;
+        RowsAhead *ahead = RowsAheadFrom(index);
         // The pool is the parent, as it was when the row was measured.
-        AbstractView *row = MakeBodyRow(m_bodyRows->next++, m_rowPool.get());
+        AbstractView *row = ahead ? ahead->Take() : MakeBodyRow(index, m_rowPool.get());
         if (row)
             made.append(row);
     }
     return i < made.size() ? made.at(i) : nullptr;
+}
+
+RowsAhead *TableView::RowsAheadFrom(int index)
+{
+    std::unique_ptr<RowsAhead> &ahead = m_bodyRows->ahead;
+    // The pages went back to an earlier row (the next column group) or on past the rows made.
+    if (ahead && ahead->Next() != index)
+        ahead.reset();
+    if (!ahead)
+        ahead = MakeRowsAhead(index, true);
+    return ahead.get();
+}
+
+std::unique_ptr<RowsAhead> TableView::MakeRowsAhead(int index, bool withCells)
+{
+    const int threads = RowMakingThreads() - 1;
+    if (threads < 1)
+        return nullptr;
+    const auto *source = dynamic_cast<const TableBodyNode *>(m_rowPool->GetNode());
+    const int chunk = s_rowMakingChunk > 0 ? int(s_rowMakingChunk) : kRowsAheadChunk;
+    // A short rest is made here: threads would not repay their start.
+    if (!source || !source->MakesRowsOnAnyThread() || BodyRowCount() - index < 2 * chunk)
+        return nullptr;
+    const int total = BodyRowCount();
+    // What the threads read: the body's node and the pool, the rows' parent, which they
+    // keep while they make rows.
+    std::shared_ptr<TableSectionView> pool = m_rowPool;
+    auto ahead = std::make_unique<RowsAhead>(
+        index, total, threads, chunk, [source, pool, withCells](int i) -> AbstractView * {
+            std::unique_ptr<BaseNode> made;
+            BaseNode *node = source->GetRow(i, made);
+            if (!node)
+                return nullptr;
+            // Plain cells are measured from the row's nodes: their views are not needed.
+            AbstractView *row =
+                withCells ? MakeRow(node, pool.get()) : pool->CreateChildView(node, pool.get());
+            if (row && made)
+                row->KeepNode(std::move(made));
+            return row;
+        });
+    if (!ahead->IsWorking())
+        ahead.reset();
+    return ahead;
 }
 
 void TableView::Pin(bool on)
@@ -941,13 +1120,16 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         MeasureBodyOnThreads(device, context, threads, batch);
         return;
     }
+    // The rows to be measured made ahead on other threads, as those of the pages.
+    const std::unique_ptr<RowsAhead> ahead = MakeRowsAhead(0, !plainCells);
     for (int i = 0; i < total; ++i) {
         if (context && context->IsCancelled())
             return;
         // Each row is measured on a view of its own that goes again at once: a page makes
         // the row's view anew when it comes to it.
         const quint64 mark = context ? context->GetMessageMark() : 0;
-        std::unique_ptr<AbstractView> row(MakeBodyRow(i, m_rowPool.get(), !plainCells));
+        std::unique_ptr<AbstractView> row(ahead ? ahead->Take()
+                                                : MakeBodyRow(i, m_rowPool.get(), !plainCells));
         if (!row)
             continue;
         if (row->IsDisplayed()) {
@@ -1449,6 +1631,27 @@ qint64 TableView::PlainTextsMeasured()
 qint64 TableView::PlainCellsMeasuredInChunks()
 {
     return s_plainCellsInChunks;
+}
+
+void TableView::SetRowMakingThreads(int threads, int rowsPerChunk)
+{
+    s_rowMakingThreads = std::max(0, threads);
+    s_rowMakingChunk = std::max(0, rowsPerChunk);
+}
+
+int TableView::RowMakingThreads()
+{
+    const int threads = s_rowMakingThreads;
+    if (threads > 0)
+        return threads;
+    // Asked for every row a page takes: the processors are counted once.
+    static const int available = ProcessorsAvailable();
+    return std::max(1, std::min(available, kMostRowMakingThreads));
+}
+
+qint64 TableView::RowsMadeAhead()
+{
+    return s_rowsMadeAhead;
 }
 
 void TableView::SetMeasuringThreads(int threads, int rowsPerBatch)
@@ -2310,8 +2513,10 @@ AbstractView *TableView::LayoutNextGroup(IBaseDevice *device, LayoutContext *con
                                          const QSizeF &available, int &outFlags, int flags)
 {
     // The next column group starts again from the table's first row.
-    if (m_bodyRows)
+    if (m_bodyRows) {
+        m_bodyRows->ahead.reset();
         m_bodyRows->next = 0;
+    }
     Pin(true);
     auto fresh = [this]() {
         auto *next = static_cast<TableView *>(CreateContinuation({}));
@@ -2366,8 +2571,10 @@ void TableView::DropNextGroup()
         const QList<AbstractView *> made = m_rowPool->Rows();
         m_rowPool->Rows().clear();
         qDeleteAll(made);
-        if (m_bodyRows)
+        if (m_bodyRows) {
+            m_bodyRows->ahead.reset();
             m_bodyRows->next = BodyRowCount();
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 namespace Report {
 
 class ColumnLayout;
+class RowsAhead;
 class ITextWidthMeter;
 class PageView;
 class TableSectionView;
@@ -103,6 +104,14 @@ public:
     // Only on a device that makes text width meters.
     static void SetMeasuringThreads(int threads, int rowsPerBatch = 0);
     static int MeasuringThreads();
+    // The body rows of a long table are made for its pages on that many threads (0: as many
+    // as the process may run on, at most 3; 1: the layout's thread alone), a chunk of rows at
+    // a time (0: 64 rows), at most two chunks per thread ahead of the page being laid out.
+    // Only for a body whose rows may be made on any thread.
+    static void SetRowMakingThreads(int threads, int rowsPerChunk = 0);
+    static int RowMakingThreads();
+    // Body rows made on threads other than the layout's since the program started.
+    static qint64 RowsMadeAhead();
 
 private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;
@@ -128,10 +137,17 @@ private:
     void DropNextGroup();
     void BuildTable(LayoutContext *context);
     void BuildRows(TableSectionView *section, LayoutContext *context);
-    AbstractView *MakeRow(BaseNode *rowNode, AbstractView *parent);
+    // Made on any thread: the views read nothing but their node and parent's style sheet.
+    static AbstractView *MakeRow(BaseNode *rowNode, AbstractView *parent);
     // The i-th body row still to be placed, its view made when first asked for; none past
     // the last row.
     AbstractView *PendingRow(int i);
+    // The rows made ahead on other threads from body row index on, started when the body
+    // is long enough; none when this thread makes them.
+    RowsAhead *RowsAheadFrom(int index);
+    // Rows from index on, made on other threads; none when the body is short or its rows
+    // are made on the layout's thread only.
+    std::unique_ptr<RowsAhead> MakeRowsAhead(int index, bool withCells);
     // The body rows, made when asked for where the body makes them: row index's view, which
     // holds the node made for it.
     int BodyRowCount() const;

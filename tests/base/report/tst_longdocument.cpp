@@ -26,6 +26,7 @@
 #include "tablenode.h"
 #include "tablerownode.h"
 #include "tablerowsource.h"
+#include "tableview.h"
 #include "textnode.h"
 
 #include <QBuffer>
@@ -88,6 +89,44 @@ public:
 private:
     int m_rows;
     int *m_made;
+};
+
+// The same rows again, made on any thread: the layout may make them ahead of its pages.
+class LongRowsOnAnyThread final : public TableRowSource
+{
+public:
+    explicit LongRowsOnAnyThread(int rows, int columns = 4) : m_rows(rows), m_columns(columns) {}
+    int GetRowCount() const override { return m_rows; }
+    bool MakesRowsOnAnyThread() const override { return true; }
+    std::unique_ptr<BaseNode> MakeRow(int index) const override
+    {
+        auto row = std::make_unique<TableRowNode>();
+        for (int c = 0; c < m_columns; ++c)
+            row->AddCell(QStringLiteral("r%1c%2").arg(index + 1).arg(c + 1));
+        return row;
+    }
+    int GetWidestRow() const override { return m_columns; }
+    int CountNodes() const override { return m_rows * (1 + m_columns + m_columns * 2); }
+
+private:
+    int m_rows;
+    int m_columns;
+};
+
+std::unique_ptr<DocumentNode> LongTableOnAnyThread(int rows, int columns = 4)
+{
+    std::unique_ptr<DocumentNode> document = LongTable(0, true);
+    auto *table = dynamic_cast<TableNode *>(document->GetChildren().value(0));
+    if (table)
+        table->GetBody()->SetRowSource(std::make_unique<LongRowsOnAnyThread>(rows, columns));
+    return document;
+}
+
+// Rows made ahead on that many threads, that many rows a chunk, while it lives.
+struct RowMakingThreads
+{
+    RowMakingThreads(int threads, int chunk) { TableView::SetRowMakingThreads(threads, chunk); }
+    ~RowMakingThreads() { TableView::SetRowMakingThreads(0); }
 };
 
 std::unique_ptr<DocumentNode> LongMadeTable(int rows, bool footer, int *made)
@@ -501,6 +540,109 @@ private slots:
             QSKIP("poppler-utils are not installed");
         const PdfRun c = WritePdf(held.get());
         QCOMPARE(PageTexts(b.bytes), PageTexts(c.bytes));
+    }
+
+    // Rows made ahead of the pages on other threads: the PDF reads as when the layout's
+    // thread makes every row, and the nodes alive grow by the chunks waiting at most, not
+    // with the table's length.
+    void pdfOfRowsMadeAheadHoldsOnePageAndTheChunks_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("chunk");
+        QTest::addRow("1 thread") << 1 << 16;
+        QTest::addRow("2 threads, 16 rows a chunk") << 2 << 16;
+        QTest::addRow("4 threads, 16 rows a chunk") << 4 << 16;
+        QTest::addRow("4 threads, 1 row a chunk") << 4 << 1;
+    }
+
+    void pdfOfRowsMadeAheadHoldsOnePageAndTheChunks()
+    {
+        QFETCH(int, threads);
+        QFETCH(int, chunk);
+        std::unique_ptr<DocumentNode> small = LongTableOnAnyThread(500);
+        std::unique_ptr<DocumentNode> large = LongTableOnAnyThread(5000);
+        const int nodesBefore = BaseNode::LiveCount();
+        const int viewsBefore = AbstractView::LiveCount();
+        const qint64 aheadBefore = TableView::RowsMadeAhead();
+        PdfRun a, b;
+        qint64 aheadLarge = 0;
+        {
+            const RowMakingThreads making(threads, chunk);
+            a = WritePdf(small.get());
+            const qint64 aheadSmall = TableView::RowsMadeAhead();
+            b = WritePdf(large.get());
+            aheadLarge = TableView::RowsMadeAhead() - aheadSmall;
+        }
+        QCOMPARE(BaseNode::LiveCount(), nodesBefore);
+        QCOMPARE(AbstractView::LiveCount(), viewsBefore);
+        QCOMPARE(a.pages, 18);
+        QCOMPARE(b.pages, 173);
+        // Every body row is made ahead twice, from the first: to be measured and for its
+        // page, 2 × 5,000.
+        QCOMPARE(aheadLarge, threads > 1 ? qint64(2 * 5000) : qint64(0));
+        if (threads == 1)
+            QCOMPARE(TableView::RowsMadeAhead(), aheadBefore);
+        // One page as on one thread (536 nodes, above), and the chunks made and not yet
+        // taken: two per thread beside the layout's, of 9 nodes a row. 4 threads of 16 rows:
+        // 536 + 3 × 2 × 16 × 9 = 1400; 2 threads: 536 + 1 × 2 × 16 × 9 = 824; 4 threads of
+        // 1 row: 536 + 3 × 2 × 1 × 9 = 590.
+        const int bound = 536 + (threads - 1) * 2 * chunk * 9;
+        QVERIFY2(
+            b.peakNodes <= bound,
+            qPrintable(QStringLiteral("%1 nodes alive, at most %2").arg(b.peakNodes).arg(bound)));
+        QVERIFY2(b.peakNodes <= a.peakNodes + 30 + (threads - 1) * 2 * chunk * 9,
+                 qPrintable(QStringLiteral("%1 nodes for 5000 rows, %2 for 500")
+                                .arg(b.peakNodes)
+                                .arg(a.peakNodes)));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        std::unique_ptr<DocumentNode> held = LongTable(5000, true);
+        const PdfRun c = WritePdf(held.get());
+        QCOMPARE(PageTexts(b.bytes), PageTexts(c.bytes));
+    }
+
+    // A table too wide for its page goes in column groups, each from the first row again:
+    // the rows made ahead start again with each group, and the file is the one of the rows
+    // made on the layout's thread but for its creation date. 16 columns "r123c16" of about
+    // 35 points at 10 pt are 560 points in a table of at most 190: a scale of 0.34 would
+    // make the text 3.4 pt, below 6, so the columns go in groups.
+    void columnGroupsOfRowsMadeAhead()
+    {
+        std::unique_ptr<DocumentNode> document = LongTableOnAnyThread(400, 16);
+        CssStyleSheet sheet;
+        sheet.ParseText(kSheet + QStringLiteral(" table { max-width: 190pt }"));
+        QByteArray files[2];
+        qint64 ahead[2] = {};
+        int pages[2] = {};
+        const int threads[2] = {1, 4};
+        const int nodesBefore = BaseNode::LiveCount();
+        for (int run = 0; run < 2; ++run) {
+            const RowMakingThreads making(threads[run], 16);
+            const qint64 before = TableView::RowsMadeAhead();
+            ReportPdfOut out;
+            out.SetPageSize(200, 300);
+            QVERIFY(out.Write(document.get(), &sheet));
+            ahead[run] = TableView::RowsMadeAhead() - before;
+            pages[run] = out.GetPagesWritten();
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(out.SaveToDevice(&buffer));
+            files[run] = buffer.data();
+            const int date = files[run].indexOf("/CreationDate (");
+            const int dateEnd = date < 0 ? -1 : files[run].indexOf(')', date);
+            if (dateEnd > date)
+                files[run].remove(date, dateEnd + 1 - date);
+        }
+        QCOMPARE(BaseNode::LiveCount(), nodesBefore);
+        QCOMPARE(ahead[0], qint64(0));
+        // A group is at most 190 / (6 / 10) = 317 points wide: 560 / 317 = 1.8, so 2 groups
+        // or more, each of 400 rows of at least 10 × 0.6 = 6 points, 400 × 6 / 300 = 8 pages
+        // or more. The measuring pass and every group make the 400 rows: 3 × 400 or more.
+        QVERIFY2(ahead[1] >= 3 * 400, qPrintable(QString::number(ahead[1])));
+        QVERIFY(pages[0] >= 16);
+        QCOMPARE(pages[1], pages[0]);
+        QCOMPARE(files[1].size(), files[0].size());
+        QVERIFY(files[1] == files[0]);
     }
 
     // Every other reader of the body sees every row: a walk meets them all, and asking for

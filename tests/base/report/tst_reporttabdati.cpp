@@ -15,6 +15,7 @@
 #include "nodecounter.h"
 #include "qtdevice.h"
 #include "reporthtmlout.h"
+#include "reportpdfout.h"
 #include "reporttabdati.h"
 #include "tablebodynode.h"
 #include "tablecellnode.h"
@@ -23,8 +24,10 @@
 #include "tableview.h"
 #include "virtualnode.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QMarginsF>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <memory>
@@ -579,23 +582,38 @@ private slots:
     // and never the whole table's. A row of the test view is 1 row node, 6 cells and at most
     // 6 texts, 13 nodes; an A4 page holds well under 100 rows, so a few pages stay far below
     // the 5000 x 13 = 65,000 nodes of the rows held in the tree.
+    // Rows made ahead on other threads add the chunks that wait, at most two of 64 rows per
+    // thread beside the layout's: 3 threads, (3 - 1) x 2 x 64 x 13 = 3,328 nodes more, as
+    // many for 500 rows as for 5,000.
+    void longTableHoldsTheRowsOfAFewPages_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("ahead"); // the nodes of the chunks that may wait
+        QTest::addRow("the layout's thread") << 1 << 0;
+        QTest::addRow("3 threads") << 3 << (3 - 1) * 2 * 64 * 13;
+    }
+
     void longTableHoldsTheRowsOfAFewPages()
     {
+        QFETCH(int, threads);
+        QFETCH(int, ahead);
         KivTestDocument doc;
         SetRows(doc.mov, ManyRows(500));
         Build small(doc, VistaStampa(MovColumns(doc)));
         SetRows(doc.mov, ManyRows(5000));
         Build large(doc, VistaStampa(MovColumns(doc)));
         const int materialized = TableBodyNode::MaterializedCount();
+        TableView::SetRowMakingThreads(threads, 64);
         const PagedRun a = LayOutPages(&small.document, &small.sheet);
         const PagedRun b = LayOutPages(&large.document, &large.sheet);
+        TableView::SetRowMakingThreads(0);
         QCOMPARE(TableBodyNode::MaterializedCount(), materialized);
         QVERIFY(b.pages > 5 * a.pages);
-        QVERIFY2(b.peakNodes <= a.peakNodes + 13,
+        QVERIFY2(b.peakNodes <= a.peakNodes + 13 + ahead,
                  qPrintable(QStringLiteral("%1 nodes for 5000 rows, %2 for 500")
                                 .arg(b.peakNodes)
                                 .arg(a.peakNodes)));
-        QVERIFY2(b.peakNodes < 3 * 100 * 13,
+        QVERIFY2(b.peakNodes < 3 * 100 * 13 + ahead,
                  qPrintable(QStringLiteral("%1 nodes alive").arg(b.peakNodes)));
     }
 
@@ -697,6 +715,95 @@ private slots:
         QVERIFY(std::any_of(one.cbegin(), one.cend(), [](const QString &call) {
             return call.startsWith(QStringLiteral("text note 2999 "));
         }));
+    }
+
+    // A long table's rows made ahead of its pages on 4 threads give the PDF of the rows made
+    // on the layout's thread, byte for byte but for the creation date: seeded rows of every
+    // kind of value, notes that wrap, row styles and rows that begin a page.
+    void pdfOfRowsMadeAheadSameFile_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("count");
+        QTest::addRow("seed 97, 2,500 rows") << quint32(97) << 2500;
+        QTest::addRow("seed 2026, 700 rows") << quint32(2026) << 700;
+    }
+
+    void pdfOfRowsMadeAheadSameFile()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, count);
+        static const QStringList words = {"rent",    "office",    "Z\u00FCrich", "transfer",
+                                          "invoice", "Caf\u00E9", "insurance",   "a",
+                                          "monthly", "1'234.50"};
+        QRandomGenerator random(seed);
+        QVector<TipoRiga> rows;
+        for (int i = 0; i < count; ++i) {
+            TipoRiga row;
+            if (random.bounded(40) != 0) {
+                row.SetCampo(kDoc, QString::number(random.bounded(100000)));
+                const int cents = int(random.bounded(20000000)) - 5000000;
+                row.SetCampo(kAmount, QStringLiteral("%1%2.%3")
+                                          .arg(cents < 0 ? QStringLiteral("-") : QString())
+                                          .arg(std::abs(cents) / 100)
+                                          .arg(std::abs(cents) % 100, 2, 10, QLatin1Char('0')));
+                row.SetCampo(kDate, QStringLiteral("2025%1%2")
+                                        .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                                        .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0')));
+                QStringList note;
+                for (int w = int(random.bounded(14)); w > 0; --w)
+                    note << words.at(int(random.bounded(words.size())));
+                row.SetCampo(kNotes, note.join(QLatin1Char(' ')));
+            }
+            row.SetStile(random.bounded(6) == 0 ? 1024 : 0);
+            if (random.bounded(300) == 0)
+                row.SetFlag(0x01);
+            rows << row;
+        }
+        KivTestDocument doc;
+        SetRows(doc.mov, rows);
+        Build build(doc, VistaStampa(MovColumns(doc)));
+        QVERIFY(build.built);
+        int bodyRows = 0;
+        for (TableNode *table : Tables(build.document)) {
+            QVERIFY(table->GetBody()->MakesRowsOnAnyThread());
+            bodyRows += table->GetBody()->GetRowCount();
+        }
+        QCOMPARE(bodyRows, count);
+        const int nodesBefore = BaseNode::LiveCount();
+        const int viewsBefore = AbstractView::LiveCount();
+        QByteArray files[2];
+        qint64 ahead[2] = {};
+        int pages[2] = {};
+        const int threads[2] = {1, 4};
+        for (int run = 0; run < 2; ++run) {
+            TableView::SetRowMakingThreads(threads[run], 50);
+            const qint64 before = TableView::RowsMadeAhead();
+            ReportPdfOut out;
+            const bool written = out.Write(&build.document, &build.sheet);
+            ahead[run] = TableView::RowsMadeAhead() - before;
+            TableView::SetRowMakingThreads(0);
+            QVERIFY(written);
+            pages[run] = out.GetPagesWritten();
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(out.SaveToDevice(&buffer));
+            // The creation date is the time of writing: the one entry that may differ.
+            files[run] = buffer.data();
+            const int date = files[run].indexOf("/CreationDate (");
+            const int dateEnd = date < 0 ? -1 : files[run].indexOf(')', date);
+            if (dateEnd > date)
+                files[run].remove(date, dateEnd + 1 - date);
+        }
+        QCOMPARE(BaseNode::LiveCount(), nodesBefore);
+        QCOMPARE(AbstractView::LiveCount(), viewsBefore);
+        QCOMPARE(ahead[0], qint64(0));
+        // Every row made ahead, to be measured and for its page: more than two chunks of 50
+        // rows from the first, 2 × count.
+        QCOMPARE(ahead[1], qint64(2 * count));
+        QVERIFY(pages[0] > 10);
+        QCOMPARE(pages[1], pages[0]);
+        QCOMPARE(files[1].size(), files[0].size());
+        QVERIFY(files[1] == files[0]);
     }
 
     // A long table's nodes are counted for the layout's progress on several threads: as many

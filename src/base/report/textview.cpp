@@ -11,8 +11,40 @@
 #include "layoutcontext.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Report {
+
+namespace {
+
+// The ascents of the last few device fonts asked for on this thread: the texts of a long
+// table take a handful of fonts between them, and a device's answer is the same for a font
+// for as long as the device keeps its serial (it owns its fonts until it goes).
+double AscentOf(IBaseDevice *device, CssViewFont &font)
+{
+    IBaseFont *deviceFont = font.GetDeviceFont();
+    if (!deviceFont)
+        return device->GetAscent(&font);
+    struct Kept
+    {
+        quint64 device = 0;
+        IBaseFont *font = nullptr;
+        double ascent = 0;
+    };
+    thread_local std::array<Kept, 8> kept;
+    thread_local size_t next = 0;
+    const quint64 serial = device->GetSerial();
+    for (const Kept &k : kept) {
+        if (k.device == serial && k.font == deviceFont)
+            return k.ascent;
+    }
+    const double ascent = device->GetAscent(&font);
+    kept[next] = {serial, deviceFont, ascent};
+    next = (next + 1) % kept.size();
+    return ascent;
+}
+
+} // namespace
 
 QString TextView::GetText() const
 {
@@ -140,8 +172,17 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
 
 double TextView::GetFirstBaseline(IBaseDevice *device)
 {
-    CssViewFont font(device, this);
-    const double ascent = device ? device->GetAscent(&font) : 0;
+    double ascent = 0;
+    if (device) {
+        CssStyle *style = GetStyle();
+        if (m_ascentDevice != device->GetSerial() || m_ascentStyle != style) {
+            CssViewFont font(device, this);
+            m_ascent = AscentOf(device, font);
+            m_ascentDevice = device->GetSerial();
+            m_ascentStyle = style;
+        }
+        ascent = m_ascent;
+    }
     return double(m_scale) * (GetContentRect().y() + ascent);
 }
 

@@ -44,6 +44,11 @@ protected:
 
 private:
     QList<AbstractView *> m_noChildren;
+    // The ascent of the font last asked for, with the device and style it came from: a row
+    // asks a cell's text for its baselines several times while it places its cells.
+    quint64 m_ascentDevice = 0;
+    CssStyle *m_ascentStyle = nullptr;
+    double m_ascent = 0;
 };
 
 } // namespace Report

@@ -2220,6 +2220,19 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
     for (int side = 0; side < 4; ++side)
         T[side] = SideOf(this, side);
     QVector<CssBorderSide> H(n), V(n + 1);
+    // The grid lines' x, summed as ColumnX sums them: each row asks for every one of them, and
+    // ColumnX walks the columns before it each time.
+    std::vector<double> lineX(size_t(n) + 1);
+    {
+        double x = m_gap;
+        for (int i = 0; i < n; ++i) {
+            lineX[size_t(i)] = x - m_gap / 2.0;
+            if (IsColumnDisplayed(i))
+                x += double(GetColumnWidth(i)) + m_gap;
+        }
+        lineX[size_t(n)] = x - m_gap / 2.0;
+    }
+    auto gridLineX = [&lineX](int j) { return lineX[size_t(j)]; };
     for (int i = 0; i < n; ++i) {
         if (!IsColumnDisplayed(i))
             continue;
@@ -2248,7 +2261,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
             if (!row->IsDisplayed())
                 continue;
             const double step = g + row->GetLayoutSize().height();
-            double x = GridLineX(0);
+            double x = gridLineX(0);
             CssBorderSide d = T[CssBorderSide::Left];
             d.TakeStronger(V[0]);
             d.TakeStronger(SideOf(section, CssBorderSide::Left));
@@ -2265,11 +2278,11 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
                     d.TakeStronger(SideOf(cell, CssBorderSide::Left));
                 add(d, QPointF(x, y), QPointF(x, y + step));
                 for (int k = c; k < c + s && k < n; ++k) {
-                    x = GridLineX(k + 1);
+                    x = gridLineX(k + 1);
                     if (IsColumnDisplayed(k) && shown) {
                         H[k].TakeStronger(rowTop);
                         H[k].TakeStronger(SideOf(cell, CssBorderSide::Top));
-                        add(H[k], QPointF(GridLineX(k), y), QPointF(x, y));
+                        add(H[k], QPointF(gridLineX(k), y), QPointF(x, y));
                         // The line below starts from this row's and cell's bottoms.
                         H[k] = rowBottom;
                         H[k].TakeStronger(SideOf(cell, CssBorderSide::Bottom));
@@ -2300,7 +2313,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
         H[i].TakeStronger(SideOf(GetColumnView(i), CssBorderSide::Bottom));
     }
     for (int j = 0; j < n; ++j)
-        add(H[j], QPointF(GridLineX(j), y), QPointF(GridLineX(j + 1), y));
+        add(H[j], QPointF(gridLineX(j), y), QPointF(gridLineX(j + 1), y));
     std::stable_sort(m_grid.begin(), m_grid.end(), [](const GridSegment &a, const GridSegment &b) {
         return a.side.Priority() < b.side.Priority();
     });

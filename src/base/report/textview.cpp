@@ -116,7 +116,7 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
         return nullptr;
     m_count = 0;
     m_truncated = false;
-    const CssViewFont font(device, this);
+    CssViewFont &font = FontOn(device);
     const bool avoidBreak =
         CssBreak(style->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
     const bool hidden = (flags & 0x10) ||
@@ -124,7 +124,7 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
     const QString rest = text.mid(m_start);
     bool continues = false;
     if (hidden) {
-        m_count = device->GetFittingLength(const_cast<CssViewFont *>(&font), rest,
+        m_count = device->GetFittingLength(&font, rest,
                                            float(available.width()));
         m_count = std::clamp(m_count, 0, int(rest.size()));
         if (m_count < text.size()) {
@@ -145,14 +145,14 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
         if (m_count < text.size())
             outFlags |= 0x1;
     } else {
-        const int fitting = device->GetFittingLength(const_cast<CssViewFont *>(&font), rest,
+        const int fitting = device->GetFittingLength(&font, rest,
                                                      float(available.width()));
         m_count = WordBreak(rest, fitting);
         continues = m_start + m_count < text.size();
     }
     const QString line = text.mid(m_start, m_count);
     const QPair<double, double> measured =
-        device->GetTextSize(const_cast<CssViewFont *>(&font), line);
+        device->GetTextSize(&font, line);
     m_size = GetOuterSize(QSizeF(measured.first, measured.second));
     if (continues) {
         int i = m_start + m_count;
@@ -174,16 +174,26 @@ double TextView::GetFirstBaseline(IBaseDevice *device)
 {
     double ascent = 0;
     if (device) {
-        CssStyle *style = GetStyle();
-        if (m_ascentDevice != device->GetSerial() || m_ascentStyle != style) {
-            CssViewFont font(device, this);
+        CssViewFont &font = FontOn(device);
+        if (!m_ascentKnown) {
             m_ascent = AscentOf(device, font);
-            m_ascentDevice = device->GetSerial();
-            m_ascentStyle = style;
+            m_ascentKnown = true;
         }
         ascent = m_ascent;
     }
     return double(m_scale) * (GetContentRect().y() + ascent);
+}
+
+CssViewFont &TextView::FontOn(IBaseDevice *device)
+{
+    CssStyle *style = GetStyle();
+    if (m_fontDevice != device->GetSerial() || m_fontStyle != style) {
+        m_font = CssViewFont(device, this);
+        m_fontDevice = device->GetSerial();
+        m_fontStyle = style;
+        m_ascentKnown = false;
+    }
+    return m_font;
 }
 
 void TextView::Paint(IBaseDevice *device)
@@ -191,7 +201,7 @@ void TextView::Paint(IBaseDevice *device)
     CssStyle *style = GetStyle();
     if (!style || !device)
         return;
-    CssViewFont font(device, this);
+    CssViewFont &font = FontOn(device);
     const QColor color = CssColor(style->GetProperty(CssStyle::PropColor)).GetColor();
     const QString text = GetText();
     if (m_start >= text.size())

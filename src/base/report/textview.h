@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxview.h"
+#include "cssviewfont.h"
 
 namespace Report {
 
@@ -43,11 +44,17 @@ protected:
     bool m_truncated = false;
 
 private:
+    // The font of the text on that device as its style now asks.
+    CssViewFont &FontOn(IBaseDevice *device);
+
     QList<AbstractView *> m_noChildren;
-    // The ascent of the font last asked for, with the device and style it came from: a row
-    // asks a cell's text for its baselines several times while it places its cells.
-    quint64 m_ascentDevice = 0;
-    CssStyle *m_ascentStyle = nullptr;
+    // The font and its ascent last worked out, with the device and style they came from: a
+    // text is measured, asked for its baselines several times while its row places its cells,
+    // and painted, each time in the same font.
+    quint64 m_fontDevice = 0;
+    CssStyle *m_fontStyle = nullptr;
+    CssViewFont m_font{nullptr, nullptr};
+    bool m_ascentKnown = false;
     double m_ascent = 0;
 };
 

@@ -32,6 +32,16 @@ public:
     explicit AscentDevice(float factor) : m_factor(factor) {}
 
     DeviceFont *CreateFont() override { return new FakeFont; }
+    IBaseFont *GetFont(const QString &family, float size, bool bold, bool italic) override
+    {
+        ++fontsAsked;
+        return BaseDevice::GetFont(family, size, bold, italic);
+    }
+    IBaseFont *GetDefaultFont(float size, bool bold, bool italic) override
+    {
+        ++fontsAsked;
+        return BaseDevice::GetDefaultFont(size, bold, italic);
+    }
     QPair<double, double> GetTextSize(IBaseFont *font, const QString &text) override
     {
         if (!font || !font->IsValid())
@@ -61,6 +71,7 @@ public:
     void AddUrlLink(const QString &, const QRectF &) override {}
 
     int ascentsAsked = 0;
+    int fontsAsked = 0;
 
 protected:
     void FillPaintedRect(QColor, const QRectF &) override {}
@@ -141,13 +152,13 @@ private slots:
         }
     }
 
-    void ascentOfEachFontAskedAboutOnce_data()
+    void fontsAndAscentsAskedOnce_data()
     {
         QTest::addColumn<int>("rows");
         QTest::newRow("200 rows") << 200;
         QTest::newRow("2000 rows") << 2000;
     }
-    void ascentOfEachFontAskedAboutOnce()
+    void fontsAndAscentsAskedOnce()
     {
         QFETCH(int, rows);
         std::unique_ptr<DocumentNode> document = Table(rows);
@@ -179,6 +190,15 @@ private slots:
                  qPrintable(QStringLiteral("%1 ascents asked for %2 rows")
                                 .arg(device.ascentsAsked)
                                 .arg(rows)));
+        // A text is laid out to be measured, laid out again on its page, asked for its
+        // baselines and painted: its font is asked for once while its style stays. The header
+        // and (rows) rows of three texts each: 3 × (rows + 1) texts, and a few fonts for
+        // learning the shapes of the cells measured without views.
+        const int texts = 3 * (rows + 1);
+        QVERIFY2(device.fontsAsked <= texts + 16,
+                 qPrintable(QStringLiteral("%1 fonts asked for %2 texts")
+                                .arg(device.fontsAsked)
+                                .arg(texts)));
     }
 };
 

@@ -124,8 +124,7 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
     const QString rest = text.mid(m_start);
     bool continues = false;
     if (hidden) {
-        m_count = device->GetFittingLength(&font, rest,
-                                           float(available.width()));
+        m_count = device->GetFittingLength(&font, rest, float(available.width()));
         m_count = std::clamp(m_count, 0, int(rest.size()));
         if (m_count < text.size()) {
             m_truncated = true;
@@ -145,14 +144,12 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
         if (m_count < text.size())
             outFlags |= 0x1;
     } else {
-        const int fitting = device->GetFittingLength(&font, rest,
-                                                     float(available.width()));
+        const int fitting = device->GetFittingLength(&font, rest, float(available.width()));
         m_count = WordBreak(rest, fitting);
         continues = m_start + m_count < text.size();
     }
     const QString line = text.mid(m_start, m_count);
-    const QPair<double, double> measured =
-        device->GetTextSize(&font, line);
+    const QPair<double, double> measured = device->GetTextSize(&font, line);
     m_size = GetOuterSize(QSizeF(measured.first, measured.second));
     if (continues) {
         int i = m_start + m_count;

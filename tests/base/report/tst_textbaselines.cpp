@@ -129,11 +129,11 @@ private slots:
         };
         // Padding 3 above the content, then the ascent: 3 + factor × size.
         const Case cases[] = {
-            {0.8f, false, 3 + 8},   // 0.8 × 10 = 8
-            {0.8f, false, 3 + 8},   // asked again of a new device with the same metrics
-            {0.5f, false, 3 + 5},   // 0.5 × 10 = 5: a new device in the old one's place
-            {0.5f, true, 3 + 10},   // 0.5 × 20 = 10: the view's style changed
-            {0.25f, true, 3 + 5},   // 0.25 × 20 = 5
+            {0.8f, false, 3 + 8}, // 0.8 × 10 = 8
+            {0.8f, false, 3 + 8}, // asked again of a new device with the same metrics
+            {0.5f, false, 3 + 5}, // 0.5 × 10 = 5: a new device in the old one's place
+            {0.5f, true, 3 + 10}, // 0.5 × 20 = 10: the view's style changed
+            {0.25f, true, 3 + 5}, // 0.25 × 20 = 5
         };
         bool big = false;
         for (const Case &c : cases) {
@@ -186,19 +186,19 @@ private slots:
         QVERIFY(pages > 1);
         // Three fonts (the header's, bold and plain cells); each text asks for its
         // baselines several times: asked of the device per text it would be thousands.
-        QVERIFY2(device.ascentsAsked <= 8,
-                 qPrintable(QStringLiteral("%1 ascents asked for %2 rows")
-                                .arg(device.ascentsAsked)
-                                .arg(rows)));
+        QVERIFY2(
+            device.ascentsAsked <= 8,
+            qPrintable(
+                QStringLiteral("%1 ascents asked for %2 rows").arg(device.ascentsAsked).arg(rows)));
         // A text is laid out to be measured, laid out again on its page, asked for its
         // baselines and painted: its font is asked for once while its style stays. The header
         // and (rows) rows of three texts each: 3 × (rows + 1) texts, and a few fonts for
         // learning the shapes of the cells measured without views.
         const int texts = 3 * (rows + 1);
-        QVERIFY2(device.fontsAsked <= texts + 16,
-                 qPrintable(QStringLiteral("%1 fonts asked for %2 texts")
-                                .arg(device.fontsAsked)
-                                .arg(texts)));
+        QVERIFY2(
+            device.fontsAsked <= texts + 16,
+            qPrintable(
+                QStringLiteral("%1 fonts asked for %2 texts").arg(device.fontsAsked).arg(texts)));
     }
 };
 

@@ -167,6 +167,21 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
     return nullptr;
 }
 
+void TextView::SetLine(IBaseDevice *device, const CssViewFont &font, int count,
+                       const QSizeF &lineSize)
+{
+    m_start = 0;
+    m_truncated = false;
+    const bool empty = GetText().isEmpty();
+    m_count = empty ? 0 : count;
+    m_size = empty ? QSizeF(0, 0) : GetOuterSize(lineSize);
+    // The font is the one this view would make from its style on that device.
+    m_font = font;
+    m_fontDevice = device->GetSerial();
+    m_fontStyle = GetStyle();
+    m_ascentKnown = false;
+}
+
 double TextView::GetFirstBaseline(IBaseDevice *device)
 {
     double ascent = 0;

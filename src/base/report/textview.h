@@ -34,6 +34,10 @@ public:
     int GetStart() const { return m_start; }
     int GetCount() const { return m_count; }
     bool IsTruncated() const { return m_truncated; }
+    // The first count characters on one line, in that font on that device, as a layout pass
+    // that puts them alone on the line leaves the text, the line's size given by the device;
+    // a text of no characters takes no room.
+    void SetLine(IBaseDevice *device, const CssViewFont &font, int count, const QSizeF &lineSize);
 
 protected:
     // A view of the same class for the rest of the text.

@@ -442,8 +442,8 @@ struct TableView::PlainCellShape
 
     // A shape learnt for cells of these classes in any row style whose cells are placed
     // without a layout pass, null if none.
-    static const PlainCellShape *PlacedOf(const PlainCellShapes &shapes,
-                                          const BaseNode *cellNode, const BaseNode *textNode)
+    static const PlainCellShape *PlacedOf(const PlainCellShapes &shapes, const BaseNode *cellNode,
+                                          const BaseNode *textNode)
     {
         for (const PlainCellShape &known : shapes) {
             if (known.placed && known.Matches(known.rowStyle, cellNode, textNode))
@@ -1512,9 +1512,9 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
             delete textView;
             return false;
         }
-        keepsWhole = learntText ? shape.keepsWhole
-                                : CssBreak(textStyle->GetProperty(CssStyle::PropLineBreakInside))
-                                      .IsAvoid();
+        keepsWhole =
+            learntText ? shape.keepsWhole
+                       : CssBreak(textStyle->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
         font = learntText ? *shape.font : CssViewFont(device, textView);
     }
     const int count = keepsWhole ? int(text.size()) : LongestWord(text);
@@ -1796,8 +1796,8 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
         shape.plain = again.minimum == measured.minimum && again.preferred == measured.preferred &&
                       again.both == measured.both &&
                       (measured.steps < 0 || measured.steps == PlainSteps(text, measured.both));
-        shape.placed = shape.plain && PlacesAsOneLine(cellView) &&
-                       (!textView || PlacesAsOneLine(textView));
+        shape.placed =
+            shape.plain && PlacesAsOneLine(cellView) && (!textView || PlacesAsOneLine(textView));
         if (shape.placed) {
             shape.cellStyle = cellStyle;
             shape.textStyle = textStyle;

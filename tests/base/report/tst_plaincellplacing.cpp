@@ -30,18 +30,18 @@ namespace {
 
 const QSizeF kA4(595.28, 841.89);
 
-const QString kSheet = QStringLiteral(
-    "@page { margin: 12mm } body { font-size: 8.5pt } td { padding: 0.7pt 2pt } "
-    "table { border: 0.5pt solid black } td.grid { border: 0.75pt solid black } "
-    "td.pad { padding: 2.3pt 6pt 1.1pt 4pt } td.big { font-size: 12.5pt } "
-    "td.right { text-align: right } td.centre { text-align: center } "
-    "td.cut { overflow: hidden } td.wide { width: 55pt } "
-    "td.serif { font-family: serif } td.em { padding-left: 0.6em } "
-    "span.b { font-weight: bold } span.i { font-style: italic } "
-    "span.box { padding: 0.5pt 2.5pt 1.5pt; border-bottom: 1.25pt solid black } "
-    "span.whole { line-break-inside: avoid } span.mono { font-family: monospace } "
-    "tr.tint { color: #336699 } tr.tint2 { background-color: #eeeeee; color: red } "
-    "tr.small { font-size: 6.5pt } tr.even td { padding-top: 1.4pt } ");
+const QString kSheet =
+    QStringLiteral("@page { margin: 12mm } body { font-size: 8.5pt } td { padding: 0.7pt 2pt } "
+                   "table { border: 0.5pt solid black } td.grid { border: 0.75pt solid black } "
+                   "td.pad { padding: 2.3pt 6pt 1.1pt 4pt } td.big { font-size: 12.5pt } "
+                   "td.right { text-align: right } td.centre { text-align: center } "
+                   "td.cut { overflow: hidden } td.wide { width: 55pt } "
+                   "td.serif { font-family: serif } td.em { padding-left: 0.6em } "
+                   "span.b { font-weight: bold } span.i { font-style: italic } "
+                   "span.box { padding: 0.5pt 2.5pt 1.5pt; border-bottom: 1.25pt solid black } "
+                   "span.whole { line-break-inside: avoid } span.mono { font-family: monospace } "
+                   "tr.tint { color: #336699 } tr.tint2 { background-color: #eeeeee; color: red } "
+                   "tr.small { font-size: 6.5pt } tr.even td { padding-top: 1.4pt } ");
 
 const QStringList kTexts = {
     QString(),
@@ -58,18 +58,28 @@ const QStringList kTexts = {
     QStringLiteral("1"),
 };
 const QStringList kCellClasses = {
-    QString(),           QString(),
-    QStringLiteral("grid"),  QStringLiteral("pad"),
-    QStringLiteral("big"),   QStringLiteral("right"),
-    QStringLiteral("centre"), QStringLiteral("right pad"),
-    QStringLiteral("centre grid"), QStringLiteral("serif"),
-    QStringLiteral("em"),    QStringLiteral("cut"),
+    QString(),
+    QString(),
+    QStringLiteral("grid"),
+    QStringLiteral("pad"),
+    QStringLiteral("big"),
+    QStringLiteral("right"),
+    QStringLiteral("centre"),
+    QStringLiteral("right pad"),
+    QStringLiteral("centre grid"),
+    QStringLiteral("serif"),
+    QStringLiteral("em"),
+    QStringLiteral("cut"),
     QStringLiteral("wide"),
 };
-const QStringList kTextClasses = {QString(),           QString(),
-                                  QStringLiteral("b"), QStringLiteral("i"),
-                                  QStringLiteral("box"), QStringLiteral("whole"),
-                                  QStringLiteral("mono"), QStringLiteral("b box")};
+const QStringList kTextClasses = {QString(),
+                                  QString(),
+                                  QStringLiteral("b"),
+                                  QStringLiteral("i"),
+                                  QStringLiteral("box"),
+                                  QStringLiteral("whole"),
+                                  QStringLiteral("mono"),
+                                  QStringLiteral("b box")};
 const QStringList kRowClasses = {QString(),
                                  QString(),
                                  QStringLiteral("tint"),
@@ -139,14 +149,13 @@ QString Number(double value)
 
 // Place, layout size, the widths the layout noted (which depend on the passes a cell was laid
 // out in, so only when asked), and for a text its line and baseline.
-void Describe(AbstractView *view, IBaseDevice *device, bool widths, QStringList &lines,
-              int depth)
+void Describe(AbstractView *view, IBaseDevice *device, bool widths, QStringList &lines, int depth)
 {
-    QString line = QStringLiteral("%1%2 %3 %4 %5 %6")
-                       .arg(QString(depth, QLatin1Char(' ')), view->GetTag(),
-                            Number(view->GetPosition().x()), Number(view->GetPosition().y()),
-                            Number(view->GetLayoutSize().width()),
-                            Number(view->GetLayoutSize().height()));
+    QString line =
+        QStringLiteral("%1%2 %3 %4 %5 %6")
+            .arg(QString(depth, QLatin1Char(' ')), view->GetTag(), Number(view->GetPosition().x()),
+                 Number(view->GetPosition().y()), Number(view->GetLayoutSize().width()),
+                 Number(view->GetLayoutSize().height()));
     if (widths)
         line += QStringLiteral(" min %1 pref %2")
                     .arg(Number(double(view->GetMinimumWidth())),

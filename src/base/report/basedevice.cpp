@@ -3,7 +3,15 @@
 #include "devicefont.h"
 #include "qtimage.h"
 
+#include <atomic>
+
 namespace Report {
+
+quint64 IBaseDevice::NewSerial()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 void DrawMissingImage(IBaseDevice &device, const QRectF &rect)
 {

@@ -14,6 +14,16 @@ public:
     {
         m_boxFlags = NoMargins | NoBorders | NoBackground;
     }
+
+    // The size and widths a layout pass of that kind would leave, for a cell whose content
+    // was placed without one.
+    void SetLaidOutSize(const QSizeF &size, bool minimumPass)
+    {
+        m_size = size;
+        if (minimumPass)
+            m_minimumWidth = float(m_size.width());
+        m_preferredWidth = float(m_size.width());
+    }
 };
 
 } // namespace Report

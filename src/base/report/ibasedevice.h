@@ -29,7 +29,15 @@ public:
 class IBaseDevice
 {
 public:
+    IBaseDevice() : m_serial(NewSerial()) {}
+    // A copy is another device: it has fonts of its own.
+    IBaseDevice(const IBaseDevice &) : m_serial(NewSerial()) {}
+    IBaseDevice &operator=(const IBaseDevice &) { return *this; }
     virtual ~IBaseDevice() = default;
+
+    // Never the same for two devices of one run, also when one takes the place in memory of
+    // another that is gone: what is kept for a device's fonts can be keyed by it.
+    [[nodiscard]] quint64 GetSerial() const { return m_serial; }
     virtual IBaseFont *GetFont(const QString &family, float size, bool bold, bool italic) = 0;
     virtual IBaseFont *GetDefaultFont(float size, bool bold, bool italic) = 0;
     // None for an empty path; an unreadable path still yields an (invalid) image.
@@ -73,6 +81,16 @@ public:
     virtual void AddBookmark(const QString &name, const QPointF &point) = 0;
     virtual void AddLink(const QString &target, const QRectF &rect) = 0;
     virtual void AddUrlLink(const QString &url, const QRectF &rect) = 0;
+
+protected:
+    // For a device whose metrics change while its fonts stay (another paint device): what was
+    // kept under the old serial is not taken for the new metrics.
+    void TakeNewSerial() { m_serial = NewSerial(); }
+
+private:
+    static quint64 NewSerial();
+
+    quint64 m_serial;
 };
 
 // The placeholder of an image that is missing or did not load, drawn with the device's

@@ -270,6 +270,8 @@ void QtDevice::End()
 void QtDevice::SetPaintDevice(QPaintDevice *paintDevice)
 {
     m_paintDevice = paintDevice;
+    // The metrics follow the paint device's resolution.
+    TakeNewSerial();
 }
 
 void QtDevice::Begin(QPaintDevice *paintDevice)

@@ -145,6 +145,9 @@ std::atomic<bool> s_plainCellMeasuring{true};
 std::atomic<qint64> s_plainCellsMeasured{0};
 std::atomic<qint64> s_plainTextsMeasured{0};
 std::atomic<qint64> s_plainCellsInChunks{0};
+std::atomic<qint64> s_plainCellsPlaced{0};
+std::atomic<bool> s_plainCellPlacing{true};
+std::atomic<qint64> s_bodyCellsLaidOutOnPages{0};
 std::atomic<int> s_measuringThreads{0};
 std::atomic<int> s_measuringBatch{0};
 constexpr int kMeasuringBatch = 4096;
@@ -437,6 +440,50 @@ bool HasPercentSide(const CssStyle *style)
     return false;
 }
 
+bool HasPercentOnAnySide(const CssStyle *style)
+{
+    for (const CssLength *length :
+         {&style->GetMarginLeft(), &style->GetMarginTop(), &style->GetMarginRight(),
+          &style->GetMarginBottom(), &style->GetPaddingLeft(), &style->GetPaddingTop(),
+          &style->GetPaddingRight(), &style->GetPaddingBottom(),
+          static_cast<const CssLength *>(&style->GetBorderLeftWidth()),
+          static_cast<const CssLength *>(&style->GetBorderTopWidth()),
+          static_cast<const CssLength *>(&style->GetBorderRightWidth()),
+          static_cast<const CssLength *>(&style->GetBorderBottomWidth())}) {
+        if (length->GetUnit() == CssLength::UnitPercentage)
+            return true;
+    }
+    return false;
+}
+
+// A cell whose layout puts its one text, if it has one, alone on its first line at the
+// text's own size, the cell as large as that: no set size, nothing cut or shrunk, no
+// content taken from or given to elsewhere, no side resolved against a width.
+bool PlacesAsOneLine(CellView *cell)
+{
+    CssStyle *style = cell->GetStyle();
+    if (!style || typeid(*cell) != typeid(CellView) || cell->GetScale() != 1.0f)
+        return false;
+    const CssOverflow overflow(style->GetProperty(CssStyle::PropOverflow));
+    return !overflow.IsHidden() && !overflow.IsShrink() && !IsSetLength(style->GetWidth()) &&
+           !IsSetLength(style->GetHeight()) && !HasPercentOnAnySide(style) &&
+           style->GetProperty(CssStyle::PropContent).isEmpty() &&
+           style->GetProperty(CssStyle::PropMoveTo).isNull() &&
+           style->GetProperty(CssStyle::PropCopyTo).isEmpty() &&
+           style->GetProperty(CssStyle::PropClearContent).isNull();
+}
+
+// A text that sits on its cell's line where the line puts it, at the size of its characters.
+bool PlacesAsOneLine(TextView *text)
+{
+    CssStyle *style = text->GetStyle();
+    return style && typeid(*text) == typeid(TextView) && text->GetScale() == 1.0f &&
+           !HasPercentOnAnySide(style) && !style->GetDisplay().IsNone() &&
+           !style->GetDisplay().IsBlock() &&
+           CssPosition(style->GetProperty(CssStyle::PropPosition)).IsStatic() &&
+           !CssOverflow(style->GetProperty(CssStyle::PropOverflow)).IsHidden();
+}
+
 // The characters of the longest word, words being what lies between spaces.
 int LongestWord(const QString &text)
 {
@@ -483,6 +530,14 @@ struct TableView::PlainCellShape
     QString textId;
     bool plain = false;      // false: cells of this shape are laid out to be measured
     bool keepsWhole = false; // the text never breaks: its minimum is the whole text
+    // A cell of this shape on a page gets its views' sizes and places without a layout pass
+    // when its and its text's styles are those learnt here (else when they lay out as one
+    // line too): the cell's alignment, and the text's font on the device learnt with.
+    bool placed = false;
+    CssStyle *cellStyle = nullptr;
+    CssStyle *textStyle = nullptr;
+    int align = 0;
+    quint64 device = 0;
     // The room a box adds left and right of its content, summed as the box sums it.
     struct SideRoom
     {
@@ -514,6 +569,18 @@ struct TableView::PlainCellShape
             return false;
         return !textNode ||
                (textClasses == textNode->GetClassList() && textId == textNode->GetId());
+    }
+
+    // A shape learnt for cells of these classes in any row style whose cells are placed
+    // without a layout pass, null if none.
+    static const PlainCellShape *PlacedOf(const PlainCellShapes &shapes, const BaseNode *cellNode,
+                                          const BaseNode *textNode)
+    {
+        for (const PlainCellShape &known : shapes) {
+            if (known.placed && known.Matches(known.rowStyle, cellNode, textNode))
+                return &known;
+        }
+        return nullptr;
     }
 
     // The plain shape a cell has among those learnt; null when it has none or when cells of
@@ -1480,6 +1547,8 @@ void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext
             MeasureCell(cell, c, s, device, context, measure);
             if (raise)
                 RaiseColumns(c, s, measure);
+            else
+                ++s_bodyCellsLaidOutOnPages;
         }
         c += s;
         if (context && raise)
@@ -1547,15 +1616,12 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
         return false;
     const PlainCellShape *shape =
         PlainCellShape::PlainOf(m_bodyRows->shapes, rowStyle, cellNode, textNode);
-    if (!shape)
+    const PlainCellShape *placed =
+        shape && shape->placed ? shape
+                               : PlainCellShape::PlacedOf(m_bodyRows->shapes, cellNode, textNode);
+    if (!shape && !placed)
         return false;
-    // The last of the measuring passes alone leaves the cell as both leave it: the minimum
-    // pass for a text of one word, else the preferred pass.
     const QString text = textNode ? textNode->GetText() : QString();
-    const int count = shape->keepsWhole ? int(text.size()) : LongestWord(text);
-    const bool both = count < text.size();
-    const int flags =
-        UnboundedHeight | ShrinkToFitWidth | (both ? PreferredWidthPass : MinimumWidthPass);
     double width = 0;
     if (s == 1) {
         width = m_columnLayout->GetColumn(c).width;
@@ -1563,12 +1629,133 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
         for (int i = c; i < c + s; ++i)
             width += double(m_columnLayout->GetWidth(i));
     }
-    int out = 0;
-    ReportRemainder(context, cell,
-                    cell->Layout(device, context, QSizeF(width, kUnbounded), out, flags));
+    bool both = false;
+    if (placed && s_plainCellPlacing &&
+        PlacePlainCell(*placed, cell, textNode, text, width, !shape, device, context, both)) {
+        ++s_plainCellsPlaced;
+        // Laid out in both passes, as measuring lays out a cell of no shape known in its row.
+        if (!shape)
+            return true;
+    } else if (shape) {
+        // The last of the measuring passes alone leaves the cell as both leave it: the
+        // minimum pass for a text of one word, else the preferred pass.
+        const int count = shape->keepsWhole ? int(text.size()) : LongestWord(text);
+        both = count < text.size();
+        const int flags =
+            UnboundedHeight | ShrinkToFitWidth | (both ? PreferredWidthPass : MinimumWidthPass);
+        int out = 0;
+        ReportRemainder(context, cell,
+                        cell->Layout(device, context, QSizeF(width, kUnbounded), out, flags));
+        ++s_bodyCellsLaidOutOnPages;
+    } else {
+        return false;
+    }
     // The steps of the pass left out, so that the progress moves as before.
     if (both && context)
         context->IncrLayoutStep(PlainSteps(text, false));
+    return true;
+}
+
+bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, BaseNode *textNode,
+                               const QString &text, double width, bool bothPasses,
+                               IBaseDevice *device, LayoutContext *context, bool &both)
+{
+    // What the cell's layout pass does with one text, step by step, in the same arithmetic,
+    // so that every size and place comes out to the bit.
+    if (typeid(*view) != typeid(CellView) || view->GetScale() != 1.0f)
+        return false;
+    auto *cell = static_cast<CellView *>(view);
+    CssStyle *cellStyle = cell->GetStyle();
+    if (!cellStyle)
+        return false;
+    const bool learntCell = cellStyle == shape.cellStyle;
+    if (!learntCell && !PlacesAsOneLine(cell))
+        return false;
+    const int align = learntCell
+                          ? shape.align
+                          : CssAlign(cellStyle->GetProperty(CssStyle::PropTextAlign)).GetValue();
+    const bool sameDevice = device->GetSerial() == shape.device;
+    cell->SetSize(QSizeF(width, kUnbounded));
+    TextView *textView = nullptr;
+    bool keepsWhole = false;
+    CssViewFont font(nullptr, nullptr);
+    if (textNode) {
+        AbstractView *child = cell->CreateChildView(textNode, cell);
+        textView = dynamic_cast<TextView *>(child);
+        if (!textView) {
+            delete child;
+            return false;
+        }
+        textView->AddClass(QStringLiteral("first-child"));
+        textView->AddClass(QStringLiteral("first-view"));
+        CssStyle *textStyle = textView->GetStyle();
+        const bool learntText = learntCell && sameDevice && textStyle == shape.textStyle;
+        if (!learntText && !PlacesAsOneLine(textView)) {
+            delete textView;
+            return false;
+        }
+        keepsWhole =
+            learntText ? shape.keepsWhole
+                       : CssBreak(textStyle->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
+        font = learntText ? *shape.font : CssViewFont(device, textView);
+    }
+    const int count = keepsWhole ? int(text.size()) : LongestWord(text);
+    both = count < text.size();
+    // One pass: the text's first characters alone on the cell's first line.
+    auto pass = [&](int characters, bool minimumPass) {
+        if (textView) {
+            const QPair<double, double> measured =
+                text.isEmpty() ? QPair<double, double>(0, 0)
+                               : device->GetTextSize(&font, text.left(characters));
+            textView->SetLine(device, font, characters, QSizeF(measured.first, measured.second));
+            if (context && !text.isEmpty())
+                context->IncrLayoutStep(1);
+            const QSizeF size = textView->GetSize();
+            const double w = size.width();
+            const double a = textView->GetFirstBaseline(device);
+            const double lineTop = 0, referenceWidth = 0;
+            double lineAscent = 0, x = 0;
+            textView->SetPosition(QPointF(0, lineTop + lineAscent - a));
+            if (align == 2) {
+                textView->MoveBy(float(referenceWidth), 0);
+                textView->MoveBy(float(-w), 0);
+            } else if (align == 3) {
+                textView->MoveBy(float((referenceWidth + x) / 2), 0);
+                textView->MoveBy(float(-w / 2), 0);
+            } else {
+                textView->MoveBy(float(x), 0);
+            }
+            x += w;
+            if (referenceWidth < x) {
+                const double grow = x - referenceWidth;
+                if (align == 2)
+                    textView->MoveBy(float(grow), 0);
+                else if (align == 3)
+                    textView->MoveBy(float(grow / 2), 0);
+            }
+            if (lineAscent < a)
+                textView->MoveBy(0, float(a - lineAscent));
+        }
+        QSizeF extent(0, 0);
+        if (textView) {
+            const QPointF p = textView->GetPosition();
+            const QSizeF size = textView->GetSize();
+            extent = QSizeF(p.x() + size.width() - p.x(), p.y() + size.height() - p.y());
+        }
+        cell->SetLaidOutSize(cell->GetOuterSize(extent), minimumPass);
+        if (context)
+            context->IncrLayoutStep(1);
+    };
+    // Measured on its page, a cell is laid out in the minimum pass and, when its text has
+    // more than one word, again in the preferred pass; else in the last of them alone.
+    if (bothPasses && both) {
+        pass(count, true);
+        cell->SetSize(QSizeF(width, kUnbounded));
+    }
+    pass(int(text.size()), !both);
+    if (textView)
+        cell->AddChildView(textView);
+    cell->PassContentListsUp();
     return true;
 }
 
@@ -1652,6 +1839,21 @@ int TableView::RowMakingThreads()
 qint64 TableView::RowsMadeAhead()
 {
     return s_rowsMadeAhead;
+}
+
+void TableView::SetPlainCellPlacing(bool on)
+{
+    s_plainCellPlacing = on;
+}
+
+qint64 TableView::PlainCellsPlaced()
+{
+    return s_plainCellsPlaced;
+}
+
+qint64 TableView::BodyCellsLaidOutOnPages()
+{
+    return s_bodyCellsLaidOutOnPages;
 }
 
 void TableView::SetMeasuringThreads(int threads, int rowsPerBatch)
@@ -1797,6 +1999,14 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
         shape.plain = again.minimum == measured.minimum && again.preferred == measured.preferred &&
                       again.both == measured.both &&
                       (measured.steps < 0 || measured.steps == PlainSteps(text, measured.both));
+        shape.placed =
+            shape.plain && PlacesAsOneLine(cellView) && (!textView || PlacesAsOneLine(textView));
+        if (shape.placed) {
+            shape.cellStyle = cellStyle;
+            shape.textStyle = textStyle;
+            shape.align = CssAlign(cellStyle->GetProperty(CssStyle::PropTextAlign)).GetValue();
+            shape.device = device->GetSerial();
+        }
     }
     shapes.push_back(shape);
 }
@@ -2423,6 +2633,19 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
     for (int side = 0; side < 4; ++side)
         T[side] = SideOf(this, side);
     QVector<CssBorderSide> H(n), V(n + 1);
+    // The grid lines' x, summed as ColumnX sums them: each row asks for every one of them, and
+    // ColumnX walks the columns before it each time.
+    std::vector<double> lineX(size_t(n) + 1);
+    {
+        double x = m_gap;
+        for (int i = 0; i < n; ++i) {
+            lineX[size_t(i)] = x - m_gap / 2.0;
+            if (IsColumnDisplayed(i))
+                x += double(GetColumnWidth(i)) + m_gap;
+        }
+        lineX[size_t(n)] = x - m_gap / 2.0;
+    }
+    auto gridLineX = [&lineX](int j) { return lineX[size_t(j)]; };
     for (int i = 0; i < n; ++i) {
         if (!IsColumnDisplayed(i))
             continue;
@@ -2451,7 +2674,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
             if (!row->IsDisplayed())
                 continue;
             const double step = g + row->GetLayoutSize().height();
-            double x = GridLineX(0);
+            double x = gridLineX(0);
             CssBorderSide d = T[CssBorderSide::Left];
             d.TakeStronger(V[0]);
             d.TakeStronger(SideOf(section, CssBorderSide::Left));
@@ -2468,11 +2691,11 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
                     d.TakeStronger(SideOf(cell, CssBorderSide::Left));
                 add(d, QPointF(x, y), QPointF(x, y + step));
                 for (int k = c; k < c + s && k < n; ++k) {
-                    x = GridLineX(k + 1);
+                    x = gridLineX(k + 1);
                     if (IsColumnDisplayed(k) && shown) {
                         H[k].TakeStronger(rowTop);
                         H[k].TakeStronger(SideOf(cell, CssBorderSide::Top));
-                        add(H[k], QPointF(GridLineX(k), y), QPointF(x, y));
+                        add(H[k], QPointF(gridLineX(k), y), QPointF(x, y));
                         // The line below starts from this row's and cell's bottoms.
                         H[k] = rowBottom;
                         H[k].TakeStronger(SideOf(cell, CssBorderSide::Bottom));
@@ -2503,7 +2726,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
         H[i].TakeStronger(SideOf(GetColumnView(i), CssBorderSide::Bottom));
     }
     for (int j = 0; j < n; ++j)
-        add(H[j], QPointF(GridLineX(j), y), QPointF(GridLineX(j + 1), y));
+        add(H[j], QPointF(gridLineX(j), y), QPointF(gridLineX(j + 1), y));
     std::stable_sort(m_grid.begin(), m_grid.end(), [](const GridSegment &a, const GridSegment &b) {
         return a.side.Priority() < b.side.Priority();
     });

@@ -97,6 +97,12 @@ public:
     // Cells measured without views in the chunks of a body that threads share (not on the
     // layout's thread alone) since the program started.
     static qint64 PlainCellsMeasuredInChunks();
+    // Body cells of a known shape whose views a page sized and placed without laying them
+    // out, and body cells a page laid out, since the program started.
+    static qint64 PlainCellsPlaced();
+    // Off: such cells are laid out on their pages, as tests compare.
+    static void SetPlainCellPlacing(bool on);
+    static qint64 BodyCellsLaidOutOnPages();
     // A body of more rows than a batch is measured on that many threads (0: as many as the
     // process may run on, at most 8; 1: the layout's thread alone), a batch of rows at a
     // time: the rows made and their plain cells' texts measured on all of them, the widths
@@ -183,6 +189,12 @@ private:
     // would have left it; false for other cells.
     bool LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s, IBaseDevice *device,
                          LayoutContext *context);
+    // Sizes and places the cell's views as its last layout pass would (after the minimum
+    // pass too when bothPasses), from the shape; false, the cell left without content, when
+    // its or its text's style lays out otherwise.
+    static bool PlacePlainCell(const PlainCellShape &shape, AbstractView *cell, BaseNode *textNode,
+                               const QString &text, double width, bool bothPasses,
+                               IBaseDevice *device, LayoutContext *context, bool &both);
     bool IsMeasured(int c, int s) const;
     void RaiseColumns(int c, int s, const CellMeasure &measure);
     void MeasureCell(AbstractView *cell, int c, int s, IBaseDevice *device, LayoutContext *context,

@@ -11,8 +11,40 @@
 #include "layoutcontext.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Report {
+
+namespace {
+
+// The ascents of the last few device fonts asked for on this thread: the texts of a long
+// table take a handful of fonts between them, and a device's answer is the same for a font
+// for as long as the device keeps its serial (it owns its fonts until it goes).
+double AscentOf(IBaseDevice *device, CssViewFont &font)
+{
+    IBaseFont *deviceFont = font.GetDeviceFont();
+    if (!deviceFont)
+        return device->GetAscent(&font);
+    struct Kept
+    {
+        quint64 device = 0;
+        IBaseFont *font = nullptr;
+        double ascent = 0;
+    };
+    thread_local std::array<Kept, 8> kept;
+    thread_local size_t next = 0;
+    const quint64 serial = device->GetSerial();
+    for (const Kept &k : kept) {
+        if (k.device == serial && k.font == deviceFont)
+            return k.ascent;
+    }
+    const double ascent = device->GetAscent(&font);
+    kept[next] = {serial, deviceFont, ascent};
+    next = (next + 1) % kept.size();
+    return ascent;
+}
+
+} // namespace
 
 QString TextView::GetText() const
 {
@@ -84,7 +116,7 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
         return nullptr;
     m_count = 0;
     m_truncated = false;
-    const CssViewFont font(device, this);
+    CssViewFont &font = FontOn(device);
     const bool avoidBreak =
         style->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
     const bool hidden = (flags & 0x10) ||
@@ -92,8 +124,7 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
     const QString rest = text.mid(m_start);
     bool continues = false;
     if (hidden) {
-        m_count = device->GetFittingLength(const_cast<CssViewFont *>(&font), rest,
-                                           float(available.width()));
+        m_count = device->GetFittingLength(&font, rest, float(available.width()));
         m_count = std::clamp(m_count, 0, int(rest.size()));
         if (m_count < text.size()) {
             m_truncated = true;
@@ -113,14 +144,12 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
         if (m_count < text.size())
             outFlags |= 0x1;
     } else {
-        const int fitting = device->GetFittingLength(const_cast<CssViewFont *>(&font), rest,
-                                                     float(available.width()));
+        const int fitting = device->GetFittingLength(&font, rest, float(available.width()));
         m_count = WordBreak(rest, fitting);
         continues = m_start + m_count < text.size();
     }
     const QString line = text.mid(m_start, m_count);
-    const QPair<double, double> measured =
-        device->GetTextSize(const_cast<CssViewFont *>(&font), line);
+    const QPair<double, double> measured = device->GetTextSize(&font, line);
     m_size = GetOuterSize(QSizeF(measured.first, measured.second));
     if (continues) {
         int i = m_start + m_count;
@@ -138,11 +167,45 @@ AbstractView *TextView::Layout(IBaseDevice *device, LayoutContext *context,
     return nullptr;
 }
 
+void TextView::SetLine(IBaseDevice *device, const CssViewFont &font, int count,
+                       const QSizeF &lineSize)
+{
+    m_start = 0;
+    m_truncated = false;
+    const bool empty = GetText().isEmpty();
+    m_count = empty ? 0 : count;
+    m_size = empty ? QSizeF(0, 0) : GetOuterSize(lineSize);
+    // The font is the one this view would make from its style on that device.
+    m_font = font;
+    m_fontDevice = device->GetSerial();
+    m_fontStyle = GetStyle();
+    m_ascentKnown = false;
+}
+
 double TextView::GetFirstBaseline(IBaseDevice *device)
 {
-    CssViewFont font(device, this);
-    const double ascent = device ? device->GetAscent(&font) : 0;
+    double ascent = 0;
+    if (device) {
+        CssViewFont &font = FontOn(device);
+        if (!m_ascentKnown) {
+            m_ascent = AscentOf(device, font);
+            m_ascentKnown = true;
+        }
+        ascent = m_ascent;
+    }
     return double(m_scale) * (GetContentRect().y() + ascent);
+}
+
+CssViewFont &TextView::FontOn(IBaseDevice *device)
+{
+    CssStyle *style = GetStyle();
+    if (m_fontDevice != device->GetSerial() || m_fontStyle != style) {
+        m_font = CssViewFont(device, this);
+        m_fontDevice = device->GetSerial();
+        m_fontStyle = style;
+        m_ascentKnown = false;
+    }
+    return m_font;
 }
 
 void TextView::Paint(IBaseDevice *device)
@@ -150,7 +213,7 @@ void TextView::Paint(IBaseDevice *device)
     CssStyle *style = GetStyle();
     if (!style || !device)
         return;
-    CssViewFont font(device, this);
+    CssViewFont &font = FontOn(device);
     const QColor color = CssColor(style->GetProperty(CssStyle::PropColor)).GetColor();
     const QString text = GetText();
     if (m_start >= text.size())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxview.h"
+#include "cssviewfont.h"
 
 namespace Report {
 
@@ -33,6 +34,10 @@ public:
     int GetStart() const { return m_start; }
     int GetCount() const { return m_count; }
     bool IsTruncated() const { return m_truncated; }
+    // The first count characters on one line, in that font on that device, as a layout pass
+    // that puts them alone on the line leaves the text, the line's size given by the device;
+    // a text of no characters takes no room.
+    void SetLine(IBaseDevice *device, const CssViewFont &font, int count, const QSizeF &lineSize);
 
 protected:
     // A view of the same class for the rest of the text.
@@ -43,7 +48,18 @@ protected:
     bool m_truncated = false;
 
 private:
+    // The font of the text on that device as its style now asks.
+    CssViewFont &FontOn(IBaseDevice *device);
+
     QList<AbstractView *> m_noChildren;
+    // The font and its ascent last worked out, with the device and style they came from: a
+    // text is measured, asked for its baselines several times while its row places its cells,
+    // and painted, each time in the same font.
+    quint64 m_fontDevice = 0;
+    CssStyle *m_fontStyle = nullptr;
+    CssViewFont m_font{nullptr, nullptr};
+    bool m_ascentKnown = false;
+    double m_ascent = 0;
 };
 
 } // namespace Report

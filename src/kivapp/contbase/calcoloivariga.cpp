@@ -11,6 +11,7 @@
 #include "kivcartella.h"
 #include "listarighe.h"
 #include "rowcolumns.h"
+#include "threadtextcopies.h"
 #include "tiporiga.h"
 
 #include <array>
@@ -477,23 +478,24 @@ bool CalcoloIvaRiga::ReadCode(const QString &code, const TipoRiga *row)
     rowColumns.Read(row ? row->CampiValori() : noCells, own);
     if (row)
         csCreditCardPercent = *own[RPercentCC];
-    csVatRate = *held[KRate];
-    csRateOnGross = *held[KRateOnGross];
-    csVatAccount = *held[KAccount];
+    // The code's texts are read by every row with the code, on every thread that reads rows.
+    csVatRate = kiv::OwnTextOf(*held[KRate]);
+    csRateOnGross = kiv::OwnTextOf(*held[KRateOnGross]);
+    csVatAccount = kiv::OwnTextOf(*held[KAccount]);
     if (csVatAccount.isEmpty())
-        csVatAccount = data.ContoIva;
-    csIsDue = *held[KIsDue];
+        csVatAccount = kiv::OwnTextOf(data.ContoIva);
+    csIsDue = kiv::OwnTextOf(*held[KIsDue]);
     bIvaDovuta = !csIsDue.isEmpty();
-    csRoundMin = *held[KRoundMin];
+    csRoundMin = kiv::OwnTextOf(*held[KRoundMin]);
     if (csRoundMin.isEmpty())
-        csRoundMin = data.RoundingIva;
+        csRoundMin = kiv::OwnTextOf(data.RoundingIva);
     QString amountType;
     if (row) {
         csVatPercentNonDeductible = *own[RPercentNonDeductible];
         amountType = *own[RAmountType];
     }
     if (!row || !data.utenteModificaIvaImportoBaseIs)
-        amountType = *held[KAmountType];
+        amountType = kiv::OwnTextOf(*held[KAmountType]);
     csVatAmountType = amountType;
     if (!amountType.isEmpty())
         nTipoImporto = CStringW::ToInt(amountType);

@@ -6,6 +6,7 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "rowcolumns.h"
+#include "threadtextcopies.h"
 #include "tiporiga.h"
 
 #include <array>
@@ -138,6 +139,8 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
     });
     std::array<const QString *, CCount> value;
     columns.Read(row.CampiValori(), value);
+    std::array<QString, CCount> ownValues;
+    kiv::OwnTexts(value, ownValues);
     const auto cell = [&value](Column c) -> const QString & { return *value[c]; };
 
     date = cell(CDate);
@@ -156,19 +159,23 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
         KDTabDati *codes = logic.GetTabCodiciIva();
         if (!vatCode.isEmpty() && codes) {
             int found = -1;
-            TipoRiga code;
+            // Read where it is: the code's row and texts are read by every row with the code,
+            // on every thread that reads rows, and a copy counts their references.
             if (!codes->FindRiga(VatCodes::VatCode, vatCode, found) ||
-                !codes->GetRiga(found, code)) {
+                !codes->GetRighe().IsValidIndex(found)) {
                 errCodiceIvaNonTrovato = true;
             } else {
+                const TipoRiga &code = codes->GetRighe().At(found);
+                const ContCampo &codeCells = code.CampiValori();
                 vatCodeRow = found;
-                vatNoWarning = !code.GetCampo(VatCodes::NoWarning).isEmpty();
-                QString codeAccount = StrippedId(code.GetCampo(VatCodes::VatAccount));
+                vatNoWarning = !codeCells.Valore(VatCodes::NoWarning).isEmpty();
+                QString codeAccount =
+                    StrippedId(kiv::OwnTextOf(codeCells.Valore(VatCodes::VatAccount)));
                 if (codeAccount.isEmpty() && !data.ContoIva.isEmpty())
-                    codeAccount = data.ContoIva;
-                QString codeRounding = code.GetCampo(VatCodes::RoundMin);
-                if (codeRounding.isEmpty() && !data.RoundingIva.isEmpty())
-                    codeRounding = data.RoundingIva;
+                    codeAccount = kiv::OwnTextOf(data.ContoIva);
+                const QString &codeRounding = codeCells.Valore(VatCodes::RoundMin).isEmpty()
+                                                  ? data.RoundingIva
+                                                  : codeCells.Valore(VatCodes::RoundMin);
                 const bool same =
                     code.IsCampoEqual(VatCodes::VatRate, WithoutMinusSigns(cell(CVatRate))) &&
                     code.IsCampoEqual(VatCodes::IsDue, cell(CVatIsDue)) &&

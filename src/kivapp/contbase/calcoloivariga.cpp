@@ -11,7 +11,6 @@
 #include "kivcartella.h"
 #include "listarighe.h"
 #include "rowcolumns.h"
-#include "threadtextcopies.h"
 #include "tiporiga.h"
 
 #include <array>
@@ -478,24 +477,23 @@ bool CalcoloIvaRiga::ReadCode(const QString &code, const TipoRiga *row)
     rowColumns.Read(row ? row->CampiValori() : noCells, own);
     if (row)
         csCreditCardPercent = *own[RPercentCC];
-    // The code's texts are read by every row with the code, on every thread that reads rows.
-    csVatRate = kiv::OwnTextOf(*held[KRate]);
-    csRateOnGross = kiv::OwnTextOf(*held[KRateOnGross]);
-    csVatAccount = kiv::OwnTextOf(*held[KAccount]);
+    csVatRate = *held[KRate];
+    csRateOnGross = *held[KRateOnGross];
+    csVatAccount = *held[KAccount];
     if (csVatAccount.isEmpty())
-        csVatAccount = kiv::OwnTextOf(data.ContoIva);
-    csIsDue = kiv::OwnTextOf(*held[KIsDue]);
+        csVatAccount = data.ContoIva;
+    csIsDue = *held[KIsDue];
     bIvaDovuta = !csIsDue.isEmpty();
-    csRoundMin = kiv::OwnTextOf(*held[KRoundMin]);
+    csRoundMin = *held[KRoundMin];
     if (csRoundMin.isEmpty())
-        csRoundMin = kiv::OwnTextOf(data.RoundingIva);
+        csRoundMin = data.RoundingIva;
     QString amountType;
     if (row) {
         csVatPercentNonDeductible = *own[RPercentNonDeductible];
         amountType = *own[RAmountType];
     }
     if (!row || !data.utenteModificaIvaImportoBaseIs)
-        amountType = kiv::OwnTextOf(*held[KAmountType]);
+        amountType = *held[KAmountType];
     csVatAmountType = amountType;
     if (!amountType.isEmpty())
         nTipoImporto = CStringW::ToInt(amountType);

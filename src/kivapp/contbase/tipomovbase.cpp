@@ -6,7 +6,6 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "rowcolumns.h"
-#include "threadtextcopies.h"
 #include "tiporiga.h"
 
 #include <array>
@@ -139,8 +138,6 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
     });
     std::array<const QString *, CCount> value;
     columns.Read(row.CampiValori(), value);
-    std::array<QString, CCount> ownValues;
-    kiv::OwnTexts(value, ownValues);
     const auto cell = [&value](Column c) -> const QString & { return *value[c]; };
 
     date = cell(CDate);
@@ -159,8 +156,8 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
         KDTabDati *codes = logic.GetTabCodiciIva();
         if (!vatCode.isEmpty() && codes) {
             int found = -1;
-            // Read where it is: the code's row and texts are read by every row with the code,
-            // on every thread that reads rows, and a copy counts their references.
+            // Read where it is: every row with the code reads it, on every thread that reads
+            // rows, and a copy of the row or a text writes its count.
             if (!codes->FindRiga(VatCodes::VatCode, vatCode, found) ||
                 !codes->GetRighe().IsValidIndex(found)) {
                 errCodiceIvaNonTrovato = true;
@@ -169,10 +166,9 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
                 const ContCampo &codeCells = code.CampiValori();
                 vatCodeRow = found;
                 vatNoWarning = !codeCells.Valore(VatCodes::NoWarning).isEmpty();
-                QString codeAccount =
-                    StrippedId(kiv::OwnTextOf(codeCells.Valore(VatCodes::VatAccount)));
+                QString codeAccount = StrippedId(codeCells.Valore(VatCodes::VatAccount));
                 if (codeAccount.isEmpty() && !data.ContoIva.isEmpty())
-                    codeAccount = kiv::OwnTextOf(data.ContoIva);
+                    codeAccount = data.ContoIva;
                 const QString &codeRounding = codeCells.Valore(VatCodes::RoundMin).isEmpty()
                                                   ? data.RoundingIva
                                                   : codeCells.Valore(VatCodes::RoundMin);

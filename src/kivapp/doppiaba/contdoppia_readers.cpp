@@ -16,7 +16,6 @@
 #include "msgmgr.h"
 #include "rowcolumns.h"
 #include "storicocambi.h"
-#include "threadtextcopies.h"
 #include "tipocontidoppia.h"
 #include "tipomovdoppia.h"
 #include "tiporiga.h"
@@ -282,8 +281,6 @@ bool ContDoppia::ReadResetTransactionRow(int index, const TipoRiga &row, TipoMov
     });
     std::array<const QString *, CCount> value;
     columns.Read(row.CampiValori(), value);
-    std::array<QString, CCount> ownValues;
-    kiv::OwnTexts(value, ownValues);
 
     if (vat && multi && record.vatAccountRow >= 0) {
         record.vatAccountCurrency =
@@ -420,7 +417,7 @@ bool ContDoppia::ReadResetTransactionRow(int index, const TipoRiga &row, TipoMov
                 const AccountCells *cells = CachedAccountCells(side.row);
                 side.bClass = cells ? cells->bClassNumber : GetAccountBClass(side.row);
                 if (multi) {
-                    side.currency = cells ? kiv::OwnTextOf(cells->currency)
+                    side.currency = cells ? cells->currency
                                           : AccountCell(*this, kiv::tab::Accounts, side.row,
                                                         Accounts::Currency);
                     if (side.currency == data.DivisaBase) {

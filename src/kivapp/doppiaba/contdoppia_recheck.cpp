@@ -7,7 +7,6 @@
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "recheckreaders.h"
-#include "threadtextcopies.h"
 #include "tipomovdoppia.h"
 #include "tiporiga.h"
 #include "waittool.h"
@@ -15,7 +14,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 #ifdef Q_OS_LINUX
@@ -139,7 +137,6 @@ bool ContDoppia::RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn)
     const auto slotOf = [&](int i, int place) -> RecheckedRow & {
         return rowsRead[size_t(place) * size_t(batchRows) + size_t(i % batchRows)];
     };
-    const std::thread::id caller = std::this_thread::get_id();
     // Reads row i into the place; on any thread, while nothing changes what it reads.
     const auto readRow = [&](int i, int place) {
         RecheckedRow &slot = slotOf(i, place);
@@ -153,16 +150,7 @@ bool ContDoppia::RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn)
         if (complete)
             CompleteTransactionCopy(slot.copy, i, WholeRow);
         slot.record.Reset(i);
-        if (std::this_thread::get_id() == caller) {
-            ReadResetTransactionRow(i, slot.copy, slot.record);
-        } else {
-            // A worker reads the row from copies of its own of the texts the rows share, so
-            // that it does not wait on the other threads for their counts (see
-            // ThreadTextCopies); it lives as long as the worker.
-            static thread_local kiv::ThreadTextCopies copies;
-            const kiv::ThreadTextCopies::Scope own(copies);
-            ReadResetTransactionRow(i, slot.copy, slot.record);
-        }
+        ReadResetTransactionRow(i, slot.copy, slot.record);
         slot.write =
             CompleteStoredCells(original, slot.copy, slot.record, complete, slot.stateChanged);
         if (!slot.write)

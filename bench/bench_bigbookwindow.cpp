@@ -162,6 +162,14 @@ void Line(const char *what, double ms, int target)
     std::fflush(stdout);
 }
 
+// User and system time of every thread of the process so far.
+double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 long MallocLiveMb()
 {
     return long(mallinfo2().uordblks / (1024 * 1024));
@@ -469,15 +477,22 @@ int main(int argc, char *argv[])
              Settle();
          }),
          150);
-    if (wanted("recheck"))
+    if (wanted("recheck")) {
+        // The processor time of every thread of the program: the workers' share shows there.
+        QVector<double> cpu;
         Line("Recheck", bench::MedianMs(runs, [&] {
              ToolMgr::GetMsgMgr()->ClearList(false);
+             const double start = ProcessCpuMs();
              BENCH_START_COUNTING();
              window->RicontrollaContabilita();
              BENCH_STOP_COUNTING();
+             cpu.append(ProcessCpuMs() - start);
              Settle();
          }),
          150);
+        std::printf("  %-58s %8.1f ms\n", "processor time of the recheck, all threads",
+                    bench::Median(cpu));
+    }
     if (wanted("journal"))
         Line("Journal", bench::MedianMs(runs, [&] {
              BENCH_START_COUNTING();

@@ -56,6 +56,14 @@ template <typename Less> void KivPairModel::Reorder(Less less)
         moved = order.at(row) != row;
     if (!moved)
         return;
+    if (m_refilling > 0) {
+        QVector<Coppia> sorted;
+        sorted.reserve(count);
+        for (int row = 0; row < count; ++row)
+            sorted.append(coppie.at(order.at(row)));
+        coppie.swap(sorted);
+        return;
+    }
 
     // Without the layout change a view keeps painting the old order and its selection
     // would point at other pairs than the ones the user chose.
@@ -101,12 +109,17 @@ void KivPairModel::SortByKey()
     Reorder([](const Coppia &a, const Coppia &b) {
         return QString::compare(a.chiave, b.chiave, Qt::CaseSensitive) < 0;
     });
-    emit dataChanged(index(0, 0), index(coppie.size() - 1, columnCount() - 1));
+    if (m_refilling == 0)
+        emit dataChanged(index(0, 0), index(coppie.size() - 1, columnCount() - 1));
 }
 
 void KivPairModel::kivAppendPair(const QString &key, const QString &value, int flags)
 {
     const int row = coppie.size();
+    if (m_refilling > 0) {
+        coppie.append(Coppia{key, value, flags});
+        return;
+    }
     beginInsertRows(QModelIndex(), row, row);
     coppie.append(Coppia{key, value, flags});
     endInsertRows();
@@ -117,12 +130,14 @@ void KivPairModel::kivAppendPairs(const QVector<Coppia> &pairs)
     if (pairs.isEmpty())
         return;
     const int first = coppie.size();
-    beginInsertRows(QModelIndex(), first, first + pairs.size() - 1);
+    if (m_refilling == 0)
+        beginInsertRows(QModelIndex(), first, first + pairs.size() - 1);
     if (coppie.isEmpty())
         coppie = pairs;
     else
         coppie += pairs;
-    endInsertRows();
+    if (m_refilling == 0)
+        endInsertRows();
 }
 
 void KivPairModel::kivAddPair(const QString &key, const QString &value)
@@ -140,6 +155,10 @@ void KivPairModel::kivInsertPairAt(int row, const QString &key, const QString &v
     // An insertion announced outside the rows would corrupt every attached view.
     if (row < 0 || row > coppie.size())
         return;
+    if (m_refilling > 0) {
+        coppie.insert(row, Coppia{key, value, 0});
+        return;
+    }
     beginInsertRows(QModelIndex(), row, row);
     coppie.insert(row, Coppia{key, value, 0});
     endInsertRows();
@@ -149,6 +168,10 @@ void KivPairModel::kivRemovePair(int row)
 {
     if (row < 0 || row >= coppie.size())
         return;
+    if (m_refilling > 0) {
+        coppie.remove(row);
+        return;
+    }
     beginRemoveRows(QModelIndex(), row, row);
     coppie.remove(row);
     endRemoveRows();
@@ -156,16 +179,30 @@ void KivPairModel::kivRemovePair(int row)
 
 void KivPairModel::kivSetPairs(const KivPairModel &other)
 {
-    beginResetModel();
+    BeginRefill();
     coppie = other.coppie;
-    endResetModel();
+    EndRefill();
 }
 
 void KivPairModel::kivClear()
 {
-    beginResetModel();
+    BeginRefill();
     coppie.clear();
-    endResetModel();
+    EndRefill();
+}
+
+void KivPairModel::BeginRefill()
+{
+    if (m_refilling++ == 0)
+        beginResetModel();
+}
+
+void KivPairModel::EndRefill()
+{
+    if (m_refilling <= 0)
+        return;
+    if (--m_refilling == 0)
+        endResetModel();
 }
 
 QString KivPairModel::kivGetKey(int row) const
@@ -253,7 +290,9 @@ void KivPairModel::kivSetKeyOnly(bool on)
 {
     if (on == soloChiave)
         return;
-    if (on) {
+    if (m_refilling > 0) {
+        soloChiave = on;
+    } else if (on) {
         beginRemoveColumns(QModelIndex(), 1, 1);
         soloChiave = true;
         endRemoveColumns();

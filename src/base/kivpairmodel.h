@@ -97,6 +97,13 @@ public:
     // thousand texts made pair by pair would announce a hundred thousand insertions.
     void kivAppendPairs(const QVector<Coppia> &pairs);
 
+    // Every change between BeginRefill and its EndRefill reaches the views as one model reset
+    // at EndRefill, and nothing before: a list emptied and filled again at each key would
+    // otherwise reset its views twice, and each reset makes a view set up every row again (a
+    // completion list of a hundred thousand descriptions). Pairs of calls may nest.
+    void BeginRefill();
+    void EndRefill();
+
 private:
     [[nodiscard]] static bool Matches(const QString &candidate, const QString &text, int mode);
     // Puts the pairs in the order of less, moving the views' persistent indexes along.
@@ -104,4 +111,6 @@ private:
 
     QVector<Coppia> coppie;
     bool soloChiave = false;
+    // Open BeginRefill calls: while above 0 the views are told nothing.
+    int m_refilling = 0;
 };

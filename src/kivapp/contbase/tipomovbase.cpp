@@ -156,19 +156,22 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
         KDTabDati *codes = logic.GetTabCodiciIva();
         if (!vatCode.isEmpty() && codes) {
             int found = -1;
-            TipoRiga code;
+            // Read where it is: every row with the code reads it, on every thread that reads
+            // rows, and a copy of the row or a text writes its count.
             if (!codes->FindRiga(VatCodes::VatCode, vatCode, found) ||
-                !codes->GetRiga(found, code)) {
+                !codes->GetRighe().IsValidIndex(found)) {
                 errCodiceIvaNonTrovato = true;
             } else {
+                const TipoRiga &code = codes->GetRighe().At(found);
+                const ContCampo &codeCells = code.CampiValori();
                 vatCodeRow = found;
-                vatNoWarning = !code.GetCampo(VatCodes::NoWarning).isEmpty();
-                QString codeAccount = StrippedId(code.GetCampo(VatCodes::VatAccount));
+                vatNoWarning = !codeCells.Valore(VatCodes::NoWarning).isEmpty();
+                QString codeAccount = StrippedId(codeCells.Valore(VatCodes::VatAccount));
                 if (codeAccount.isEmpty() && !data.ContoIva.isEmpty())
                     codeAccount = data.ContoIva;
-                QString codeRounding = code.GetCampo(VatCodes::RoundMin);
-                if (codeRounding.isEmpty() && !data.RoundingIva.isEmpty())
-                    codeRounding = data.RoundingIva;
+                const QString &codeRounding = codeCells.Valore(VatCodes::RoundMin).isEmpty()
+                                                  ? data.RoundingIva
+                                                  : codeCells.Valore(VatCodes::RoundMin);
                 const bool same =
                     code.IsCampoEqual(VatCodes::VatRate, WithoutMinusSigns(cell(CVatRate))) &&
                     code.IsCampoEqual(VatCodes::IsDue, cell(CVatIsDue)) &&

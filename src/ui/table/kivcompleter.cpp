@@ -115,6 +115,8 @@ void KivCompleter::refreshList(const QString &newText)
     }
     popup->setUpdatesEnabled(false);
     const int pos = lineEdit->cursorPosition();
+    // Emptied and filled again as one change of the list.
+    listModel->BeginRefill();
     listModel->kivClear();
     if (hasParts) {
         partIndex = PartsBefore(pos);
@@ -125,6 +127,7 @@ void KivCompleter::refreshList(const QString &newText)
         provider->HandleCellHook(tableId, row, columnDefinition.Number, text, pos, true, listModel);
         WaitTool::UnblockSignals();
     }
+    listModel->EndRefill();
     adjustPopupHeight();
     adjustPopupWidth();
     SetAutoCompletion();

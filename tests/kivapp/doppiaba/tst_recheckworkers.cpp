@@ -25,6 +25,7 @@
 #include "waittool.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -262,6 +263,28 @@ private:
     kiv::UserDialogs *m_previous = nullptr;
 };
 
+// Equal texts of the transaction rows share one text's data, as in a book read from a file:
+// the workers then read texts that many rows hold.
+void ShareEqualTexts(ContDoppia *logic)
+{
+    KDTabDati *table = logic->GetTabMovimenti();
+    QHash<QString, QString> kept;
+    ListaRighe rows = table->GetRighe();
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        TipoRiga row = rows.At(i);
+        ContCampo cells;
+        for (const ContCampoVoce &cell : row.CampiValori()) {
+            auto it = kept.constFind(cell.valore);
+            if (it == kept.constEnd())
+                it = kept.insert(cell.valore, cell.valore);
+            cells.SetString(cell.colonna, it.value());
+        }
+        row.SetCampiValori(cells);
+        rows.SetRiga(i, row);
+    }
+    table->SetRighe(rows);
+}
+
 struct Run
 {
     QStringList first;
@@ -276,6 +299,8 @@ struct Meeting
     bool progressShown = false;
     // The amounts of OddAmounts written over the book too.
     bool oddAmounts = false;
+    // Equal texts share their data (ShareEqualTexts).
+    bool sharedTexts = false;
 };
 
 Run Recheck(int number, quint32 seed, int workers, Meeting meeting)
@@ -301,6 +326,8 @@ Run Recheck(int number, quint32 seed, int workers, Meeting meeting)
     Spoil(logic, seed);
     if (meeting.oddAmounts)
         OddAmounts(logic, seed);
+    if (meeting.sharedTexts)
+        ShareEqualTexts(logic);
     logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     messages->ClearList();
@@ -367,22 +394,30 @@ void TestRecheckWorkers::sameBookAsOnTheCallingThread_data()
     QTest::addColumn<bool>("dontWarn");
     QTest::addColumn<bool>("progressShown");
     QTest::addColumn<bool>("oddAmounts");
+    QTest::addColumn<bool>("sharedTexts");
     // 100 plain, 110 with VAT, 120 with currencies, 130 with both.
     for (const int number : {100, 110, 120, 130}) {
         for (const quint32 seed : {3u, 20261215u}) {
             const QByteArray name = "kind " + QByteArray::number(number) + " seed " +
                                     QByteArray::number(seed);
-            QTest::newRow(name.constData()) << number << seed << false << false << false;
+            QTest::newRow(name.constData()) << number << seed << false << false << false << false;
         }
         const QByteArray name = "kind " + QByteArray::number(number) + " seed 9, odd amounts";
-        QTest::newRow(name.constData()) << number << 9u << false << false << true;
+        QTest::newRow(name.constData()) << number << 9u << false << false << true << false;
     }
-    QTest::newRow("kind 130 seed 5, don't warn") << 130 << 5u << true << false << false;
-    QTest::newRow("kind 130 seed 5, progress shown") << 130 << 5u << false << true << false;
+    QTest::newRow("kind 130 seed 5, don't warn") << 130 << 5u << true << false << false << false;
+    QTest::newRow("kind 130 seed 5, progress shown") << 130 << 5u << false << true << false
+                                                     << false;
     QTest::newRow("kind 110 seed 6, don't warn, progress shown")
-        << 110 << 6u << true << true << false;
+        << 110 << 6u << true << true << false << false;
     QTest::newRow("kind 130 seed 7, odd amounts, progress shown")
-        << 130 << 7u << false << true << true;
+        << 130 << 7u << false << true << true << false;
+    for (const int number : {110, 130}) {
+        const QByteArray name = "kind " + QByteArray::number(number) + " seed 11, shared texts";
+        QTest::newRow(name.constData()) << number << 11u << false << false << false << true;
+    }
+    QTest::newRow("kind 130 seed 12, shared texts, progress shown")
+        << 130 << 12u << false << true << false << true;
 }
 
 void TestRecheckWorkers::sameBookAsOnTheCallingThread()
@@ -392,7 +427,8 @@ void TestRecheckWorkers::sameBookAsOnTheCallingThread()
     QFETCH(bool, dontWarn);
     QFETCH(bool, progressShown);
     QFETCH(bool, oddAmounts);
-    const Meeting meeting{dontWarn, progressShown, oddAmounts};
+    QFETCH(bool, sharedTexts);
+    const Meeting meeting{dontWarn, progressShown, oddAmounts, sharedTexts};
     const Run expected = Recheck(number, seed, 0, meeting);
     QVERIFY(expected.first.size() > kTransactions);
     // The faults drawn are there to be reported.

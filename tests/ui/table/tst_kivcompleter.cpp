@@ -52,6 +52,15 @@ public:
             model->kivAddPair(QStringLiteral("02"), QStringLiteral("Bank"));
             return;
         }
+        if (wholeList) {
+            // As the kept lists of a book are handed over: in one piece.
+            KivPairModel list;
+            list.kivAddPair(QStringLiteral("1000"), QStringLiteral("Cash"));
+            list.kivAddPair(QStringLiteral("1010"), QStringLiteral("Post"));
+            list.kivAddPair(QStringLiteral("2000"), QStringLiteral("Debts"));
+            model->kivSetPairs(list);
+            return;
+        }
         model->kivAddPair(QStringLiteral("1000"), QStringLiteral("Cash"));
         model->kivAddPair(QStringLiteral("1010"), QStringLiteral("Post"));
         model->kivAddPair(QStringLiteral("2000"), QStringLiteral("Debts"));
@@ -64,6 +73,7 @@ public:
     }
 
     bool withParts = false;
+    bool wholeList = false;
     QVector<QPair<QString, int>> fills;
     QStringList commands;
 };
@@ -141,6 +151,41 @@ private slots:
         QCOMPARE(editor->selectedText(), QStringLiteral("0"));
         QCOMPARE(editor->cursorPosition(), 3);
         QCOMPARE(f.kind->fills.last(), qMakePair(QStringLiteral("100"), 3));
+    }
+
+    // Each reset makes the popup's views set up every row again (its row header too): with
+    // the descriptions of a large book that was most of the time of a key, and the list was
+    // emptied and filled as two resets.
+    void eachKeyChangesTheListOnce_data()
+    {
+        QTest::addColumn<bool>("wholeList");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("pairs one by one") << false << 4;
+        QTest::newRow("a whole list") << true << 3;
+    }
+    void eachKeyChangesTheListOnce()
+    {
+        QFETCH(bool, wholeList);
+        QFETCH(int, rows);
+        CompletionFixture f;
+        f.kind->wholeList = wholeList;
+        QVERIFY(ShowActive(&f.window));
+        KivLineEdit *editor = f.Edit(0, C_ACCOUNT);
+        QVERIFY(editor && editor->getCompleter());
+        const KivPairModel *list = editor->getCompleter()->GetListModel();
+        QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(list, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
+        const QStringList keys{QStringLiteral("1"), QStringLiteral("0")};
+        for (int k = 0; k < keys.size(); ++k) {
+            QTest::keyClicks(editor, keys.at(k));
+            QCOMPARE(resets.count(), k + 1);
+            QCOMPARE(inserted.count(), 0);
+            QCOMPARE(removed.count(), 0);
+            QCOMPARE(list->rowCount(), rows);
+            QCOMPARE(editor->getCompleter()->GetPopup()->model()->rowCount(), rows);
+        }
+        QCOMPARE(editor->text(), QStringLiteral("1000"));
     }
 
     void withoutAutoCompleteTheTextIsNeverExtended()

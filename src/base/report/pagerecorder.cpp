@@ -100,7 +100,8 @@ void PageRecorder::BeginPage()
 QByteArray PageRecorder::EndPage()
 {
     // Level 1: a page of a long table shrinks to about a fifth in well under a millisecond.
-    QByteArray page = qCompress(m_page, 1);
+    QByteArray page = qCompress(
+        QByteArray::fromRawData(m_page.data(), int(m_page.size())), 1);
     m_page.clear();
     // Compressing allots the room of the uncompressed page and keeps it: the record kept for
     // the page holds its own bytes only.
@@ -110,21 +111,26 @@ QByteArray PageRecorder::EndPage()
 
 QByteArray PageRecorder::EndPageUncompressed()
 {
-    QByteArray page;
-    page.swap(m_page);
+    QByteArray page(m_page.data(), int(m_page.size()));
+    m_page.clear();
     return page;
 }
 
 template <typename T> void PageRecorder::Put(const T &value)
 {
-    m_page.append(reinterpret_cast<const char *>(&value), int(sizeof(T)));
+    const size_t at = m_page.size();
+    m_page.resize(at + sizeof(T));
+    std::memcpy(m_page.data() + at, &value, sizeof(T));
 }
 
 void PageRecorder::PutText(const QString &text)
 {
     Put(quint32(text.size()));
-    m_page.append(reinterpret_cast<const char *>(text.constData()),
-                  text.size() * int(sizeof(QChar)));
+    const size_t bytes = size_t(text.size()) * sizeof(QChar);
+    const size_t at = m_page.size();
+    m_page.resize(at + bytes);
+    if (bytes)
+        std::memcpy(m_page.data() + at, text.constData(), bytes);
 }
 
 void PageRecorder::PutColor(const QColor &color)

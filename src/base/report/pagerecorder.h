@@ -103,7 +103,9 @@ private:
     void PutRect(const QRectF &rect);
 
     IBaseDevice *m_device; // not owned
-    QByteArray m_page;
+    // Kept between pages: a page's calls are many small values, and a buffer that keeps its
+    // room takes them without growing again.
+    std::vector<char> m_page;
     std::vector<std::unique_ptr<KeptFont>> m_fonts;
     // By the layout device's font where the view's wrapper names it (a PDF font's native face
     // stands for every size of it), else by native font.

@@ -536,7 +536,10 @@ const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QStrin
     if (font == m_unitsFont && text == m_unitsText)
         return m_units;
     m_unitsFont = font;
-    m_unitsText = text;
+    // Shared with a painting thread, the kept text is a copy of its own: a text of the other
+    // thread would have its last reference dropped here, under the lock, and the checker
+    // for threads cannot see Qt's own counting of references.
+    m_unitsText = m_shared ? QString(text.constData(), text.size()) : text;
     m_units.clear();
     Chain &chain = *m_chains[font->GetChain()];
     const bool standard = font->GetNativeFont() == chain.standard;

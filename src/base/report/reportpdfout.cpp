@@ -79,7 +79,10 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)
     view.SetNumberPrefix(m_prefix);
 
     // Measuring needs a current page; its size is corrected once the first page is known.
-    m_device->NewPage(m_pageWidth, m_pageHeight);
+    // A page opened so and left blank by a cancelled Write serves again.
+    if (!m_measuringPageBlank)
+        m_device->NewPage(m_pageWidth, m_pageHeight);
+    m_measuringPageBlank = true;
     if (HasError())
         return false;
     // Each page is written as soon as it is laid out and its views go: a long document
@@ -116,6 +119,7 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)
 void ReportPdfOut::StartPage(DocumentNode *document, const QSizeF &size, int n)
 {
     if (n == 1) {
+        m_measuringPageBlank = false;
         QSizeF first = size;
         if (first.width() <= 0 || first.height() <= 0)
             first = QSizeF(A4Width, A4Height);
@@ -131,9 +135,20 @@ void ReportPdfOut::StartPage(DocumentNode *document, const QSizeF &size, int n)
     }
 }
 
+bool ReportPdfOut::LayOutWholePage(DocView &view)
+{
+    // A cancel hands over the page it cut short, or one never laid out at all (its page
+    // number not even set): neither is written.
+    const int before = view.GetPageCount();
+    if (!view.LayoutNextPage())
+        return false;
+    view.DropIncompletePage();
+    return view.GetPageCount() > before;
+}
+
 bool ReportPdfOut::LayOutAndPaint(DocView &view, DocumentNode *document)
 {
-    while (!HasError() && view.LayoutNextPage()) {
+    while (!HasError() && LayOutWholePage(view)) {
         const int n = view.GetPageCount();
         StartPage(document, view.GetPageSize(n), n);
         view.PaintPage(m_device.get(), n);
@@ -230,7 +245,7 @@ bool ReportPdfOut::LayOutThenPaintOnThread(DocView &view, DocumentNode *document
             if (failed)
                 break;
         }
-        if (!view.LayoutNextPage())
+        if (!LayOutWholePage(view))
             break;
         const int n = view.GetPageCount();
         Page page{QByteArray(), view.GetPageSize(n), n};

@@ -119,6 +119,8 @@ private:
     void PostMissingCharacters();
     // Before the first page is laid out; false after an error.
     void StartPage(DocumentNode *document, const QSizeF &size, int n);
+    // Lays the next page out; false when none is left or a cancel left it incomplete.
+    bool LayOutWholePage(DocView &view);
     bool LayOutAndPaint(DocView &view, DocumentNode *document);
     bool LayOutThenPaintOnThread(DocView &view, DocumentNode *document);
 
@@ -144,6 +146,8 @@ private:
     QList<LayoutMessage> m_messages;
     QString m_fileError;
     bool m_missingPosted = false;
+    // The device's current page was opened for measuring and nothing drawn on it yet.
+    bool m_measuringPageBlank = false;
     bool m_paintOnThread;
     int m_mostPagesWaiting = 0;
 };

@@ -102,7 +102,7 @@ struct Written
 };
 
 // The documents into one file, painted on the layout's thread or on a thread of its own;
-// cancelAt > 0 cancels at that step of the layout's progress.
+// cancelAt > 0 cancels at that step of the layout's progress, -1 before the first layout.
 Written Write(const std::vector<DocumentNode *> &documents, bool onThread, int cancelAt = 0,
               int *stepsTaken = nullptr)
 {
@@ -118,6 +118,8 @@ Written Write(const std::vector<DocumentNode *> &documents, bool onThread, int c
         if (++steps == cancelAt)
             out.CancelTask();
     });
+    if (cancelAt < 0)
+        out.CancelTask();
     Written result;
     result.ok = true;
     for (DocumentNode *document : documents) {
@@ -263,6 +265,74 @@ private slots:
         for (int n = 1; n <= shared.pages; ++n)
             expected << QStringLiteral("%1/%2").arg(n).arg(shared.pages);
         QCOMPARE(footers, expected);
+    }
+
+    // A cancel before the first page is laid out (before the layout, or while its first
+    // rows are measured) adds no page at all: not the page measuring opened, and never a
+    // footer whose page count was not filled in. A document written after a cancel that
+    // came before its layout starts the file: its pages are the only ones, numbered from 1
+    // (a cancel during a layout stops the documents after it as well).
+    void cancelBeforeFirstPageAddsNoPage_data()
+    {
+        QTest::addColumn<bool>("onThread");
+        QTest::addColumn<int>("cancelAt");
+        for (const bool onThread : {false, true}) {
+            const char *how = onThread ? "own thread" : "one thread";
+            QTest::addRow("%s, before the layout", how) << onThread << -1;
+            QTest::addRow("%s, first step", how) << onThread << 1;
+            QTest::addRow("%s, second step", how) << onThread << 2;
+        }
+    }
+
+    void cancelBeforeFirstPageAddsNoPage()
+    {
+        QFETCH(bool, onThread);
+        QFETCH(int, cancelAt);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        // 3,000 rows measure over many steps before the first page of 400pt is complete
+        // (a step per row or more; a page holds some 30 rows).
+        std::unique_ptr<DocumentNode> cancelled = SeededDocument(41, 3000);
+        std::unique_ptr<DocumentNode> after = SeededDocument(42, 40);
+        const Written alone = Write({cancelled.get()}, onThread, cancelAt);
+        QVERIFY(alone.cancelled);
+        QCOMPARE(alone.pages, 0);
+        const Written full = Write({after.get()}, onThread);
+        QVERIFY(full.ok && full.pages > 1);
+        const Written both = Write({cancelled.get(), after.get()}, onThread, cancelAt);
+        QVERIFY(both.ok && both.cancelled);
+        if (cancelAt < 0) {
+            // Only the second document's pages, as if it were written alone.
+            QCOMPARE(both.pages, full.pages);
+        } else {
+            QCOMPARE(both.pages, 0);
+        }
+        const auto footersOf = [](const QByteArray &pdf) {
+            QStringList footers;
+            const QStringList pages =
+                Tool(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), QStringLiteral("%file"), QStringLiteral("-")},
+                     pdf)
+                    .split(QLatin1Char('\f'));
+            for (const QString &page : pages) {
+                const QStringList lines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                footers << (lines.isEmpty() ? QString() : lines.last().trimmed());
+            }
+            // The text ends with a page feed: nothing follows the last page.
+            if (!footers.isEmpty() && footers.last().isEmpty())
+                footers.removeLast();
+            return footers;
+        };
+        QStringList expected;
+        for (int n = 1; n <= full.pages; ++n)
+            expected << QStringLiteral("%1/%2").arg(n).arg(full.pages);
+        QCOMPARE(footersOf(full.bytes), expected);
+        if (cancelAt < 0)
+            QCOMPARE(footersOf(both.bytes), expected);
+        else
+            QVERIFY(footersOf(both.bytes).join(QString()).isEmpty());
+        // The cancelled document alone: a file without pages, no "{page-nr}" anywhere.
+        QVERIFY(!alone.ok || footersOf(alone.bytes).join(QString()).isEmpty());
     }
 
     // A libharu error while a page is painted (here graphics states nested deeper than it
